@@ -1,0 +1,68 @@
+# Module helpers: every library of the project has the same shape
+#   <dir>/include/   public headers (what callers may include)
+#   <dir>/src/       sources and private headers
+#   <dir>/tests/     GoogleTest cases, one executable per module
+#   <dir>/resources/ files copied into the module's bundle folder
+# Sources are globbed so that adding a file needs no edit here.
+
+set(ZV_BUNDLE_ROOT ${CMAKE_BINARY_DIR}/bundles CACHE INTERNAL "")
+
+# zv_module(<name> [DIR <dir>] [LINKS <targets...>] [PRIVATE_LINKS <targets...>]
+#           [TEST_LINKS <targets...>] [SOURCES_DIR <subdir>...] [HEADERS_IN_SRC])
+function(zv_module name)
+  cmake_parse_arguments(M "HEADERS_IN_SRC" "DIR" "LINKS;PRIVATE_LINKS;TEST_LINKS;SOURCE_DIRS" ${ARGN})
+  if(NOT M_DIR)
+    set(M_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  if(NOT M_SOURCE_DIRS)
+    set(M_SOURCE_DIRS src)
+  endif()
+  set(srcs)
+  foreach(d IN LISTS M_SOURCE_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${M_DIR}/${d}/*.cpp ${M_DIR}/${d}/*.c)
+    list(APPEND srcs ${found})
+  endforeach()
+  list(FILTER srcs EXCLUDE REGEX "/tests/")
+  if(NOT srcs)
+    set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_module.cpp)
+    if(NOT EXISTS ${stub})
+      file(WRITE ${stub} "// The module has no sources yet.\n")
+    endif()
+    set(srcs ${stub})
+  endif()
+  add_library(${name} ${srcs})
+  set(public_includes)
+  if(EXISTS ${M_DIR}/include)
+    list(APPEND public_includes ${M_DIR}/include)
+  endif()
+  if(M_HEADERS_IN_SRC)
+    foreach(d IN LISTS M_SOURCE_DIRS)
+      list(APPEND public_includes ${M_DIR}/${d})
+    endforeach()
+  endif()
+  target_include_directories(${name} PUBLIC ${public_includes} PRIVATE ${M_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${M_LINKS} PRIVATE ${M_PRIVATE_LINKS})
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+  target_compile_definitions(${name} PRIVATE ZV_MODULE_NAME="${name}")
+
+  # The module's bundle: its resources folder copied under bundles/<name>.
+  if(EXISTS ${M_DIR}/resources)
+    add_custom_target(${name}_bundle
+      COMMAND ${CMAKE_COMMAND} -E copy_directory ${M_DIR}/resources ${ZV_BUNDLE_ROOT}/${name}
+      COMMENT "Bundle ${name}")
+    add_dependencies(${name} ${name}_bundle)
+  endif()
+
+  if(ZV_BUILD_TESTS)
+    file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${M_DIR}/tests/*.cpp ${M_DIR}/*/tests/*.cpp)
+    list(REMOVE_DUPLICATES tests)
+    if(tests)
+      add_executable(${name}_tests ${tests})
+      target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_LINKS} sdk_testing GTest::gtest GTest::gmock)
+      target_include_directories(${name}_tests PRIVATE ${M_DIR}/src ${M_DIR}/tests)
+      set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+      gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "ZV_BUNDLE_ROOT=${ZV_BUNDLE_ROOT}" TIMEOUT 120)
+    endif()
+  endif()
+endfunction()

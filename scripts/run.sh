@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds, starts the bundled local back end and runs the application
+# headless against it.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${ZV_BUILD_DIR:-$root/build}"
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh"
+backend_pid=""
+cleanup() { if [ -n "$backend_pid" ]; then kill "$backend_pid" 2>/dev/null || true; fi; }
+trap cleanup EXIT
+if [ -x "$build/bin/zv-localbackend" ]; then
+  port_file="$(mktemp)"
+  "$build/bin/zv-localbackend" --port 0 --port-file "$port_file" &
+  backend_pid=$!
+  for _ in $(seq 1 100); do [ -s "$port_file" ] && break; sleep 0.05; done
+  export ZV_LOCAL_BACKEND="http://127.0.0.1:$(cat "$port_file")"
+  rm -f "$port_file"
+fi
+export ZV_BUNDLE_ROOT="$build/bundles"
+export ZV_DATA_ROOT="${ZV_DATA_ROOT:-$build/run-data}"
+"$build/bin/Zadovov" "$@"

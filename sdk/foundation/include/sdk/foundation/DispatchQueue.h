@@ -1,0 +1,72 @@
+// DispatchQueue.h — the main queue, background queues, delayed work and the main run loop.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace sdk {
+
+// A unit of work that can be cancelled before it runs (search debounce and the like).
+class DispatchWorkItem {
+public:
+    explicit DispatchWorkItem(std::function<void()> block) : block_(std::move(block)) {}
+    void perform() {
+        if (!cancelled_.load()) block_();
+    }
+    void cancel() { cancelled_.store(true); }
+    bool isCancelled() const { return cancelled_.load(); }
+
+private:
+    std::function<void()> block_;
+    std::atomic<bool> cancelled_{false};
+};
+
+class DispatchQueue {
+public:
+    enum class Attributes { serial, concurrent };
+
+    // The queue of the main thread. Its work runs only when the main run loop drains it.
+    static DispatchQueue& main();
+    // The shared concurrent queue of background work.
+    static DispatchQueue& global();
+    // A private queue; serial queues run one block at a time, in order.
+    static std::shared_ptr<DispatchQueue> make(std::string label, Attributes attributes = Attributes::serial);
+
+    virtual ~DispatchQueue() = default;
+
+    virtual void async(std::function<void()> work) = 0;
+    // Runs `work` on this queue once `delaySeconds` have passed on the shared clock.
+    void asyncAfter(double delaySeconds, std::function<void()> work);
+    void asyncAfter(double delaySeconds, const std::shared_ptr<DispatchWorkItem>& item);
+    // Runs `work` on this queue and waits for it. On the queue's own thread it runs inline.
+    virtual void sync(std::function<void()> work) = 0;
+
+    virtual bool isCurrent() const = 0;
+    const std::string& label() const { return label_; }
+
+    static bool isMainThread();
+
+protected:
+    explicit DispatchQueue(std::string label) : label_(std::move(label)) {}
+
+private:
+    std::string label_;
+};
+
+// The main thread's run loop: drains the main queue and fires due timers.
+namespace RunLoop {
+// Runs every block that is ready now (including those the blocks post), returns how many ran.
+std::size_t runMainUntilIdle();
+// Drains the main queue until `done()` is true or `timeoutSeconds` of real time have passed,
+// waiting for background work to post in between. Returns `done()`.
+bool runMainUntil(const std::function<bool()>& done, double timeoutSeconds = 10.0);
+// Runs the main queue until `stopMain()` is called (the process host's loop).
+void runMain();
+void stopMain();
+// Number of blocks waiting on the main queue.
+std::size_t pendingMainWork();
+}  // namespace RunLoop
+
+}  // namespace sdk

@@ -1,0 +1,35 @@
+// Image.h — an image: a named asset of the bundle, or pixels in memory (RGBA, 8 bits a channel).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sdk {
+
+struct Size {
+    double width = 0;
+    double height = 0;
+    bool operator==(const Size&) const = default;
+};
+
+struct Image {
+    std::string assetName;            // set for an image named in a bundle's assets
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    double scale = 1;                 // pixels per point
+    std::vector<std::uint8_t> rgba;   // pixelWidth * pixelHeight * 4 bytes, row by row
+
+    Size size() const { return Size{pixelWidth / scale, pixelHeight / scale}; }
+    bool isEmpty() const { return assetName.empty() && rgba.empty(); }
+    bool operator==(const Image&) const = default;
+
+    static Image named(std::string name) {
+        Image i;
+        i.assetName = std::move(name);
+        return i;
+    }
+};
+
+}  // namespace sdk

@@ -1,0 +1,303 @@
+// DispatchQueue.cpp — main queue and run loop, serial and concurrent queues, the timer heap.
+#include <sdk/foundation/DispatchQueue.h>
+
+#include <sdk/foundation/Clock.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "TimerScheduler.h"
+
+namespace sdk {
+namespace {
+
+// Static initialisers run on the process's main thread when the library loads.
+const std::thread::id kMainThread = std::this_thread::get_id();
+
+class MainQueue final : public DispatchQueue {
+public:
+    MainQueue() : DispatchQueue("com.apple.main-thread") {}
+
+    void async(std::function<void()> work) override {
+        {
+            std::lock_guard lock(mutex_);
+            work_.push_back(std::move(work));
+        }
+        cv_.notify_all();
+    }
+
+    void sync(std::function<void()> work) override {
+        if (isCurrent()) {
+            work();
+            return;
+        }
+        std::mutex m;
+        std::condition_variable cv;
+        bool done = false;
+        async([&] {
+            work();
+            std::lock_guard lock(m);
+            done = true;
+            cv.notify_all();
+        });
+        std::unique_lock lock(m);
+        cv.wait(lock, [&] { return done; });
+    }
+
+    bool isCurrent() const override { return DispatchQueue::isMainThread(); }
+
+    // Runs blocks until the queue is empty.
+    std::size_t drain() {
+        std::size_t ran = 0;
+        while (true) {
+            std::function<void()> next;
+            {
+                std::lock_guard lock(mutex_);
+                if (work_.empty()) break;
+                next = std::move(work_.front());
+                work_.pop_front();
+            }
+            next();
+            ++ran;
+        }
+        return ran;
+    }
+
+    // Waits up to `seconds` of real time for work to arrive (or a stop).
+    void waitForWork(double seconds) {
+        std::unique_lock lock(mutex_);
+        cv_.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return !work_.empty() || stop_; });
+    }
+
+    std::size_t pending() {
+        std::lock_guard lock(mutex_);
+        return work_.size();
+    }
+
+    void requestStop() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        cv_.notify_all();
+    }
+    bool takeStop() {
+        std::lock_guard lock(mutex_);
+        bool s = stop_;
+        stop_ = false;
+        return s;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    std::deque<std::function<void()>> work_;
+    bool stop_ = false;
+};
+
+thread_local const DispatchQueue* tlsCurrentQueue = nullptr;
+
+// A queue served by worker threads: one for a serial queue, several for a concurrent one.
+class WorkerQueue final : public DispatchQueue {
+public:
+    WorkerQueue(std::string label, std::size_t threads) : DispatchQueue(std::move(label)) {
+        for (std::size_t i = 0; i < threads; ++i) {
+            threads_.emplace_back([this] { run(); });
+        }
+    }
+    ~WorkerQueue() override {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        cv_.notify_all();
+        for (auto& t : threads_) {
+            if (t.get_id() == std::this_thread::get_id()) {
+                t.detach();  // the last reference was dropped by the queue's own block
+            } else if (t.joinable()) {
+                t.join();
+            }
+        }
+    }
+
+    void async(std::function<void()> work) override {
+        {
+            std::lock_guard lock(mutex_);
+            work_.push_back(std::move(work));
+        }
+        cv_.notify_one();
+    }
+
+    void sync(std::function<void()> work) override {
+        if (isCurrent()) {
+            work();
+            return;
+        }
+        std::mutex m;
+        std::condition_variable cv;
+        bool done = false;
+        async([&] {
+            work();
+            std::lock_guard lock(m);
+            done = true;
+            cv.notify_all();
+        });
+        std::unique_lock lock(m);
+        cv.wait(lock, [&] { return done; });
+    }
+
+    bool isCurrent() const override { return tlsCurrentQueue == this; }
+
+private:
+    void run() {
+        tlsCurrentQueue = this;
+        while (true) {
+            std::function<void()> next;
+            {
+                std::unique_lock lock(mutex_);
+                cv_.wait(lock, [&] { return stopping_ || !work_.empty(); });
+                if (work_.empty()) return;  // stopping, and everything queued has run
+                next = std::move(work_.front());
+                work_.pop_front();
+            }
+            next();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    std::deque<std::function<void()>> work_;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+MainQueue& mainQueue() {
+    static MainQueue* q = new MainQueue();  // lives until exit; never destroyed under running work
+    return *q;
+}
+
+}  // namespace
+
+DispatchQueue& DispatchQueue::main() { return mainQueue(); }
+
+DispatchQueue& DispatchQueue::global() {
+    static WorkerQueue* q = new WorkerQueue("com.apple.root.default-qos", 4);
+    return *q;
+}
+
+std::shared_ptr<DispatchQueue> DispatchQueue::make(std::string label, Attributes attributes) {
+    return std::make_shared<WorkerQueue>(std::move(label), attributes == Attributes::serial ? 1 : 4);
+}
+
+bool DispatchQueue::isMainThread() { return std::this_thread::get_id() == kMainThread; }
+
+void DispatchQueue::asyncAfter(double delaySeconds, std::function<void()> work) {
+    if (delaySeconds < 0) delaySeconds = 0;
+    detail::TimerScheduler::shared().schedule(Clock::shared().uptime() + delaySeconds, this, std::move(work));
+}
+
+void DispatchQueue::asyncAfter(double delaySeconds, const std::shared_ptr<DispatchWorkItem>& item) {
+    asyncAfter(delaySeconds, [item] { item->perform(); });
+}
+
+namespace RunLoop {
+
+std::size_t runMainUntilIdle() {
+    std::size_t total = 0;
+    if (Clock::isSystemClock()) detail::TimerScheduler::shared().fireDue(Clock::shared().uptime());
+    while (std::size_t ran = mainQueue().drain()) total += ran;
+    return total;
+}
+
+bool runMainUntil(const std::function<bool()>& done, double timeoutSeconds) {
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + duration<double>(timeoutSeconds);
+    while (true) {
+        runMainUntilIdle();
+        if (done()) return true;
+        if (steady_clock::now() >= deadline) return done();
+        mainQueue().waitForWork(0.005);
+    }
+}
+
+void runMain() {
+    while (!mainQueue().takeStop()) {
+        runMainUntilIdle();
+        mainQueue().waitForWork(0.05);
+    }
+}
+
+void stopMain() { mainQueue().requestStop(); }
+
+std::size_t pendingMainWork() { return mainQueue().pending(); }
+
+}  // namespace RunLoop
+
+namespace detail {
+
+TimerScheduler& TimerScheduler::shared() {
+    static TimerScheduler* s = new TimerScheduler();
+    return *s;
+}
+
+TimerScheduler::TimerScheduler() {
+    thread_ = std::thread([this] { loop(); });
+    thread_.detach();
+}
+
+void TimerScheduler::schedule(double deadline, DispatchQueue* queue, std::function<void()> work) {
+    {
+        std::lock_guard lock(mutex_);
+        heap_.push(Entry{deadline, seq_++, queue, std::move(work)});
+    }
+    cv_.notify_all();
+}
+
+void TimerScheduler::fireDue(double uptime) {
+    std::vector<Entry> due;
+    {
+        std::lock_guard lock(mutex_);
+        while (!heap_.empty() && heap_.top().deadline <= uptime) {
+            due.push_back(heap_.top());
+            heap_.pop();
+        }
+    }
+    for (auto& e : due) e.queue->async(std::move(e.work));
+}
+
+std::optional<double> TimerScheduler::nextDeadline() {
+    std::lock_guard lock(mutex_);
+    if (heap_.empty()) return std::nullopt;
+    return heap_.top().deadline;
+}
+
+void TimerScheduler::clockChanged() { cv_.notify_all(); }
+
+void TimerScheduler::loop() {
+    // With the system clock this thread posts due work at its deadline. With a manual clock it
+    // only waits: the clock's advance() fires due work itself.
+    std::unique_lock lock(mutex_);
+    while (true) {
+        if (heap_.empty() || !Clock::isSystemClock()) {
+            cv_.wait_for(lock, std::chrono::milliseconds(100));
+            continue;
+        }
+        double wait = heap_.top().deadline - Clock::shared().uptime();
+        if (wait > 0) {
+            cv_.wait_for(lock, std::chrono::duration<double>(std::min(wait, 0.1)));
+            continue;
+        }
+        Entry e = heap_.top();
+        heap_.pop();
+        lock.unlock();
+        e.queue->async(std::move(e.work));
+        lock.lock();
+    }
+}
+
+}  // namespace detail
+}  // namespace sdk

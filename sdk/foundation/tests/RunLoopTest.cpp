@@ -1,0 +1,136 @@
+// RunLoopTest.cpp — main-queue order, delays on the manual clock, timers, background queues.
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/NotificationCenter.h>
+#include <sdk/foundation/Timer.h>
+#include <sdk/testing/Testing.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+using namespace sdk;
+
+TEST(MainQueue, RunsBlocksInOrderIncludingThosePostedWhileDraining) {
+    std::vector<int> order;
+    DispatchQueue::main().async([&] {
+        order.push_back(1);
+        DispatchQueue::main().async([&] { order.push_back(3); });
+    });
+    DispatchQueue::main().async([&] { order.push_back(2); });
+    EXPECT_TRUE(order.empty());  // nothing runs until the run loop drains
+    test::drainMainQueue();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(MainQueue, DelayedWorkWaitsForTheClock) {
+    test::ScopedManualClock clock;
+    std::vector<std::string> fired;
+    DispatchQueue::main().asyncAfter(0.5, [&] { fired.push_back("half"); });
+    DispatchQueue::main().asyncAfter(0.3, [&] { fired.push_back("fade"); });
+    clock.advance(0.29);
+    EXPECT_TRUE(fired.empty());
+    clock.advance(0.01);
+    EXPECT_EQ(fired, std::vector<std::string>{"fade"});
+    clock.advance(0.2);
+    EXPECT_EQ(fired, (std::vector<std::string>{"fade", "half"}));
+}
+
+TEST(MainQueue, CancelledWorkItemDoesNotRun) {
+    test::ScopedManualClock clock;
+    int runs = 0;
+    auto item = std::make_shared<DispatchWorkItem>([&] { ++runs; });
+    DispatchQueue::main().asyncAfter(1.0, item);
+    item->cancel();
+    clock.advance(2.0);
+    EXPECT_EQ(runs, 0);
+}
+
+TEST(MainQueue, BackgroundWorkHandsBackToTheMainThread) {
+    std::atomic<bool> ranOffMain{false};
+    bool deliveredOnMain = false;
+    auto queue = DispatchQueue::make("test.serial");
+    queue->async([&] {
+        ranOffMain = !DispatchQueue::isMainThread();
+        DispatchQueue::main().async([&] { deliveredOnMain = DispatchQueue::isMainThread(); });
+    });
+    test::runMainQueueUntil([&] { return deliveredOnMain; });
+    EXPECT_TRUE(ranOffMain);
+}
+
+TEST(Timer, RepeatsUntilInvalidated) {
+    test::ScopedManualClock clock;
+    int fires = 0;
+    auto timer = Timer::scheduledTimer(1.0, true, [&](Timer& t) {
+        if (++fires == 3) t.invalidate();
+    });
+    clock.advance(10.0);
+    EXPECT_EQ(fires, 3);
+    EXPECT_FALSE(timer->isValid());
+}
+
+TEST(Timer, OneShotFiresOnce) {
+    test::ScopedManualClock clock;
+    int fires = 0;
+    auto timer = Timer::scheduledTimer(0.5, false, [&](Timer&) { ++fires; });
+    clock.advance(0.5);
+    clock.advance(5);
+    EXPECT_EQ(fires, 1);
+    EXPECT_FALSE(timer->isValid());
+}
+
+TEST(Singleton, FunctionLocalStaticIsBuiltOnceUnderConcurrentFirstUse) {
+    struct Counted {
+        static std::atomic<int>& built() {
+            static std::atomic<int> n{0};
+            return n;
+        }
+        Counted() { ++built(); }
+        static Counted& shared() {
+            static Counted c;
+            return c;
+        }
+    };
+    std::vector<std::thread> threads;
+    std::vector<Counted*> seen(16);
+    for (int i = 0; i < 16; ++i) threads.emplace_back([&, i] { seen[i] = &Counted::shared(); });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(Counted::built().load(), 1);
+    for (auto* p : seen) EXPECT_EQ(p, seen[0]);
+}
+
+TEST(NotificationCenter, DeliversByNameAndSenderAndStopsAfterRemoval) {
+    NotificationCenter center;
+    int a = 0, b = 0;
+    int senderA = 0, senderB = 0;
+    std::optional<std::string> got;
+    auto token = center.addObserver("userDidLogin", &senderA, nullptr, [&](const Notification& n) {
+        ++a;
+        got = n.value<std::string>("user");
+    });
+    int owner = 0;
+    center.addObserver(&owner, "userDidLogin", [&](const Notification&) { ++b; });
+    center.post("userDidLogin", &senderA, {{"user", std::string("ana")}});
+    center.post("userDidLogin", &senderB);
+    center.post("userDidLogout", &senderA);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(got, "ana");
+    center.removeObserver(token);
+    center.removeObserver(&owner);
+    center.post("userDidLogin", &senderA);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(center.observerCount(), 0u);
+}
+
+TEST(NotificationCenter, QueueObserverRunsOnThatQueue) {
+    NotificationCenter center;
+    bool onMain = false;
+    center.addObserver("CallbackNotification", nullptr, &DispatchQueue::main(),
+                       [&](const Notification&) { onMain = DispatchQueue::isMainThread(); });
+    std::thread([&] { center.post("CallbackNotification"); }).join();
+    EXPECT_FALSE(onMain);
+    test::runMainQueueUntil([&] { return onMain; });
+}

@@ -1,0 +1,94 @@
+// Testing.cpp — test support and the main() of every test executable.
+#include <sdk/testing/Testing.h>
+
+#include <sdk/foundation/DispatchQueue.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace sdk::test {
+namespace {
+
+std::filesystem::path& runRoot() {
+    static std::filesystem::path root;
+    return root;
+}
+std::string& currentRoot() {
+    static std::string r;
+    return r;
+}
+
+// Gives each test its own data root, so nothing a test stores leaks into the next one.
+class FreshDataRoot final : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo& info) override {
+        std::string name = std::string(info.test_suite_name()) + "." + info.name();
+        for (auto& c : name) {
+            if (c == '/' || c == ' ') c = '_';
+        }
+        auto dir = runRoot() / name;
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+        std::filesystem::create_directories(dir, ec);
+        currentRoot() = dir.string();
+        ::setenv("ZV_DATA_ROOT", currentRoot().c_str(), 1);
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        // Work a test left on the main queue must not run inside the next test.
+        drainMainQueue();
+        if (!std::getenv("ZV_KEEP_TEST_DATA")) {
+            std::error_code ec;
+            std::filesystem::remove_all(currentRoot(), ec);
+        }
+    }
+};
+
+}  // namespace
+
+bool runMainQueueUntil(const std::function<bool()>& done, double timeoutSeconds) {
+    bool ok = RunLoop::runMainUntil(done, timeoutSeconds);
+    if (!ok) ADD_FAILURE() << "condition not reached within " << timeoutSeconds << " s";
+    return ok;
+}
+
+void drainMainQueue() { RunLoop::runMainUntilIdle(); }
+
+ScopedManualClock::ScopedManualClock(Date start) : clock_(std::make_shared<ManualClock>(start)) {
+    Clock::setShared(clock_);
+}
+ScopedManualClock::~ScopedManualClock() { Clock::setShared(nullptr); }
+void ScopedManualClock::advance(double seconds) {
+    clock_->advance(seconds);
+    drainMainQueue();
+}
+
+std::string dataRoot() { return currentRoot(); }
+
+std::string makeTempDir(const std::string& name) {
+    static int counter = 0;
+    auto dir = std::filesystem::path(currentRoot().empty() ? runRoot().string() : currentRoot()) /
+               (name + "-" + std::to_string(++counter));
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+}  // namespace sdk::test
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    std::string base = (std::filesystem::temp_directory_path() / "zadovov-tests-XXXXXX").string();
+    if (char* made = ::mkdtemp(base.data())) {
+        sdk::test::runRoot() = made;
+    } else {
+        sdk::test::runRoot() = std::filesystem::temp_directory_path();
+    }
+    ::testing::UnitTest::GetInstance()->listeners().Append(new sdk::test::FreshDataRoot());
+    int rc = RUN_ALL_TESTS();
+    if (!std::getenv("ZV_KEEP_TEST_DATA")) {
+        std::error_code ec;
+        std::filesystem::remove_all(sdk::test::runRoot(), ec);
+    }
+    return rc;
+}
