@@ -1,0 +1,49 @@
+// FileManager.h — the application's folders under its data root and small file helpers.
+//
+// The data root is the folder every stored file of the process lives under: env ZV_DATA_ROOT
+// when set (tests set a fresh one per test), else $XDG_DATA_HOME/zadovov, else
+// ~/.local/share/zadovov. It is read anew on every call, so a change between tests is seen.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <optional>
+
+#include <sdk/foundation/Error.h>
+#include <sdk/foundation/PropertyValue.h>
+#include <sdk/foundation/Result.h>
+
+namespace sdk {
+
+class FileManager {
+public:
+    static constexpr std::string_view errorDomain = "NSCocoaErrorDomain";
+    static constexpr long fileReadNoSuchFileError = 260;
+    static constexpr long fileReadUnknownError = 256;
+    static constexpr long fileWriteUnknownError = 512;
+
+    static std::string dataRoot();
+
+    // Standard folders of the application, created when first asked for.
+    static std::string documentsDirectory();            // <root>/Documents
+    static std::string cachesDirectory();               // <root>/Library/Caches
+    static std::string applicationSupportDirectory();   // <root>/Library/Application Support
+    static std::string preferencesDirectory();          // <root>/Library/Preferences
+    static std::string temporaryDirectory();            // <root>/tmp
+    // The folder shared by the application and its extensions in one application group.
+    static std::string containerDirectory(std::string_view groupIdentifier);  // <root>/Shared/AppGroup/<id>
+
+    static bool fileExists(const std::string& path);
+    static bool isDirectory(const std::string& path);
+    static Result<Unit, Error> createDirectory(const std::string& path);  // with intermediate folders
+    static Result<Unit, Error> removeItem(const std::string& path);       // file or folder tree
+    static std::optional<Data> contents(const std::string& path);
+    static std::optional<std::string> stringContents(const std::string& path);
+
+    // Writes the bytes to a temporary file beside `path` and renames it over `path`, so a reader
+    // sees the old or the new contents, never a part. `mode` is the file's permission bits.
+    static Result<Unit, Error> writeAtomically(const std::string& path, std::string_view bytes,
+                                               unsigned mode = 0644);
+};
+
+}  // namespace sdk

@@ -1,0 +1,441 @@
+// Bundle.cpp — resource lookup, strings tables and the property list of bundles.
+#include <sdk/foundation/Bundle.h>
+
+#include <sdk/foundation/FileManager.h>
+#include <sdk/foundation/JSON.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <mutex>
+
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace sdk {
+
+struct Bundle::Impl {
+    std::string path;
+    bool isMain = false;
+    std::mutex mutex;
+    std::optional<PropertyDictionary> info;
+    std::map<std::string, std::map<std::string, std::string>> tables;  // by file path
+};
+
+namespace {
+
+struct Registry {
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<Bundle::Impl>> byPath;
+    std::string mainPathOverride;
+    std::optional<std::vector<std::string>> languages;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+std::shared_ptr<Bundle::Impl> implFor(const std::string& path, bool isMain) {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    std::string key = (isMain ? "main:" : "") + path;
+    auto& slot = r.byPath[key];
+    if (!slot) {
+        slot = std::make_shared<Bundle::Impl>();
+        slot->path = path;
+        slot->isMain = isMain;
+    }
+    return slot;
+}
+
+std::string executableDir() {
+    std::error_code ec;
+    auto exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return fs::current_path(ec).string();
+    return exe.parent_path().string();
+}
+
+// "json", ".json" or "" — and a name that already carries its type.
+std::string fileName(std::string_view name, std::string_view type) {
+    std::string out(name);
+    if (type.empty()) return out;
+    if (type.front() == '.') type.remove_prefix(1);
+    return out + "." + std::string(type);
+}
+
+// A resource name stays inside the bundle: no absolute paths, no "..".
+bool safeRelative(std::string_view part) {
+    if (part.empty()) return true;
+    fs::path p{std::string(part)};
+    if (p.is_absolute()) return false;
+    for (const auto& c : p) {
+        if (c == "..") return false;
+    }
+    return true;
+}
+
+void appendUtf8(std::string& out, unsigned cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Parses `"key" = "value";` pairs; stops at the first malformed entry, keeping what came before.
+std::map<std::string, std::string> parseStrings(const std::string& text, const std::string& path) {
+    std::map<std::string, std::string> out;
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    if (n >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
+        static_cast<unsigned char>(text[2]) == 0xBF) {
+        i = 3;
+    }
+    auto skip = [&] {
+        for (;;) {
+            while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
+            if (i + 1 < n && text[i] == '/' && text[i + 1] == '*') {
+                auto end = text.find("*/", i + 2);
+                i = end == std::string::npos ? n : end + 2;
+            } else if (i + 1 < n && text[i] == '/' && text[i + 1] == '/') {
+                auto end = text.find('\n', i);
+                i = end == std::string::npos ? n : end + 1;
+            } else {
+                return;
+            }
+        }
+    };
+    auto quoted = [&](std::string& s) -> bool {
+        if (i >= n || text[i] != '"') return false;
+        ++i;
+        while (i < n && text[i] != '"') {
+            char c = text[i++];
+            if (c != '\\') {
+                s += c;
+                continue;
+            }
+            if (i >= n) return false;
+            char e = text[i++];
+            switch (e) {
+                case 'n': s += '\n'; break;
+                case 't': s += '\t'; break;
+                case 'r': s += '\r'; break;
+                case '0': s += '\0'; break;
+                case 'U':
+                case 'u': {
+                    if (i + 4 > n) return false;
+                    unsigned cp = static_cast<unsigned>(std::strtoul(text.substr(i, 4).c_str(), nullptr, 16));
+                    i += 4;
+                    if (cp >= 0xD800 && cp < 0xDC00 && i + 6 <= n && text[i] == '\\' && (text[i + 1] == 'U' || text[i + 1] == 'u')) {
+                        unsigned lo = static_cast<unsigned>(std::strtoul(text.substr(i + 2, 4).c_str(), nullptr, 16));
+                        if (lo >= 0xDC00 && lo < 0xE000) {
+                            cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+                            i += 6;
+                        }
+                    }
+                    appendUtf8(s, cp);
+                    break;
+                }
+                default: s += e; break;
+            }
+        }
+        if (i >= n) return false;
+        ++i;
+        return true;
+    };
+    for (;;) {
+        skip();
+        if (i >= n) break;
+        std::string key, value;
+        if (!quoted(key)) break;
+        skip();
+        if (i < n && text[i] == ';') {  // "key"; means the key is its own value
+            ++i;
+            out[key] = key;
+            continue;
+        }
+        if (i >= n || text[i] != '=') break;
+        ++i;
+        skip();
+        if (!quoted(value)) break;
+        skip();
+        if (i >= n || text[i] != ';') break;
+        ++i;
+        out[key] = value;
+    }
+    skip();
+    if (i < n) std::fprintf(stderr, "Bundle: malformed strings table %s at offset %zu\n", path.c_str(), i);
+    return out;
+}
+
+std::vector<std::string> languagesFromEnvironment() {
+    std::vector<std::string> out;
+    auto add = [&](std::string tag) {
+        auto cut = tag.find_first_of(".@");
+        if (cut != std::string::npos) tag.resize(cut);
+        std::replace(tag.begin(), tag.end(), '_', '-');
+        if (tag.empty() || tag == "C" || tag == "POSIX") return;
+        if (std::find(out.begin(), out.end(), tag) == out.end()) out.push_back(tag);
+        auto dash = tag.find('-');
+        if (dash != std::string::npos) {
+            std::string lang = tag.substr(0, dash);
+            if (std::find(out.begin(), out.end(), lang) == out.end()) out.push_back(lang);
+        }
+    };
+    if (const char* language = std::getenv("LANGUAGE"); language && *language) {
+        std::string list = language;
+        std::size_t pos = 0;
+        while (pos <= list.size()) {
+            auto end = list.find(':', pos);
+            if (end == std::string::npos) end = list.size();
+            add(list.substr(pos, end - pos));
+            pos = end + 1;
+        }
+    }
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* v = std::getenv(var); v && *v) {
+            add(v);
+            break;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string Bundle::bundleRoot() {
+    if (const char* root = std::getenv("ZV_BUNDLE_ROOT"); root && *root) return root;
+    return (fs::path(executableDir()) / ".." / "bundles").lexically_normal().string();
+}
+
+Bundle Bundle::main() {
+    std::string path;
+    {
+        auto& r = registry();
+        std::lock_guard lock(r.mutex);
+        path = r.mainPathOverride;
+    }
+    if (path.empty()) path = (fs::path(bundleRoot()) / mainBundleName).string();
+    return Bundle(implFor(path, true));
+}
+
+Bundle Bundle::forModule(std::string_view name) {
+    std::string safe(name);
+    if (!safeRelative(safe)) safe.assign(1, '_');
+    return Bundle(implFor((fs::path(bundleRoot()) / safe).string(), false));
+}
+
+std::optional<Bundle> Bundle::atPath(const std::string& path) {
+    if (path.empty() || !FileManager::isDirectory(path)) return std::nullopt;
+    return Bundle(implFor(fs::path(path).lexically_normal().string(), false));
+}
+
+void Bundle::setMainPathForTesting(const std::string& path) {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.mainPathOverride = path;
+    // A fresh read of the property list next time.
+    for (auto it = r.byPath.begin(); it != r.byPath.end();) {
+        it = it->second->isMain ? r.byPath.erase(it) : std::next(it);
+    }
+}
+
+std::vector<std::string> Bundle::preferredLanguages() {
+    auto& r = registry();
+    {
+        std::lock_guard lock(r.mutex);
+        if (r.languages) return *r.languages;
+    }
+    return languagesFromEnvironment();
+}
+
+void Bundle::setPreferredLanguages(std::vector<std::string> languages) {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.languages = std::move(languages);
+}
+
+const std::string& Bundle::bundlePath() const { return impl_->path; }
+
+std::optional<std::string> Bundle::bundleIdentifier() const {
+    auto v = object("CFBundleIdentifier");
+    return v ? v->stringValue() : std::nullopt;
+}
+
+std::optional<std::string> Bundle::path(std::string_view forResource, std::string_view ofType,
+                                        std::string_view inDirectory, std::string_view forLocalization) const {
+    if (forResource.empty() && ofType.empty()) return std::nullopt;
+    if (!safeRelative(forResource) || !safeRelative(inDirectory) || !safeRelative(forLocalization)) return std::nullopt;
+    fs::path p(impl_->path);
+    if (!inDirectory.empty()) p /= std::string(inDirectory);
+    if (!forLocalization.empty()) p /= std::string(forLocalization) + ".lproj";
+    p /= fileName(forResource, ofType);
+    std::error_code ec;
+    if (!fs::exists(p, ec)) return std::nullopt;
+    return p.string();
+}
+
+std::vector<std::string> Bundle::paths(std::string_view forResourcesOfType, std::string_view inDirectory) const {
+    std::vector<std::string> out;
+    if (!safeRelative(inDirectory)) return out;
+    fs::path dir(impl_->path);
+    if (!inDirectory.empty()) dir /= std::string(inDirectory);
+    std::string ext(forResourcesOfType);
+    if (!ext.empty() && ext.front() != '.') ext = "." + ext;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (ext.empty() || it->path().extension() == ext) out.push_back(it->path().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::optional<std::string> Bundle::url(std::string_view forResource, std::string_view withExtension,
+                                       std::string_view subdirectory) const {
+    auto p = path(forResource, withExtension, subdirectory);
+    if (!p) return std::nullopt;
+    std::string out = "file://";
+    for (unsigned char c : fs::absolute(*p).string()) {
+        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                     c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+        if (plain) {
+            out += static_cast<char>(c);
+        } else {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            out += buf;
+        }
+    }
+    return out;
+}
+
+std::optional<Data> Bundle::contents(std::string_view forResource, std::string_view ofType,
+                                     std::string_view inDirectory) const {
+    auto p = path(forResource, ofType, inDirectory);
+    if (!p) return std::nullopt;
+    return FileManager::contents(*p);
+}
+
+std::vector<std::string> Bundle::localizations() const {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (fs::directory_iterator it(impl_->path, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() == ".lproj" && it->is_directory(ec)) out.push_back(it->path().stem().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<std::string> Bundle::preferredLocalizations() const {
+    auto available = localizations();
+    std::vector<std::string> out;
+    for (const auto& lang : preferredLanguages()) {
+        std::string match;
+        if (std::find(available.begin(), available.end(), lang) != available.end()) {
+            match = lang;
+        } else {
+            auto dash = lang.find('-');
+            std::string base = lang.substr(0, dash);
+            if (std::find(available.begin(), available.end(), base) != available.end()) match = base;
+        }
+        if (!match.empty()) {
+            out.push_back(match);
+            break;
+        }
+    }
+    if (out.empty()) {
+        auto dev = object("CFBundleDevelopmentRegion");
+        std::string region = dev && dev->string() ? *dev->string() : std::string();
+        if (!region.empty() && std::find(available.begin(), available.end(), region) != available.end()) {
+            out.push_back(region);
+        } else if (std::find(available.begin(), available.end(), "Base") != available.end()) {
+            out.push_back("Base");
+        } else if (!available.empty()) {
+            out.push_back(available.front());
+        }
+    }
+    return out;
+}
+
+std::string Bundle::localizedString(std::string_view key, std::string_view value, std::string_view table) const {
+    std::string tableFile = fileName(table.empty() ? defaultTable : table, "strings");
+    fs::path file;
+    if (fs::path(impl_->path).extension() == ".lproj") {
+        file = fs::path(impl_->path) / tableFile;
+    } else {
+        auto langs = preferredLocalizations();
+        file = langs.empty() ? fs::path(impl_->path) / tableFile
+                             : fs::path(impl_->path) / (langs.front() + ".lproj") / tableFile;
+    }
+    std::lock_guard lock(impl_->mutex);
+    auto it = impl_->tables.find(file.string());
+    if (it == impl_->tables.end()) {
+        std::map<std::string, std::string> entries;
+        if (auto text = FileManager::stringContents(file.string())) entries = parseStrings(*text, file.string());
+        it = impl_->tables.emplace(file.string(), std::move(entries)).first;
+    }
+    if (auto found = it->second.find(std::string(key)); found != it->second.end()) return found->second;
+    return value.empty() ? std::string(key) : std::string(value);
+}
+
+PropertyDictionary Bundle::infoDictionary() const {
+    PropertyDictionary info;
+    {
+        std::lock_guard lock(impl_->mutex);
+        if (!impl_->info) {
+            impl_->info.emplace();
+            auto file = (fs::path(impl_->path) / infoFileName).string();
+            if (auto text = FileManager::stringContents(file)) {
+                auto parsed = json::parse(*text);
+                std::optional<PropertyValue> value;
+                if (parsed) value = json::toPropertyValue(parsed.value());
+                if (value && value->dictionary()) {
+                    impl_->info = *value->dictionary();
+                } else {
+                    std::fprintf(stderr, "Bundle: %s is not a JSON object; the property list is empty\n", file.c_str());
+                }
+            }
+        }
+        info = *impl_->info;
+    }
+    if (impl_->isMain) {
+        for (char** env = environ; env && *env; ++env) {
+            std::string_view entry(*env);
+            if (entry.substr(0, infoOverridePrefix.size()) != infoOverridePrefix) continue;
+            auto eq = entry.find('=');
+            if (eq == std::string_view::npos || eq == infoOverridePrefix.size()) continue;
+            info[std::string(entry.substr(infoOverridePrefix.size(), eq - infoOverridePrefix.size()))] =
+                PropertyValue(std::string(entry.substr(eq + 1)));
+        }
+    }
+    return info;
+}
+
+std::optional<PropertyValue> Bundle::object(std::string_view forInfoDictionaryKey) const {
+    if (impl_->isMain) {
+        std::string var = std::string(infoOverridePrefix) + std::string(forInfoDictionaryKey);
+        if (const char* v = std::getenv(var.c_str())) return PropertyValue(std::string(v));
+    }
+    auto info = infoDictionary();
+    auto it = info.find(std::string(forInfoDictionaryKey));
+    if (it == info.end()) return std::nullopt;
+    return it->second;
+}
+
+}  // namespace sdk

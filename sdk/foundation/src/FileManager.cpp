@@ -1,0 +1,145 @@
+// FileManager.cpp — data-root folders and atomic file writes.
+#include <sdk/foundation/FileManager.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace sdk {
+namespace {
+
+Error fileError(long code, const std::string& what, const std::string& path, int err) {
+    Error e;
+    e.domain = std::string(FileManager::errorDomain);
+    e.code = code;
+    e.localizedDescription = what + " " + path + (err ? std::string(": ") + std::strerror(err) : std::string());
+    e.userInfo["NSFilePath"] = path;
+    return e;
+}
+
+std::string ensured(const fs::path& p) {
+    std::error_code ec;
+    fs::create_directories(p, ec);
+    return p.string();
+}
+
+}  // namespace
+
+std::string FileManager::dataRoot() {
+    if (const char* root = std::getenv("ZV_DATA_ROOT"); root && *root) return root;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "zadovov").string();
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return (fs::path(home) / ".local" / "share" / "zadovov").string();
+    }
+    return (fs::temp_directory_path() / "zadovov").string();
+}
+
+std::string FileManager::documentsDirectory() { return ensured(fs::path(dataRoot()) / "Documents"); }
+std::string FileManager::cachesDirectory() { return ensured(fs::path(dataRoot()) / "Library" / "Caches"); }
+std::string FileManager::applicationSupportDirectory() {
+    return ensured(fs::path(dataRoot()) / "Library" / "Application Support");
+}
+std::string FileManager::preferencesDirectory() { return ensured(fs::path(dataRoot()) / "Library" / "Preferences"); }
+std::string FileManager::temporaryDirectory() { return ensured(fs::path(dataRoot()) / "tmp"); }
+
+std::string FileManager::containerDirectory(std::string_view groupIdentifier) {
+    // The identifier names a folder: keep it to one path component.
+    std::string safe;
+    for (char c : groupIdentifier) safe += (c == '/' || c == '\\' || c == '\0') ? '_' : c;
+    if (safe.empty() || safe == "." || safe == "..") safe.assign(1, '_');
+    return ensured(fs::path(dataRoot()) / "Shared" / "AppGroup" / safe);
+}
+
+bool FileManager::fileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool FileManager::isDirectory(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+Result<Unit, Error> FileManager::createDirectory(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (ec || !fs::is_directory(path)) return failure(fileError(fileWriteUnknownError, "Cannot create folder", path, ec.value()));
+    return Unit{};
+}
+
+Result<Unit, Error> FileManager::removeItem(const std::string& path) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) {
+        return failure(fileError(fileReadNoSuchFileError, "No such file", path, 0));
+    }
+    fs::remove_all(path, ec);
+    if (ec) return failure(fileError(fileWriteUnknownError, "Cannot remove", path, ec.value()));
+    return Unit{};
+}
+
+std::optional<Data> FileManager::contents(const std::string& path) {
+    auto text = stringContents(path);
+    if (!text) return std::nullopt;
+    return Data(text->begin(), text->end());
+}
+
+std::optional<std::string> FileManager::stringContents(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(out).str();
+}
+
+Result<Unit, Error> FileManager::writeAtomically(const std::string& path, std::string_view bytes, unsigned mode) {
+    static std::atomic<unsigned> counter{0};
+    fs::path target(path);
+    std::error_code ec;
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
+    if (fd < 0) return failure(fileError(fileWriteUnknownError, "Cannot write", path, errno));
+    // The creation mode is filtered by the umask; set the bits exactly.
+    (void)::fchmod(fd, static_cast<mode_t>(mode));
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return failure(fileError(fileWriteUnknownError, "Cannot write", path, err));
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        int err = errno;
+        ::unlink(temp.c_str());
+        return failure(fileError(fileWriteUnknownError, "Cannot write", path, err));
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        int err = errno;
+        ::unlink(temp.c_str());
+        return failure(fileError(fileWriteUnknownError, "Cannot write", path, err));
+    }
+    return Unit{};
+}
+
+}  // namespace sdk
