@@ -2,6 +2,7 @@
 // name, variables and the field-selection lists that describe the response it reads.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
