@@ -1,0 +1,258 @@
+// GraphQLCache.cpp — normalising results into records and rebuilding them from the cache.
+#include <sdk/graphql/GraphQLCache.h>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+#include <sdk/graphql/GraphQLResponseParser.h>
+
+namespace sdk::graphql {
+namespace {
+
+using nlohmann::json;
+
+std::string childKey(const CacheKey& parent, std::string_view component) {
+    std::string out;
+    out.reserve(parent.size() + 1 + component.size());
+    out.append(parent).push_back('.');
+    out.append(component);
+    return out;
+}
+
+class Normalizer {
+public:
+    Normalizer(const std::optional<InputMap>& variables, RecordSet& out) : variables_(variables), out_(out) {}
+
+    void object(const ResultMap& map, const SelectionSet& selections, const CacheKey& key) {
+        Record& record = out_[key];
+        record.key = key;
+        for (const auto& field : selections) {
+            auto it = map.find(field.responseKey());
+            if (it == map.end()) continue;  // nothing known about this field
+            auto fieldKey = cacheKeyForField(field, variables_);
+            // References into the set stay valid while children are added.
+            record.fields[fieldKey] = value(field.type, *it, childKey(key, fieldKey));
+        }
+    }
+
+private:
+    json value(const OutputType& type, const json& v, const CacheKey& path) {
+        if (v.is_null()) return nullptr;
+        switch (type.kind()) {
+            case OutputType::Kind::nonNull: return value(type.ofType(), v, path);
+            case OutputType::Kind::scalar: return v;
+            case OutputType::Kind::object:
+                if (!v.is_object()) return v;  // not of the selection's shape; kept as given
+                object(v, type.selections(), path);
+                return makeReference(path);
+            case OutputType::Kind::list: {
+                if (!v.is_array()) return v;
+                json out = json::array();
+                std::size_t index = 0;
+                for (const auto& element : v) {
+                    out.push_back(value(type.ofType(), element, childKey(path, std::to_string(index))));
+                    ++index;
+                }
+                return out;
+            }
+        }
+        return v;
+    }
+
+    const std::optional<InputMap>& variables_;
+    RecordSet& out_;
+};
+
+class Denormalizer {
+public:
+    Denormalizer(const NormalizedCache& cache, const std::optional<InputMap>& variables)
+        : cache_(cache), variables_(variables) {}
+
+    bool object(const Record& record, const SelectionSet& selections, json& out) {
+        out = json::object();
+        for (const auto& field : selections) {
+            auto it = record.fields.find(cacheKeyForField(field, variables_));
+            if (it == record.fields.end()) return false;
+            if (!value(field.type, it->second, out[field.responseKey()])) return false;
+        }
+        return true;
+    }
+
+private:
+    bool value(const OutputType& type, const json& stored, json& out) {
+        if (stored.is_null()) {
+            out = nullptr;
+            return !type.isNonNull();
+        }
+        switch (type.kind()) {
+            case OutputType::Kind::nonNull: return value(type.ofType(), stored, out);
+            case OutputType::Kind::scalar:
+                out = stored;
+                return true;
+            case OutputType::Kind::object: {
+                auto key = referenceKey(stored);
+                if (!key) return false;
+                const Record* child = cache_.loadRecord(*key);
+                if (child == nullptr) return false;
+                return object(*child, type.selections(), out);
+            }
+            case OutputType::Kind::list: {
+                if (!stored.is_array()) return false;
+                out = json::array();
+                for (const auto& element : stored) {
+                    json slot;
+                    if (!value(type.ofType(), element, slot)) return false;
+                    out.push_back(std::move(slot));
+                }
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const NormalizedCache& cache_;
+    const std::optional<InputMap>& variables_;
+};
+
+}  // namespace
+
+CacheKey rootCacheKey(OperationType type) {
+    switch (type) {
+        case OperationType::query: return CacheKey(queryRootCacheKey);
+        case OperationType::mutation: return CacheKey(mutationRootCacheKey);
+        case OperationType::subscription: return CacheKey(subscriptionRootCacheKey);
+    }
+    return CacheKey(queryRootCacheKey);
+}
+
+std::string cacheKeyForField(const Field& field, const std::optional<InputMap>& variables) {
+    if (field.arguments.empty()) return field.name;
+    std::vector<std::pair<std::string_view, std::string>> args;
+    args.reserve(field.arguments.size());
+    for (const auto& [name, argument] : field.arguments) {
+        std::string text;
+        if (argument.kind == ArgumentValue::Kind::literal) {
+            text = argument.value;
+        } else {
+            const json* value = nullptr;
+            if (variables && variables->is_object()) {
+                auto it = variables->find(argument.value);
+                if (it != variables->end()) value = &*it;
+            }
+            text = value ? value->dump(-1, ' ', false, json::error_handler_t::replace) : "null";
+        }
+        args.emplace_back(name, std::move(text));
+    }
+    std::sort(args.begin(), args.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string key = field.name;
+    key.push_back('(');
+    bool first = true;
+    for (const auto& [name, text] : args) {
+        if (!first) key.push_back(',');
+        first = false;
+        key.append(name).push_back(':');
+        key.append(text);
+    }
+    key.push_back(')');
+    return key;
+}
+
+nlohmann::json makeReference(const CacheKey& key) { return json{{std::string(referenceMarker), key}}; }
+
+std::optional<CacheKey> referenceKey(const nlohmann::json& value) {
+    if (!value.is_object() || value.size() != 1) return std::nullopt;
+    auto it = value.find(referenceMarker);
+    if (it == value.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
+const Record* InMemoryNormalizedCache::loadRecord(const CacheKey& key) const {
+    auto it = records_.find(key);
+    return it == records_.end() ? nullptr : &it->second;
+}
+
+std::unordered_set<std::string> InMemoryNormalizedCache::merge(RecordSet records) {
+    std::unordered_set<std::string> changed;
+    for (auto& [key, record] : records) {
+        auto [it, inserted] = records_.try_emplace(key);
+        Record& target = it->second;
+        if (inserted) {
+            target = std::move(record);
+            for (const auto& [field, value] : target.fields) changed.insert(childKey(key, field));
+            continue;
+        }
+        for (auto& [field, value] : record.fields) {
+            auto [slot, fieldInserted] = target.fields.try_emplace(field);
+            if (fieldInserted || slot->second != value) {
+                slot->second = std::move(value);
+                changed.insert(childKey(key, field));
+            }
+        }
+    }
+    return changed;
+}
+
+void InMemoryNormalizedCache::clear() { records_.clear(); }
+
+RecordSet normalize(const ResultMap& data, const SelectionSet& selections, const std::optional<InputMap>& variables,
+                    const CacheKey& rootKey) {
+    RecordSet out;
+    if (!data.is_object()) return out;
+    Normalizer(variables, out).object(data, selections, rootKey);
+    return out;
+}
+
+GraphQLStore::GraphQLStore(std::unique_ptr<NormalizedCache> cache) : cache_(std::move(cache)) {
+    if (!cache_) cache_ = std::make_unique<InMemoryNormalizedCache>();
+}
+
+void GraphQLStore::publish(const ResultMap& data, const SelectionSet& selections,
+                           const std::optional<InputMap>& variables, const CacheKey& rootKey) {
+    auto records = normalize(data, selections, variables, rootKey);
+    std::unique_lock lock(mutex_);
+    cache_->merge(std::move(records));
+}
+
+std::optional<ResultMap> GraphQLStore::load(const SelectionSet& selections, const std::optional<InputMap>& variables,
+                                            const CacheKey& rootKey) const {
+    json assembled;
+    {
+        std::shared_lock lock(mutex_);
+        const Record* root = cache_->loadRecord(rootKey);
+        if (root == nullptr) return std::nullopt;
+        if (!Denormalizer(*cache_, variables).object(*root, selections, assembled)) return std::nullopt;
+    }
+    // The records may have been written by operations that selected the same field with
+    // another type: only an answer that matches these selections counts.
+    auto checked = readResult(selections, assembled);
+    if (!checked) return std::nullopt;
+    return std::move(checked).value();
+}
+
+void GraphQLStore::publish(const GraphQLOperation& operation, const ResultMap& data) {
+    publish(data, operation.rootSelections(), operation.variables(), rootCacheKey(operation.operationType()));
+}
+
+std::optional<ResultMap> GraphQLStore::load(const GraphQLOperation& operation) const {
+    return load(operation.rootSelections(), operation.variables(), rootCacheKey(operation.operationType()));
+}
+
+std::optional<Record> GraphQLStore::loadRecord(const CacheKey& key) const {
+    std::shared_lock lock(mutex_);
+    const Record* record = cache_->loadRecord(key);
+    if (record == nullptr) return std::nullopt;
+    return *record;
+}
+
+std::size_t GraphQLStore::recordCount() const {
+    std::shared_lock lock(mutex_);
+    return cache_->recordCount();
+}
+
+void GraphQLStore::clear() {
+    std::unique_lock lock(mutex_);
+    cache_->clear();
+}
+
+}  // namespace sdk::graphql
