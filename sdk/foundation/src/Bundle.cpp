@@ -3,6 +3,7 @@
 
 #include <sdk/foundation/FileManager.h>
 #include <sdk/foundation/JSON.h>
+#include <sdk/foundation/StringFormat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -80,108 +81,15 @@ bool safeRelative(std::string_view part) {
     return true;
 }
 
-void appendUtf8(std::string& out, unsigned cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+std::map<std::string, std::string> loadTable(const std::string& path) {
+    auto text = FileManager::stringContents(path);
+    if (!text) return {};
+    auto table = parseStringsTable(*text);
+    if (!table) {
+        std::fprintf(stderr, "Bundle: %s is not a valid strings table\n", path.c_str());
+        return {};
     }
-}
-
-// Parses `"key" = "value";` pairs; stops at the first malformed entry, keeping what came before.
-std::map<std::string, std::string> parseStrings(const std::string& text, const std::string& path) {
-    std::map<std::string, std::string> out;
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    if (n >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
-        static_cast<unsigned char>(text[2]) == 0xBF) {
-        i = 3;
-    }
-    auto skip = [&] {
-        for (;;) {
-            while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
-            if (i + 1 < n && text[i] == '/' && text[i + 1] == '*') {
-                auto end = text.find("*/", i + 2);
-                i = end == std::string::npos ? n : end + 2;
-            } else if (i + 1 < n && text[i] == '/' && text[i + 1] == '/') {
-                auto end = text.find('\n', i);
-                i = end == std::string::npos ? n : end + 1;
-            } else {
-                return;
-            }
-        }
-    };
-    auto quoted = [&](std::string& s) -> bool {
-        if (i >= n || text[i] != '"') return false;
-        ++i;
-        while (i < n && text[i] != '"') {
-            char c = text[i++];
-            if (c != '\\') {
-                s += c;
-                continue;
-            }
-            if (i >= n) return false;
-            char e = text[i++];
-            switch (e) {
-                case 'n': s += '\n'; break;
-                case 't': s += '\t'; break;
-                case 'r': s += '\r'; break;
-                case '0': s += '\0'; break;
-                case 'U':
-                case 'u': {
-                    if (i + 4 > n) return false;
-                    unsigned cp = static_cast<unsigned>(std::strtoul(text.substr(i, 4).c_str(), nullptr, 16));
-                    i += 4;
-                    if (cp >= 0xD800 && cp < 0xDC00 && i + 6 <= n && text[i] == '\\' && (text[i + 1] == 'U' || text[i + 1] == 'u')) {
-                        unsigned lo = static_cast<unsigned>(std::strtoul(text.substr(i + 2, 4).c_str(), nullptr, 16));
-                        if (lo >= 0xDC00 && lo < 0xE000) {
-                            cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
-                            i += 6;
-                        }
-                    }
-                    appendUtf8(s, cp);
-                    break;
-                }
-                default: s += e; break;
-            }
-        }
-        if (i >= n) return false;
-        ++i;
-        return true;
-    };
-    for (;;) {
-        skip();
-        if (i >= n) break;
-        std::string key, value;
-        if (!quoted(key)) break;
-        skip();
-        if (i < n && text[i] == ';') {  // "key"; means the key is its own value
-            ++i;
-            out[key] = key;
-            continue;
-        }
-        if (i >= n || text[i] != '=') break;
-        ++i;
-        skip();
-        if (!quoted(value)) break;
-        skip();
-        if (i >= n || text[i] != ';') break;
-        ++i;
-        out[key] = value;
-    }
-    skip();
-    if (i < n) std::fprintf(stderr, "Bundle: malformed strings table %s at offset %zu\n", path.c_str(), i);
-    return out;
+    return std::move(*table);
 }
 
 std::vector<std::string> languagesFromEnvironment() {
@@ -386,9 +294,7 @@ std::string Bundle::localizedString(std::string_view key, std::string_view value
     std::lock_guard lock(impl_->mutex);
     auto it = impl_->tables.find(file.string());
     if (it == impl_->tables.end()) {
-        std::map<std::string, std::string> entries;
-        if (auto text = FileManager::stringContents(file.string())) entries = parseStrings(*text, file.string());
-        it = impl_->tables.emplace(file.string(), std::move(entries)).first;
+        it = impl_->tables.emplace(file.string(), loadTable(file.string())).first;
     }
     if (auto found = it->second.find(std::string(key)); found != it->second.end()) return found->second;
     return value.empty() ? std::string(key) : std::string(value);

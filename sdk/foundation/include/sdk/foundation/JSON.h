@@ -4,7 +4,7 @@
 // A record's decoder is a nlohmann `from_json(const nlohmann::json&, T&)` that reads its fields
 // with `sdk::json::require` / `sdk::json::optional`; `sdk::json::decode<T>` runs it and turns any
 // failure into an `sdk::DecodingError` with the coding path of the offending key. Nothing throws
-// out of `decode`, `parse` or the conversions.
+// out of `decode`, `decodeText`, `parse` or the conversions.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +25,7 @@ namespace sdk {
 struct DecodingError {
     enum class Kind { keyNotFound, typeMismatch, valueNotFound, dataCorrupted };
     Kind kind = Kind::dataCorrupted;
-    std::vector<std::string> codingPath;  // keys and "Index N" from the root to the failing value
+    std::vector<std::string> codingPath;  // keys and "Index N" from the root to the failing (or missing) value
     std::string debugDescription;
 
     // "keyNotFound at user.address: No value associated with key \"street\"." and the like.
@@ -129,7 +129,7 @@ void require(const Json& object, std::string_view key, T& out) {
     detail::checkObject(object);
     auto it = object.find(key);
     if (it == object.end()) {
-        detail::fail(DecodingError::Kind::keyNotFound, {},
+        detail::fail(DecodingError::Kind::keyNotFound, {std::string(key)},
                      "No value associated with key \"" + std::string(key) + "\".");
     }
     try {
@@ -168,6 +168,12 @@ void optionalOr(const Json& object, std::string_view key, T& out) {
 
 // Decodes a value (a record with a from_json, a string, a number, a vector of those...).
 template <class T>
+Result<T, DecodingError> decode(const Json& value);
+// Text is decoded with decodeText; this keeps a literal from becoming a JSON string.
+template <class T>
+Result<T, DecodingError> decode(const char* text) = delete;
+
+template <class T>
 Result<T, DecodingError> decode(const Json& value) {
     try {
         T out{};
@@ -180,8 +186,9 @@ Result<T, DecodingError> decode(const Json& value) {
     }
 }
 
+// Parses text, then decodes it.
 template <class T>
-Result<T, DecodingError> decode(std::string_view text) {
+Result<T, DecodingError> decodeText(std::string_view text) {
     auto parsed = parse(text);
     if (!parsed) return failure(parsed.error());
     return decode<T>(parsed.value());

@@ -1,0 +1,204 @@
+// UserDefaultsTest.cpp — typed reads, persistence across a restart, corrupt files, suites.
+#include <sdk/foundation/FileManager.h>
+#include <sdk/foundation/UserDefaults.h>
+#include <sdk/testing/Testing.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+using namespace sdk;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string preferencesFile(const std::string& domain) {
+    return (fs::path(test::dataRoot()) / "Library" / "Preferences" / (domain + ".json")).string();
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+}  // namespace
+
+TEST(UserDefaults, TypedReadsGiveThePlatformDefaultsForAbsentOrOtherKinds) {
+    auto& d = UserDefaults::standard();
+    d.set(PropertyValue("42"), "text");
+    d.set(PropertyValue(7), "int");
+    d.set(PropertyValue(2.75), "real");
+    d.set(PropertyValue(true), "flag");
+    d.set(PropertyValue(Data{1, 2, 3}), "bytes");
+    d.set(PropertyValue(Date{1700000000.5}), "when");
+    d.set(PropertyValue(PropertyArray{"a", 1}), "list");
+    d.set(PropertyValue(PropertyDictionary{{"k", "v"}}), "map");
+
+    struct Case {
+        const char* key;
+        std::optional<std::string> string;
+        std::int64_t integer;
+        double real;
+        bool boolean;
+        bool hasData, hasDate, hasArray, hasDictionary;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, 0, 0.0, false, false, false, false, false},
+        {"text", "42", 0, 0.0, false, false, false, false, false},  // no conversion from text
+        {"int", std::nullopt, 7, 7.0, true, false, false, false, false},
+        {"real", std::nullopt, 2, 2.75, true, false, false, false, false},
+        {"flag", std::nullopt, 1, 1.0, true, false, false, false, false},
+        {"bytes", std::nullopt, 0, 0.0, false, true, false, false, false},
+        {"when", std::nullopt, 0, 0.0, false, false, true, false, false},
+        {"list", std::nullopt, 0, 0.0, false, false, false, true, false},
+        {"map", std::nullopt, 0, 0.0, false, false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(d.string(c.key), c.string);
+        EXPECT_EQ(d.integer(c.key), c.integer);
+        EXPECT_DOUBLE_EQ(d.doubleValue(c.key), c.real);
+        EXPECT_EQ(d.boolean(c.key), c.boolean);
+        EXPECT_EQ(d.data(c.key).has_value(), c.hasData);
+        EXPECT_EQ(d.date(c.key).has_value(), c.hasDate);
+        EXPECT_EQ(d.array(c.key).has_value(), c.hasArray);
+        EXPECT_EQ(d.dictionary(c.key).has_value(), c.hasDictionary);
+    }
+}
+
+TEST(UserDefaults, EveryKindSurvivesARestartOfTheStore) {
+    PropertyDictionary nested{{"$data", "not a tag"}, {"n", PropertyValue(std::int64_t{-9007199254740993})},
+                              {"inner", PropertyValue(PropertyArray{Data{0, 255}, Date{-1.25}, 1.0})}};
+    const PropertyDictionary values{
+        {"text", "Señora ✓"}, {"int", std::int64_t{1} << 53}, {"real", 0.1}, {"wholeReal", 3.0},
+        {"flag", false},      {"bytes", Data{0, 1, 254}},       {"when", Date{1767225600.25}},
+        {"list", PropertyArray{"x", true}}, {"map", nested},    {"infinite", HUGE_VAL},
+    };
+    for (const auto& [k, v] : values) UserDefaults::standard().set(v, k);
+    ASSERT_TRUE(UserDefaults::standard().synchronize());
+
+    UserDefaults::resetStandardForTesting();  // a new process over the same data root
+    for (const auto& [k, v] : values) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(UserDefaults::standard().object(k), std::optional<PropertyValue>(v));
+    }
+    EXPECT_EQ(UserDefaults::standard().object("wholeReal")->kind(), PropertyValue::Kind::real);
+}
+
+TEST(UserDefaults, SettingNothingRemovesTheKeyAndTheRemovalPersists) {
+    auto& d = UserDefaults::standard();
+    d.set(PropertyValue("CHILE"), "country");
+    d.set(std::nullopt, "country");
+    EXPECT_FALSE(d.object("country"));
+    d.set(PropertyValue("PERU"), "country");
+    d.removeObject("country");
+    UserDefaults::resetStandardForTesting();
+    EXPECT_FALSE(UserDefaults::standard().string("country"));
+}
+
+TEST(UserDefaults, RegisteredDefaultsAreReadWhenNothingIsStoredAndNeverWritten) {
+    auto& d = UserDefaults::standard();
+    d.registerDefaults({{"request_rating", false}, {"minimum_version", "2.1"}});
+    EXPECT_EQ(d.string("minimum_version"), "2.1");
+    d.set(PropertyValue("3.0"), "minimum_version");
+    EXPECT_EQ(d.string("minimum_version"), "3.0");
+    auto all = d.dictionaryRepresentation();
+    EXPECT_EQ(all.at("minimum_version"), PropertyValue("3.0"));
+    EXPECT_EQ(all.at("request_rating"), PropertyValue(false));
+
+    UserDefaults::resetStandardForTesting();
+    EXPECT_FALSE(UserDefaults::standard().object("request_rating"));
+    EXPECT_EQ(UserDefaults::standard().string("minimum_version"), "3.0");
+}
+
+TEST(UserDefaults, SuitesAreIsolatedFromEachOtherAndFromTheStandardDomain) {
+    auto group = UserDefaults::suite("group.com.zadovov.keyboard");
+    auto other = UserDefaults::suite("group.other");
+    ASSERT_TRUE(group && other);
+    group->set(PropertyValue(12), "zkId");
+    EXPECT_EQ(group->integer("zkId"), 12);
+    EXPECT_EQ(other->integer("zkId"), 0);
+    EXPECT_EQ(UserDefaults::standard().integer("zkId"), 0);
+    // A second handle on the same suite sees the write at once.
+    EXPECT_EQ(UserDefaults::suite("group.com.zadovov.keyboard")->integer("zkId"), 12);
+    EXPECT_TRUE(fs::exists(preferencesFile("group.com.zadovov.keyboard")));
+
+    EXPECT_EQ(UserDefaults::suite(""), nullptr);
+    EXPECT_EQ(UserDefaults::suite(UserDefaults::standard().domain()), nullptr);
+}
+
+TEST(UserDefaults, ASuiteNameCannotLeaveThePreferencesFolder) {
+    auto d = UserDefaults::suite("../../escape");
+    ASSERT_TRUE(d);
+    d->set(PropertyValue(1), "k");
+    EXPECT_FALSE(fs::exists(fs::path(test::dataRoot()) / "escape.json"));
+    EXPECT_EQ(d->integer("k"), 1);
+}
+
+TEST(UserDefaults, ACorruptFileReadsAsEmptyAndIsKeptAsideOnTheNextWrite) {
+    auto path = preferencesFile("group.corrupt");
+    writeFile(path, "{\"country\": \"CHI");
+    auto d = UserDefaults::suite("group.corrupt");
+    EXPECT_FALSE(d->string("country"));
+    EXPECT_TRUE(d->dictionaryRepresentation().empty());
+    // Reading does not touch the file.
+    EXPECT_EQ(FileManager::stringContents(path), std::optional<std::string>("{\"country\": \"CHI"));
+
+    d->set(PropertyValue("PERU"), "country");
+    EXPECT_EQ(FileManager::stringContents(path + ".corrupt"), std::optional<std::string>("{\"country\": \"CHI"));
+    UserDefaults::resetStandardForTesting();
+    EXPECT_EQ(UserDefaults::suite("group.corrupt")->string("country"), "PERU");
+}
+
+TEST(UserDefaults, AFileThatIsNotAnObjectIsTreatedAsEmpty) {
+    writeFile(preferencesFile("group.array"), "[1, 2]");
+    EXPECT_TRUE(UserDefaults::suite("group.array")->dictionaryRepresentation().empty());
+}
+
+TEST(UserDefaults, WritesReplaceTheFileWholeAndLeaveNoTemporaryFiles) {
+    auto d = UserDefaults::suite("group.atomic");
+    for (int i = 0; i < 20; ++i) d->set(PropertyValue(i), "counter");
+    auto dir = fs::path(preferencesFile("group.atomic")).parent_path();
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"group.atomic.json"});
+    EXPECT_EQ(fs::status(preferencesFile("group.atomic")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(UserDefaults, ChangesWrittenByAnotherProcessAreSeen) {
+    auto d = UserDefaults::suite("group.shared");
+    d->set(PropertyValue("CHILE"), "selectedCountry");
+    // Another process replaces the file (a rename, as the store writes).
+    auto path = preferencesFile("group.shared");
+    writeFile(path + ".new", "{\"selectedCountry\": \"PERU\", \"zkId\": 5}");
+    fs::rename(path + ".new", path);
+    EXPECT_EQ(d->string("selectedCountry"), "PERU");
+    EXPECT_EQ(d->integer("zkId"), 5);
+}
+
+TEST(UserDefaults, TheDataRootIsResolvedAgainWhenItChanges) {
+    UserDefaults::standard().set(PropertyValue("first"), "where");
+    auto other = test::makeTempDir("other-root");
+    std::string saved = test::dataRoot();
+    ::setenv("ZV_DATA_ROOT", other.c_str(), 1);
+    EXPECT_FALSE(UserDefaults::standard().string("where"));
+    ::setenv("ZV_DATA_ROOT", saved.c_str(), 1);
+    EXPECT_EQ(UserDefaults::standard().string("where"), "first");
+}
+
+TEST(UserDefaults, ConcurrentWritersLoseNothing) {
+    auto d = UserDefaults::suite("group.threads");
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([d, t] {
+            for (int i = 0; i < 25; ++i) d->set(PropertyValue(i), "k" + std::to_string(t) + "-" + std::to_string(i));
+        });
+    }
+    for (auto& th : threads) th.join();
+    UserDefaults::resetStandardForTesting();
+    EXPECT_EQ(UserDefaults::suite("group.threads")->dictionaryRepresentation().size(), 100u);
+}
