@@ -1,0 +1,244 @@
+// ParameterText.cpp — value text forms, query encoding and the JSON form of parameter maps.
+#include "ParameterText.h"
+
+#include <charconv>
+#include <cmath>
+#include <ctime>
+#include <vector>
+
+namespace VizNetwork::detail {
+
+namespace {
+
+std::string realText(double value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    // Plain digits for magnitudes from 1e-4 up to 2^53, the exponent form beyond.
+    const double magnitude = std::fabs(value);
+    const bool plain = magnitude == 0 || (magnitude >= 1e-4 && magnitude < 9007199254740992.0);
+    char buffer[400];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                   plain ? std::chars_format::fixed : std::chars_format::scientific);
+    if (ec != std::errc()) return std::to_string(value);
+    std::string text(buffer, end);
+    if (text.find_first_of(".e") == std::string::npos) text += ".0";
+    return text;
+}
+
+std::string dateText(const sdk::Date& date) {
+    const auto seconds = static_cast<std::time_t>(std::floor(date.timeIntervalSince1970));
+    std::tm tm{};
+    gmtime_r(&seconds, &tm);
+    char buffer[40];
+    std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S +0000", &tm);
+    return buffer;
+}
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+// A value inside a list or map: texts quoted, as a collection's description writes them.
+std::string elementText(const sdk::PropertyValue& value) {
+    if (const auto* s = value.string()) return quoted(*s);
+    return parameterText(value);
+}
+
+}  // namespace
+
+std::string parameterText(const sdk::PropertyValue& value) {
+    using Kind = sdk::PropertyValue::Kind;
+    switch (value.kind()) {
+        case Kind::string: return *value.string();
+        case Kind::integer: return std::to_string(*value.integerValue());
+        case Kind::boolean: return *value.boolValue() ? "true" : "false";
+        case Kind::real: return realText(*value.doubleValue());
+        case Kind::data: return std::to_string(value.data()->size()) + " bytes";
+        case Kind::date: return dateText(*value.date());
+        case Kind::array: {
+            std::string out = "[";
+            bool first = true;
+            for (const auto& element : *value.array()) {
+                if (!first) out += ", ";
+                first = false;
+                out += elementText(element);
+            }
+            return out + "]";
+        }
+        case Kind::dictionary: {
+            const auto& map = *value.dictionary();
+            if (map.empty()) return "[:]";
+            std::string out = "[";
+            bool first = true;
+            for (const auto& [key, element] : map) {
+                if (!first) out += ", ";
+                first = false;
+                out += quoted(key) + ": " + elementText(element);
+            }
+            return out + "]";
+        }
+    }
+    return {};
+}
+
+std::string percentEncodeQueryComponent(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        bool allowed = unreserved;
+        switch (c) {
+            case '-': case '.': case '_': case '~': case '!': case '$': case '\'': case '(': case ')':
+            case '*': case ',': case ':': case '[': case ']':
+                allowed = true;
+                break;
+            default: break;
+        }
+        if (allowed) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0x0F];
+        }
+    }
+    return out;
+}
+
+std::string queryString(const Parameters& parameters) {
+    // The map is ordered by name ascending; the query lists names in descending order.
+    std::string out;
+    for (auto it = parameters.rbegin(); it != parameters.rend(); ++it) {
+        if (!out.empty()) out += '&';
+        out += percentEncodeQueryComponent(it->first);
+        out += '=';
+        out += percentEncodeQueryComponent(parameterText(it->second));
+    }
+    return out;
+}
+
+bool isValidUTF8(std::string_view text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t extra = 0;
+        std::uint32_t cp = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        for (std::size_t k = 1; k <= extra; ++k) {
+            if (i + k >= n) return false;
+            const auto cc = static_cast<unsigned char>(text[i + k]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if ((extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000)) return false;
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+namespace {
+
+std::optional<nlohmann::json> toJson(const sdk::PropertyValue& value) {
+    using Kind = sdk::PropertyValue::Kind;
+    switch (value.kind()) {
+        case Kind::string:
+            if (!isValidUTF8(*value.string())) return std::nullopt;
+            return nlohmann::json(*value.string());
+        case Kind::integer: return nlohmann::json(*value.integerValue());
+        case Kind::boolean: return nlohmann::json(*value.boolValue());
+        case Kind::real: {
+            const double d = *value.doubleValue();
+            if (!std::isfinite(d)) return std::nullopt;
+            return nlohmann::json(d);
+        }
+        case Kind::data:
+        case Kind::date: return std::nullopt;
+        case Kind::array: {
+            auto out = nlohmann::json::array();
+            for (const auto& element : *value.array()) {
+                auto j = toJson(element);
+                if (!j) return std::nullopt;
+                out.push_back(std::move(*j));
+            }
+            return out;
+        }
+        case Kind::dictionary: {
+            auto out = nlohmann::json::object();
+            for (const auto& [key, element] : *value.dictionary()) {
+                if (!isValidUTF8(key)) return std::nullopt;
+                auto j = toJson(element);
+                if (!j) return std::nullopt;
+                out[key] = std::move(*j);
+            }
+            return out;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> jsonObject(const Parameters& parameters) {
+    auto out = nlohmann::json::object();
+    for (const auto& [key, value] : parameters) {
+        if (!isValidUTF8(key)) return std::nullopt;
+        auto j = toJson(value);
+        if (!j) return std::nullopt;
+        out[key] = std::move(*j);
+    }
+    return out;
+}
+
+std::optional<std::string> firstNonConformingValue(const nlohmann::json& value) {
+    if (value.is_number_float()) {
+        if (!std::isfinite(value.get<double>())) return std::string();
+        return std::nullopt;
+    }
+    if (value.is_string()) {
+        if (!isValidUTF8(value.get_ref<const std::string&>())) return std::string();
+        return std::nullopt;
+    }
+    auto below = [](const std::string& component, const std::string& rest) {
+        return rest.empty() ? component : component + "." + rest;
+    };
+    if (value.is_array()) {
+        std::size_t index = 0;
+        for (const auto& element : value) {
+            if (auto path = firstNonConformingValue(element)) return below("Index " + std::to_string(index), *path);
+            ++index;
+        }
+        return std::nullopt;
+    }
+    if (value.is_object()) {
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (!isValidUTF8(it.key())) return it.key();
+            if (auto path = firstNonConformingValue(it.value())) return below(it.key(), *path);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace VizNetwork::detail
