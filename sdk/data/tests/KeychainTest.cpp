@@ -1,0 +1,159 @@
+// KeychainTest.cpp — items round-trip, survive a restart, stay sealed, and a bad store never crashes.
+#include <sdk/data/Keychain.h>
+#include <sdk/foundation/FileManager.h>
+#include <sdk/testing/Testing.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+using namespace sdk;
+namespace fs = std::filesystem;
+
+namespace {
+
+const KeychainQuery kToken{"com.zadovov.app", "accessToken", ""};
+const KeychainQuery kPassword{"com.zadovov.app", "password", ""};
+constexpr const char* kKeyA = "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff";
+constexpr const char* kKeyB = "ffeeddccbbaa99887766554433221100ffeeddccbbaa99887766554433221100";
+
+fs::path keychainFolder() { return fs::path(test::dataRoot()) / "Library" / "Keychains"; }
+
+std::string fileText(const fs::path& p) { return FileManager::stringContents(p.string()).value_or(""); }
+
+class KeychainTest : public ::testing::Test {
+protected:
+    void SetUp() override { Keychain::resetForTesting(); }
+    void TearDown() override { Keychain::resetForTesting(); ::unsetenv("ZV_KEYCHAIN_KEY"); }
+};
+
+}  // namespace
+
+TEST_F(KeychainTest, SetReadReplaceAndDelete) {
+    auto k = Keychain::shared();
+    EXPECT_FALSE(k->readString(kToken));
+    EXPECT_EQ(k->set(kToken, "eyJhbGciOi.first"), KeychainStatus::success);
+    EXPECT_EQ(k->set(kToken, "eyJhbGciOi.second"), KeychainStatus::success);
+    EXPECT_EQ(k->readString(kToken), "eyJhbGciOi.second");
+    EXPECT_EQ(k->add(kToken, Data{1}), KeychainStatus::duplicateItem);
+    EXPECT_EQ(k->set(kPassword, Data{0, 1, 2, 255}), KeychainStatus::success);
+    EXPECT_EQ(k->read(kPassword), std::optional<Data>(Data{0, 1, 2, 255}));
+
+    EXPECT_EQ(k->remove(kToken), KeychainStatus::success);
+    EXPECT_EQ(k->remove(kToken), KeychainStatus::itemNotFound);
+    EXPECT_FALSE(k->read(kToken));
+    EXPECT_EQ(k->readString(kPassword).has_value(), true);
+    EXPECT_EQ(k->removeAll("com.zadovov.app"), KeychainStatus::success);
+    EXPECT_FALSE(k->read(kPassword));
+    EXPECT_EQ(k->set(KeychainQuery{}, "x"), KeychainStatus::param);
+}
+
+TEST_F(KeychainTest, AccessGroupsKeepItemsApartButAReadWithoutGroupFindsAny) {
+    auto k = Keychain::shared();
+    KeychainQuery shared{"svc", "acct", "group.com.zadovov"};
+    KeychainQuery other{"svc", "acct", "group.other"};
+    ASSERT_EQ(k->set(shared, "in-group"), KeychainStatus::success);
+    EXPECT_EQ(k->readString(shared), "in-group");
+    EXPECT_FALSE(k->readString(other));
+    EXPECT_EQ(k->readString(KeychainQuery{"svc", "acct", ""}), "in-group");
+    EXPECT_EQ(k->remove(other), KeychainStatus::itemNotFound);
+    EXPECT_EQ(k->remove(KeychainQuery{"svc", "acct", ""}), KeychainStatus::success);
+    EXPECT_FALSE(k->readString(shared));
+}
+
+TEST_F(KeychainTest, ItemsSurviveARestart) {
+    ASSERT_EQ(Keychain::shared()->set(kToken, "persisted-token"), KeychainStatus::success);
+    Keychain::resetForTesting();  // a new process over the same data root
+    EXPECT_EQ(Keychain::shared()->readString(kToken), "persisted-token");
+}
+
+TEST_F(KeychainTest, TheFileIsSealedAndOwnerOnly) {
+    const std::string secret = "s3cr3t-refresh-token-value";
+    ASSERT_EQ(Keychain::shared()->set(kToken, secret), KeychainStatus::success);
+    auto store = keychainFolder() / "keychain.db";
+    auto key = keychainFolder() / "keychain.key";
+    ASSERT_TRUE(fs::exists(store));
+    ASSERT_TRUE(fs::exists(key));
+    std::string contents = fileText(store);
+    EXPECT_EQ(contents.find(secret), std::string::npos);
+    EXPECT_EQ(contents.find("accessToken"), std::string::npos);  // item names are sealed too
+    EXPECT_EQ(contents.find("com.zadovov.app"), std::string::npos);
+    const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    EXPECT_EQ(fs::status(store).permissions() & fs::perms::all, ownerOnly);
+    EXPECT_EQ(fs::status(key).permissions() & fs::perms::all, ownerOnly);
+    EXPECT_EQ(fs::file_size(key), 32u);
+    // Nothing of it is in the preferences.
+    EXPECT_FALSE(fs::exists(fs::path(test::dataRoot()) / "Library" / "Preferences"));
+}
+
+TEST_F(KeychainTest, ATamperedOrTruncatedStoreReadsAsNotFoundAndIsKeptAsideOnTheNextWrite) {
+    ASSERT_EQ(Keychain::shared()->set(kToken, "original"), KeychainStatus::success);
+    auto store = keychainFolder() / "keychain.db";
+    std::string original = fileText(store);
+    struct Case { const char* name; std::string contents; };
+    std::string flipped = original;
+    flipped[flipped.size() / 2] ^= 0x01;
+    const Case cases[] = {{"one bit flipped", flipped}, {"truncated", original.substr(0, 10)}, {"empty", ""},
+                          {"not ours", "{\"items\": []}"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(store, std::ios::binary | std::ios::trunc) << c.contents;
+        Keychain::resetForTesting();
+        EXPECT_FALSE(Keychain::shared()->readString(kToken));
+    }
+    // A write keeps the unreadable file beside the new store.
+    ASSERT_EQ(Keychain::shared()->set(kPassword, "new"), KeychainStatus::success);
+    EXPECT_EQ(Keychain::shared()->readString(kPassword), "new");
+    auto aside = std::count_if(fs::directory_iterator(keychainFolder()), fs::directory_iterator(), [](const auto& e) {
+        return e.path().filename().string().rfind("keychain.db.unreadable-", 0) == 0;
+    });
+    EXPECT_EQ(aside, 1);
+}
+
+TEST_F(KeychainTest, TheKeySettingIsUsedAndAWrongKeyOpensNothing) {
+    auto folder = test::makeTempDir("kc");
+    ASSERT_EQ(Keychain::open(folder, kKeyA)->set(kToken, "with-a"), KeychainStatus::success);
+    EXPECT_FALSE(fs::exists(fs::path(folder) / "keychain.key"));  // no key file with a set key
+    EXPECT_EQ(Keychain::open(folder, kKeyA)->readString(kToken), "with-a");
+    EXPECT_FALSE(Keychain::open(folder, kKeyB)->readString(kToken));
+
+    ::setenv("ZV_KEYCHAIN_KEY", kKeyA, 1);
+    Keychain::resetForTesting();
+    EXPECT_EQ(Keychain::open(folder)->readString(kToken), "with-a");
+
+    ::setenv("ZV_KEYCHAIN_KEY", "not-hex", 1);
+    Keychain::resetForTesting();
+    auto unusable = Keychain::open(folder);
+    EXPECT_FALSE(unusable->readString(kToken));
+    EXPECT_EQ(unusable->set(kToken, "x"), KeychainStatus::notAvailable);
+    ::unsetenv("ZV_KEYCHAIN_KEY");
+    EXPECT_EQ(Keychain::open(folder, kKeyA)->readString(kToken), "with-a");  // nothing was destroyed
+}
+
+TEST_F(KeychainTest, AKeyFileOthersCouldReadIsRestrictedAndABrokenOneDisablesTheStore) {
+    ASSERT_EQ(Keychain::shared()->set(kToken, "v"), KeychainStatus::success);
+    auto key = keychainFolder() / "keychain.key";
+    fs::permissions(key, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    Keychain::resetForTesting();
+    EXPECT_EQ(Keychain::shared()->readString(kToken), "v");
+    EXPECT_EQ(fs::status(key).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    std::ofstream(key, std::ios::binary | std::ios::trunc) << "short";
+    Keychain::resetForTesting();
+    EXPECT_FALSE(Keychain::shared()->readString(kToken));
+    EXPECT_EQ(Keychain::shared()->set(kToken, "w"), KeychainStatus::notAvailable);
+}
+
+TEST_F(KeychainTest, TwoInstancesOverOneFileSeeEachOthersWrites) {
+    auto folder = test::makeTempDir("kc");
+    auto a = Keychain::open(folder, kKeyA);
+    auto b = Keychain::open(folder, kKeyA);
+    ASSERT_EQ(a->set(kToken, "from-a"), KeychainStatus::success);
+    EXPECT_EQ(b->readString(kToken), "from-a");
+    ASSERT_EQ(b->set(kPassword, "from-b"), KeychainStatus::success);
+    EXPECT_EQ(a->readString(kPassword), "from-b");
+    EXPECT_EQ(a->readString(kToken), "from-a");
+}
