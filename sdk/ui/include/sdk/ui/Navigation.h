@@ -1,0 +1,190 @@
+// Navigation.h — the navigation stack, the tab bar controller and the page view controller.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <sdk/ui/ViewController.h>
+
+namespace sdk {
+
+class NavigationController;
+class TabBarController;
+class PageViewController;
+
+class NavigationControllerDelegate {
+public:
+    virtual ~NavigationControllerDelegate() = default;
+    virtual void willShow(NavigationController&, const std::shared_ptr<ViewController>&, bool /*animated*/) {}
+    virtual void didShow(NavigationController&, const std::shared_ptr<ViewController>&, bool /*animated*/) {}
+};
+
+// The bar above a navigation stack: the top item's title, a back button and the bar buttons.
+// Its subviews are rebuilt from the items whenever it is described or laid out.
+class NavigationBar : public View {
+public:
+    explicit NavigationBar(std::weak_ptr<NavigationController> owner) : owner_(std::move(owner)) {}
+    std::optional<Color> barTintColor;
+    std::optional<Color> titleColor;
+    bool isTranslucent = true;
+    bool prefersLargeTitles = false;
+    // The back button's title for the current top item, or nullopt when none shows.
+    std::optional<std::string> backButtonTitle() const;
+    std::string titleText() const;
+    // Rebuilds the back button, title and bar-button subviews from the top controller's item.
+    void refresh();
+    void layoutSubviews() override { refresh(); }
+    void willBeDescribed() override { refresh(); }
+
+private:
+    std::weak_ptr<NavigationController> owner_;
+};
+
+class NavigationController : public ViewController {
+public:
+    explicit NavigationController(std::shared_ptr<ViewController> rootViewController = nullptr);
+    ~NavigationController() override;
+
+    std::vector<std::shared_ptr<ViewController>> viewControllers();
+    std::shared_ptr<ViewController> topViewController();
+    // The top controller, or what it presents.
+    std::shared_ptr<ViewController> visibleViewController();
+
+    void pushViewController(const std::shared_ptr<ViewController>& controller, bool animated);
+    std::shared_ptr<ViewController> popViewController(bool animated);
+    std::vector<std::shared_ptr<ViewController>> popToRootViewController(bool animated);
+    std::vector<std::shared_ptr<ViewController>> popToViewController(const std::shared_ptr<ViewController>& controller,
+                                                                     bool animated);
+    void setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers, bool animated);
+
+    std::weak_ptr<NavigationControllerDelegate> delegate;
+    bool isNavigationBarHidden() const { return barHidden_; }
+    void setNavigationBarHidden(bool hidden, bool animated = false);
+    std::shared_ptr<NavigationBar> navigationBar();
+    bool isToolbarHidden = true;
+    // True between the start and the end of an animated push or pop.
+    bool isTransitioning() const { return transitioning_ > 0; }
+
+    void loadView() override;
+    std::vector<std::shared_ptr<ViewController>> childrenForAppearance() const override;
+
+private:
+    void adoptPendingRoot();
+    void transition(const std::shared_ptr<ViewController>& from, const std::shared_ptr<ViewController>& to,
+                    std::vector<std::shared_ptr<ViewController>> added,
+                    std::vector<std::shared_ptr<ViewController>> removed, bool animated);
+    void installTopView();
+
+    std::shared_ptr<ViewController> pendingRoot_;
+    std::shared_ptr<NavigationBar> bar_;
+    bool barHidden_ = false;
+    int transitioning_ = 0;
+};
+
+class TabBarControllerDelegate {
+public:
+    virtual ~TabBarControllerDelegate() = default;
+    virtual bool shouldSelect(TabBarController&, const std::shared_ptr<ViewController>&) { return true; }
+    virtual void didSelect(TabBarController&, const std::shared_ptr<ViewController>&) {}
+};
+
+// The bar of tabs: one button per item, the selected one marked.
+class TabBar : public View {
+public:
+    explicit TabBar(std::weak_ptr<TabBarController> owner) : owner_(std::move(owner)) {}
+    std::optional<Color> barTintColor;
+    std::optional<Color> unselectedItemTintColor;
+    bool isTranslucent = true;
+    void refresh();
+    void layoutSubviews() override { refresh(); }
+    void willBeDescribed() override { refresh(); }
+
+private:
+    std::weak_ptr<TabBarController> owner_;
+};
+
+class TabBarController : public ViewController {
+public:
+    TabBarController();
+    ~TabBarController() override;
+
+    const std::vector<std::shared_ptr<ViewController>>& viewControllers() const { return tabs_; }
+    void setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers, bool animated = false);
+    std::size_t selectedIndex() const { return selected_; }
+    // Selects in code: the delegate is not asked (as on the platform). Out of range is ignored.
+    void setSelectedIndex(std::size_t index);
+    std::shared_ptr<ViewController> selectedViewController() const;
+    void setSelectedViewController(const std::shared_ptr<ViewController>& controller);
+    // What a tap on a tab does: asks the delegate, selects, tells the delegate; tapping the selected
+    // navigation tab again pops it to its root. Returns false when the delegate refused.
+    bool userSelectTab(std::size_t index);
+    std::weak_ptr<TabBarControllerDelegate> delegate;
+    std::shared_ptr<TabBar> tabBar();
+    bool isTabBarHidden = false;
+
+    void loadView() override;
+    std::vector<std::shared_ptr<ViewController>> childrenForAppearance() const override;
+
+private:
+    void installSelectedView();
+
+    std::vector<std::shared_ptr<ViewController>> tabs_;
+    std::size_t selected_ = 0;
+    std::shared_ptr<TabBar> bar_;
+};
+
+class PageViewControllerDataSource {
+public:
+    virtual ~PageViewControllerDataSource() = default;
+    virtual std::shared_ptr<ViewController> viewControllerBefore(PageViewController&,
+                                                                 const std::shared_ptr<ViewController>&) = 0;
+    virtual std::shared_ptr<ViewController> viewControllerAfter(PageViewController&,
+                                                                const std::shared_ptr<ViewController>&) = 0;
+    // Page dots: a count above 0 shows them.
+    virtual int presentationCount(PageViewController&) { return 0; }
+    virtual int presentationIndex(PageViewController&) { return 0; }
+};
+
+class PageViewControllerDelegate {
+public:
+    virtual ~PageViewControllerDelegate() = default;
+    virtual void willTransitionTo(PageViewController&, const std::vector<std::shared_ptr<ViewController>>&) {}
+    virtual void didFinishAnimating(PageViewController&, bool /*finished*/,
+                                    const std::vector<std::shared_ptr<ViewController>>& /*previous*/,
+                                    bool /*completed*/) {}
+};
+
+class PageViewController : public ViewController {
+public:
+    enum class TransitionStyle { pageCurl, scroll };
+    enum class NavigationOrientation { horizontal, vertical };
+    enum class NavigationDirection { forward, reverse };
+
+    explicit PageViewController(TransitionStyle style = TransitionStyle::scroll,
+                                NavigationOrientation orientation = NavigationOrientation::horizontal);
+
+    TransitionStyle transitionStyle() const { return style_; }
+    NavigationOrientation navigationOrientation() const { return orientation_; }
+    std::weak_ptr<PageViewControllerDataSource> dataSource;
+    std::weak_ptr<PageViewControllerDelegate> delegate;
+    std::vector<std::shared_ptr<ViewController>> viewControllers() const { return current_ ? std::vector{current_} : std::vector<std::shared_ptr<ViewController>>{}; }
+    void setViewControllers(const std::vector<std::shared_ptr<ViewController>>& controllers,
+                            NavigationDirection direction, bool animated,
+                            std::function<void(bool finished)> completion = nullptr);
+    // A user's swipe to the next / previous page: asks the data source; returns whether it moved.
+    bool swipeForward();
+    bool swipeBackward();
+
+    std::vector<std::shared_ptr<ViewController>> childrenForAppearance() const override;
+
+private:
+    bool moveTo(const std::shared_ptr<ViewController>& next, bool userDriven);
+
+    TransitionStyle style_;
+    NavigationOrientation orientation_;
+    std::shared_ptr<ViewController> current_;
+};
+
+}  // namespace sdk

@@ -1,0 +1,58 @@
+// Window.h — the window: its root view controller, the key window and the animated root swap.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <sdk/ui/View.h>
+
+namespace sdk {
+
+class ViewController;
+
+class Window : public View {
+public:
+    // A window filling the main screen.
+    Window();
+    explicit Window(Rect frame);
+    ~Window() override;
+
+    std::shared_ptr<ViewController> rootViewController() const { return root_; }
+    // Installs the root at once: the old root disappears, the new one appears (when visible).
+    void setRootViewController(std::shared_ptr<ViewController> root);
+    // Installs `root` and cross-fades a snapshot of the old screen out over `duration` seconds on
+    // the shared clock; `completion` runs on the main queue after it.
+    void transition(std::shared_ptr<ViewController> toRoot, double duration,
+                    std::function<void(bool finished)> completion = nullptr);
+    // The snapshot of the old screen while a root swap fades, else nullptr.
+    std::shared_ptr<View> transitionSnapshot() const { return snapshot_.lock(); }
+
+    void makeKeyAndVisible();
+    void makeKey();
+    bool isKeyWindow() const;
+    bool isVisible() const { return visible_; }
+    double windowLevel = 0;
+
+    // Text input focus inside this window.
+    std::shared_ptr<View> firstResponder() const;
+
+    // The windows alive in the process, in creation order, and the key one.
+    static std::vector<std::shared_ptr<Window>> allWindows();
+    static std::shared_ptr<Window> keyWindow();
+
+    // The top-most presented controller (or the root when nothing is presented).
+    std::shared_ptr<ViewController> topViewController() const;
+
+private:
+    friend class View;
+    friend class ViewController;
+    bool isWindow() const override { return true; }
+    void installRootView();
+
+    std::shared_ptr<ViewController> root_;
+    bool visible_ = false;
+    std::weak_ptr<View> snapshot_;
+};
+
+}  // namespace sdk

@@ -1,0 +1,123 @@
+// Window.cpp — the root view controller, the key window and the cross-faded root swap.
+#include <sdk/ui/Window.h>
+
+#include <algorithm>
+#include <mutex>
+
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/ui/Screen.h>
+#include <sdk/ui/ViewController.h>
+
+namespace sdk {
+
+namespace {
+
+struct Windows {
+    std::vector<std::weak_ptr<Window>> all;
+    std::weak_ptr<Window> key;
+};
+
+Windows& windows() {
+    static Windows w;
+    return w;
+}
+
+}  // namespace
+
+Window::Window() : Window(Screen::main().bounds()) {}
+
+Window::Window(Rect frame) : View(frame) {}
+
+Window::~Window() = default;
+
+std::vector<std::shared_ptr<Window>> Window::allWindows() {
+    std::vector<std::shared_ptr<Window>> out;
+    auto& w = windows();
+    w.all.erase(std::remove_if(w.all.begin(), w.all.end(), [](const auto& p) { return p.expired(); }), w.all.end());
+    for (const auto& p : w.all) {
+        if (auto s = p.lock()) out.push_back(s);
+    }
+    return out;
+}
+
+std::shared_ptr<Window> Window::keyWindow() { return windows().key.lock(); }
+
+void Window::installRootView() {
+    if (!root_) return;
+    auto v = root_->view();
+    v->setFrame(bounds());
+    if (v->superview().get() != this) insertSubview(v, 0);
+}
+
+void Window::setRootViewController(std::shared_ptr<ViewController> root) {
+    if (root == root_) return;
+    auto old = root_;
+    bool visible = visible_;
+    if (old) old->tearDownPresentations();
+    if (visible) {
+        if (old) old->beginAppearanceTransition(false, false);
+        if (root) root->beginAppearanceTransition(true, false);
+    }
+    if (old && old->viewIfLoaded() && old->viewIfLoaded()->superview().get() == this) {
+        old->viewIfLoaded()->removeFromSuperview();
+    }
+    root_ = std::move(root);
+    installRootView();
+    if (visible) {
+        if (old) old->endAppearanceTransition();
+        if (root_) root_->endAppearanceTransition();
+    }
+}
+
+void Window::transition(std::shared_ptr<ViewController> toRoot, double duration,
+                        std::function<void(bool finished)> completion) {
+    auto snapshot = snapshotView();
+    snapshot->setFrame(bounds());
+    snapshot->accessibilityIdentifier = "rootTransitionSnapshot";
+    setRootViewController(std::move(toRoot));
+    addSubview(snapshot);
+    snapshot_ = snapshot;
+    Animation fade = Animation::basic("opacity", 1.0, 0.0, duration);
+    snapshot->layer()->addAnimation(fade, "rootCrossFade");
+    View::animate(
+        duration, 0, transitionCrossDissolve, [snapshot] { snapshot->setAlpha(0); },
+        [snapshot, completion = std::move(completion)](bool finished) {
+            snapshot->removeFromSuperview();
+            if (completion) completion(finished);
+        });
+}
+
+void Window::makeKey() {
+    auto& w = windows();
+    auto self = std::static_pointer_cast<Window>(shared_from_this());
+    if (std::none_of(w.all.begin(), w.all.end(), [&](const auto& p) { return p.lock() == self; })) {
+        w.all.push_back(self);
+    }
+    w.key = self;
+}
+
+void Window::makeKeyAndVisible() {
+    makeKey();
+    setHidden(false);
+    if (visible_) return;
+    visible_ = true;
+    installRootView();
+    if (root_) {
+        root_->beginAppearanceTransition(true, false);
+        root_->endAppearanceTransition();
+    }
+}
+
+bool Window::isKeyWindow() const { return windows().key.lock().get() == this; }
+
+std::shared_ptr<ViewController> Window::topViewController() const {
+    auto top = root_;
+    while (top) {
+        auto next = top->presentedViewController();
+        if (!next) break;
+        top = next;
+    }
+    return top;
+}
+
+}  // namespace sdk
