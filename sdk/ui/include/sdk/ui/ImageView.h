@@ -1,0 +1,52 @@
+// ImageView.h — the image view: an image by asset name, by data, or loaded from a URL.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sdk/foundation/Image.h>
+#include <sdk/ui/View.h>
+
+namespace sdk {
+
+namespace image {
+// An image from encoded bytes (PNG, JPEG, GIF, WebP): the size is read from the header; no
+// pixels are decoded on this headless platform. nullopt when the bytes are no known image.
+std::optional<Image> fromData(const std::vector<std::uint8_t>& data, double scale = 1);
+}  // namespace image
+
+class ImageView : public View {
+public:
+    ImageView();
+    explicit ImageView(std::optional<Image> image);
+
+    const std::optional<Image>& image() const { return image_; }
+    void setImage(std::optional<Image> image);
+    void setImageNamed(const std::string& assetName) { setImage(Image::named(assetName)); }
+    // Returns false (and clears the image) when the bytes are no image.
+    bool setImageData(const std::vector<std::uint8_t>& data);
+    std::optional<Image> highlightedImage;
+    bool isHighlighted = false;
+    std::vector<Image> animationImages;
+    double animationDuration = 0;
+    void startAnimating() { animating_ = !animationImages.empty(); }
+    void stopAnimating() { animating_ = false; }
+    bool isAnimating() const { return animating_; }
+    // Template rendering: the image is drawn in the tint colour.
+    bool rendersAsTemplate = false;
+
+    // The URL whose image this view waits for or shows (set by the image loader's helpers).
+    std::string imageURL;
+
+    Size intrinsicContentSize() const override;
+    std::string describedText() const override;
+
+private:
+    std::optional<Image> image_;
+    bool animating_ = false;
+};
+
+}  // namespace sdk

@@ -1,0 +1,45 @@
+// Label.h — the text label.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <sdk/ui/Text.h>
+#include <sdk/ui/View.h>
+
+namespace sdk {
+
+class Label : public View {
+public:
+    Label();
+    explicit Label(Rect frame);
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    // Setting attributed text also sets text to its string.
+    const std::optional<AttributedString>& attributedText() const { return attributed_; }
+    void setAttributedText(std::optional<AttributedString> text);
+
+    Font font = Font::systemFont(17);
+    Color textColor = Color::label();
+    TextAlignment textAlignment = TextAlignment::natural;
+    LineBreakMode lineBreakMode = LineBreakMode::byTruncatingTail;
+    int numberOfLines = 1;
+    bool adjustsFontSizeToFitWidth = false;
+    double minimumScaleFactor = 0;
+    bool isEnabled = true;
+    bool isHighlighted = false;
+    std::optional<Color> highlightedTextColor;
+    double preferredMaxLayoutWidth = 0;
+
+    // A rough size: 0.55 em a character, one line a line break (no text shaping runs here).
+    Size intrinsicContentSize() const override;
+    std::string describedText() const override { return text_; }
+    std::vector<std::string> describedStates() const override;
+
+private:
+    std::string text_;
+    std::optional<AttributedString> attributed_;
+};
+
+}  // namespace sdk

@@ -1,0 +1,191 @@
+// TextInput.h — text entry: the text field, the text view and the search bar, with their delegates.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/Text.h>
+
+namespace sdk {
+
+class TextField;
+class TextView;
+class SearchBar;
+
+enum class KeyboardType { defaultType, asciiCapable, numbersAndPunctuation, URL, numberPad, phonePad, namePhonePad,
+                          emailAddress, decimalPad, twitter, webSearch, asciiCapableNumberPad };
+enum class ReturnKeyType { defaultKey, go, google, join, next, route, search, send, yahoo, done, emergencyCall,
+                           continueKey };
+enum class AutocapitalizationType { none, words, sentences, allCharacters };
+enum class TextContentType { none, username, password, newPassword, oneTimeCode, emailAddress, telephoneNumber, name };
+
+class TextFieldDelegate {
+public:
+    virtual ~TextFieldDelegate() = default;
+    virtual bool textFieldShouldBeginEditing(TextField&) { return true; }
+    virtual void textFieldDidBeginEditing(TextField&) {}
+    virtual bool textFieldShouldEndEditing(TextField&) { return true; }
+    virtual void textFieldDidEndEditing(TextField&) {}
+    // `range` is in UTF-16 units of the current text.
+    virtual bool shouldChangeCharactersIn(TextField&, Range /*range*/, const std::string& /*replacement*/) {
+        return true;
+    }
+    virtual void textFieldDidChangeSelection(TextField&) {}
+    virtual bool textFieldShouldClear(TextField&) { return true; }
+    virtual bool textFieldShouldReturn(TextField&) { return true; }
+};
+
+class TextField : public Control {
+public:
+    enum class ViewMode { never, whileEditing, unlessEditing, always };
+    enum class BorderStyle { none, line, bezel, roundedRect };
+
+    TextField();
+    explicit TextField(Rect frame);
+
+    const std::string& text() const { return text_; }
+    // Sets the text in code: no delegate call and no editing event (as on the platform).
+    void setText(std::string text);
+    std::optional<AttributedString> attributedText;
+    std::string placeholder;
+    std::optional<AttributedString> attributedPlaceholder;
+    Font font = Font::systemFont(17);
+    Color textColor = Color::label();
+    TextAlignment textAlignment = TextAlignment::natural;
+    BorderStyle borderStyle = BorderStyle::none;
+    bool isSecureTextEntry = false;
+    KeyboardType keyboardType = KeyboardType::defaultType;
+    ReturnKeyType returnKeyType = ReturnKeyType::defaultKey;
+    AutocapitalizationType autocapitalizationType = AutocapitalizationType::sentences;
+    TextContentType textContentType = TextContentType::none;
+    bool autocorrectionEnabled = true;
+    bool clearsOnBeginEditing = false;
+    ViewMode clearButtonMode = ViewMode::never;
+    std::shared_ptr<View> leftView;
+    ViewMode leftViewMode = ViewMode::never;
+    std::shared_ptr<View> rightView;
+    ViewMode rightViewMode = ViewMode::never;
+    std::shared_ptr<View> inputView;
+    std::shared_ptr<View> inputAccessoryView;
+    std::weak_ptr<TextFieldDelegate> delegate;
+    bool isEditing() const { return isFirstResponder(); }
+    // The caret, in UTF-16 units (at the end after typing).
+    Range selectedRange() const { return selection_; }
+    void setSelectedRange(Range r);
+
+    // Editing as a user does it. Each asks the delegate and sends the editing events.
+    bool becomeFirstResponder() override;
+    bool resignFirstResponder() override;
+    bool canBecomeFirstResponder() const override { return isEnabled() && isUserInteractionEnabled; }
+    // Replaces `range` (UTF-16 units) with `replacement` when the delegate allows it; then
+    // editingChanged. Returns whether the text changed hands to the replacement.
+    bool replace(Range range, const std::string& replacement);
+    // Types at the caret (replacing the selection).
+    bool insertText(const std::string& text);
+    // The delete key: removes the character before the caret (or the selection).
+    bool deleteBackward();
+    // The clear button.
+    bool clear();
+    // The return key: asks textFieldShouldReturn, sends editingDidEndOnExit when it agrees.
+    bool pressReturn();
+
+    std::string describedText() const override;
+    std::vector<std::string> describedStates() const override;
+
+private:
+    std::string text_;
+    Range selection_;
+};
+
+class TextViewDelegate {
+public:
+    virtual ~TextViewDelegate() = default;
+    virtual bool textViewShouldBeginEditing(TextView&) { return true; }
+    virtual void textViewDidBeginEditing(TextView&) {}
+    virtual bool textViewShouldEndEditing(TextView&) { return true; }
+    virtual void textViewDidEndEditing(TextView&) {}
+    virtual bool shouldChangeTextIn(TextView&, Range /*range*/, const std::string& /*replacement*/) { return true; }
+    virtual void textViewDidChange(TextView&) {}
+    virtual void textViewDidChangeSelection(TextView&) {}
+    // A tap on a link of the text; false keeps the platform from opening it.
+    virtual bool shouldInteractWith(TextView&, const std::string& /*url*/, Range /*range*/) { return true; }
+};
+
+class TextView : public View {
+public:
+    TextView();
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    std::optional<AttributedString> attributedText() const { return attributed_; }
+    void setAttributedText(std::optional<AttributedString> text);
+    Font font = Font::systemFont(12);
+    Color textColor = Color::label();
+    TextAlignment textAlignment = TextAlignment::natural;
+    bool isEditable = true;
+    bool isSelectable = true;
+    bool isScrollEnabled = true;
+    EdgeInsets textContainerInset{8, 0, 8, 0};
+    KeyboardType keyboardType = KeyboardType::defaultType;
+    ReturnKeyType returnKeyType = ReturnKeyType::defaultKey;
+    std::weak_ptr<TextViewDelegate> delegate;
+    Range selectedRange() const { return selection_; }
+
+    bool canBecomeFirstResponder() const override { return isEditable && isUserInteractionEnabled; }
+    bool becomeFirstResponder() override;
+    bool resignFirstResponder() override;
+    bool replace(Range range, const std::string& replacement);
+    bool insertText(const std::string& text);
+    // A tap on a link: asks the delegate; returns whether the platform would open it.
+    bool tapLink(const std::string& url);
+
+    std::string describedText() const override { return text_; }
+
+private:
+    std::string text_;
+    std::optional<AttributedString> attributed_;
+    Range selection_;
+};
+
+class SearchBarDelegate {
+public:
+    virtual ~SearchBarDelegate() = default;
+    virtual bool searchBarShouldBeginEditing(SearchBar&) { return true; }
+    virtual void searchBarTextDidBeginEditing(SearchBar&) {}
+    virtual void searchBarTextDidEndEditing(SearchBar&) {}
+    virtual void textDidChange(SearchBar&, const std::string& /*searchText*/) {}
+    virtual bool shouldChangeTextIn(SearchBar&, Range, const std::string&) { return true; }
+    virtual void searchButtonClicked(SearchBar&) {}
+    virtual void cancelButtonClicked(SearchBar&) {}
+};
+
+class SearchBar : public View {
+public:
+    SearchBar();
+    const std::string& text() const;
+    void setText(std::string text);
+    std::string placeholder;
+    bool showsCancelButton = false;
+    std::weak_ptr<SearchBarDelegate> delegate;
+    std::shared_ptr<TextField> searchTextField() const { return field_; }
+    enum class Style { defaultStyle, prominent, minimal };
+    Style searchBarStyle = Style::defaultStyle;
+    std::optional<Color> barTintColor;
+
+    // A user's typing at the end of the text, honouring the delegate; then textDidChange.
+    bool type(const std::string& text);
+    bool clickSearch();
+    bool clickCancel();
+    bool becomeFirstResponder() override;
+    bool resignFirstResponder() override;
+    bool canBecomeFirstResponder() const override { return true; }
+
+    std::string describedText() const override;
+
+private:
+    std::shared_ptr<TextField> field_;
+};
+
+}  // namespace sdk

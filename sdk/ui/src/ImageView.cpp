@@ -1,0 +1,101 @@
+// ImageView.cpp — the image view and image headers.
+#include <sdk/ui/ImageView.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace sdk {
+
+namespace image {
+
+namespace {
+std::uint32_t be32(const std::vector<std::uint8_t>& d, std::size_t i) {
+    return (std::uint32_t{d[i]} << 24) | (std::uint32_t{d[i + 1]} << 16) | (std::uint32_t{d[i + 2]} << 8) | d[i + 3];
+}
+std::uint32_t be16(const std::vector<std::uint8_t>& d, std::size_t i) { return (std::uint32_t{d[i]} << 8) | d[i + 1]; }
+std::uint32_t le16(const std::vector<std::uint8_t>& d, std::size_t i) { return (std::uint32_t{d[i + 1]} << 8) | d[i]; }
+}  // namespace
+
+std::optional<Image> fromData(const std::vector<std::uint8_t>& d, double scale) {
+    int w = 0, h = 0;
+    static const std::uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (d.size() >= 24 && std::equal(std::begin(png), std::end(png), d.begin()) && d[12] == 'I' && d[13] == 'H' &&
+        d[14] == 'D' && d[15] == 'R') {
+        w = static_cast<int>(be32(d, 16));
+        h = static_cast<int>(be32(d, 20));
+    } else if (d.size() >= 10 && d[0] == 'G' && d[1] == 'I' && d[2] == 'F') {
+        w = static_cast<int>(le16(d, 6));
+        h = static_cast<int>(le16(d, 8));
+    } else if (d.size() >= 4 && d[0] == 0xFF && d[1] == 0xD8) {
+        // Walk the JPEG segments to the first start-of-frame.
+        std::size_t i = 2;
+        while (i + 9 < d.size()) {
+            if (d[i] != 0xFF) return std::nullopt;
+            std::uint8_t marker = d[i + 1];
+            if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+                i += 2;
+                continue;
+            }
+            std::uint32_t len = be16(d, i + 2);
+            if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+                h = static_cast<int>(be16(d, i + 5));
+                w = static_cast<int>(be16(d, i + 7));
+                break;
+            }
+            if (len < 2) return std::nullopt;
+            i += 2 + len;
+        }
+    } else if (d.size() >= 30 && d[0] == 'R' && d[1] == 'I' && d[2] == 'F' && d[3] == 'F' && d[8] == 'W' &&
+               d[9] == 'E' && d[10] == 'B' && d[11] == 'P') {
+        if (d[12] == 'V' && d[13] == 'P' && d[14] == '8' && d[15] == 'X') {
+            w = 1 + static_cast<int>(d[24] | (d[25] << 8) | (d[26] << 16));
+            h = 1 + static_cast<int>(d[27] | (d[28] << 8) | (d[29] << 16));
+        } else if (d[15] == ' ') {
+            w = static_cast<int>(le16(d, 26) & 0x3FFF);
+            h = static_cast<int>(le16(d, 28) & 0x3FFF);
+        } else if (d[15] == 'L' && d.size() >= 25) {
+            std::uint32_t bits = d[21] | (d[22] << 8) | (d[23] << 16) | (static_cast<std::uint32_t>(d[24]) << 24);
+            w = static_cast<int>((bits & 0x3FFF) + 1);
+            h = static_cast<int>(((bits >> 14) & 0x3FFF) + 1);
+        }
+    }
+    if (w <= 0 || h <= 0) return std::nullopt;
+    Image img;
+    img.assetName = "data:" + std::to_string(w) + "x" + std::to_string(h);
+    img.pixelWidth = w;
+    img.pixelHeight = h;
+    img.scale = scale > 0 ? scale : 1;
+    return img;
+}
+
+}  // namespace image
+
+ImageView::ImageView() { isUserInteractionEnabled = false; }
+
+ImageView::ImageView(std::optional<Image> image) : ImageView() {
+    setImage(std::move(image));
+    if (image_) setFrame(Rect{Point{}, image_->size()});
+}
+
+void ImageView::setImage(std::optional<Image> image) {
+    image_ = std::move(image);
+    invalidateIntrinsicContentSize();
+}
+
+bool ImageView::setImageData(const std::vector<std::uint8_t>& data) {
+    auto img = image::fromData(data);
+    setImage(img);
+    return img.has_value();
+}
+
+Size ImageView::intrinsicContentSize() const {
+    if (!image_) return Size{noIntrinsicMetric, noIntrinsicMetric};
+    return image_->size();
+}
+
+std::string ImageView::describedText() const {
+    if (!accessibilityLabel.empty()) return accessibilityLabel;
+    return image_ ? image_->assetName : std::string{};
+}
+
+}  // namespace sdk

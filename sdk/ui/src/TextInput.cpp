@@ -1,0 +1,237 @@
+// TextInput.cpp — editing in the text field, text view and search bar.
+#include <sdk/ui/TextInput.h>
+
+namespace sdk {
+
+namespace {
+
+// The UTF-16 length of the character that ends at byte `end` of `s`.
+std::size_t unitsOfLastCharacter(std::string_view s) {
+    if (s.empty()) return 0;
+    std::size_t start = s.size() - 1;
+    int back = 0;
+    while (start > 0 && back < 3 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) {
+        --start;
+        ++back;
+    }
+    return text::utf16Length(s.substr(start));
+}
+
+std::size_t codePoints(std::string_view s) {
+    std::size_t n = 0;
+    for (unsigned char c : s) {
+        if ((c & 0xC0) != 0x80) ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+// MARK: Text field
+
+TextField::TextField() = default;
+TextField::TextField(Rect frame) : Control(frame) {}
+
+void TextField::setText(std::string text) {
+    text_ = std::move(text);
+    attributedText.reset();
+    std::size_t len = text::utf16Length(text_);
+    selection_ = Range{len, 0};
+}
+
+void TextField::setSelectedRange(Range r) {
+    std::size_t len = text::utf16Length(text_);
+    if (r.location > len) r.location = len;
+    if (r.end() > len) r.length = len - r.location;
+    selection_ = r;
+    if (auto d = delegate.lock()) d->textFieldDidChangeSelection(*this);
+}
+
+bool TextField::becomeFirstResponder() {
+    if (isFirstResponder()) return true;
+    if (!canBecomeFirstResponder()) return false;
+    auto keep = shared_from_this();
+    if (auto d = delegate.lock(); d && !d->textFieldShouldBeginEditing(*this)) return false;
+    if (!View::becomeFirstResponder()) return false;
+    if (clearsOnBeginEditing) setText({});
+    selection_ = Range{text::utf16Length(text_), 0};
+    if (auto d = delegate.lock()) d->textFieldDidBeginEditing(*this);
+    sendActions(ControlEvent::editingDidBegin);
+    return true;
+}
+
+bool TextField::resignFirstResponder() {
+    if (!isFirstResponder()) return true;
+    auto keep = shared_from_this();
+    if (auto d = delegate.lock(); d && !d->textFieldShouldEndEditing(*this)) return false;
+    View::resignFirstResponder();
+    if (auto d = delegate.lock()) d->textFieldDidEndEditing(*this);
+    sendActions(ControlEvent::editingDidEnd);
+    return true;
+}
+
+bool TextField::replace(Range range, const std::string& replacement) {
+    if (!isEditing() && !becomeFirstResponder()) return false;
+    auto next = text::replacing(text_, range, replacement);
+    if (!next) return false;
+    auto keep = shared_from_this();
+    if (auto d = delegate.lock(); d && !d->shouldChangeCharactersIn(*this, range, replacement)) return false;
+    text_ = std::move(*next);
+    attributedText.reset();
+    selection_ = Range{range.location + text::utf16Length(replacement), 0};
+    sendActions(ControlEvent::editingChanged);
+    return true;
+}
+
+bool TextField::insertText(const std::string& text) { return replace(selection_, text); }
+
+bool TextField::deleteBackward() {
+    if (selection_.length > 0) return replace(selection_, {});
+    if (selection_.location == 0) return false;
+    auto prefixEnd = text::byteOffset(text_, selection_.location);
+    if (!prefixEnd) return false;
+    std::size_t units = unitsOfLastCharacter(std::string_view(text_).substr(0, *prefixEnd));
+    return replace(Range{selection_.location - units, units}, {});
+}
+
+bool TextField::clear() {
+    auto keep = shared_from_this();
+    if (auto d = delegate.lock(); d && !d->textFieldShouldClear(*this)) return false;
+    setText({});
+    sendActions(ControlEvent::editingChanged);
+    return true;
+}
+
+bool TextField::pressReturn() {
+    auto keep = shared_from_this();
+    bool agreed = true;
+    if (auto d = delegate.lock()) agreed = d->textFieldShouldReturn(*this);
+    if (agreed) sendActions(ControlEvent::editingDidEndOnExit | ControlEvent::primaryActionTriggered);
+    return agreed;
+}
+
+std::string TextField::describedText() const {
+    if (text_.empty()) return placeholder;
+    if (isSecureTextEntry) {
+        std::string dots;
+        for (std::size_t i = 0, n = codePoints(text_); i < n; ++i) dots += "\u2022";
+        return dots;
+    }
+    return text_;
+}
+
+std::vector<std::string> TextField::describedStates() const {
+    auto s = Control::describedStates();
+    if (text_.empty() && !placeholder.empty()) s.push_back("placeholder");
+    if (isEditing()) s.push_back("editing");
+    if (isSecureTextEntry) s.push_back("secure");
+    return s;
+}
+
+// MARK: Text view
+
+TextView::TextView() = default;
+
+void TextView::setText(std::string text) {
+    text_ = std::move(text);
+    attributed_.reset();
+    selection_ = Range{text::utf16Length(text_), 0};
+}
+
+void TextView::setAttributedText(std::optional<AttributedString> t) {
+    attributed_ = std::move(t);
+    text_ = attributed_ ? attributed_->string() : std::string{};
+    selection_ = Range{text::utf16Length(text_), 0};
+}
+
+bool TextView::becomeFirstResponder() {
+    if (isFirstResponder()) return true;
+    if (!canBecomeFirstResponder()) return false;
+    auto keep = shared_from_this();
+    if (auto d = delegate.lock(); d && !d->textViewShouldBeginEditing(*this)) return false;
+    if (!View::becomeFirstResponder()) return false;
+    if (auto d = delegate.lock()) d->textViewDidBeginEditing(*this);
+    return true;
+}
+
+bool TextView::resignFirstResponder() {
+    if (!isFirstResponder()) return true;
+    auto keep = shared_from_this();
+    if (auto d = delegate.lock(); d && !d->textViewShouldEndEditing(*this)) return false;
+    View::resignFirstResponder();
+    if (auto d = delegate.lock()) d->textViewDidEndEditing(*this);
+    return true;
+}
+
+bool TextView::replace(Range range, const std::string& replacement) {
+    if (!isEditable) return false;
+    if (!isFirstResponder() && !becomeFirstResponder()) return false;
+    auto next = text::replacing(text_, range, replacement);
+    if (!next) return false;
+    auto keep = shared_from_this();
+    if (auto d = delegate.lock(); d && !d->shouldChangeTextIn(*this, range, replacement)) return false;
+    text_ = std::move(*next);
+    attributed_.reset();
+    selection_ = Range{range.location + text::utf16Length(replacement), 0};
+    if (auto d = delegate.lock()) d->textViewDidChange(*this);
+    return true;
+}
+
+bool TextView::insertText(const std::string& t) { return replace(selection_, t); }
+
+bool TextView::tapLink(const std::string& url) {
+    auto keep = shared_from_this();
+    if (auto d = delegate.lock()) return d->shouldInteractWith(*this, url, Range{});
+    return true;
+}
+
+// MARK: Search bar
+
+SearchBar::SearchBar() : field_(std::make_shared<TextField>()) { setFrame(Rect{0, 0, 390, 56}); }
+
+const std::string& SearchBar::text() const { return field_->text(); }
+
+void SearchBar::setText(std::string text) { field_->setText(std::move(text)); }
+
+bool SearchBar::becomeFirstResponder() {
+    if (isFirstResponder()) return true;
+    auto keep = shared_from_this();
+    if (auto d = delegate.lock(); d && !d->searchBarShouldBeginEditing(*this)) return false;
+    if (!View::becomeFirstResponder()) return false;
+    if (auto d = delegate.lock()) d->searchBarTextDidBeginEditing(*this);
+    return true;
+}
+
+bool SearchBar::resignFirstResponder() {
+    if (!isFirstResponder()) return true;
+    auto keep = shared_from_this();
+    View::resignFirstResponder();
+    if (auto d = delegate.lock()) d->searchBarTextDidEndEditing(*this);
+    return true;
+}
+
+bool SearchBar::type(const std::string& t) {
+    if (!isFirstResponder() && !becomeFirstResponder()) return false;
+    auto keep = shared_from_this();
+    Range at{text::utf16Length(text()), 0};
+    if (auto d = delegate.lock(); d && !d->shouldChangeTextIn(*this, at, t)) return false;
+    field_->setText(text() + t);
+    if (auto d = delegate.lock()) d->textDidChange(*this, text());
+    return true;
+}
+
+bool SearchBar::clickSearch() {
+    auto keep = shared_from_this();
+    if (auto d = delegate.lock()) d->searchButtonClicked(*this);
+    return true;
+}
+
+bool SearchBar::clickCancel() {
+    auto keep = shared_from_this();
+    if (auto d = delegate.lock()) d->cancelButtonClicked(*this);
+    return true;
+}
+
+std::string SearchBar::describedText() const { return text().empty() ? placeholder : text(); }
+
+}  // namespace sdk
