@@ -1,0 +1,65 @@
+// BugReporter.h — the outside bug-reporting service: started with the application's token and
+// its invocation settings; knows the signed-in user until logged out.
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace sdk::analytics {
+
+class BugReporter {
+public:
+    // Invocation events (a bit mask).
+    static constexpr int invocationEventNone = 0;
+    static constexpr int invocationEventShake = 1 << 0;
+    static constexpr int invocationEventScreenshot = 1 << 1;
+    static constexpr int invocationEventTwoFingersSwipeLeft = 1 << 2;
+    static constexpr int invocationEventRightEdgePan = 1 << 3;
+    static constexpr int invocationEventFloatingButton = 1 << 5;  // 32
+
+    struct Settings {
+        bool started = false;
+        int invocationEvents = 0;
+        std::string tintColor;        // "#rrggbb"
+        int welcomeMessageMode = 0;
+        int invocationOptions = 0;
+        int reproStepsMode = 0;
+        int enabledAttachmentTypes = 0;
+        bool operator==(const Settings&) const = default;
+    };
+
+    static BugReporter& shared();
+
+    // The token is kept only to start the service; it is never recorded.
+    void start(const std::string& token, int invocationEvents);
+    bool isStarted() const;
+    bool hasToken() const;
+    void setInvocationEvents(int mask);
+    void setTintColor(const std::string& hex);
+    void setWelcomeMessageMode(int mode);
+    void setInvocationOptions(int options);
+    void setReproStepsMode(int mode);
+    void setEnabledAttachmentTypes(int types);
+    // Run when the reporting sheet is dismissed.
+    void setDismissHandler(std::function<void()> handler);
+    void identifyUser(const std::optional<std::string>& email, const std::optional<std::string>& name);
+    void logOut();
+
+    Settings settings() const;
+    std::optional<std::string> identifiedUser() const;
+    // What the service does when the user closes its sheet: runs the dismiss handler.
+    void dismiss();
+    void resetForTesting();
+
+private:
+    void recordSettings(const char* what);
+    mutable std::mutex mutex_;
+    Settings settings_;
+    std::string token_;
+    std::optional<std::string> user_;
+    std::function<void()> dismissHandler_;
+};
+
+}  // namespace sdk::analytics

@@ -1,0 +1,139 @@
+// BugReporter.cpp — the bug-reporting recorder.
+#include <sdk/analytics/BugReporter.h>
+
+#include <sdk/analytics/AnalyticsLog.h>
+
+
+namespace sdk::analytics {
+namespace {
+constexpr const char* kService = "bugReporter";
+}
+
+BugReporter& BugReporter::shared() {
+    static BugReporter reporter;
+    return reporter;
+}
+
+void BugReporter::recordSettings(const char* what) {
+    Settings s = settings();
+    AnalyticsLog::shared().record(kService, what,
+                                  {{"started", s.started}, {"invocationEvents", s.invocationEvents}, {"tintColor", s.tintColor},
+                                   {"welcomeMessageMode", s.welcomeMessageMode}, {"invocationOptions", s.invocationOptions},
+                                   {"reproStepsMode", s.reproStepsMode}, {"enabledAttachmentTypes", s.enabledAttachmentTypes},
+                                   {"token", hasToken() ? std::string(AnalyticsLog::redacted) : std::string()}});
+}
+
+void BugReporter::start(const std::string& token, int invocationEvents) {
+    {
+        std::lock_guard lock(mutex_);
+        token_ = token;
+        settings_.started = true;
+        settings_.invocationEvents = invocationEvents;
+    }
+    recordSettings("start");
+}
+
+bool BugReporter::isStarted() const {
+    std::lock_guard lock(mutex_);
+    return settings_.started;
+}
+
+bool BugReporter::hasToken() const {
+    std::lock_guard lock(mutex_);
+    return !token_.empty();
+}
+
+void BugReporter::setInvocationEvents(int mask) {
+    {
+        std::lock_guard lock(mutex_);
+        settings_.invocationEvents = mask;
+    }
+    recordSettings("settings");
+}
+void BugReporter::setTintColor(const std::string& hex) {
+    {
+        std::lock_guard lock(mutex_);
+        settings_.tintColor = hex;
+    }
+    recordSettings("settings");
+}
+void BugReporter::setWelcomeMessageMode(int mode) {
+    {
+        std::lock_guard lock(mutex_);
+        settings_.welcomeMessageMode = mode;
+    }
+    recordSettings("settings");
+}
+void BugReporter::setInvocationOptions(int options) {
+    {
+        std::lock_guard lock(mutex_);
+        settings_.invocationOptions = options;
+    }
+    recordSettings("settings");
+}
+void BugReporter::setReproStepsMode(int mode) {
+    {
+        std::lock_guard lock(mutex_);
+        settings_.reproStepsMode = mode;
+    }
+    recordSettings("settings");
+}
+void BugReporter::setEnabledAttachmentTypes(int types) {
+    {
+        std::lock_guard lock(mutex_);
+        settings_.enabledAttachmentTypes = types;
+    }
+    recordSettings("settings");
+}
+
+void BugReporter::setDismissHandler(std::function<void()> handler) {
+    std::lock_guard lock(mutex_);
+    dismissHandler_ = std::move(handler);
+}
+
+void BugReporter::identifyUser(const std::optional<std::string>& email, const std::optional<std::string>& name) {
+    {
+        std::lock_guard lock(mutex_);
+        user_ = email ? email : name;
+    }
+    AnalyticsLog::shared().record(kService, "identifyUser",
+                                  {{"email", email ? nlohmann::json(*email) : nlohmann::json(nullptr)},
+                                   {"name", name ? nlohmann::json(*name) : nlohmann::json(nullptr)}});
+}
+
+void BugReporter::logOut() {
+    {
+        std::lock_guard lock(mutex_);
+        user_.reset();
+    }
+    AnalyticsLog::shared().record(kService, "logOut", nlohmann::json::object());
+}
+
+BugReporter::Settings BugReporter::settings() const {
+    std::lock_guard lock(mutex_);
+    return settings_;
+}
+
+std::optional<std::string> BugReporter::identifiedUser() const {
+    std::lock_guard lock(mutex_);
+    return user_;
+}
+
+void BugReporter::dismiss() {
+    std::function<void()> handler;
+    {
+        std::lock_guard lock(mutex_);
+        handler = dismissHandler_;
+    }
+    if (handler) handler();
+}
+
+void BugReporter::resetForTesting() {
+    std::lock_guard lock(mutex_);
+    settings_ = Settings{};
+    token_.clear();
+    user_.reset();
+    dismissHandler_ = nullptr;
+}
+
+}  // namespace sdk::analytics
