@@ -1,0 +1,182 @@
+// PushKitTest.cpp — the messaging client's token and topics, and the two marketing-push services.
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/push/DrovPushClient.h>
+#include <sdk/push/MarketingPushService.h>
+#include <sdk/push/Messaging.h>
+#include <sdk/testing/Testing.h>
+
+#include <gtest/gtest.h>
+
+using namespace sdk;
+using namespace sdk::push;
+
+namespace {
+
+struct TokenDelegate final : MessagingDelegate {
+    std::vector<std::optional<std::string>> tokens;
+    bool onMain = true;
+    void messagingDidReceiveRegistrationToken(Messaging&, const std::optional<std::string>& token) override {
+        onMain = onMain && DispatchQueue::isMainThread();
+        tokens.push_back(token);
+    }
+};
+
+struct URLDelegate final : DrovURLHandlingDelegate {
+    std::vector<std::pair<std::string, std::string>> urls;
+    void handleURL(const std::string& url, const std::string& type) override { urls.emplace_back(url, type); }
+};
+
+struct LocationDelegate final : DrovLocationMessageDelegate {
+    bool answer = true;
+    bool shouldShowLocationMessage(const PropertyDictionary&, const PropertyDictionary&) override { return answer; }
+};
+
+class PushKit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Messaging::shared().resetForTesting();
+        MarketingPushService::shared().resetForTesting();
+        DrovPushClient::shared().resetForTesting();
+    }
+};
+
+PropertyDictionary validConfiguration() {
+    return DrovPushConfigurationBuilder()
+        .setApplicationId("app-id")
+        .setAccessToken("access-token-value")
+        .setServerURL("https://push.example/")
+        .setMid("123")
+        .setInboxEnabled(true)
+        .setAnalyticsEnabled(true)
+        .setUseLegacyPredictiveIdentifier(true)
+        .build();
+}
+
+}  // namespace
+
+TEST_F(PushKit, TheRegistrationTokenReachesTheDelegateOnTheMainQueue) {
+    auto delegate = std::make_shared<TokenDelegate>();
+    Messaging::shared().setDelegate(delegate);
+    Messaging::shared().setAPNSToken(Data{0xAB, 0xCD});
+    Messaging::shared().deliverRegistrationToken("fcm-token-1");
+    Messaging::shared().deliverRegistrationToken(std::nullopt);
+    test::drainMainQueue();
+    EXPECT_EQ(delegate->tokens, (std::vector<std::optional<std::string>>{"fcm-token-1", std::nullopt}));
+    EXPECT_TRUE(delegate->onMain);
+    EXPECT_EQ(Messaging::shared().apnsToken(), std::optional<Data>(Data{0xAB, 0xCD}));
+
+    // A released delegate is not called.
+    delegate.reset();
+    Messaging::shared().deliverRegistrationToken("fcm-token-2");
+    test::drainMainQueue();
+    EXPECT_EQ(Messaging::shared().registrationToken(), "fcm-token-2");
+}
+
+TEST_F(PushKit, TopicSubscriptionsCompleteOnceAndRejectMalformedNames) {
+    std::vector<std::optional<Error>> results;
+    Messaging::shared().subscribe("ZODOD_PUSH_RC", [&](std::optional<Error> e) { results.push_back(e); });
+    Messaging::shared().subscribe("bad topic/1", [&](std::optional<Error> e) { results.push_back(e); });
+    test::drainMainQueue();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_FALSE(results[0]);
+    ASSERT_TRUE(results[1]);
+    EXPECT_EQ(results[1]->code, Messaging::invalidTopicError);
+    EXPECT_EQ(Messaging::shared().subscribedTopics(), std::set<std::string>{"ZODOD_PUSH_RC"});
+    Messaging::shared().unsubscribe("ZODOD_PUSH_RC");
+    test::drainMainQueue();
+    EXPECT_TRUE(Messaging::shared().subscribedTopics().empty());
+}
+
+TEST_F(PushKit, ThePrincipalServiceRecordsAttributesTokensAndActions) {
+    auto& s = MarketingPushService::shared();
+    s.handleApplicationLaunch();
+    s.updateUserAttributes({{"CD_APLICACAO", "ZADOVOV"}, {"ID_APLICACAO", "1"}});
+    s.updateUserAttributes({{"CD_PAIS", "PE"}, {"CD_PESSOA", "0"}});
+    s.registerDeviceToken(Data{1, 2});
+    s.sendPushEnabledEvent();
+    EXPECT_TRUE(s.hasLaunched());
+    EXPECT_EQ(s.attributeUpdates().size(), 2u);
+    EXPECT_EQ(s.attributeUpdates()[1].at("CD_PESSOA"), "0");
+    EXPECT_EQ(s.pushEnabledEvents(), 1);
+
+    std::optional<PropertyDictionary> seen;
+    s.registerActionHandler("webview", [&](const std::optional<PropertyDictionary>& a) { seen = a; });
+    EXPECT_TRUE(s.performAction("webview", PropertyDictionary{{"value", "https://example.com"}}));
+    EXPECT_EQ(seen->at("value"), PropertyValue("https://example.com"));
+    EXPECT_FALSE(s.performAction("unbound", std::nullopt));
+
+    EXPECT_TRUE(MarketingPushService::isOwnPush({{"_mkp", "MKP"}}));
+    EXPECT_FALSE(MarketingPushService::isOwnPush({{"_mkp", "mkp"}}));
+}
+
+TEST_F(PushKit, TheSecondClientChecksItsConfigurationAndNeverKeepsTheToken) {
+    auto& c = DrovPushClient::shared();
+    struct Case { const char* name; PropertyDictionary config; bool ok; };
+    auto without = [](std::string_view key) { auto m = validConfiguration(); m.erase(std::string(key)); return m; };
+    auto plainHttp = validConfiguration();
+    plainHttp["serverUrl"] = "http://push.example/";
+    const Case cases[] = {
+        {"valid", validConfiguration(), true},
+        {"no app id", without(DrovPushConfigurationBuilder::applicationIdKey), false},
+        {"no token", without(DrovPushConfigurationBuilder::accessTokenKey), false},
+        {"no server", without(DrovPushConfigurationBuilder::serverURLKey), false},
+        {"plain http", plainHttp, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        c.resetForTesting();
+        auto r = c.configure(k.config);
+        EXPECT_EQ(r.isSuccess(), k.ok);
+        EXPECT_EQ(c.isConfigured(), k.ok);
+    }
+    c.configure(validConfiguration());
+    EXPECT_EQ(c.configuration()->at("accessToken"), PropertyValue("<redacted>"));
+    EXPECT_EQ(c.configuration()->at("applicationId"), PropertyValue("app-id"));
+}
+
+TEST_F(PushKit, TheSecondClientRecognisesItsPushesByTheExactMarker) {
+    struct Case { const char* name; PropertyDictionary payload; bool own; };
+    const Case cases[] = {
+        {"marker", {{"_sid", "DROV"}}, true},
+        {"other case", {{"_sid", "drov"}}, false},
+        {"number", {{"_sid", 1}}, false},
+        {"missing", {{"aps", PropertyDictionary{}}}, false},
+    };
+    for (const auto& k : cases) EXPECT_EQ(DrovPushClient::isOwnPush(k.payload), k.own) << k.name;
+}
+
+TEST_F(PushKit, TheSecondClientKeepsAttributesAndCallsItsDelegatesWhileTheyLive) {
+    auto& c = DrovPushClient::shared();
+    c.configure(validConfiguration());
+    EXPECT_FALSE(c.attributes());
+    EXPECT_TRUE(c.setContactKey("AR-12345"));
+    EXPECT_TRUE(c.setAttribute("CD_PESSOA", "12345"));
+    EXPECT_TRUE(c.setPredictiveAnalyticsIdentifier("12345"));
+    c.setDeviceToken(Data{9});
+    c.handleNotificationUserInfo({{"_sid", "DROV"}});
+    c.handleNotificationRequest("req-1", {{"_sid", "DROV"}});
+    EXPECT_EQ(c.attributes()->at("CD_PESSOA"), "12345");
+    EXPECT_EQ(c.contactKey(), "AR-12345");
+    EXPECT_EQ(c.handledPushes().size(), 2u);
+
+    auto urls = std::make_shared<URLDelegate>();
+    auto location = std::make_shared<LocationDelegate>();
+    c.setURLHandlingDelegate(urls);
+    c.setLocationMessageDelegate(location);
+    c.openURLFromMessage("https://example.com/offer", "openDirect");
+    EXPECT_TRUE(c.deliverLocationMessage({}, {}));
+    EXPECT_EQ(urls->urls.size(), 1u);
+    urls.reset();
+    location.reset();
+    c.openURLFromMessage("https://example.com/dropped", "openDirect");
+    EXPECT_FALSE(c.deliverLocationMessage({}, {}));
+
+    c.addInboxMessage({{"subject", "Hola"}});
+    EXPECT_EQ(c.inboxMessages().size(), 1u);
+
+    std::vector<BackgroundFetchResult> results;
+    c.setRefreshResult(BackgroundFetchResult::newData);
+    EXPECT_TRUE(c.refresh([&](BackgroundFetchResult r) { results.push_back(r); }));
+    test::drainMainQueue();
+    EXPECT_EQ(results, std::vector<BackgroundFetchResult>{BackgroundFetchResult::newData});
+}
