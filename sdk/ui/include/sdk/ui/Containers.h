@@ -1,0 +1,141 @@
+// Containers.h — the scroll view, the stack view and the picker view.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/View.h>
+
+namespace sdk {
+
+class ScrollView;
+class PickerView;
+
+class ScrollViewDelegate {
+public:
+    virtual ~ScrollViewDelegate() = default;
+    virtual void scrollViewDidScroll(ScrollView&) {}
+    virtual void scrollViewWillBeginDragging(ScrollView&) {}
+    virtual void scrollViewDidEndDragging(ScrollView&, bool /*willDecelerate*/) {}
+    virtual void scrollViewDidEndDecelerating(ScrollView&) {}
+    virtual void scrollViewDidEndScrollingAnimation(ScrollView&) {}
+    virtual void scrollViewDidZoom(ScrollView&) {}
+};
+
+class ScrollView : public View {
+public:
+    enum class ContentInsetAdjustmentBehavior { automatic, scrollableAxes, never, always };
+    enum class KeyboardDismissMode { none, onDrag, interactive };
+
+    ScrollView();
+    explicit ScrollView(Rect frame);
+
+    Size contentSize() const { return contentSize_; }
+    virtual void setContentSize(Size s) { contentSize_ = s; }
+    Point contentOffset() const { return bounds().origin; }
+    // Moves the visible part; tells the delegate (scrollViewDidScroll; animated also ends the animation
+    // on the main queue).
+    virtual void setContentOffset(Point offset, bool animated = false);
+    EdgeInsets contentInset;
+    EdgeInsets scrollIndicatorInsets;
+    ContentInsetAdjustmentBehavior contentInsetAdjustmentBehavior = ContentInsetAdjustmentBehavior::automatic;
+    KeyboardDismissMode keyboardDismissMode = KeyboardDismissMode::none;
+    bool isScrollEnabled = true;
+    bool isPagingEnabled = false;
+    bool bounces = true;
+    bool alwaysBounceVertical = false;
+    bool alwaysBounceHorizontal = false;
+    bool showsVerticalScrollIndicator = true;
+    bool showsHorizontalScrollIndicator = true;
+    double minimumZoomScale = 1;
+    double maximumZoomScale = 1;
+    double zoomScale = 1;
+    std::weak_ptr<ScrollViewDelegate> delegate;
+    std::shared_ptr<RefreshControl> refreshControl() const { return refresh_; }
+    void setRefreshControl(std::shared_ptr<RefreshControl> control);
+    bool isDragging() const { return dragging_; }
+    void scrollRectToVisible(Rect rect, bool animated);
+    // A user's drag that ends at `offset` (will-begin, did-scroll, did-end-dragging, did-end-decelerating).
+    void simulateDrag(Point offset);
+
+protected:
+    virtual void didChangeContentOffset() {}
+
+private:
+    Size contentSize_;
+    std::shared_ptr<RefreshControl> refresh_;
+    bool dragging_ = false;
+};
+
+// Lays out its arranged subviews in a row or column when laid out (sizes from frames or intrinsic sizes).
+class StackView : public View {
+public:
+    enum class Axis { horizontal, vertical };
+    enum class Distribution { fill, fillEqually, fillProportionally, equalSpacing, equalCentering };
+    enum class Alignment { fill, leading, firstBaseline, center, trailing, lastBaseline };
+
+    StackView() = default;
+    explicit StackView(std::vector<std::shared_ptr<View>> arrangedSubviews);
+
+    Axis axis = Axis::horizontal;
+    double spacing = 0;
+    Distribution distribution = Distribution::fill;
+    Alignment alignment = Alignment::fill;
+    bool isLayoutMarginsRelativeArrangement = false;
+
+    const std::vector<std::shared_ptr<View>>& arrangedSubviews() const { return arranged_; }
+    void addArrangedSubview(const std::shared_ptr<View>& view);
+    void insertArrangedSubview(const std::shared_ptr<View>& view, std::size_t index);
+    // Leaves the view a subview (as on the platform); removeFromSuperview takes it out of both.
+    void removeArrangedSubview(const std::shared_ptr<View>& view);
+    void setCustomSpacing(double spacing, const std::shared_ptr<View>& after);
+    void layoutSubviews() override;
+    void willRemoveSubview(const std::shared_ptr<View>& subview) override;
+
+private:
+    std::vector<std::shared_ptr<View>> arranged_;
+    std::vector<std::pair<std::weak_ptr<View>, double>> customSpacing_;
+};
+
+class PickerViewDataSource {
+public:
+    virtual ~PickerViewDataSource() = default;
+    virtual int numberOfComponents(PickerView&) = 0;
+    virtual int numberOfRowsInComponent(PickerView&, int component) = 0;
+};
+
+class PickerViewDelegate {
+public:
+    virtual ~PickerViewDelegate() = default;
+    virtual std::optional<std::string> titleForRow(PickerView&, int /*row*/, int /*component*/) { return std::nullopt; }
+    virtual std::optional<AttributedString> attributedTitleForRow(PickerView&, int, int) { return std::nullopt; }
+    virtual void didSelectRow(PickerView&, int /*row*/, int /*component*/) {}
+    virtual double rowHeightForComponent(PickerView&, int) { return 32; }
+    virtual double widthForComponent(PickerView&, int) { return 0; }
+};
+
+class PickerView : public View {
+public:
+    PickerView();
+    std::weak_ptr<PickerViewDataSource> dataSource;
+    std::weak_ptr<PickerViewDelegate> delegate;
+    int numberOfComponents();
+    int numberOfRows(int component);
+    // -1 when the component has no rows.
+    int selectedRow(int component);
+    // Selects in code (no delegate call).
+    void selectRow(int row, int component, bool animated = false);
+    void reloadAllComponents();
+    void reloadComponent(int component);
+    // A user's spin to a row: selects and tells the delegate. Returns false when out of range.
+    bool userSelectRow(int row, int component);
+    std::string describedText() const override;
+
+private:
+    std::vector<int> selected_;
+};
+
+}  // namespace sdk

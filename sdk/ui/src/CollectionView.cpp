@@ -1,0 +1,517 @@
+// CollectionView.cpp — items placed by a layout object, cell reuse and selection of the collection view.
+#include <sdk/ui/Lists.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/ui/Screen.h>
+#include <sdk/ui/Storyboard.h>
+
+namespace sdk {
+
+// MARK: Layouts
+
+std::optional<CollectionViewLayoutAttributes> CollectionViewLayout::layoutAttributesForItem(const IndexPath& p) const {
+    for (const auto& a : layoutAttributesForElements(Rect{-1e9, -1e9, 2e9, 2e9})) {
+        if (a.isCell() && a.indexPath == p) return a;
+    }
+    return std::nullopt;
+}
+
+std::optional<CollectionViewLayoutAttributes> CollectionViewLayout::layoutAttributesForSupplementaryView(
+    const std::string& kind, const IndexPath& p) const {
+    for (const auto& a : layoutAttributesForElements(Rect{-1e9, -1e9, 2e9, 2e9})) {
+        if (a.representedElementKind == kind && a.indexPath == p) return a;
+    }
+    return std::nullopt;
+}
+
+void CollectionViewLayout::invalidateLayout() {
+    invalid_ = true;
+    if (auto cv = collectionView()) cv->setNeedsLayout();
+}
+
+void CollectionViewFlowLayout::prepare() {
+    attributes_.clear();
+    auto cv = collectionView();
+    if (!cv) {
+        contentSize_ = {};
+        return;
+    }
+    auto flow = std::dynamic_pointer_cast<CollectionViewDelegateFlowLayout>(cv->collectionDelegate());
+    bool vertical = scrollDirection == ScrollDirection::vertical;
+    double width = cv->bounds().width() > 0 ? cv->bounds().width() : Screen::main().bounds().width();
+    double height = cv->bounds().height();
+    // `extent` is the room across the scroll direction; `pos` runs along it.
+    double extent = vertical ? width : height;
+    double pos = 0;
+    int sections = cv->numberOfSections();
+    auto ax = [&](double along, double across, double alongLen, double acrossLen) {
+        return vertical ? Rect{across, along, acrossLen, alongLen} : Rect{along, across, alongLen, acrossLen};
+    };
+    for (int s = 0; s < sections; ++s) {
+        EdgeInsets inset = sectionInset;
+        double lineSpacing = minimumLineSpacing, itemSpacing = minimumInteritemSpacing;
+        Size header = headerReferenceSize, footer = footerReferenceSize;
+        if (flow) {
+            if (auto v = flow->insetForSectionAt(*cv, s)) inset = *v;
+            if (auto v = flow->minimumLineSpacingForSectionAt(*cv, s)) lineSpacing = *v;
+            if (auto v = flow->minimumInteritemSpacingForSectionAt(*cv, s)) itemSpacing = *v;
+            if (auto v = flow->referenceSizeForHeaderInSection(*cv, s)) header = *v;
+            if (auto v = flow->referenceSizeForFooterInSection(*cv, s)) footer = *v;
+        }
+        double headerLen = vertical ? header.height : header.width;
+        if (headerLen > 0) {
+            attributes_.push_back({IndexPath{s, 0}, ax(pos, 0, headerLen, extent), CollectionView::elementKindSectionHeader});
+        }
+        pos += headerLen;
+        double leadInset = vertical ? inset.top : inset.left;
+        double trailInset = vertical ? inset.bottom : inset.right;
+        double acrossStart = vertical ? inset.left : inset.top;
+        double acrossEnd = extent - (vertical ? inset.right : inset.bottom);
+        pos += leadInset;
+        double across = acrossStart;
+        double lineLen = 0;
+        int items = cv->numberOfItems(s);
+        for (int i = 0; i < items; ++i) {
+            Size size = itemSize;
+            if (flow) {
+                if (auto v = flow->sizeForItemAt(*cv, IndexPath{s, i})) size = *v;
+            }
+            double alongLen = vertical ? size.height : size.width;
+            double acrossLen = vertical ? size.width : size.height;
+            if (across > acrossStart && across + acrossLen > acrossEnd + 1e-6) {
+                pos += lineLen + lineSpacing;
+                across = acrossStart;
+                lineLen = 0;
+            }
+            attributes_.push_back({IndexPath{s, i}, ax(pos, across, alongLen, acrossLen), ""});
+            across += acrossLen + itemSpacing;
+            lineLen = std::max(lineLen, alongLen);
+        }
+        if (items > 0) pos += lineLen;
+        pos += trailInset;
+        double footerLen = vertical ? footer.height : footer.width;
+        if (footerLen > 0) {
+            attributes_.push_back({IndexPath{s, 0}, ax(pos, 0, footerLen, extent), CollectionView::elementKindSectionFooter});
+        }
+        pos += footerLen;
+    }
+    contentSize_ = vertical ? Size{width, pos} : Size{pos, height};
+}
+
+std::vector<CollectionViewLayoutAttributes> CollectionViewFlowLayout::layoutAttributesForElements(Rect rect) const {
+    std::vector<CollectionViewLayoutAttributes> out;
+    for (const auto& a : attributes_) {
+        bool zero = a.frame.width() <= 0 || a.frame.height() <= 0;
+        if (zero ? rect.contains(a.frame.origin) : rect.intersects(a.frame)) out.push_back(a);
+    }
+    return out;
+}
+
+// MARK: Cells
+
+std::shared_ptr<View> CollectionViewCell::contentView() {
+    if (!content_) {
+        content_ = std::make_shared<View>(bounds());
+        insertSubview(content_, 0);
+    }
+    return content_;
+}
+
+std::vector<std::string> CollectionViewCell::describedStates() const {
+    if (selected_) return {"selected"};
+    return {};
+}
+
+// MARK: Collection view
+
+CollectionView::CollectionView(Rect frame, std::shared_ptr<CollectionViewLayout> layout)
+    : ScrollView(frame), layout_(std::move(layout)) {
+    if (!layout_) layout_ = std::make_shared<CollectionViewFlowLayout>();
+}
+
+void CollectionView::setCollectionViewLayout(std::shared_ptr<CollectionViewLayout> layout, bool) {
+    if (!layout) return;
+    layout_ = std::move(layout);
+    layout_->collection_ = std::static_pointer_cast<CollectionView>(shared_from_this());
+    layout_->invalid_ = true;
+    if (loaded_) layoutCells();
+}
+
+void CollectionView::setDataSource(const std::shared_ptr<CollectionViewDataSource>& ds) {
+    dataSource_ = ds;
+    dirty_ = true;
+}
+
+void CollectionView::setDelegate(const std::shared_ptr<CollectionViewDelegate>& d) {
+    delegate_ = d;
+    delegate = d;
+    dirty_ = true;
+}
+
+void CollectionView::registerCell(const std::string& reuseIdentifier, CellFactory factory) {
+    factories_[reuseIdentifier] = std::move(factory);
+}
+
+void CollectionView::registerNib(const std::string& nibName, const std::string& reuseIdentifier) {
+    factories_[reuseIdentifier] = [nibName](const std::string& id) -> std::shared_ptr<CollectionViewCell> {
+        auto cell = std::dynamic_pointer_cast<CollectionViewCell>(Nib::instantiate(nibName));
+        if (!cell) {
+            std::fprintf(stderr, "[sdk.ui] interface file \"%s\" holds no collection cell\n", nibName.c_str());
+            return nullptr;
+        }
+        if (cell->reuseIdentifier_.empty()) cell->reuseIdentifier_ = id;
+        return cell;
+    };
+}
+
+void CollectionView::registerSupplementary(const std::string& kind, const std::string& reuseIdentifier,
+                                           SupplementaryFactory factory) {
+    supplementaryFactories_[kind + "/" + reuseIdentifier] = std::move(factory);
+}
+
+std::shared_ptr<CollectionViewCell> CollectionView::dequeueReusableCell(const std::string& reuseIdentifier,
+                                                                        const IndexPath&) {
+    auto& pool = pool_[reuseIdentifier];
+    if (!pool.empty()) {
+        auto cell = pool.back();
+        pool.pop_back();
+        ++cell->reuseCount_;
+        ++reused_;
+        cell->setHighlighted(false);
+        cell->setSelected(false);
+        cell->prepareForReuse();
+        return cell;
+    }
+    std::shared_ptr<CollectionViewCell> cell;
+    if (auto it = factories_.find(reuseIdentifier); it != factories_.end()) cell = it->second(reuseIdentifier);
+    if (!cell) {
+        std::fprintf(stderr, "[sdk.ui] no collection cell registered for reuse identifier \"%s\"; using a plain cell\n",
+                     reuseIdentifier.c_str());
+        cell = std::make_shared<CollectionViewCell>(reuseIdentifier);
+    }
+    if (cell->reuseIdentifier_.empty()) cell->reuseIdentifier_ = reuseIdentifier;
+    ++created_;
+    return cell;
+}
+
+std::shared_ptr<CollectionReusableView> CollectionView::dequeueReusableSupplementaryView(
+    const std::string& kind, const std::string& reuseIdentifier, const IndexPath&) {
+    auto key = kind + "/" + reuseIdentifier;
+    auto& pool = supplementaryPool_[key];
+    if (!pool.empty()) {
+        auto v = pool.back();
+        pool.pop_back();
+        v->prepareForReuse();
+        return v;
+    }
+    if (auto it = supplementaryFactories_.find(key); it != supplementaryFactories_.end()) {
+        if (auto v = it->second(reuseIdentifier)) return v;
+    }
+    std::fprintf(stderr, "[sdk.ui] no supplementary view registered for \"%s\"; using a plain one\n", key.c_str());
+    return std::make_shared<CollectionReusableView>(reuseIdentifier);
+}
+
+void CollectionView::reloadModel() {
+    items_.clear();
+    auto ds = dataSource_.lock();
+    if (!ds) return;
+    int sections = std::max(0, ds->numberOfSections(*this));
+    for (int s = 0; s < sections; ++s) items_.push_back(std::max(0, ds->numberOfItemsInSection(*this, s)));
+}
+
+void CollectionView::ensureLoaded() {
+    if (dirty_ && !inLayout_) reloadData();
+}
+
+bool CollectionView::validIndexPath(const IndexPath& p) const {
+    return p.section >= 0 && p.section < static_cast<int>(items_.size()) && p.row >= 0 &&
+           p.row < items_[static_cast<std::size_t>(p.section)];
+}
+
+int CollectionView::numberOfSections() {
+    if (!inLayout_) ensureLoaded();
+    return static_cast<int>(items_.size());
+}
+
+int CollectionView::numberOfItems(int section) {
+    if (!inLayout_) ensureLoaded();
+    if (section < 0 || section >= static_cast<int>(items_.size())) return 0;
+    return items_[static_cast<std::size_t>(section)];
+}
+
+void CollectionView::enqueueAll() {
+    auto d = delegate_.lock();
+    for (const auto& [p, cell] : visible_) {
+        cell->removeFromSuperview();
+        if (d) d->didEndDisplayingCell(*this, cell, p);
+        pool_[cell->reuseIdentifier()].push_back(cell);
+    }
+    visible_.clear();
+    for (const auto& [key, v] : supplementaries_) {
+        v->removeFromSuperview();
+        supplementaryPool_[key.first + "/" + v->reuseIdentifier()].push_back(v);
+    }
+    supplementaries_.clear();
+}
+
+void CollectionView::reloadData() {
+    if (inLayout_) return;
+    auto keep = shared_from_this();
+    enqueueAll();
+    selected_.clear();
+    reloadModel();
+    loaded_ = true;
+    dirty_ = false;
+    layout_->invalid_ = true;
+    layoutCells();
+}
+
+// Updates re-ask the data source for every item on screen (the cells are reused).
+void CollectionView::reloadSections(const std::vector<int>&) { reloadItems({}); }
+
+void CollectionView::reloadItems(const std::vector<IndexPath>&) {
+    if (dirty_) return reloadData();
+    auto keep = shared_from_this();
+    auto selected = selected_;
+    enqueueAll();
+    reloadModel();
+    selected_.clear();
+    for (const auto& p : selected) {
+        if (validIndexPath(p)) selected_.insert(p);
+    }
+    layout_->invalid_ = true;
+    layoutCells();
+}
+
+void CollectionView::insertItems(const std::vector<IndexPath>& items) {
+    auto before = items_;
+    reloadItems({});
+    std::size_t total = 0, was = 0;
+    for (int n : items_) total += static_cast<std::size_t>(n);
+    for (int n : before) was += static_cast<std::size_t>(n);
+    if (total != was + items.size()) std::fprintf(stderr, "[sdk.ui] collection insertion disagrees with the data source\n");
+}
+
+void CollectionView::deleteItems(const std::vector<IndexPath>& items) {
+    auto before = items_;
+    reloadItems({});
+    std::size_t total = 0, was = 0;
+    for (int n : items_) total += static_cast<std::size_t>(n);
+    for (int n : before) was += static_cast<std::size_t>(n);
+    if (total + items.size() != was) std::fprintf(stderr, "[sdk.ui] collection deletion disagrees with the data source\n");
+}
+
+void CollectionView::insertSections(const std::vector<int>&) { reloadItems({}); }
+void CollectionView::deleteSections(const std::vector<int>&) { reloadItems({}); }
+
+void CollectionView::performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion) {
+    if (updates) updates();
+    if (completion) DispatchQueue::main().async([completion] { completion(true); });
+}
+
+void CollectionView::layoutCells() {
+    if (inLayout_) return;
+    auto keep = shared_from_this();
+    if (!layout_->collection_.lock()) layout_->collection_ = std::static_pointer_cast<CollectionView>(keep);
+    inLayout_ = true;
+    if (layout_->invalid_) {
+        layout_->prepare();
+        layout_->invalid_ = false;
+    }
+    setContentSize(layout_->collectionViewContentSize());
+    Point o = contentOffset();
+    Size viewport = bounds().size;
+    Rect visibleRect{o.x, o.y, viewport.width > 0 ? viewport.width : 1e9, viewport.height > 0 ? viewport.height : 1e9};
+    auto attrs = layout_->layoutAttributesForElements(visibleRect);
+    std::stable_sort(attrs.begin(), attrs.end(), [](const auto& a, const auto& b) {
+        if (a.indexPath.section != b.indexPath.section) return a.indexPath.section < b.indexPath.section;
+        if (a.isCell() != b.isCell()) {
+            // Section header first, footer last.
+            if (!a.isCell()) return a.representedElementKind == CollectionView::elementKindSectionHeader;
+            return b.representedElementKind != CollectionView::elementKindSectionHeader;
+        }
+        return a.indexPath.row < b.indexPath.row;
+    });
+    auto ds = dataSource_.lock();
+    auto d = delegate_.lock();
+    std::map<IndexPath, CollectionViewLayoutAttributes> wantedCells;
+    std::vector<CollectionViewLayoutAttributes> wantedSupplementary;
+    for (const auto& a : attrs) {
+        if (a.isCell()) {
+            if (!validIndexPath(a.indexPath) || wantedCells.size() >= visibleCellLimit) continue;
+            wantedCells.emplace(a.indexPath, a);
+        } else {
+            wantedSupplementary.push_back(a);
+        }
+    }
+    for (auto it = visible_.begin(); it != visible_.end();) {
+        if (!wantedCells.count(it->first)) {
+            auto cell = it->second;
+            cell->removeFromSuperview();
+            if (d) d->didEndDisplayingCell(*this, cell, it->first);
+            pool_[cell->reuseIdentifier()].push_back(cell);
+            it = visible_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const auto& [key, v] : supplementaries_) {
+        v->removeFromSuperview();
+        supplementaryPool_[key.first + "/" + v->reuseIdentifier()].push_back(v);
+    }
+    supplementaries_.clear();
+    for (const auto& a : attrs) {
+        if (!a.isCell()) {
+            if (!ds) continue;
+            auto v = ds->viewForSupplementaryElement(*this, a.representedElementKind, a.indexPath);
+            if (!v) continue;
+            v->setFrame(a.frame);
+            addSubview(v);
+            supplementaries_[{a.representedElementKind, a.indexPath}] = v;
+            continue;
+        }
+        auto wanted = wantedCells.find(a.indexPath);
+        if (wanted == wantedCells.end()) continue;
+        std::shared_ptr<CollectionViewCell> cell;
+        bool fresh = false;
+        if (auto it = visible_.find(a.indexPath); it != visible_.end()) {
+            cell = it->second;
+        } else {
+            cell = ds ? ds->cellForItemAt(*this, a.indexPath) : nullptr;
+            if (!cell) {
+                std::fprintf(stderr, "[sdk.ui] the data source gave no cell for item %d of section %d\n",
+                             a.indexPath.row, a.indexPath.section);
+                cell = std::make_shared<CollectionViewCell>();
+            }
+            visible_[a.indexPath] = cell;
+            fresh = true;
+        }
+        cell->setFrame(a.frame);
+        cell->apply(a);
+        if (cell->superview().get() != this) addSubview(cell);
+        bringSubviewToFront(cell);
+        cell->setSelected(selected_.count(a.indexPath) > 0);
+        if (fresh && d) d->willDisplayCell(*this, cell, a.indexPath);
+    }
+    inLayout_ = false;
+}
+
+void CollectionView::layoutSubviews() {
+    if (dirty_) reloadData();
+    else if (loaded_) {
+        layout_->invalid_ = true;
+        layoutCells();
+    }
+}
+
+void CollectionView::willBeDescribed() { ensureLoaded(); }
+
+void CollectionView::didChangeContentOffset() {
+    if (loaded_ && !dirty_) layoutCells();
+}
+
+std::vector<std::shared_ptr<CollectionViewCell>> CollectionView::visibleCells() {
+    ensureLoaded();
+    std::vector<std::shared_ptr<CollectionViewCell>> out;
+    for (const auto& [p, c] : visible_) out.push_back(c);
+    return out;
+}
+
+std::vector<IndexPath> CollectionView::indexPathsForVisibleItems() {
+    ensureLoaded();
+    std::vector<IndexPath> out;
+    for (const auto& [p, c] : visible_) out.push_back(p);
+    return out;
+}
+
+std::shared_ptr<CollectionViewCell> CollectionView::cellForItem(const IndexPath& p) {
+    ensureLoaded();
+    auto it = visible_.find(p);
+    return it == visible_.end() ? nullptr : it->second;
+}
+
+std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCell& cell) {
+    for (const auto& [p, c] : visible_) {
+        if (c.get() == &cell) return p;
+    }
+    return std::nullopt;
+}
+
+std::optional<CollectionViewLayoutAttributes> CollectionView::layoutAttributesForItem(const IndexPath& p) {
+    ensureLoaded();
+    return layout_->layoutAttributesForItem(p);
+}
+
+void CollectionView::scrollToItem(const IndexPath& p, ScrollPosition position, bool animated) {
+    auto a = layoutAttributesForItem(p);
+    if (!a) return;
+    Point o = contentOffset();
+    Size v = bounds().size;
+    switch (position) {
+        case ScrollPosition::top: o.y = a->frame.minY(); break;
+        case ScrollPosition::centeredVertically: o.y = a->frame.midY() - v.height / 2; break;
+        case ScrollPosition::bottom: o.y = a->frame.maxY() - v.height; break;
+        case ScrollPosition::left: o.x = a->frame.minX(); break;
+        case ScrollPosition::centeredHorizontally: o.x = a->frame.midX() - v.width / 2; break;
+        case ScrollPosition::right: o.x = a->frame.maxX() - v.width; break;
+        case ScrollPosition::none: scrollRectToVisible(a->frame, animated); return;
+    }
+    o.x = std::max(0.0, o.x);
+    o.y = std::max(0.0, o.y);
+    setContentOffset(o, animated);
+}
+
+void CollectionView::selectItem(const std::optional<IndexPath>& p, bool animated, ScrollPosition position) {
+    ensureLoaded();
+    if (!p || !allowsMultipleSelection) {
+        for (const auto& s : selected_) {
+            if (auto c = cellForItem(s)) c->setSelected(false);
+        }
+        selected_.clear();
+    }
+    if (!p || !validIndexPath(*p)) return;
+    selected_.insert(*p);
+    if (position != ScrollPosition::none) scrollToItem(*p, position, animated);
+    if (auto c = cellForItem(*p)) c->setSelected(true);
+}
+
+void CollectionView::deselectItem(const IndexPath& p, bool) {
+    selected_.erase(p);
+    if (auto c = cellForItem(p)) c->setSelected(false);
+}
+
+std::vector<IndexPath> CollectionView::indexPathsForSelectedItems() const {
+    return std::vector<IndexPath>(selected_.begin(), selected_.end());
+}
+
+bool CollectionView::userSelectItem(const IndexPath& p) {
+    ensureLoaded();
+    if (!allowsSelection || !isUserInteractionEnabled || !validIndexPath(p)) return false;
+    auto keep = shared_from_this();
+    auto d = delegate_.lock();
+    if (d && !d->shouldHighlightItemAt(*this, p)) return false;
+    if (allowsMultipleSelection && selected_.count(p)) {
+        if (d && !d->shouldDeselectItemAt(*this, p)) return false;
+        deselectItem(p, true);
+        if (d) d->didDeselectItemAt(*this, p);
+        return true;
+    }
+    if (d && !d->shouldSelectItemAt(*this, p)) return false;
+    if (!allowsMultipleSelection) {
+        auto previous = selected_;
+        for (const auto& s : previous) {
+            if (s == p) continue;
+            deselectItem(s, false);
+            if (d) d->didDeselectItemAt(*this, s);
+        }
+    }
+    selected_.insert(p);
+    if (auto c = cellForItem(p)) c->setSelected(true);
+    if (d) d->didSelectItemAt(*this, p);
+    return true;
+}
+
+}  // namespace sdk

@@ -1,0 +1,240 @@
+// Containers.cpp — scrolling, stacking and picking.
+#include <sdk/ui/Containers.h>
+
+#include <algorithm>
+
+#include <sdk/foundation/DispatchQueue.h>
+
+namespace sdk {
+
+// MARK: Scroll view
+
+ScrollView::ScrollView() { setClipsToBounds(true); }
+ScrollView::ScrollView(Rect frame) : View(frame) { setClipsToBounds(true); }
+
+void ScrollView::setContentOffset(Point offset, bool animated) {
+    Rect b = bounds();
+    b.origin = offset;
+    setBounds(b);
+    didChangeContentOffset();
+    auto keep = shared_from_this();
+    if (auto d = delegate.lock()) d->scrollViewDidScroll(*this);
+    if (animated) {
+        std::weak_ptr<View> weak = keep;
+        DispatchQueue::main().async([weak] {
+            auto self = std::static_pointer_cast<ScrollView>(weak.lock());
+            if (!self) return;
+            if (auto d = self->delegate.lock()) d->scrollViewDidEndScrollingAnimation(*self);
+        });
+    }
+}
+
+void ScrollView::setRefreshControl(std::shared_ptr<RefreshControl> control) {
+    if (refresh_) refresh_->removeFromSuperview();
+    refresh_ = std::move(control);
+    if (refresh_) addSubview(refresh_);
+}
+
+void ScrollView::scrollRectToVisible(Rect rect, bool animated) {
+    Point o = contentOffset();
+    Size s = bounds().size;
+    if (rect.minY() < o.y) o.y = rect.minY();
+    else if (rect.maxY() > o.y + s.height) o.y = rect.maxY() - s.height;
+    if (rect.minX() < o.x) o.x = rect.minX();
+    else if (rect.maxX() > o.x + s.width) o.x = rect.maxX() - s.width;
+    setContentOffset(o, animated);
+}
+
+void ScrollView::simulateDrag(Point offset) {
+    if (!isScrollEnabled) return;
+    auto keep = shared_from_this();
+    dragging_ = true;
+    if (auto d = delegate.lock()) d->scrollViewWillBeginDragging(*this);
+    if (keyboardDismissMode != KeyboardDismissMode::none) endEditing(true);
+    setContentOffset(offset, false);
+    dragging_ = false;
+    if (auto d = delegate.lock()) {
+        d->scrollViewDidEndDragging(*this, false);
+        d->scrollViewDidEndDecelerating(*this);
+    }
+}
+
+// MARK: Stack view
+
+StackView::StackView(std::vector<std::shared_ptr<View>> arrangedSubviews) {
+    for (auto& v : arrangedSubviews) arranged_.push_back(v);
+    // Subviews can only be added once the stack is held by a shared pointer; see addArrangedSubview.
+}
+
+void StackView::addArrangedSubview(const std::shared_ptr<View>& view) { insertArrangedSubview(view, arranged_.size()); }
+
+void StackView::insertArrangedSubview(const std::shared_ptr<View>& view, std::size_t index) {
+    if (!view || view.get() == this) return;
+    // Views given to the constructor join the tree now.
+    for (const auto& pending : arranged_) {
+        if (pending->superview().get() != this) addSubview(pending);
+    }
+    auto it = std::find(arranged_.begin(), arranged_.end(), view);
+    if (it != arranged_.end()) arranged_.erase(it);
+    index = std::min(index, arranged_.size());
+    arranged_.insert(arranged_.begin() + static_cast<std::ptrdiff_t>(index), view);
+    if (view->superview().get() != this) addSubview(view);
+    setNeedsLayout();
+}
+
+void StackView::removeArrangedSubview(const std::shared_ptr<View>& view) {
+    arranged_.erase(std::remove(arranged_.begin(), arranged_.end(), view), arranged_.end());
+    setNeedsLayout();
+}
+
+void StackView::willRemoveSubview(const std::shared_ptr<View>& subview) {
+    arranged_.erase(std::remove(arranged_.begin(), arranged_.end(), subview), arranged_.end());
+}
+
+void StackView::setCustomSpacing(double s, const std::shared_ptr<View>& after) {
+    for (auto& e : customSpacing_) {
+        if (e.first.lock() == after) {
+            e.second = s;
+            return;
+        }
+    }
+    customSpacing_.emplace_back(after, s);
+}
+
+void StackView::layoutSubviews() {
+    for (const auto& pending : arranged_) {
+        if (pending->superview().get() != this) addSubview(pending);
+    }
+    std::vector<std::shared_ptr<View>> shown;
+    for (const auto& v : arranged_) {
+        if (!v->isHidden()) shown.push_back(v);
+    }
+    if (shown.empty()) return;
+    bool vertical = axis == Axis::vertical;
+    Rect area = isLayoutMarginsRelativeArrangement ? bounds().inset(layoutMargins) : bounds();
+    double along = vertical ? area.height() : area.width();
+    double across = vertical ? area.width() : area.height();
+    auto spacingAfter = [&](const std::shared_ptr<View>& v) {
+        for (const auto& e : customSpacing_) {
+            if (e.first.lock() == v) return e.second;
+        }
+        return spacing;
+    };
+    auto natural = [&](const std::shared_ptr<View>& v) {
+        Size s = v->intrinsicContentSize();
+        double w = s.width >= 0 ? s.width : v->frame().width();
+        double h = s.height >= 0 ? s.height : v->frame().height();
+        return Size{w, h};
+    };
+    double totalSpacing = 0;
+    for (std::size_t i = 0; i + 1 < shown.size(); ++i) totalSpacing += spacingAfter(shown[i]);
+    std::vector<double> lengths;
+    for (const auto& v : shown) {
+        Size n = natural(v);
+        lengths.push_back(vertical ? n.height : n.width);
+    }
+    if (distribution == Distribution::fillEqually) {
+        double each = std::max(0.0, (along - totalSpacing) / static_cast<double>(shown.size()));
+        std::fill(lengths.begin(), lengths.end(), each);
+    } else if (distribution == Distribution::fill || distribution == Distribution::fillProportionally) {
+        double sum = 0;
+        for (double l : lengths) sum += l;
+        double extra = along - totalSpacing - sum;
+        if (distribution == Distribution::fillProportionally && sum > 0) {
+            for (double& l : lengths) l += extra * (l / sum);
+        } else if (!lengths.empty()) {
+            lengths.back() = std::max(0.0, lengths.back() + extra);
+        }
+    }
+    double gap = 0;
+    if (distribution == Distribution::equalSpacing && shown.size() > 1) {
+        double sum = 0;
+        for (double l : lengths) sum += l;
+        gap = std::max(0.0, (along - sum - totalSpacing) / static_cast<double>(shown.size() - 1));
+    }
+    double pos = vertical ? area.minY() : area.minX();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        Size n = natural(shown[i]);
+        double crossLength = vertical ? n.width : n.height;
+        double crossPos = vertical ? area.minX() : area.minY();
+        switch (alignment) {
+            case Alignment::fill: crossLength = across; break;
+            case Alignment::center: crossPos += (across - crossLength) / 2; break;
+            case Alignment::trailing:
+            case Alignment::lastBaseline: crossPos += across - crossLength; break;
+            default: break;
+        }
+        Rect f = vertical ? Rect{crossPos, pos, crossLength, lengths[i]} : Rect{pos, crossPos, lengths[i], crossLength};
+        shown[i]->setFrame(f);
+        pos += lengths[i] + spacingAfter(shown[i]) + gap;
+    }
+}
+
+// MARK: Picker view
+
+PickerView::PickerView() { setFrame(Rect{0, 0, 390, 216}); }
+
+int PickerView::numberOfComponents() {
+    auto ds = dataSource.lock();
+    return ds ? std::max(0, ds->numberOfComponents(*this)) : 0;
+}
+
+int PickerView::numberOfRows(int component) {
+    auto ds = dataSource.lock();
+    if (!ds || component < 0 || component >= numberOfComponents()) return 0;
+    return std::max(0, ds->numberOfRowsInComponent(*this, component));
+}
+
+int PickerView::selectedRow(int component) {
+    int rows = numberOfRows(component);
+    if (rows == 0) return -1;
+    int s = component < static_cast<int>(selected_.size()) ? selected_[static_cast<std::size_t>(component)] : 0;
+    return std::clamp(s, 0, rows - 1);
+}
+
+void PickerView::selectRow(int row, int component, bool) {
+    if (component < 0 || row < 0) return;
+    if (static_cast<int>(selected_.size()) <= component) selected_.resize(static_cast<std::size_t>(component) + 1, 0);
+    selected_[static_cast<std::size_t>(component)] = row;
+}
+
+void PickerView::reloadAllComponents() {
+    int n = numberOfComponents();
+    selected_.resize(static_cast<std::size_t>(n), 0);
+    for (int c = 0; c < n; ++c) selectRow(selectedRow(c) < 0 ? 0 : selectedRow(c), c);
+}
+
+void PickerView::reloadComponent(int component) {
+    if (component >= 0 && component < numberOfComponents()) {
+        int s = selectedRow(component);
+        selectRow(s < 0 ? 0 : s, component);
+    }
+}
+
+bool PickerView::userSelectRow(int row, int component) {
+    if (row < 0 || row >= numberOfRows(component)) return false;
+    auto keep = shared_from_this();
+    selectRow(row, component);
+    if (auto d = delegate.lock()) d->didSelectRow(*this, row, component);
+    return true;
+}
+
+std::string PickerView::describedText() const {
+    auto self = std::const_pointer_cast<PickerView>(std::static_pointer_cast<const PickerView>(shared_from_this()));
+    auto d = delegate.lock();
+    std::string out;
+    for (int c = 0, n = self->numberOfComponents(); c < n; ++c) {
+        int r = self->selectedRow(c);
+        if (r < 0) continue;
+        std::string title;
+        if (d) {
+            if (auto t = d->titleForRow(*self, r, c)) title = *t;
+            else if (auto a = d->attributedTitleForRow(*self, r, c)) title = a->string();
+        }
+        if (!out.empty()) out += " | ";
+        out += title;
+    }
+    return out;
+}
+
+}  // namespace sdk
