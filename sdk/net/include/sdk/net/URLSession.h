@@ -1,0 +1,153 @@
+// URLSession.h — sessions that run HTTP(S) data tasks off the main thread, with configuration,
+// delegate (server-trust challenges) and the queue their callbacks are delivered on.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/Error.h>
+#include <sdk/foundation/PropertyValue.h>
+#include <sdk/net/Security.h>
+#include <sdk/net/URL.h>
+#include <sdk/net/URLRequest.h>
+#include <sdk/net/URLResponse.h>
+
+namespace sdk {
+
+class URLSession;
+
+// Keys of the connection proxy dictionary (values: Boolean, text, integer).
+namespace URLProxyKey {
+inline constexpr std::string_view httpsEnable = "HTTPSEnable";  // Boolean: HTTPS requests go through the proxy
+inline constexpr std::string_view httpsProxy = "HTTPSProxy";    // text: host name or address of the proxy
+inline constexpr std::string_view httpsPort = "HTTPSPort";      // integer: its port
+inline constexpr std::string_view httpEnable = "HTTPEnable";    // the same three for plain-HTTP requests
+inline constexpr std::string_view httpProxy = "HTTPProxy";
+inline constexpr std::string_view httpPort = "HTTPPort";
+}  // namespace URLProxyKey
+
+struct URLSessionConfiguration {
+    URLRequestCachePolicy requestCachePolicy = URLRequestCachePolicy::useProtocolCachePolicy;
+    // Idle time-out of every task, in seconds; a request's own shorter time-out wins.
+    double timeoutIntervalForRequest = 60.0;
+    // Whole-task limit, in seconds.
+    double timeoutIntervalForResource = 604800.0;
+    // Sent with every request; a request's own field of the same name wins.
+    std::map<std::string, std::string> httpAdditionalHeaders;
+    // Proxy settings (URLProxyKey). Absent: the process's proxy environment
+    // ("https_proxy" and the like), loopback hosts always direct. Present: exactly these
+    // settings, the environment ignored; a request whose scheme has no enabled proxy goes direct.
+    std::optional<PropertyValue::Dictionary> connectionProxyDictionary;
+    // A PEM file of extra trust anchors for this session's TLS, beside the system's and the
+    // process-wide ones (setAdditionalTrustAnchorsFile).
+    std::optional<std::string> additionalTrustAnchorsFile;
+    // When false, a session only looks at the anchors configured here and process-wide.
+    bool useSystemTrustAnchors = true;
+
+    static URLSessionConfiguration defaultConfiguration();
+    static URLSessionConfiguration ephemeral();
+
+    // Process-wide extra anchors used by every session (tests trust their generated CA so),
+    // or nothing to drop them.
+    static void setAdditionalTrustAnchorsFile(std::optional<std::string> pemFile);
+    static std::optional<std::string> processAdditionalTrustAnchorsFile();
+
+    bool operator==(const URLSessionConfiguration&) const = default;
+};
+
+using URLSessionChallengeCompletion =
+    std::function<void(URLSessionAuthChallengeDisposition, std::optional<URLCredential>)>;
+
+// The session's delegate. Callbacks arrive on the session's delegate queue.
+class URLSessionDelegate {
+public:
+    virtual ~URLSessionDelegate() = default;
+
+    // A server-trust challenge of a new TLS connection, after its chain has been evaluated
+    // and before any byte of the request is sent. `completionHandler` must be called exactly
+    // once (from any thread, now or later); until then the connection waits. The default
+    // answers performDefaultHandling.
+    virtual void urlSession(URLSession& session, const URLAuthenticationChallenge& challenge,
+                            URLSessionChallengeCompletion completionHandler);
+
+    // After invalidateAndCancel / finishTasksAndInvalidate, once every task has ended; the
+    // session lets go of its delegate afterwards.
+    virtual void urlSessionDidBecomeInvalid(URLSession& session, const std::optional<Error>& error);
+};
+
+// One request's run. Created suspended; `resume()` starts it.
+class URLSessionTask {
+public:
+    enum class State { running = 0, suspended = 1, canceling = 2, completed = 3 };
+
+    virtual ~URLSessionTask() = default;
+
+    // Starts a suspended task; no effect otherwise.
+    virtual void resume() = 0;
+    // Ends the task: its completion is called once with URLError::cancelled unless it has
+    // already been called or scheduled. Safe from any thread, any number of times.
+    virtual void cancel() = 0;
+
+    virtual State state() const = 0;
+    virtual std::uint64_t taskIdentifier() const = 0;
+    virtual const URLRequest& originalRequest() const = 0;
+    // The response once its header has arrived (the last one after redirects).
+    virtual std::shared_ptr<const URLResponse> response() const = 0;
+    virtual std::optional<Error> error() const = 0;
+};
+
+class URLSessionDataTask : public URLSessionTask {};
+
+class URLSession : public std::enable_shared_from_this<URLSession> {
+public:
+    // Called once, on the delegate queue, with the body (possibly empty) and the response, or
+    // with an error (and the response when one arrived).
+    using DataTaskCompletion = std::function<void(std::optional<Data> data,
+                                                  std::shared_ptr<const URLResponse> response,
+                                                  std::optional<Error> error)>;
+
+    // The process's shared session: default configuration, no delegate; cannot be invalidated.
+    static URLSession& shared();
+    static std::shared_ptr<URLSession> sharedPointer();
+
+    // A session with `configuration`, an optional delegate (kept until the session becomes
+    // invalid) and the queue its callbacks go to; without one the session makes its own
+    // serial queue.
+    static std::shared_ptr<URLSession> make(URLSessionConfiguration configuration = URLSessionConfiguration::defaultConfiguration(),
+                                            std::shared_ptr<URLSessionDelegate> delegate = nullptr,
+                                            std::shared_ptr<DispatchQueue> delegateQueue = nullptr);
+
+    // The main queue as a delegate queue.
+    static std::shared_ptr<DispatchQueue> mainQueue();
+
+    virtual ~URLSession() = default;
+
+    // A suspended data task. A request without an http(s) URL fails with badURL /
+    // unsupportedURL once resumed; after invalidation tasks fail with cancelled.
+    virtual std::shared_ptr<URLSessionDataTask> dataTask(URLRequest request, DataTaskCompletion completion) = 0;
+    std::shared_ptr<URLSessionDataTask> dataTask(URL url, DataTaskCompletion completion);
+
+    virtual const URLSessionConfiguration& configuration() const = 0;
+    virtual std::shared_ptr<URLSessionDelegate> delegate() const = 0;
+    virtual std::shared_ptr<DispatchQueue> delegateQueue() const = 0;
+
+    // Cancels every task, then invalidates.
+    virtual void invalidateAndCancel() = 0;
+    // Lets running tasks finish, refuses new ones, then invalidates.
+    virtual void finishTasksAndInvalidate() = 0;
+    virtual bool isInvalidated() const = 0;
+    // Tasks created and not yet completed.
+    virtual std::size_t outstandingTaskCount() const = 0;
+
+protected:
+    URLSession() = default;
+};
+
+}  // namespace sdk
