@@ -6,6 +6,8 @@
 #include <ctime>
 #include <vector>
 
+#include <sdk/net/URL.h>
+
 namespace VizNetwork::detail {
 
 namespace {
@@ -88,28 +90,9 @@ std::string parameterText(const sdk::PropertyValue& value) {
 }
 
 std::string percentEncodeQueryComponent(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        bool allowed = unreserved;
-        switch (c) {
-            case '-': case '.': case '_': case '~': case '!': case '$': case '\'': case '(': case ')':
-            case '*': case ',': case ':': case '[': case ']':
-                allowed = true;
-                break;
-            default: break;
-        }
-        if (allowed) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0x0F];
-        }
-    }
-    return out;
+    // The host set without the marks that split or rewrite a query item.
+    static const sdk::CharacterSet allowed = sdk::CharacterSet::urlHostAllowed().removing("&=+;");
+    return sdk::addingPercentEncoding(text, allowed);
 }
 
 std::string queryString(const Parameters& parameters) {
