@@ -1,0 +1,83 @@
+// VizDSTest.cpp — themes, colour roles, scales and the icon set.
+#include <VizDS/VizDS.h>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace VizDS;
+
+namespace {
+struct ThemeReset {
+    ~ThemeReset() { DesignSystem::resetForTesting(); }
+};
+}  // namespace
+
+TEST(VizDS, ConfiguringAThemeNumberChangesTheBrandColours) {
+    ThemeReset reset;
+    DesignSystem ds;
+    EXPECT_TRUE(ds.configure(5));
+    EXPECT_EQ(DesignSystem::currentTheme(), AvailableTheme::zodod);
+    EXPECT_EQ(VizColors::primary().hexString(), "#F4AB34");
+    EXPECT_TRUE(ds.configure(3));
+    EXPECT_EQ(VizColors::primary(), colors(AvailableTheme::vivozi).primary);
+    EXPECT_NE(VizColors::primary(), colors(AvailableTheme::zodod).primary);
+    for (int bad : {-1, availableThemeCount}) {
+        EXPECT_FALSE(ds.configure(bad));
+        EXPECT_EQ(DesignSystem::currentTheme(), AvailableTheme::vivozi);
+    }
+    EXPECT_EQ(rawValue(AvailableTheme::onPrimary), 16);
+    EXPECT_EQ(availableThemeFromRawValue(9), AvailableTheme::neutral);
+}
+
+TEST(VizDS, ScalesAreOrderedAndFontsFollowTheirSteps) {
+    EXPECT_LT(VizSpacing::micro, VizSpacing::tiny);
+    EXPECT_LT(VizSpacing::tiny, VizSpacing::small);
+    EXPECT_LT(VizSpacing::small, VizSpacing::standard);
+    EXPECT_LT(VizSpacing::standard, VizSpacing::semi);
+    EXPECT_LT(VizSizes::semi, VizSizes::semiX);
+    EXPECT_LT(VizSizes::medium, VizSizes::mediumX);
+    for (int s = 1; s < 10; ++s) EXPECT_LT(VizFonts::font(s - 1, 0).pointSize, VizFonts::font(s, 0).pointSize);
+    EXPECT_EQ(VizFonts::font(99, 99), VizFonts::font(9, 4));  // clamped
+    EXPECT_EQ(VizElevation::apply(0).opacity, 0);
+    EXPECT_LT(VizElevation::apply(1).radius, VizElevation::apply(3).radius);
+    EXPECT_EQ(VizElevation::apply(9), VizElevation::apply(5));
+}
+
+TEST(VizDS, ComponentLooksUseTheThemeColours) {
+    ThemeReset reset;
+    DesignSystem().configure(AvailableTheme::zodod);
+    auto primary = VizButton::appearance(VizButton::Style::primary, VizButton::Height::large);
+    EXPECT_EQ(primary.background, VizColors::primary());
+    EXPECT_EQ(primary.height, 48);
+    auto disabled = VizButton::appearance(VizButton::Style::primary, VizButton::Height::large, false);
+    EXPECT_NE(disabled.background, primary.background);
+    EXPECT_EQ(VizIconButton::appearance(VizIconButton::Style::standardDefault, 0).side, 24);
+    EXPECT_EQ(textFieldAppearance().focusedBorder, VizColors::primary());
+    auto bar = appBarAppearance(AppBarColor::primary, AppBarContent::title, "", true);
+    EXPECT_EQ(bar.background, VizColors::primary());
+    EXPECT_TRUE(bar.elevated);
+}
+
+TEST(VizDSIcons, IconsByNameAndNumberGiveDistinctGlyphs) {
+    std::set<std::string> names, glyphs;
+    for (int i = 0; i < VizDSIcons::iconCount; ++i) {
+        auto icon = VizDSIcons::icon(i);
+        ASSERT_TRUE(icon);
+        names.insert(std::string(icon->rawValue()));
+        glyphs.insert(VizDSIcons::getIcon(*icon));
+    }
+    EXPECT_EQ(names.size(), 300u);
+    EXPECT_EQ(glyphs.size(), 300u);
+    for (const char* n : {"outlined-navigation-close", "outlined-default-mockup", "outlined-content-store", "filled-action-add"}) {
+        auto icon = VizDSIcons::icon(std::string_view(n));
+        ASSERT_TRUE(icon) << n;
+        EXPECT_EQ(icon->rawValue(), n);
+        EXPECT_EQ(VizDSIcons::getIcon(std::string_view(n)), VizDSIcons::getIcon(icon->position));
+    }
+    EXPECT_EQ(VizDSIcons::icon(180)->rawValue(), "outlined-content-medal");
+    EXPECT_EQ(VizDSIcons::getIcon(0), "\xEE\x80\x80");  // U+E000
+    EXPECT_FALSE(VizDSIcons::icon(300));
+    EXPECT_FALSE(VizDSIcons::icon(std::string_view("outlined-no-such")));
+    EXPECT_EQ(VizDSIcons::getIcon(std::string_view("outlined-no-such")), "");
+}
