@@ -938,9 +938,111 @@ def emit_all(cat: Catalogue) -> list[Path]:
     return [p for p, text in outputs.items() if write_if_changed(p, text)]
 
 
+# ----------------------------------------------------------------------------------------------
+# Sample answers of the local back end
+
+SAMPLE_TEXTS = {
+    "accessKey": "local-access-key", "expiresIn": "3600", "accessToken": "local-access-token",
+    "refreshToken": "local-refresh-token", "tokenType": "Bearer", "agsToken": "local-ags-token",
+    "ssoToken": "local-sso-token", "sessionId": "cs_local_0001", "personCode": "1234567", "personId": "p-1234567",
+    "userId": "1234567", "userName": "ana.perez", "name": "Ana Pérez", "personName": "Ana Pérez",
+    "title": "Ciclo actual", "description": "Descripción", "message": "OK", "mainEmail": "ana.perez@example.com",
+    "mainTelephone": "+56912345678", "number": "+56912345678", "color": "#E4007C", "label": "Todos",
+    "field": "status", "value": "1", "order": "asc", "type": "status", "status": "Activo",
+    "currentRank": "gold", "nextRank": "platinum", "recommended": "3.2.0", "required": "3.0.0",
+    "unreadNotificationsNum": "2", "body": "Tu pedido fue facturado", "cycle": "202405",
+    "orderNumber": "987654", "fiscalStatus": "INVOICED", "invoiceNumber": "F-000123", "user": "1234567",
+    "shippingAddress": "Av. Providencia 1234, Santiago", "shippingProvider": "Chilexpress", "source": "1",
+    "panel": "Firma digital", "button": "Firmar", "text": "Referencia de pago", "productName": "Perfume Floral 50 ml",
+    "restart": "NEVER", "campaignType": "OBJECTIVE", "campaignUid": "c-0001", "personUid": "p-7654321",
+    "orderUid": "o-0001", "currentStatus": "IN_PROGRESS", "category": "SALES", "daysToEndDate": "5",
+    "cacheId": "cache-0001", "infoCompletion": "3 de 5", "dataType": "NUMBER", "reportId": "r-0001",
+    "pageId": "page-0001", "nextRole": "Líder", "origin": "ZODOD", "document": "12345678-9",
+    "businessRoleCode": "CN", "valueType": "NUMBER", "cycleList": "202405", "platform": "App",
+}
+SAMPLE_INTS = {"cycle": 202405, "cycleId": 202405, "startCycle": 202401, "endCycle": 202412, "page": 1,
+               "totalPages": 3, "limit": 20, "daysToClose": 5, "totalPoints": 1250, "quantity": 2, "type": 1,
+               "value": 3, "statusId": 1, "order": 1, "personCode": 1234567, "structureCode": 321,
+               "structureLevelId": 2, "orderCode": 987654, "minimumOrder": 50000, "requiredPoints": 1500,
+               "resellerPrice": 8990, "earnings": 3010, "boxesNumber": 1, "companyBrandId": 1, "number": 1,
+               "orderingNumber": 1, "code": 1, "businessModelCode": 1, "indicationGoal": 3,
+               "totalValidIndications": 2, "totalEarnedRewards": 1}
+SAMPLE_FLOATS = {"expiresIn": 3600.0, "totalValue": 125990.5, "completion": 0.75, "currentValue": 750.0,
+                 "goalValue": 1000.0, "earnings": 35000.0, "percentage1": 0.25, "percentage2": 0.3,
+                 "available": 250000.0, "limit": 500000.0, "originalValue": 125990.5, "currentBalance": 60000.0,
+                 "timestamp": 1716200000.0, "price": 12990.0, "points": 150.0, "trackingNumber": 123456789.0,
+                 "value": 1000.0}
+SAMPLE_NAMES = {"Status": "Facturado", "OrderStatus": "Abierta", "Kpi": "Ventas", "Profile": "Consultora",
+                "Level": "Nivel 1", "Parent": "Zona Centro", "CommercialStructure": "Sector 12",
+                "BusinessModel": "Venta directa", "PaymentMethod": "Tarjeta de crédito", "ProductDetail": "Perfume Floral 50 ml",
+                "GiftPromotion": "Regalo del ciclo", "DeliveryEvent": "En camino", "Situation": "Activa",
+                "Column": "Pedido", "Report": "Pedidos del ciclo", "KpiComposition": "Ventas", "Period": "Ciclos 202401-202406",
+                "Requirements": "Puntos", "SubMenu": "Pedidos", "Menu": "Mis pedidos"}
+SAMPLE_FALSE = {"isOverdue", "didUserRead", "isCollaborator", "isPrepaid", "indicationsIsHidden", "hasDigitalSignature"}
+
+
+def sample_scalar(cat: Catalogue, name: str, scalar: str, index: int, schema: str = ""):
+    if scalar in cat.enums:
+        return cat.enums[scalar].cases[0][1]
+    kind = SCALARS[scalar]
+    if kind == "boolean":
+        return name not in SAMPLE_FALSE
+    if kind == "int64":
+        return SAMPLE_INTS.get(name, index + 1)
+    if kind == "double":
+        return SAMPLE_FLOATS.get(name, 10.5 + index)
+    lower = name.lower()
+    if name == "id" or lower.endswith("id"):
+        return str(1001 + index)
+    if name == "name" and schema in SAMPLE_NAMES:
+        return SAMPLE_NAMES[schema]
+    if name in SAMPLE_TEXTS:
+        return SAMPLE_TEXTS[name]
+    if "date" in lower or lower == "birthday" or lower == "estimateddelivery":
+        return "2024-05-20"
+    if "url" in lower or lower in ("download", "image", "profilepicture"):
+        return f"https://static.zadovov.test/{name}/{index + 1}"
+    if "email" in lower:
+        return "ana.perez@example.com"
+    if "telephone" in lower:
+        return "+56912345678"
+    return f"{name} {index + 1}"
+
+
+def sample_value(cat: Catalogue, f: SelectionField, t: TypeRef, index: int, schema: str):
+    if t.kind == "nonNull":
+        return sample_value(cat, f, t.of, index, schema)
+    if t.kind == "list":
+        return [sample_value(cat, f, t.of, i, schema) for i in range(2)]
+    if f.child is not None:
+        return sample_set(cat, f.child, index)
+    return sample_scalar(cat, f.name, t.name, index, schema)
+
+
+def sample_set(cat: Catalogue, s: SelectionSet, index: int = 0) -> dict:
+    out: dict = {} if s.is_root else {"__typename": s.schema_name}
+    for f in s.fields:
+        out[f.name] = sample_value(cat, f, f.type, index, s.schema_name)
+    return out
+
+
+def write_fixtures(cat: Catalogue, force: bool) -> list[Path]:
+    FIXTURE_DIR.mkdir(parents=True, exist_ok=True)
+    written = []
+    for op in cat.operations():
+        path = FIXTURE_DIR / f"{op.name}.json"
+        if path.exists() and not force:
+            continue
+        answer = {"data": sample_set(cat, op.root)}
+        path.write_text(json.dumps(answer, ensure_ascii=False, indent=2) + "\n", encoding="utf-8")
+        written.append(path)
+    return written
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--fixtures", action="store_true", help="write sample answers that do not exist yet")
+    parser.add_argument("--force", action="store_true", help="with --fixtures, rewrite existing sample answers too")
     parser.add_argument("--print", metavar="NAME", help="print one operation's document and stop")
     args = parser.parse_args()
     try:
@@ -958,6 +1060,8 @@ def main() -> int:
     except DefinitionError as e:
         print(f"graphqlgen: {e}", file=sys.stderr)
         return 1
+    if args.fixtures:
+        changed += write_fixtures(cat, args.force)
     for path in changed:
         print(f"wrote {path.relative_to(REPO)}")
     return 0

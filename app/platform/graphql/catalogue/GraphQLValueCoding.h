@@ -114,15 +114,21 @@ struct Coding<I> {
     static I fallback() { return I(sdk::graphql::InputMap::object()); }
 };
 
-// A nullable value never fails to decode: null or a value of another kind reads as nothing.
+// A nullable value (a list element): null reads as an empty slot, a value of another kind fails.
 template <class U>
 struct Coding<std::optional<U>> {
-    static std::optional<std::optional<U>> decode(const Json& j) { return std::optional<U>(Coding<U>::decode(j)); }
+    static std::optional<std::optional<U>> decode(const Json& j) {
+        if (j.is_null()) return std::optional<U>();
+        auto value = Coding<U>::decode(j);
+        if (!value) return std::nullopt;
+        return std::optional<U>(std::move(*value));
+    }
     static Json encode(const std::optional<U>& v) { return v ? Coding<U>::encode(*v) : Json(nullptr); }
     static std::optional<U> fallback() { return std::nullopt; }
 };
 
-// A list decodes element by element; an element that cannot be read fails the whole list.
+// A list decodes element by element; an element of another kind fails the whole list, so a
+// nullable list field then reads as absent.
 template <class E>
 struct Coding<std::vector<E>> {
     static std::optional<std::vector<E>> decode(const Json& j) {
