@@ -1,0 +1,113 @@
+// VizGraphQLClient.cpp — building the client instance from the base URL and headers, and the
+// three operations over it.
+#include <VizGraphQLClient/VizGraphQLClient.h>
+
+#include <mutex>
+
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/graphql/URLSessionClient.h>
+#include <sdk/net/URL.h>
+
+namespace VizGraphQLClient {
+namespace {
+
+using sdk::graphql::CachePolicy;
+using sdk::graphql::GraphQLResult;
+using sdk::graphql::ResultMap;
+
+std::mutex& sharedMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::shared_ptr<VizGraphQLClientType>& sharedSlot() {
+    static std::shared_ptr<VizGraphQLClientType> slot = VizGraphQLClient::makeForTesting();
+    return slot;
+}
+
+}  // namespace
+
+std::shared_ptr<VizGraphQLClientType> VizGraphQLClient::shared() {
+    std::lock_guard lock(sharedMutex());
+    return sharedSlot();
+}
+
+void VizGraphQLClient::setShared(std::shared_ptr<VizGraphQLClientType> client) {
+    std::lock_guard lock(sharedMutex());
+    sharedSlot() = client ? std::move(client) : makeForTesting();
+}
+
+std::shared_ptr<VizGraphQLClient> VizGraphQLClient::makeForTesting() {
+    return std::shared_ptr<VizGraphQLClient>(new VizGraphQLClient());
+}
+
+void VizGraphQLClient::setup(const std::string& baseUrl) { baseUrl_ = baseUrl; }
+
+void VizGraphQLClient::setDefaultHeader(const std::string& value, const std::string& forName) {
+    headers_[forName] = value;
+    client_.reset();
+}
+
+void VizGraphQLClient::removeHeader(const std::string& forName) {
+    headers_.erase(forName);
+    client_.reset();
+}
+
+std::shared_ptr<sdk::graphql::GraphQLClient> VizGraphQLClient::client() {
+    if (client_) return client_;
+    auto url = sdk::URL::fromString(baseUrl_.value_or(""));
+    if (!url) return nullptr;
+    auto store = std::make_shared<sdk::graphql::GraphQLStore>();
+    auto sessionClient = std::make_shared<sdk::graphql::URLSessionClient>();
+    auto provider = std::make_shared<sdk::graphql::DefaultRequestStepProvider>(sessionClient, store,
+                                                                               /*invalidateClientOnDestruction=*/true);
+    auto transport = std::make_shared<sdk::graphql::RequestChainNetworkTransport>(provider, url->absoluteString(), headers_);
+    client_ = std::make_shared<sdk::graphql::GraphQLClient>(transport, store);
+    return client_;
+}
+
+void VizGraphQLClient::send(std::shared_ptr<const sdk::graphql::GraphQLOperation> operation, bool isMutation,
+                            CachePolicy policy, ErasedCompletion completion) {
+    auto instance = client();
+    if (!instance) {
+        // Nothing is sent; the caller still hears back, on the main queue.
+        if (completion) {
+            sdk::DispatchQueue::main().async([completion] {
+                completion(QueryResult<GraphQLResult<ResultMap>>::error(
+                    sdk::Error{std::string(errorDomain), noValidBaseUrlCode, std::string(noValidBaseUrlDescription), {}}));
+            });
+        }
+        return;
+    }
+    auto handler = [completion](sdk::Result<GraphQLResult<ResultMap>, sdk::Error> result) {
+        if (!completion) return;
+        if (result.isFailure()) {
+            completion(QueryResult<GraphQLResult<ResultMap>>::error(std::move(result).error()));
+        } else {
+            completion(QueryResult<GraphQLResult<ResultMap>>::success(std::move(result).value()));
+        }
+    };
+    if (isMutation) {
+        instance->performOperation(std::move(operation), /*publishResultToStore=*/true, sdk::DispatchQueue::main(),
+                                   std::move(handler));
+    } else {
+        instance->fetchOperation(std::move(operation), policy, sdk::DispatchQueue::main(), std::move(handler));
+    }
+}
+
+void VizGraphQLClient::performOperation(std::shared_ptr<const sdk::graphql::GraphQLOperation> mutation,
+                                        ErasedCompletion completion) {
+    send(std::move(mutation), true, CachePolicy::fetchIgnoringCacheData, std::move(completion));
+}
+
+void VizGraphQLClient::fetchOperation(std::shared_ptr<const sdk::graphql::GraphQLOperation> query,
+                                      ErasedCompletion completion) {
+    send(std::move(query), false, CachePolicy::returnCacheDataElseFetch, std::move(completion));
+}
+
+void VizGraphQLClient::ignoreCacheAndFetchOperation(std::shared_ptr<const sdk::graphql::GraphQLOperation> query,
+                                                    ErasedCompletion completion) {
+    send(std::move(query), false, CachePolicy::fetchIgnoringCacheCompletely, std::move(completion));
+}
+
+}  // namespace VizGraphQLClient
