@@ -1,0 +1,209 @@
+// Alerts.h — system sheets as recorders that tests read and answer: alerts and action sheets, the
+// share sheet, the in-app browser, and mail and message composers.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sdk/foundation/Error.h>
+#include <sdk/foundation/Image.h>
+#include <sdk/ui/TextInput.h>
+#include <sdk/ui/ViewController.h>
+
+namespace sdk {
+
+class AlertAction {
+public:
+    enum class Style { defaultStyle, cancel, destructive };
+    using Handler = std::function<void(AlertAction&)>;
+
+    AlertAction(std::string title, Style style, Handler handler)
+        : title_(std::move(title)), style_(style), handler_(std::move(handler)) {}
+    static std::shared_ptr<AlertAction> make(std::string title, Style style = Style::defaultStyle,
+                                             Handler handler = nullptr) {
+        return std::make_shared<AlertAction>(std::move(title), style, std::move(handler));
+    }
+    const std::string& title() const { return title_; }
+    Style style() const { return style_; }
+    bool isEnabled = true;
+    std::string accessibilityIdentifier;
+    void run() {
+        if (handler_) handler_(*this);
+    }
+
+private:
+    std::string title_;
+    Style style_;
+    Handler handler_;
+};
+
+class AlertController : public ViewController {
+public:
+    enum class Style { actionSheet, alert };
+
+    AlertController(std::string title, std::string message, Style preferredStyle);
+    static std::shared_ptr<AlertController> make(std::string title, std::string message, Style style = Style::alert) {
+        return std::make_shared<AlertController>(std::move(title), std::move(message), style);
+    }
+
+    std::string message;
+    Style preferredStyle() const { return style_; }
+    void addAction(std::shared_ptr<AlertAction> action);
+    const std::vector<std::shared_ptr<AlertAction>>& actions() const { return actions_; }
+    std::shared_ptr<AlertAction> action(const std::string& title) const;
+    std::shared_ptr<AlertAction> preferredAction;
+    // Alerts only (as on the platform); the block configures the new field.
+    void addTextField(const std::function<void(TextField&)>& configure = nullptr);
+    const std::vector<std::shared_ptr<TextField>>& textFields() const { return fields_; }
+
+    // A user's tap on the action titled `title`: dismisses the alert, then runs the handler.
+    // Returns false when there is no such enabled action.
+    bool tapAction(const std::string& title);
+    // The cancel action, as a tap outside an action sheet does.
+    bool cancel();
+
+    void loadView() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    void rebuild();
+
+    Style style_;
+    std::vector<std::shared_ptr<AlertAction>> actions_;
+    std::vector<std::shared_ptr<TextField>> fields_;
+};
+
+// What the share sheet shares.
+struct ActivityItem {
+    enum class Kind { text, url, image, data, file };
+    Kind kind = Kind::text;
+    std::string text;               // text, url, or file path
+    std::optional<Image> image;
+    std::vector<std::uint8_t> data;
+    bool operator==(const ActivityItem&) const = default;
+    static ActivityItem makeText(std::string t) { return {Kind::text, std::move(t), std::nullopt, {}}; }
+    static ActivityItem makeURL(std::string u) { return {Kind::url, std::move(u), std::nullopt, {}}; }
+    static ActivityItem makeImage(Image i) { return {Kind::image, {}, std::move(i), {}}; }
+    static ActivityItem makeFile(std::string path) { return {Kind::file, std::move(path), std::nullopt, {}}; }
+};
+
+class ActivityViewController : public ViewController {
+public:
+    using Completion = std::function<void(std::optional<std::string> activityType, bool completed,
+                                          std::optional<Error> error)>;
+    explicit ActivityViewController(std::vector<ActivityItem> items) : activityItems_(std::move(items)) {}
+    const std::vector<ActivityItem>& activityItems() const { return activityItems_; }
+    std::vector<std::string> excludedActivityTypes;
+    Completion completionWithItemsHandler;
+
+    // The user picks an activity (or cancels with nullopt): the sheet goes and the completion runs once.
+    void finish(std::optional<std::string> activityType, bool completed, std::optional<Error> error = std::nullopt);
+    bool isFinished() const { return finished_; }
+
+private:
+    std::vector<ActivityItem> activityItems_;
+    bool finished_ = false;
+};
+
+class SafariViewController;
+class SafariViewControllerDelegate {
+public:
+    virtual ~SafariViewControllerDelegate() = default;
+    virtual void safariViewControllerDidFinish(SafariViewController&) {}
+    virtual void didCompleteInitialLoad(SafariViewController&, bool /*successfully*/) {}
+    virtual void initialLoadDidRedirectTo(SafariViewController&, const std::string& /*url*/) {}
+};
+
+// The in-app system browser showing one address.
+class SafariViewController : public ViewController {
+public:
+    explicit SafariViewController(std::string url) : url_(std::move(url)) {}
+    const std::string& url() const { return url_; }
+    std::weak_ptr<SafariViewControllerDelegate> delegate;
+    std::optional<Color> preferredBarTintColor;
+    std::optional<Color> preferredControlTintColor;
+    bool entersReaderIfAvailable = false;
+    bool barCollapsingEnabled = true;
+    enum class DismissButtonStyle { done, close, cancel };
+    DismissButtonStyle dismissButtonStyle = DismissButtonStyle::done;
+
+    // The user taps Done: the browser goes and the delegate is told.
+    void tapDone();
+    void simulateInitialLoad(bool successfully);
+    void simulateRedirect(const std::string& url);
+    std::string describedURL() const { return url_; }
+
+private:
+    std::string url_;
+};
+
+class MailComposeViewController;
+class MailComposeDelegate {
+public:
+    enum class Result { cancelled, saved, sent, failed };
+    virtual ~MailComposeDelegate() = default;
+    virtual void didFinishWith(MailComposeViewController&, Result, std::optional<Error>) = 0;
+};
+
+class MailComposeViewController : public ViewController {
+public:
+    // Whether the device can send mail (tests set it).
+    static bool canSendMail();
+    static void setCanSendMail(bool can);
+
+    struct Attachment {
+        std::vector<std::uint8_t> data;
+        std::string mimeType;
+        std::string fileName;
+        bool operator==(const Attachment&) const = default;
+    };
+    std::weak_ptr<MailComposeDelegate> mailComposeDelegate;
+    std::vector<std::string> toRecipients, ccRecipients, bccRecipients;
+    std::string subject;
+    std::string body;
+    bool isHTML = false;
+    std::vector<Attachment> attachments;
+    void setToRecipients(std::vector<std::string> r) { toRecipients = std::move(r); }
+    void setSubject(std::string s) { subject = std::move(s); }
+    void setMessageBody(std::string b, bool html) {
+        body = std::move(b);
+        isHTML = html;
+    }
+    void addAttachmentData(std::vector<std::uint8_t> data, std::string mimeType, std::string fileName) {
+        attachments.push_back({std::move(data), std::move(mimeType), std::move(fileName)});
+    }
+    // The user sends, saves or cancels: the delegate hears the result once (it dismisses).
+    void finish(MailComposeDelegate::Result result, std::optional<Error> error = std::nullopt);
+
+private:
+    bool finished_ = false;
+};
+
+class MessageComposeViewController;
+class MessageComposeDelegate {
+public:
+    enum class Result { cancelled, sent, failed };
+    virtual ~MessageComposeDelegate() = default;
+    virtual void didFinishWith(MessageComposeViewController&, Result) = 0;
+};
+
+class MessageComposeViewController : public ViewController {
+public:
+    static bool canSendText();
+    static void setCanSendText(bool can);
+    std::weak_ptr<MessageComposeDelegate> messageComposeDelegate;
+    std::vector<std::string> recipients;
+    std::string subject;
+    std::string body;
+    std::vector<MailComposeViewController::Attachment> attachments;
+    void finish(MessageComposeDelegate::Result result);
+
+private:
+    bool finished_ = false;
+};
+
+}  // namespace sdk

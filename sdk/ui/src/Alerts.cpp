@@ -1,0 +1,149 @@
+// Alerts.cpp — alerts, the share sheet, the in-app browser and the composers.
+#include <sdk/ui/Alerts.h>
+
+#include <atomic>
+
+#include <sdk/ui/Label.h>
+#include <sdk/ui/Screen.h>
+
+namespace sdk {
+
+// MARK: Alert
+
+AlertController::AlertController(std::string title, std::string msg, Style preferredStyle)
+    : message(std::move(msg)), style_(preferredStyle) {
+    setTitle(std::move(title));
+    modalPresentationStyle = ModalPresentationStyle::overFullScreen;
+}
+
+void AlertController::addAction(std::shared_ptr<AlertAction> a) {
+    if (!a) return;
+    actions_.push_back(std::move(a));
+    if (isViewLoaded()) rebuild();
+}
+
+std::shared_ptr<AlertAction> AlertController::action(const std::string& t) const {
+    for (const auto& a : actions_) {
+        if (a->title() == t) return a;
+    }
+    return nullptr;
+}
+
+void AlertController::addTextField(const std::function<void(TextField&)>& configure) {
+    if (style_ != Style::alert) return;
+    auto field = std::make_shared<TextField>();
+    if (configure) configure(*field);
+    fields_.push_back(field);
+    if (isViewLoaded()) rebuild();
+}
+
+bool AlertController::tapAction(const std::string& t) {
+    auto a = action(t);
+    if (!a || !a->isEnabled) return false;
+    auto keep = shared_from_this();
+    if (presentingViewController()) dismiss(false);
+    a->run();
+    return true;
+}
+
+bool AlertController::cancel() {
+    for (const auto& a : actions_) {
+        if (a->style() == AlertAction::Style::cancel) return tapAction(a->title());
+    }
+    return false;
+}
+
+void AlertController::loadView() {
+    setView(std::make_shared<View>(Screen::main().bounds()));
+    rebuild();
+}
+
+void AlertController::viewWillAppear(bool) { rebuild(); }
+
+void AlertController::rebuild() {
+    auto root = view();
+    auto subs = root->subviews();
+    for (const auto& s : subs) s->removeFromSuperview();
+    if (!title().empty()) {
+        auto l = std::make_shared<Label>();
+        l->setText(title());
+        l->accessibilityIdentifier = "alertTitle";
+        root->addSubview(l);
+    }
+    if (!message.empty()) {
+        auto l = std::make_shared<Label>();
+        l->setText(message);
+        l->numberOfLines = 0;
+        l->accessibilityIdentifier = "alertMessage";
+        root->addSubview(l);
+    }
+    for (const auto& f : fields_) root->addSubview(f);
+    std::weak_ptr<AlertController> weak = std::static_pointer_cast<AlertController>(shared_from_this());
+    for (const auto& a : actions_) {
+        auto b = Button::make(Button::Type::system);
+        b->setTitle(a->title());
+        b->setEnabled(a->isEnabled);
+        b->accessibilityIdentifier = a->accessibilityIdentifier;
+        std::string title = a->title();
+        b->addAction([weak, title](Control&) {
+            if (auto self = weak.lock()) self->tapAction(title);
+        }, ControlEvent::touchUpInside);
+        root->addSubview(b);
+    }
+}
+
+// MARK: Share sheet
+
+void ActivityViewController::finish(std::optional<std::string> activityType, bool completed,
+                                    std::optional<Error> error) {
+    if (finished_) return;
+    finished_ = true;
+    auto keep = shared_from_this();
+    if (presentingViewController()) dismiss(false);
+    if (completionWithItemsHandler) completionWithItemsHandler(std::move(activityType), completed, std::move(error));
+}
+
+// MARK: Browser
+
+void SafariViewController::tapDone() {
+    auto keep = shared_from_this();
+    if (presentingViewController()) dismiss(false);
+    if (auto d = delegate.lock()) d->safariViewControllerDidFinish(*this);
+}
+
+void SafariViewController::simulateInitialLoad(bool successfully) {
+    if (auto d = delegate.lock()) d->didCompleteInitialLoad(*this, successfully);
+}
+
+void SafariViewController::simulateRedirect(const std::string& to) {
+    if (auto d = delegate.lock()) d->initialLoadDidRedirectTo(*this, to);
+}
+
+// MARK: Composers
+
+namespace {
+std::atomic<bool> canMail{true};
+std::atomic<bool> canText{true};
+}  // namespace
+
+bool MailComposeViewController::canSendMail() { return canMail.load(); }
+void MailComposeViewController::setCanSendMail(bool can) { canMail.store(can); }
+
+void MailComposeViewController::finish(MailComposeDelegate::Result result, std::optional<Error> error) {
+    if (finished_) return;
+    finished_ = true;
+    auto keep = shared_from_this();
+    if (auto d = mailComposeDelegate.lock()) d->didFinishWith(*this, result, std::move(error));
+}
+
+bool MessageComposeViewController::canSendText() { return canText.load(); }
+void MessageComposeViewController::setCanSendText(bool can) { canText.store(can); }
+
+void MessageComposeViewController::finish(MessageComposeDelegate::Result result) {
+    if (finished_) return;
+    finished_ = true;
+    auto keep = shared_from_this();
+    if (auto d = messageComposeDelegate.lock()) d->didFinishWith(*this, result);
+}
+
+}  // namespace sdk
