@@ -1,0 +1,55 @@
+// Keyboard.h — the on-screen keyboard: its frame, and the will/did show and hide notifications
+// posted on the default notification centre.
+//
+// No keyboard is drawn: a test (or the run command) shows and hides it. Each change posts, on the
+// calling (main) thread, the "will" notification and then the "did" one, with the begin and end
+// frames (`sdk::Rect`, screen coordinates), the animation duration (`double`, seconds), the
+// animation curve (`int`) and whether the keyboard belongs to this application (`bool`).
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include <sdk/foundation/NotificationCenter.h>
+#include <sdk/ui/Geometry.h>
+
+namespace sdk {
+
+class Keyboard {
+public:
+    static constexpr std::string_view willShowNotification = "KeyboardWillShowNotification";
+    static constexpr std::string_view didShowNotification = "KeyboardDidShowNotification";
+    static constexpr std::string_view willHideNotification = "KeyboardWillHideNotification";
+    static constexpr std::string_view didHideNotification = "KeyboardDidHideNotification";
+    static constexpr std::string_view willChangeFrameNotification = "KeyboardWillChangeFrameNotification";
+
+    static constexpr std::string_view frameBeginUserInfoKey = "KeyboardFrameBeginUserInfoKey";
+    static constexpr std::string_view frameEndUserInfoKey = "KeyboardFrameEndUserInfoKey";
+    static constexpr std::string_view animationDurationUserInfoKey = "KeyboardAnimationDurationUserInfoKey";
+    static constexpr std::string_view animationCurveUserInfoKey = "KeyboardAnimationCurveUserInfoKey";
+    static constexpr std::string_view isLocalUserInfoKey = "KeyboardIsLocalUserInfoKey";
+
+    static constexpr double defaultHeight = 336;
+    static constexpr double defaultAnimationDuration = 0.25;
+    static constexpr int defaultAnimationCurve = 7;
+
+    static Keyboard& shared();
+
+    // Shows the keyboard at the bottom of the main screen (or changes its height while shown).
+    void show(double height = defaultHeight, double duration = defaultAnimationDuration);
+    // Hides it; nothing is posted when it is not shown.
+    void hide(double duration = defaultAnimationDuration);
+    bool isVisible() const;
+    // The frame on screen while shown; below the screen while hidden.
+    Rect frame() const;
+
+    // Reads of a keyboard notification's user info; nullopt when absent or of another type.
+    static std::optional<Rect> endFrame(const Notification& notification);
+    static std::optional<Rect> beginFrame(const Notification& notification);
+    static std::optional<double> animationDuration(const Notification& notification);
+
+private:
+    Keyboard() = default;
+};
+
+}  // namespace sdk

@@ -1,0 +1,99 @@
+// Keyboard.cpp — shows and hides the stand-in keyboard and posts its notifications.
+#include <sdk/system/Keyboard.h>
+
+#include <mutex>
+#include <string>
+
+#include <sdk/ui/Screen.h>
+
+#include "DataRootScoped.h"
+
+namespace sdk {
+namespace {
+
+struct KeyboardState {
+    std::mutex mutex;
+    bool visible = false;
+    double height = Keyboard::defaultHeight;
+};
+
+detail::DataRootScoped<KeyboardState>& scoped() {
+    static detail::DataRootScoped<KeyboardState> s;
+    return s;
+}
+
+Rect shownFrame(double height) {
+    auto screen = Screen::main().bounds();
+    return Rect{0, screen.height() - height, screen.width(), height};
+}
+Rect hiddenFrame(double height) {
+    auto screen = Screen::main().bounds();
+    return Rect{0, screen.height(), screen.width(), height};
+}
+
+void postPair(std::string_view will, std::string_view did, Rect begin, Rect end, double duration) {
+    UserInfo info{
+        {std::string(Keyboard::frameBeginUserInfoKey), begin},
+        {std::string(Keyboard::frameEndUserInfoKey), end},
+        {std::string(Keyboard::animationDurationUserInfoKey), duration},
+        {std::string(Keyboard::animationCurveUserInfoKey), Keyboard::defaultAnimationCurve},
+        {std::string(Keyboard::isLocalUserInfoKey), true},
+    };
+    auto& center = NotificationCenter::defaultCenter();
+    center.post(std::string(Keyboard::willChangeFrameNotification), nullptr, info);
+    center.post(std::string(will), nullptr, info);
+    center.post(std::string(did), nullptr, info);
+}
+
+}  // namespace
+
+Keyboard& Keyboard::shared() {
+    static Keyboard keyboard;
+    return keyboard;
+}
+
+void Keyboard::show(double height, double duration) {
+    auto s = scoped().get();
+    Rect begin, end;
+    {
+        std::lock_guard<std::mutex> lock(s->mutex);
+        begin = s->visible ? shownFrame(s->height) : hiddenFrame(height);
+        s->visible = true;
+        s->height = height;
+        end = shownFrame(height);
+    }
+    postPair(willShowNotification, didShowNotification, begin, end, duration);
+}
+
+void Keyboard::hide(double duration) {
+    auto s = scoped().get();
+    Rect begin, end;
+    {
+        std::lock_guard<std::mutex> lock(s->mutex);
+        if (!s->visible) return;
+        s->visible = false;
+        begin = shownFrame(s->height);
+        end = hiddenFrame(s->height);
+    }
+    postPair(willHideNotification, didHideNotification, begin, end, duration);
+}
+
+bool Keyboard::isVisible() const {
+    auto s = scoped().get();
+    std::lock_guard<std::mutex> lock(s->mutex);
+    return s->visible;
+}
+
+Rect Keyboard::frame() const {
+    auto s = scoped().get();
+    std::lock_guard<std::mutex> lock(s->mutex);
+    return s->visible ? shownFrame(s->height) : hiddenFrame(s->height);
+}
+
+std::optional<Rect> Keyboard::endFrame(const Notification& n) { return n.value<Rect>(std::string(frameEndUserInfoKey)); }
+std::optional<Rect> Keyboard::beginFrame(const Notification& n) { return n.value<Rect>(std::string(frameBeginUserInfoKey)); }
+std::optional<double> Keyboard::animationDuration(const Notification& n) {
+    return n.value<double>(std::string(animationDurationUserInfoKey));
+}
+
+}  // namespace sdk
