@@ -122,6 +122,7 @@ void NavigationController::transition(const std::shared_ptr<ViewController>& fro
         r->willMoveToParent(nullptr);
     }
     if (visible && changesTop) {
+        if (to) to->loadViewIfNeeded();
         if (from) from->beginAppearanceTransition(false, animated);
         if (to) to->beginAppearanceTransition(true, animated);
     }
@@ -300,6 +301,7 @@ void TabBarController::setViewControllers(std::vector<std::shared_ptr<ViewContro
     auto newSelected = next.empty() ? nullptr : next[nextIndex];
     bool changes = oldSelected != newSelected;
     if (visible && changes) {
+        if (newSelected) newSelected->loadViewIfNeeded();
         if (oldSelected) oldSelected->beginAppearanceTransition(false, false);
         if (newSelected) newSelected->beginAppearanceTransition(true, false);
     }
@@ -340,6 +342,7 @@ void TabBarController::setSelectedIndex(std::size_t index) {
     auto to = tabs_[index];
     bool visible = isVisible();
     if (visible) {
+        to->loadViewIfNeeded();
         if (from) from->beginAppearanceTransition(false, false);
         to->beginAppearanceTransition(true, false);
     }
@@ -391,6 +394,7 @@ bool PageViewController::moveTo(const std::shared_ptr<ViewController>& next, boo
     addChild(next);
     bool visible = isVisible();
     if (visible) {
+        next->loadViewIfNeeded();
         if (old) old->beginAppearanceTransition(false, true);
         next->beginAppearanceTransition(true, true);
     }

@@ -242,6 +242,7 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
     bool visible = host->isVisible();
     bool covers = controller->coversPresenter_;
     if (visible) {
+        controller->loadViewIfNeeded();
         if (covers) host->beginAppearanceTransition(false, animated);
         controller->beginAppearanceTransition(true, animated);
     }

@@ -55,6 +55,7 @@ void Window::setRootViewController(std::shared_ptr<ViewController> root) {
     bool visible = visible_;
     if (old) old->tearDownPresentations();
     if (visible) {
+        if (root) root->loadViewIfNeeded();
         if (old) old->beginAppearanceTransition(false, false);
         if (root) root->beginAppearanceTransition(true, false);
     }
@@ -81,8 +82,11 @@ void Window::transition(std::shared_ptr<ViewController> toRoot, double duration,
     snapshot->layer()->addAnimation(fade, "rootCrossFade");
     View::animate(
         duration, 0, transitionCrossDissolve, [snapshot] { snapshot->setAlpha(0); },
-        [snapshot, completion = std::move(completion)](bool finished) {
+        [weak = std::weak_ptr<View>(shared_from_this()), snapshot, completion = std::move(completion)](bool finished) {
             snapshot->removeFromSuperview();
+            if (auto self = std::static_pointer_cast<Window>(weak.lock()); self && self->snapshot_.lock() == snapshot) {
+                self->snapshot_.reset();
+            }
             if (completion) completion(finished);
         });
 }
