@@ -6,6 +6,7 @@ Run by hand after changing a definition; its output is checked in:
 
     python3 tools/graphqlgen/graphqlgen.py            # C++ sources
     python3 tools/graphqlgen/graphqlgen.py --fixtures # also write missing fixture answers
+    python3 tools/graphqlgen/graphqlgen.py --check    # fail when the checked-in sources are stale
 
 Definition format (one operation):
 
@@ -520,6 +521,17 @@ def cpp_string_lines(text: str, indent: str) -> list[str]:
     return out
 
 
+def declaration(indent: str, head: str, params: list[str], tail: str, limit: int = 110) -> list[str]:
+    """`head(params)tail`, with one parameter per line when the one-line form is long."""
+    one_line = f"{indent}{head}({', '.join(params)}){tail}"
+    if len(one_line) <= limit or len(params) < 2:
+        return [one_line]
+    lines = [f"{indent}{head}("]
+    for i, p in enumerate(params):
+        lines.append(f"{indent}        {p}" + ("," if i + 1 < len(params) else f"){tail}"))
+    return lines
+
+
 def setter_name(field_name: str) -> str:
     return "set" + capitalized(field_name)
 
@@ -537,7 +549,7 @@ class GroupEmitter:
     def field_cpp(self, f: SelectionField) -> str:
         return self.types.value(f.type, f.child.cpp_name if f.child else None)
 
-    def memberwise_parameters(self, s: SelectionSet, with_defaults: bool) -> str:
+    def memberwise_parameters(self, s: SelectionSet, with_defaults: bool) -> list[str]:
         params = []
         cpp_types = [self.field_cpp(f) for f in s.fields]
         # Trailing nullable fields may be left out.
@@ -547,7 +559,7 @@ class GroupEmitter:
         for i, (f, cpp) in enumerate(zip(s.fields, cpp_types)):
             default = " = std::nullopt" if with_defaults and i >= first_default else ""
             params.append(f"{cpp} {f.name}{default}")
-        return ", ".join(params)
+        return params
 
     def emit_result_class(self, s: SelectionSet, qualified: str, depth: int, field_name: str = "") -> None:
         ind = INDENT * depth
@@ -570,7 +582,7 @@ class GroupEmitter:
         h.append(f"{inner}template <GraphQLMapArgument M>")
         h.append(f"{inner}explicit {name}(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {{}}")
         h.append(f"{inner}// A new result map with \"__typename\" \"{s.schema_name}\" and one entry per field.")
-        h.append(f"{inner}explicit {name}({self.memberwise_parameters(s, True)});")
+        h.extend(declaration(inner, f"explicit {name}", self.memberwise_parameters(s, True), ";"))
         h.append("")
         h.append(f"{inner}static const std::vector<std::string>& possibleTypes();")
         h.append(f"{inner}static const sdk::graphql::SelectionSet& selections();")
@@ -594,7 +606,7 @@ class GroupEmitter:
         c = self.c
         c.append(f"// {qualified}")
         c.append("")
-        c.append(f"{qualified}::{name}({self.memberwise_parameters(s, False)})")
+        c.extend(declaration("", f"{qualified}::{name}", self.memberwise_parameters(s, False), ""))
         c.append(f"    : resultMap_(newResultMap(\"{s.schema_name}\")) {{")
         for f in s.fields:
             c.append(f"    {setter_name(f.name)}({f.name});")
@@ -640,7 +652,7 @@ class GroupEmitter:
     def variable_cpp(self, v: Variable) -> str:
         return self.types.value(v.type)
 
-    def constructor_parameters(self, op: Operation, with_defaults: bool) -> str:
+    def constructor_parameters(self, op: Operation, with_defaults: bool) -> list[str]:
         first_default = len(op.variables)
         while first_default > 0 and op.variables[first_default - 1].type.kind != "nonNull":
             first_default -= 1
@@ -648,7 +660,7 @@ class GroupEmitter:
         for i, v in enumerate(op.variables):
             default = " = std::nullopt" if with_defaults and i >= first_default else ""
             params.append(f"{self.variable_cpp(v)} {v.name}{default}")
-        return ", ".join(params)
+        return params
 
     def emit_operation(self, op: Operation) -> None:
         h, c = self.h, self.c
@@ -668,7 +680,7 @@ class GroupEmitter:
             check_identifier(v.name, t)
         if op.variables:
             explicit = "explicit " if len(op.variables) == 1 else ""
-            h.append(f"    {explicit}{t}({self.constructor_parameters(op, True)});")
+            h.extend(declaration("    ", f"{explicit}{t}", self.constructor_parameters(op, True), ";"))
         else:
             h.append(f"    {t}() = default;")
         h.append("")
@@ -692,7 +704,7 @@ class GroupEmitter:
         c.append(f"// {t}")
         c.append("")
         if op.variables:
-            c.append(f"{t}::{t}({self.constructor_parameters(op, False)})")
+            c.extend(declaration("", f"{t}::{t}", self.constructor_parameters(op, False), ""))
             inits = ", ".join(f"{v.name}(std::move({v.name}))" for v in op.variables)
             c.append(f"    : {inits} {{}}")
             c.append("")
@@ -835,12 +847,12 @@ def emit_input_objects(cat: Catalogue) -> tuple[str, str]:
         first_default = len(obj.fields)
         while first_default > 0 and obj.fields[first_default - 1].type.kind != "nonNull":
             first_default -= 1
-        decl_params = ", ".join(f"{param_type(f)} {f.name}" + (" = {}" if i >= first_default else "") for i, f in enumerate(obj.fields))
-        def_params = ", ".join(f"{param_type(f)} {f.name}" for f in obj.fields)
+        decl_params = [f"{param_type(f)} {f.name}" + (" = {}" if i >= first_default else "") for i, f in enumerate(obj.fields)]
+        def_params = [f"{param_type(f)} {f.name}" for f in obj.fields]
         h += [f"class {n} {{",
               "public:",
               f"    // Nullable fields may be left out (`{{}}`), given as null (`nullptr`) or given a value.",
-              f"    explicit {n}({decl_params});",
+              *declaration("    ", f"explicit {n}", decl_params, ";"),
               "    // Over an input map, stored as it is.",
               "    template <GraphQLMapArgument M>",
               f"    explicit {n}(M&& inputMap) : inputMap_(std::forward<M>(inputMap)) {{}}",
@@ -848,8 +860,9 @@ def emit_input_objects(cat: Catalogue) -> tuple[str, str]:
               "    // What the request carries: left-out fields are not in it, null ones are explicit nulls.",
               "    const sdk::graphql::InputMap& inputMap() const { return inputMap_; }",
               f"    bool operator==(const {n}&) const = default;",
-              ""]
-        c += [f"// {n}", "", f"{n}::{n}({def_params}) : inputMap_(sdk::graphql::InputMap::object()) {{"]
+              "",
+              "    // Getters of nullable fields give nothing when the field is left out, null or of another kind."]
+        c += [f"// {n}", "", *declaration("", f"{n}::{n}", def_params, ""), "    : inputMap_(sdk::graphql::InputMap::object()) {"]
         for f in obj.fields:
             c.append(f"    {setter_name(f.name)}({f.name});")
         c += ["}", ""]
@@ -862,7 +875,6 @@ def emit_input_objects(cat: Catalogue) -> tuple[str, str]:
                 c.append(f"void {n}::{setter_name(f.name)}({types.parameter(cpp)} value) {{ write(inputMap_, \"{f.name}\", value); }}")
             else:
                 cpp = types.inner(f.type)
-                h.append(f"    // Nothing when the field is left out, null or of another kind.")
                 h.append(f"    std::optional<{cpp}> {f.name}() const;")
                 h.append(f"    void {setter_name(f.name)}(const GraphQLNullable<{cpp}>& value);")
                 c.append(f"auto {n}::{f.name}() const -> std::optional<{cpp}> {{ return readOptional<{cpp}>(inputMap_, \"{f.name}\"); }}")
@@ -919,7 +931,8 @@ def write_if_changed(path: Path, text: str) -> bool:
     return True
 
 
-def emit_all(cat: Catalogue) -> list[Path]:
+def emit_all(cat: Catalogue, check: bool = False) -> list[Path]:
+    """Writes the sources that changed and names them; with `check`, only names them."""
     outputs: dict[Path, str] = {}
     h, c = emit_enumerations(cat)
     outputs[OUT_DIR / "GraphQLEnumerations.h"] = h
@@ -934,6 +947,8 @@ def emit_all(cat: Catalogue) -> list[Path]:
     h, c = emit_index(cat)
     outputs[OUT_DIR / "GraphQLOperationCatalogue.h"] = h
     outputs[OUT_DIR / "GraphQLOperationCatalogue.cpp"] = c
+    if check:
+        return [p for p, text in outputs.items() if not p.exists() or p.read_text(encoding="utf-8") != text]
     OUT_DIR.mkdir(parents=True, exist_ok=True)
     return [p for p, text in outputs.items() if write_if_changed(p, text)]
 
@@ -1044,6 +1059,7 @@ def main() -> int:
     parser.add_argument("--fixtures", action="store_true", help="write sample answers that do not exist yet")
     parser.add_argument("--force", action="store_true", help="with --fixtures, rewrite existing sample answers too")
     parser.add_argument("--print", metavar="NAME", help="print one operation's document and stop")
+    parser.add_argument("--check", action="store_true", help="fail when the checked-in sources are not up to date")
     args = parser.parse_args()
     try:
         cat = load()
@@ -1055,6 +1071,11 @@ def main() -> int:
             if op.name == args.print:
                 print(op.document)
         return 0
+    if args.check:
+        stale = emit_all(cat, check=True)
+        for path in stale:
+            print(f"graphqlgen: {path.relative_to(REPO)} is not up to date", file=sys.stderr)
+        return 1 if stale else 0
     try:
         changed = emit_all(cat)
     except DefinitionError as e:

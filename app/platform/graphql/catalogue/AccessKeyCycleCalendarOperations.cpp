@@ -69,7 +69,10 @@ auto AccessKeyMutation::variables() const -> std::optional<sdk::graphql::InputMa
 
 // GetCalendarQuery::Data::Calendar::SubCycle
 
-GetCalendarQuery::Data::Calendar::SubCycle::SubCycle(std::optional<std::string> id, std::optional<std::string> dateStart, std::optional<std::string> dateEnd)
+GetCalendarQuery::Data::Calendar::SubCycle::SubCycle(
+        std::optional<std::string> id,
+        std::optional<std::string> dateStart,
+        std::optional<std::string> dateEnd)
     : resultMap_(newResultMap("SubCycleCalendar")) {
     setId(id);
     setDateStart(dateStart);
@@ -102,7 +105,12 @@ void GetCalendarQuery::Data::Calendar::SubCycle::setDateEnd(const std::optional<
 
 // GetCalendarQuery::Data::Calendar
 
-GetCalendarQuery::Data::Calendar::Calendar(std::optional<int64_t> cycle, std::optional<int64_t> daysToClose, std::optional<std::string> openingDate, std::optional<std::string> closingDate, std::optional<SubCycle> subCycle)
+GetCalendarQuery::Data::Calendar::Calendar(
+        std::optional<int64_t> cycle,
+        std::optional<int64_t> daysToClose,
+        std::optional<std::string> openingDate,
+        std::optional<std::string> closingDate,
+        std::optional<SubCycle> subCycle)
     : resultMap_(newResultMap("Calendar")) {
     setCycle(cycle);
     setDaysToClose(daysToClose);
@@ -177,7 +185,10 @@ auto GetCalendarQuery::variables() const -> std::optional<sdk::graphql::InputMap
 
 // GetSubcycleQuery::Data::Calendar::SubCycle
 
-GetSubcycleQuery::Data::Calendar::SubCycle::SubCycle(std::optional<std::string> id, std::optional<std::string> dateStart, std::optional<std::string> dateEnd)
+GetSubcycleQuery::Data::Calendar::SubCycle::SubCycle(
+        std::optional<std::string> id,
+        std::optional<std::string> dateStart,
+        std::optional<std::string> dateEnd)
     : resultMap_(newResultMap("SubCycleCalendar")) {
     setId(id);
     setDateStart(dateStart);

@@ -115,7 +115,10 @@ public:
                 template <GraphQLMapArgument M>
                 explicit SubCycle(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "SubCycleCalendar" and one entry per field.
-                explicit SubCycle(std::optional<std::string> id = std::nullopt, std::optional<std::string> dateStart = std::nullopt, std::optional<std::string> dateEnd = std::nullopt);
+                explicit SubCycle(
+                        std::optional<std::string> id = std::nullopt,
+                        std::optional<std::string> dateStart = std::nullopt,
+                        std::optional<std::string> dateEnd = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -140,7 +143,12 @@ public:
             template <GraphQLMapArgument M>
             explicit Calendar(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "Calendar" and one entry per field.
-            explicit Calendar(std::optional<int64_t> cycle = std::nullopt, std::optional<int64_t> daysToClose = std::nullopt, std::optional<std::string> openingDate = std::nullopt, std::optional<std::string> closingDate = std::nullopt, std::optional<SubCycle> subCycle = std::nullopt);
+            explicit Calendar(
+                    std::optional<int64_t> cycle = std::nullopt,
+                    std::optional<int64_t> daysToClose = std::nullopt,
+                    std::optional<std::string> openingDate = std::nullopt,
+                    std::optional<std::string> closingDate = std::nullopt,
+                    std::optional<SubCycle> subCycle = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();
@@ -229,7 +237,10 @@ public:
                 template <GraphQLMapArgument M>
                 explicit SubCycle(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "SubCycleCalendar" and one entry per field.
-                explicit SubCycle(std::optional<std::string> id = std::nullopt, std::optional<std::string> dateStart = std::nullopt, std::optional<std::string> dateEnd = std::nullopt);
+                explicit SubCycle(
+                        std::optional<std::string> id = std::nullopt,
+                        std::optional<std::string> dateStart = std::nullopt,
+                        std::optional<std::string> dateEnd = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -363,7 +374,9 @@ public:
         sdk::graphql::ResultMap resultMap_;
     };
 
-    GetCyclesQuery(std::optional<int64_t> initialCycle = std::nullopt, std::optional<int64_t> offset = std::nullopt);
+    GetCyclesQuery(
+            std::optional<int64_t> initialCycle = std::nullopt,
+            std::optional<int64_t> offset = std::nullopt);
 
     sdk::graphql::OperationType operationType() const override { return kOperationType; }
     std::string_view operationDefinition() const override { return kOperationDocument; }

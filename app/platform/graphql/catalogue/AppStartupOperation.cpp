@@ -91,7 +91,12 @@ void AppStartupQuery::Data::AppStartup::User::Leader::Telephone::setType(int64_t
 
 // AppStartupQuery::Data::AppStartup::User::Leader
 
-AppStartupQuery::Data::AppStartup::User::Leader::Leader(std::optional<std::string> id, std::optional<std::string> name, std::optional<std::string> mainEmail, std::optional<std::vector<std::optional<Telephone>>> telephones, std::optional<std::string> mainTelephone)
+AppStartupQuery::Data::AppStartup::User::Leader::Leader(
+        std::optional<std::string> id,
+        std::optional<std::string> name,
+        std::optional<std::string> mainEmail,
+        std::optional<std::vector<std::optional<Telephone>>> telephones,
+        std::optional<std::string> mainTelephone)
     : resultMap_(newResultMap("leader")) {
     setId(id);
     setName(name);
@@ -190,7 +195,10 @@ void AppStartupQuery::Data::AppStartup::User::Telephone::setType(int64_t value) 
 
 // AppStartupQuery::Data::AppStartup::User::Cycle::Subcycle
 
-AppStartupQuery::Data::AppStartup::User::Cycle::Subcycle::Subcycle(std::optional<std::string> subcycleId, std::optional<std::string> dateStart, std::optional<std::string> dateEnd)
+AppStartupQuery::Data::AppStartup::User::Cycle::Subcycle::Subcycle(
+        std::optional<std::string> subcycleId,
+        std::optional<std::string> dateStart,
+        std::optional<std::string> dateEnd)
     : resultMap_(newResultMap("Subcycle")) {
     setSubcycleId(subcycleId);
     setDateStart(dateStart);
@@ -223,7 +231,12 @@ void AppStartupQuery::Data::AppStartup::User::Cycle::Subcycle::setDateEnd(const 
 
 // AppStartupQuery::Data::AppStartup::User::Cycle
 
-AppStartupQuery::Data::AppStartup::User::Cycle::Cycle(std::optional<int64_t> cycleId, std::optional<std::string> dateStart, std::optional<std::string> dateEnd, std::optional<std::string> daysToEndDate, std::optional<Subcycle> subcycle)
+AppStartupQuery::Data::AppStartup::User::Cycle::Cycle(
+        std::optional<int64_t> cycleId,
+        std::optional<std::string> dateStart,
+        std::optional<std::string> dateEnd,
+        std::optional<std::string> daysToEndDate,
+        std::optional<Subcycle> subcycle)
     : resultMap_(newResultMap("UserCycle")) {
     setCycleId(cycleId);
     setDateStart(dateStart);
@@ -322,7 +335,11 @@ void AppStartupQuery::Data::AppStartup::User::Structure::Level::setName(const st
 
 // AppStartupQuery::Data::AppStartup::User::Structure
 
-AppStartupQuery::Data::AppStartup::User::Structure::Structure(std::string id, std::optional<std::string> name, std::optional<Parent> parent, std::optional<Level> level)
+AppStartupQuery::Data::AppStartup::User::Structure::Structure(
+        std::string id,
+        std::optional<std::string> name,
+        std::optional<Parent> parent,
+        std::optional<Level> level)
     : resultMap_(newResultMap("CommercialStructure")) {
     setId(id);
     setName(name);
@@ -359,7 +376,10 @@ void AppStartupQuery::Data::AppStartup::User::Structure::setLevel(const std::opt
 
 // AppStartupQuery::Data::AppStartup::User::CreditDatum
 
-AppStartupQuery::Data::AppStartup::User::CreditDatum::CreditDatum(int64_t minimumOrder, double available, double limit)
+AppStartupQuery::Data::AppStartup::User::CreditDatum::CreditDatum(
+        int64_t minimumOrder,
+        double available,
+        double limit)
     : resultMap_(newResultMap("CreditData")) {
     setMinimumOrder(minimumOrder);
     setAvailable(available);
@@ -417,7 +437,9 @@ void AppStartupQuery::Data::AppStartup::User::MainAddress::setDescription(const 
 
 // AppStartupQuery::Data::AppStartup::User::SellerPicture::Type
 
-AppStartupQuery::Data::AppStartup::User::SellerPicture::Type::Type(std::optional<std::string> id, std::optional<std::string> description)
+AppStartupQuery::Data::AppStartup::User::SellerPicture::Type::Type(
+        std::optional<std::string> id,
+        std::optional<std::string> description)
     : resultMap_(newResultMap("SellerPictureType")) {
     setId(id);
     setDescription(description);
@@ -446,7 +468,9 @@ void AppStartupQuery::Data::AppStartup::User::SellerPicture::Type::setDescriptio
 
 // AppStartupQuery::Data::AppStartup::User::SellerPicture
 
-AppStartupQuery::Data::AppStartup::User::SellerPicture::SellerPicture(std::optional<std::string> profilePicture, std::optional<Type> type)
+AppStartupQuery::Data::AppStartup::User::SellerPicture::SellerPicture(
+        std::optional<std::string> profilePicture,
+        std::optional<Type> type)
     : resultMap_(newResultMap("SellerPictures")) {
     setProfilePicture(profilePicture);
     setType(type);
@@ -475,7 +499,9 @@ void AppStartupQuery::Data::AppStartup::User::SellerPicture::setType(const std::
 
 // AppStartupQuery::Data::AppStartup::User::BusinessModel
 
-AppStartupQuery::Data::AppStartup::User::BusinessModel::BusinessModel(std::string id, std::optional<std::string> name)
+AppStartupQuery::Data::AppStartup::User::BusinessModel::BusinessModel(
+        std::string id,
+        std::optional<std::string> name)
     : resultMap_(newResultMap("BusinessModel")) {
     setId(id);
     setName(name);
@@ -504,7 +530,25 @@ void AppStartupQuery::Data::AppStartup::User::BusinessModel::setName(const std::
 
 // AppStartupQuery::Data::AppStartup::User
 
-AppStartupQuery::Data::AppStartup::User::User(std::string id, std::string name, std::optional<Leader> leader, std::optional<std::string> birthday, Profile profile, std::optional<std::vector<std::optional<std::string>>> emails, std::optional<std::string> mainEmail, std::optional<std::vector<std::optional<Telephone>>> telephones, std::optional<std::string> mainTelephone, Cycle cycle, std::optional<std::vector<std::optional<Structure>>> structures, CreditDatum creditData, MainAddress mainAddresses, std::optional<std::vector<std::optional<SellerPicture>>> sellerPictures, std::optional<std::string> document, bool canImpersonate, bool isCollaborator, std::optional<std::vector<std::optional<BusinessModel>>> businessModels)
+AppStartupQuery::Data::AppStartup::User::User(
+        std::string id,
+        std::string name,
+        std::optional<Leader> leader,
+        std::optional<std::string> birthday,
+        Profile profile,
+        std::optional<std::vector<std::optional<std::string>>> emails,
+        std::optional<std::string> mainEmail,
+        std::optional<std::vector<std::optional<Telephone>>> telephones,
+        std::optional<std::string> mainTelephone,
+        Cycle cycle,
+        std::optional<std::vector<std::optional<Structure>>> structures,
+        CreditDatum creditData,
+        MainAddress mainAddresses,
+        std::optional<std::vector<std::optional<SellerPicture>>> sellerPictures,
+        std::optional<std::string> document,
+        bool canImpersonate,
+        bool isCollaborator,
+        std::optional<std::vector<std::optional<BusinessModel>>> businessModels)
     : resultMap_(newResultMap("User")) {
     setId(id);
     setName(name);
@@ -622,7 +666,11 @@ void AppStartupQuery::Data::AppStartup::UserGrowth::setCurrentRank(const std::st
 
 // AppStartupQuery::Data::AppStartup
 
-AppStartupQuery::Data::AppStartup::AppStartup(std::optional<TermsAndCondition> termsAndConditions, std::optional<SellingGuideline> sellingGuidelines, std::optional<User> user, std::optional<UserGrowth> userGrowth)
+AppStartupQuery::Data::AppStartup::AppStartup(
+        std::optional<TermsAndCondition> termsAndConditions,
+        std::optional<SellingGuideline> sellingGuidelines,
+        std::optional<User> user,
+        std::optional<UserGrowth> userGrowth)
     : resultMap_(newResultMap("appStartup")) {
     setTermsAndConditions(termsAndConditions);
     setSellingGuidelines(sellingGuidelines);

@@ -208,7 +208,12 @@ public:
                     template <GraphQLMapArgument M>
                     explicit Leader(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                     // A new result map with "__typename" "leader" and one entry per field.
-                    explicit Leader(std::optional<std::string> id = std::nullopt, std::optional<std::string> name = std::nullopt, std::optional<std::string> mainEmail = std::nullopt, std::optional<std::vector<std::optional<Telephone>>> telephones = std::nullopt, std::optional<std::string> mainTelephone = std::nullopt);
+                    explicit Leader(
+                            std::optional<std::string> id = std::nullopt,
+                            std::optional<std::string> name = std::nullopt,
+                            std::optional<std::string> mainEmail = std::nullopt,
+                            std::optional<std::vector<std::optional<Telephone>>> telephones = std::nullopt,
+                            std::optional<std::string> mainTelephone = std::nullopt);
 
                     static const std::vector<std::string>& possibleTypes();
                     static const sdk::graphql::SelectionSet& selections();
@@ -295,7 +300,10 @@ public:
                         template <GraphQLMapArgument M>
                         explicit Subcycle(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                         // A new result map with "__typename" "Subcycle" and one entry per field.
-                        explicit Subcycle(std::optional<std::string> subcycleId = std::nullopt, std::optional<std::string> dateStart = std::nullopt, std::optional<std::string> dateEnd = std::nullopt);
+                        explicit Subcycle(
+                                std::optional<std::string> subcycleId = std::nullopt,
+                                std::optional<std::string> dateStart = std::nullopt,
+                                std::optional<std::string> dateEnd = std::nullopt);
 
                         static const std::vector<std::string>& possibleTypes();
                         static const sdk::graphql::SelectionSet& selections();
@@ -320,7 +328,12 @@ public:
                     template <GraphQLMapArgument M>
                     explicit Cycle(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                     // A new result map with "__typename" "UserCycle" and one entry per field.
-                    explicit Cycle(std::optional<int64_t> cycleId = std::nullopt, std::optional<std::string> dateStart = std::nullopt, std::optional<std::string> dateEnd = std::nullopt, std::optional<std::string> daysToEndDate = std::nullopt, std::optional<Subcycle> subcycle = std::nullopt);
+                    explicit Cycle(
+                            std::optional<int64_t> cycleId = std::nullopt,
+                            std::optional<std::string> dateStart = std::nullopt,
+                            std::optional<std::string> dateEnd = std::nullopt,
+                            std::optional<std::string> daysToEndDate = std::nullopt,
+                            std::optional<Subcycle> subcycle = std::nullopt);
 
                     static const std::vector<std::string>& possibleTypes();
                     static const sdk::graphql::SelectionSet& selections();
@@ -404,7 +417,11 @@ public:
                     template <GraphQLMapArgument M>
                     explicit Structure(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                     // A new result map with "__typename" "CommercialStructure" and one entry per field.
-                    explicit Structure(std::string id, std::optional<std::string> name = std::nullopt, std::optional<Parent> parent = std::nullopt, std::optional<Level> level = std::nullopt);
+                    explicit Structure(
+                            std::string id,
+                            std::optional<std::string> name = std::nullopt,
+                            std::optional<Parent> parent = std::nullopt,
+                            std::optional<Level> level = std::nullopt);
 
                     static const std::vector<std::string>& possibleTypes();
                     static const sdk::graphql::SelectionSet& selections();
@@ -489,7 +506,9 @@ public:
                         template <GraphQLMapArgument M>
                         explicit Type(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                         // A new result map with "__typename" "SellerPictureType" and one entry per field.
-                        explicit Type(std::optional<std::string> id = std::nullopt, std::optional<std::string> description = std::nullopt);
+                        explicit Type(
+                                std::optional<std::string> id = std::nullopt,
+                                std::optional<std::string> description = std::nullopt);
 
                         static const std::vector<std::string>& possibleTypes();
                         static const sdk::graphql::SelectionSet& selections();
@@ -512,7 +531,9 @@ public:
                     template <GraphQLMapArgument M>
                     explicit SellerPicture(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                     // A new result map with "__typename" "SellerPictures" and one entry per field.
-                    explicit SellerPicture(std::optional<std::string> profilePicture = std::nullopt, std::optional<Type> type = std::nullopt);
+                    explicit SellerPicture(
+                            std::optional<std::string> profilePicture = std::nullopt,
+                            std::optional<Type> type = std::nullopt);
 
                     static const std::vector<std::string>& possibleTypes();
                     static const sdk::graphql::SelectionSet& selections();
@@ -561,7 +582,25 @@ public:
                 template <GraphQLMapArgument M>
                 explicit User(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "User" and one entry per field.
-                explicit User(std::string id, std::string name, std::optional<Leader> leader, std::optional<std::string> birthday, Profile profile, std::optional<std::vector<std::optional<std::string>>> emails, std::optional<std::string> mainEmail, std::optional<std::vector<std::optional<Telephone>>> telephones, std::optional<std::string> mainTelephone, Cycle cycle, std::optional<std::vector<std::optional<Structure>>> structures, CreditDatum creditData, MainAddress mainAddresses, std::optional<std::vector<std::optional<SellerPicture>>> sellerPictures, std::optional<std::string> document, bool canImpersonate, bool isCollaborator, std::optional<std::vector<std::optional<BusinessModel>>> businessModels = std::nullopt);
+                explicit User(
+                        std::string id,
+                        std::string name,
+                        std::optional<Leader> leader,
+                        std::optional<std::string> birthday,
+                        Profile profile,
+                        std::optional<std::vector<std::optional<std::string>>> emails,
+                        std::optional<std::string> mainEmail,
+                        std::optional<std::vector<std::optional<Telephone>>> telephones,
+                        std::optional<std::string> mainTelephone,
+                        Cycle cycle,
+                        std::optional<std::vector<std::optional<Structure>>> structures,
+                        CreditDatum creditData,
+                        MainAddress mainAddresses,
+                        std::optional<std::vector<std::optional<SellerPicture>>> sellerPictures,
+                        std::optional<std::string> document,
+                        bool canImpersonate,
+                        bool isCollaborator,
+                        std::optional<std::vector<std::optional<BusinessModel>>> businessModels = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -640,7 +679,11 @@ public:
             template <GraphQLMapArgument M>
             explicit AppStartup(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "appStartup" and one entry per field.
-            explicit AppStartup(std::optional<TermsAndCondition> termsAndConditions = std::nullopt, std::optional<SellingGuideline> sellingGuidelines = std::nullopt, std::optional<User> user = std::nullopt, std::optional<UserGrowth> userGrowth = std::nullopt);
+            explicit AppStartup(
+                    std::optional<TermsAndCondition> termsAndConditions = std::nullopt,
+                    std::optional<SellingGuideline> sellingGuidelines = std::nullopt,
+                    std::optional<User> user = std::nullopt,
+                    std::optional<UserGrowth> userGrowth = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();

@@ -12,7 +12,13 @@ namespace sel = graphql_detail::selection;
 
 // GetCampaignsQuery::Data::Campaign::Goal
 
-GetCampaignsQuery::Data::Campaign::Goal::Goal(std::optional<std::string> title, std::optional<std::string> description, std::optional<double> completion, std::optional<std::string> infoCompletion, std::optional<std::string> imageUrl, std::optional<bool> isEnabled)
+GetCampaignsQuery::Data::Campaign::Goal::Goal(
+        std::optional<std::string> title,
+        std::optional<std::string> description,
+        std::optional<double> completion,
+        std::optional<std::string> infoCompletion,
+        std::optional<std::string> imageUrl,
+        std::optional<bool> isEnabled)
     : resultMap_(newResultMap("goalCampaign")) {
     setTitle(title);
     setDescription(description);
@@ -86,7 +92,16 @@ void GetCampaignsQuery::Data::Campaign::Page::setTitle(const std::string& value)
 
 // GetCampaignsQuery::Data::Campaign
 
-GetCampaignsQuery::Data::Campaign::Campaign(std::optional<std::string> id, std::optional<int64_t> order, std::optional<std::string> title, std::optional<std::string> description, std::optional<std::string> type, std::optional<std::string> dataType, std::optional<std::vector<std::optional<Goal>>> goals, std::optional<std::string> reportId, std::optional<Page> page)
+GetCampaignsQuery::Data::Campaign::Campaign(
+        std::optional<std::string> id,
+        std::optional<int64_t> order,
+        std::optional<std::string> title,
+        std::optional<std::string> description,
+        std::optional<std::string> type,
+        std::optional<std::string> dataType,
+        std::optional<std::vector<std::optional<Goal>>> goals,
+        std::optional<std::string> reportId,
+        std::optional<Page> page)
     : resultMap_(newResultMap("Campaign")) {
     setId(id);
     setOrder(order);
@@ -176,7 +191,10 @@ auto GetCampaignsQuery::variables() const -> std::optional<sdk::graphql::InputMa
 
 // GetCampaignsResellersQuery::Data::CampaignsReseller::Filter::Value
 
-GetCampaignsResellersQuery::Data::CampaignsReseller::Filter::Value::Value(std::string label, std::optional<std::string> value, std::optional<std::string> field)
+GetCampaignsResellersQuery::Data::CampaignsReseller::Filter::Value::Value(
+        std::string label,
+        std::optional<std::string> value,
+        std::optional<std::string> field)
     : resultMap_(newResultMap("filtersValuesType")) {
     setLabel(label);
     setValue(value);
@@ -209,7 +227,11 @@ void GetCampaignsResellersQuery::Data::CampaignsReseller::Filter::Value::setFiel
 
 // GetCampaignsResellersQuery::Data::CampaignsReseller::Filter
 
-GetCampaignsResellersQuery::Data::CampaignsReseller::Filter::Filter(std::string type, std::optional<std::string> label, std::optional<std::string> field, std::optional<std::vector<std::optional<Value>>> values)
+GetCampaignsResellersQuery::Data::CampaignsReseller::Filter::Filter(
+        std::string type,
+        std::optional<std::string> label,
+        std::optional<std::string> field,
+        std::optional<std::vector<std::optional<Value>>> values)
     : resultMap_(newResultMap("filtersType")) {
     setType(type);
     setLabel(label);
@@ -246,7 +268,10 @@ void GetCampaignsResellersQuery::Data::CampaignsReseller::Filter::setValues(cons
 
 // GetCampaignsResellersQuery::Data::CampaignsReseller::Ordering::Option
 
-GetCampaignsResellersQuery::Data::CampaignsReseller::Ordering::Option::Option(std::string field, std::string label, std::optional<std::string> order)
+GetCampaignsResellersQuery::Data::CampaignsReseller::Ordering::Option::Option(
+        std::string field,
+        std::string label,
+        std::optional<std::string> order)
     : resultMap_(newResultMap("orderingOptionsType")) {
     setField(field);
     setLabel(label);
@@ -279,7 +304,9 @@ void GetCampaignsResellersQuery::Data::CampaignsReseller::Ordering::Option::setO
 
 // GetCampaignsResellersQuery::Data::CampaignsReseller::Ordering
 
-GetCampaignsResellersQuery::Data::CampaignsReseller::Ordering::Ordering(std::string label, std::optional<std::vector<std::optional<Option>>> options)
+GetCampaignsResellersQuery::Data::CampaignsReseller::Ordering::Ordering(
+        std::string label,
+        std::optional<std::vector<std::optional<Option>>> options)
     : resultMap_(newResultMap("orderingType")) {
     setLabel(label);
     setOptions(options);
@@ -308,7 +335,10 @@ void GetCampaignsResellersQuery::Data::CampaignsReseller::Ordering::setOptions(c
 
 // GetCampaignsResellersQuery::Data::CampaignsReseller::Datum::Tag
 
-GetCampaignsResellersQuery::Data::CampaignsReseller::Datum::Tag::Tag(std::string label, std::string color, int64_t order)
+GetCampaignsResellersQuery::Data::CampaignsReseller::Datum::Tag::Tag(
+        std::string label,
+        std::string color,
+        int64_t order)
     : resultMap_(newResultMap("tagsType")) {
     setLabel(label);
     setColor(color);
@@ -341,7 +371,15 @@ void GetCampaignsResellersQuery::Data::CampaignsReseller::Datum::Tag::setOrder(i
 
 // GetCampaignsResellersQuery::Data::CampaignsReseller::Datum
 
-GetCampaignsResellersQuery::Data::CampaignsReseller::Datum::Datum(std::string description, std::string campaignUid, std::optional<bool> isParticipating, int64_t statusId, int64_t startCycle, int64_t endCycle, std::string color, std::optional<std::vector<std::optional<Tag>>> tags)
+GetCampaignsResellersQuery::Data::CampaignsReseller::Datum::Datum(
+        std::string description,
+        std::string campaignUid,
+        std::optional<bool> isParticipating,
+        int64_t statusId,
+        int64_t startCycle,
+        int64_t endCycle,
+        std::string color,
+        std::optional<std::vector<std::optional<Tag>>> tags)
     : resultMap_(newResultMap("dataType")) {
     setDescription(description);
     setCampaignUid(campaignUid);
@@ -394,7 +432,10 @@ void GetCampaignsResellersQuery::Data::CampaignsReseller::Datum::setTags(const s
 
 // GetCampaignsResellersQuery::Data::CampaignsReseller
 
-GetCampaignsResellersQuery::Data::CampaignsReseller::CampaignsReseller(std::optional<std::vector<std::optional<Filter>>> filters, std::optional<std::vector<std::optional<Ordering>>> orderings, std::optional<std::vector<std::optional<Datum>>> data)
+GetCampaignsResellersQuery::Data::CampaignsReseller::CampaignsReseller(
+        std::optional<std::vector<std::optional<Filter>>> filters,
+        std::optional<std::vector<std::optional<Ordering>>> orderings,
+        std::optional<std::vector<std::optional<Datum>>> data)
     : resultMap_(newResultMap("campaignsResellersType")) {
     setFilters(filters);
     setOrderings(orderings);
@@ -449,7 +490,10 @@ void GetCampaignsResellersQuery::Data::setCampaignsResellers(const std::optional
 
 // GetCampaignsResellersQuery
 
-GetCampaignsResellersQuery::GetCampaignsResellersQuery(std::string personCode, std::string campaignType, std::optional<int64_t> cycle)
+GetCampaignsResellersQuery::GetCampaignsResellersQuery(
+        std::string personCode,
+        std::string campaignType,
+        std::optional<int64_t> cycle)
     : personCode(std::move(personCode)), campaignType(std::move(campaignType)), cycle(std::move(cycle)) {}
 
 auto GetCampaignsResellersQuery::variables() const -> std::optional<sdk::graphql::InputMap> {
@@ -462,7 +506,13 @@ auto GetCampaignsResellersQuery::variables() const -> std::optional<sdk::graphql
 
 // GetCampaignsResellersDetailsQuery::Data::CampaignsResellersDetail::Result::Rule
 
-GetCampaignsResellersDetailsQuery::Data::CampaignsResellersDetail::Result::Rule::Rule(std::string message, int64_t indicationGoal, bool isGoalAchieved, int64_t startCycle, int64_t endCycle, std::string restart)
+GetCampaignsResellersDetailsQuery::Data::CampaignsResellersDetail::Result::Rule::Rule(
+        std::string message,
+        int64_t indicationGoal,
+        bool isGoalAchieved,
+        int64_t startCycle,
+        int64_t endCycle,
+        std::string restart)
     : resultMap_(newResultMap("rulesType")) {
     setMessage(message);
     setIndicationGoal(indicationGoal);
@@ -507,7 +557,11 @@ void GetCampaignsResellersDetailsQuery::Data::CampaignsResellersDetail::Result::
 
 // GetCampaignsResellersDetailsQuery::Data::CampaignsResellersDetail::Result::Indication
 
-GetCampaignsResellersDetailsQuery::Data::CampaignsResellersDetail::Result::Indication::Indication(std::string personUid, int64_t orderCode, int64_t cycle, std::string orderUid)
+GetCampaignsResellersDetailsQuery::Data::CampaignsResellersDetail::Result::Indication::Indication(
+        std::string personUid,
+        int64_t orderCode,
+        int64_t cycle,
+        std::string orderUid)
     : resultMap_(newResultMap("indicationsType")) {
     setPersonUid(personUid);
     setOrderCode(orderCode);
@@ -544,7 +598,13 @@ void GetCampaignsResellersDetailsQuery::Data::CampaignsResellersDetail::Result::
 
 // GetCampaignsResellersDetailsQuery::Data::CampaignsResellersDetail::Result
 
-GetCampaignsResellersDetailsQuery::Data::CampaignsResellersDetail::Result::Result(int64_t totalValidIndications, int64_t totalEarnedRewards, int64_t startCycle, int64_t endCycle, std::optional<std::vector<std::optional<Rule>>> rules, std::optional<std::vector<std::optional<Indication>>> indications)
+GetCampaignsResellersDetailsQuery::Data::CampaignsResellersDetail::Result::Result(
+        int64_t totalValidIndications,
+        int64_t totalEarnedRewards,
+        int64_t startCycle,
+        int64_t endCycle,
+        std::optional<std::vector<std::optional<Rule>>> rules,
+        std::optional<std::vector<std::optional<Indication>>> indications)
     : resultMap_(newResultMap("resultsType")) {
     setTotalValidIndications(totalValidIndications);
     setTotalEarnedRewards(totalEarnedRewards);
@@ -589,7 +649,14 @@ void GetCampaignsResellersDetailsQuery::Data::CampaignsResellersDetail::Result::
 
 // GetCampaignsResellersDetailsQuery::Data::CampaignsResellersDetail
 
-GetCampaignsResellersDetailsQuery::Data::CampaignsResellersDetail::CampaignsResellersDetail(std::string description, std::string status, int64_t statusId, std::optional<bool> isParticipating, std::string campaignType, std::optional<bool> indicationsIsHidden, std::optional<Result> results)
+GetCampaignsResellersDetailsQuery::Data::CampaignsResellersDetail::CampaignsResellersDetail(
+        std::string description,
+        std::string status,
+        int64_t statusId,
+        std::optional<bool> isParticipating,
+        std::string campaignType,
+        std::optional<bool> indicationsIsHidden,
+        std::optional<Result> results)
     : resultMap_(newResultMap("campaignsResellersDetailsType")) {
     setDescription(description);
     setStatus(status);
@@ -660,7 +727,9 @@ void GetCampaignsResellersDetailsQuery::Data::setCampaignsResellersDetails(const
 
 // GetCampaignsResellersDetailsQuery
 
-GetCampaignsResellersDetailsQuery::GetCampaignsResellersDetailsQuery(std::string personCode, std::string campaignUid)
+GetCampaignsResellersDetailsQuery::GetCampaignsResellersDetailsQuery(
+        std::string personCode,
+        std::string campaignUid)
     : personCode(std::move(personCode)), campaignUid(std::move(campaignUid)) {}
 
 auto GetCampaignsResellersDetailsQuery::variables() const -> std::optional<sdk::graphql::InputMap> {
@@ -672,7 +741,9 @@ auto GetCampaignsResellersDetailsQuery::variables() const -> std::optional<sdk::
 
 // GetPersonDetailsQuery::Data::PersonsDetail
 
-GetPersonDetailsQuery::Data::PersonsDetail::PersonsDetail(std::string personId, std::optional<std::string> name)
+GetPersonDetailsQuery::Data::PersonsDetail::PersonsDetail(
+        std::string personId,
+        std::optional<std::string> name)
     : resultMap_(newResultMap("personDetailsType")) {
     setPersonId(personId);
     setName(name);

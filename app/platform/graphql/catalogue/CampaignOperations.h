@@ -54,7 +54,13 @@ public:
                 template <GraphQLMapArgument M>
                 explicit Goal(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "goalCampaign" and one entry per field.
-                explicit Goal(std::optional<std::string> title = std::nullopt, std::optional<std::string> description = std::nullopt, std::optional<double> completion = std::nullopt, std::optional<std::string> infoCompletion = std::nullopt, std::optional<std::string> imageUrl = std::nullopt, std::optional<bool> isEnabled = std::nullopt);
+                explicit Goal(
+                        std::optional<std::string> title = std::nullopt,
+                        std::optional<std::string> description = std::nullopt,
+                        std::optional<double> completion = std::nullopt,
+                        std::optional<std::string> infoCompletion = std::nullopt,
+                        std::optional<std::string> imageUrl = std::nullopt,
+                        std::optional<bool> isEnabled = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -111,7 +117,16 @@ public:
             template <GraphQLMapArgument M>
             explicit Campaign(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "Campaign" and one entry per field.
-            explicit Campaign(std::optional<std::string> id = std::nullopt, std::optional<int64_t> order = std::nullopt, std::optional<std::string> title = std::nullopt, std::optional<std::string> description = std::nullopt, std::optional<std::string> type = std::nullopt, std::optional<std::string> dataType = std::nullopt, std::optional<std::vector<std::optional<Goal>>> goals = std::nullopt, std::optional<std::string> reportId = std::nullopt, std::optional<Page> page = std::nullopt);
+            explicit Campaign(
+                    std::optional<std::string> id = std::nullopt,
+                    std::optional<int64_t> order = std::nullopt,
+                    std::optional<std::string> title = std::nullopt,
+                    std::optional<std::string> description = std::nullopt,
+                    std::optional<std::string> type = std::nullopt,
+                    std::optional<std::string> dataType = std::nullopt,
+                    std::optional<std::vector<std::optional<Goal>>> goals = std::nullopt,
+                    std::optional<std::string> reportId = std::nullopt,
+                    std::optional<Page> page = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();
@@ -246,7 +261,10 @@ public:
                     template <GraphQLMapArgument M>
                     explicit Value(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                     // A new result map with "__typename" "filtersValuesType" and one entry per field.
-                    explicit Value(std::string label, std::optional<std::string> value = std::nullopt, std::optional<std::string> field = std::nullopt);
+                    explicit Value(
+                            std::string label,
+                            std::optional<std::string> value = std::nullopt,
+                            std::optional<std::string> field = std::nullopt);
 
                     static const std::vector<std::string>& possibleTypes();
                     static const sdk::graphql::SelectionSet& selections();
@@ -271,7 +289,11 @@ public:
                 template <GraphQLMapArgument M>
                 explicit Filter(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "filtersType" and one entry per field.
-                explicit Filter(std::string type, std::optional<std::string> label = std::nullopt, std::optional<std::string> field = std::nullopt, std::optional<std::vector<std::optional<Value>>> values = std::nullopt);
+                explicit Filter(
+                        std::string type,
+                        std::optional<std::string> label = std::nullopt,
+                        std::optional<std::string> field = std::nullopt,
+                        std::optional<std::vector<std::optional<Value>>> values = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -304,7 +326,10 @@ public:
                     template <GraphQLMapArgument M>
                     explicit Option(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                     // A new result map with "__typename" "orderingOptionsType" and one entry per field.
-                    explicit Option(std::string field, std::string label, std::optional<std::string> order = std::nullopt);
+                    explicit Option(
+                            std::string field,
+                            std::string label,
+                            std::optional<std::string> order = std::nullopt);
 
                     static const std::vector<std::string>& possibleTypes();
                     static const sdk::graphql::SelectionSet& selections();
@@ -329,7 +354,9 @@ public:
                 template <GraphQLMapArgument M>
                 explicit Ordering(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "orderingType" and one entry per field.
-                explicit Ordering(std::string label, std::optional<std::vector<std::optional<Option>>> options = std::nullopt);
+                explicit Ordering(
+                        std::string label,
+                        std::optional<std::vector<std::optional<Option>>> options = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -383,7 +410,15 @@ public:
                 template <GraphQLMapArgument M>
                 explicit Datum(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "dataType" and one entry per field.
-                explicit Datum(std::string description, std::string campaignUid, std::optional<bool> isParticipating, int64_t statusId, int64_t startCycle, int64_t endCycle, std::string color, std::optional<std::vector<std::optional<Tag>>> tags = std::nullopt);
+                explicit Datum(
+                        std::string description,
+                        std::string campaignUid,
+                        std::optional<bool> isParticipating,
+                        int64_t statusId,
+                        int64_t startCycle,
+                        int64_t endCycle,
+                        std::string color,
+                        std::optional<std::vector<std::optional<Tag>>> tags = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -418,7 +453,10 @@ public:
             template <GraphQLMapArgument M>
             explicit CampaignsReseller(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "campaignsResellersType" and one entry per field.
-            explicit CampaignsReseller(std::optional<std::vector<std::optional<Filter>>> filters = std::nullopt, std::optional<std::vector<std::optional<Ordering>>> orderings = std::nullopt, std::optional<std::vector<std::optional<Datum>>> data = std::nullopt);
+            explicit CampaignsReseller(
+                    std::optional<std::vector<std::optional<Filter>>> filters = std::nullopt,
+                    std::optional<std::vector<std::optional<Ordering>>> orderings = std::nullopt,
+                    std::optional<std::vector<std::optional<Datum>>> data = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();
@@ -458,7 +496,10 @@ public:
         sdk::graphql::ResultMap resultMap_;
     };
 
-    GetCampaignsResellersQuery(std::string personCode, std::string campaignType, std::optional<int64_t> cycle = std::nullopt);
+    GetCampaignsResellersQuery(
+            std::string personCode,
+            std::string campaignType,
+            std::optional<int64_t> cycle = std::nullopt);
 
     sdk::graphql::OperationType operationType() const override { return kOperationType; }
     std::string_view operationDefinition() const override { return kOperationDocument; }
@@ -530,7 +571,13 @@ public:
                     template <GraphQLMapArgument M>
                     explicit Rule(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                     // A new result map with "__typename" "rulesType" and one entry per field.
-                    explicit Rule(std::string message, int64_t indicationGoal, bool isGoalAchieved, int64_t startCycle, int64_t endCycle, std::string restart);
+                    explicit Rule(
+                            std::string message,
+                            int64_t indicationGoal,
+                            bool isGoalAchieved,
+                            int64_t startCycle,
+                            int64_t endCycle,
+                            std::string restart);
 
                     static const std::vector<std::string>& possibleTypes();
                     static const sdk::graphql::SelectionSet& selections();
@@ -564,7 +611,11 @@ public:
                     template <GraphQLMapArgument M>
                     explicit Indication(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                     // A new result map with "__typename" "indicationsType" and one entry per field.
-                    explicit Indication(std::string personUid, int64_t orderCode, int64_t cycle, std::string orderUid);
+                    explicit Indication(
+                            std::string personUid,
+                            int64_t orderCode,
+                            int64_t cycle,
+                            std::string orderUid);
 
                     static const std::vector<std::string>& possibleTypes();
                     static const sdk::graphql::SelectionSet& selections();
@@ -591,7 +642,13 @@ public:
                 template <GraphQLMapArgument M>
                 explicit Result(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "resultsType" and one entry per field.
-                explicit Result(int64_t totalValidIndications, int64_t totalEarnedRewards, int64_t startCycle, int64_t endCycle, std::optional<std::vector<std::optional<Rule>>> rules = std::nullopt, std::optional<std::vector<std::optional<Indication>>> indications = std::nullopt);
+                explicit Result(
+                        int64_t totalValidIndications,
+                        int64_t totalEarnedRewards,
+                        int64_t startCycle,
+                        int64_t endCycle,
+                        std::optional<std::vector<std::optional<Rule>>> rules = std::nullopt,
+                        std::optional<std::vector<std::optional<Indication>>> indications = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -622,7 +679,14 @@ public:
             template <GraphQLMapArgument M>
             explicit CampaignsResellersDetail(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "campaignsResellersDetailsType" and one entry per field.
-            explicit CampaignsResellersDetail(std::string description, std::string status, int64_t statusId, std::optional<bool> isParticipating, std::string campaignType, std::optional<bool> indicationsIsHidden = std::nullopt, std::optional<Result> results = std::nullopt);
+            explicit CampaignsResellersDetail(
+                    std::string description,
+                    std::string status,
+                    int64_t statusId,
+                    std::optional<bool> isParticipating,
+                    std::string campaignType,
+                    std::optional<bool> indicationsIsHidden = std::nullopt,
+                    std::optional<Result> results = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();

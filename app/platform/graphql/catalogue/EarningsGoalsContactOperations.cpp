@@ -12,7 +12,9 @@ namespace sel = graphql_detail::selection;
 
 // GetUserCalculateEarningsQuery::Data::UserCalculateEarning::Challenge
 
-GetUserCalculateEarningsQuery::Data::UserCalculateEarning::Challenge::Challenge(std::optional<int64_t> code, std::optional<double> value)
+GetUserCalculateEarningsQuery::Data::UserCalculateEarning::Challenge::Challenge(
+        std::optional<int64_t> code,
+        std::optional<double> value)
     : resultMap_(newResultMap("ChallengesType")) {
     setCode(code);
     setValue(value);
@@ -41,7 +43,10 @@ void GetUserCalculateEarningsQuery::Data::UserCalculateEarning::Challenge::setVa
 
 // GetUserCalculateEarningsQuery::Data::UserCalculateEarning
 
-GetUserCalculateEarningsQuery::Data::UserCalculateEarning::UserCalculateEarning(std::optional<double> earnings, std::optional<std::string> cacheId, std::optional<std::vector<std::optional<Challenge>>> challenges)
+GetUserCalculateEarningsQuery::Data::UserCalculateEarning::UserCalculateEarning(
+        std::optional<double> earnings,
+        std::optional<std::string> cacheId,
+        std::optional<std::vector<std::optional<Challenge>>> challenges)
     : resultMap_(newResultMap("EarningsType")) {
     setEarnings(earnings);
     setCacheId(cacheId);
@@ -96,7 +101,13 @@ void GetUserCalculateEarningsQuery::Data::setUserCalculateEarnings(const std::op
 
 // GetUserCalculateEarningsQuery
 
-GetUserCalculateEarningsQuery::GetUserCalculateEarningsQuery(std::string userId, int64_t cycle, int64_t structureCode, int64_t structureLevel, std::optional<std::string> cacheId, std::optional<std::vector<std::optional<InputChallengesType>>> challenges)
+GetUserCalculateEarningsQuery::GetUserCalculateEarningsQuery(
+        std::string userId,
+        int64_t cycle,
+        int64_t structureCode,
+        int64_t structureLevel,
+        std::optional<std::string> cacheId,
+        std::optional<std::vector<std::optional<InputChallengesType>>> challenges)
     : userId(std::move(userId)), cycle(std::move(cycle)), structureCode(std::move(structureCode)), structureLevel(std::move(structureLevel)), cacheId(std::move(cacheId)), challenges(std::move(challenges)) {}
 
 auto GetUserCalculateEarningsQuery::variables() const -> std::optional<sdk::graphql::InputMap> {
@@ -167,7 +178,10 @@ void GetUserEarningsQuery::Data::setUserEarnings(const std::optional<UserEarning
 
 // GetUserEarningsQuery
 
-GetUserEarningsQuery::GetUserEarningsQuery(std::string userId, std::vector<std::optional<double>> goals, int64_t cycle)
+GetUserEarningsQuery::GetUserEarningsQuery(
+        std::string userId,
+        std::vector<std::optional<double>> goals,
+        int64_t cycle)
     : userId(std::move(userId)), goals(std::move(goals)), cycle(std::move(cycle)) {}
 
 auto GetUserEarningsQuery::variables() const -> std::optional<sdk::graphql::InputMap> {

@@ -47,7 +47,9 @@ public:
                 template <GraphQLMapArgument M>
                 explicit Challenge(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "ChallengesType" and one entry per field.
-                explicit Challenge(std::optional<int64_t> code = std::nullopt, std::optional<double> value = std::nullopt);
+                explicit Challenge(
+                        std::optional<int64_t> code = std::nullopt,
+                        std::optional<double> value = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -70,7 +72,10 @@ public:
             template <GraphQLMapArgument M>
             explicit UserCalculateEarning(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "EarningsType" and one entry per field.
-            explicit UserCalculateEarning(std::optional<double> earnings = std::nullopt, std::optional<std::string> cacheId = std::nullopt, std::optional<std::vector<std::optional<Challenge>>> challenges = std::nullopt);
+            explicit UserCalculateEarning(
+                    std::optional<double> earnings = std::nullopt,
+                    std::optional<std::string> cacheId = std::nullopt,
+                    std::optional<std::vector<std::optional<Challenge>>> challenges = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();
@@ -110,7 +115,13 @@ public:
         sdk::graphql::ResultMap resultMap_;
     };
 
-    GetUserCalculateEarningsQuery(std::string userId, int64_t cycle, int64_t structureCode, int64_t structureLevel, std::optional<std::string> cacheId = std::nullopt, std::optional<std::vector<std::optional<InputChallengesType>>> challenges = std::nullopt);
+    GetUserCalculateEarningsQuery(
+            std::string userId,
+            int64_t cycle,
+            int64_t structureCode,
+            int64_t structureLevel,
+            std::optional<std::string> cacheId = std::nullopt,
+            std::optional<std::vector<std::optional<InputChallengesType>>> challenges = std::nullopt);
 
     sdk::graphql::OperationType operationType() const override { return kOperationType; }
     std::string_view operationDefinition() const override { return kOperationDocument; }
@@ -238,7 +249,9 @@ public:
                 template <GraphQLMapArgument M>
                 explicit Goal(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "Goals" and one entry per field.
-                explicit Goal(std::optional<std::string> id = std::nullopt, std::optional<int64_t> value = std::nullopt);
+                explicit Goal(
+                        std::optional<std::string> id = std::nullopt,
+                        std::optional<int64_t> value = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();

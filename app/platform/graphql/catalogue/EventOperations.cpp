@@ -105,7 +105,13 @@ void GetEventQuery::Data::Event::Attendant::setName(const std::string& value) { 
 
 // GetEventQuery::Data::Event
 
-GetEventQuery::Data::Event::Event(std::optional<std::string> id, std::optional<std::string> title, std::optional<std::string> description, std::optional<std::string> date, std::optional<std::string> image, std::optional<std::vector<std::optional<Attendant>>> attendants)
+GetEventQuery::Data::Event::Event(
+        std::optional<std::string> id,
+        std::optional<std::string> title,
+        std::optional<std::string> description,
+        std::optional<std::string> date,
+        std::optional<std::string> image,
+        std::optional<std::vector<std::optional<Attendant>>> attendants)
     : resultMap_(newResultMap("Event")) {
     setId(id);
     setTitle(title);
@@ -212,7 +218,13 @@ void GetEventsQuery::Data::Event::Attendant::setName(const std::string& value) {
 
 // GetEventsQuery::Data::Event
 
-GetEventsQuery::Data::Event::Event(std::optional<std::string> id, std::optional<std::string> title, std::optional<std::string> description, std::optional<std::string> date, std::optional<std::string> image, std::optional<std::vector<std::optional<Attendant>>> attendants)
+GetEventsQuery::Data::Event::Event(
+        std::optional<std::string> id,
+        std::optional<std::string> title,
+        std::optional<std::string> description,
+        std::optional<std::string> date,
+        std::optional<std::string> image,
+        std::optional<std::vector<std::optional<Attendant>>> attendants)
     : resultMap_(newResultMap("Event")) {
     setId(id);
     setTitle(title);

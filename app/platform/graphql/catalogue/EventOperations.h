@@ -32,7 +32,9 @@ public:
             template <GraphQLMapArgument M>
             explicit Event(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "LoadAttendant" and one entry per field.
-            explicit Event(std::optional<std::string> message = std::nullopt, std::optional<bool> successful = std::nullopt);
+            explicit Event(
+                    std::optional<std::string> message = std::nullopt,
+                    std::optional<bool> successful = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();
@@ -143,7 +145,13 @@ public:
             template <GraphQLMapArgument M>
             explicit Event(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "Event" and one entry per field.
-            explicit Event(std::optional<std::string> id = std::nullopt, std::optional<std::string> title = std::nullopt, std::optional<std::string> description = std::nullopt, std::optional<std::string> date = std::nullopt, std::optional<std::string> image = std::nullopt, std::optional<std::vector<std::optional<Attendant>>> attendants = std::nullopt);
+            explicit Event(
+                    std::optional<std::string> id = std::nullopt,
+                    std::optional<std::string> title = std::nullopt,
+                    std::optional<std::string> description = std::nullopt,
+                    std::optional<std::string> date = std::nullopt,
+                    std::optional<std::string> image = std::nullopt,
+                    std::optional<std::vector<std::optional<Attendant>>> attendants = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();
@@ -260,7 +268,13 @@ public:
             template <GraphQLMapArgument M>
             explicit Event(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "Event" and one entry per field.
-            explicit Event(std::optional<std::string> id = std::nullopt, std::optional<std::string> title = std::nullopt, std::optional<std::string> description = std::nullopt, std::optional<std::string> date = std::nullopt, std::optional<std::string> image = std::nullopt, std::optional<std::vector<std::optional<Attendant>>> attendants = std::nullopt);
+            explicit Event(
+                    std::optional<std::string> id = std::nullopt,
+                    std::optional<std::string> title = std::nullopt,
+                    std::optional<std::string> description = std::nullopt,
+                    std::optional<std::string> date = std::nullopt,
+                    std::optional<std::string> image = std::nullopt,
+                    std::optional<std::vector<std::optional<Attendant>>> attendants = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();

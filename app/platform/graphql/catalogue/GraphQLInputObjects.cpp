@@ -11,7 +11,8 @@ using namespace graphql_detail;
 
 // InputChallengesType
 
-InputChallengesType::InputChallengesType(GraphQLNullable<double> value, GraphQLNullable<int64_t> code) : inputMap_(sdk::graphql::InputMap::object()) {
+InputChallengesType::InputChallengesType(GraphQLNullable<double> value, GraphQLNullable<int64_t> code)
+    : inputMap_(sdk::graphql::InputMap::object()) {
     setValue(value);
     setCode(code);
 }
@@ -23,7 +24,11 @@ void InputChallengesType::setCode(const GraphQLNullable<int64_t>& value) { write
 
 // ContactInformation
 
-ContactInformation::ContactInformation(std::string userId, GraphQLNullable<std::vector<std::optional<std::string>>> emails, GraphQLNullable<std::vector<std::optional<std::string>>> telephones) : inputMap_(sdk::graphql::InputMap::object()) {
+ContactInformation::ContactInformation(
+        std::string userId,
+        GraphQLNullable<std::vector<std::optional<std::string>>> emails,
+        GraphQLNullable<std::vector<std::optional<std::string>>> telephones)
+    : inputMap_(sdk::graphql::InputMap::object()) {
     setUserId(userId);
     setEmails(emails);
     setTelephones(telephones);
@@ -38,7 +43,8 @@ void ContactInformation::setTelephones(const GraphQLNullable<std::vector<std::op
 
 // CycleRange
 
-CycleRange::CycleRange(int64_t initial, int64_t final) : inputMap_(sdk::graphql::InputMap::object()) {
+CycleRange::CycleRange(int64_t initial, int64_t final)
+    : inputMap_(sdk::graphql::InputMap::object()) {
     setInitial(initial);
     setFinal(final);
 }
@@ -50,7 +56,8 @@ void CycleRange::setFinal(int64_t value) { write(inputMap_, "final", value); }
 
 // LevelType
 
-LevelType::LevelType(GraphQLNullable<int64_t> code, GraphQLNullable<std::string> name) : inputMap_(sdk::graphql::InputMap::object()) {
+LevelType::LevelType(GraphQLNullable<int64_t> code, GraphQLNullable<std::string> name)
+    : inputMap_(sdk::graphql::InputMap::object()) {
     setCode(code);
     setName(name);
 }
@@ -62,7 +69,8 @@ void LevelType::setName(const GraphQLNullable<std::string>& value) { writeNullab
 
 // Structure
 
-Structure::Structure(GraphQLNullable<int64_t> code, GraphQLNullable<LevelType> level) : inputMap_(sdk::graphql::InputMap::object()) {
+Structure::Structure(GraphQLNullable<int64_t> code, GraphQLNullable<LevelType> level)
+    : inputMap_(sdk::graphql::InputMap::object()) {
     setCode(code);
     setLevel(level);
 }
@@ -74,7 +82,8 @@ void Structure::setLevel(const GraphQLNullable<LevelType>& value) { writeNullabl
 
 // GlobalAuthLoginInput
 
-GlobalAuthLoginInput::GlobalAuthLoginInput(std::string ssoToken, GraphQLNullable<std::string> deviceId) : inputMap_(sdk::graphql::InputMap::object()) {
+GlobalAuthLoginInput::GlobalAuthLoginInput(std::string ssoToken, GraphQLNullable<std::string> deviceId)
+    : inputMap_(sdk::graphql::InputMap::object()) {
     setSsoToken(ssoToken);
     setDeviceId(deviceId);
 }
@@ -86,7 +95,13 @@ void GlobalAuthLoginInput::setDeviceId(const GraphQLNullable<std::string>& value
 
 // LoginInput
 
-LoginInput::LoginInput(GraphQLNullable<std::string> code, GraphQLNullable<std::string> userId, GraphQLNullable<std::string> password, std::string grantType, GraphQLNullable<std::string> redirectUri) : inputMap_(sdk::graphql::InputMap::object()) {
+LoginInput::LoginInput(
+        GraphQLNullable<std::string> code,
+        GraphQLNullable<std::string> userId,
+        GraphQLNullable<std::string> password,
+        std::string grantType,
+        GraphQLNullable<std::string> redirectUri)
+    : inputMap_(sdk::graphql::InputMap::object()) {
     setCode(code);
     setUserId(userId);
     setPassword(password);
@@ -107,7 +122,8 @@ void LoginInput::setRedirectUri(const GraphQLNullable<std::string>& value) { wri
 
 // GlobalAuthLogoutInput
 
-GlobalAuthLogoutInput::GlobalAuthLogoutInput(std::string ssoToken) : inputMap_(sdk::graphql::InputMap::object()) {
+GlobalAuthLogoutInput::GlobalAuthLogoutInput(std::string ssoToken)
+    : inputMap_(sdk::graphql::InputMap::object()) {
     setSsoToken(ssoToken);
 }
 
@@ -116,7 +132,10 @@ void GlobalAuthLogoutInput::setSsoToken(const std::string& value) { write(inputM
 
 // GlobalAuthRefreshTokenInput
 
-GlobalAuthRefreshTokenInput::GlobalAuthRefreshTokenInput(std::string ssoToken, GraphQLNullable<std::string> deviceId) : inputMap_(sdk::graphql::InputMap::object()) {
+GlobalAuthRefreshTokenInput::GlobalAuthRefreshTokenInput(
+        std::string ssoToken,
+        GraphQLNullable<std::string> deviceId)
+    : inputMap_(sdk::graphql::InputMap::object()) {
     setSsoToken(ssoToken);
     setDeviceId(deviceId);
 }
@@ -128,7 +147,12 @@ void GlobalAuthRefreshTokenInput::setDeviceId(const GraphQLNullable<std::string>
 
 // RefreshTokenInput
 
-RefreshTokenInput::RefreshTokenInput(GraphQLNullable<std::string> userId, GraphQLNullable<std::string> password, std::string grantType, GraphQLNullable<std::string> refreshToken) : inputMap_(sdk::graphql::InputMap::object()) {
+RefreshTokenInput::RefreshTokenInput(
+        GraphQLNullable<std::string> userId,
+        GraphQLNullable<std::string> password,
+        std::string grantType,
+        GraphQLNullable<std::string> refreshToken)
+    : inputMap_(sdk::graphql::InputMap::object()) {
     setUserId(userId);
     setPassword(password);
     setGrantType(grantType);
@@ -146,7 +170,8 @@ void RefreshTokenInput::setRefreshToken(const GraphQLNullable<std::string>& valu
 
 // Filters
 
-Filters::Filters(std::string id, std::string value, GraphQLNullable<std::string> levelId) : inputMap_(sdk::graphql::InputMap::object()) {
+Filters::Filters(std::string id, std::string value, GraphQLNullable<std::string> levelId)
+    : inputMap_(sdk::graphql::InputMap::object()) {
     setId(id);
     setValue(value);
     setLevelId(levelId);
@@ -161,7 +186,8 @@ void Filters::setLevelId(const GraphQLNullable<std::string>& value) { writeNulla
 
 // SellingGuidelinesInputType
 
-SellingGuidelinesInputType::SellingGuidelinesInputType(bool isAccepted, std::string date) : inputMap_(sdk::graphql::InputMap::object()) {
+SellingGuidelinesInputType::SellingGuidelinesInputType(bool isAccepted, std::string date)
+    : inputMap_(sdk::graphql::InputMap::object()) {
     setIsAccepted(isAccepted);
     setDate(date);
 }

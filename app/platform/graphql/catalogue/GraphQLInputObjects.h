@@ -18,10 +18,9 @@ public:
     const sdk::graphql::InputMap& inputMap() const { return inputMap_; }
     bool operator==(const InputChallengesType&) const = default;
 
-    // Nothing when the field is left out, null or of another kind.
+    // Getters of nullable fields give nothing when the field is left out, null or of another kind.
     std::optional<double> value() const;
     void setValue(const GraphQLNullable<double>& value);
-    // Nothing when the field is left out, null or of another kind.
     std::optional<int64_t> code() const;
     void setCode(const GraphQLNullable<int64_t>& value);
 
@@ -32,7 +31,10 @@ private:
 class ContactInformation {
 public:
     // Nullable fields may be left out (`{}`), given as null (`nullptr`) or given a value.
-    explicit ContactInformation(std::string userId, GraphQLNullable<std::vector<std::optional<std::string>>> emails = {}, GraphQLNullable<std::vector<std::optional<std::string>>> telephones = {});
+    explicit ContactInformation(
+            std::string userId,
+            GraphQLNullable<std::vector<std::optional<std::string>>> emails = {},
+            GraphQLNullable<std::vector<std::optional<std::string>>> telephones = {});
     // Over an input map, stored as it is.
     template <GraphQLMapArgument M>
     explicit ContactInformation(M&& inputMap) : inputMap_(std::forward<M>(inputMap)) {}
@@ -41,12 +43,11 @@ public:
     const sdk::graphql::InputMap& inputMap() const { return inputMap_; }
     bool operator==(const ContactInformation&) const = default;
 
+    // Getters of nullable fields give nothing when the field is left out, null or of another kind.
     std::string userId() const;
     void setUserId(const std::string& value);
-    // Nothing when the field is left out, null or of another kind.
     std::optional<std::vector<std::optional<std::string>>> emails() const;
     void setEmails(const GraphQLNullable<std::vector<std::optional<std::string>>>& value);
-    // Nothing when the field is left out, null or of another kind.
     std::optional<std::vector<std::optional<std::string>>> telephones() const;
     void setTelephones(const GraphQLNullable<std::vector<std::optional<std::string>>>& value);
 
@@ -66,6 +67,7 @@ public:
     const sdk::graphql::InputMap& inputMap() const { return inputMap_; }
     bool operator==(const CycleRange&) const = default;
 
+    // Getters of nullable fields give nothing when the field is left out, null or of another kind.
     int64_t initial() const;
     void setInitial(int64_t value);
     int64_t final() const;
@@ -87,10 +89,9 @@ public:
     const sdk::graphql::InputMap& inputMap() const { return inputMap_; }
     bool operator==(const LevelType&) const = default;
 
-    // Nothing when the field is left out, null or of another kind.
+    // Getters of nullable fields give nothing when the field is left out, null or of another kind.
     std::optional<int64_t> code() const;
     void setCode(const GraphQLNullable<int64_t>& value);
-    // Nothing when the field is left out, null or of another kind.
     std::optional<std::string> name() const;
     void setName(const GraphQLNullable<std::string>& value);
 
@@ -110,10 +111,9 @@ public:
     const sdk::graphql::InputMap& inputMap() const { return inputMap_; }
     bool operator==(const Structure&) const = default;
 
-    // Nothing when the field is left out, null or of another kind.
+    // Getters of nullable fields give nothing when the field is left out, null or of another kind.
     std::optional<int64_t> code() const;
     void setCode(const GraphQLNullable<int64_t>& value);
-    // Nothing when the field is left out, null or of another kind.
     std::optional<LevelType> level() const;
     void setLevel(const GraphQLNullable<LevelType>& value);
 
@@ -133,9 +133,9 @@ public:
     const sdk::graphql::InputMap& inputMap() const { return inputMap_; }
     bool operator==(const GlobalAuthLoginInput&) const = default;
 
+    // Getters of nullable fields give nothing when the field is left out, null or of another kind.
     std::string ssoToken() const;
     void setSsoToken(const std::string& value);
-    // Nothing when the field is left out, null or of another kind.
     std::optional<std::string> deviceId() const;
     void setDeviceId(const GraphQLNullable<std::string>& value);
 
@@ -146,7 +146,12 @@ private:
 class LoginInput {
 public:
     // Nullable fields may be left out (`{}`), given as null (`nullptr`) or given a value.
-    explicit LoginInput(GraphQLNullable<std::string> code, GraphQLNullable<std::string> userId, GraphQLNullable<std::string> password, std::string grantType, GraphQLNullable<std::string> redirectUri = {});
+    explicit LoginInput(
+            GraphQLNullable<std::string> code,
+            GraphQLNullable<std::string> userId,
+            GraphQLNullable<std::string> password,
+            std::string grantType,
+            GraphQLNullable<std::string> redirectUri = {});
     // Over an input map, stored as it is.
     template <GraphQLMapArgument M>
     explicit LoginInput(M&& inputMap) : inputMap_(std::forward<M>(inputMap)) {}
@@ -155,18 +160,15 @@ public:
     const sdk::graphql::InputMap& inputMap() const { return inputMap_; }
     bool operator==(const LoginInput&) const = default;
 
-    // Nothing when the field is left out, null or of another kind.
+    // Getters of nullable fields give nothing when the field is left out, null or of another kind.
     std::optional<std::string> code() const;
     void setCode(const GraphQLNullable<std::string>& value);
-    // Nothing when the field is left out, null or of another kind.
     std::optional<std::string> userId() const;
     void setUserId(const GraphQLNullable<std::string>& value);
-    // Nothing when the field is left out, null or of another kind.
     std::optional<std::string> password() const;
     void setPassword(const GraphQLNullable<std::string>& value);
     std::string grantType() const;
     void setGrantType(const std::string& value);
-    // Nothing when the field is left out, null or of another kind.
     std::optional<std::string> redirectUri() const;
     void setRedirectUri(const GraphQLNullable<std::string>& value);
 
@@ -186,6 +188,7 @@ public:
     const sdk::graphql::InputMap& inputMap() const { return inputMap_; }
     bool operator==(const GlobalAuthLogoutInput&) const = default;
 
+    // Getters of nullable fields give nothing when the field is left out, null or of another kind.
     std::string ssoToken() const;
     void setSsoToken(const std::string& value);
 
@@ -205,9 +208,9 @@ public:
     const sdk::graphql::InputMap& inputMap() const { return inputMap_; }
     bool operator==(const GlobalAuthRefreshTokenInput&) const = default;
 
+    // Getters of nullable fields give nothing when the field is left out, null or of another kind.
     std::string ssoToken() const;
     void setSsoToken(const std::string& value);
-    // Nothing when the field is left out, null or of another kind.
     std::optional<std::string> deviceId() const;
     void setDeviceId(const GraphQLNullable<std::string>& value);
 
@@ -218,7 +221,11 @@ private:
 class RefreshTokenInput {
 public:
     // Nullable fields may be left out (`{}`), given as null (`nullptr`) or given a value.
-    explicit RefreshTokenInput(GraphQLNullable<std::string> userId, GraphQLNullable<std::string> password, std::string grantType, GraphQLNullable<std::string> refreshToken = {});
+    explicit RefreshTokenInput(
+            GraphQLNullable<std::string> userId,
+            GraphQLNullable<std::string> password,
+            std::string grantType,
+            GraphQLNullable<std::string> refreshToken = {});
     // Over an input map, stored as it is.
     template <GraphQLMapArgument M>
     explicit RefreshTokenInput(M&& inputMap) : inputMap_(std::forward<M>(inputMap)) {}
@@ -227,15 +234,13 @@ public:
     const sdk::graphql::InputMap& inputMap() const { return inputMap_; }
     bool operator==(const RefreshTokenInput&) const = default;
 
-    // Nothing when the field is left out, null or of another kind.
+    // Getters of nullable fields give nothing when the field is left out, null or of another kind.
     std::optional<std::string> userId() const;
     void setUserId(const GraphQLNullable<std::string>& value);
-    // Nothing when the field is left out, null or of another kind.
     std::optional<std::string> password() const;
     void setPassword(const GraphQLNullable<std::string>& value);
     std::string grantType() const;
     void setGrantType(const std::string& value);
-    // Nothing when the field is left out, null or of another kind.
     std::optional<std::string> refreshToken() const;
     void setRefreshToken(const GraphQLNullable<std::string>& value);
 
@@ -255,11 +260,11 @@ public:
     const sdk::graphql::InputMap& inputMap() const { return inputMap_; }
     bool operator==(const Filters&) const = default;
 
+    // Getters of nullable fields give nothing when the field is left out, null or of another kind.
     std::string id() const;
     void setId(const std::string& value);
     std::string value() const;
     void setValue(const std::string& value);
-    // Nothing when the field is left out, null or of another kind.
     std::optional<std::string> levelId() const;
     void setLevelId(const GraphQLNullable<std::string>& value);
 
@@ -279,6 +284,7 @@ public:
     const sdk::graphql::InputMap& inputMap() const { return inputMap_; }
     bool operator==(const SellingGuidelinesInputType&) const = default;
 
+    // Getters of nullable fields give nothing when the field is left out, null or of another kind.
     bool isAccepted() const;
     void setIsAccepted(bool value);
     std::string date() const;

@@ -71,7 +71,9 @@ auto GetCurrentRankQuery::variables() const -> std::optional<sdk::graphql::Input
 
 // GetUserGrowthQuery::Data::UserGrowth::CurrentLevel
 
-GetUserGrowthQuery::Data::UserGrowth::CurrentLevel::CurrentLevel(std::optional<std::string> id, std::optional<std::string> title)
+GetUserGrowthQuery::Data::UserGrowth::CurrentLevel::CurrentLevel(
+        std::optional<std::string> id,
+        std::optional<std::string> title)
     : resultMap_(newResultMap("CurrentLevel")) {
     setId(id);
     setTitle(title);
@@ -100,7 +102,9 @@ void GetUserGrowthQuery::Data::UserGrowth::CurrentLevel::setTitle(const std::opt
 
 // GetUserGrowthQuery::Data::UserGrowth::NextLevel
 
-GetUserGrowthQuery::Data::UserGrowth::NextLevel::NextLevel(std::optional<std::string> id, std::optional<std::string> title)
+GetUserGrowthQuery::Data::UserGrowth::NextLevel::NextLevel(
+        std::optional<std::string> id,
+        std::optional<std::string> title)
     : resultMap_(newResultMap("NextLevel")) {
     setId(id);
     setTitle(title);
@@ -129,7 +133,9 @@ void GetUserGrowthQuery::Data::UserGrowth::NextLevel::setTitle(const std::option
 
 // GetUserGrowthQuery::Data::UserGrowth::Period
 
-GetUserGrowthQuery::Data::UserGrowth::Period::Period(std::string name, std::vector<std::optional<int64_t>> cycles)
+GetUserGrowthQuery::Data::UserGrowth::Period::Period(
+        std::string name,
+        std::vector<std::optional<int64_t>> cycles)
     : resultMap_(newResultMap("Period")) {
     setName(name);
     setCycles(cycles);
@@ -158,7 +164,13 @@ void GetUserGrowthQuery::Data::UserGrowth::Period::setCycles(const std::vector<s
 
 // GetUserGrowthQuery::Data::UserGrowth::Requirement
 
-GetUserGrowthQuery::Data::UserGrowth::Requirement::Requirement(std::string name, double completion, double currentValue, double goalValue, std::optional<double> currentOnlineValue, std::optional<double> currentOfflineValue)
+GetUserGrowthQuery::Data::UserGrowth::Requirement::Requirement(
+        std::string name,
+        double completion,
+        double currentValue,
+        double goalValue,
+        std::optional<double> currentOnlineValue,
+        std::optional<double> currentOfflineValue)
     : resultMap_(newResultMap("Requirements")) {
     setName(name);
     setCompletion(completion);
@@ -203,7 +215,10 @@ void GetUserGrowthQuery::Data::UserGrowth::Requirement::setCurrentOfflineValue(c
 
 // GetUserGrowthQuery::Data::UserGrowth::CyclesRequirement::Revenue
 
-GetUserGrowthQuery::Data::UserGrowth::CyclesRequirement::Revenue::Revenue(std::optional<double> onlineValue, std::optional<double> offlineValue, std::optional<double> totalValue)
+GetUserGrowthQuery::Data::UserGrowth::CyclesRequirement::Revenue::Revenue(
+        std::optional<double> onlineValue,
+        std::optional<double> offlineValue,
+        std::optional<double> totalValue)
     : resultMap_(newResultMap("Revenues")) {
     setOnlineValue(onlineValue);
     setOfflineValue(offlineValue);
@@ -236,7 +251,12 @@ void GetUserGrowthQuery::Data::UserGrowth::CyclesRequirement::Revenue::setTotalV
 
 // GetUserGrowthQuery::Data::UserGrowth::CyclesRequirement
 
-GetUserGrowthQuery::Data::UserGrowth::CyclesRequirement::CyclesRequirement(std::string cycle, std::optional<double> onlineValue, std::optional<double> offlineValue, std::optional<double> totalValue, Revenue revenues)
+GetUserGrowthQuery::Data::UserGrowth::CyclesRequirement::CyclesRequirement(
+        std::string cycle,
+        std::optional<double> onlineValue,
+        std::optional<double> offlineValue,
+        std::optional<double> totalValue,
+        Revenue revenues)
     : resultMap_(newResultMap("CycleRequirements")) {
     setCycle(cycle);
     setOnlineValue(onlineValue);
@@ -277,7 +297,16 @@ void GetUserGrowthQuery::Data::UserGrowth::CyclesRequirement::setRevenues(const 
 
 // GetUserGrowthQuery::Data::UserGrowth
 
-GetUserGrowthQuery::Data::UserGrowth::UserGrowth(std::string id, std::string userId, std::string currentRank, std::optional<std::string> nextRank, std::optional<CurrentLevel> currentLevel, std::optional<NextLevel> nextLevel, Period period, std::vector<std::optional<Requirement>> requirements, std::optional<std::vector<std::optional<CyclesRequirement>>> cyclesRequirements)
+GetUserGrowthQuery::Data::UserGrowth::UserGrowth(
+        std::string id,
+        std::string userId,
+        std::string currentRank,
+        std::optional<std::string> nextRank,
+        std::optional<CurrentLevel> currentLevel,
+        std::optional<NextLevel> nextLevel,
+        Period period,
+        std::vector<std::optional<Requirement>> requirements,
+        std::optional<std::vector<std::optional<CyclesRequirement>>> cyclesRequirements)
     : resultMap_(newResultMap("UserGrowth")) {
     setId(id);
     setUserId(userId);
@@ -393,7 +422,15 @@ void GetUserGrowthLeaderQuery::Data::UserGrowth::Period::setName(const std::stri
 
 // GetUserGrowthLeaderQuery::Data::UserGrowth::Requirement
 
-GetUserGrowthLeaderQuery::Data::UserGrowth::Requirement::Requirement(std::string name, double completion, double currentValue, double goalValue, std::string description, std::string currentStatus, std::string type, std::string category)
+GetUserGrowthLeaderQuery::Data::UserGrowth::Requirement::Requirement(
+        std::string name,
+        double completion,
+        double currentValue,
+        double goalValue,
+        std::string description,
+        std::string currentStatus,
+        std::string type,
+        std::string category)
     : resultMap_(newResultMap("Requirements")) {
     setName(name);
     setCompletion(completion);
@@ -446,7 +483,13 @@ void GetUserGrowthLeaderQuery::Data::UserGrowth::Requirement::setCategory(const 
 
 // GetUserGrowthLeaderQuery::Data::UserGrowth
 
-GetUserGrowthLeaderQuery::Data::UserGrowth::UserGrowth(std::string id, std::string userId, std::string currentRank, std::optional<std::string> nextRank, Period period, std::vector<std::optional<Requirement>> requirements)
+GetUserGrowthLeaderQuery::Data::UserGrowth::UserGrowth(
+        std::string id,
+        std::string userId,
+        std::string currentRank,
+        std::optional<std::string> nextRank,
+        Period period,
+        std::vector<std::optional<Requirement>> requirements)
     : resultMap_(newResultMap("UserGrowth")) {
     setId(id);
     setUserId(userId);

@@ -147,7 +147,9 @@ public:
                 template <GraphQLMapArgument M>
                 explicit CurrentLevel(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "CurrentLevel" and one entry per field.
-                explicit CurrentLevel(std::optional<std::string> id = std::nullopt, std::optional<std::string> title = std::nullopt);
+                explicit CurrentLevel(
+                        std::optional<std::string> id = std::nullopt,
+                        std::optional<std::string> title = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -173,7 +175,9 @@ public:
                 template <GraphQLMapArgument M>
                 explicit NextLevel(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "NextLevel" and one entry per field.
-                explicit NextLevel(std::optional<std::string> id = std::nullopt, std::optional<std::string> title = std::nullopt);
+                explicit NextLevel(
+                        std::optional<std::string> id = std::nullopt,
+                        std::optional<std::string> title = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -225,7 +229,13 @@ public:
                 template <GraphQLMapArgument M>
                 explicit Requirement(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "Requirements" and one entry per field.
-                explicit Requirement(std::string name, double completion, double currentValue, double goalValue, std::optional<double> currentOnlineValue = std::nullopt, std::optional<double> currentOfflineValue = std::nullopt);
+                explicit Requirement(
+                        std::string name,
+                        double completion,
+                        double currentValue,
+                        double goalValue,
+                        std::optional<double> currentOnlineValue = std::nullopt,
+                        std::optional<double> currentOfflineValue = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -262,7 +272,10 @@ public:
                     template <GraphQLMapArgument M>
                     explicit Revenue(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                     // A new result map with "__typename" "Revenues" and one entry per field.
-                    explicit Revenue(std::optional<double> onlineValue = std::nullopt, std::optional<double> offlineValue = std::nullopt, std::optional<double> totalValue = std::nullopt);
+                    explicit Revenue(
+                            std::optional<double> onlineValue = std::nullopt,
+                            std::optional<double> offlineValue = std::nullopt,
+                            std::optional<double> totalValue = std::nullopt);
 
                     static const std::vector<std::string>& possibleTypes();
                     static const sdk::graphql::SelectionSet& selections();
@@ -287,7 +300,12 @@ public:
                 template <GraphQLMapArgument M>
                 explicit CyclesRequirement(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "CycleRequirements" and one entry per field.
-                explicit CyclesRequirement(std::string cycle, std::optional<double> onlineValue, std::optional<double> offlineValue, std::optional<double> totalValue, Revenue revenues);
+                explicit CyclesRequirement(
+                        std::string cycle,
+                        std::optional<double> onlineValue,
+                        std::optional<double> offlineValue,
+                        std::optional<double> totalValue,
+                        Revenue revenues);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -316,7 +334,16 @@ public:
             template <GraphQLMapArgument M>
             explicit UserGrowth(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "UserGrowth" and one entry per field.
-            explicit UserGrowth(std::string id, std::string userId, std::string currentRank, std::optional<std::string> nextRank, std::optional<CurrentLevel> currentLevel, std::optional<NextLevel> nextLevel, Period period, std::vector<std::optional<Requirement>> requirements, std::optional<std::vector<std::optional<CyclesRequirement>>> cyclesRequirements = std::nullopt);
+            explicit UserGrowth(
+                    std::string id,
+                    std::string userId,
+                    std::string currentRank,
+                    std::optional<std::string> nextRank,
+                    std::optional<CurrentLevel> currentLevel,
+                    std::optional<NextLevel> nextLevel,
+                    Period period,
+                    std::vector<std::optional<Requirement>> requirements,
+                    std::optional<std::vector<std::optional<CyclesRequirement>>> cyclesRequirements = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();
@@ -450,7 +477,15 @@ public:
                 template <GraphQLMapArgument M>
                 explicit Requirement(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "Requirements" and one entry per field.
-                explicit Requirement(std::string name, double completion, double currentValue, double goalValue, std::string description, std::string currentStatus, std::string type, std::string category);
+                explicit Requirement(
+                        std::string name,
+                        double completion,
+                        double currentValue,
+                        double goalValue,
+                        std::string description,
+                        std::string currentStatus,
+                        std::string type,
+                        std::string category);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -485,7 +520,13 @@ public:
             template <GraphQLMapArgument M>
             explicit UserGrowth(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "UserGrowth" and one entry per field.
-            explicit UserGrowth(std::string id, std::string userId, std::string currentRank, std::optional<std::string> nextRank, Period period, std::vector<std::optional<Requirement>> requirements);
+            explicit UserGrowth(
+                    std::string id,
+                    std::string userId,
+                    std::string currentRank,
+                    std::optional<std::string> nextRank,
+                    Period period,
+                    std::vector<std::optional<Requirement>> requirements);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();

@@ -12,7 +12,21 @@ namespace sel = graphql_detail::selection;
 
 // GetKpisQuery::Data::Kpi
 
-GetKpisQuery::Data::Kpi::Kpi(std::string id, std::string name, std::string source, int64_t cycle, double currentValue, std::optional<double> completion, std::optional<std::string> color, std::optional<double> goalValue, std::optional<std::string> businessRoleCode, std::optional<bool> hasDetail, std::optional<std::string> valueType, std::optional<int64_t> order, std::optional<bool> hasGain, std::optional<std::vector<std::optional<std::string>>> cycleList)
+GetKpisQuery::Data::Kpi::Kpi(
+        std::string id,
+        std::string name,
+        std::string source,
+        int64_t cycle,
+        double currentValue,
+        std::optional<double> completion,
+        std::optional<std::string> color,
+        std::optional<double> goalValue,
+        std::optional<std::string> businessRoleCode,
+        std::optional<bool> hasDetail,
+        std::optional<std::string> valueType,
+        std::optional<int64_t> order,
+        std::optional<bool> hasGain,
+        std::optional<std::vector<std::optional<std::string>>> cycleList)
     : resultMap_(newResultMap("Kpi")) {
     setId(id);
     setName(name);
@@ -111,7 +125,12 @@ void GetKpisQuery::Data::setKpis(const std::optional<std::vector<std::optional<s
 
 // GetKpisQuery
 
-GetKpisQuery::GetKpisQuery(std::vector<std::optional<std::string>> userId, std::vector<std::optional<std::string>> kpiCodes, std::optional<std::string> depth, std::optional<CycleRange> cycleRange, std::optional<Structure> structure)
+GetKpisQuery::GetKpisQuery(
+        std::vector<std::optional<std::string>> userId,
+        std::vector<std::optional<std::string>> kpiCodes,
+        std::optional<std::string> depth,
+        std::optional<CycleRange> cycleRange,
+        std::optional<Structure> structure)
     : userId(std::move(userId)), kpiCodes(std::move(kpiCodes)), depth(std::move(depth)), cycleRange(std::move(cycleRange)), structure(std::move(structure)) {}
 
 auto GetKpisQuery::variables() const -> std::optional<sdk::graphql::InputMap> {
@@ -126,7 +145,9 @@ auto GetKpisQuery::variables() const -> std::optional<sdk::graphql::InputMap> {
 
 // KpiCompositionQuery::Data::KpiComposition::User
 
-KpiCompositionQuery::Data::KpiComposition::User::User(std::optional<int64_t> id, std::optional<std::string> name)
+KpiCompositionQuery::Data::KpiComposition::User::User(
+        std::optional<int64_t> id,
+        std::optional<std::string> name)
     : resultMap_(newResultMap("UserKpiComposition")) {
     setId(id);
     setName(name);
@@ -155,7 +176,10 @@ void KpiCompositionQuery::Data::KpiComposition::User::setName(const std::optiona
 
 // KpiCompositionQuery::Data::KpiComposition
 
-KpiCompositionQuery::Data::KpiComposition::KpiComposition(std::optional<std::string> id, std::optional<std::string> name, std::optional<std::vector<std::optional<User>>> users)
+KpiCompositionQuery::Data::KpiComposition::KpiComposition(
+        std::optional<std::string> id,
+        std::optional<std::string> name,
+        std::optional<std::vector<std::optional<User>>> users)
     : resultMap_(newResultMap("KpiComposition")) {
     setId(id);
     setName(name);
@@ -210,7 +234,11 @@ void KpiCompositionQuery::Data::setKpiComposition(const std::optional<KpiComposi
 
 // KpiCompositionQuery
 
-KpiCompositionQuery::KpiCompositionQuery(std::vector<std::optional<std::string>> id, std::vector<std::optional<std::string>> structureCode, std::optional<int64_t> structureLevel, std::optional<int64_t> cycle)
+KpiCompositionQuery::KpiCompositionQuery(
+        std::vector<std::optional<std::string>> id,
+        std::vector<std::optional<std::string>> structureCode,
+        std::optional<int64_t> structureLevel,
+        std::optional<int64_t> cycle)
     : id(std::move(id)), structureCode(std::move(structureCode)), structureLevel(std::move(structureLevel)), cycle(std::move(cycle)) {}
 
 auto KpiCompositionQuery::variables() const -> std::optional<sdk::graphql::InputMap> {

@@ -50,7 +50,21 @@ public:
             template <GraphQLMapArgument M>
             explicit Kpi(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "Kpi" and one entry per field.
-            explicit Kpi(std::string id, std::string name, std::string source, int64_t cycle, double currentValue, std::optional<double> completion = std::nullopt, std::optional<std::string> color = std::nullopt, std::optional<double> goalValue = std::nullopt, std::optional<std::string> businessRoleCode = std::nullopt, std::optional<bool> hasDetail = std::nullopt, std::optional<std::string> valueType = std::nullopt, std::optional<int64_t> order = std::nullopt, std::optional<bool> hasGain = std::nullopt, std::optional<std::vector<std::optional<std::string>>> cycleList = std::nullopt);
+            explicit Kpi(
+                    std::string id,
+                    std::string name,
+                    std::string source,
+                    int64_t cycle,
+                    double currentValue,
+                    std::optional<double> completion = std::nullopt,
+                    std::optional<std::string> color = std::nullopt,
+                    std::optional<double> goalValue = std::nullopt,
+                    std::optional<std::string> businessRoleCode = std::nullopt,
+                    std::optional<bool> hasDetail = std::nullopt,
+                    std::optional<std::string> valueType = std::nullopt,
+                    std::optional<int64_t> order = std::nullopt,
+                    std::optional<bool> hasGain = std::nullopt,
+                    std::optional<std::vector<std::optional<std::string>>> cycleList = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();
@@ -112,7 +126,12 @@ public:
         sdk::graphql::ResultMap resultMap_;
     };
 
-    GetKpisQuery(std::vector<std::optional<std::string>> userId, std::vector<std::optional<std::string>> kpiCodes, std::optional<std::string> depth = std::nullopt, std::optional<CycleRange> cycleRange = std::nullopt, std::optional<Structure> structure = std::nullopt);
+    GetKpisQuery(
+            std::vector<std::optional<std::string>> userId,
+            std::vector<std::optional<std::string>> kpiCodes,
+            std::optional<std::string> depth = std::nullopt,
+            std::optional<CycleRange> cycleRange = std::nullopt,
+            std::optional<Structure> structure = std::nullopt);
 
     sdk::graphql::OperationType operationType() const override { return kOperationType; }
     std::string_view operationDefinition() const override { return kOperationDocument; }
@@ -166,7 +185,9 @@ public:
                 template <GraphQLMapArgument M>
                 explicit User(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "UserKpiComposition" and one entry per field.
-                explicit User(std::optional<int64_t> id = std::nullopt, std::optional<std::string> name = std::nullopt);
+                explicit User(
+                        std::optional<int64_t> id = std::nullopt,
+                        std::optional<std::string> name = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -189,7 +210,10 @@ public:
             template <GraphQLMapArgument M>
             explicit KpiComposition(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "KpiComposition" and one entry per field.
-            explicit KpiComposition(std::optional<std::string> id = std::nullopt, std::optional<std::string> name = std::nullopt, std::optional<std::vector<std::optional<User>>> users = std::nullopt);
+            explicit KpiComposition(
+                    std::optional<std::string> id = std::nullopt,
+                    std::optional<std::string> name = std::nullopt,
+                    std::optional<std::vector<std::optional<User>>> users = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();
@@ -229,7 +253,11 @@ public:
         sdk::graphql::ResultMap resultMap_;
     };
 
-    KpiCompositionQuery(std::vector<std::optional<std::string>> id, std::vector<std::optional<std::string>> structureCode, std::optional<int64_t> structureLevel = std::nullopt, std::optional<int64_t> cycle = std::nullopt);
+    KpiCompositionQuery(
+            std::vector<std::optional<std::string>> id,
+            std::vector<std::optional<std::string>> structureCode,
+            std::optional<int64_t> structureLevel = std::nullopt,
+            std::optional<int64_t> cycle = std::nullopt);
 
     sdk::graphql::OperationType operationType() const override { return kOperationType; }
     std::string_view operationDefinition() const override { return kOperationDocument; }

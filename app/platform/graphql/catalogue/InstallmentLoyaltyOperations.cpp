@@ -70,7 +70,9 @@ auto GetInstallmentDownloadQuery::variables() const -> std::optional<sdk::graphq
 
 // GetInstallmentsQuery::Data::Installment::OrderStatus
 
-GetInstallmentsQuery::Data::Installment::OrderStatus::OrderStatus(std::optional<int64_t> id, std::optional<std::string> name)
+GetInstallmentsQuery::Data::Installment::OrderStatus::OrderStatus(
+        std::optional<int64_t> id,
+        std::optional<std::string> name)
     : resultMap_(newResultMap("OrderStatus")) {
     setId(id);
     setName(name);
@@ -99,7 +101,16 @@ void GetInstallmentsQuery::Data::Installment::OrderStatus::setName(const std::op
 
 // GetInstallmentsQuery::Data::Installment
 
-GetInstallmentsQuery::Data::Installment::Installment(int64_t number, int64_t orderingNumber, bool isOpen, bool isOverdue, std::string issueDate, std::string dueDate, double originalValue, std::optional<double> currentBalance, std::optional<OrderStatus> orderStatus)
+GetInstallmentsQuery::Data::Installment::Installment(
+        int64_t number,
+        int64_t orderingNumber,
+        bool isOpen,
+        bool isOverdue,
+        std::string issueDate,
+        std::string dueDate,
+        double originalValue,
+        std::optional<double> currentBalance,
+        std::optional<OrderStatus> orderStatus)
     : resultMap_(newResultMap("installment")) {
     setNumber(number);
     setOrderingNumber(orderingNumber);
@@ -178,7 +189,14 @@ void GetInstallmentsQuery::Data::setInstallments(const std::optional<std::vector
 
 // GetInstallmentsQuery
 
-GetInstallmentsQuery::GetInstallmentsQuery(std::optional<std::string> userId, std::optional<std::string> orderId, std::optional<bool> isOpen, std::optional<bool> isOverdue, std::optional<int64_t> page, std::optional<int64_t> pageSize, std::optional<std::string> filter)
+GetInstallmentsQuery::GetInstallmentsQuery(
+        std::optional<std::string> userId,
+        std::optional<std::string> orderId,
+        std::optional<bool> isOpen,
+        std::optional<bool> isOverdue,
+        std::optional<int64_t> page,
+        std::optional<int64_t> pageSize,
+        std::optional<std::string> filter)
     : userId(std::move(userId)), orderId(std::move(orderId)), isOpen(std::move(isOpen)), isOverdue(std::move(isOverdue)), page(std::move(page)), pageSize(std::move(pageSize)), filter(std::move(filter)) {}
 
 auto GetInstallmentsQuery::variables() const -> std::optional<sdk::graphql::InputMap> {
@@ -195,7 +213,11 @@ auto GetInstallmentsQuery::variables() const -> std::optional<sdk::graphql::Inpu
 
 // GetLoyaltyProgramQuery::Data::LoyaltyProgram::Level
 
-GetLoyaltyProgramQuery::Data::LoyaltyProgram::Level::Level(std::string id, std::optional<std::string> title, int64_t requiredPoints, std::optional<std::vector<std::optional<std::string>>> benefits)
+GetLoyaltyProgramQuery::Data::LoyaltyProgram::Level::Level(
+        std::string id,
+        std::optional<std::string> title,
+        int64_t requiredPoints,
+        std::optional<std::vector<std::optional<std::string>>> benefits)
     : resultMap_(newResultMap("LevelBenefits")) {
     setId(id);
     setTitle(title);
@@ -232,7 +254,9 @@ void GetLoyaltyProgramQuery::Data::LoyaltyProgram::Level::setBenefits(const std:
 
 // GetLoyaltyProgramQuery::Data::LoyaltyProgram
 
-GetLoyaltyProgramQuery::Data::LoyaltyProgram::LoyaltyProgram(std::string id, std::optional<std::vector<std::optional<Level>>> levels)
+GetLoyaltyProgramQuery::Data::LoyaltyProgram::LoyaltyProgram(
+        std::string id,
+        std::optional<std::vector<std::optional<Level>>> levels)
     : resultMap_(newResultMap("LevelBenefitsType")) {
     setId(id);
     setLevels(levels);

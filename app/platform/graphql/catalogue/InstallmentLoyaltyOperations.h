@@ -126,7 +126,9 @@ public:
                 template <GraphQLMapArgument M>
                 explicit OrderStatus(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "OrderStatus" and one entry per field.
-                explicit OrderStatus(std::optional<int64_t> id = std::nullopt, std::optional<std::string> name = std::nullopt);
+                explicit OrderStatus(
+                        std::optional<int64_t> id = std::nullopt,
+                        std::optional<std::string> name = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -149,7 +151,16 @@ public:
             template <GraphQLMapArgument M>
             explicit Installment(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "installment" and one entry per field.
-            explicit Installment(int64_t number, int64_t orderingNumber, bool isOpen, bool isOverdue, std::string issueDate, std::string dueDate, double originalValue, std::optional<double> currentBalance = std::nullopt, std::optional<OrderStatus> orderStatus = std::nullopt);
+            explicit Installment(
+                    int64_t number,
+                    int64_t orderingNumber,
+                    bool isOpen,
+                    bool isOverdue,
+                    std::string issueDate,
+                    std::string dueDate,
+                    double originalValue,
+                    std::optional<double> currentBalance = std::nullopt,
+                    std::optional<OrderStatus> orderStatus = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();
@@ -201,7 +212,14 @@ public:
         sdk::graphql::ResultMap resultMap_;
     };
 
-    GetInstallmentsQuery(std::optional<std::string> userId = std::nullopt, std::optional<std::string> orderId = std::nullopt, std::optional<bool> isOpen = std::nullopt, std::optional<bool> isOverdue = std::nullopt, std::optional<int64_t> page = std::nullopt, std::optional<int64_t> pageSize = std::nullopt, std::optional<std::string> filter = std::nullopt);
+    GetInstallmentsQuery(
+            std::optional<std::string> userId = std::nullopt,
+            std::optional<std::string> orderId = std::nullopt,
+            std::optional<bool> isOpen = std::nullopt,
+            std::optional<bool> isOverdue = std::nullopt,
+            std::optional<int64_t> page = std::nullopt,
+            std::optional<int64_t> pageSize = std::nullopt,
+            std::optional<std::string> filter = std::nullopt);
 
     sdk::graphql::OperationType operationType() const override { return kOperationType; }
     std::string_view operationDefinition() const override { return kOperationDocument; }
@@ -253,7 +271,11 @@ public:
                 template <GraphQLMapArgument M>
                 explicit Level(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "LevelBenefits" and one entry per field.
-                explicit Level(std::string id, std::optional<std::string> title, int64_t requiredPoints, std::optional<std::vector<std::optional<std::string>>> benefits = std::nullopt);
+                explicit Level(
+                        std::string id,
+                        std::optional<std::string> title,
+                        int64_t requiredPoints,
+                        std::optional<std::vector<std::optional<std::string>>> benefits = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -280,7 +302,9 @@ public:
             template <GraphQLMapArgument M>
             explicit LoyaltyProgram(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "LevelBenefitsType" and one entry per field.
-            explicit LoyaltyProgram(std::string id, std::optional<std::vector<std::optional<Level>>> levels = std::nullopt);
+            explicit LoyaltyProgram(
+                    std::string id,
+                    std::optional<std::vector<std::optional<Level>>> levels = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();

@@ -12,7 +12,14 @@ namespace sel = graphql_detail::selection;
 
 // GlobalAuthLoginMutation::Data::GlobalAuthLogin
 
-GlobalAuthLoginMutation::Data::GlobalAuthLogin::GlobalAuthLogin(std::optional<std::string> personId, std::optional<std::string> personCode, std::string accessToken, std::string refreshToken, double expiresIn, std::optional<std::string> tokenType, std::optional<std::string> agsToken)
+GlobalAuthLoginMutation::Data::GlobalAuthLogin::GlobalAuthLogin(
+        std::optional<std::string> personId,
+        std::optional<std::string> personCode,
+        std::string accessToken,
+        std::string refreshToken,
+        double expiresIn,
+        std::optional<std::string> tokenType,
+        std::optional<std::string> agsToken)
     : resultMap_(newResultMap("GlobalAuthLoginResponse")) {
     setPersonId(personId);
     setPersonCode(personCode);
@@ -94,7 +101,11 @@ auto GlobalAuthLoginMutation::variables() const -> std::optional<sdk::graphql::I
 
 // UserLoginMutation::Data::Login
 
-UserLoginMutation::Data::Login::Login(std::string accessToken, std::string refreshToken, std::string tokenType, int64_t expiresIn)
+UserLoginMutation::Data::Login::Login(
+        std::string accessToken,
+        std::string refreshToken,
+        std::string tokenType,
+        int64_t expiresIn)
     : resultMap_(newResultMap("LoginResponseType")) {
     setAccessToken(accessToken);
     setRefreshToken(refreshToken);
@@ -164,7 +175,12 @@ auto UserLoginMutation::variables() const -> std::optional<sdk::graphql::InputMa
 
 // UserLoginSsoMutation::Data::Login
 
-UserLoginSsoMutation::Data::Login::Login(std::string accessToken, std::string tokenType, int64_t expiresIn, std::string refreshToken, std::optional<std::string> userId)
+UserLoginSsoMutation::Data::Login::Login(
+        std::string accessToken,
+        std::string tokenType,
+        int64_t expiresIn,
+        std::string refreshToken,
+        std::optional<std::string> userId)
     : resultMap_(newResultMap("LoginResponseType")) {
     setAccessToken(accessToken);
     setTokenType(tokenType);
@@ -300,7 +316,9 @@ auto LogoutMutation::variables() const -> std::optional<sdk::graphql::InputMap> 
 
 // LogoutCognitoMutation::Data::GlobalAuthLogout
 
-LogoutCognitoMutation::Data::GlobalAuthLogout::GlobalAuthLogout(std::string ssoToken, GlobalAuthLogoutStatusEnum status)
+LogoutCognitoMutation::Data::GlobalAuthLogout::GlobalAuthLogout(
+        std::string ssoToken,
+        GlobalAuthLogoutStatusEnum status)
     : resultMap_(newResultMap("GlobalAuthLogoutResponse")) {
     setSsoToken(ssoToken);
     setStatus(status);

@@ -37,7 +37,14 @@ public:
             template <GraphQLMapArgument M>
             explicit GlobalAuthLogin(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "GlobalAuthLoginResponse" and one entry per field.
-            explicit GlobalAuthLogin(std::optional<std::string> personId, std::optional<std::string> personCode, std::string accessToken, std::string refreshToken, double expiresIn, std::optional<std::string> tokenType = std::nullopt, std::optional<std::string> agsToken = std::nullopt);
+            explicit GlobalAuthLogin(
+                    std::optional<std::string> personId,
+                    std::optional<std::string> personCode,
+                    std::string accessToken,
+                    std::string refreshToken,
+                    double expiresIn,
+                    std::optional<std::string> tokenType = std::nullopt,
+                    std::optional<std::string> agsToken = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();
@@ -124,7 +131,11 @@ public:
             template <GraphQLMapArgument M>
             explicit Login(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "LoginResponseType" and one entry per field.
-            explicit Login(std::string accessToken, std::string refreshToken, std::string tokenType, int64_t expiresIn);
+            explicit Login(
+                    std::string accessToken,
+                    std::string refreshToken,
+                    std::string tokenType,
+                    int64_t expiresIn);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();
@@ -206,7 +217,12 @@ public:
             template <GraphQLMapArgument M>
             explicit Login(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "LoginResponseType" and one entry per field.
-            explicit Login(std::string accessToken, std::string tokenType, int64_t expiresIn, std::string refreshToken, std::optional<std::string> userId = std::nullopt);
+            explicit Login(
+                    std::string accessToken,
+                    std::string tokenType,
+                    int64_t expiresIn,
+                    std::string refreshToken,
+                    std::optional<std::string> userId = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();

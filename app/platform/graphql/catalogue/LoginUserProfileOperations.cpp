@@ -41,7 +41,10 @@ void GetUserLoginQuery::Data::User::Profile::setName(const std::optional<std::st
 
 // GetUserLoginQuery::Data::User::Cycle::Subcycle
 
-GetUserLoginQuery::Data::User::Cycle::Subcycle::Subcycle(std::optional<std::string> subcycleId, std::optional<std::string> dateStart, std::optional<std::string> dateEnd)
+GetUserLoginQuery::Data::User::Cycle::Subcycle::Subcycle(
+        std::optional<std::string> subcycleId,
+        std::optional<std::string> dateStart,
+        std::optional<std::string> dateEnd)
     : resultMap_(newResultMap("Subcycle")) {
     setSubcycleId(subcycleId);
     setDateStart(dateStart);
@@ -74,7 +77,11 @@ void GetUserLoginQuery::Data::User::Cycle::Subcycle::setDateEnd(const std::optio
 
 // GetUserLoginQuery::Data::User::Cycle
 
-GetUserLoginQuery::Data::User::Cycle::Cycle(std::optional<int64_t> cycleId, std::optional<std::string> dateStart, std::optional<std::string> dateEnd, std::optional<Subcycle> subcycle)
+GetUserLoginQuery::Data::User::Cycle::Cycle(
+        std::optional<int64_t> cycleId,
+        std::optional<std::string> dateStart,
+        std::optional<std::string> dateEnd,
+        std::optional<Subcycle> subcycle)
     : resultMap_(newResultMap("UserCycle")) {
     setCycleId(cycleId);
     setDateStart(dateStart);
@@ -198,7 +205,11 @@ void GetUserLoginQuery::Data::User::Structure::Level::setName(const std::string&
 
 // GetUserLoginQuery::Data::User::Structure
 
-GetUserLoginQuery::Data::User::Structure::Structure(std::string id, std::optional<std::string> name, std::optional<Parent> parent, std::optional<Level> level)
+GetUserLoginQuery::Data::User::Structure::Structure(
+        std::string id,
+        std::optional<std::string> name,
+        std::optional<Parent> parent,
+        std::optional<Level> level)
     : resultMap_(newResultMap("CommercialStructure")) {
     setId(id);
     setName(name);
@@ -235,7 +246,17 @@ void GetUserLoginQuery::Data::User::Structure::setLevel(const std::optional<Leve
 
 // GetUserLoginQuery::Data::User
 
-GetUserLoginQuery::Data::User::User(std::string id, std::optional<std::string> userName, std::string name, std::optional<std::string> mainEmail, Profile profile, Cycle cycle, std::optional<std::vector<std::optional<BusinessModel>>> businessModels, std::optional<std::vector<std::optional<Structure>>> structures, bool canImpersonate, std::optional<bool> isVaskCountryApiBackend)
+GetUserLoginQuery::Data::User::User(
+        std::string id,
+        std::optional<std::string> userName,
+        std::string name,
+        std::optional<std::string> mainEmail,
+        Profile profile,
+        Cycle cycle,
+        std::optional<std::vector<std::optional<BusinessModel>>> businessModels,
+        std::optional<std::vector<std::optional<Structure>>> structures,
+        bool canImpersonate,
+        std::optional<bool> isVaskCountryApiBackend)
     : resultMap_(newResultMap("User")) {
     setId(id);
     setUserName(userName);
@@ -358,7 +379,12 @@ void GetUserProfileQuery::Data::User::Leader::Telephone::setType(int64_t value) 
 
 // GetUserProfileQuery::Data::User::Leader
 
-GetUserProfileQuery::Data::User::Leader::Leader(std::optional<std::string> id, std::optional<std::string> name, std::optional<std::string> mainEmail, std::optional<std::string> mainTelephone, std::optional<std::vector<std::optional<Telephone>>> telephones)
+GetUserProfileQuery::Data::User::Leader::Leader(
+        std::optional<std::string> id,
+        std::optional<std::string> name,
+        std::optional<std::string> mainEmail,
+        std::optional<std::string> mainTelephone,
+        std::optional<std::vector<std::optional<Telephone>>> telephones)
     : resultMap_(newResultMap("leader")) {
     setId(id);
     setName(name);
@@ -399,7 +425,10 @@ void GetUserProfileQuery::Data::User::Leader::setTelephones(const std::optional<
 
 // GetUserProfileQuery::Data::User::Profile
 
-GetUserProfileQuery::Data::User::Profile::Profile(std::string id, std::optional<std::string> name, std::optional<std::string> nextRole)
+GetUserProfileQuery::Data::User::Profile::Profile(
+        std::string id,
+        std::optional<std::string> name,
+        std::optional<std::string> nextRole)
     : resultMap_(newResultMap("Profile")) {
     setId(id);
     setName(name);
@@ -432,7 +461,10 @@ void GetUserProfileQuery::Data::User::Profile::setNextRole(const std::optional<s
 
 // GetUserProfileQuery::Data::User::Cycle::Subcycle
 
-GetUserProfileQuery::Data::User::Cycle::Subcycle::Subcycle(std::optional<std::string> subcycleId, std::optional<std::string> dateStart, std::optional<std::string> dateEnd)
+GetUserProfileQuery::Data::User::Cycle::Subcycle::Subcycle(
+        std::optional<std::string> subcycleId,
+        std::optional<std::string> dateStart,
+        std::optional<std::string> dateEnd)
     : resultMap_(newResultMap("Subcycle")) {
     setSubcycleId(subcycleId);
     setDateStart(dateStart);
@@ -465,7 +497,12 @@ void GetUserProfileQuery::Data::User::Cycle::Subcycle::setDateEnd(const std::opt
 
 // GetUserProfileQuery::Data::User::Cycle
 
-GetUserProfileQuery::Data::User::Cycle::Cycle(std::optional<int64_t> cycleId, std::optional<std::string> dateStart, std::optional<std::string> dateEnd, std::optional<std::string> daysToEndDate, std::optional<Subcycle> subcycle)
+GetUserProfileQuery::Data::User::Cycle::Cycle(
+        std::optional<int64_t> cycleId,
+        std::optional<std::string> dateStart,
+        std::optional<std::string> dateEnd,
+        std::optional<std::string> daysToEndDate,
+        std::optional<Subcycle> subcycle)
     : resultMap_(newResultMap("UserCycle")) {
     setCycleId(cycleId);
     setDateStart(dateStart);
@@ -564,7 +601,11 @@ void GetUserProfileQuery::Data::User::Structure::Level::setName(const std::strin
 
 // GetUserProfileQuery::Data::User::Structure
 
-GetUserProfileQuery::Data::User::Structure::Structure(std::string id, std::optional<std::string> name, std::optional<Parent> parent, std::optional<Level> level)
+GetUserProfileQuery::Data::User::Structure::Structure(
+        std::string id,
+        std::optional<std::string> name,
+        std::optional<Parent> parent,
+        std::optional<Level> level)
     : resultMap_(newResultMap("CommercialStructure")) {
     setId(id);
     setName(name);
@@ -655,7 +696,10 @@ void GetUserProfileQuery::Data::User::MainAddress::setDescription(const std::opt
 
 // GetUserProfileQuery::Data::User::CreditDatum
 
-GetUserProfileQuery::Data::User::CreditDatum::CreditDatum(int64_t minimumOrder, double available, double limit)
+GetUserProfileQuery::Data::User::CreditDatum::CreditDatum(
+        int64_t minimumOrder,
+        double available,
+        double limit)
     : resultMap_(newResultMap("CreditData")) {
     setMinimumOrder(minimumOrder);
     setAvailable(available);
@@ -717,7 +761,22 @@ void GetUserProfileQuery::Data::User::BusinessModel::setName(const std::optional
 
 // GetUserProfileQuery::Data::User
 
-GetUserProfileQuery::Data::User::User(std::string id, std::optional<std::string> userName, std::string name, std::optional<Leader> leader, std::optional<std::string> birthday, Profile profile, std::optional<std::string> mainEmail, std::optional<std::vector<std::optional<std::string>>> emails, std::optional<std::string> mainTelephone, Cycle cycle, std::optional<std::vector<std::optional<Structure>>> structures, std::optional<std::vector<std::optional<Telephone>>> telephones, MainAddress mainAddresses, CreditDatum creditData, std::optional<std::vector<std::optional<BusinessModel>>> businessModels)
+GetUserProfileQuery::Data::User::User(
+        std::string id,
+        std::optional<std::string> userName,
+        std::string name,
+        std::optional<Leader> leader,
+        std::optional<std::string> birthday,
+        Profile profile,
+        std::optional<std::string> mainEmail,
+        std::optional<std::vector<std::optional<std::string>>> emails,
+        std::optional<std::string> mainTelephone,
+        Cycle cycle,
+        std::optional<std::vector<std::optional<Structure>>> structures,
+        std::optional<std::vector<std::optional<Telephone>>> telephones,
+        MainAddress mainAddresses,
+        CreditDatum creditData,
+        std::optional<std::vector<std::optional<BusinessModel>>> businessModels)
     : resultMap_(newResultMap("User")) {
     setId(id);
     setUserName(userName);

@@ -105,7 +105,10 @@ public:
                     template <GraphQLMapArgument M>
                     explicit Subcycle(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                     // A new result map with "__typename" "Subcycle" and one entry per field.
-                    explicit Subcycle(std::optional<std::string> subcycleId = std::nullopt, std::optional<std::string> dateStart = std::nullopt, std::optional<std::string> dateEnd = std::nullopt);
+                    explicit Subcycle(
+                            std::optional<std::string> subcycleId = std::nullopt,
+                            std::optional<std::string> dateStart = std::nullopt,
+                            std::optional<std::string> dateEnd = std::nullopt);
 
                     static const std::vector<std::string>& possibleTypes();
                     static const sdk::graphql::SelectionSet& selections();
@@ -130,7 +133,11 @@ public:
                 template <GraphQLMapArgument M>
                 explicit Cycle(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "UserCycle" and one entry per field.
-                explicit Cycle(std::optional<int64_t> cycleId = std::nullopt, std::optional<std::string> dateStart = std::nullopt, std::optional<std::string> dateEnd = std::nullopt, std::optional<Subcycle> subcycle = std::nullopt);
+                explicit Cycle(
+                        std::optional<int64_t> cycleId = std::nullopt,
+                        std::optional<std::string> dateStart = std::nullopt,
+                        std::optional<std::string> dateEnd = std::nullopt,
+                        std::optional<Subcycle> subcycle = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -238,7 +245,11 @@ public:
                 template <GraphQLMapArgument M>
                 explicit Structure(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "CommercialStructure" and one entry per field.
-                explicit Structure(std::string id, std::optional<std::string> name = std::nullopt, std::optional<Parent> parent = std::nullopt, std::optional<Level> level = std::nullopt);
+                explicit Structure(
+                        std::string id,
+                        std::optional<std::string> name = std::nullopt,
+                        std::optional<Parent> parent = std::nullopt,
+                        std::optional<Level> level = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -265,7 +276,17 @@ public:
             template <GraphQLMapArgument M>
             explicit User(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "User" and one entry per field.
-            explicit User(std::string id, std::optional<std::string> userName, std::string name, std::optional<std::string> mainEmail, Profile profile, Cycle cycle, std::optional<std::vector<std::optional<BusinessModel>>> businessModels, std::optional<std::vector<std::optional<Structure>>> structures, bool canImpersonate, std::optional<bool> isVaskCountryApiBackend = std::nullopt);
+            explicit User(
+                    std::string id,
+                    std::optional<std::string> userName,
+                    std::string name,
+                    std::optional<std::string> mainEmail,
+                    Profile profile,
+                    Cycle cycle,
+                    std::optional<std::vector<std::optional<BusinessModel>>> businessModels,
+                    std::optional<std::vector<std::optional<Structure>>> structures,
+                    bool canImpersonate,
+                    std::optional<bool> isVaskCountryApiBackend = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();
@@ -456,7 +477,12 @@ public:
                 template <GraphQLMapArgument M>
                 explicit Leader(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "leader" and one entry per field.
-                explicit Leader(std::optional<std::string> id = std::nullopt, std::optional<std::string> name = std::nullopt, std::optional<std::string> mainEmail = std::nullopt, std::optional<std::string> mainTelephone = std::nullopt, std::optional<std::vector<std::optional<Telephone>>> telephones = std::nullopt);
+                explicit Leader(
+                        std::optional<std::string> id = std::nullopt,
+                        std::optional<std::string> name = std::nullopt,
+                        std::optional<std::string> mainEmail = std::nullopt,
+                        std::optional<std::string> mainTelephone = std::nullopt,
+                        std::optional<std::vector<std::optional<Telephone>>> telephones = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -488,7 +514,10 @@ public:
                 template <GraphQLMapArgument M>
                 explicit Profile(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "Profile" and one entry per field.
-                explicit Profile(std::string id, std::optional<std::string> name = std::nullopt, std::optional<std::string> nextRole = std::nullopt);
+                explicit Profile(
+                        std::string id,
+                        std::optional<std::string> name = std::nullopt,
+                        std::optional<std::string> nextRole = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -519,7 +548,10 @@ public:
                     template <GraphQLMapArgument M>
                     explicit Subcycle(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                     // A new result map with "__typename" "Subcycle" and one entry per field.
-                    explicit Subcycle(std::optional<std::string> subcycleId = std::nullopt, std::optional<std::string> dateStart = std::nullopt, std::optional<std::string> dateEnd = std::nullopt);
+                    explicit Subcycle(
+                            std::optional<std::string> subcycleId = std::nullopt,
+                            std::optional<std::string> dateStart = std::nullopt,
+                            std::optional<std::string> dateEnd = std::nullopt);
 
                     static const std::vector<std::string>& possibleTypes();
                     static const sdk::graphql::SelectionSet& selections();
@@ -544,7 +576,12 @@ public:
                 template <GraphQLMapArgument M>
                 explicit Cycle(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "UserCycle" and one entry per field.
-                explicit Cycle(std::optional<int64_t> cycleId = std::nullopt, std::optional<std::string> dateStart = std::nullopt, std::optional<std::string> dateEnd = std::nullopt, std::optional<std::string> daysToEndDate = std::nullopt, std::optional<Subcycle> subcycle = std::nullopt);
+                explicit Cycle(
+                        std::optional<int64_t> cycleId = std::nullopt,
+                        std::optional<std::string> dateStart = std::nullopt,
+                        std::optional<std::string> dateEnd = std::nullopt,
+                        std::optional<std::string> daysToEndDate = std::nullopt,
+                        std::optional<Subcycle> subcycle = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -628,7 +665,11 @@ public:
                 template <GraphQLMapArgument M>
                 explicit Structure(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "CommercialStructure" and one entry per field.
-                explicit Structure(std::string id, std::optional<std::string> name = std::nullopt, std::optional<Parent> parent = std::nullopt, std::optional<Level> level = std::nullopt);
+                explicit Structure(
+                        std::string id,
+                        std::optional<std::string> name = std::nullopt,
+                        std::optional<Parent> parent = std::nullopt,
+                        std::optional<Level> level = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -759,7 +800,22 @@ public:
             template <GraphQLMapArgument M>
             explicit User(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "User" and one entry per field.
-            explicit User(std::string id, std::optional<std::string> userName, std::string name, std::optional<Leader> leader, std::optional<std::string> birthday, Profile profile, std::optional<std::string> mainEmail, std::optional<std::vector<std::optional<std::string>>> emails, std::optional<std::string> mainTelephone, Cycle cycle, std::optional<std::vector<std::optional<Structure>>> structures, std::optional<std::vector<std::optional<Telephone>>> telephones, MainAddress mainAddresses, CreditDatum creditData, std::optional<std::vector<std::optional<BusinessModel>>> businessModels = std::nullopt);
+            explicit User(
+                    std::string id,
+                    std::optional<std::string> userName,
+                    std::string name,
+                    std::optional<Leader> leader,
+                    std::optional<std::string> birthday,
+                    Profile profile,
+                    std::optional<std::string> mainEmail,
+                    std::optional<std::vector<std::optional<std::string>>> emails,
+                    std::optional<std::string> mainTelephone,
+                    Cycle cycle,
+                    std::optional<std::vector<std::optional<Structure>>> structures,
+                    std::optional<std::vector<std::optional<Telephone>>> telephones,
+                    MainAddress mainAddresses,
+                    CreditDatum creditData,
+                    std::optional<std::vector<std::optional<BusinessModel>>> businessModels = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();

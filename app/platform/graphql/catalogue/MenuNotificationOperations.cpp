@@ -12,7 +12,11 @@ namespace sel = graphql_detail::selection;
 
 // GetMenuQuery::Data::Menu::SubMenu
 
-GetMenuQuery::Data::Menu::SubMenu::SubMenu(std::optional<std::string> id, std::optional<std::string> title, std::optional<std::string> pageId, std::optional<std::string> url)
+GetMenuQuery::Data::Menu::SubMenu::SubMenu(
+        std::optional<std::string> id,
+        std::optional<std::string> title,
+        std::optional<std::string> pageId,
+        std::optional<std::string> url)
     : resultMap_(newResultMap("SubMenu")) {
     setId(id);
     setTitle(title);
@@ -49,7 +53,12 @@ void GetMenuQuery::Data::Menu::SubMenu::setUrl(const std::optional<std::string>&
 
 // GetMenuQuery::Data::Menu
 
-GetMenuQuery::Data::Menu::Menu(std::optional<std::string> id, std::optional<std::string> title, std::optional<std::string> pageId, std::optional<std::string> url, std::optional<std::vector<std::optional<SubMenu>>> subMenu)
+GetMenuQuery::Data::Menu::Menu(
+        std::optional<std::string> id,
+        std::optional<std::string> title,
+        std::optional<std::string> pageId,
+        std::optional<std::string> url,
+        std::optional<std::vector<std::optional<SubMenu>>> subMenu)
     : resultMap_(newResultMap("Menu")) {
     setId(id);
     setTitle(title);
@@ -153,7 +162,11 @@ void GetNotificationsQuery::Data::Notification::NotificationItem::Datum::setValu
 
 // GetNotificationsQuery::Data::Notification::NotificationItem
 
-GetNotificationsQuery::Data::Notification::NotificationItem::NotificationItem(std::string body, std::optional<Datum> data, bool didUserRead, double timestamp)
+GetNotificationsQuery::Data::Notification::NotificationItem::NotificationItem(
+        std::string body,
+        std::optional<Datum> data,
+        bool didUserRead,
+        double timestamp)
     : resultMap_(newResultMap("Notifications")) {
     setBody(body);
     setData(data);
@@ -190,7 +203,9 @@ void GetNotificationsQuery::Data::Notification::NotificationItem::setTimestamp(d
 
 // GetNotificationsQuery::Data::Notification
 
-GetNotificationsQuery::Data::Notification::Notification(std::string unreadNotificationsNum, std::optional<std::vector<std::optional<NotificationItem>>> notifications)
+GetNotificationsQuery::Data::Notification::Notification(
+        std::string unreadNotificationsNum,
+        std::optional<std::vector<std::optional<NotificationItem>>> notifications)
     : resultMap_(newResultMap("NotificationList")) {
     setUnreadNotificationsNum(unreadNotificationsNum);
     setNotifications(notifications);
@@ -241,7 +256,10 @@ void GetNotificationsQuery::Data::setNotifications(const std::optional<Notificat
 
 // GetNotificationsQuery
 
-GetNotificationsQuery::GetNotificationsQuery(std::string userId, std::optional<int64_t> page, std::optional<int64_t> pageSize)
+GetNotificationsQuery::GetNotificationsQuery(
+        std::string userId,
+        std::optional<int64_t> page,
+        std::optional<int64_t> pageSize)
     : userId(std::move(userId)), page(std::move(page)), pageSize(std::move(pageSize)) {}
 
 auto GetNotificationsQuery::variables() const -> std::optional<sdk::graphql::InputMap> {

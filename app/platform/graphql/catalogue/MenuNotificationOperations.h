@@ -44,7 +44,11 @@ public:
                 template <GraphQLMapArgument M>
                 explicit SubMenu(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "SubMenu" and one entry per field.
-                explicit SubMenu(std::optional<std::string> id = std::nullopt, std::optional<std::string> title = std::nullopt, std::optional<std::string> pageId = std::nullopt, std::optional<std::string> url = std::nullopt);
+                explicit SubMenu(
+                        std::optional<std::string> id = std::nullopt,
+                        std::optional<std::string> title = std::nullopt,
+                        std::optional<std::string> pageId = std::nullopt,
+                        std::optional<std::string> url = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -71,7 +75,12 @@ public:
             template <GraphQLMapArgument M>
             explicit Menu(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "Menu" and one entry per field.
-            explicit Menu(std::optional<std::string> id = std::nullopt, std::optional<std::string> title = std::nullopt, std::optional<std::string> pageId = std::nullopt, std::optional<std::string> url = std::nullopt, std::optional<std::vector<std::optional<SubMenu>>> subMenu = std::nullopt);
+            explicit Menu(
+                    std::optional<std::string> id = std::nullopt,
+                    std::optional<std::string> title = std::nullopt,
+                    std::optional<std::string> pageId = std::nullopt,
+                    std::optional<std::string> url = std::nullopt,
+                    std::optional<std::vector<std::optional<SubMenu>>> subMenu = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();
@@ -192,7 +201,11 @@ public:
                 template <GraphQLMapArgument M>
                 explicit NotificationItem(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "Notifications" and one entry per field.
-                explicit NotificationItem(std::string body, std::optional<Datum> data, bool didUserRead, double timestamp);
+                explicit NotificationItem(
+                        std::string body,
+                        std::optional<Datum> data,
+                        bool didUserRead,
+                        double timestamp);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -219,7 +232,9 @@ public:
             template <GraphQLMapArgument M>
             explicit Notification(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "NotificationList" and one entry per field.
-            explicit Notification(std::string unreadNotificationsNum, std::optional<std::vector<std::optional<NotificationItem>>> notifications = std::nullopt);
+            explicit Notification(
+                    std::string unreadNotificationsNum,
+                    std::optional<std::vector<std::optional<NotificationItem>>> notifications = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();
@@ -257,7 +272,10 @@ public:
         sdk::graphql::ResultMap resultMap_;
     };
 
-    GetNotificationsQuery(std::string userId, std::optional<int64_t> page = std::nullopt, std::optional<int64_t> pageSize = std::nullopt);
+    GetNotificationsQuery(
+            std::string userId,
+            std::optional<int64_t> page = std::nullopt,
+            std::optional<int64_t> pageSize = std::nullopt);
 
     sdk::graphql::OperationType operationType() const override { return kOperationType; }
     std::string_view operationDefinition() const override { return kOperationDocument; }

@@ -41,7 +41,9 @@ void GetOrderQuery::Data::Order::User::setName(const std::optional<std::string>&
 
 // GetOrderQuery::Data::Order::PaymentMethod
 
-GetOrderQuery::Data::Order::PaymentMethod::PaymentMethod(std::optional<std::string> id, std::optional<std::string> name)
+GetOrderQuery::Data::Order::PaymentMethod::PaymentMethod(
+        std::optional<std::string> id,
+        std::optional<std::string> name)
     : resultMap_(newResultMap("PaymentMethod")) {
     setId(id);
     setName(name);
@@ -70,7 +72,10 @@ void GetOrderQuery::Data::Order::PaymentMethod::setName(const std::optional<std:
 
 // GetOrderQuery::Data::Order::DeliveryInformation::Event
 
-GetOrderQuery::Data::Order::DeliveryInformation::Event::Event(std::string id, std::string name, std::optional<std::string> date)
+GetOrderQuery::Data::Order::DeliveryInformation::Event::Event(
+        std::string id,
+        std::string name,
+        std::optional<std::string> date)
     : resultMap_(newResultMap("DeliveryEvent")) {
     setId(id);
     setName(name);
@@ -103,7 +108,14 @@ void GetOrderQuery::Data::Order::DeliveryInformation::Event::setDate(const std::
 
 // GetOrderQuery::Data::Order::DeliveryInformation
 
-GetOrderQuery::Data::Order::DeliveryInformation::DeliveryInformation(std::string shippingAddress, std::optional<std::string> estimatedDelivery, std::optional<double> trackingNumber, std::optional<std::string> shippingProvider, std::optional<int64_t> boxesNumber, std::optional<std::string> download, std::optional<std::vector<std::optional<Event>>> events)
+GetOrderQuery::Data::Order::DeliveryInformation::DeliveryInformation(
+        std::string shippingAddress,
+        std::optional<std::string> estimatedDelivery,
+        std::optional<double> trackingNumber,
+        std::optional<std::string> shippingProvider,
+        std::optional<int64_t> boxesNumber,
+        std::optional<std::string> download,
+        std::optional<std::vector<std::optional<Event>>> events)
     : resultMap_(newResultMap("DeliveryInformation")) {
     setShippingAddress(shippingAddress);
     setEstimatedDelivery(estimatedDelivery);
@@ -152,7 +164,12 @@ void GetOrderQuery::Data::Order::DeliveryInformation::setEvents(const std::optio
 
 // GetOrderQuery::Data::Order::Item::Product
 
-GetOrderQuery::Data::Order::Item::Product::Product(std::string id, std::optional<std::string> name, std::optional<double> price, std::optional<double> points, std::optional<int64_t> companyBrandId)
+GetOrderQuery::Data::Order::Item::Product::Product(
+        std::string id,
+        std::optional<std::string> name,
+        std::optional<double> price,
+        std::optional<double> points,
+        std::optional<int64_t> companyBrandId)
     : resultMap_(newResultMap("ProductDetail")) {
     setId(id);
     setName(name);
@@ -222,7 +239,11 @@ void GetOrderQuery::Data::Order::Item::setQuantity(int64_t value) { write(result
 
 // GetOrderQuery::Data::Order::Gift::Product
 
-GetOrderQuery::Data::Order::Gift::Product::Product(std::string id, std::optional<std::string> name, std::optional<double> price, std::optional<double> points)
+GetOrderQuery::Data::Order::Gift::Product::Product(
+        std::string id,
+        std::optional<std::string> name,
+        std::optional<double> price,
+        std::optional<double> points)
     : resultMap_(newResultMap("ProductDetail")) {
     setId(id);
     setName(name);
@@ -321,7 +342,11 @@ void GetOrderQuery::Data::Order::Gift::setPromotion(const std::optional<Promotio
 
 // GetOrderQuery::Data::Order::CutItem::Product
 
-GetOrderQuery::Data::Order::CutItem::Product::Product(std::string id, std::optional<std::string> name, std::optional<double> price, std::optional<double> points)
+GetOrderQuery::Data::Order::CutItem::Product::Product(
+        std::string id,
+        std::optional<std::string> name,
+        std::optional<double> price,
+        std::optional<double> points)
     : resultMap_(newResultMap("ProductDetail")) {
     setId(id);
     setName(name);
@@ -358,7 +383,9 @@ void GetOrderQuery::Data::Order::CutItem::Product::setPoints(const std::optional
 
 // GetOrderQuery::Data::Order::CutItem::CutReason
 
-GetOrderQuery::Data::Order::CutItem::CutReason::CutReason(std::string id, std::optional<std::string> description)
+GetOrderQuery::Data::Order::CutItem::CutReason::CutReason(
+        std::string id,
+        std::optional<std::string> description)
     : resultMap_(newResultMap("CutReason")) {
     setId(id);
     setDescription(description);
@@ -387,7 +414,10 @@ void GetOrderQuery::Data::Order::CutItem::CutReason::setDescription(const std::o
 
 // GetOrderQuery::Data::Order::CutItem
 
-GetOrderQuery::Data::Order::CutItem::CutItem(Product product, int64_t quantity, std::optional<CutReason> cutReason)
+GetOrderQuery::Data::Order::CutItem::CutItem(
+        Product product,
+        int64_t quantity,
+        std::optional<CutReason> cutReason)
     : resultMap_(newResultMap("OrderCutItem")) {
     setProduct(product);
     setQuantity(quantity);
@@ -449,7 +479,20 @@ void GetOrderQuery::Data::Order::Status::setName(const std::string& value) { wri
 
 // GetOrderQuery::Data::Order
 
-GetOrderQuery::Data::Order::Order(std::string id, std::string orderNumber, User user, int64_t cycle, std::string orderingDate, PaymentMethod paymentMethod, int64_t totalPoints, double totalValue, DeliveryInformation deliveryInformation, std::optional<std::vector<std::optional<Item>>> items, std::optional<std::vector<std::optional<Gift>>> gifts, std::optional<std::vector<std::optional<CutItem>>> cutItems, Status status)
+GetOrderQuery::Data::Order::Order(
+        std::string id,
+        std::string orderNumber,
+        User user,
+        int64_t cycle,
+        std::string orderingDate,
+        PaymentMethod paymentMethod,
+        int64_t totalPoints,
+        double totalValue,
+        DeliveryInformation deliveryInformation,
+        std::optional<std::vector<std::optional<Item>>> items,
+        std::optional<std::vector<std::optional<Gift>>> gifts,
+        std::optional<std::vector<std::optional<CutItem>>> cutItems,
+        Status status)
     : resultMap_(newResultMap("Order")) {
     setId(id);
     setOrderNumber(orderNumber);

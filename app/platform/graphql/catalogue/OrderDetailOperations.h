@@ -139,7 +139,9 @@ public:
                 template <GraphQLMapArgument M>
                 explicit PaymentMethod(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "PaymentMethod" and one entry per field.
-                explicit PaymentMethod(std::optional<std::string> id = std::nullopt, std::optional<std::string> name = std::nullopt);
+                explicit PaymentMethod(
+                        std::optional<std::string> id = std::nullopt,
+                        std::optional<std::string> name = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -168,7 +170,10 @@ public:
                     template <GraphQLMapArgument M>
                     explicit Event(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                     // A new result map with "__typename" "DeliveryEvent" and one entry per field.
-                    explicit Event(std::string id, std::string name, std::optional<std::string> date = std::nullopt);
+                    explicit Event(
+                            std::string id,
+                            std::string name,
+                            std::optional<std::string> date = std::nullopt);
 
                     static const std::vector<std::string>& possibleTypes();
                     static const sdk::graphql::SelectionSet& selections();
@@ -193,7 +198,14 @@ public:
                 template <GraphQLMapArgument M>
                 explicit DeliveryInformation(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "DeliveryInformation" and one entry per field.
-                explicit DeliveryInformation(std::string shippingAddress, std::optional<std::string> estimatedDelivery = std::nullopt, std::optional<double> trackingNumber = std::nullopt, std::optional<std::string> shippingProvider = std::nullopt, std::optional<int64_t> boxesNumber = std::nullopt, std::optional<std::string> download = std::nullopt, std::optional<std::vector<std::optional<Event>>> events = std::nullopt);
+                explicit DeliveryInformation(
+                        std::string shippingAddress,
+                        std::optional<std::string> estimatedDelivery = std::nullopt,
+                        std::optional<double> trackingNumber = std::nullopt,
+                        std::optional<std::string> shippingProvider = std::nullopt,
+                        std::optional<int64_t> boxesNumber = std::nullopt,
+                        std::optional<std::string> download = std::nullopt,
+                        std::optional<std::vector<std::optional<Event>>> events = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -232,7 +244,12 @@ public:
                     template <GraphQLMapArgument M>
                     explicit Product(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                     // A new result map with "__typename" "ProductDetail" and one entry per field.
-                    explicit Product(std::string id, std::optional<std::string> name = std::nullopt, std::optional<double> price = std::nullopt, std::optional<double> points = std::nullopt, std::optional<int64_t> companyBrandId = std::nullopt);
+                    explicit Product(
+                            std::string id,
+                            std::optional<std::string> name = std::nullopt,
+                            std::optional<double> price = std::nullopt,
+                            std::optional<double> points = std::nullopt,
+                            std::optional<int64_t> companyBrandId = std::nullopt);
 
                     static const std::vector<std::string>& possibleTypes();
                     static const sdk::graphql::SelectionSet& selections();
@@ -290,7 +307,11 @@ public:
                     template <GraphQLMapArgument M>
                     explicit Product(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                     // A new result map with "__typename" "ProductDetail" and one entry per field.
-                    explicit Product(std::string id, std::optional<std::string> name = std::nullopt, std::optional<double> price = std::nullopt, std::optional<double> points = std::nullopt);
+                    explicit Product(
+                            std::string id,
+                            std::optional<std::string> name = std::nullopt,
+                            std::optional<double> price = std::nullopt,
+                            std::optional<double> points = std::nullopt);
 
                     static const std::vector<std::string>& possibleTypes();
                     static const sdk::graphql::SelectionSet& selections();
@@ -343,7 +364,10 @@ public:
                 template <GraphQLMapArgument M>
                 explicit Gift(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "OrderGift" and one entry per field.
-                explicit Gift(Product product, int64_t quantity, std::optional<Promotion> promotion = std::nullopt);
+                explicit Gift(
+                        Product product,
+                        int64_t quantity,
+                        std::optional<Promotion> promotion = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -374,7 +398,11 @@ public:
                     template <GraphQLMapArgument M>
                     explicit Product(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                     // A new result map with "__typename" "ProductDetail" and one entry per field.
-                    explicit Product(std::string id, std::optional<std::string> name = std::nullopt, std::optional<double> price = std::nullopt, std::optional<double> points = std::nullopt);
+                    explicit Product(
+                            std::string id,
+                            std::optional<std::string> name = std::nullopt,
+                            std::optional<double> price = std::nullopt,
+                            std::optional<double> points = std::nullopt);
 
                     static const std::vector<std::string>& possibleTypes();
                     static const sdk::graphql::SelectionSet& selections();
@@ -427,7 +455,10 @@ public:
                 template <GraphQLMapArgument M>
                 explicit CutItem(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "OrderCutItem" and one entry per field.
-                explicit CutItem(Product product, int64_t quantity, std::optional<CutReason> cutReason = std::nullopt);
+                explicit CutItem(
+                        Product product,
+                        int64_t quantity,
+                        std::optional<CutReason> cutReason = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -478,7 +509,20 @@ public:
             template <GraphQLMapArgument M>
             explicit Order(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "Order" and one entry per field.
-            explicit Order(std::string id, std::string orderNumber, User user, int64_t cycle, std::string orderingDate, PaymentMethod paymentMethod, int64_t totalPoints, double totalValue, DeliveryInformation deliveryInformation, std::optional<std::vector<std::optional<Item>>> items, std::optional<std::vector<std::optional<Gift>>> gifts, std::optional<std::vector<std::optional<CutItem>>> cutItems, Status status);
+            explicit Order(
+                    std::string id,
+                    std::string orderNumber,
+                    User user,
+                    int64_t cycle,
+                    std::string orderingDate,
+                    PaymentMethod paymentMethod,
+                    int64_t totalPoints,
+                    double totalValue,
+                    DeliveryInformation deliveryInformation,
+                    std::optional<std::vector<std::optional<Item>>> items,
+                    std::optional<std::vector<std::optional<Gift>>> gifts,
+                    std::optional<std::vector<std::optional<CutItem>>> cutItems,
+                    Status status);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();

@@ -41,7 +41,19 @@ void GetOrdersQuery::Data::Order::Status::setName(const std::string& value) { wr
 
 // GetOrdersQuery::Data::Order
 
-GetOrdersQuery::Data::Order::Order(std::string id, std::string orderNumber, int64_t cycle, std::string orderingDate, int64_t totalPoints, double totalValue, std::string user, Status status, std::optional<std::string> deliveryDate, std::optional<std::string> invoiceNumber, std::optional<std::string> fiscalStatus, std::optional<int64_t> businessModelCode)
+GetOrdersQuery::Data::Order::Order(
+        std::string id,
+        std::string orderNumber,
+        int64_t cycle,
+        std::string orderingDate,
+        int64_t totalPoints,
+        double totalValue,
+        std::string user,
+        Status status,
+        std::optional<std::string> deliveryDate,
+        std::optional<std::string> invoiceNumber,
+        std::optional<std::string> fiscalStatus,
+        std::optional<int64_t> businessModelCode)
     : resultMap_(newResultMap("OrderList")) {
     setId(id);
     setOrderNumber(orderNumber);
@@ -132,7 +144,13 @@ void GetOrdersQuery::Data::setOrders(const std::optional<std::vector<std::option
 
 // GetOrdersQuery
 
-GetOrdersQuery::GetOrdersQuery(std::optional<std::string> userId, std::optional<std::string> leaderId, int64_t page, int64_t pageSize, std::optional<std::vector<std::optional<int64_t>>> state, std::optional<std::string> orderId)
+GetOrdersQuery::GetOrdersQuery(
+        std::optional<std::string> userId,
+        std::optional<std::string> leaderId,
+        int64_t page,
+        int64_t pageSize,
+        std::optional<std::vector<std::optional<int64_t>>> state,
+        std::optional<std::string> orderId)
     : userId(std::move(userId)), leaderId(std::move(leaderId)), page(std::move(page)), pageSize(std::move(pageSize)), state(std::move(state)), orderId(std::move(orderId)) {}
 
 auto GetOrdersQuery::variables() const -> std::optional<sdk::graphql::InputMap> {
@@ -177,7 +195,10 @@ void GetOrdersStatusQuery::Data::Order::Status::setName(const std::string& value
 
 // GetOrdersStatusQuery::Data::Order
 
-GetOrdersStatusQuery::Data::Order::Order(std::string id, Status status, std::optional<std::string> fiscalStatus)
+GetOrdersStatusQuery::Data::Order::Order(
+        std::string id,
+        Status status,
+        std::optional<std::string> fiscalStatus)
     : resultMap_(newResultMap("OrderList")) {
     setId(id);
     setStatus(status);
@@ -232,7 +253,13 @@ void GetOrdersStatusQuery::Data::setOrders(const std::optional<std::vector<std::
 
 // GetOrdersStatusQuery
 
-GetOrdersStatusQuery::GetOrdersStatusQuery(std::optional<std::string> userId, std::optional<std::string> leaderId, int64_t page, int64_t pageSize, std::optional<std::vector<std::optional<int64_t>>> state, std::optional<std::string> orderId)
+GetOrdersStatusQuery::GetOrdersStatusQuery(
+        std::optional<std::string> userId,
+        std::optional<std::string> leaderId,
+        int64_t page,
+        int64_t pageSize,
+        std::optional<std::vector<std::optional<int64_t>>> state,
+        std::optional<std::string> orderId)
     : userId(std::move(userId)), leaderId(std::move(leaderId)), page(std::move(page)), pageSize(std::move(pageSize)), state(std::move(state)), orderId(std::move(orderId)) {}
 
 auto GetOrdersStatusQuery::variables() const -> std::optional<sdk::graphql::InputMap> {

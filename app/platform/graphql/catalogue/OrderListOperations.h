@@ -79,7 +79,19 @@ public:
             template <GraphQLMapArgument M>
             explicit Order(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "OrderList" and one entry per field.
-            explicit Order(std::string id, std::string orderNumber, int64_t cycle, std::string orderingDate, int64_t totalPoints, double totalValue, std::string user, Status status, std::optional<std::string> deliveryDate = std::nullopt, std::optional<std::string> invoiceNumber = std::nullopt, std::optional<std::string> fiscalStatus = std::nullopt, std::optional<int64_t> businessModelCode = std::nullopt);
+            explicit Order(
+                    std::string id,
+                    std::string orderNumber,
+                    int64_t cycle,
+                    std::string orderingDate,
+                    int64_t totalPoints,
+                    double totalValue,
+                    std::string user,
+                    Status status,
+                    std::optional<std::string> deliveryDate = std::nullopt,
+                    std::optional<std::string> invoiceNumber = std::nullopt,
+                    std::optional<std::string> fiscalStatus = std::nullopt,
+                    std::optional<int64_t> businessModelCode = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();
@@ -137,7 +149,13 @@ public:
         sdk::graphql::ResultMap resultMap_;
     };
 
-    GetOrdersQuery(std::optional<std::string> userId, std::optional<std::string> leaderId, int64_t page, int64_t pageSize, std::optional<std::vector<std::optional<int64_t>>> state = std::nullopt, std::optional<std::string> orderId = std::nullopt);
+    GetOrdersQuery(
+            std::optional<std::string> userId,
+            std::optional<std::string> leaderId,
+            int64_t page,
+            int64_t pageSize,
+            std::optional<std::vector<std::optional<int64_t>>> state = std::nullopt,
+            std::optional<std::string> orderId = std::nullopt);
 
     sdk::graphql::OperationType operationType() const override { return kOperationType; }
     std::string_view operationDefinition() const override { return kOperationDocument; }
@@ -217,7 +235,10 @@ public:
             template <GraphQLMapArgument M>
             explicit Order(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "OrderList" and one entry per field.
-            explicit Order(std::string id, Status status, std::optional<std::string> fiscalStatus = std::nullopt);
+            explicit Order(
+                    std::string id,
+                    Status status,
+                    std::optional<std::string> fiscalStatus = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();
@@ -257,7 +278,13 @@ public:
         sdk::graphql::ResultMap resultMap_;
     };
 
-    GetOrdersStatusQuery(std::optional<std::string> userId, std::optional<std::string> leaderId, int64_t page, int64_t pageSize, std::optional<std::vector<std::optional<int64_t>>> state = std::nullopt, std::optional<std::string> orderId = std::nullopt);
+    GetOrdersStatusQuery(
+            std::optional<std::string> userId,
+            std::optional<std::string> leaderId,
+            int64_t page,
+            int64_t pageSize,
+            std::optional<std::vector<std::optional<int64_t>>> state = std::nullopt,
+            std::optional<std::string> orderId = std::nullopt);
 
     sdk::graphql::OperationType operationType() const override { return kOperationType; }
     std::string_view operationDefinition() const override { return kOperationDocument; }

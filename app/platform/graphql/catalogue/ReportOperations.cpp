@@ -41,7 +41,9 @@ void GetReportsQuery::Data::ReportById::Column::setType(const std::optional<std:
 
 // GetReportsQuery::Data::ReportById::FilterOption
 
-GetReportsQuery::Data::ReportById::FilterOption::FilterOption(std::string id, std::optional<std::vector<std::string>> values)
+GetReportsQuery::Data::ReportById::FilterOption::FilterOption(
+        std::string id,
+        std::optional<std::vector<std::string>> values)
     : resultMap_(newResultMap("Filter")) {
     setId(id);
     setValues(values);
@@ -70,7 +72,16 @@ void GetReportsQuery::Data::ReportById::FilterOption::setValues(const std::optio
 
 // GetReportsQuery::Data::ReportById
 
-GetReportsQuery::Data::ReportById::ReportById(std::optional<std::string> id, std::optional<std::string> name, std::optional<std::vector<std::optional<Column>>> columns, std::optional<std::vector<std::optional<std::vector<std::optional<std::string>>>>> content, std::optional<int64_t> page, std::optional<int64_t> totalPages, std::optional<int64_t> limit, std::optional<std::vector<std::optional<FilterOption>>> filterOptions, std::optional<std::string> download)
+GetReportsQuery::Data::ReportById::ReportById(
+        std::optional<std::string> id,
+        std::optional<std::string> name,
+        std::optional<std::vector<std::optional<Column>>> columns,
+        std::optional<std::vector<std::optional<std::vector<std::optional<std::string>>>>> content,
+        std::optional<int64_t> page,
+        std::optional<int64_t> totalPages,
+        std::optional<int64_t> limit,
+        std::optional<std::vector<std::optional<FilterOption>>> filterOptions,
+        std::optional<std::string> download)
     : resultMap_(newResultMap("Report")) {
     setId(id);
     setName(name);
@@ -149,7 +160,12 @@ void GetReportsQuery::Data::setReportById(const std::optional<ReportById>& value
 
 // GetReportsQuery
 
-GetReportsQuery::GetReportsQuery(std::string userId, std::string reportId, int64_t pageNumber, std::optional<int64_t> limit, std::vector<std::optional<Filters>> filters)
+GetReportsQuery::GetReportsQuery(
+        std::string userId,
+        std::string reportId,
+        int64_t pageNumber,
+        std::optional<int64_t> limit,
+        std::vector<std::optional<Filters>> filters)
     : userId(std::move(userId)), reportId(std::move(reportId)), pageNumber(std::move(pageNumber)), limit(std::move(limit)), filters(std::move(filters)) {}
 
 auto GetReportsQuery::variables() const -> std::optional<sdk::graphql::InputMap> {

@@ -82,7 +82,9 @@ public:
                 template <GraphQLMapArgument M>
                 explicit FilterOption(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "Filter" and one entry per field.
-                explicit FilterOption(std::string id, std::optional<std::vector<std::string>> values = std::nullopt);
+                explicit FilterOption(
+                        std::string id,
+                        std::optional<std::vector<std::string>> values = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -105,7 +107,16 @@ public:
             template <GraphQLMapArgument M>
             explicit ReportById(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "Report" and one entry per field.
-            explicit ReportById(std::optional<std::string> id = std::nullopt, std::optional<std::string> name = std::nullopt, std::optional<std::vector<std::optional<Column>>> columns = std::nullopt, std::optional<std::vector<std::optional<std::vector<std::optional<std::string>>>>> content = std::nullopt, std::optional<int64_t> page = std::nullopt, std::optional<int64_t> totalPages = std::nullopt, std::optional<int64_t> limit = std::nullopt, std::optional<std::vector<std::optional<FilterOption>>> filterOptions = std::nullopt, std::optional<std::string> download = std::nullopt);
+            explicit ReportById(
+                    std::optional<std::string> id = std::nullopt,
+                    std::optional<std::string> name = std::nullopt,
+                    std::optional<std::vector<std::optional<Column>>> columns = std::nullopt,
+                    std::optional<std::vector<std::optional<std::vector<std::optional<std::string>>>>> content = std::nullopt,
+                    std::optional<int64_t> page = std::nullopt,
+                    std::optional<int64_t> totalPages = std::nullopt,
+                    std::optional<int64_t> limit = std::nullopt,
+                    std::optional<std::vector<std::optional<FilterOption>>> filterOptions = std::nullopt,
+                    std::optional<std::string> download = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();
@@ -157,7 +168,12 @@ public:
         sdk::graphql::ResultMap resultMap_;
     };
 
-    GetReportsQuery(std::string userId, std::string reportId, int64_t pageNumber, std::optional<int64_t> limit, std::vector<std::optional<Filters>> filters);
+    GetReportsQuery(
+            std::string userId,
+            std::string reportId,
+            int64_t pageNumber,
+            std::optional<int64_t> limit,
+            std::vector<std::optional<Filters>> filters);
 
     sdk::graphql::OperationType operationType() const override { return kOperationType; }
     std::string_view operationDefinition() const override { return kOperationDocument; }
@@ -198,7 +214,9 @@ public:
             template <GraphQLMapArgument M>
             explicit Report(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "Report" and one entry per field.
-            explicit Report(std::optional<std::string> id = std::nullopt, std::optional<std::string> name = std::nullopt);
+            explicit Report(
+                    std::optional<std::string> id = std::nullopt,
+                    std::optional<std::string> name = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();

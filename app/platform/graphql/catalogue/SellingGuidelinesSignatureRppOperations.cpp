@@ -99,7 +99,9 @@ auto GetRppQuery::variables() const -> std::optional<sdk::graphql::InputMap> {
 
 // SellingGuidelinesMutation::Data::SellingGuideline
 
-SellingGuidelinesMutation::Data::SellingGuideline::SellingGuideline(bool isAccepted, std::optional<std::string> date)
+SellingGuidelinesMutation::Data::SellingGuideline::SellingGuideline(
+        bool isAccepted,
+        std::optional<std::string> date)
     : resultMap_(newResultMap("SellingGuidelinesType")) {
     setIsAccepted(isAccepted);
     setDate(date);
@@ -150,7 +152,9 @@ void SellingGuidelinesMutation::Data::setSellingGuidelines(const std::optional<S
 
 // SellingGuidelinesMutation
 
-SellingGuidelinesMutation::SellingGuidelinesMutation(std::string userId, SellingGuidelinesInputType sellingGuidelines)
+SellingGuidelinesMutation::SellingGuidelinesMutation(
+        std::string userId,
+        SellingGuidelinesInputType sellingGuidelines)
     : userId(std::move(userId)), sellingGuidelines(std::move(sellingGuidelines)) {}
 
 auto SellingGuidelinesMutation::variables() const -> std::optional<sdk::graphql::InputMap> {
@@ -162,7 +166,13 @@ auto SellingGuidelinesMutation::variables() const -> std::optional<sdk::graphql:
 
 // GetDigitalSignatureQuery::Data::DigitalSignature
 
-GetDigitalSignatureQuery::Data::DigitalSignature::DigitalSignature(std::string title, std::string description, std::string panel, std::string button, bool hasDigitalSignature, std::string url)
+GetDigitalSignatureQuery::Data::DigitalSignature::DigitalSignature(
+        std::string title,
+        std::string description,
+        std::string panel,
+        std::string button,
+        bool hasDigitalSignature,
+        std::string url)
     : resultMap_(newResultMap("DigitalSignature")) {
     setTitle(title);
     setDescription(description);

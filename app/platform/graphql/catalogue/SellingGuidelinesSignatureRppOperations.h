@@ -214,7 +214,13 @@ public:
             template <GraphQLMapArgument M>
             explicit DigitalSignature(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "DigitalSignature" and one entry per field.
-            explicit DigitalSignature(std::string title, std::string description, std::string panel, std::string button, bool hasDigitalSignature, std::string url);
+            explicit DigitalSignature(
+                    std::string title,
+                    std::string description,
+                    std::string panel,
+                    std::string button,
+                    bool hasDigitalSignature,
+                    std::string url);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();

@@ -63,7 +63,11 @@ void GetSimulateOrderQuery::Data::setSimulateOrder(const std::optional<SimulateO
 
 // GetSimulateOrderQuery
 
-GetSimulateOrderQuery::GetSimulateOrderQuery(int64_t points, int64_t consumerPrice, std::string color, int64_t cycle)
+GetSimulateOrderQuery::GetSimulateOrderQuery(
+        int64_t points,
+        int64_t consumerPrice,
+        std::string color,
+        int64_t cycle)
     : points(std::move(points)), consumerPrice(std::move(consumerPrice)), color(std::move(color)), cycle(std::move(cycle)) {}
 
 auto GetSimulateOrderQuery::variables() const -> std::optional<sdk::graphql::InputMap> {
@@ -77,7 +81,9 @@ auto GetSimulateOrderQuery::variables() const -> std::optional<sdk::graphql::Inp
 
 // GetProductAvailabilityQuery::Data::ProductAvailability
 
-GetProductAvailabilityQuery::Data::ProductAvailability::ProductAvailability(bool productAvailability, std::string productName)
+GetProductAvailabilityQuery::Data::ProductAvailability::ProductAvailability(
+        bool productAvailability,
+        std::string productName)
     : resultMap_(newResultMap("ProductAvailability")) {
     setProductAvailability(productAvailability);
     setProductName(productName);
@@ -128,7 +134,13 @@ void GetProductAvailabilityQuery::Data::setProductAvailability(const std::option
 
 // GetProductAvailabilityQuery
 
-GetProductAvailabilityQuery::GetProductAvailabilityQuery(std::string id, int64_t cycle, std::string userId, std::optional<std::string> function, std::string structure, std::string businessModel)
+GetProductAvailabilityQuery::GetProductAvailabilityQuery(
+        std::string id,
+        int64_t cycle,
+        std::string userId,
+        std::optional<std::string> function,
+        std::string structure,
+        std::string businessModel)
     : id(std::move(id)), cycle(std::move(cycle)), userId(std::move(userId)), function(std::move(function)), structure(std::move(structure)), businessModel(std::move(businessModel)) {}
 
 auto GetProductAvailabilityQuery::variables() const -> std::optional<sdk::graphql::InputMap> {
@@ -202,7 +214,11 @@ void GetStructuresQuery::Data::Structure::Level::setName(const std::string& valu
 
 // GetStructuresQuery::Data::Structure
 
-GetStructuresQuery::Data::Structure::Structure(std::string id, std::optional<std::string> name, std::optional<Parent> parent, std::optional<Level> level)
+GetStructuresQuery::Data::Structure::Structure(
+        std::string id,
+        std::optional<std::string> name,
+        std::optional<Parent> parent,
+        std::optional<Level> level)
     : resultMap_(newResultMap("CommercialStructure")) {
     setId(id);
     setName(name);

@@ -160,7 +160,13 @@ public:
         sdk::graphql::ResultMap resultMap_;
     };
 
-    GetProductAvailabilityQuery(std::string id, int64_t cycle, std::string userId, std::optional<std::string> function, std::string structure, std::string businessModel);
+    GetProductAvailabilityQuery(
+            std::string id,
+            int64_t cycle,
+            std::string userId,
+            std::optional<std::string> function,
+            std::string structure,
+            std::string businessModel);
 
     sdk::graphql::OperationType operationType() const override { return kOperationType; }
     std::string_view operationDefinition() const override { return kOperationDocument; }
@@ -264,7 +270,11 @@ public:
             template <GraphQLMapArgument M>
             explicit Structure(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "CommercialStructure" and one entry per field.
-            explicit Structure(std::string id, std::optional<std::string> name = std::nullopt, std::optional<Parent> parent = std::nullopt, std::optional<Level> level = std::nullopt);
+            explicit Structure(
+                    std::string id,
+                    std::optional<std::string> name = std::nullopt,
+                    std::optional<Parent> parent = std::nullopt,
+                    std::optional<Level> level = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();

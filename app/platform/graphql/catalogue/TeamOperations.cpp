@@ -41,7 +41,10 @@ void GetUsersQuery::Data::User::Profile::setName(const std::optional<std::string
 
 // GetUsersQuery::Data::User::Situation
 
-GetUsersQuery::Data::User::Situation::Situation(std::string id, std::optional<std::string> name, std::optional<std::string> color)
+GetUsersQuery::Data::User::Situation::Situation(
+        std::string id,
+        std::optional<std::string> name,
+        std::optional<std::string> color)
     : resultMap_(newResultMap("Situation")) {
     setId(id);
     setName(name);
@@ -74,7 +77,13 @@ void GetUsersQuery::Data::User::Situation::setColor(const std::optional<std::str
 
 // GetUsersQuery::Data::User
 
-GetUsersQuery::Data::User::User(std::string id, std::string name, std::optional<std::string> origin, std::optional<Profile> profile, std::optional<Situation> situation, std::optional<std::string> birthday)
+GetUsersQuery::Data::User::User(
+        std::string id,
+        std::string name,
+        std::optional<std::string> origin,
+        std::optional<Profile> profile,
+        std::optional<Situation> situation,
+        std::optional<std::string> birthday)
     : resultMap_(newResultMap("UserList")) {
     setId(id);
     setName(name);
@@ -141,7 +150,18 @@ void GetUsersQuery::Data::setUsers(const std::optional<std::vector<std::optional
 
 // GetUsersQuery
 
-GetUsersQuery::GetUsersQuery(int64_t page, int64_t pageSize, int64_t userId, std::optional<std::string> document, std::optional<std::string> name, std::optional<std::string> birthdayFrom, std::optional<std::string> birthdayTo, std::optional<std::vector<std::optional<int64_t>>> situations, std::optional<std::vector<std::optional<int64_t>>> roles, std::optional<UserOriginEnum> origin, std::optional<std::vector<std::optional<std::string>>> levels)
+GetUsersQuery::GetUsersQuery(
+        int64_t page,
+        int64_t pageSize,
+        int64_t userId,
+        std::optional<std::string> document,
+        std::optional<std::string> name,
+        std::optional<std::string> birthdayFrom,
+        std::optional<std::string> birthdayTo,
+        std::optional<std::vector<std::optional<int64_t>>> situations,
+        std::optional<std::vector<std::optional<int64_t>>> roles,
+        std::optional<UserOriginEnum> origin,
+        std::optional<std::vector<std::optional<std::string>>> levels)
     : page(std::move(page)), pageSize(std::move(pageSize)), userId(std::move(userId)), document(std::move(document)), name(std::move(name)), birthdayFrom(std::move(birthdayFrom)), birthdayTo(std::move(birthdayTo)), situations(std::move(situations)), roles(std::move(roles)), origin(std::move(origin)), levels(std::move(levels)) {}
 
 auto GetUsersQuery::variables() const -> std::optional<sdk::graphql::InputMap> {
@@ -162,7 +182,12 @@ auto GetUsersQuery::variables() const -> std::optional<sdk::graphql::InputMap> {
 
 // CoresponsibleQuery::Data::Coresponsible
 
-CoresponsibleQuery::Data::Coresponsible::Coresponsible(std::optional<int64_t> personCode, std::optional<std::string> personName, std::optional<bool> coResponsible, std::optional<int64_t> structureCode, std::optional<int64_t> structureLevelId)
+CoresponsibleQuery::Data::Coresponsible::Coresponsible(
+        std::optional<int64_t> personCode,
+        std::optional<std::string> personName,
+        std::optional<bool> coResponsible,
+        std::optional<int64_t> structureCode,
+        std::optional<int64_t> structureLevelId)
     : resultMap_(newResultMap("Coresponsible")) {
     setPersonCode(personCode);
     setPersonName(personName);

@@ -86,7 +86,10 @@ public:
                 template <GraphQLMapArgument M>
                 explicit Situation(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "Situation" and one entry per field.
-                explicit Situation(std::string id, std::optional<std::string> name = std::nullopt, std::optional<std::string> color = std::nullopt);
+                explicit Situation(
+                        std::string id,
+                        std::optional<std::string> name = std::nullopt,
+                        std::optional<std::string> color = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -111,7 +114,13 @@ public:
             template <GraphQLMapArgument M>
             explicit User(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "UserList" and one entry per field.
-            explicit User(std::string id, std::string name, std::optional<std::string> origin = std::nullopt, std::optional<Profile> profile = std::nullopt, std::optional<Situation> situation = std::nullopt, std::optional<std::string> birthday = std::nullopt);
+            explicit User(
+                    std::string id,
+                    std::string name,
+                    std::optional<std::string> origin = std::nullopt,
+                    std::optional<Profile> profile = std::nullopt,
+                    std::optional<Situation> situation = std::nullopt,
+                    std::optional<std::string> birthday = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();
@@ -157,7 +166,18 @@ public:
         sdk::graphql::ResultMap resultMap_;
     };
 
-    GetUsersQuery(int64_t page, int64_t pageSize, int64_t userId, std::optional<std::string> document = std::nullopt, std::optional<std::string> name = std::nullopt, std::optional<std::string> birthdayFrom = std::nullopt, std::optional<std::string> birthdayTo = std::nullopt, std::optional<std::vector<std::optional<int64_t>>> situations = std::nullopt, std::optional<std::vector<std::optional<int64_t>>> roles = std::nullopt, std::optional<UserOriginEnum> origin = std::nullopt, std::optional<std::vector<std::optional<std::string>>> levels = std::nullopt);
+    GetUsersQuery(
+            int64_t page,
+            int64_t pageSize,
+            int64_t userId,
+            std::optional<std::string> document = std::nullopt,
+            std::optional<std::string> name = std::nullopt,
+            std::optional<std::string> birthdayFrom = std::nullopt,
+            std::optional<std::string> birthdayTo = std::nullopt,
+            std::optional<std::vector<std::optional<int64_t>>> situations = std::nullopt,
+            std::optional<std::vector<std::optional<int64_t>>> roles = std::nullopt,
+            std::optional<UserOriginEnum> origin = std::nullopt,
+            std::optional<std::vector<std::optional<std::string>>> levels = std::nullopt);
 
     sdk::graphql::OperationType operationType() const override { return kOperationType; }
     std::string_view operationDefinition() const override { return kOperationDocument; }
@@ -207,7 +227,12 @@ public:
             template <GraphQLMapArgument M>
             explicit Coresponsible(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "Coresponsible" and one entry per field.
-            explicit Coresponsible(std::optional<int64_t> personCode = std::nullopt, std::optional<std::string> personName = std::nullopt, std::optional<bool> coResponsible = std::nullopt, std::optional<int64_t> structureCode = std::nullopt, std::optional<int64_t> structureLevelId = std::nullopt);
+            explicit Coresponsible(
+                    std::optional<int64_t> personCode = std::nullopt,
+                    std::optional<std::string> personName = std::nullopt,
+                    std::optional<bool> coResponsible = std::nullopt,
+                    std::optional<int64_t> structureCode = std::nullopt,
+                    std::optional<int64_t> structureLevelId = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();

@@ -45,7 +45,11 @@ auto PasswordMutation::variables() const -> std::optional<sdk::graphql::InputMap
 
 // RefreshTokenCognitoMutation::Data::GlobalAuthRefreshToken
 
-RefreshTokenCognitoMutation::Data::GlobalAuthRefreshToken::GlobalAuthRefreshToken(std::string accessToken, std::optional<std::string> tokenType, double expiresIn, std::string refreshToken)
+RefreshTokenCognitoMutation::Data::GlobalAuthRefreshToken::GlobalAuthRefreshToken(
+        std::string accessToken,
+        std::optional<std::string> tokenType,
+        double expiresIn,
+        std::string refreshToken)
     : resultMap_(newResultMap("GlobalAuthRefreshTokenResponse")) {
     setAccessToken(accessToken);
     setTokenType(tokenType);
@@ -115,7 +119,11 @@ auto RefreshTokenCognitoMutation::variables() const -> std::optional<sdk::graphq
 
 // RefreshTokenMutation::Data::RefreshToken
 
-RefreshTokenMutation::Data::RefreshToken::RefreshToken(std::string accessToken, std::string tokenType, int64_t expiresIn, std::string refreshToken)
+RefreshTokenMutation::Data::RefreshToken::RefreshToken(
+        std::string accessToken,
+        std::string tokenType,
+        int64_t expiresIn,
+        std::string refreshToken)
     : resultMap_(newResultMap("AccessToken")) {
     setAccessToken(accessToken);
     setTokenType(tokenType);

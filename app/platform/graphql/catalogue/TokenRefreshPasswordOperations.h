@@ -79,7 +79,11 @@ public:
             template <GraphQLMapArgument M>
             explicit GlobalAuthRefreshToken(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "GlobalAuthRefreshTokenResponse" and one entry per field.
-            explicit GlobalAuthRefreshToken(std::string accessToken, std::optional<std::string> tokenType, double expiresIn, std::string refreshToken);
+            explicit GlobalAuthRefreshToken(
+                    std::string accessToken,
+                    std::optional<std::string> tokenType,
+                    double expiresIn,
+                    std::string refreshToken);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();
@@ -160,7 +164,11 @@ public:
             template <GraphQLMapArgument M>
             explicit RefreshToken(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "AccessToken" and one entry per field.
-            explicit RefreshToken(std::string accessToken, std::string tokenType, int64_t expiresIn, std::string refreshToken);
+            explicit RefreshToken(
+                    std::string accessToken,
+                    std::string tokenType,
+                    int64_t expiresIn,
+                    std::string refreshToken);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();

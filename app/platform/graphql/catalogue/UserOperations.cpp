@@ -132,7 +132,12 @@ void LeaderQuery::Data::User::Leader::Telephone::setType(int64_t value) { write(
 
 // LeaderQuery::Data::User::Leader
 
-LeaderQuery::Data::User::Leader::Leader(std::optional<std::string> id, std::optional<std::string> name, std::optional<std::string> mainEmail, std::optional<std::string> mainTelephone, std::optional<std::vector<std::optional<Telephone>>> telephones)
+LeaderQuery::Data::User::Leader::Leader(
+        std::optional<std::string> id,
+        std::optional<std::string> name,
+        std::optional<std::string> mainEmail,
+        std::optional<std::string> mainTelephone,
+        std::optional<std::vector<std::optional<Telephone>>> telephones)
     : resultMap_(newResultMap("leader")) {
     setId(id);
     setName(name);
@@ -260,7 +265,12 @@ void GetUserQuery::Data::User::Leader::Telephone::setType(int64_t value) { write
 
 // GetUserQuery::Data::User::Leader
 
-GetUserQuery::Data::User::Leader::Leader(std::optional<std::string> id, std::optional<std::string> name, std::optional<std::string> mainEmail, std::optional<std::vector<std::optional<Telephone>>> telephones, std::optional<std::string> mainTelephone)
+GetUserQuery::Data::User::Leader::Leader(
+        std::optional<std::string> id,
+        std::optional<std::string> name,
+        std::optional<std::string> mainEmail,
+        std::optional<std::vector<std::optional<Telephone>>> telephones,
+        std::optional<std::string> mainTelephone)
     : resultMap_(newResultMap("leader")) {
     setId(id);
     setName(name);
@@ -301,7 +311,10 @@ void GetUserQuery::Data::User::Leader::setMainTelephone(const std::optional<std:
 
 // GetUserQuery::Data::User::Profile
 
-GetUserQuery::Data::User::Profile::Profile(std::string id, std::optional<std::string> name, std::optional<std::string> nextRole)
+GetUserQuery::Data::User::Profile::Profile(
+        std::string id,
+        std::optional<std::string> name,
+        std::optional<std::string> nextRole)
     : resultMap_(newResultMap("Profile")) {
     setId(id);
     setName(name);
@@ -363,7 +376,10 @@ void GetUserQuery::Data::User::Telephone::setType(int64_t value) { write(resultM
 
 // GetUserQuery::Data::User::Cycle::Subcycle
 
-GetUserQuery::Data::User::Cycle::Subcycle::Subcycle(std::optional<std::string> subcycleId, std::optional<std::string> dateStart, std::optional<std::string> dateEnd)
+GetUserQuery::Data::User::Cycle::Subcycle::Subcycle(
+        std::optional<std::string> subcycleId,
+        std::optional<std::string> dateStart,
+        std::optional<std::string> dateEnd)
     : resultMap_(newResultMap("Subcycle")) {
     setSubcycleId(subcycleId);
     setDateStart(dateStart);
@@ -396,7 +412,12 @@ void GetUserQuery::Data::User::Cycle::Subcycle::setDateEnd(const std::optional<s
 
 // GetUserQuery::Data::User::Cycle
 
-GetUserQuery::Data::User::Cycle::Cycle(std::optional<int64_t> cycleId, std::optional<std::string> dateStart, std::optional<std::string> dateEnd, std::optional<std::string> daysToEndDate, std::optional<Subcycle> subcycle)
+GetUserQuery::Data::User::Cycle::Cycle(
+        std::optional<int64_t> cycleId,
+        std::optional<std::string> dateStart,
+        std::optional<std::string> dateEnd,
+        std::optional<std::string> daysToEndDate,
+        std::optional<Subcycle> subcycle)
     : resultMap_(newResultMap("UserCycle")) {
     setCycleId(cycleId);
     setDateStart(dateStart);
@@ -495,7 +516,11 @@ void GetUserQuery::Data::User::Structure::Parent::setName(const std::string& val
 
 // GetUserQuery::Data::User::Structure
 
-GetUserQuery::Data::User::Structure::Structure(std::string id, std::optional<std::string> name, std::optional<Level> level, std::optional<Parent> parent)
+GetUserQuery::Data::User::Structure::Structure(
+        std::string id,
+        std::optional<std::string> name,
+        std::optional<Level> level,
+        std::optional<Parent> parent)
     : resultMap_(newResultMap("CommercialStructure")) {
     setId(id);
     setName(name);
@@ -644,7 +669,26 @@ void GetUserQuery::Data::User::BusinessModel::setName(const std::optional<std::s
 
 // GetUserQuery::Data::User
 
-GetUserQuery::Data::User::User(std::string id, std::string name, std::optional<Leader> leader, std::optional<std::string> birthday, Profile profile, std::optional<std::string> mainEmail, std::optional<std::vector<std::optional<Telephone>>> telephones, std::optional<std::string> mainTelephone, Cycle cycle, std::optional<std::vector<std::optional<Structure>>> structures, CreditDatum creditData, MainAddress mainAddresses, std::optional<std::vector<std::optional<SellerPicture>>> sellerPictures, bool canImpersonate, std::optional<bool> isVaskCountryApiBackend, bool isCollaborator, std::optional<std::vector<std::optional<BusinessModel>>> businessModels, std::optional<std::string> document, bool isPrepaid)
+GetUserQuery::Data::User::User(
+        std::string id,
+        std::string name,
+        std::optional<Leader> leader,
+        std::optional<std::string> birthday,
+        Profile profile,
+        std::optional<std::string> mainEmail,
+        std::optional<std::vector<std::optional<Telephone>>> telephones,
+        std::optional<std::string> mainTelephone,
+        Cycle cycle,
+        std::optional<std::vector<std::optional<Structure>>> structures,
+        CreditDatum creditData,
+        MainAddress mainAddresses,
+        std::optional<std::vector<std::optional<SellerPicture>>> sellerPictures,
+        bool canImpersonate,
+        std::optional<bool> isVaskCountryApiBackend,
+        bool isCollaborator,
+        std::optional<std::vector<std::optional<BusinessModel>>> businessModels,
+        std::optional<std::string> document,
+        bool isPrepaid)
     : resultMap_(newResultMap("User")) {
     setId(id);
     setName(name);

@@ -176,7 +176,12 @@ public:
                 template <GraphQLMapArgument M>
                 explicit Leader(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "leader" and one entry per field.
-                explicit Leader(std::optional<std::string> id = std::nullopt, std::optional<std::string> name = std::nullopt, std::optional<std::string> mainEmail = std::nullopt, std::optional<std::string> mainTelephone = std::nullopt, std::optional<std::vector<std::optional<Telephone>>> telephones = std::nullopt);
+                explicit Leader(
+                        std::optional<std::string> id = std::nullopt,
+                        std::optional<std::string> name = std::nullopt,
+                        std::optional<std::string> mainEmail = std::nullopt,
+                        std::optional<std::string> mainTelephone = std::nullopt,
+                        std::optional<std::vector<std::optional<Telephone>>> telephones = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -385,7 +390,12 @@ public:
                 template <GraphQLMapArgument M>
                 explicit Leader(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "leader" and one entry per field.
-                explicit Leader(std::optional<std::string> id = std::nullopt, std::optional<std::string> name = std::nullopt, std::optional<std::string> mainEmail = std::nullopt, std::optional<std::vector<std::optional<Telephone>>> telephones = std::nullopt, std::optional<std::string> mainTelephone = std::nullopt);
+                explicit Leader(
+                        std::optional<std::string> id = std::nullopt,
+                        std::optional<std::string> name = std::nullopt,
+                        std::optional<std::string> mainEmail = std::nullopt,
+                        std::optional<std::vector<std::optional<Telephone>>> telephones = std::nullopt,
+                        std::optional<std::string> mainTelephone = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -417,7 +427,10 @@ public:
                 template <GraphQLMapArgument M>
                 explicit Profile(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "Profile" and one entry per field.
-                explicit Profile(std::string id, std::optional<std::string> name = std::nullopt, std::optional<std::string> nextRole = std::nullopt);
+                explicit Profile(
+                        std::string id,
+                        std::optional<std::string> name = std::nullopt,
+                        std::optional<std::string> nextRole = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -474,7 +487,10 @@ public:
                     template <GraphQLMapArgument M>
                     explicit Subcycle(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                     // A new result map with "__typename" "Subcycle" and one entry per field.
-                    explicit Subcycle(std::optional<std::string> subcycleId = std::nullopt, std::optional<std::string> dateStart = std::nullopt, std::optional<std::string> dateEnd = std::nullopt);
+                    explicit Subcycle(
+                            std::optional<std::string> subcycleId = std::nullopt,
+                            std::optional<std::string> dateStart = std::nullopt,
+                            std::optional<std::string> dateEnd = std::nullopt);
 
                     static const std::vector<std::string>& possibleTypes();
                     static const sdk::graphql::SelectionSet& selections();
@@ -499,7 +515,12 @@ public:
                 template <GraphQLMapArgument M>
                 explicit Cycle(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "UserCycle" and one entry per field.
-                explicit Cycle(std::optional<int64_t> cycleId = std::nullopt, std::optional<std::string> dateStart = std::nullopt, std::optional<std::string> dateEnd = std::nullopt, std::optional<std::string> daysToEndDate = std::nullopt, std::optional<Subcycle> subcycle = std::nullopt);
+                explicit Cycle(
+                        std::optional<int64_t> cycleId = std::nullopt,
+                        std::optional<std::string> dateStart = std::nullopt,
+                        std::optional<std::string> dateEnd = std::nullopt,
+                        std::optional<std::string> daysToEndDate = std::nullopt,
+                        std::optional<Subcycle> subcycle = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -583,7 +604,11 @@ public:
                 template <GraphQLMapArgument M>
                 explicit Structure(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
                 // A new result map with "__typename" "CommercialStructure" and one entry per field.
-                explicit Structure(std::string id, std::optional<std::string> name = std::nullopt, std::optional<Level> level = std::nullopt, std::optional<Parent> parent = std::nullopt);
+                explicit Structure(
+                        std::string id,
+                        std::optional<std::string> name = std::nullopt,
+                        std::optional<Level> level = std::nullopt,
+                        std::optional<Parent> parent = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
                 static const sdk::graphql::SelectionSet& selections();
@@ -712,7 +737,26 @@ public:
             template <GraphQLMapArgument M>
             explicit User(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
             // A new result map with "__typename" "User" and one entry per field.
-            explicit User(std::string id, std::string name, std::optional<Leader> leader, std::optional<std::string> birthday, Profile profile, std::optional<std::string> mainEmail, std::optional<std::vector<std::optional<Telephone>>> telephones, std::optional<std::string> mainTelephone, Cycle cycle, std::optional<std::vector<std::optional<Structure>>> structures, CreditDatum creditData, MainAddress mainAddresses, std::optional<std::vector<std::optional<SellerPicture>>> sellerPictures, bool canImpersonate, std::optional<bool> isVaskCountryApiBackend, bool isCollaborator, std::optional<std::vector<std::optional<BusinessModel>>> businessModels, std::optional<std::string> document, bool isPrepaid);
+            explicit User(
+                    std::string id,
+                    std::string name,
+                    std::optional<Leader> leader,
+                    std::optional<std::string> birthday,
+                    Profile profile,
+                    std::optional<std::string> mainEmail,
+                    std::optional<std::vector<std::optional<Telephone>>> telephones,
+                    std::optional<std::string> mainTelephone,
+                    Cycle cycle,
+                    std::optional<std::vector<std::optional<Structure>>> structures,
+                    CreditDatum creditData,
+                    MainAddress mainAddresses,
+                    std::optional<std::vector<std::optional<SellerPicture>>> sellerPictures,
+                    bool canImpersonate,
+                    std::optional<bool> isVaskCountryApiBackend,
+                    bool isCollaborator,
+                    std::optional<std::vector<std::optional<BusinessModel>>> businessModels,
+                    std::optional<std::string> document,
+                    bool isPrepaid);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();
