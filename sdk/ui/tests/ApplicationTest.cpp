@@ -1,0 +1,102 @@
+// ApplicationTest.cpp — the application's life cycle and the process entry.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sdk/foundation/NotificationCenter.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Application.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/ViewController.h>
+#include <sdk/ui/Window.h>
+
+namespace {
+
+struct RecordingDelegate : sdk::ApplicationDelegate {
+    std::vector<std::string> calls;
+    std::vector<std::uint8_t> token;
+    bool didFinishLaunching(sdk::Application&, const sdk::LaunchOptions&) override {
+        calls.push_back("didFinishLaunching");
+        window = std::make_shared<sdk::Window>();
+        auto root = std::make_shared<sdk::ViewController>();
+        auto label = std::make_shared<sdk::Label>();
+        label->setText("Hola");
+        root->view()->addSubview(label);
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+        return true;
+    }
+    void willResignActive(sdk::Application&) override { calls.push_back("willResignActive"); }
+    void didEnterBackground(sdk::Application&) override { calls.push_back("didEnterBackground"); }
+    void willEnterForeground(sdk::Application&) override { calls.push_back("willEnterForeground"); }
+    void didBecomeActive(sdk::Application&) override { calls.push_back("didBecomeActive"); }
+    void willTerminate(sdk::Application&) override { calls.push_back("willTerminate"); }
+    bool open(sdk::Application&, const std::string& url, const std::map<std::string, std::string>&) override {
+        calls.push_back("open " + url);
+        return true;
+    }
+    void didRegisterForRemoteNotifications(sdk::Application&, const std::vector<std::uint8_t>& t) override {
+        token = t;
+    }
+};
+
+struct ApplicationFixture : ::testing::Test {
+    void TearDown() override { sdk::Application::shared().resetForTesting(); }
+};
+
+TEST_F(ApplicationFixture, TheLifeCycleTellsTheDelegateInOrder) {
+    auto& app = sdk::Application::shared();
+    auto delegate = std::make_shared<RecordingDelegate>();
+    app.setDelegate(delegate);
+    int activeNotes = 0;
+    auto token = sdk::NotificationCenter::defaultCenter().addObserver(
+        std::string(sdk::Application::didBecomeActiveNotification), nullptr, nullptr,
+        [&](const sdk::Notification&) { ++activeNotes; });
+    app.finishLaunching();
+    app.becomeActive();
+    EXPECT_EQ(app.applicationState(), sdk::Application::State::active);
+    app.enterBackground();
+    EXPECT_EQ(app.applicationState(), sdk::Application::State::background);
+    app.becomeActive();
+    EXPECT_TRUE(app.openIncomingURL("ridururazovo://zv/mod/my_disclosure"));
+    EXPECT_EQ(delegate->calls,
+              (std::vector<std::string>{"didFinishLaunching", "didBecomeActive", "willResignActive", "didEnterBackground",
+                                        "willEnterForeground", "didBecomeActive", "open ridururazovo://zv/mod/my_disclosure"}));
+    EXPECT_EQ(activeNotes, 2);
+    EXPECT_EQ(app.keyWindow(), delegate->window);
+    app.registerForRemoteNotifications();
+    app.deliverDeviceToken({0xAB, 0xCD});
+    EXPECT_EQ(delegate->token, (std::vector<std::uint8_t>{0xAB, 0xCD}));
+    sdk::NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+TEST_F(ApplicationFixture, ApplicationMainRunsTheNamedDelegateAndPrintsTheWindow) {
+    sdk::Application::registerDelegateClass("ZVTestDelegate", [] { return std::make_shared<RecordingDelegate>(); });
+    char name[] = "Zadovov";
+    char settle[] = "--settle";
+    char zero[] = "0";
+    char* argv[] = {name, settle, zero};
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(sdk::ApplicationMain(3, argv, "ZVTestDelegate"), 0);
+    auto out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "Window\n  View\n    Label \"Hola\"\n");
+    auto delegate = std::static_pointer_cast<RecordingDelegate>(sdk::Application::shared().delegate());
+    EXPECT_EQ(delegate->calls.back(), "willTerminate");
+    EXPECT_EQ(sdk::ApplicationMain(1, argv, "NoSuchDelegate"), 1);
+}
+
+TEST_F(ApplicationFixture, OpeningURLsIsRecordedAndAnsweredOnTheMainQueue) {
+    auto& app = sdk::Application::shared();
+    app.setURLOpener([](const std::string& url) { return url.rfind("https:", 0) == 0; });
+    std::vector<bool> results;
+    app.open("https://example.test", [&](bool ok) { results.push_back(ok); });
+    app.open("mailto:", [&](bool ok) { results.push_back(ok); });
+    EXPECT_TRUE(results.empty());
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(results, (std::vector<bool>{true, false}));
+    EXPECT_EQ(app.openedURLs().size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// ControlsTest.cpp — UTF-16 text ranges, text-field editing through the delegate, controls, colours and fonts.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/TextInput.h>
+
+namespace {
+
+TEST(Text, CountsUtf16UnitsAsThePlatformDoes) {
+    struct Case { const char* name; std::string text; std::size_t units; };
+    const Case cases[] = {
+        {"ascii", "abc", 3},
+        {"accented", "ñandú", 5},
+        {"emoji outside the basic plane takes two", "\U0001F484", 2},
+        {"flag is two such characters", "\U0001F1F2\U0001F1FD", 4},
+        {"malformed byte counts once", std::string("a\xFF" "b"), 3},
+        {"truncated sequence", std::string("\xE2\x82"), 2},
+        {"empty", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(sdk::text::utf16Length(c.text), c.units);
+    }
+}
+
+TEST(Text, ReplacingRefusesRangesOutsideTheTextOrInsideACharacter) {
+    const std::string lip = "a\U0001F484b";
+    EXPECT_EQ(sdk::text::replacing(lip, {1, 2}, "x"), std::optional<std::string>("axb"));
+    EXPECT_EQ(sdk::text::replacing(lip, {2, 1}, "x"), std::nullopt);  // splits the emoji
+    EXPECT_EQ(sdk::text::replacing(lip, {4, 1}, "x"), std::nullopt);
+    EXPECT_EQ(sdk::text::replacing(lip, {4, 0}, "c"), std::optional<std::string>(lip + "c"));
+}
+
+// The common "at most N characters" delegate, counting UTF-16 units like the platform's strings.
+struct MaxLength : sdk::TextFieldDelegate {
+    std::size_t limit;
+    std::vector<sdk::Range> asked;
+    explicit MaxLength(std::size_t n) : limit(n) {}
+    bool shouldChangeCharactersIn(sdk::TextField& f, sdk::Range r, const std::string& s) override {
+        asked.push_back(r);
+        auto next = sdk::text::replacing(f.text(), r, s);
+        return next && sdk::text::utf16Length(*next) <= limit;
+    }
+};
+
+TEST(TextField, AMaxLengthDelegateCountsUtf16Units) {
+    auto field = std::make_shared<sdk::TextField>();
+    auto delegate = std::make_shared<MaxLength>(4);
+    field->delegate = delegate;
+    int changes = 0;
+    field->addAction([&](sdk::Control&) { ++changes; }, sdk::ControlEvent::editingChanged);
+
+    EXPECT_TRUE(sdk::finder::type(field, "ab\U0001F484"));  // 2 + 2 units: exactly the limit
+    EXPECT_EQ(field->text(), "ab\U0001F484");
+    EXPECT_FALSE(sdk::finder::type(field, "c"));
+    EXPECT_EQ(field->text(), "ab\U0001F484");
+    EXPECT_EQ(delegate->asked.back(), (sdk::Range{4, 0}));
+    EXPECT_EQ(changes, 3);
+
+    EXPECT_TRUE(field->deleteBackward());  // the emoji goes whole
+    EXPECT_EQ(field->text(), "ab");
+    EXPECT_EQ(delegate->asked.back(), (sdk::Range{2, 2}));
+    EXPECT_TRUE(field->isEditing());
+}
+
+struct EditingLog : sdk::TextFieldDelegate {
+    std::vector<std::string> events;
+    bool allowBegin = true;
+    bool textFieldShouldBeginEditing(sdk::TextField&) override { return allowBegin; }
+    void textFieldDidBeginEditing(sdk::TextField&) override { events.push_back("begin"); }
+    void textFieldDidEndEditing(sdk::TextField&) override { events.push_back("end"); }
+    bool textFieldShouldReturn(sdk::TextField& f) override {
+        events.push_back("return");
+        f.resignFirstResponder();
+        return true;
+    }
+};
+
+TEST(TextField, EditingBeginsAndEndsThroughTheDelegate) {
+    auto field = std::make_shared<sdk::TextField>();
+    auto other = std::make_shared<sdk::TextField>();
+    auto log = std::make_shared<EditingLog>();
+    field->delegate = log;
+    log->allowBegin = false;
+    EXPECT_FALSE(field->insertText("x"));
+    EXPECT_EQ(field->text(), "");
+    log->allowBegin = true;
+    EXPECT_TRUE(field->becomeFirstResponder());
+    EXPECT_TRUE(other->becomeFirstResponder());  // takes the focus: the first field ends editing
+    EXPECT_FALSE(field->isEditing());
+    EXPECT_TRUE(field->becomeFirstResponder());
+    EXPECT_TRUE(field->pressReturn());
+    EXPECT_EQ(log->events, (std::vector<std::string>{"begin", "end", "begin", "return", "end"}));
+}
+
+TEST(Button, TapsRunTheActionsOfTheirEventsOnlyWhenEnabled) {
+    auto button = sdk::Button::make();
+    std::vector<std::string> events;
+    button->addAction([&](sdk::Control&) { events.push_back("down"); }, sdk::ControlEvent::touchDown);
+    int token = button->addAction([&](sdk::Control&) { events.push_back("up"); }, sdk::ControlEvent::touchUpInside);
+    EXPECT_TRUE(button->tap());
+    EXPECT_EQ(events, (std::vector<std::string>{"down", "up"}));
+    button->setEnabled(false);
+    EXPECT_FALSE(button->tap());
+    button->setEnabled(true);
+    button->removeAction(token);
+    button->sendActions(sdk::ControlEvent::touchUpInside);
+    EXPECT_EQ(events.size(), 2u) << "the removed action no longer runs";
+}
+
+TEST(Button, TitlesAndColoursFallBackToTheNormalState) {
+    sdk::Button button;
+    button.setTitle("Enviar");
+    button.setTitle("Enviado", sdk::selected);
+    button.setTitleColor(sdk::Color::redColor(), sdk::disabled);
+    EXPECT_EQ(button.currentTitle(), "Enviar");
+    button.setSelected(true);
+    EXPECT_EQ(button.currentTitle(), "Enviado");
+    button.setSelected(false);
+    button.setEnabled(false);
+    EXPECT_EQ(button.currentTitle(), "Enviar");
+    EXPECT_EQ(button.currentTitleColor(), sdk::Color::redColor());
+    EXPECT_EQ(button.titleLabel()->text(), "Enviar");
+}
+
+TEST(Controls, UserChangesSendValueChanged) {
+    auto toggle = std::make_shared<sdk::Switch>();
+    auto segments = std::make_shared<sdk::SegmentedControl>(std::vector<std::string>{"Día", "Semana"});
+    int changes = 0;
+    auto count = [&](sdk::Control&) { ++changes; };
+    toggle->addAction(count, sdk::ControlEvent::valueChanged);
+    segments->addAction(count, sdk::ControlEvent::valueChanged);
+    EXPECT_TRUE(toggle->toggle());
+    EXPECT_TRUE(toggle->isOn());
+    toggle->setOn(false);  // in code: no event
+    EXPECT_TRUE(segments->tapSegment(1));
+    EXPECT_FALSE(segments->tapSegment(5));
+    EXPECT_EQ(segments->selectedSegmentIndex(), 1);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(Color, ParsesHexTextsAndNamedColours) {
+    struct Case { const char* text; std::optional<sdk::Color> color; };
+    const Case cases[] = {
+        {"#FF0000", sdk::Color{1, 0, 0, 1}},
+        {"00ff00", sdk::Color{0, 1, 0, 1}},
+        {"#0000FF80", sdk::Color{0, 0, 1, 128 / 255.0}},
+        {"#fff", sdk::Color{1, 1, 1, 1}},
+        {"#GG0000", std::nullopt},
+        {"#12345", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(sdk::Color::fromHex(c.text), c.color);
+    }
+    EXPECT_EQ((sdk::Color{1, 0.5, 0, 1}.hexString()), "#FF8000");
+    EXPECT_EQ(sdk::Color::fromHex("#11223344")->hexString(), "#11223344");
+    sdk::Color::registerNamed("brandPrimary", *sdk::Color::fromHex("#F47920"));
+    EXPECT_EQ(sdk::Color::named("brandPrimary"), sdk::Color::fromHex("#F47920"));
+    EXPECT_EQ(sdk::Color::named("unknownName"), std::nullopt);
+}
+
+TEST(Font, UnknownFacesFallBackToTheSystemFont) {
+    EXPECT_EQ(sdk::Font::named("BrandSans-Bold", 14), std::nullopt);
+    auto fallback = sdk::Font::namedOrSystem("BrandSans-Bold", 14, sdk::Font::Weight::bold);
+    EXPECT_TRUE(fallback.isSystem);
+    EXPECT_EQ(fallback, sdk::Font::systemFont(14, sdk::Font::Weight::bold));
+    sdk::Font::registerFont("BrandSans-Regular");
+    auto brand = sdk::Font::namedOrSystem("BrandSans-Regular", 16);
+    EXPECT_FALSE(brand.isSystem);
+    EXPECT_EQ(brand.name, "BrandSans-Regular");
+    EXPECT_EQ(brand.pointSize, 16);
+}
+
+TEST(AttributedString, RangesCarryTheirAttributes) {
+    sdk::AttributedString s("Hola \U0001F484 mundo");
+    sdk::TextAttributes bold;
+    bold.font = sdk::Font::boldSystemFont(12);
+    bold.kern = 1.5;
+    s.addAttributes(bold, {5, 2});
+    EXPECT_EQ(s.length(), 13u);
+    EXPECT_EQ(s.attributes(5).kern, 1.5);
+    EXPECT_EQ(s.attributes(7).kern, std::nullopt);
+    s.addAttributes(bold, {12, 10});  // clamped to the end
+    EXPECT_EQ(s.runs().back().range, (sdk::Range{12, 1}));
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+// ListsTest.cpp — cell reuse, updates, selection and layouts of the table and collection views.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sdk/ui/Lists.h>
+#include <sdk/ui/Storyboard.h>
+
+namespace {
+
+class CountingCell : public sdk::TableViewCell {
+public:
+    using sdk::TableViewCell::TableViewCell;
+    int prepared = 0;
+    void prepareForReuse() override { ++prepared; }
+};
+
+struct Rows : sdk::TableViewDataSource, sdk::TableViewDelegate {
+    std::vector<std::vector<std::string>> sections{{}};
+    std::vector<sdk::IndexPath> selected, deselected;
+    std::optional<sdk::IndexPath> refuseHighlight;
+    int numberOfSections(sdk::TableView&) override { return static_cast<int>(sections.size()); }
+    int numberOfRowsInSection(sdk::TableView&, int s) override { return static_cast<int>(sections[s].size()); }
+    std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView& t, const sdk::IndexPath& p) override {
+        auto cell = t.dequeueReusableCell("row", p);
+        cell->textLabel()->setText(sections[p.section][p.row]);
+        return cell;
+    }
+    std::optional<std::string> titleForHeaderInSection(sdk::TableView&, int s) override {
+        return "Section " + std::to_string(s);
+    }
+    bool shouldHighlightRowAt(sdk::TableView&, const sdk::IndexPath& p) override { return p != refuseHighlight; }
+    void didSelectRowAt(sdk::TableView&, const sdk::IndexPath& p) override { selected.push_back(p); }
+    void didDeselectRowAt(sdk::TableView&, const sdk::IndexPath& p) override { deselected.push_back(p); }
+};
+
+std::vector<std::string> texts(sdk::TableView& t) {
+    std::vector<std::string> out;
+    for (const auto& c : t.visibleCells()) out.push_back(c->textLabel()->text());
+    return out;
+}
+
+struct TableFixture : ::testing::Test {
+    std::shared_ptr<Rows> rows = std::make_shared<Rows>();
+    std::shared_ptr<sdk::TableView> table = std::make_shared<sdk::TableView>(sdk::Rect{0, 0, 390, 440});
+    void SetUp() override {
+        for (int i = 0; i < 30; ++i) rows->sections[0].push_back("Row " + std::to_string(i));
+        table->registerCell<CountingCell>("row");
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+    }
+};
+
+using TableReuse = TableFixture;
+
+TEST_F(TableReuse, OnlyRowsOnScreenGetCellsAndReloadReusesThem) {
+    ASSERT_EQ(table->visibleCells().size(), 10u);  // 440 points of 44-point rows
+    EXPECT_EQ(table->createdCellCount(), 10);
+    auto first = table->cellForRow({0, 0});
+
+    rows->sections[0][0] = "Changed";
+    table->reloadData();
+    EXPECT_EQ(table->createdCellCount(), 10) << "reload hands the same cells out again";
+    EXPECT_EQ(table->reusedCellCount(), 10);
+    EXPECT_EQ(texts(*table).front(), "Changed");
+    auto again = std::static_pointer_cast<CountingCell>(table->cellForRow({0, 0}));
+    EXPECT_GE(again->prepared, 1);
+}
+
+TEST_F(TableReuse, ScrollingAwayRecyclesCellsForTheRowsComingIn) {
+    table->visibleCells();
+    table->setContentOffset({0, 28 + 440});  // below the section header and ten rows
+    auto visible = table->indexPathsForVisibleRows();
+    ASSERT_EQ(visible.size(), 10u);
+    EXPECT_EQ(visible.front(), (sdk::IndexPath{0, 10}));
+    EXPECT_EQ(table->createdCellCount(), 10);
+    EXPECT_EQ(table->reusedCellCount(), 10);
+    EXPECT_EQ(texts(*table).front(), "Row 10");
+
+    table->scrollToRow({0, 29}, sdk::TableView::ScrollPosition::bottom, false);
+    EXPECT_EQ(table->indexPathsForVisibleRows().back(), (sdk::IndexPath{0, 29}));
+    EXPECT_EQ(table->createdCellCount(), 10);
+}
+
+TEST_F(TableReuse, WithoutAHeightTheVisibleLimitDecides) {
+    auto flat = std::make_shared<sdk::TableView>();
+    flat->registerCell<CountingCell>("row");
+    flat->visibleCellLimit = 25;
+    flat->setDataSource(rows);
+    EXPECT_EQ(flat->visibleCells().size(), 25u);
+}
+
+TEST_F(TableReuse, InsertAndDeleteKeepCellsWithTheirRowsAndSelection) {
+    table->visibleCells();
+    table->selectRow(sdk::IndexPath{0, 2}, false);
+    auto cellOfRow2 = table->cellForRow({0, 2});
+
+    rows->sections[0].insert(rows->sections[0].begin(), "New first");
+    table->insertRows({{0, 0}});
+    EXPECT_EQ(table->cellForRow({0, 3}), cellOfRow2);
+    EXPECT_EQ(table->indexPathForSelectedRow(), (sdk::IndexPath{0, 3}));
+    EXPECT_EQ(texts(*table).front(), "New first");
+
+    rows->sections[0].erase(rows->sections[0].begin() + 3);
+    table->deleteRows({{0, 3}});
+    EXPECT_EQ(table->indexPathForSelectedRow(), std::nullopt);
+    EXPECT_EQ(table->numberOfRows(0), 30);
+    EXPECT_EQ(texts(*table)[3], "Row 3");
+}
+
+TEST_F(TableReuse, AnUpdateTheDataSourceContradictsFallsBackToAFullReload) {
+    table->visibleCells();
+    rows->sections[0].push_back("one");
+    rows->sections[0].push_back("two");
+    table->insertRows({{0, 30}});  // two rows arrived, one announced
+    EXPECT_EQ(table->numberOfRows(0), 32);
+}
+
+TEST_F(TableReuse, UserSelectionAsksTheDelegateAndMovesTheSelection) {
+    rows->refuseHighlight = sdk::IndexPath{0, 5};
+    EXPECT_TRUE(table->userSelectRow({0, 1}));
+    EXPECT_TRUE(table->cellForRow({0, 1})->isSelected());
+    EXPECT_TRUE(table->userSelectRow({0, 2}));
+    EXPECT_FALSE(table->userSelectRow({0, 5}));
+    EXPECT_FALSE(table->userSelectRow({0, 99}));
+    EXPECT_EQ(rows->selected, (std::vector<sdk::IndexPath>{{0, 1}, {0, 2}}));
+    EXPECT_EQ(rows->deselected, (std::vector<sdk::IndexPath>{{0, 1}}));
+    EXPECT_FALSE(table->cellForRow({0, 1})->isSelected());
+    EXPECT_EQ(table->indexPathsForSelectedRows(), (std::vector<sdk::IndexPath>{{0, 2}}));
+}
+
+TEST_F(TableReuse, HeadersComeFromTitlesAndCellsFromInterfaceFiles) {
+    sdk::Nib::registerFactory("ZVTestCell", [] { return std::make_shared<CountingCell>(); });
+    table->registerNib("ZVTestCell", "row");
+    rows->sections.push_back({"Other"});
+    table->reloadData();
+    auto header = std::dynamic_pointer_cast<sdk::TableViewHeaderFooterView>(table->headerView(0));
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->textLabel()->text(), "Section 0");
+    EXPECT_EQ(table->cellForRow({0, 0})->reuseIdentifier(), "row");
+}
+
+TEST(TableView, AnUnregisteredIdentifierYieldsAPlainCellInsteadOfNothing) {
+    sdk::TableView table;
+    auto cell = table.dequeueReusableCell("missing", {0, 0});
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->reuseIdentifier(), "missing");
+    EXPECT_EQ(table.dequeueReusableCell("missing"), nullptr);
+}
+
+// MARK: Collection
+
+struct Items : sdk::CollectionViewDataSource, sdk::CollectionViewDelegate, sdk::CollectionViewDelegateFlowLayout {
+    int count = 5;
+    std::optional<sdk::Size> wide;
+    int numberOfItemsInSection(sdk::CollectionView&, int) override { return count; }
+    std::shared_ptr<sdk::CollectionViewCell> cellForItemAt(sdk::CollectionView& c, const sdk::IndexPath& p) override {
+        return c.dequeueReusableCell("item", p);
+    }
+    std::optional<sdk::Size> sizeForItemAt(sdk::CollectionView&, const sdk::IndexPath& p) override {
+        if (wide && p.item() == 0) return wide;
+        return std::nullopt;
+    }
+};
+
+TEST(CollectionFlowLayout, ItemsFillALineAndBreakToTheNext) {
+    auto layout = std::make_shared<sdk::CollectionViewFlowLayout>();
+    layout->itemSize = {100, 50};
+    layout->minimumInteritemSpacing = 10;
+    layout->minimumLineSpacing = 20;
+    layout->sectionInset = {5, 15, 5, 15};
+    auto cv = std::make_shared<sdk::CollectionView>(sdk::Rect{0, 0, 360, 0}, layout);
+    cv->registerCell<sdk::CollectionViewCell>("item");
+    auto items = std::make_shared<Items>();
+    cv->setDataSource(items);
+    cv->setDelegate(items);
+    // 360 wide, 15 inset each side: 330 → three items of 100 with 10 between; the fourth breaks.
+    struct Case { int item; sdk::Rect frame; };
+    const Case cases[] = {{0, {15, 5, 100, 50}}, {2, {235, 5, 100, 50}}, {3, {15, 75, 100, 50}}, {4, {125, 75, 100, 50}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        auto a = cv->layoutAttributesForItem({0, c.item});
+        ASSERT_TRUE(a.has_value());
+        EXPECT_EQ(a->frame, c.frame);
+    }
+    EXPECT_EQ(cv->contentSize(), (sdk::Size{360, 130}));
+    EXPECT_EQ(cv->visibleCells().size(), 5u);
+
+    items->wide = sdk::Size{330, 40};
+    cv->reloadData();
+    EXPECT_EQ(cv->layoutAttributesForItem({0, 1})->frame, (sdk::Rect{15, 65, 100, 50}));
+}
+
+// A layout object of its own: items in one diagonal.
+class DiagonalLayout : public sdk::CollectionViewLayout {
+public:
+    int prepared = 0;
+    void prepare() override {
+        ++prepared;
+        attrs_.clear();
+        auto cv = collectionView();
+        for (int i = 0; cv && i < cv->numberOfItems(0); ++i) {
+            attrs_.push_back({{0, i}, sdk::Rect{i * 10.0, i * 10.0, 10, 10}, ""});
+        }
+    }
+    sdk::Size collectionViewContentSize() const override { return {attrs_.size() * 10.0, attrs_.size() * 10.0}; }
+    std::vector<sdk::CollectionViewLayoutAttributes> layoutAttributesForElements(sdk::Rect r) const override {
+        std::vector<sdk::CollectionViewLayoutAttributes> out;
+        for (const auto& a : attrs_) {
+            if (r.intersects(a.frame)) out.push_back(a);
+        }
+        return out;
+    }
+
+private:
+    std::vector<sdk::CollectionViewLayoutAttributes> attrs_;
+};
+
+TEST(CollectionCustomLayout, TheLayoutObjectPlacesTheCellsAndSelectionReachesTheDelegate) {
+    auto layout = std::make_shared<DiagonalLayout>();
+    auto cv = std::make_shared<sdk::CollectionView>(sdk::Rect{0, 0, 25, 25}, layout);
+    cv->registerCell<sdk::CollectionViewCell>("item");
+    auto items = std::make_shared<Items>();
+    cv->setDataSource(items);
+    cv->setDelegate(items);
+    EXPECT_EQ(cv->indexPathsForVisibleItems(), (std::vector<sdk::IndexPath>{{0, 0}, {0, 1}, {0, 2}}));
+    EXPECT_EQ(cv->cellForItem({0, 2})->frame(), (sdk::Rect{20, 20, 10, 10}));
+    EXPECT_EQ(cv->contentSize(), (sdk::Size{50, 50}));
+    EXPECT_EQ(layout->prepared, 1);
+    EXPECT_TRUE(cv->userSelectItem({0, 1}));
+    EXPECT_TRUE(cv->cellForItem({0, 1})->isSelected());
+    cv->setContentOffset({30, 30});
+    EXPECT_EQ(cv->indexPathsForVisibleItems(), (std::vector<sdk::IndexPath>{{0, 3}, {0, 4}}));
+    EXPECT_EQ(cv->createdCellCount(), 3);
+}
+
+}  // namespace

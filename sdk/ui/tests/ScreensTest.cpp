@@ -1,0 +1,219 @@
+// ScreensTest.cpp — alerts answered by tests, storyboards, describing the screen, the finder and layer animations.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Alerts.h>
+#include <sdk/ui/Containers.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Gestures.h>
+#include <sdk/ui/Lists.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
+#include <sdk/ui/Window.h>
+
+namespace {
+
+TEST(Alert, ATestAnswersThePresentedAlert) {
+    auto window = std::make_shared<sdk::Window>();
+    auto screen = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+
+    auto alert = sdk::AlertController::make("Atención", "¿Cerrar sesión?");
+    std::string answered;
+    alert->addAction(sdk::AlertAction::make("Cancelar", sdk::AlertAction::Style::cancel,
+                                            [&](sdk::AlertAction& a) { answered = a.title(); }));
+    alert->addAction(sdk::AlertAction::make("OK", sdk::AlertAction::Style::defaultStyle,
+                                            [&](sdk::AlertAction& a) { answered = a.title(); }));
+    screen->present(alert, true);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(screen->presentedViewController(), alert);
+    EXPECT_NE(sdk::describe(window).find("Button \"OK\""), std::string::npos);
+
+    EXPECT_FALSE(alert->tapAction("Maybe"));
+    EXPECT_TRUE(alert->tapAction("OK"));
+    EXPECT_EQ(answered, "OK");
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+}
+
+TEST(Alert, TextFieldsOnlyOnAlertsAndCancelPicksTheCancelAction) {
+    auto sheet = sdk::AlertController::make("", "", sdk::AlertController::Style::actionSheet);
+    sheet->addTextField();
+    EXPECT_TRUE(sheet->textFields().empty());
+    bool cancelled = false;
+    sheet->addAction(sdk::AlertAction::make("Borrar", sdk::AlertAction::Style::destructive));
+    sheet->addAction(sdk::AlertAction::make("Cancelar", sdk::AlertAction::Style::cancel,
+                                            [&](sdk::AlertAction&) { cancelled = true; }));
+    EXPECT_TRUE(sheet->cancel());
+    EXPECT_TRUE(cancelled);
+}
+
+TEST(ActivityView, TheCompletionRunsOnce) {
+    auto share = std::make_shared<sdk::ActivityViewController>(
+        std::vector<sdk::ActivityItem>{sdk::ActivityItem::makeText("Mira"), sdk::ActivityItem::makeURL("https://x.test")});
+    int calls = 0;
+    std::optional<std::string> type;
+    share->completionWithItemsHandler = [&](std::optional<std::string> t, bool, std::optional<sdk::Error>) {
+        ++calls;
+        type = t;
+    };
+    share->finish("com.apple.UIKit.activity.Message", true);
+    share->finish(std::nullopt, false);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(type, "com.apple.UIKit.activity.Message");
+}
+
+TEST(Storyboard, ScenesComeFromRegisteredFactoriesAndUnknownOnesAreNull) {
+    sdk::Storyboard::registerFactory("ZVTestBoard", "Home", [] {
+        auto c = std::make_shared<sdk::ViewController>();
+        c->setTitle("Home");
+        return c;
+    }, true);
+    sdk::Storyboard board("ZVTestBoard");
+    auto home = board.instantiateViewController("Home");
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->title(), "Home");
+    ASSERT_NE(home->storyboard(), nullptr);
+    EXPECT_EQ(home->storyboard()->name(), "ZVTestBoard");
+    EXPECT_EQ(board.instantiateInitialViewController()->title(), "Home");
+    EXPECT_NE(board.instantiateViewController("Home"), home) << "each call builds a new scene";
+    EXPECT_EQ(board.instantiateViewController("Nope"), nullptr);
+    EXPECT_EQ(sdk::Storyboard("Other").instantiateInitialViewController(), nullptr);
+    EXPECT_EQ(sdk::Nib::instantiate("NoSuchNib"), nullptr);
+}
+
+TEST(Describe, PrintsTheVisibleTreeWithTextAndState) {
+    auto root = std::make_shared<sdk::View>();
+    root->accessibilityIdentifier = "login";
+    auto title = std::make_shared<sdk::Label>();
+    title->setText("Bienvenida");
+    auto field = std::make_shared<sdk::TextField>();
+    field->placeholder = "Código";
+    auto button = sdk::Button::make();
+    button->setTitle("Entrar");
+    button->setEnabled(false);
+    button->accessibilityIdentifier = "enter";
+    auto hidden = std::make_shared<sdk::View>();
+    hidden->setHidden(true);
+    hidden->addSubview(std::make_shared<sdk::Label>());
+    root->addSubview(title);
+    root->addSubview(field);
+    root->addSubview(button);
+    root->addSubview(hidden);
+    EXPECT_EQ(sdk::describe(root),
+              "View #login\n"
+              "  Label \"Bienvenida\"\n"
+              "  TextField \"Código\" [placeholder]\n"
+              "  Button #enter \"Entrar\" [disabled]\n");
+}
+
+TEST(Finder, FindsAndTapsLikeAUser) {
+    auto window = std::make_shared<sdk::Window>();
+    auto first = std::make_shared<sdk::ViewController>();
+    first->setTitle("Pedidos");
+    auto nav = std::make_shared<sdk::NavigationController>(first);
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    auto detail = std::make_shared<sdk::ViewController>();
+    detail->setTitle("Detalle");
+    int shared = 0;
+    detail->navigationItem().setRightBarButtonItem(sdk::BarButtonItem::make("Compartir", [&] { ++shared; }));
+    nav->pushViewController(detail, false);
+
+    auto text = sdk::describe(window);
+    EXPECT_NE(text.find("Button #backButton \"Pedidos\""), std::string::npos) << text;
+    EXPECT_NE(text.find("Label #navigationTitle \"Detalle\""), std::string::npos) << text;
+    EXPECT_TRUE(sdk::finder::tap(sdk::finder::findByText(window, "Compartir")));
+    EXPECT_EQ(shared, 1);
+    EXPECT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(window, "backButton")));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(nav->topViewController(), first);
+
+    // A tap recogniser fires; a label inside a cell selects the cell's row.
+    auto card = std::make_shared<sdk::View>();
+    int taps = 0;
+    card->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([&](sdk::GestureRecognizer&) { ++taps; }));
+    first->view()->addSubview(card);
+    EXPECT_TRUE(sdk::finder::tap(card));
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(sdk::finder::tap(nullptr));
+}
+
+TEST(LayerAnimation, CompletesOnTheClockAndEndsUnfinishedWhenRemoved) {
+    sdk::test::ScopedManualClock clock;
+    auto layer = sdk::ShapeLayer::make();
+    std::vector<bool> stops;
+    auto spin = sdk::Animation::basic("strokeEnd", 0.0, 1.0, 2);
+    spin.onStop = [&](bool finished) { stops.push_back(finished); };
+    layer->addAnimation(spin, "progress");
+    ASSERT_NE(layer->animation("progress"), nullptr);
+    EXPECT_EQ(std::get<double>(layer->animation("progress")->toValue), 1.0);
+    clock.advance(1.9);
+    EXPECT_TRUE(stops.empty());
+    clock.advance(0.2);
+    EXPECT_EQ(stops, (std::vector<bool>{true}));
+    EXPECT_EQ(layer->animation("progress"), nullptr);
+
+    auto forever = sdk::Animation::basic("transform.rotation", 0.0, 6.28, 1);
+    forever.repeatCount = sdk::Animation::infinity;
+    forever.onStop = [&](bool finished) { stops.push_back(finished); };
+    layer->addAnimation(forever, "spin");
+    clock.advance(100);
+    EXPECT_NE(layer->animation("spin"), nullptr);
+    layer->removeAnimation("spin");
+    EXPECT_EQ(stops, (std::vector<bool>{true, false}));
+    EXPECT_EQ(layer->animationLog().size(), 2u);
+}
+
+TEST(ViewAnimation, ChangesApplyAtOnceAndTheCompletionWaitsForTheClock) {
+    sdk::test::ScopedManualClock clock;
+    auto v = std::make_shared<sdk::View>();
+    bool done = false;
+    sdk::View::animate(0.25, 0.1, sdk::curveEaseOut, [&] { v->setAlpha(0); }, [&](bool f) { done = f; });
+    EXPECT_EQ(v->alpha(), 0);
+    clock.advance(0.3);
+    EXPECT_FALSE(done);
+    clock.advance(0.06);
+    EXPECT_TRUE(done);
+}
+
+TEST(StackView, ArrangesItsViewsAlongTheAxis) {
+    auto stack = std::make_shared<sdk::StackView>();
+    stack->axis = sdk::StackView::Axis::vertical;
+    stack->spacing = 8;
+    stack->distribution = sdk::StackView::Distribution::fillEqually;
+    stack->setFrame({0, 0, 100, 208});
+    auto a = std::make_shared<sdk::View>(), b = std::make_shared<sdk::View>(), c = std::make_shared<sdk::View>();
+    stack->addArrangedSubview(a);
+    stack->addArrangedSubview(b);
+    stack->addArrangedSubview(c);
+    b->setHidden(true);
+    stack->layoutIfNeeded();
+    EXPECT_EQ(a->frame(), (sdk::Rect{0, 0, 100, 100}));
+    EXPECT_EQ(c->frame(), (sdk::Rect{0, 108, 100, 100}));
+    c->removeFromSuperview();
+    EXPECT_EQ(stack->arrangedSubviews().size(), 2u);
+}
+
+TEST(Constraints, AnchorsRecordConstraintsThatActivateOnTheirView) {
+    auto parent = std::make_shared<sdk::View>();
+    auto child = std::make_shared<sdk::View>();
+    parent->addSubview(child);
+    auto top = child->topAnchor().constraintEqualTo(parent->safeAreaLayoutGuide()->topAnchor(), 16);
+    auto height = child->heightAnchor().constraintEqualToConstant(44);
+    height->priority = sdk::LayoutPriority::defaultHigh;
+    sdk::Constraint::activate({top, height});
+    EXPECT_TRUE(top->isActive());
+    EXPECT_EQ(child->constraints().size(), 2u);
+    EXPECT_EQ(top->secondAttribute(), sdk::LayoutAttribute::top);
+    EXPECT_EQ(std::dynamic_pointer_cast<sdk::LayoutGuide>(top->secondItem())->owningView(), parent);
+    EXPECT_EQ(height->secondItem(), nullptr);
+    sdk::Constraint::deactivate({top});
+    EXPECT_FALSE(top->isActive());
+    EXPECT_EQ(child->constraints(), (std::vector<std::shared_ptr<sdk::Constraint>>{height}));
+}
+
+}  // namespace
