@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -206,7 +207,17 @@ LocalServer::LocalServer(Options options) : impl_(std::make_unique<Impl>()) {
         return;
     }
     httplib::Server* server = d.server.get();
-    d.listenThread = std::thread([server] { server->listen_after_bind(); });
+    auto listening = std::make_shared<std::atomic<bool>>(true);
+    d.listenThread = std::thread([server, listening] {
+        server->listen_after_bind();
+        listening->store(false);
+    });
+    // cpp-httplib's stop() does nothing before its accept loop runs, so the server is only
+    // handed out once it does (connections made meanwhile wait in the backlog).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!server->is_running() && listening->load() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
 }
 
 LocalServer::~LocalServer() { stop(); }

@@ -1,0 +1,915 @@
+// URLSession.cpp — sessions and data tasks over libcurl: one worker thread per running task,
+// idle time-outs, cancellation, server-trust challenges answered by the delegate before the
+// request is sent, proxies, and delivery on the delegate queue.
+#include <sdk/net/URLSession.h>
+
+#include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <openssl/x509_vfy.h>
+#include <openssl/x509v3.h>
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include <sdk/net/Reachability.h>
+
+#include "SecurityInternal.h"
+
+namespace sdk {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// --- errors -----------------------------------------------------------------------------------
+
+std::string describeURLError(long code, const std::string& host) {
+    switch (code) {
+        case URLError::cancelled: return "cancelled";
+        case URLError::badURL: return "bad URL";
+        case URLError::timedOut: return "The request timed out.";
+        case URLError::unsupportedURL: return "unsupported URL";
+        case URLError::cannotFindHost: return "A server with the specified hostname could not be found.";
+        case URLError::cannotConnectToHost: return "Could not connect to the server.";
+        case URLError::networkConnectionLost: return "The network connection was lost.";
+        case URLError::httpTooManyRedirects: return "too many HTTP redirects";
+        case URLError::notConnectedToInternet: return "The Internet connection appears to be offline.";
+        case URLError::badServerResponse: return "The server returned a bad response.";
+        case URLError::cannotDecodeContentData: return "cannot decode raw data";
+        case URLError::secureConnectionFailed:
+            return "An SSL error has occurred and a secure connection to the server cannot be made.";
+        case URLError::serverCertificateUntrusted:
+            return "The certificate for this server is invalid. You might be connecting to a server that is "
+                   "pretending to be \xE2\x80\x9C" + host + "\xE2\x80\x9D which could put your confidential "
+                   "information at risk.";
+        default: return "An unknown error occurred.";
+    }
+}
+
+Error makeURLError(long code, const std::optional<URL>& url, const std::string& detail = {}) {
+    Error e;
+    e.domain = URLError::domain;
+    e.code = code;
+    e.localizedDescription = describeURLError(code, url && url->host() ? *url->host() : std::string());
+    if (url) e.userInfo["NSErrorFailingURLStringKey"] = url->absoluteString();
+    if (!detail.empty()) e.userInfo["NSDebugDescription"] = detail;
+    return e;
+}
+
+bool isLoopbackHost(const std::string& host) {
+    if (host == "localhost" || host == "::1") return true;
+    in_addr a{};
+    return inet_pton(AF_INET, host.c_str(), &a) == 1 && (ntohl(a.s_addr) >> 24) == 127;
+}
+
+bool isIPLiteral(const std::string& host) {
+    in_addr a{};
+    in6_addr a6{};
+    return inet_pton(AF_INET, host.c_str(), &a) == 1 || inet_pton(AF_INET6, host.c_str(), &a6) == 1;
+}
+
+// --- process-wide state -----------------------------------------------------------------------
+
+void initCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_ALL); });
+}
+
+std::mutex& anchorsMutex() {
+    static std::mutex m;
+    return m;
+}
+std::optional<std::string>& processAnchors() {
+    static std::optional<std::string> v;
+    return v;
+}
+
+// Threads that run transfers. A task holds one for its whole run (it may wait inside a TLS
+// handshake for the delegate's answer), so the pool grows as needed; idle threads end after
+// a while. Never destroyed: threads may still be parked in it when the process exits.
+class TransferPool {
+public:
+    static TransferPool& shared() {
+        static auto* pool = new TransferPool();
+        return *pool;
+    }
+
+    void run(std::function<void()> job) {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+        if (idle_ > 0) {
+            cv_.notify_one();
+            return;
+        }
+        std::thread([this] { loop(); }).detach();
+    }
+
+private:
+    void loop() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            if (jobs_.empty()) {
+                ++idle_;
+                const bool woke = cv_.wait_for(lock, std::chrono::seconds(30), [&] { return !jobs_.empty(); });
+                --idle_;
+                if (!woke) return;
+            }
+            auto job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job();
+            job = nullptr;
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    std::deque<std::function<void()>> jobs_;
+    int idle_ = 0;
+};
+
+class SessionImpl;
+
+// --- tasks ------------------------------------------------------------------------------------
+
+class DataTaskImpl final : public URLSessionDataTask, public std::enable_shared_from_this<DataTaskImpl> {
+public:
+    DataTaskImpl(std::uint64_t id, URLRequest request, URLSession::DataTaskCompletion completion,
+                 std::weak_ptr<SessionImpl> session, bool rejected)
+        : id_(id), request_(std::move(request)), completion_(std::move(completion)), session_(std::move(session)),
+          rejected_(rejected) {}
+
+    void resume() override;
+    void cancel() override;
+
+    State state() const override { return state_.load(); }
+    std::uint64_t taskIdentifier() const override { return id_; }
+    const URLRequest& originalRequest() const override { return request_; }
+    std::shared_ptr<const URLResponse> response() const override {
+        std::lock_guard lock(mutex_);
+        return response_;
+    }
+    std::optional<Error> error() const override {
+        std::lock_guard lock(mutex_);
+        return error_;
+    }
+
+    // Runs on a transfer thread.
+    void perform();
+    // libcurl callbacks.
+    static size_t onBody(char* data, size_t size, size_t count, void* self);
+    static size_t onHeader(char* data, size_t size, size_t count, void* self);
+    static int onProgress(void* self, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow);
+    static CURLcode onSSLContext(CURL* easy, void* sslctx, void* self);
+    static int onVerify(X509_STORE_CTX* ctx, void* self);
+
+private:
+    struct Outcome {
+        std::optional<Data> data;
+        std::shared_ptr<const URLResponse> response;
+        std::optional<Error> error;
+    };
+
+    void finish(Outcome outcome);
+    void touch() { lastActivity_.store(SteadyClock::now().time_since_epoch().count()); }
+    bool idleExpired() const {
+        const auto last = SteadyClock::time_point(SteadyClock::duration(lastActivity_.load()));
+        return SteadyClock::now() - last > idleTimeout_;
+    }
+    std::string currentHost() const;
+    URLSessionAuthChallengeDisposition askDelegate(const std::shared_ptr<SecTrust>& trust, const std::string& host,
+                                                   int port);
+    CURL* configure(CURL* easy, curl_slist*& headers);
+
+    const std::uint64_t id_;
+    const URLRequest request_;
+    URLSession::DataTaskCompletion completion_;
+    std::weak_ptr<SessionImpl> session_;
+    // The session, from resume() on (set once, before the transfer starts; read-only after).
+    std::shared_ptr<SessionImpl> running_;
+    const bool rejected_;
+
+    std::atomic<State> state_{State::suspended};
+    std::atomic<bool> finished_{false};
+    std::atomic<bool> cancelled_{false};
+    mutable std::mutex mutex_;
+    std::condition_variable challengeCv_;
+    std::optional<URLSessionAuthChallengeDisposition> challengeAnswer_;
+    CURLM* multi_ = nullptr;  // while transferring, for wake-ups
+    CURL* easy_ = nullptr;
+    std::shared_ptr<const URLResponse> response_;
+    std::optional<Error> error_;
+
+    // Transfer state (transfer thread only).
+    Data body_;
+    int status_ = 0;
+    std::string httpVersion_;
+    HTTPHeaderFields headers_;
+    std::string lastHeaderName_;
+    std::atomic<SteadyClock::rep> lastActivity_{0};
+    SteadyClock::duration idleTimeout_{};
+    curl_off_t lastUp_ = 0;
+    curl_off_t lastDown_ = 0;
+    bool timedOut_ = false;
+    bool challengeCancelled_ = false;
+    bool trustRefused_ = false;
+    std::string trustFailureReason_;
+};
+
+// --- sessions ---------------------------------------------------------------------------------
+
+class SessionImpl final : public URLSession {
+public:
+    SessionImpl(URLSessionConfiguration configuration, std::shared_ptr<URLSessionDelegate> delegate,
+                std::shared_ptr<DispatchQueue> delegateQueue, bool isShared)
+        : configuration_(std::move(configuration)),
+          delegate_(std::move(delegate)),
+          delegateQueue_(std::move(delegateQueue)),
+          isShared_(isShared) {
+        initCurlOnce();
+    }
+
+    ~SessionImpl() override {
+        for (CURLM* m : idleMultis_) curl_multi_cleanup(m);
+    }
+
+    std::shared_ptr<URLSessionDataTask> dataTask(URLRequest request, DataTaskCompletion completion) override {
+        std::lock_guard lock(mutex_);
+        const std::uint64_t id = nextId_++;
+        auto self = std::static_pointer_cast<SessionImpl>(shared_from_this());
+        auto task = std::make_shared<DataTaskImpl>(id, std::move(request), std::move(completion), self, invalidated_);
+        if (!invalidated_) tasks_[id] = task;
+        return task;
+    }
+
+    const URLSessionConfiguration& configuration() const override { return configuration_; }
+    std::shared_ptr<URLSessionDelegate> delegate() const override {
+        std::lock_guard lock(mutex_);
+        return delegate_;
+    }
+    std::shared_ptr<DispatchQueue> delegateQueue() const override {
+        std::lock_guard lock(mutex_);
+        if (!delegateQueue_) delegateQueue_ = DispatchQueue::make("sdk.urlsession.delegate");
+        return delegateQueue_;
+    }
+
+    void invalidateAndCancel() override {
+        std::vector<std::shared_ptr<DataTaskImpl>> toCancel;
+        {
+            std::lock_guard lock(mutex_);
+            if (isShared_ || invalidated_) return;
+            invalidated_ = true;
+            for (auto& [id, weak] : tasks_) {
+                if (auto t = weak.lock()) toCancel.push_back(t);
+            }
+        }
+        for (auto& t : toCancel) t->cancel();
+        becomeInvalidIfDone();
+    }
+
+    void finishTasksAndInvalidate() override {
+        {
+            std::lock_guard lock(mutex_);
+            if (isShared_ || invalidated_) return;
+            invalidated_ = true;
+        }
+        becomeInvalidIfDone();
+    }
+
+    bool isInvalidated() const override {
+        std::lock_guard lock(mutex_);
+        return invalidated_;
+    }
+
+    std::size_t outstandingTaskCount() const override {
+        std::lock_guard lock(mutex_);
+        std::size_t n = 0;
+        for (const auto& [id, weak] : tasks_) n += weak.expired() ? 0 : 1;
+        return n;
+    }
+
+    // A task's completion has run.
+    void taskEnded(std::uint64_t id) {
+        {
+            std::lock_guard lock(mutex_);
+            tasks_.erase(id);
+        }
+        becomeInvalidIfDone();
+    }
+
+    // A multi handle for one transfer; connections stay in it between tasks of this session.
+    CURLM* takeMulti() {
+        {
+            std::lock_guard lock(mutex_);
+            if (!idleMultis_.empty()) {
+                CURLM* m = idleMultis_.back();
+                idleMultis_.pop_back();
+                return m;
+            }
+        }
+        CURLM* m = curl_multi_init();
+        if (m) curl_multi_setopt(m, CURLMOPT_MAXCONNECTS, 4L);
+        return m;
+    }
+    void returnMulti(CURLM* m) {
+        std::lock_guard lock(mutex_);
+        if (idleMultis_.size() < 4 && !invalidated_) {
+            idleMultis_.push_back(m);
+            return;
+        }
+        curl_multi_cleanup(m);
+    }
+
+private:
+    void becomeInvalidIfDone() {
+        std::shared_ptr<URLSessionDelegate> delegate;
+        {
+            std::lock_guard lock(mutex_);
+            if (!invalidated_ || becameInvalid_) return;
+            for (auto it = tasks_.begin(); it != tasks_.end();) {
+                it = it->second.expired() ? tasks_.erase(it) : std::next(it);
+            }
+            if (!tasks_.empty()) return;
+            becameInvalid_ = true;
+            delegate = std::move(delegate_);
+            delegate_.reset();
+        }
+        if (!delegate) return;
+        auto self = shared_from_this();
+        delegateQueue()->async([self, delegate] { delegate->urlSessionDidBecomeInvalid(*self, std::nullopt); });
+    }
+
+    const URLSessionConfiguration configuration_;
+    mutable std::mutex mutex_;
+    std::shared_ptr<URLSessionDelegate> delegate_;
+    mutable std::shared_ptr<DispatchQueue> delegateQueue_;
+    const bool isShared_;
+    bool invalidated_ = false;
+    bool becameInvalid_ = false;
+    std::uint64_t nextId_ = 1;
+    std::map<std::uint64_t, std::weak_ptr<DataTaskImpl>> tasks_;
+    std::vector<CURLM*> idleMultis_;
+};
+
+// --- task implementation ------------------------------------------------------------------------
+
+void DataTaskImpl::resume() {
+    State expected = State::suspended;
+    if (!state_.compare_exchange_strong(expected, State::running)) return;
+    auto session = session_.lock();
+    if (!session || rejected_) {
+        // Created after the session was invalidated (or outlived it): nothing is sent.
+        finish({std::nullopt, nullptr, makeURLError(URLError::cancelled, request_.url)});
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        running_ = session;
+    }
+    auto self = shared_from_this();
+    TransferPool::shared().run([self] { self->perform(); });
+}
+
+void DataTaskImpl::cancel() {
+    {
+        std::lock_guard lock(mutex_);
+        if (finished_.load() || cancelled_.load()) return;
+        cancelled_.store(true);
+        state_.store(State::canceling);
+        if (multi_) curl_multi_wakeup(multi_);
+    }
+    challengeCv_.notify_all();
+    finish({std::nullopt, nullptr, makeURLError(URLError::cancelled, request_.url)});
+}
+
+void DataTaskImpl::finish(Outcome outcome) {
+    if (finished_.exchange(true)) return;
+    std::shared_ptr<SessionImpl> session;
+    {
+        std::lock_guard lock(mutex_);
+        session = running_ ? running_ : session_.lock();
+        response_ = outcome.response;
+        error_ = outcome.error;
+    }
+    state_.store(State::completed);
+    auto self = shared_from_this();
+    auto deliver = [self, session, outcome = std::move(outcome)]() mutable {
+        if (self->completion_) {
+            auto completion = std::move(self->completion_);
+            self->completion_ = nullptr;
+            completion(std::move(outcome.data), std::move(outcome.response), std::move(outcome.error));
+        }
+        if (session) session->taskEnded(self->id_);
+    };
+    if (session) {
+        session->delegateQueue()->async(std::move(deliver));
+    } else {
+        // The session is gone: deliver on a queue of our own.
+        static auto orphanQueue = DispatchQueue::make("sdk.urlsession.orphans");
+        orphanQueue->async(std::move(deliver));
+    }
+}
+
+std::string DataTaskImpl::currentHost() const {
+    char* effective = nullptr;
+    if (easy_ && curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective) {
+        if (auto url = URL::fromString(effective); url && url->host()) return *url->host();
+    }
+    return request_.url && request_.url->host() ? *request_.url->host() : std::string();
+}
+
+URLSessionAuthChallengeDisposition DataTaskImpl::askDelegate(const std::shared_ptr<SecTrust>& trust,
+                                                             const std::string& host, int port) {
+    auto session = running_;
+    auto delegate = session ? session->delegate() : nullptr;
+    if (!delegate) return URLSessionAuthChallengeDisposition::performDefaultHandling;
+
+    URLAuthenticationChallenge challenge;
+    challenge.protectionSpace.host = host;
+    challenge.protectionSpace.port = port;
+    challenge.protectionSpace.protocol = "https";
+    challenge.protectionSpace.authenticationMethod = std::string(URLProtectionSpace::authenticationMethodServerTrust);
+    challenge.protectionSpace.serverTrust = trust;
+
+    {
+        std::lock_guard lock(mutex_);
+        challengeAnswer_.reset();
+    }
+    std::weak_ptr<DataTaskImpl> weakSelf = shared_from_this();
+    auto answered = std::make_shared<std::atomic<bool>>(false);
+    URLSessionChallengeCompletion handler = [weakSelf, answered](URLSessionAuthChallengeDisposition disposition,
+                                                                 std::optional<URLCredential>) {
+        if (answered->exchange(true)) return;  // only the first answer counts
+        auto self = weakSelf.lock();
+        if (!self) return;
+        {
+            std::lock_guard lock(self->mutex_);
+            self->challengeAnswer_ = disposition;
+        }
+        self->challengeCv_.notify_all();
+    };
+    session->delegateQueue()->async([session, delegate, challenge, handler] {
+        delegate->urlSession(*session, challenge, handler);
+    });
+
+    std::unique_lock lock(mutex_);
+    while (!challengeAnswer_ && !cancelled_.load()) {
+        if (idleExpired()) {
+            timedOut_ = true;
+            return URLSessionAuthChallengeDisposition::cancelAuthenticationChallenge;
+        }
+        challengeCv_.wait_for(lock, std::chrono::milliseconds(20));
+    }
+    if (!challengeAnswer_) return URLSessionAuthChallengeDisposition::cancelAuthenticationChallenge;
+    return *challengeAnswer_;
+}
+
+// OpenSSL's certificate check for a new TLS connection: evaluate the chain (anchors and host
+// name), let the delegate judge, and accept or refuse before the handshake completes.
+int DataTaskImpl::onVerify(X509_STORE_CTX* ctx, void* arg) {
+    auto* self = static_cast<DataTaskImpl*>(arg);
+    const std::string host = self->currentHost();
+    X509_VERIFY_PARAM* param = X509_STORE_CTX_get0_param(ctx);
+    X509_VERIFY_PARAM_set_hostflags(param, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
+    if (isIPLiteral(host)) {
+        X509_VERIFY_PARAM_set1_ip_asc(param, host.c_str());
+    } else {
+        X509_VERIFY_PARAM_set1_host(param, host.c_str(), host.size());
+    }
+    const bool chainOK = X509_verify_cert(ctx) == 1;
+    const int verifyError = X509_STORE_CTX_get_error(ctx);
+
+    std::vector<std::shared_ptr<SecCertificate>> chain;
+    X509* leaf = X509_STORE_CTX_get0_cert(ctx);
+    if (leaf) {
+        if (auto c = detail::certificateFromX509(leaf)) chain.push_back(c);
+    }
+    STACK_OF(X509)* built = chainOK ? X509_STORE_CTX_get0_chain(ctx) : X509_STORE_CTX_get0_untrusted(ctx);
+    for (int i = 0; built && i < sk_X509_num(built); ++i) {
+        X509* cert = sk_X509_value(built, i);
+        if (cert == leaf || (leaf && X509_cmp(cert, leaf) == 0)) continue;
+        if (auto c = detail::certificateFromX509(cert)) chain.push_back(c);
+    }
+    std::optional<Error> evaluationError;
+    if (!chainOK) {
+        evaluationError = makeURLError(URLError::serverCertificateUntrusted, self->request_.url,
+                                       X509_verify_cert_error_string(verifyError));
+    }
+    auto trust = std::make_shared<SecTrust>(std::move(chain), host, evaluationError);
+
+    long port = 443;
+    curl_easy_getinfo(self->easy_, CURLINFO_PRIMARY_PORT, &port);
+    if (self->request_.url && self->request_.url->port()) port = *self->request_.url->port();
+    switch (self->askDelegate(trust, host, static_cast<int>(port))) {
+        case URLSessionAuthChallengeDisposition::useCredential:
+            X509_STORE_CTX_set_error(ctx, X509_V_OK);
+            return 1;
+        case URLSessionAuthChallengeDisposition::performDefaultHandling:
+            if (chainOK) return 1;
+            self->trustRefused_ = true;
+            self->trustFailureReason_ = X509_verify_cert_error_string(verifyError);
+            return 0;
+        case URLSessionAuthChallengeDisposition::cancelAuthenticationChallenge:
+        case URLSessionAuthChallengeDisposition::rejectProtectionSpace:
+            self->challengeCancelled_ = true;
+            X509_STORE_CTX_set_error(ctx, X509_V_ERR_APPLICATION_VERIFICATION);
+            return 0;
+    }
+    return 0;
+}
+
+CURLcode DataTaskImpl::onSSLContext(CURL*, void* sslctx, void* arg) {
+    auto* self = static_cast<DataTaskImpl*>(arg);
+    auto* ctx = static_cast<SSL_CTX*>(sslctx);
+    const auto& config = self->running_->configuration();
+    std::vector<std::string> files;
+    if (config.additionalTrustAnchorsFile) files.push_back(*config.additionalTrustAnchorsFile);
+    if (auto process = URLSessionConfiguration::processAdditionalTrustAnchorsFile()) files.push_back(*process);
+    X509_STORE* store = SSL_CTX_get_cert_store(ctx);
+    if (!config.useSystemTrustAnchors) {
+        store = X509_STORE_new();
+        SSL_CTX_set_cert_store(ctx, store);
+    }
+    for (const auto& f : files) {
+        if (!f.empty()) X509_STORE_load_file(store, f.c_str());
+    }
+    SSL_CTX_set_cert_verify_callback(ctx, &DataTaskImpl::onVerify, self);
+    return CURLE_OK;
+}
+
+size_t DataTaskImpl::onBody(char* data, size_t size, size_t count, void* arg) {
+    auto* self = static_cast<DataTaskImpl*>(arg);
+    if (self->cancelled_.load()) return 0;
+    self->touch();
+    self->body_.insert(self->body_.end(), data, data + size * count);
+    return size * count;
+}
+
+size_t DataTaskImpl::onHeader(char* data, size_t size, size_t count, void* arg) {
+    auto* self = static_cast<DataTaskImpl*>(arg);
+    const size_t len = size * count;
+    if (self->cancelled_.load()) return 0;
+    self->touch();
+    std::string_view line(data, len);
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+    if (line.rfind("HTTP/", 0) == 0) {
+        // A new response (after a redirect or an interim 1xx): start over.
+        self->headers_.clear();
+        self->lastHeaderName_.clear();
+        self->body_.clear();
+        const auto sp = line.find(' ');
+        self->httpVersion_ = std::string(line.substr(0, sp));
+        if (sp != std::string_view::npos) self->status_ = std::atoi(std::string(line.substr(sp + 1, 3)).c_str());
+        return len;
+    }
+    if (line.empty()) return len;
+    if ((line.front() == ' ' || line.front() == '\t') && !self->lastHeaderName_.empty()) {
+        auto it = self->headers_.find(self->lastHeaderName_);
+        if (it != self->headers_.end()) {
+            while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+            it->second += " ";
+            it->second += line;
+        }
+        return len;
+    }
+    const auto colon = line.find(':');
+    if (colon == std::string_view::npos) return len;
+    std::string name(line.substr(0, colon));
+    std::string_view value = line.substr(colon + 1);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+    auto it = self->headers_.find(name);
+    if (it == self->headers_.end()) {
+        self->headers_.emplace(name, std::string(value));
+    } else {
+        // Repeated fields are joined, as HTTP allows ("Set-Cookie" included, as the platform does).
+        it->second += ", ";
+        it->second += value;
+    }
+    self->lastHeaderName_ = name;
+    return len;
+}
+
+int DataTaskImpl::onProgress(void* arg, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t ulnow) {
+    auto* self = static_cast<DataTaskImpl*>(arg);
+    if (self->cancelled_.load()) return 1;
+    if (ulnow != self->lastUp_ || dlnow != self->lastDown_) {
+        self->lastUp_ = ulnow;
+        self->lastDown_ = dlnow;
+        self->touch();
+    }
+    return 0;
+}
+
+CURL* DataTaskImpl::configure(CURL* easy, curl_slist*& headers) {
+    const auto& config = running_->configuration();
+    const URL& url = *request_.url;
+    curl_easy_setopt(easy, CURLOPT_URL, url.absoluteString().c_str());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 16L);
+    curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+
+    // Method and body.
+    const std::string& method = request_.httpMethod.empty() ? std::string("GET") : request_.httpMethod;
+    const bool hasBody = request_.httpBody.has_value();
+    if (method == "HEAD") {
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    } else if (method == "GET" && !hasBody) {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    } else {
+        if (hasBody || method == "POST") {
+            static const char empty[] = "";
+            const char* bytes = hasBody && !request_.httpBody->empty()
+                                    ? reinterpret_cast<const char*>(request_.httpBody->data())
+                                    : empty;
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(hasBody ? request_.httpBody->size() : 0));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, bytes);
+        }
+        if (method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+    }
+
+    // Header fields: the session's additional ones, then the request's (which win).
+    HTTPHeaderFields fields;
+    for (const auto& [k, v] : config.httpAdditionalHeaders) fields[k] = v;
+    for (const auto& [k, v] : request_.allHTTPHeaderFields) {
+        fields.erase(k);
+        fields.emplace(k, v);
+    }
+    auto hasField = [&](std::string_view name) { return fields.find(name) != fields.end(); };
+    for (const auto& [k, v] : fields) {
+        // A line break in a name or value would start a new header field: such fields are
+        // not sent.
+        if (k.empty() || k.find_first_of("\r\n:") != std::string::npos || v.find_first_of("\r\n") != std::string::npos ||
+            k.find('\0') != std::string::npos || v.find('\0') != std::string::npos) {
+            continue;
+        }
+        const std::string line = v.empty() ? k + ";" : k + ": " + v;
+        headers = curl_slist_append(headers, line.c_str());
+    }
+    headers = curl_slist_append(headers, "Expect:");
+    if (!hasField("Content-Type")) headers = curl_slist_append(headers, "Content-Type:");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    if (!hasField("User-Agent")) curl_easy_setopt(easy, CURLOPT_USERAGENT, "sdk-net/1.0");
+    if (!hasField("Accept-Encoding")) curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+
+    // Time-outs: the idle limit is watched by the transfer loop; connecting has the same limit.
+    double idle = request_.timeoutInterval > 0 ? request_.timeoutInterval : URLRequest::defaultTimeoutInterval;
+    if (config.timeoutIntervalForRequest > 0) idle = std::min(idle, config.timeoutIntervalForRequest);
+    idleTimeout_ = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(idle));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::max(1L, static_cast<long>(idle * 1000)));
+    if (config.timeoutIntervalForResource > 0 && config.timeoutIntervalForResource < 2.0e6) {
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(config.timeoutIntervalForResource * 1000));
+    }
+
+    // Proxy.
+    const std::string scheme = url.scheme().value_or("");
+    const std::string host = url.host().value_or("");
+    if (config.connectionProxyDictionary) {
+        const auto& dict = *config.connectionProxyDictionary;
+        const bool tls = scheme == "https";
+        auto entry = [&](std::string_view key) -> const PropertyValue* {
+            auto it = dict.find(std::string(key));
+            return it == dict.end() ? nullptr : &it->second;
+        };
+        const PropertyValue* enable = entry(tls ? URLProxyKey::httpsEnable : URLProxyKey::httpEnable);
+        const PropertyValue* server = entry(tls ? URLProxyKey::httpsProxy : URLProxyKey::httpProxy);
+        const PropertyValue* port = entry(tls ? URLProxyKey::httpsPort : URLProxyKey::httpPort);
+        const bool on = enable && enable->boolValue().value_or(false);
+        const std::string proxyHost = server ? server->stringValue().value_or("") : std::string();
+        const long proxyPort = port ? static_cast<long>(port->integerValue().value_or(0)) : 0;
+        if (on && !proxyHost.empty() && proxyHost.find_first_of("/@ \r\n") == std::string::npos) {
+            const bool v6 = proxyHost.find(':') != std::string::npos && proxyHost.front() != '[';
+            const std::string proxyURL = "http://" + (v6 ? "[" + proxyHost + "]" : proxyHost) +
+                                         (proxyPort > 0 ? ":" + std::to_string(proxyPort) : std::string());
+            curl_easy_setopt(easy, CURLOPT_PROXY, proxyURL.c_str());
+            curl_easy_setopt(easy, CURLOPT_NOPROXY, "");
+            if (tls) curl_easy_setopt(easy, CURLOPT_HTTPPROXYTUNNEL, 1L);
+        } else {
+            curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        }
+    } else if (isLoopbackHost(host)) {
+        curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    }
+
+    // TLS: the peer is always verified; the host-name check is part of our own evaluation.
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 0L);
+    curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+    curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &DataTaskImpl::onSSLContext);
+    curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, this);
+
+    // Callbacks.
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &DataTaskImpl::onBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &DataTaskImpl::onHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &DataTaskImpl::onProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    return easy;
+}
+
+void DataTaskImpl::perform() {
+    if (cancelled_.load()) return;
+    const auto& url = request_.url;
+    if (!url || !url->isValid()) {
+        finish({std::nullopt, nullptr, makeURLError(URLError::badURL, url)});
+        return;
+    }
+    const std::string scheme = url->scheme().value_or("");
+    if (scheme != "http" && scheme != "https") {
+        finish({std::nullopt, nullptr, makeURLError(URLError::unsupportedURL, url)});
+        return;
+    }
+    if (!url->host() || url->host()->empty()) {
+        finish({std::nullopt, nullptr, makeURLError(URLError::badURL, url)});
+        return;
+    }
+
+    CURL* easy = curl_easy_init();
+    CURLM* multi = running_->takeMulti();
+    if (!easy || !multi) {
+        if (easy) curl_easy_cleanup(easy);
+        if (multi) curl_multi_cleanup(multi);
+        finish({std::nullopt, nullptr, makeURLError(URLError::unknown, url, "libcurl could not start a transfer")});
+        return;
+    }
+    char errorBuffer[CURL_ERROR_SIZE] = {0};
+    curl_slist* headers = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        easy_ = easy;
+    }
+    configure(easy, headers);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+    touch();
+    curl_multi_add_handle(multi, easy);
+    {
+        std::lock_guard lock(mutex_);
+        multi_ = multi;
+    }
+
+    CURLcode result = CURLE_OK;
+    bool done = false;
+    while (!done) {
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        int queued = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+            if (msg->msg == CURLMSG_DONE) {
+                result = msg->data.result;
+                done = true;
+            }
+        }
+        if (done || running == 0) break;
+        if (cancelled_.load()) break;
+        if (idleExpired()) {
+            timedOut_ = true;
+            break;
+        }
+        const auto last = SteadyClock::time_point(SteadyClock::duration(lastActivity_.load()));
+        const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(last + idleTimeout_ - SteadyClock::now());
+        const int waitMs = static_cast<int>(std::clamp<long long>(remaining.count() + 1, 1, 1000));
+        curl_multi_poll(multi, nullptr, 0, waitMs, nullptr);
+    }
+
+    {
+        std::lock_guard lock(mutex_);
+        multi_ = nullptr;
+    }
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    char* effective = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective);
+    std::optional<URL> finalURL = effective ? URL::fromString(effective) : std::nullopt;
+    if (!finalURL) finalURL = url;
+    curl_multi_remove_handle(multi, easy);
+    {
+        std::lock_guard lock(mutex_);
+        easy_ = nullptr;
+    }
+    curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
+    if (done && result == CURLE_OK) {
+        running_->returnMulti(multi);
+    } else {
+        curl_multi_cleanup(multi);  // an aborted transfer leaves nothing worth reusing
+    }
+
+    if (cancelled_.load()) return;  // cancel() has already answered
+
+    std::shared_ptr<const URLResponse> response;
+    if (status > 0) {
+        response = std::make_shared<HTTPURLResponse>(*finalURL, static_cast<int>(status),
+                                                     httpVersion_.empty() ? "HTTP/1.1" : httpVersion_, headers_);
+    }
+    if (timedOut_) {
+        finish({std::nullopt, response, makeURLError(URLError::timedOut, url)});
+        return;
+    }
+    if (!done) {
+        finish({std::nullopt, response, makeURLError(URLError::unknown, url, "the transfer ended without a result")});
+        return;
+    }
+    if (result == CURLE_OK) {
+        finish({std::move(body_), response, std::nullopt});
+        return;
+    }
+
+    const std::string detail = errorBuffer[0] ? std::string(errorBuffer) : std::string(curl_easy_strerror(result));
+    long code = URLError::unknown;
+    if (challengeCancelled_) {
+        code = URLError::cancelled;
+    } else if (trustRefused_) {
+        code = URLError::serverCertificateUntrusted;
+    } else {
+        switch (result) {
+            case CURLE_UNSUPPORTED_PROTOCOL: code = URLError::unsupportedURL; break;
+            case CURLE_URL_MALFORMAT: code = URLError::badURL; break;
+            case CURLE_COULDNT_RESOLVE_HOST:
+            case CURLE_COULDNT_RESOLVE_PROXY: code = URLError::cannotFindHost; break;
+            case CURLE_COULDNT_CONNECT: code = URLError::cannotConnectToHost; break;
+            case CURLE_OPERATION_TIMEDOUT: code = URLError::timedOut; break;
+            case CURLE_SSL_CONNECT_ERROR: code = URLError::secureConnectionFailed; break;
+            case CURLE_PEER_FAILED_VERIFICATION: code = URLError::serverCertificateUntrusted; break;
+            case CURLE_SEND_ERROR:
+            case CURLE_RECV_ERROR:
+            case CURLE_GOT_NOTHING:
+            case CURLE_PARTIAL_FILE:
+            case CURLE_HTTP2:
+            case CURLE_HTTP2_STREAM: code = URLError::networkConnectionLost; break;
+            case CURLE_TOO_MANY_REDIRECTS: code = URLError::httpTooManyRedirects; break;
+            case CURLE_BAD_CONTENT_ENCODING: code = URLError::cannotDecodeContentData; break;
+            case CURLE_WEIRD_SERVER_REPLY: code = URLError::badServerResponse; break;
+            case CURLE_ABORTED_BY_CALLBACK: code = URLError::cancelled; break;
+            default: break;
+        }
+        // Without any usable route the failure is the machine being offline.
+        if ((code == URLError::cannotFindHost || code == URLError::cannotConnectToHost) &&
+            !isLoopbackHost(url->host().value_or("")) && !NetworkReachability::isConnected()) {
+            code = URLError::notConnectedToInternet;
+        }
+    }
+    Error error = makeURLError(code, url, trustRefused_ ? trustFailureReason_ : detail);
+    finish({std::nullopt, code == URLError::cancelled ? nullptr : response, std::move(error)});
+}
+
+}  // namespace
+
+// --- public entry points -------------------------------------------------------------------------
+
+URLSessionConfiguration URLSessionConfiguration::defaultConfiguration() { return URLSessionConfiguration{}; }
+URLSessionConfiguration URLSessionConfiguration::ephemeral() { return URLSessionConfiguration{}; }
+
+void URLSessionConfiguration::setAdditionalTrustAnchorsFile(std::optional<std::string> pemFile) {
+    std::lock_guard lock(anchorsMutex());
+    processAnchors() = std::move(pemFile);
+}
+
+std::optional<std::string> URLSessionConfiguration::processAdditionalTrustAnchorsFile() {
+    std::lock_guard lock(anchorsMutex());
+    return processAnchors();
+}
+
+void URLSessionDelegate::urlSession(URLSession&, const URLAuthenticationChallenge&,
+                                    URLSessionChallengeCompletion completionHandler) {
+    completionHandler(URLSessionAuthChallengeDisposition::performDefaultHandling, std::nullopt);
+}
+
+void URLSessionDelegate::urlSessionDidBecomeInvalid(URLSession&, const std::optional<Error>&) {}
+
+std::shared_ptr<URLSession> URLSession::sharedPointer() {
+    static auto* session = new std::shared_ptr<URLSession>(
+        std::make_shared<SessionImpl>(URLSessionConfiguration::defaultConfiguration(), nullptr, nullptr, true));
+    return *session;
+}
+
+URLSession& URLSession::shared() { return *sharedPointer(); }
+
+std::shared_ptr<URLSession> URLSession::make(URLSessionConfiguration configuration,
+                                             std::shared_ptr<URLSessionDelegate> delegate,
+                                             std::shared_ptr<DispatchQueue> delegateQueue) {
+    return std::make_shared<SessionImpl>(std::move(configuration), std::move(delegate), std::move(delegateQueue), false);
+}
+
+std::shared_ptr<DispatchQueue> URLSession::mainQueue() {
+    return std::shared_ptr<DispatchQueue>(&DispatchQueue::main(), [](DispatchQueue*) {});
+}
+
+std::shared_ptr<URLSessionDataTask> URLSession::dataTask(URL url, DataTaskCompletion completion) {
+    return dataTask(URLRequest(std::move(url)), std::move(completion));
+}
+
+}  // namespace sdk

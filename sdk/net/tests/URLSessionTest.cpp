@@ -1,0 +1,309 @@
+// URLSessionTest.cpp — data tasks over plain HTTP against the local server: what is sent, what
+// comes back, time-outs, refused connections, delivery queues, cancellation and invalidation.
+#include <sdk/net/URLSession.h>
+#include <sdk/testing/LocalServer.h>
+
+#include <gtest/gtest.h>
+
+#include "SessionTestSupport.h"
+
+using namespace nettest;
+using sdk::test::CannedResponse;
+using sdk::test::LocalServer;
+
+TEST(URLSession, GetSendsPathQueryAndHeadersAndReturnsStatusHeadersAndBody) {
+    LocalServer server;
+    ASSERT_TRUE(server.isRunning());
+    CannedResponse answer = CannedResponse::json(R"({"ok":true})");
+    answer.headers = {{"X-Answer", "42"}};
+    server.route("GET", "/v1/menu items", answer);
+
+    auto config = sdk::URLSessionConfiguration::defaultConfiguration();
+    config.httpAdditionalHeaders = {{"Country", "AR"}, {"Authorization", "session-wide"}};
+    auto session = mainSession(config);
+    auto req = request(server.url("/v1/menu%20items?country=AR&q=a%20b"));
+    req.setValue("Bearer abc", "Authorization");
+    const Outcome out = send(*session, req);
+
+    ASSERT_FALSE(out.error) << out.error->localizedDescription;
+    EXPECT_EQ(out.calls, 1);
+    EXPECT_TRUE(out.onMainThread);
+    EXPECT_EQ(out.status(), 200);
+    EXPECT_EQ(out.body(), R"({"ok":true})");
+    EXPECT_EQ(out.http()->value("x-answer"), "42");
+    EXPECT_EQ(out.http()->mimeType(), "application/json");
+    EXPECT_EQ(out.http()->url()->absoluteString(), server.url("/v1/menu%20items?country=AR&q=a%20b"));
+
+    auto got = server.lastRequest();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->method, "GET");
+    EXPECT_EQ(got->path, "/v1/menu items");
+    EXPECT_EQ(got->query, "country=AR&q=a%20b");
+    EXPECT_EQ(got->queryValue("q"), "a b");
+    EXPECT_EQ(got->header("Authorization"), "Bearer abc");  // the request's own field wins
+    EXPECT_EQ(got->header("Country"), "AR");
+    EXPECT_FALSE(got->hasHeader("Expect"));
+    EXPECT_TRUE(got->body.empty());
+}
+
+TEST(URLSession, SendsBodiesExactlyWithEveryMethod) {
+    LocalServer server;
+    server.setCatchAll([](const sdk::test::RecordedRequest& r) { return CannedResponse::text("echo:" + r.body); });
+    auto session = mainSession();
+    struct Case {
+        const char* method;
+        std::string body;
+        bool withContentType;
+    };
+    const Case cases[] = {
+        {"POST", R"({"variables":{},"query":"{ me }"})", true},
+        {"POST", "raw bytes \x01\x02", false},
+        {"PUT", "put-body", false},
+        {"PATCH", "patch-body", true},
+        {"DELETE", "", false},
+        {"POST", std::string(4096, 'x'), false},  // large enough that curl would otherwise ask to continue
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        auto req = request(server.url("/echo"), c.method);
+        if (!c.body.empty()) req.setHTTPBody(c.body);
+        if (c.withContentType) req.setValue("application/json", "Content-Type");
+        const Outcome out = send(*session, req);
+        ASSERT_FALSE(out.error);
+        EXPECT_EQ(out.body(), "echo:" + c.body);
+        auto got = server.lastRequest();
+        EXPECT_EQ(got->method, c.method);
+        EXPECT_EQ(got->body, c.body);
+        // Only the request's own content type is sent; nothing is added for it.
+        EXPECT_EQ(got->header("Content-Type"),
+                  c.withContentType ? std::optional<std::string>("application/json") : std::nullopt);
+        EXPECT_FALSE(got->hasHeader("Expect"));
+    }
+}
+
+TEST(URLSession, EveryStatusIsAResponseNotAnError) {
+    LocalServer server;
+    const int codes[] = {200, 201, 204, 304, 400, 401, 403, 404, 500, 503};
+    for (int code : codes) {
+        CannedResponse r = code == 204 || code == 304 ? CannedResponse::empty(code)
+                                                      : CannedResponse::json(R"({"code":)" + std::to_string(code) + "}", code);
+        server.route("GET", "/status/" + std::to_string(code), r);
+    }
+    auto session = mainSession();
+    for (int code : codes) {
+        SCOPED_TRACE(code);
+        const Outcome out = send(*session, request(server.url("/status/" + std::to_string(code))));
+        ASSERT_FALSE(out.error);
+        EXPECT_EQ(out.status(), code);
+        ASSERT_TRUE(out.data);
+        EXPECT_EQ(out.body().empty(), code == 204 || code == 304);
+    }
+}
+
+TEST(URLSession, FollowsRedirectsAndReportsTheLastResponse) {
+    LocalServer server;
+    CannedResponse moved = CannedResponse::empty(302);
+    moved.headers = {{"Location", "/final"}};
+    server.route("GET", "/start", moved);
+    server.route("GET", "/final", CannedResponse::text("arrived"));
+    const Outcome out = send(*mainSession(), request(server.url("/start")));
+    ASSERT_FALSE(out.error);
+    EXPECT_EQ(out.status(), 200);
+    EXPECT_EQ(out.body(), "arrived");
+    EXPECT_EQ(out.http()->url()->path(), "/final");
+    EXPECT_EQ(server.requestCount(), 2u);
+}
+
+TEST(URLSession, AnAnswerSlowerThanTheTimeOutFailsWithTimedOut) {
+    LocalServer server;
+    CannedResponse slow = CannedResponse::text("late");
+    slow.delaySeconds = 30;  // cut short when the server stops
+    server.route("GET", "/slow", slow);
+    auto session = mainSession();
+
+    auto req = request(server.url("/slow"));
+    req.timeoutInterval = 0.3;
+    Outcome out = send(*session, req);
+    ASSERT_TRUE(out.error);
+    EXPECT_EQ(out.error->domain, "NSURLErrorDomain");
+    EXPECT_EQ(out.error->code, sdk::URLError::timedOut);
+    EXPECT_EQ(out.error->localizedDescription, "The request timed out.");
+    EXPECT_EQ(out.error->userInfo.at("NSErrorFailingURLStringKey"), server.url("/slow"));
+    EXPECT_EQ(out.calls, 1);
+
+    // The session's limit applies too when it is the shorter one.
+    auto config = sdk::URLSessionConfiguration::defaultConfiguration();
+    config.timeoutIntervalForRequest = 0.3;
+    out = send(*mainSession(config), request(server.url("/slow")));
+    EXPECT_EQ(out.errorCode(), sdk::URLError::timedOut);
+}
+
+TEST(URLSession, ErrorsBeforeAnyAnswer) {
+    int closedPort = 0;
+    {
+        LocalServer gone;
+        closedPort = gone.port();
+    }
+    auto session = mainSession();
+    struct Case {
+        std::string url;
+        long code;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:" + std::to_string(closedPort) + "/x", sdk::URLError::cannotConnectToHost},
+        {"ftp://127.0.0.1/file", sdk::URLError::unsupportedURL},
+        {"relative/path", sdk::URLError::unsupportedURL},
+        {"http:///nohost", sdk::URLError::badURL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        const Outcome out = send(*session, request(c.url));
+        EXPECT_EQ(out.errorCode(), c.code);
+        EXPECT_FALSE(out.data);
+        EXPECT_FALSE(out.response);
+        EXPECT_EQ(out.calls, 1);
+    }
+    // A request without a URL.
+    const Outcome none = send(*session, sdk::URLRequest());
+    EXPECT_EQ(none.errorCode(), sdk::URLError::badURL);
+}
+
+TEST(URLSession, DoesNotSendHeaderFieldsThatWouldSplitTheRequest) {
+    LocalServer server;
+    server.setCatchAll(CannedResponse::text("ok"));
+    auto req = request(server.url("/h"));
+    req.setValue("a\r\nInjected: yes", "X-Value");
+    req.setValue("fine", "X-Fine");
+    const Outcome out = send(*mainSession(), req);
+    ASSERT_FALSE(out.error);
+    auto got = server.lastRequest();
+    EXPECT_FALSE(got->hasHeader("Injected"));
+    EXPECT_FALSE(got->hasHeader("X-Value"));
+    EXPECT_EQ(got->header("X-Fine"), "fine");
+}
+
+TEST(URLSession, DeliversOnTheDelegateQueueOrOnItsOwnSerialQueue) {
+    LocalServer server;
+    server.setCatchAll(CannedResponse::text("ok"));
+
+    auto queue = sdk::DispatchQueue::make("test.delivery");
+    auto onQueue = sdk::URLSession::make(sdk::URLSessionConfiguration::defaultConfiguration(), nullptr, queue);
+    std::atomic<bool> ranOnQueue{false};
+    Collector c1;
+    auto inner = c1.completion();
+    auto task = onQueue->dataTask(request(server.url("/a")), [&](auto data, auto response, auto error) {
+        ranOnQueue = queue->isCurrent();
+        inner(std::move(data), std::move(response), std::move(error));
+    });
+    task->resume();
+    EXPECT_FALSE(c1.wait().error);
+    EXPECT_TRUE(ranOnQueue.load());
+
+    // Without a queue the session makes its own; never the main thread.
+    auto own = sdk::URLSession::make();
+    std::atomic<bool> onOwnQueue{false};
+    Collector c2;
+    auto inner2 = c2.completion();
+    own->dataTask(request(server.url("/b")), [&](auto data, auto response, auto error) {
+           onOwnQueue = own->delegateQueue()->isCurrent();
+           inner2(std::move(data), std::move(response), std::move(error));
+       })->resume();
+    const Outcome out2 = c2.wait();
+    EXPECT_FALSE(out2.onMainThread);
+    EXPECT_TRUE(onOwnQueue.load());
+
+    // The shared session works the same way, and the main queue is free meanwhile.
+    Collector c3;
+    sdk::URLSession::shared().dataTask(request(server.url("/c")), c3.completion())->resume();
+    const Outcome out3 = c3.wait();
+    EXPECT_EQ(out3.status(), 200);
+    EXPECT_FALSE(out3.onMainThread);
+}
+
+TEST(URLSession, CancelCompletesOnceWithCancelled) {
+    LocalServer server;
+    CannedResponse slow = CannedResponse::text("late");
+    slow.delaySeconds = 30;
+    server.route("GET", "/slow", slow);
+    auto session = mainSession();
+
+    Collector running;
+    auto task = session->dataTask(request(server.url("/slow")), running.completion());
+    EXPECT_EQ(task->state(), sdk::URLSessionTask::State::suspended);
+    task->resume();
+    EXPECT_EQ(task->state(), sdk::URLSessionTask::State::running);
+    sdk::test::runMainQueueUntil([&] { return server.requestCount() == 1; });
+    task->cancel();
+    task->cancel();
+    const Outcome out = running.wait();
+    EXPECT_EQ(out.errorCode(), sdk::URLError::cancelled);
+    EXPECT_EQ(out.error->localizedDescription, "cancelled");
+    EXPECT_EQ(task->state(), sdk::URLSessionTask::State::completed);
+    EXPECT_EQ(task->error()->code, sdk::URLError::cancelled);
+
+    // Cancelled before it starts: answered too, and nothing is sent.
+    Collector suspended;
+    auto never = session->dataTask(request(server.url("/never")), suspended.completion());
+    never->cancel();
+    never->resume();
+    EXPECT_EQ(suspended.wait().errorCode(), sdk::URLError::cancelled);
+
+    // Cancelling after the answer changes nothing.
+    server.route("GET", "/fast", CannedResponse::text("ok"));
+    Collector done;
+    auto fast = session->dataTask(request(server.url("/fast")), done.completion());
+    fast->resume();
+    EXPECT_FALSE(done.wait().error);
+    fast->cancel();
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(running.calls.load() + suspended.calls.load() + done.calls.load(), 3);
+    EXPECT_EQ(server.requestCount(), 2u);
+}
+
+namespace {
+
+class InvalidationDelegate : public sdk::URLSessionDelegate {
+public:
+    std::atomic<int> invalidations{0};
+    void urlSessionDidBecomeInvalid(sdk::URLSession&, const std::optional<sdk::Error>&) override { ++invalidations; }
+};
+
+}  // namespace
+
+TEST(URLSession, InvalidationCancelsOrFinishesTasksThenTellsTheDelegate) {
+    LocalServer server;
+    CannedResponse slow = CannedResponse::text("late");
+    slow.delaySeconds = 30;
+    server.route("GET", "/slow", slow);
+    server.route("GET", "/fast", CannedResponse::text("ok"));
+
+    auto delegate = std::make_shared<InvalidationDelegate>();
+    auto session = mainSession(sdk::URLSessionConfiguration::defaultConfiguration(), delegate);
+    Collector c;
+    session->dataTask(request(server.url("/slow")), c.completion())->resume();
+    EXPECT_EQ(session->outstandingTaskCount(), 1u);
+    session->invalidateAndCancel();
+    EXPECT_EQ(c.wait().errorCode(), sdk::URLError::cancelled);
+    sdk::test::runMainQueueUntil([&] { return delegate->invalidations.load() == 1; });
+    EXPECT_TRUE(session->isInvalidated());
+    EXPECT_FALSE(session->delegate());
+
+    // Tasks made after invalidation fail without sending anything.
+    Collector late;
+    session->dataTask(request(server.url("/fast")), late.completion())->resume();
+    EXPECT_EQ(late.wait().errorCode(), sdk::URLError::cancelled);
+
+    // finishTasksAndInvalidate lets the running task end normally first.
+    auto delegate2 = std::make_shared<InvalidationDelegate>();
+    auto session2 = mainSession(sdk::URLSessionConfiguration::defaultConfiguration(), delegate2);
+    Collector c2;
+    session2->dataTask(request(server.url("/fast")), c2.completion())->resume();
+    session2->finishTasksAndInvalidate();
+    EXPECT_EQ(c2.wait().body(), "ok");
+    sdk::test::runMainQueueUntil([&] { return delegate2->invalidations.load() == 1; });
+    EXPECT_EQ(delegate->invalidations.load(), 1);
+
+    // The shared session cannot be invalidated.
+    sdk::URLSession::shared().invalidateAndCancel();
+    EXPECT_FALSE(sdk::URLSession::shared().isInvalidated());
+}
