@@ -1,0 +1,36 @@
+// WebViewInternal.h — what the web view and its page side share: the load in progress and the
+// file read-access rule.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/web/WebView.h>
+
+namespace sdk {
+
+struct WebView::Load {
+    enum class Phase { deciding, provisional, responding, committed };
+    std::shared_ptr<Navigation> navigation;
+    URLRequest request;
+    NavigationType type = NavigationType::other;
+    std::optional<std::string> html;
+    std::optional<URL> readAccess;
+    int backForwardTarget = -1;
+    Phase phase = Phase::deciding;
+    bool isNetwork = false;
+    bool finishRequested = false;
+    std::optional<std::string> requestedTitle;
+    std::shared_ptr<DispatchWorkItem> timeout;
+};
+
+namespace detail {
+// Resolves "." and ".." of an absolute path without touching the disk.
+std::string lexicalPath(const std::string& path);
+// Whether `file` lies under the read-access URL (a folder, or exactly the file).
+bool isReadable(const URL& file, const URL& access);
+}  // namespace detail
+
+}  // namespace sdk
