@@ -57,6 +57,11 @@ bool URLOpener::canOpenURL(const std::string& url) const {
 }
 
 void URLOpener::open(const std::string& url, OpenURLOptions options, std::function<void(bool)> completion) {
+    bool succeeded = openSynchronously(url, options);
+    if (completion) DispatchQueue::main().async([completion, succeeded] { completion(succeeded); });
+}
+
+bool URLOpener::openSynchronously(const std::string& url, OpenURLOptions options) {
     auto s = scheme(url);
     auto st = state();
     std::function<void(const std::string&)> handler;
@@ -72,7 +77,7 @@ void URLOpener::open(const std::string& url, OpenURLOptions options, std::functi
         st->records.push_back({url, options, succeeded});
     }
     if (succeeded && handler) DispatchQueue::main().async([handler, url] { handler(url); });
-    if (completion) DispatchQueue::main().async([completion, succeeded] { completion(succeeded); });
+    return succeeded;
 }
 
 std::set<std::string> URLOpener::installedSchemes() const {

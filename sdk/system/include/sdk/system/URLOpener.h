@@ -38,6 +38,8 @@ public:
     bool canOpenURL(const std::string& url) const;
     // Opens the address; `completion` gets whether it opened, on the main queue.
     void open(const std::string& url, OpenURLOptions options = {}, std::function<void(bool success)> completion = nullptr);
+    // The same, answering at once whether it opened (for callers that report synchronously).
+    bool openSynchronously(const std::string& url, OpenURLOptions options = {});
 
     // --- Tests and the run command ---
 
