@@ -13,6 +13,7 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -706,6 +707,20 @@ CURL* DataTaskImpl::configure(CURL* easy, curl_slist*& headers) {
     // TLS: the peer is always verified; the host-name check is part of our own evaluation.
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 0L);
+    // The system's anchors come from OpenSSL's hashed certificate folder, looked up lazily per
+    // issuer (cheaper per connection than parsing the whole bundle); SSL_CERT_FILE and
+    // SSL_CERT_DIR still choose others. Extra anchors are added per connection, so curl's
+    // shared store cache stays off.
+    static const std::string certFile = [] {
+        const char* f = std::getenv(X509_get_default_cert_file_env());
+        return f ? std::string(f) : std::string();
+    }();
+    static const std::string certDir = [] {
+        const char* d = std::getenv(X509_get_default_cert_dir_env());
+        return d ? std::string(d) : std::string(X509_get_default_cert_dir());
+    }();
+    curl_easy_setopt(easy, CURLOPT_CAINFO, certFile.empty() ? nullptr : certFile.c_str());
+    curl_easy_setopt(easy, CURLOPT_CAPATH, certDir.c_str());
     curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &DataTaskImpl::onSSLContext);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, this);

@@ -44,7 +44,8 @@ bool addExtension(X509* cert, X509* issuer, int nid, const char* value) {
 
 // A version-3 certificate for `key` named `commonName`, signed by `issuerKey` (itself when
 // `issuer` is null), valid from an hour ago for a day.
-CertPtr makeCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKEY* issuerKey, bool isCA) {
+CertPtr makeCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKEY* issuerKey, bool isCA,
+                        const std::string& altNames = {}) {
     CertPtr cert(X509_new());
     if (!cert) return nullptr;
     X509_set_version(cert.get(), 2);
@@ -71,7 +72,7 @@ CertPtr makeCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP
         ok = ok && addExtension(cert.get(), signer, NID_basic_constraints, "critical,CA:FALSE");
         ok = ok && addExtension(cert.get(), signer, NID_key_usage, "critical,digitalSignature,keyEncipherment");
         ok = ok && addExtension(cert.get(), signer, NID_ext_key_usage, "serverAuth");
-        ok = ok && addExtension(cert.get(), signer, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1");
+        if (!altNames.empty()) ok = ok && addExtension(cert.get(), signer, NID_subject_alt_name, altNames.c_str());
         ok = ok && addExtension(cert.get(), signer, NID_subject_key_identifier, "hash");
         if (issuer) ok = ok && addExtension(cert.get(), signer, NID_authority_key_identifier, "keyid:always");
     }
@@ -142,7 +143,7 @@ bool describeLeaf(X509* leaf, TestCertificates& out) {
 }
 
 std::optional<TestCertificates> generateInto(const std::string& directory, TestCertificates::KeyType leafKeyType,
-                                             bool withCA) {
+                                             bool withCA, const std::string& altNames) {
     std::error_code ec;
     std::filesystem::create_directories(directory, ec);
     TestCertificates out;
@@ -154,10 +155,10 @@ std::optional<TestCertificates> generateInto(const std::string& directory, TestC
         if (!caKey) return std::nullopt;
         CertPtr ca = makeCertificate(caKey.get(), "Zadovov Test CA", nullptr, caKey.get(), true);
         if (!ca) return std::nullopt;
-        leaf = makeCertificate(leafKey.get(), "127.0.0.1", ca.get(), caKey.get(), false);
+        leaf = makeCertificate(leafKey.get(), "127.0.0.1", ca.get(), caKey.get(), false, altNames);
         out.caCertificatePEM = certificatePEM(ca.get());
     } else {
-        leaf = makeCertificate(leafKey.get(), "127.0.0.1", nullptr, leafKey.get(), false);
+        leaf = makeCertificate(leafKey.get(), "127.0.0.1", nullptr, leafKey.get(), false, altNames);
         if (leaf) out.caCertificatePEM = certificatePEM(leaf.get());
     }
     if (!leaf || !describeLeaf(leaf.get(), out)) return std::nullopt;
@@ -175,12 +176,13 @@ std::optional<TestCertificates> generateInto(const std::string& directory, TestC
 
 }  // namespace
 
-std::optional<TestCertificates> TestCertificates::generate(const std::string& directory, KeyType leafKeyType) {
-    return generateInto(directory, leafKeyType, true);
+std::optional<TestCertificates> TestCertificates::generate(const std::string& directory, KeyType leafKeyType,
+                                                          const std::string& subjectAltNames) {
+    return generateInto(directory, leafKeyType, true, subjectAltNames);
 }
 
 std::optional<TestCertificates> TestCertificates::generateSelfSigned(const std::string& directory, KeyType keyType) {
-    return generateInto(directory, keyType, false);
+    return generateInto(directory, keyType, false, "DNS:localhost,IP:127.0.0.1");
 }
 
 }  // namespace sdk::test

@@ -80,10 +80,12 @@ struct TestCertificates {
     // Base64 of SHA-256 over the DER SubjectPublicKeyInfo (the RFC 7469 pin).
     std::string leafSPKISHA256Base64;
 
-    // Makes a fresh CA (its own key always RSA-2048) and a leaf with a key of `leafKeyType`,
-    // valid from an hour ago for a day. Nothing on failure.
+    // Makes a fresh CA (its own key always RSA-2048) and a leaf with a key of `leafKeyType`
+    // for the names in `subjectAltNames` (OpenSSL's form), valid from an hour ago for a day.
+    // Nothing on failure.
     static std::optional<TestCertificates> generate(const std::string& directory,
-                                                    KeyType leafKeyType = KeyType::rsa2048);
+                                                    KeyType leafKeyType = KeyType::rsa2048,
+                                                    const std::string& subjectAltNames = "DNS:localhost,IP:127.0.0.1");
     // A self-signed leaf for the same names with no CA (what an untrusted server shows).
     static std::optional<TestCertificates> generateSelfSigned(const std::string& directory,
                                                               KeyType keyType = KeyType::rsa2048);

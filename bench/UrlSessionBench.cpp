@@ -1,0 +1,123 @@
+// UrlSessionBench.cpp — a GET round trip through the sdk URL session against the local server,
+// beside the same request through a bare libcurl easy handle; the session's cost as a ratio.
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+
+#include <sdk/net/URLSession.h>
+#include <sdk/testing/LocalServer.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+
+namespace {
+
+constexpr int kRoundTrips = 200;
+
+sdk::test::LocalServer& server() {
+    static auto* s = [] {
+        auto* srv = new sdk::test::LocalServer();
+        srv->route("GET", "/ping", sdk::test::CannedResponse::json(R"({"pong":true})"));
+        return srv;
+    }();
+    return *s;
+}
+
+size_t discard(char*, size_t size, size_t count, void* out) {
+    static_cast<std::string*>(out)->append(size * count, ' ');
+    return size * count;
+}
+
+// Seconds per round trip through a fresh libcurl easy handle (what the session does per task),
+// asking for compressed answers as the session does.
+double curlRoundTrip(const std::string& url) {
+    const auto start = std::chrono::steady_clock::now();
+    CURL* easy = curl_easy_init();
+    std::string body;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &discard);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+    const CURLcode rc = curl_easy_perform(easy);
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(easy);
+    if (rc != CURLE_OK || status != 200) return -1;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Seconds per round trip through the session, completion delivered on the session's queue.
+double sessionRoundTrip(sdk::URLSession& session, const sdk::URLRequest& request) {
+    const auto start = std::chrono::steady_clock::now();
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    int status = 0;
+    session
+        .dataTask(request,
+                  [&](std::optional<sdk::Data>, std::shared_ptr<const sdk::URLResponse> response,
+                      std::optional<sdk::Error>) {
+                      auto http = std::dynamic_pointer_cast<const sdk::HTTPURLResponse>(response);
+                      std::lock_guard lock(m);
+                      status = http ? http->statusCode() : 0;
+                      done = true;
+                      cv.notify_all();
+                  })
+        ->resume();
+    std::unique_lock lock(m);
+    cv.wait(lock, [&] { return done; });
+    if (status != 200) return -1;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_BareCurlGet(benchmark::State& state) {
+    curl_global_init(CURL_GLOBAL_ALL);
+    const std::string url = server().url("/ping");
+    for (auto _ : state) {
+        if (curlRoundTrip(url) < 0) state.SkipWithError("request failed");
+    }
+}
+BENCHMARK(BM_BareCurlGet)->Unit(benchmark::kMicrosecond);
+
+void BM_URLSessionGet(benchmark::State& state) {
+    auto session = sdk::URLSession::make();
+    const sdk::URLRequest request(*sdk::URL::fromString(server().url("/ping")));
+    for (auto _ : state) {
+        if (sessionRoundTrip(*session, request) < 0) state.SkipWithError("request failed");
+    }
+}
+BENCHMARK(BM_URLSessionGet)->Unit(benchmark::kMicrosecond);
+
+// Both in one run, interleaved so load on the machine hits them alike; "ratio" is the
+// session's time over bare libcurl's (goal: at most 1.1).
+void BM_URLSessionOverBareCurl(benchmark::State& state) {
+    curl_global_init(CURL_GLOBAL_ALL);
+    auto session = sdk::URLSession::make();
+    const std::string url = server().url("/ping");
+    const sdk::URLRequest request(*sdk::URL::fromString(url));
+    double sessionTotal = 0;
+    double curlTotal = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kRoundTrips; ++i) {
+            const double c = curlRoundTrip(url);
+            const double s = sessionRoundTrip(*session, request);
+            if (c < 0 || s < 0) {
+                state.SkipWithError("request failed");
+                return;
+            }
+            curlTotal += c;
+            sessionTotal += s;
+        }
+    }
+    state.counters["ratio"] = curlTotal > 0 ? sessionTotal / curlTotal : 0;
+    state.counters["session_us"] = sessionTotal / (state.iterations() * kRoundTrips) * 1e6;
+    state.counters["curl_us"] = curlTotal / (state.iterations() * kRoundTrips) * 1e6;
+}
+BENCHMARK(BM_URLSessionOverBareCurl)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
