@@ -37,7 +37,9 @@ Result<FieldValue, Error> decodeAt(const json& value, const std::string& path, i
     constexpr int kMaxDepth = 64;
     if (depth > kMaxDepth) return failure(dataLoss(path, "is nested too deeply"));
     if (!value.is_object() || value.size() != 1) return failure(dataLoss(path, "is not a typed value"));
-    const auto& [kind, v] = *value.items().begin();
+    auto entry = value.begin();
+    const std::string& kind = entry.key();
+    const json& v = entry.value();
     if (kind == "nullValue") return FieldValue(nullptr);
     if (kind == "booleanValue") {
         if (!v.is_boolean()) return failure(dataLoss(path, "is not a boolean"));

@@ -1,0 +1,268 @@
+// VizGraphQLClientTest.cpp — the shared GraphQL client against a local server: the base URL,
+// default headers, the instance rebuilt on header changes, cache use and answers on the main
+// queue.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include <VizGraphQLClient/VizGraphQLClient.h>
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/graphql/GraphQLClientError.h>
+#include <sdk/testing/LocalServer.h>
+#include <sdk/testing/Testing.h>
+
+using namespace sdk::graphql;
+using nlohmann::json;
+using sdk::test::CannedResponse;
+using sdk::test::LocalServer;
+using VizGraphQLClient::QueryResult;
+
+namespace {
+
+// An answer with a status and no body.
+CannedResponse statusOnly(int code) {
+    CannedResponse r;
+    r.status = code;
+    r.contentType.clear();
+    return r;
+}
+
+struct CyclesQuery final : GraphQLOperation {
+    struct Data {
+        ResultMap resultMap;
+        explicit Data(ResultMap map) : resultMap(std::move(map)) {}
+        static const SelectionSet& cycleSelections() {
+            static const SelectionSet s = {
+                Field("__typename", OutputType::nonNull(OutputType::scalar(ScalarType::string))),
+                Field("id", OutputType::nonNull(OutputType::scalar(ScalarType::string))),
+            };
+            return s;
+        }
+        static const SelectionSet& selections() {
+            static const SelectionSet s = {Field("cycles", OutputType::list(OutputType::object(&cycleSelections)))};
+            return s;
+        }
+    };
+    OperationType operationType() const override { return OperationType::query; }
+    std::string_view operationDefinition() const override { return "query GetCycles {\n  cycles {\n    __typename\n    id\n  }\n}"; }
+    std::string_view operationName() const override { return "GetCycles"; }
+    std::optional<InputMap> variables() const override { return std::nullopt; }
+    const SelectionSet& rootSelections() const override { return Data::selections(); }
+};
+
+struct ReadMutation final : GraphQLOperation {
+    struct Data {
+        ResultMap resultMap;
+        explicit Data(ResultMap map) : resultMap(std::move(map)) {}
+        static const SelectionSet& selections() {
+            static const SelectionSet s = {Field("editNotifications", OutputType::scalar(ScalarType::boolean),
+                                                 {{"id", ArgumentValue::variable("userId")}})};
+            return s;
+        }
+    };
+    OperationType operationType() const override { return OperationType::mutation; }
+    std::string_view operationDefinition() const override {
+        return "mutation ReadNotifications($userId: ID!) {\n  editNotifications(id: $userId)\n}";
+    }
+    std::string_view operationName() const override { return "ReadNotifications"; }
+    std::optional<InputMap> variables() const override { return json{{"userId", "42"}}; }
+    const SelectionSet& rootSelections() const override { return Data::selections(); }
+};
+
+constexpr const char* kCycles = R"({"data":{"cycles":[{"__typename":"Cycle","id":"202401"}]}})";
+
+template <class Data>
+using Outcome = std::optional<QueryResult<GraphQLResult<Data>>>;
+
+std::vector<std::string> headerValues(const sdk::test::RecordedRequest& request, std::string_view name) {
+    auto lower = [](std::string_view s) {
+        std::string out(s);
+        std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+        return out;
+    };
+    std::vector<std::string> values;
+    for (const auto& [n, v] : request.headers) {
+        if (lower(n) == lower(name)) values.push_back(v);
+    }
+    return values;
+}
+
+class VizGraphQLClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.isRunning());
+        ASSERT_TRUE(other.isRunning());
+        server.route("POST", "/graphql", CannedResponse::json(kCycles));
+        other.route("POST", "/graphql", CannedResponse::json(kCycles));
+    }
+
+    enum class Kind { fetch, ignoreCache };
+
+    QueryResult<GraphQLResult<CyclesQuery::Data>> run(Kind kind) {
+        Outcome<CyclesQuery::Data> outcome;
+        bool onMain = false;
+        auto completion = [&](QueryResult<GraphQLResult<CyclesQuery::Data>> result) {
+            onMain = sdk::DispatchQueue::isMainThread();
+            outcome.emplace(std::move(result));
+        };
+        if (kind == Kind::fetch) client->fetch(CyclesQuery{}, completion);
+        if (kind == Kind::ignoreCache) client->ignoreCacheAndFetch(CyclesQuery{}, completion);
+        EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return outcome.has_value(); }));
+        EXPECT_TRUE(onMain);
+        return std::move(*outcome);
+    }
+
+    LocalServer server;
+    LocalServer other;
+    std::shared_ptr<::VizGraphQLClient::VizGraphQLClient> client = ::VizGraphQLClient::VizGraphQLClient::makeForTesting();
+};
+
+}  // namespace
+
+TEST_F(VizGraphQLClientTest, WithoutAUsableBaseUrlNothingIsSentAndTheCompletionGetsAnError) {
+    for (const char* baseUrl : {static_cast<const char*>(nullptr), "", "http://[bad"}) {
+        SCOPED_TRACE(baseUrl ? baseUrl : "never set");
+        if (baseUrl) client->setup(baseUrl);
+        auto result = run(Kind::fetch);
+        ASSERT_FALSE(result.isSuccess());
+        EXPECT_EQ(result.errorValue()->domain, "VizGraphQLClient");
+        EXPECT_EQ(result.errorValue()->localizedDescription, "No valid base URL");
+        EXPECT_EQ(run(Kind::ignoreCache).errorValue()->localizedDescription, "No valid base URL");
+    }
+    std::optional<QueryResult<GraphQLResult<ReadMutation::Data>>> mutation;
+    client->perform(ReadMutation{}, [&](auto result) { mutation.emplace(std::move(result)); });
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return mutation.has_value(); }));
+    EXPECT_EQ(mutation->errorValue()->localizedDescription, "No valid base URL");
+    EXPECT_EQ(server.requestCount(), 0u);
+
+    // A later valid setup makes the next operation build the instance.
+    client->setup(server.url("/graphql"));
+    auto result = run(Kind::fetch);
+    ASSERT_TRUE(result.isSuccess());
+    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_EQ(server.lastRequest()->method, "POST");
+}
+
+TEST_F(VizGraphQLClientTest, TheBuiltInstanceKeepsItsUrlUntilAHeaderChanges) {
+    client->setup(server.url("/graphql"));
+    ASSERT_TRUE(run(Kind::ignoreCache).isSuccess());
+    client->setup(other.url("/graphql"));
+    ASSERT_TRUE(run(Kind::ignoreCache).isSuccess());
+    EXPECT_EQ(server.requestCount(), 2u);
+    EXPECT_EQ(other.requestCount(), 0u);
+
+    client->setDefaultHeader("zodod", "flavor");
+    ASSERT_TRUE(run(Kind::ignoreCache).isSuccess());
+    EXPECT_EQ(other.requestCount(), 1u);
+}
+
+TEST_F(VizGraphQLClientTest, EveryRequestCarriesTheCurrentDefaultHeaders) {
+    client->setup(server.url("/graphql"));
+    client->setDefaultHeader("zodod", "flavor");
+    client->setDefaultHeader("Bearer a", "Authorization");
+    client->setDefaultHeader("CL", "Country");
+    client->setDefaultHeader("Bearer b", "Authorization");
+    ASSERT_TRUE(run(Kind::ignoreCache).isSuccess());
+    auto sent = *server.lastRequest();
+    EXPECT_EQ(sent.header("flavor"), "zodod");
+    EXPECT_EQ(sent.header("Authorization"), "Bearer b");
+    EXPECT_EQ(sent.header("Country"), "CL");
+
+    client->removeHeader("Country");
+    ASSERT_TRUE(run(Kind::ignoreCache).isSuccess());
+    EXPECT_FALSE(server.lastRequest()->hasHeader("Country"));
+    EXPECT_EQ(server.lastRequest()->header("Authorization"), "Bearer b");
+}
+
+TEST_F(VizGraphQLClientTest, HeaderNamesDifferingInCaseAreTwoEntriesAndBothAreSent) {
+    client->setup(server.url("/graphql"));
+    client->setDefaultHeader("one", "X-Trace");
+    client->setDefaultHeader("two", "x-trace");
+    EXPECT_EQ(client->headers().size(), 2u);
+    ASSERT_TRUE(run(Kind::ignoreCache).isSuccess());
+    std::string all;
+    for (const auto& v : headerValues(*server.lastRequest(), "x-trace")) all += v + ";";
+    EXPECT_NE(all.find("one"), std::string::npos) << all;
+    EXPECT_NE(all.find("two"), std::string::npos) << all;
+}
+
+TEST_F(VizGraphQLClientTest, FetchAnswersFromTheCacheUntilAHeaderChanges) {
+    client->setup(server.url("/graphql"));
+    auto first = run(Kind::fetch);
+    ASSERT_TRUE(first.isSuccess());
+    auto second = run(Kind::fetch);
+    ASSERT_TRUE(second.isSuccess());
+    ASSERT_TRUE(second.successValue()->has_value());
+    EXPECT_EQ((*second.successValue())->source, ResultSource::cache);
+    EXPECT_EQ((*second.successValue())->data->resultMap["cycles"][0]["id"], "202401");
+    EXPECT_EQ(server.requestCount(), 1u);
+
+    // Removing a header that was never set still drops the instance and its cache.
+    client->removeHeader("X-Never-Set");
+    ASSERT_TRUE(run(Kind::fetch).isSuccess());
+    EXPECT_EQ(server.requestCount(), 2u);
+}
+
+TEST_F(VizGraphQLClientTest, IgnoreCacheAndFetchAlwaysAsksTheServerAndStoresNothing) {
+    client->setup(server.url("/graphql"));
+    ASSERT_TRUE(run(Kind::ignoreCache).isSuccess());
+    ASSERT_TRUE(run(Kind::ignoreCache).isSuccess());
+    EXPECT_EQ(server.requestCount(), 2u);
+    auto fetched = run(Kind::fetch);
+    ASSERT_TRUE(fetched.isSuccess());
+    EXPECT_EQ((*fetched.successValue())->source, ResultSource::server);
+    EXPECT_EQ(server.requestCount(), 3u);
+}
+
+TEST_F(VizGraphQLClientTest, PerformSendsTheMutation) {
+    server.route("POST", "/graphql", CannedResponse::json(R"({"data":{"editNotifications":true}})"));
+    client->setup(server.url("/graphql"));
+    std::optional<QueryResult<GraphQLResult<ReadMutation::Data>>> outcome;
+    client->perform(ReadMutation{}, [&](auto result) { outcome.emplace(std::move(result)); });
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return outcome.has_value(); }));
+    ASSERT_TRUE(outcome->isSuccess());
+    EXPECT_EQ((*outcome->successValue())->data->resultMap["editNotifications"], true);
+    EXPECT_EQ(json::parse(server.lastRequest()->body)["variables"], json::parse(R"({"userId":"42"})"));
+}
+
+TEST_F(VizGraphQLClientTest, GraphQLErrorsWithNullDataArriveAsSuccess) {
+    server.route("POST", "/graphql", CannedResponse::json(R"({"data":null,"errors":[{"message":"Token expired"}]})"));
+    client->setup(server.url("/graphql"));
+    auto result = run(Kind::fetch);
+    ASSERT_TRUE(result.isSuccess());
+    const auto& record = *result.successValue();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_FALSE(record->data.has_value());
+    ASSERT_TRUE(record->errors.has_value());
+    EXPECT_EQ(record->errors->at(0).message, "Token expired");
+}
+
+TEST_F(VizGraphQLClientTest, TransportAndHTTPFailuresArriveAsErrorsOnTheMainQueue) {
+    server.route("POST", "/graphql", statusOnly(502));
+    client->setup(server.url("/graphql"));
+    auto http = run(Kind::fetch);
+    ASSERT_FALSE(http.isSuccess());
+    EXPECT_EQ(http.errorValue()->domain, httpErrorDomain);
+    EXPECT_EQ(http.errorValue()->code, 502);
+
+    std::string url = other.url("/graphql");
+    other.stop();
+    client->setup(url);
+    client->setDefaultHeader("zodod", "flavor");
+    auto unreachable = run(Kind::fetch);
+    ASSERT_FALSE(unreachable.isSuccess());
+    EXPECT_EQ(unreachable.errorValue()->domain, transportErrorDomain);
+}
+
+TEST(VizGraphQLClientShared, IsOneSettableInstance) {
+    auto first = ::VizGraphQLClient::VizGraphQLClient::shared();
+    EXPECT_EQ(first, ::VizGraphQLClient::VizGraphQLClient::shared());
+    auto replacement = ::VizGraphQLClient::VizGraphQLClient::makeForTesting();
+    ::VizGraphQLClient::VizGraphQLClient::setShared(replacement);
+    EXPECT_EQ(::VizGraphQLClient::VizGraphQLClient::shared(), replacement);
+    ::VizGraphQLClient::VizGraphQLClient::setShared(nullptr);
+    EXPECT_NE(::VizGraphQLClient::VizGraphQLClient::shared(), replacement);
+    EXPECT_NE(::VizGraphQLClient::VizGraphQLClient::shared(), nullptr);
+}
