@@ -5,7 +5,6 @@
 #include <mutex>
 #include <vector>
 
-#include <sdk/graphql/GraphQLResponseParser.h>
 
 namespace sdk::graphql {
 namespace {
@@ -31,12 +30,20 @@ public:
             auto it = map.find(field.responseKey());
             if (it == map.end()) continue;  // nothing known about this field
             auto fieldKey = cacheKeyForField(field, variables_);
+            json stored = needsPath(field.type) ? value(field.type, *it, childKey(key, fieldKey)) : *it;
             // References into the set stay valid while children are added.
-            record.fields[fieldKey] = value(field.type, *it, childKey(key, fieldKey));
+            record.fields.insert_or_assign(std::move(fieldKey), std::move(stored));
         }
     }
 
 private:
+    // Scalars are stored as they are; only objects and lists need the path of their records.
+    static bool needsPath(const OutputType& type) {
+        const OutputType* t = &type;
+        while (t->kind() == OutputType::Kind::nonNull) t = &t->ofType();
+        return t->kind() != OutputType::Kind::scalar;
+    }
+
     json value(const OutputType& type, const json& v, const CacheKey& path) {
         if (v.is_null()) return nullptr;
         switch (type.kind()) {
@@ -64,6 +71,17 @@ private:
     RecordSet& out_;
 };
 
+bool scalarMatches(ScalarType type, const json& value) {
+    switch (type) {
+        case ScalarType::string:
+        case ScalarType::enumeration: return value.is_string();
+        case ScalarType::boolean: return value.is_boolean();
+        case ScalarType::int64: return value.is_number_integer();
+        case ScalarType::double_: return value.is_number();
+    }
+    return false;
+}
+
 class Denormalizer {
 public:
     Denormalizer(const NormalizedCache& cache, const std::optional<InputMap>& variables)
@@ -72,7 +90,8 @@ public:
     bool object(const Record& record, const SelectionSet& selections, json& out) {
         out = json::object();
         for (const auto& field : selections) {
-            auto it = record.fields.find(cacheKeyForField(field, variables_));
+            auto it = field.arguments.empty() ? record.fields.find(std::string_view(field.name))
+                                              : record.fields.find(cacheKeyForField(field, variables_));
             if (it == record.fields.end()) return false;
             if (!value(field.type, it->second, out[field.responseKey()])) return false;
         }
@@ -88,6 +107,9 @@ private:
         switch (type.kind()) {
             case OutputType::Kind::nonNull: return value(type.ofType(), stored, out);
             case OutputType::Kind::scalar:
+                // Records may have been written by operations that selected the same field
+                // with another type: only a value of this selection's type answers.
+                if (!scalarMatches(type.scalarType(), stored)) return false;
                 out = stored;
                 return true;
             case OutputType::Kind::object: {
@@ -172,21 +194,22 @@ const Record* InMemoryNormalizedCache::loadRecord(const CacheKey& key) const {
     return it == records_.end() ? nullptr : &it->second;
 }
 
-std::unordered_set<std::string> InMemoryNormalizedCache::merge(RecordSet records) {
-    std::unordered_set<std::string> changed;
+std::size_t InMemoryNormalizedCache::merge(RecordSet records) {
+    std::size_t changed = 0;
+    records_.reserve(records_.size() + records.size());
     for (auto& [key, record] : records) {
         auto [it, inserted] = records_.try_emplace(key);
         Record& target = it->second;
         if (inserted) {
+            changed += record.fields.size();
             target = std::move(record);
-            for (const auto& [field, value] : target.fields) changed.insert(childKey(key, field));
             continue;
         }
         for (auto& [field, value] : record.fields) {
             auto [slot, fieldInserted] = target.fields.try_emplace(field);
             if (fieldInserted || slot->second != value) {
                 slot->second = std::move(value);
-                changed.insert(childKey(key, field));
+                ++changed;
             }
         }
     }
@@ -217,17 +240,11 @@ void GraphQLStore::publish(const ResultMap& data, const SelectionSet& selections
 std::optional<ResultMap> GraphQLStore::load(const SelectionSet& selections, const std::optional<InputMap>& variables,
                                             const CacheKey& rootKey) const {
     json assembled;
-    {
-        std::shared_lock lock(mutex_);
-        const Record* root = cache_->loadRecord(rootKey);
-        if (root == nullptr) return std::nullopt;
-        if (!Denormalizer(*cache_, variables).object(*root, selections, assembled)) return std::nullopt;
-    }
-    // The records may have been written by operations that selected the same field with
-    // another type: only an answer that matches these selections counts.
-    auto checked = readResult(selections, assembled);
-    if (!checked) return std::nullopt;
-    return std::move(checked).value();
+    std::shared_lock lock(mutex_);
+    const Record* root = cache_->loadRecord(rootKey);
+    if (root == nullptr) return std::nullopt;
+    if (!Denormalizer(*cache_, variables).object(*root, selections, assembled)) return std::nullopt;
+    return assembled;
 }
 
 void GraphQLStore::publish(const GraphQLOperation& operation, const ResultMap& data) {

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -39,7 +38,7 @@ std::optional<CacheKey> referenceKey(const nlohmann::json& value);
 
 struct Record {
     CacheKey key;
-    std::map<std::string, nlohmann::json> fields;
+    std::map<std::string, nlohmann::json, std::less<>> fields;
     bool operator==(const Record&) const = default;
 };
 
@@ -50,9 +49,9 @@ class NormalizedCache {
 public:
     virtual ~NormalizedCache() = default;
     virtual const Record* loadRecord(const CacheKey& key) const = 0;
-    // Merges field by field (a field given replaces the stored one, others stay); returns the
-    // keys of "record.field" entries whose value changed.
-    virtual std::unordered_set<std::string> merge(RecordSet records) = 0;
+    // Merges field by field (a field given replaces the stored one, others stay); returns how
+    // many fields changed or were added.
+    virtual std::size_t merge(RecordSet records) = 0;
     virtual void clear() = 0;
     virtual std::size_t recordCount() const = 0;
 };
@@ -60,7 +59,7 @@ public:
 class InMemoryNormalizedCache final : public NormalizedCache {
 public:
     const Record* loadRecord(const CacheKey& key) const override;
-    std::unordered_set<std::string> merge(RecordSet records) override;
+    std::size_t merge(RecordSet records) override;
     void clear() override;
     std::size_t recordCount() const override { return records_.size(); }
 
