@@ -1,0 +1,231 @@
+// LocalBackend.cpp — the back end's server, its gateway registry, fixtures and command line.
+#include "LocalBackend.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+namespace LocalBackend {
+
+namespace fs = std::filesystem;
+
+LocalBackendConfig LocalBackendConfig::defaults() {
+    LocalBackendConfig c;
+    if (const char* env = std::getenv("ZV_LOCALBACKEND_FIXTURES"); env && *env) {
+        c.fixturesRoot = env;
+    } else {
+#ifdef ZV_LOCALBACKEND_FIXTURES
+        c.fixturesRoot = ZV_LOCALBACKEND_FIXTURES;
+#endif
+    }
+    return c;
+}
+
+// --- registry ---------------------------------------------------------------------------------
+
+struct RouteRegistry::Impl {
+    mutable std::mutex mutex;
+    std::map<std::string, RouteInstaller> installers;
+};
+
+RouteRegistry::RouteRegistry() : impl_(std::make_shared<Impl>()) {}
+
+RouteRegistry& RouteRegistry::shared() {
+    static auto* registry = new RouteRegistry();  // registrars of other files may run first
+    return *registry;
+}
+
+void RouteRegistry::add(std::string name, RouteInstaller installer) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->installers[std::move(name)] = std::move(installer);
+}
+
+void RouteRegistry::installAll(httplib::Server& server, const LocalBackendConfig& config) const {
+    std::map<std::string, RouteInstaller> copy;
+    {
+        std::lock_guard lock(impl_->mutex);
+        copy = impl_->installers;
+    }
+    for (const auto& [name, install] : copy) install(server, config);
+}
+
+std::vector<std::string> RouteRegistry::names() const {
+    std::lock_guard lock(impl_->mutex);
+    std::vector<std::string> out;
+    for (const auto& [name, install] : impl_->installers) out.push_back(name);
+    return out;
+}
+
+// --- command line and fixtures ------------------------------------------------------------------
+
+std::optional<LocalBackendConfig> parseCommandLine(const std::vector<std::string>& arguments, std::string& error) {
+    LocalBackendConfig config = LocalBackendConfig::defaults();
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        auto value = [&]() -> const std::string* {
+            if (i + 1 >= arguments.size()) {
+                error = arg + " needs a value";
+                return nullptr;
+            }
+            return &arguments[++i];
+        };
+        if (arg == "--port") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            int port = -1;
+            const auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), port);
+            if (ec != std::errc() || ptr != v->data() + v->size() || port < 0 || port > 65535) {
+                error = "--port takes a number from 0 to 65535, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+            config.port = port;
+        } else if (arg == "--port-file") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            config.portFile = *v;
+        } else if (arg == "--fixtures") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            config.fixturesRoot = *v;
+        } else {
+            error = "unknown argument \"" + arg + "\"";
+            return std::nullopt;
+        }
+    }
+    return config;
+}
+
+bool isSafeFixtureName(std::string_view name) {
+    return !name.empty() && name.size() <= 128 && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+std::optional<std::string> readFixture(const LocalBackendConfig& config, std::string_view relativePath) {
+    if (config.fixturesRoot.empty()) return std::nullopt;
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(config.fixturesRoot, ec);
+    if (ec) return std::nullopt;
+    const fs::path file = fs::weakly_canonical(root / fs::path(relativePath), ec);
+    if (ec) return std::nullopt;
+    // The file must lie inside the root.
+    const auto rel = file.lexically_relative(root);
+    if (rel.empty() || *rel.begin() == ".." || rel.is_absolute()) return std::nullopt;
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// --- server -----------------------------------------------------------------------------------
+
+struct Server::Impl {
+    LocalBackendConfig config;
+    httplib::Server server;
+    std::thread thread;
+    int port = -1;
+    std::atomic<bool> started{false};
+};
+
+Server::Server(LocalBackendConfig config) : impl_(std::make_unique<Impl>()) { impl_->config = std::move(config); }
+
+Server::~Server() { stop(); }
+
+namespace {
+
+bool writePortFile(const std::string& path, int port, std::string& error) {
+    // Written beside and renamed into place, so a reader never sees half a number.
+    const std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::trunc);
+        out << port << "\n";
+        if (!out) {
+            error = "cannot write " + tmp;
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(tmp, path, ec);
+    if (ec) {
+        error = "cannot write " + path + ": " + ec.message();
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Server::start(std::string& error) {
+    Impl& d = *impl_;
+    if (d.started.load()) return true;
+    // One request per connection: stopping never waits out an idle kept-alive client.
+    d.server.set_keep_alive_max_count(1);
+    d.server.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
+        if (!res.body.empty()) return;
+        const char* message = res.status == 404   ? "Not Found"
+                              : res.status == 405 ? "Method Not Allowed"
+                              : res.status == 400 ? "Bad Request"
+                                                  : "Error";
+        nlohmann::json body = {{"error", message}, {"path", req.path}};
+        res.set_content(body.dump(), "application/json");
+    });
+    RouteRegistry::shared().installAll(d.server, d.config);
+    const std::string host(kListenHost);
+    if (d.config.port == 0) {
+        d.port = d.server.bind_to_any_port(host);
+    } else {
+        d.port = d.server.bind_to_port(host, d.config.port) ? d.config.port : -1;
+    }
+    if (d.port <= 0) {
+        error = "cannot listen on " + host + ":" + std::to_string(d.config.port);
+        return false;
+    }
+    if (!d.config.portFile.empty() && !writePortFile(d.config.portFile, d.port, error)) {
+        d.server.stop();
+        return false;
+    }
+    auto listening = std::make_shared<std::atomic<bool>>(true);
+    httplib::Server* server = &d.server;
+    d.thread = std::thread([server, listening] {
+        server->listen_after_bind();
+        listening->store(false);
+    });
+    // stop() does nothing before the accept loop runs, so wait for it (connections made
+    // meanwhile wait in the backlog).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!server->is_running() && listening->load() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    d.started.store(true);
+    return true;
+}
+
+void Server::stop() {
+    Impl& d = *impl_;
+    d.server.stop();
+    if (d.thread.joinable()) d.thread.join();
+    d.started.store(false);
+}
+
+bool Server::isRunning() const { return impl_->started.load() && impl_->server.is_running(); }
+int Server::port() const { return impl_->port; }
+std::string Server::baseURL() const { return "http://" + std::string(kListenHost) + ":" + std::to_string(impl_->port); }
+const LocalBackendConfig& Server::config() const { return impl_->config; }
+
+}  // namespace LocalBackend

@@ -1,0 +1,98 @@
+// LocalBackend.h — the bundled local back end: the company's gateways served from fixture
+// files on loopback, with routes that each gateway registers in its own source file.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace LocalBackend {
+
+// The only address the back end listens on.
+inline constexpr std::string_view kListenHost = "127.0.0.1";
+inline constexpr std::string_view kHealthPath = "/health";
+// Every path the GraphQL gateway answers on (POST, dispatched by operation name).
+inline constexpr std::array<std::string_view, 1> kGraphQLPaths = {"/graphql"};
+// Under the fixtures root: graphql/<operationName>.json.
+inline constexpr std::string_view kGraphQLFixturesFolder = "graphql";
+
+struct LocalBackendConfig {
+    // Where fixture files live; the source tree's fixtures unless told otherwise (the
+    // environment's "ZV_LOCALBACKEND_FIXTURES", then --fixtures).
+    std::string fixturesRoot;
+    // 0: an ephemeral port.
+    int port = 0;
+    // Written with the chosen port once listening (empty: none).
+    std::string portFile;
+
+    static LocalBackendConfig defaults();
+};
+
+// Adds one gateway's routes to the server.
+using RouteInstaller = std::function<void(httplib::Server&, const LocalBackendConfig&)>;
+
+// The gateways known to the back end. Each adds itself from its own source file with a
+// static RouteRegistration, so a new gateway needs no edit elsewhere.
+class RouteRegistry {
+public:
+    static RouteRegistry& shared();
+
+    // Installers run in the order of their names; a name added twice replaces the first.
+    void add(std::string name, RouteInstaller installer);
+    void installAll(httplib::Server& server, const LocalBackendConfig& config) const;
+    std::vector<std::string> names() const;
+
+private:
+    struct Impl;
+    RouteRegistry();
+    std::shared_ptr<Impl> impl_;
+};
+
+struct RouteRegistration {
+    RouteRegistration(std::string name, RouteInstaller installer) {
+        RouteRegistry::shared().add(std::move(name), std::move(installer));
+    }
+};
+
+// Reads `--port N`, `--port-file PATH` and `--fixtures DIR` over the defaults; nothing (with
+// `error` set) on a bad or unknown argument.
+std::optional<LocalBackendConfig> parseCommandLine(const std::vector<std::string>& arguments, std::string& error);
+
+// The text of the fixture at `relativePath` under the fixtures root; nothing when it is not
+// there or the path would leave the root.
+std::optional<std::string> readFixture(const LocalBackendConfig& config, std::string_view relativePath);
+
+// Whether `name` can name a fixture file: letters, digits and "_" only.
+bool isSafeFixtureName(std::string_view name);
+
+// The back end's server: every registered gateway on 127.0.0.1.
+class Server {
+public:
+    explicit Server(LocalBackendConfig config);
+    ~Server();  // stops
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // Binds, installs the routes, writes the port file and serves on a thread of its own.
+    // False (with `error`) when the port cannot be had or the port file cannot be written.
+    bool start(std::string& error);
+    void stop();
+    bool isRunning() const;
+    int port() const;
+    std::string baseURL() const;  // "http://127.0.0.1:<port>"
+    const LocalBackendConfig& config() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace LocalBackend

@@ -1,0 +1,202 @@
+// LocalBackendTest.cpp — the local back end over real HTTP: health, the GraphQL gateway by
+// operation name, gateways registered from other files, the command line and the executable.
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <sdk/net/URLSession.h>
+#include <sdk/testing/Testing.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "GraphQLGateway.h"
+#include "LocalBackend.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A gateway of this file, registered the way every gateway's file does it.
+const LocalBackend::RouteRegistration testGateway("zz-test-gateway", [](httplib::Server& server,
+                                                                          const LocalBackend::LocalBackendConfig&) {
+    server.Get("/test-gateway", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"from":"test"})", "application/json");
+    });
+});
+
+struct Answer {
+    int status = 0;
+    std::string body;
+    std::optional<sdk::Error> error;
+    nlohmann::json json() const { return nlohmann::json::parse(body, nullptr, false); }
+};
+
+Answer call(const std::string& url, const std::string& method = "GET", std::optional<std::string> body = {}) {
+    sdk::URLRequest request(*sdk::URL::fromString(url));
+    request.httpMethod = method;
+    if (body) {
+        request.setHTTPBody(*body);
+        request.setValue("application/json", "Content-Type");
+    }
+    Answer answer;
+    bool done = false;
+    auto session = sdk::URLSession::make(sdk::URLSessionConfiguration::defaultConfiguration(), nullptr,
+                                         sdk::URLSession::mainQueue());
+    session
+        ->dataTask(request,
+                   [&](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse> response,
+                       std::optional<sdk::Error> error) {
+                       if (auto http = std::dynamic_pointer_cast<const sdk::HTTPURLResponse>(response)) {
+                           answer.status = http->statusCode();
+                       }
+                       if (data) answer.body.assign(data->begin(), data->end());
+                       answer.error = error;
+                       done = true;
+                   })
+        ->resume();
+    sdk::test::runMainQueueUntil([&] { return done; });
+    return answer;
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+class LocalBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixtures_ = sdk::test::makeTempDir("fixtures");
+        writeFile(fs::path(fixtures_) / "graphql" / "GetOrders.json", R"({"data":{"orders":[{"id":"1"}]}})");
+        writeFile(fs::path(fixtures_) / "secret.json", R"({"outside":"graphql"})");
+        LocalBackend::LocalBackendConfig config;
+        config.fixturesRoot = fixtures_;
+        server_ = std::make_unique<LocalBackend::Server>(config);
+        std::string error;
+        ASSERT_TRUE(server_->start(error)) << error;
+    }
+
+    std::string url(const std::string& path) const { return server_->baseURL() + path; }
+
+    std::string fixtures_;
+    std::unique_ptr<LocalBackend::Server> server_;
+};
+
+TEST_F(LocalBackendTest, AnswersHealthAndRoutesOfEveryRegisteredGateway) {
+    EXPECT_EQ(server_->baseURL().rfind("http://127.0.0.1:", 0), 0u);
+    Answer health = call(url("/health"));
+    EXPECT_EQ(health.status, 200);
+    EXPECT_EQ(health.json(), nlohmann::json({{"status", "ok"}}));
+
+    EXPECT_EQ(call(url("/test-gateway")).json(), nlohmann::json({{"from", "test"}}));
+    const auto names = LocalBackend::RouteRegistry::shared().names();
+    for (const char* name : {"graphql", "health", "zz-test-gateway"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    }
+
+    Answer missing = call(url("/no/such/route"));
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_EQ(missing.json()["error"], "Not Found");
+}
+
+TEST_F(LocalBackendTest, GraphQLAnswersEachOperationFromItsFixture) {
+    struct Case {
+        const char* name;
+        std::string body;
+        int status;
+        std::string expectedData;    // the fixture, when answered
+        std::string expectedCode;    // the error code, otherwise
+    };
+    const Case cases[] = {
+        {"by operation name", R"({"operationName":"GetOrders","query":"query GetOrders { orders { id } }","variables":{}})",
+         200, R"({"data":{"orders":[{"id":"1"}]}})", ""},
+        {"name taken from the operation text", R"({"variables":{},"query":"  # list\n query GetOrders($x: Int) { orders { id } }"})",
+         200, R"({"data":{"orders":[{"id":"1"}]}})", ""},
+        {"unknown operation", R"({"operationName":"NoSuchOperation","query":"query NoSuchOperation { x }"})", 200, "",
+         "UNKNOWN_OPERATION"},
+        {"a name that would leave the folder", R"({"operationName":"../secret","query":"{ x }"})", 200, "",
+         "UNKNOWN_OPERATION"},
+        {"no name anywhere", R"({"query":"{ orders { id } }"})", 400, "", "BAD_REQUEST"},
+        {"not JSON", "operationName=GetOrders", 400, "", "BAD_REQUEST"},
+        {"not an object", R"(["GetOrders"])", 400, "", "BAD_REQUEST"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Answer answer = call(url("/graphql"), "POST", c.body);
+        ASSERT_FALSE(answer.error);
+        EXPECT_EQ(answer.status, c.status);
+        if (!c.expectedData.empty()) {
+            EXPECT_EQ(answer.json(), nlohmann::json::parse(c.expectedData));
+        } else {
+            ASSERT_TRUE(answer.json().contains("errors")) << answer.body;
+            EXPECT_EQ(answer.json()["errors"][0]["extensions"]["code"], c.expectedCode);
+            EXPECT_FALSE(answer.json()["errors"][0]["message"].get<std::string>().empty());
+        }
+    }
+    // Only POST is answered on the GraphQL paths.
+    EXPECT_EQ(call(url("/graphql")).status, 404);
+}
+
+TEST(LocalBackendFixtures, TheBundledAccessKeyFixtureIsServed) {
+    LocalBackend::Server server(LocalBackend::LocalBackendConfig::defaults());
+    std::string error;
+    ASSERT_TRUE(server.start(error)) << error;
+    Answer answer = call(server.baseURL() + "/graphql", "POST", R"({"operationName":"AccessKey","variables":{}})");
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_TRUE(answer.json()["data"].contains("accessKey")) << answer.body;
+}
+
+TEST(LocalBackendCommandLine, ReadsPortPortFileAndFixtures) {
+    std::string error;
+    auto config = LocalBackend::parseCommandLine({"--port", "8123", "--port-file", "/tmp/p", "--fixtures", "/f"}, error);
+    ASSERT_TRUE(config) << error;
+    EXPECT_EQ(config->port, 8123);
+    EXPECT_EQ(config->portFile, "/tmp/p");
+    EXPECT_EQ(config->fixturesRoot, "/f");
+    EXPECT_EQ(LocalBackend::parseCommandLine({}, error)->port, 0);
+
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--port"}, {"--port", "x"}, {"--port", "70000"}, {"--port", "-1"}, {"--verbose"}}) {
+        SCOPED_TRACE(bad.front());
+        error.clear();
+        EXPECT_FALSE(LocalBackend::parseCommandLine(bad, error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(LocalBackendExecutable, WritesItsPortServesAndStopsOnSIGTERM) {
+    const std::string portFile = sdk::test::makeTempDir("exe") + "/port";
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        execl(ZV_LOCALBACKEND_EXE, ZV_LOCALBACKEND_EXE, "--port", "0", "--port-file", portFile.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int port = 0;
+    sdk::test::runMainQueueUntil([&] {
+        std::ifstream in(portFile);
+        return static_cast<bool>(in >> port) && port > 0;
+    });
+    Answer health = call("http://127.0.0.1:" + std::to_string(port) + "/health");
+    EXPECT_EQ(health.status, 200);
+    kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(GraphQLGateway, ReadsTheOperationNameFromItsText) {
+    EXPECT_EQ(LocalBackend::operationNameFromQuery("query GetOrders { a }"), "GetOrders");
+    EXPECT_EQ(LocalBackend::operationNameFromQuery("\n# c\nmutation Login($u: String) { a }"), "Login");
+    EXPECT_EQ(LocalBackend::operationNameFromQuery("{ a }"), "");
+    EXPECT_EQ(LocalBackend::operationNameFromQuery("query { a }"), "");
+}
+
+}  // namespace
