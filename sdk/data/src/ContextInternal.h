@@ -32,23 +32,48 @@ struct ManagedObject::State {
 };
 
 // Attribute value in the attribute's kind when the value converts; otherwise unchanged.
-AttributeValue coerceAttributeValue(const AttributeValue& value, AttributeType type);
+AttributeValue coerceAttributeValue(AttributeValue value, AttributeType type);
 
 struct ManagedObjectContext::Internal {
     explicit Internal(ManagedObjectContext& c) : context(c) {}
     ManagedObjectContext& context;
 
-    struct Key {
-        const EntityDescription* entity;
-        std::int64_t pk;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const {
-            return std::hash<const void*>()(k.entity) ^ (std::hash<std::int64_t>()(k.pk) * 1099511628211ULL);
+    // The objects handed out, by entity and key, held weakly.
+    class Registry {
+    public:
+        using Table = std::unordered_map<std::int64_t, std::weak_ptr<ManagedObject>>;
+        std::shared_ptr<ManagedObject> find(const EntityDescription* e, std::int64_t pk) const {
+            auto t = tables_.find(e);
+            if (t == tables_.end()) return nullptr;
+            auto it = t->second.find(pk);
+            return it == t->second.end() ? nullptr : it->second.lock();
         }
+        void set(const EntityDescription* e, std::int64_t pk, const std::shared_ptr<ManagedObject>& o) { tables_[e][pk] = o; }
+        void erase(const EntityDescription* e, std::int64_t pk) {
+            if (auto t = tables_.find(e); t != tables_.end()) t->second.erase(pk);
+        }
+        void eraseIfExpired(const EntityDescription* e, std::int64_t pk) {
+            auto t = tables_.find(e);
+            if (t == tables_.end()) return;
+            auto it = t->second.find(pk);
+            if (it != t->second.end() && it->second.expired()) t->second.erase(it);
+        }
+        bool hasObjects(const EntityDescription* e) const {
+            auto t = tables_.find(e);
+            return t != tables_.end() && !t->second.empty();
+        }
+        template <class F>
+        void forEach(F&& f) const {
+            for (const auto& [e, table] : tables_)
+                for (const auto& [pk, weak] : table)
+                    if (auto o = weak.lock()) f(e, o);
+        }
+        void clear() { tables_.clear(); }
+
+    private:
+        std::unordered_map<const EntityDescription*, Table> tables_;
     };
-    std::unordered_map<Key, std::weak_ptr<ManagedObject>, KeyHash> registry;
+    Registry registry;
     std::vector<std::weak_ptr<FetchedResultsController>> controllers;
 
     std::shared_ptr<const EntityDescription> entity(std::string_view name) const;
@@ -69,6 +94,8 @@ struct ManagedObjectContext::Internal {
     void unlink(ManagedObject& x, std::size_t relationship, ManagedObject& y);
 
     void forget(ManagedObject& object);
+    // Drops the entry of an object that went away (objects are held weakly).
+    void unregister(const EntityDescription& entity, std::int64_t pk);
     void notifyControllers(const std::set<std::shared_ptr<ManagedObject>>& updated);
 };
 

@@ -11,7 +11,7 @@ std::string ManagedObjectID::uriRepresentation() const {
     return "x-coredata:///" + entityName + "/p" + std::to_string(primaryKey);
 }
 
-AttributeValue coerceAttributeValue(const AttributeValue& v, AttributeType type) {
+AttributeValue coerceAttributeValue(AttributeValue v, AttributeType type) {
     if (v.isNil()) return v;
     switch (type) {
         case AttributeType::boolean:
@@ -42,7 +42,9 @@ ManagedObject::ManagedObject(std::shared_ptr<const EntityDescription> entity, st
     state_->toManyChanged.assign(entity_->relationships().size(), false);
 }
 
-ManagedObject::~ManagedObject() = default;
+ManagedObject::~ManagedObject() {
+    if (auto ctx = context_.lock()) ctx->internal().unregister(*entity_, state_->primaryKey);
+}
 
 ManagedObjectID ManagedObject::objectID() const { return ManagedObjectID{entity_->name(), state_->primaryKey}; }
 
@@ -103,7 +105,7 @@ template std::optional<long long> ManagedObject::value<long long>(std::string_vi
 bool ManagedObject::setValue(std::string_view key, AttributeValue value) {
     auto i = entity_->attributeIndex(key);
     if (!i) return false;
-    AttributeValue v = coerceAttributeValue(value, entity_->attributes()[*i].attributeType);
+    AttributeValue v = coerceAttributeValue(std::move(value), entity_->attributes()[*i].attributeType);
     if (state_->values[*i].storage() == v.storage()) return true;
     if (auto ctx = context_.lock()) ctx->internal().willChange(*this);
     state_->values[*i] = std::move(v);

@@ -211,9 +211,7 @@ std::shared_ptr<const EntityDescription> ManagedObjectContext::Internal::entity(
 }
 
 std::shared_ptr<ManagedObject> ManagedObjectContext::Internal::registered(const EntityDescription& e, std::int64_t pk) const {
-    auto it = registry.find(Key{&e, pk});
-    if (it == registry.end()) return nullptr;
-    return it->second.lock();
+    return registry.find(&e, pk);
 }
 
 void ManagedObjectContext::Internal::refreshFromRow(ManagedObject& o, sqlite3_stmt* stmt, SQLiteStore& store) {
@@ -242,7 +240,7 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::Internal::objectFromRow(con
     }
     auto o = std::make_shared<ManagedObject>(e, pk, context.weak_from_this());
     refreshFromRow(*o, stmt, store);
-    registry[Key{e.get(), pk}] = o;
+    registry.set(e.get(), pk, o);
     return o;
 }
 
@@ -383,7 +381,11 @@ void ManagedObjectContext::Internal::unlink(ManagedObject& x, std::size_t r, Man
 
 void ManagedObjectContext::Internal::forget(ManagedObject& o) {
     o.state().gone = true;
-    registry.erase(Key{o.entity().get(), o.state().primaryKey});
+    registry.erase(o.entity().get(), o.state().primaryKey);
+}
+
+void ManagedObjectContext::Internal::unregister(const EntityDescription& e, std::int64_t pk) {
+    registry.eraseIfExpired(&e, pk);
 }
 
 void ManagedObjectContext::Internal::notifyControllers(const std::set<std::shared_ptr<ManagedObject>>& updated) {
@@ -431,8 +433,8 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::insertNewObject(std::string
     for (std::size_t i = 0; i < e->attributes().size(); ++i) st.values[i] = e->attributes()[i].defaultValue;
     for (std::size_t r = 0; r < e->relationships().size(); ++r)
         if (e->relationships()[r].isToMany) st.toMany[r].emplace();
-    internal_->registry[Internal::Key{e.get(), st.primaryKey}] = o;
-    inserted_.insert(o);
+    internal_->registry.set(e.get(), st.primaryKey, o);
+    inserted_.push_back(o);
     return o;
 }
 
@@ -500,12 +502,14 @@ Result<ManagedObjectContext::Objects, Error> ManagedObjectContext::fetch(const F
         seen.insert(o.get());
         merged.push_back(o);
     }
-    for (const auto* set : {&inserted_, &changed_})
-        for (const auto& o : *set)
-            if (ofEntity(o) && !o->isDeleted() && !seen.count(o.get()) && matches(*o)) {
-                seen.insert(o.get());
-                merged.push_back(o);
-            }
+    auto consider = [&](const std::shared_ptr<ManagedObject>& o) {
+        if (ofEntity(o) && !o->isDeleted() && !seen.count(o.get()) && matches(*o)) {
+            seen.insert(o.get());
+            merged.push_back(o);
+        }
+    };
+    for (const auto& o : inserted_) consider(o);
+    for (const auto& o : changed_) consider(o);
     std::stable_sort(merged.begin(), merged.end(), [&](const auto& a, const auto& b) { return lessBySorts(f, *a, *b); });
     if (request.fetchOffset >= merged.size()) return Objects{};
     merged.erase(merged.begin(), merged.begin() + static_cast<std::ptrdiff_t>(request.fetchOffset));
@@ -556,7 +560,6 @@ void ManagedObjectContext::deleteObject(const std::shared_ptr<ManagedObject>& ob
     if (!object || object->isDeleted() || object->managedObjectContext().get() != this) return;
     auto& st = object->state();
     if (st.inserted) {
-        inserted_.erase(object);
         st.deleted = true;
         deleted_.insert(object);  // kept until the save so that rollback can bring it back
     } else {
@@ -597,7 +600,9 @@ Result<std::size_t, Error> ManagedObjectContext::execute(const BatchDeleteReques
     auto failWith = [&](const std::string& what) {
         return withStoreReason(contextError(CoreDataError::persistentStoreOperation, what), *store);
     };
-    {
+    // The keys are needed for delete rules and for the objects this context holds.
+    bool needKeys = !f.entity->relationships().empty() || internal_->registry.hasObjects(f.entity.get());
+    if (needKeys) {
         SQLCompiler compiler;
         std::string sql = "SELECT \"Z_PK\" FROM " + SQLiteStore::quote(f.entity->name());
         if (f.predicate) sql += " WHERE " + compiler.compile(*f.predicate);
@@ -613,7 +618,7 @@ Result<std::size_t, Error> ManagedObjectContext::execute(const BatchDeleteReques
         }
         sqlite3_reset(stmt);
     }
-    const std::size_t removedOfEntity = doomed[f.entity.get()].size();
+    std::size_t removedOfEntity = doomed[f.entity.get()].size();
 
     struct Work {
         const EntityDescription* entity;
@@ -680,9 +685,26 @@ Result<std::size_t, Error> ManagedObjectContext::execute(const BatchDeleteReques
     };
     bool ok = true;
     for (const auto& [sql, pk] : cleanup) ok = ok && run(sql, pk);
+    {
+        // The matching rows go in one statement; rows reached by cascades one by one.
+        SQLCompiler compiler;
+        std::string sql = "DELETE FROM " + SQLiteStore::quote(f.entity->name());
+        if (f.predicate) sql += " WHERE " + compiler.compile(*f.predicate);
+        sqlite3_stmt* stmt = ok ? store->statement(sql, nullptr) : nullptr;
+        if (stmt) {
+            for (std::size_t i = 0; i < compiler.parameters.size(); ++i)
+                SQLiteStore::bind(stmt, static_cast<int>(i + 1), compiler.parameters[i]);
+            ok = sqlite3_step(stmt) == SQLITE_DONE;
+            if (!needKeys) removedOfEntity = static_cast<std::size_t>(sqlite3_changes(store->db()));
+            sqlite3_reset(stmt);
+        } else {
+            ok = false;
+        }
+    }
     for (const auto& [e, pks] : doomed) {
         const std::string sql = "DELETE FROM " + SQLiteStore::quote(e->name()) + " WHERE \"Z_PK\" = ?";
-        for (auto pk : pks) ok = ok && run(sql, pk);
+        std::size_t first = e == f.entity.get() && needKeys ? removedOfEntity : 0;
+        for (std::size_t k = first; k < pks.size(); ++k) ok = ok && run(sql, pks[k]);
     }
     if (!ok || !store->exec("COMMIT")) {
         Error e = failWith("The batch delete could not be run.");
@@ -696,24 +718,23 @@ Result<std::size_t, Error> ManagedObjectContext::execute(const BatchDeleteReques
     for (const auto& [e, pks] : doomed)
         for (auto pk : pks)
             if (auto o = internal_->registered(*e, pk)) {
-                inserted_.erase(o);
                 changed_.erase(o);
                 deleted_.erase(o);
                 internal_->forget(*o);
                 affected = true;
             }
-    for (auto& [key, weak] : internal_->registry)
-        if (auto o = weak.lock()) {
-            auto& st = o->state();
-            for (std::size_t r = 0; r < st.toMany.size(); ++r)
-                if (st.toMany[r] && !st.toManyChanged[r]) st.toMany[r].reset();
-            if (!st.hasSnapshot)
-                for (std::size_t r = 0; r < st.toOne.size(); ++r)
-                    if (st.toOne[r]) {
-                        auto dest = internal_->entity(key.entity->relationships()[r].destinationEntityName);
-                        if (doomedSet[dest.get()].count(st.toOne[r])) st.toOne[r] = 0;
-                    }
-        }
+    internal_->registry.forEach([&](const EntityDescription* e, const std::shared_ptr<ManagedObject>& o) {
+        auto& st = o->state();
+        for (std::size_t r = 0; r < st.toMany.size(); ++r)
+            if (st.toMany[r] && !st.toManyChanged[r]) st.toMany[r].reset();
+        if (!st.hasSnapshot)
+            for (std::size_t r = 0; r < st.toOne.size(); ++r)
+                if (st.toOne[r]) {
+                    auto dest = internal_->entity(e->relationships()[r].destinationEntityName);
+                    auto d = doomedSet.find(dest.get());
+                    if (d != doomedSet.end() && d->second.count(st.toOne[r])) st.toOne[r] = 0;
+                }
+    });
     if (affected || removedOfEntity) internal_->notifyControllers(none);
     return removedOfEntity;
 }
@@ -728,6 +749,13 @@ bool ManagedObjectContext::hasChanges() const {
     return std::any_of(changed_.begin(), changed_.end(), [](const auto& o) { return o->isUpdated(); });
 }
 
+std::set<std::shared_ptr<ManagedObject>> ManagedObjectContext::insertedObjects() const {
+    std::set<std::shared_ptr<ManagedObject>> out;
+    for (const auto& o : inserted_)
+        if (!o->isDeleted()) out.insert(o);
+    return out;
+}
+
 std::set<std::shared_ptr<ManagedObject>> ManagedObjectContext::updatedObjects() const {
     std::set<std::shared_ptr<ManagedObject>> out;
     for (const auto& o : changed_)
@@ -740,18 +768,21 @@ Result<Unit, Error> ManagedObjectContext::save() {
     auto store = coordinator_->store();
     if (!store) return failure(noStoreError());
 
-    std::vector<std::shared_ptr<ManagedObject>> inserts, updates, deletes;
+    // The objects stay alive in this context's sets until the end of the save.
+    std::vector<ManagedObject*> inserts, updates, deletes;
+    inserts.reserve(inserted_.size());
     for (const auto& o : inserted_)
-        if (!o->isDeleted()) inserts.push_back(o);
+        if (!o->isDeleted()) inserts.push_back(o.get());
     for (const auto& o : changed_)
-        if (o->isUpdated()) updates.push_back(o);
+        if (o->isUpdated()) updates.push_back(o.get());
     for (const auto& o : deleted_)
-        if (!o->state().inserted) deletes.push_back(o);
+        if (!o->state().inserted) deletes.push_back(o.get());
+    // Grouped by entity (one statement each), in key order within.
     auto byKey = [](const auto& a, const auto& b) {
-        if (a->entity() != b->entity()) return a->entity()->name() < b->entity()->name();
+        if (a->entity() != b->entity()) return a->entity().get() < b->entity().get();
         return a->state().primaryKey < b->state().primaryKey;
     };
-    std::sort(inserts.begin(), inserts.end(), byKey);
+    if (!std::is_sorted(inserts.begin(), inserts.end(), byKey)) std::sort(inserts.begin(), inserts.end(), byKey);
     std::sort(updates.begin(), updates.end(), byKey);
 
     // Validation first: nothing is written when an object is invalid.
@@ -911,7 +942,8 @@ Result<Unit, Error> ManagedObjectContext::save() {
     }
 
     // Saved: updated objects take the store's values of the properties they did not change.
-    std::set<std::shared_ptr<ManagedObject>> updatedSet(updates.begin(), updates.end());
+    std::set<std::shared_ptr<ManagedObject>> updatedSet;
+    for (auto* o : updates) updatedSet.insert(o->shared_from_this());
     for (const auto& o : updates) {
         sqlite3_stmt* stmt = store->statement(store->selectColumns(*o->entity()) + " WHERE \"Z_PK\" = ?", nullptr);
         auto& st = o->state();
@@ -977,8 +1009,7 @@ void ManagedObjectContext::rollback() {
 
 void ManagedObjectContext::reset() {
     rollback();
-    for (auto& [key, weak] : internal_->registry)
-        if (auto o = weak.lock()) o->state().gone = true;
+    internal_->registry.forEach([](const EntityDescription*, const std::shared_ptr<ManagedObject>& o) { o->state().gone = true; });
     internal_->registry.clear();
 }
 

@@ -89,7 +89,7 @@ Result<std::shared_ptr<SQLiteStore>, Error> SQLiteStore::open(const std::string&
         auto made = FileManager::createDirectory(path.substr(0, slash));
         if (!made) return failure(made.error());
     }
-    int rc = sqlite3_open_v2(path.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+    int rc = sqlite3_open_v2(path.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) return failure(store->error(CoreDataError::persistentStoreOpen, "The store file could not be opened."));
     sqlite3_busy_timeout(store->db_, 5000);

@@ -57,7 +57,7 @@ public:
     Result<std::size_t, Error> execute(const BatchDeleteRequest& request);
 
     bool hasChanges() const;
-    const std::set<std::shared_ptr<ManagedObject>>& insertedObjects() const { return inserted_; }
+    std::set<std::shared_ptr<ManagedObject>> insertedObjects() const;
     std::set<std::shared_ptr<ManagedObject>> updatedObjects() const;
     const std::set<std::shared_ptr<ManagedObject>>& deletedObjects() const { return deleted_; }
 
@@ -76,7 +76,7 @@ private:
     ConcurrencyType type_;
     std::shared_ptr<PersistentStoreCoordinator> coordinator_;
     std::shared_ptr<DispatchQueue> queue_;
-    std::set<std::shared_ptr<ManagedObject>> inserted_;
+    std::vector<std::shared_ptr<ManagedObject>> inserted_;  // in insertion order; deleted ones are skipped
     std::set<std::shared_ptr<ManagedObject>> changed_;  // fetched objects touched since the last save
     std::set<std::shared_ptr<ManagedObject>> deleted_;
     std::unique_ptr<Internal> internal_;

@@ -1,6 +1,8 @@
 // PersistentStoreCoordinator.h — the SQLite file behind a model: opening it (with automatic
 // migration), destroying it, and the one connection every context of it shares.
 //
+// The coordinator's lock serialises every use of the connection.
+//
 // Layout of the file: one table per entity, named as the entity, with the column "Z_PK" and one
 // column per attribute and per to-one relationship (the related object's key); a to-many
 // relationship without a to-one inverse has a table "Z_<Entity>_<relationship>" of key pairs.

@@ -1,0 +1,114 @@
+// ObjectStoreBench.cpp — replacing 10,000 rows of one entity in one save of the object store,
+// beside the same rows written by raw prepared SQLite inserts in one transaction
+// (goal: the object store takes at most twice as long). Prints the ratio at the end.
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include <sdk/data/PersistentContainer.h>
+
+namespace {
+
+constexpr int kRows = 10000;
+
+constexpr std::string_view kModel = R"({"entities": [{"name": "CDPush", "attributes": [
+    {"name": "pushId", "type": "string"}, {"name": "title", "type": "string"}, {"name": "userCode", "type": "integer64"},
+    {"name": "pushDate", "type": "date"}, {"name": "status", "type": "integer16"}]}]})";
+
+std::string tempDir() {
+    char pattern[] = "/tmp/zv-objectstore-bench-XXXXXX";
+    const char* dir = mkdtemp(pattern);
+    return dir ? dir : "/tmp";
+}
+
+void BM_ObjectStoreReplace(benchmark::State& state) {
+    auto model = sdk::ManagedObjectModel::fromJSONText(kModel).value();
+    auto container = sdk::PersistentContainer::make("Bench", model);
+    container->persistentStoreDescriptions.front().path = tempDir() + "/store.sqlite";
+    container->loadPersistentStores([&](const sdk::PersistentStoreDescription&, std::optional<sdk::Error> e) {
+        if (e) state.SkipWithError(e->localizedDescription.c_str());
+    });
+    auto context = container->viewContext();
+    for (auto _ : state) {
+        (void)context->execute(sdk::BatchDeleteRequest(sdk::FetchRequest("CDPush")));
+        for (int i = 0; i < kRows; ++i) {
+            auto push = context->insertNewObject("CDPush");
+            push->setValue("pushId", "push-" + std::to_string(i));
+            push->setValue("title", "Tu pedido fue enviado");
+            push->setValue("userCode", 100000 + i);
+            push->setValue("pushDate", sdk::Date{1700000000.0 + i});
+            push->setValue("status", i % 3);
+        }
+        if (!context->save()) state.SkipWithError("save failed");
+    }
+    (void)container->destroyPersistentStore(container->persistentStoreDescriptions.front().path);
+}
+BENCHMARK(BM_ObjectStoreReplace)->Unit(benchmark::kMillisecond);
+
+void BM_RawSQLiteReplace(benchmark::State& state) {
+    const std::string path = tempDir() + "/raw.sqlite";
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+    sqlite3_exec(db,
+                 "CREATE TABLE CDPush (Z_PK INTEGER PRIMARY KEY, pushId TEXT, title TEXT, userCode INTEGER, pushDate REAL, "
+                 "status INTEGER)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO CDPush (Z_PK, pushId, title, userCode, pushDate, status) VALUES (?, ?, ?, ?, ?, ?)", -1,
+                       &insert, nullptr);
+    std::int64_t pk = 0;
+    for (auto _ : state) {
+        sqlite3_exec(db, "BEGIN IMMEDIATE; DELETE FROM CDPush;", nullptr, nullptr, nullptr);
+        for (int i = 0; i < kRows; ++i) {
+            std::string id = "push-" + std::to_string(i);
+            sqlite3_bind_int64(insert, 1, ++pk);
+            sqlite3_bind_text(insert, 2, id.data(), static_cast<int>(id.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 3, "Tu pedido fue enviado", -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(insert, 4, 100000 + i);
+            sqlite3_bind_double(insert, 5, 1700000000.0 + i - 978307200.0);
+            sqlite3_bind_int64(insert, 6, i % 3);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) state.SkipWithError("commit failed");
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_RawSQLiteReplace)->Unit(benchmark::kMillisecond);
+
+// Remembers each benchmark's time per iteration to print the ratio.
+class RatioReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& r : runs)
+            if (r.iterations > 0 && r.run_type == Run::RT_Iteration) {
+                seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
+                cpuSeconds[r.benchmark_name()] = r.GetAdjustedCPUTime();
+            }
+    }
+    std::map<std::string, double> seconds, cpuSeconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto store = reporter.seconds.find("BM_ObjectStoreReplace");
+    auto raw = reporter.seconds.find("BM_RawSQLiteReplace");
+    if (store != reporter.seconds.end() && raw != reporter.seconds.end() && raw->second > 0)
+        std::printf("object store / raw SQLite: %.2fx wall, %.2fx CPU (goal: at most 2x)\n", store->second / raw->second,
+                    reporter.cpuSeconds[store->first] / reporter.cpuSeconds[raw->first]);
+    benchmark::Shutdown();
+    return 0;
+}
