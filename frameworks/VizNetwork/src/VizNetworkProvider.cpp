@@ -12,6 +12,28 @@ namespace {
 constexpr double kDefaultTimeoutInterval = 10.0;
 }  // namespace
 
+namespace detail {
+
+ResponsePtr responseOf(const ResponseOutcome& outcome) { return outcome.isSuccess() ? outcome.value() : nullptr; }
+
+VizNetworkError errorOf(const ResponseOutcome& outcome) {
+    return outcome.isFailure() ? outcome.error() : VizNetworkError::unexpected();
+}
+
+std::optional<ErrorBody> errorBodyOf(const VizNetworkError& error) {
+    if (error.kind() != VizNetworkError::Case::errorResponse || !error.response() || !error.status()) {
+        return std::nullopt;
+    }
+    return ErrorBody{*error.status(), error.response()};
+}
+
+VizNetworkError decodingFailure(const Response& response, const sdk::Error& decodingError) {
+    Log::logResponse(response);
+    return VizNetworkError::decodableMapping(decodingError);
+}
+
+}  // namespace detail
+
 VizNetworkProviderBase::VizNetworkProviderBase(sdk::URLRequestCachePolicy cachePolicy, double timeoutInterval,
                                                std::optional<std::string> publicKeyHash)
     : cachePolicy_(cachePolicy),

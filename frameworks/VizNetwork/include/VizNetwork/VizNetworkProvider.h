@@ -24,7 +24,8 @@
 
 namespace VizNetwork {
 
-using ResponseCompletion = std::function<void(sdk::Result<ResponsePtr, VizNetworkError>)>;
+using ResponseOutcome = sdk::Result<ResponsePtr, VizNetworkError>;
+using ResponseCompletion = std::function<void(ResponseOutcome)>;
 
 // The part of the provider that does not depend on the target type.
 class VizNetworkProviderBase {
@@ -64,6 +65,19 @@ private:
 };
 
 namespace detail {
+// The response of a success; nothing for a failure.
+ResponsePtr responseOf(const ResponseOutcome& outcome);
+// The error of a failure (an outcome that is a failure).
+VizNetworkError errorOf(const ResponseOutcome& outcome);
+// The answer an errorResponse carries, with the error's status; nothing for other errors.
+struct ErrorBody {
+    VizNetworkStatus status;
+    ResponsePtr response;
+};
+std::optional<ErrorBody> errorBodyOf(const VizNetworkError& error);
+// decodableMapping for a body that did not decode; the response goes to the log first.
+VizNetworkError decodingFailure(const Response& response, const sdk::Error& decodingError);
+
 // A body decoded as T for the typed variants: nothing for Empty or when it does not decode.
 template <class T>
 std::optional<T> decodedObject(const Response& response) {
@@ -98,15 +112,13 @@ public:
     // The body decoded as T with the given key strategy; decodableMapping when it does not decode.
     template <class T>
     void requestWithType(KeyDecodingStrategy keyDecodingStrategy, const Target& target,
-                         const std::optional<Proxy>& proxy, std::function<void(sdk::Result<T, VizNetworkError>)> completion) {
-        request(target, proxy, [keyDecodingStrategy, completion = std::move(completion)](auto result) {
-            if (!result) return completion(sdk::failure(std::move(result).error()));
-            const Response& response = *result.value();
-            auto decoded = response.template map<T>(keyDecodingStrategy);
-            if (!decoded) {
-                Log::logResponse(response);
-                return completion(sdk::failure(VizNetworkError::decodableMapping(decoded.error())));
-            }
+                         const std::optional<Proxy>& proxy,
+                         std::type_identity_t<std::function<void(sdk::Result<T, VizNetworkError>)>> completion) {
+        request(target, proxy, [keyDecodingStrategy, completion = std::move(completion)](ResponseOutcome outcome) {
+            const ResponsePtr response = detail::responseOf(outcome);
+            if (!response) return completion(sdk::failure(detail::errorOf(outcome)));
+            auto decoded = response->template map<T>(keyDecodingStrategy);
+            if (!decoded) return completion(sdk::failure(detail::decodingFailure(*response, decoded.error())));
             completion(std::move(decoded).value());
         });
     }
@@ -115,19 +127,18 @@ public:
     // failure. A body that does not decode gives an absent object with the raw data kept;
     // Empty means "do not decode".
     template <class S, class E = Empty>
-    void requestWithSuccessType(const Target& target, std::function<void(TypedResult<S, E>)> completion) {
-        request(target, std::nullopt, [completion = std::move(completion)](auto result) {
+    void requestWithSuccessType(const Target& target,
+                                std::type_identity_t<std::function<void(TypedResult<S, E>)>> completion) {
+        request(target, std::nullopt, [completion = std::move(completion)](ResponseOutcome outcome) {
             using R = TypedResult<S, E>;
-            if (result) {
-                const Response& response = *result.value();
+            if (const ResponsePtr response = detail::responseOf(outcome)) {
                 return completion(R::responseSuccessObject(
-                    ResponseObject<S>{response.status(), detail::decodedObject<S>(response), response.data()}));
+                    ResponseObject<S>{response->status(), detail::decodedObject<S>(*response), response->data()}));
             }
-            const VizNetworkError& error = result.error();
-            if (error.kind() == VizNetworkError::Case::errorResponse && error.response() && error.status()) {
-                const Response& response = *error.response();
+            const VizNetworkError error = detail::errorOf(outcome);
+            if (const auto body = detail::errorBodyOf(error)) {
                 return completion(R::responseErrorObject(
-                    ResponseObject<E>{*error.status(), detail::decodedObject<E>(response), response.data()}));
+                    ResponseObject<E>{body->status, detail::decodedObject<E>(*body->response), body->response->data()}));
             }
             completion(R::failure(error));
         });
@@ -135,7 +146,7 @@ public:
 
     // The same with no success body decoded.
     template <class E>
-    void requestWithErrorType(const Target& target, std::function<void(TypedResult<Empty, E>)> completion) {
+    void requestWithErrorType(const Target& target, std::type_identity_t<std::function<void(TypedResult<Empty, E>)>> completion) {
         requestWithSuccessType<Empty, E>(target, std::move(completion));
     }
 };

@@ -1,0 +1,142 @@
+// SSLPinningHandlerTest.cpp — how the pinning delegate answers server-trust challenges.
+#include <VizNetwork/SSLPinningHandler.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <sdk/testing/LocalServer.h>
+#include <sdk/testing/Testing.h>
+
+using namespace VizNetwork;
+using Disposition = sdk::URLSessionAuthChallengeDisposition;
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Answer {
+    int calls = 0;
+    Disposition disposition = Disposition::rejectProtectionSpace;
+    std::optional<sdk::URLCredential> credential;
+};
+
+Answer challenge(SSLPinningHandler& handler, std::shared_ptr<sdk::SecTrust> trust) {
+    sdk::URLAuthenticationChallenge c;
+    c.protectionSpace.host = "127.0.0.1";
+    c.protectionSpace.port = 443;
+    c.protectionSpace.protocol = "https";
+    c.protectionSpace.authenticationMethod = trust ? std::string(sdk::URLProtectionSpace::authenticationMethodServerTrust)
+                                                   : std::string("NSURLAuthenticationMethodHTTPBasic");
+    c.protectionSpace.serverTrust = std::move(trust);
+    Answer answer;
+    handler.urlSession(sdk::URLSession::shared(), c, [&](Disposition d, std::optional<sdk::URLCredential> credential) {
+        ++answer.calls;
+        answer.disposition = d;
+        answer.credential = std::move(credential);
+    });
+    return answer;
+}
+
+class SSLPinningHandlerTest : public ::testing::Test {
+protected:
+    static std::shared_ptr<sdk::SecTrust> trustFor(const sdk::test::TestCertificates& certs,
+                                                   std::optional<sdk::Error> evaluationError = std::nullopt) {
+        auto leaf = sdk::SecCertificate::fromPEM(readFile(certs.leafCertificatePath));
+        auto ca = sdk::SecCertificate::fromPEM(certs.caCertificatePEM);
+        std::vector<std::shared_ptr<sdk::SecCertificate>> chain{leaf};
+        if (ca) chain.push_back(ca);
+        return std::make_shared<sdk::SecTrust>(std::move(chain), "127.0.0.1", std::move(evaluationError));
+    }
+
+    void SetUp() override {
+        auto generated = sdk::test::TestCertificates::generate(sdk::test::makeTempDir("rsa"));
+        ASSERT_TRUE(generated.has_value());
+        rsa_ = *generated;
+    }
+
+    sdk::test::TestCertificates rsa_;
+};
+
+}  // namespace
+
+TEST_F(SSLPinningHandlerTest, WithoutAPinEveryChallengeTakesTheDefaultPath) {
+    SSLPinningHandler handler(std::nullopt);
+    for (auto trust : {trustFor(rsa_), std::shared_ptr<sdk::SecTrust>()}) {
+        const auto answer = challenge(handler, trust);
+        EXPECT_EQ(answer.calls, 1);
+        EXPECT_EQ(answer.disposition, Disposition::performDefaultHandling);
+        EXPECT_FALSE(answer.credential.has_value());
+    }
+}
+
+TEST_F(SSLPinningHandlerTest, TheLeafKeysPinIsTheRfc7469PinAndIsAccepted) {
+    EXPECT_EQ(SSLPinningHandler::pinOf(rsa_.leafPublicKeyExternal), rsa_.leafSPKISHA256Base64);
+    EXPECT_EQ(rsa_.leafSPKISHA256Base64.size(), 44u);
+
+    SSLPinningHandler handler(rsa_.leafSPKISHA256Base64);
+    auto trust = trustFor(rsa_);
+    const auto answer = challenge(handler, trust);
+    EXPECT_EQ(answer.calls, 1);
+    EXPECT_EQ(answer.disposition, Disposition::useCredential);
+    ASSERT_TRUE(answer.credential.has_value());
+    EXPECT_EQ(answer.credential->trust, trust);
+}
+
+TEST_F(SSLPinningHandlerTest, AMatchingKeyDoesNotExcuseATrustThatFailsValidation) {
+    SSLPinningHandler handler(rsa_.leafSPKISHA256Base64);
+    const auto answer = challenge(
+        handler, trustFor(rsa_, sdk::Error{sdk::URLError::domain, sdk::URLError::serverCertificateUntrusted,
+                                           "The certificate for this server is invalid.", {}}));
+    EXPECT_EQ(answer.calls, 1);
+    EXPECT_EQ(answer.disposition, Disposition::cancelAuthenticationChallenge);
+    EXPECT_FALSE(answer.credential.has_value());
+}
+
+TEST_F(SSLPinningHandlerTest, OtherKeysAndMissingTrustAreRefused) {
+    auto other = sdk::test::TestCertificates::generate(sdk::test::makeTempDir("other"));
+    ASSERT_TRUE(other.has_value());
+    auto ec = sdk::test::TestCertificates::generate(sdk::test::makeTempDir("ec"),
+                                                    sdk::test::TestCertificates::KeyType::ecP256);
+    ASSERT_TRUE(ec.has_value());
+    auto ca = sdk::SecCertificate::fromPEM(rsa_.caCertificatePEM);
+    ASSERT_NE(ca, nullptr);
+    ASSERT_NE(ca->publicKey(), nullptr);
+
+    struct Case {
+        std::string_view name;
+        std::string pin;
+        std::shared_ptr<sdk::SecTrust> trust;
+    };
+    const Case cases[] = {
+        {"another server's key", other->leafSPKISHA256Base64, trustFor(rsa_)},
+        {"the issuer's key instead of the leaf's", SSLPinningHandler::pinOf(ca->publicKey()->externalRepresentation()),
+         trustFor(rsa_)},
+        {"an elliptic-curve server", ec->leafSPKISHA256Base64, trustFor(*ec)},
+        {"no server trust", rsa_.leafSPKISHA256Base64, nullptr},
+        {"an empty chain", rsa_.leafSPKISHA256Base64,
+         std::make_shared<sdk::SecTrust>(std::vector<std::shared_ptr<sdk::SecCertificate>>{}, "127.0.0.1", std::nullopt)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SSLPinningHandler handler(c.pin);
+        const auto answer = challenge(handler, c.trust);
+        EXPECT_EQ(answer.calls, 1);
+        EXPECT_EQ(answer.disposition, Disposition::cancelAuthenticationChallenge);
+        EXPECT_FALSE(answer.credential.has_value());
+    }
+}
+
+TEST(SSLPinningHandler, HeaderAndDigest) {
+    EXPECT_EQ(SSLPinningHandler::rsa2048Asn1Header.size(), 24u);
+    EXPECT_EQ(SSLPinningHandler::rsa2048Asn1Header[0], 0x30);
+    EXPECT_EQ(SSLPinningHandler::rsa2048Asn1Header[23], 0x00);
+    // SHA-256 of "abc".
+    EXPECT_EQ(SSLPinningHandler::sha256(sdk::Data{'a', 'b', 'c'}), "ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0=");
+}
