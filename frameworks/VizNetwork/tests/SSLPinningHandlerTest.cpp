@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <sdk/testing/LocalServer.h>
@@ -44,31 +45,47 @@ Answer challenge(SSLPinningHandler& handler, std::shared_ptr<sdk::SecTrust> trus
     return answer;
 }
 
+// Certificates with their leaf PEM read into memory; key generation is slow, so each kind is
+// made once per run.
+struct Certificates {
+    sdk::test::TestCertificates files;
+    std::string leafPEM;
+};
+
+const Certificates& certificates(std::string_view name,
+                                 sdk::test::TestCertificates::KeyType type = sdk::test::TestCertificates::KeyType::rsa2048) {
+    static std::map<std::string, Certificates, std::less<>> made;
+    auto it = made.find(name);
+    if (it == made.end()) {
+        auto generated = sdk::test::TestCertificates::generate(sdk::test::makeTempDir(std::string(name)), type);
+        EXPECT_TRUE(generated.has_value());
+        Certificates c;
+        if (generated) c = Certificates{*generated, readFile(generated->leafCertificatePath)};
+        it = made.emplace(std::string(name), std::move(c)).first;
+    }
+    return it->second;
+}
+
 class SSLPinningHandlerTest : public ::testing::Test {
 protected:
-    static std::shared_ptr<sdk::SecTrust> trustFor(const sdk::test::TestCertificates& certs,
+    static std::shared_ptr<sdk::SecTrust> trustFor(const Certificates& certs,
                                                    std::optional<sdk::Error> evaluationError = std::nullopt) {
-        auto leaf = sdk::SecCertificate::fromPEM(readFile(certs.leafCertificatePath));
-        auto ca = sdk::SecCertificate::fromPEM(certs.caCertificatePEM);
+        auto leaf = sdk::SecCertificate::fromPEM(certs.leafPEM);
+        auto ca = sdk::SecCertificate::fromPEM(certs.files.caCertificatePEM);
         std::vector<std::shared_ptr<sdk::SecCertificate>> chain{leaf};
         if (ca) chain.push_back(ca);
         return std::make_shared<sdk::SecTrust>(std::move(chain), "127.0.0.1", std::move(evaluationError));
     }
 
-    void SetUp() override {
-        auto generated = sdk::test::TestCertificates::generate(sdk::test::makeTempDir("rsa"));
-        ASSERT_TRUE(generated.has_value());
-        rsa_ = *generated;
-    }
-
-    sdk::test::TestCertificates rsa_;
+    const Certificates& rsaCerts_ = certificates("rsa");
+    const sdk::test::TestCertificates& rsa_ = rsaCerts_.files;
 };
 
 }  // namespace
 
 TEST_F(SSLPinningHandlerTest, WithoutAPinEveryChallengeTakesTheDefaultPath) {
     SSLPinningHandler handler(std::nullopt);
-    for (auto trust : {trustFor(rsa_), std::shared_ptr<sdk::SecTrust>()}) {
+    for (auto trust : {trustFor(rsaCerts_), std::shared_ptr<sdk::SecTrust>()}) {
         const auto answer = challenge(handler, trust);
         EXPECT_EQ(answer.calls, 1);
         EXPECT_EQ(answer.disposition, Disposition::performDefaultHandling);
@@ -81,7 +98,7 @@ TEST_F(SSLPinningHandlerTest, TheLeafKeysPinIsTheRfc7469PinAndIsAccepted) {
     EXPECT_EQ(rsa_.leafSPKISHA256Base64.size(), 44u);
 
     SSLPinningHandler handler(rsa_.leafSPKISHA256Base64);
-    auto trust = trustFor(rsa_);
+    auto trust = trustFor(rsaCerts_);
     const auto answer = challenge(handler, trust);
     EXPECT_EQ(answer.calls, 1);
     EXPECT_EQ(answer.disposition, Disposition::useCredential);
@@ -92,7 +109,7 @@ TEST_F(SSLPinningHandlerTest, TheLeafKeysPinIsTheRfc7469PinAndIsAccepted) {
 TEST_F(SSLPinningHandlerTest, AMatchingKeyDoesNotExcuseATrustThatFailsValidation) {
     SSLPinningHandler handler(rsa_.leafSPKISHA256Base64);
     const auto answer = challenge(
-        handler, trustFor(rsa_, sdk::Error{sdk::URLError::domain, sdk::URLError::serverCertificateUntrusted,
+        handler, trustFor(rsaCerts_, sdk::Error{sdk::URLError::domain, sdk::URLError::serverCertificateUntrusted,
                                            "The certificate for this server is invalid.", {}}));
     EXPECT_EQ(answer.calls, 1);
     EXPECT_EQ(answer.disposition, Disposition::cancelAuthenticationChallenge);
@@ -100,11 +117,8 @@ TEST_F(SSLPinningHandlerTest, AMatchingKeyDoesNotExcuseATrustThatFailsValidation
 }
 
 TEST_F(SSLPinningHandlerTest, OtherKeysAndMissingTrustAreRefused) {
-    auto other = sdk::test::TestCertificates::generate(sdk::test::makeTempDir("other"));
-    ASSERT_TRUE(other.has_value());
-    auto ec = sdk::test::TestCertificates::generate(sdk::test::makeTempDir("ec"),
-                                                    sdk::test::TestCertificates::KeyType::ecP256);
-    ASSERT_TRUE(ec.has_value());
+    const auto& other = certificates("other").files;
+    const auto& ec = certificates("ec", sdk::test::TestCertificates::KeyType::ecP256);
     auto ca = sdk::SecCertificate::fromPEM(rsa_.caCertificatePEM);
     ASSERT_NE(ca, nullptr);
     ASSERT_NE(ca->publicKey(), nullptr);
@@ -115,10 +129,10 @@ TEST_F(SSLPinningHandlerTest, OtherKeysAndMissingTrustAreRefused) {
         std::shared_ptr<sdk::SecTrust> trust;
     };
     const Case cases[] = {
-        {"another server's key", other->leafSPKISHA256Base64, trustFor(rsa_)},
+        {"another server's key", other.leafSPKISHA256Base64, trustFor(rsaCerts_)},
         {"the issuer's key instead of the leaf's", SSLPinningHandler::pinOf(ca->publicKey()->externalRepresentation()),
-         trustFor(rsa_)},
-        {"an elliptic-curve server", ec->leafSPKISHA256Base64, trustFor(*ec)},
+         trustFor(rsaCerts_)},
+        {"an elliptic-curve server", ec.files.leafSPKISHA256Base64, trustFor(ec)},
         {"no server trust", rsa_.leafSPKISHA256Base64, nullptr},
         {"an empty chain", rsa_.leafSPKISHA256Base64,
          std::make_shared<sdk::SecTrust>(std::vector<std::shared_ptr<sdk::SecCertificate>>{}, "127.0.0.1", std::nullopt)},

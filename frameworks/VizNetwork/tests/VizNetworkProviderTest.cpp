@@ -381,9 +381,13 @@ protected:
     TestTarget menu() const { return TestTarget(tls_.url("/api"), "menu"); }
     const std::string& pin() const { return tls_.certificates()->leafSPKISHA256Base64; }
 
+    // The pin of a key no server here uses (made once per run: key generation is slow).
     static std::string otherPin() {
-        auto other = sdk::test::TestCertificates::generate(sdk::test::makeTempDir("other"));
-        return other ? other->leafSPKISHA256Base64 : std::string("AAAA");
+        static const std::string pin = [] {
+            auto other = sdk::test::TestCertificates::generate(sdk::test::makeTempDir("other"));
+            return other ? other->leafSPKISHA256Base64 : std::string("AAAA");
+        }();
+        return pin;
     }
 
     sdk::ScopedReachabilityOverride online_{true};
