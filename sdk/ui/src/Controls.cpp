@@ -278,11 +278,11 @@ void SegmentedControl::removeAllSegments() {
     selected_ = noSegment;
 }
 
-void SegmentedControl::setEnabled(bool enabled, std::size_t segment) {
+void SegmentedControl::setEnabledForSegment(bool enabled, std::size_t segment) {
     if (segment < enabled_.size()) enabled_[segment] = enabled;
 }
 
-bool SegmentedControl::isEnabled(std::size_t segment) const {
+bool SegmentedControl::isEnabledForSegment(std::size_t segment) const {
     return segment < enabled_.size() && enabled_[segment];
 }
 

@@ -197,8 +197,8 @@ public:
     void insertSegment(std::string title, std::size_t index, bool animated = false);
     void removeSegment(std::size_t index, bool animated = false);
     void removeAllSegments();
-    void setEnabled(bool enabled, std::size_t segment);
-    bool isEnabled(std::size_t segment) const;
+    void setEnabledForSegment(bool enabled, std::size_t segment);
+    bool isEnabledForSegment(std::size_t segment) const;
     std::optional<Color> selectedSegmentTintColor;
     // A user's tap on a segment: selects it and sends valueChanged.
     bool tapSegment(std::size_t index);
