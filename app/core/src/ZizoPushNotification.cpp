@@ -1,0 +1,46 @@
+// ZizoPushNotification.cpp — archiving and restoring the branded push record.
+#include <VirazEdad/ZizoPushNotification.h>
+
+namespace VirazEdad {
+namespace {
+
+std::string textOrEmpty(const KeyedArchive& coder, std::string_view key) {
+    const auto* value = coder.decodeObject(std::string(key));
+    const auto* text = value ? value->string() : nullptr;
+    return text ? *text : std::string();
+}
+
+}  // namespace
+
+ZizoPushNotification::ZizoPushNotification(std::string pushId, std::string user, std::string title,
+                                           sdk::PropertyDictionary body, std::string url, sdk::Date date,
+                                           std::string status, bool read, std::string type)
+    : pushId(std::move(pushId)), user(std::move(user)), title(std::move(title)), body(std::move(body)),
+      url(std::move(url)), date(date), status(std::move(status)), read(read), type(std::move(type)) {}
+
+ZizoPushNotification::ZizoPushNotification(const KeyedArchive& coder)
+    : pushId(textOrEmpty(coder, pushIdKey)), user(textOrEmpty(coder, userKey)), title(textOrEmpty(coder, titleKey)) {
+    const auto* bodyValue = coder.decodeObject(std::string(bodyKey));
+    if (const auto* dictionary = bodyValue ? bodyValue->dictionary() : nullptr) body = *dictionary;
+    url = textOrEmpty(coder, urlKey);
+    const auto* dateValue = coder.decodeObject(std::string(dateKey));
+    auto stored = dateValue && dateValue->kind() == sdk::PropertyValue::Kind::date ? dateValue->date() : std::nullopt;
+    date = stored ? *stored : sdk::Date::now();
+    status = textOrEmpty(coder, statusKey);
+    read = coder.decodeBool(std::string(readKey));
+    type = textOrEmpty(coder, typeKey);
+}
+
+void ZizoPushNotification::encode(KeyedArchive& coder) const {
+    coder.encode(pushId, std::string(pushIdKey));
+    coder.encode(user, std::string(userKey));
+    coder.encode(title, std::string(titleKey));
+    coder.encode(body, std::string(bodyKey));
+    coder.encode(url, std::string(urlKey));
+    coder.encode(date, std::string(dateKey));
+    coder.encode(status, std::string(statusKey));
+    coder.encodeBool(read, std::string(readKey));
+    coder.encode(type, std::string(typeKey));
+}
+
+}  // namespace VirazEdad
