@@ -1,0 +1,219 @@
+// DateFormatter.cpp — pattern and style date formatting over ICU's SimpleDateFormat.
+#include <sdk/foundation/DateFormatter.h>
+
+#include <mutex>
+
+#include <unicode/dtfmtsym.h>
+#include <unicode/smpdtfmt.h>
+
+#include "ICUSupport.h"
+
+namespace sdk {
+
+struct DateFormatter::Impl {
+    std::string pattern;
+    Locale locale = Locale::current();
+    TimeZone zone = TimeZone::current();
+    Calendar calendar = Calendar::current();
+    bool calendarSet = false;
+    Style dateStyle = Style::none, timeStyle = Style::none;
+    std::optional<std::string> am, pm;
+    bool lenient = false;
+
+    mutable std::mutex mutex;
+    mutable std::unique_ptr<icu::SimpleDateFormat> format;  // built on first use after a change
+    // For strict reading: the pattern followed by a sentinel literal, so that a text that stops
+    // before the pattern's own last literal cannot match.
+    mutable std::unique_ptr<icu::SimpleDateFormat> parser;
+
+    Impl() = default;
+    Impl(const Impl& o)
+        : pattern(o.pattern), locale(o.locale), zone(o.zone), calendar(o.calendar), calendarSet(o.calendarSet),
+          dateStyle(o.dateStyle), timeStyle(o.timeStyle), am(o.am), pm(o.pm), lenient(o.lenient) {}
+
+    void invalidate() {
+        format.reset();
+        parser.reset();
+    }
+
+    icu::SimpleDateFormat* build() const {
+        if (format) return format.get();
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Locale loc = icu_support::locale(locale);
+        auto f = std::make_unique<icu::SimpleDateFormat>(icu_support::unicode(pattern), loc, status);
+        if (U_FAILURE(status)) {
+            status = U_ZERO_ERROR;
+            f = std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString(), loc, status);
+            if (U_FAILURE(status)) return nullptr;
+        }
+        Calendar cal = calendar;
+        if (!calendarSet) cal.setLocale(locale);
+        auto icuCalendar = icu_support::makeCalendar(cal);
+        icuCalendar->adoptTimeZone(icu_support::timeZone(zone).release());
+        icuCalendar->setLenient(lenient);
+        f->adoptCalendar(icuCalendar.release());
+        if (am || pm) {
+            icu::DateFormatSymbols symbols(*f->getDateFormatSymbols());
+            int32_t count = 0;
+            const icu::UnicodeString* current = symbols.getAmPmStrings(count);
+            icu::UnicodeString both[2] = {count > 0 ? current[0] : icu::UnicodeString("AM"),
+                                          count > 1 ? current[1] : icu::UnicodeString("PM")};
+            if (am) both[0] = icu_support::unicode(*am);
+            if (pm) both[1] = icu_support::unicode(*pm);
+            symbols.setAmPmStrings(both, 2);
+            f->setDateFormatSymbols(symbols);
+        }
+        f->setLenient(lenient);
+        // Strict reading also refuses a text that stops before the pattern's last literal.
+        UErrorCode attributeStatus = U_ZERO_ERROR;
+        f->setBooleanAttribute(UDAT_PARSE_PARTIAL_LITERAL_MATCH, lenient, attributeStatus);
+        f->setBooleanAttribute(UDAT_PARSE_MULTIPLE_PATTERNS_FOR_MATCH, lenient, attributeStatus);
+        f->setBooleanAttribute(UDAT_PARSE_ALLOW_WHITESPACE, lenient, attributeStatus);
+        f->setBooleanAttribute(UDAT_PARSE_ALLOW_NUMERIC, lenient, attributeStatus);
+        if (!lenient) {
+            parser.reset(static_cast<icu::SimpleDateFormat*>(f->clone()));
+            icu::UnicodeString p;
+            f->toPattern(p);
+            p.append(static_cast<UChar>(0x0001));  // not a pattern letter: a literal
+            parser->applyPattern(p);
+        }
+        format = std::move(f);
+        return format.get();
+    }
+};
+
+namespace {
+icu::DateFormat::EStyle icuStyle(DateFormatter::Style s) {
+    switch (s) {
+        case DateFormatter::Style::short_: return icu::DateFormat::kShort;
+        case DateFormatter::Style::medium: return icu::DateFormat::kMedium;
+        case DateFormatter::Style::long_: return icu::DateFormat::kLong;
+        case DateFormatter::Style::full: return icu::DateFormat::kFull;
+        default: return icu::DateFormat::kNone;
+    }
+}
+}  // namespace
+
+namespace {
+void applyStyles(DateFormatter::Impl& impl) {
+    if (impl.dateStyle == DateFormatter::Style::none && impl.timeStyle == DateFormatter::Style::none) {
+        impl.pattern.clear();
+    } else {
+        std::unique_ptr<icu::DateFormat> styled(icu::DateFormat::createDateTimeInstance(
+            icuStyle(impl.dateStyle), icuStyle(impl.timeStyle), icu_support::locale(impl.locale)));
+        if (auto* s = dynamic_cast<icu::SimpleDateFormat*>(styled.get())) {
+            icu::UnicodeString p;
+            impl.pattern = icu_support::utf8(s->toPattern(p));
+        }
+    }
+    impl.invalidate();
+}
+}  // namespace
+
+DateFormatter::DateFormatter() : impl_(std::make_unique<Impl>()) {}
+DateFormatter::~DateFormatter() = default;
+DateFormatter::DateFormatter(const DateFormatter& other) : impl_(std::make_unique<Impl>(*other.impl_)) {}
+DateFormatter& DateFormatter::operator=(const DateFormatter& other) {
+    if (this != &other) impl_ = std::make_unique<Impl>(*other.impl_);
+    return *this;
+}
+
+const std::string& DateFormatter::dateFormat() const { return impl_->pattern; }
+void DateFormatter::setDateFormat(std::string pattern) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->pattern = std::move(pattern);
+    impl_->invalidate();
+}
+
+const Locale& DateFormatter::locale() const { return impl_->locale; }
+void DateFormatter::setLocale(Locale locale) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->locale = std::move(locale);
+    if (impl_->dateStyle != Style::none || impl_->timeStyle != Style::none) applyStyles(*impl_);
+    impl_->invalidate();
+}
+
+const TimeZone& DateFormatter::timeZone() const { return impl_->zone; }
+void DateFormatter::setTimeZone(TimeZone zone) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->zone = std::move(zone);
+    impl_->invalidate();
+}
+
+const Calendar& DateFormatter::calendar() const { return impl_->calendar; }
+void DateFormatter::setCalendar(Calendar calendar) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->calendar = std::move(calendar);
+    impl_->calendarSet = true;
+    impl_->invalidate();
+}
+
+DateFormatter::Style DateFormatter::dateStyle() const { return impl_->dateStyle; }
+DateFormatter::Style DateFormatter::timeStyle() const { return impl_->timeStyle; }
+
+
+void DateFormatter::setDateStyle(Style style) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->dateStyle = style;
+    applyStyles(*impl_);
+}
+
+void DateFormatter::setTimeStyle(Style style) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->timeStyle = style;
+    applyStyles(*impl_);
+}
+
+std::optional<std::string> DateFormatter::amSymbol() const { return impl_->am; }
+void DateFormatter::setAMSymbol(std::string symbol) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->am = std::move(symbol);
+    impl_->invalidate();
+}
+std::optional<std::string> DateFormatter::pmSymbol() const { return impl_->pm; }
+void DateFormatter::setPMSymbol(std::string symbol) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->pm = std::move(symbol);
+    impl_->invalidate();
+}
+
+bool DateFormatter::isLenient() const { return impl_->lenient; }
+void DateFormatter::setLenient(bool lenient) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->lenient = lenient;
+    impl_->invalidate();
+}
+
+std::string DateFormatter::string(Date date) const {
+    std::lock_guard lock(impl_->mutex);
+    if (impl_->pattern.empty()) return {};
+    auto* f = impl_->build();
+    if (!f) return {};
+    icu::UnicodeString out;
+    f->format(icu_support::udate(date), out);
+    return icu_support::utf8(out);
+}
+
+std::optional<Date> DateFormatter::date(const std::string& text) const {
+    std::lock_guard lock(impl_->mutex);
+    if (impl_->pattern.empty()) return std::nullopt;
+    auto* f = impl_->build();
+    if (!f) return std::nullopt;
+    icu::UnicodeString u = icu_support::unicode(text);
+    icu::SimpleDateFormat* reader = f;
+    if (impl_->parser) {
+        reader = impl_->parser.get();
+        u.append(static_cast<UChar>(0x0001));
+    }
+    std::unique_ptr<icu::Calendar> cal(reader->getCalendar()->clone());
+    cal->clear();
+    icu::ParsePosition pos(0);
+    reader->parse(u, *cal, pos);
+    if (pos.getErrorIndex() != -1 || pos.getIndex() != u.length()) return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    UDate t = cal->getTime(status);
+    if (U_FAILURE(status)) return std::nullopt;
+    return icu_support::date(t);
+}
+
+}  // namespace sdk

@@ -1,0 +1,92 @@
+// TimeZone.cpp — zones by identifier, abbreviation or offset, and the device's current zone.
+#include <sdk/foundation/TimeZone.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+#include "ICUSupport.h"
+
+namespace sdk {
+namespace {
+std::mutex& currentMutex() {
+    static std::mutex m;
+    return m;
+}
+std::optional<TimeZone>& currentOverride() {
+    static std::optional<TimeZone> z;
+    return z;
+}
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kAbbreviations{{
+    {"UTC", "UTC"},
+    {"GMT", "GMT"},
+    {"ART", "America/Argentina/Buenos_Aires"},
+    {"BRT", "America/Sao_Paulo"},
+    {"CLT", "America/Santiago"},
+    {"CLST", "America/Santiago"},
+    {"COT", "America/Bogota"},
+    {"PET", "America/Lima"},
+    {"CST", "America/Chicago"},
+    {"EST", "America/New_York"},
+    {"PST", "America/Los_Angeles"},
+    {"MYT", "Asia/Kuala_Lumpur"},
+}};
+}  // namespace
+
+std::optional<TimeZone> TimeZone::make(std::string_view identifier) {
+    if (identifier.empty()) return std::nullopt;
+    std::unique_ptr<icu::TimeZone> tz(icu::TimeZone::createTimeZone(icu_support::unicode(identifier)));
+    if (!tz || *tz == icu::TimeZone::getUnknown()) return std::nullopt;
+    return TimeZone(std::string(identifier));
+}
+
+std::optional<TimeZone> TimeZone::fromAbbreviation(std::string_view abbreviation) {
+    for (const auto& [abbr, id] : kAbbreviations)
+        if (abbr == abbreviation) return make(id);
+    return std::nullopt;
+}
+
+TimeZone TimeZone::fromSecondsFromGMT(int seconds) {
+    if (seconds == 0) return TimeZone("GMT");
+    int minutes = (seconds < 0 ? -seconds : seconds) / 60;
+    char id[32];
+    std::snprintf(id, sizeof id, "GMT%c%02d%02d", seconds < 0 ? '-' : '+', minutes / 60, minutes % 60);
+    return TimeZone(id);
+}
+
+TimeZone TimeZone::current() {
+    {
+        std::lock_guard lock(currentMutex());
+        if (currentOverride()) return *currentOverride();
+    }
+    if (const char* env = std::getenv(std::string(environmentVariable).c_str()); env && *env)
+        if (auto z = make(env)) return *z;
+    return TimeZone();
+}
+
+void TimeZone::setCurrent(std::optional<TimeZone> zone) {
+    std::lock_guard lock(currentMutex());
+    currentOverride() = std::move(zone);
+}
+
+int TimeZone::secondsFromGMT(Date date) const {
+    auto tz = icu_support::timeZone(*this);
+    int32_t raw = 0, dst = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    tz->getOffset(icu_support::udate(date), false, raw, dst, status);
+    return U_SUCCESS(status) ? (raw + dst) / 1000 : 0;
+}
+
+int TimeZone::secondsFromGMT() const { return secondsFromGMT(Date::now()); }
+
+namespace icu_support {
+std::unique_ptr<icu::TimeZone> timeZone(const TimeZone& zone) {
+    std::unique_ptr<icu::TimeZone> tz(icu::TimeZone::createTimeZone(unicode(zone.identifier())));
+    if (!tz) tz.reset(icu::TimeZone::getGMT()->clone());
+    return tz;
+}
+}  // namespace icu_support
+
+}  // namespace sdk
