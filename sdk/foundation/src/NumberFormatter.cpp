@@ -1,6 +1,7 @@
 // NumberFormatter.cpp — number styles over ICU's DecimalFormat with the platform's overrides.
 #include <sdk/foundation/NumberFormatter.h>
 
+#include <cctype>
 #include <mutex>
 
 #include <unicode/ucurr.h>
