@@ -216,6 +216,19 @@ TEST_F(VizGraphQLClientTest, IgnoreCacheAndFetchAlwaysAsksTheServerAndStoresNoth
     EXPECT_EQ(server.requestCount(), 3u);
 }
 
+TEST_F(VizGraphQLClientTest, AnOperationInFlightWhenAHeaderChangesStillCompletes) {
+    client->setup(server.url("/graphql"));
+    Outcome<CyclesQuery::Data> outcome;
+    client->fetch(CyclesQuery{}, [&](auto result) { outcome.emplace(std::move(result)); });
+    client->setDefaultHeader("Bearer new", "Authorization");  // drops the instance the fetch runs on
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return outcome.has_value(); }));
+    EXPECT_TRUE(outcome->isSuccess());
+    // The next operation runs on a new instance with the new header and an empty cache.
+    ASSERT_TRUE(run(Kind::fetch).isSuccess());
+    EXPECT_EQ(server.requestCount(), 2u);
+    EXPECT_EQ(server.lastRequest()->header("Authorization"), "Bearer new");
+}
+
 TEST_F(VizGraphQLClientTest, PerformSendsTheMutation) {
     server.route("POST", "/graphql", CannedResponse::json(R"({"data":{"editNotifications":true}})"));
     client->setup(server.url("/graphql"));
