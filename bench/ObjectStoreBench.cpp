@@ -10,6 +10,8 @@
 #include <map>
 #include <string>
 
+#include <unistd.h>
+
 #include <sdk/data/PersistentContainer.h>
 
 namespace {
@@ -46,7 +48,9 @@ void BM_ObjectStoreReplace(benchmark::State& state) {
         }
         if (!context->save()) state.SkipWithError("save failed");
     }
-    (void)container->destroyPersistentStore(container->persistentStoreDescriptions.front().path);
+    const std::string path = container->persistentStoreDescriptions.front().path;
+    (void)container->destroyPersistentStore(path);
+    rmdir(path.substr(0, path.rfind('/')).c_str());
 }
 BENCHMARK(BM_ObjectStoreReplace)->Unit(benchmark::kMillisecond);
 
@@ -80,7 +84,8 @@ void BM_RawSQLiteReplace(benchmark::State& state) {
     }
     sqlite3_finalize(insert);
     sqlite3_close(db);
-    std::remove(path.c_str());
+    for (const char* suffix : {"", "-wal", "-shm"}) std::remove((path + suffix).c_str());
+    rmdir(path.substr(0, path.rfind('/')).c_str());
 }
 BENCHMARK(BM_RawSQLiteReplace)->Unit(benchmark::kMillisecond);
 
