@@ -71,20 +71,6 @@ std::optional<Key> keyFromHex(std::string_view hex) {
     return key;
 }
 
-struct FileStamp {
-    bool exists = false;
-    ino_t ino = 0;
-    off_t size = 0;
-    long long mtimeNs = 0;
-    bool operator==(const FileStamp&) const = default;
-};
-
-FileStamp stampOf(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return {};
-    return {true, st.st_ino, st.st_size, static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
-}
-
 }  // namespace
 
 class Keychain::Store {
@@ -236,7 +222,7 @@ private:
     // Reloads the items when the file changed since this store last read or wrote it.
     void refresh() {
         std::string path = storePath();
-        FileStamp now = stampOf(path);
+        FileStamp now = FileManager::stamp(path);
         if (loaded_ && now == stamp_) return;
         loaded_ = true;
         stamp_ = now;
@@ -304,7 +290,7 @@ private:
             report(written.error().localizedDescription);
             return false;
         }
-        stamp_ = stampOf(path);
+        stamp_ = FileManager::stamp(path);
         loaded_ = true;
         return true;
     }

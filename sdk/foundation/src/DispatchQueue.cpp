@@ -18,6 +18,25 @@ namespace {
 // Static initialisers run on the process's main thread when the library loads.
 const std::thread::id kMainThread = std::this_thread::get_id();
 
+// sync(): inline on the queue's own thread, otherwise posted and waited for.
+void runAndWait(DispatchQueue& queue, std::function<void()> work) {
+    if (queue.isCurrent()) {
+        work();
+        return;
+    }
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    queue.async([&] {
+        work();
+        std::lock_guard lock(m);
+        done = true;
+        cv.notify_all();
+    });
+    std::unique_lock lock(m);
+    cv.wait(lock, [&] { return done; });
+}
+
 class MainQueue final : public DispatchQueue {
 public:
     MainQueue() : DispatchQueue("com.apple.main-thread") {}
@@ -30,23 +49,7 @@ public:
         cv_.notify_all();
     }
 
-    void sync(std::function<void()> work) override {
-        if (isCurrent()) {
-            work();
-            return;
-        }
-        std::mutex m;
-        std::condition_variable cv;
-        bool done = false;
-        async([&] {
-            work();
-            std::lock_guard lock(m);
-            done = true;
-            cv.notify_all();
-        });
-        std::unique_lock lock(m);
-        cv.wait(lock, [&] { return done; });
-    }
+    void sync(std::function<void()> work) override { runAndWait(*this, std::move(work)); }
 
     bool isCurrent() const override { return DispatchQueue::isMainThread(); }
 
@@ -132,23 +135,7 @@ public:
         cv_.notify_one();
     }
 
-    void sync(std::function<void()> work) override {
-        if (isCurrent()) {
-            work();
-            return;
-        }
-        std::mutex m;
-        std::condition_variable cv;
-        bool done = false;
-        async([&] {
-            work();
-            std::lock_guard lock(m);
-            done = true;
-            cv.notify_all();
-        });
-        std::unique_lock lock(m);
-        cv.wait(lock, [&] { return done; });
-    }
+    void sync(std::function<void()> work) override { runAndWait(*this, std::move(work)); }
 
     bool isCurrent() const override { return tlsCurrentQueue == this; }
 

@@ -61,6 +61,14 @@ std::string FileManager::containerDirectory(std::string_view groupIdentifier) {
     return ensured(fs::path(dataRoot()) / "Shared" / "AppGroup" / safe);
 }
 
+FileStamp FileManager::stamp(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return FileStamp{true, static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+                     static_cast<long long>(st.st_size),
+                     static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
 bool FileManager::fileExists(const std::string& path) {
     std::error_code ec;
     return fs::exists(path, ec);

@@ -98,23 +98,6 @@ std::optional<PropertyValue> decode(const Json& j) {
     return json::toPropertyValue(j);
 }
 
-// What identifies the file's current contents: a rename gives a new inode.
-struct FileStamp {
-    bool exists = false;
-    dev_t dev = 0;
-    ino_t ino = 0;
-    off_t size = 0;
-    long long mtimeNs = 0;
-    bool operator==(const FileStamp&) const = default;
-};
-
-FileStamp stampOf(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return {};
-    return FileStamp{true, st.st_dev, st.st_ino, st.st_size,
-                     static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
-}
-
 // A domain name becomes one file name: no folder separators.
 std::string fileNameFor(std::string_view domain) {
     std::string out;
@@ -172,7 +155,7 @@ public:
 private:
     // Reloads the file when it changed since it was last read or written here.
     void refresh() {
-        FileStamp now = stampOf(path_);
+        FileStamp now = FileManager::stamp(path_);
         if (loaded_ && now == stamp_) return;
         if (dirty_ && loaded_) return;  // unsaved changes win until written
         loaded_ = true;
@@ -211,7 +194,7 @@ private:
             return false;
         }
         dirty_ = false;
-        stamp_ = stampOf(path_);
+        stamp_ = FileManager::stamp(path_);
         reported_ = false;
         return true;
     }

@@ -1,6 +1,8 @@
 // CollectionView.cpp — items placed by a layout object, cell reuse and selection of the collection view.
 #include <sdk/ui/Lists.h>
 
+#include "VisibleCells.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -415,30 +417,20 @@ void CollectionView::didChangeContentOffset() {
 
 std::vector<std::shared_ptr<CollectionViewCell>> CollectionView::visibleCells() {
     ensureLoaded();
-    std::vector<std::shared_ptr<CollectionViewCell>> out;
-    for (const auto& [p, c] : visible_) out.push_back(c);
-    return out;
+    return lists::cells(visible_);
 }
 
 std::vector<IndexPath> CollectionView::indexPathsForVisibleItems() {
     ensureLoaded();
-    std::vector<IndexPath> out;
-    for (const auto& [p, c] : visible_) out.push_back(p);
-    return out;
+    return lists::keys(visible_);
 }
 
 std::shared_ptr<CollectionViewCell> CollectionView::cellForItem(const IndexPath& p) {
     ensureLoaded();
-    auto it = visible_.find(p);
-    return it == visible_.end() ? nullptr : it->second;
+    return lists::cell(visible_, p);
 }
 
-std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCell& cell) {
-    for (const auto& [p, c] : visible_) {
-        if (c.get() == &cell) return p;
-    }
-    return std::nullopt;
-}
+std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCell& cell) { return lists::key(visible_, cell); }
 
 std::optional<CollectionViewLayoutAttributes> CollectionView::layoutAttributesForItem(const IndexPath& p) {
     ensureLoaded();

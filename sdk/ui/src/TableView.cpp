@@ -1,6 +1,8 @@
 // TableView.cpp — rows on screen, cell reuse, updates and selection of the table view.
 #include <sdk/ui/Lists.h>
 
+#include "VisibleCells.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -613,30 +615,20 @@ void TableView::didChangeContentOffset() {
 
 std::vector<std::shared_ptr<TableViewCell>> TableView::visibleCells() {
     ensureLoaded();
-    std::vector<std::shared_ptr<TableViewCell>> out;
-    for (const auto& [p, c] : visible_) out.push_back(c);
-    return out;
+    return lists::cells(visible_);
 }
 
 std::vector<IndexPath> TableView::indexPathsForVisibleRows() {
     ensureLoaded();
-    std::vector<IndexPath> out;
-    for (const auto& [p, c] : visible_) out.push_back(p);
-    return out;
+    return lists::keys(visible_);
 }
 
 std::shared_ptr<TableViewCell> TableView::cellForRow(const IndexPath& indexPath) {
     ensureLoaded();
-    auto it = visible_.find(indexPath);
-    return it == visible_.end() ? nullptr : it->second;
+    return lists::cell(visible_, indexPath);
 }
 
-std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell& cell) {
-    for (const auto& [p, c] : visible_) {
-        if (c.get() == &cell) return p;
-    }
-    return std::nullopt;
-}
+std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell& cell) { return lists::key(visible_, cell); }
 
 std::shared_ptr<View> TableView::headerView(int section) {
     ensureLoaded();

@@ -20,14 +20,6 @@ using sdk::test::RecordedRequest;
 
 namespace {
 
-// An answer with a status and no body.
-CannedResponse statusOnly(int code) {
-    CannedResponse r;
-    r.status = code;
-    r.contentType.clear();
-    return r;
-}
-
 // A document API over an in-memory map, enough for the client's tests.
 class DocumentServer {
 public:
@@ -65,7 +57,7 @@ private:
 
     CannedResponse answer(const RecordedRequest& r) {
         const std::string prefix = std::string(Firestore::apiPath) + "/";
-        if (r.path.rfind(prefix, 0) != 0) return statusOnly(404);
+        if (r.path.rfind(prefix, 0) != 0) return CannedResponse::empty(404);
         std::string path = r.path.substr(prefix.size());
         auto segments = std::count(path.begin(), path.end(), '/') + 1;
         std::lock_guard lock(mutex_);
@@ -107,7 +99,7 @@ private:
             }
             return CannedResponse::json(document(path, stored).dump());
         }
-        return statusOnly(405);
+        return CannedResponse::empty(405);
     }
 
     std::mutex mutex_;
@@ -243,9 +235,9 @@ TEST_F(FirestoreTest, AFailedWriteIsReported) {
     };
     const Case cases[] = {
         {"server error", CannedResponse::json(R"({"error":{"message":"disk full"}})", 500), ErrorCode::unavailable},
-        {"forbidden", statusOnly(403), ErrorCode::permissionDenied},
-        {"rejected", statusOnly(400), ErrorCode::invalidArgument},
-        {"conflict", statusOnly(409), ErrorCode::unknown},
+        {"forbidden", CannedResponse::empty(403), ErrorCode::permissionDenied},
+        {"rejected", CannedResponse::empty(400), ErrorCode::invalidArgument},
+        {"conflict", CannedResponse::empty(409), ErrorCode::unknown},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

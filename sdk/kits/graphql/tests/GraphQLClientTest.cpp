@@ -17,14 +17,6 @@ using sdk::test::LocalServer;
 
 namespace {
 
-// An answer with a status and no body.
-CannedResponse statusOnly(int code) {
-    CannedResponse r;
-    r.status = code;
-    r.contentType.clear();
-    return r;
-}
-
 const SelectionSet& orderSelections() {
     static const SelectionSet s = {
         Field("__typename", OutputType::nonNull(OutputType::scalar(ScalarType::string))),
@@ -272,7 +264,7 @@ TEST_F(GraphQLClientTest, FailedAnswersEachHaveTheirError) {
     };
     const Case cases[] = {
         {"HTTP error", CannedResponse::json(R"({"errors":[{"message":"boom"}]})", 500), httpErrorDomain, 500},
-        {"HTTP not found", statusOnly(404), httpErrorDomain, 404},
+        {"HTTP not found", CannedResponse::empty(404), httpErrorDomain, 404},
         {"malformed body", CannedResponse::text("<html>oops</html>"), responseErrorDomain, ResponseErrorCode::malformedJSON},
         {"neither data nor errors", CannedResponse::json(R"({"extensions":{}})"), responseErrorDomain,
          ResponseErrorCode::missingDataAndErrors},

@@ -15,14 +15,6 @@ using sdk::test::LocalServer;
 
 namespace {
 
-// An answer with a status and no body.
-CannedResponse statusOnly(int code) {
-    CannedResponse r;
-    r.status = code;
-    r.contentType.clear();
-    return r;
-}
-
 constexpr const char* kDocument = R"({"state":"UPDATE","entries":{
   "minimum_version":"2.4","request_rating":"true","display_stories":"false",
   "app_enable_login_module":"true","app_cb_beta_tester_list":"[123,456]"}})";
@@ -145,10 +137,10 @@ TEST_F(RemoteConfigTest, FailedFetchesKeepTheDefaultsAndTheActiveValues) {
         RemoteConfigFetchStatus status;
     };
     const Case cases[] = {
-        {"server error", statusOnly(500), RemoteConfigFetchStatus::failure},
+        {"server error", CannedResponse::empty(500), RemoteConfigFetchStatus::failure},
         {"malformed", CannedResponse::text("not json"), RemoteConfigFetchStatus::failure},
         {"entries not an object", CannedResponse::json(R"({"entries":["a"]})"), RemoteConfigFetchStatus::failure},
-        {"throttled", statusOnly(429), RemoteConfigFetchStatus::throttled},
+        {"throttled", CannedResponse::empty(429), RemoteConfigFetchStatus::throttled},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,7 +195,7 @@ TEST_F(RemoteConfigTest, AFetchWithinTheExpirationOfTheLastOneSendsNothing) {
     EXPECT_EQ(fetchAndActivate(*config), RemoteConfigFetchAndActivateStatus::successFetchedFromRemote);
     EXPECT_EQ(server.requestCount(), 4u);
     // A failed fetch does not count as the last successful one.
-    server.route("GET", std::string(RemoteConfig::defaultDocumentPath), statusOnly(503));
+    server.route("GET", std::string(RemoteConfig::defaultDocumentPath), CannedResponse::empty(503));
     clock.advance(600);
     EXPECT_EQ(fetchAndActivate(*config), RemoteConfigFetchAndActivateStatus::error);
     EXPECT_EQ(fetchAndActivate(*config), RemoteConfigFetchAndActivateStatus::error);

@@ -15,6 +15,17 @@
 
 namespace sdk {
 
+// What identifies a file's current contents: a rename over it gives a new inode, a write a new
+// size or modification time. Stores compare stamps to see another process's writes.
+struct FileStamp {
+    bool exists = false;
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long size = 0;
+    long long modificationTimeNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 class FileManager {
 public:
     static constexpr std::string_view errorDomain = "NSCocoaErrorDomain";
@@ -34,6 +45,8 @@ public:
     static std::string containerDirectory(std::string_view groupIdentifier);  // <root>/Shared/AppGroup/<id>
 
     static bool fileExists(const std::string& path);
+    // The file's stamp; `exists` is false when there is no file.
+    static FileStamp stamp(const std::string& path);
     static bool isDirectory(const std::string& path);
     static Result<Unit, Error> createDirectory(const std::string& path);  // with intermediate folders
     static Result<Unit, Error> removeItem(const std::string& path);       // file or folder tree
