@@ -15,8 +15,8 @@ using namespace VizCommon;
 
 namespace {
 
-VizCommon::VizCommon standardFacade() {
-    return VizCommon::VizCommon(std::make_shared<VizPersistenceManager>(UserDefaultsPersistenceProvider::standard()));
+::VizCommon::VizCommon standardFacade() {
+    return ::VizCommon::VizCommon(std::make_shared<VizPersistenceManager>(UserDefaultsPersistenceProvider::standard()));
 }
 
 void storeCountry(const char* raw) { sdk::UserDefaults::standard().set(sdk::PropertyValue(raw), "country"); }
