@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace VizPushNotification;
+using Wrapper = ::VizPushNotification::VizPushNotification;
+using namespace ::VizPushNotification;
 using Builder = VizPushNotificationParametersBuilder;
-using Wrapper = VizPushNotification::VizPushNotification;
 
 namespace {
 
