@@ -16,6 +16,8 @@ void connect(Application& application) {
     auto* app = &application;  // the application object lives for the whole process
     RemoteNotifications::shared().setTokenHandler([app](const Data& token) { app->deliverDeviceToken(token); },
                                                   [app](const Error& error) { app->deliverRegistrationFailure(error); });
+    application.setRemoteNotificationRegistrar([] { RemoteNotifications::shared().registerForRemoteNotifications(); },
+                                               [] { RemoteNotifications::shared().unregisterForRemoteNotifications(); });
     RemoteNotifications::shared().setNotificationHandler(
         [app](const PropertyDictionary& userInfo, RemoteNotifications::FetchCompletion completion) {
             app->deliverRemoteNotification(json::fromPropertyValue(PropertyValue(userInfo)), [completion](int result) {

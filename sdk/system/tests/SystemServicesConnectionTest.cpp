@@ -1,4 +1,4 @@
-// SystemServicesConnectionTest.cpp — the application object's URL opening and push answers go through the services.
+// SystemServicesConnectionTest.cpp — the application object's URL opening, push registration and answers go through the services.
 #include <sdk/system/SystemServices.h>
 
 #include <gtest/gtest.h>
@@ -38,6 +38,9 @@ TEST(SystemServices, TheApplicationOpensURLsAndReceivesPushAnswersThroughTheServ
     EXPECT_TRUE(opened);
     EXPECT_EQ(sdk::URLOpener::shared().openedURLs().size(), 1u);
 
+    const int before = sdk::RemoteNotifications::shared().registrationRequests();
+    app.registerForRemoteNotifications();
+    EXPECT_EQ(sdk::RemoteNotifications::shared().registrationRequests(), before + 1);
     sdk::RemoteNotifications::shared().deliverDeviceToken({0xab});
     std::vector<sdk::BackgroundFetchResult> results;
     sdk::RemoteNotifications::shared().deliverRemoteNotification({{"CONFIG_STATE", "1"}},

@@ -53,7 +53,15 @@ bool Application::canOpenURL(const std::string& url) const {
     return colon != std::string::npos && colon > 0;
 }
 
-void Application::registerForRemoteNotifications() { registered_ = true; }
+void Application::registerForRemoteNotifications() {
+    registered_ = true;
+    if (registrar_) registrar_();
+}
+
+void Application::unregisterForRemoteNotifications() {
+    registered_ = false;
+    if (unregistrar_) unregistrar_();
+}
 
 void Application::deliverDeviceToken(const std::vector<std::uint8_t>& token) {
     registered_ = true;
@@ -150,6 +158,8 @@ void Application::resetForTesting() {
     state_ = State::inactive;
     opener_ = nullptr;
     canOpen_ = nullptr;
+    registrar_ = nullptr;
+    unregistrar_ = nullptr;
     opened_.clear();
     registered_ = false;
     applicationIconBadgeNumber = 0;

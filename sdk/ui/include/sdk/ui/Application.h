@@ -93,9 +93,14 @@ public:
     void setCanOpenURLHandler(std::function<bool(const std::string&)> handler) { canOpen_ = std::move(handler); }
     const std::vector<std::string>& openedURLs() const { return opened_; }
 
-    // Remote notifications: the request is recorded; the push service (or a test) answers it.
+    // Remote notifications: the request is recorded and handed to the installed registrar (the
+    // system layer); the push service (or a test) answers it.
     void registerForRemoteNotifications();
-    void unregisterForRemoteNotifications() { registered_ = false; }
+    void unregisterForRemoteNotifications();
+    void setRemoteNotificationRegistrar(std::function<void()> registrar, std::function<void()> unregistrar) {
+        registrar_ = std::move(registrar);
+        unregistrar_ = std::move(unregistrar);
+    }
     bool isRegisteredForRemoteNotifications() const { return registered_; }
     void deliverDeviceToken(const std::vector<std::uint8_t>& token);
     void deliverRegistrationFailure(const Error& error);
@@ -127,6 +132,8 @@ private:
     std::shared_ptr<ApplicationDelegate> delegate_;
     State state_ = State::inactive;
     std::function<bool(const std::string&)> opener_;
+    std::function<void()> registrar_;
+    std::function<void()> unregistrar_;
     std::function<bool(const std::string&)> canOpen_;
     std::vector<std::string> opened_;
     bool registered_ = false;
