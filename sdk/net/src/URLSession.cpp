@@ -629,7 +629,9 @@ CURL* DataTaskImpl::configure(CURL* easy, curl_slist*& headers) {
     } else if (method == "GET" && !hasBody) {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     } else {
-        if (hasBody || method == "POST") {
+        // Methods that carry a body go out with an explicit length even when it is empty
+        // (servers answer 411 to a PUT or PATCH without one).
+        if (hasBody || method == "POST" || method == "PUT" || method == "PATCH") {
             static const char empty[] = "";
             const char* bytes = hasBody && !request_.httpBody->empty()
                                     ? reinterpret_cast<const char*>(request_.httpBody->data())

@@ -61,6 +61,8 @@ TEST(URLSession, SendsBodiesExactlyWithEveryMethod) {
         {"PUT", "put-body", false},
         {"PATCH", "patch-body", true},
         {"DELETE", "", false},
+        {"PUT", "", false},  // no body: sent with a zero length, as servers require
+        {"PATCH", "", false},
         {"POST", std::string(4096, 'x'), false},  // large enough that curl would otherwise ask to continue
     };
     for (const auto& c : cases) {
