@@ -2,25 +2,15 @@
 #include <VirazEdad/VizCycle.h>
 
 namespace VirazEdad {
-namespace {
-
-std::string textOrEmpty(const KeyedArchive& coder, std::string_view key) {
-    const auto* value = coder.decodeObject(std::string(key));
-    const auto* text = value ? value->string() : nullptr;
-    return text ? *text : std::string();
-}
-
-}  // namespace
-
 VizCycle::VizCycle(std::int64_t number, std::string label, std::string startDate, std::string endDate)
     : number(number), label(std::move(label)), startDate(std::move(startDate)), endDate(std::move(endDate)) {}
 
 VizCycle::VizCycle(const KeyedArchive& coder) {
     const auto* value = coder.decodeObject(std::string(numberKey));
     if (value && value->kind() == sdk::PropertyValue::Kind::integer) number = *value->integerValue();
-    label = textOrEmpty(coder, labelKey);
-    startDate = textOrEmpty(coder, startDateKey);
-    endDate = textOrEmpty(coder, endDateKey);
+    label = coder.decodeString(labelKey);
+    startDate = coder.decodeString(startDateKey);
+    endDate = coder.decodeString(endDateKey);
 }
 
 void VizCycle::encode(KeyedArchive& coder) const {

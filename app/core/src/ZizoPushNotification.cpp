@@ -2,16 +2,6 @@
 #include <VirazEdad/ZizoPushNotification.h>
 
 namespace VirazEdad {
-namespace {
-
-std::string textOrEmpty(const KeyedArchive& coder, std::string_view key) {
-    const auto* value = coder.decodeObject(std::string(key));
-    const auto* text = value ? value->string() : nullptr;
-    return text ? *text : std::string();
-}
-
-}  // namespace
-
 ZizoPushNotification::ZizoPushNotification(std::string pushId, std::string user, std::string title,
                                            sdk::PropertyDictionary body, std::string url, sdk::Date date,
                                            std::string status, bool read, std::string type)
@@ -19,16 +9,16 @@ ZizoPushNotification::ZizoPushNotification(std::string pushId, std::string user,
       url(std::move(url)), date(date), status(std::move(status)), read(read), type(std::move(type)) {}
 
 ZizoPushNotification::ZizoPushNotification(const KeyedArchive& coder)
-    : pushId(textOrEmpty(coder, pushIdKey)), user(textOrEmpty(coder, userKey)), title(textOrEmpty(coder, titleKey)) {
+    : pushId(coder.decodeString(pushIdKey)), user(coder.decodeString(userKey)), title(coder.decodeString(titleKey)) {
     const auto* bodyValue = coder.decodeObject(std::string(bodyKey));
     if (const auto* dictionary = bodyValue ? bodyValue->dictionary() : nullptr) body = *dictionary;
-    url = textOrEmpty(coder, urlKey);
+    url = coder.decodeString(urlKey);
     const auto* dateValue = coder.decodeObject(std::string(dateKey));
     auto stored = dateValue && dateValue->kind() == sdk::PropertyValue::Kind::date ? dateValue->date() : std::nullopt;
     date = stored ? *stored : sdk::Date::now();
-    status = textOrEmpty(coder, statusKey);
+    status = coder.decodeString(statusKey);
     read = coder.decodeBool(std::string(readKey));
-    type = textOrEmpty(coder, typeKey);
+    type = coder.decodeString(typeKey);
 }
 
 void ZizoPushNotification::encode(KeyedArchive& coder) const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <sdk/foundation/PropertyValue.h>
 
@@ -29,6 +30,12 @@ public:
     bool decodeBool(const std::string& key) const {
         const auto* value = decodeObject(key);
         return value && value->kind() == sdk::PropertyValue::Kind::boolean && *value->boolValue();
+    }
+    // The text entry: empty when missing or not a text.
+    std::string decodeString(std::string_view key) const {
+        const auto* value = decodeObject(std::string(key));
+        const auto* text = value ? value->string() : nullptr;
+        return text ? *text : std::string();
     }
     bool containsValue(const std::string& key) const { return values_.count(key) != 0; }
 
