@@ -9,7 +9,7 @@
 
 #include <VirazEdad/Logger.h>
 
-#include "UTF8.h"
+#include <sdk/foundation/UTF8.h>
 
 namespace VirazEdad {
 namespace {
@@ -119,7 +119,7 @@ void CoreWebViewController::didReceiveScriptMessage(const sdk::ScriptMessage& me
         return;
     }
     const auto& text = message.body.get_ref<const std::string&>();
-    if (!detail::isValidUTF8(text)) {
+    if (!sdk::utf8::isValid(text)) {
         Logger::error("CoreWebView: Cannot parse data, cannot convert JSON Object to Data");
         return;
     }

@@ -12,7 +12,7 @@
 #include <sdk/foundation/JSON.h>
 #include <sdk/net/URL.h>
 
-#include "UTF8.h"
+#include <sdk/foundation/UTF8.h>
 
 namespace VirazEdad {
 namespace {
@@ -63,7 +63,7 @@ void write(const std::string& message, LogLevel level, std::optional<NetworkErro
 }
 
 std::string utf8Text(const sdk::Data& data) {
-    return detail::replacingInvalidUTF8(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    return sdk::utf8::replacingInvalid(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
 }
 
 std::string headersText(const sdk::HTTPHeaderFields& headers) {

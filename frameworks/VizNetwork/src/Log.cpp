@@ -12,6 +12,8 @@
 
 #include "ParameterText.h"
 
+#include <sdk/foundation/UTF8.h>
+
 namespace VizNetwork {
 
 namespace {
@@ -39,7 +41,7 @@ std::string headerDescription(const Map& headers) {
 
 std::optional<std::string> utf8Text(const sdk::Data& bytes) {
     std::string text(bytes.begin(), bytes.end());
-    if (!detail::isValidUTF8(text)) return std::nullopt;
+    if (!sdk::utf8::isValid(text)) return std::nullopt;
     return text;
 }
 

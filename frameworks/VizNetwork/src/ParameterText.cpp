@@ -1,6 +1,8 @@
 // ParameterText.cpp — value text forms, query encoding and the JSON form of parameter maps.
 #include "ParameterText.h"
 
+#include <sdk/foundation/UTF8.h>
+
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -107,48 +109,13 @@ std::string queryString(const Parameters& parameters) {
     return out;
 }
 
-bool isValidUTF8(std::string_view text) {
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t extra = 0;
-        std::uint32_t cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        for (std::size_t k = 1; k <= extra; ++k) {
-            if (i + k >= n) return false;
-            const auto cc = static_cast<unsigned char>(text[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if ((extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000)) return false;
-        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
-}
-
 namespace {
 
 std::optional<nlohmann::json> toJson(const sdk::PropertyValue& value) {
     using Kind = sdk::PropertyValue::Kind;
     switch (value.kind()) {
         case Kind::string:
-            if (!isValidUTF8(*value.string())) return std::nullopt;
+            if (!sdk::utf8::isValid(*value.string())) return std::nullopt;
             return nlohmann::json(*value.string());
         case Kind::integer: return nlohmann::json(*value.integerValue());
         case Kind::boolean: return nlohmann::json(*value.boolValue());
@@ -171,7 +138,7 @@ std::optional<nlohmann::json> toJson(const sdk::PropertyValue& value) {
         case Kind::dictionary: {
             auto out = nlohmann::json::object();
             for (const auto& [key, element] : *value.dictionary()) {
-                if (!isValidUTF8(key)) return std::nullopt;
+                if (!sdk::utf8::isValid(key)) return std::nullopt;
                 auto j = toJson(element);
                 if (!j) return std::nullopt;
                 out[key] = std::move(*j);
@@ -187,7 +154,7 @@ std::optional<nlohmann::json> toJson(const sdk::PropertyValue& value) {
 std::optional<nlohmann::json> jsonObject(const Parameters& parameters) {
     auto out = nlohmann::json::object();
     for (const auto& [key, value] : parameters) {
-        if (!isValidUTF8(key)) return std::nullopt;
+        if (!sdk::utf8::isValid(key)) return std::nullopt;
         auto j = toJson(value);
         if (!j) return std::nullopt;
         out[key] = std::move(*j);
@@ -201,7 +168,7 @@ std::optional<std::string> firstNonConformingValue(const nlohmann::json& value) 
         return std::nullopt;
     }
     if (value.is_string()) {
-        if (!isValidUTF8(value.get_ref<const std::string&>())) return std::string();
+        if (!sdk::utf8::isValid(value.get_ref<const std::string&>())) return std::string();
         return std::nullopt;
     }
     auto below = [](const std::string& component, const std::string& rest) {
@@ -217,7 +184,7 @@ std::optional<std::string> firstNonConformingValue(const nlohmann::json& value) 
     }
     if (value.is_object()) {
         for (auto it = value.begin(); it != value.end(); ++it) {
-            if (!isValidUTF8(it.key())) return it.key();
+            if (!sdk::utf8::isValid(it.key())) return it.key();
             if (auto path = firstNonConformingValue(it.value())) return below(it.key(), *path);
         }
     }

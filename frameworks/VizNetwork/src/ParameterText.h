@@ -31,6 +31,4 @@ std::optional<nlohmann::json> jsonObject(const Parameters& parameters);
 // first offending value otherwise.
 std::optional<std::string> firstNonConformingValue(const nlohmann::json& value);
 
-bool isValidUTF8(std::string_view text);
-
 }  // namespace VizNetwork::detail

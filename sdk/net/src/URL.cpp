@@ -1,6 +1,8 @@
 // URL.cpp — parsing and composing URLs (RFC 3986) and percent-encoding.
 #include <sdk/net/URL.h>
 
+#include <sdk/foundation/UTF8.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -21,25 +23,6 @@ int hexValue(char c) {
 bool isURLCharacter(char c) {
     static const CharacterSet set = CharacterSet(kAlnum).inserting("-._~:/?#[]@!$&'()*+,;=%");
     return set.contains(c);
-}
-
-bool validUTF8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n = 0;
-        if (c < 0x80) n = 0;
-        else if ((c & 0xE0) == 0xC0 && c >= 0xC2) n = 1;
-        else if ((c & 0xF0) == 0xE0) n = 2;
-        else if ((c & 0xF8) == 0xF0 && c <= 0xF4) n = 3;
-        else return false;
-        if (i + n >= s.size()) return false;
-        for (std::size_t k = 1; k <= n; ++k) {
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        }
-        i += n + 1;
-    }
-    return true;
 }
 
 // Percent sequences well formed in `s`.
@@ -156,7 +139,7 @@ std::optional<std::string> removingPercentEncoding(std::string_view text) {
         out.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
         i += 2;
     }
-    if (!validUTF8(out)) return std::nullopt;
+    if (!utf8::isValid(out)) return std::nullopt;
     return out;
 }
 

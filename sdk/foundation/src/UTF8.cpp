@@ -1,7 +1,7 @@
 // UTF8.cpp — UTF-8 validation by the rules of RFC 3629 (no overlongs, no surrogates).
-#include "UTF8.h"
+#include <sdk/foundation/UTF8.h>
 
-namespace VirazEdad::detail {
+namespace sdk::utf8 {
 
 std::size_t validSequenceLength(std::string_view text, std::size_t i) {
     auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
@@ -30,7 +30,7 @@ std::size_t validSequenceLength(std::string_view text, std::size_t i) {
     return length;
 }
 
-bool isValidUTF8(std::string_view text) {
+bool isValid(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         auto n = validSequenceLength(text, i);
         if (n == 0) return false;
@@ -39,7 +39,7 @@ bool isValidUTF8(std::string_view text) {
     return true;
 }
 
-std::string replacingInvalidUTF8(std::string_view text) {
+std::string replacingInvalid(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
@@ -55,4 +55,4 @@ std::string replacingInvalidUTF8(std::string_view text) {
     return out;
 }
 
-}  // namespace VirazEdad::detail
+}  // namespace sdk::utf8
