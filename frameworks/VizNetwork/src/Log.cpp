@@ -12,17 +12,12 @@
 
 #include "ParameterText.h"
 
+#include <sdk/foundation/Redaction.h>
 #include <sdk/foundation/UTF8.h>
 
 namespace VizNetwork {
 
 namespace {
-
-std::string lowercased(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
 
 // `["name": "value", ...]`, credential values redacted.
 template <class Map>
@@ -47,14 +42,7 @@ std::optional<std::string> utf8Text(const sdk::Data& bytes) {
 
 }  // namespace
 
-bool Log::isSensitiveHeader(std::string_view name) {
-    const std::string n = lowercased(name);
-    if (n == "authorization" || n == "proxy-authorization" || n == "cookie" || n == "set-cookie") return true;
-    for (std::string_view word : {"token", "password", "secret", "api-key", "apikey", "api_key"}) {
-        if (n.find(word) != std::string::npos) return true;
-    }
-    return false;
-}
+bool Log::isSensitiveHeader(std::string_view name) { return sdk::redaction::isSecretName(name); }
 
 std::vector<std::string> Log::requestLines(const sdk::URLRequest& request) {
     std::vector<std::string> lines;

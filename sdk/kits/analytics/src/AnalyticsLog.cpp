@@ -1,6 +1,8 @@
 // AnalyticsLog.cpp — in-memory records, JSON-lines file and secret redaction.
 #include <sdk/analytics/AnalyticsLog.h>
 
+#include <sdk/foundation/Redaction.h>
+
 #include <sdk/foundation/FileManager.h>
 #include <sdk/foundation/JSON.h>
 
@@ -13,15 +15,6 @@
 #include <unistd.h>
 
 namespace sdk::analytics {
-namespace {
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-}  // namespace
 
 AnalyticsLog::AnalyticsLog() {
     const char* env = std::getenv("ZV_ANALYTICS_LOG");
@@ -33,40 +26,9 @@ AnalyticsLog& AnalyticsLog::shared() {
     return log;
 }
 
-bool AnalyticsLog::isSecretKey(std::string_view key) {
-    std::string k = lower(key);
-    k.erase(std::remove_if(k.begin(), k.end(), [](char c) { return c == '_' || c == '-' || c == ' ' || c == '.'; }), k.end());
-    for (const char* word : {"token", "password", "passwd", "authorization", "secret", "cookie", "apikey", "accesskey", "credential"}) {
-        if (k.find(word) != std::string::npos) return true;
-    }
-    return false;
-}
-
-std::string AnalyticsLog::redactText(std::string_view text) {
-    // Credentials written into a text: "Bearer abc", "Basic abc", "Authorization: abc".
-    std::string l = lower(text);
-    for (const char* scheme : {"bearer ", "basic ", "authorization:", "authorization="}) {
-        if (l.find(scheme) != std::string::npos) return std::string(redacted);
-    }
-    return std::string(text);
-}
-
-nlohmann::json AnalyticsLog::redact(const nlohmann::json& value) {
-    if (value.is_object()) {
-        nlohmann::json out = nlohmann::json::object();
-        for (auto it = value.begin(); it != value.end(); ++it) {
-            out[it.key()] = isSecretKey(it.key()) && !it.value().is_null() ? nlohmann::json(redacted) : redact(it.value());
-        }
-        return out;
-    }
-    if (value.is_array()) {
-        nlohmann::json out = nlohmann::json::array();
-        for (const auto& e : value) out.push_back(redact(e));
-        return out;
-    }
-    if (value.is_string()) return redactText(value.get_ref<const std::string&>());
-    return value;
-}
+bool AnalyticsLog::isSecretKey(std::string_view key) { return redaction::isSecretName(key); }
+std::string AnalyticsLog::redactText(std::string_view text) { return redaction::redactText(text); }
+nlohmann::json AnalyticsLog::redact(const nlohmann::json& value) { return redaction::redact(value); }
 
 void AnalyticsLog::record(std::string service, std::string kind, nlohmann::json fields) {
     AnalyticsRecord r{std::move(service), std::move(kind), redact(fields), Date::now()};
