@@ -5,7 +5,12 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ZV_BUILD_DIR:-$root/build}"
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh"
+mkdir -p "$build"
+if ! "$root/scripts/build.sh" > "$build/run-build.log" 2>&1; then
+  tail -n 40 "$build/run-build.log" >&2
+  echo "run: the build failed (full log: $build/run-build.log)" >&2
+  exit 1
+fi
 backend_pid=""
 cleanup() { if [ -n "$backend_pid" ]; then kill "$backend_pid" 2>/dev/null || true; fi; }
 trap cleanup EXIT
