@@ -1,6 +1,7 @@
 // AnalyticsProvider.cpp — impersonation parameters and the hand-over to the event-analytics client.
 #include <VirazEdad/AnalyticsProvider.h>
 
+#include <sdk/analytics/AnalyticsLog.h>
 #include <sdk/analytics/EventAnalytics.h>
 #include <sdk/foundation/JSON.h>
 
@@ -12,7 +13,8 @@ void EventAnalyticsService::logEvent(const std::string& name, const sdk::Propert
     sdk::analytics::EventAnalytics::shared().logEvent(name, parameters);
     if (Logger::isMuted()) return;
     Logger::info("Analytics event: " + name + ", with parameters: " +
-                 sdk::json::dump(sdk::json::fromPropertyValue(sdk::PropertyValue(parameters))));
+                 sdk::json::dump(sdk::analytics::AnalyticsLog::redact(
+                     sdk::json::fromPropertyValue(sdk::PropertyValue(parameters)))));
 }
 
 AnalyticsProviderInput& AnalyticsProvider::shared() {

@@ -274,4 +274,18 @@ TEST(AnalyticsProvider, EventServiceHandsEventsToTheClientAndLogsThem) {
     client.resetForTesting();
 }
 
+TEST(AnalyticsProvider, EventServiceLogLineCarriesNoSecretInTheClear) {
+    auto& client = sdk::analytics::EventAnalytics::shared();
+    client.resetForTesting();
+    ScopedLogCapture capture;
+    EventAnalyticsService service;
+    service.logEvent("login", {{"password", "s3cret-pass"}, {"access_token", "tok-123"}, {"sku", "S1"}});
+    const auto& out = capture.output();
+    EXPECT_TRUE(out.contains("] - Analytics event: login, with parameters: {"));
+    EXPECT_TRUE(out.contains("S1"));
+    EXPECT_FALSE(out.contains("s3cret-pass"));
+    EXPECT_FALSE(out.contains("tok-123"));
+    client.resetForTesting();
+}
+
 }  // namespace
