@@ -3,6 +3,7 @@
 
 #include <sdk/foundation/FileManager.h>
 #include <sdk/foundation/JSON.h>
+#include <sdk/foundation/UTF8.h>
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -83,6 +84,9 @@ public:
 
     KeychainStatus set(const KeychainQuery& q, const Data& secret, bool onlyAdd) {
         if (q.service.empty() && q.account.empty()) return KeychainStatus::param;
+        // The item file is JSON text: names that are not UTF-8 could not be written back.
+        if (!utf8::isValid(q.service) || !utf8::isValid(q.account) || !utf8::isValid(q.accessGroup))
+            return KeychainStatus::param;
         std::lock_guard lock(mutex_);
         if (!ensureKey()) return KeychainStatus::notAvailable;
         refresh();

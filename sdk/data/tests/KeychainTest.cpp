@@ -51,6 +51,20 @@ TEST_F(KeychainTest, SetReadReplaceAndDelete) {
     EXPECT_EQ(k->set(KeychainQuery{}, "x"), KeychainStatus::param);
 }
 
+TEST_F(KeychainTest, NamesThatAreNotUTF8AreRefusedAndTheStoreKeepsWorking) {
+    auto k = Keychain::shared();
+    ASSERT_EQ(k->set(kToken, "kept"), KeychainStatus::success);
+    const std::string bad("\xff\xfe", 2);
+    for (const auto& q : {KeychainQuery{bad, "acct", ""}, KeychainQuery{"svc", bad, ""}, KeychainQuery{"svc", "acct", bad}}) {
+        EXPECT_EQ(k->set(q, "x"), KeychainStatus::param);
+        EXPECT_EQ(k->add(q, Data{1}), KeychainStatus::param);
+        EXPECT_FALSE(k->read(q));
+    }
+    EXPECT_EQ(k->readString(kToken), "kept");
+    EXPECT_EQ(k->set(kPassword, "next"), KeychainStatus::success);
+    EXPECT_EQ(k->readString(kPassword), "next");
+}
+
 TEST_F(KeychainTest, AccessGroupsKeepItemsApartButAReadWithoutGroupFindsAny) {
     auto k = Keychain::shared();
     KeychainQuery shared{"svc", "acct", "group.com.zadovov"};
