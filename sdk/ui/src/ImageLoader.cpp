@@ -27,7 +27,16 @@ ImageLoader::ImageLoader(std::shared_ptr<URLSession> session, std::string diskDi
     : session_(std::move(session)), disk_(std::move(diskDirectory)), limit_(memoryLimit > 0 ? memoryLimit : 1),
       alive_(std::make_shared<bool>(true)) {}
 
-ImageLoader::~ImageLoader() { *alive_ = false; }
+ImageLoader::~ImageLoader() {
+    *alive_ = false;
+    // Downloads still on their way end here: their callers still hear once, as cancelled.
+    for (auto& [url, completions] : waiting_) {
+        Error cancelled{URLError::domain, URLError::cancelled, "cancelled", {}};
+        for (auto& c : completions) {
+            if (c) DispatchQueue::main().async([c = std::move(c), cancelled] { c(failure(cancelled)); });
+        }
+    }
+}
 
 std::string ImageLoader::diskPath(const std::string& url) const {
     // FNV-1a over the address names the file; the address itself never becomes a path.

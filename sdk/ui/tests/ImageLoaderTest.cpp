@@ -69,6 +69,22 @@ TEST_F(ImageLoaderFixture, ConcurrentRequestsShareOneDownload) {
     EXPECT_EQ(server.requestCount(), 1u);
 }
 
+TEST_F(ImageLoaderFixture, ALoaderGoneBeforeTheAnswerStillCompletesOnceAsCancelled) {
+    std::vector<sdk::Result<sdk::Image, sdk::Error>> answers;
+    {
+        sdk::ImageLoader loader(nullptr, "");
+        loader.load(server.url("/avatar.png"), [&](const sdk::Result<sdk::Image, sdk::Error>& r) { answers.push_back(r); });
+        loader.load(server.url("/avatar.png"), [&](const sdk::Result<sdk::Image, sdk::Error>& r) { answers.push_back(r); });
+    }
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return answers.size() == 2; }));
+    for (const auto& a : answers) {
+        ASSERT_FALSE(a.isSuccess());
+        EXPECT_EQ(a.error().code, sdk::URLError::cancelled);
+    }
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(answers.size(), 2u);
+}
+
 TEST_F(ImageLoaderFixture, ErrorsAreReportedAndNothingIsCached) {
     sdk::ImageLoader loader(nullptr, disk);
     struct Case { const char* name; std::string url; long code; };
