@@ -2,6 +2,7 @@
 #include <sdk/foundation/StringFormat.h>
 
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 
 namespace sdk {
@@ -56,7 +57,10 @@ std::string formatString(std::string_view format, const std::vector<FormatArgume
         while (k < format.size() && std::isdigit(static_cast<unsigned char>(format[k]))) ++k;
         bool positional = k < format.size() && k > j && format[k] == '$';
         if (positional) {
-            argIndex = std::stoul(std::string(format.substr(j, k - j))) - 1;
+            // An index too large to read points past the arguments, like one that is merely too large.
+            std::size_t position = 0;
+            const auto [end, ec] = std::from_chars(format.data() + j, format.data() + k, position);
+            argIndex = ec == std::errc() && end == format.data() + k ? position - 1 : arguments.size();
             j = k + 1;
         }
         std::string spec = "%";

@@ -17,6 +17,8 @@ TEST(StringFormat, FillsSpecifiersInOrderOrByPosition) {
         {"sin argumentos", {}, "sin argumentos"},
         {"%03d", {std::int64_t{7}}, "007"},
         {"cut %", {}, "cut %"},
+        {"[%0$@]", {std::string("a")}, "[]"},
+        {"[%99999999999999999999999$@]", {std::string("a")}, "[]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
