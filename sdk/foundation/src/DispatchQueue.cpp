@@ -105,19 +105,22 @@ private:
 thread_local const DispatchQueue* tlsCurrentQueue = nullptr;
 
 // A queue served by worker threads: one for a serial queue, several for a concurrent one.
+// The threads share the queue's work list, not the queue itself, so a block that drops the
+// queue's last reference (its own thread then runs the destructor) leaves them a live list:
+// what is still queued runs, then the threads end.
 class WorkerQueue final : public DispatchQueue {
 public:
     WorkerQueue(std::string label, std::size_t threads) : DispatchQueue(std::move(label)) {
         for (std::size_t i = 0; i < threads; ++i) {
-            threads_.emplace_back([this] { run(); });
+            threads_.emplace_back([state = state_, self = this] { run(state, self); });
         }
     }
     ~WorkerQueue() override {
         {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
+            std::lock_guard lock(state_->mutex);
+            state_->stopping = true;
         }
-        cv_.notify_all();
+        state_->cv.notify_all();
         for (auto& t : threads_) {
             if (t.get_id() == std::this_thread::get_id()) {
                 t.detach();  // the last reference was dropped by the queue's own block
@@ -129,10 +132,10 @@ public:
 
     void async(std::function<void()> work) override {
         {
-            std::lock_guard lock(mutex_);
-            work_.push_back(std::move(work));
+            std::lock_guard lock(state_->mutex);
+            state_->work.push_back(std::move(work));
         }
-        cv_.notify_one();
+        state_->cv.notify_one();
     }
 
     void sync(std::function<void()> work) override { runAndWait(*this, std::move(work)); }
@@ -140,25 +143,30 @@ public:
     bool isCurrent() const override { return tlsCurrentQueue == this; }
 
 private:
-    void run() {
-        tlsCurrentQueue = this;
+    struct State {
+        std::mutex mutex;
+        std::condition_variable cv;
+        std::deque<std::function<void()>> work;
+        bool stopping = false;
+    };
+
+    static void run(const std::shared_ptr<State>& state, const DispatchQueue* self) {
+        tlsCurrentQueue = self;
         while (true) {
             std::function<void()> next;
             {
-                std::unique_lock lock(mutex_);
-                cv_.wait(lock, [&] { return stopping_ || !work_.empty(); });
-                if (work_.empty()) return;  // stopping, and everything queued has run
-                next = std::move(work_.front());
-                work_.pop_front();
+                std::unique_lock lock(state->mutex);
+                state->cv.wait(lock, [&] { return state->stopping || !state->work.empty(); });
+                if (state->work.empty()) break;  // stopping, and everything queued has run
+                next = std::move(state->work.front());
+                state->work.pop_front();
             }
             next();
         }
+        tlsCurrentQueue = nullptr;
     }
 
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    std::deque<std::function<void()>> work_;
-    bool stopping_ = false;
+    std::shared_ptr<State> state_ = std::make_shared<State>();
     std::vector<std::thread> threads_;
 };
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -57,6 +58,23 @@ TEST(MainQueue, BackgroundWorkHandsBackToTheMainThread) {
     });
     test::runMainQueueUntil([&] { return deliveredOnMain; });
     EXPECT_TRUE(ranOffMain);
+}
+
+TEST(SerialQueue, WorkQueuedBehindTheBlockThatDropsTheLastReferenceStillRuns) {
+    auto ran = std::make_shared<std::atomic<bool>>(false);
+    std::promise<bool> destroyed;  // set when the second block is destroyed: whether it ran first
+    auto result = destroyed.get_future();
+    std::shared_ptr<void> witness(nullptr, [ran, &destroyed](void*) { destroyed.set_value(ran->load()); });
+    std::promise<void> release;
+    auto released = release.get_future().share();
+
+    auto queue = DispatchQueue::make("test.last-reference");
+    // The first block holds the last reference once the test lets go of the queue.
+    queue->async([holder = queue, released] { released.wait(); });
+    queue->async([ran, witness = std::move(witness)] { ran->store(true); });
+    queue.reset();
+    release.set_value();
+    EXPECT_TRUE(result.get());
 }
 
 TEST(Timer, RepeatsUntilInvalidated) {
