@@ -183,7 +183,8 @@ bool Server::start(std::string& error) {
                               : res.status == 400 ? "Bad Request"
                                                   : "Error";
         nlohmann::json body = {{"error", message}, {"path", req.path}};
-        res.set_content(body.dump(), "application/json");
+        // The decoded path may hold bytes that are not UTF-8: they are replaced, not thrown over.
+        res.set_content(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "application/json");
     });
     RouteRegistry::shared().installAll(d.server, d.config);
     const std::string host(kListenHost);

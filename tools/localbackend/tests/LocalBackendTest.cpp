@@ -102,6 +102,12 @@ TEST_F(LocalBackendTest, AnswersHealthAndRoutesOfEveryRegisteredGateway) {
     Answer missing = call(url("/no/such/route"));
     EXPECT_EQ(missing.status, 404);
     EXPECT_EQ(missing.json()["error"], "Not Found");
+
+    // A path whose decoded bytes are not UTF-8 is still answered, and the server keeps serving.
+    Answer notText = call(url("/no/such/%FF%FE"));
+    EXPECT_EQ(notText.status, 404);
+    EXPECT_EQ(notText.json()["error"], "Not Found");
+    EXPECT_EQ(call(url("/health")).status, 200);
 }
 
 TEST_F(LocalBackendTest, GraphQLAnswersEachOperationFromItsFixture) {
