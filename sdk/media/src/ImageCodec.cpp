@@ -2,6 +2,7 @@
 #include <sdk/media/ImageCodec.h>
 
 #include <cstring>
+#include <limits>
 
 #include <png.h>
 
@@ -50,7 +51,11 @@ std::optional<Image> ImageCodec::image(const Data& bytes, double scale) {
 }
 
 Image ImageCodec::scaled(const Image& image, int sx, int sy) {
-    if (sx < 1 || sy < 1 || image.rgba.empty()) return image;
+    if (sx < 1 || sy < 1 || image.rgba.empty() || image.pixelWidth <= 0 || image.pixelHeight <= 0) return image;
+    // Pixels that do not fill the stated size, or a result too large to count, are left as they are.
+    if (image.rgba.size() != static_cast<std::size_t>(image.pixelWidth) * static_cast<std::size_t>(image.pixelHeight) * 4 ||
+        image.pixelWidth > std::numeric_limits<int>::max() / sx || image.pixelHeight > std::numeric_limits<int>::max() / sy)
+        return image;
     Image out;
     out.pixelWidth = image.pixelWidth * sx;
     out.pixelHeight = image.pixelHeight * sy;

@@ -4,6 +4,9 @@
 #include <sdk/media/CodeGenerator.h>
 #include <sdk/media/ImageCodec.h>
 
+#include <limits>
+#include <vector>
+
 namespace sdk {
 namespace {
 
@@ -41,6 +44,30 @@ TEST(ImageCodec, RoundTripsPixelsThroughPNG) {
     EXPECT_FALSE(ImageCodec::image(Data{'<', 'h', 't', 'm', 'l', '>'}).has_value());
     Data truncated(png->begin(), png->begin() + static_cast<std::ptrdiff_t>(png->size() / 2));
     EXPECT_FALSE(ImageCodec::image(truncated).has_value());
+}
+
+TEST(ImageCodec, ScalingLeavesAnImageWhosePixelsDoNotFitItsSizeAsItIs) {
+    Image small;
+    small.pixelWidth = 2;
+    small.pixelHeight = 1;
+    small.rgba = {1, 2, 3, 4, 5, 6, 7, 8};
+    Image short_ = small;
+    short_.pixelWidth = 1000;
+    short_.pixelHeight = 1000;
+    Image negative = small;
+    negative.pixelWidth = -2;
+    negative.pixelHeight = -1;
+    struct Case {
+        Image image;
+        int sx, sy;
+    };
+    for (const auto& c : {Case{short_, 2, 2}, Case{negative, 2, 2}, Case{small, std::numeric_limits<int>::max(), 1},
+                          Case{small, std::numeric_limits<int>::max() / 2 + 1, 1}}) {
+        EXPECT_EQ(ImageCodec::scaled(c.image, c.sx, c.sy), c.image);
+    }
+    auto doubled = ImageCodec::scaled(small, 2, 1);
+    EXPECT_EQ(doubled.pixelWidth, 4);
+    EXPECT_EQ(doubled.rgba, (std::vector<std::uint8_t>{1, 2, 3, 4, 1, 2, 3, 4, 5, 6, 7, 8, 5, 6, 7, 8}));
 }
 
 TEST(CodeGenerator, QRCodesHaveTheirVersionsSizeAtEachLevel) {
