@@ -142,6 +142,19 @@ public:
 
     bool isCurrent() const override { return tlsCurrentQueue == this; }
 
+    Poster poster() override {
+        return [weak = std::weak_ptr<State>(state_)](std::function<void()> work) {
+            auto state = weak.lock();
+            if (!state) return;  // the queue is gone: its delayed work goes with it
+            {
+                std::lock_guard lock(state->mutex);
+                if (state->stopping) return;
+                state->work.push_back(std::move(work));
+            }
+            state->cv.notify_one();
+        };
+    }
+
 private:
     struct State {
         std::mutex mutex;
@@ -190,9 +203,13 @@ std::shared_ptr<DispatchQueue> DispatchQueue::make(std::string label, Attributes
 
 bool DispatchQueue::isMainThread() { return std::this_thread::get_id() == kMainThread; }
 
+DispatchQueue::Poster DispatchQueue::poster() {
+    return [this](std::function<void()> work) { async(std::move(work)); };
+}
+
 void DispatchQueue::asyncAfter(double delaySeconds, std::function<void()> work) {
     if (delaySeconds < 0) delaySeconds = 0;
-    detail::TimerScheduler::shared().schedule(Clock::shared().uptime() + delaySeconds, this, std::move(work));
+    detail::TimerScheduler::shared().schedule(Clock::shared().uptime() + delaySeconds, poster(), std::move(work));
 }
 
 void DispatchQueue::asyncAfter(double delaySeconds, const std::shared_ptr<DispatchWorkItem>& item) {
@@ -244,10 +261,11 @@ TimerScheduler::TimerScheduler() {
     thread_.detach();
 }
 
-void TimerScheduler::schedule(double deadline, DispatchQueue* queue, std::function<void()> work) {
+void TimerScheduler::schedule(double deadline, std::function<void(std::function<void()>)> post,
+                              std::function<void()> work) {
     {
         std::lock_guard lock(mutex_);
-        heap_.push(Entry{deadline, seq_++, queue, std::move(work)});
+        heap_.push(Entry{deadline, seq_++, std::move(post), std::move(work)});
     }
     cv_.notify_all();
 }
@@ -261,7 +279,7 @@ void TimerScheduler::fireDue(double uptime) {
             heap_.pop();
         }
     }
-    for (auto& e : due) e.queue->async(std::move(e.work));
+    for (auto& e : due) e.post(std::move(e.work));
 }
 
 std::optional<double> TimerScheduler::nextDeadline() {
@@ -289,7 +307,7 @@ void TimerScheduler::loop() {
         Entry e = heap_.top();
         heap_.pop();
         lock.unlock();
-        e.queue->async(std::move(e.work));
+        e.post(std::move(e.work));
         lock.lock();
     }
 }

@@ -17,8 +17,8 @@ class TimerScheduler {
 public:
     static TimerScheduler& shared();
 
-    // Posts `work` to `queue` when the shared clock's uptime reaches `deadline`.
-    void schedule(double deadline, DispatchQueue* queue, std::function<void()> work);
+    // Hands `work` to `post` (a queue's poster) when the shared clock's uptime reaches `deadline`.
+    void schedule(double deadline, std::function<void(std::function<void()>)> post, std::function<void()> work);
     // Moves every entry due at `uptime` onto its queue (the manual clock calls this).
     void fireDue(double uptime);
     std::optional<double> nextDeadline();
@@ -32,7 +32,7 @@ private:
     struct Entry {
         double deadline;
         unsigned long long seq;
-        DispatchQueue* queue;
+        std::function<void(std::function<void()>)> post;
         std::function<void()> work;
         bool operator>(const Entry& o) const {
             return deadline != o.deadline ? deadline > o.deadline : seq > o.seq;

@@ -152,3 +152,18 @@ TEST(NotificationCenter, QueueObserverRunsOnThatQueue) {
     EXPECT_FALSE(onMain);
     test::runMainQueueUntil([&] { return onMain; });
 }
+
+TEST(SerialQueue, DelayedWorkOfAReleasedQueueIsDroppedAndLaterWorkStillRuns) {
+    test::ScopedManualClock clock;
+    std::atomic<int> ran{0};
+    {
+        auto queue = DispatchQueue::make("test.released");
+        queue->asyncAfter(1.0, [&] { ++ran; });
+    }  // released before its delayed work is due
+    auto live = DispatchQueue::make("test.live");
+    std::atomic<bool> liveRan{false};
+    live->asyncAfter(1.0, [&] { liveRan = true; });
+    clock.advance(2.0);
+    test::runMainQueueUntil([&] { return liveRan.load(); });
+    EXPECT_EQ(ran.load(), 0);
+}

@@ -48,6 +48,12 @@ public:
 
     static bool isMainThread();
 
+    // Hands work to this queue when it comes due after a delay. The main and global queues live
+    // for the whole process; a private queue's poster holds no reference to it, so delayed work
+    // whose queue was released before it came due is dropped instead of reaching freed memory.
+    using Poster = std::function<void(std::function<void()>)>;
+    virtual Poster poster();
+
 protected:
     explicit DispatchQueue(std::string label) : label_(std::move(label)) {}
 
