@@ -140,6 +140,9 @@ TEST_F(RemoteConfigTest, FailedFetchesKeepTheDefaultsAndTheActiveValues) {
         {"server error", CannedResponse::empty(500), RemoteConfigFetchStatus::failure},
         {"malformed", CannedResponse::text("not json"), RemoteConfigFetchStatus::failure},
         {"entries not an object", CannedResponse::json(R"({"entries":["a"]})"), RemoteConfigFetchStatus::failure},
+        {"entry nested too deeply",
+         CannedResponse::json("{\"entries\":{\"k\":" + std::string(50000, '[') + std::string(50000, ']') + "}}"),
+         RemoteConfigFetchStatus::failure},
         {"throttled", CannedResponse::empty(429), RemoteConfigFetchStatus::throttled},
     };
     for (const auto& c : cases) {
