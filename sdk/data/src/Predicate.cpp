@@ -46,6 +46,21 @@ public:
     }
 
 private:
+    // Counts one level of nesting for as long as it lives; `deep()` tells when the format went
+    // past the limit (the error is then set).
+    struct Nesting {
+        Parser& parser;
+        explicit Nesting(Parser& p) : parser(p) { ++parser.depth_; }
+        ~Nesting() { --parser.depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+        bool deep() {
+            if (parser.depth_ <= Predicate::maxNestingDepth) return false;
+            parser.error_ = parser.syntax("nested more than " + std::to_string(Predicate::maxNestingDepth) + " levels deep");
+            return true;
+        }
+    };
+
     Error syntax(const std::string& what) {
         return predicateError(Predicate::invalidPredicateError,
                               "Unable to parse the format string \"" + std::string(s_) + "\": " + what);
@@ -170,8 +185,14 @@ private:
         return left;
     }
 
+    // A chain of the same connective stays one node with many children, so that a long chain
+    // of ANDs or ORs does not nest.
     static std::shared_ptr<Predicate::Node> combine(Predicate::Node::Type type, std::shared_ptr<Predicate::Node> a,
                                                     std::shared_ptr<Predicate::Node> b) {
+        if (a->type == type) {  // the parser's own node: "(a OR b) OR c" is one chain as well
+            a->children.push_back(std::move(b));
+            return a;
+        }
         auto n = std::make_shared<Predicate::Node>();
         n->type = type;
         n->children = {std::move(a), std::move(b)};
@@ -180,6 +201,8 @@ private:
 
     std::shared_ptr<Predicate::Node> parseNot() {
         if (isWord(peek(), "NOT") || isSymbol(peek(), "!")) {
+            Nesting level(*this);
+            if (level.deep()) return nullptr;
             take();
             auto inner = parseNot();
             if (!inner) return nullptr;
@@ -193,6 +216,8 @@ private:
 
     std::shared_ptr<Predicate::Node> parsePrimary() {
         if (isSymbol(peek(), "(")) {
+            Nesting level(*this);
+            if (level.deep()) return nullptr;
             take();
             auto inner = parseOr();
             if (!inner) return nullptr;
@@ -325,6 +350,8 @@ private:
             }
             case Token::Kind::symbol:
                 if (t.text == "{") {
+                    Nesting level(*this);
+                    if (level.deep()) return false;
                     e.kind = PredicateExpression::Kind::list;
                     if (isSymbol(peek(), "}")) { take(); return true; }
                     while (true) {
@@ -348,6 +375,7 @@ private:
     std::vector<Token> tokens_;
     std::size_t pos_ = 0;
     std::size_t nextArg_ = 0;
+    int depth_ = 0;
     Error error_;
 };
 
@@ -464,13 +492,21 @@ struct Binder {
         return true;
     }
 
-    std::optional<BoundPredicate> bind(const Predicate::Node& n) {
+    // `depth` counts the connectives above `n`. A format that parsed stays well within the
+    // bound; a predicate composed in code may go past it.
+    static constexpr int maxBoundDepth = 4 * Predicate::maxNestingDepth;
+    std::optional<BoundPredicate> bind(const Predicate::Node& n, int depth = 0) {
+        if (depth > maxBoundDepth) {
+            error = predicateError(Predicate::invalidPredicateError,
+                                   "the predicate nests more than " + std::to_string(maxBoundDepth) + " levels deep");
+            return std::nullopt;
+        }
         BoundPredicate b;
         b.type = n.type;
         b.op = n.op;
         b.options = n.options;
         for (const auto& c : n.children) {
-            auto child = bind(*c);
+            auto child = bind(*c, depth + 1);
             if (!child) return std::nullopt;
             b.children.push_back(std::move(*child));
         }
