@@ -595,26 +595,45 @@ icu::UnicodeString foldUnicode(const std::string& s, int options) {
     return u;
 }
 
-bool likeMatch(const icu::UnicodeString& s, int32_t si, const icu::UnicodeString& p, int32_t pi) {
-    while (pi < p.length()) {
-        UChar c = p[pi];
+// `*` matches any run of units, `?` one unit, `\x` the unit x. One pass with a single point
+// to come back to (just after the last `*` seen): a later `*` makes earlier choices final, so
+// the match takes at most |text|·|pattern| steps, no recursion and no exponential cases.
+bool likeMatch(const icu::UnicodeString& s, const icu::UnicodeString& p) {
+    constexpr int32_t star = -1, any = -2;
+    std::vector<int32_t> pattern;
+    pattern.reserve(static_cast<std::size_t>(p.length()));
+    for (int32_t i = 0; i < p.length(); ++i) {
+        UChar c = p[i];
         if (c == '*') {
-            for (int32_t k = si; k <= s.length(); ++k)
-                if (likeMatch(s, k, p, pi + 1)) return true;
+            if (pattern.empty() || pattern.back() != star) pattern.push_back(star);
+        } else if (c == '?') {
+            pattern.push_back(any);
+        } else if (c == '\\' && i + 1 < p.length()) {
+            pattern.push_back(p[++i]);
+        } else {
+            pattern.push_back(c);
+        }
+    }
+    const std::size_t n = static_cast<std::size_t>(s.length()), m = pattern.size();
+    std::size_t si = 0, pi = 0;
+    std::optional<std::size_t> lastStar;
+    std::size_t resumeAt = 0;  // where the text resumes when the run under the last star grows
+    while (si < n) {
+        if (pi < m && (pattern[pi] == any || pattern[pi] == static_cast<int32_t>(s[static_cast<int32_t>(si)]))) {
+            ++si;
+            ++pi;
+        } else if (pi < m && pattern[pi] == star) {
+            lastStar = pi++;
+            resumeAt = si;
+        } else if (lastStar) {
+            pi = *lastStar + 1;
+            si = ++resumeAt;
+        } else {
             return false;
         }
-        if (si >= s.length()) return false;
-        if (c == '\\' && pi + 1 < p.length()) {
-            if (s[si] != p[pi + 1]) return false;
-            pi += 2;
-            ++si;
-            continue;
-        }
-        if (c != '?' && c != s[si]) return false;
-        ++pi;
-        ++si;
     }
-    return si == s.length();
+    while (pi < m && pattern[pi] == star) ++pi;
+    return pi == m;
 }
 
 }  // namespace
@@ -661,7 +680,7 @@ bool stringOperation(PredicateOperator op, const AttributeValue& a, const Attrib
         case PredicateOperator::contains: return s.indexOf(p) >= 0;
         case PredicateOperator::beginsWith: return s.startsWith(p);
         case PredicateOperator::endsWith: return s.endsWith(p);
-        case PredicateOperator::like: return likeMatch(s, 0, p, 0);
+        case PredicateOperator::like: return likeMatch(s, p);
         default: return false;
     }
 }

@@ -64,6 +64,63 @@ TEST(Predicate, FormatsNestedTooDeeplyAreParseErrors) {
     EXPECT_TRUE(shallow.evaluate(AttributeValue(1)));
 }
 
+TEST(Predicate, LikeMatchesWildcardsInBoundedTime) {
+    struct Case {
+        std::string_view name;
+        std::string text;
+        std::string pattern;
+        std::string_view options;
+        bool matches;
+    };
+    const std::string as(30, 'a');
+    const Case cases[] = {
+        {"literal", "abc", "abc", "", true},
+        {"literal differs", "abc", "abd", "", false},
+        {"star alone", "", "*", "", true},
+        {"star at the end", "pedido enviado", "pedido*", "", true},
+        {"star at the start", "pedido enviado", "*enviado", "", true},
+        {"stars around", "pedido enviado", "*do en*", "", true},
+        {"star needs the rest", "pedido", "*x*", "", false},
+        {"question mark is one unit", "abc", "a?c", "", true},
+        {"question mark needs a unit", "ac", "a?c", "", false},
+        {"question marks and stars", "abcdef", "?b*e?", "", true},
+        {"escaped star is a star", "a*c", "a\\*c", "", true},
+        {"escaped star is not any run", "abc", "a\\*c", "", false},
+        {"escaped question mark", "a?", "a\\?", "", true},
+        {"pattern longer than text", "ab", "ab?", "", false},
+        {"case differs", "PEDIDO", "pedido*", "", false},
+        {"case-insensitive", "PEDIDO Entregado", "pedido*entregado", "c", true},
+        {"diacritic-insensitive", "pedido enviádo", "*enviado", "d", true},
+        {"both", "ÉNVIADO", "envi?do", "cd", true},
+        {"many stars, no match", as, "*a*a*a*a*a*a*a*a*a*a*b", "", false},
+        {"many stars, match", as + "b", "*a*a*a*a*a*a*a*a*a*a*b", "", true},
+        {"many stars, case-insensitive", as, "*A*A*A*A*A*A*A*A*A*A*B", "c", false},
+        {"long alternating", std::string(5000, 'a'), repeated("*a", 2000) + "*b", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        std::string format = "SELF LIKE";
+        if (!c.options.empty()) format += "[" + std::string(c.options) + "]";
+        Predicate p(format + " %@", {c.pattern});
+        ASSERT_TRUE(p.isValid());
+        EXPECT_EQ(p.evaluate(AttributeValue(c.text)), c.matches);
+    }
+}
+
+TEST(Predicate, AUsersSearchTextReachesTheStoreSafely) {
+    auto container = openContainer();
+    auto context = container->viewContext();
+    insertPush(*context, "1", std::string(30, 'a'), 1);
+    insertPush(*context, "2", std::string(30, 'a') + "B", 2);
+    ASSERT_TRUE(context->save().isSuccess());
+    FetchRequest request("CDPush");
+    request.predicate = Predicate("title LIKE[c] %@", {"*a*a*a*a*a*a*a*a*a*a*b"});
+    auto found = context->fetch(request);
+    ASSERT_TRUE(found.isSuccess()) << found.error().localizedDescription;
+    ASSERT_EQ(found.value().size(), 1u);
+    EXPECT_EQ(found.value().front()->attributeValue("pushId"), AttributeValue("2"));
+}
+
 TEST(Predicate, ParserAndBinderRejectionsNameTheProblem) {
     struct Case {
         std::string_view name;
