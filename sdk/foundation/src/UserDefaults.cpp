@@ -65,7 +65,11 @@ std::optional<PropertyValue> decode(const Json& j) {
             if (auto bytes = json::base64Decode(inner.get<std::string>())) return PropertyValue(std::move(*bytes));
             return std::nullopt;
         }
-        if (key == kDateTag && inner.is_number()) return PropertyValue(Date{inner.get<double>()});
+        if (key == kDateTag && inner.is_number()) {
+            Date date{inner.get<double>()};
+            if (!date.isWithinCalendarRange()) return std::nullopt;
+            return PropertyValue(date);
+        }
         if (key == kRealTag && inner.is_string()) {
             auto s = inner.get<std::string>();
             if (s == "nan") return PropertyValue(std::nan(""));

@@ -226,6 +226,15 @@ TEST_F(RemoteConfigTest, AStoredStateThatCannotBeReadCountsAsNone) {
     EXPECT_TRUE(fresh->allKeys(RemoteConfigSource::remote).empty());
 }
 
+TEST_F(RemoteConfigTest, AStoredFetchTimeBeyondTheCalendarCountsAsNone) {
+    std::string dir = sdk::test::makeTempDir("far-date");
+    ASSERT_TRUE(sdk::FileManager::writeAtomically(dir + "/RemoteConfigState.json",
+                                                  R"({"active":{"a":"1"},"lastFetchTime":1e300,"lastFetchStatus":"success"})"));
+    auto stored = RemoteConfig::make(dir);
+    EXPECT_FALSE(stored->lastFetchTime().has_value());
+    EXPECT_EQ(stored->configValue("a").stringValue(), "1");
+}
+
 TEST_F(RemoteConfigTest, DefaultsFromAFile) {
     std::string path = sdk::test::makeTempDir("defaults") + "/RemoteConfigDefaults.json";
     ASSERT_TRUE(sdk::FileManager::writeAtomically(
