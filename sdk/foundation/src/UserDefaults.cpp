@@ -60,7 +60,11 @@ Json encode(const PropertyValue& v) {
 
 std::optional<PropertyValue> decode(const Json& j) {
     if (j.is_object() && j.size() == 1) {
-        const auto& [key, inner] = *j.items().begin();
+        // The first member, read through an iterator of `j` itself: a member view would be a
+        // temporary gone by the next statement.
+        const auto first = j.begin();
+        const std::string& key = first.key();
+        const Json& inner = first.value();
         if (key == kDataTag && inner.is_string()) {
             if (auto bytes = json::base64Decode(inner.get<std::string>())) return PropertyValue(std::move(*bytes));
             return std::nullopt;
