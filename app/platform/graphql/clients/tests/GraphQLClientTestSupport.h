@@ -26,6 +26,16 @@
 
 namespace Zadovov::test {
 
+// The variables as the gateway reads them: a top-level null is an absent variable.
+inline nlohmann::json sentVariables(const nlohmann::json& variables) {
+    if (!variables.is_object()) return variables;
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [key, value] : variables.items()) {
+        if (!value.is_null()) out[key] = value;
+    }
+    return out;
+}
+
 // One GraphQL request as the gateway received it.
 struct GraphQLRequest {
     std::string operationName;
