@@ -9,6 +9,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include <sdk/ui/View.h>
+
 #include <VizCommon/Reusable.h>
 
 namespace Zadovov {
@@ -28,12 +30,7 @@ public:
     // The cell class's name without its namespace: the reuse identifier.
     virtual std::string identifier() const = 0;
     // Loads the view model into `view` when it is of the assembler's cell class; otherwise nothing.
-    virtual void configure(const std::shared_ptr<void>& view, const std::type_info& type) const = 0;
-
-    template <class View>
-    void configure(const std::shared_ptr<View>& view) const {
-        configure(std::static_pointer_cast<void>(view), typeid(*view));
-    }
+    virtual void configure(const std::shared_ptr<sdk::View>& view) const = 0;
 };
 
 // Binds one cell class to one view model.
@@ -44,9 +41,8 @@ public:
     explicit UIAssembler(std::shared_ptr<ViewModel> viewModel) : viewModel(std::move(viewModel)) {}
 
     std::string identifier() const override { return VizCommon::reuseIdentifier<Cell>(); }
-    void configure(const std::shared_ptr<void>& view, const std::type_info& type) const override {
-        if (!view || type != typeid(Cell)) return;
-        std::static_pointer_cast<Cell>(view)->load(viewModel);
+    void configure(const std::shared_ptr<sdk::View>& view) const override {
+        if (auto cell = std::dynamic_pointer_cast<Cell>(view)) cell->load(viewModel);
     }
 
     std::shared_ptr<ViewModel> viewModel;
