@@ -1,6 +1,7 @@
 // main.cpp — the process entry of the application: registers the start-up delegate and runs the host.
 #include <memory>
 
+#include <sdk/journey/Journey.h>
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/ViewController.h>
@@ -37,5 +38,5 @@ constexpr const char* kDelegateClassName = "ZVHostStubDelegate";
 
 int main(int argc, char** argv) {
     sdk::Application::registerDelegateClass(kDelegateClassName, [] { return std::make_shared<ZVHostStubDelegate>(); });
-    return sdk::ApplicationMain(argc, argv, kDelegateClassName);
+    return sdk::journey::ApplicationMainWithJourney(argc, argv, kDelegateClassName);
 }
