@@ -1,5 +1,5 @@
 // VIPViewControllerTest.cpp — the scene base: the interactor it holds and the layout steps it runs.
-#include <RovadaCore/VIPViewController.h>
+#include <RovadaCore/RovadaCore.h>
 
 #include <gtest/gtest.h>
 
