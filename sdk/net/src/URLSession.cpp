@@ -179,7 +179,11 @@ private:
         std::optional<Error> error;
     };
 
-    void finish(Outcome outcome);
+    // Answers the task once. From the transfer thread (`onTransferThread`) the answer runs right
+    // there, as the delegate queue, when that queue is idle: the thread is done anyway, and
+    // waking the queue's own thread would cost a hand-off per request.
+    void finish(Outcome outcome, bool onTransferThread = false);
+    void finishFromTransfer(Outcome outcome) { finish(std::move(outcome), true); }
     void touch() { lastActivity_.store(SteadyClock::now().time_since_epoch().count()); }
     bool idleExpired() const {
         const auto last = SteadyClock::time_point(SteadyClock::duration(lastActivity_.load()));
@@ -391,7 +395,7 @@ void DataTaskImpl::cancel() {
     finish({std::nullopt, nullptr, makeURLError(URLError::cancelled, request_.url)});
 }
 
-void DataTaskImpl::finish(Outcome outcome) {
+void DataTaskImpl::finish(Outcome outcome, bool onTransferThread) {
     if (finished_.exchange(true)) return;
     std::shared_ptr<SessionImpl> session;
     {
@@ -411,7 +415,13 @@ void DataTaskImpl::finish(Outcome outcome) {
         if (session) session->taskEnded(self->id_);
     };
     if (session) {
-        session->delegateQueue()->async(std::move(deliver));
+        // The queue is held here until the answer has run, so that what the answer releases
+        // never ends the queue from inside its own block.
+        auto queue = session->delegateQueue();
+        session.reset();
+        std::function<void()> work = std::move(deliver);
+        if (onTransferThread && queue->runNowIfIdle(work)) return;
+        queue->async(std::move(work));
     } else {
         // The session is gone: deliver on a queue of our own.
         static auto orphanQueue = DispatchQueue::make("sdk.urlsession.orphans");
@@ -742,16 +752,16 @@ void DataTaskImpl::perform() {
     if (cancelled_.load()) return;
     const auto& url = request_.url;
     if (!url || !url->isValid()) {
-        finish({std::nullopt, nullptr, makeURLError(URLError::badURL, url)});
+        finishFromTransfer({std::nullopt, nullptr, makeURLError(URLError::badURL, url)});
         return;
     }
     const std::string scheme = url->scheme().value_or("");
     if (scheme != "http" && scheme != "https") {
-        finish({std::nullopt, nullptr, makeURLError(URLError::unsupportedURL, url)});
+        finishFromTransfer({std::nullopt, nullptr, makeURLError(URLError::unsupportedURL, url)});
         return;
     }
     if (!url->host() || url->host()->empty()) {
-        finish({std::nullopt, nullptr, makeURLError(URLError::badURL, url)});
+        finishFromTransfer({std::nullopt, nullptr, makeURLError(URLError::badURL, url)});
         return;
     }
 
@@ -760,7 +770,7 @@ void DataTaskImpl::perform() {
     if (!easy || !multi) {
         if (easy) curl_easy_cleanup(easy);
         if (multi) curl_multi_cleanup(multi);
-        finish({std::nullopt, nullptr, makeURLError(URLError::unknown, url, "libcurl could not start a transfer")});
+        finishFromTransfer({std::nullopt, nullptr, makeURLError(URLError::unknown, url, "libcurl could not start a transfer")});
         return;
     }
     char errorBuffer[CURL_ERROR_SIZE] = {0};
@@ -833,15 +843,15 @@ void DataTaskImpl::perform() {
                                                      httpVersion_.empty() ? "HTTP/1.1" : httpVersion_, headers_);
     }
     if (timedOut_) {
-        finish({std::nullopt, response, makeURLError(URLError::timedOut, url)});
+        finishFromTransfer({std::nullopt, response, makeURLError(URLError::timedOut, url)});
         return;
     }
     if (!done) {
-        finish({std::nullopt, response, makeURLError(URLError::unknown, url, "the transfer ended without a result")});
+        finishFromTransfer({std::nullopt, response, makeURLError(URLError::unknown, url, "the transfer ended without a result")});
         return;
     }
     if (result == CURLE_OK) {
-        finish({std::move(body_), response, std::nullopt});
+        finishFromTransfer({std::move(body_), response, std::nullopt});
         return;
     }
 
@@ -880,7 +890,7 @@ void DataTaskImpl::perform() {
         }
     }
     Error error = makeURLError(code, url, trustRefused_ ? trustFailureReason_ : detail);
-    finish({std::nullopt, code == URLError::cancelled ? nullptr : response, std::move(error)});
+    finishFromTransfer({std::nullopt, code == URLError::cancelled ? nullptr : response, std::move(error)});
 }
 
 }  // namespace
