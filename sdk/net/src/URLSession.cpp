@@ -863,7 +863,11 @@ void DataTaskImpl::perform() {
         code = URLError::serverCertificateUntrusted;
     } else {
         switch (result) {
-            case CURLE_UNSUPPORTED_PROTOCOL: code = URLError::unsupportedURL; break;
+            case CURLE_UNSUPPORTED_PROTOCOL:
+                // The scheme was checked before sending: without any status this is a reply
+                // that is not HTTP (libcurl refuses HTTP/0.9); after one, a redirect elsewhere.
+                code = status == 0 ? URLError::badServerResponse : URLError::unsupportedURL;
+                break;
             case CURLE_URL_MALFORMAT: code = URLError::badURL; break;
             case CURLE_COULDNT_RESOLVE_HOST:
             case CURLE_COULDNT_RESOLVE_PROXY: code = URLError::cannotFindHost; break;
