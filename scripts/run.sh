@@ -21,6 +21,8 @@ if [ -x "$build/bin/zv-localbackend" ]; then
   for _ in $(seq 1 100); do [ -s "$port_file" ] && break; sleep 0.05; done
   export ZV_LOCAL_BACKEND="http://127.0.0.1:$(cat "$port_file")"
   export ZV_INFO_GRAPHQL_URL="${ZV_INFO_GRAPHQL_URL:-$ZV_LOCAL_BACKEND/graphql}"
+  export ZV_INFO_DOCUMENT_DATABASE_URL="${ZV_INFO_DOCUMENT_DATABASE_URL:-$ZV_LOCAL_BACKEND}"
+  export ZV_INFO_REMOTE_CONFIG_URL="${ZV_INFO_REMOTE_CONFIG_URL:-$ZV_LOCAL_BACKEND/remote-config/v1/config}"
   rm -f "$port_file"
 fi
 export ZV_BUNDLE_ROOT="$build/bundles"
