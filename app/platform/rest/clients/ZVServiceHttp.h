@@ -34,13 +34,6 @@ struct ZVResponse {
     bool operator==(const ZVResponse& other) const;
 };
 
-// A request description of the newer REST clients.
-struct ZVRequest {
-    std::optional<sdk::URL> url;
-    ZVHTTPMethod httpMethod = ZVHTTPMethod::get;
-    ZVHeaders headers;
-};
-
 // Accepts event names (the monitoring of the training sign-on).
 class ZVEventReporter {
 public:
