@@ -48,6 +48,35 @@ TEST(MainQueue, CancelledWorkItemDoesNotRun) {
     EXPECT_EQ(runs, 0);
 }
 
+TEST(MainQueue, ACancelledWorkItemDropsItsBlockAndWhatItCaptured) {
+    test::ScopedManualClock clock;
+    // An owner that keeps its item while the item's block keeps the owner: the cycle a
+    // time-out makes with the work it guards.
+    struct Owner {
+        std::shared_ptr<DispatchWorkItem> item;
+    };
+    auto owner = std::make_shared<Owner>();
+    std::weak_ptr<Owner> watch = owner;
+    int runs = 0;
+    owner->item = std::make_shared<DispatchWorkItem>([owner, &runs] { ++runs; });
+    DispatchQueue::main().asyncAfter(1.0, owner->item);
+    auto item = owner->item;
+    owner.reset();
+    EXPECT_FALSE(watch.expired());
+    item->cancel();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(item->isCancelled());
+    clock.advance(2.0);
+    item->perform();
+    EXPECT_EQ(runs, 0);
+
+    // An item not cancelled runs each time it is performed.
+    auto again = std::make_shared<DispatchWorkItem>([&runs] { ++runs; });
+    again->perform();
+    again->perform();
+    EXPECT_EQ(runs, 2);
+}
+
 TEST(MainQueue, BackgroundWorkHandsBackToTheMainThread) {
     std::atomic<bool> ranOffMain{false};
     bool deliveredOnMain = false;
