@@ -8,6 +8,7 @@ packages=(
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libsqlite3-dev libicu-dev
   libcpp-httplib-dev libpng-dev libzint-dev libphonenumber-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  duktape-dev
 )
 
 missing=()
