@@ -14,9 +14,15 @@
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 #include <sdk/ui/Window.h>
+#include <sdk/system/AudioSession.h>
+#include <sdk/system/UserNotificationCenter.h>
+#include <VizCommon/VizAnalyticsManager.h>
+#include <VizPushNotification/VizPushNotification.h>
+#include <VizPushNotification/VizPushNotificationParametersBuilder.h>
 
 #include "platform/shell/Deeplink.h"
 #include "platform/shell/ZVConfig.h"
+#include "platform/shell/ZVHitEvents.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/shell/ZVModelEnvironment.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
@@ -101,7 +107,19 @@ bool AppDelegate::didFinishLaunching(sdk::Application&, const sdk::LaunchOptions
     step("notifications");
     // 5. Services.
     configureServices();
-    // 6-10. The areas' own set-up (push, analytics, cart router, menu, data deletion).
+    // 6. Notifications and the marketing push.
+    configureNotifications();
+    // 7. Hit-based analytics.
+    configureHitAnalytics();
+    // 8. The cart router.
+    if (hooks_.registerCartRouter) hooks_.registerCartRouter();
+    step("cartRouter");
+    // 9. The audio session.
+    configureAudioSession();
+    // 10. The side menu's environment and data deletion.
+    if (hooks_.configureMenuEnvironment) hooks_.configureMenuEnvironment();
+    if (hooks_.configureDataDeletion) hooks_.configureDataDeletion();
+    step("menuAndDataDeletion");
     for (const auto& configure : hooks_.configureServices) {
         if (configure) configure();
     }
@@ -151,6 +169,55 @@ void AppDelegate::configureServices() {
     step("frameworkEnvironments");
     ZVConfig::shared().setDefaults();
     step("remoteConfigDefaults");
+    if (hooks_.configureSellingFramework) hooks_.configureSellingFramework(*this);
+    step("sellingFramework");
+}
+
+void AppDelegate::configureNotifications() {
+    auto& center = sdk::UserNotificationCenter::current();
+    if (hooks_.configureNotificationCenter) {
+        hooks_.configureNotificationCenter(center);
+    } else {
+        center.requestAuthorization(sdk::AuthorizationOptions::alert | sdk::AuthorizationOptions::sound |
+                                        sdk::AuthorizationOptions::badge,
+                                    [](bool, const std::optional<sdk::Error>&) {});
+    }
+    // The marketing push, with the property-list values read once for the process (a missing key
+    // gives an empty text; the configuration is made anyway).
+    static const MarketingPushSettings settings = MarketingPushSettings::fromInfo();
+    VizPushNotification::VizPushNotification::shared().configure(settings.appID, settings.accessToken, settings.endpoint,
+                                                                  settings.mid, false, false, true, false);
+    if (hooks_.updateMarketingPushAttributes) hooks_.updateMarketingPushAttributes();
+    VizPushNotification::VizPushNotificationParametersBuilder builder;
+    builder.setApplicationId(settings.applicationId).setApplicationCode(settings.applicationCode);
+    VizPushNotification::VizPushNotification::shared().setAttributes(builder);
+    step("pushNotifications");
+}
+
+void AppDelegate::configureHitAnalytics() {
+    // Without a tracking identifier there is no tracker to send to: the launch goes on without
+    // hit analytics.
+    if (analyticsID && !analyticsID->empty()) {
+        auto provider = std::make_shared<ZVHitAnalyticsProvider>(*analyticsID, true, 2.0, 4);
+        VizCommon::VizAnalyticsManager::shared().add(provider);
+        VizCommon::VizAnalyticsManager::shared().setup();
+    }
+    step("hitAnalytics");
+}
+
+void AppDelegate::configureAudioSession() {
+    // A refused setting is ignored: the launch goes on.
+    (void)sdk::AudioSession::sharedInstance().setCategory(sdk::AudioSession::Category::ambient,
+                                                          sdk::AudioSession::Mode::moviePlayback,
+                                                          sdk::AudioSession::mixWithOthers);
+    step("audioSession");
+}
+
+AppDelegate::MarketingPushSettings AppDelegate::MarketingPushSettings::fromInfo() {
+    auto read = [](std::string_view key) { return infoString(key).value_or(""); };
+    return {read(InfoKeys::pushApplicationID), read(InfoKeys::pushAccessToken), read(InfoKeys::pushApplicationEndpoint),
+            read(InfoKeys::pushMID),           read(InfoKeys::applicationIdAttribute),
+            read(InfoKeys::applicationCodeAttribute)};
 }
 
 int AppDelegate::supportedInterfaceOrientations() const {

@@ -17,10 +17,13 @@
 #include "platform/shell/ZVFeature.h"
 
 namespace sdk {
+class UserNotificationCenter;
 class Window;
 }
 
 namespace Zadovov {
+
+class AppDelegate;
 
 // What the areas above the shell hand in when the executable starts (all optional).
 struct ZVLaunchHooks {
@@ -29,7 +32,19 @@ struct ZVLaunchHooks {
     // The home bar and notebook frameworks' environments.
     std::function<void(ZVFrameworkEnvironment)> configureHomeBarEnvironment;
     std::function<void(ZVFrameworkEnvironment)> configureNotebookEnvironment;
-    // Further set-up steps of the areas (push, selling framework, cart router, menu ...), in order.
+    // The selling framework's initial properties, with the application's delegate as its delegate.
+    std::function<void(AppDelegate&)> configureSellingFramework;
+    // The push controller as the notification centre's delegate, its categories and the
+    // authorisation request (without it the shell asks for alert, sound and badge itself).
+    std::function<void(sdk::UserNotificationCenter&)> configureNotificationCenter;
+    // The marketing-push coordinator sends its application attributes (after the wrapper's set-up).
+    std::function<void()> updateMarketingPushAttributes;
+    // The cart router's factory in the router registry.
+    std::function<void()> registerCartRouter;
+    // The side menu's environment and the data-deletion framework.
+    std::function<void()> configureMenuEnvironment;
+    std::function<void()> configureDataDeletion;
+    // Further set-up steps of the areas, run in order just before the root coordinator starts.
     std::vector<std::function<void()>> configureServices;
 };
 
@@ -67,11 +82,21 @@ public:
     // Opens a deep link from the window's root (defaults to the shell's deep-link handling).
     std::function<bool(const std::string& url)> deepLinkHandler;
 
+    // The marketing push's property-list values.
+    struct MarketingPushSettings {
+        std::string appID, accessToken, endpoint, mid, applicationId, applicationCode;
+        static MarketingPushSettings fromInfo();
+        bool operator==(const MarketingPushSettings&) const = default;
+    };
+
     // The order the launch ran its steps in ("window", "platform", ...), for the record.
     const std::vector<std::string>& launchSteps() const { return launchSteps_; }
 
 private:
     void configureServices();
+    void configureNotifications();
+    void configureHitAnalytics();
+    void configureAudioSession();
     void step(std::string name) { launchSteps_.push_back(std::move(name)); }
     bool openDeepLink(const std::string& url);
 
