@@ -22,6 +22,7 @@
 
 #include "platform/shell/Deeplink.h"
 #include "platform/shell/ZVConfig.h"
+#include "platform/shell/ZQLoadingCondition.h"
 #include "platform/shell/ZVHitEvents.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/shell/ZVModelEnvironment.h"
@@ -69,6 +70,7 @@ void registerRootScenes() {
             std::make_shared<ZVPlaceholderViewController>("home.title", "homeScreen"))});
         return tabs;
     });
+    registerLoadingGateScene();
     registerIfMissing(RootScenes::newsStoryboard, RootScenes::news,
                       [] { return std::make_shared<ZVPlaceholderViewController>("home.title", "newsScreen"); });
 }
