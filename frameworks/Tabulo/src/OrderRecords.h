@@ -17,6 +17,8 @@ namespace Tabulo {
 // "yyyy-MM-dd'T'HH:mm:ss.SSSZ", ISO 8601 calendar, UTC, "en_US_POSIX": the one date form of the
 // notebook's answers. Made once, shared between threads.
 const sdk::DateFormatter& iso8601Full();
+// A date of that form only (a colon in the offset or missing milliseconds give nothing).
+std::optional<sdk::Date> notebookDate(const std::string& text);
 
 struct Cycle {
     std::uint64_t code = 0;

@@ -24,10 +24,34 @@ const sdk::DateFormatter& iso8601Full() {
     return formatter;
 }
 
+namespace {
+// "2023-03-14T09:26:53.589-0300": date, time to the millisecond and a four-digit offset.
+bool hasNotebookDateShape(const std::string& text) {
+    static constexpr std::string_view shape = "dddd-dd-ddTdd:dd:dd.ddd+dddd";
+    if (text.size() != shape.size()) return false;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const char c = text[i];
+        if (shape[i] == 'd') {
+            if (c < '0' || c > '9') return false;
+        } else if (shape[i] == '+') {
+            if (c != '+' && c != '-') return false;
+        } else if (c != shape[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+std::optional<sdk::Date> notebookDate(const std::string& text) {
+    if (!hasNotebookDateShape(text)) return std::nullopt;
+    return iso8601Full().date(text);
+}
+
 void requireInstant(const nlohmann::json& object, const char* key, sdk::Date& out) {
     std::string text;
     require(object, key, text);
-    auto date = iso8601Full().date(text);
+    auto date = notebookDate(text);
     if (!date) {
         sdk::json::detail::fail(sdk::DecodingError::Kind::dataCorrupted, {key},
                                 "Date string does not match format expected by formatter.");
