@@ -13,11 +13,11 @@ std::optional<SaleSummaryAnalyticsScreen> SaleSummaryAnalyticsScreen::fromRawVal
 }
 
 std::string SaleSummaryAnalyticsEvent::action() const {
-    return value == Case::sendOrdersToCart ? "My Clients Orders" : "Register Order";
+    return kind == Case::sendOrdersToCart ? "My Clients Orders" : "Register Order";
 }
 
 std::optional<std::string> SaleSummaryAnalyticsEvent::label() const {
-    switch (value) {
+    switch (kind) {
         case Case::sendOrdersToCart: return "Send Orders to Cart - Click";
         case Case::registerOrderDeepLinking: return "Deep Linking";
         case Case::registerOrderViewOrders: return "View Orders";

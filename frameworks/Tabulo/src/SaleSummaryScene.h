@@ -25,10 +25,10 @@ namespace Tabulo {
 
 struct SaleSummaryAnalyticsScreen final : VizCommon::VizAnalyticsScreenType {
     enum class Case { saleSummary, error };
-    Case value = Case::saleSummary;
-    explicit SaleSummaryAnalyticsScreen(Case c) : value(c) {}
+    Case kind = Case::saleSummary;
+    explicit SaleSummaryAnalyticsScreen(Case c) : kind(c) {}
     static std::optional<SaleSummaryAnalyticsScreen> fromRawValue(const std::string& raw);
-    std::string name() const override { return value == Case::saleSummary ? "Pedidos de mis clientes" : "Error"; }
+    std::string name() const override { return kind == Case::saleSummary ? "Pedidos de mis clientes" : "Error"; }
 };
 
 struct SaleSummaryAnalyticsEvent final : VizCommon::VizAnalyticsEventType {
@@ -36,8 +36,8 @@ struct SaleSummaryAnalyticsEvent final : VizCommon::VizAnalyticsEventType {
         sendOrdersToCart, registerOrderDeepLinking, registerOrderViewOrders, registerOrderShareMagazine,
         registerOrderClose
     };
-    Case value;
-    explicit SaleSummaryAnalyticsEvent(Case c) : value(c) {}
+    Case kind;
+    explicit SaleSummaryAnalyticsEvent(Case c) : kind(c) {}
     std::string category() const override { return kNotebookAnalyticsCategory; }
     std::string action() const override;
     std::optional<std::string> label() const override;

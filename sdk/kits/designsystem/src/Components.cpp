@@ -53,7 +53,6 @@ VizTag::VizTag(Style style, std::optional<std::string> icon, std::string text, i
     label_->setText(std::move(text));
     setCornerRadius(VizBorderRadius::pill);
     setColorCase(colorCase);
-    addSubview(label_);
 }
 
 void VizTag::setText(const std::string& text) { label_->setText(text); }
@@ -83,9 +82,14 @@ std::string Tab::describedText() const {
     std::string out;
     for (std::size_t i = 0; i < titles_.size(); ++i) {
         if (i) out += " | ";
-        out += static_cast<int>(i) == selected_ ? "[" + titles_[i] + "]" : titles_[i];
+        out += titles_[i];
     }
     return out;
+}
+
+std::vector<std::string> Tab::describedStates() const {
+    if (selected_ < 0) return {};
+    return {"selected " + titles_[static_cast<std::size_t>(selected_)]};
 }
 
 Divider::Divider() { setBackgroundColor(VizColors::grayBorderColor()); }
@@ -94,10 +98,16 @@ void Divider::configure(int value) { configuration_ = value; }
 
 ExpansionPanel::ExpansionPanel(int themeCase) : themeCase_(themeCase), header_(sdk::Button::make()) {
     header_->addAction([this](sdk::Control&) { toggle(); }, sdk::ControlEvent::touchUpInside);
-    addSubview(header_);
 }
 
-void ExpansionPanel::setTitle(const std::string& title) { header_->setTitle(title); }
+void ExpansionPanel::installHeader() {
+    if (!header_->superview()) insertSubview(header_, 0);
+}
+
+void ExpansionPanel::setTitle(const std::string& title) {
+    installHeader();
+    header_->setTitle(title);
+}
 std::string ExpansionPanel::title() const { return header_->currentTitle(); }
 
 void ExpansionPanel::setTitleColor(sdk::Color color) {
@@ -106,6 +116,7 @@ void ExpansionPanel::setTitleColor(sdk::Color color) {
 }
 
 void ExpansionPanel::setContentView(std::shared_ptr<sdk::View> view) {
+    installHeader();
     if (content_) content_->removeFromSuperview();
     content_ = std::move(view);
     if (content_) {

@@ -47,7 +47,7 @@ private:
     int sizeCase_, themeCase_, colorCase_;
 };
 
-// A small pill with a text. Colour cases: 0 neutral, 1 info, 2 success, 3 alert, 4 warning.
+// A small pill with a text (drawn by the pill itself). Colour cases: 0 neutral, 1 info, 2 success, 3 alert, 4 warning.
 // Size cases: 0 small, 1 medium, 2 large.
 class VizTag : public sdk::View {
 public:
@@ -90,6 +90,7 @@ public:
     const std::vector<std::string>& titles() const { return titles_; }
     int selectedIndex() const { return selected_; }
     std::string describedText() const override;
+    std::vector<std::string> describedStates() const override;
 
 private:
     AvailableTheme theme_;
@@ -132,6 +133,7 @@ public:
     const std::shared_ptr<sdk::Button>& headerButton() const { return header_; }
 
 private:
+    void installHeader();
     int themeCase_;
     std::shared_ptr<sdk::Button> header_;
     std::shared_ptr<sdk::View> content_;
