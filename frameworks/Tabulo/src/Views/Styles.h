@@ -15,7 +15,7 @@
 #include <sdk/ui/View.h>
 
 #include <VizCommon/VizAnalyticsManager.h>
-#include <VizDS/Components.h>
+#include <VizDS/NotebookViews.h>
 #include <VizDS/VizDS.h>
 
 namespace Tabulo {
