@@ -36,10 +36,10 @@ var DeviceEventEmitter = {
 };
 var NativeModules = {};
 (function () {
-  var spec = JSON.parse(__moduleSpec);
-  Object.keys(spec).forEach(function (name) {
+  var table = JSON.parse(__moduleTable);
+  Object.keys(table).forEach(function (name) {
     var module = {};
-    spec[name].forEach(function (method) {
+    table[name].forEach(function (method) {
       module[method] = function () {
         var result = __nativeCall(name, method, JSON.stringify(Array.prototype.slice.call(arguments)));
         return result === undefined ? undefined : JSON.parse(result);
@@ -176,7 +176,7 @@ std::shared_ptr<Bridge> Bridge::make(const std::shared_ptr<BridgeDelegate>& dele
     std::shared_ptr<Bridge> bridge(new Bridge());
     auto& e = *bridge->engine_;
     // Modules first: they exist even when the bundle cannot run.
-    nlohmann::json spec = nlohmann::json::object();
+    nlohmann::json table = nlohmann::json::object();
     for (const auto& registered : ModuleRegistry::shared().names()) {
         auto module = ModuleRegistry::shared().create(registered);
         if (!module) continue;
@@ -184,7 +184,7 @@ std::shared_ptr<Bridge> Bridge::make(const std::shared_ptr<BridgeDelegate>& dele
         module->setBridge(bridge);
         e.modules[name] = module;
         e.methods[name] = module->methods();
-        auto& list = spec[name] = nlohmann::json::array();
+        auto& list = table[name] = nlohmann::json::array();
         for (const auto& [method, fn] : e.methods[name]) list.push_back(method);
     }
     e.url = delegate ? delegate->sourceURL(*bridge) : std::nullopt;
@@ -213,9 +213,9 @@ std::shared_ptr<Bridge> Bridge::make(const std::shared_ptr<BridgeDelegate>& dele
     duk_pop(e.ctx);
     duk_push_c_function(e.ctx, &Engine::nativeCall, 3);
     duk_put_global_string(e.ctx, "__nativeCall");
-    const std::string specText = spec.dump();
-    duk_push_lstring(e.ctx, specText.data(), specText.size());
-    duk_put_global_string(e.ctx, "__moduleSpec");
+    const std::string tableText = table.dump();
+    duk_push_lstring(e.ctx, tableText.data(), tableText.size());
+    duk_put_global_string(e.ctx, "__moduleTable");
     if (!e.run(kPrelude, "prelude.js")) {
         e.loadError = e.lastError;
         return bridge;
