@@ -632,7 +632,18 @@ CURL* DataTaskImpl::configure(CURL* easy, curl_slist*& headers) {
     curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
 
     // Method and body.
-    const std::string& method = request_.httpMethod.empty() ? std::string("GET") : request_.httpMethod;
+    // The standard methods go out in upper case however the request spells them ("post" is
+    // sent as POST), as the platform's loader does; other methods are sent as given.
+    std::string method = request_.httpMethod.empty() ? std::string("GET") : request_.httpMethod;
+    {
+        std::string upper = method;
+        for (auto& c : upper) {
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        }
+        for (const char* standard : {"GET", "HEAD", "POST", "PUT", "PATCH", "DELETE", "OPTIONS"}) {
+            if (upper == standard) method = upper;
+        }
+    }
     const bool hasBody = request_.httpBody.has_value();
     if (method == "HEAD") {
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
