@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <sdk/foundation/JSON.h>
+
 #include "platform/rest/models/ZVBillingModels.h"
 #include "platform/rest/models/ZVBusinessModels.h"
 #include "platform/rest/models/ZVCommercialStructureModels.h"
@@ -196,22 +198,23 @@ TEST(ZVModelMapping, NumbersKeepTheirKind) {
 }
 
 TEST(ZVModelMapping, VeryDeepAnswersNeitherOverflowNorLoseTheTop) {
-    auto nested = [](int depth) {
+    auto chain = [](int depth) {
         std::string text;
         for (int i = 0; i < depth; ++i) text += R"({"code":1,"leader":)";
         text += "{}";
         for (int i = 0; i < depth; ++i) text += "}";
         return text;
     };
-    // Within the parser's nesting limit the chain is read down to the record depth, top first.
-    auto leader = ZVModelMapper::object<ZVDolmModelLeader>(nested(120));
+    // Deeper than the records kept, within what the JSON parser reads: the top stays.
+    static_assert(kZVMaximumRecordDepth + 50 < static_cast<int>(sdk::json::maxNestingDepth));
+    auto leader = ZVModelMapper::object<ZVDolmModelLeader>(chain(kZVMaximumRecordDepth + 50));
     ASSERT_TRUE(leader);
     EXPECT_EQ(leader.value().code, 1);
     int length = 0;
     for (const ZVDolmModelLeader* l = &leader.value(); l; l = l->leader.get()) ++length;
     EXPECT_LE(length, kZVMaximumRecordDepth + 1);
-    // Deeper than any answer the back end sends: a decoding error, never a stack overflow.
-    EXPECT_FALSE(ZVModelMapper::object<ZVDolmModelLeader>(nested(5000)));
+    // Deeper than any JSON from outside may nest: a decoding error, not a crash.
+    EXPECT_FALSE(ZVModelMapper::object<ZVDolmModelLeader>(chain(5000)));
 }
 
 TEST(ZVModelMapping, ReleasingALongChainOfLeadersDoesNotRecurse) {
