@@ -599,7 +599,7 @@ void ZVServiceClient::exchangeCodeForToken(const std::optional<std::string>& cod
                                   {"grant_type", "authorization_code"},
                                   {"redirect_uri", redirectUri.value_or("")}});
     auto url = sdk::URL::fromString(ZVRestSettings::infoString("SSO_LOGIN_URL") + std::string(kTokenPath));
-    if (!url) {
+    if (!url || !url->scheme()) {
         if (viewModel) viewModel->onAuthenticationFailed(zvLocalized("error_load_generic"));
         return;
     }
@@ -639,7 +639,7 @@ void ZVServiceClient::introspectToken(const std::string& accessToken, const std:
     const auto secret = ZVRestSettings::secret("VASK_CLIENT_SECRET").value_or("");
     const auto body = zvFormBody({{"client_id", std::string(kIdentityClientId)}, {"token", accessToken}, {"client_secret", secret}});
     auto url = sdk::URL::fromString(ZVRestSettings::infoString("SSO_LOGIN_URL") + std::string(kIntrospectPath));
-    if (!url) {
+    if (!url || !url->scheme()) {
         if (viewModel) viewModel->onAuthenticationFailed(zvLocalized("error_load_generic"));
         return;
     }

@@ -148,7 +148,7 @@ protected:
 
     void setEnvironment(std::string environment, std::map<std::string, std::string> more = {}) {
         more["ENVIRONMENT"] = std::move(environment);
-        more["SSO_LOGIN_URL"] = server.url("/sso/");
+        more.try_emplace("SSO_LOGIN_URL", server.url("/sso/"));
         ZVRestSettings::setOverridesForTesting(more);
     }
 
