@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <sdk/foundation/FileManager.h>
+#include <sdk/foundation/JSON.h>
 
 namespace sdk {
 namespace {
@@ -82,7 +83,7 @@ std::optional<AttributeValue> defaultFromJSON(AttributeType type, const nlohmann
 nlohmann::json defaultToJSON(AttributeType type, const AttributeValue& v) {
     if (v.isNil()) return nullptr;
     if (type == AttributeType::transformable && v.string()) {
-        auto j = nlohmann::json::parse(*v.string(), nullptr, false);
+        auto j = sdk::json::parseOrDiscarded(*v.string());
         return j.is_discarded() ? nlohmann::json(nullptr) : j;
     }
     switch (v.kind()) {
@@ -152,7 +153,7 @@ Result<std::shared_ptr<const ManagedObjectModel>, Error> ManagedObjectModel::loa
 }
 
 Result<std::shared_ptr<const ManagedObjectModel>, Error> ManagedObjectModel::fromJSONText(std::string_view text) {
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    auto j = sdk::json::parseOrDiscarded(text);
     if (j.is_discarded() || !j.is_object()) return failure(modelError("the file is not a JSON object"));
     auto model = std::shared_ptr<ManagedObjectModel>(new ManagedObjectModel());
     if (auto it = j.find("name"); it != j.end() && it->is_string()) model->name_ = it->get<std::string>();

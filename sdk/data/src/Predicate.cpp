@@ -46,6 +46,21 @@ public:
     }
 
 private:
+    // Counts one level of nesting for as long as it lives; `deep()` tells when the format went
+    // past the limit (the error is then set).
+    struct Nesting {
+        Parser& parser;
+        explicit Nesting(Parser& p) : parser(p) { ++parser.depth_; }
+        ~Nesting() { --parser.depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+        bool deep() {
+            if (parser.depth_ <= Predicate::maxNestingDepth) return false;
+            parser.error_ = parser.syntax("nested more than " + std::to_string(Predicate::maxNestingDepth) + " levels deep");
+            return true;
+        }
+    };
+
     Error syntax(const std::string& what) {
         return predicateError(Predicate::invalidPredicateError,
                               "Unable to parse the format string \"" + std::string(s_) + "\": " + what);
@@ -170,8 +185,14 @@ private:
         return left;
     }
 
+    // A chain of the same connective stays one node with many children, so that a long chain
+    // of ANDs or ORs does not nest.
     static std::shared_ptr<Predicate::Node> combine(Predicate::Node::Type type, std::shared_ptr<Predicate::Node> a,
                                                     std::shared_ptr<Predicate::Node> b) {
+        if (a->type == type) {  // the parser's own node: "(a OR b) OR c" is one chain as well
+            a->children.push_back(std::move(b));
+            return a;
+        }
         auto n = std::make_shared<Predicate::Node>();
         n->type = type;
         n->children = {std::move(a), std::move(b)};
@@ -180,6 +201,8 @@ private:
 
     std::shared_ptr<Predicate::Node> parseNot() {
         if (isWord(peek(), "NOT") || isSymbol(peek(), "!")) {
+            Nesting level(*this);
+            if (level.deep()) return nullptr;
             take();
             auto inner = parseNot();
             if (!inner) return nullptr;
@@ -193,6 +216,8 @@ private:
 
     std::shared_ptr<Predicate::Node> parsePrimary() {
         if (isSymbol(peek(), "(")) {
+            Nesting level(*this);
+            if (level.deep()) return nullptr;
             take();
             auto inner = parseOr();
             if (!inner) return nullptr;
@@ -325,6 +350,8 @@ private:
             }
             case Token::Kind::symbol:
                 if (t.text == "{") {
+                    Nesting level(*this);
+                    if (level.deep()) return false;
                     e.kind = PredicateExpression::Kind::list;
                     if (isSymbol(peek(), "}")) { take(); return true; }
                     while (true) {
@@ -348,6 +375,7 @@ private:
     std::vector<Token> tokens_;
     std::size_t pos_ = 0;
     std::size_t nextArg_ = 0;
+    int depth_ = 0;
     Error error_;
 };
 
@@ -464,13 +492,21 @@ struct Binder {
         return true;
     }
 
-    std::optional<BoundPredicate> bind(const Predicate::Node& n) {
+    // `depth` counts the connectives above `n`. A format that parsed stays well within the
+    // bound; a predicate composed in code may go past it.
+    static constexpr int maxBoundDepth = 4 * Predicate::maxNestingDepth;
+    std::optional<BoundPredicate> bind(const Predicate::Node& n, int depth = 0) {
+        if (depth > maxBoundDepth) {
+            error = predicateError(Predicate::invalidPredicateError,
+                                   "the predicate nests more than " + std::to_string(maxBoundDepth) + " levels deep");
+            return std::nullopt;
+        }
         BoundPredicate b;
         b.type = n.type;
         b.op = n.op;
         b.options = n.options;
         for (const auto& c : n.children) {
-            auto child = bind(*c);
+            auto child = bind(*c, depth + 1);
             if (!child) return std::nullopt;
             b.children.push_back(std::move(*child));
         }
@@ -559,26 +595,45 @@ icu::UnicodeString foldUnicode(const std::string& s, int options) {
     return u;
 }
 
-bool likeMatch(const icu::UnicodeString& s, int32_t si, const icu::UnicodeString& p, int32_t pi) {
-    while (pi < p.length()) {
-        UChar c = p[pi];
+// `*` matches any run of units, `?` one unit, `\x` the unit x. One pass with a single point
+// to come back to (just after the last `*` seen): a later `*` makes earlier choices final, so
+// the match takes at most |text|·|pattern| steps, no recursion and no exponential cases.
+bool likeMatch(const icu::UnicodeString& s, const icu::UnicodeString& p) {
+    constexpr int32_t star = -1, any = -2;
+    std::vector<int32_t> pattern;
+    pattern.reserve(static_cast<std::size_t>(p.length()));
+    for (int32_t i = 0; i < p.length(); ++i) {
+        UChar c = p[i];
         if (c == '*') {
-            for (int32_t k = si; k <= s.length(); ++k)
-                if (likeMatch(s, k, p, pi + 1)) return true;
+            if (pattern.empty() || pattern.back() != star) pattern.push_back(star);
+        } else if (c == '?') {
+            pattern.push_back(any);
+        } else if (c == '\\' && i + 1 < p.length()) {
+            pattern.push_back(p[++i]);
+        } else {
+            pattern.push_back(c);
+        }
+    }
+    const std::size_t n = static_cast<std::size_t>(s.length()), m = pattern.size();
+    std::size_t si = 0, pi = 0;
+    std::optional<std::size_t> lastStar;
+    std::size_t resumeAt = 0;  // where the text resumes when the run under the last star grows
+    while (si < n) {
+        if (pi < m && (pattern[pi] == any || pattern[pi] == static_cast<int32_t>(s[static_cast<int32_t>(si)]))) {
+            ++si;
+            ++pi;
+        } else if (pi < m && pattern[pi] == star) {
+            lastStar = pi++;
+            resumeAt = si;
+        } else if (lastStar) {
+            pi = *lastStar + 1;
+            si = ++resumeAt;
+        } else {
             return false;
         }
-        if (si >= s.length()) return false;
-        if (c == '\\' && pi + 1 < p.length()) {
-            if (s[si] != p[pi + 1]) return false;
-            pi += 2;
-            ++si;
-            continue;
-        }
-        if (c != '?' && c != s[si]) return false;
-        ++pi;
-        ++si;
     }
-    return si == s.length();
+    while (pi < m && pattern[pi] == star) ++pi;
+    return pi == m;
 }
 
 }  // namespace
@@ -625,7 +680,7 @@ bool stringOperation(PredicateOperator op, const AttributeValue& a, const Attrib
         case PredicateOperator::contains: return s.indexOf(p) >= 0;
         case PredicateOperator::beginsWith: return s.startsWith(p);
         case PredicateOperator::endsWith: return s.endsWith(p);
-        case PredicateOperator::like: return likeMatch(s, 0, p, 0);
+        case PredicateOperator::like: return likeMatch(s, p);
         default: return false;
     }
 }

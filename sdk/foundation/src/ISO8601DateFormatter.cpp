@@ -51,8 +51,10 @@ unsigned daysInMonth(long long y, unsigned m) {
 
 std::string ISO8601DateFormatter::string(Date date) const {
     const bool fractional = formatOptions & withFractionalSeconds;
+    // Dates beyond the four-digit years print as the nearest one within them.
+    date = date.clampedToCalendarRange();
     const int offset = timeZone.secondsFromGMT(date);
-    double local = date.timeIntervalSince1970 + offset;
+    double local = Date{date.timeIntervalSince1970 + offset}.clampedToCalendarRange().timeIntervalSince1970;
     // Milliseconds, rounded down as the platform writes them.
     long long ms = static_cast<long long>(std::floor(local * 1000.0 + 1e-6));
     long long seconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);

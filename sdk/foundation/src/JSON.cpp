@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace sdk {
 
@@ -34,13 +35,66 @@ std::string DecodingError::description() const {
 
 namespace json {
 
+namespace {
+// Whether brackets outside strings nest more than `limit` deep. Malformed text is left to the
+// parser.
+bool textNestedDeeperThan(std::string_view text, std::size_t limit) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+bool nestedDeeperThan(const Json& value, std::size_t limit) {
+    std::vector<std::pair<const Json*, std::size_t>> pending{{&value, 0}};
+    while (!pending.empty()) {
+        auto [v, level] = pending.back();
+        pending.pop_back();
+        if (!v->is_structured()) continue;
+        if (level + 1 > limit) return true;
+        if (v->is_object()) {
+            for (auto it = v->begin(); it != v->end(); ++it) pending.emplace_back(&it.value(), level + 1);
+        } else {
+            for (const auto& e : *v) pending.emplace_back(&e, level + 1);
+        }
+    }
+    return false;
+}
+
 Result<Json, DecodingError> parse(std::string_view text) {
+    if (textNestedDeeperThan(text, maxNestingDepth)) {
+        return failure(DecodingError{DecodingError::Kind::dataCorrupted, {},
+                                     "The given data was not valid JSON: it is nested more than " +
+                                         std::to_string(maxNestingDepth) + " levels deep."});
+    }
     Json value = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded()) {
         return failure(DecodingError{DecodingError::Kind::dataCorrupted, {},
                                      "The given data was not valid JSON."});
     }
     return value;
+}
+
+Json parseOrDiscarded(std::string_view text) {
+    auto parsed = parse(text);
+    if (!parsed) return Json(Json::value_t::discarded);
+    return std::move(parsed).value();
 }
 
 namespace detail {
@@ -174,17 +228,29 @@ std::string convertToSnakeCase(std::string_view key) {
 }
 
 Json convertKeysFromSnakeCase(const Json& value) {
-    if (value.is_object()) {
-        Json out = Json::object();
-        for (auto it = value.begin(); it != value.end(); ++it) out[convertFromSnakeCase(it.key())] = convertKeysFromSnakeCase(it.value());
-        return out;
+    // Copies the tree level by level: each pending pair is a source value and the slot of the
+    // copy it fills. Slots are object members or elements of arrays sized before they are
+    // filled, so they stay where they are.
+    Json out;
+    std::vector<std::pair<const Json*, Json*>> pending{{&value, &out}};
+    while (!pending.empty()) {
+        auto [from, to] = pending.back();
+        pending.pop_back();
+        if (from->is_object()) {
+            *to = Json::object();
+            for (auto it = from->begin(); it != from->end(); ++it) {
+                pending.emplace_back(&it.value(), &(*to)[convertFromSnakeCase(it.key())]);
+            }
+        } else if (from->is_array()) {
+            *to = Json::array();
+            auto& elements = to->get_ref<Json::array_t&>();
+            elements.resize(from->size());
+            for (std::size_t i = 0; i < elements.size(); ++i) pending.emplace_back(&(*from)[i], &elements[i]);
+        } else {
+            *to = *from;
+        }
     }
-    if (value.is_array()) {
-        Json out = Json::array();
-        for (const auto& e : value) out.push_back(convertKeysFromSnakeCase(e));
-        return out;
-    }
-    return value;
+    return out;
 }
 
 namespace {
@@ -254,7 +320,17 @@ std::optional<Data> base64Decode(std::string_view text) {
     return out;
 }
 
+namespace {
+std::optional<PropertyValue> toPropertyValueBounded(const Json& value);
+}  // namespace
+
 std::optional<PropertyValue> toPropertyValue(const Json& value) {
+    if (nestedDeeperThan(value, maxNestingDepth)) return std::nullopt;
+    return toPropertyValueBounded(value);
+}
+
+namespace {
+std::optional<PropertyValue> toPropertyValueBounded(const Json& value) {
     switch (value.type()) {
         case Json::value_t::string: return PropertyValue(value.get<std::string>());
         case Json::value_t::boolean: return PropertyValue(value.get<bool>());
@@ -270,14 +346,14 @@ std::optional<PropertyValue> toPropertyValue(const Json& value) {
         case Json::value_t::array: {
             PropertyArray out;
             for (const auto& e : value) {
-                if (auto v = toPropertyValue(e)) out.push_back(std::move(*v));
+                if (auto v = toPropertyValueBounded(e)) out.push_back(std::move(*v));
             }
             return PropertyValue(std::move(out));
         }
         case Json::value_t::object: {
             PropertyDictionary out;
             for (auto it = value.begin(); it != value.end(); ++it) {
-                if (auto v = toPropertyValue(it.value())) out.emplace(it.key(), std::move(*v));
+                if (auto v = toPropertyValueBounded(it.value())) out.emplace(it.key(), std::move(*v));
             }
             return PropertyValue(std::move(out));
         }
@@ -288,6 +364,7 @@ std::optional<PropertyValue> toPropertyValue(const Json& value) {
         default: return std::nullopt;
     }
 }
+}  // namespace
 
 Json fromPropertyValue(const PropertyValue& value) {
     switch (value.kind()) {

@@ -60,12 +60,20 @@ Json encode(const PropertyValue& v) {
 
 std::optional<PropertyValue> decode(const Json& j) {
     if (j.is_object() && j.size() == 1) {
-        const auto& [key, inner] = *j.items().begin();
+        // The first member, read through an iterator of `j` itself: a member view would be a
+        // temporary gone by the next statement.
+        const auto first = j.begin();
+        const std::string& key = first.key();
+        const Json& inner = first.value();
         if (key == kDataTag && inner.is_string()) {
             if (auto bytes = json::base64Decode(inner.get<std::string>())) return PropertyValue(std::move(*bytes));
             return std::nullopt;
         }
-        if (key == kDateTag && inner.is_number()) return PropertyValue(Date{inner.get<double>()});
+        if (key == kDateTag && inner.is_number()) {
+            Date date{inner.get<double>()};
+            if (!date.isWithinCalendarRange()) return std::nullopt;
+            return PropertyValue(date);
+        }
         if (key == kRealTag && inner.is_string()) {
             auto s = inner.get<std::string>();
             if (s == "nan") return PropertyValue(std::nan(""));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <sdk/foundation/Calendar.h>
 #include <sdk/foundation/DateFormatter.h>
 #include <sdk/foundation/ISO8601DateFormatter.h>
@@ -188,6 +190,39 @@ TEST(ISO8601DateFormatter, WritesAndReadsInternetDateTimes) {
     ISO8601DateFormatter lima;
     lima.timeZone = *TimeZone::make("America/Lima");
     EXPECT_EQ(lima.string(at(kMarch5At10)), "2024-03-05T05:00:00-05:00");
+}
+
+TEST(ISO8601DateFormatter, DatesBeyondTheFourDigitYearsPrintAsTheNearestOneWithin) {
+    ISO8601DateFormatter plain;
+    ISO8601DateFormatter lima;
+    lima.timeZone = *TimeZone::make("America/Lima");
+    struct Case {
+        const char* name;
+        double seconds;
+        const char* utc;
+    };
+    const Case cases[] = {
+        {"far future", 1e300, "9999-12-31T23:59:59Z"},
+        {"infinity", HUGE_VAL, "9999-12-31T23:59:59Z"},
+        {"far past", -1e300, "0000-01-01T00:00:00Z"},
+        {"minus infinity", -HUGE_VAL, "0000-01-01T00:00:00Z"},
+        {"not a number", std::nan(""), "1970-01-01T00:00:00Z"},
+        {"first instant", Date::minimumCalendarTime, "0000-01-01T00:00:00Z"},
+        {"distant past", Date::distantPast().timeIntervalSince1970, "0000-12-30T00:00:00Z"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(plain.string(at(c.seconds)), c.utc);
+        auto back = plain.date(c.utc);
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(back->isWithinCalendarRange());
+        EXPECT_FALSE(lima.string(at(c.seconds)).empty());
+    }
+    EXPECT_FALSE(at(1e300).isWithinCalendarRange());
+    EXPECT_FALSE(at(std::nan("")).isWithinCalendarRange());
+    EXPECT_FALSE(at(Date::maximumCalendarTime).isWithinCalendarRange());
+    EXPECT_TRUE(at(Date::maximumCalendarTime - 1).isWithinCalendarRange());
+    EXPECT_TRUE(Date::distantFuture().isWithinCalendarRange());
 }
 
 TEST(Calendar, ComponentsAndWeekRules) {

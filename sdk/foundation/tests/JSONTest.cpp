@@ -85,6 +85,55 @@ TEST(JSON, ParsingNeverThrows) {
     EXPECT_EQ(json::decodeText<std::vector<int>>("[1,2]").value(), (std::vector<int>{1, 2}));
 }
 
+namespace {
+// `levels` arrays inside each other, built without recursion.
+Json nestedArrays(std::size_t levels) {
+    Json v = Json::array();
+    for (std::size_t i = 1; i < levels; ++i) {
+        Json outer = Json::array();
+        outer.push_back(std::move(v));
+        v = std::move(outer);
+    }
+    return v;
+}
+}  // namespace
+
+TEST(JSON, TextNestedBeyondTheLimitIsADecodingErrorAndValuesAreWalkedSafely) {
+    const std::size_t limit = json::maxNestingDepth;
+    auto text = [](std::size_t levels, char open, char close) {
+        std::string t;
+        for (std::size_t i = 0; i < levels; ++i) t += open == '{' ? std::string("{\"k\":") : std::string(1, open);
+        t += open == '{' ? "1" : "";
+        t += std::string(levels, close);
+        return t;
+    };
+    EXPECT_TRUE(json::parse(text(limit, '[', ']')).isSuccess());
+    EXPECT_TRUE(json::parse(text(limit, '{', '}')).isSuccess());
+    for (std::size_t levels : {limit + 1, std::size_t{50000}, std::size_t{100000}}) {
+        SCOPED_TRACE(levels);
+        auto arrays = json::parse(text(levels, '[', ']'));
+        ASSERT_TRUE(arrays.isFailure());
+        EXPECT_EQ(arrays.error().kind, DecodingError::Kind::dataCorrupted);
+        EXPECT_TRUE(json::parse(text(levels, '{', '}')).isFailure());
+        EXPECT_TRUE(json::decodeText<Json>(text(levels, '[', ']')).isFailure());
+    }
+    // Brackets inside strings do not count, escaped quotes included.
+    EXPECT_TRUE(json::parse("[\"" + std::string(100000, '[') + "\\\"\"]").isSuccess());
+
+    // Values built in memory: the depth check and the key conversion never recurse, the
+    // property-value conversion refuses what is too deep.
+    auto deep = nestedArrays(100000);
+    EXPECT_TRUE(json::nestedDeeperThan(deep));
+    EXPECT_FALSE(json::nestedDeeperThan(nestedArrays(limit)));
+    EXPECT_TRUE(json::nestedDeeperThan(nestedArrays(limit + 1)));
+    EXPECT_FALSE(json::nestedDeeperThan(Json(1), 0));
+    EXPECT_FALSE(json::toPropertyValue(deep));
+    EXPECT_TRUE(json::toPropertyValue(nestedArrays(limit)));
+    auto converted = json::convertKeysFromSnakeCase(deep);
+    EXPECT_TRUE(json::nestedDeeperThan(converted, 99999));
+    EXPECT_FALSE(json::nestedDeeperThan(converted, 100000));
+}
+
 TEST(JSON, SnakeCaseConversionFollowsThePlatform) {
     struct Case { const char* in; const char* out; };
     const Case cases[] = {

@@ -153,6 +153,17 @@ TEST(UserDefaults, ACorruptFileReadsAsEmptyAndIsKeptAsideOnTheNextWrite) {
     EXPECT_EQ(UserDefaults::suite("group.corrupt")->string("country"), "PERU");
 }
 
+TEST(UserDefaults, ADateBeyondTheCalendarReadsAsAbsent) {
+    writeFile(preferencesFile("group.dates"),
+              R"({"far": {"$date": 1e300}, "past": {"$date": -1e300}, "ok": {"$date": 1709251200.5}, "list": [{"$date": 1e300}, 1]})");
+    auto d = UserDefaults::suite("group.dates");
+    EXPECT_FALSE(d->date("far"));
+    EXPECT_FALSE(d->object("far"));
+    EXPECT_FALSE(d->date("past"));
+    EXPECT_EQ(d->date("ok"), Date{1709251200.5});
+    EXPECT_EQ(d->array("list"), std::optional<PropertyArray>(PropertyArray{1}));
+}
+
 TEST(UserDefaults, AFileThatIsNotAnObjectIsTreatedAsEmpty) {
     writeFile(preferencesFile("group.array"), "[1, 2]");
     EXPECT_TRUE(UserDefaults::suite("group.array")->dictionaryRepresentation().empty());

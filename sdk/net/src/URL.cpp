@@ -209,11 +209,13 @@ std::optional<URLComponents> URLComponents::fromString(std::string_view text) {
                 port = after.substr(1);
             }
         } else {
+            // Outside brackets a host holds no colon: the first one starts the port.
             if (authority.find_first_of("[]") != std::string_view::npos) return std::nullopt;
-            const auto pc = authority.rfind(':');
+            const auto pc = authority.find(':');
             if (pc != std::string_view::npos) {
                 host = authority.substr(0, pc);
                 port = authority.substr(pc + 1);
+                if (port.find(':') != std::string_view::npos) return std::nullopt;
             }
         }
         if (!port.empty()) {

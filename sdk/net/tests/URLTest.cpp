@@ -41,6 +41,37 @@ TEST(URL, RefusesTextThatIsNoURL) {
     EXPECT_TRUE(URL::fromString("mailto:someone@example.com"));
 }
 
+TEST(URL, AHostHoldsAColonOnlyInsideBracketsAndEveryAcceptedURLPrintsBack) {
+    for (const char* text : {"http://a:b:/", "http://a::/", "http://a:1:2/", "http://a:b/", "http://::1/", "http://a:80:/x"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(URL::fromString(text));
+    }
+    struct Case {
+        const char* text;
+        const char* host;
+        std::optional<int> port;
+    };
+    const Case accepted[] = {
+        {"http://a:/", "a", std::nullopt},
+        {"http://a:080/p", "a", 80},
+        {"http://[::1]/", "::1", std::nullopt},
+        {"http://[fe80::1:2]:65535/", "fe80::1:2", 65535},
+        {"http://u:p:q@host:1/", "host", 1},
+        {"http://a%3Ab/", "a:b", std::nullopt},
+        {"//h:2", "h", 2},
+    };
+    for (const auto& c : accepted) {
+        SCOPED_TRACE(c.text);
+        auto components = URLComponents::fromString(c.text);
+        ASSERT_TRUE(components);
+        EXPECT_EQ(components->host(), c.host);
+        EXPECT_EQ(components->port, c.port);
+        auto again = URLComponents::fromString(components->string());
+        ASSERT_TRUE(again) << components->string();
+        EXPECT_EQ(*again, *components);
+    }
+}
+
 TEST(URL, AppendsPathComponentsWithOneSlashBetween) {
     struct Case {
         const char* base;

@@ -1,9 +1,11 @@
 // HTTPCookie.cpp — cookie matching, its JSON form and "Set-Cookie" parsing.
 #include <sdk/web/HTTPCookie.h>
 
+#include <algorithm>
 #include <cctype>
 #include <ctime>
 
+#include <libpsl.h>
 #include <nlohmann/json.hpp>
 
 namespace sdk {
@@ -41,6 +43,31 @@ std::optional<Date> parseHTTPDate(std::string_view text) {
         }
     }
     return std::nullopt;
+}
+
+// A "Max-Age" as cookies write it: an optional minus and decimal digits, nothing else. Huge
+// values are capped well beyond any calendar; anything else is not a Max-Age.
+std::optional<double> parseMaxAge(std::string_view text) {
+    bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    double seconds = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        seconds = std::min(seconds * 10 + (c - '0'), 1e15);
+    }
+    return negative ? -seconds : seconds;
+}
+
+// Whether cookies may not be set for `domain` as a whole: a public suffix such as "com" or
+// "co.uk", from the public suffix list installed on the machine.
+bool isPublicSuffix(const std::string& domain) {
+    static const psl_ctx_t* list = [] {
+        const psl_ctx_t* latest = psl_latest(nullptr);
+        return latest ? latest : psl_builtin();
+    }();
+    if (!list) return false;
+    return psl_is_public_suffix2(list, domain.c_str(), PSL_TYPE_ANY) != 0;
 }
 
 }  // namespace
@@ -94,11 +121,8 @@ std::optional<HTTPCookie> HTTPCookie::fromSetCookieHeader(std::string_view heade
             } else if (k == "expires") {
                 expires = parseHTTPDate(value);
             } else if (k == "max-age") {
-                try {
-                    maxAge = std::stod(std::string(value));
-                } catch (...) {
-                    // An unreadable Max-Age is ignored, as browsers do.
-                }
+                // An unreadable Max-Age ("nan", "1e9", "") is ignored, as browsers do.
+                if (auto seconds = parseMaxAge(value)) maxAge = seconds;
             } else if (k == "secure") {
                 cookie.isSecure = true;
             } else if (k == "httponly") {
@@ -109,6 +133,12 @@ std::optional<HTTPCookie> HTTPCookie::fromSetCookieHeader(std::string_view heade
         }
         if (semicolon == std::string_view::npos) break;
         header.remove_prefix(semicolon + 1);
+    }
+    if (!cookie.domain.empty() && isPublicSuffix(cookie.domain)) {
+        // A cookie for a whole public suffix would reach every site under it: refused, unless
+        // the host itself is that name, which then gets it alone.
+        if (cookie.domain != lower(*host)) return std::nullopt;
+        cookie.domain.clear();
     }
     if (cookie.domain.empty()) {
         cookie.domain = lower(*host);

@@ -311,9 +311,12 @@ void WebView::beginProvisional(const std::shared_ptr<Load>& load) {
     } else if (scheme == "http" || scheme == "https") {
         load->isNetwork = true;
         if (load->request.timeoutInterval > 0) {
-            load->timeout = std::make_shared<DispatchWorkItem>([weak, load] {
+            // The load keeps its time-out item; the item holds the load only weakly.
+            std::weak_ptr<Load> weakLoad = load;
+            load->timeout = std::make_shared<DispatchWorkItem>([weak, weakLoad] {
                 auto view = weak.lock();
-                if (view && view->load_ == load && load->phase == Load::Phase::provisional) {
+                auto load = weakLoad.lock();
+                if (view && load && view->load_ == load && load->phase == Load::Phase::provisional) {
                     view->fail(load, urlError(URLError::timedOut, "The request timed out."));
                 }
             });

@@ -91,6 +91,64 @@ TEST(HTTPCookie, SetCookieHeadersAreReadAndForeignDomainsRefused) {
     EXPECT_FALSE(sdk::HTTPCookie::fromSetCookieHeader("novalue", from, now));
 }
 
+TEST(HTTPCookie, PublicSuffixDomainsAndUnreadableMaxAgesAreRefused) {
+    sdk::test::ScopedManualClock clock;
+    auto now = clock.clock().now();
+    auto from = url("https://shop.zodod.com/cart");
+    struct Case {
+        const char* name;
+        const char* header;
+        const char* from;
+        std::optional<std::string> domain;  // nothing: the cookie is refused
+    };
+    const Case domains[] = {
+        {"a top-level suffix", "a=1; Domain=com", "https://shop.zodod.com/cart", std::nullopt},
+        {"with a leading dot", "a=1; Domain=.COM", "https://shop.zodod.com/cart", std::nullopt},
+        {"a two-label suffix", "a=1; Domain=co.uk", "https://shop.zodod.co.uk/", std::nullopt},
+        {"the site's own domain", "a=1; Domain=zodod.com", "https://shop.zodod.com/cart", "zodod.com"},
+        {"the host itself", "a=1; Domain=shop.zodod.com", "https://shop.zodod.com/cart", "shop.zodod.com"},
+        {"a suffix that is the host", "a=1; Domain=localhost", "http://localhost/", "localhost"},
+    };
+    for (const auto& c : domains) {
+        SCOPED_TRACE(c.name);
+        auto cookie = sdk::HTTPCookie::fromSetCookieHeader(c.header, url(c.from), now);
+        ASSERT_EQ(cookie.has_value(), c.domain.has_value());
+        if (cookie) {
+            EXPECT_EQ(cookie->domain, *c.domain);
+        }
+    }
+
+    struct AgeCase {
+        const char* name;
+        const char* header;
+        std::optional<double> expiresIn;  // nothing: a session cookie
+    };
+    const AgeCase ages[] = {
+        {"seconds", "a=1; Max-Age=60", 60},
+        {"zero", "a=1; Max-Age=0", 0},
+        {"negative", "a=1; Max-Age=-5", -5},
+        {"not a number", "a=1; Max-Age=nan", std::nullopt},
+        {"infinite", "a=1; Max-Age=inf", std::nullopt},
+        {"fraction", "a=1; Max-Age=1.5", std::nullopt},
+        {"exponent", "a=1; Max-Age=1e9", std::nullopt},
+        {"empty", "a=1; Max-Age=", std::nullopt},
+        {"huge", "a=1; Max-Age=99999999999999999999999999", 1e15},
+    };
+    for (const auto& c : ages) {
+        SCOPED_TRACE(c.name);
+        auto cookie = sdk::HTTPCookie::fromSetCookieHeader(c.header, from, now);
+        ASSERT_TRUE(cookie);
+        ASSERT_EQ(cookie->expiresDate.has_value(), c.expiresIn.has_value());
+        if (c.expiresIn) {
+            EXPECT_EQ(*cookie->expiresDate, now.addingTimeInterval(*c.expiresIn));
+        }
+    }
+    // An unreadable Max-Age leaves the Expires date in force.
+    auto dated = sdk::HTTPCookie::fromSetCookieHeader("a=1; Max-Age=nan; Expires=Wed, 21 Oct 2026 07:28:00 GMT", from, now);
+    ASSERT_TRUE(dated && dated->expiresDate);
+    EXPECT_EQ(dated->expiresDate->timeIntervalSince1970, 1792567680.0);
+}
+
 TEST(WebViewCookies, ResponseCookiesAreSentWithTheNextRequestAndPersistentOnesOutliveTheRun) {
     auto webView = std::make_shared<sdk::WebView>();
     webView->load(sdk::URLRequest(url("https://id.zodod.example/login")));

@@ -31,9 +31,7 @@ namespace {
 using nlohmann::json;
 
 std::filesystem::path fixtureDirectory() {
-    // app/platform/graphql/tests/ → the repository root.
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() /
-           "tools" / "localbackend" / "fixtures" / "graphql";
+    return std::filesystem::path(ZV_SOURCE_ROOT) / "tools" / "localbackend" / "fixtures" / "graphql";
 }
 
 json readFixture(const std::filesystem::path& path) {

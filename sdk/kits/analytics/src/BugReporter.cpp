@@ -109,6 +109,21 @@ void BugReporter::logOut() {
     AnalyticsLog::shared().record(kService, "logOut", nlohmann::json::object());
 }
 
+void BugReporter::reportNonFatal(const std::string& domain, long code, const nlohmann::json& userInfo) {
+    BugReport report{domain, code, AnalyticsLog::redact(userInfo.is_null() ? nlohmann::json::object() : userInfo)};
+    {
+        std::lock_guard lock(mutex_);
+        reports_.push_back(report);
+    }
+    AnalyticsLog::shared().record(kService, "nonFatalError",
+                                  {{"domain", report.domain}, {"code", report.code}, {"userInfo", report.userInfo}});
+}
+
+std::vector<BugReport> BugReporter::nonFatalReports() const {
+    std::lock_guard lock(mutex_);
+    return reports_;
+}
+
 BugReporter::Settings BugReporter::settings() const {
     std::lock_guard lock(mutex_);
     return settings_;
@@ -134,6 +149,7 @@ void BugReporter::resetForTesting() {
     token_.clear();
     user_.reset();
     dismissHandler_ = nullptr;
+    reports_.clear();
 }
 
 }  // namespace sdk::analytics

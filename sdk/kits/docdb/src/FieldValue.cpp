@@ -131,6 +131,14 @@ int threeWay(const T& a, const T& b) {
 }  // namespace
 
 Timestamp Timestamp::fromDate(Date date) {
+    // Timestamps name the years 1 to 9999; a date beyond them becomes the nearest end.
+    constexpr double first = -62135596800.0;  // 0001-01-01T00:00:00Z
+    constexpr double last = 253402300799.0;   // 9999-12-31T23:59:59Z
+    double t = date.timeIntervalSince1970;
+    if (std::isnan(t)) t = 0;
+    if (t < first) return Timestamp{static_cast<std::int64_t>(first), 0};
+    if (t >= last + 1) return Timestamp{static_cast<std::int64_t>(last), 999999999};
+    date = Date{t};
     double seconds = std::floor(date.timeIntervalSince1970);
     auto nanos = static_cast<std::int32_t>(std::llround((date.timeIntervalSince1970 - seconds) * 1e9));
     if (nanos >= 1000000000) {

@@ -2,6 +2,7 @@
 #include <sdk/docdb/Firestore.h>
 
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/JSON.h>
 
 #include "DocumentHTTP.h"
 
@@ -66,7 +67,7 @@ Error errorForStatus(long status, const std::string& body) {
     if (status == 404) code = ErrorCode::notFound;
     if (status >= 500 && status <= 599) code = ErrorCode::unavailable;
     std::string message = "The document database answered with the HTTP status " + std::to_string(status) + ".";
-    json parsed = json::parse(body, nullptr, false);
+    json parsed = sdk::json::parseOrDiscarded(body);
     if (!parsed.is_discarded() && parsed.is_object()) {
         if (auto e = parsed.find("error"); e != parsed.end() && e->is_object()) {
             if (auto m = e->find("message"); m != e->end() && m->is_string()) message = m->get<std::string>();
@@ -216,7 +217,7 @@ void Firestore::getDocument(const std::string& path, DocumentCompletion completi
             if (a.error) return failure(transportError(*a.error));
             if (a.statusCode == 404) return DocumentSnapshot(path, std::nullopt);
             if (a.statusCode < 200 || a.statusCode > 299) return failure(errorForStatus(a.statusCode, a.body));
-            json parsed = json::parse(a.body, nullptr, false);
+            json parsed = sdk::json::parseOrDiscarded(a.body);
             if (parsed.is_discarded()) return failure(makeError(ErrorCode::dataLoss, "The document answer is not JSON."));
             auto snapshot = readDocument(parsed);
             if (!snapshot) return snapshot;
@@ -246,7 +247,7 @@ void Firestore::runQuery(const Query& query, QueryCompletion completion) {
         auto result = [&]() -> Result<QuerySnapshot, Error> {
             if (a.error) return failure(transportError(*a.error));
             if (a.statusCode < 200 || a.statusCode > 299) return failure(errorForStatus(a.statusCode, a.body));
-            json parsed = json::parse(a.body, nullptr, false);
+            json parsed = sdk::json::parseOrDiscarded(a.body);
             if (parsed.is_discarded() || !parsed.is_object()) {
                 return failure(makeError(ErrorCode::dataLoss, "The collection answer is not a JSON object."));
             }

@@ -41,6 +41,26 @@ TEST(FieldValue, ReadsAreExact) {
     EXPECT_DOUBLE_EQ(Timestamp::fromDate(date).dateValue().timeIntervalSince1970, date.timeIntervalSince1970);
 }
 
+TEST(FieldValue, TimestampsOfDatesBeyondTheirYearsAreClamped) {
+    struct Case {
+        const char* name;
+        double seconds;
+        Timestamp expected;
+    };
+    const Case cases[] = {
+        {"far future", 1e300, {253402300799, 999999999}},
+        {"infinity", HUGE_VAL, {253402300799, 999999999}},
+        {"far past", -1e300, {-62135596800, 0}},
+        {"not a number", std::nan(""), {0, 0}},
+        {"last second", 253402300799.25, {253402300799, 250000000}},
+        {"before 1970", -1.5, {-2, 500000000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Timestamp::fromDate(sdk::Date{c.seconds}), c.expected);
+    }
+}
+
 TEST(FieldValue, MalformedWireValuesFailNamingTheField) {
     struct Case {
         const char* name;

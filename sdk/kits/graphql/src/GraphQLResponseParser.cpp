@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include <sdk/foundation/JSON.h>
 #include <sdk/graphql/GraphQLClientError.h>
 
 namespace sdk::graphql {
@@ -228,7 +229,7 @@ Result<ResultMap, Error> readResult(const SelectionSet& selections, const nlohma
 }
 
 Result<GraphQLResponseBody, Error> parseResponse(const SelectionSet& selections, std::string_view body) {
-    json parsed = json::parse(body.begin(), body.end(), nullptr, /*allow_exceptions=*/false);
+    json parsed = sdk::json::parseOrDiscarded(body);
     if (parsed.is_discarded()) {
         return failure(responseError(ResponseErrorCode::malformedJSON, "The response is not valid JSON."));
     }

@@ -165,4 +165,9 @@ TEST(GraphQLResponseParser, RejectsUnusableBodies) {
         EXPECT_EQ(result.error().domain, responseErrorDomain);
         EXPECT_EQ(result.error().code, c.code);
     }
+    // An error whose extensions nest 50,000 lists deep is unreadable JSON, not a crash.
+    std::string deep = R"({"errors":[{"message":"x","extensions":)" + std::string(50000, '[') + std::string(50000, ']') + "}]}";
+    auto result = parseResponse(rootSelections(), deep);
+    ASSERT_TRUE(result.isFailure());
+    EXPECT_EQ(result.error().code, ResponseErrorCode::malformedJSON);
 }

@@ -163,7 +163,8 @@ void RemoteConfig::load() {
     state_->active = fromJSON(stored.value("active", Json::object()));
     if (auto it = stored.find("fetched"); it != stored.end() && it->is_object()) state_->fetched = fromJSON(*it);
     if (auto it = stored.find("lastFetchTime"); it != stored.end() && it->is_number()) {
-        state_->lastFetchTime = Date{it->get<double>()};
+        Date date{it->get<double>()};
+        if (date.isWithinCalendarRange()) state_->lastFetchTime = date;
     }
     if (auto it = stored.find("lastFetchStatus"); it != stored.end() && it->is_string()) {
         state_->lastFetchStatus = statusFromName(it->get<std::string>());

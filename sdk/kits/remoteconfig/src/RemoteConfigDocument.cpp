@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sdk/foundation/JSON.h>
 #include <sdk/remoteconfig/RemoteConfig.h>
 
 namespace sdk::remoteconfig {
@@ -13,7 +14,7 @@ Result<ConfigEntries, Error> parseDocument(std::string_view body) {
         return failure(Error{std::string(errorDomain), ErrorCode::internalError,
                              "The remote configuration document " + what + ".", {}});
     };
-    json parsed = json::parse(body.begin(), body.end(), nullptr, false);
+    json parsed = sdk::json::parseOrDiscarded(body);
     if (parsed.is_discarded() || !parsed.is_object()) return bad("is not a JSON object");
     auto entries = parsed.find("entries");
     if (entries == parsed.end() || entries->is_null()) {

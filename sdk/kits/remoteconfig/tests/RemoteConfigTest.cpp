@@ -140,6 +140,9 @@ TEST_F(RemoteConfigTest, FailedFetchesKeepTheDefaultsAndTheActiveValues) {
         {"server error", CannedResponse::empty(500), RemoteConfigFetchStatus::failure},
         {"malformed", CannedResponse::text("not json"), RemoteConfigFetchStatus::failure},
         {"entries not an object", CannedResponse::json(R"({"entries":["a"]})"), RemoteConfigFetchStatus::failure},
+        {"entry nested too deeply",
+         CannedResponse::json("{\"entries\":{\"k\":" + std::string(50000, '[') + std::string(50000, ']') + "}}"),
+         RemoteConfigFetchStatus::failure},
         {"throttled", CannedResponse::empty(429), RemoteConfigFetchStatus::throttled},
     };
     for (const auto& c : cases) {
@@ -221,6 +224,15 @@ TEST_F(RemoteConfigTest, AStoredStateThatCannotBeReadCountsAsNone) {
     auto fresh = RemoteConfig::make(dir);
     EXPECT_EQ(fresh->lastFetchStatus(), RemoteConfigFetchStatus::noFetchYet);
     EXPECT_TRUE(fresh->allKeys(RemoteConfigSource::remote).empty());
+}
+
+TEST_F(RemoteConfigTest, AStoredFetchTimeBeyondTheCalendarCountsAsNone) {
+    std::string dir = sdk::test::makeTempDir("far-date");
+    ASSERT_TRUE(sdk::FileManager::writeAtomically(dir + "/RemoteConfigState.json",
+                                                  R"({"active":{"a":"1"},"lastFetchTime":1e300,"lastFetchStatus":"success"})"));
+    auto stored = RemoteConfig::make(dir);
+    EXPECT_FALSE(stored->lastFetchTime().has_value());
+    EXPECT_EQ(stored->configValue("a").stringValue(), "1");
 }
 
 TEST_F(RemoteConfigTest, DefaultsFromAFile) {

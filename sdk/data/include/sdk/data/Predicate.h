@@ -50,6 +50,9 @@ public:
     static constexpr std::string_view errorDomain = "NSCocoaErrorDomain";
     static constexpr long invalidPredicateError = 2048;  // malformed format, bad arguments
     static constexpr long unknownKeyError = 2049;        // a key the entity does not have
+    // The deepest a format may nest parentheses, negations and lists; a deeper one is a parse
+    // error. A predicate composed in code that nests several times deeper fails to bind.
+    static constexpr int maxNestingDepth = 100;
 
     struct Node;
 

@@ -4,22 +4,41 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace sdk {
 
 // A unit of work that can be cancelled before it runs (search debounce and the like).
+// Cancelling drops the block, and with it whatever the block captured, so that an item kept by
+// what its block captures breaks that cycle once cancelled.
 class DispatchWorkItem {
 public:
-    explicit DispatchWorkItem(std::function<void()> block) : block_(std::move(block)) {}
+    explicit DispatchWorkItem(std::function<void()> block)
+        : block_(std::make_shared<const std::function<void()>>(std::move(block))) {}
     void perform() {
-        if (!cancelled_.load()) block_();
+        std::shared_ptr<const std::function<void()>> block;
+        {
+            std::lock_guard lock(mutex_);
+            if (cancelled_.load()) return;
+            block = block_;
+        }
+        if (block && *block) (*block)();
     }
-    void cancel() { cancelled_.store(true); }
+    void cancel() {
+        std::shared_ptr<const std::function<void()>> dropped;
+        {
+            std::lock_guard lock(mutex_);
+            cancelled_.store(true);
+            dropped = std::move(block_);
+        }
+        // `dropped` goes here, outside the lock: what it captured may release this item.
+    }
     bool isCancelled() const { return cancelled_.load(); }
 
 private:
-    std::function<void()> block_;
+    std::mutex mutex_;
+    std::shared_ptr<const std::function<void()>> block_;
     std::atomic<bool> cancelled_{false};
 };
 
@@ -45,6 +64,16 @@ public:
 
     virtual bool isCurrent() const = 0;
     const std::string& label() const { return label_; }
+
+    // Runs `work` at once on the calling thread, as this queue (isCurrent() is true inside),
+    // when the queue is a private serial one with nothing queued or running; blocks queued
+    // meanwhile wait for it, so order and one-at-a-time are kept. False, and `work` untouched,
+    // otherwise (the main and concurrent queues never run work this way). It saves waking the
+    // queue's thread for a thread that is done with its own work anyway.
+    virtual bool runNowIfIdle(std::function<void()>& work) {
+        (void)work;
+        return false;
+    }
 
     static bool isMainThread();
 

@@ -40,8 +40,21 @@ namespace json {
 
 using Json = nlohmann::json;
 
-// Parses text; malformed text gives a dataCorrupted error, never an exception.
+// The deepest nesting of arrays and objects a parsed text may have. Every JSON read from a
+// network body, a stored file or a preferences file goes through `parse`, so code walking a
+// parsed value recursively never runs out of stack.
+inline constexpr std::size_t maxNestingDepth = 256;
+
+// Parses text; malformed text, or text nested deeper than `maxNestingDepth`, gives a
+// dataCorrupted error, never an exception.
 Result<Json, DecodingError> parse(std::string_view text);
+// The same limits for code written against nlohmann's own form: a discarded value (check
+// `is_discarded()`) when `parse` would fail.
+Json parseOrDiscarded(std::string_view text);
+
+// Whether `value` nests arrays and objects more than `limit` levels deep (a scalar is at level
+// 0, `[]` at level 1). Walks the value without recursion.
+bool nestedDeeperThan(const Json& value, std::size_t limit = maxNestingDepth);
 
 // Raised by `require` and `optional` inside a record decoder and caught by `decode`; it never
 // leaves `decode`.
@@ -202,7 +215,7 @@ std::string dump(const Json& value, int indent = -1);
 std::string convertFromSnakeCase(std::string_view key);
 // The encoder's reverse: "userName" -> "user_name".
 std::string convertToSnakeCase(std::string_view key);
-// Converts the keys of every object in the tree.
+// Converts the keys of every object in the tree (without recursion, at any depth).
 Json convertKeysFromSnakeCase(const Json& value);
 
 std::string base64Encode(const Data& bytes);
@@ -212,7 +225,8 @@ std::optional<Data> base64Decode(std::string_view text);
 
 // Plain JSON <-> property values: objects become dictionaries, arrays arrays, integers integers,
 // other numbers reals; null gives nothing (and is left out of arrays and dictionaries).
-// Data becomes base64 text and dates seconds since 1970.
+// Data becomes base64 text and dates seconds since 1970. A value nested deeper than
+// `maxNestingDepth` gives nothing.
 std::optional<PropertyValue> toPropertyValue(const Json& value);
 Json fromPropertyValue(const PropertyValue& value);
 

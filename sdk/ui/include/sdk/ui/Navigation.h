@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include <sdk/foundation/Image.h>
+#include <sdk/ui/Font.h>
 #include <sdk/ui/ViewController.h>
 
 namespace sdk {
@@ -30,6 +32,11 @@ public:
     std::optional<Color> titleColor;
     bool isTranslucent = true;
     bool prefersLargeTitles = false;
+    // The title's text attributes that screens set: its font (nothing: the system's).
+    std::optional<Font> titleTextFont;
+    // The hairline under the bar and the bar's background image (nothing: the system's).
+    std::optional<Image> shadowImage;
+    std::optional<Image> backgroundImage;
     // The back button's title for the current top item, or nullopt when none shows.
     std::optional<std::string> backButtonTitle() const;
     std::string titleText() const;

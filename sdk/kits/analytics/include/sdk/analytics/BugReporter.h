@@ -6,8 +6,19 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace sdk::analytics {
+
+// One non-fatal error handed to the service: its domain, code and user information.
+struct BugReport {
+    std::string domain;
+    long code = 0;
+    nlohmann::json userInfo;  // secrets redacted
+    bool operator==(const BugReport&) const = default;
+};
 
 class BugReporter {
 public:
@@ -46,6 +57,10 @@ public:
     void setDismissHandler(std::function<void()> handler);
     void identifyUser(const std::optional<std::string>& email, const std::optional<std::string>& name);
     void logOut();
+    // Files a non-fatal error; recorded with secret-named values redacted.
+    void reportNonFatal(const std::string& domain, long code, const nlohmann::json& userInfo);
+    // The non-fatal errors filed so far, oldest first.
+    std::vector<BugReport> nonFatalReports() const;
 
     Settings settings() const;
     std::optional<std::string> identifiedUser() const;
@@ -60,6 +75,7 @@ private:
     std::string token_;
     std::optional<std::string> user_;
     std::function<void()> dismissHandler_;
+    std::vector<BugReport> reports_;
 };
 
 }  // namespace sdk::analytics

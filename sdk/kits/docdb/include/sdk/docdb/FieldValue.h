@@ -21,6 +21,7 @@ struct Timestamp {
     std::int64_t seconds = 0;
     std::int32_t nanoseconds = 0;  // 0 ... 999,999,999
 
+    // Years 1 to 9999: a date beyond them (or NaN, as 1970) becomes the nearest one within.
     static Timestamp fromDate(Date date);
     Date dateValue() const;
     auto operator<=>(const Timestamp&) const = default;

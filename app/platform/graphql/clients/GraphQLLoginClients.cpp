@@ -1,0 +1,141 @@
+// GraphQLLoginClients.cpp — the login, token, logout and password mutations and their answers.
+#include "platform/graphql/clients/GraphQLLoginClients.h"
+
+#include "platform/graphql/catalogue/LoginLogoutOperations.h"
+#include "platform/graphql/catalogue/TokenRefreshPasswordOperations.h"
+
+namespace Zadovov {
+
+using Json = nlohmann::json;
+
+std::string_view grantType(AuthType type) {
+    switch (type) {
+        case AuthType::code: return "authorization_code";
+        case AuthType::password: return "password";
+        case AuthType::refreshToken: return "refresh_token";
+    }
+    return "password";
+}
+
+Json storedUserCodeValue() {
+    auto code = storedUserCode();
+    return code ? Json(*code) : Json("");
+}
+
+namespace {
+
+GraphQLNullable<std::string> orNull(const std::optional<std::string>& value) {
+    if (value) return GraphQLNullable<std::string>(*value);
+    return GraphQLNullable<std::string>::null();
+}
+
+std::optional<UserLogin> readLogin(const Json& data, bool withUserId) {
+    const auto* login = answer::object(data, "login");
+    if (!login) return std::nullopt;
+    UserLogin out;
+    out.accessToken = answer::text(*login, "accessToken");
+    out.refreshToken = answer::text(*login, "refreshToken");
+    out.tokenType = answer::text(*login, "tokenType");
+    out.expiresIn = answer::integer(*login, "expiresIn");
+    if (withUserId) out.userId = answer::text(*login, "userId");
+    if (!out.accessToken || out.accessToken->empty()) return std::nullopt;
+    return out;
+}
+
+}  // namespace
+
+void GraphQLLoginClient::login(const std::optional<ZVModelTokenRequest>& request,
+                               std::function<void(Result<UserLogin>)> completion) {
+    if (!request) {
+        if (completion) completion(genericFailure<UserLogin>());
+        return;
+    }
+    const std::string grant(grantType(request->authType));
+    LoginInput input(orNull(request->code), GraphQLNullable<std::string>(request->username.value_or("")),
+                     orNull(request->password), grant, orNull(request->redirectUri));
+    // Sign-in failures are not logged: the request carries the credentials.
+    GraphQLFailure noLog;
+    if (grant == "authorization_code") {
+        client()->perform(UserLoginSsoMutation(input),
+                          answerHandler<UserLoginSsoMutation::Data, UserLogin>(
+                              std::move(completion), noLog, [](const Json& data) { return readLogin(data, true); }));
+    } else {
+        client()->perform(UserLoginMutation(input),
+                          answerHandler<UserLoginMutation::Data, UserLogin>(
+                              std::move(completion), noLog, [](const Json& data) { return readLogin(data, false); }));
+    }
+}
+
+void GraphQLRefreshToken::refresh(const std::string& grant, const std::string& refreshToken,
+                                  std::function<void(Result<RefreshToken>)> completion) {
+    RefreshTokenInput input(GraphQLNullable<std::string>(), GraphQLNullable<std::string>(), grant,
+                            GraphQLNullable<std::string>(refreshToken));
+    client()->perform(RefreshTokenMutation(input),
+                      answerHandler<RefreshTokenMutation::Data, RefreshToken>(
+                          std::move(completion), {"GraphQL-RefreshToken", {{"userId", storedUserCodeValue()}}},
+                          [](const Json& data) -> std::optional<RefreshToken> {
+                              const auto* token = answer::object(data, "refreshToken");
+                              if (!token) return std::nullopt;
+                              RefreshToken out;
+                              out.accessToken = answer::text(*token, "accessToken");
+                              out.tokenType = answer::text(*token, "tokenType");
+                              out.expiresIn = answer::integer(*token, "expiresIn");
+                              out.refreshToken = answer::text(*token, "refreshToken");
+                              if (!out.accessToken || out.accessToken->empty()) return std::nullopt;
+                              return out;
+                          }));
+}
+
+void GraphQLGlobalAuthRefreshToken::refresh(const std::string& refreshToken,
+                                            std::function<void(Result<GlobalAuthRefreshToken>)> completion) {
+    client()->perform(RefreshTokenCognitoMutation(GlobalAuthRefreshTokenInput(refreshToken)),
+                      answerHandler<RefreshTokenCognitoMutation::Data, GlobalAuthRefreshToken>(
+                          std::move(completion), {"GraphQL-GlobalAuthRefreshToken", {{"userId", storedUserCodeValue()}}},
+                          [](const Json& data) -> std::optional<GlobalAuthRefreshToken> {
+                              const auto* token = answer::object(data, "globalAuthRefreshToken");
+                              if (!token) return std::nullopt;
+                              GlobalAuthRefreshToken out;
+                              out.accessToken = answer::text(*token, "accessToken");
+                              out.tokenType = answer::text(*token, "tokenType");
+                              out.expiresIn = answer::number(*token, "expiresIn");
+                              out.refreshToken = answer::text(*token, "refreshToken");
+                              if (!out.accessToken || out.accessToken->empty()) return std::nullopt;
+                              return out;
+                          }));
+}
+
+void GraphQLLogout::logout(const std::string& refreshToken, std::function<void(Result<LogoutModel>)> completion) {
+    client()->perform(LogoutMutation(refreshToken),
+                      answerHandler<LogoutMutation::Data, LogoutModel>(
+                          std::move(completion), {"GraphQL-Logout", {{"userId", storedUserCodeValue()}}},
+                          [](const Json& data) -> std::optional<LogoutModel> {
+                              const auto* logout = answer::object(data, "logout");
+                              if (!logout) return std::nullopt;
+                              return LogoutModel{answer::flag(*logout, "successful"), answer::text(*logout, "message")};
+                          }));
+}
+
+void GraphQLLogoutCognito::logout(const std::string& ssoToken, std::function<void(Result<LogoutCognitoModel>)> completion) {
+    client()->perform(LogoutCognitoMutation(GlobalAuthLogoutInput(ssoToken)),
+                      answerHandler<LogoutCognitoMutation::Data, LogoutCognitoModel>(
+                          std::move(completion), {"GraphQL-LogoutCognito", {{"userId", storedUserCodeValue()}}},
+                          [](const Json& data) -> std::optional<LogoutCognitoModel> {
+                              const auto* logout = answer::object(data, "globalAuthLogout");
+                              if (!logout) return std::nullopt;
+                              const auto status = answer::text(*logout, "status");
+                              return LogoutCognitoModel{status && *status == "SUCCESS"};
+                          }));
+}
+
+void GraphQLPasswordClient::changePassword(const ZVUpdatePasswordRequest& request,
+                                           std::function<void(Result<bool>)> completion) {
+    GraphQLFailure failure{"GraphQL-ChangePassword", {{"userId", storedUserCodeValue()}}, "menssage"};
+    client()->perform(PasswordMutation(request.newPassword),
+                      answerHandler<PasswordMutation::Data, bool>(
+                          std::move(completion), std::move(failure),
+                          [](const Json& data) -> std::optional<bool> {
+                              return answer::flag(data, "password");
+                          }));
+}
+
+}  // namespace Zadovov

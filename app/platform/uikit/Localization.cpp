@@ -1,0 +1,83 @@
+// Localization.cpp — per-country text lookup over the main bundle's tables.
+#include "platform/uikit/Localization.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <sdk/foundation/Bundle.h>
+#include <sdk/foundation/StringFormat.h>
+#include <sdk/foundation/UserDefaults.h>
+
+namespace Zadovov {
+namespace {
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// Step 1: the country's own table "<code>.strings" among the main resources (top level, then
+// the folder of the localisation in use).
+std::optional<std::string> countryTableText(const sdk::Bundle& bundle, std::string_view code, std::string_view key) {
+    auto path = bundle.path(code, "strings");
+    if (!path) {
+        const auto localizations = bundle.preferredLocalizations();
+        if (!localizations.empty()) path = bundle.path(code, "strings", {}, localizations.front());
+    }
+    // Bundles that keep the country tables in their own folder: countries/<code>.lproj/<code>.strings.
+    if (!path) path = bundle.path(code, "strings", "countries", code);
+    if (!path) return std::nullopt;
+    auto text = readFile(*path);
+    if (!text) return std::nullopt;
+    auto table = sdk::parseStringsTable(*text);
+    if (!table) return std::nullopt;
+    auto it = table->find(std::string(key));
+    if (it == table->end()) return std::nullopt;
+    return it->second;
+}
+
+}  // namespace
+
+ZVCountry currentCountry() {
+    auto stored = sdk::UserDefaults::standard().string(kCountryPreferenceKey).value_or("");
+    return VizCommon::country::fromRawValue(uppercased(stored)).value_or(ZVCountry::none);
+}
+
+std::string localized(std::string_view key, std::optional<ZVCountry> country) {
+    const ZVCountry c = country.value_or(currentCountry());
+    const auto bundle = sdk::Bundle::main();
+    const auto code = VizCommon::country::abbreviation(c);
+    if (!code.empty()) {
+        if (auto text = countryTableText(bundle, code, key)) return *text;
+    }
+    if (auto language = VizCommon::country::language(c)) {
+        if (auto folder = bundle.path(*language, "lproj")) {
+            if (auto languageBundle = sdk::Bundle::atPath(*folder)) return languageBundle->localizedString(key, "");
+        }
+    }
+    return bundle.localizedString(key, "");
+}
+
+std::string uppercased(std::string_view text) {
+    auto s = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    s.toUpper(icu::Locale("es"));
+    std::string out;
+    s.toUTF8String(out);
+    return out;
+}
+
+std::string lowercased(std::string_view text) {
+    auto s = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    s.toLower(icu::Locale("es"));
+    std::string out;
+    s.toUTF8String(out);
+    return out;
+}
+
+}  // namespace Zadovov

@@ -1,0 +1,76 @@
+// LocalizationTest.cpp — country table, then language table, then the default table.
+#include <gtest/gtest.h>
+
+#include "platform/uikit/Localization.h"
+#include "UIKitTestSupport.h"
+
+namespace Zadovov {
+namespace {
+
+using test::ScopedTextBundle;
+using test::storeCountry;
+using test::table;
+using test::writeFile;
+
+TEST(Localization, CountryTableThenLanguageTableThenKey) {
+    ScopedTextBundle bundle;
+    writeFile(bundle.root() / "MY.strings", table({{"greeting", "Hi MY"}}));
+    writeFile(bundle.root() / "en.lproj" / "Localizable.strings", table({{"filter.all", "All"}, {"greeting", "Hi"}}));
+    struct Case {
+        const char* name;
+        ZVCountry country;
+        const char* key;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"country table wins over the language", ZVCountry::argentina, "filter.all", "Todas"},
+        {"missing in CL, Spanish table", ZVCountry::chile, "filter.all", "Todos"},
+        {"missing everywhere gives the key, default table not consulted", ZVCountry::peru, "only.default",
+         "only.default"},
+        {"malaysia: own table", ZVCountry::malaysia, "greeting", "Hi MY"},
+        {"malaysia: then English", ZVCountry::malaysia, "filter.all", "All"},
+        {"brazil: Portuguese folder", ZVCountry::brazil, "filter.all", "Todos (BR)"},
+        {"ecuador: Spanish folder", ZVCountry::ecuador, "tableview.no_results", "Sin resultados"},
+        {"none: default table", ZVCountry::none, "only.default", "Por defecto"},
+        {"none: missing key gives the key", ZVCountry::none, "filter.all", "filter.all"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(localized(c.key, c.country), c.expected);
+    }
+}
+
+TEST(Localization, TheStoredCountryIsUpperCasedAndReadAtEveryCall) {
+    ScopedTextBundle bundle;
+    EXPECT_EQ(currentCountry(), ZVCountry::none);
+    EXPECT_EQ(localized("only.default"), "Por defecto");
+    storeCountry("none");
+    EXPECT_EQ(currentCountry(), ZVCountry::none);
+    storeCountry("Atlantis");
+    EXPECT_EQ(currentCountry(), ZVCountry::none);
+    storeCountry("chile");
+    EXPECT_EQ(currentCountry(), ZVCountry::chile);
+    EXPECT_EQ(localized("filter.all"), "Todos");
+    storeCountry("ARGENTINA");
+    EXPECT_EQ(localized("filter.all"), "Todas");
+}
+
+TEST(Localization, ACountryTableThatIsNotATableOfTextsIsIgnoredWhole) {
+    ScopedTextBundle bundle;
+    writeFile(bundle.root() / "CL.strings", "\"filter.all\" = \"Todo CL\";\n\"count\" = 7;\n");
+    EXPECT_EQ(localized("filter.all", ZVCountry::chile), "Todos");
+}
+
+TEST(Localization, CountryTablesMayLiveInTheirOwnFolder) {
+    ScopedTextBundle bundle;
+    writeFile(bundle.root() / "countries" / "CO.lproj" / "CO.strings", table({{"filter.all", "Todo CO"}}));
+    EXPECT_EQ(localized("filter.all", ZVCountry::colombia), "Todo CO");
+}
+
+TEST(Localization, CaseChangesFollowUnicode) {
+    EXPECT_EQ(uppercased("miércoles 05"), "MIÉRCOLES 05");
+    EXPECT_EQ(lowercased("CHILE"), "chile");
+}
+
+}  // namespace
+}  // namespace Zadovov

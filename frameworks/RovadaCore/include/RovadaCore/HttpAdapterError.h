@@ -1,0 +1,72 @@
+// HttpAdapterError.h — how a call through the HTTP adapter fails, with its code and description.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include <sdk/foundation/Error.h>
+
+namespace RovadaCore {
+
+class HttpAdapterError {
+public:
+    // In order; the code of a case without payload is its position (statusError carries its status).
+    enum class Case {
+        statusError,          // the status is not accepted for the method
+        unableToGetResponse,  // no HTTP response (every other transport failure ends here)
+        invalidURLRequest,    // no URL request could be built
+        noInternet,           // the transport said -1009
+        cancelled,            // the transport said -999
+        emptyResponse,        // a reply lacked what the caller needs (also: neither bytes nor error)
+        unavailable,          // open to callers
+        unauthorized,         // HTTP 401
+    };
+
+    static constexpr std::string_view errorDomain = "RovadaCore.HttpAdapterError";
+
+    static HttpAdapterError statusError(int statusCode, std::optional<std::string> message);
+    // The transport's own error, when there was one, travels along.
+    static HttpAdapterError unableToGetResponse(std::optional<sdk::Error> transportError = std::nullopt);
+    static HttpAdapterError invalidURLRequest() { return HttpAdapterError(Case::invalidURLRequest); }
+    static HttpAdapterError noInternet() { return HttpAdapterError(Case::noInternet); }
+    static HttpAdapterError cancelled() { return HttpAdapterError(Case::cancelled); }
+    static HttpAdapterError emptyResponse() { return HttpAdapterError(Case::emptyResponse); }
+    static HttpAdapterError unavailable() { return HttpAdapterError(Case::unavailable); }
+    static HttpAdapterError unauthorized() { return HttpAdapterError(Case::unauthorized); }
+
+    Case kind() const { return kind_; }
+    // The status for statusError, the case's position otherwise (unauthorized is 7).
+    int code() const;
+    // The user-facing text: the platform's description of the matching URL error, the reason
+    // phrase of 401 for unauthorized, the message (possibly none) for statusError.
+    std::optional<std::string> errorDescription() const;
+
+    // statusError's payload.
+    std::optional<int> statusCode() const { return statusCode_; }
+    const std::optional<std::string>& message() const { return message_; }
+    // unableToGetResponse's transport error, when the transport gave one.
+    const std::optional<sdk::Error>& transportError() const { return transportError_; }
+
+    // The error as the platform's error object (domain errorDomain, the code, the description).
+    sdk::Error asError() const;
+
+    // Same case and payload; the transport error takes no part.
+    bool operator==(const HttpAdapterError& other) const {
+        return kind_ == other.kind_ && statusCode_ == other.statusCode_ && message_ == other.message_;
+    }
+
+private:
+    explicit HttpAdapterError(Case kind) : kind_(kind) {}
+
+    Case kind_;
+    std::optional<int> statusCode_;
+    std::optional<std::string> message_;
+    std::optional<sdk::Error> transportError_;
+};
+
+std::string_view caseName(HttpAdapterError::Case kind);
+std::ostream& operator<<(std::ostream& os, const HttpAdapterError& error);
+
+}  // namespace RovadaCore

@@ -1,0 +1,70 @@
+// HttpAdapterError.cpp — codes and descriptions of the adapter's errors.
+#include <RovadaCore/HttpAdapterError.h>
+
+#include <sdk/net/URLResponse.h>
+
+namespace RovadaCore {
+
+HttpAdapterError HttpAdapterError::statusError(int statusCode, std::optional<std::string> message) {
+    HttpAdapterError error(Case::statusError);
+    error.statusCode_ = statusCode;
+    error.message_ = std::move(message);
+    return error;
+}
+
+HttpAdapterError HttpAdapterError::unableToGetResponse(std::optional<sdk::Error> transportError) {
+    HttpAdapterError error(Case::unableToGetResponse);
+    error.transportError_ = std::move(transportError);
+    return error;
+}
+
+int HttpAdapterError::code() const {
+    if (kind_ == Case::statusError) return statusCode_.value_or(0);
+    return static_cast<int>(kind_);
+}
+
+std::optional<std::string> HttpAdapterError::errorDescription() const {
+    // The platform's texts for the URL errors each case stands for.
+    switch (kind_) {
+        case Case::statusError: return message_;
+        case Case::unableToGetResponse: return "The server returned a bad response.";
+        case Case::invalidURLRequest: return "bad URL";
+        case Case::noInternet: return "The Internet connection appears to be offline.";
+        case Case::cancelled: return "cancelled";
+        case Case::emptyResponse: return "zero byte resource";
+        case Case::unavailable: return "resource unavailable";
+        case Case::unauthorized: return sdk::HTTPURLResponse::localizedString(401);
+    }
+    return std::nullopt;
+}
+
+sdk::Error HttpAdapterError::asError() const {
+    sdk::Error error;
+    error.domain = std::string(errorDomain);
+    error.code = code();
+    error.localizedDescription = errorDescription().value_or(std::string(caseName(kind_)));
+    return error;
+}
+
+std::string_view caseName(HttpAdapterError::Case kind) {
+    switch (kind) {
+        case HttpAdapterError::Case::statusError: return "statusError";
+        case HttpAdapterError::Case::unableToGetResponse: return "unableToGetResponse";
+        case HttpAdapterError::Case::invalidURLRequest: return "invalidURLRequest";
+        case HttpAdapterError::Case::noInternet: return "noInternet";
+        case HttpAdapterError::Case::cancelled: return "cancelled";
+        case HttpAdapterError::Case::emptyResponse: return "emptyResponse";
+        case HttpAdapterError::Case::unavailable: return "unavailable";
+        case HttpAdapterError::Case::unauthorized: return "unauthorized";
+    }
+    return "unknown";
+}
+
+std::ostream& operator<<(std::ostream& os, const HttpAdapterError& error) {
+    os << caseName(error.kind()) << "(" << error.code() << ")";
+    if (auto description = error.errorDescription()) os << ": " << *description;
+    if (const auto& transport = error.transportError()) os << " [" << *transport << "]";
+    return os;
+}
+
+}  // namespace RovadaCore

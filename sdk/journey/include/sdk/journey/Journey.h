@@ -1,0 +1,92 @@
+// Journey.h — a walk through the application as a person takes it, written as lines of steps,
+// and the runner that does each step on the key window: tap, type, wait, describe, picture, back.
+//
+// One step a line; blank lines and lines starting with "#" are skipped. A target is a quoted
+// visible text ("Entrar"), a text it contains (~"Bienvenida") or an accessibility identifier (#login).
+//   tap <target>                  taps the control (button, switch, cell, tappable view)
+//   type <target> "<text>"        types into the text field (found by identifier, text or placeholder)
+//   wait <target> [seconds]       waits until the target is on screen (default 10 s on the sdk clock)
+//   expect <target>               the target must be on screen now
+//   describe                      prints the window as indented text
+//   snapshot <name>               writes the window as <output>/<nn>-<name>.png
+//   back                          pops the top navigation controller (or dismisses what is presented)
+//   sleep <seconds>               lets time pass on the sdk clock
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <sdk/foundation/Error.h>
+#include <sdk/foundation/Result.h>
+
+namespace sdk {
+class Window;
+}
+
+namespace sdk::journey {
+
+struct Target {
+    enum class Kind { text, containedText, identifier };
+    Kind kind = Kind::text;
+    std::string value;
+    std::string spelled() const;  // as written in the journey
+    bool operator==(const Target&) const = default;
+};
+
+struct Step {
+    enum class Kind { tap, type, wait, expect, describe, snapshot, back, sleep };
+    Kind kind = Kind::describe;
+    Target target;
+    std::string text;       // type: what is typed; snapshot: the picture's name
+    double seconds = 0;     // wait: the limit (0: the runner's default); sleep: how long
+    int line = 0;           // 1-based line in the journey
+    std::string source;     // the line as written
+    bool operator==(const Step&) const = default;
+};
+
+// The steps of a journey, or an error naming the first line that is not a step.
+Result<std::vector<Step>, Error> parse(const std::string& text);
+Result<std::vector<Step>, Error> parseFile(const std::string& path);
+
+struct RunnerOptions {
+    double defaultWaitSeconds = 10;
+    std::string outputFolder;          // where snapshots go (created when needed)
+    double snapshotScale = 1;
+    std::ostream* out = nullptr;       // where describe prints (nothing when null)
+};
+
+struct Outcome {
+    bool succeeded = true;
+    int stepsDone = 0;
+    std::string message;               // for a failure: the step, the line and the screen it was on
+    std::vector<std::string> snapshots;  // files written
+};
+
+class Runner {
+public:
+    // `window` gives the window to act on at each step (the key window by default).
+    explicit Runner(RunnerOptions options, std::function<std::shared_ptr<Window>()> window = nullptr);
+    Outcome run(const std::vector<Step>& steps);
+
+private:
+    bool runStep(const Step& step, Outcome& outcome, std::string& failure);
+    std::shared_ptr<Window> window() const;
+    // Drains the main queue and lets `seconds` pass on the sdk clock.
+    void pump(double seconds);
+
+    RunnerOptions options_;
+    std::function<std::shared_ptr<Window>()> window_;
+    int snapshotCount_ = 0;
+};
+
+// The process entry with a journey: launches the registered delegate class as the headless host
+// does, waits for the launch to settle, walks the journey named by "--journey <file>" (pictures
+// into "--journey-output <folder>", default "journey" under the data root), prints each described
+// screen, ends the application and returns 0, or 1 with the failure on standard error. Without
+// "--journey" it is the plain headless host.
+int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegateClassName);
+
+}  // namespace sdk::journey

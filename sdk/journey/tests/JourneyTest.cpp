@@ -1,0 +1,190 @@
+// JourneyTest.cpp — reading journey lines and walking a small two-screen application with them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/journey/Journey.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/TextInput.h>
+#include <sdk/ui/Window.h>
+
+namespace {
+
+using sdk::journey::Step;
+using sdk::journey::Target;
+
+TEST(JourneyParse, ReadsEveryKindOfStep) {
+    auto steps = sdk::journey::parse(
+        "# the main road\n"
+        "\n"
+        "wait \"Elige tu país\" 5\n"
+        "tap #country_AR\n"
+        "type \"Correo\" \"ana@zadovov.test\"\n"
+        "expect ~\"Bienvenida\"\n"
+        "describe\n"
+        "snapshot home/../x\n"
+        "back\n"
+        "sleep 0.5\n"
+        "tap \"Say \\\"hi\\\"\"\n");
+    ASSERT_TRUE(steps) << steps.error().localizedDescription;
+    const auto& s = steps.value();
+    ASSERT_EQ(s.size(), 9u);
+    EXPECT_EQ(s[0].kind, Step::Kind::wait);
+    EXPECT_EQ(s[0].target, (Target{Target::Kind::text, "Elige tu país"}));
+    EXPECT_DOUBLE_EQ(s[0].seconds, 5);
+    EXPECT_EQ(s[0].line, 3);
+    EXPECT_EQ(s[1].target, (Target{Target::Kind::identifier, "country_AR"}));
+    EXPECT_EQ(s[2].kind, Step::Kind::type);
+    EXPECT_EQ(s[2].text, "ana@zadovov.test");
+    EXPECT_EQ(s[3].target.kind, Target::Kind::containedText);
+    EXPECT_EQ(s[4].kind, Step::Kind::describe);
+    // A picture's name is one safe file-name component.
+    EXPECT_EQ(s[5].text, "home____x");
+    EXPECT_EQ(s[6].kind, Step::Kind::back);
+    EXPECT_DOUBLE_EQ(s[7].seconds, 0.5);
+    EXPECT_EQ(s[8].target.value, "Say \"hi\"");
+}
+
+TEST(JourneyParse, NamesTheFirstLineThatIsNoStep) {
+    struct Case {
+        const char* text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"describe\nfly \"away\"\n", "line 2"},
+        {"tap Entrar\n", "line 1"},
+        {"tap \"Entrar\n", "not closed"},
+        {"wait \"A\" soon\n", "seconds"},
+        {"type #email\n", "field and a"},
+        {"sleep -1\n", "seconds"},
+        {"describe now\n", "too many"},
+        {"tap \"\"\n", "line 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto steps = sdk::journey::parse(c.text);
+        ASSERT_FALSE(steps);
+        EXPECT_NE(steps.error().localizedDescription.find(c.says), std::string::npos)
+            << steps.error().localizedDescription;
+    }
+}
+
+// A sign-in screen whose button pushes a welcome screen naming what was typed.
+class WelcomeScreen final : public sdk::ViewController {
+public:
+    explicit WelcomeScreen(std::string name) : name_(std::move(name)) {}
+    void viewDidLoad() override {
+        auto label = std::make_shared<sdk::Label>(sdk::Rect{20, 100, 300, 40});
+        label->setText("Hola, " + name_);
+        view()->addSubview(label);
+    }
+
+private:
+    std::string name_;
+};
+
+class SignInScreen final : public sdk::ViewController {
+public:
+    void viewDidLoad() override {
+        field = std::make_shared<sdk::TextField>();
+        field->setFrame(sdk::Rect{20, 100, 300, 44});
+        field->placeholder = "Correo";
+        field->accessibilityIdentifier = "email";
+        view()->addSubview(field);
+        auto button = sdk::Button::make(sdk::Button::Type::system);
+        button->setFrame(sdk::Rect{20, 160, 300, 44});
+        button->setTitle("Entrar");
+        std::weak_ptr<SignInScreen> weak = std::static_pointer_cast<SignInScreen>(shared_from_this());
+        button->addAction([weak](sdk::Control&) {
+            auto self = weak.lock();
+            if (!self) return;
+            // The next screen comes after a moment, as an answer from the network would.
+            sdk::DispatchQueue::main().asyncAfter(1.5, [weak] {
+                if (auto s = weak.lock()) {
+                    s->navigationController()->pushViewController(std::make_shared<WelcomeScreen>(s->field->text()), true);
+                }
+            });
+        }, sdk::ControlEvent::touchUpInside);
+        view()->addSubview(button);
+    }
+    std::shared_ptr<sdk::TextField> field;
+};
+
+struct SmallApp {
+    SmallApp() {
+        window = std::make_shared<sdk::Window>();
+        nav = std::make_shared<sdk::NavigationController>(std::make_shared<SignInScreen>());
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+        sdk::test::drainMainQueue();
+    }
+    sdk::journey::Outcome walk(const std::string& journey, std::ostream* out = nullptr) {
+        auto steps = sdk::journey::parse(journey);
+        EXPECT_TRUE(steps);
+        sdk::journey::RunnerOptions options;
+        options.out = out;
+        options.outputFolder = sdk::test::makeTempDir("journey");
+        options.defaultWaitSeconds = 3;
+        sdk::journey::Runner runner(options, [w = window] { return w; });
+        return runner.run(steps.value());
+    }
+    std::shared_ptr<sdk::Window> window;
+    std::shared_ptr<sdk::NavigationController> nav;
+};
+
+TEST(JourneyRunner, WalksTypingTappingWaitingDescribingAndGoingBack) {
+    sdk::test::ScopedManualClock clock;
+    SmallApp app;
+    std::ostringstream printed;
+    auto outcome = app.walk(
+        "type \"Correo\" \"Ana\"\n"
+        "tap \"Entrar\"\n"
+        "wait \"Hola, Ana\"\n"
+        "describe\n"
+        "snapshot welcome\n"
+        "back\n"
+        "expect #email\n",
+        &printed);
+    EXPECT_TRUE(outcome.succeeded) << outcome.message;
+    EXPECT_EQ(outcome.stepsDone, 7);
+    EXPECT_NE(printed.str().find("Label \"Hola, Ana\""), std::string::npos) << printed.str();
+    ASSERT_EQ(outcome.snapshots.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(outcome.snapshots[0]));
+    EXPECT_EQ(std::filesystem::path(outcome.snapshots[0]).filename(), "01-welcome.png");
+    EXPECT_EQ(app.nav->viewControllers().size(), 1u);
+}
+
+TEST(JourneyRunner, StopsAtTheFirstStepThatCannotBeDoneNamingItAndTheScreen) {
+    sdk::test::ScopedManualClock clock;
+    struct Case {
+        const char* journey;
+        int done;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"tap \"Entrar\"\ntap \"Salir\"\ndescribe\n", 1, "line 2 (tap \"Salir\") failed: nothing with \"Salir\""},
+        // The welcome screen comes 1.5 s after the tap: a 1 s limit on the sdk clock is too short.
+        {"tap \"Entrar\"\nwait ~\"Hola\" 1\n", 1, "no screen with ~\"Hola\" within 1"},
+        {"type #password \"x\"\n", 0, "no text field #password"},
+        {"back\n", 0, "nothing to go back to"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.journey);
+        SmallApp app;
+        auto outcome = app.walk(c.journey);
+        EXPECT_FALSE(outcome.succeeded);
+        EXPECT_EQ(outcome.stepsDone, c.done);
+        EXPECT_NE(outcome.message.find(c.says), std::string::npos) << outcome.message;
+        // The failure shows the screen it was on.
+        EXPECT_NE(outcome.message.find("the screen was:\nWindow"), std::string::npos) << outcome.message;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+// Components.h — the design system's views and controls over the sdk view tree: icon view,
+// buttons, tag, radio buttons and checkbox, divider, list cell, home tile, navigation drawer,
+// the standard dialog and the app-bar helpers. They keep the values they are given so that
+// headless tests can read what a user would see.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/Gestures.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/Lists.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/ViewController.h>
+
+#include <VizDS/VizDS.h>
+
+namespace VizDS::ui {
+
+// Draws one icon glyph (none draws nothing) in its tint colour.
+class IconView : public sdk::View {
+public:
+    IconView(double fontSize, std::optional<std::string> icon);
+    double fontSize() const { return fontSize_; }
+    const std::optional<std::string>& icon() const { return icon_; }
+    void setIcon(std::optional<std::string> icon) { icon_ = std::move(icon); }
+    std::vector<std::string> describedStates() const override;
+
+private:
+    double fontSize_;
+    std::optional<std::string> icon_;
+};
+
+// The design system's text button; "contained" is the primary style.
+class VizButton : public sdk::Button {
+public:
+    using Style = VizDS::VizButton::Style;
+    using Height = VizDS::VizButton::Height;
+    static constexpr Style contained = Style::primary;
+
+    VizButton(Style style, Height size, AvailableTheme theme = AvailableTheme::onPrimary, int color = 0);
+    void configure(const std::string& title) { setTitle(title); }
+    Style style() const { return style_; }
+    Height size() const { return size_; }
+    AvailableTheme theme() const { return theme_; }
+
+private:
+    Style style_;
+    Height size_;
+    AvailableTheme theme_;
+};
+
+// A round button showing one glyph.
+class VizIconButton : public sdk::Button {
+public:
+    using Style = VizDS::VizIconButton::Style;
+    VizIconButton(Style style, int sizeStep);
+    void configure(const std::string& icon) { icon_ = icon; }
+    const std::string& icon() const { return icon_; }
+
+private:
+    Style style_;
+    int sizeStep_;
+    std::string icon_;
+};
+
+// A small coloured label ("new").
+class VizTag : public sdk::View {
+public:
+    explicit VizTag(AvailableTheme theme = AvailableTheme::onPrimary);
+    // Views that hold subviews or gestures are made through make(), which builds them once
+    // the view is owned.
+    static std::shared_ptr<VizTag> make(AvailableTheme theme = AvailableTheme::onPrimary);
+    void configure(int color) { color_ = color; }
+    void configureText(const std::string& text);
+    const std::string& text() const;
+    int color() const { return color_; }
+    std::string describedText() const override { return text(); }
+
+private:
+    std::shared_ptr<sdk::Label> label_;
+    int color_ = 0;
+};
+
+// The text part of a radio button or checkbox.
+class VizSelectionControl : public sdk::View {
+public:
+    std::string text;
+    std::string describedText() const override { return text; }
+};
+
+// One option of a group; choosing it clears the others of its group.
+class VizRadioButton : public sdk::Control {
+public:
+    using Handler = std::function<void(const std::shared_ptr<VizRadioButton>& button, bool selected)>;
+    explicit VizRadioButton(AvailableTheme theme = AvailableTheme::onPrimary);
+    void configure(const std::string& text) { radioButton->text = text; }
+    void configureAddToGroup(const std::vector<std::shared_ptr<VizRadioButton>>& group);
+    Handler selectionHandler;
+    std::shared_ptr<VizSelectionControl> radioButton = std::make_shared<VizSelectionControl>();
+    // A user's tap: selects this one, clears the rest of the group, runs the handler.
+    bool choose();
+    std::string describedText() const override { return radioButton->text; }
+
+private:
+    std::vector<std::weak_ptr<VizRadioButton>> group_;
+};
+
+class VizCheckbox : public sdk::Control {
+public:
+    using Handler = std::function<void(bool checked)>;
+    explicit VizCheckbox(AvailableTheme theme = AvailableTheme::onPrimary);
+    void configure(const std::string& text) { text_ = text; }
+    const std::string& text() const { return text_; }
+    Handler selectionHandler;
+    // A user's tap: flips the state and runs the handler with the new one.
+    bool toggle();
+    std::string describedText() const override { return text_; }
+
+private:
+    std::string text_;
+};
+
+// A hairline.
+class Divider : public sdk::View {};
+
+// The list row of the design system.
+class VizListItemCell : public sdk::TableViewCell {
+public:
+    using sdk::TableViewCell::TableViewCell;
+};
+
+// The home tile: icon in a circle, title, optional badge, tap action.
+class VizShortcut : public sdk::View {
+public:
+    VizShortcut(int style, int color, AvailableTheme theme = AvailableTheme::onPrimary);
+    static std::shared_ptr<VizShortcut> make(int style, int color, AvailableTheme theme = AvailableTheme::onPrimary);
+    void configureText(const std::string& text) { text_ = text; }
+    void configureIcon(const std::string& icon) { icon_ = icon; }
+    void configureBadgeValue(unsigned value) { badge_ = value; }
+    void setAction(std::function<void()> action) { action_ = std::move(action); }
+    const std::string& text() const { return text_; }
+    const std::string& icon() const { return icon_; }
+    std::optional<unsigned> badgeValue() const { return badge_; }
+    std::string describedText() const override { return text_; }
+
+private:
+    std::string text_;
+    std::string icon_;
+    std::optional<unsigned> badge_;
+    std::function<void()> action_;
+};
+
+// A row of the navigation drawer.
+class NavigationDrawerItemCell : public sdk::TableViewCell {
+public:
+    using sdk::TableViewCell::TableViewCell;
+    std::string title;
+    std::string icon;
+    std::optional<std::string> tagText;
+    bool isDisabled = false;
+    void prepareForReuse() override;
+    std::string describedText() const override { return title; }
+    std::vector<std::string> describedStates() const override;
+};
+
+struct DrawerIndex {
+    int item = 0;
+    int subitem = 0;
+};
+
+class NavigationDrawerDelegate {
+public:
+    virtual ~NavigationDrawerDelegate() = default;
+    virtual int numberOfItems() = 0;
+    virtual int numberOfSubitems(int item) = 0;
+    virtual void didSelectItem(int index) = 0;
+    virtual void didSelectSubitem(DrawerIndex index) = 0;
+    virtual void configureItem(NavigationDrawerItemCell& cell, int index) = 0;
+    virtual void configureSubitem(NavigationDrawerItemCell& cell, DrawerIndex index) = 0;
+};
+
+// A list of entries and their sub-entries over a table view.
+class NavigationDrawer : public sdk::View {
+public:
+    NavigationDrawer(std::shared_ptr<sdk::TableView> tableView, std::shared_ptr<sdk::View> headerView,
+                     std::shared_ptr<sdk::View> footerView);
+    static std::shared_ptr<NavigationDrawer> make(std::shared_ptr<sdk::TableView> tableView,
+                                                  std::shared_ptr<sdk::View> headerView = nullptr,
+                                                  std::shared_ptr<sdk::View> footerView = nullptr);
+    ~NavigationDrawer() override;
+    void setDelegate(const std::shared_ptr<NavigationDrawerDelegate>& delegate);
+    void reloadData();
+    const std::shared_ptr<sdk::TableView>& tableView() const { return table_; }
+
+private:
+    struct Source;
+    std::shared_ptr<sdk::TableView> table_;
+    std::shared_ptr<Source> source_;
+};
+
+// The standard dialog: a body text and one primary button.
+class VizDialogController : public sdk::ViewController {
+public:
+    VizDialogController(std::string body, std::string buttonTitle, std::function<void()> action);
+    static std::shared_ptr<VizDialogController> standardStyleBuilder(std::string body, std::string buttonTitle,
+                                                                     std::function<void()> action);
+    const std::string& body() const { return body_; }
+    const std::string& buttonTitle() const { return buttonTitle_; }
+    // A user's tap on the primary button.
+    void tapPrimary();
+    void loadView() override;
+
+private:
+    std::string body_;
+    std::string buttonTitle_;
+    std::function<void()> action_;
+};
+
+// A bar button drawn from an icon glyph, with a badge.
+class IconBarButtonItem : public sdk::BarButtonItem {
+public:
+    IconBarButtonItem(std::string icon, std::function<void()> action);
+    const std::string& icon() const { return icon_; }
+    void setBadgeValue(int value) { badge_ = value; }
+    std::optional<int> badgeValue() const { return badge_; }
+
+private:
+    std::string icon_;
+    std::optional<int> badge_;
+};
+
+// The app bar's content: a text or an image.
+struct AppBarContentType {
+    enum class Kind { text, image };
+    Kind kind = Kind::text;
+    std::string text;
+    std::string imageName;
+    static AppBarContentType ofText(std::string t) { return {Kind::text, std::move(t), {}}; }
+    static AppBarContentType ofImage(std::string name) { return {Kind::image, {}, std::move(name)}; }
+    bool operator==(const AppBarContentType&) const = default;
+};
+
+// The company logo used as a bar's title.
+inline constexpr std::string_view horizontalLogoImage = "VizLogoHorizontal";
+
+// What an app bar was configured with; kept per navigation controller.
+struct AppBarConfiguration {
+    AppBarColor color = AppBarColor::primary;
+    AppBarContentType content;
+    bool elevated = false;
+    bool operator==(const AppBarConfiguration&) const = default;
+};
+void configureAppBar(sdk::NavigationController& navigation, AppBarColor color, const AppBarContentType& content);
+void configureAppBarElevation(sdk::NavigationController& navigation, bool elevation);
+std::optional<AppBarConfiguration> appBarConfiguration(const sdk::NavigationController& navigation);
+// A screen's bar content: a text title, or an image view as its title view.
+void configureAppBarContent(sdk::ViewController& screen, const AppBarContentType& content);
+void configureButtons(sdk::ViewController& screen, std::vector<std::shared_ptr<sdk::BarButtonItem>> buttons);
+void configureAppBarActionLeft(sdk::ViewController& screen, std::shared_ptr<sdk::View> view);
+void configureAppBarActionRight(sdk::ViewController& screen, std::shared_ptr<sdk::View> view);
+
+}  // namespace VizDS::ui

@@ -1,0 +1,278 @@
+// Components.cpp — the design system's views and controls.
+#include <VizDS/Components.h>
+
+#include <mutex>
+
+#include <sdk/ui/ImageView.h>
+
+namespace VizDS::ui {
+
+IconView::IconView(double fontSize, std::optional<std::string> icon) : fontSize_(fontSize), icon_(std::move(icon)) {}
+
+std::vector<std::string> IconView::describedStates() const {
+    if (!icon_ || icon_->empty()) return {"no icon"};
+    return {};
+}
+
+VizButton::VizButton(Style style, Height size, AvailableTheme theme, int /*color*/)
+    : sdk::Button(sdk::Button::Type::custom), style_(style), size_(size), theme_(theme) {
+    const auto look = VizDS::VizButton::appearance(style, size);
+    setBackgroundColor(look.background);
+    setTitleColor(look.foreground);
+}
+
+VizIconButton::VizIconButton(Style style, int sizeStep)
+    : sdk::Button(sdk::Button::Type::custom), style_(style), sizeStep_(sizeStep) {}
+
+VizTag::VizTag(AvailableTheme /*theme*/) : label_(std::make_shared<sdk::Label>()) {}
+
+std::shared_ptr<VizTag> VizTag::make(AvailableTheme theme) {
+    auto tag = std::make_shared<VizTag>(theme);
+    tag->addSubview(tag->label_);
+    return tag;
+}
+
+void VizTag::configureText(const std::string& text) { label_->setText(text); }
+
+const std::string& VizTag::text() const { return label_->text(); }
+
+VizRadioButton::VizRadioButton(AvailableTheme /*theme*/) {}
+
+void VizRadioButton::configureAddToGroup(const std::vector<std::shared_ptr<VizRadioButton>>& group) {
+    group_.clear();
+    for (const auto& b : group) group_.push_back(b);
+}
+
+bool VizRadioButton::choose() {
+    if (!isEnabled() || !isUserInteractionEnabled) return false;
+    auto self = std::static_pointer_cast<VizRadioButton>(shared_from_this());
+    for (const auto& weak : group_) {
+        auto other = weak.lock();
+        if (other && other != self && other->isSelected()) other->setSelected(false);
+    }
+    setSelected(true);
+    sendActions(sdk::ControlEvent::valueChanged);
+    if (selectionHandler) selectionHandler(self, true);
+    return true;
+}
+
+VizCheckbox::VizCheckbox(AvailableTheme /*theme*/) {}
+
+bool VizCheckbox::toggle() {
+    if (!isEnabled() || !isUserInteractionEnabled) return false;
+    setSelected(!isSelected());
+    sendActions(sdk::ControlEvent::valueChanged);
+    if (selectionHandler) selectionHandler(isSelected());
+    return true;
+}
+
+VizShortcut::VizShortcut(int /*style*/, int /*color*/, AvailableTheme /*theme*/) {}
+
+std::shared_ptr<VizShortcut> VizShortcut::make(int style, int color, AvailableTheme theme) {
+    auto tile = std::make_shared<VizShortcut>(style, color, theme);
+    std::weak_ptr<VizShortcut> weak = tile;
+    tile->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
+        auto self = weak.lock();
+        if (self && self->action_) self->action_();
+    }));
+    return tile;
+}
+
+void NavigationDrawerItemCell::prepareForReuse() {
+    title.clear();
+    icon.clear();
+    tagText.reset();
+    isDisabled = false;
+}
+
+std::vector<std::string> NavigationDrawerItemCell::describedStates() const {
+    std::vector<std::string> states = sdk::TableViewCell::describedStates();
+    if (isDisabled) states.push_back("disabled");
+    if (tagText) states.push_back("tag " + *tagText);
+    return states;
+}
+
+// The table's source: every entry as a row, its sub-entries as the rows under it.
+struct NavigationDrawer::Source final : sdk::TableViewDataSource, sdk::TableViewDelegate {
+    std::weak_ptr<NavigationDrawerDelegate> delegate;
+    std::vector<DrawerIndex> rows;  // subitem -1: the entry itself
+
+    void rebuild() {
+        rows.clear();
+        auto d = delegate.lock();
+        if (!d) return;
+        const int items = d->numberOfItems();
+        for (int i = 0; i < items; ++i) {
+            rows.push_back({i, -1});
+            const int subs = d->numberOfSubitems(i);
+            for (int s = 0; s < subs; ++s) rows.push_back({i, s});
+        }
+    }
+    int numberOfRowsInSection(sdk::TableView&, int) override { return static_cast<int>(rows.size()); }
+    std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView& table, const sdk::IndexPath& path) override {
+        auto cell = table.dequeueReusableCell<NavigationDrawerItemCell>("NavigationDrawerItemCell", path);
+        if (!cell) return std::make_shared<sdk::TableViewCell>();
+        auto d = delegate.lock();
+        const auto index = rows.at(static_cast<std::size_t>(path.row));
+        if (d) {
+            if (index.subitem < 0) {
+                d->configureItem(*cell, index.item);
+            } else {
+                d->configureSubitem(*cell, index);
+            }
+        }
+        cell->accessibilityLabel = cell->title;
+        return cell;
+    }
+    void didSelectRowAt(sdk::TableView&, const sdk::IndexPath& path) override {
+        auto d = delegate.lock();
+        if (!d || path.row < 0 || static_cast<std::size_t>(path.row) >= rows.size()) return;
+        const auto index = rows[static_cast<std::size_t>(path.row)];
+        if (index.subitem < 0) {
+            d->didSelectItem(index.item);
+        } else {
+            d->didSelectSubitem(index);
+        }
+    }
+};
+
+NavigationDrawer::NavigationDrawer(std::shared_ptr<sdk::TableView> tableView, std::shared_ptr<sdk::View> headerView,
+                                   std::shared_ptr<sdk::View> footerView)
+    : table_(std::move(tableView)), source_(std::make_shared<Source>()) {
+    table_->registerCell<NavigationDrawerItemCell>("NavigationDrawerItemCell");
+    if (headerView) table_->setTableHeaderView(headerView);
+    if (footerView) table_->setTableFooterView(footerView);
+    table_->setDataSource(source_);
+    table_->setDelegate(source_);
+}
+
+std::shared_ptr<NavigationDrawer> NavigationDrawer::make(std::shared_ptr<sdk::TableView> tableView,
+                                                         std::shared_ptr<sdk::View> headerView,
+                                                         std::shared_ptr<sdk::View> footerView) {
+    auto drawer = std::make_shared<NavigationDrawer>(std::move(tableView), std::move(headerView), std::move(footerView));
+    drawer->addSubview(drawer->table_);
+    return drawer;
+}
+
+NavigationDrawer::~NavigationDrawer() = default;
+
+void NavigationDrawer::setDelegate(const std::shared_ptr<NavigationDrawerDelegate>& delegate) {
+    source_->delegate = delegate;
+}
+
+void NavigationDrawer::reloadData() {
+    source_->rebuild();
+    table_->reloadData();
+}
+
+VizDialogController::VizDialogController(std::string body, std::string buttonTitle, std::function<void()> action)
+    : body_(std::move(body)), buttonTitle_(std::move(buttonTitle)), action_(std::move(action)) {}
+
+std::shared_ptr<VizDialogController> VizDialogController::standardStyleBuilder(std::string body, std::string buttonTitle,
+                                                                               std::function<void()> action) {
+    return std::make_shared<VizDialogController>(std::move(body), std::move(buttonTitle), std::move(action));
+}
+
+void VizDialogController::tapPrimary() {
+    if (action_) action_();
+}
+
+void VizDialogController::loadView() {
+    auto root = std::make_shared<sdk::View>();
+    auto label = std::make_shared<sdk::Label>();
+    label->setText(body_);
+    label->accessibilityIdentifier = "dialog_body";
+    root->addSubview(label);
+    auto button = std::make_shared<VizButton>(VizButton::contained, VizButton::Height::medium);
+    button->configure(buttonTitle_);
+    button->accessibilityIdentifier = "dialog_primary_button";
+    std::weak_ptr<VizDialogController> weak =
+        std::static_pointer_cast<VizDialogController>(shared_from_this());
+    button->addAction(
+        [weak](sdk::Control&) {
+            if (auto self = weak.lock()) self->tapPrimary();
+        },
+        sdk::ControlEvent::touchUpInside);
+    root->addSubview(button);
+    setView(root);
+}
+
+IconBarButtonItem::IconBarButtonItem(std::string icon, std::function<void()> action) : icon_(std::move(icon)) {
+    this->action = std::move(action);
+}
+
+namespace {
+std::mutex& appBarMutex() {
+    static std::mutex m;
+    return m;
+}
+struct AppBarEntry {
+    std::weak_ptr<const sdk::ViewController> navigation;
+    const sdk::NavigationController* key = nullptr;
+    AppBarConfiguration configuration;
+};
+std::vector<AppBarEntry>& appBars() {
+    static std::vector<AppBarEntry> entries;
+    return entries;
+}
+// The entry of a live controller; entries of released controllers are dropped on the way.
+AppBarEntry* entryFor(const sdk::NavigationController& navigation, bool create) {
+    auto& entries = appBars();
+    std::erase_if(entries, [](const AppBarEntry& e) { return e.navigation.expired(); });
+    for (auto& e : entries) {
+        if (e.key == &navigation) return &e;
+    }
+    if (!create) return nullptr;
+    AppBarEntry e;
+    e.navigation = navigation.weak_from_this();
+    e.key = &navigation;
+    entries.push_back(std::move(e));
+    return &entries.back();
+}
+}  // namespace
+
+void configureAppBar(sdk::NavigationController& navigation, AppBarColor color, const AppBarContentType& content) {
+    {
+        std::lock_guard lock(appBarMutex());
+        auto* e = entryFor(navigation, true);
+        e->configuration.color = color;
+        e->configuration.content = content;
+    }
+    navigation.navigationBar()->barTintColor = appBarAppearance(color, AppBarContent::title).background;
+}
+
+void configureAppBarElevation(sdk::NavigationController& navigation, bool elevation) {
+    std::lock_guard lock(appBarMutex());
+    entryFor(navigation, true)->configuration.elevated = elevation;
+}
+
+std::optional<AppBarConfiguration> appBarConfiguration(const sdk::NavigationController& navigation) {
+    std::lock_guard lock(appBarMutex());
+    auto* e = entryFor(navigation, false);
+    if (!e) return std::nullopt;
+    return e->configuration;
+}
+
+void configureAppBarContent(sdk::ViewController& screen, const AppBarContentType& content) {
+    if (content.kind == AppBarContentType::Kind::text) {
+        screen.navigationItem().title = content.text;
+        return;
+    }
+    auto logo = std::make_shared<sdk::ImageView>(sdk::Image::named(content.imageName));
+    logo->accessibilityIdentifier = content.imageName;
+    screen.navigationItem().titleView = logo;
+}
+
+void configureButtons(sdk::ViewController& screen, std::vector<std::shared_ptr<sdk::BarButtonItem>> buttons) {
+    screen.navigationItem().rightBarButtonItems = std::move(buttons);
+}
+
+void configureAppBarActionLeft(sdk::ViewController& screen, std::shared_ptr<sdk::View> view) {
+    screen.navigationItem().setLeftBarButtonItem(sdk::BarButtonItem::withCustomView(std::move(view)));
+}
+
+void configureAppBarActionRight(sdk::ViewController& screen, std::shared_ptr<sdk::View> view) {
+    screen.navigationItem().setRightBarButtonItem(sdk::BarButtonItem::withCustomView(std::move(view)));
+}
+
+}  // namespace VizDS::ui

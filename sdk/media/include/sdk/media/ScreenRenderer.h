@@ -1,0 +1,37 @@
+// ScreenRenderer.h — a picture of a view tree, drawn with cairo and pango, so a person can look at a screen.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <sdk/foundation/Error.h>
+#include <sdk/foundation/Image.h>
+#include <sdk/foundation/Result.h>
+#include <sdk/ui/Geometry.h>
+
+namespace sdk {
+
+class View;
+
+struct ScreenRenderOptions {
+    // Pixels a point (1 keeps pictures small; the device's own scale gives its real pixels).
+    double scale = 1;
+    // Where the on-screen keyboard stands, in the root's coordinates, when it is shown.
+    std::optional<Rect> keyboardFrame;
+};
+
+class ScreenRenderer {
+public:
+    // The visible tree under `root`: frames, background colours, borders and corner radii, texts in
+    // their font, size and colour, images, controls' titles and states; an alert presented over
+    // the screen as the alert box. Hidden and transparent subtrees are left out.
+    static Image render(const View& root, const ScreenRenderOptions& options = {});
+    // The same picture as PNG bytes written to `path`.
+    static Result<Unit, Error> writePNG(const View& root, const std::string& path,
+                                        const ScreenRenderOptions& options = {});
+    // The share of pixels whose channels differ by more than `channelTolerance` (0...255), in 0...1;
+    // 1 when the sizes differ.
+    static double differingFraction(const Image& a, const Image& b, int channelTolerance = 16);
+};
+
+}  // namespace sdk

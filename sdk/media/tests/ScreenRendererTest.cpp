@@ -1,0 +1,189 @@
+// ScreenRendererTest.cpp — pictures of small view trees: colours, corners, borders, texts, images,
+// alerts and the keyboard, and a stored picture of a small screen compared within a tolerance.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include <sdk/media/ImageCodec.h>
+#include <sdk/media/ScreenRenderer.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Alerts.h>
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/ImageView.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/TextInput.h>
+#include <sdk/ui/Window.h>
+
+namespace {
+
+struct Pixel {
+    int r, g, b, a;
+};
+
+Pixel at(const sdk::Image& image, int x, int y) {
+    const auto* p = &image.rgba[(static_cast<std::size_t>(y) * image.pixelWidth + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+bool near(Pixel p, int r, int g, int b, int tolerance = 8) {
+    return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
+}
+
+// Whether any pixel of the box is darker than mid-grey (text or strokes drawn there).
+bool hasInk(const sdk::Image& image, sdk::Rect box) {
+    for (int y = static_cast<int>(box.y()); y < static_cast<int>(box.maxY()); ++y) {
+        for (int x = static_cast<int>(box.x()); x < static_cast<int>(box.maxX()); ++x) {
+            auto p = at(image, x, y);
+            if (p.r + p.g + p.b < 3 * 128) return true;
+        }
+    }
+    return false;
+}
+
+TEST(ScreenRenderer, DrawsBackgroundsCornersBordersAndTransparency) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 60, 40});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto card = std::make_shared<sdk::View>(sdk::Rect{10, 10, 40, 20});
+    card->setBackgroundColor(sdk::Color::rgb255(255, 0, 0));
+    card->setCornerRadius(8);
+    root->addSubview(card);
+    auto framed = std::make_shared<sdk::View>(sdk::Rect{0, 32, 60, 8});
+    framed->setBorder(2, sdk::Color::rgb255(0, 0, 255));
+    root->addSubview(framed);
+    auto hidden = std::make_shared<sdk::View>(sdk::Rect{0, 0, 60, 40});
+    hidden->setBackgroundColor(sdk::Color::rgb255(0, 255, 0));
+    hidden->setHidden(true);
+    root->addSubview(hidden);
+
+    auto image = sdk::ScreenRenderer::render(*root);
+    ASSERT_EQ(image.pixelWidth, 60);
+    ASSERT_EQ(image.pixelHeight, 40);
+    EXPECT_TRUE(near(at(image, 30, 20), 255, 0, 0));   // inside the card
+    EXPECT_TRUE(near(at(image, 10, 10), 255, 255, 255));  // its rounded corner stays white
+    EXPECT_TRUE(near(at(image, 5, 5), 255, 255, 255));   // the hidden green view is not drawn
+    EXPECT_TRUE(near(at(image, 30, 32), 0, 0, 255, 40));  // the border's top edge
+    EXPECT_TRUE(near(at(image, 30, 36), 255, 255, 255));  // inside the border, nothing
+
+    // Twice the scale, twice the pixels.
+    sdk::ScreenRenderOptions options;
+    options.scale = 2;
+    auto large = sdk::ScreenRenderer::render(*root, options);
+    EXPECT_EQ(large.pixelWidth, 120);
+    EXPECT_TRUE(near(at(large, 60, 40), 255, 0, 0));
+}
+
+TEST(ScreenRenderer, DrawsTextsOfLabelsButtonsAndFieldsInTheirColour) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 150});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto label = std::make_shared<sdk::Label>(sdk::Rect{0, 0, 200, 30});
+    label->setText("Hola");
+    label->font = sdk::Font::systemFont(24, sdk::Font::Weight::bold);
+    label->textColor = sdk::Color::rgb255(0, 0, 0);
+    root->addSubview(label);
+    auto empty = std::make_shared<sdk::Label>(sdk::Rect{0, 30, 200, 30});
+    root->addSubview(empty);
+    auto button = sdk::Button::make(sdk::Button::Type::system);
+    button->setFrame(sdk::Rect{0, 60, 200, 40});
+    button->setTitle("Entrar");
+    button->setTitleColor(sdk::Color::rgb255(0, 0, 0));
+    root->addSubview(button);
+    auto field = std::make_shared<sdk::TextField>();
+    field->setFrame(sdk::Rect{0, 100, 200, 40});
+    field->setText("secreto");
+    field->isSecureTextEntry = true;
+    root->addSubview(field);
+
+    auto image = sdk::ScreenRenderer::render(*root);
+    EXPECT_TRUE(hasInk(image, sdk::Rect{0, 0, 100, 30}));
+    EXPECT_FALSE(hasInk(image, sdk::Rect{0, 32, 200, 26}));
+    EXPECT_TRUE(hasInk(image, sdk::Rect{50, 62, 100, 36}));   // centred title
+    EXPECT_FALSE(hasInk(image, sdk::Rect{0, 62, 30, 36}));
+    EXPECT_TRUE(hasInk(image, sdk::Rect{0, 102, 200, 36}));
+}
+
+TEST(ScreenRenderer, DrawsImagesAsTheirContentModePlacesThem) {
+    sdk::Image blue;
+    blue.pixelWidth = 2;
+    blue.pixelHeight = 1;
+    blue.rgba = {0, 0, 255, 255, 0, 0, 255, 255};
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 40, 40});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto view = std::make_shared<sdk::ImageView>(blue);
+    view->setFrame(sdk::Rect{0, 0, 40, 40});
+    view->contentMode = sdk::ContentMode::scaleAspectFit;
+    root->addSubview(view);
+    auto image = sdk::ScreenRenderer::render(*root);
+    EXPECT_TRUE(near(at(image, 20, 20), 0, 0, 255, 20));  // the 2:1 picture fits across the middle
+    EXPECT_TRUE(near(at(image, 20, 3), 255, 255, 255));
+}
+
+TEST(ScreenRenderer, DrawsAPresentedAlertAndTheKeyboard) {
+    sdk::test::ScopedManualClock clock;
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
+    auto screen = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    screen->view()->setBackgroundColor(sdk::Color::white(1));
+    auto plain = sdk::ScreenRenderer::render(*window);
+    auto alert = sdk::AlertController::make("Atención", "La contraseña no es válida.");
+    alert->addAction(sdk::AlertAction::make("OK"));
+    screen->present(alert, false);
+    sdk::test::drainMainQueue();
+    auto withAlert = sdk::ScreenRenderer::render(*window);
+    // The screen behind is dimmed; the box in the middle is light and holds the texts.
+    EXPECT_LT(at(withAlert, 10, 10).r, 200);
+    EXPECT_GT(at(withAlert, 66, 372).r, 230);
+    EXPECT_TRUE(hasInk(withAlert, sdk::Rect{70, 360, 250, 120}));
+    EXPECT_GT(sdk::ScreenRenderer::differingFraction(plain, withAlert), 0.5);
+
+    sdk::ScreenRenderOptions options;
+    options.keyboardFrame = sdk::Rect{0, 553, 390, 291};
+    alert->dismiss(false);
+    sdk::test::drainMainQueue();
+    auto withKeyboard = sdk::ScreenRenderer::render(*window, options);
+    EXPECT_TRUE(near(at(withKeyboard, 2, 560), 209, 212, 219, 12));
+    EXPECT_TRUE(near(at(withKeyboard, 195, 300), 255, 255, 255));
+}
+
+// A stored picture of a small screen: a drawing change that moves more than a few per cent of
+// its pixels shows here. ZV_UPDATE_PICTURES=1 writes the picture anew.
+TEST(ScreenRenderer, ASmallScreenLooksAsItsStoredPicture) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 160, 120});
+    root->setBackgroundColor(sdk::Color::hex("#F5F5F5"));
+    auto title = std::make_shared<sdk::Label>(sdk::Rect{12, 12, 136, 24});
+    title->setText("Zadovov");
+    title->font = sdk::Font::systemFont(20, sdk::Font::Weight::semibold);
+    root->addSubview(title);
+    auto button = sdk::Button::make(sdk::Button::Type::system);
+    button->setFrame(sdk::Rect{12, 72, 136, 36});
+    button->setTitle("Entrar");
+    button->setTitleColor(sdk::Color::white(1));
+    button->setBackgroundColor(sdk::Color::hex("#F47920"));
+    button->setCornerRadius(18);
+    root->addSubview(button);
+
+    auto image = sdk::ScreenRenderer::render(*root);
+    const auto stored = std::filesystem::path(ZV_SOURCE_ROOT) / "sdk/media/tests/pictures/small-screen.png";
+    if (std::getenv("ZV_UPDATE_PICTURES")) {
+        ASSERT_TRUE(sdk::ScreenRenderer::writePNG(*root, stored.string()));
+    }
+    std::ifstream in(stored, std::ios::binary);
+    ASSERT_TRUE(in) << "no stored picture at " << stored;
+    sdk::Data bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto expected = sdk::ImageCodec::image(bytes);
+    ASSERT_TRUE(expected);
+    EXPECT_LT(sdk::ScreenRenderer::differingFraction(image, *expected), 0.03);
+}
+
+TEST(ScreenRenderer, WritingToAFolderThatIsNotThereFails) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 10, 10});
+    auto written = sdk::ScreenRenderer::writePNG(*root, "/nonexistent-folder/x/picture.png");
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.error().localizedDescription.find("could not be written"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// TransactionalReceiverRoute.cpp — "/data-transactional-receiver/user-action": the receiver of
+// user actions. It records every post (headers, body, the status it answered) in memory, per
+// server, and answers 200 unless told otherwise; a body that is not a JSON object gets 400.
+//
+// Test controls beside it:
+//   GET    /data-transactional-receiver/test/received   → {"received": [{"headers", "body", "status"}]}
+//   DELETE /data-transactional-receiver/test/received   forgets the posts and every answer set
+//   PUT    /data-transactional-receiver/test/answers    {"statuses": [503, 200, ...],
+//                                                        "requiredAuthorization": "Bearer ..."}
+// "statuses" are answered in order, one per post, then 200 again; with "requiredAuthorization"
+// a post without exactly that header gets 401.
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "LocalBackend.h"
+
+namespace LocalBackend {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::string_view kUserActionPath = "/data-transactional-receiver/user-action";
+constexpr std::string_view kReceivedPath = "/data-transactional-receiver/test/received";
+constexpr std::string_view kAnswersPath = "/data-transactional-receiver/test/answers";
+
+struct ReceivedPost {
+    json headers;
+    std::string body;
+    int status = 200;
+};
+
+struct ReceiverState {
+    std::mutex mutex;
+    std::vector<ReceivedPost> received;
+    std::deque<int> statuses;
+    std::optional<std::string> requiredAuthorization;
+};
+
+void answerJSON(httplib::Response& res, int status, const json& body) {
+    res.status = status;
+    res.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
+}
+
+json errorBody(const std::string& message) { return json{{"error", {{"message", message}}}}; }
+
+void install(httplib::Server& server, const LocalBackendConfig&) {
+    auto state = std::make_shared<ReceiverState>();
+
+    server.Post(std::string(kUserActionPath), [state](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(state->mutex);
+        ReceivedPost post;
+        post.headers = json::object();
+        for (const auto& [name, value] : req.headers) post.headers[name] = value;
+        post.body = req.body;
+
+        const auto parsed = json::parse(req.body, nullptr, /*allow_exceptions=*/false);
+        const auto authorization = req.has_header("Authorization") ? std::optional(req.get_header_value("Authorization"))
+                                                                   : std::nullopt;
+        if (state->requiredAuthorization && authorization != state->requiredAuthorization) {
+            post.status = 401;
+        } else if (!state->statuses.empty()) {
+            post.status = state->statuses.front();
+            state->statuses.pop_front();
+        } else if (parsed.is_discarded() || !parsed.is_object()) {
+            post.status = 400;
+        }
+        const int status = post.status;
+        state->received.push_back(std::move(post));
+        if (status >= 200 && status < 300) {
+            answerJSON(res, status, json{{"received", true}});
+        } else {
+            answerJSON(res, status, errorBody("The user action was not accepted."));
+        }
+    });
+
+    server.Get(std::string(kReceivedPath), [state](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(state->mutex);
+        json list = json::array();
+        for (const auto& post : state->received) {
+            list.push_back(json{{"headers", post.headers}, {"body", post.body}, {"status", post.status}});
+        }
+        answerJSON(res, 200, json{{"received", list}});
+    });
+
+    server.Delete(std::string(kReceivedPath), [state](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(state->mutex);
+        state->received.clear();
+        state->statuses.clear();
+        state->requiredAuthorization.reset();
+        answerJSON(res, 200, json{{"received", json::array()}});
+    });
+
+    server.Put(std::string(kAnswersPath), [state](const httplib::Request& req, httplib::Response& res) {
+        const auto body = json::parse(req.body, nullptr, /*allow_exceptions=*/false);
+        if (body.is_discarded() || !body.is_object()) {
+            answerJSON(res, 400, errorBody("The answers are not a JSON object."));
+            return;
+        }
+        std::deque<int> statuses;
+        if (auto it = body.find("statuses"); it != body.end()) {
+            if (!it->is_array()) {
+                answerJSON(res, 400, errorBody("\"statuses\" is not a list."));
+                return;
+            }
+            for (const auto& status : *it) {
+                if (!status.is_number_integer() || status.get<long long>() < 100 || status.get<long long>() > 599) {
+                    answerJSON(res, 400, errorBody("A status is not an HTTP status code."));
+                    return;
+                }
+                statuses.push_back(status.get<int>());
+            }
+        }
+        std::optional<std::string> required;
+        if (auto it = body.find("requiredAuthorization"); it != body.end() && !it->is_null()) {
+            if (!it->is_string()) {
+                answerJSON(res, 400, errorBody("\"requiredAuthorization\" is not a text."));
+                return;
+            }
+            required = it->get<std::string>();
+        }
+        std::lock_guard lock(state->mutex);
+        state->statuses = std::move(statuses);
+        state->requiredAuthorization = std::move(required);
+        answerJSON(res, 200, json{{"statuses", state->statuses.size()}});
+    });
+}
+
+const RouteRegistration registration("transactional-receiver", install);
+
+}  // namespace
+}  // namespace LocalBackend
