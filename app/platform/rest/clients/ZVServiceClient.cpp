@@ -11,7 +11,7 @@
 
 namespace Zadovov {
 
-namespace K = ZVPersistencyKey;
+namespace K = ZVSessionKey;
 
 #define ZV_FIELD(R, name) field<R>(#name, &R::name)
 
@@ -384,7 +384,7 @@ void ZVServiceClient::fetchMenu(ZVCallback<ZVProfileType, ZVJson> callback) {
         zvDeliver<ZVProfileType, ZVJson>(callback, std::nullopt, missingInformation());
         return;
     }
-    const auto profile = profileType::fromRawValue(user->userProfileString.value_or("")).value_or(ZVProfileType::zk);
+    const auto profile = profileType::fromRawValue(user->userProfileString.value_or("")).value_or(ZVProfileType::ZK);
     gateway_->fetchMenu(std::string(profileType::rawValue(profile)), "App", [callback](sdk::Result<ZVJson, std::string> r) {
         if (r) {
             zvDeliver<ZVProfileType, ZVJson>(callback, r.value(), std::nullopt);
@@ -421,11 +421,11 @@ void ZVServiceClient::fetchCommercialIndicators(
     const std::optional<ZVUser>& user, const std::optional<ZVCycle>& cycle, const std::vector<std::int64_t>& kpiCodes,
     std::optional<ZVIndicatorKpiLevelType> kpiLevel,
     std::function<void(std::optional<std::vector<ZVAnyIndicator>>, std::optional<ZVNetworkError>)> completion) {
-    const auto profile = user ? profileType::fromRawValue(user->userProfileString.value_or("")).value_or(ZVProfileType::zk)
+    const auto profile = user ? profileType::fromRawValue(user->userProfileString.value_or("")).value_or(ZVProfileType::ZK)
                               : ZVProfileType::none;
     const std::int64_t cycleNumber =
         cycle && cycle->dolmCycle && cycle->dolmCycle->number ? cycle->dolmCycle->number->int64Value() : 0;
-    if (profile == ZVProfileType::zko || profile == ZVProfileType::lnn || profile == ZVProfileType::lider) {
+    if (profile == ZVProfileType::ZKO || profile == ZVProfileType::LNN || profile == ZVProfileType::LIDER) {
         ZVParameters parameters = {{"user_id", user ? std::to_string(user->code) : std::string("0")},
                                    {"cycle", cycleNumber},
                                    {"initialCycle", cycleNumber},
@@ -447,7 +447,7 @@ void ZVServiceClient::fetchCommercialIndicators(
         });
         return;
     }
-    if (profile == ZVProfileType::sv || profile == ZVProfileType::gr) {
+    if (profile == ZVProfileType::SV || profile == ZVProfileType::GR) {
         ZVDolmModelCommercialIndicatorsRequest request;
         request.cycle = cycleNumber;
         if (user && user->structures && !user->structures->empty()) request.commercialCode = user->structures->front().code;

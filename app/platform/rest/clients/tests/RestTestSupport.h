@@ -136,7 +136,7 @@ protected:
         sdk::UserDefaults::resetStandardForTesting();
         setEnvironment("PRD");
         storage = std::make_shared<MemoryStorage>();
-        storage->save(sdk::PropertyValue("ARGENTINA"), ZVPersistencyKey::country);
+        storage->save(sdk::PropertyValue("ARGENTINA"), ZVSessionKey::country);
         gateway = std::make_shared<FakeGateway>();
         chat = std::make_shared<CountingChat>();
         client = makeClient();
@@ -160,10 +160,9 @@ protected:
         country.clientId = "client-ar";
         country.sensediaCountryCode = 54;
         country.countryCodeISO = "AR";
-        country.profiles = std::map<ZVProfileType, ZVJson>{{ZVProfileType::zk, ZVJson::object()}};
+        country.profiles = ZVModelProfiles{{{ZVProfileType::ZK, ZVModelProfile{}}}};
         ZVModelEnvironment e;
-        e.countries = std::map<ZVCountryType, ZVModelCountry>{{ZVCountryType::argentina, country},
-                                                               {ZVCountryType::mexico, country}};
+        e.countries = ZVModelCountries{{{ZVCountryType::argentina, country}, {ZVCountryType::mexico, country}}};
         return e;
     }
 

@@ -10,7 +10,7 @@ namespace Zadovov {
 namespace {
 
 using sdk::test::CannedResponse;
-namespace K = ZVPersistencyKey;
+namespace K = ZVSessionKey;
 
 class ZVCommercialClientsTest : public test::RestClientTest {
 protected:

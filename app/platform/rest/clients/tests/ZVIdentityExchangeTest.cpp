@@ -9,7 +9,7 @@ namespace Zadovov {
 namespace {
 
 using sdk::test::CannedResponse;
-namespace K = ZVPersistencyKey;
+namespace K = ZVSessionKey;
 
 class RecordingViewModel final : public ZVAuthenticationHandler {
 public:

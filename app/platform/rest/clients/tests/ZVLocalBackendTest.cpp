@@ -8,7 +8,7 @@
 namespace Zadovov {
 namespace {
 
-namespace K = ZVPersistencyKey;
+namespace K = ZVSessionKey;
 
 class ZVLocalBackendTest : public test::RestClientTest {
 protected:
@@ -41,7 +41,7 @@ protected:
         country.clientId = "local";
         country.countryCodeISO = "AR";
         ZVModelEnvironment e;
-        e.countries = std::map<ZVCountryType, ZVModelCountry>{{ZVCountryType::argentina, country}};
+        e.countries = ZVModelCountries{{{ZVCountryType::argentina, country}}};
         return e;
     }
 

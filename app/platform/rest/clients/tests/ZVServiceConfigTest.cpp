@@ -10,11 +10,12 @@
 
 #include "platform/rest/clients/PWXSynchronizedArray.h"
 #include "platform/rest/clients/ZVRequestFilter.h"
+#include "platform/shell/ZVPersistencyCoordinator.h"
 
 namespace Zadovov {
 namespace {
 
-namespace K = ZVPersistencyKey;
+namespace K = ZVSessionKey;
 
 TEST(ZVServiceConfig, EnvironmentFromThePropertyList) {
     struct Case {
@@ -43,12 +44,13 @@ TEST(ZVServiceConfig, LoadsTheEnvironmentsFileFromTheBundle) {
     ZVRestSettings::setOverridesForTesting(std::map<std::string, std::string>{{"ENVIRONMENT", "QA"}});
     auto environment = ZVServiceConfig::loadEnvironment();
     ASSERT_TRUE(environment && environment->countries);
-    EXPECT_EQ(environment->countries->size(), 1u);
-    const auto& peru = environment->countries->at(ZVCountryType::peru);
-    EXPECT_EQ(peru.urlApi, "https://api.pe/");
-    EXPECT_EQ(peru.urlPrismic, "");
-    EXPECT_EQ(peru.sensediaCountryCode, 51);
-    EXPECT_EQ(peru.profiles->size(), 1u);
+    EXPECT_EQ(environment->countries->count(), 1u);
+    const auto* peru = environment->country(ZVCountryType::peru);
+    ASSERT_TRUE(peru);
+    EXPECT_EQ(peru->urlApi, "https://api.pe/");
+    EXPECT_EQ(peru->urlPrismic, "");
+    EXPECT_EQ(peru->sensediaCountryCode, 51);
+    EXPECT_EQ(peru->profiles->map.size(), 1u);
 
     ZVRestSettings::setOverridesForTesting(std::map<std::string, std::string>{{"ENVIRONMENT", "PRD"}});
     EXPECT_FALSE(ZVServiceConfig::loadEnvironment()) << "an unreadable file leaves no configuration";
@@ -60,14 +62,14 @@ TEST(ZVServiceConfig, LoadsTheEnvironmentsFileFromTheBundle) {
 
 TEST(ZVServiceConfig, StoredSessionValues) {
     auto storage = std::make_shared<test::MemoryStorage>();
-    auto environment = ZVModelEnvironment::fromJSONText(R"({"countries":{"PERU":{"profiles":{"GR":{"priority":2}}}}})");
+    auto environment = ZVModelEnvironment::decode(R"({"countries":{"PERU":{"profiles":{"GR":{"priority":2}}}}})");
     ZVServiceConfig config(storage, environment);
     storage->save(sdk::PropertyValue("peru"), K::country);
     storage->save(sdk::PropertyValue("gr"), K::profile);
     EXPECT_TRUE(config.currentCountry()) << "the stored country is upper-cased";
     EXPECT_TRUE(config.currentProfile());
-    EXPECT_EQ(config.profile(ZVProfileType::gr)->at("priority"), 2);
-    EXPECT_FALSE(config.profile(ZVProfileType::zk));
+    EXPECT_EQ(config.profile(ZVProfileType::GR)->priority, 2);
+    EXPECT_FALSE(config.profile(ZVProfileType::ZK));
     EXPECT_FALSE(config.hasStoredSession()) << "no commercial structure yet";
     EXPECT_FALSE(config.commercialStructureCode());
     storage->save(sdk::PropertyValue(0), K::commercialStructureCode);
@@ -84,7 +86,7 @@ TEST(ZVServiceConfig, StoredSessionValues) {
     EXPECT_FALSE(config.hasStoredSession());
     ZVServiceConfig none(storage, std::nullopt);
     EXPECT_FALSE(none.currentCountry());
-    EXPECT_FALSE(ZVModelEnvironment::fromJSONText("[1]"));
+    EXPECT_FALSE(ZVModelEnvironment::decode("[1]"));
 }
 
 TEST(ZVSessionStorage, SecretsGoToTheSecureStore) {
@@ -94,6 +96,7 @@ TEST(ZVSessionStorage, SecretsGoToTheSecureStore) {
     storage->save(sdk::PropertyValue("ARGENTINA"), K::country);
     EXPECT_EQ(storage->string(K::accessToken), "tok");
     EXPECT_FALSE(sdk::UserDefaults::standard().object(K::accessToken)) << "never in the preferences";
+    EXPECT_EQ(ZVPersistencyCoordinator::string(ZVPersistencyKey::accessToken), "tok") << "where the shell reads it";
     EXPECT_EQ(sdk::UserDefaults::standard().string(K::country), "ARGENTINA");
     storage->remove(K::accessToken);
     EXPECT_FALSE(storage->string(K::accessToken));
