@@ -35,15 +35,6 @@ std::optional<std::string> ZVPrismicMaster::masterReference() const {
     return refs->front().ref;
 }
 
-std::string_view ZVModelTokenRequest::grantText(AuthType type) {
-    switch (type) {
-        case AuthType::authorizationCode: return "authorization_code";
-        case AuthType::password: return "password";
-        case AuthType::refresh: return "refresh_token";
-    }
-    return "password";
-}
-
 std::string zvFormBody(const std::vector<std::pair<std::string, std::string>>& pairs) {
     std::string out;
     for (const auto& [name, value] : pairs) {
@@ -172,7 +163,7 @@ void ZVServiceClient::refreshSession(ZVTokenCompletion completion) {
 
 void ZVServiceClient::refreshToken(ZVTokenCompletion completion) {
     ZVModelTokenRequest request;
-    request.authType = ZVModelTokenRequest::AuthType::refresh;
+    request.authType = AuthType::refreshToken;
     request.refreshToken = storage().string(K::refreshToken);
     std::weak_ptr<ZVServiceClient> weak = weak_from_this();
     endpointZodod->refresh(request, [weak, completion](std::optional<ZVDolmModelToken> token,
@@ -215,7 +206,7 @@ void ZVServiceClient::exchangeCode(const std::optional<std::string>& code, const
     ZVModelTokenRequest request;
     request.code = code.value_or("");
     request.redirectUri = redirectUri.value_or("");
-    request.authType = ZVModelTokenRequest::AuthType::authorizationCode;
+    request.authType = AuthType::code;
     if (!gateway_) {
         if (completion) completion(missingInformation());
         return;

@@ -195,7 +195,7 @@ void ZVServiceClientServer::refresh(const std::optional<ZVModelTokenRequest>& re
     if (cognito) {
         s->gateway()->refreshTokenCognito(refreshToken, handle);
     } else {
-        const auto grant = ZVModelTokenRequest::grantText(request ? request->authType : ZVModelTokenRequest::AuthType::refresh);
+        const auto grant = grantType(request ? request->authType : AuthType::refreshToken);
         s->gateway()->refreshToken(std::string(grant), refreshToken, handle);
     }
 }
