@@ -43,10 +43,23 @@ struct GraphQLRequest {
     sdk::test::RecordedRequest http;
 };
 
+// The answer data with a "__typename" added to every object that lacks one, so that tables of
+// answers can leave it out.
+inline nlohmann::json typed(nlohmann::json data) {
+    if (data.is_object()) {
+        for (auto& [key, value] : data.items()) value = typed(value);
+        if (!data.contains("__typename")) data["__typename"] = "Object";
+    } else if (data.is_array()) {
+        for (auto& value : data) value = typed(value);
+    }
+    return data;
+}
+
 // Canned answers of the table-driven tests.
 inline sdk::test::CannedResponse dataAnswer(const nlohmann::json& data) {
     return sdk::test::CannedResponse::json(nlohmann::json{{"data", data}}.dump());
 }
+inline sdk::test::CannedResponse typedAnswer(const nlohmann::json& data) { return dataAnswer(typed(data)); }
 inline sdk::test::CannedResponse errorsOnlyAnswer() {
     return sdk::test::CannedResponse::json(
         R"({"data":null,"errors":[{"message":"Not authorised","extensions":{"code":"UNAUTHENTICATED"}}]})");
