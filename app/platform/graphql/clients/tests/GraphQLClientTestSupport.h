@@ -128,6 +128,19 @@ private:
     std::shared_ptr<std::vector<std::string>> lines_ = std::make_shared<std::vector<std::string>>();
 };
 
+// The failure text of a result, or "<success>", for the messages of failed expectations.
+template <class T>
+std::string outcomeText(const Result<T>& result) {
+    return result.errorMessage() ? *result.errorMessage() : std::string("<success>");
+}
+// The success value of a result; a failed expectation and the default value when it failed.
+template <class T>
+T valueOf(const Result<T>& result) {
+    if (const T* value = result.successValue()) return *value;
+    ADD_FAILURE() << "expected a success, got: " << outcomeText(result);
+    return T{};
+}
+
 // A remote-configuration back end with fixed flags.
 class FixedConfigProvider final : public VizCommon::VizConfigProviderType {
 public:
