@@ -106,7 +106,8 @@ TEST_F(GraphQLCampaignsClientsTest, ResellerCampaignsKeepTheServersListsAndDefau
 
     storeUser(1234567);
     gateway.answer("GetCampaignsResellers", serverErrorAnswer());
-    await<ZVCampaignsResellers>([&](auto done) { client.fetchCampaignsResellers("42", "OBJECTIVE", std::nullopt, done); });
+    await<ZVCampaignsResellers>([&](auto done) { client.fetchCampaignsResellers("43", "OBJECTIVE", std::nullopt, done); });
+    ASSERT_EQ(reports().size(), 1u);
     const auto info = reports().back().userInfo;
     EXPECT_EQ(reports().back().domain, "GraphQL-getCampaignsResellers");
     EXPECT_EQ(info["userId"], 1234567);
