@@ -1,10 +1,14 @@
 // Gradients.cpp — gradient layers and the gradient a view carries.
 #include "platform/uikit/Gradients.h"
 
+#include <initializer_list>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <mutex>
+
+#include "platform/uikit/ColorExtensions.h"
 
 namespace Zadovov {
 
@@ -55,6 +59,43 @@ std::vector<GradientColor> ViewGradient::makeStops(const std::vector<sdk::Color>
     for (std::size_t i = 0; i < colors.size() && i < locations.size(); ++i) stops.push_back({colors[i], locations[i]});
     return stops;
 }
+
+
+namespace {
+ViewGradient preset(std::initializer_list<std::pair<const char*, float>> stops, GradientDirection direction) {
+    std::vector<GradientColor> colors;
+    for (const auto& [hex, location] : stops) colors.push_back({colorFromHex(hex), location});
+    return ViewGradient(std::move(colors), direction);
+}
+}  // namespace
+
+ViewGradient ViewGradient::lightGray() { return preset({{"#EEEEEE", 0.0f}, {"#fafafa", 1.0f}}, GradientDirection::topToBottom); }
+ViewGradient ViewGradient::bronzeBadge() { return preset({{"#c47f5b", 0.0f}, {"#7c4223", 0.65f}, {"#7c4223", 1.0f}}, GradientDirection::topToBottom); }
+ViewGradient ViewGradient::silverBadge() { return preset({{"#525251", 0.0f}, {"#9d9d9c", 0.65f}, {"#9d9d9c", 1.0f}}, GradientDirection::topToBottom); }
+ViewGradient ViewGradient::goldBadge() { return preset({{"#d8b75e", 0.0f}, {"#816823", 0.65f}, {"#816823", 1.0f}}, GradientDirection::topToBottom); }
+ViewGradient ViewGradient::platinumBadge() { return preset({{"#e1e1e1", 0.0f}, {"#969696", 0.65f}, {"#969696", 1.0f}}, GradientDirection::topToBottom); }
+ViewGradient ViewGradient::sapphireBadge() { return preset({{"#0f4d82", 0.0f}, {"#0d2941", 0.65f}, {"#0d2941", 1.0f}}, GradientDirection::topToBottom); }
+ViewGradient ViewGradient::diamondBadge() { return preset({{"#aec2ce", 0.0f}, {"#525d64", 0.65f}, {"#525d64", 1.0f}}, GradientDirection::topToBottom); }
+ViewGradient ViewGradient::bronzeLevel() { return preset({{"c47f5b", 0.0f}, {"935e37", 1.0f}}, GradientDirection::rightToLeft); }
+ViewGradient ViewGradient::silverLevel() { return preset({{"9b9798", 0.0f}, {"73676b", 1.0f}}, GradientDirection::rightToLeft); }
+ViewGradient ViewGradient::goldLevel() { return preset({{"e2d290", 0.0f}, {"cb9a0d", 1.0f}}, GradientDirection::rightToLeft); }
+ViewGradient ViewGradient::platinumLevel() { return preset({{"d3d3d3", 0.0f}, {"8a8a8a", 1.0f}}, GradientDirection::rightToLeft); }
+ViewGradient ViewGradient::sapphireLevel() { return preset({{"3093c8", 0.0f}, {"104d82", 1.0f}}, GradientDirection::rightToLeft); }
+ViewGradient ViewGradient::diamondLevel() { return preset({{"a2c7e2", 0.0f}, {"607e94", 1.0f}}, GradientDirection::rightToLeft); }
+ViewGradient ViewGradient::bronzeCard() { return preset({{"d07b53", 0.0f}, {"9c5b2e", 1.0f}}, GradientDirection::rightToLeft); }
+ViewGradient ViewGradient::silverCard() { return preset({{"9c9798", 0.0f}, {"75666b", 1.0f}}, GradientDirection::rightToLeft); }
+ViewGradient ViewGradient::goldCard() { return preset({{"e5d187", 0.0f}, {"d49700", 1.0f}}, GradientDirection::rightToLeft); }
+ViewGradient ViewGradient::platinumCard() { return preset({{"d3d3d3", 0.0f}, {"8a8a8a", 1.0f}}, GradientDirection::rightToLeft); }
+ViewGradient ViewGradient::sapphireCard() { return preset({{"0095cd", 0.0f}, {"004e86", 1.0f}}, GradientDirection::rightToLeft); }
+ViewGradient ViewGradient::diamondCard() { return preset({{"98c8e5", 0.0f}, {"587f96", 1.0f}}, GradientDirection::rightToLeft); }
+ViewGradient ViewGradient::progressOrangeRed() { return preset({{"#fcb605", 0.0f}, {"#fcb605", 0.45f}, {"#fcb605", 0.6f}, {"#e03100", 1.0f}}, GradientDirection::topToBottom); }
+ViewGradient ViewGradient::progressGreenYellow() { return preset({{"#cfdc42", 0.0f}, {"#cfdc42", 0.3f}, {"#cfdc42", 0.6f}, {"#fcb605", 1.0f}}, GradientDirection::topToBottom); }
+ViewGradient ViewGradient::progressGreenToOrange() { return preset({{"#81b93f", 0.0f}, {"#81b93f", 0.35f}, {"#cfdc42", 0.6f}, {"#fcb605", 1.0f}}, GradientDirection::topToBottom); }
+ViewGradient ViewGradient::progressYellowRed() { return preset({{"#ffda1b", 0.0f}, {"#ffda1b", 0.4f}, {"#e03100", 0.6f}, {"#e03100", 1.0f}}, GradientDirection::topToBottom); }
+ViewGradient ViewGradient::progressGreenOrange() { return preset({{"#81b93f", 0.0f}, {"#81b93f", 0.4f}, {"#ff6b0b", 0.6f}, {"#ff6b0b", 1.0f}}, GradientDirection::topToBottom); }
+ViewGradient ViewGradient::progressPreset() { return preset({{"#66b331", 0.0f}, {"#86DDD2", 1.0f}}, GradientDirection::leftToRight); }
+ViewGradient ViewGradient::progressYellowPreset() { return preset({{"#f8c700", 0.0f}, {"#FDE13E", 1.0f}}, GradientDirection::leftToRight); }
+ViewGradient ViewGradient::progressRedPreset() { return preset({{"#df1931", 0.0f}, {"#F36C21", 1.0f}}, GradientDirection::leftToRight); }
 
 namespace {
 

@@ -37,6 +37,34 @@ struct ViewGradient {
     ViewGradient(const std::vector<sdk::Color>& colors, GradientDirection direction);
     static std::vector<float> evenLocations(std::size_t count);
     static std::vector<GradientColor> makeStops(const std::vector<sdk::Color>& colors, const std::vector<float>& locations);
+    // The named presets, built anew on every call.
+    static ViewGradient lightGray();
+    static ViewGradient bronzeBadge();
+    static ViewGradient silverBadge();
+    static ViewGradient goldBadge();
+    static ViewGradient platinumBadge();
+    static ViewGradient sapphireBadge();
+    static ViewGradient diamondBadge();
+    static ViewGradient bronzeLevel();
+    static ViewGradient silverLevel();
+    static ViewGradient goldLevel();
+    static ViewGradient platinumLevel();
+    static ViewGradient sapphireLevel();
+    static ViewGradient diamondLevel();
+    static ViewGradient bronzeCard();
+    static ViewGradient silverCard();
+    static ViewGradient goldCard();
+    static ViewGradient platinumCard();
+    static ViewGradient sapphireCard();
+    static ViewGradient diamondCard();
+    static ViewGradient progressOrangeRed();
+    static ViewGradient progressGreenYellow();
+    static ViewGradient progressGreenToOrange();
+    static ViewGradient progressYellowRed();
+    static ViewGradient progressGreenOrange();
+    static ViewGradient progressPreset();
+    static ViewGradient progressYellowPreset();
+    static ViewGradient progressRedPreset();
 };
 
 // The gradient a view carries: behind every sublayer, resized with the view's bounds.
