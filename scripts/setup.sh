@@ -9,6 +9,7 @@ packages=(
   libcpp-httplib-dev libpng-dev libzint-dev libphonenumber-dev libpsl-dev libzxing-dev
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  duktape-dev
 )
 
 missing=()
