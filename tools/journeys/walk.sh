@@ -32,6 +32,8 @@ fi
 export ZV_LOCAL_BACKEND="http://127.0.0.1:$(cat "$port_file")"
 rm -f "$port_file"
 export ZV_INFO_GRAPHQL_URL="${ZV_INFO_GRAPHQL_URL:-$ZV_LOCAL_BACKEND/graphql}"
+export ZV_INFO_DOCUMENT_DATABASE_URL="${ZV_INFO_DOCUMENT_DATABASE_URL:-$ZV_LOCAL_BACKEND}"
+export ZV_INFO_REMOTE_CONFIG_URL="${ZV_INFO_REMOTE_CONFIG_URL:-$ZV_LOCAL_BACKEND/remote-config/v1/config}"
 export ZV_BUNDLE_ROOT="$build/bundles"
 # Each walk starts as a fresh installation unless a data folder is given.
 if [ -z "${ZV_DATA_ROOT:-}" ]; then

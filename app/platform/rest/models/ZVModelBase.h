@@ -366,7 +366,7 @@ struct ZVModelMapper {
         return zvRecordFromJson<R>(parsed.value());
     }
     template <class R>
-    static R object(const ZVJson& value) {
+    static R fromJson(const ZVJson& value) {
         return zvRecordFromJson<R>(value);
     }
     // A list of records from a JSON list text; a JSON value that is no list gives an empty
@@ -375,10 +375,10 @@ struct ZVModelMapper {
     static sdk::Result<std::vector<R>, sdk::DecodingError> list(std::string_view text) {
         auto parsed = sdk::json::parse(text);
         if (!parsed) return sdk::failure(parsed.error());
-        return list<R>(parsed.value());
+        return listFromJson<R>(parsed.value());
     }
     template <class R>
-    static std::vector<R> list(const ZVJson& value) {
+    static std::vector<R> listFromJson(const ZVJson& value) {
         std::vector<R> out;
         if (!value.is_array()) return out;
         for (const auto& element : value) {

@@ -48,6 +48,8 @@ public:
                                       ErasedCompletion completion) override;
 
     const std::map<std::string, std::string>& headers() const { return headers_; }
+    // The base URL given to setup, if any.
+    const std::optional<std::string>& baseUrl() const { return baseUrl_; }
 
 private:
     VizGraphQLClient() = default;

@@ -1,0 +1,239 @@
+// GraphQLMenuClient.cpp — "GetMenu" into menu items, the per-country cache in the object store
+// and the repository over both.
+#include "platform/graphql/clients/GraphQLMenuClient.h"
+
+#include <sdk/data/FetchRequest.h>
+#include <sdk/data/ManagedObject.h>
+#include <sdk/data/ManagedObjectContext.h>
+#include <sdk/data/ManagedObjectModel.h>
+#include <sdk/data/PersistentContainer.h>
+#include <sdk/data/Predicate.h>
+
+#include "platform/graphql/catalogue/MenuNotificationOperations.h"
+
+namespace Zadovov {
+
+using Json = nlohmann::json;
+
+ZVMenuItemResponse ZVMenuItemResponse::logoutItem() {
+    ZVMenuItemResponse item;
+    item.id = "logout";
+    item.title = "Cerrar sesión";
+    item.profileCodes = {"Todos"};
+    return item;
+}
+
+ZVMenu ZVMenu::make(std::vector<ZVMenuItemResponse> items) {
+    return ZVMenu{GraphQLTexts::storedCountry(), std::move(items)};
+}
+
+namespace {
+
+ZVMenuItemResponse entry(const Json& element, const Json& parentList, bool topLevel) {
+    ZVMenuItemResponse item;
+    const auto id = answer::text(element, "id");
+    item.id = id.value_or("");
+    item.prismicId = answer::text(element, "pageId").value_or("");
+    item.title = answer::text(element, "title").value_or("");
+    item.profileCodes = {"Todos"};
+    item.url = answer::text(element, "url");
+    for (std::size_t i = 0; i < parentList.size(); ++i) {
+        if (answer::text(parentList[i], "id") == id) {
+            item.order = static_cast<int64_t>(i);
+            break;
+        }
+    }
+    if (topLevel) {
+        if (const auto* sub = answer::list(element, "subMenu")) {
+            for (const auto& child : *sub) item.screens.push_back(entry(child, *sub, false));
+        }
+    }
+    return item;
+}
+
+}  // namespace
+
+void GraphQLMenuClient::fetchMenu(const std::string& profile, const std::string& platform,
+                                  std::function<void(Result<std::vector<ZVMenuItemResponse>>)> completion) {
+    client()->fetch(GetMenuQuery(profile, platform),
+                    answerHandler<GetMenuQuery::Data, std::vector<ZVMenuItemResponse>>(
+                        std::move(completion), GraphQLFailure{},
+                        [](const Json& data) -> std::optional<std::vector<ZVMenuItemResponse>> {
+                            const auto* menu = answer::list(data, "menu");
+                            if (!menu) return std::nullopt;
+                            std::vector<ZVMenuItemResponse> items;
+                            for (const auto& element : *menu) items.push_back(entry(element, *menu, true));
+                            return items;
+                        }));
+}
+
+// The cache.
+
+std::string_view DatabaseMenuRepository::modelJSON() {
+    return R"({"name": "ZVDataModel", "entities": [
+  {"name": "Menu", "attributes": [{"name": "country", "type": "string"}],
+   "relationships": [{"name": "menuItems", "destination": "MenuItem", "toMany": true, "inverse": "menu", "deleteRule": "cascade"}]},
+  {"name": "MenuItem", "attributes": [
+     {"name": "id", "type": "string"}, {"name": "title", "type": "string"}, {"name": "prismicId", "type": "string"},
+     {"name": "url", "type": "string"}, {"name": "order", "type": "integer64", "default": 0},
+     {"name": "position", "type": "integer64", "default": 0}, {"name": "isHidden", "type": "boolean", "default": false},
+     {"name": "isNew", "type": "boolean", "default": false}, {"name": "infoPrismicPage", "type": "string"}],
+   "relationships": [
+     {"name": "menu", "destination": "Menu", "inverse": "menuItems"},
+     {"name": "parentItem", "destination": "MenuItem", "inverse": "screens"},
+     {"name": "screens", "destination": "MenuItem", "toMany": true, "inverse": "parentItem", "deleteRule": "cascade"},
+     {"name": "roles", "destination": "MenuItemRole", "toMany": true, "inverse": "item", "deleteRule": "cascade"}]},
+  {"name": "MenuItemRole", "attributes": [{"name": "code", "type": "string"}, {"name": "position", "type": "integer64", "default": 0}],
+   "relationships": [{"name": "item", "destination": "MenuItem", "inverse": "roles"}]}]})";
+}
+
+std::shared_ptr<DatabaseMenuRepository> DatabaseMenuRepository::open(const std::string& path, sdk::Error* error) {
+    auto model = sdk::ManagedObjectModel::fromJSONText(modelJSON());
+    if (!model) {
+        if (error) *error = model.error();
+        return nullptr;
+    }
+    auto container = sdk::PersistentContainer::make("Zadovov", model.value());
+    sdk::PersistentStoreDescription description;
+    description.path = path;
+    container->persistentStoreDescriptions = {description};
+    std::optional<sdk::Error> failed;
+    container->loadPersistentStores([&](const sdk::PersistentStoreDescription&, std::optional<sdk::Error> e) {
+        if (e) failed = e;
+    });
+    if (failed) {
+        if (error) *error = *failed;
+        return nullptr;
+    }
+    auto repository = std::make_shared<DatabaseMenuRepository>(container->viewContext());
+    repository->container_ = container;
+    return repository;
+}
+
+DatabaseMenuRepository::DatabaseMenuRepository(std::shared_ptr<sdk::ManagedObjectContext> context)
+    : context_(std::move(context)) {}
+
+namespace {
+
+using Object = std::shared_ptr<sdk::ManagedObject>;
+
+std::vector<Object> sorted(std::vector<Object> objects) {
+    std::stable_sort(objects.begin(), objects.end(), [](const Object& a, const Object& b) {
+        return a->value<int64_t>("position").value_or(0) < b->value<int64_t>("position").value_or(0);
+    });
+    return objects;
+}
+
+ZVMenuItemResponse readItem(const Object& object) {
+    ZVMenuItemResponse item;
+    item.id = object->value<std::string>("id").value_or("");
+    item.title = object->value<std::string>("title").value_or("");
+    item.prismicId = object->value<std::string>("prismicId").value_or("");
+    item.url = object->value<std::string>("url");
+    item.order = object->value<int64_t>("order").value_or(0);
+    item.isHidden = object->value<bool>("isHidden").value_or(false);
+    item.isNew = object->value<bool>("isNew").value_or(false);
+    item.infoPrismicPage = object->value<std::string>("infoPrismicPage");
+    for (const auto& role : sorted(object->objects("roles"))) item.profileCodes.push_back(role->value<std::string>("code").value_or(""));
+    for (const auto& screen : sorted(object->objects("screens"))) item.screens.push_back(readItem(screen));
+    return item;
+}
+
+Object insertItem(sdk::ManagedObjectContext& context, const ZVMenuItemResponse& item, int64_t position) {
+    auto object = context.insertNewObject("MenuItem");
+    object->setValue("id", item.id);
+    object->setValue("title", item.title);
+    object->setValue("prismicId", item.prismicId);
+    object->setValue("url", item.url);
+    object->setValue("order", item.order);
+    object->setValue("position", position);
+    object->setValue("isHidden", item.isHidden);
+    object->setValue("isNew", item.isNew);
+    object->setValue("infoPrismicPage", item.infoPrismicPage);
+    int64_t i = 0;
+    for (const auto& code : item.profileCodes) {
+        auto role = context.insertNewObject("MenuItemRole");
+        role->setValue("code", code);
+        role->setValue("position", i++);
+        object->addObject("roles", role);
+    }
+    i = 0;
+    for (const auto& screen : item.screens) object->addObject("screens", insertItem(context, screen, i++));
+    return object;
+}
+
+sdk::FetchRequest menusOf(VizCommon::Country country) {
+    sdk::FetchRequest request("Menu");
+    request.predicate = sdk::Predicate("country == %@", {std::string(VizCommon::country::rawValue(country))});
+    return request;
+}
+
+}  // namespace
+
+std::optional<ZVMenu> DatabaseMenuRepository::menu(VizCommon::Country country) const {
+    auto rows = context_->fetch(menusOf(country));
+    if (!rows || rows.value().empty()) return std::nullopt;
+    ZVMenu menu{country, {}};
+    for (const auto& item : sorted(rows.value().front()->objects("menuItems"))) menu.menuItems.push_back(readItem(item));
+    return menu;
+}
+
+bool DatabaseMenuRepository::replace(const ZVMenu& menu) {
+    auto rows = context_->fetch(menusOf(menu.countryType));
+    if (!rows) return false;
+    for (const auto& row : rows.value()) context_->deleteObject(row);
+    auto row = context_->insertNewObject("Menu");
+    row->setValue("country", std::string(VizCommon::country::rawValue(menu.countryType)));
+    int64_t i = 0;
+    for (const auto& item : menu.menuItems) row->addObject("menuItems", insertItem(*context_, item, i++));
+    if (!context_->save()) {
+        context_->rollback();
+        return false;
+    }
+    return true;
+}
+
+void DatabaseMenuRepository::deleteAll() {
+    auto rows = context_->fetch(sdk::FetchRequest("Menu"));
+    if (!rows) return;
+    for (const auto& row : rows.value()) context_->deleteObject(row);
+    if (!context_->save()) context_->rollback();
+}
+
+bool DatabaseMenuRepository::hasMenu() const {
+    auto count = context_->count(menusOf(GraphQLTexts::storedCountry()));
+    return count && count.value() > 0;
+}
+
+// The repository.
+
+GraphQLMenuRepository::GraphQLMenuRepository(std::shared_ptr<ZVMenuService> service,
+                                             std::shared_ptr<ZVMenuStore> databaseMenuRepository)
+    : service_(std::move(service)), databaseMenuRepository_(std::move(databaseMenuRepository)) {}
+
+void GraphQLMenuRepository::getMenu(std::function<void(Result<ZVMenu>)> completion) {
+    if (!service_) return;
+    std::weak_ptr<GraphQLMenuRepository> weak = weak_from_this();
+    auto store = databaseMenuRepository_;
+    service_->fetchMenu([weak, store, completion = std::move(completion)](Result<std::vector<ZVMenuItemResponse>> result) {
+        auto self = weak.lock();
+        if (const auto* items = result.successValue()) {
+            ZVMenu menu = ZVMenu::make(*items);
+            if (self && store) store->replace(menu);
+            if (completion) completion(Result<ZVMenu>::success(std::move(menu)));
+            return;
+        }
+        // A failed fetch never takes away the menu the user had.
+        if (self && store) {
+            const ZVMenu fallback = ZVMenu::make({ZVMenuItemResponse::logoutItem()});
+            if (!store->menu(fallback.countryType)) store->replace(fallback);
+        }
+        if (completion) completion(Result<ZVMenu>::error(*result.errorMessage()));
+    });
+}
+
+bool GraphQLMenuRepository::hasMenu() {
+    return databaseMenuRepository_ && databaseMenuRepository_->menu(GraphQLTexts::storedCountry()).has_value();
+}
+
+}  // namespace Zadovov

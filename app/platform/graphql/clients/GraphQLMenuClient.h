@@ -1,0 +1,121 @@
+// GraphQLMenuClient.h — the application menu for a profile, and the menu source of the screens:
+// the menu fetched through the service, cached per country in the object store.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <VizCommon/Country.h>
+
+#include "platform/graphql/clients/GraphQLProtocol.h"
+
+namespace sdk {
+class PersistentContainer;
+class ManagedObjectContext;
+}  // namespace sdk
+
+namespace Zadovov {
+
+struct ZVMenuItemResponse {
+    std::string id;
+    bool isHidden = false;
+    bool isNew = false;
+    std::string prismicId;
+    std::string title;
+    std::vector<std::string> profileCodes;
+    std::optional<std::string> url;
+    int64_t order = 0;
+    std::vector<ZVMenuItemResponse> screens;
+    std::optional<std::string> infoPrismicPage;
+    bool operator==(const ZVMenuItemResponse&) const = default;
+
+    // The fixed entry that signs the user out.
+    static ZVMenuItemResponse logoutItem();
+};
+
+struct ZVMenu {
+    VizCommon::Country countryType = VizCommon::Country::none;
+    std::vector<ZVMenuItemResponse> menuItems;
+    bool operator==(const ZVMenu&) const = default;
+    // The menu of the stored country.
+    static ZVMenu make(std::vector<ZVMenuItemResponse> items);
+};
+
+class GraphQLMenuProtocol : public virtual GraphQLProtocol {
+public:
+    virtual void fetchMenu(const std::string& profile, const std::string& platform,
+                           std::function<void(Result<std::vector<ZVMenuItemResponse>>)> completion) = 0;
+};
+
+class GraphQLMenuClient final : public GraphQLClientBase, public GraphQLMenuProtocol {
+public:
+    using GraphQLClientBase::GraphQLClientBase;
+    // A transport failure is reported as the error it is (the caller keeps what it has).
+    void fetchMenu(const std::string& profile, const std::string& platform,
+                   std::function<void(Result<std::vector<ZVMenuItemResponse>>)> completion) override;
+};
+
+// The menu cache, one menu per country.
+class ZVMenuStore {
+public:
+    virtual ~ZVMenuStore() = default;
+    virtual std::optional<ZVMenu> menu(VizCommon::Country country) const = 0;
+    // Replaces the menu of `menu.countryType`; false when the store could not be written
+    // (the earlier menu then stays).
+    virtual bool replace(const ZVMenu& menu) = 0;
+    virtual void deleteAll() = 0;
+};
+
+// The cache in the application's object store: entities "Menu", "MenuItem", "MenuItemRole".
+class DatabaseMenuRepository final : public ZVMenuStore {
+public:
+    // The model of the three entities, as the store file describes them.
+    static std::string_view modelJSON();
+    // Over a store file at `path` (the application's store unless another is given).
+    static std::shared_ptr<DatabaseMenuRepository> open(const std::string& path, sdk::Error* error = nullptr);
+    explicit DatabaseMenuRepository(std::shared_ptr<sdk::ManagedObjectContext> context);
+
+    std::optional<ZVMenu> menu(VizCommon::Country country) const override;
+    bool replace(const ZVMenu& menu) override;
+    void deleteAll() override;
+    // Whether a menu is cached for the stored country.
+    bool hasMenu() const;
+
+private:
+    std::shared_ptr<sdk::PersistentContainer> container_;
+    std::shared_ptr<sdk::ManagedObjectContext> context_;
+};
+
+class MenuRepository {
+public:
+    virtual ~MenuRepository() = default;
+    virtual void getMenu(std::function<void(Result<ZVMenu>)> completion) = 0;
+    virtual bool hasMenu() = 0;
+};
+
+// What the repository asks for the menu items of the signed-in user (the service client of
+// the REST area); without a signed-in user it answers nothing.
+class ZVMenuService {
+public:
+    virtual ~ZVMenuService() = default;
+    virtual void fetchMenu(std::function<void(Result<std::vector<ZVMenuItemResponse>>)> completion) = 0;
+};
+
+class GraphQLMenuRepository final : public MenuRepository, public std::enable_shared_from_this<GraphQLMenuRepository> {
+public:
+    GraphQLMenuRepository(std::shared_ptr<ZVMenuService> service, std::shared_ptr<ZVMenuStore> databaseMenuRepository);
+    // A fetched menu replaces the cached one of its country; a failed fetch keeps the cached
+    // menu (the logout-only menu only when none is cached) and reports the error.
+    void getMenu(std::function<void(Result<ZVMenu>)> completion) override;
+    bool hasMenu() override;
+
+private:
+    std::shared_ptr<ZVMenuService> service_;
+    std::shared_ptr<ZVMenuStore> databaseMenuRepository_;
+};
+
+}  // namespace Zadovov

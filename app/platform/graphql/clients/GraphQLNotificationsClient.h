@@ -1,0 +1,60 @@
+// GraphQLNotificationsClient.h — one page of the notification inbox with its unread count, and
+// marking the inbox as read.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <sdk/foundation/Date.h>
+#include <sdk/foundation/PropertyValue.h>
+
+#include "platform/graphql/clients/GraphQLProtocol.h"
+
+namespace Zadovov {
+
+// One inbox notification, built from a record of the answer.
+struct ZVNotification {
+    std::string key;  // a fresh identifier
+    std::string body;
+    nlohmann::json data = nlohmann::json::object();
+    bool didUserRead = false;
+    sdk::Date date;
+    std::string type;
+
+    // "body", "data", "didUserRead" and "timestamp" (seconds since 1970) of the record; the
+    // type is the "type" text inside "data".
+    static ZVNotification fromRecord(const nlohmann::json& record);
+};
+
+// What a list screen hands its requests: the custom properties of its request filter
+// ("userCode" text, "number" text, "page" and "pageSize" integers).
+struct ZVRequestFilter {
+    std::map<std::string, sdk::PropertyValue> customProperties;
+    std::optional<std::string> text(const std::string& key) const;
+    std::optional<int64_t> integer(const std::string& key) const;
+};
+
+using ZVNotificationsPage = std::pair<int64_t, std::vector<ZVNotification>>;
+
+class GraphQLNotificationsClientProtocol : public virtual GraphQLProtocol {
+public:
+    virtual void fetchNotifications(const ZVRequestFilter& requestFilter,
+                                    std::function<void(Result<ZVNotificationsPage>)> completion) = 0;
+    virtual void readNotifications(const std::string& userId) = 0;
+};
+
+class GraphQLNotificationsClient final : public GraphQLClientBase, public GraphQLNotificationsClientProtocol {
+public:
+    using GraphQLClientBase::GraphQLClientBase;
+    // A page whose list is missing or malformed holds no notification.
+    void fetchNotifications(const ZVRequestFilter& requestFilter,
+                            std::function<void(Result<ZVNotificationsPage>)> completion) override;
+    void readNotifications(const std::string& userId) override;
+};
+
+}  // namespace Zadovov

@@ -1,0 +1,101 @@
+// GraphQLIndicatorClientTest.cpp — indicators, their composition and co-responsibles, and the
+// co-responsible headers that travel with that request alone.
+#include "GraphQLClientTestSupport.h"
+
+#include "platform/graphql/clients/GraphQLIndicatorClient.h"
+
+namespace Zadovov::test {
+namespace {
+
+using nlohmann::json;
+using Kpis = std::vector<IndicatorQL>;
+
+class GraphQLIndicatorClientTest : public GraphQLClientTest {};
+
+json kpi(json changes) {
+    json k{{"__typename", "Kpi"}, {"id", "1"}, {"name", "Ventas"}, {"source", "1"}, {"cycle", 202405}, {"currentValue", 7.5}};
+    for (auto& [key, value] : changes.items()) {
+        if (value.is_null()) k.erase(key); else k[key] = value;
+    }
+    return k;
+}
+
+TEST_F(GraphQLIndicatorClientTest, OnlyTheFirstListIsReadAndEachKpiKeepsItsDefaults) {
+    GraphQLIndicatorClient client(shared());
+    auto fixture = await<Kpis>([&](auto done) { client.fetchKpis("1001", "1", 202405, std::nullopt, done); });
+    ASSERT_TRUE(fixture.isSuccess());
+    EXPECT_EQ(fixture.successValue()->size(), 2u);
+    EXPECT_EQ((*fixture.successValue())[0].valueType, ValueType::other);  // "NUMBER"
+    EXPECT_EQ(sentVariables(gateway.last()->variables),
+              (json{{"userId", {"1001"}}, {"kpiCodes", json::array()}, {"depth", "1"},
+                    {"cycleRange", {{"initial", 202405}, {"final", 202405}}}}));
+
+    gateway.answer("GetKpis", dataAnswer({{"kpis", {{kpi({{"valueType", "percent"}}), nullptr,
+                                                     kpi({{"valueType", "PERCENT"}, {"goalValue", 10.0}, {"hasDetail", true}}),
+                                                     kpi({{"cycleList", {"1", nullptr}}, {"hasDetail", true}})},
+                                                    {kpi({})}}}}));
+    auto mapped = await<Kpis>([&](auto done) { client.fetchKpis("1", "2", 1, Structure(7), done); });
+    ASSERT_TRUE(mapped.isSuccess());
+    const auto& k = *mapped.successValue();
+    ASSERT_EQ(k.size(), 3u);
+    EXPECT_EQ(k[0].valueType, ValueType::percent);
+    EXPECT_FALSE(k[0].goalValue);
+    EXPECT_EQ(k[0].cellHeight(), 170);
+    EXPECT_EQ(k[1].valueType, ValueType::other);
+    EXPECT_EQ(k[1].cellHeight(), 278);
+    EXPECT_EQ(k[2].cellHeight(), 260);
+    EXPECT_EQ(gateway.last()->variables["structure"], (json{{"code", 7}}));
+
+    gateway.answer("GetKpis", dataAnswer({{"kpis", {nullptr, {kpi({})}}}}));
+    EXPECT_TRUE(await<Kpis>([&](auto done) { client.fetchKpis("1", "3", 1, std::nullopt, done); }).successValue()->empty());
+    gateway.answer("GetKpis", dataAnswer({{"kpis", json::array()}}));
+    EXPECT_EQ(*await<Kpis>([&](auto done) { client.fetchKpis("1", "4", 1, std::nullopt, done); }).errorMessage(), "none|error_generic");
+    gateway.answer("GetKpis", serverErrorAnswer());
+    EXPECT_FALSE(await<Kpis>([&](auto done) { client.fetchKpis("1", "5", 1, std::nullopt, done); }).isSuccess());
+    EXPECT_EQ(reports().back().domain, "GraphQL-UserLogin");
+    EXPECT_EQ(reports().back().userInfo["structure"], "");
+}
+
+TEST_F(GraphQLIndicatorClientTest, CoresponsibleHeadersGoWithThatRequestAloneAndKeepTheCache) {
+    shared()->setDefaultHeader("token-1", "Authorization");
+    GraphQLIndicatorClient client(shared());
+    auto kpis = [&] { return await<Kpis>([&](auto done) { client.fetchKpis("1", "1", 1, std::nullopt, done); }); };
+    kpis();  // cached from now on
+
+    auto people = await<std::vector<ZVCoResponsible>>([&](auto done) { client.fetchCoresponsible(1234567, done); });
+    ASSERT_TRUE(people.isSuccess());
+    EXPECT_EQ(people.successValue()->front(), (ZVCoResponsible{1234567, "Ana Pérez", 321, 2}));
+    const auto sent = gateway.requests("coresponsible").back();
+    EXPECT_EQ(sent.variables, (json{{"personCode", "1234567"}}));
+    EXPECT_EQ(sent.http.header("business-model-id"), "1");
+    EXPECT_EQ(sent.http.header("company"), "1");
+    EXPECT_EQ(sent.http.header("Authorization"), "token-1");
+
+    auto concrete = std::dynamic_pointer_cast<VizGraphQLClient::VizGraphQLClient>(shared());
+    EXPECT_FALSE(concrete->headers().count("business-model-id"));
+    EXPECT_FALSE(concrete->headers().count("company"));
+    kpis();
+    EXPECT_EQ(gateway.requests("GetKpis").size(), 1u);  // the shared cache survived
+
+    gateway.answer("coresponsible", serverErrorAnswer());
+    EXPECT_FALSE(await<std::vector<ZVCoResponsible>>([&](auto done) { client.fetchCoresponsible(5, done); }).isSuccess());
+    EXPECT_EQ(reports().back().domain, "GraphQL-Coresponsible");
+    EXPECT_EQ(reports().back().userInfo["personCode"], 5);
+}
+
+TEST_F(GraphQLIndicatorClientTest, CompositionUsersTakeOnlyValuesOfTheirKind) {
+    GraphQLIndicatorClient client(shared());
+    auto fixture = await<ZVKpiComposition>([&](auto done) { client.fetchKpiComposition("1", "321", std::nullopt, 202405, done); });
+    EXPECT_EQ(fixture.successValue()->users.size(), 2u);
+    EXPECT_EQ(sentVariables(gateway.last()->variables), (json{{"id", {"1"}}, {"structureCode", {"321"}}, {"cycle", 202405}}));
+    gateway.answer("kpiComposition", dataAnswer({{"kpiComposition", {{"__typename", "KpiComposition"}, {"id", "9"}, {"name", nullptr},
+                                                                    {"users", {nullptr, {{"__typename", "UserKpiComposition"}, {"id", 4}, {"name", "B"}}}}}}}));
+    auto mapped = await<ZVKpiComposition>([&](auto done) { client.fetchKpiComposition("2", "321", 1, 1, done); });
+    EXPECT_EQ(*mapped.successValue(), (ZVKpiComposition{"9", "", {{0, ""}, {4, "B"}}}));
+    gateway.answer("kpiComposition", errorsOnlyAnswer());
+    EXPECT_EQ(*await<ZVKpiComposition>([&](auto done) { client.fetchKpiComposition("3", "1", 1, 1, done); }).errorMessage(),
+              "none|error_generic");
+}
+
+}  // namespace
+}  // namespace Zadovov::test
