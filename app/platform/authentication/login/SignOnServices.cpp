@@ -11,6 +11,7 @@
 #include <sdk/graphql/GraphQLClientError.h>
 #include <sdk/net/URL.h>
 
+#include "platform/authentication/login/LoginAnalytics.h"
 #include "platform/graphql/catalogue/AppStartupOperation.h"
 #include "platform/graphql/catalogue/LoginLogoutOperations.h"
 #include "platform/graphql/clients/GraphQLUserSessionManager.h"
@@ -254,8 +255,19 @@ bool SSOConfig::isSSOEnabled(std::optional<Country> country) const {
 // --- Exchanges ------------------------------------------------------------------------------
 
 std::string LoginFailure::localizedDescription() const {
-    if (const auto* e = std::get_if<NetworkError>(&error)) return e->localizedDescription();
-    return std::get<sdk::graphql::GraphQLError>(error).message;
+    const auto* e = std::get_if<NetworkError>(&error);
+    if (!e) return std::get<sdk::graphql::GraphQLError>(error).message;
+    struct Key {
+        std::string_view operator()(const NetworkError::InvalidURL&) const { return {}; }
+        std::string_view operator()(const NetworkError::MissingInformation&) const { return "error_missing"; }
+        std::string_view operator()(const NetworkError::InvalidGrant&) const { return "login_invalid_user"; }
+        std::string_view operator()(const NetworkError::Serialization&) const { return "login_conection_error.description"; }
+        std::string_view operator()(const NetworkError::Generic&) const { return "error_generic"; }
+        std::string_view operator()(const NetworkError::MissingAuthorization&) const { return "error_not_authorized"; }
+    };
+    const auto key = std::visit(Key{}, e->value);
+    if (key.empty()) return e->localizedDescription();
+    return authText(key);
 }
 
 SignOnServiceBase::SignOnServiceBase(std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client,
