@@ -196,17 +196,22 @@ TEST(ZVModelMapping, NumbersKeepTheirKind) {
 }
 
 TEST(ZVModelMapping, VeryDeepAnswersNeitherOverflowNorLoseTheTop) {
-    std::string text;
-    constexpr int depth = 5000;
-    for (int i = 0; i < depth; ++i) text += R"({"code":1,"leader":)";
-    text += "{}";
-    for (int i = 0; i < depth; ++i) text += "}";
-    auto leader = ZVModelMapper::object<ZVDolmModelLeader>(text);
+    auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += R"({"code":1,"leader":)";
+        text += "{}";
+        for (int i = 0; i < depth; ++i) text += "}";
+        return text;
+    };
+    // Within the parser's nesting limit the chain is read down to the record depth, top first.
+    auto leader = ZVModelMapper::object<ZVDolmModelLeader>(nested(120));
     ASSERT_TRUE(leader);
     EXPECT_EQ(leader.value().code, 1);
     int length = 0;
     for (const ZVDolmModelLeader* l = &leader.value(); l; l = l->leader.get()) ++length;
     EXPECT_LE(length, kZVMaximumRecordDepth + 1);
+    // Deeper than any answer the back end sends: a decoding error, never a stack overflow.
+    EXPECT_FALSE(ZVModelMapper::object<ZVDolmModelLeader>(nested(5000)));
 }
 
 TEST(ZVModelMapping, ReleasingALongChainOfLeadersDoesNotRecurse) {
