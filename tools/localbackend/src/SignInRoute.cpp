@@ -90,6 +90,9 @@ public:
         tokens_[token] = userId;
         return token;
     }
+    bool isRefused(const std::string& token) const {
+        return contains(accounts_.value("refusedTokens", Json::array()), token);
+    }
     // The user a token belongs to; nothing for an unknown or refused token.
     std::optional<std::string> userOf(const std::string& token) {
         if (contains(accounts_.value("refusedTokens", Json::array()), token)) return std::nullopt;
@@ -179,11 +182,14 @@ bool answerSignIn(SignInState& state, const Json& request, const httplib::Reques
         return true;
     }
     if (name == "AppStartup" || name == "GetUserLogin" || name == "AccessKey" || name == "Password") {
-        auto caller = state.userOf(authorization);
-        if (!caller) {
+        // Only sessions this route opened are answered here (a refused token is turned away);
+        // any other request gets the gateway's fixture.
+        if (state.isRefused(authorization)) {
             unauthorised();
             return true;
         }
+        auto caller = state.userOf(authorization);
+        if (!caller) return false;
         if (name == "AccessKey") {
             Json key = {{"__typename", "AccessKey"}, {"accessKey", state.issue(*caller, "key")},
                         {"expiresIn", "2099-12-31T23:59:00.000+0000"}};

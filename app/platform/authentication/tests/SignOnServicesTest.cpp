@@ -10,6 +10,8 @@
 #include "platform/authentication/login/LoginWebService.h"
 #include "platform/authentication/login/SignOnServices.h"
 #include "platform/authentication/session/LoginPersistenceManager.h"
+#include "platform/graphql/catalogue/AccessKeyCycleCalendarOperations.h"
+#include <sdk/graphql/GraphQLClientError.h>
 
 namespace Zadovov::test {
 namespace {
@@ -177,6 +179,23 @@ TEST_F(SignOnServicesTest, CodeAndGlobalSignOnExchanges) {
     ASSERT_FALSE(unknown.isSuccess());
     EXPECT_EQ(stored("accessToken"), std::nullopt);
     EXPECT_EQ(header("X-Ags-Token"), std::nullopt);
+}
+
+TEST_F(SignOnServicesTest, TheBackEndRefusesAnExpiredTokenAndServesAFreshOne) {
+    auto service = std::make_shared<LoginService>();
+    ASSERT_TRUE(await([&](auto done) { service->login(kDemoLogin, kDemoPassword, done); }).isSuccess());
+    auto accessKey = [&] {
+        std::optional<bool> refused;
+        client()->perform(AccessKeyMutation(), [&](auto result) {
+            const auto* error = result.errorValue();
+            refused = error && error->domain == sdk::graphql::httpErrorDomain && error->code == 401;
+        });
+        EXPECT_TRUE(waitFor([&] { return refused.has_value(); }));
+        return refused.value_or(false);
+    };
+    EXPECT_FALSE(accessKey());
+    client()->setDefaultHeader("expired-access-token", "Authorization");
+    EXPECT_TRUE(accessKey());
 }
 
 TEST_F(SignOnServicesTest, IdentityServerExchangeStoresWhatTheIntrospectionNames) {
