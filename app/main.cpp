@@ -11,6 +11,7 @@
 #include <sdk/journey/Journey.h>
 #include <sdk/ui/Application.h>
 
+#include "platform/authentication/login/LoginCoordinator.h"
 #include "platform/graphql/clients/GraphQLUserClient.h"
 #include "platform/shell/AppDelegate.h"
 #include "platform/shell/ZQLoadingCondition.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     const std::string principal(Zadovov::ZVPrincipalDelegate::className);
     sdk::Application::registerDelegateClass(principal, [] {
         Zadovov::ZVLaunchHooks hooks;
+        hooks.loginFlowFactory = Zadovov::makeLoginFlowFactory();
         hooks.configureHomeBarEnvironment = [](Zadovov::ZVFrameworkEnvironment environment) {
             using E = Zadovov::ZVFrameworkEnvironment;
             Hovera::VizHome::shared().configure(environment == E::prd   ? Hovera::Environment::prd
