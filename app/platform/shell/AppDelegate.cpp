@@ -16,6 +16,7 @@
 #include <sdk/ui/Window.h>
 #include <sdk/system/AudioSession.h>
 #include <sdk/system/UserNotificationCenter.h>
+#include <Metrivo/MetrivoConstants.h>
 #include <VizCommon/VizAnalyticsManager.h>
 #include <VizPushNotification/VizPushNotification.h>
 #include <VizPushNotification/VizPushNotificationParametersBuilder.h>
@@ -161,6 +162,7 @@ void AppDelegate::configureServices() {
     VizCommon::VizConfigWrapper::shared().setProvider(
         std::make_shared<RemoteConfigServiceProvider>(std::make_shared<SdkRemoteConfig>()));
     step("remoteConfigProvider");
+    sdk::push::Messaging::shared().setDelegate(std::weak_ptr<sdk::push::MessagingDelegate>(weak_from_this()));
     if (auto url = infoString(InfoKeys::documentDatabaseURL); url && !url->empty()) {
         sdk::docdb::Firestore::firestore().configure(*url);
     }
@@ -233,16 +235,51 @@ void AppDelegate::handleLogin() {
     config.isUserLogged = true;
     config.setAnalyticsCountry();
     config.setAnalyticsProfile();
+    if (hooks_.recordPushToken) hooks_.recordPushToken(true);
     auto& defaults = sdk::UserDefaults::standard();
     defaults.set(sdk::PropertyValue(sdk::Date::now()), PreferenceKeys::loginTime);
     defaults.set(sdk::PropertyValue(true), PreferenceKeys::shouldVerifyAppVersion);
     if (!config.didFetchRemoteConfigInfo) config.fetchRemoteConfig();
 }
 
-void AppDelegate::handleLogout() { ZVConfig::shared().isUserLogged = false; }
+void AppDelegate::handleLogout() {
+    ZVConfig::shared().isUserLogged = false;
+    VizCommon::VizAnalyticsManager::shared().clearUserDimensions();
+    if (hooks_.recordPushToken) hooks_.recordPushToken(false);
+}
+
+void AppDelegate::messagingDidReceiveRegistrationToken(sdk::push::Messaging& messaging, const std::optional<std::string>& token) {
+    if (hooks_.setPushToken) hooks_.setPushToken(token);
+    if (hooks_.recordPushToken) hooks_.recordPushToken(true);
+    if (remoteConfigUpdate) messaging.subscribe(remoteConfigUpdate->updateTopic());  // the result is not needed
+}
+
+void AppDelegate::didRegisterForRemoteNotifications(sdk::Application&, const std::vector<std::uint8_t>& deviceToken) {
+    VizPushNotification::VizPushNotification::shared().subscribe(deviceToken);
+    if (hooks_.registerDeviceToken) hooks_.registerDeviceToken(deviceToken);
+    if (hooks_.sendPushEnabledEvent) hooks_.sendPushEnabledEvent();
+    sdk::push::Messaging::shared().setAPNSToken(deviceToken);
+}
+
+void AppDelegate::didFailToRegisterForRemoteNotifications(sdk::Application&, const sdk::Error&) {
+    // The service reports the disabled state itself.
+    if (hooks_.sendPushEnabledEvent) hooks_.sendPushEnabledEvent();
+}
 
 void AppDelegate::didReceiveRemoteNotification(sdk::Application&, const nlohmann::json& userInfo,
                                                std::function<void(int)> completion) {
+    if (const auto& metrivo = ZVConfig::shared().metrivoManager()) {
+        using Metrivo::MetrivoParamsKeysConstants;
+        namespace keys = Metrivo::metrivoParamsKeysConstants;
+        auto key = [](MetrivoParamsKeysConstants k) { return std::string(keys::rawValue(k)); };
+        metrivo->track(std::string(Metrivo::metrivoEventsConstants::event(Metrivo::MetrivoEventsConstants::viewContent)),
+                       {{key(MetrivoParamsKeysConstants::contentType), std::string("push")},
+                        {key(MetrivoParamsKeysConstants::category), std::string("push")},
+                        {key(MetrivoParamsKeysConstants::action), std::string("view")},
+                        {key(MetrivoParamsKeysConstants::label), std::string("null")},
+                        {key(MetrivoParamsKeysConstants::impersonated),
+                         std::string(sharedService()->isImpersonated() ? "true" : "false")}});
+    }
     if (remoteConfigUpdate && userInfo.is_object() && userInfo.contains(remoteConfigUpdate->configState())) {
         remoteConfigUpdate->setStale(true);
         if (completion) completion(0);  // new data

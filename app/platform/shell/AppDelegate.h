@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <sdk/foundation/NotificationCenter.h>
+#include <sdk/push/Messaging.h>
 #include <sdk/ui/Application.h>
 
 #include "platform/shell/AppEnvironment.h"
@@ -44,11 +45,21 @@ struct ZVLaunchHooks {
     // The side menu's environment and the data-deletion framework.
     std::function<void()> configureMenuEnvironment;
     std::function<void()> configureDataDeletion;
+    // The push controller: the current push token (may be none) and its record as active or
+    // inactive for the stored user.
+    std::function<void(const std::optional<std::string>&)> setPushToken;
+    std::function<void(bool active)> recordPushToken;
+    // The principal marketing-push service: the device token's registration, and its
+    // push-enabled event (also after a failed registration).
+    std::function<void(const std::vector<std::uint8_t>&)> registerDeviceToken;
+    std::function<void()> sendPushEnabledEvent;
     // Further set-up steps of the areas, run in order just before the root coordinator starts.
     std::vector<std::function<void()>> configureServices;
 };
 
-class AppDelegate final : public sdk::ApplicationDelegate, public std::enable_shared_from_this<AppDelegate> {
+class AppDelegate final : public sdk::ApplicationDelegate,
+                          public sdk::push::MessagingDelegate,
+                          public std::enable_shared_from_this<AppDelegate> {
 public:
     static constexpr int landscapeMask = 24;
     static constexpr int allOrientationsMask = 30;
@@ -64,6 +75,9 @@ public:
     bool continueUserActivity(sdk::Application&, const sdk::UserActivity& activity) override;
     void didReceiveRemoteNotification(sdk::Application&, const nlohmann::json& userInfo,
                                       std::function<void(int)> completion) override;
+    void didRegisterForRemoteNotifications(sdk::Application&, const std::vector<std::uint8_t>& deviceToken) override;
+    void didFailToRegisterForRemoteNotifications(sdk::Application&, const sdk::Error& error) override;
+    void messagingDidReceiveRegistrationToken(sdk::push::Messaging& messaging, const std::optional<std::string>& token) override;
     int supportedInterfaceOrientations() const;
 
     void handleLogin();

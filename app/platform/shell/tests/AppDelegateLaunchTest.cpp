@@ -2,7 +2,9 @@
 // hooks at their places, hit analytics, the audio session, and the splash it ends on.
 #include <gtest/gtest.h>
 
+#include <sdk/analytics/EventAnalytics.h>
 #include <sdk/analytics/HitTracker.h>
+#include <sdk/push/Messaging.h>
 #include <sdk/system/AudioSession.h>
 #include <sdk/system/UserNotificationCenter.h>
 #include <sdk/ui/Application.h>
@@ -10,6 +12,7 @@
 
 #include "ShellTestSupport.h"
 #include "platform/shell/AppDelegate.h"
+#include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVRouter.h"
 
 namespace Zadovov {
@@ -87,6 +90,45 @@ TEST_F(LaunchFixture, ARefusedAudioSessionAndAMissingTrackingIdentifierDoNotStop
     EXPECT_EQ(sdk::AudioSession::sharedInstance().settingsApplied(), 0);
     EXPECT_EQ(delegate->launchSteps().back(), "coordinator");
     EXPECT_NE(delegate->rootCoordinator, nullptr);
+}
+
+TEST(AppDelegatePush, TokensReachTheWrapperTheServiceAndTheMessagingClientInOrder) {
+    sdk::push::Messaging::shared().resetForTesting();
+    std::vector<std::string> calls;
+    ZVLaunchHooks hooks;
+    hooks.setPushToken = [&](const std::optional<std::string>& t) { calls.push_back("token " + t.value_or("<none>")); };
+    hooks.recordPushToken = [&](bool active) { calls.push_back(active ? "active" : "inactive"); };
+    hooks.registerDeviceToken = [&](const std::vector<std::uint8_t>& t) { calls.push_back("register " + std::to_string(t.size())); };
+    hooks.sendPushEnabledEvent = [&] { calls.push_back("enabled event"); };
+    auto delegate = std::make_shared<AppDelegate>(std::move(hooks));
+    auto& app = sdk::Application::shared();
+    const std::vector<std::uint8_t> token{1, 2, 3};
+    delegate->didRegisterForRemoteNotifications(app, token);
+    EXPECT_EQ(sdk::push::Messaging::shared().apnsToken(), token);
+    delegate->didFailToRegisterForRemoteNotifications(app, sdk::Error{"push", 3, "denied", {}});
+    delegate->messagingDidReceiveRegistrationToken(sdk::push::Messaging::shared(), std::string("fcm-1"));
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(sdk::push::Messaging::shared().subscribedTopics().count("ZODOD_PUSH_RC"));
+    ZVConfig::shared().didFetchRemoteConfigInfo = true;
+    delegate->handleLogin();
+    delegate->handleLogout();
+    EXPECT_EQ(calls, (std::vector<std::string>{"register 3", "enabled event", "enabled event", "token fcm-1", "active",
+                                               "active", "inactive"}));
+}
+
+TEST(AppDelegatePush, EveryPushIsRecordedAsViewedBeforeItIsHandled) {
+    sdk::analytics::EventAnalytics::shared().resetForTesting();
+    auto delegate = std::make_shared<AppDelegate>();
+    int completions = 0;
+    delegate->didReceiveRemoteNotification(sdk::Application::shared(), nlohmann::json{{"CONFIG_STATE", 1}},
+                                           [&](int) { ++completions; });
+    EXPECT_EQ(completions, 1);
+    auto events = sdk::analytics::EventAnalytics::shared().events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, "view_content");
+    EXPECT_EQ(events[0].parameters.at("content_type"), sdk::PropertyValue("push"));
+    EXPECT_EQ(events[0].parameters.at("label"), sdk::PropertyValue("null"));
+    EXPECT_EQ(events[0].parameters.at("impersonated"), sdk::PropertyValue("false"));
 }
 
 }  // namespace
