@@ -3,6 +3,8 @@
 // content searches from the master reference, training and the system token.
 #include "RestTestSupport.h"
 
+#include <VizGraphQLClient/VizGraphQLClient.h>
+
 #include "LocalBackend.h"
 
 namespace Zadovov {
@@ -153,6 +155,57 @@ TEST_F(ZVLocalBackendTest, ContentTrainingAndSystemToken) {
     ASSERT_TRUE(client->requestDolmToken([&](auto) { done = true; }));
     ASSERT_TRUE(waitFor([&] { return done.load(); }));
     EXPECT_EQ(storage->string(K::systemTokenDolm), "local-system-token");
+}
+
+TEST_F(ZVLocalBackendTest, TheGraphQLGatewaySignsInRefreshesAndLoadsTheUser) {
+    auto graphQL = VizGraphQLClient::VizGraphQLClient::makeForTesting();
+    graphQL->setup(base + "/graphql");
+    VizGraphQLClient::VizGraphQLClient::setShared(graphQL);
+    ZVServiceClient::Dependencies d;
+    d.storage = storage;
+    d.environment = localEnvironment();
+    auto real = ZVServiceClient::make(std::move(d));
+
+    storage->save(sdk::PropertyValue("123456"), K::userName);
+    storage->save(sdk::PropertyValue("demo-password"), K::password);
+    std::atomic<bool> done{false};
+    std::optional<ZVDolmModelToken> token;
+    real->renewToken([&](auto t, auto) {
+        token = t;
+        done = true;
+    });
+    ASSERT_TRUE(waitFor([&] { return done.load(); }));
+    ASSERT_TRUE(token);
+    EXPECT_EQ(storage->string(K::accessToken), "local-access-token");
+    EXPECT_EQ(storage->string(K::userName), "123456");
+
+    ZVUser stored;
+    stored.code = 123456;
+    stored.isVaskCountryApiBackend = true;
+    real->setCurrentUser(stored);
+    storage->save(sdk::PropertyValue("local-refresh-token"), K::refreshToken);
+    done = false;
+    token.reset();
+    real->refreshSession([&](auto t, auto) {
+        token = t;
+        done = true;
+    });
+    ASSERT_TRUE(waitFor([&] { return done.load(); }));
+    ASSERT_TRUE(token);
+    EXPECT_EQ(token->refreshToken, "local-refresh-token");
+
+    done = false;
+    std::optional<ZVNetworkError> error;
+    real->fetchUserLogin([&](auto e) {
+        error = e;
+        done = true;
+    });
+    ASSERT_TRUE(waitFor([&] { return done.load(); }));
+    EXPECT_FALSE(error);
+    auto user = real->storedUser();
+    ASSERT_TRUE(user);
+    EXPECT_NE(user->code, 0);
+    VizGraphQLClient::VizGraphQLClient::setShared(nullptr);
 }
 
 }  // namespace
