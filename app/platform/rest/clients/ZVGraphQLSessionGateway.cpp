@@ -27,7 +27,9 @@ ZVLoginResult answerOf(const Result<T>& result) {
 }
 }  // namespace
 
-ZVGraphQLSessionGateway::ZVGraphQLSessionGateway(std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client) {
+ZVGraphQLSessionGateway::ZVGraphQLSessionGateway(std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client,
+                                                 UserBuilder makeUser)
+    : makeUser_(std::move(makeUser)) {
     if (!client) client = VizGraphQLClient::VizGraphQLClient::shared();
     login_ = std::make_shared<GraphQLLoginClient>(client);
     refresh_ = std::make_shared<GraphQLRefreshToken>(client);
@@ -67,10 +69,11 @@ void ZVGraphQLSessionGateway::refreshTokenCognito(const std::string& token, Logi
 
 void ZVGraphQLSessionGateway::fetchUserLogin(const std::string& id,
                                              std::function<void(sdk::Result<ZVUser, std::string>)> completion) {
-    user_->fetchUserLogin(id, [completion](Result<User> r) {
+    user_->fetchUserLogin(id, [completion, makeUser = makeUser_](Result<User> r) {
         if (!completion) return;
         if (const auto* failure = r.errorMessage()) return completion(sdk::failure(*failure));
-        completion(*ZVUser::fromGraphQLUser(*r.successValue()));
+        if (!makeUser) return completion(sdk::failure(std::string("Couldn't map User to ZVUser")));
+        completion(makeUser(*r.successValue()));
     });
 }
 

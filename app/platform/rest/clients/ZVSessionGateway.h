@@ -55,9 +55,13 @@ public:
 };
 
 // The gateway over the application's GraphQL clients (the shared GraphQL client unless given).
+// The user record of a GraphQL user is made by `makeUser`, which the sign-in area supplies;
+// without it the user cannot be loaded ("Couldn't map User to ZVUser").
 class ZVGraphQLSessionGateway final : public ZVSessionGateway {
 public:
-    explicit ZVGraphQLSessionGateway(std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client = nullptr);
+    using UserBuilder = std::function<ZVUser(const User&)>;
+    explicit ZVGraphQLSessionGateway(std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client = nullptr,
+                                     UserBuilder makeUser = nullptr);
     void login(const std::optional<ZVModelTokenRequest>& request, LoginCompletion completion) override;
     void loginSSO(const ZVModelTokenRequest& request, LoginCompletion completion) override;
     void loginReportingNetworkErrors(const std::optional<ZVModelTokenRequest>& request, LoginCompletion completion) override;
@@ -73,6 +77,7 @@ private:
     std::shared_ptr<GraphQLGlobalAuthRefreshToken> cognito_;
     std::shared_ptr<GraphQLUserClient> user_;
     std::shared_ptr<GraphQLMenuClient> menu_;
+    UserBuilder makeUser_;
 };
 
 // The chat service.

@@ -21,7 +21,7 @@ protected:
         base = backend->baseURL();
         RestClientTest::SetUp();
         setEnvironment("PRD", {{"SSO_LOGIN_URL", base + "/"},
-                               {"VASK_CLIENT_SECRET", "local-client-secret"},
+                               {"VASK_CLIENT_SECRET", "local-identity-secret"},
                                {"DOLM_TOKEN_URL", base + "/api/token"},
                                {"DOLM_CLIENT_SECRET", "local-dolm-secret"},
                                {"DOLM_SYSTEM_USER", "sys"},
@@ -89,11 +89,11 @@ TEST_F(ZVLocalBackendTest, SingleSignOnExchangeAgainstTheIdentityServer) {
         void onAuthenticationFailed(const std::string&) override { ++calls; }
     };
     auto vm = std::make_shared<ViewModel>();
-    client->exchangeCodeForToken(std::string("local-authorization-code"), std::string("zadovov://sso"), vm);
+    client->exchangeCodeForToken(std::string("demo-code"), std::string("zadovov://sso"), vm);
     ASSERT_TRUE(waitFor([&] { return vm->calls.load() > 0; }));
     EXPECT_FALSE(vm->error);
-    EXPECT_EQ(storage->string(K::userName), "123456");
-    EXPECT_EQ(storage->string(K::refreshToken), "local-refresh-token");
+    EXPECT_EQ(storage->string(K::userName), "1001");
+    EXPECT_EQ(storage->string(K::refreshToken).value_or("").rfind("refresh-1001-", 0), 0u);
 
     auto refused = std::make_shared<ViewModel>();
     client->exchangeCodeForToken(std::string("stale-code"), std::nullopt, refused);
@@ -164,10 +164,16 @@ TEST_F(ZVLocalBackendTest, TheGraphQLGatewaySignsInRefreshesAndLoadsTheUser) {
     ZVServiceClient::Dependencies d;
     d.storage = storage;
     d.environment = localEnvironment();
+    d.gateway = std::make_shared<ZVGraphQLSessionGateway>(graphQL, [](const User& u) {
+        ZVUser user;
+        user.code = zvDecimalInteger(u.id).value_or(0);
+        user.name = u.name;
+        return user;
+    });
     auto real = ZVServiceClient::make(std::move(d));
 
-    storage->save(sdk::PropertyValue("123456"), K::userName);
-    storage->save(sdk::PropertyValue("demo-password"), K::password);
+    storage->save(sdk::PropertyValue("demo"), K::userName);
+    storage->save(sdk::PropertyValue("Demo2024!"), K::password);
     std::atomic<bool> done{false};
     std::optional<ZVDolmModelToken> token;
     real->renewToken([&](auto t, auto) {
@@ -176,8 +182,19 @@ TEST_F(ZVLocalBackendTest, TheGraphQLGatewaySignsInRefreshesAndLoadsTheUser) {
     });
     ASSERT_TRUE(waitFor([&] { return done.load(); }));
     ASSERT_TRUE(token);
-    EXPECT_EQ(storage->string(K::accessToken), "local-access-token");
-    EXPECT_EQ(storage->string(K::userName), "123456");
+    EXPECT_EQ(storage->string(K::accessToken).value_or("").rfind("access-1001-", 0), 0u);
+    EXPECT_EQ(storage->string(K::userName), "demo");
+
+    // The session the sign-in side opened is accepted by the commercial back end.
+    std::atomic<bool> calendarsDone{false};
+    ZVCallback<ZVDolmModelCalendarsRequest, std::vector<ZVDolmModelCalendar>> calendars;
+    calendars.onSuccess = [&](const auto&) { calendarsDone = true; };
+    calendars.onFailure = [&](const auto& e) {
+        ADD_FAILURE() << (e ? e->message : std::string("no error"));
+        calendarsDone = true;
+    };
+    real->fetchCalendars(calendars);
+    ASSERT_TRUE(waitFor([&] { return calendarsDone.load(); }));
 
     ZVUser stored;
     stored.code = 123456;
