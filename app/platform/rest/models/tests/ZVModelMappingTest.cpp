@@ -195,18 +195,22 @@ TEST(ZVModelMapping, NumbersKeepTheirKind) {
     EXPECT_EQ(ZVNumber(120).description(), "120");
 }
 
-TEST(ZVModelMapping, VeryDeepAnswersNeitherOverflowNorLoseTheTop) {
+std::string nestedLeaders(int depth) {
     std::string text;
-    constexpr int depth = 5000;
     for (int i = 0; i < depth; ++i) text += R"({"code":1,"leader":)";
     text += "{}";
     for (int i = 0; i < depth; ++i) text += "}";
-    auto leader = ZVModelMapper::object<ZVDolmModelLeader>(text);
+    return text;
+}
+
+TEST(ZVModelMapping, VeryDeepAnswersNeitherOverflowNorLoseTheTop) {
+    auto leader = ZVModelMapper::object<ZVDolmModelLeader>(nestedLeaders(250));
     ASSERT_TRUE(leader);
     EXPECT_EQ(leader.value().code, 1);
     int length = 0;
     for (const ZVDolmModelLeader* l = &leader.value(); l; l = l->leader.get()) ++length;
     EXPECT_LE(length, kZVMaximumRecordDepth + 1);
+    EXPECT_FALSE(ZVModelMapper::object<ZVDolmModelLeader>(nestedLeaders(5000))) << "refused, not followed";
 }
 
 TEST(ZVModelMapping, ReleasingALongChainOfLeadersDoesNotRecurse) {
