@@ -7,12 +7,14 @@
 #include <sdk/journey/Journey.h>
 #include <sdk/ui/Application.h>
 
+#include "platform/authentication/login/LoginCoordinator.h"
 #include "platform/shell/AppDelegate.h"
 
 int main(int argc, char** argv) {
     const std::string principal(Zadovov::ZVPrincipalDelegate::className);
     sdk::Application::registerDelegateClass(principal, [] {
         Zadovov::ZVLaunchHooks hooks;
+        hooks.loginFlowFactory = Zadovov::makeLoginFlowFactory();
         return std::make_shared<Zadovov::ZVPrincipalDelegate>(std::make_shared<Zadovov::AppDelegate>(std::move(hooks)));
     });
     return sdk::journey::ApplicationMainWithJourney(argc, argv, principal);

@@ -156,7 +156,7 @@ void DisclamerViewController::viewDidLoad() {
         },
         sdk::ControlEvent::touchUpInside);
     setTitle(flowText("disclamer.navigation_title"));
-    if (auto nav = navigationController()) nav->navigationBar()->titleColor = sdk::Color::black();
+    if (auto nav = navigationController()) nav->navigationBar()->setTintColor(sdk::Color::black());
     viewModel_->viewDidLoad();
 }
 
@@ -250,7 +250,7 @@ void DeletionFormViewController::viewDidLoad() {
         sdk::ControlEvent::touchUpInside);
     setupHandlers();
     setTitle(flowText("deletionForm.navigation_title"));
-    if (auto nav = navigationController()) nav->navigationBar()->titleColor = sdk::Color::black();
+    if (auto nav = navigationController()) nav->navigationBar()->setTintColor(sdk::Color::black());
 }
 
 void DeletionFormViewController::setupHandlers() {

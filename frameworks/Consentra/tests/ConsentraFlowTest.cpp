@@ -139,3 +139,13 @@ TEST_F(FlowTest, AFilingTheServiceRefusesShowsTheErrorAndCancelEndsTheWholeFlow)
     settle();
     EXPECT_EQ(navigation->topViewController(), returnScreen);
 }
+
+TEST_F(FlowTest, EveryFactoryCallMakesANewSceneFromTheSameRecord) {
+    LgpdDataModel model{LgpdBrand::vivozi, "none", AppId::zadovov, "7", "", "", "CN"};
+    ConsentraFactory factory(navigation, nullptr, model);
+    auto first = factory.deleteUserDataSceneFactory();
+    auto second = factory.deleteUserDataSceneFactory();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(std::dynamic_pointer_cast<DeleteUserDataScene>(first)->lgpdDataModel(),
+              std::dynamic_pointer_cast<DeleteUserDataScene>(second)->lgpdDataModel());
+}

@@ -10,6 +10,15 @@
 
 namespace VizMenu {
 
+Environment environmentFromProperty(const std::optional<std::string>& value, bool developmentBuild,
+                                    const std::string& mockURL) {
+    if (value == "QA") return Environment::dev();
+    if (value == "HML") return Environment::hml();
+    if (value == "PRD") return Environment::prd();
+    if (value == "MOCKS") return Environment::mock(mockURL, "");
+    return developmentBuild ? Environment::dev() : Environment::prd();
+}
+
 VizMenuConfig& VizMenuConfig::shared() {
     static VizMenuConfig* instance = new VizMenuConfig();
     return *instance;

@@ -24,6 +24,15 @@ TEST(MenuConfiguration, StartsOnProductionAndHandsAMockToTheProfileHeader) {
     VizMenuConfig::shared().configure(Environment::prd());
 }
 
+TEST(MenuConfiguration, ThePropertyIsReadAsByTheOtherFrameworks) {
+    EXPECT_EQ(environmentFromProperty("QA", false, "m"), Environment::dev());
+    EXPECT_EQ(environmentFromProperty("HML", false, "m"), Environment::hml());
+    EXPECT_EQ(environmentFromProperty("PRD", true, "m"), Environment::prd());
+    EXPECT_EQ(environmentFromProperty("MOCKS", false, "http://127.0.0.1:8080"), Environment::mock("http://127.0.0.1:8080", ""));
+    EXPECT_EQ(environmentFromProperty(std::nullopt, true, "m"), Environment::dev());
+    EXPECT_EQ(environmentFromProperty("qa", false, "m"), Environment::prd());
+}
+
 TEST(MenuConfiguration, BrandsAndKeyLowerCasing) {
     EXPECT_EQ(brand::fromBrand("VARAVO"), Brand::varavo);
     EXPECT_EQ(brand::fromBrand("nothing"), Brand::zodod);

@@ -317,3 +317,16 @@ TEST_F(ContainerTest, ShortcutGroupsFromTheMenuReachTheStrip) {
     ASSERT_TRUE(shortcuts);
     EXPECT_EQ(shortcuts->numberOfItems(0), 2);
 }
+
+TEST(MenuErrorView, TheButtonRunsTheOperationOncePerTapAndNothingWithoutOne) {
+    auto view = ErrorView::make();
+    EXPECT_EQ(view->label->text(), menuText("error.title"));
+    EXPECT_EQ(view->button->currentTitle(), menuText("error.reload"));
+    EXPECT_TRUE(sdk::finder::tap(view->button));  // no operation: nothing happens
+    int taps = 0;
+    view->didTapTryAgainButton = [&] { ++taps; };
+    sdk::finder::tap(view->button);
+    sdk::finder::tap(view->button);
+    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(view->icon->image().value_or(sdk::Image{}).assetName, "sad");
+}

@@ -208,8 +208,7 @@ std::shared_ptr<sdk::CollectionViewCell> ShortcutsViewController::cellForItemAt(
     return cell;
 }
 
-std::shared_ptr<VizShortcutsProtocol> ShortcutsFactory::create() {
-    // Both variants wire the strip the same way.
+std::shared_ptr<VizShortcutsProtocol> VariantShortcutsFactory::create() {
     auto dataSource = std::make_shared<UserDefaultsDataSource>(sdk::UserDefaults::standard());
     auto repository = std::make_shared<ShortcutsRepository>(dataSource);
     auto analytics = std::make_shared<ShortcutsAnalyticsManager>(analyticsTracker_);
@@ -218,6 +217,13 @@ std::shared_ptr<VizShortcutsProtocol> ShortcutsFactory::create() {
     return std::make_shared<VizShortcuts>(
         screen, [presenter](ShortcutProfileType type) { presenter->reloadShortcuts(type); },
         [presenter](const std::vector<ShortcutGroupModel>& items) { presenter->updateSelectionItems(items); });
+}
+
+std::shared_ptr<VizShortcutsProtocol> ShortcutsFactory::create() {
+    if (type == ShortcutsType::zadovov) {
+        return ZadovovShortcutsFactory(delegate_, group_, shortcutProfileType, analyticsTracker_).create();
+    }
+    return AppZkShortcutsFactory(delegate_, group_, shortcutProfileType, analyticsTracker_).create();
 }
 
 }  // namespace VizShortcuts

@@ -53,6 +53,7 @@ public:
                                                         std::vector<VizShortcuts::ShortcutGroupModel> shortcutGroupModelList) = 0;
 };
 
+// `featureToggle` must outlive the factory (the application passes its shared wrapper).
 class MenuFactory final : public VizMenuFactoryProtocol {
 public:
     MenuFactory(std::shared_ptr<VizMenuDelegate> delegate, VizMenuUserInfo forProfile, MenuType type,

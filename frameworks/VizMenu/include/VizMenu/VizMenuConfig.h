@@ -22,6 +22,13 @@ struct Environment {
     bool operator==(const Environment&) const = default;
 };
 
+// The application's property-list value "ENVIRONMENT" read the same way by every framework:
+// "QA" development, "HML" homologation, "PRD" production, "MOCKS" the local back end at
+// `mockURL` with an empty key. Anything else (missing included) selects development in a
+// development build and production otherwise.
+Environment environmentFromProperty(const std::optional<std::string>& value, bool developmentBuild,
+                                    const std::string& mockURL);
+
 class VizMenuConfig {
 public:
     static VizMenuConfig& shared();

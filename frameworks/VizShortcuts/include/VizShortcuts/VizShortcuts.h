@@ -51,6 +51,33 @@ public:
     virtual std::shared_ptr<VizShortcutsProtocol> create() = 0;
 };
 
+// The strip of one application variant; both variants wire the strip the same way.
+class VariantShortcutsFactory : public ShortcutsFactoryProtocol {
+public:
+    VariantShortcutsFactory(std::shared_ptr<VizShortcutsDelegate> delegate, std::vector<ShortcutGroupModel> group,
+                            ShortcutProfileType shortcutProfileType,
+                            std::shared_ptr<Metrivo::MetrivoTrackerProtocol> analyticsTracker)
+        : shortcutProfileType(shortcutProfileType), delegate_(std::move(delegate)), group_(std::move(group)),
+          analyticsTracker_(std::move(analyticsTracker)) {}
+    std::shared_ptr<VizShortcutsDelegate> delegate() const override { return delegate_; }
+    const std::vector<ShortcutGroupModel>& group() const override { return group_; }
+    std::shared_ptr<VizShortcutsProtocol> create() override;
+    ShortcutProfileType shortcutProfileType;
+
+private:
+    std::shared_ptr<VizShortcutsDelegate> delegate_;
+    std::vector<ShortcutGroupModel> group_;
+    std::shared_ptr<Metrivo::MetrivoTrackerProtocol> analyticsTracker_;
+};
+class AppZkShortcutsFactory final : public VariantShortcutsFactory {
+public:
+    using VariantShortcutsFactory::VariantShortcutsFactory;
+};
+class ZadovovShortcutsFactory final : public VariantShortcutsFactory {
+public:
+    using VariantShortcutsFactory::VariantShortcutsFactory;
+};
+
 class ShortcutsFactory final : public ShortcutsFactoryProtocol {
 public:
     enum class ShortcutsType { appZk, zadovov };

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include <sdk/foundation/JSON.h>
-
 #include "platform/rest/models/ZVBillingModels.h"
 #include "platform/rest/models/ZVBusinessModels.h"
 #include "platform/rest/models/ZVCommercialStructureModels.h"
@@ -197,24 +195,22 @@ TEST(ZVModelMapping, NumbersKeepTheirKind) {
     EXPECT_EQ(ZVNumber(120).description(), "120");
 }
 
+std::string nestedLeaders(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += R"({"code":1,"leader":)";
+    text += "{}";
+    for (int i = 0; i < depth; ++i) text += "}";
+    return text;
+}
+
 TEST(ZVModelMapping, VeryDeepAnswersNeitherOverflowNorLoseTheTop) {
-    auto chain = [](int depth) {
-        std::string text;
-        for (int i = 0; i < depth; ++i) text += R"({"code":1,"leader":)";
-        text += "{}";
-        for (int i = 0; i < depth; ++i) text += "}";
-        return text;
-    };
-    // Deeper than the records kept, within what the JSON parser reads: the top stays.
-    static_assert(kZVMaximumRecordDepth + 50 < static_cast<int>(sdk::json::maxNestingDepth));
-    auto leader = ZVModelMapper::object<ZVDolmModelLeader>(chain(kZVMaximumRecordDepth + 50));
+    auto leader = ZVModelMapper::object<ZVDolmModelLeader>(nestedLeaders(250));
     ASSERT_TRUE(leader);
     EXPECT_EQ(leader.value().code, 1);
     int length = 0;
     for (const ZVDolmModelLeader* l = &leader.value(); l; l = l->leader.get()) ++length;
     EXPECT_LE(length, kZVMaximumRecordDepth + 1);
-    // Deeper than any JSON from outside may nest: a decoding error, not a crash.
-    EXPECT_FALSE(ZVModelMapper::object<ZVDolmModelLeader>(chain(5000)));
+    EXPECT_FALSE(ZVModelMapper::object<ZVDolmModelLeader>(nestedLeaders(5000))) << "refused, not followed";
 }
 
 TEST(ZVModelMapping, ReleasingALongChainOfLeadersDoesNotRecurse) {
