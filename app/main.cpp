@@ -7,6 +7,8 @@
 
 #include <Consentra/ConsentraConfig.h>
 #include <Hovera/VizHome.h>
+#include <Tabulo/NotebookConfiguration.h>
+#include <VizMenu/VizMenuConfig.h>
 #include <VizGraphQLClient/VizGraphQLClient.h>
 #include <sdk/journey/Journey.h>
 #include <sdk/ui/Application.h>
@@ -66,6 +68,19 @@ int main(int argc, char** argv) {
             Hovera::VizHome::shared().configure(environment == E::prd   ? Hovera::Environment::prd
                                                 : environment == E::hml ? Hovera::Environment::hml
                                                                         : Hovera::Environment::dev);
+        };
+        hooks.configureNotebookEnvironment = [](Zadovov::ZVFrameworkEnvironment environment) {
+            using E = Zadovov::ZVFrameworkEnvironment;
+            Tabulo::NotebookConfiguration::shared().configure(environment == E::prd   ? Tabulo::Environment::prd
+                                                              : environment == E::hml ? Tabulo::Environment::hml
+                                                                                      : Tabulo::Environment::dev);
+        };
+        hooks.configureMenuEnvironment = [] {
+            using E = Zadovov::ZVFrameworkEnvironment;
+            const auto environment = Zadovov::frameworkEnvironment(Zadovov::AppEnvironmentConfig::environment());
+            VizMenu::VizMenuConfig::shared().configure(environment == E::prd   ? VizMenu::Environment::prd()
+                                                       : environment == E::hml ? VizMenu::Environment::hml()
+                                                                               : VizMenu::Environment::dev());
         };
         hooks.configureDataDeletion = [] {
             using E = Zadovov::ZVFrameworkEnvironment;
