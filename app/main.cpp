@@ -1,41 +1,21 @@
-// main.cpp — the process entry of the application: registers the start-up delegate and runs the host.
+// main.cpp — the process entry of the application: starts the run loop with the principal
+// delegate, which hands every call on to the application's delegate and its launch sequence.
+// The areas above the shell plug in here as they land (sign-in's session and login flow, the
+// frameworks' environments, push and the selling framework's set-up).
 #include <memory>
 
+#include <sdk/journey/Journey.h>
 #include <sdk/ui/Application.h>
-#include <sdk/ui/Label.h>
-#include <sdk/ui/ViewController.h>
-#include <sdk/ui/Window.h>
 
-namespace {
-
-// Stands in for the application shell until it exists: one screen with the product's name.
-class ZVHostStubViewController final : public sdk::ViewController {
-public:
-    void viewDidLoad() override {
-        auto label = std::make_shared<sdk::Label>();
-        label->setText("Zadovov");
-        label->textAlignment = sdk::TextAlignment::center;
-        label->accessibilityIdentifier = "appName";
-        label->setFrame(view()->bounds());
-        view()->addSubview(label);
-    }
-};
-
-class ZVHostStubDelegate final : public sdk::ApplicationDelegate {
-public:
-    bool didFinishLaunching(sdk::Application&, const sdk::LaunchOptions&) override {
-        window = std::make_shared<sdk::Window>();
-        window->setRootViewController(std::make_shared<ZVHostStubViewController>());
-        window->makeKeyAndVisible();
-        return true;
-    }
-};
-
-constexpr const char* kDelegateClassName = "ZVHostStubDelegate";
-
-}  // namespace
+#include "platform/authentication/login/LoginCoordinator.h"
+#include "platform/shell/AppDelegate.h"
 
 int main(int argc, char** argv) {
-    sdk::Application::registerDelegateClass(kDelegateClassName, [] { return std::make_shared<ZVHostStubDelegate>(); });
-    return sdk::ApplicationMain(argc, argv, kDelegateClassName);
+    const std::string principal(Zadovov::ZVPrincipalDelegate::className);
+    sdk::Application::registerDelegateClass(principal, [] {
+        Zadovov::ZVLaunchHooks hooks;
+        hooks.loginFlowFactory = Zadovov::makeLoginFlowFactory();
+        return std::make_shared<Zadovov::ZVPrincipalDelegate>(std::make_shared<Zadovov::AppDelegate>(std::move(hooks)));
+    });
+    return sdk::journey::ApplicationMainWithJourney(argc, argv, principal);
 }

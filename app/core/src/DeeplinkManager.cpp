@@ -37,8 +37,10 @@ void DeeplinkManager::openPendingURLIfAvailable(const std::shared_ptr<sdk::ViewC
     auto destination = route(first->first);
     if (!destination) return;
     auto parameters = first->second;
-    destination->open(fromViewController, parameters);
+    // The links pending now go before the route opens: one the route (or anything it starts)
+    // registers while opening stays pending for the next call.
     pendingURL_.clear();
+    destination->open(fromViewController, parameters);
 }
 
 bool DeeplinkManager::openURL(const sdk::URL& url, const std::shared_ptr<sdk::ViewController>& fromViewController,

@@ -71,6 +71,41 @@ TEST(DeeplinkManager, PendingLinksReplaceTheirParametersAndAllGoOnTheFirstOpen) 
     EXPECT_EQ(notebook->opened.size() + disclosure->opened.size(), 1u);
 }
 
+// A route that, while opening, registers the next link (a screen that hands a link on).
+class ChainingRoute final : public DeeplinkRoute {
+public:
+    ChainingRoute(DeeplinkManager& manager, sdk::URL next) : manager_(manager), next_(std::move(next)) {}
+    std::string path() const override { return "/mod/chain"; }
+    void open(const std::shared_ptr<sdk::ViewController>&, const sdk::PropertyDictionary&) override {
+        ++opened;
+        manager_.registerPendingURL(next_, {{"from", "chain"}});
+    }
+    int opened = 0;
+
+private:
+    DeeplinkManager& manager_;
+    sdk::URL next_;
+};
+
+TEST(DeeplinkManager, ALinkRegisteredWhileARouteOpensStaysPending) {
+    DeeplinkManager manager;
+    auto notebook = std::make_shared<RecordingRoute>("/mod/notebook");
+    auto chain = std::make_shared<ChainingRoute>(manager, url("ridururazovo://zv/mod/notebook"));
+    manager.registerRoute(notebook);
+    manager.registerRoute(chain);
+    ASSERT_TRUE(manager.registerPendingURL(url("ridururazovo://zv/mod/chain"), {}));
+
+    manager.openPendingURLIfAvailable(nullptr);
+    EXPECT_EQ(chain->opened, 1);
+    ASSERT_TRUE(manager.hasPendingURL());
+    EXPECT_EQ(manager.pendingURL().begin()->first, url("ridururazovo://zv/mod/notebook"));
+
+    manager.openPendingURLIfAvailable(nullptr);
+    ASSERT_EQ(notebook->opened.size(), 1u);
+    EXPECT_EQ(notebook->opened[0].parameters, (sdk::PropertyDictionary{{"from", "chain"}}));
+    EXPECT_FALSE(manager.hasPendingURL());
+}
+
 TEST(DeeplinkManager, PathsCompareWithLetterCaseAndOpenURLLeavesPendingLinksAlone) {
     DeeplinkManager manager;
     manager.registerRoute(std::make_shared<RecordingRoute>("/mod/Notebook"));

@@ -1,8 +1,8 @@
 // ColorExtensions.cpp — the hexadecimal colour rule every fixed colour of the application uses.
 #include "platform/uikit/ColorExtensions.h"
 
+#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace Zadovov {
 namespace {
@@ -18,20 +18,28 @@ int hexDigit(char c) {
 
 sdk::Color colorFromHex(std::string_view hex) {
     const sdk::Color black{0, 0, 0, 1};
-    if (!hex.empty() && hex.front() == '#') hex.remove_prefix(1);
-    std::vector<int> digits;
-    for (char c : hex) {
-        const int d = hexDigit(c);
-        if (d < 0) return black;
-        digits.push_back(d);
+    // A "#" is put in front when missing; the digit text is everything after the first character.
+    std::string text = (!hex.empty() && hex.front() == '#') ? std::string(hex) : "#" + std::string(hex);
+    const std::string digits = text.substr(1);
+    // The scanner's hexadecimal read: white space, an optional 0x, then digits up to another character.
+    std::size_t i = 0;
+    while (i < digits.size() && (digits[i] == ' ' || digits[i] == '\t' || digits[i] == '\n')) ++i;
+    if (i + 1 < digits.size() && digits[i] == '0' && (digits[i + 1] == 'x' || digits[i + 1] == 'X') &&
+        i + 2 < digits.size() && hexDigit(digits[i + 2]) >= 0) {
+        i += 2;
     }
-    auto one = [&](std::size_t i) { return digits[i] / 15.0; };
-    auto two = [&](std::size_t i) { return (digits[i] * 16 + digits[i + 1]) / 255.0; };
+    std::uint64_t value = 0;
+    std::size_t read = 0;
+    for (; i < digits.size() && hexDigit(digits[i]) >= 0; ++i, ++read) {
+        value = value * 16 + static_cast<std::uint64_t>(hexDigit(digits[i]));
+    }
+    if (read == 0) return black;
+    auto bits = [&](int shift, int width) { return static_cast<double>((value >> shift) & ((1u << width) - 1)); };
     switch (digits.size()) {
-        case 3: return {one(0), one(1), one(2), 1};
-        case 4: return {one(0), one(1), one(2), one(3)};
-        case 6: return {two(0), two(2), two(4), 1};
-        case 8: return {two(0), two(2), two(4), two(6)};
+        case 3: return {bits(8, 4) / 15, bits(4, 4) / 15, bits(0, 4) / 15, 1};
+        case 4: return {bits(12, 4) / 15, bits(8, 4) / 15, bits(4, 4) / 15, bits(0, 4) / 15};
+        case 6: return {bits(16, 8) / 255, bits(8, 8) / 255, bits(0, 8) / 255, 1};
+        case 8: return {bits(24, 8) / 255, bits(16, 8) / 255, bits(8, 8) / 255, bits(0, 8) / 255};
         default: return black;
     }
 }

@@ -30,6 +30,8 @@ std::optional<std::string> countryTableText(const sdk::Bundle& bundle, std::stri
         const auto localizations = bundle.preferredLocalizations();
         if (!localizations.empty()) path = bundle.path(code, "strings", {}, localizations.front());
     }
+    // Bundles that keep the country tables in their own folder: countries/<code>.lproj/<code>.strings.
+    if (!path) path = bundle.path(code, "strings", "countries", code);
     if (!path) return std::nullopt;
     auto text = readFile(*path);
     if (!text) return std::nullopt;

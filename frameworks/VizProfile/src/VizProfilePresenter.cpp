@@ -147,13 +147,11 @@ std::shared_ptr<VizProfileProtocol> ProfileFactory::create() {
     auto repository = std::make_shared<VizProfileRepository>(provider);
     auto presenter = std::make_shared<VizProfilePresenter>(repository, request_, profile_, delegate_);
     auto controller = VizProfileViewController::make(presenter);
-    std::weak_ptr<VizProfilePresenter> weak = presenter;
     return std::make_shared<VizProfile>(
         controller,
         [presenter](const VizProfileRequest& request) { presenter->setProfileRequest(request); },
-        [controller](const std::optional<VizProfileRequest>& request, const std::optional<ProfileConfiguration>& configuration) {
-            controller->loadViewIfNeeded();
-            controller->presenter()->reloadAction(request, configuration);
+        [presenter](const std::optional<VizProfileRequest>& request, const std::optional<ProfileConfiguration>& configuration) {
+            presenter->reloadAction(request, configuration);
         });
 }
 

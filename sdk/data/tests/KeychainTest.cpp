@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include <sys/resource.h>
 
 using namespace sdk;
 namespace fs = std::filesystem;
@@ -159,6 +163,125 @@ TEST_F(KeychainTest, AKeyFileOthersCouldReadIsRestrictedAndABrokenOneDisablesThe
     Keychain::resetForTesting();
     EXPECT_FALSE(Keychain::shared()->readString(kToken));
     EXPECT_EQ(Keychain::shared()->set(kToken, "w"), KeychainStatus::notAvailable);
+}
+
+namespace {
+
+// Files of this process may not grow past `bytes` while it lives (it binds root as well), so
+// that writing a store or a key fails the way a full disk makes it fail.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited{bytes, previous_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+}  // namespace
+
+TEST_F(KeychainTest, AFailedWriteChangesNothingAndTheEarlierItemsSurvive) {
+    const KeychainQuery kRefresh{"com.zadovov.app", "refreshToken", ""};
+    const KeychainQuery kOther{"com.zadovov.other", "id", ""};
+    struct Case {
+        const char* name;
+        std::function<KeychainStatus(Keychain&)> change;
+    };
+    const Case cases[] = {
+        {"replacing an item", [&](Keychain& k) { return k.set(kToken, "replacement-" + std::string(200, 'x')); }},
+        {"adding an item", [&](Keychain& k) { return k.add(kRefresh, Data(200, std::uint8_t('r'))); }},
+        {"removing an item", [&](Keychain& k) { return k.remove(kPassword); }},
+        {"removing a service's items", [&](Keychain& k) { return k.removeAll("com.zadovov.app"); }},
+        {"removing every item", [&](Keychain& k) { return k.removeAll(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto folder = test::makeTempDir("kc-write");
+        auto keychain = Keychain::open(folder, kKeyA);
+        ASSERT_EQ(keychain->set(kToken, "token"), KeychainStatus::success);
+        ASSERT_EQ(keychain->set(kPassword, "password"), KeychainStatus::success);
+        ASSERT_EQ(keychain->set(kOther, "other"), KeychainStatus::success);
+        const std::string before = fileText(fs::path(folder) / "keychain.db");
+        {
+            FileSizeLimit limit(16);
+            EXPECT_EQ(c.change(*keychain), KeychainStatus::ioError);
+        }
+        auto reopened = Keychain::open(folder, kKeyA);
+        for (auto* k : {keychain.get(), reopened.get()}) {  // in memory, and read again
+            EXPECT_EQ(k->readString(kToken), "token");
+            EXPECT_EQ(k->readString(kPassword), "password");
+            EXPECT_EQ(k->readString(kOther), "other");
+            EXPECT_FALSE(k->readString(kRefresh));
+        }
+        EXPECT_EQ(fileText(fs::path(folder) / "keychain.db"), before);
+        auto leftovers = std::count_if(fs::directory_iterator(folder), fs::directory_iterator(),
+                                       [](const auto& e) { return e.path().filename().string().find(".tmp-") != std::string::npos; });
+        EXPECT_EQ(leftovers, 0);
+        // Once writing works again, so does the change.
+        EXPECT_EQ(c.change(*keychain), KeychainStatus::success);
+    }
+}
+
+TEST_F(KeychainTest, AKeyFileThatCannotBeMadeOrReadLeavesTheStoreUnavailableAndDestroysNothing) {
+    // The key file cannot be written: nothing is left behind, and a later try makes it.
+    {
+        auto folder = test::makeTempDir("kc-key");
+        {
+            FileSizeLimit limit(8);
+            EXPECT_EQ(Keychain::open(folder)->set(kToken, "v"), KeychainStatus::notAvailable);
+        }
+        EXPECT_FALSE(fs::exists(fs::path(folder) / "keychain.key"));
+        auto keychain = Keychain::open(folder);
+        EXPECT_EQ(keychain->set(kToken, "v"), KeychainStatus::success);
+        EXPECT_EQ(Keychain::open(folder)->readString(kToken), "v");
+    }
+
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& folder)> breakIt;
+    };
+    const Case cases[] = {
+        {"a folder in place of the key file", [](const fs::path& f) {
+             fs::remove(f / "keychain.key");
+             fs::create_directory(f / "keychain.key");
+         }},
+        {"a link in place of the key file", [](const fs::path& f) {
+             fs::rename(f / "keychain.key", f / "elsewhere.key");
+             fs::create_symlink(f / "elsewhere.key", f / "keychain.key");
+         }},
+        {"a key file too long", [](const fs::path& f) { std::ofstream(f / "keychain.key", std::ios::app) << "more"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto folder = fs::path(test::makeTempDir("kc-broken"));
+        ASSERT_EQ(Keychain::open(folder.string())->set(kToken, "kept"), KeychainStatus::success);
+        const std::string before = fileText(folder / "keychain.db");
+        c.breakIt(folder);
+        Keychain::resetForTesting();  // as a new run: the key is read again
+        auto broken = Keychain::open(folder.string());
+        EXPECT_FALSE(broken->readString(kToken));
+        EXPECT_EQ(broken->set(kToken, "other"), KeychainStatus::notAvailable);
+        EXPECT_EQ(broken->remove(kToken), KeychainStatus::notAvailable);
+        EXPECT_EQ(fileText(folder / "keychain.db"), before);
+    }
+
+    // The keychain folder cannot be made: a file is where it should be.
+    auto root = fs::path(test::makeTempDir("kc-file"));
+    std::ofstream(root / "Keychains") << "not a folder";
+    auto blocked = Keychain::open((root / "Keychains").string());
+    EXPECT_EQ(blocked->set(kToken, "v"), KeychainStatus::notAvailable);
+    EXPECT_EQ(fileText(root / "Keychains"), "not a folder");
 }
 
 TEST_F(KeychainTest, TwoInstancesOverOneFileSeeEachOthersWrites) {

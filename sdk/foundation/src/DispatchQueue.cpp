@@ -111,6 +111,7 @@ thread_local const DispatchQueue* tlsCurrentQueue = nullptr;
 class WorkerQueue final : public DispatchQueue {
 public:
     WorkerQueue(std::string label, std::size_t threads) : DispatchQueue(std::move(label)) {
+        state_->serial = threads == 1;
         for (std::size_t i = 0; i < threads; ++i) {
             threads_.emplace_back([state = state_, self = this] { run(state, self); });
         }
@@ -121,8 +122,11 @@ public:
             state_->stopping = true;
         }
         state_->cv.notify_all();
+        // A block running on a thread that is not the queue's own (runNowIfIdle) still counts
+        // as running: the queue's thread waits for it, so it must not be joined from inside it.
+        const bool insideOwnBlock = tlsCurrentQueue == this;
         for (auto& t : threads_) {
-            if (t.get_id() == std::this_thread::get_id()) {
+            if (insideOwnBlock || t.get_id() == std::this_thread::get_id()) {
                 t.detach();  // the last reference was dropped by the queue's own block
             } else if (t.joinable()) {
                 t.join();
@@ -141,6 +145,27 @@ public:
     void sync(std::function<void()> work) override { runAndWait(*this, std::move(work)); }
 
     bool isCurrent() const override { return tlsCurrentQueue == this; }
+
+    bool runNowIfIdle(std::function<void()>& work) override {
+        auto state = state_;
+        {
+            std::lock_guard lock(state->mutex);
+            if (!state->serial || state->stopping || state->running || !state->work.empty()) return false;
+            state->running = true;
+        }
+        const DispatchQueue* previous = tlsCurrentQueue;
+        tlsCurrentQueue = this;
+        work();
+        tlsCurrentQueue = previous;
+        bool queued = false;
+        {
+            std::lock_guard lock(state->mutex);
+            state->running = false;
+            queued = !state->work.empty() || state->stopping;
+        }
+        if (queued) state->cv.notify_all();
+        return true;
+    }
 
     Poster poster() override {
         return [weak = std::weak_ptr<State>(state_)](std::function<void()> work) {
@@ -161,6 +186,8 @@ private:
         std::condition_variable cv;
         std::deque<std::function<void()>> work;
         bool stopping = false;
+        bool serial = false;
+        bool running = false;  // a serial queue's block is running, on its thread or another
     };
 
     static void run(const std::shared_ptr<State>& state, const DispatchQueue* self) {
@@ -169,12 +196,21 @@ private:
             std::function<void()> next;
             {
                 std::unique_lock lock(state->mutex);
-                state->cv.wait(lock, [&] { return state->stopping || !state->work.empty(); });
+                state->cv.wait(lock, [&] {
+                    if (state->running) return false;  // a serial block runs elsewhere
+                    return state->stopping || !state->work.empty();
+                });
                 if (state->work.empty()) break;  // stopping, and everything queued has run
                 next = std::move(state->work.front());
                 state->work.pop_front();
+                if (state->serial) state->running = true;
             }
             next();
+            next = nullptr;
+            if (state->serial) {
+                std::lock_guard lock(state->mutex);
+                state->running = false;
+            }
         }
         tlsCurrentQueue = nullptr;
     }

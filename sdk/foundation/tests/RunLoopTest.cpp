@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <future>
+#include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -75,6 +78,69 @@ TEST(MainQueue, ACancelledWorkItemDropsItsBlockAndWhatItCaptured) {
     again->perform();
     again->perform();
     EXPECT_EQ(runs, 2);
+}
+
+TEST(DispatchQueue, AnIdleSerialQueueRunsWorkAtOnceOnTheCallersThreadAndKeepsOrder) {
+    auto queue = DispatchQueue::make("test.inline");
+    std::function<void()> first = [&] { EXPECT_TRUE(queue->isCurrent()); };
+    EXPECT_TRUE(queue->runNowIfIdle(first));
+    EXPECT_FALSE(queue->isCurrent());
+
+    // While a block runs on the queue's thread, nothing runs elsewhere; work queued behind an
+    // inline block waits for it.
+    std::mutex m;
+    std::condition_variable cv;
+    bool blocking = true, started = false;
+    std::vector<std::string> order;
+    queue->async([&] {
+        std::unique_lock lock(m);
+        started = true;
+        cv.notify_all();
+        cv.wait(lock, [&] { return !blocking; });
+        order.push_back("queued first");
+    });
+    {
+        std::unique_lock lock(m);
+        cv.wait(lock, [&] { return started; });
+    }
+    std::function<void()> refused = [&] { order.push_back("refused"); };
+    EXPECT_FALSE(queue->runNowIfIdle(refused));
+    EXPECT_TRUE(refused);  // left to the caller
+    {
+        std::lock_guard lock(m);
+        blocking = false;
+    }
+    cv.notify_all();
+    queue->sync([] {});
+    std::function<void()> inlineBlock = [&] {
+        queue->async([&] { order.push_back("queued during inline"); });
+        order.push_back("inline");
+    };
+    // The queue's thread marks itself idle just after the sync block has returned to us.
+    bool ran = false;
+    for (int attempt = 0; attempt < 10000 && !ran; ++attempt) {
+        ran = queue->runNowIfIdle(inlineBlock);
+        if (!ran) std::this_thread::yield();
+    }
+    EXPECT_TRUE(ran);
+    queue->sync([] {});
+    EXPECT_EQ(order, (std::vector<std::string>{"queued first", "inline", "queued during inline"}));
+
+    // The main queue and concurrent queues never run work this way.
+    std::function<void()> none = [] {};
+    EXPECT_FALSE(DispatchQueue::main().runNowIfIdle(none));
+    EXPECT_FALSE(DispatchQueue::global().runNowIfIdle(none));
+    EXPECT_FALSE(DispatchQueue::make("test.concurrent", DispatchQueue::Attributes::concurrent)->runNowIfIdle(none));
+}
+
+TEST(DispatchQueue, ABlockRunNowMayReleaseItsQueue) {
+    // The block holds the queue's last reference and drops it while it runs.
+    auto queue = DispatchQueue::make("test.released");
+    std::weak_ptr<DispatchQueue> watch = queue;
+    DispatchQueue* raw = queue.get();
+    std::function<void()> release = [holder = std::move(queue)]() mutable { holder.reset(); };
+    EXPECT_TRUE(raw->runNowIfIdle(release));
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST(MainQueue, BackgroundWorkHandsBackToTheMainThread) {

@@ -179,7 +179,11 @@ private:
         std::optional<Error> error;
     };
 
-    void finish(Outcome outcome);
+    // Answers the task once. From the transfer thread (`onTransferThread`) the answer runs right
+    // there, as the delegate queue, when that queue is idle: the thread is done anyway, and
+    // waking the queue's own thread would cost a hand-off per request.
+    void finish(Outcome outcome, bool onTransferThread = false);
+    void finishFromTransfer(Outcome outcome) { finish(std::move(outcome), true); }
     void touch() { lastActivity_.store(SteadyClock::now().time_since_epoch().count()); }
     bool idleExpired() const {
         const auto last = SteadyClock::time_point(SteadyClock::duration(lastActivity_.load()));
@@ -391,7 +395,7 @@ void DataTaskImpl::cancel() {
     finish({std::nullopt, nullptr, makeURLError(URLError::cancelled, request_.url)});
 }
 
-void DataTaskImpl::finish(Outcome outcome) {
+void DataTaskImpl::finish(Outcome outcome, bool onTransferThread) {
     if (finished_.exchange(true)) return;
     std::shared_ptr<SessionImpl> session;
     {
@@ -411,7 +415,13 @@ void DataTaskImpl::finish(Outcome outcome) {
         if (session) session->taskEnded(self->id_);
     };
     if (session) {
-        session->delegateQueue()->async(std::move(deliver));
+        // The queue is held here until the answer has run, so that what the answer releases
+        // never ends the queue from inside its own block.
+        auto queue = session->delegateQueue();
+        session.reset();
+        std::function<void()> work = std::move(deliver);
+        if (onTransferThread && queue->runNowIfIdle(work)) return;
+        queue->async(std::move(work));
     } else {
         // The session is gone: deliver on a queue of our own.
         static auto orphanQueue = DispatchQueue::make("sdk.urlsession.orphans");
@@ -622,7 +632,18 @@ CURL* DataTaskImpl::configure(CURL* easy, curl_slist*& headers) {
     curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
 
     // Method and body.
-    const std::string& method = request_.httpMethod.empty() ? std::string("GET") : request_.httpMethod;
+    // The standard methods go out in upper case however the request spells them ("post" is
+    // sent as POST), as the platform's loader does; other methods are sent as given.
+    std::string method = request_.httpMethod.empty() ? std::string("GET") : request_.httpMethod;
+    {
+        std::string upper = method;
+        for (auto& c : upper) {
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        }
+        for (const char* standard : {"GET", "HEAD", "POST", "PUT", "PATCH", "DELETE", "OPTIONS"}) {
+            if (upper == standard) method = upper;
+        }
+    }
     const bool hasBody = request_.httpBody.has_value();
     if (method == "HEAD") {
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
@@ -742,16 +763,16 @@ void DataTaskImpl::perform() {
     if (cancelled_.load()) return;
     const auto& url = request_.url;
     if (!url || !url->isValid()) {
-        finish({std::nullopt, nullptr, makeURLError(URLError::badURL, url)});
+        finishFromTransfer({std::nullopt, nullptr, makeURLError(URLError::badURL, url)});
         return;
     }
     const std::string scheme = url->scheme().value_or("");
     if (scheme != "http" && scheme != "https") {
-        finish({std::nullopt, nullptr, makeURLError(URLError::unsupportedURL, url)});
+        finishFromTransfer({std::nullopt, nullptr, makeURLError(URLError::unsupportedURL, url)});
         return;
     }
     if (!url->host() || url->host()->empty()) {
-        finish({std::nullopt, nullptr, makeURLError(URLError::badURL, url)});
+        finishFromTransfer({std::nullopt, nullptr, makeURLError(URLError::badURL, url)});
         return;
     }
 
@@ -760,7 +781,7 @@ void DataTaskImpl::perform() {
     if (!easy || !multi) {
         if (easy) curl_easy_cleanup(easy);
         if (multi) curl_multi_cleanup(multi);
-        finish({std::nullopt, nullptr, makeURLError(URLError::unknown, url, "libcurl could not start a transfer")});
+        finishFromTransfer({std::nullopt, nullptr, makeURLError(URLError::unknown, url, "libcurl could not start a transfer")});
         return;
     }
     char errorBuffer[CURL_ERROR_SIZE] = {0};
@@ -833,15 +854,15 @@ void DataTaskImpl::perform() {
                                                      httpVersion_.empty() ? "HTTP/1.1" : httpVersion_, headers_);
     }
     if (timedOut_) {
-        finish({std::nullopt, response, makeURLError(URLError::timedOut, url)});
+        finishFromTransfer({std::nullopt, response, makeURLError(URLError::timedOut, url)});
         return;
     }
     if (!done) {
-        finish({std::nullopt, response, makeURLError(URLError::unknown, url, "the transfer ended without a result")});
+        finishFromTransfer({std::nullopt, response, makeURLError(URLError::unknown, url, "the transfer ended without a result")});
         return;
     }
     if (result == CURLE_OK) {
-        finish({std::move(body_), response, std::nullopt});
+        finishFromTransfer({std::move(body_), response, std::nullopt});
         return;
     }
 
@@ -853,7 +874,11 @@ void DataTaskImpl::perform() {
         code = URLError::serverCertificateUntrusted;
     } else {
         switch (result) {
-            case CURLE_UNSUPPORTED_PROTOCOL: code = URLError::unsupportedURL; break;
+            case CURLE_UNSUPPORTED_PROTOCOL:
+                // The scheme was checked before sending: without any status this is a reply
+                // that is not HTTP (libcurl refuses HTTP/0.9); after one, a redirect elsewhere.
+                code = status == 0 ? URLError::badServerResponse : URLError::unsupportedURL;
+                break;
             case CURLE_URL_MALFORMAT: code = URLError::badURL; break;
             case CURLE_COULDNT_RESOLVE_HOST:
             case CURLE_COULDNT_RESOLVE_PROXY: code = URLError::cannotFindHost; break;
@@ -880,7 +905,7 @@ void DataTaskImpl::perform() {
         }
     }
     Error error = makeURLError(code, url, trustRefused_ ? trustFailureReason_ : detail);
-    finish({std::nullopt, code == URLError::cancelled ? nullptr : response, std::move(error)});
+    finishFromTransfer({std::nullopt, code == URLError::cancelled ? nullptr : response, std::move(error)});
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
@@ -108,7 +109,20 @@ bool isTypedValue(const json& value, int depth) {
     }
     if (kind == "doubleValue") return v.is_number() || v == "NaN" || v == "Infinity" || v == "-Infinity";
     if (kind == "stringValue") return v.is_string();
-    if (kind == "timestampValue") return v.is_object() && v.contains("seconds") && v["seconds"].is_number_integer();
+    if (kind == "timestampValue") {
+        // Whole seconds that fit 64 bits and, when given, whole nanoseconds within a second:
+        // anything else would break every later ordered listing.
+        if (!v.is_object()) return false;
+        auto seconds = v.find("seconds");
+        if (seconds == v.end() || !seconds->is_number_integer()) return false;
+        if (seconds->is_number_unsigned() && seconds->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return false;
+        auto nanos = v.find("nanos");
+        if (nanos == v.end()) return true;
+        if (!nanos->is_number_integer()) return false;
+        if (nanos->is_number_unsigned()) return nanos->get<std::uint64_t>() <= 999999999u;
+        auto n = nanos->get<std::int64_t>();
+        return n >= 0 && n <= 999999999;
+    }
     if (kind == "arrayValue") {
         if (!v.is_object()) return false;
         auto values = v.find("values");

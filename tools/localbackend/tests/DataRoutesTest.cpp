@@ -148,10 +148,19 @@ TEST_F(DataRoutesTest, RejectsBadWrites) {
     send("PATCH", path, "not json", 400);
     send("PATCH", path, R"({"fields":{"versionApp":"plain"}})", 400);
     send("PATCH", path, R"({"fields":{"n":{"integerValue":"12x"}}})", 400);
+    for (const char* timestamp : {R"({"seconds":1,"nanos":0.5})", R"({"seconds":1,"nanos":"5"})", R"({"seconds":1,"nanos":-1})",
+                                  R"({"seconds":1,"nanos":1000000000})", R"({"seconds":1.5})", R"({"nanos":1})",
+                                  R"({"seconds":18446744073709551615})"}) {
+        SCOPED_TRACE(timestamp);
+        send("PATCH", path, std::string(R"({"fields":{"at":{"timestampValue":)") + timestamp + "}}}", 400);
+    }
     send("PUT", "/docdb/v1/documents/countries/chile/users", R"({"fields":{}})", 400);
     send("PUT", "/docdb/v1/documents/countries//users/1", R"({"fields":{}})", 400);
-    // Nothing changed.
+    // Nothing changed, and the collection still lists in order.
     EXPECT_EQ(get(path)["fields"]["versionApp"]["stringValue"], "2.1");
+    EXPECT_FALSE(get(path)["fields"].contains("at"));
+    send("PATCH", path, R"({"fields":{"at":{"timestampValue":{"seconds":1,"nanos":5}}}})", 200);
+    EXPECT_EQ(get("/docdb/v1/documents/countries/chile/users?orderBy=at")["documents"].size(), 1u);
     // A fixture entry whose path is not a valid document path is not served.
     get("/docdb/v1/documents/outside/1", 404);
 }

@@ -39,7 +39,8 @@ public:
     // Keeps the link pending (replacing the parameters of the same URL) when a route answers
     // for its path; false, and nothing kept, otherwise.
     bool registerPendingURL(const sdk::URL& url, const sdk::PropertyDictionary& withParameters);
-    // Opens the first pending link when its route exists, then drops every pending link.
+    // Opens the first pending link when its route exists, dropping every link pending at the
+    // call; a link registered while the route opens stays pending.
     void openPendingURLIfAvailable(const std::shared_ptr<sdk::ViewController>& fromViewController);
     // Opens the link at once when a route answers for its path; the pending links stay as they are.
     bool openURL(const sdk::URL& url, const std::shared_ptr<sdk::ViewController>& fromViewController,

@@ -19,6 +19,7 @@
 namespace Zadovov {
 
 // A parameter map: a JSON object whose members are texts, numbers, Booleans, lists or maps.
+using ZVJson = nlohmann::json;
 using ZVParameters = nlohmann::json;
 
 enum class ZVHTTPMethod { get, put, post, patch, delete_, options };

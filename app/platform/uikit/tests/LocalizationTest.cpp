@@ -61,6 +61,12 @@ TEST(Localization, ACountryTableThatIsNotATableOfTextsIsIgnoredWhole) {
     EXPECT_EQ(localized("filter.all", ZVCountry::chile), "Todos");
 }
 
+TEST(Localization, CountryTablesMayLiveInTheirOwnFolder) {
+    ScopedTextBundle bundle;
+    writeFile(bundle.root() / "countries" / "CO.lproj" / "CO.strings", table({{"filter.all", "Todo CO"}}));
+    EXPECT_EQ(localized("filter.all", ZVCountry::colombia), "Todo CO");
+}
+
 TEST(Localization, CaseChangesFollowUnicode) {
     EXPECT_EQ(uppercased("miércoles 05"), "MIÉRCOLES 05");
     EXPECT_EQ(lowercased("CHILE"), "chile");

@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 
 #include <sdk/foundation/JSON.h>
 #include <sdk/foundation/JSONCoder.h>
@@ -31,12 +30,26 @@ public:
 
 // The failure of a decoding request: the adapter's error, or the decoder's for a reply that
 // does not decode.
-using HttpRequestError = std::variant<HttpAdapterError, sdk::DecodingError>;
+class HttpRequestError {
+public:
+    HttpRequestError(HttpAdapterError error) : adapterError_(std::move(error)) {}       // NOLINT: implicit by design
+    HttpRequestError(sdk::DecodingError error) : decodingError_(std::move(error)) {}    // NOLINT
 
-// A readable text of either kind of failure.
-std::string describe(const HttpRequestError& error);
-// Either kind as the platform's error object.
-sdk::Error asError(const HttpRequestError& error);
+    // Exactly one of the two is present.
+    const HttpAdapterError* adapterError() const { return adapterError_ ? &*adapterError_ : nullptr; }
+    const sdk::DecodingError* decodingError() const { return decodingError_ ? &*decodingError_ : nullptr; }
+
+    // A readable text of either kind.
+    std::string description() const;
+    // Either kind as the platform's error object.
+    sdk::Error asError() const;
+
+    bool operator==(const HttpRequestError&) const = default;
+
+private:
+    std::optional<HttpAdapterError> adapterError_;
+    std::optional<sdk::DecodingError> decodingError_;
+};
 
 using TaskHandle = std::shared_ptr<URLSessionDataTaskProtocol>;
 

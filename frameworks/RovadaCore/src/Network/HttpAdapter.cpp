@@ -26,19 +26,17 @@ void completeWithBytes(HttpAdapter::Outcome outcome, const HttpAdapterProtocol::
 
 }  // namespace
 
-std::string describe(const HttpRequestError& error) {
-    if (const auto* adapter = std::get_if<HttpAdapterError>(&error)) {
-        return adapter->errorDescription().value_or(std::string(caseName(adapter->kind())));
-    }
-    return std::get<sdk::DecodingError>(error).description();
+std::string HttpRequestError::description() const {
+    if (adapterError_) return adapterError_->errorDescription().value_or(std::string(caseName(adapterError_->kind())));
+    return decodingError_ ? decodingError_->description() : std::string();
 }
 
-sdk::Error asError(const HttpRequestError& error) {
-    if (const auto* adapter = std::get_if<HttpAdapterError>(&error)) return adapter->asError();
+sdk::Error HttpRequestError::asError() const {
+    if (adapterError_) return adapterError_->asError();
     sdk::Error out;
     out.domain = "NSCocoaErrorDomain";
     out.code = 4864;  // the platform's "data corrupted" reading error
-    out.localizedDescription = std::get<sdk::DecodingError>(error).description();
+    out.localizedDescription = description();
     return out;
 }
 

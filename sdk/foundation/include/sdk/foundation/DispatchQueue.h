@@ -65,6 +65,16 @@ public:
     virtual bool isCurrent() const = 0;
     const std::string& label() const { return label_; }
 
+    // Runs `work` at once on the calling thread, as this queue (isCurrent() is true inside),
+    // when the queue is a private serial one with nothing queued or running; blocks queued
+    // meanwhile wait for it, so order and one-at-a-time are kept. False, and `work` untouched,
+    // otherwise (the main and concurrent queues never run work this way). It saves waking the
+    // queue's thread for a thread that is done with its own work anyway.
+    virtual bool runNowIfIdle(std::function<void()>& work) {
+        (void)work;
+        return false;
+    }
+
     static bool isMainThread();
 
     // Hands work to this queue when it comes due after a delay. The main and global queues live

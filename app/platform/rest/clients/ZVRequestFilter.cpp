@@ -1,0 +1,44 @@
+// ZVRequestFilter.cpp — parameters and the well-known values read out of them.
+#include "platform/rest/clients/ZVRequestFilter.h"
+
+#include <charconv>
+
+namespace Zadovov {
+
+ZVParameters ZVRequestFilter::parameters() const {
+    if (!requestStrategy) return ZVParameters::object();
+    requestStrategy->setCustomProperties(customProperties);
+    return requestStrategy->parameters(filters);
+}
+
+std::optional<std::vector<std::int64_t>> ZVRequestFilter::businessStatusCodes() const {
+    if (!requestStrategy) return std::nullopt;
+    const auto built = requestStrategy->parameters(filters);
+    auto it = built.find("businessStatusCode");
+    if (it == built.end() || !it->is_array()) return std::nullopt;
+    for (const auto& e : *it) {
+        if (!e.is_string()) return std::nullopt;
+    }
+    std::vector<std::int64_t> codes;
+    for (const auto& e : *it) {
+        const auto& text = e.get_ref<const std::string&>();
+        if (text.empty()) continue;
+        std::int64_t value = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec == std::errc() && end == text.data() + text.size()) codes.push_back(value);
+    }
+    return codes;
+}
+
+std::optional<std::string> ZVRequestFilter::textOf(std::string_view key) const {
+    if (!requestStrategy) return std::nullopt;
+    const auto built = requestStrategy->parameters(filters);
+    auto it = built.find(std::string(key));
+    if (it == built.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
+std::optional<std::string> ZVRequestFilter::overdueValue() const { return textOf(overdue); }
+std::optional<std::string> ZVRequestFilter::openValue() const { return textOf(open); }
+
+}  // namespace Zadovov

@@ -1,0 +1,192 @@
+// ZVServiceClient.h — the application's REST service client: the sub-clients of every REST back
+// end, the session's token life cycle (expiry, refresh, renewal, code exchange, clean-up), the
+// content-management searches and the commercial back end's indicator, business-role,
+// calendar, subcycle and training requests.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/rest/clients/ZVCallback.h"
+#include "platform/rest/clients/ZVServiceHttp.h"
+#include "platform/rest/clients/ZVServiceSubClients.h"
+#include "platform/rest/clients/ZVSessionGateway.h"
+#include "platform/rest/encoding/ZVContentSearchPath.h"
+#include "platform/rest/encoding/ZVEndpoint.h"
+#include "platform/rest/models/ZVBusinessModels.h"
+#include "platform/rest/models/ZVCommercialStructureModels.h"
+#include "platform/rest/models/ZVIndicatorModels.h"
+#include "platform/rest/models/ZVSellerModels.h"
+#include "platform/rest/models/ZVSubcycleModels.h"
+#include "platform/rest/models/ZVTrainingModels.h"
+#include "platform/rest/models/ZVUser.h"
+
+namespace Zadovov {
+
+// The notification posted when a refresh or a sign-in invalidates the session.
+inline constexpr std::string_view kZVFailedRefreshTokenNotification = "failedRefreshTokenNotification";
+// Seconds the commercial authorisation lasts once stored.
+inline constexpr std::int64_t kZVCommercialAuthorizationLifetime = 21600;
+
+// The content service's master record (its refs; the one with id "master" is the master).
+struct ZVPrismicMasterRef : ZVModelBase {
+    std::optional<std::string> id, ref;
+    static const ZVFieldTable<ZVPrismicMasterRef>& fieldTable();
+};
+struct ZVPrismicMaster : ZVModelBase {
+    std::optional<std::vector<ZVPrismicMasterRef>> refs;
+    // The master reference: the ref with id "master", else the first one.
+    std::optional<std::string> masterReference() const;
+    static const ZVFieldTable<ZVPrismicMaster>& fieldTable();
+};
+
+// The placeholder values of a content search (the content filter's parameters).
+using ZVContentFilter = ZVParameters;
+template <class Model>
+using ZVContentCallback = ZVCallback<ZVContentFilter, Model>;
+
+class ZVServiceClient : public ZVServiceHttp, public std::enable_shared_from_this<ZVServiceClient> {
+public:
+    struct Dependencies {
+        std::shared_ptr<ZVSessionStorage> storage = ZVSessionStorage::standard();
+        // The configuration; loaded from the bundle when not given.
+        std::optional<ZVModelEnvironment> environment;
+        std::shared_ptr<sdk::URLSession> session;
+        std::shared_ptr<ZVSessionGateway> gateway;
+        std::shared_ptr<ZVMessagesService> messagesService;
+        std::shared_ptr<ZVBugReporter> bugReporter;
+        // The remote switch "app_login_cognito"; the remote configuration when not given.
+        std::function<std::string()> cognitoSwitch;
+    };
+
+    static std::shared_ptr<ZVServiceClient> make(Dependencies dependencies);
+    ~ZVServiceClient() override = default;
+
+    std::shared_ptr<ZVServiceClientDolm> endpointDolm;
+    std::shared_ptr<ZVServiceClientServer> endpointZodod;
+    std::shared_ptr<ZVServiceClientMessages> endpointMessages;
+    std::shared_ptr<ZVServiceClientPrismic> endpointPrismic;
+    std::shared_ptr<ZVServiceClientAPITraining> endpointAPITraining;
+    std::shared_ptr<ZVServiceClientMalaysiaTraining> endpointMalaysiaTraining;
+
+    // True while a refresh or renewal runs; cleared when it ends, whatever its outcome.
+    std::atomic<bool> isCurrentlyAskingForToken{false};
+    // The session service's flag, set by the clean-up.
+    std::atomic<bool> didLogin{false};
+
+    // The commercial endpoint: the dv flavour in the dv environment, the server one otherwise.
+    std::shared_ptr<ZVHttpClientProtocol> commercialEndpoint() const;
+
+    // Session.
+    bool isExpired() const;
+    // The commercial endpoint's remembered credentials; start a refresh first when the session
+    // has expired and none runs.
+    std::optional<std::string> userName();
+    std::optional<std::string> password();
+    bool isUserLogged() const;
+    void setCurrentUser(const std::optional<ZVUser>& user);
+    std::optional<ZVUser> storedUser() const;
+    void refreshToken(ZVTokenCompletion completion);
+    void renewToken(ZVTokenCompletion completion);
+    // Refresh for a user of the per-country back end, renewal otherwise.
+    void refreshSession(ZVTokenCompletion completion);
+    void exchangeCode(const std::optional<std::string>& code, const std::optional<std::string>& redirectUri,
+                      std::function<void(const std::optional<ZVNetworkError>&)> completion);
+    void fetchUserLogin(std::function<void(const std::optional<ZVNetworkError>&)> completion);
+    void clearSession(std::function<void(bool, const std::optional<ZVNetworkError>&)> completion);
+    static void forwardResult(std::optional<ZVDolmModelToken> token, std::optional<ZVNetworkError> error,
+                              const ZVTokenCompletion& completion);
+    // The stored-session writer of a single sign-on.
+    void storeSession(const std::string& userName, const std::string& accessToken, const std::string& refreshToken,
+                      std::optional<std::int64_t> expiresIn);
+
+    // Content management.
+    void fetchMasterRef(ZVContentCallback<ZVPrismicMaster> callback);
+    // Runs a search template; a missing master reference is fetched first, any other missing
+    // value fails with "error_missing" and nothing is sent.
+    void searchContent(std::string_view templateText, std::optional<ZVContentFilter> filter,
+                       std::function<void(const ZVResponse&)> completion);
+    template <class Model>
+    void searchWith(std::string_view templateText, ZVContentCallback<Model> callback) {
+        searchContent(templateText, callback.input, [callback](const ZVResponse& response) {
+            ZVServiceHttp::handleObjectResponse<Model>(
+                response, nullptr,
+                [callback](std::optional<Model> value, std::optional<ZVNetworkError> error) {
+                    zvDeliver(callback, std::move(value), std::move(error));
+                });
+        });
+    }
+    template <class Model> void searchShareableDocuments(ZVContentCallback<Model> c) { searchWith(ZVEndpoint::shareablesSearch(), c); }
+    template <class Model> void searchDocuments(ZVContentCallback<Model> c) { searchWith(ZVEndpoint::versionNewsSearch(), c); }
+    template <class Model> void fetchCameraFilters(ZVContentCallback<Model> c) { searchWith(ZVEndpoint::cameraFiltersSearch, c); }
+    template <class Model> void searchHelpArticles(ZVContentCallback<Model> c) { searchWith(ZVEndpoint::helpArticlesSearch(), c); }
+    template <class Model> void fetchPaymentMethods(ZVContentCallback<Model> c) { searchWith(ZVEndpoint::paymentMethodsSearch, c); }
+    template <class Model> void searchAudiencePages(ZVContentCallback<Model> c) { searchWith(ZVEndpoint::pagesByDateSearch(), c); }
+    template <class Model> void searchCyclePages(ZVContentCallback<Model> c) { searchWith(ZVEndpoint::pagesByCycleSearch(), c); }
+    template <class Model> void searchContents(ZVContentCallback<Model> c) { searchWith(ZVEndpoint::pageByIdSearch(), c); }
+    template <class Model> void fetchLegals(ZVContentCallback<Model> c) { searchWith(ZVEndpoint::legalsSearch, c); }
+    template <class Model> void fetchSalesDocuments(ZVContentCallback<Model> c) { searchWith(ZVEndpoint::salesDocumentsSearch, c); }
+    template <class Model> void fetchContactUs(ZVContentCallback<Model> c) { searchWith(ZVEndpoint::contactUsSearch, c); }
+
+    // Commercial back end and training.
+    using IndicatorsCompletion = std::function<void(std::optional<std::vector<ZVDolmModelSellerIndicator>>,
+                                                    std::optional<ZVNetworkError>)>;
+    // The base URL with the filled path appended and every parameter as a query item.
+    static std::optional<sdk::URL> makeURL(const std::optional<sdk::URL>& base, std::string_view path,
+                                           const std::vector<std::optional<ZVParameters>>& parameterSets);
+    void fetchMenu(ZVCallback<ZVProfileType, ZVJson> callback);
+    void fetchSellerIndicators(const ZVParameters& parameters, IndicatorsCompletion completion);
+    void fetchStructureIndicators(ZVCallback<ZVDolmModelCommercialIndicatorsRequest, std::vector<ZVDolmModelCommercialIndicator>> callback);
+    // Seller or structure indicators by the user's profile; errors reach the completion as errors.
+    using ZVAnyIndicator = std::variant<ZVDolmModelSellerIndicator, ZVDolmModelCommercialIndicator>;
+    void fetchCommercialIndicators(const std::optional<ZVUser>& user, const std::optional<ZVCycle>& cycle,
+                                   const std::vector<std::int64_t>& kpiCodes,
+                                   std::optional<ZVIndicatorKpiLevelType> kpiLevel,
+                                   std::function<void(std::optional<std::vector<ZVAnyIndicator>>, std::optional<ZVNetworkError>)> completion);
+    void fetchBusinessRoles(ZVCallback<ZVDolmModelBusinessRolesRequest, std::vector<ZVDolmModelSellerBusinessRole>> callback);
+    // Refreshes or renews the session once after a 401 or 498 and sends the request again; a
+    // failed refresh, or a second 401/498, reaches onFailure.
+    void fetchCalendars(ZVCallback<ZVDolmModelCalendarsRequest, std::vector<ZVDolmModelCalendar>> callback);
+    void fetchSubcycles(ZVCallback<ZVDolmModelSubcyclesRequest, std::vector<ZVDolmModelSubcycle>> callback);
+    void fetchTrainingEvents(const std::string& userId, ZVCallback<ZVModelTrainingEventsRequest, ZVModelTrainingEventsResponse> callback);
+    void trainingSSOLogin(std::shared_ptr<ZVEventReporter> monitoringEvent,
+                          ZVCallback<ZVModelMalaysiaTrainingRequest, ZVModelMalaysiaTrainingResponse> callback);
+
+    // Identity server and the commercial system token.
+    static constexpr std::string_view kTokenPath = "auth/realms/Zodod/protocol/openid-connect/token";
+    static constexpr std::string_view kIntrospectPath = "auth/realms/Zodod/protocol/openid-connect/token/introspect";
+    static constexpr double kIdentityTimeout = 10.0;
+    void exchangeCodeForToken(const std::optional<std::string>& code, const std::optional<std::string>& redirectUri,
+                              std::shared_ptr<ZVAuthenticationHandler> viewModel);
+    void introspectToken(const std::string& accessToken, const std::string& refreshToken, std::int64_t expiresIn,
+                         std::shared_ptr<ZVAuthenticationHandler> viewModel);
+    // Sends the system-token request; false (and nothing sent) when the endpoint is no URL.
+    // A failure removes the stale token and reaches `completion`.
+    bool requestDolmToken(std::function<void(const std::optional<ZVNetworkError>&)> completion = nullptr);
+
+    const std::shared_ptr<ZVSessionGateway>& gateway() const { return gateway_; }
+    std::string cognitoSwitch() const;
+
+protected:
+    explicit ZVServiceClient(Dependencies& dependencies);
+
+private:
+    void fetchCalendarsAttempt(ZVCallback<ZVDolmModelCalendarsRequest, std::vector<ZVDolmModelCalendar>> callback,
+                               bool retried);
+    void startRefreshIfExpired();
+
+    std::shared_ptr<ZVSessionGateway> gateway_;
+    std::shared_ptr<ZVBugReporter> bugReporter_;
+    std::function<std::string()> cognitoSwitch_;
+};
+
+// The form body of ordered pairs, each name and value form-encoded.
+std::string zvFormBody(const std::vector<std::pair<std::string, std::string>>& pairs);
+
+}  // namespace Zadovov

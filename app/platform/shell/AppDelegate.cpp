@@ -1,0 +1,211 @@
+// AppDelegate.cpp — the launch sequence and the platform callbacks.
+#include "platform/shell/AppDelegate.h"
+
+#include <VizCommon/VizConfigWrapper.h>
+#include <VizCommon/VizPersistenceManager.h>
+#include <VizDS/VizDS.h>
+#include <sdk/analytics/BugReporter.h>
+#include <sdk/analytics/EventAnalytics.h>
+#include <sdk/docdb/Firestore.h>
+#include <sdk/foundation/UserDefaults.h>
+#include <sdk/remoteconfig/RemoteConfig.h>
+#include <sdk/ui/Color.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
+#include <sdk/ui/Window.h>
+
+#include "platform/shell/Deeplink.h"
+#include "platform/shell/ZVConfig.h"
+#include "platform/shell/ZVLocalization.h"
+#include "platform/shell/ZVModelEnvironment.h"
+#include "platform/shell/ZVPersistencyCoordinator.h"
+#include "platform/shell/ZVTabBarController.h"
+
+namespace Zadovov {
+
+namespace {
+
+// A titled screen with one label (the least screens of the root states).
+class ZVPlaceholderViewController final : public sdk::ViewController {
+public:
+    ZVPlaceholderViewController(std::string titleKey, std::string identifier)
+        : titleKey_(std::move(titleKey)), identifier_(std::move(identifier)) {}
+    void viewDidLoad() override {
+        auto label = std::make_shared<sdk::Label>();
+        label->setText(localizedForStoredCountry(titleKey_));
+        label->accessibilityIdentifier = identifier_;
+        label->setFrame(view()->bounds());
+        view()->addSubview(label);
+        setTitle(localizedForStoredCountry(titleKey_));
+    }
+
+private:
+    std::string titleKey_;
+    std::string identifier_;
+};
+
+void registerIfMissing(std::string_view storyboard, std::string_view identifier, sdk::Storyboard::Factory factory) {
+    if (sdk::Storyboard::hasScene(std::string(storyboard), std::string(identifier))) return;
+    sdk::Storyboard::registerFactory(std::string(storyboard), std::string(identifier), std::move(factory));
+}
+
+}  // namespace
+
+void registerRootScenes() {
+    registerIfMissing(RootScenes::mainStoryboard, RootScenes::splash, [] { return std::make_shared<ZVSplashViewController>(); });
+    registerIfMissing(RootScenes::mainStoryboard, RootScenes::login, [] {
+        return std::make_shared<sdk::NavigationController>(std::make_shared<ZVPlaceholderViewController>("login.title", "loginScreen"));
+    });
+    registerIfMissing(RootScenes::mainStoryboard, RootScenes::home, [] {
+        auto tabs = std::make_shared<ZVTabBarController>();
+        tabs->setViewControllers({std::make_shared<sdk::NavigationController>(
+            std::make_shared<ZVPlaceholderViewController>("home.title", "homeScreen"))});
+        return tabs;
+    });
+    registerIfMissing(RootScenes::newsStoryboard, RootScenes::news,
+                      [] { return std::make_shared<ZVPlaceholderViewController>("home.title", "newsScreen"); });
+}
+
+AppDelegate::AppDelegate(ZVLaunchHooks hooks) : hooks_(std::move(hooks)) {
+    analyticsID = infoString(InfoKeys::analyticsID);
+    remoteConfigUpdate = std::make_shared<RemoteConfigUpdate>(std::make_shared<StandardUserDefaults>());
+}
+
+AppDelegate::~AppDelegate() {
+    auto& center = sdk::NotificationCenter::defaultCenter();
+    if (loginObserver_) center.removeObserver(loginObserver_);
+    if (logoutObserver_) center.removeObserver(logoutObserver_);
+}
+
+bool AppDelegate::didFinishLaunching(sdk::Application&, const sdk::LaunchOptions&) {
+    // 1. The window.
+    window = std::make_shared<sdk::Window>();
+    window->setBackgroundColor(sdk::Color::white(1));
+    setApplicationWindow(window);
+    step("window");
+    // 2. The outside clients' shared platform.
+    sdk::analytics::ServicesPlatform::configure();
+    step("platform");
+    // 3. Mapping and appearance: the window keeps the light style (there is no other here).
+    step("appearance");
+    // 4. Sign-in and sign-out.
+    std::weak_ptr<AppDelegate> weak = weak_from_this();
+    auto& center = sdk::NotificationCenter::defaultCenter();
+    loginObserver_ = center.addObserver(std::string(Notifications::userDidLogin), nullptr, nullptr, [weak](const sdk::Notification&) {
+        if (auto self = weak.lock()) self->handleLogin();
+    });
+    logoutObserver_ = center.addObserver(std::string(Notifications::userDidLogout), nullptr, nullptr, [weak](const sdk::Notification&) {
+        if (auto self = weak.lock()) self->handleLogout();
+    });
+    step("notifications");
+    // 5. Services.
+    configureServices();
+    // 6-10. The areas' own set-up (push, analytics, cart router, menu, data deletion).
+    for (const auto& configure : hooks_.configureServices) {
+        if (configure) configure();
+    }
+    step("areas");
+    // 11. The root coordinator, which shows the splash.
+    registerRootScenes();
+    rootCoordinator = ZVAppCoordinator::make(window, sharedService(), ZVRouter::sharedPointer(), ZVConfig::shared(),
+                                             sdk::NotificationCenter::defaultCenter(), hooks_.restoreSession,
+                                             hooks_.loginFlowFactory);
+    rootCoordinator->start();
+    step("coordinator");
+    return true;
+}
+
+void AppDelegate::configureServices() {
+    const auto& environmentFile = ZVModelEnvironment::shared();
+    if (VizCommon::VizConfigWrapper::shared().isOn(ZVFeature::bugReporter, true) && environmentFile &&
+        !environmentFile->bugReporterToken.empty()) {
+        auto& reporter = sdk::analytics::BugReporter::shared();
+        reporter.start(environmentFile->bugReporterToken, sdk::analytics::BugReporter::invocationEventFloatingButton);
+        reporter.setTintColor("#f4ab34");
+        reporter.setDismissHandler([] { sdk::analytics::BugReporter::shared().setEnabledAttachmentTypes(86); });
+        reporter.setWelcomeMessageMode(2);
+        reporter.setInvocationOptions(4);
+        reporter.setReproStepsMode(0);
+    }
+    step("bugReporter");
+    VizDS::DesignSystem().configure(ZVAppCoordinator::defaultTheme);
+    step("designSystem");
+    configureGraphQLClient();
+    step("graphQL");
+    // Remote configuration: the client reaches the configured document, then becomes the
+    // wrapper's back end.
+    if (auto url = infoString(InfoKeys::remoteConfigURL); url && !url->empty()) {
+        sdk::remoteconfig::RemoteConfig::shared().configure(*url);
+    }
+    VizCommon::VizConfigWrapper::shared().setProvider(
+        std::make_shared<RemoteConfigServiceProvider>(std::make_shared<SdkRemoteConfig>()));
+    step("remoteConfigProvider");
+    if (auto url = infoString(InfoKeys::documentDatabaseURL); url && !url->empty()) {
+        sdk::docdb::Firestore::firestore().configure(*url);
+    }
+    step("documentDatabase");
+    const auto environment = frameworkEnvironment(AppEnvironmentConfig::environment());
+    if (hooks_.configureHomeBarEnvironment) hooks_.configureHomeBarEnvironment(environment);
+    if (hooks_.configureNotebookEnvironment) hooks_.configureNotebookEnvironment(environment);
+    step("frameworkEnvironments");
+    ZVConfig::shared().setDefaults();
+    step("remoteConfigDefaults");
+}
+
+int AppDelegate::supportedInterfaceOrientations() const {
+    if (shouldRotate) return landscapeMask;
+    if (allOrientationsAllowed) return allOrientationsMask;
+    return portraitMask;
+}
+
+void AppDelegate::handleLogin() {
+    auto& config = ZVConfig::shared();
+    config.isUserLogged = true;
+    config.setAnalyticsCountry();
+    config.setAnalyticsProfile();
+    auto& defaults = sdk::UserDefaults::standard();
+    defaults.set(sdk::PropertyValue(sdk::Date::now()), PreferenceKeys::loginTime);
+    defaults.set(sdk::PropertyValue(true), PreferenceKeys::shouldVerifyAppVersion);
+    if (!config.didFetchRemoteConfigInfo) config.fetchRemoteConfig();
+}
+
+void AppDelegate::handleLogout() { ZVConfig::shared().isUserLogged = false; }
+
+void AppDelegate::didReceiveRemoteNotification(sdk::Application&, const nlohmann::json& userInfo,
+                                               std::function<void(int)> completion) {
+    if (remoteConfigUpdate && userInfo.is_object() && userInfo.contains(remoteConfigUpdate->configState())) {
+        remoteConfigUpdate->setStale(true);
+        if (completion) completion(0);  // new data
+        return;
+    }
+    if (pushHandler) return pushHandler(userInfo, std::move(completion));
+    if (completion) completion(1);  // no data
+}
+
+bool AppDelegate::open(sdk::Application&, const std::string& url, const std::map<std::string, std::string>& options) {
+    if (auto source = options.find("sourceApplication"); source != options.end()) {
+        if (source->second != systemBrowserSheet) return false;
+        sdk::NotificationCenter::defaultCenter().post(std::string(Notifications::callback), nullptr,
+                                                      sdk::UserInfo{{"url", url}});
+        return true;
+    }
+    openDeepLink(url);
+    return false;
+}
+
+bool AppDelegate::continueUserActivity(sdk::Application&, const sdk::UserActivity& activity) {
+    if (activity.activityType == sdk::UserActivity::browsingWeb && activity.webpageURL) openDeepLink(*activity.webpageURL);
+    return true;
+}
+
+bool AppDelegate::openDeepLink(const std::string& url) {
+    if (deepLinkHandler) return deepLinkHandler(url);
+    auto key = applicationWindow();
+    if (!key || !key->rootViewController()) return false;
+    // Without the areas' navigators nothing can be opened yet; a link to a known screen is
+    // still kept as pending while the splash or the country selection shows.
+    return false;
+}
+
+}  // namespace Zadovov

@@ -1,0 +1,141 @@
+// ZVAppCoordinator.cpp — the splash and the post-splash decision.
+#include "platform/shell/ZVAppCoordinator.h"
+
+#include <sdk/foundation/Clock.h>
+#include <sdk/foundation/Timer.h>
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
+#include <sdk/ui/Window.h>
+
+#include "platform/shell/ZVConfig.h"
+#include "platform/shell/ZVLocalization.h"
+#include "platform/shell/ZVPersistencyCoordinator.h"
+
+namespace Zadovov {
+
+// --- Splash ---
+
+ZVConfig& ZVSplashViewController::theConfig() const { return config ? *config : ZVConfig::shared(); }
+
+void ZVSplashViewController::viewDidLoad() {
+    setupSplashView();
+    std::weak_ptr<ZVSplashViewController> weak = std::static_pointer_cast<ZVSplashViewController>(shared_from_this());
+    timer_ = sdk::Timer::scheduledTimer(timeIntervalToDismiss, false, [weak](sdk::Timer&) {
+        if (auto self = weak.lock()) self->finishSplashPresentation();
+    });
+}
+
+void ZVSplashViewController::setupSplashView() {
+    auto content = std::make_shared<sdk::View>();
+    content->setFrame(view()->bounds());
+    content->accessibilityIdentifier = "splashContent";
+    view()->addSubview(content);
+    auto indicator = std::make_shared<sdk::ActivityIndicatorView>();
+    indicator->accessibilityIdentifier = "splashProgress";
+    auto bounds = content->bounds();
+    indicator->setFrame(sdk::Rect{bounds.size.width / 2 - 20, bounds.size.height / 2 - 20, 40, 40});
+    content->addSubview(indicator);
+    indicator->startAnimating();
+}
+
+void ZVSplashViewController::finishSplashPresentation() {
+    auto delegateRef = delegate;
+    theConfig().fetchRemoteConfig([delegateRef](const std::optional<VizCommon::VizConfigFetchError>&) {
+        if (auto d = delegateRef.lock()) d->splashDidFinish();
+    });
+}
+
+// --- Coordinator ---
+
+std::shared_ptr<ZVAppCoordinator> ZVAppCoordinator::make(std::shared_ptr<sdk::Window> window,
+                                                         std::shared_ptr<ZVServiceProtocol> service,
+                                                         std::shared_ptr<ZVRouter> router, ZVConfig& config,
+                                                         sdk::NotificationCenter& notificationCenter,
+                                                         SessionRestorer restoreSession, LoginFlowFactory loginFlowFactory) {
+    std::shared_ptr<ZVAppCoordinator> coordinator(new ZVAppCoordinator());
+    coordinator->window_ = window;
+    coordinator->service_ = std::move(service);
+    coordinator->router_ = std::move(router);
+    coordinator->config_ = &config;
+    coordinator->notificationCenter_ = &notificationCenter;
+    coordinator->restoreSession_ = std::move(restoreSession);
+    coordinator->loginFlowFactory_ = std::move(loginFlowFactory);
+    coordinator->navigationController_ = std::make_shared<sdk::NavigationController>();
+    if (window) {
+        window->setRootViewController(coordinator->navigationController_);
+        window->makeKeyAndVisible();
+    }
+    std::weak_ptr<ZVAppCoordinator> weak = coordinator;
+    coordinator->wantsToLoginObserver_ = notificationCenter.addObserver(
+        std::string(Notifications::wantsToLogin), nullptr, nullptr, [weak](const sdk::Notification&) {
+            if (auto self = weak.lock()) self->startLogin();
+        });
+    return coordinator;
+}
+
+ZVAppCoordinator::~ZVAppCoordinator() {
+    if (notificationCenter_ && wantsToLoginObserver_) notificationCenter_->removeObserver(wantsToLoginObserver_);
+}
+
+void ZVAppCoordinator::start() {
+    auto controller = sdk::Storyboard(std::string(RootScenes::mainStoryboard)).instantiateViewController(std::string(RootScenes::splash));
+    if (!controller) return;
+    if (auto splash = std::dynamic_pointer_cast<ZVSplashViewController>(controller)) splash->delegate = weak_from_this();
+    if (auto window = window_.lock()) window->transition(controller, ZVRouter::crossFadeDuration);
+}
+
+void ZVAppCoordinator::startLogin() {
+    if (!loginFlowFactory_) {
+        // No login flow yet: the router shows its login screen.
+        router_->currentState = ZVAppState::login;
+        router_->setRootViewController(std::string(RootScenes::login), std::string(RootScenes::mainStoryboard));
+        return;
+    }
+    currentCoordinator_ = loginFlowFactory_(*this);
+    if (currentCoordinator_) currentCoordinator_->start();
+}
+
+void ZVAppCoordinator::splashDidFinish() {
+    if (!config_->appSettings().featureToggle().isOn(ZVFeature::loginModule, false)) {
+        router_->handleCurrentState();
+        return;
+    }
+    if (!restoreSession_ || !restoreSession_()) {
+        service_->setDidLogin(true);
+        service_->clearSession();
+        startLogin();
+        return;
+    }
+    // The stored expiry is a lifetime counted from the moment the token was issued.
+    const auto expiry = ZVPersistencyCoordinator::accessExpiryDate();
+    const auto now = static_cast<std::int64_t>(sdk::Date::now().timeIntervalSince1970);
+    if (expiry && now < static_cast<std::int64_t>(expiry->timeIntervalSince1970)) {
+        finishRefresh(std::nullopt);
+        return;
+    }
+    service_->setCurrentlyAskingForToken(true);
+    std::weak_ptr<ZVAppCoordinator> weak = weak_from_this();
+    auto done = [weak](std::optional<sdk::Error> error) {
+        if (auto self = weak.lock()) self->finishRefresh(std::move(error));
+    };
+    auto user = service_->storedUser();
+    if (user && user->isVaskCountryApiBackend) {
+        service_->refreshToken(done);
+    } else {
+        service_->renewToken(done);
+    }
+}
+
+void ZVAppCoordinator::finishRefresh(std::optional<sdk::Error> error) {
+    if (error) {
+        service_->logout({});
+        return;
+    }
+    if (applyTheme) applyTheme(config_->isEnabledForCurrentCountry() ? zizoTheme : defaultTheme);
+    router_->currentState = ZVAppState::home;
+    router_->setRootViewController(std::string(RootScenes::home), std::string(RootScenes::mainStoryboard));
+}
+
+}  // namespace Zadovov

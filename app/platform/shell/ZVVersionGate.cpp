@@ -1,0 +1,62 @@
+// ZVVersionGate.cpp — the update alert and its once-a-day memory.
+#include "platform/shell/ZVVersionGate.h"
+
+#include <sdk/foundation/DateFormatter.h>
+#include <sdk/foundation/ISO8601DateFormatter.h>
+#include <sdk/foundation/UserDefaults.h>
+#include <sdk/ui/Alerts.h>
+#include <sdk/ui/Application.h>
+#include <sdk/ui/ViewController.h>
+
+#include "platform/shell/AppEnvironment.h"
+#include "platform/shell/ZVLocalization.h"
+#include "platform/shell/ZVPersistencyCoordinator.h"
+
+namespace Zadovov {
+
+namespace {
+
+// The long date format of the application: year-month-day, "T", time and zone offset.
+sdk::DateFormatter longDateFormatter() {
+    sdk::DateFormatter formatter;
+    formatter.setDateFormat("yyyy-MM-dd'T'HH:mm:ssZZZZZ");
+    return formatter;
+}
+
+void recordAnswer() {
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(longDateFormatter().string(sdk::Date::now())),
+                                      PreferenceKeys::minVersionSupported);
+}
+
+}  // namespace
+
+std::string ZVVersionGate::storePageURL() { return infoString("APP_STORE_URL").value_or(""); }
+
+std::optional<sdk::Date> ZVVersionGate::lastAnswerDate() {
+    auto text = sdk::UserDefaults::standard().string(PreferenceKeys::minVersionSupported);
+    if (!text) return std::nullopt;
+    return longDateFormatter().date(*text);
+}
+
+std::shared_ptr<sdk::AlertController> ZVVersionGate::showMinimumVersionAlert(sdk::ViewController& presenter) {
+    auto alert = sdk::AlertController::make(localizedForStoredCountry("version_support_title"),
+                                            localizedForStoredCountry("version_support_message"));
+    alert->addAction(sdk::AlertAction::make(localizedForStoredCountry("version_support_update"),
+                                            sdk::AlertAction::Style::defaultStyle, [](sdk::AlertAction&) {
+                                                auto url = storePageURL();
+                                                if (!url.empty()) sdk::Application::shared().open(url);
+                                                recordAnswer();
+                                            }));
+    alert->addAction(sdk::AlertAction::make(localizedForStoredCountry("version_support_later"), sdk::AlertAction::Style::cancel,
+                                            [](sdk::AlertAction&) { recordAnswer(); }));
+    presenter.present(alert, true);
+    return alert;
+}
+
+std::shared_ptr<sdk::AlertController> ZVVersionGate::showMinimumVersionAlertIfDue(sdk::ViewController& presenter) {
+    auto last = lastAnswerDate();
+    if (last && sdk::Date::now().timeIntervalSince(*last) < dueAfterHours * 3600) return nullptr;
+    return showMinimumVersionAlert(presenter);
+}
+
+}  // namespace Zadovov

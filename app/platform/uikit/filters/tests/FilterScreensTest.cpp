@@ -1,0 +1,217 @@
+// FilterScreensTest.cpp — a list screen filtered end to end: the definitions and options come
+// from the local back end, the user opens the filter list, picks options, applies, and the list
+// shows what the applied filter lets through.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Navigation.h>
+
+#include "platform/uikit/filters/ZVFilterV2ViewController.h"
+#include "platform/uikit/ColorExtensions.h"
+#include "FilterTestSupport.h"
+#include "../../tests/ViewTestSupport.h"
+
+namespace Zadovov {
+namespace {
+
+using test::FakeRequestFilter;
+
+struct Order {
+    std::string number;
+    std::string statusCode;
+};
+
+// An orders list that owns a request filter and keeps the orders the applied filter admits.
+class OrdersListScreen final : public ZVViewController, public ZVFilterV2ViewModelDelegate {
+public:
+    std::shared_ptr<FakeRequestFilter> requestFilter = std::make_shared<FakeRequestFilter>(ZVFilterScreen::orders);
+    std::shared_ptr<ZVFilterDefinitionsSource> definitions;
+    std::vector<Order> all{{"A-1", "1"}, {"A-2", "2"}, {"A-3", "2"}, {"A-4", "198"}};
+    std::vector<Order> shown = all;
+    int applications = 0;
+
+    void openFilters() {
+        auto self = std::dynamic_pointer_cast<OrdersListScreen>(shared_from_this());
+        presentFilterScreen(*this, requestFilter, nullptr, std::weak_ptr<ZVFilterV2ViewModelDelegate>(self), definitions);
+    }
+
+    void filterViewModel(ZVFilterV2ViewModel&, const std::vector<std::shared_ptr<Filter>>&,
+                         const std::optional<StructureFilter>&) override {
+        ++applications;
+        // The request strategy's part: the selected codes of the status filter.
+        std::vector<std::string> codes;
+        for (const auto& f : requestFilter->applied) {
+            if (f->backendParameter != "status") continue;
+            for (const auto& o : f->options()) {
+                if (o->isSelected() && o->code()) codes.push_back(*o->code());
+            }
+        }
+        shown.clear();
+        for (const auto& o : all) {
+            if (codes.empty() || std::find(codes.begin(), codes.end(), o.statusCode) != codes.end()) shown.push_back(o);
+        }
+    }
+};
+
+class FilterScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerFilterScenes();
+        list->definitions = db.client;
+        window = test::showInWindow(nav);
+    }
+    void TearDown() override { sdk::Storyboard::unregisterStoryboard("Common"); }
+
+    // Lets the back end answer and the transitions end.
+    void settle(const std::function<bool()>& done) {
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] {
+            clock.advance(0.5);
+            return done();
+        }));
+    }
+
+    std::shared_ptr<ZVFilterV2ViewController> filterList() {
+        auto presented = std::dynamic_pointer_cast<sdk::NavigationController>(nav->presentedViewController());
+        return presented ? std::dynamic_pointer_cast<ZVFilterV2ViewController>(presented->viewControllers().front())
+                         : nullptr;
+    }
+    std::shared_ptr<sdk::NavigationController> filterNav() {
+        return std::dynamic_pointer_cast<sdk::NavigationController>(nav->presentedViewController());
+    }
+
+    test::LocalDocumentDatabase db;
+    sdk::test::ScopedManualClock clock;
+    std::shared_ptr<OrdersListScreen> list = std::make_shared<OrdersListScreen>();
+    std::shared_ptr<sdk::NavigationController> nav = std::make_shared<sdk::NavigationController>(list);
+    std::shared_ptr<sdk::Window> window;
+};
+
+TEST_F(FilterScreens, AUserNarrowsTheOrdersToClosedOnesAndTheListFollows) {
+    list->completion = [](std::shared_ptr<ZVCompletionProtocol>) {};
+    list->openFilters();
+    settle([&] { return filterList() && filterList()->tableView->numberOfRows(0) == 4; });
+    auto screen = filterList();
+    EXPECT_EQ(screen->title(), "Filtros");
+    EXPECT_EQ(screen->applyButton->title(), "APLICAR");
+    EXPECT_EQ(screen->cancelButton->title, "Cancelar");
+    EXPECT_TRUE(static_cast<bool>(screen->completion));
+    screen->view()->layoutIfNeeded();
+    auto estado = sdk::finder::findByText(screen->view(), "Estado");
+    ASSERT_NE(estado, nullptr);
+    EXPECT_NE(sdk::finder::findByText(screen->view(), "Todos"), nullptr);
+    EXPECT_EQ(sdk::finder::findByText(screen->view(), "Mis pedidos"), nullptr);  // never listed
+
+    // Open the status options: two sections, the late order apart with its note.
+    EXPECT_TRUE(sdk::finder::selectRow(screen->tableView, {0, 0}));
+    settle([&] {
+        auto top = std::dynamic_pointer_cast<ZVFilterV2DetailViewController>(filterNav()->topViewController());
+        return top && top->tableView->numberOfSections() == 2;
+    });
+    auto options = std::dynamic_pointer_cast<ZVFilterV2DetailViewController>(filterNav()->topViewController());
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->title(), "Estado");
+    options->view()->layoutIfNeeded();
+    EXPECT_EQ(options->tableView->numberOfRows(0), 3);  // Abierto, Cerrado, Numérico (code "311" left out)
+    EXPECT_EQ(options->tableView->numberOfRows(1), 1);
+    EXPECT_NE(sdk::finder::findByText(options->view(), "Estado del pedido"), nullptr);
+    EXPECT_NE(sdk::finder::findByText(options->view(), "Pedido atrasado"), nullptr);
+    auto footer = options->tableView->tableFooterView();
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->frame().height(), 70);
+
+    EXPECT_TRUE(sdk::finder::selectRow(options->tableView, {0, 1}));  // Cerrado
+    auto cell = std::dynamic_pointer_cast<ZVFilterV2SelectableTableViewCell>(options->tableView->cellForRow({0, 1}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->showsCheck());
+
+    // Back to the list: the summary follows.
+    filterNav()->popViewController(true);
+    settle([&] { return filterNav()->topViewController() == screen; });
+    screen->view()->layoutIfNeeded();
+    EXPECT_NE(sdk::finder::findByText(screen->view(), "Cerrado"), nullptr);
+
+    EXPECT_TRUE(sdk::finder::tap(screen->applyButton));
+    settle([&] { return nav->presentedViewController() == nullptr; });
+    EXPECT_EQ(list->applications, 1);
+    ASSERT_EQ(list->shown.size(), 2u);
+    EXPECT_EQ(list->shown[0].number, "A-2");
+    EXPECT_EQ(list->shown[1].number, "A-3");
+
+    // Opening again: the applied filters come back as copies, without a read.
+    list->openFilters();
+    settle([&] { return filterList() && filterList()->tableView->numberOfRows(0) == 4; });
+    auto again = filterList();
+    auto vm = again->viewModel<ZVFilterV2ViewModel>();
+    ASSERT_NE(vm, nullptr);
+    EXPECT_NE(vm->filters[0], list->requestFilter->applied[0]);
+    // Cancelling after a change keeps the applied selection.
+    vm->filters[0]->options()[1]->setIsSelected(false);
+    EXPECT_TRUE(again->cancelButton->tap());
+    settle([&] { return nav->presentedViewController() == nullptr; });
+    EXPECT_TRUE(list->requestFilter->applied[0]->options()[1]->isSelected());
+    EXPECT_EQ(list->applications, 1);
+}
+
+TEST_F(FilterScreens, LateOrderExcludesTheRestAndADisabledOptionIgnoresTaps) {
+    list->openFilters();
+    settle([&] { return filterList() && filterList()->tableView->numberOfRows(0) == 4; });
+    auto screen = filterList();
+    screen->view()->layoutIfNeeded();
+    sdk::finder::selectRow(screen->tableView, {0, 0});
+    settle([&] {
+        auto top = std::dynamic_pointer_cast<ZVFilterV2DetailViewController>(filterNav()->topViewController());
+        return top && top->tableView->numberOfSections() == 2;
+    });
+    auto options = std::dynamic_pointer_cast<ZVFilterV2DetailViewController>(filterNav()->topViewController());
+    options->view()->layoutIfNeeded();
+    sdk::finder::selectRow(options->tableView, {0, 0});   // Abierto
+    sdk::finder::selectRow(options->tableView, {1, 0});   // the late order
+    options->view()->layoutIfNeeded();
+    auto vm = options->viewModel<ZVFilterV2DetailViewModel>();
+    EXPECT_FALSE(vm->filter->options()[0]->isSelected());
+    EXPECT_TRUE(vm->filter->options()[2]->isSelected());
+    auto disabled = std::dynamic_pointer_cast<ZVFilterV2SelectableTableViewCell>(options->tableView->cellForRow({0, 1}));
+    ASSERT_NE(disabled, nullptr);
+    EXPECT_FALSE(disabled->isUserInteractionEnabled);
+    EXPECT_EQ(disabled->textLabel()->textColor, colorFromHex("c2c2c2"));
+    EXPECT_FALSE(sdk::finder::tap(disabled));
+}
+
+TEST_F(FilterScreens, ASwitchRowOpensNothingAndItsToggleIsDroppedOnCancel) {
+    list->openFilters();
+    settle([&] { return filterList() && filterList()->tableView->numberOfRows(0) == 4; });
+    auto screen = filterList();
+    screen->view()->layoutIfNeeded();
+    auto cell = std::dynamic_pointer_cast<ZVFilterV2SwitchTableViewCell>(screen->tableView->cellForRow({0, 2}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->labelTitle->text(), "Mis pedidos ");
+    sdk::finder::selectRow(screen->tableView, {0, 2});
+    clock.advance(0.5);
+    EXPECT_EQ(filterNav()->topViewController(), screen);
+    EXPECT_TRUE(sdk::finder::tap(cell->switchFilter));
+    auto vm = screen->viewModel<ZVFilterV2ViewModel>();
+    EXPECT_TRUE(vm->filters[2]->isSelected());
+    screen->buttonCancelPressed();
+    settle([&] { return nav->presentedViewController() == nullptr; });
+    EXPECT_TRUE(list->requestFilter->applied.empty());
+}
+
+TEST_F(FilterScreens, NoFiltersShowTheEmptyStateWhoseRetryLoadsAgain) {
+    auto unreachable = std::make_shared<ZVFilterDocumentDatabaseClient>(sdk::docdb::Firestore::make("http://127.0.0.1:1"));
+    list->definitions = unreachable;
+    list->openFilters();
+    settle([&] { return filterList() && filterList()->errorView() && filterList()->errorView()->alpha() == 1; });
+    auto screen = filterList();
+    EXPECT_EQ(screen->errorView()->errorLabel->text(), "No hay filtros");
+    auto vm = screen->viewModel<ZVFilterV2ViewModel>();
+    vm->documentDatabaseClient = db.client;  // the connection is back
+    EXPECT_TRUE(sdk::finder::tap(screen->errorView()->tryAgainButton));
+    settle([&] { return screen->tableView->numberOfRows(0) == 4; });
+    EXPECT_EQ(screen->errorView()->alpha(), 0);
+}
+
+}  // namespace
+}  // namespace Zadovov

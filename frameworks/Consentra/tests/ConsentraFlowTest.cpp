@@ -1,0 +1,151 @@
+// ConsentraFlowTest.cpp — the deletion flow driven like a user on a host navigation stack,
+// against a server on 127.0.0.1.
+#include <Consentra/ConsentraFactory.h>
+
+#include <gtest/gtest.h>
+
+#include <sdk/testing/LocalServer.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Describe.h>
+
+#include "DeletionScreens.h"
+
+using namespace Consentra;
+using sdk::test::CannedResponse;
+
+namespace {
+
+class FlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ConsentraConfig::shared().configure(Environment::mock(server.baseURL(), "k"));
+        server.route("POST", "/oauth2/token", CannedResponse::json(R"({"access_token":"t","expires_in":1,"token_type":"B"})"));
+        server.route("GET", "/lgpd-data-flow/read", CannedResponse::json(R"({"success":false,"creationDate":""})"));
+        server.route("POST", "/lgpd-data-flow/request", CannedResponse::json(R"({"success":true,"fileName":"f"})"));
+        navigation->loadViewIfNeeded();
+        navigation->pushViewController(returnScreen, false);
+        sdk::test::drainMainQueue();
+    }
+    void TearDown() override { ConsentraConfig::shared().configure(Environment::prd()); }
+
+    void open(std::shared_ptr<sdk::ViewController> root) {
+        LgpdDataModel model{LgpdBrand::zodod, "BRAZIL", AppId::zadovov, "42", "Ana Souza", "ana@x.test", "CN"};
+        ConsentraFactory(navigation, std::move(root), model).deleteUserDataSceneFactory()->showScene();
+        settle();
+    }
+    void settle() { sdk::test::runMainQueueUntil([&] { return !navigation->isTransitioning(); }); }
+    template <class T>
+    std::shared_ptr<T> top() {
+        return std::dynamic_pointer_cast<T>(navigation->topViewController());
+    }
+    std::shared_ptr<sdk::AlertController> waitForAlert(const std::shared_ptr<sdk::ViewController>& screen) {
+        sdk::test::runMainQueueUntil([&] { return screen->presentedViewController() != nullptr; });
+        return std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+    }
+
+    sdk::test::LocalServer server;
+    std::shared_ptr<sdk::ViewController> home = std::make_shared<sdk::ViewController>();
+    std::shared_ptr<sdk::ViewController> returnScreen = std::make_shared<sdk::ViewController>();
+    std::shared_ptr<sdk::NavigationController> navigation = std::make_shared<sdk::NavigationController>(home);
+};
+
+}  // namespace
+
+TEST_F(FlowTest, WithoutAnOpenRequestTheGreetingShowsAndTheFormFilesTheChosenReason) {
+    open(returnScreen);
+    auto disclaimer = top<DisclamerViewController>();
+    ASSERT_TRUE(disclaimer);
+    EXPECT_EQ(home->navigationItem().backButtonTitle, "");
+    auto view = disclaimer->disclamerView();
+    EXPECT_FALSE(view->loadingView->isHidden());
+    sdk::test::runMainQueueUntil([&] { return view->loadingView->isHidden(); });
+    const std::string greeting = view->titleLabel->text();
+    EXPECT_NE(greeting.find("Ana Souza"), std::string::npos);
+    ASSERT_TRUE(view->titleLabel->attributedText());
+    const auto at = sdk::text::utf16Length(greeting.substr(0, greeting.find("Ana Souza")));
+    EXPECT_EQ(view->titleLabel->attributedText()->attributes(at).font, sdk::Font::boldSystemFont(16));
+
+    EXPECT_TRUE(sdk::finder::tap(view->okButton));
+    settle();
+    auto form = top<DeletionFormViewController>();
+    ASSERT_TRUE(form);
+    auto fv = form->deletionFormView();
+    EXPECT_FALSE(fv->deleteButton->isEnabled());
+    fv->checkbox->toggle();
+    EXPECT_FALSE(fv->deleteButton->isEnabled());
+    fv->radioButtonTwo->choose();
+    EXPECT_TRUE(fv->deleteButton->isEnabled());
+    fv->checkbox->toggle();
+    EXPECT_FALSE(fv->deleteButton->isEnabled());
+    EXPECT_EQ(form->selectedReason(), flowText("deletionForm.reason_two"));
+    fv->checkbox->toggle();
+    fv->radioButtonFour->choose();
+    EXPECT_TRUE(fv->deleteButton->isEnabled());
+    EXPECT_TRUE(sdk::finder::tap(fv->deleteButton));
+    EXPECT_FALSE(fv->loadingView->isHidden());
+    auto alert = waitForAlert(form);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), flowText("deletionForm.success"));
+    auto body = nlohmann::json::parse(server.lastRequest()->body);
+    EXPECT_EQ(body["reason"], flowText("deletionForm.reason_four"));
+    EXPECT_EQ(body["identifier"], "42");
+    EXPECT_TRUE(alert->tapAction("Ok"));
+    settle();
+    EXPECT_EQ(navigation->topViewController(), returnScreen);
+}
+
+TEST_F(FlowTest, AnOpenRequestOrAFailedCheckOnlyOffersTheAlertThatEndsTheFlow) {
+    server.route("GET", "/lgpd-data-flow/read", CannedResponse::json(R"({"success":true,"creationDate":"2026"})"));
+    open(nullptr);
+    auto disclaimer = top<DisclamerViewController>();
+    ASSERT_TRUE(disclaimer);
+    auto alert = waitForAlert(disclaimer);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), flowText("disclamer.requestAlreadyMade"));
+    EXPECT_FALSE(disclaimer->disclamerView()->loadingView->isHidden());
+    EXPECT_TRUE(disclaimer->disclamerView()->titleLabel->text().empty());
+    alert->tapAction("Ok");
+    settle();
+    EXPECT_EQ(navigation->topViewController(), home);  // no return screen: back to the root
+
+    server.route("GET", "/lgpd-data-flow/read", CannedResponse::json("{}", 500));
+    navigation->pushViewController(returnScreen, false);
+    sdk::test::drainMainQueue();
+    open(returnScreen);
+    disclaimer = top<DisclamerViewController>();
+    alert = waitForAlert(disclaimer);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), networkErrorStrings());
+}
+
+TEST_F(FlowTest, AFilingTheServiceRefusesShowsTheErrorAndCancelEndsTheWholeFlow) {
+    server.route("POST", "/lgpd-data-flow/request", CannedResponse::json(R"({"success":false,"fileName":""})"));
+    open(returnScreen);
+    auto disclaimer = top<DisclamerViewController>();
+    sdk::test::runMainQueueUntil([&] { return disclaimer->disclamerView()->loadingView->isHidden(); });
+    disclaimer->okAction();
+    settle();
+    auto form = top<DeletionFormViewController>();
+    ASSERT_TRUE(form);
+    form->deletionFormView()->radioButtonOne->choose();
+    form->deletionFormView()->checkbox->toggle();
+    sdk::finder::tap(form->deletionFormView()->deleteButton);
+    auto alert = waitForAlert(form);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), networkErrorStrings());
+    form->dismiss(false);
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(sdk::finder::tap(form->deletionFormView()->cancelButton));
+    settle();
+    EXPECT_EQ(navigation->topViewController(), returnScreen);
+}
+
+TEST_F(FlowTest, EveryFactoryCallMakesANewSceneFromTheSameRecord) {
+    LgpdDataModel model{LgpdBrand::vivozi, "none", AppId::zadovov, "7", "", "", "CN"};
+    ConsentraFactory factory(navigation, nullptr, model);
+    auto first = factory.deleteUserDataSceneFactory();
+    auto second = factory.deleteUserDataSceneFactory();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(std::dynamic_pointer_cast<DeleteUserDataScene>(first)->lgpdDataModel(),
+              std::dynamic_pointer_cast<DeleteUserDataScene>(second)->lgpdDataModel());
+}

@@ -1,0 +1,111 @@
+// HoveraServiceTest.cpp — the shortcuts service over the shared URL session against servers on
+// 127.0.0.1, and the environment read from the application's property list.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <sdk/testing/LocalServer.h>
+#include <sdk/testing/Testing.h>
+
+#include "HomeShortcuts.h"
+#include "LocalBackend.h"
+
+using namespace Hovera;
+using sdk::test::CannedResponse;
+
+namespace {
+
+class ShortcutsServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("ZV_INFO_SHORTCUTS_SERVICE_URL_PRD", server.baseURL().c_str(), 1); }
+    void TearDown() override { unsetenv("ZV_INFO_SHORTCUTS_SERVICE_URL_PRD"); }
+
+    std::optional<std::optional<std::vector<Shortcut>>> fetch(Parameters parameters) {
+        ShortcutsRepository repository(std::make_shared<Network>(sdk::URLSession::shared()));
+        std::optional<std::optional<std::vector<Shortcut>>> out;
+        std::mutex m;
+        repository.getShortcuts(parameters, [&](std::optional<std::vector<Shortcut>> r) {
+            std::lock_guard lock(m);
+            out.emplace(std::move(r));
+        });
+        sdk::test::runMainQueueUntil([&] {
+            std::lock_guard lock(m);
+            return out.has_value();
+        });
+        return out;
+    }
+    sdk::test::LocalServer server;
+};
+
+}  // namespace
+
+TEST_F(ShortcutsServiceTest, AsksForTheUsersShortcutsWithoutHeadersAndReadsIconNamesWithHyphens) {
+    server.route("GET", "/shortcuts-service/shortcuts",
+                 CannedResponse::json(R"({"shortcuts":[{"id":"a","title":"A","iconId":"outlined_content_book","firebaseId":"fa","x":1}]})"));
+    auto result = fetch(Parameters{VizCommon::Country::none, Brand::varavo, "zk"});
+    ASSERT_TRUE(result && *result);
+    ASSERT_EQ((*result)->size(), 1u);
+    EXPECT_EQ((**result)[0].iconId, "outlined-content-book");
+    auto sent = server.lastRequest();
+    EXPECT_EQ(sent->query, "profile=ZK&flavor=varavo&country=");
+    EXPECT_FALSE(sent->hasHeader("x-api-key"));
+    EXPECT_FALSE(sent->hasHeader("Authorization"));
+}
+
+TEST_F(ShortcutsServiceTest, EveryFailureReachesTheCallerAsNoList) {
+    struct Case {
+        const char* name;
+        CannedResponse answer;
+        bool list;
+    };
+    const Case cases[] = {
+        {"empty list", CannedResponse::json(R"({"shortcuts":[]})"), true},
+        {"no content", CannedResponse::empty(204), false},
+        {"missing firebaseId", CannedResponse::json(R"({"shortcuts":[{"id":"a","title":"A","iconId":"i"}]})"), false},
+        {"server error", CannedResponse::json(R"({"shortcuts":[]})", 500), false},
+        {"not json", CannedResponse::text("nope"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.route("GET", "/shortcuts-service/shortcuts", c.answer);
+        auto result = fetch(Parameters{VizCommon::Country::peru, Brand::zodod, "GV"});
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->has_value(), c.list);
+    }
+}
+
+TEST(ShortcutsServiceLocalBackend, TheBundledBackEndAnswersTheShortcuts) {
+    LocalBackend::Server backend(LocalBackend::LocalBackendConfig::defaults());
+    std::string error;
+    ASSERT_TRUE(backend.start(error)) << error;
+    setenv("ZV_INFO_SHORTCUTS_SERVICE_URL_PRD", backend.baseURL().c_str(), 1);
+    ShortcutsRepository repository(std::make_shared<Network>(sdk::URLSession::shared()));
+    std::atomic<bool> done{false};
+    std::optional<std::vector<Shortcut>> list;
+    repository.getShortcuts(Parameters{VizCommon::Country::chile, Brand::zodod, "ZK"}, [&](std::optional<std::vector<Shortcut>> r) {
+        list = std::move(r);
+        done = true;
+    });
+    sdk::test::runMainQueueUntil([&] { return done.load(); });
+    unsetenv("ZV_INFO_SHORTCUTS_SERVICE_URL_PRD");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->size(), 3u);
+    EXPECT_EQ(list->front().iconId, "outlined-action-newrequest");
+}
+
+TEST(HoveraEnvironment, OneReadingOfThePropertyAndDevelopmentBuildsNeverReachProduction) {
+    struct Case {
+        std::optional<std::string> value;
+        bool development;
+        Environment expected;
+    };
+    const Case cases[] = {{"QA", false, Environment::dev},  {"HML", false, Environment::hml}, {"PRD", true, Environment::prd},
+                          {"hml", false, Environment::prd}, {std::nullopt, false, Environment::prd},
+                          {std::nullopt, true, Environment::dev}, {"MOCKS", true, Environment::dev}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.value_or("<none>"));
+        EXPECT_EQ(environmentFromProperty(c.value, c.development), c.expected);
+    }
+    EXPECT_EQ(VizHome::shared().environment(), Environment::prd);
+    EXPECT_FALSE(brand::fromRawValue("Zodod"));
+}

@@ -1,0 +1,423 @@
+// HttpAdapterTest.cpp — request building, and the adapter over the real URL session against a
+// server on 127.0.0.1: methods, headers, bodies, statuses, transport errors and decoding.
+#include <RovadaCore/HttpAdapter.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/testing/LocalServer.h>
+#include <sdk/testing/Testing.h>
+
+using namespace RovadaCore;
+using sdk::test::CannedResponse;
+using sdk::test::LocalServer;
+
+namespace {
+
+struct Reply {
+    std::string name;
+    bool operator==(const Reply&) const = default;
+};
+void from_json(const nlohmann::json& j, Reply& r) { sdk::json::require(j, "name", r.name); }
+
+class TestRequest final : public Request {
+public:
+    std::optional<sdk::URL> address;
+    HttpMethod verb = HttpMethod::get;
+    HTTPHeaders fields;
+    std::optional<QueryParameters> query;
+    std::optional<sdk::Data> payload;
+
+    std::optional<sdk::URL> url() const override { return address; }
+    HttpMethod method() const override { return verb; }
+    HTTPHeaders headers() const override { return fields; }
+    std::optional<QueryParameters> parameters() const override { return query; }
+    std::optional<sdk::Data> body() const override { return payload; }
+};
+
+class TestREST final : public RESTRequest {
+public:
+    explicit TestREST(std::string base) : base_(std::move(base)) {}
+    std::string endpoint() const override { return "/items?page=2&q=a%20b"; }
+    std::optional<sdk::URL> url() const override { return sdk::URL::fromString(base_ + endpoint()); }
+    HTTPHeaders headers() const override { return {{"x-api-key", "k"}}; }
+
+private:
+    std::string base_;
+};
+
+class TestGraphQL final : public GraphQLRequest {
+public:
+    explicit TestGraphQL(std::string url) : url_(std::move(url)) {}
+    std::string query() const override { return R"({"query":"query GetHome { home { name } }"})"; }
+    std::optional<sdk::URL> url() const override { return sdk::URL::fromString(url_); }
+    HTTPHeaders headers() const override { return {{"Content-Type", "application/json"}}; }
+
+private:
+    std::string url_;
+};
+
+TestRequest request(const std::string& url, HttpMethod method = HttpMethod::get) {
+    TestRequest r;
+    r.address = sdk::URL::fromString(url);
+    r.verb = method;
+    return r;
+}
+
+HttpAdapter adapter() { return HttpAdapter::makeDefault(); }
+
+// Waits (draining the main queue) until a completion arrived, and checks it arrived once and
+// off the caller's stack.
+template <class R>
+struct Waiter {
+    std::mutex mutex;
+    std::optional<R> value;
+    std::atomic<int> calls{0};
+    std::function<void(R)> completion() {
+        return [this](R r) {
+            std::lock_guard lock(mutex);
+            ++calls;
+            value.emplace(std::move(r));
+        };
+    }
+    R wait() {
+        sdk::test::runMainQueueUntil([&] {
+            std::lock_guard lock(mutex);
+            return value.has_value();
+        });
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(calls.load(), 1);
+        return *value;
+    }
+};
+
+using Decoded = sdk::Result<Reply, HttpRequestError>;
+using NoReply = sdk::Result<sdk::Unit, HttpAdapterError>;
+using Bytes = sdk::Result<sdk::Data, HttpAdapterError>;
+
+const HttpAdapterError* adapterError(const Decoded& r) {
+    return r.isFailure() ? r.error().adapterError() : nullptr;
+}
+
+// A session that answers with whatever it is told, without a network.
+class ScriptedSession final : public URLSessionProtocol {
+public:
+    std::optional<sdk::Data> data;
+    std::shared_ptr<const sdk::URLResponse> response;
+    std::optional<sdk::Error> error;
+
+    class Task final : public URLSessionDataTaskProtocol {
+    public:
+        std::function<void()> run;
+        sdk::URLSessionTask::State current = sdk::URLSessionTask::State::suspended;
+        sdk::URLSessionTask::State state() const override { return current; }
+        void resume() override {
+            current = sdk::URLSessionTask::State::completed;
+            if (run) run();
+        }
+        void cancel() override {}
+    };
+
+    std::shared_ptr<URLSessionDataTaskProtocol> task(const sdk::URLRequest&, CompletionHandler handler) override {
+        return make(std::move(handler));
+    }
+    std::shared_ptr<URLSessionDataTaskProtocol> task(const sdk::URL&, CompletionHandler handler) override {
+        return make(std::move(handler));
+    }
+
+private:
+    std::shared_ptr<Task> make(CompletionHandler handler) {
+        auto task = std::make_shared<Task>();
+        task->run = [this, handler] { handler(data, response, error); };
+        return task;
+    }
+};
+
+std::shared_ptr<const sdk::URLResponse> httpResponse(int status) {
+    return std::make_shared<sdk::HTTPURLResponse>(*sdk::URL::fromString("http://127.0.0.1/x"), status, "HTTP/1.1",
+                                                  sdk::HTTPHeaderFields{});
+}
+
+}  // namespace
+
+TEST(HttpMethod, RawValuesAndMethodTexts) {
+    EXPECT_EQ(httpMethod::rawValue(HttpMethod::delete_), "delete");
+    EXPECT_EQ(httpMethod::fromRawValue("post"), HttpMethod::post);
+    EXPECT_FALSE(httpMethod::fromRawValue("POST").has_value());
+    EXPECT_EQ(httpMethod::fromMethod("POST"), HttpMethod::post);
+    EXPECT_EQ(httpMethod::fromMethod("Patch"), HttpMethod::patch);
+    EXPECT_FALSE(httpMethod::fromMethod("HEAD").has_value());
+}
+
+TEST(Request, BuildsTheURLRequest) {
+    auto get = request("http://127.0.0.1:1/items");
+    get.query = QueryParameters{{"shopId", "123"}};
+    auto built = get.asURLRequest();
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->url->absoluteString(), "http://127.0.0.1:1/items?shopId=123");
+    EXPECT_EQ(built->httpMethod, "get");
+    EXPECT_FALSE(built->httpBody);
+    EXPECT_EQ(built->timeoutInterval, 60.0);
+    EXPECT_EQ(built->cachePolicy, sdk::URLRequestCachePolicy::useProtocolCachePolicy);
+    EXPECT_TRUE(built->allHTTPHeaderFields.empty());
+
+    // A value is encoded once: a percent sign is written %25, never %2525.
+    auto encoded = request("http://127.0.0.1:1/items");
+    encoded.query = QueryParameters{{"q", "a b&c=100%"}};
+    EXPECT_EQ(encoded.asURLRequest()->url->absoluteString(), "http://127.0.0.1:1/items?q=a%20b%26c%3D100%25");
+
+    // Without parameters the URL keeps its own query; with them, the parameters are the query.
+    TestREST rest("http://127.0.0.1:1");
+    auto restBuilt = rest.asURLRequest();
+    ASSERT_TRUE(restBuilt);
+    EXPECT_EQ(restBuilt->url->absoluteString(), "http://127.0.0.1:1/items?page=2&q=a%20b");
+    EXPECT_EQ(restBuilt->httpMethod, "get");
+    EXPECT_EQ(restBuilt->value("x-api-key"), "k");
+
+    auto none = request("http://127.0.0.1:1/x");
+    none.address.reset();
+    EXPECT_FALSE(none.asURLRequest());
+
+    auto post = request("http://127.0.0.1:1/x", HttpMethod::post);
+    post.payload = sdk::Data{'{', '}'};
+    post.fields = {{"Authorization", "Bearer t"}};
+    auto postBuilt = post.asURLRequest();
+    EXPECT_EQ(postBuilt->httpMethod, "post");
+    EXPECT_EQ(postBuilt->httpBody, post.payload);
+    EXPECT_EQ(postBuilt->value("Authorization"), "Bearer t");
+}
+
+TEST(Request, GraphQLBodyIsTheQueryTextUnchanged) {
+    TestGraphQL graphQL("http://127.0.0.1:1/graphql");
+    auto built = graphQL.asURLRequest();
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->httpMethod, "post");
+    const std::string query = graphQL.query();
+    EXPECT_EQ(built->httpBody, sdk::Data(query.begin(), query.end()));
+    EXPECT_FALSE(built->url->query().has_value());
+    EXPECT_EQ(built->allHTTPHeaderFields.size(), 1u);
+}
+
+TEST(HttpAdapter, InvalidRequestFailsAtOnceWithoutATask) {
+    auto none = request("http://127.0.0.1:1/x");
+    none.address.reset();
+    bool called = false;
+    auto task = adapter().request(none, [&](NoReply r) {
+        called = true;
+        ASSERT_TRUE(r.isFailure());
+        EXPECT_EQ(r.error().kind(), HttpAdapterError::Case::invalidURLRequest);
+        EXPECT_EQ(r.error().code(), 2);
+    });
+    EXPECT_TRUE(called);  // before returning, on the caller's thread
+    EXPECT_EQ(task, nullptr);
+    bool decodedCalled = false;
+    EXPECT_EQ(adapter().request<Reply>(none, [&](Decoded) { decodedCalled = true; }), nullptr);
+    EXPECT_TRUE(decodedCalled);
+}
+
+TEST(HttpAdapter, SendsMethodHeadersAndBodyAndDecodesTheReply) {
+    LocalServer server;
+    server.route("POST", "/graphql", CannedResponse::json(R"({"data":{"name":"home"},"errors":[]})"));
+    TestGraphQL graphQL(server.url("/graphql"));
+    Waiter<sdk::Result<NestedDataResponse<Reply>, HttpRequestError>> waiter;
+    auto task = adapter().request<NestedDataResponse<Reply>>(graphQL, waiter.completion());
+    ASSERT_NE(task, nullptr);
+    auto result = waiter.wait();
+    ASSERT_TRUE(result.isSuccess());
+    EXPECT_EQ(result.value().data, Reply{"home"});
+    auto received = server.lastRequest();
+    ASSERT_TRUE(received);
+    EXPECT_EQ(received->method, "POST");
+    EXPECT_EQ(received->body, graphQL.query());
+    EXPECT_EQ(received->header("Content-Type"), "application/json");
+    EXPECT_EQ(received->query, "");
+}
+
+TEST(HttpAdapter, StatusesByMethod) {
+    LocalServer server;
+    struct Case { std::string_view name; HttpMethod method; int status; bool decodedSucceeds; bool noReplySucceeds; };
+    const Case cases[] = {
+        {"post 200", HttpMethod::post, 200, true, true},
+        {"post 201", HttpMethod::post, 201, true, true},
+        {"post 226", HttpMethod::post, 226, true, true},
+        {"post 227", HttpMethod::post, 227, false, true},
+        {"post 400", HttpMethod::post, 400, false, false},
+        {"get 200", HttpMethod::get, 200, true, true},
+        {"get 201", HttpMethod::get, 201, false, true},
+        {"put 204", HttpMethod::put, 204, false, true},
+        {"get 404", HttpMethod::get, 404, false, false},
+        {"delete 500", HttpMethod::delete_, 500, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = "/status/" + std::to_string(c.status);
+        server.route("*", path, CannedResponse::json(R"({"name":"x"})", c.status));
+        auto r = request(server.url(path), c.method);
+        Waiter<Decoded> decoded;
+        adapter().request<Reply>(r, decoded.completion());
+        auto d = decoded.wait();
+        EXPECT_EQ(d.isSuccess(), c.decodedSucceeds);
+        if (!c.decodedSucceeds) {
+            const auto* e = adapterError(d);
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->kind(), HttpAdapterError::Case::statusError);
+            EXPECT_EQ(e->code(), c.status);
+            EXPECT_EQ(e->errorDescription(), sdk::HTTPURLResponse::localizedString(c.status));
+        }
+        Waiter<NoReply> noReply;
+        adapter().request(r, noReply.completion());
+        EXPECT_EQ(noReply.wait().isSuccess(), c.noReplySucceeds);
+    }
+}
+
+TEST(HttpAdapter, UnauthorizedForEveryForm) {
+    LocalServer server;
+    server.route("*", "/secret", CannedResponse::json(R"({"name":"x"})", 401));
+    for (auto method : {HttpMethod::get, HttpMethod::post}) {
+        auto r = request(server.url("/secret"), method);
+        Waiter<Decoded> decoded;
+        adapter().request<Reply>(r, decoded.completion());
+        auto d = decoded.wait();
+        ASSERT_NE(adapterError(d), nullptr);
+        EXPECT_EQ(adapterError(d)->kind(), HttpAdapterError::Case::unauthorized);
+        EXPECT_EQ(adapterError(d)->code(), 7);
+        EXPECT_EQ(adapterError(d)->errorDescription(), "unauthorized");
+    }
+    Waiter<Bytes> data;
+    adapter().dataTask(*sdk::URL::fromString(server.url("/secret")), data.completion());
+    auto b = data.wait();
+    ASSERT_TRUE(b.isFailure());
+    EXPECT_EQ(b.error().kind(), HttpAdapterError::Case::unauthorized);
+}
+
+TEST(HttpAdapter, EmptyOrMalformedReplyFailsWithTheDecodersError) {
+    LocalServer server;
+    server.route("GET", "/empty", CannedResponse::empty(200));
+    server.route("GET", "/html", CannedResponse::text("<html>"));
+    server.route("GET", "/wrong", CannedResponse::json(R"({"title":"x"})"));
+    for (std::string path : {"/empty", "/html", "/wrong"}) {
+        SCOPED_TRACE(path);
+        Waiter<Decoded> decoded;
+        adapter().request<Reply>(request(server.url(path)), decoded.completion());
+        auto d = decoded.wait();
+        ASSERT_TRUE(d.isFailure());
+        EXPECT_NE(d.error().decodingError(), nullptr);
+    }
+}
+
+TEST(HttpAdapter, DataTaskSkipsTheStatusCheck) {
+    LocalServer server;
+    server.route("GET", "/missing", CannedResponse::text("not here", 404));
+    Waiter<Bytes> waiter;
+    auto task = adapter().dataTask(*sdk::URL::fromString(server.url("/missing")), waiter.completion());
+    ASSERT_NE(task, nullptr);
+    auto result = waiter.wait();
+    ASSERT_TRUE(result.isSuccess());
+    EXPECT_EQ(std::string(result.value().begin(), result.value().end()), "not here");
+}
+
+TEST(HttpAdapter, CancelledCallFailsWithCancelled) {
+    LocalServer server;
+    CannedResponse slow = CannedResponse::json(R"({"name":"x"})");
+    slow.delaySeconds = 5;
+    server.route("GET", "/slow", slow);
+    Waiter<Decoded> waiter;
+    auto task = adapter().request<Reply>(request(server.url("/slow")), waiter.completion());
+    ASSERT_NE(task, nullptr);
+    task->cancel();
+    auto d = waiter.wait();
+    ASSERT_NE(adapterError(d), nullptr);
+    EXPECT_EQ(adapterError(d)->kind(), HttpAdapterError::Case::cancelled);
+    EXPECT_EQ(adapterError(d)->code(), 4);
+}
+
+TEST(HttpAdapter, TransportFailureKeepsTheTransportError) {
+    std::string closedURL;
+    {
+        LocalServer server;
+        closedURL = server.url("/gone");
+    }
+    Waiter<NoReply> waiter;
+    adapter().request(request(closedURL, HttpMethod::post), waiter.completion());
+    auto r = waiter.wait();
+    ASSERT_TRUE(r.isFailure());
+    EXPECT_EQ(r.error().kind(), HttpAdapterError::Case::unableToGetResponse);
+    EXPECT_EQ(r.error().code(), 1);
+    ASSERT_TRUE(r.error().transportError());
+    EXPECT_EQ(r.error().transportError()->domain, sdk::URLError::domain);
+    EXPECT_EQ(r.error().transportError()->code, sdk::URLError::cannotConnectToHost);
+}
+
+TEST(HttpAdapter, SortsSessionOutcomes) {
+    auto noInternet = HttpAdapter::handleResponse("get", sdk::Data{'x'}, httpResponse(200),
+                                                  sdk::Error{sdk::URLError::domain, sdk::URLError::notConnectedToInternet, "", {}});
+    EXPECT_EQ(noInternet.error, HttpAdapterError::noInternet());
+    EXPECT_FALSE(noInternet.data);
+    EXPECT_EQ(noInternet.error->code(), 3);
+    auto notHTTP = HttpAdapter::handleResponse("get", sdk::Data{'x'},
+                                               std::make_shared<sdk::URLResponse>(std::nullopt, std::nullopt, 0, std::nullopt),
+                                               std::nullopt);
+    EXPECT_EQ(notHTTP.error, HttpAdapterError::unableToGetResponse());
+    auto textMethod = HttpAdapter::handleResponse("POST", sdk::Data{'x'}, httpResponse(204), std::nullopt);
+    EXPECT_FALSE(textMethod.error);
+    auto unknownMethod = HttpAdapter::handleResponse("head", sdk::Data{'x'}, httpResponse(204), std::nullopt);
+    ASSERT_TRUE(unknownMethod.error);
+    EXPECT_EQ(unknownMethod.error->code(), 204);
+    EXPECT_EQ(unknownMethod.data, sdk::Data{'x'});  // bytes and response handed on beside the error
+}
+
+TEST(HttpAdapter, ReplyWithNeitherBytesNorErrorIsAnEmptyResponse) {
+    auto session = std::make_shared<ScriptedSession>();
+    session->response = httpResponse(200);
+    HttpAdapter scripted(session, nullptr);
+    Waiter<Decoded> decoded;
+    scripted.request<Reply>(request("http://127.0.0.1:1/x"), decoded.completion());
+    auto d = decoded.wait();
+    ASSERT_NE(adapterError(d), nullptr);
+    EXPECT_EQ(adapterError(d)->kind(), HttpAdapterError::Case::emptyResponse);
+    EXPECT_EQ(adapterError(d)->code(), 5);
+    Waiter<Bytes> data;
+    scripted.dataTask(*sdk::URL::fromString("http://127.0.0.1:1/x"), data.completion());
+    EXPECT_EQ(data.wait().error().kind(), HttpAdapterError::Case::emptyResponse);
+    Waiter<NoReply> noReply;
+    scripted.request(request("http://127.0.0.1:1/x"), noReply.completion());
+    EXPECT_TRUE(noReply.wait().isSuccess());
+}
+
+TEST(HttpAdapterError, CodesAndDescriptions) {
+    struct Case { HttpAdapterError error; int code; std::optional<std::string> description; };
+    const Case cases[] = {
+        {HttpAdapterError::statusError(503, "service unavailable"), 503, "service unavailable"},
+        {HttpAdapterError::statusError(418, std::nullopt), 418, std::nullopt},
+        {HttpAdapterError::unableToGetResponse(), 1, "The server returned a bad response."},
+        {HttpAdapterError::invalidURLRequest(), 2, "bad URL"},
+        {HttpAdapterError::noInternet(), 3, "The Internet connection appears to be offline."},
+        {HttpAdapterError::cancelled(), 4, "cancelled"},
+        {HttpAdapterError::emptyResponse(), 5, "zero byte resource"},
+        {HttpAdapterError::unavailable(), 6, "resource unavailable"},
+        {HttpAdapterError::unauthorized(), 7, "unauthorized"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(caseName(c.error.kind()));
+        EXPECT_EQ(c.error.code(), c.code);
+        EXPECT_EQ(c.error.errorDescription(), c.description);
+        EXPECT_EQ(c.error.asError().code, c.code);
+    }
+}
+
+TEST(NestedDataResponse, RequiresTheDataMember) {
+    sdk::JSONDecoder decoder;
+    auto ok = decoder.decode<NestedDataResponse<Reply>>(sdk::Data{});
+    EXPECT_FALSE(ok);
+    const std::string both = R"({"data":{"name":"n"},"errors":[{"message":"m"}]})";
+    auto decoded = decoder.decode<NestedDataResponse<Reply>>(sdk::Data(both.begin(), both.end()));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded.value().data.name, "n");
+    const std::string errorsOnly = R"({"errors":[{"message":"m"}]})";
+    auto failed = decoder.decode<NestedDataResponse<Reply>>(sdk::Data(errorsOnly.begin(), errorsOnly.end()));
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error().kind, sdk::DecodingError::Kind::keyNotFound);
+}

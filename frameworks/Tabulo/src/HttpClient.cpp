@@ -1,0 +1,184 @@
+// HttpClient.cpp — URLs, requests, data tasks and error answers of the notebook's requests.
+#include "HttpClient.h"
+
+#include <cctype>
+
+#include <sdk/foundation/JSON.h>
+
+namespace Tabulo {
+
+using sdk::json::require;
+
+std::string HttpErrorResponse::errorDescription() const {
+    return "HTTP Code: " + std::to_string(statusCode) + "\n" + message + "\n" + error;
+}
+
+std::string HttpError::errorDescription() const {
+    return "HTTP Code: " + std::to_string(status) + "\n" + message;
+}
+
+std::string ClientError::errorDescription() const {
+    return "HTTP Code: " + std::to_string(statusCode) + "\n" + error;
+}
+
+nlohmann::ordered_json ClientError::json() const {
+    return {{"details", details}, {"error", error}, {"statusCode", statusCode}, {"path", path}};
+}
+
+void from_json(const nlohmann::json& v, HttpErrorResponse& out) {
+    require(v, "statusCode", out.statusCode);
+    require(v, "message", out.message);
+    require(v, "error", out.error);
+}
+
+void from_json(const nlohmann::json& v, HttpError& out) {
+    require(v, "response", out.response);
+    require(v, "status", out.status);
+    require(v, "message", out.message);
+}
+
+void from_json(const nlohmann::json& v, ServerError& out) {
+    require(v, "error", out.error);
+    require(v, "statusCode", out.statusCode);
+    require(v, "path", out.path);
+}
+
+void from_json(const nlohmann::json& v, ClientError& out) {
+    require(v, "details", out.details);
+    require(v, "error", out.error);
+    require(v, "statusCode", out.statusCode);
+    require(v, "path", out.path);
+}
+
+std::optional<long> platformErrorCode(const NotebookError& error) {
+    if (const auto* e = std::get_if<sdk::Error>(&error)) return e->code;
+    return std::nullopt;
+}
+
+namespace {
+
+// A host name or address, optionally followed by ":port".
+bool splitHost(const std::string& domainUrl, std::string& host, std::optional<int>& port) {
+    host = domainUrl;
+    port.reset();
+    const auto colon = domainUrl.rfind(':');
+    if (colon != std::string::npos) {
+        host = domainUrl.substr(0, colon);
+        const std::string digits = domainUrl.substr(colon + 1);
+        if (digits.empty() || digits.size() > 5) return false;
+        int value = 0;
+        for (char c : digits) {
+            if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+            value = value * 10 + (c - '0');
+        }
+        if (value == 0 || value > 65535) return false;
+        port = value;
+    }
+    if (host.empty()) return false;
+    for (char c : host) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (!std::isalnum(u) && c != '.' && c != '-') return false;
+    }
+    return true;
+}
+
+sdk::Result<sdk::URL, NetworkServiceError> compose(const std::string& domainUrl, const std::string& path,
+                                                   const std::vector<sdk::URLQueryItem>* items) {
+    std::string host;
+    std::optional<int> port;
+    if (!splitHost(domainUrl, host, port) || path.empty() || path.front() != '/') {
+        return sdk::failure(NetworkServiceError::invalidUrl);
+    }
+    sdk::URLComponents components;
+    components.scheme = "https";
+    components.percentEncodedHost = host;
+    components.port = port;
+    components.percentEncodedPath = path;
+    if (items) components.setQueryItems(*items);
+    auto url = components.url();
+    if (!url) return sdk::failure(NetworkServiceError::invalidUrl);
+    return *url;
+}
+
+}  // namespace
+
+sdk::Result<sdk::URL, NetworkServiceError> UrlCreator::createUrl(const std::string& domainUrl,
+                                                                const std::string& path) const {
+    return compose(domainUrl, path, nullptr);
+}
+
+sdk::Result<sdk::URL, NetworkServiceError> UrlCreator::createUrl(
+    const std::string& domainUrl, const std::string& path, const std::vector<sdk::URLQueryItem>& urlQueryItems) const {
+    return compose(domainUrl, path, &urlQueryItems);
+}
+
+void URLRequestWrapper::setHttpMethod(std::optional<std::string> method) {
+    method_ = std::move(method);
+    request_.httpMethod = method_.value_or("GET");
+}
+
+void URLRequestWrapper::addValue(const std::string& value, const std::string& field) {
+    headers_.emplace_back(field, value);
+    request_.addValue(value, field);
+}
+
+sdk::Result<bool, JSONEncodingError> URLRequestWrapper::addToHttpBody(const nlohmann::ordered_json& parameters) {
+    try {
+        request_.setHTTPBody(parameters.dump());
+        return true;
+    } catch (const std::exception& e) {
+        return sdk::failure(JSONEncodingError{e.what()});
+    }
+}
+
+std::unique_ptr<URLRequestable> URLRequestFactory::create(const sdk::URL& url) const {
+    return std::make_unique<URLRequestWrapper>(
+        sdk::URLRequest(url, sdk::URLRequestCachePolicy::useProtocolCachePolicy, timeoutInterval));
+}
+
+std::unique_ptr<URLSessionDataTaskResumable> URLSessionWrapper::dataTask(
+    const sdk::URLRequest& request, sdk::URLSession::DataTaskCompletion completion) const {
+    return std::make_unique<URLSessionDataTaskWrapper>(session->dataTask(request, std::move(completion)));
+}
+
+std::int64_t httpStatus(const std::shared_ptr<const sdk::URLResponse>& response) {
+    auto http = std::dynamic_pointer_cast<const sdk::HTTPURLResponse>(response);
+    return http ? http->statusCode() : 0;
+}
+
+namespace {
+
+template <class Model>
+NotebookError parseError(const std::optional<sdk::Data>& data, std::int64_t httpStatusCode) {
+    if (data) {
+        auto decoded = sdk::json::decodeText<Model>(
+            std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));
+        if (decoded) return decoded.value();
+    }
+    return HttpStatusCodeError{httpStatusCode};
+}
+
+}  // namespace
+
+std::optional<NotebookError> HttpErrorFactory::throwHttpError(
+    const std::optional<sdk::Data>& data, const std::shared_ptr<const sdk::URLResponse>& response) const {
+    auto http = std::dynamic_pointer_cast<const sdk::HTTPURLResponse>(response);
+    if (!http) return std::nullopt;
+    const int status = http->statusCode();
+    if (status >= 400 && status <= 499) return parseError<ClientError>(data, status);
+    if (status >= 500 && status <= 599) return parseError<ServerError>(data, status);
+    return std::nullopt;
+}
+
+std::optional<NotebookError> NetworkErrorParser::parse(const std::optional<sdk::Data>& data,
+                                                       const std::shared_ptr<const sdk::URLResponse>& response,
+                                                       const std::optional<sdk::Error>& error) const {
+    std::optional<NotebookError> result;
+    if (error) result = NotebookError{*error};
+    if (httpErrorFactory) {
+        if (auto mapped = httpErrorFactory->throwHttpError(data, response)) result = std::move(mapped);
+    }
+    return result;
+}
+
+}  // namespace Tabulo

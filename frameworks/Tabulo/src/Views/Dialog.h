@@ -1,0 +1,131 @@
+// Dialog.h — the notebook's modal message: a card over a dimmed screen with a title, a close
+// icon, an optional picture, a message and one button; each way out closes it and then runs its
+// own action.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <sdk/ui/Gestures.h>
+#include <sdk/ui/ImageView.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/View.h>
+
+#include "Styles.h"
+
+namespace Tabulo {
+
+struct DialogPresenter {
+    std::string title;
+    std::string message;
+    std::string buttonText;
+    bool operator==(const DialogPresenter&) const = default;
+};
+
+struct DialogWithIconPresenter {
+    std::string title;
+    std::string message;
+    std::string iconName;
+    std::string buttonText;
+    bool operator==(const DialogWithIconPresenter&) const = default;
+};
+
+class ViewAnimating {
+public:
+    virtual ~ViewAnimating() = default;
+    virtual void animate(double duration, std::function<void()> animations,
+                         std::function<void(bool finished)> completion) const = 0;
+};
+
+struct ViewAnimatingWrapper final : ViewAnimating {
+    void animate(double duration, std::function<void()> animations,
+                 std::function<void(bool finished)> completion) const override {
+        sdk::View::animate(duration, std::move(animations), std::move(completion));
+    }
+};
+
+// An image of the notebook's bundle by name; nothing when the bundle has none.
+std::optional<sdk::Image> bundleImage(const std::string& name);
+
+class Dialog : public std::enable_shared_from_this<Dialog> {
+public:
+    using Action = std::function<void()>;
+    static constexpr double dismissDuration = 0.7;
+
+    Dialog(const DialogPresenter& presenter, std::shared_ptr<sdk::View> parentView,
+           std::shared_ptr<const ViewAnimating> viewAnimating, Action didTapButton, Action didTapBackgroundView,
+           Action didTapCloseIcon);
+    Dialog(const DialogWithIconPresenter& presenter, std::shared_ptr<sdk::View> parentView,
+           std::shared_ptr<const ViewAnimating> viewAnimating, Action didTapButton, Action didTapBackgroundView,
+           Action didTapCloseIcon);
+
+    // Lays the dialog over the parent view, at once.
+    void show();
+    void addBackgroundView();
+    void addCard();
+    void addTitleLabel();
+    void addCloseIcon();
+    void addIcon();
+    void addMessageLabel();
+    void addButton();
+    // Fades out over 0.7 s, removes card and background, then runs `completion`.
+    void dismiss(Action completion);
+    // Takes the dialog off the screen at once, running no action (a newer dialog replaces it).
+    void removeFromScreen();
+
+    const std::shared_ptr<sdk::View>& backgroundView();
+    const std::shared_ptr<VizDS::VizCard>& card();
+    const std::shared_ptr<VizDS::IconView>& closeIcon();
+    const std::shared_ptr<VizDS::VizButtonView>& button();
+    const std::shared_ptr<sdk::Label>& titleLabel() const { return titleLabel_; }
+    const std::shared_ptr<sdk::ImageView>& icon() const { return icon_; }
+    const std::shared_ptr<sdk::Label>& messageLabel() const { return messageLabel_; }
+    const std::string& actionText() const { return actionText_; }
+    const std::shared_ptr<sdk::TapGestureRecognizer>& backgroundTap() { backgroundView(); return backgroundTap_; }
+    const std::shared_ptr<sdk::TapGestureRecognizer>& closeIconTap() { closeIcon(); return closeTap_; }
+
+private:
+    void setUp(const std::string& title, const std::string& message, const std::string& buttonText);
+    void closeThen(const Action& action);
+
+    std::shared_ptr<sdk::View> backgroundView_;
+    std::shared_ptr<VizDS::VizCard> card_;
+    std::shared_ptr<VizDS::IconView> closeIcon_;
+    std::shared_ptr<VizDS::VizButtonView> button_;
+    std::shared_ptr<sdk::Label> titleLabel_;
+    std::shared_ptr<sdk::ImageView> icon_;
+    std::shared_ptr<sdk::Label> messageLabel_;
+    std::string actionText_;
+    std::shared_ptr<sdk::View> parentView_;
+    std::shared_ptr<const ViewAnimating> viewAnimating_;
+    Action didTapButton_, didTapBackgroundView_, didTapCloseIcon_;
+    std::shared_ptr<sdk::TapGestureRecognizer> backgroundTap_, closeTap_;
+    bool closing_ = false;
+};
+
+class DialogCreating {
+public:
+    virtual ~DialogCreating() = default;
+    virtual std::shared_ptr<Dialog> createDialog(const DialogPresenter& presenter,
+                                                 const std::shared_ptr<sdk::View>& parentView, Dialog::Action didTapButton,
+                                                 Dialog::Action didTapBackgroundView,
+                                                 Dialog::Action didTapCloseIcon) const = 0;
+    virtual std::shared_ptr<Dialog> createDialog(const DialogWithIconPresenter& presenter,
+                                                 const std::shared_ptr<sdk::View>& parentView, Dialog::Action didTapButton,
+                                                 Dialog::Action didTapBackgroundView,
+                                                 Dialog::Action didTapCloseIcon) const = 0;
+};
+
+struct DialogFactory final : DialogCreating {
+    std::shared_ptr<Dialog> createDialog(const DialogPresenter& presenter, const std::shared_ptr<sdk::View>& parentView,
+                                         Dialog::Action didTapButton, Dialog::Action didTapBackgroundView,
+                                         Dialog::Action didTapCloseIcon) const override;
+    std::shared_ptr<Dialog> createDialog(const DialogWithIconPresenter& presenter,
+                                         const std::shared_ptr<sdk::View>& parentView, Dialog::Action didTapButton,
+                                         Dialog::Action didTapBackgroundView,
+                                         Dialog::Action didTapCloseIcon) const override;
+};
+
+}  // namespace Tabulo

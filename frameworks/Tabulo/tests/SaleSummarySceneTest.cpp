@@ -1,0 +1,256 @@
+// SaleSummarySceneTest.cpp — the sale summary driven like a user: the two requests in order,
+// each of the six outcomes with its texts and analytics, the retry, the dialogs' ways out and
+// the send-products button.
+#include <gtest/gtest.h>
+
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Window.h>
+
+#include "NotebookTestSupport.h"
+#include "SaleSummaryScene.h"
+
+namespace {
+
+using namespace Tabulo;
+using namespace notebooktest;
+
+struct PlainCheckout final : CheckoutCreating {
+    mutable std::vector<std::shared_ptr<sdk::ViewController>> made;
+    std::shared_ptr<sdk::ViewController> createViewController() const override {
+        made.push_back(std::make_shared<sdk::ViewController>());
+        return made.back();
+    }
+};
+
+class SaleSummarySceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AnalyticsRecorder::shared().items.clear();
+        associate = std::make_shared<ScriptedWorker>();
+        openCarts = std::make_shared<ScriptedWorker>();
+        model = std::make_shared<SaleSummaryViewModel>(sharedAnalyticsManager(), associate, openCarts,
+                                                       std::make_shared<SaleSummaryUseCaseFactory>());
+        screen = std::make_shared<SaleSummaryViewController>(
+            model, std::make_shared<Colors>(), std::make_shared<SaleSummaryRouter>(checkout),
+            std::make_shared<ViewControllerWrapperFactory>(), std::make_shared<SaleSummaryViewFactory>(), host,
+            std::make_shared<DialogFactory>(), std::make_shared<TryAgainFactory>());
+        model->delegate = screen;
+        navigation = std::make_shared<sdk::NavigationController>(screen);
+        window = std::make_shared<sdk::Window>();
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        clock.advance(1);
+    }
+
+    std::shared_ptr<sdk::View> root() { return screen->view(); }
+    bool shows(const std::string& text) { return sdk::finder::findByText(root(), text) != nullptr; }
+    bool loading() { return screen->loadingView()->superview() != nullptr; }
+    std::vector<std::string>& analytics() { return AnalyticsRecorder::shared().items; }
+
+    void answer(OrderResult association, std::optional<OpenOrdersResult> open = std::nullopt) {
+        associate->succeeded = association.response.has_value();
+        model->didAssociateConsultantToCart(association);
+        OpenOrdersResult carts = open.value_or(OpenOrdersResult{openCartsAnswer(), std::nullopt, 200});
+        openCarts->succeeded = carts.response.has_value();
+        model->didGetOpenOrders(carts);
+    }
+    static OrderResult success() { return OrderResult{associationAnswer(), std::nullopt, 200}; }
+    static OrderResult refused(const std::string& fixture) {
+        auto server = sdk::json::decodeText<ServerError>(fixtureText(fixture)).value();
+        return OrderResult{std::nullopt, NotebookError{server}, server.error.status};
+    }
+    static OrderResult transport(long code) {
+        return OrderResult{std::nullopt, NotebookError{sdk::Error{sdk::URLError::domain, code, "", {}}}, 0};
+    }
+
+    sdk::test::ScopedManualClock clock;
+    std::shared_ptr<CountingHost> host = std::make_shared<CountingHost>();
+    std::shared_ptr<PlainCheckout> checkout = std::make_shared<PlainCheckout>();
+    std::shared_ptr<ScriptedWorker> associate, openCarts;
+    std::shared_ptr<SaleSummaryViewModel> model;
+    std::shared_ptr<SaleSummaryViewController> screen;
+    std::shared_ptr<sdk::NavigationController> navigation;
+    std::shared_ptr<sdk::Window> window;
+};
+
+TEST_F(SaleSummarySceneTest, AssociatesFirstThenReadsTheOpenCartsUnderTheLoadingView) {
+    EXPECT_EQ(analytics().front(), "screen:Pedidos de mis clientes");
+    EXPECT_EQ(associate->runs, 1);
+    EXPECT_EQ(openCarts->runs, 0);
+    EXPECT_TRUE(loading());
+    EXPECT_EQ(screen->navigationItem().title, Localization::saleSummary());
+
+    associate->succeeded = false;
+    model->didAssociateConsultantToCart(transport(sdk::URLError::timedOut));
+    EXPECT_EQ(openCarts->runs, 1);  // also after a failed association
+    EXPECT_TRUE(loading());
+}
+
+TEST_F(SaleSummarySceneTest, ASuccessfulAssociationShowsTheSummaryAndTheRegisteredDialog) {
+    answer(success());
+    EXPECT_FALSE(loading());
+    for (const char* text : {"En Curso", "Ciclo actual: 14", "Inicio: 04/09/2023", "Cierre: 24/09/2023",
+                             "Puntos en curso: 425", "Resumen del Pedido:", "Ciclo del pedido: 14",
+                             "Total de productos: 3", "Puntos del pedido: 275", "Enviar productos a mi carrito",
+                             "¡Pedido del cliente registrado y con estatus en curso!",
+                             "El pedido enviado por WhatsApp, fue registrado con éxito.", "Ver Pedidos"}) {
+        EXPECT_TRUE(shows(text)) << text;
+    }
+    EXPECT_EQ(analytics().back(), "event:Notebook - SellOutIntegration|Register Order|Deep Linking");
+
+    // "Ver Pedidos" reacts on touch-down and closes after the fade.
+    auto viewOrders = std::dynamic_pointer_cast<sdk::Button>(sdk::finder::findByText(root(), "Ver Pedidos"));
+    auto card = screen->dialogMessage()->card();
+    viewOrders->sendActions(sdk::ControlEvent::touchDown);
+    EXPECT_NE(card->superview(), nullptr);  // fading
+    EXPECT_EQ(card->alpha(), 0);
+    clock.advance(0.7);
+    EXPECT_EQ(card->superview(), nullptr);
+    EXPECT_FALSE(shows("Ver Pedidos"));
+    EXPECT_EQ(analytics().back(), "event:Notebook - SellOutIntegration|Register Order|View Orders");
+    EXPECT_TRUE(host->calls.empty());
+
+    // The send button records its event and pushes the checkout without a back button.
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(root(), "Send products to my cart")));
+    EXPECT_EQ(analytics().back(), "event:Notebook - SellOutIntegration|My Clients Orders|Send Orders to Cart - Click");
+    clock.advance(1);
+    ASSERT_EQ(checkout->made.size(), 1u);
+    EXPECT_EQ(navigation->topViewController(), checkout->made[0]);
+    EXPECT_TRUE(checkout->made[0]->navigationItem().hidesBackButton);
+    EXPECT_EQ(screen->navigationItem().title, "");
+}
+
+TEST_F(SaleSummarySceneTest, WithoutOpenCartsTheSummaryShowsNoPointsInProgress) {
+    auto association = success();
+    association.response->consultant.cycle.reset();
+    answer(association, OpenOrdersResult{std::nullopt, NotebookError{HttpStatusCodeError{500}}, 500});
+    EXPECT_TRUE(shows("Puntos en curso: 0"));
+    EXPECT_FALSE(sdk::finder::findByText(root(), "Ciclo actual: ", false));
+    EXPECT_FALSE(sdk::finder::findByText(root(), "Ciclo del pedido: ", false));
+}
+
+TEST_F(SaleSummarySceneTest, RefusalsShowTheirDialogsAndLeadAway) {
+    answer(refused("error_other_consultant.json"));
+    EXPECT_TRUE(shows(Localization::anotherConsultantRegisteredOrderEarlier()));
+    ASSERT_TRUE(screen->dialogMessage()->icon()->image());
+    EXPECT_EQ(screen->dialogMessage()->icon()->image()->assetName, "other_consultant");
+    screen->dialogMessage()->button()->sendActions(sdk::ControlEvent::touchDown);
+    clock.advance(0.7);
+    EXPECT_EQ(analytics().back(), "event:Notebook - SellOutIntegration|Register Order|Share Magazine");
+    EXPECT_EQ(host->calls, std::vector<std::string>{"magazine"});
+
+    answer(refused("error_already_submitted.json"));
+    EXPECT_TRUE(shows(Localization::youveRegisteredOrder()));
+    const auto before = analytics().size();
+    screen->dialogMessage()->backgroundTap()->fire();
+    clock.advance(0.7);
+    EXPECT_EQ(analytics().size(), before);  // the background tracks nothing
+    EXPECT_EQ(host->calls.back(), "home");
+
+    answer(refused("error_already_submitted.json"));
+    screen->dialogMessage()->closeIconTap()->fire();
+    clock.advance(0.7);
+    EXPECT_EQ(analytics().back(), "event:Notebook - SellOutIntegration|Register Order|Close");
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"magazine", "home", "home"}));
+}
+
+TEST_F(SaleSummarySceneTest, FailuresShowTheirViewAndTrackError) {
+    struct Case { const char* name; OrderResult result; const char* icon; std::string message; std::string button; };
+    auto clientError = sdk::json::decodeText<ClientError>(fixtureText("client_error.json")).value();
+    auto timeout = refused("error_gateway_timeout.json");
+    const Case cases[] = {
+        {"gateway time-out", timeout, "surprise_face", "Lo sentimos, algo salió mal", "Actualizar"},
+        {"offline", transport(sdk::URLError::notConnectedToInternet), "surprise_face",
+         "Lo sentimos, tu dispositivo está sin conexión a internet", "Actualizar"},
+        {"transport time-out", transport(sdk::URLError::timedOut), "sad_face",
+         Localization::sorryInformationNoLongerAvailable(), Localization::goBack()},
+        {"client error", OrderResult{std::nullopt, NotebookError{clientError}, 422}, "sad_face",
+         Localization::sorryInformationNoLongerAvailable(), Localization::goBack()},
+        {"cart that failed the check", OrderResult{std::nullopt, NotebookError{NetworkServiceError::invalidUrl}, 0},
+         "sad_face", Localization::sorryInformationNoLongerAvailable(), Localization::goBack()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        analytics().clear();
+        answer(c.result);
+        auto failure = screen->tryAgainView();
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->presenter().iconName, c.icon);
+        EXPECT_TRUE(shows(c.message));
+        EXPECT_TRUE(shows(c.button));
+        EXPECT_EQ(analytics(), std::vector<std::string>{"screen:Error"});
+        // Only one failure view is ever on screen.
+        EXPECT_EQ(sdk::finder::findAll(root(), [](const sdk::View& v) {
+                      return dynamic_cast<const TryAgainView*>(&v) != nullptr;
+                  }).size(), 1u);
+    }
+    EXPECT_EQ(screen->tryAgainView()->submitButton()->accessibilityIdentifier, Localization::goBackButton());
+    ASSERT_TRUE(sdk::finder::tap(screen->tryAgainView()->submitButton()));
+    EXPECT_EQ(host->calls, std::vector<std::string>{"home"});
+}
+
+TEST_F(SaleSummarySceneTest, RetryRepeatsOnlyWhatFailedAndShowsOneOutcome) {
+    answer(transport(sdk::URLError::notConnectedToInternet),
+           OpenOrdersResult{std::nullopt, NotebookError{sdk::Error{sdk::URLError::domain, -1009, "", {}}}, 0});
+    auto button = screen->tryAgainView()->submitButton();
+    EXPECT_EQ(button->accessibilityIdentifier, "Botón actualizar");
+    analytics().clear();
+    ASSERT_TRUE(sdk::finder::tap(button));
+    EXPECT_EQ(screen->tryAgainView()->superview(), nullptr);
+    EXPECT_TRUE(loading());
+    EXPECT_EQ(associate->runs, 2);
+    EXPECT_EQ(openCarts->runs, 1);  // the open carts follow the association, once
+    EXPECT_TRUE(analytics().empty());
+
+    answer(success());
+    EXPECT_EQ(openCarts->runs, 2);
+    EXPECT_FALSE(loading());
+    EXPECT_TRUE(shows("Enviar productos a mi carrito"));
+    EXPECT_FALSE(shows("Actualizar"));
+
+    // With the association done, a retry reads only the open carts.
+    openCarts->succeeded = false;
+    model->tryAgainDoRequests();
+    EXPECT_EQ(associate->runs, 2);
+    EXPECT_EQ(openCarts->runs, 3);
+}
+
+TEST_F(SaleSummarySceneTest, ALaterOutcomeReplacesTheContentAndTheDialog) {
+    answer(success());
+    auto first = screen->contentView();
+    auto firstDialog = screen->dialogMessage();
+    answer(success());
+    EXPECT_EQ(first->superview(), nullptr);
+    EXPECT_NE(screen->contentView()->superview(), nullptr);
+    EXPECT_EQ(firstDialog->card()->superview(), nullptr);
+    EXPECT_EQ(sdk::finder::findAll(root(), [](const sdk::View& v) {
+                  return dynamic_cast<const SaleSummaryView*>(&v) != nullptr;
+              }).size(), 1u);
+}
+
+TEST_F(SaleSummarySceneTest, AGoneScreenStillTracksAndShowsNothing) {
+    auto lonely = std::make_shared<SaleSummaryViewModel>(sharedAnalyticsManager(), std::make_shared<ScriptedWorker>(),
+                                                         std::make_shared<ScriptedWorker>(),
+                                                         std::make_shared<SaleSummaryUseCaseFactory>());
+    analytics().clear();
+    lonely->didAssociateConsultantToCart(success());
+    lonely->didGetOpenOrders(OpenOrdersResult{});
+    EXPECT_EQ(analytics(), std::vector<std::string>{"event:Notebook - SellOutIntegration|Register Order|Deep Linking"});
+    lonely->didAssociateConsultantToCart(transport(sdk::URLError::notConnectedToInternet));
+    lonely->didGetOpenOrders(OpenOrdersResult{});
+    EXPECT_EQ(analytics().back(), "screen:Error");
+}
+
+TEST(SaleSummaryAnalytics, NamesAndLabels) {
+    EXPECT_TRUE(SaleSummaryAnalyticsScreen::fromRawValue("Error"));
+    EXPECT_FALSE(SaleSummaryAnalyticsScreen::fromRawValue("error"));
+    SaleSummaryAnalyticsEvent send(SaleSummaryAnalyticsEvent::Case::sendOrdersToCart);
+    SaleSummaryAnalyticsEvent close(SaleSummaryAnalyticsEvent::Case::registerOrderClose);
+    EXPECT_EQ(send.action(), "My Clients Orders");
+    EXPECT_EQ(close.action(), "Register Order");
+    EXPECT_EQ(send.category(), close.category());
+    EXPECT_FALSE(send.value().has_value());
+}
+
+}  // namespace

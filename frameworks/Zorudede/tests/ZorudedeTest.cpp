@@ -1,0 +1,101 @@
+// ZorudedeTest.cpp — the framework's own bundle in the script runtime, driven like a user: the
+// screen shows what the host passed, and its buttons post the navigation notifications.
+#include <Zorudede/Zorudede.h>
+
+#include <gtest/gtest.h>
+
+#include <sdk/foundation/Bundle.h>
+#include <sdk/foundation/NotificationCenter.h>
+#include <sdk/net/URL.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Label.h>
+
+using namespace Zorudede;
+
+namespace {
+
+nlohmann::json hostProperties(bool ceased) {
+    return {{"brand", "zodod"}, {"tenant", "ZODOD_BR"}, {"zododCode", "12345"}, {"personId", "p-1"}, {"isCeased", ceased},
+            {"registerApi", "http://127.0.0.1:1/registers"}, {"registerApiKey", "k"}, {"editAddressToggle", true},
+            {"initialRouteName", "zorudede"}, {"isLeaderOrGN", false}, {"selfDeclarationDisplay", true},
+            {"zorudedeEditContactToggle", false}, {"zorudedeEnableOtpContactData", true}};
+}
+
+struct Observed {
+    std::vector<std::string> names;
+    std::vector<sdk::NotificationCenter::ObserverToken> tokens;
+    Observed() {
+        for (auto name : {closeModuleNotification, deleteAccountNotification}) {
+            tokens.push_back(sdk::NotificationCenter::defaultCenter().addObserver(
+                std::string(name), nullptr, nullptr, [this](const sdk::Notification& n) { names.push_back(n.name); }));
+        }
+    }
+    ~Observed() {
+        for (auto& t : tokens) sdk::NotificationCenter::defaultCenter().removeObserver(t);
+    }
+};
+
+std::string labelText(const std::shared_ptr<sdk::View>& root, const std::string& id) {
+    auto label = std::dynamic_pointer_cast<sdk::Label>(sdk::finder::findByIdentifier(root, id));
+    return label ? label->text() : "<missing>";
+}
+
+}  // namespace
+
+TEST(ZorudedeBundle, TheDelegateNamesOnlyTheBundleShippedInTheFramework) {
+    ZorudedeBridgeDelegate delegate;
+    auto bridge = sdk::script::Bridge::make(std::make_shared<ZorudedeBridgeDelegate>());
+    auto url = delegate.sourceURL(*bridge);
+    ASSERT_TRUE(url);
+    auto parsed = sdk::URL::fromString(*url);
+    ASSERT_TRUE(parsed && parsed->isFileURL());
+    EXPECT_EQ(parsed->lastPathComponent(), "main.jsbundle");
+    EXPECT_EQ(parsed->path().rfind(sdk::Bundle::forModule("Zorudede").bundlePath(), 0), 0u);
+    EXPECT_EQ(bridge->bundleURL(), url);
+}
+
+TEST(ZorudedeBundle, RendersTheRootComponentWithTheHostsProperties) {
+    auto bridge = sdk::script::Bridge::make(std::make_shared<ZorudedeBridgeDelegate>());
+    ASSERT_TRUE(bridge->isLoaded()) << bridge->loadError().value_or("");
+    EXPECT_EQ(bridge->registeredComponents(), std::vector<std::string>{std::string(rootComponentName)});
+    auto root = sdk::script::RootView::make(bridge, std::string(rootComponentName), hostProperties(false));
+    ASSERT_FALSE(root->renderError()) << *root->renderError();
+    EXPECT_EQ(labelText(root, "zorudede_code"), "Código: 12345");
+    EXPECT_EQ(labelText(root, "zorudede_route"), "Rota: zorudede");
+    EXPECT_EQ(labelText(root, "zorudede_otp"), "Confirmação por código: sim");
+    EXPECT_TRUE(sdk::finder::findByIdentifier(root, "zorudede_self_declaration"));
+    EXPECT_FALSE(sdk::finder::findByIdentifier(root, "zorudede_leader"));
+    auto ceased = sdk::script::RootView::make(bridge, std::string(rootComponentName), hostProperties(true));
+    EXPECT_FALSE(sdk::finder::findByIdentifier(ceased, "zorudede_delete_account"));
+}
+
+TEST(ZorudedeNavigation, ButtonsPostTheirNotificationOnTheMainQueueOnceForEveryCall) {
+    Observed observed;
+    auto bridge = sdk::script::Bridge::make(std::make_shared<ZorudedeBridgeDelegate>());
+    auto root = sdk::script::RootView::make(bridge, std::string(rootComponentName), hostProperties(false));
+    EXPECT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(root, "zorudede_back")));
+    EXPECT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(root, "zorudede_back")));
+    EXPECT_TRUE(observed.names.empty());  // posted after the call returned
+    EXPECT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(root, "zorudede_delete_account")));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(observed.names, (std::vector<std::string>{"closeModule", "closeModule", "deleteAccount"}));
+    // Listeners of the declared events hear nothing from the native side.
+    EXPECT_EQ(bridge->evaluate("events.length"), nlohmann::json(0));
+}
+
+TEST(ZorudedeModules, ThePackageAndTheNavigationModuleAreRegisteredAtLoad) {
+    const auto names = sdk::script::ModuleRegistry::shared().names();
+    EXPECT_NE(std::find(names.begin(), names.end(), "ZorudedeNavigationModule"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "ZorudedePackage"), names.end());
+    ZorudedePackage package;
+    EXPECT_EQ(ZorudedePackage::moduleNameOfClass(), "ZorudedePackage");
+    EXPECT_FALSE(ZorudedePackage::requiresMainQueueSetup());
+    auto first = package.createNativeModules(nullptr);
+    auto second = package.createNativeModules(nullptr);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_NE(first[0], second[0]);
+    EXPECT_TRUE(package.methods().empty());
+    ZorudedeNavigationModule module(true);
+    EXPECT_EQ(module.supportedEvents(), (std::vector<std::string>{"navigationGoBack", "deleteAccount"}));
+}

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the tests with AddressSanitizer (leak checking on) and UndefinedBehaviorSanitizer into
+# build-asan/ (or $ZV_ASAN_BUILD_DIR) and runs them; any memory fault, leak or undefined
+# behaviour fails the run. Lean on purpose: -O1, no benchmarks, tests only. Warnings are the
+# ordinary build's business (GCC reports false "may be used uninitialized" under the sanitizers).
+#   bash scripts/sanitize.sh [ctest arguments...]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${ZV_ASAN_BUILD_DIR:-$root/build-asan}"
+"$root/scripts/setup.sh"
+flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -Wno-maybe-uninitialized"
+cmake -S "$root" -B "$build" -G Ninja -DZV_WERROR=OFF -DZV_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" \
+  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" \
+  "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
+cmake --build "$build" -j "${ZV_JOBS:-$(nproc)}"
+supp="$root/scripts/sanitizers"
+export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=0:strict_string_checks=1:check_initialization_order=1:${ASAN_OPTIONS:-}"
+export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0:${LSAN_OPTIONS:-}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp:${UBSAN_OPTIONS:-}"
+cd "$build"
+ctest --output-on-failure -j "${ZV_JOBS:-$(nproc)}" "$@"

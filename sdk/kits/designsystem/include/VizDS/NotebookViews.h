@@ -1,0 +1,147 @@
+// NotebookViews.h — the design system's card, contained and outlined button, pill tag, icon view,
+// tab strip, divider and expansion panel as the notebook's screens use them. Looks come from the
+// tokens of VizDS.h; cases that other code names by position (sizes, themes, colours) are kept as
+// those positions and can be read back.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/View.h>
+
+#include <VizDS/VizDS.h>
+
+namespace VizDS {
+
+// A surface with optional elevation and rounded corners.
+class VizCard : public sdk::View {
+public:
+    VizCard();
+    void configure_elevation(bool elevation);
+    void configure_borderRadius(bool borderRadius);
+    bool hasElevation() const { return elevation_; }
+    bool hasBorderRadius() const { return borderRadius_; }
+
+private:
+    bool elevation_ = false;
+    bool borderRadius_ = false;
+};
+
+// A themed button. Styles by position: 0 contained, 1 outlined, 2 text.
+class VizButtonView : public sdk::Button {
+public:
+    enum class Style { contained, outlined, text };
+    VizButtonView(Style style, int sizeCase = 1, int themeCase = 16, int colorCase = 0);
+    void configure_title(const std::string& title) { setTitle(title); }
+    Style style() const { return style_; }
+    int sizeCase() const { return sizeCase_; }
+    int themeCase() const { return themeCase_; }
+    int colorCase() const { return colorCase_; }
+
+private:
+    Style style_;
+    int sizeCase_, themeCase_, colorCase_;
+};
+
+// A small pill with a text (drawn by the pill itself). Colour cases: 0 neutral, 1 info, 2 success, 3 alert, 4 warning.
+// Size cases: 0 small, 1 medium, 2 large.
+class VizTag : public sdk::View {
+public:
+    enum class Style { defaultNeutral, defaultAlert, outlined };
+    VizTag(Style style, std::optional<std::string> icon = std::nullopt, std::string text = {}, int themeCase = 16,
+           int colorCase = 0, int sizeCase = 0);
+    void setText(const std::string& text);
+    const std::string& text() const { return label_->text(); }
+    void setColorCase(int colorCase);
+    int colorCase() const { return colorCase_; }
+    void setSizeCase(int sizeCase);
+    int sizeCase() const { return sizeCase_; }
+    Style style() const { return style_; }
+    int themeCase() const { return themeCase_; }
+    const std::optional<std::string>& icon() const { return icon_; }
+    std::string describedText() const override { return label_->text(); }
+
+private:
+    Style style_;
+    std::optional<std::string> icon_;
+    int themeCase_, colorCase_, sizeCase_;
+    std::shared_ptr<sdk::Label> label_;
+};
+
+// One glyph of the icon font.
+class IconView : public sdk::View {
+public:
+    IconView(double fontSize = VizSizes::standard, std::string icon = {});
+    double fontSize = VizSizes::standard;
+    std::string icon;  // the glyph text
+    std::string describedText() const override { return icon; }
+};
+
+// A strip of tabs, one selected.
+class Tab : public sdk::View {
+public:
+    explicit Tab(AvailableTheme theme = AvailableTheme::base);
+    void insertTab(const std::string& title);
+    void selectTab(int index);
+    const std::vector<std::string>& titles() const { return titles_; }
+    int selectedIndex() const { return selected_; }
+    std::string describedText() const override;
+    std::vector<std::string> describedStates() const override;
+
+private:
+    AvailableTheme theme_;
+    std::vector<std::string> titles_;
+    int selected_ = -1;
+};
+
+// A thin line; the configuration value picks its weight.
+class Divider : public sdk::View {
+public:
+    Divider();
+    void configure(int value);
+    int configuration() const { return configuration_; }
+
+private:
+    int configuration_ = 0;
+};
+
+// A panel with a tappable header that shows or hides its content. Events by position:
+// 0 expanded, 1 collapsed.
+class ExpansionPanel : public sdk::View {
+public:
+    enum class Event { expand, collapse };
+    explicit ExpansionPanel(int themeCase = 16);
+
+    void setTitle(const std::string& title);
+    std::string title() const;
+    void setTitleColor(sdk::Color color);
+    std::optional<sdk::Color> titleColor() const { return titleColor_; }
+    void setContentView(std::shared_ptr<sdk::View> view);
+    const std::shared_ptr<sdk::View>& contentView() const { return content_; }
+    void setColors(sdk::Color first, sdk::Color second);
+    const std::vector<sdk::Color>& colors() const { return colors_; }
+    void setHandler(Event event, std::function<void()> handler);
+    int themeCase() const { return themeCase_; }
+
+    bool isExpanded() const { return expanded_; }
+    // What a tap on the header does: toggles and reports the event.
+    void toggle();
+    const std::shared_ptr<sdk::Button>& headerButton() const { return header_; }
+
+private:
+    void installHeader();
+    int themeCase_;
+    std::shared_ptr<sdk::Button> header_;
+    std::shared_ptr<sdk::View> content_;
+    std::optional<sdk::Color> titleColor_;
+    std::vector<sdk::Color> colors_;
+    std::function<void()> onExpand_, onCollapse_;
+    bool expanded_ = false;
+};
+
+}  // namespace VizDS

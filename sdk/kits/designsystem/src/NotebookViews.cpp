@@ -1,0 +1,141 @@
+// NotebookViews.cpp — the card, button, tag, tab strip, divider and panel over the sdk view tree.
+#include <VizDS/NotebookViews.h>
+
+namespace VizDS {
+
+VizCard::VizCard() { setBackgroundColor(VizColors::surface()); }
+
+void VizCard::configure_elevation(bool elevation) {
+    elevation_ = elevation;
+    if (elevation) {
+        auto s = VizElevation::apply(1);
+        setShadow(s.color, s.opacity, sdk::Size{s.offsetX, s.offsetY}, s.radius);
+    } else {
+        setShadow(sdk::Color::black(), 0, sdk::Size{0, 0}, 0);
+    }
+}
+
+void VizCard::configure_borderRadius(bool borderRadius) {
+    borderRadius_ = borderRadius;
+    setCornerRadius(borderRadius ? VizBorderRadius::medium : VizBorderRadius::none);
+}
+
+VizButtonView::VizButtonView(Style style, int sizeCase, int themeCase, int colorCase)
+    : sdk::Button(sdk::Button::Type::custom), style_(style), sizeCase_(sizeCase), themeCase_(themeCase),
+      colorCase_(colorCase) {
+    const auto look = VizButton::appearance(style == Style::contained  ? VizButton::Style::primary
+                                            : style == Style::outlined ? VizButton::Style::outlined
+                                                                       : VizButton::Style::text);
+    setBackgroundColor(look.background);
+    setTitleColor(look.foreground);
+    setBorder(look.borderWidth, look.border);
+    setCornerRadius(look.cornerRadius);
+    titleLabel()->font = look.font;
+}
+
+namespace {
+sdk::Color tagColor(int colorCase) {
+    switch (colorCase) {
+        case 1: return VizColors::link();
+        case 2: return VizColors::success();
+        case 3: return VizColors::alert();
+        case 4: return VizColors::warning();
+        default: return VizColors::mediumEmphasis();
+    }
+}
+}  // namespace
+
+VizTag::VizTag(Style style, std::optional<std::string> icon, std::string text, int themeCase, int colorCase,
+               int sizeCase)
+    : style_(style), icon_(std::move(icon)), themeCase_(themeCase), colorCase_(colorCase), sizeCase_(sizeCase),
+      label_(std::make_shared<sdk::Label>()) {
+    label_->font = VizFonts::font(VizFonts::Size::xs, VizFonts::Weight::medium);
+    label_->setText(std::move(text));
+    setCornerRadius(VizBorderRadius::pill);
+    setColorCase(colorCase);
+}
+
+void VizTag::setText(const std::string& text) { label_->setText(text); }
+
+void VizTag::setColorCase(int colorCase) {
+    colorCase_ = colorCase;
+    setBackgroundColor(tagColor(colorCase));
+    label_->textColor = VizColors::onPrimary();
+}
+
+void VizTag::setSizeCase(int sizeCase) { sizeCase_ = sizeCase; }
+
+IconView::IconView(double size, std::string glyph) : fontSize(size), icon(std::move(glyph)) {}
+
+Tab::Tab(AvailableTheme theme) : theme_(theme) {}
+
+void Tab::insertTab(const std::string& title) {
+    titles_.push_back(title);
+    if (selected_ < 0) selected_ = 0;
+}
+
+void Tab::selectTab(int index) {
+    if (index >= 0 && index < static_cast<int>(titles_.size())) selected_ = index;
+}
+
+std::string Tab::describedText() const {
+    std::string out;
+    for (std::size_t i = 0; i < titles_.size(); ++i) {
+        if (i) out += " | ";
+        out += titles_[i];
+    }
+    return out;
+}
+
+std::vector<std::string> Tab::describedStates() const {
+    if (selected_ < 0) return {};
+    return {"selected " + titles_[static_cast<std::size_t>(selected_)]};
+}
+
+Divider::Divider() { setBackgroundColor(VizColors::grayBorderColor()); }
+
+void Divider::configure(int value) { configuration_ = value; }
+
+ExpansionPanel::ExpansionPanel(int themeCase) : themeCase_(themeCase), header_(sdk::Button::make()) {
+    header_->addAction([this](sdk::Control&) { toggle(); }, sdk::ControlEvent::touchUpInside);
+}
+
+void ExpansionPanel::installHeader() {
+    if (!header_->superview()) insertSubview(header_, 0);
+}
+
+void ExpansionPanel::setTitle(const std::string& title) {
+    installHeader();
+    header_->setTitle(title);
+}
+std::string ExpansionPanel::title() const { return header_->currentTitle(); }
+
+void ExpansionPanel::setTitleColor(sdk::Color color) {
+    titleColor_ = color;
+    header_->setTitleColor(color);
+}
+
+void ExpansionPanel::setContentView(std::shared_ptr<sdk::View> view) {
+    installHeader();
+    if (content_) content_->removeFromSuperview();
+    content_ = std::move(view);
+    if (content_) {
+        content_->setHidden(!expanded_);
+        addSubview(content_);
+    }
+}
+
+void ExpansionPanel::setColors(sdk::Color first, sdk::Color second) { colors_ = {first, second}; }
+
+void ExpansionPanel::setHandler(Event event, std::function<void()> handler) {
+    (event == Event::expand ? onExpand_ : onCollapse_) = std::move(handler);
+}
+
+void ExpansionPanel::toggle() {
+    expanded_ = !expanded_;
+    if (content_) content_->setHidden(!expanded_);
+    auto handler = expanded_ ? onExpand_ : onCollapse_;
+    if (handler) handler();
+}
+
+}  // namespace VizDS

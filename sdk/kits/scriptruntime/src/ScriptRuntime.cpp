@@ -1,0 +1,405 @@
+// ScriptRuntime.cpp — the bridge over the embedded JavaScript engine, the module registry and
+// the root view.
+#include <sdk/scriptruntime/ScriptRuntime.h>
+
+#include <duktape.h>
+
+#include <algorithm>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include <sdk/net/URL.h>
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/Label.h>
+
+namespace sdk::script {
+namespace {
+
+// The script side of the bridge: modules, components, listeners and press handlers.
+constexpr const char* kPrelude = R"JS(
+var __components = {};
+var __handlers = [];
+var __listeners = {};
+var AppRegistry = {
+  registerComponent: function (name, render) { __components[name] = render; }
+};
+var DeviceEventEmitter = {
+  addListener: function (name, fn) {
+    (__listeners[name] = __listeners[name] || []).push(fn);
+    return { remove: function () {
+      var l = __listeners[name] || [];
+      var i = l.indexOf(fn);
+      if (i >= 0) l.splice(i, 1);
+    } };
+  }
+};
+var NativeModules = {};
+(function () {
+  var table = JSON.parse(__moduleTable);
+  Object.keys(table).forEach(function (name) {
+    var module = {};
+    table[name].forEach(function (method) {
+      module[method] = function () {
+        var result = __nativeCall(name, method, JSON.stringify(Array.prototype.slice.call(arguments)));
+        return result === undefined ? undefined : JSON.parse(result);
+      };
+    });
+    NativeModules[name] = module;
+  });
+})();
+function __describe(node) {
+  if (node === null || node === undefined || node === false) return null;
+  if (typeof node === 'string' || typeof node === 'number') return { type: 'Text', props: { text: String(node) }, children: [] };
+  var props = {};
+  var given = node.props || {};
+  Object.keys(given).forEach(function (key) {
+    if (typeof given[key] === 'function') { __handlers.push(given[key]); props[key] = __handlers.length - 1; }
+    else props[key] = given[key];
+  });
+  var children = [];
+  (node.children || []).forEach(function (child) { var d = __describe(child); if (d) children.push(d); });
+  return { type: String(node.type), props: props, children: children };
+}
+function __render(name, propsJSON) {
+  var render = __components[name];
+  if (typeof render !== 'function') throw new Error('No component is registered as ' + name);
+  __handlers = [];
+  return JSON.stringify(__describe(render(JSON.parse(propsJSON))));
+}
+function __press(id) { var h = __handlers[id]; if (typeof h !== 'function') return false; h(); return true; }
+function __emit(name, bodyJSON) {
+  var body = JSON.parse(bodyJSON);
+  (__listeners[name] || []).slice().forEach(function (fn) { fn(body); });
+}
+)JS";
+
+constexpr const char* kBridgeKey = "\xFF" "bridge";
+
+void fatal(void*, const char* message) {
+    std::fprintf(stderr, "script runtime: fatal engine error: %s\n", message ? message : "");
+    std::abort();
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+struct Bridge::Engine {
+    duk_context* ctx = nullptr;
+    bool loaded = false;
+    std::optional<std::string> loadError;
+    std::optional<std::string> lastError;
+    std::optional<std::string> url;
+    std::map<std::string, std::shared_ptr<NativeModule>> modules;
+    std::map<std::string, std::map<std::string, NativeModule::Method>> methods;
+
+    ~Engine() {
+        if (ctx) duk_destroy_heap(ctx);
+    }
+
+    // Runs a script; its result as text (JSON for objects), or the error.
+    std::optional<std::string> run(const std::string& source, const char* fileName) {
+        duk_push_string(ctx, fileName);
+        if (duk_pcompile_lstring_filename(ctx, 0, source.data(), source.size()) != 0) {
+            lastError = duk_safe_to_string(ctx, -1);
+            duk_pop(ctx);
+            return std::nullopt;
+        }
+        if (duk_pcall(ctx, 0) != 0) {
+            lastError = duk_safe_to_stacktrace(ctx, -1);
+            duk_pop(ctx);
+            return std::nullopt;
+        }
+        std::string out = "null";
+        if (!duk_is_undefined(ctx, -1)) {
+            const char* encoded = duk_json_encode(ctx, -1);
+            if (encoded) out = encoded;
+        }
+        duk_pop(ctx);
+        return out;
+    }
+
+    // Calls a global function with text arguments; the text result, or the error.
+    std::optional<std::string> call(const char* function, std::initializer_list<std::string> args) {
+        duk_get_global_string(ctx, function);
+        for (const auto& a : args) duk_push_lstring(ctx, a.data(), a.size());
+        if (duk_pcall(ctx, static_cast<duk_idx_t>(args.size())) != 0) {
+            lastError = duk_safe_to_string(ctx, -1);
+            duk_pop(ctx);
+            return std::nullopt;
+        }
+        std::string out = duk_is_string(ctx, -1) ? duk_get_string(ctx, -1) : (duk_to_boolean(ctx, -1) ? "true" : "false");
+        duk_pop(ctx);
+        return out;
+    }
+
+    static duk_ret_t nativeCall(duk_context* ctx) {
+        const std::string moduleName = duk_require_string(ctx, 0);
+        const std::string methodName = duk_require_string(ctx, 1);
+        const std::string argsText = duk_require_string(ctx, 2);
+        duk_push_global_stash(ctx);
+        duk_get_prop_string(ctx, -1, kBridgeKey);
+        auto* engine = static_cast<Engine*>(duk_get_pointer(ctx, -1));
+        duk_pop_2(ctx);
+        if (!engine) return duk_error(ctx, DUK_ERR_ERROR, "bridge is gone");
+        auto mod = engine->methods.find(moduleName);
+        if (mod == engine->methods.end()) return duk_error(ctx, DUK_ERR_TYPE_ERROR, "no native module %s", moduleName.c_str());
+        auto method = mod->second.find(methodName);
+        if (method == mod->second.end()) return duk_error(ctx, DUK_ERR_TYPE_ERROR, "no method %s", methodName.c_str());
+        auto args = nlohmann::json::parse(argsText, nullptr, false);
+        if (args.is_discarded()) args = nlohmann::json::array();
+        nlohmann::json result;
+        try {
+            result = method->second(args);
+        } catch (const std::exception& e) {
+            return duk_error(ctx, DUK_ERR_ERROR, "%s", e.what());
+        }
+        if (result.is_null()) return 0;
+        const std::string text = result.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        duk_push_lstring(ctx, text.data(), text.size());
+        return 1;
+    }
+};
+
+Bridge::Bridge() : engine_(std::make_unique<Engine>()) {}
+Bridge::~Bridge() = default;
+
+std::shared_ptr<Bridge> Bridge::make(const std::shared_ptr<BridgeDelegate>& delegate,
+                                     const std::map<std::string, std::string>& /*launchOptions*/) {
+    std::shared_ptr<Bridge> bridge(new Bridge());
+    auto& e = *bridge->engine_;
+    // Modules first: they exist even when the bundle cannot run.
+    nlohmann::json table = nlohmann::json::object();
+    for (const auto& registered : ModuleRegistry::shared().names()) {
+        auto module = ModuleRegistry::shared().create(registered);
+        if (!module) continue;
+        const std::string name = module->moduleName().empty() ? registered : module->moduleName();
+        module->setBridge(bridge);
+        e.modules[name] = module;
+        e.methods[name] = module->methods();
+        auto& list = table[name] = nlohmann::json::array();
+        for (const auto& [method, fn] : e.methods[name]) list.push_back(method);
+    }
+    e.url = delegate ? delegate->sourceURL(*bridge) : std::nullopt;
+    if (!e.url) {
+        e.loadError = "No script bundle location.";
+        return bridge;
+    }
+    auto url = sdk::URL::fromString(*e.url);
+    if (!url || !url->isFileURL()) {
+        e.loadError = "Only a script bundle on this device is run: " + *e.url;
+        return bridge;
+    }
+    auto source = readFile(url->path());
+    if (!source) {
+        e.loadError = "The script bundle cannot be read: " + url->path();
+        return bridge;
+    }
+    e.ctx = duk_create_heap(nullptr, nullptr, nullptr, nullptr, fatal);
+    if (!e.ctx) {
+        e.loadError = "The script engine could not start.";
+        return bridge;
+    }
+    duk_push_global_stash(e.ctx);
+    duk_push_pointer(e.ctx, &e);
+    duk_put_prop_string(e.ctx, -2, kBridgeKey);
+    duk_pop(e.ctx);
+    duk_push_c_function(e.ctx, &Engine::nativeCall, 3);
+    duk_put_global_string(e.ctx, "__nativeCall");
+    const std::string tableText = table.dump();
+    duk_push_lstring(e.ctx, tableText.data(), tableText.size());
+    duk_put_global_string(e.ctx, "__moduleTable");
+    if (!e.run(kPrelude, "prelude.js")) {
+        e.loadError = e.lastError;
+        return bridge;
+    }
+    if (!e.run(*source, url->lastPathComponent().c_str())) {
+        e.loadError = e.lastError;
+        return bridge;
+    }
+    e.loaded = true;
+    return bridge;
+}
+
+bool Bridge::isLoaded() const { return engine_->loaded; }
+const std::optional<std::string>& Bridge::loadError() const { return engine_->loadError; }
+std::optional<std::string> Bridge::bundleURL() const { return engine_->url; }
+const std::optional<std::string>& Bridge::lastError() const { return engine_->lastError; }
+
+std::shared_ptr<NativeModule> Bridge::module(const std::string& name) const {
+    auto it = engine_->modules.find(name);
+    return it == engine_->modules.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> Bridge::moduleNames() const {
+    std::vector<std::string> out;
+    for (const auto& [name, m] : engine_->modules) out.push_back(name);
+    return out;
+}
+
+std::vector<std::string> Bridge::registeredComponents() const {
+    if (!engine_->loaded) return {};
+    auto names = engine_->run("Object.keys(__components)", "components.js");
+    if (!names) return {};
+    auto json = nlohmann::json::parse(*names, nullptr, false);
+    std::vector<std::string> out;
+    if (json.is_array())
+        for (const auto& n : json)
+            if (n.is_string()) out.push_back(n.get<std::string>());
+    return out;
+}
+
+std::optional<nlohmann::json> Bridge::render(const std::string& componentName, const nlohmann::json& initialProperties) {
+    if (!engine_->loaded) {
+        engine_->lastError = engine_->loadError;
+        return std::nullopt;
+    }
+    auto text = engine_->call("__render", {componentName, initialProperties.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)});
+    if (!text) return std::nullopt;
+    auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_discarded()) {
+        engine_->lastError = "The component did not describe a view.";
+        return std::nullopt;
+    }
+    return json;
+}
+
+bool Bridge::press(int handlerId) {
+    if (!engine_->loaded) return false;
+    auto result = engine_->call("__press", {std::to_string(handlerId)});
+    return result == "true";
+}
+
+void Bridge::emit(const std::string& name, const nlohmann::json& body) {
+    if (!engine_->loaded) return;
+    engine_->call("__emit", {name, body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)});
+}
+
+std::optional<nlohmann::json> Bridge::evaluate(const std::string& script) {
+    if (!engine_->ctx) return std::nullopt;
+    auto text = engine_->run(script, "eval.js");
+    if (!text) return std::nullopt;
+    auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_discarded()) return std::nullopt;
+    return json;
+}
+
+bool EventEmitter::sendEvent(const std::string& name, const nlohmann::json& body) {
+    if (disabledObservation_) return false;
+    const auto events = supportedEvents();
+    if (std::find(events.begin(), events.end(), name) == events.end()) return false;
+    auto b = bridge();
+    if (!b || !b->isLoaded()) return false;
+    b->emit(name, body);
+    return true;
+}
+
+struct ModuleRegistry::Impl {
+    mutable std::mutex mutex;
+    std::map<std::string, Factory> factories;
+};
+
+ModuleRegistry::ModuleRegistry() : impl_(std::make_shared<Impl>()) {}
+
+ModuleRegistry& ModuleRegistry::shared() {
+    static ModuleRegistry* registry = new ModuleRegistry();
+    return *registry;
+}
+
+void ModuleRegistry::registerModule(const std::string& name, Factory factory) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->factories[name] = std::move(factory);
+}
+
+std::vector<std::string> ModuleRegistry::names() const {
+    std::lock_guard lock(impl_->mutex);
+    std::vector<std::string> out;
+    for (const auto& [name, f] : impl_->factories) out.push_back(name);
+    return out;
+}
+
+std::shared_ptr<NativeModule> ModuleRegistry::create(const std::string& name) const {
+    Factory factory;
+    {
+        std::lock_guard lock(impl_->mutex);
+        auto it = impl_->factories.find(name);
+        if (it == impl_->factories.end()) return nullptr;
+        factory = it->second;
+    }
+    return factory ? factory() : nullptr;
+}
+
+namespace {
+std::shared_ptr<View> build(const nlohmann::json& node, const std::weak_ptr<Bridge>& bridge) {
+    if (!node.is_object()) return nullptr;
+    const std::string type = node.value("type", "View");
+    const nlohmann::json props = node.contains("props") && node["props"].is_object() ? node["props"] : nlohmann::json::object();
+    auto text = [&](const char* key) { return props.contains(key) && props[key].is_string() ? props[key].get<std::string>() : std::string(); };
+    std::shared_ptr<View> view;
+    if (type == "Text") {
+        auto label = std::make_shared<Label>();
+        label->setText(text("text"));
+        label->numberOfLines = 0;
+        view = label;
+    } else if (type == "Button") {
+        auto button = std::make_shared<Button>(Button::Type::system);
+        button->setTitle(text("title"));
+        if (props.contains("onPress") && props["onPress"].is_number_integer()) {
+            const int handler = props["onPress"].get<int>();
+            button->addAction(
+                [bridge, handler](Control&) {
+                    if (auto b = bridge.lock()) b->press(handler);
+                },
+                ControlEvent::touchUpInside);
+        }
+        view = button;
+    } else {
+        view = std::make_shared<View>();
+    }
+    view->accessibilityIdentifier = text("testID");
+    if (node.contains("children") && node["children"].is_array()) {
+        for (const auto& child : node["children"])
+            if (auto v = build(child, bridge)) view->addSubview(v);
+    }
+    return view;
+}
+}  // namespace
+
+std::shared_ptr<RootView> RootView::make(std::shared_ptr<Bridge> bridge, std::string moduleName, nlohmann::json initialProperties) {
+    auto v = std::make_shared<RootView>();
+    v->bridge_ = std::move(bridge);
+    v->moduleName_ = std::move(moduleName);
+    v->properties_ = std::move(initialProperties);
+    v->accessibilityIdentifier = "scriptRootView";
+    v->rebuild();
+    return v;
+}
+
+void RootView::setAppProperties(nlohmann::json properties) {
+    properties_ = std::move(properties);
+    rebuild();
+}
+
+void RootView::rebuild() {
+    for (auto child : std::vector<std::shared_ptr<View>>(subviews())) child->removeFromSuperview();
+    renderError_.reset();
+    if (!bridge_) {
+        renderError_ = "No bridge.";
+        return;
+    }
+    auto description = bridge_->render(moduleName_, properties_);
+    if (!description) {
+        renderError_ = bridge_->lastError().value_or("The component could not be rendered.");
+        return;
+    }
+    if (auto content = build(*description, bridge_)) addSubview(content);
+}
+
+}  // namespace sdk::script

@@ -1,0 +1,113 @@
+// ScriptRuntimeTest.cpp — bundles of our own run in the embedded engine: modules called from
+// scripts, components rendered into views, button presses, events, and what is refused.
+#include <sdk/scriptruntime/ScriptRuntime.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <sdk/net/URL.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Label.h>
+
+using namespace sdk::script;
+
+namespace {
+
+struct Recorder final : EventEmitter {
+    std::vector<nlohmann::json> calls;
+    std::map<std::string, Method> methods() override {
+        return {{"record", [this](const nlohmann::json& args) {
+                     calls.push_back(args);
+                     return nlohmann::json{{"count", calls.size()}};
+                 }},
+                {"ping", [this](const nlohmann::json&) {
+                     sendEvent("pong", {{"n", 1}});
+                     return nlohmann::json();
+                 }}};
+    }
+    std::vector<std::string> supportedEvents() const override { return {"pong"}; }
+};
+const RegisterModule<Recorder> registration("TestRecorder");
+
+struct FileDelegate final : BridgeDelegate {
+    std::optional<std::string> url;
+    std::optional<std::string> sourceURL(const Bridge&) override { return url; }
+};
+
+std::shared_ptr<FileDelegate> bundle(const std::string& source) {
+    const std::string path = sdk::test::makeTempDir("bundle") + "/main.jsbundle";
+    std::ofstream(path) << source;
+    auto d = std::make_shared<FileDelegate>();
+    d->url = sdk::URL::fileURLWithPath(path).absoluteString();
+    return d;
+}
+
+constexpr const char* kApp = R"JS(
+var last = null;
+DeviceEventEmitter.addListener('pong', function (body) { last = body; });
+AppRegistry.registerComponent('App', function (props) {
+  return { type: 'View', props: { testID: 'root' }, children: [
+    { type: 'Text', props: { testID: 'greeting', text: 'Hola ' + props.name } },
+    { type: 'Button', props: { testID: 'go', title: 'Go', onPress: function () {
+        NativeModules.TestRecorder.record(props.name, 2); } } }
+  ] };
+});
+)JS";
+
+}  // namespace
+
+TEST(ScriptRuntime, RendersARegisteredComponentWithItsPropertiesAndRunsPresses) {
+    auto bridge = Bridge::make(bundle(kApp));
+    ASSERT_TRUE(bridge->isLoaded()) << bridge->loadError().value_or("");
+    EXPECT_EQ(bridge->registeredComponents(), std::vector<std::string>{"App"});
+    auto root = RootView::make(bridge, "App", {{"name", "Ana"}});
+    ASSERT_FALSE(root->renderError()) << *root->renderError();
+    auto greeting = std::dynamic_pointer_cast<sdk::Label>(sdk::finder::findByIdentifier(root, "greeting"));
+    ASSERT_TRUE(greeting);
+    EXPECT_EQ(greeting->text(), "Hola Ana");
+    EXPECT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(root, "go")));
+    auto recorder = std::dynamic_pointer_cast<Recorder>(bridge->module("TestRecorder"));
+    ASSERT_TRUE(recorder);
+    ASSERT_EQ(recorder->calls.size(), 1u);
+    EXPECT_EQ(recorder->calls[0], nlohmann::json::array({"Ana", 2}));
+    root->setAppProperties({{"name", "Bia"}});
+    EXPECT_EQ(std::dynamic_pointer_cast<sdk::Label>(sdk::finder::findByIdentifier(root, "greeting"))->text(), "Hola Bia");
+}
+
+TEST(ScriptRuntime, ModulesReturnValuesAndEmitOnlyTheirSupportedEvents) {
+    auto bridge = Bridge::make(bundle(kApp));
+    ASSERT_TRUE(bridge->isLoaded());
+    EXPECT_EQ(bridge->evaluate("NativeModules.TestRecorder.record('x').count"), nlohmann::json(1));
+    bridge->evaluate("NativeModules.TestRecorder.ping()");
+    EXPECT_EQ(bridge->evaluate("last"), (nlohmann::json{{"n", 1}}));
+    auto recorder = std::dynamic_pointer_cast<Recorder>(bridge->module("TestRecorder"));
+    EXPECT_FALSE(recorder->sendEvent("other"));
+    EXPECT_FALSE(bridge->evaluate("NativeModules.Missing.call()"));
+    EXPECT_TRUE(bridge->lastError());
+}
+
+TEST(ScriptRuntime, OnlyALocalBundleRunsAndBrokenOnesReportWhy) {
+    auto remote = std::make_shared<FileDelegate>();
+    remote->url = "https://127.0.0.1/main.jsbundle";
+    auto refused = Bridge::make(remote);
+    EXPECT_FALSE(refused->isLoaded());
+    EXPECT_NE(refused->loadError()->find("Only a script bundle on this device"), std::string::npos);
+    EXPECT_FALSE(RootView::make(refused, "App", {})->subviews().size());
+
+    auto none = Bridge::make(std::make_shared<FileDelegate>());
+    EXPECT_FALSE(none->isLoaded());
+    auto missing = std::make_shared<FileDelegate>();
+    missing->url = sdk::URL::fileURLWithPath("/nonexistent/main.jsbundle").absoluteString();
+    EXPECT_FALSE(Bridge::make(missing)->isLoaded());
+    auto broken = Bridge::make(bundle("this is not javascript ("));
+    EXPECT_FALSE(broken->isLoaded());
+    EXPECT_TRUE(broken->loadError());
+    auto throwing = Bridge::make(bundle("AppRegistry.registerComponent('App', function () { throw new Error('boom'); });"));
+    ASSERT_TRUE(throwing->isLoaded());
+    auto root = RootView::make(throwing, "App", {});
+    ASSERT_TRUE(root->renderError());
+    EXPECT_NE(root->renderError()->find("boom"), std::string::npos);
+    EXPECT_TRUE(RootView::make(throwing, "Other", {})->renderError());
+}

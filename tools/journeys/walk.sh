@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Walks one journey: starts the bundled local back end on a free loopback port, launches the
+# built application headless against it with the journey, prints each described screen, stops
+# both processes and exits with the application's status (1 when a step could not be done).
+#   walk.sh <build folder> <journey file> [picture folder]
+set -euo pipefail
+build="$1"
+journey="$2"
+pictures="${3:-$build/run-output/$(basename "$journey" .txt)}"
+if [ ! -f "$journey" ]; then
+  echo "walk: no journey file at $journey" >&2
+  exit 2
+fi
+backend_pid=""
+data_root=""
+cleanup() {
+  if [ -n "$backend_pid" ]; then
+    kill "$backend_pid" 2>/dev/null || true
+    wait "$backend_pid" 2>/dev/null || true
+  fi
+  if [ -n "$data_root" ] && [ -z "${ZV_KEEP_DATA:-}" ]; then rm -rf "$data_root"; fi
+}
+trap cleanup EXIT
+port_file="$(mktemp)"
+"$build/bin/zv-localbackend" --port 0 --port-file "$port_file" 2>/dev/null &
+backend_pid=$!
+for _ in $(seq 1 200); do [ -s "$port_file" ] && break; sleep 0.05; done
+if [ ! -s "$port_file" ]; then
+  echo "walk: the local back end did not start" >&2
+  exit 1
+fi
+export ZV_LOCAL_BACKEND="http://127.0.0.1:$(cat "$port_file")"
+rm -f "$port_file"
+export ZV_INFO_GRAPHQL_URL="${ZV_INFO_GRAPHQL_URL:-$ZV_LOCAL_BACKEND/graphql}"
+export ZV_INFO_DOCUMENT_DATABASE_URL="${ZV_INFO_DOCUMENT_DATABASE_URL:-$ZV_LOCAL_BACKEND}"
+export ZV_INFO_REMOTE_CONFIG_URL="${ZV_INFO_REMOTE_CONFIG_URL:-$ZV_LOCAL_BACKEND/remote-config/v1/config}"
+export ZV_BUNDLE_ROOT="$build/bundles"
+# Each walk starts as a fresh installation unless a data folder is given.
+if [ -z "${ZV_DATA_ROOT:-}" ]; then
+  data_root="$(mktemp -d)"
+  export ZV_DATA_ROOT="$data_root"
+fi
+mkdir -p "$pictures"
+status=0
+"$build/bin/Zadovov" --journey "$journey" --journey-output "$pictures" || status=$?
+exit "$status"

@@ -1,0 +1,79 @@
+// NotebookRoute.cpp — the notebook back end under "/notebook-bff/": associating a customer's
+// sell-out cart, the consultant's open carts and the checkout, answered from the fixtures of
+// notebook/. notebook/scenarios.json picks the status and fixture by the cart uuid (association)
+// or the consultant code (open carts, checkout), so that refusals, server errors and time-outs
+// can be asked for; a request without "Consultant-Token" is refused with 401.
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include "LocalBackend.h"
+
+namespace LocalBackend {
+namespace {
+
+constexpr std::string_view kScenariosFixture = "notebook/scenarios.json";
+
+void answer(const LocalBackendConfig& config, const std::string& group, const std::string& key, httplib::Response& res) {
+    auto text = readFixture(config, kScenariosFixture);
+    auto scenarios = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!scenarios.is_object() || !scenarios.contains(group) || !scenarios[group].is_object()) {
+        res.status = 404;
+        res.set_content(R"({"error":"No notebook scenarios fixture."})", "application/json");
+        return;
+    }
+    const auto& table = scenarios[group];
+    const auto& scenario = table.contains(key) ? table[key] : table.value("default", nlohmann::json::object());
+    res.status = scenario.value("status", 200);
+    const std::string fixture = scenario.value("fixture", std::string());
+    if (fixture.empty()) return;
+    const std::string_view suffix = ".json";
+    const bool named = fixture.size() > suffix.size() && fixture.compare(fixture.size() - suffix.size(), suffix.size(), suffix) == 0;
+    if (!named || !isSafeFixtureName(std::string_view(fixture).substr(0, fixture.size() - suffix.size()))) {
+        res.status = 500;
+        return;
+    }
+    if (auto body = readFixture(config, "notebook/" + fixture)) res.set_content(*body, "application/json");
+}
+
+bool authorised(const httplib::Request& req, httplib::Response& res) {
+    if (req.has_header("Consultant-Token") && !req.get_header_value("Consultant-Token").empty()) return true;
+    res.status = 401;
+    res.set_content(R"({"details":"Missing consultant token","error":"Unauthorized","statusCode":401,"path":")" +
+                        req.path + "\"}",
+                    "application/json");
+    return false;
+}
+
+const RouteRegistration registration("notebook", [](httplib::Server& server, const LocalBackendConfig& config) {
+    server.Patch(R"(/notebook-bff/sell-out-carts/([0-9A-Fa-f-]{1,64}))",
+                 [config](const httplib::Request& req, httplib::Response& res) {
+                     if (!authorised(req, res)) return;
+                     auto body = nlohmann::json::parse(req.body, nullptr, false);
+                     if (!body.is_object() || !body.contains("consultant") || !body["consultant"].is_object() ||
+                         !body["consultant"].contains("id") || !body["consultant"]["id"].is_number_unsigned()) {
+                         res.status = 400;
+                         res.set_content(R"({"details":"consultant.id is required","error":"Bad Request","statusCode":400,"path":"/notebook-bff/sell-out-carts"})",
+                                         "application/json");
+                         return;
+                     }
+                     answer(config, "association", req.matches[1], res);
+                 });
+    server.Get(R"(/notebook-bff/consultants/([A-Za-z]{2})/([0-9]{1,20})/sell-out-carts)",
+               [config](const httplib::Request& req, httplib::Response& res) {
+                   if (!authorised(req, res)) return;
+                   if (req.get_param_value("status") != "OPEN") {
+                       res.status = 400;
+                       return;
+                   }
+                   answer(config, "openCarts", req.matches[2], res);
+               });
+    server.Post(R"(/notebook-bff/consultants/([A-Za-z]{2})/([0-9]{1,20})/sell-out-carts/checkout)",
+                [config](const httplib::Request& req, httplib::Response& res) {
+                    if (!authorised(req, res)) return;
+                    answer(config, "checkout", req.matches[2], res);
+                });
+});
+
+}  // namespace
+}  // namespace LocalBackend

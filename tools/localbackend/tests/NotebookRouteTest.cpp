@@ -1,0 +1,85 @@
+// NotebookRouteTest.cpp — the notebook back end's routes over real HTTP: the association, open
+// carts and checkout answers, the scenarios that pick refusals and errors, and refused requests.
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include "LocalBackend.h"
+
+namespace {
+
+using nlohmann::json;
+
+class NotebookRouteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server = std::make_unique<LocalBackend::Server>(LocalBackend::LocalBackendConfig::defaults());
+        std::string error;
+        ASSERT_TRUE(server->start(error)) << error;
+        client = std::make_unique<httplib::Client>("127.0.0.1", server->port());
+    }
+    httplib::Headers token() const { return {{"Consultant-Token", "a.b.c"}, {"Authorization-Provider", "sso"}}; }
+
+    std::unique_ptr<LocalBackend::Server> server;
+    std::unique_ptr<httplib::Client> client;
+};
+
+TEST_F(NotebookRouteTest, AssociationAnswersTheCartAndItsScenarios) {
+    const std::string body = R"({"consultant":{"id":123}})";
+    struct Case { const char* uuid; int status; const char* message; };
+    const Case cases[] = {{"3f2504e0-4f89-41d3-9a0c-0305e82c3301", 200, nullptr},
+                          {"00000000-0000-4000-8000-000000000422", 500, "ERROR_CART_OTHER_CONSULTANT"},
+                          {"00000000-0000-4000-8000-000000000423", 500, "ERROR_CART_ALREADY_SUBMITTED"},
+                          {"00000000-0000-4000-8000-000000000504", 504, "ERROR_GATEWAY_TIMEOUT"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.uuid);
+        auto res = client->Patch((std::string("/notebook-bff/sell-out-carts/") + c.uuid).c_str(), token(), body,
+                                 "application/json");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, c.status);
+        auto doc = json::parse(res->body);
+        if (c.message) {
+            EXPECT_EQ(doc["error"]["message"], c.message);
+        } else {
+            EXPECT_EQ(doc["cart"]["regularItems"].size(), 3u);
+        }
+    }
+}
+
+TEST_F(NotebookRouteTest, RefusesRequestsWithoutTokenOrConsultant) {
+    auto noToken = client->Patch("/notebook-bff/sell-out-carts/3f2504e0-4f89-41d3-9a0c-0305e82c3301",
+                                 R"({"consultant":{"id":1}})", "application/json");
+    ASSERT_TRUE(noToken);
+    EXPECT_EQ(noToken->status, 401);
+    auto noId = client->Patch("/notebook-bff/sell-out-carts/3f2504e0-4f89-41d3-9a0c-0305e82c3301", token(),
+                              R"({"consultant":{"id":"1"}})", "application/json");
+    ASSERT_TRUE(noId);
+    EXPECT_EQ(noId->status, 400);
+    auto notOpen = client->Get("/notebook-bff/consultants/CL/123/sell-out-carts?status=CLOSED", token());
+    ASSERT_TRUE(notOpen);
+    EXPECT_EQ(notOpen->status, 400);
+}
+
+TEST_F(NotebookRouteTest, OpenCartsAndCheckoutFollowTheConsultantCode) {
+    auto open = client->Get("/notebook-bff/consultants/CL/123/sell-out-carts?status=OPEN", token());
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->status, 200);
+    EXPECT_EQ(json::parse(open->body)["carts"].size(), 3u);
+
+    struct Case { const char* code; int status; const char* message; };
+    const Case cases[] = {{"123", 200, "CART_SUBMITTED_SUCCESS"},
+                          {"201", 200, "CART_SUBMITTED_PARTIAL_SUCCESS"},
+                          {"422", 422, "CART_SUBMITTED_ERROR"},
+                          {"500", 500, "CART_SUBMITTED_ERROR"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        auto res = client->Post((std::string("/notebook-bff/consultants/CL/") + c.code + "/sell-out-carts/checkout").c_str(),
+                                token(), "", "application/json");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, c.status);
+        EXPECT_EQ(json::parse(res->body)["message"], c.message);
+    }
+}
+
+}  // namespace
