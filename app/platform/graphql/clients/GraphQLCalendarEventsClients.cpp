@@ -109,6 +109,7 @@ void loadPictures(std::vector<ZVEvent> events, const std::vector<std::optional<s
     for (std::size_t i = 0; i < links.size(); ++i) {
         if (!links[i]) continue;
         sdk::URLRequest request(*links[i], sdk::URLRequestCachePolicy::useProtocolCachePolicy, loading.timeoutSeconds);
+        request.maximumBodyLength = loading.byteLimit;  // a longer picture is cut off while it arrives
         const std::size_t limit = loading.byteLimit;
         auto task = session->dataTask(request, [batch, i, limit](std::optional<sdk::Data> data,
                                                                  std::shared_ptr<const sdk::URLResponse> response,

@@ -34,7 +34,7 @@ protected:
         pictures.route("GET", "/large.png", large);
         pictures.route("GET", "/text.png", sdk::test::CannedResponse::text("not a picture"));
         sdk::test::CannedResponse slow = picture;
-        slow.delaySeconds = 5;
+        slow.delaySeconds = 2;
         pictures.route("GET", "/slow.png", slow);
         plain.route("GET", "/picture.png", picture);
     }
