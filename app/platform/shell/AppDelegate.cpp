@@ -20,6 +20,7 @@
 #include "platform/shell/ZVLocalization.h"
 #include "platform/shell/ZVModelEnvironment.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
+#include "platform/shell/ZVTabBarController.h"
 
 namespace Zadovov {
 
@@ -57,7 +58,7 @@ void registerRootScenes() {
         return std::make_shared<sdk::NavigationController>(std::make_shared<ZVPlaceholderViewController>("login.title", "loginScreen"));
     });
     registerIfMissing(RootScenes::mainStoryboard, RootScenes::home, [] {
-        auto tabs = std::make_shared<sdk::TabBarController>();
+        auto tabs = std::make_shared<ZVTabBarController>();
         tabs->setViewControllers({std::make_shared<sdk::NavigationController>(
             std::make_shared<ZVPlaceholderViewController>("home.title", "homeScreen"))});
         return tabs;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -58,6 +59,8 @@ public:
 private:
     SQLiteStore() = default;
     Result<Unit, Error> migrate(const PersistentStoreOptions& options);
+    // The file's tables; fails when the file is not a database, or is one of another kind.
+    Result<std::set<std::string>, Error> storeTables();
     std::string path_;
     std::shared_ptr<const ManagedObjectModel> model_;
     sqlite3* db_ = nullptr;

@@ -116,7 +116,13 @@ TEST(DispatchQueue, AnIdleSerialQueueRunsWorkAtOnceOnTheCallersThreadAndKeepsOrd
         queue->async([&] { order.push_back("queued during inline"); });
         order.push_back("inline");
     };
-    EXPECT_TRUE(queue->runNowIfIdle(inlineBlock));
+    // The queue's thread marks itself idle just after the sync block has returned to us.
+    bool ran = false;
+    for (int attempt = 0; attempt < 10000 && !ran; ++attempt) {
+        ran = queue->runNowIfIdle(inlineBlock);
+        if (!ran) std::this_thread::yield();
+    }
+    EXPECT_TRUE(ran);
     queue->sync([] {});
     EXPECT_EQ(order, (std::vector<std::string>{"queued first", "inline", "queued during inline"}));
 

@@ -11,26 +11,12 @@
 
 #include <sdk/foundation/Result.h>
 
+#include "platform/graphql/clients/GraphQLLoginClients.h"
 #include "platform/rest/errors/ZVNetworkError.h"
 #include "platform/rest/models/ZVModelBase.h"
 #include "platform/rest/models/ZVUser.h"
 
 namespace Zadovov {
-
-// A token request of the sign-in services.
-struct ZVModelTokenRequest {
-    enum class AuthType { authorizationCode, password, refresh };
-    std::optional<std::string> username;
-    std::optional<std::string> password;
-    std::optional<std::string> code;
-    std::optional<std::string> redirectUri;
-    std::optional<std::string> refreshToken;
-    AuthType authType = AuthType::password;
-    bool isValidationForNewPassword = false;
-
-    // "authorization_code", "password", "refresh_token".
-    static std::string_view grantText(AuthType type);
-};
 
 // A sign-in or refresh answer of the GraphQL gateway.
 struct ZVLoginAnswer {
