@@ -8,11 +8,14 @@
 #include <sdk/ui/Application.h>
 
 #include "platform/authentication/login/LoginCoordinator.h"
+#include "platform/authentication/session/ZVService.h"
 #include "platform/shell/AppDelegate.h"
 
 int main(int argc, char** argv) {
     const std::string principal(Zadovov::ZVPrincipalDelegate::className);
     sdk::Application::registerDelegateClass(principal, [] {
+        // The session service becomes the shell's shared service before the launch runs.
+        Zadovov::ZVService::shared();
         Zadovov::ZVLaunchHooks hooks;
         hooks.loginFlowFactory = Zadovov::makeLoginFlowFactory();
         return std::make_shared<Zadovov::ZVPrincipalDelegate>(std::make_shared<Zadovov::AppDelegate>(std::move(hooks)));
