@@ -350,6 +350,7 @@ void ZVService::logout() {
 
 void ZVService::finishLogout(Completion completion) {
     isImpersonated_ = false;
+    impersonatorMayImpersonate = false;
     center_->post(std::string(kZVUserDidLogoutNotification));
     clearSession();
     // After the clean-up, which removes the stored session with its country.

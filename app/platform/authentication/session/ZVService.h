@@ -117,6 +117,9 @@ public:
     const std::shared_ptr<VizGraphQLClient::VizGraphQLClientType>& client() const { return client_; }
 
     std::optional<std::string> userLevel;
+    // Whether the leader behind an impersonation may impersonate (her own record's right, kept
+    // while the current user is the consultant); every sign-out clears it.
+    bool impersonatorMayImpersonate = false;
     bool didLogin = true;
     bool askingForToken = false;
 
