@@ -13,6 +13,7 @@
 
 #include "platform/authentication/login/LoginCoordinator.h"
 #include "platform/graphql/clients/GraphQLUserClient.h"
+#include "platform/authentication/session/ZVService.h"
 #include "platform/shell/AppDelegate.h"
 #include "platform/shell/ZQLoadingCondition.h"
 #include "platform/uikit/ZVViewController.h"
@@ -59,6 +60,8 @@ std::optional<Zadovov::ZVTabTag> tabTag(const sdk::ViewController& screen) {
 int main(int argc, char** argv) {
     const std::string principal(Zadovov::ZVPrincipalDelegate::className);
     sdk::Application::registerDelegateClass(principal, [] {
+        // The session service becomes the shell's shared service before the launch runs.
+        Zadovov::ZVService::shared();
         Zadovov::ZVLaunchHooks hooks;
         hooks.loginFlowFactory = Zadovov::makeLoginFlowFactory();
         hooks.configureHomeBarEnvironment = [](Zadovov::ZVFrameworkEnvironment environment) {
