@@ -1,7 +1,8 @@
 // CommercialBackendRoute.cpp — the commercial back end's REST API over the fixtures in
 // rest/commercial/: calendars and subcycles, business roles, seller and structure indicators,
 // and the system account's password grant. Every data route wants a valid access token
-// ("access_token" or "Authorization"): none or an unknown one gets 401, an expired one 498.
+// ("access_token" or "Authorization", one the sign-in side issues): none or an unknown one
+// gets 401, an expired one 498.
 //
 //   GET  /api/calendars?commercialStructureCode=&initialCycleNumber=&finalCycleNumber=
 //   GET  /api/calendars?includeOptions=subcycles&...          → the subcycles
@@ -33,26 +34,26 @@ json filtered(const json& list, const httplib::Request& req, const std::string& 
 
 const RouteRegistration registration("commercial", [](httplib::Server& server, const LocalBackendConfig& config) {
     server.Get("/api/calendars", [config](const httplib::Request& req, httplib::Response& res) {
-        if (!rest::authorize(req, res)) return;
+        if (!rest::authorize(config, req, res)) return;
         const bool subcycles = req.get_param_value("includeOptions") == "subcycles";
         auto list = rest::fixture(config, subcycles ? "commercial/subcycles.json" : "commercial/calendars.json");
         if (!list) return rest::answerJSON(res, 404, {{"message", "No calendars"}});
         rest::answerJSON(res, 200, filtered(*list, req, "initialCycleNumber", "cycleNumber"));
     });
     server.Get("/api/sellers/businessRoles", [config](const httplib::Request& req, httplib::Response& res) {
-        if (!rest::authorize(req, res)) return;
+        if (!rest::authorize(config, req, res)) return;
         auto list = rest::fixture(config, "commercial/business_roles.json");
         if (!list) return rest::answerJSON(res, 404, {{"message", "No business roles"}});
         rest::answerJSON(res, 200, filtered(*list, req, "businessRoles", "businessRoleCode"));
     });
     server.Get(R"(/api/(sellers|sellersZodod)/(\d+)/kpis)", [config](const httplib::Request& req, httplib::Response& res) {
-        if (!rest::authorize(req, res)) return;
+        if (!rest::authorize(config, req, res)) return;
         auto list = rest::fixture(config, "commercial/seller_kpis.json");
         if (!list) return rest::answerJSON(res, 404, {{"message", "No indicators"}});
         rest::answerJSON(res, 200, filtered(*list, req, "kpiCode", "kpiCode"));
     });
     server.Get(R"(/api/commercialStructures/(\d+)/kpis)", [config](const httplib::Request& req, httplib::Response& res) {
-        if (!rest::authorize(req, res)) return;
+        if (!rest::authorize(config, req, res)) return;
         auto list = rest::fixture(config, "commercial/structure_kpis.json");
         if (!list) return rest::answerJSON(res, 404, {{"message", "No indicators"}});
         rest::answerJSON(res, 200, filtered(*list, req, "code", "code"));

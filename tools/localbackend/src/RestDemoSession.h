@@ -1,6 +1,6 @@
-// RestDemoSession.h — the demo session the REST gateways of the local back end share: which
-// access tokens the commercial back end accepts, which one counts as expired, and the helpers
-// the REST routes use to read fixtures and answer errors.
+// RestDemoSession.h — what the REST gateways of the local back end share: which access tokens
+// the commercial back end accepts, which count as expired, and the helpers the REST routes use
+// to read fixtures and answer errors.
 #pragma once
 
 #include <httplib.h>
@@ -17,20 +17,33 @@ namespace LocalBackend::rest {
 // Under the fixtures root.
 inline constexpr std::string_view kFolder = "rest";
 
-// Tokens the identity server and the GraphQL gateway hand out for the demo consultant.
+// The fixture gateway's demo access token.
 inline constexpr std::string_view kDemoAccessToken = "local-access-token";
-inline constexpr std::string_view kDemoRefreshToken = "local-refresh-token";
-// A token the commercial back end answers with 498 (expired).
-inline constexpr std::string_view kExpiredAccessToken = "expired-access-token";
 // The system token of the commercial back end's password grant.
 inline constexpr std::string_view kSystemToken = "local-system-token";
+// The sign-in accounts: their user ids and the tokens always refused as expired.
+inline constexpr std::string_view kSignInAccounts = "signin/accounts.json";
 
 enum class TokenState { valid, expired, missing, unknown };
 
-inline TokenState tokenState(std::string_view token) {
+// Valid: the demo and system tokens, and access tokens of the shape the sign-in side issues
+// ("access-<account's user id>-<n>"); expired (498): the accounts' refused tokens.
+inline TokenState tokenState(const LocalBackendConfig& config, std::string_view token) {
     if (token.empty()) return TokenState::missing;
     if (token == kDemoAccessToken || token == kSystemToken) return TokenState::valid;
-    if (token == kExpiredAccessToken) return TokenState::expired;
+    auto text = readFixture(config, kSignInAccounts);
+    auto accounts = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!accounts.is_object()) return TokenState::unknown;
+    for (const auto& refused : accounts.value("refusedTokens", nlohmann::json::array())) {
+        if (refused.is_string() && refused.get<std::string>() == token) return TokenState::expired;
+    }
+    for (const auto& account : accounts.value("accounts", nlohmann::json::array())) {
+        const std::string prefix = "access-" + account.value("userId", std::string()) + "-";
+        if (token.size() > prefix.size() && token.substr(0, prefix.size()) == prefix &&
+            token.find_first_not_of("0123456789", prefix.size()) == std::string_view::npos) {
+            return TokenState::valid;
+        }
+    }
     return TokenState::unknown;
 }
 
@@ -48,8 +61,8 @@ inline void answerJSON(httplib::Response& res, int status, const nlohmann::json&
 }
 
 // Answers 401 or 498 and returns false unless the request carries a valid token.
-inline bool authorize(const httplib::Request& req, httplib::Response& res) {
-    switch (tokenState(requestToken(req))) {
+inline bool authorize(const LocalBackendConfig& config, const httplib::Request& req, httplib::Response& res) {
+    switch (tokenState(config, requestToken(req))) {
         case TokenState::valid: return true;
         case TokenState::expired: answerJSON(res, 498, {{"message", "Token expired"}}); return false;
         default: answerJSON(res, 401, {{"message", "Unauthorized"}}); return false;

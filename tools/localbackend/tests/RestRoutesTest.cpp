@@ -1,6 +1,5 @@
-// RestRoutesTest.cpp — the commercial, identity-server, content-management and training
-// gateways of the local back end over real HTTP with the bundled fixtures: the demo
-// consultant's session, a refused password, an unknown client, expired and missing tokens.
+// RestRoutesTest.cpp — the commercial, content-management and training gateways of the local
+// back end over real HTTP with the bundled fixtures: valid, issued, expired and missing tokens.
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -37,6 +36,8 @@ TEST_F(RestRoutesTest, CommercialRoutesWantAValidToken) {
         int status;
     } cases[] = {
         {"access token", {{"access_token", "local-access-token"}}, 200},
+        {"issued by the sign-in side", {{"access_token", "access-1001-7"}}, 200},
+        {"issued shape for no account", {{"access_token", "access-9999-7"}}, 401},
         {"bearer authorisation", {{"Authorization", "Bearer local-access-token"}}, 200},
         {"expired", {{"access_token", "expired-access-token"}}, 498},
         {"unknown", {{"access_token", "other"}}, 401},
@@ -58,44 +59,6 @@ TEST_F(RestRoutesTest, CommercialRoutesWantAValidToken) {
     EXPECT_EQ(list[0]["cycleNumber"], 202406);
     res = get("/api/calendars?includeOptions=subcycles", {{"access_token", "local-access-token"}});
     EXPECT_EQ(json::parse(res->body)[0]["subCycles"].size(), 2u);
-}
-
-TEST_F(RestRoutesTest, IdentityServerGrantsAndRefusals) {
-    const std::string client = "client_id=Zadovov&client_secret=local-client-secret";
-    const std::string token = "/auth/realms/Zodod/protocol/openid-connect/token";
-    struct Case {
-        const char* name;
-        std::string body;
-        int status;
-        const char* error;
-    } cases[] = {
-        {"code", client + "&grant_type=authorization_code&code=local-authorization-code&redirect_uri=x", 200, nullptr},
-        {"password", client + "&grant_type=password&username=123456&password=demo-password", 200, nullptr},
-        {"refused password", client + "&grant_type=password&username=123456&password=wrong", 401, "invalid_grant"},
-        {"unknown user", client + "&grant_type=password&username=9&password=demo-password", 401, "invalid_grant"},
-        {"refresh", client + "&grant_type=refresh_token&refresh_token=local-refresh-token", 200, nullptr},
-        {"stale refresh", client + "&grant_type=refresh_token&refresh_token=old", 400, "invalid_grant"},
-        {"wrong code", client + "&grant_type=authorization_code&code=x", 400, "invalid_grant"},
-        {"unknown client", "client_id=Zadovov&client_secret=nope&grant_type=password", 401, "unauthorized_client"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto res = form(token, c.body);
-        ASSERT_TRUE(res);
-        EXPECT_EQ(res->status, c.status);
-        auto body = json::parse(res->body);
-        if (c.error) {
-            EXPECT_EQ(body["error"], c.error);
-        } else {
-            EXPECT_EQ(body["access_token"], "local-access-token");
-            EXPECT_TRUE(body["expires_in"].is_number_integer());
-        }
-    }
-    auto active = json::parse(form(token + "/introspect", client + "&token=local-access-token")->body);
-    EXPECT_EQ(active["username"], "123456");
-    auto inactive = json::parse(form(token + "/introspect", client + "&token=expired-access-token")->body);
-    EXPECT_EQ(inactive["active"], false);
-    EXPECT_FALSE(inactive.contains("username"));
 }
 
 TEST_F(RestRoutesTest, ContentSearchAnswersTheQueriedTypeForTheMasterRef) {

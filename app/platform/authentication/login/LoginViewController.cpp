@@ -17,8 +17,8 @@ namespace Zadovov {
 
 LoginViewModel::LoginViewModel(std::shared_ptr<LoginServiceType> service, std::shared_ptr<ZVSessionStorage> storage)
     : loginService(std::move(service)), storage_(storage ? std::move(storage) : ZVAuthSessionStorage::standard()) {
-    userNameInformation = storage_->string(ZVPersistencyKey::userName);
-    passwordInformation = storage_->string(ZVPersistencyKey::password);
+    userNameInformation = storage_->string(ZVSessionKey::userName);
+    passwordInformation = storage_->string(ZVSessionKey::password);
 }
 
 void LoginViewModel::login(const std::string& user, const std::string& password) {
@@ -47,7 +47,7 @@ void LoginViewModel::handleLoginResult(const std::optional<std::string>& failure
     }
     VizCommon::VizAnalyticsManager::shared().track(
         LoginAnalyticsEvent::countrySelection(std::string(VizCommon::country::abbreviation(storedCountry()))));
-    storage_->save(sdk::PropertyValue(savePassword), ZVPersistencyKey::saveInformation);
+    storage_->save(sdk::PropertyValue(savePassword), ZVSessionKey::saveInformation);
     if (onLoginFinished) onLoginFinished();
 }
 
@@ -112,7 +112,7 @@ void LoginViewController::viewDidLoad() {
 
     codeField->setText(viewModel_->userNameInformation.value_or(""));
     passwordField->setText(viewModel_->passwordInformation.value_or(""));
-    buttonSavePassword->setSelected(ZVAuthSessionStorage().boolean(ZVPersistencyKey::saveInformation));
+    buttonSavePassword->setSelected(ZVAuthSessionStorage().boolean(ZVSessionKey::saveInformation));
 
     auto self = std::static_pointer_cast<LoginViewController>(shared_from_this());
     codeField->delegate = self;

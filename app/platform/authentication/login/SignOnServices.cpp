@@ -285,7 +285,7 @@ void SignOnServiceBase::prepareHeaders() {
 }
 
 void SignOnServiceBase::discardSession() {
-    namespace K = ZVPersistencyKey;
+    namespace K = ZVSessionKey;
     auto& storage = persistence_->storage();
     for (std::string_view key : {K::accessToken, K::refreshToken, K::accessExpireTimestamp, K::currentDate,
                                  SessionKeys::agsToken, SessionKeys::personId}) {
@@ -371,7 +371,7 @@ void LoginCognitoService::login(const std::string& ssoToken, LoginCompletion com
                                                                  std::nullopt, agsToken, personId});
                          self->persistence_->storage().save(
                              personId ? std::optional<sdk::PropertyValue>(*personId) : std::nullopt,
-                             ZVPersistencyKey::personIdLogged);
+                             ZVSessionKey::personIdLogged);
                          self->client_->setDefaultHeader(tokens->accessToken,
                                                          std::string(GraphQLUserSessionManager::authorizationHeader));
                          self->client_->setDefaultHeader(agsToken.value_or("none"),

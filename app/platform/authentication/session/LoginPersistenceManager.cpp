@@ -60,7 +60,7 @@ std::optional<sdk::PropertyValue> text(const std::optional<std::string>& v) {
 }  // namespace
 
 void LoginPersistenceManager::save(const LoginTokenData& token) {
-    namespace K = ZVPersistencyKey;
+    namespace K = ZVSessionKey;
     const sdk::Date now = sdk::Date::now();
     storage_->save(text(token.accessToken), K::accessToken);
     storage_->save(sdk::PropertyValue(static_cast<long long>(std::trunc(now.timeIntervalSince1970)) +
@@ -83,9 +83,9 @@ void LoginPersistenceManager::save(const LoginTokenData& token) {
 }
 
 bool isStoredAccessTokenExpired(const ZVSessionStorage& storage) {
-    auto issued = storage.date(ZVPersistencyKey::currentDate);
+    auto issued = storage.date(ZVSessionKey::currentDate);
     if (!issued) return false;
-    const auto lifetime = storage.integer(ZVPersistencyKey::accessExpireTimestamp).value_or(0);
+    const auto lifetime = storage.integer(ZVSessionKey::accessExpireTimestamp).value_or(0);
     return sdk::Date::now().timeIntervalSince1970 > issued->timeIntervalSince1970 + static_cast<double>(lifetime);
 }
 

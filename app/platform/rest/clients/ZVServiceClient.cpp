@@ -72,7 +72,7 @@ std::optional<ZVJson> jsonObject(const std::optional<sdk::Data>& data) {
 
 ZVServiceClient::ZVServiceClient(Dependencies& d)
     : ZVServiceHttp(d.storage, d.environment ? std::move(d.environment) : loadEnvironment(), d.session),
-      gateway_(std::move(d.gateway)),
+      gateway_(d.gateway ? std::move(d.gateway) : std::make_shared<ZVGraphQLSessionGateway>()),
       bugReporter_(std::move(d.bugReporter)),
       cognitoSwitch_(std::move(d.cognitoSwitch)) {}
 
@@ -369,18 +369,19 @@ std::optional<sdk::URL> ZVServiceClient::makeURL(const std::optional<sdk::URL>& 
     return components.url();
 }
 
-void ZVServiceClient::fetchMenu(ZVCallback<ZVProfileType, ZVJson> callback) {
+void ZVServiceClient::fetchMenu(ZVCallback<ZVProfileType, std::vector<ZVMenuItemResponse>> callback) {
+    using Menu = std::vector<ZVMenuItemResponse>;
     auto user = storedUser();
     if (!user || !gateway_) {
-        zvDeliver<ZVProfileType, ZVJson>(callback, std::nullopt, missingInformation());
+        zvDeliver<ZVProfileType, Menu>(callback, std::nullopt, missingInformation());
         return;
     }
     const auto profile = profileType::fromRawValue(user->userProfileString.value_or("")).value_or(ZVProfileType::ZK);
-    gateway_->fetchMenu(std::string(profileType::rawValue(profile)), "App", [callback](sdk::Result<ZVJson, std::string> r) {
+    gateway_->fetchMenu(std::string(profileType::rawValue(profile)), "App", [callback](sdk::Result<Menu, std::string> r) {
         if (r) {
-            zvDeliver<ZVProfileType, ZVJson>(callback, r.value(), std::nullopt);
+            zvDeliver<ZVProfileType, Menu>(callback, r.value(), std::nullopt);
         } else {
-            zvDeliver<ZVProfileType, ZVJson>(callback, std::nullopt, ZVNetworkError::fromCode(r.error()));
+            zvDeliver<ZVProfileType, Menu>(callback, std::nullopt, ZVNetworkError::fromCode(r.error()));
         }
     });
 }

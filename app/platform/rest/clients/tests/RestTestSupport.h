@@ -100,10 +100,12 @@ public:
         sdk::DispatchQueue::main().async([completion] { completion(sdk::failure(std::string("unavailable"))); });
     }
     void fetchMenu(const std::string& profile, const std::string&,
-                   std::function<void(sdk::Result<ZVJson, std::string>)> completion) override {
+                   std::function<void(sdk::Result<std::vector<ZVMenuItemResponse>, std::string>)> completion) override {
         ++menus;
         lastMenuProfile = profile;
-        sdk::DispatchQueue::main().async([completion] { completion(ZVJson::array({{{"id", 1}}})); });
+        ZVMenuItemResponse item;
+        item.id = "1";
+        sdk::DispatchQueue::main().async([completion, item] { completion(std::vector<ZVMenuItemResponse>{item}); });
     }
 
 private:

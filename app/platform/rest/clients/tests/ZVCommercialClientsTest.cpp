@@ -476,14 +476,14 @@ TEST_F(ZVCommercialClientsTest, CurrentUserIsStoredAndConnectsTheChat) {
 }
 
 TEST_F(ZVCommercialClientsTest, MenuIsAskedForTheStoredProfileOrFails) {
-    Outcome<ZVProfileType, ZVJson> none;
+    Outcome<ZVProfileType, std::vector<ZVMenuItemResponse>> none;
     client->fetchMenu(none.callback(std::nullopt));
     ASSERT_TRUE(waitFor([&] { return none.done(); }));
     EXPECT_EQ(none.failures, 1) << "without a stored user the caller still hears back";
     ZVUser user;
     user.userProfileString = "ODD";
     client->setCurrentUser(user);
-    Outcome<ZVProfileType, ZVJson> menu;
+    Outcome<ZVProfileType, std::vector<ZVMenuItemResponse>> menu;
     client->fetchMenu(menu.callback(std::nullopt));
     ASSERT_TRUE(waitFor([&] { return menu.done(); }));
     EXPECT_EQ(menu.successes, 1);

@@ -3,6 +3,8 @@
 // content searches from the master reference, training and the system token.
 #include "RestTestSupport.h"
 
+#include <VizGraphQLClient/VizGraphQLClient.h>
+
 #include "LocalBackend.h"
 
 namespace Zadovov {
@@ -19,7 +21,7 @@ protected:
         base = backend->baseURL();
         RestClientTest::SetUp();
         setEnvironment("PRD", {{"SSO_LOGIN_URL", base + "/"},
-                               {"VASK_CLIENT_SECRET", "local-client-secret"},
+                               {"VASK_CLIENT_SECRET", "local-identity-secret"},
                                {"DOLM_TOKEN_URL", base + "/api/token"},
                                {"DOLM_CLIENT_SECRET", "local-dolm-secret"},
                                {"DOLM_SYSTEM_USER", "sys"},
@@ -87,11 +89,11 @@ TEST_F(ZVLocalBackendTest, SingleSignOnExchangeAgainstTheIdentityServer) {
         void onAuthenticationFailed(const std::string&) override { ++calls; }
     };
     auto vm = std::make_shared<ViewModel>();
-    client->exchangeCodeForToken(std::string("local-authorization-code"), std::string("zadovov://sso"), vm);
+    client->exchangeCodeForToken(std::string("demo-code"), std::string("zadovov://sso"), vm);
     ASSERT_TRUE(waitFor([&] { return vm->calls.load() > 0; }));
     EXPECT_FALSE(vm->error);
-    EXPECT_EQ(storage->string(K::userName), "123456");
-    EXPECT_EQ(storage->string(K::refreshToken), "local-refresh-token");
+    EXPECT_EQ(storage->string(K::userName), "1001");
+    EXPECT_EQ(storage->string(K::refreshToken).value_or("").rfind("refresh-1001-", 0), 0u);
 
     auto refused = std::make_shared<ViewModel>();
     client->exchangeCodeForToken(std::string("stale-code"), std::nullopt, refused);
@@ -153,6 +155,74 @@ TEST_F(ZVLocalBackendTest, ContentTrainingAndSystemToken) {
     ASSERT_TRUE(client->requestDolmToken([&](auto) { done = true; }));
     ASSERT_TRUE(waitFor([&] { return done.load(); }));
     EXPECT_EQ(storage->string(K::systemTokenDolm), "local-system-token");
+}
+
+TEST_F(ZVLocalBackendTest, TheGraphQLGatewaySignsInRefreshesAndLoadsTheUser) {
+    auto graphQL = VizGraphQLClient::VizGraphQLClient::makeForTesting();
+    graphQL->setup(base + "/graphql");
+    VizGraphQLClient::VizGraphQLClient::setShared(graphQL);
+    ZVServiceClient::Dependencies d;
+    d.storage = storage;
+    d.environment = localEnvironment();
+    d.gateway = std::make_shared<ZVGraphQLSessionGateway>(graphQL, [](const User& u) {
+        ZVUser user;
+        user.code = zvDecimalInteger(u.id).value_or(0);
+        user.name = u.name;
+        return user;
+    });
+    auto real = ZVServiceClient::make(std::move(d));
+
+    storage->save(sdk::PropertyValue("demo"), K::userName);
+    storage->save(sdk::PropertyValue("Demo2024!"), K::password);
+    std::atomic<bool> done{false};
+    std::optional<ZVDolmModelToken> token;
+    real->renewToken([&](auto t, auto) {
+        token = t;
+        done = true;
+    });
+    ASSERT_TRUE(waitFor([&] { return done.load(); }));
+    ASSERT_TRUE(token);
+    EXPECT_EQ(storage->string(K::accessToken).value_or("").rfind("access-1001-", 0), 0u);
+    EXPECT_EQ(storage->string(K::userName), "demo");
+
+    // The session the sign-in side opened is accepted by the commercial back end.
+    std::atomic<bool> calendarsDone{false};
+    ZVCallback<ZVDolmModelCalendarsRequest, std::vector<ZVDolmModelCalendar>> calendars;
+    calendars.onSuccess = [&](const auto&) { calendarsDone = true; };
+    calendars.onFailure = [&](const auto& e) {
+        ADD_FAILURE() << (e ? e->message : std::string("no error"));
+        calendarsDone = true;
+    };
+    real->fetchCalendars(calendars);
+    ASSERT_TRUE(waitFor([&] { return calendarsDone.load(); }));
+
+    ZVUser stored;
+    stored.code = 123456;
+    stored.isVaskCountryApiBackend = true;
+    real->setCurrentUser(stored);
+    storage->save(sdk::PropertyValue("local-refresh-token"), K::refreshToken);
+    done = false;
+    token.reset();
+    real->refreshSession([&](auto t, auto) {
+        token = t;
+        done = true;
+    });
+    ASSERT_TRUE(waitFor([&] { return done.load(); }));
+    ASSERT_TRUE(token);
+    EXPECT_EQ(token->refreshToken, "local-refresh-token");
+
+    done = false;
+    std::optional<ZVNetworkError> error;
+    real->fetchUserLogin([&](auto e) {
+        error = e;
+        done = true;
+    });
+    ASSERT_TRUE(waitFor([&] { return done.load(); }));
+    EXPECT_FALSE(error);
+    auto user = real->storedUser();
+    ASSERT_TRUE(user);
+    EXPECT_NE(user->code, 0);
+    VizGraphQLClient::VizGraphQLClient::setShared(nullptr);
 }
 
 }  // namespace
