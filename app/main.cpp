@@ -13,6 +13,10 @@
 #include <sdk/journey/Journey.h>
 #include <sdk/ui/Application.h>
 
+#include <sdk/foundation/NotificationCenter.h>
+#include <sdk/foundation/UserDefaults.h>
+
+#include "features/home/CurrentUserConfigurator.h"
 #include "features/home/ZVHomeViewController.h"
 #include "features/menu/ZVMenuHomeSource.h"
 #include "platform/authentication/login/LoginCoordinator.h"
@@ -103,6 +107,14 @@ void wireHome() {
                                                  user ? std::optional<std::int64_t>(user->code) : std::nullopt);
     };
     registerHomeScenes(std::move(environment));
+
+    // Each sign-in brings the stored profile and structure in line with the signed-in user.
+    static auto loginObserver = sdk::NotificationCenter::defaultCenter().addObserver(
+        std::string(Notifications::userDidLogin), nullptr, nullptr, [](const sdk::Notification&) {
+            const auto stored = sdk::UserDefaults::standard().string(ZVMenuSettingsZodod::storedUserKey);
+            if (const auto user = stored ? ZVUser::fromStoredText(*stored) : std::nullopt)
+                CurrentUserConfigurator::configure(*user);
+        });
 }
 
 }  // namespace
