@@ -29,7 +29,7 @@ public:
     static std::optional<RIFeatureToggle> fromRawValue(std::string_view text);
     std::string rawValue() const override { return "ri_magazine_share"; }
     Case value() const { return value_; }
-    bool operator==(const RIFeatureToggle&) const = default;
+    bool operator==(const RIFeatureToggle& other) const { return value_ == other.value_; }
 
 private:
     Case value_;
