@@ -35,7 +35,7 @@ struct WebContent {
 };
 
 // The two colours of the branded palette the homes pick from.
-enum class ZizoColorName { orange, purple };
+enum class ZizoColorName { orange, purple, gold };
 
 // What the cycle card shows.
 struct MagazineCycleContent {
@@ -151,8 +151,12 @@ private:
     HomeVariant variant_;
 };
 
-// The cycle card's content for the configuration, or nothing without both cycle dates.
-std::optional<MagazineCycleContent> cycleContent(const std::optional<DuridiConfiguration>& configuration);
+// The cycle card's content for the configuration, or nothing without both cycle dates: orange,
+// or purple for Vivozi and Home, on the standard home; gold on the branded home.
+std::optional<MagazineCycleContent> cycleContent(const std::optional<DuridiConfiguration>& configuration,
+                                                HomeVariant variant);
+// The remote lifetime of a home's cache in minutes; 0 when empty or not a whole number.
+int homeCacheMinutes(const std::shared_ptr<RovadaCore::ToggleSettingsProtocol>& toggles);
 
 class HomeInteractor final : public HomeInteracting, public std::enable_shared_from_this<HomeInteractor> {
 public:
@@ -193,6 +197,52 @@ private:
     HomeContentCache cache_;
     std::shared_ptr<RovadaCore::ToggleSettingsProtocol> toggles_;
     std::vector<MagazineSection> sections_;
+    std::optional<std::vector<Shortcut>> shortcuts_;
+};
+
+// The branded home: one row per brand group and the consultant magazines.
+class HomeZIZOInteractor final : public HomeInteracting, public std::enable_shared_from_this<HomeZIZOInteractor> {
+public:
+    static std::shared_ptr<HomeZIZOInteractor> make(std::shared_ptr<HomePresenting> presenter,
+                                                    std::shared_ptr<HomeServicing> service,
+                                                    std::shared_ptr<SettingsInteracting> settingsInteractor,
+                                                    std::shared_ptr<DependencyContainer> dependencies);
+    ~HomeZIZOInteractor() override;
+
+    void fetchMagazines() override;
+    void showAllMagazines(int section) override;
+    void showMagazine(sdk::IndexPath indexPath) override { showGlobalMagazine(indexPath); }
+    void showGlobalMagazine(sdk::IndexPath indexPath) override;
+    void shareMagazine(sdk::IndexPath indexPath) override;
+    void downloadMagazine(sdk::IndexPath indexPath) override;
+    void openShortcut(int index) override;
+    void openMenu(const Shortcut& shortcut) override;
+    void openPreferences() override;
+    void clickHelpMenuItem() override;
+
+    // The brand list of the remote value "ri_brand_sections" (a JSON array of texts), or nothing.
+    std::optional<std::vector<std::string>> brands() const;
+    const std::vector<BrandMagazineSection>& sections() const { return sections_; }
+
+private:
+    HomeZIZOInteractor(std::shared_ptr<HomePresenting> presenter, std::shared_ptr<HomeServicing> service,
+                       std::shared_ptr<SettingsInteracting> settingsInteractor,
+                       std::shared_ptr<DependencyContainer> dependencies);
+    void fetchGlobalMagazines(const DuridiConfiguration& configuration);
+    void didFetch(const HomeContentResponse& response);
+    void sendUserAction(HomeTransactionalEvent::Case action);
+    const BrandMagazineSection* row(int index) const;
+    std::optional<Magazine> magazine(sdk::IndexPath indexPath) const;
+    static MagazineSection sectionOf(const BrandMagazineSection& row);
+    static RovadaCore::Brand brandOf(const BrandMagazineSection& row);
+
+    std::shared_ptr<DependencyContainer> dependencies_;
+    std::shared_ptr<HomePresenting> presenter_;
+    std::shared_ptr<HomeServicing> service_;
+    std::shared_ptr<SettingsInteracting> settingsInteractor_;
+    HomeContentCache cache_;
+    std::shared_ptr<RovadaCore::ToggleSettingsProtocol> toggles_;
+    std::vector<BrandMagazineSection> sections_;
     std::optional<std::vector<Shortcut>> shortcuts_;
 };
 

@@ -8,6 +8,8 @@
 
 #include <Duridi/Localize.h>
 
+#include "HomeSupport.h"
+
 namespace Duridi {
 
 namespace {
@@ -15,15 +17,12 @@ using Task = DuridiPerformanceTaskIdentifier::Case;
 
 std::shared_ptr<RovadaCore::PerformanceTask> startTask(const std::shared_ptr<RovadaCore::PerformanceTracker>& tracker,
                                                        Task task) {
-    return tracker ? tracker->startTask(DuridiPerformanceTaskIdentifier(task)) : nullptr;
+    return detail::startTask(tracker, DuridiPerformanceTaskIdentifier(task));
 }
+using detail::validURL;
+}  // namespace
 
-std::optional<sdk::URL> validURL(const std::optional<std::string>& text) {
-    if (!text || text->empty()) return std::nullopt;
-    return sdk::URL::fromString(*text);
-}
-
-int minutesSetting(const std::shared_ptr<RovadaCore::ToggleSettingsProtocol>& toggles) {
+int homeCacheMinutes(const std::shared_ptr<RovadaCore::ToggleSettingsProtocol>& toggles) {
     const auto text = toggles ? toggles->remoteValue(RovadaCore::FeatureToggle::RemoteValue::homeContentCacheTimeRI)
                               : std::string();
     int minutes = 0;
@@ -32,6 +31,7 @@ int minutesSetting(const std::shared_ptr<RovadaCore::ToggleSettingsProtocol>& to
     return minutes;
 }
 
+namespace {
 const char* variantText(HomeVariant variant) { return variant == HomeVariant::standard ? "standard" : "branded"; }
 }  // namespace
 
@@ -55,7 +55,7 @@ std::string errorDescription(HomeError error) {
 bool HomeContentCache::isExpired() const {
     const auto stored = storage_->getData<double>(dateKey);
     if (!stored) return true;
-    const auto until = sdk::Calendar::current().date(sdk::CalendarComponent::minute, minutesSetting(toggles_),
+    const auto until = sdk::Calendar::current().date(sdk::CalendarComponent::minute, homeCacheMinutes(toggles_),
                                                       sdk::Date{*stored});
     if (!until) return true;
     return until->timeIntervalSince1970 <= sdk::Date::now().timeIntervalSince1970;
@@ -77,7 +77,8 @@ void HomeContentCache::store(const HomeContentResponse& content, std::int64_t us
     storage_->set(std::string(variantText(variant_)), variantKey);
 }
 
-std::optional<MagazineCycleContent> cycleContent(const std::optional<DuridiConfiguration>& configuration) {
+std::optional<MagazineCycleContent> cycleContent(const std::optional<DuridiConfiguration>& configuration,
+                                                HomeVariant variant) {
     if (!configuration || !configuration->cycleEndDate || !configuration->cycleStartDate) return std::nullopt;
     MagazineCycleContent content;
     content.startDate = *configuration->cycleStartDate;
@@ -86,6 +87,7 @@ std::optional<MagazineCycleContent> cycleContent(const std::optional<DuridiConfi
     content.color = configuration->target == RovadaCore::Brand::vivozi || configuration->target == RovadaCore::Brand::home
                         ? ZizoColorName::purple
                         : ZizoColorName::orange;
+    if (variant == HomeVariant::branded) content.color = ZizoColorName::gold;
     content.brand = configuration->target;
     content.localeIdentifier = std::string(RovadaCore::language::rawValue(configuration->language));
     content.dateFormat = configuration->language == RovadaCore::Language::malaysia
@@ -182,7 +184,7 @@ void HomeInteractor::didFetch(const HomeContentResponse& response) {
     sections_ = std::move(rows);
     presenter_->stopLoading();
     const auto configuration = DuridiSettings::shared().configuration;
-    presenter_->present(sections_, std::nullopt, cycleContent(configuration));
+    presenter_->present(sections_, std::nullopt, cycleContent(configuration, HomeVariant::standard));
 
     if (response.shortcuts) {
         std::vector<Shortcut> shown;
