@@ -1,12 +1,8 @@
-// CustomAlertRating.cpp — the prompt's views, answers and the four-monthly check.
+// CustomAlertRating.cpp — the prompt's views and answers.
 #include "platform/shell/CustomAlertRating.h"
-
-#include <cmath>
 
 #include <VizDS/Components.h>
 #include <VizDS/VizDS.h>
-#include <sdk/foundation/Calendar.h>
-#include <sdk/foundation/UserDefaults.h>
 #include <sdk/system/StoreReview.h>
 #include <sdk/ui/Color.h>
 #include <sdk/ui/Constraints.h>
@@ -14,10 +10,8 @@
 #include <sdk/ui/Font.h>
 #include <sdk/ui/Label.h>
 
-#include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVHitEvents.h"
 #include "platform/shell/ZVLocalization.h"
-#include "platform/shell/ZVPersistencyCoordinator.h"
 
 namespace Zadovov {
 
@@ -203,25 +197,6 @@ void ZVRatingPresenting::presentStepTwo() {
 
 void ZVRatingPresenting::requestStoreReview() {
     if (screen_.lock()) sdk::StoreReviewController::requestReview();
-}
-
-// MARK: - The check
-
-bool checkRating(sdk::UserDefaults& defaults, sdk::Date now, const std::shared_ptr<sdk::ViewController>& presenter,
-                 const ZVConfig& config) {
-    if (!config.requestRating()) return false;
-    const auto key = PreferenceKeys::lastUserRating;
-    const auto stored = defaults.integer(key);
-    if (stored == 0) {
-        presentRatingStep(RatingViewStepType::ratingStepOne, presenter);
-        defaults.set(sdk::PropertyValue(now.timeIntervalSince1970), key);
-        return true;
-    }
-    const auto due = sdk::Calendar::current().date(sdk::CalendarComponent::month, 4, sdk::Date{static_cast<double>(stored)});
-    if (!due || now.timeIntervalSince1970 < due->timeIntervalSince1970) return false;
-    presentRatingStep(RatingViewStepType::ratingStepOne, presenter);
-    defaults.set(sdk::PropertyValue(static_cast<std::int64_t>(std::floor(now.timeIntervalSince1970))), key);
-    return true;
 }
 
 }  // namespace Zadovov

@@ -1,6 +1,6 @@
 // CustomAlertRating.h — the two-step rating prompt (does she like the application; will she
-// rate it in the store), its analytics, and the check that shows it at most once every four
-// months when the remote switch allows it.
+// rate it in the store) and its analytics. When it shows is the UI kit's schedule
+// (presentRatingIfDue), whose first stage is presentRatingStep(ratingStepOne, screen).
 #pragma once
 
 #include <memory>
@@ -8,19 +8,15 @@
 #include <string>
 #include <string_view>
 
-#include <sdk/foundation/Date.h>
 #include <sdk/ui/ViewController.h>
 
 namespace sdk {
 class Button;
 class Label;
 class StackView;
-class UserDefaults;
 }  // namespace sdk
 
 namespace Zadovov {
-
-class ZVConfig;
 
 enum class RatingViewStepType { ratingStepOne, ratingStepTwo };
 
@@ -111,12 +107,5 @@ public:
 private:
     std::weak_ptr<sdk::ViewController> screen_;
 };
-
-// The check run when the home becomes visible: with the switch "request_rating" on, shows step
-// one when nothing is stored under "lastUserRating" or four calendar months have passed since
-// the stored moment, and stores the moment it was shown. Returns whether it showed the prompt;
-// when nothing is shown nothing is stored.
-bool checkRating(sdk::UserDefaults& defaults, sdk::Date now, const std::shared_ptr<sdk::ViewController>& presenter,
-                 const ZVConfig& config);
 
 }  // namespace Zadovov

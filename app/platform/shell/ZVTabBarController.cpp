@@ -125,14 +125,15 @@ void ZVTabBarController::configureTabs() {
 
 void ZVTabBarController::ensureHomeTab() {
     auto tabs = viewControllers();
-    if (!tabs.empty() && std::dynamic_pointer_cast<Hovera::HomeNavigationController>(tabs.front())) return;
-    auto home = sdk::Storyboard(std::string(RootScenes::mainStoryboard))
-                    .instantiateViewController(std::string(homeViewControllerIdentifier));
+    if (tabs.empty() || std::dynamic_pointer_cast<Hovera::HomeNavigationController>(tabs.front())) return;
+    const std::string board(RootScenes::mainStoryboard), scene(homeViewControllerIdentifier);
+    if (!sdk::Storyboard::hasScene(board, scene)) return;  // the home area has not registered its screen
+    auto home = sdk::Storyboard(board).instantiateViewController(scene);
     if (!home) return;
     auto* kind = dynamic_cast<const ZVTabRootKindProviding*>(home.get());
     const bool isHome = environment_.rootKind ? environment_.rootKind(*home) == ZVTabRootKind::home
                                               : kind && kind->tabRootKind() == ZVTabRootKind::home;
-    if (!isHome || tabs.empty()) return;
+    if (!isHome) return;
     auto navigation = std::make_shared<Hovera::HomeNavigationController>(home);
     navigation->setTabBarItem(sdk::TabBarItem(std::string(homeTitle), sdk::Image::named(std::string(homeImage))));
     tabs.front() = navigation;

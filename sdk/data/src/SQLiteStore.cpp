@@ -143,20 +143,30 @@ Result<Unit, Error> SQLiteStore::exec(const std::string& sql) {
     return Unit{};
 }
 
-void SQLiteStore::bind(sqlite3_stmt* stmt, int index, const AttributeValue& value) {
+namespace {
+void bindValue(sqlite3_stmt* stmt, int index, const AttributeValue& value, sqlite3_destructor_type lifetime) {
     switch (value.kind()) {
         case AttributeValue::Kind::nil: sqlite3_bind_null(stmt, index); break;
         case AttributeValue::Kind::boolean: sqlite3_bind_int(stmt, index, *value.boolValue() ? 1 : 0); break;
         case AttributeValue::Kind::integer: sqlite3_bind_int64(stmt, index, *value.integerValue()); break;
         case AttributeValue::Kind::real: sqlite3_bind_double(stmt, index, *value.doubleValue()); break;
         case AttributeValue::Kind::string:
-            sqlite3_bind_text(stmt, index, value.string()->data(), static_cast<int>(value.string()->size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(stmt, index, value.string()->data(), static_cast<int>(value.string()->size()), lifetime);
             break;
         case AttributeValue::Kind::date: sqlite3_bind_double(stmt, index, value.date()->timeIntervalSinceReferenceDate()); break;
         case AttributeValue::Kind::data:
-            sqlite3_bind_blob(stmt, index, value.data()->data(), static_cast<int>(value.data()->size()), SQLITE_TRANSIENT);
+            sqlite3_bind_blob(stmt, index, value.data()->data(), static_cast<int>(value.data()->size()), lifetime);
             break;
     }
+}
+}  // namespace
+
+void SQLiteStore::bind(sqlite3_stmt* stmt, int index, const AttributeValue& value) {
+    bindValue(stmt, index, value, SQLITE_TRANSIENT);
+}
+
+void SQLiteStore::bindInPlace(sqlite3_stmt* stmt, int index, const AttributeValue& value) {
+    bindValue(stmt, index, value, SQLITE_STATIC);
 }
 
 AttributeValue SQLiteStore::column(sqlite3_stmt* stmt, int index, AttributeType type) {

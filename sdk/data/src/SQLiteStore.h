@@ -46,6 +46,9 @@ public:
     Error error(long code, const std::string& what) const;
 
     static void bind(sqlite3_stmt* stmt, int index, const AttributeValue& value);
+    // The same without copying texts and bytes: `value` must stay unchanged until the statement
+    // has been stepped (and is bound again before any later step).
+    static void bindInPlace(sqlite3_stmt* stmt, int index, const AttributeValue& value);
     static AttributeValue column(sqlite3_stmt* stmt, int index, AttributeType type);
     static std::string quote(const std::string& identifier) { return "\"" + identifier + "\""; }
 

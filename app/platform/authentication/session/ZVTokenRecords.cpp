@@ -7,7 +7,7 @@ namespace Zadovov {
 namespace {
 
 template <class R>
-ZVFieldSpec<R> spec(std::string name, std::string key, std::function<void(R&, const ZVJson&)> read,
+ZVFieldSpec<R> fieldSpec(std::string name, std::string key, std::function<void(R&, const ZVJson&)> read,
                     std::function<std::optional<ZVJson>(const R&)> write) {
     ZVFieldSpec<R> out;
     out.name = std::move(name);
@@ -20,7 +20,7 @@ ZVFieldSpec<R> spec(std::string name, std::string key, std::function<void(R&, co
 // The second spelling of a key is only read; the record writes its field under the first.
 template <class R>
 ZVFieldSpec<R> textAlias(std::string name, std::string key, std::optional<std::string> R::*member, bool writes) {
-    return spec<R>(
+    return fieldSpec<R>(
         std::move(name), std::move(key),
         [member](R& r, const ZVJson& v) { r.*member = v.is_string() ? std::optional(v.get<std::string>()) : std::nullopt; },
         [member, writes](const R& r) -> std::optional<ZVJson> {
@@ -37,8 +37,8 @@ std::vector<ZVFieldSpec<R>> tokenFields() {
             textAlias<R>("accessToken", "access_token", &R::accessToken, false),
             textAlias<R>("tokenType", "tokenType", &R::tokenType, true),
             textAlias<R>("tokenType", "token_type", &R::tokenType, false),
-            spec<R>("expiresIn", "expiresIn", expires, writeExpires),
-            spec<R>("expiresIn", "expires_in", expires, [](const R&) -> std::optional<ZVJson> { return std::nullopt; }),
+            fieldSpec<R>("expiresIn", "expiresIn", expires, writeExpires),
+            fieldSpec<R>("expiresIn", "expires_in", expires, [](const R&) -> std::optional<ZVJson> { return std::nullopt; }),
             ZV_FIELD(R, refreshToken)};
 }
 

@@ -1,10 +1,8 @@
-// CustomAlertRatingTest.cpp — when the rating prompt shows, what is stored, and each answer of
-// its two steps, driven through its buttons.
+// CustomAlertRatingTest.cpp — the rating prompt's two steps and each answer, driven through
+// its buttons.
 #include <gtest/gtest.h>
 
 #include <sdk/analytics/HitTracker.h>
-#include <sdk/foundation/Calendar.h>
-#include <sdk/foundation/UserDefaults.h>
 #include <sdk/system/StoreReview.h>
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
@@ -13,22 +11,10 @@
 
 #include "ShellTestSupport.h"
 #include "platform/shell/CustomAlertRating.h"
-#include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 
 namespace Zadovov {
 namespace {
-
-sdk::Date at(int year, int month, int day, int hour) {
-    sdk::DateComponents c;
-    c.year = year;
-    c.month = month;
-    c.day = day;
-    c.hour = hour;
-    c.minute = 0;
-    c.second = 0;
-    return *sdk::Calendar::current().date(c);
-}
 
 struct RatingFixture : ::testing::Test {
     RatingFixture() {
@@ -40,7 +26,6 @@ struct RatingFixture : ::testing::Test {
                                         {"rating_app_step_two_yes", "Calificar"},
                                         {"rating_app_step_two_no", "No, gracias"}});
         ZVPersistencyCoordinator::save(sdk::PropertyValue("chile"), ZVPersistencyKey::country);
-        provider->values["request_rating"] = "true";
         window->setRootViewController(home);
         window->makeKeyAndVisible();
         sdk::analytics::HitAnalytics::shared().resetForTesting();
@@ -59,57 +44,12 @@ struct RatingFixture : ::testing::Test {
         }
         return out;
     }
-    bool check(sdk::Date now) { return checkRating(defaults, now, home, config); }
 
     ZadovovTest::ScopedMainBundle bundle;
-    std::shared_ptr<ZadovovTest::FakeConfigProvider> provider = std::make_shared<ZadovovTest::FakeConfigProvider>();
-    ZVConfig config{std::make_shared<RemoteConfigUpdate>(nullptr), nullptr, ZadovovTest::makeWrapper(provider)};
-    sdk::UserDefaults& defaults = sdk::UserDefaults::standard();
     std::shared_ptr<sdk::ViewController> home = std::make_shared<sdk::ViewController>();
     std::shared_ptr<sdk::Window> window = std::make_shared<sdk::Window>();
     std::shared_ptr<sdk::analytics::HitTracker> hits;
 };
-
-TEST_F(RatingFixture, TheSwitchOffShowsNothingAndStoresNothing) {
-    provider->values["request_rating"] = "false";
-    EXPECT_FALSE(check(at(2026, 3, 1, 9)));
-    EXPECT_EQ(prompt(), nullptr);
-    EXPECT_FALSE(defaults.object(PreferenceKeys::lastUserRating).has_value());
-}
-
-TEST_F(RatingFixture, TheFirstAppearanceShowsStepOneAndAtMostOnceEveryFourMonths) {
-    const auto first = at(2026, 1, 1, 10);
-    EXPECT_TRUE(check(first));
-    auto shown = prompt();
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->ratingType, RatingViewStepType::ratingStepOne);
-    EXPECT_EQ(shown->modalPresentationStyle, sdk::ModalPresentationStyle::overFullScreen);
-    EXPECT_EQ(shown->modalTransitionStyle, sdk::ModalTransitionStyle::crossDissolve);
-    EXPECT_EQ(defaults.integer(PreferenceKeys::lastUserRating), static_cast<std::int64_t>(first.timeIntervalSince1970));
-    shown->customAlertView->notNowButton()->tap();
-    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return home->presentedViewController() == nullptr; }));
-
-    struct Case {
-        const char* name;
-        sdk::Date now;
-        bool shows;
-    };
-    const Case cases[] = {
-        {"same day", at(2026, 1, 1, 18), false},
-        {"one hour before four months", at(2026, 5, 1, 9), false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(check(c.now), c.shows);
-        EXPECT_EQ(prompt(), nullptr);
-        // Not moved when nothing was shown.
-        EXPECT_EQ(defaults.integer(PreferenceKeys::lastUserRating), static_cast<std::int64_t>(first.timeIntervalSince1970));
-    }
-    const auto due = at(2026, 5, 1, 10);
-    EXPECT_TRUE(check(due));
-    EXPECT_NE(prompt(), nullptr);
-    EXPECT_EQ(defaults.integer(PreferenceKeys::lastUserRating), static_cast<std::int64_t>(due.timeIntervalSince1970));
-}
 
 TEST_F(RatingFixture, StepOneShowsItsQuestionAndThreeButtonsInOrder) {
     presentRatingStep(RatingViewStepType::ratingStepOne, home);

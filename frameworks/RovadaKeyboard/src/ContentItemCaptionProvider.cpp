@@ -1,0 +1,94 @@
+// ContentItemCaptionProvider.cpp — captions of content items and the digital-space home link.
+#include <RovadaKeyboard/ContentItemCaptionProvider.h>
+
+#include <sdk/net/URL.h>
+
+#include <RovadaKeyboard/RovadaKeyboard.h>
+
+namespace RovadaKeyboard {
+namespace {
+
+// Unreserved characters only: the id can neither end the value nor add a parameter or a path.
+const sdk::CharacterSet& identifierAllowed() {
+    static const sdk::CharacterSet set("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~");
+    return set;
+}
+
+std::string replacingAll(std::string text, std::string_view what, const std::string& with) {
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+}  // namespace
+
+std::optional<DigitalSpaceConfiguration> StoreDigitalSpace::digitalSpaceConfiguration() const {
+    return RovadaKeyboard::digitalSpaceConfiguration;
+}
+std::optional<DigitalSpaceShop> StoreDigitalSpace::digitalSpaceShop() const { return RovadaKeyboard::digitalSpaceShop; }
+
+void ContentItemCaptionProvider::caption(const ContentItem& item, CaptionCompletion completion) {
+    if (!item.type) {
+        completion(sdk::failure(ContentItemCaptionProviderError::invalidContentItemType));
+        return;
+    }
+    switch (*item.type) {
+        case ContentItemType::text:
+            if (!item.text) return completion(sdk::failure(ContentItemCaptionProviderError::emptyText));
+            return completion(*item.text + "\n");
+        case ContentItemType::video:
+            if (!item.fileUrl) return completion(sdk::failure(ContentItemCaptionProviderError::invalidVideoLink));
+            return completion(*item.fileUrl);
+        case ContentItemType::magazine:
+            return magazineCaption(item, std::move(completion));
+        case ContentItemType::image:
+        case ContentItemType::gif:
+            break;
+    }
+    completion(sdk::failure(ContentItemCaptionProviderError::invalidContentItemType));
+}
+
+void ContentItemCaptionProvider::magazineCaption(const ContentItem& item, CaptionCompletion completion) {
+    auto shop = dependencies_->digitalSpaceShop();
+    auto configuration = dependencies_->digitalSpaceConfiguration();
+    std::string nickname = shop && shop->id ? *shop->id : std::string();
+    std::optional<std::string> text;
+    std::string link;
+    if (item.viewShopUrl && !item.viewShopUrl->empty() && !nickname.empty()) {
+        link = *item.viewShopUrl;
+        if (configuration) text = configuration->texts.shareLinkMagazineText;
+    } else {
+        if (configuration) text = configuration->texts.shareSocialMagazineText;
+        if (!item.viewUrl) {
+            completion(sdk::failure(ContentItemCaptionProviderError::unableToGenerateLink));
+            return;
+        }
+        link = *item.viewUrl;
+    }
+    service_->fetchShortenLink(item, nickname, [text, link, completion](auto result) {
+        std::string linkPart = result.isSuccess() ? result.value().link : link;
+        completion(text.value_or("") + linkPart);
+    });
+}
+
+std::optional<std::string> ContentItemCaptionProvider::homeDigitalSpaceLink() const {
+    auto configuration = dependencies_->digitalSpaceConfiguration();
+    if (!configuration || !configuration->links.homeDigitalSpace || configuration->links.homeDigitalSpace->empty())
+        return std::nullopt;
+    auto shop = dependencies_->digitalSpaceShop();
+    if (!shop || !shop->id) return std::nullopt;
+    std::string id = sdk::addingPercentEncoding(*shop->id, identifierAllowed());
+    return replacingAll(*configuration->links.homeDigitalSpace, placeholder, id) + std::string(trackingSuffix) + id;
+}
+
+void ContentItemCaptionProvider::digitalSpaceHomeURL(LinkCompletion completion) {
+    auto shop = dependencies_->digitalSpaceShop();
+    if (!shop || !shop->id) return;
+    auto link = homeDigitalSpaceLink();
+    if (!link || shop->id->empty()) return;
+    service_->fetchShortenLink(*link, *shop->id, [link = *link, completion](auto result) {
+        completion(result.isSuccess() ? result.value().link : link);
+    });
+}
+
+}  // namespace RovadaKeyboard

@@ -1,0 +1,198 @@
+// KeyboardExtensionRoute.cpp — the keyboard back end under "/keyboard-extension-bff":
+//   GET  /keyboard-extension-bff/home           → keyboard/home.json
+//   GET  /keyboard-extension-bff/folder/<id>    → keyboard/folder_<id>.json (404 for an id that
+//                                                 names no fixture or is not a safe name)
+//   POST /keyboard-extension-bff/shortenLink    {"type": "HOME_ED"|"RI", "linkParams": {...}}
+//                                                 → {"shortenLink": {"link": "<base>/s/<n>"}}
+// Every request is recorded (method, path as sent, query, headers, body, status). Controls:
+//   GET    /keyboard-extension-bff/test/received  → {"received": [...]}
+//   DELETE /keyboard-extension-bff/test/received  forgets requests and answers set
+//   PUT    /keyboard-extension-bff/test/answers   {"statuses": [500, ...], "requiredAuthorization": "Bearer ..."}
+// "statuses" are answered in order, one per request, instead of the normal answer.
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "LocalBackend.h"
+
+namespace LocalBackend {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::string_view kPrefix = "/keyboard-extension-bff";
+
+struct KeyboardState {
+    std::mutex mutex;
+    std::vector<json> received;
+    std::deque<int> statuses;
+    std::optional<std::string> requiredAuthorization;
+    int shortLinks = 0;
+};
+
+void answerJSON(httplib::Response& res, int status, const json& body) {
+    res.status = status;
+    res.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
+}
+
+json errorBody(const std::string& message) { return json{{"message", message}}; }
+
+std::string rawPath(const httplib::Request& req) {
+    auto target = req.target;
+    if (auto q = target.find('?'); q != std::string::npos) target.resize(q);
+    return target;
+}
+
+std::string rawQuery(const httplib::Request& req) {
+    auto q = req.target.find('?');
+    return q == std::string::npos ? std::string() : req.target.substr(q + 1);
+}
+
+// Records the request and, when a status was queued or authorisation fails, answers it.
+// Returns true when the request was answered here.
+bool recordAndIntercept(KeyboardState& state, const httplib::Request& req, httplib::Response& res) {
+    std::lock_guard lock(state.mutex);
+    json headers = json::object();
+    for (const auto& [name, value] : req.headers) headers[name] = value;
+    int status = 0;
+    auto authorization = req.has_header("Authorization") ? std::optional(req.get_header_value("Authorization")) : std::nullopt;
+    if (state.requiredAuthorization && authorization != state.requiredAuthorization) {
+        status = 401;
+    } else if (!state.statuses.empty()) {
+        status = state.statuses.front();
+        state.statuses.pop_front();
+    }
+    state.received.push_back(json{{"method", req.method},
+                                  {"path", rawPath(req)},
+                                  {"query", rawQuery(req)},
+                                  {"headers", headers},
+                                  {"body", req.body},
+                                  {"status", status == 0 ? 200 : status}});
+    if (status == 0) return false;
+    answerJSON(res, status, errorBody("Answer set by the test."));
+    return true;
+}
+
+void setLastStatus(KeyboardState& state, int status) {
+    std::lock_guard lock(state.mutex);
+    if (!state.received.empty()) state.received.back()["status"] = status;
+}
+
+bool isText(const json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_string();
+}
+
+void install(httplib::Server& server, const LocalBackendConfig& config) {
+    auto state = std::make_shared<KeyboardState>();
+    const std::string prefix(kPrefix);
+
+    server.Get(prefix + "/home", [state, config](const httplib::Request& req, httplib::Response& res) {
+        if (recordAndIntercept(*state, req, res)) return;
+        auto document = readFixture(config, "keyboard/home.json");
+        if (!document) {
+            setLastStatus(*state, 404);
+            answerJSON(res, 404, errorBody("No home fixture."));
+            return;
+        }
+        res.set_content(*document, "application/json");
+    });
+
+    server.Get(prefix + R"(/folder/(.+))", [state, config](const httplib::Request& req, httplib::Response& res) {
+        if (recordAndIntercept(*state, req, res)) return;
+        const std::string id = req.matches[1];
+        auto document = isSafeFixtureName(id) ? readFixture(config, "keyboard/folder_" + id + ".json") : std::nullopt;
+        if (!document) {
+            setLastStatus(*state, 404);
+            answerJSON(res, 404, errorBody("No such folder."));
+            return;
+        }
+        res.set_content(*document, "application/json");
+    });
+
+    server.Post(prefix + "/shortenLink", [state](const httplib::Request& req, httplib::Response& res) {
+        if (recordAndIntercept(*state, req, res)) return;
+        const auto body = json::parse(req.body, nullptr, /*allow_exceptions=*/false);
+        bool valid = body.is_object() && isText(body, "type") && body.contains("linkParams") && body["linkParams"].is_object();
+        if (valid) {
+            const auto& params = body["linkParams"];
+            const auto type = body["type"].get<std::string>();
+            if (type == "HOME_ED") {
+                valid = isText(params, "url") && isText(params, "shopId");
+            } else if (type == "RI") {
+                for (const char* key : {"id", "name", "year", "cycle", "url", "shopId"}) valid = valid && isText(params, key);
+            } else {
+                valid = false;
+            }
+        }
+        if (!valid) {
+            setLastStatus(*state, 400);
+            answerJSON(res, 400, errorBody("The short-link body is not valid."));
+            return;
+        }
+        int n = 0;
+        {
+            std::lock_guard lock(state->mutex);
+            n = ++state->shortLinks;
+        }
+        const std::string host = req.has_header("Host") ? req.get_header_value("Host") : std::string(kListenHost);
+        answerJSON(res, 200, json{{"shortenLink", {{"link", "http://" + host + "/s/" + std::to_string(n)}}}});
+    });
+
+    server.Get(prefix + "/test/received", [state](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(state->mutex);
+        answerJSON(res, 200, json{{"received", state->received}});
+    });
+
+    server.Delete(prefix + "/test/received", [state](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(state->mutex);
+        state->received.clear();
+        state->statuses.clear();
+        state->requiredAuthorization.reset();
+        answerJSON(res, 200, json{{"received", json::array()}});
+    });
+
+    server.Put(prefix + "/test/answers", [state](const httplib::Request& req, httplib::Response& res) {
+        const auto body = json::parse(req.body, nullptr, /*allow_exceptions=*/false);
+        if (body.is_discarded() || !body.is_object()) {
+            answerJSON(res, 400, errorBody("The answers are not a JSON object."));
+            return;
+        }
+        std::deque<int> statuses;
+        if (auto it = body.find("statuses"); it != body.end()) {
+            if (!it->is_array()) {
+                answerJSON(res, 400, errorBody("\"statuses\" is not a list."));
+                return;
+            }
+            for (const auto& status : *it) {
+                if (!status.is_number_integer() || status.get<long long>() < 100 || status.get<long long>() > 599) {
+                    answerJSON(res, 400, errorBody("A status is not an HTTP status code."));
+                    return;
+                }
+                statuses.push_back(status.get<int>());
+            }
+        }
+        std::optional<std::string> required;
+        if (auto it = body.find("requiredAuthorization"); it != body.end() && !it->is_null()) {
+            if (!it->is_string()) {
+                answerJSON(res, 400, errorBody("\"requiredAuthorization\" is not a text."));
+                return;
+            }
+            required = it->get<std::string>();
+        }
+        std::lock_guard lock(state->mutex);
+        state->statuses = std::move(statuses);
+        state->requiredAuthorization = std::move(required);
+        answerJSON(res, 200, json{{"statuses", state->statuses.size()}});
+    });
+}
+
+const RouteRegistration registration("keyboard-extension-bff", install);
+
+}  // namespace
+}  // namespace LocalBackend
