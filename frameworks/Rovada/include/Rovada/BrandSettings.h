@@ -1,0 +1,104 @@
+// BrandSettings.h — the per-brand settings bundle the content back end sends (links, share-link
+// identifiers, texts, video-host credentials), the branded home's tab record, and the rule by
+// which a home picks the bundle of its brand from the cached list.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include <RovadaCore/Brand.h>
+#include <RovadaCore/CacheStorage.h>
+
+namespace Rovada {
+
+struct HomeConfigurationLinks {
+    std::optional<std::string> checkoutRedeZodod, redeZodod, mspImage, keyboardBanner, liveshoppingBanner,
+        liveshoppingImage, customSpecialContentBanner, customSpecialContentImage;
+    bool operator==(const HomeConfigurationLinks&) const = default;
+};
+
+struct HomeConfigurationSuitShare {
+    std::optional<std::int64_t> domainSuitshare;
+    std::optional<std::int64_t> spaceSuitshare;
+    std::optional<std::string> expirationDate;
+    bool operator==(const HomeConfigurationSuitShare&) const = default;
+};
+
+struct HomeConfigurationTexts {
+    std::optional<std::string> shareText, checkoutText, liveshoppingShareText, liveshoppingTitleText,
+        customSpecialContentShareText, customSpecialContentTitleText;
+    bool operator==(const HomeConfigurationTexts&) const = default;
+};
+
+// The video host's credentials. They arrive only from the back end and are kept in memory:
+// the cached form of the settings never holds them.
+struct VIMEOData {
+    std::optional<std::string> clientId, clientSecret, clientToken;
+    bool operator==(const VIMEOData&) const = default;
+};
+
+struct BrandSettings {
+    std::optional<HomeConfigurationLinks> links;
+    std::optional<HomeConfigurationSuitShare> suitshare;
+    std::optional<HomeConfigurationTexts> texts;
+    std::optional<VIMEOData> vimeo;
+    // The upper-case raw name of the brand the bundle belongs to.
+    std::optional<std::string> brand;
+    bool operator==(const BrandSettings&) const = default;
+};
+
+struct BrandTheme {
+    std::string name;
+    std::string header;
+    std::string color;
+    bool operator==(const BrandTheme&) const = default;
+};
+
+void from_json(const nlohmann::json& json, HomeConfigurationLinks& out);
+void to_json(nlohmann::json& json, const HomeConfigurationLinks& value);
+void from_json(const nlohmann::json& json, HomeConfigurationSuitShare& out);
+void to_json(nlohmann::json& json, const HomeConfigurationSuitShare& value);
+void from_json(const nlohmann::json& json, HomeConfigurationTexts& out);
+void to_json(nlohmann::json& json, const HomeConfigurationTexts& value);
+void from_json(const nlohmann::json& json, VIMEOData& out);
+void to_json(nlohmann::json& json, const VIMEOData& value);
+void from_json(const nlohmann::json& json, BrandSettings& out);
+void to_json(nlohmann::json& json, const BrandSettings& value);
+void from_json(const nlohmann::json& json, BrandTheme& out);
+void to_json(nlohmann::json& json, const BrandTheme& value);
+
+namespace brandSettings {
+// The cache key of the settings list.
+inline constexpr std::string_view cacheKey = "md_settings";
+
+// The first bundle whose brand is exactly the brand's raw value, in list order.
+std::optional<BrandSettings> forBrand(const std::vector<BrandSettings>& list, RovadaCore::Brand brand);
+// The list as it may be cached: the video host's credentials left out of every bundle.
+std::vector<BrandSettings> cacheable(std::vector<BrandSettings> list);
+// Stores the list's cacheable form under the cache key.
+void store(RovadaCore::CacheStorageProtocol& cache, const std::vector<BrandSettings>& list);
+// The cached list; nothing stored, or a list that does not decode, is an empty list.
+std::vector<BrandSettings> cached(const RovadaCore::CacheStorageProtocol& cache);
+// The bundle of the brand from the cached list.
+std::optional<BrandSettings> cachedForBrand(const RovadaCore::CacheStorageProtocol& cache, RovadaCore::Brand brand);
+}  // namespace brandSettings
+
+// The video host's credentials of the last settings reply, held in memory only.
+class VideoCredentials {
+public:
+    static VideoCredentials& shared();
+    // Keeps the credentials of the bundle of each brand that has them.
+    void update(const std::vector<BrandSettings>& list);
+    std::optional<VIMEOData> forBrand(RovadaCore::Brand brand) const;
+    void clear() { byBrand_.clear(); }
+
+private:
+    std::vector<std::pair<std::string, VIMEOData>> byBrand_;
+};
+
+}  // namespace Rovada

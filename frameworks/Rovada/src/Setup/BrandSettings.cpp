@@ -1,0 +1,128 @@
+// BrandSettings.cpp — JSON forms of the settings records and the choice of a brand's bundle.
+#include <Rovada/BrandSettings.h>
+
+#include <sdk/foundation/JSON.h>
+
+namespace Rovada {
+namespace {
+template <class T>
+void put(nlohmann::json& json, const char* key, const std::optional<T>& value) {
+    if (value) json[key] = *value;
+}
+}  // namespace
+
+#define ROVADA_OPT(key) sdk::json::optional(json, #key, out.key)
+#define ROVADA_PUT(key) put(json, #key, value.key)
+
+void from_json(const nlohmann::json& json, HomeConfigurationLinks& out) {
+    ROVADA_OPT(checkoutRedeZodod); ROVADA_OPT(redeZodod); ROVADA_OPT(mspImage); ROVADA_OPT(keyboardBanner);
+    ROVADA_OPT(liveshoppingBanner); ROVADA_OPT(liveshoppingImage); ROVADA_OPT(customSpecialContentBanner);
+    ROVADA_OPT(customSpecialContentImage);
+}
+void to_json(nlohmann::json& json, const HomeConfigurationLinks& value) {
+    json = nlohmann::json::object();
+    ROVADA_PUT(checkoutRedeZodod); ROVADA_PUT(redeZodod); ROVADA_PUT(mspImage); ROVADA_PUT(keyboardBanner);
+    ROVADA_PUT(liveshoppingBanner); ROVADA_PUT(liveshoppingImage); ROVADA_PUT(customSpecialContentBanner);
+    ROVADA_PUT(customSpecialContentImage);
+}
+
+void from_json(const nlohmann::json& json, HomeConfigurationSuitShare& out) {
+    ROVADA_OPT(domainSuitshare); ROVADA_OPT(spaceSuitshare); ROVADA_OPT(expirationDate);
+}
+void to_json(nlohmann::json& json, const HomeConfigurationSuitShare& value) {
+    json = nlohmann::json::object();
+    ROVADA_PUT(domainSuitshare); ROVADA_PUT(spaceSuitshare); ROVADA_PUT(expirationDate);
+}
+
+void from_json(const nlohmann::json& json, HomeConfigurationTexts& out) {
+    ROVADA_OPT(shareText); ROVADA_OPT(checkoutText); ROVADA_OPT(liveshoppingShareText);
+    ROVADA_OPT(liveshoppingTitleText); ROVADA_OPT(customSpecialContentShareText);
+    ROVADA_OPT(customSpecialContentTitleText);
+}
+void to_json(nlohmann::json& json, const HomeConfigurationTexts& value) {
+    json = nlohmann::json::object();
+    ROVADA_PUT(shareText); ROVADA_PUT(checkoutText); ROVADA_PUT(liveshoppingShareText);
+    ROVADA_PUT(liveshoppingTitleText); ROVADA_PUT(customSpecialContentShareText);
+    ROVADA_PUT(customSpecialContentTitleText);
+}
+
+void from_json(const nlohmann::json& json, VIMEOData& out) {
+    ROVADA_OPT(clientId); ROVADA_OPT(clientSecret); ROVADA_OPT(clientToken);
+}
+void to_json(nlohmann::json& json, const VIMEOData& value) {
+    json = nlohmann::json::object();
+    ROVADA_PUT(clientId); ROVADA_PUT(clientSecret); ROVADA_PUT(clientToken);
+}
+
+void from_json(const nlohmann::json& json, BrandSettings& out) {
+    ROVADA_OPT(links); ROVADA_OPT(suitshare); ROVADA_OPT(texts); ROVADA_OPT(vimeo); ROVADA_OPT(brand);
+}
+void to_json(nlohmann::json& json, const BrandSettings& value) {
+    json = nlohmann::json::object();
+    ROVADA_PUT(links); ROVADA_PUT(suitshare); ROVADA_PUT(texts); ROVADA_PUT(vimeo); ROVADA_PUT(brand);
+}
+
+void from_json(const nlohmann::json& json, BrandTheme& out) {
+    sdk::json::require(json, "name", out.name);
+    sdk::json::require(json, "header", out.header);
+    sdk::json::require(json, "color", out.color);
+}
+void to_json(nlohmann::json& json, const BrandTheme& value) {
+    json = nlohmann::json{{"name", value.name}, {"header", value.header}, {"color", value.color}};
+}
+
+#undef ROVADA_OPT
+#undef ROVADA_PUT
+
+namespace brandSettings {
+
+std::optional<BrandSettings> forBrand(const std::vector<BrandSettings>& list, RovadaCore::Brand brand) {
+    const auto key = RovadaCore::brand::rawValue(brand);
+    for (const auto& element : list) {
+        if (element.brand && *element.brand == key) return element;
+    }
+    return std::nullopt;
+}
+
+std::vector<BrandSettings> cacheable(std::vector<BrandSettings> list) {
+    for (auto& element : list) element.vimeo.reset();
+    return list;
+}
+
+void store(RovadaCore::CacheStorageProtocol& cache, const std::vector<BrandSettings>& list) {
+    cache.set(cacheable(list), cacheKey);
+}
+
+std::vector<BrandSettings> cached(const RovadaCore::CacheStorageProtocol& cache) {
+    return cache.getData<std::vector<BrandSettings>>(cacheKey).value_or(std::vector<BrandSettings>{});
+}
+
+std::optional<BrandSettings> cachedForBrand(const RovadaCore::CacheStorageProtocol& cache, RovadaCore::Brand brand) {
+    auto chosen = forBrand(cached(cache), brand);
+    if (chosen) chosen->vimeo = VideoCredentials::shared().forBrand(brand);
+    return chosen;
+}
+
+}  // namespace brandSettings
+
+VideoCredentials& VideoCredentials::shared() {
+    static VideoCredentials credentials;
+    return credentials;
+}
+
+void VideoCredentials::update(const std::vector<BrandSettings>& list) {
+    byBrand_.clear();
+    for (const auto& element : list) {
+        if (element.brand && element.vimeo) byBrand_.emplace_back(*element.brand, *element.vimeo);
+    }
+}
+
+std::optional<VIMEOData> VideoCredentials::forBrand(RovadaCore::Brand brand) const {
+    const auto key = RovadaCore::brand::rawValue(brand);
+    for (const auto& [name, data] : byBrand_) {
+        if (name == key) return data;
+    }
+    return std::nullopt;
+}
+
+}  // namespace Rovada

@@ -1,0 +1,117 @@
+// ContentRequest.cpp — the content back end's address and headers.
+#include <Rovada/ContentRequest.h>
+
+#include <cctype>
+
+#include <sdk/foundation/Bundle.h>
+
+namespace Rovada::ContentGateway {
+namespace {
+std::string setting(std::string_view key) {
+    if (auto value = sdk::Bundle::main().object(key); value && value->string()) return *value->string();
+    return {};
+}
+
+std::string upper(std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+}  // namespace
+
+std::optional<std::string> segment(RovadaEnvironment environment) {
+    switch (environment) {
+        case RovadaEnvironment::mock: return std::nullopt;
+        case RovadaEnvironment::qa: return std::string("hml");
+        default: return std::string(environment::rawValue(environment));
+    }
+}
+
+std::string host(std::string_view segment) {
+    auto configured = setting(std::string(hostSettingPrefix) + upper(std::string(segment)));
+    if (!configured.empty()) return configured;
+    return "conversion-" + std::string(segment) + ".api.zadovov.com";
+}
+
+std::string baseURL(RovadaEnvironment environment) {
+    const auto gatewaySegment = segment(environment);
+    if (!gatewaySegment) {
+        auto endpoint = setting(mockEndpointSetting);
+        return endpoint.empty() ? std::string(defaultMockEndpoint) : endpoint;
+    }
+    return "https://" + host(*gatewaySegment) + std::string(backendPath);
+}
+
+std::string frameworkVersion() {
+    const auto bundle = sdk::Bundle::forModule("Rovada");
+    if (auto value = bundle.object("CFBundleShortVersionString"); value && value->string()) return *value->string();
+    return {};
+}
+
+RovadaCore::HTTPHeaders headers() {
+    RovadaCore::HTTPHeaders result{
+        {"Authorization", "0"},
+        {"Content-Type", "application/json"},
+        {"os", "ios"},
+        {"brand", upper(RovadaServices::brand)},
+        {"version", "1.1.0"},
+        {"appversion", frameworkVersion()},
+        {"country", RovadaCore::language::countryCode(RovadaServices::language)},
+        {"userid", RovadaServices::userID},
+        {"usercycle", std::to_string(RovadaServices::cycle)},
+        {"userperfil", RovadaServices::perfil},
+        {"userlevel", RovadaServices::level},
+        {"userregion", RovadaServices::region},
+        {"userscid", std::to_string(RovadaServices::commercialStructureCode)},
+        {"apptype", "mobile-md"},
+    };
+    if (const auto& consultant = RovadaSettings::shared().consultantUser) {
+        result[std::string(HeaderConstants::consultantIdKey)] = std::to_string(consultant->zkId);
+        if (consultant->segmentationLevelName) {
+            result[std::string(HeaderConstants::consultantLevelKey)] = *consultant->segmentationLevelName;
+        } else {
+            result.erase(std::string(HeaderConstants::consultantLevelKey));
+        }
+        for (const auto& node : consultant->commercialStructureTree) {
+            result[std::string(HeaderConstants::levelKey) + std::to_string(node.level)] = std::to_string(node.code);
+        }
+    }
+    return result;
+}
+
+std::string escapedStringLiteral(std::string_view text) {
+    const auto escape = [](std::string_view in) {
+        std::string out;
+        for (char c : in) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                out += '\\';
+                out += c;
+            } else if (byte < 0x20) {
+                static const char* hex = "0123456789abcdef";
+                out += "\\u00";
+                out += hex[byte >> 4];
+                out += hex[byte & 0xF];
+            } else {
+                out += c;
+            }
+        }
+        return out;
+    };
+    return escape(escape(text));
+}
+
+bool isPlainName(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    }
+    return true;
+}
+
+}  // namespace Rovada::ContentGateway
+
+namespace Rovada {
+std::optional<sdk::URL> ContentGraphQLRequest::url() const {
+    return sdk::URL::fromString(baseURL() + std::string(ContentGateway::graphQLPath));
+}
+}  // namespace Rovada
