@@ -290,4 +290,105 @@ GetLevelPointsDetailsQuery::Data::levelPointsDetails() const {
     return LevelPointsDetail(*l);
 }
 
+// ---- PointsHistory --------------------------------------------------------------------------
+
+std::optional<InputMap> PointsHistoryQuery::variables() const {
+    return InputMap{{"cycle", cycle}, {"includeEmptyCycles", includeEmptyCycles}};
+}
+
+using PH = PointsHistoryQuery::Data::PointsHistory;
+
+const SelectionSet& PointsHistoryQuery::Data::selections() {
+    static const SelectionSet s{Field("pointsHistory", nn(obj(&PH::selections)),
+                                      {var("cycle"), var("includeEmptyCycles")})};
+    return s;
+}
+
+// Both members' fields are read at this level; each member view checks its own.
+const SelectionSet& PH::selections() {
+    static const SelectionSet s{
+        typeNameField(),
+        Field("result", list(obj(&Result::selections))),
+        Field("currentCyclePoints", obj(&CurrentCyclePoint::selections)),
+        Field("bestCycle", obj(&Cycle::selections)),
+        Field("message", str()),
+    };
+    return s;
+}
+
+const SelectionSet& PH::Cycle::selections() {
+    static const SelectionSet s{typeNameField(), Field("code", nn(i64())), Field("year", nn(i64())),
+                                Field("number", nn(i64()))};
+    return s;
+}
+
+const SelectionSet& PH::BrandPoints::selections() {
+    static const SelectionSet s{typeNameField(), Field("online", i64()), Field("offline", nn(i64()))};
+    return s;
+}
+
+const SelectionSet& PH::Result::selections() {
+    static const SelectionSet s{
+        typeNameField(),
+        Field("total", nn(i64())),
+        Field("achievedLevel", nn(OutputType::scalar(ScalarType::enumeration))),
+        Field("vivozi", nn(obj(&BrandPoints::selections))),
+        Field("zodod", nn(obj(&BrandPoints::selections))),
+        Field("cycle", nn(obj(&Cycle::selections))),
+        Field("bonus", nn(i64())),
+    };
+    return s;
+}
+
+const SelectionSet& PH::CurrentCyclePoint::selections() {
+    static const SelectionSet s{typeNameField(), Field("total", nn(i64())), Field("cycle", nn(obj(&Cycle::selections)))};
+    return s;
+}
+
+PH::BrandPoints PH::Result::vivozi() const {
+    const auto* o = optObject("vivozi");
+    return o ? BrandPoints(*o) : BrandPoints();
+}
+PH::BrandPoints PH::Result::zodod() const {
+    const auto* o = optObject("zodod");
+    return o ? BrandPoints(*o) : BrandPoints();
+}
+PH::Cycle PH::Result::cycle() const {
+    const auto* o = optObject("cycle");
+    return o ? Cycle(*o) : Cycle();
+}
+PH::Cycle PH::CurrentCyclePoint::cycle() const {
+    const auto* o = optObject("cycle");
+    return o ? Cycle(*o) : Cycle();
+}
+
+std::vector<std::optional<PH::Result>> PH::AsCyclePointsList::result() const {
+    return objectList<Result>(optList("result"));
+}
+std::optional<PH::CurrentCyclePoint> PH::AsCyclePointsList::currentCyclePoints() const {
+    const auto* o = optObject("currentCyclePoints");
+    if (!o) return std::nullopt;
+    return CurrentCyclePoint(*o);
+}
+std::optional<PH::Cycle> PH::AsCyclePointsList::bestCycle() const {
+    const auto* o = optObject("bestCycle");
+    if (!o) return std::nullopt;
+    return Cycle(*o);
+}
+
+std::optional<PH::AsCyclePointsList> PH::asCyclePointsList() const {
+    if (typeName() != "CyclePointsList" || !optList("result")) return std::nullopt;
+    return AsCyclePointsList(resultMap);
+}
+std::optional<PH::AsErrorResponse> PH::asErrorResponse() const {
+    if (typeName() != "ErrorResponse") return std::nullopt;
+    return AsErrorResponse(resultMap);
+}
+
+std::optional<PH> PointsHistoryQuery::Data::pointsHistory() const {
+    const auto* o = optObject("pointsHistory");
+    if (!o) return std::nullopt;
+    return PH(*o);
+}
+
 }  // namespace ZKDevelopment

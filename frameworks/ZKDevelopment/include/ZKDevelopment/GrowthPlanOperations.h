@@ -297,4 +297,125 @@ public:
     };
 };
 
+// ---- PointsHistory --------------------------------------------------------------------------
+
+class PointsHistoryQuery final : public sdk::graphql::GraphQLOperation {
+public:
+    static constexpr std::string_view operationDefinitionText =
+        "query PointsHistory($cycle: Int!, $includeEmptyCycles: Boolean!) {\n"
+        "  pointsHistory(cycle: $cycle, includeEmptyCycles: $includeEmptyCycles) {\n"
+        "    __typename\n"
+        "    ... on CyclePointsList {\n"
+        "      result {\n"
+        "        __typename\n"
+        "        total\n"
+        "        achievedLevel\n"
+        "        vivozi {\n"
+        "          __typename\n"
+        "          online\n"
+        "          offline\n"
+        "        }\n"
+        "        zodod {\n"
+        "          __typename\n"
+        "          online\n"
+        "          offline\n"
+        "        }\n"
+        "        cycle {\n"
+        "          __typename\n"
+        "          code\n"
+        "          year\n"
+        "          number\n"
+        "        }\n"
+        "        bonus\n"
+        "      }\n"
+        "      currentCyclePoints {\n"
+        "        __typename\n"
+        "        total\n"
+        "        cycle {\n"
+        "          __typename\n"
+        "          code\n"
+        "          year\n"
+        "          number\n"
+        "        }\n"
+        "      }\n"
+        "      bestCycle {\n"
+        "        __typename\n"
+        "        code\n"
+        "        year\n"
+        "        number\n"
+        "      }\n"
+        "    }\n"
+        "    ... on ErrorResponse {\n"
+        "      message\n"
+        "    }\n"
+        "  }\n"
+        "}";
+    static constexpr std::string_view operationNameText = "PointsHistory";
+
+    std::int64_t cycle = 0;
+    bool includeEmptyCycles = false;
+
+    PointsHistoryQuery(std::int64_t cycle, bool includeEmptyCycles) : cycle(cycle), includeEmptyCycles(includeEmptyCycles) {}
+
+    sdk::graphql::OperationType operationType() const override { return sdk::graphql::OperationType::query; }
+    std::string_view operationDefinition() const override { return operationDefinitionText; }
+    std::string_view operationName() const override { return operationNameText; }
+    std::optional<InputMap> variables() const override;
+    const SelectionSet& rootSelections() const override { return Data::selections(); }
+
+    struct Data : SelectionSetView {
+        using SelectionSetView::SelectionSetView;
+        static const SelectionSet& selections();
+
+        struct PointsHistory : SelectionSetView {
+            using SelectionSetView::SelectionSetView;
+            static const SelectionSet& selections();
+            struct Cycle : SelectionSetView {
+                using SelectionSetView::SelectionSetView;
+                static const SelectionSet& selections();
+                std::int64_t code() const { return optInt("code").value_or(0); }
+                std::int64_t year() const { return optInt("year").value_or(0); }
+                std::int64_t number() const { return optInt("number").value_or(0); }
+            };
+            struct BrandPoints : SelectionSetView {
+                using SelectionSetView::SelectionSetView;
+                static const SelectionSet& selections();
+                std::optional<std::int64_t> online() const { return optInt("online"); }
+                std::int64_t offline() const { return optInt("offline").value_or(0); }
+            };
+            struct Result : SelectionSetView {
+                using SelectionSetView::SelectionSetView;
+                static const SelectionSet& selections();
+                std::int64_t total() const { return optInt("total").value_or(0); }
+                LEVEL achievedLevel() const { return LEVEL::fromRawValue(optString("achievedLevel").value_or("")); }
+                BrandPoints vivozi() const;
+                BrandPoints zodod() const;
+                Cycle cycle() const;
+                std::int64_t bonus() const { return optInt("bonus").value_or(0); }
+            };
+            struct CurrentCyclePoint : SelectionSetView {
+                using SelectionSetView::SelectionSetView;
+                static const SelectionSet& selections();
+                std::int64_t total() const { return optInt("total").value_or(0); }
+                Cycle cycle() const;
+            };
+            struct AsCyclePointsList : SelectionSetView {
+                using SelectionSetView::SelectionSetView;
+                std::vector<std::optional<Result>> result() const;
+                std::optional<CurrentCyclePoint> currentCyclePoints() const;
+                std::optional<Cycle> bestCycle() const;
+            };
+            struct AsErrorResponse : SelectionSetView {
+                using SelectionSetView::SelectionSetView;
+                std::string message() const { return optString("message").value_or(""); }
+            };
+            std::string typeName() const { return optString("__typename").value_or(""); }
+            // Present when "__typename" names the list member and its "result" list is there.
+            std::optional<AsCyclePointsList> asCyclePointsList() const;
+            std::optional<AsErrorResponse> asErrorResponse() const;
+        };
+        std::optional<PointsHistory> pointsHistory() const;
+    };
+};
+
 }  // namespace ZKDevelopment
