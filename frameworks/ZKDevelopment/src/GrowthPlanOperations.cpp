@@ -391,4 +391,53 @@ std::optional<PH> PointsHistoryQuery::Data::pointsHistory() const {
     return PH(*o);
 }
 
+// ---- GetBenefits ----------------------------------------------------------------------------
+
+namespace {
+std::optional<std::vector<std::optional<std::string>>> stringList(const ResultMap* list) {
+    if (!list) return std::nullopt;
+    std::vector<std::optional<std::string>> out;
+    for (const auto& e : *list) {
+        if (e.is_string()) out.emplace_back(e.get<std::string>()); else out.emplace_back(std::nullopt);
+    }
+    return out;
+}
+}  // namespace
+
+using GB = GetBenefitsQuery::Data::GetBenefit;
+
+const SelectionSet& GetBenefitsQuery::Data::selections() {
+    static const SelectionSet s{Field("getBenefits", obj(&GB::selections), {var("country")})};
+    return s;
+}
+
+const SelectionSet& GB::selections() {
+    static const SelectionSet s{typeNameField(), Field("beneficios", list(str())),
+                                Field("niveis", list(obj(&Nivei::selections)))};
+    return s;
+}
+
+const SelectionSet& GB::Nivei::selections() {
+    static const SelectionSet s{typeNameField(), Field("beneficios", list(str())), Field("id", str()),
+                                Field("name", str())};
+    return s;
+}
+
+std::optional<std::vector<std::optional<std::string>>> GB::Nivei::beneficios() const {
+    return stringList(optList("beneficios"));
+}
+std::optional<std::vector<std::optional<std::string>>> GB::beneficios() const {
+    return stringList(optList("beneficios"));
+}
+std::optional<std::vector<std::optional<GB::Nivei>>> GB::niveis() const {
+    const auto* l = optList("niveis");
+    if (!l) return std::nullopt;
+    return objectList<Nivei>(l);
+}
+std::optional<GB> GetBenefitsQuery::Data::getBenefits() const {
+    const auto* o = optObject("getBenefits");
+    if (!o) return std::nullopt;
+    return GB(*o);
+}
+
 }  // namespace ZKDevelopment

@@ -418,4 +418,52 @@ public:
     };
 };
 
+// ---- GetBenefits ----------------------------------------------------------------------------
+
+class GetBenefitsQuery final : public sdk::graphql::GraphQLOperation {
+public:
+    static constexpr std::string_view operationDefinitionText =
+        "query GetBenefits($country: String!) {\n"
+        "  getBenefits(country: $country) {\n"
+        "    __typename\n"
+        "    beneficios\n"
+        "    niveis {\n"
+        "      __typename\n"
+        "      beneficios\n"
+        "      id\n"
+        "      name\n"
+        "    }\n"
+        "  }\n"
+        "}";
+    static constexpr std::string_view operationNameText = "GetBenefits";
+
+    std::string country;
+    explicit GetBenefitsQuery(std::string country) : country(std::move(country)) {}
+
+    sdk::graphql::OperationType operationType() const override { return sdk::graphql::OperationType::query; }
+    std::string_view operationDefinition() const override { return operationDefinitionText; }
+    std::string_view operationName() const override { return operationNameText; }
+    std::optional<InputMap> variables() const override { return InputMap{{"country", country}}; }
+    const SelectionSet& rootSelections() const override { return Data::selections(); }
+
+    struct Data : SelectionSetView {
+        using SelectionSetView::SelectionSetView;
+        static const SelectionSet& selections();
+        struct GetBenefit : SelectionSetView {
+            using SelectionSetView::SelectionSetView;
+            static const SelectionSet& selections();
+            struct Nivei : SelectionSetView {
+                using SelectionSetView::SelectionSetView;
+                static const SelectionSet& selections();
+                std::optional<std::vector<std::optional<std::string>>> beneficios() const;
+                std::optional<std::string> id() const { return optString("id"); }
+                std::optional<std::string> name() const { return optString("name"); }
+            };
+            std::optional<std::vector<std::optional<std::string>>> beneficios() const;
+            std::optional<std::vector<std::optional<Nivei>>> niveis() const;
+        };
+        std::optional<GetBenefit> getBenefits() const;
+    };
+};
+
 }  // namespace ZKDevelopment
