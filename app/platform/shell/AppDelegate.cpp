@@ -14,12 +14,21 @@
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 #include <sdk/ui/Window.h>
+#include <sdk/system/AudioSession.h>
+#include <sdk/system/UserNotificationCenter.h>
+#include <Metrivo/MetrivoConstants.h>
+#include <VizCommon/VizAnalyticsManager.h>
+#include <VizPushNotification/VizPushNotification.h>
+#include <VizPushNotification/VizPushNotificationParametersBuilder.h>
 
 #include "platform/shell/Deeplink.h"
 #include "platform/shell/ZVConfig.h"
+#include "platform/shell/ZQLoadingCondition.h"
+#include "platform/shell/ZVHitEvents.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/shell/ZVModelEnvironment.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
+#include "platform/shell/ZVTabBarController.h"
 
 namespace Zadovov {
 
@@ -57,11 +66,12 @@ void registerRootScenes() {
         return std::make_shared<sdk::NavigationController>(std::make_shared<ZVPlaceholderViewController>("login.title", "loginScreen"));
     });
     registerIfMissing(RootScenes::mainStoryboard, RootScenes::home, [] {
-        auto tabs = std::make_shared<sdk::TabBarController>();
+        auto tabs = std::make_shared<ZVTabBarController>();
         tabs->setViewControllers({std::make_shared<sdk::NavigationController>(
             std::make_shared<ZVPlaceholderViewController>("home.title", "homeScreen"))});
         return tabs;
     });
+    registerLoadingGateScene();
     registerIfMissing(RootScenes::newsStoryboard, RootScenes::news,
                       [] { return std::make_shared<ZVPlaceholderViewController>("home.title", "newsScreen"); });
 }
@@ -100,7 +110,19 @@ bool AppDelegate::didFinishLaunching(sdk::Application&, const sdk::LaunchOptions
     step("notifications");
     // 5. Services.
     configureServices();
-    // 6-10. The areas' own set-up (push, analytics, cart router, menu, data deletion).
+    // 6. Notifications and the marketing push.
+    configureNotifications();
+    // 7. Hit-based analytics.
+    configureHitAnalytics();
+    // 8. The cart router.
+    if (hooks_.registerCartRouter) hooks_.registerCartRouter();
+    step("cartRouter");
+    // 9. The audio session.
+    configureAudioSession();
+    // 10. The side menu's environment and data deletion.
+    if (hooks_.configureMenuEnvironment) hooks_.configureMenuEnvironment();
+    if (hooks_.configureDataDeletion) hooks_.configureDataDeletion();
+    step("menuAndDataDeletion");
     for (const auto& configure : hooks_.configureServices) {
         if (configure) configure();
     }
@@ -140,6 +162,7 @@ void AppDelegate::configureServices() {
     VizCommon::VizConfigWrapper::shared().setProvider(
         std::make_shared<RemoteConfigServiceProvider>(std::make_shared<SdkRemoteConfig>()));
     step("remoteConfigProvider");
+    sdk::push::Messaging::shared().setDelegate(std::weak_ptr<sdk::push::MessagingDelegate>(weak_from_this()));
     if (auto url = infoString(InfoKeys::documentDatabaseURL); url && !url->empty()) {
         sdk::docdb::Firestore::firestore().configure(*url);
     }
@@ -150,6 +173,55 @@ void AppDelegate::configureServices() {
     step("frameworkEnvironments");
     ZVConfig::shared().setDefaults();
     step("remoteConfigDefaults");
+    if (hooks_.configureSellingFramework) hooks_.configureSellingFramework(*this);
+    step("sellingFramework");
+}
+
+void AppDelegate::configureNotifications() {
+    auto& center = sdk::UserNotificationCenter::current();
+    if (hooks_.configureNotificationCenter) {
+        hooks_.configureNotificationCenter(center);
+    } else {
+        center.requestAuthorization(sdk::AuthorizationOptions::alert | sdk::AuthorizationOptions::sound |
+                                        sdk::AuthorizationOptions::badge,
+                                    [](bool, const std::optional<sdk::Error>&) {});
+    }
+    // The marketing push, with the property-list values read once for the process (a missing key
+    // gives an empty text; the configuration is made anyway).
+    static const MarketingPushSettings settings = MarketingPushSettings::fromInfo();
+    VizPushNotification::VizPushNotification::shared().configure(settings.appID, settings.accessToken, settings.endpoint,
+                                                                  settings.mid, false, false, true, false);
+    if (hooks_.updateMarketingPushAttributes) hooks_.updateMarketingPushAttributes();
+    VizPushNotification::VizPushNotificationParametersBuilder builder;
+    builder.setApplicationId(settings.applicationId).setApplicationCode(settings.applicationCode);
+    VizPushNotification::VizPushNotification::shared().setAttributes(builder);
+    step("pushNotifications");
+}
+
+void AppDelegate::configureHitAnalytics() {
+    // Without a tracking identifier there is no tracker to send to: the launch goes on without
+    // hit analytics.
+    if (analyticsID && !analyticsID->empty()) {
+        auto provider = std::make_shared<ZVHitAnalyticsProvider>(*analyticsID, true, 2.0, 4);
+        VizCommon::VizAnalyticsManager::shared().add(provider);
+        VizCommon::VizAnalyticsManager::shared().setup();
+    }
+    step("hitAnalytics");
+}
+
+void AppDelegate::configureAudioSession() {
+    // A refused setting is ignored: the launch goes on.
+    (void)sdk::AudioSession::sharedInstance().setCategory(sdk::AudioSession::Category::ambient,
+                                                          sdk::AudioSession::Mode::moviePlayback,
+                                                          sdk::AudioSession::mixWithOthers);
+    step("audioSession");
+}
+
+AppDelegate::MarketingPushSettings AppDelegate::MarketingPushSettings::fromInfo() {
+    auto read = [](std::string_view key) { return infoString(key).value_or(""); };
+    return {read(InfoKeys::pushApplicationID), read(InfoKeys::pushAccessToken), read(InfoKeys::pushApplicationEndpoint),
+            read(InfoKeys::pushMID),           read(InfoKeys::applicationIdAttribute),
+            read(InfoKeys::applicationCodeAttribute)};
 }
 
 int AppDelegate::supportedInterfaceOrientations() const {
@@ -163,16 +235,51 @@ void AppDelegate::handleLogin() {
     config.isUserLogged = true;
     config.setAnalyticsCountry();
     config.setAnalyticsProfile();
+    if (hooks_.recordPushToken) hooks_.recordPushToken(true);
     auto& defaults = sdk::UserDefaults::standard();
     defaults.set(sdk::PropertyValue(sdk::Date::now()), PreferenceKeys::loginTime);
     defaults.set(sdk::PropertyValue(true), PreferenceKeys::shouldVerifyAppVersion);
     if (!config.didFetchRemoteConfigInfo) config.fetchRemoteConfig();
 }
 
-void AppDelegate::handleLogout() { ZVConfig::shared().isUserLogged = false; }
+void AppDelegate::handleLogout() {
+    ZVConfig::shared().isUserLogged = false;
+    VizCommon::VizAnalyticsManager::shared().clearUserDimensions();
+    if (hooks_.recordPushToken) hooks_.recordPushToken(false);
+}
+
+void AppDelegate::messagingDidReceiveRegistrationToken(sdk::push::Messaging& messaging, const std::optional<std::string>& token) {
+    if (hooks_.setPushToken) hooks_.setPushToken(token);
+    if (hooks_.recordPushToken) hooks_.recordPushToken(true);
+    if (remoteConfigUpdate) messaging.subscribe(remoteConfigUpdate->updateTopic());  // the result is not needed
+}
+
+void AppDelegate::didRegisterForRemoteNotifications(sdk::Application&, const std::vector<std::uint8_t>& deviceToken) {
+    VizPushNotification::VizPushNotification::shared().subscribe(deviceToken);
+    if (hooks_.registerDeviceToken) hooks_.registerDeviceToken(deviceToken);
+    if (hooks_.sendPushEnabledEvent) hooks_.sendPushEnabledEvent();
+    sdk::push::Messaging::shared().setAPNSToken(deviceToken);
+}
+
+void AppDelegate::didFailToRegisterForRemoteNotifications(sdk::Application&, const sdk::Error&) {
+    // The service reports the disabled state itself.
+    if (hooks_.sendPushEnabledEvent) hooks_.sendPushEnabledEvent();
+}
 
 void AppDelegate::didReceiveRemoteNotification(sdk::Application&, const nlohmann::json& userInfo,
                                                std::function<void(int)> completion) {
+    if (const auto& metrivo = ZVConfig::shared().metrivoManager()) {
+        using Metrivo::MetrivoParamsKeysConstants;
+        namespace keys = Metrivo::metrivoParamsKeysConstants;
+        auto key = [](MetrivoParamsKeysConstants k) { return std::string(keys::rawValue(k)); };
+        metrivo->track(std::string(Metrivo::metrivoEventsConstants::event(Metrivo::MetrivoEventsConstants::viewContent)),
+                       {{key(MetrivoParamsKeysConstants::contentType), std::string("push")},
+                        {key(MetrivoParamsKeysConstants::category), std::string("push")},
+                        {key(MetrivoParamsKeysConstants::action), std::string("view")},
+                        {key(MetrivoParamsKeysConstants::label), std::string("null")},
+                        {key(MetrivoParamsKeysConstants::impersonated),
+                         std::string(sharedService()->isImpersonated() ? "true" : "false")}});
+    }
     if (remoteConfigUpdate && userInfo.is_object() && userInfo.contains(remoteConfigUpdate->configState())) {
         remoteConfigUpdate->setStale(true);
         if (completion) completion(0);  // new data

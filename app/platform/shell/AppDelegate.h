@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <sdk/foundation/NotificationCenter.h>
+#include <sdk/push/Messaging.h>
 #include <sdk/ui/Application.h>
 
 #include "platform/shell/AppEnvironment.h"
@@ -17,10 +18,13 @@
 #include "platform/shell/ZVFeature.h"
 
 namespace sdk {
+class UserNotificationCenter;
 class Window;
 }
 
 namespace Zadovov {
+
+class AppDelegate;
 
 // What the areas above the shell hand in when the executable starts (all optional).
 struct ZVLaunchHooks {
@@ -29,11 +33,33 @@ struct ZVLaunchHooks {
     // The home bar and notebook frameworks' environments.
     std::function<void(ZVFrameworkEnvironment)> configureHomeBarEnvironment;
     std::function<void(ZVFrameworkEnvironment)> configureNotebookEnvironment;
-    // Further set-up steps of the areas (push, selling framework, cart router, menu ...), in order.
+    // The selling framework's initial properties, with the application's delegate as its delegate.
+    std::function<void(AppDelegate&)> configureSellingFramework;
+    // The push controller as the notification centre's delegate, its categories and the
+    // authorisation request (without it the shell asks for alert, sound and badge itself).
+    std::function<void(sdk::UserNotificationCenter&)> configureNotificationCenter;
+    // The marketing-push coordinator sends its application attributes (after the wrapper's set-up).
+    std::function<void()> updateMarketingPushAttributes;
+    // The cart router's factory in the router registry.
+    std::function<void()> registerCartRouter;
+    // The side menu's environment and the data-deletion framework.
+    std::function<void()> configureMenuEnvironment;
+    std::function<void()> configureDataDeletion;
+    // The push controller: the current push token (may be none) and its record as active or
+    // inactive for the stored user.
+    std::function<void(const std::optional<std::string>&)> setPushToken;
+    std::function<void(bool active)> recordPushToken;
+    // The principal marketing-push service: the device token's registration, and its
+    // push-enabled event (also after a failed registration).
+    std::function<void(const std::vector<std::uint8_t>&)> registerDeviceToken;
+    std::function<void()> sendPushEnabledEvent;
+    // Further set-up steps of the areas, run in order just before the root coordinator starts.
     std::vector<std::function<void()>> configureServices;
 };
 
-class AppDelegate final : public sdk::ApplicationDelegate, public std::enable_shared_from_this<AppDelegate> {
+class AppDelegate final : public sdk::ApplicationDelegate,
+                          public sdk::push::MessagingDelegate,
+                          public std::enable_shared_from_this<AppDelegate> {
 public:
     static constexpr int landscapeMask = 24;
     static constexpr int allOrientationsMask = 30;
@@ -49,6 +75,9 @@ public:
     bool continueUserActivity(sdk::Application&, const sdk::UserActivity& activity) override;
     void didReceiveRemoteNotification(sdk::Application&, const nlohmann::json& userInfo,
                                       std::function<void(int)> completion) override;
+    void didRegisterForRemoteNotifications(sdk::Application&, const std::vector<std::uint8_t>& deviceToken) override;
+    void didFailToRegisterForRemoteNotifications(sdk::Application&, const sdk::Error& error) override;
+    void messagingDidReceiveRegistrationToken(sdk::push::Messaging& messaging, const std::optional<std::string>& token) override;
     int supportedInterfaceOrientations() const;
 
     void handleLogin();
@@ -67,11 +96,21 @@ public:
     // Opens a deep link from the window's root (defaults to the shell's deep-link handling).
     std::function<bool(const std::string& url)> deepLinkHandler;
 
+    // The marketing push's property-list values.
+    struct MarketingPushSettings {
+        std::string appID, accessToken, endpoint, mid, applicationId, applicationCode;
+        static MarketingPushSettings fromInfo();
+        bool operator==(const MarketingPushSettings&) const = default;
+    };
+
     // The order the launch ran its steps in ("window", "platform", ...), for the record.
     const std::vector<std::string>& launchSteps() const { return launchSteps_; }
 
 private:
     void configureServices();
+    void configureNotifications();
+    void configureHitAnalytics();
+    void configureAudioSession();
     void step(std::string name) { launchSteps_.push_back(std::move(name)); }
     bool openDeepLink(const std::string& url);
 

@@ -123,17 +123,23 @@ void ZVDocumentStoreClient::fetchNotificationSettings(std::int64_t userCode,
     });
 }
 
-void ZVDocumentStoreClient::merge(const std::string& documentPath, const sdk::docdb::DocumentData& data) const {
-    database().document(documentPath).setData(data, true, [documentPath](std::optional<sdk::Error> error) {
+void ZVDocumentStoreClient::merge(const std::string& documentPath, const sdk::docdb::DocumentData& data,
+                                  std::function<void(std::optional<sdk::Error>)> completion) const {
+    database().document(documentPath).setData(data, true, [documentPath, completion](std::optional<sdk::Error> error) {
         if (error) std::fprintf(stderr, "ZVDocumentStoreClient: writing %s failed: %s\n", documentPath.c_str(),
                                 error->localizedDescription.c_str());
+        if (completion) completion(error);
     });
 }
 
-void ZVDocumentStoreClient::saveTermsAcceptance(std::int64_t userCode) const {
+void ZVDocumentStoreClient::saveTermsAcceptance(std::int64_t userCode) const { saveTermsAcceptanceWithCompletion(userCode, nullptr); }
+
+void ZVDocumentStoreClient::saveTermsAcceptanceWithCompletion(std::int64_t userCode,
+                                                              std::function<void(std::optional<sdk::Error>)> completion) const {
     const double now = sdk::Date::now().timeIntervalSince1970;
     merge(countryPath() + "/users/" + std::to_string(userCode),
-          {{"termsAndConditionsAccepted", true}, {"termsAndConditionsDate", nlohmann::json(now).dump()}});
+          {{"termsAndConditionsAccepted", true}, {"termsAndConditionsDate", nlohmann::json(now).dump()}},
+          std::move(completion));
 }
 
 void ZVDocumentStoreClient::saveAppVersion(const std::string& version, std::int64_t userCode) const {

@@ -54,6 +54,12 @@ public:
     virtual void fetchNotificationSettings(std::int64_t userCode,
                                            std::function<void(std::optional<ZVNotificationSettings>)> completion) const = 0;
     virtual void saveTermsAcceptance(std::int64_t userCode) const = 0;
+    // The same write, with a completion once it has ended (the error when it failed), so a
+    // later read sees it.
+    virtual void saveTermsAcceptanceWithCompletion(std::int64_t userCode, std::function<void(std::optional<sdk::Error>)> completion) const {
+        saveTermsAcceptance(userCode);
+        if (completion) completion(std::nullopt);
+    }
     virtual void saveAppVersion(const std::string& version, std::int64_t userCode) const = 0;
     // Kind 1: order tracking, kind 2: news; any other kind, or no stored user, writes nothing.
     virtual void updateNotificationSetting(int kind, bool enabled) const = 0;
@@ -93,6 +99,7 @@ public:
     void fetchNotificationSettings(std::int64_t userCode,
                                    std::function<void(std::optional<ZVNotificationSettings>)> completion) const override;
     void saveTermsAcceptance(std::int64_t userCode) const override;
+    void saveTermsAcceptanceWithCompletion(std::int64_t userCode, std::function<void(std::optional<sdk::Error>)> completion) const override;
     void saveAppVersion(const std::string& version, std::int64_t userCode) const override;
     void updateNotificationSetting(int kind, bool enabled) const override;
     void activatePushToken(const std::string& token, std::int64_t userCode) const override;
@@ -106,7 +113,8 @@ private:
     sdk::docdb::Firestore& database() const;
     std::string countryPath() const;
     void readUser(std::int64_t userCode, std::function<void(std::optional<sdk::docdb::DocumentSnapshot>)> completion) const;
-    void merge(const std::string& documentPath, const sdk::docdb::DocumentData& data) const;
+    void merge(const std::string& documentPath, const sdk::docdb::DocumentData& data,
+               std::function<void(std::optional<sdk::Error>)> completion = nullptr) const;
 
     std::shared_ptr<sdk::docdb::Firestore> database_;
     std::function<std::optional<std::int64_t>()> storedUserCode_;

@@ -68,6 +68,12 @@ void setPlaceHolderColor(sdk::TextField& field, std::optional<sdk::Color> color)
     field.attributedPlaceholder = sdk::AttributedString(field.placeholder, attributes);
 }
 
+void addShadow(sdk::View& view, double cornerRadius) {
+    view.setShadow(sdk::Color::black().withAlphaComponent(0.2), 1, {1, 1}, 4);
+    view.layer()->cornerRadius = cornerRadius;
+    view.setClipsToBounds(false);
+}
+
 ScreenType screenTypeForNativeHeight(double pixels) {
     const long h = std::lround(pixels);
     switch (h) {

@@ -33,6 +33,10 @@ sdk::Color navigationBarTitleColor();
 // The placeholder text in one colour (black when none).
 void setPlaceHolderColor(sdk::TextField& field, std::optional<sdk::Color> color);
 
+// The card shadow: black at 20 %, offset (1, 1), radius 4, opacity 1, the given corner radius,
+// no clipping.
+void addShadow(sdk::View& view, double cornerRadius);
+
 enum class ScreenType {
     iPhone4, iPhone5, iPhone6_6s_7_8, iPhone6Plus_6sPlus_7Plus_8Plus, iPhoneX_XS, iPhoneXR, iPhoneXSMax, unknown
 };

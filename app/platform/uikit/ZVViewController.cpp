@@ -2,6 +2,7 @@
 // ended sessions.
 #include "platform/uikit/ZVViewController.h"
 
+#include <charconv>
 #include <mutex>
 
 #include <sdk/foundation/DispatchQueue.h>
@@ -106,6 +107,72 @@ void ZVViewController::showOptions(std::vector<std::shared_ptr<sdk::AlertAction>
 }
 
 void ZVViewController::showSessionExpiredAlert() { present(ZVSessionExpiryObserver::makeSessionExpiredAlert(), true); }
+
+void ZVViewController::showImpersonateAlert() {
+    std::weak_ptr<ZVViewController> weak = std::static_pointer_cast<ZVViewController>(shared_from_this());
+    showTextFieldAlert(localized("impersonate.title"), localized("impersonate.message"),
+                       localized("impersonate.placeholder"), [weak](std::optional<std::string> text) {
+                           if (auto self = weak.lock()) self->impersonate(text.value_or(""));
+                       });
+}
+
+void ZVViewController::impersonate(const std::string& code) {
+    auto session = ZVSessionActions::shared();
+    // The leader's right comes first; without it nothing is looked up and nothing is cleared.
+    if (!session || !session->canImpersonate()) {
+        showSimulatedAccessError();
+        return;
+    }
+    std::int64_t value = 0;
+    const auto* begin = code.data();
+    const auto* end = code.data() + code.size();
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (code.empty() || ec != std::errc() || ptr != end || value <= 0) {
+        showSimulatedAccessError();
+        return;
+    }
+    std::weak_ptr<ZVViewController> weak = std::static_pointer_cast<ZVViewController>(shared_from_this());
+    session->impersonate(value, [weak](bool succeeded) {
+        if (succeeded) return;  // the session shows the home screen itself
+        if (auto self = weak.lock()) self->showSimulatedAccessError();
+    });
+}
+
+void ZVViewController::showSimulatedAccessError() {
+    auto alert = sdk::AlertController::make("", localized("error_simulated_access.message"));
+    alert->addAction(sdk::AlertAction::make(localized("accept")));
+    present(alert, true);
+}
+
+void ZVViewController::showLogoutAlert() {
+    showOptions({sdk::AlertAction::make(localized("logout.action"), sdk::AlertAction::Style::destructive,
+                                        [](sdk::AlertAction&) {
+                                            if (auto session = ZVSessionActions::shared()) session->logout();
+                                        })},
+                localized("logout.title"));
+}
+
+void showNetworkErrorAlert(sdk::ViewController& on, const std::optional<std::string>& message) {
+    auto alert = sdk::AlertController::make("", message.value_or(localized("error_generic")));
+    alert->addAction(sdk::AlertAction::make(localized("accept")));
+    on.present(alert, true);
+}
+
+void presentSafari(const std::optional<std::string>& url, const std::optional<std::string>& errorMessage,
+                   std::weak_ptr<sdk::ViewController> presenter, bool animated,
+                   std::function<void(const std::string& url, bool animated)> handler) {
+    auto screen = presenter.lock();
+    if (!url) {
+        if (screen) showNetworkErrorAlert(*screen, errorMessage);
+        return;
+    }
+    if (!screen) return;
+    if (handler) {
+        handler(*url, animated);
+        return;
+    }
+    screen->present(std::make_shared<sdk::SafariViewController>(*url), animated);
+}
 
 std::shared_ptr<sdk::AlertController> ZVSessionExpiryObserver::makeSessionExpiredAlert(std::function<void()> onDismissed) {
     auto alert = sdk::AlertController::make(localized("logout.error_authentication_message"), "");

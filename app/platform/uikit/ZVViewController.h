@@ -56,6 +56,13 @@ public:
     // The session-expired alert; its one action ends the session.
     virtual void showSessionExpiredAlert();
 
+    // Account prompts of the menu. Impersonation first checks the leader's right, reads the code,
+    // and changes nothing stored unless the session switches successfully.
+    void showImpersonateAlert();
+    void impersonate(const std::string& code);
+    void showSimulatedAccessError();
+    void showLogoutAlert();
+
     // The screen's class name without its namespace: its scene identifier.
     std::string className() const { return VizCommon::unqualifiedTypeName(typeid(*this)); }
 
@@ -80,6 +87,14 @@ private:
     std::optional<std::string> tagType_;
     std::shared_ptr<ZVFilterForSector> filterForSector_;
 };
+
+// An alert with the failure's message (or the generic error text) and "accept".
+void showNetworkErrorAlert(sdk::ViewController& on, const std::optional<std::string>& message);
+// What a web page the session built becomes: an error alert without an address, the handler's
+// call when one is given, else the in-app browser. Nothing when the presenter is gone.
+void presentSafari(const std::optional<std::string>& url, const std::optional<std::string>& errorMessage,
+                   std::weak_ptr<sdk::ViewController> presenter, bool animated,
+                   std::function<void(const std::string& url, bool animated)> handler = nullptr);
 
 // The single observer of failed token renewals: however many screens are loaded, one
 // session-expired alert shows, on the top-most screen, presented on the main queue.

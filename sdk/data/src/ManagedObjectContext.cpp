@@ -881,7 +881,7 @@ Result<Unit, Error> ManagedObjectContext::save() {
         const auto& st = o->state();
         sqlite3_bind_int64(insert, 1, st.primaryKey);
         int index = 2;
-        for (const auto& v : st.values) SQLiteStore::bind(insert, index++, v);
+        for (const auto& v : st.values) SQLiteStore::bindInPlace(insert, index++, v);  // stepped right below
         for (auto r : cols) bindToOne(insert, index++, st.toOne[r]);
         ok = step(insert) && writeJoinRows(*o);
     }
@@ -906,7 +906,7 @@ Result<Unit, Error> ManagedObjectContext::save() {
             sqlite3_stmt* stmt = prepareOrFail("UPDATE " + SQLiteStore::quote(e.name()) + " SET " + sql + " WHERE \"Z_PK\" = ?");
             if (!stmt) { ok = false; break; }
             int index = 1;
-            for (const auto& v : params) SQLiteStore::bind(stmt, index++, v);
+            for (const auto& v : params) SQLiteStore::bindInPlace(stmt, index++, v);  // stepped right below
             sqlite3_bind_int64(stmt, index, st.primaryKey);
             ok = step(stmt);
         }

@@ -100,7 +100,9 @@ Result<std::shared_ptr<SQLiteStore>, Error> SQLiteStore::open(const std::string&
     sqlite3_create_function(store->db_, "zv_strop", 4, flags, nullptr, sqlStringOperation, nullptr, nullptr);
     sqlite3_create_function(store->db_, "zv_fold", 1, flags, nullptr, sqlFold, nullptr, nullptr);
 
-    // A file that is not a database fails here.
+    // A file that is not a store is refused before anything is written to it (switching the
+    // journal mode rewrites the file's header).
+    if (auto tables = store->storeTables(); !tables) return failure(tables.error());
     if (auto r = store->exec("PRAGMA journal_mode=WAL"); !r)
         return failure(store->error(CoreDataError::persistentStoreOpen, "The file is not a store: " + r.error().localizedDescription));
     if (auto r = store->exec("PRAGMA synchronous=NORMAL"); !r) return failure(r.error());
@@ -141,20 +143,30 @@ Result<Unit, Error> SQLiteStore::exec(const std::string& sql) {
     return Unit{};
 }
 
-void SQLiteStore::bind(sqlite3_stmt* stmt, int index, const AttributeValue& value) {
+namespace {
+void bindValue(sqlite3_stmt* stmt, int index, const AttributeValue& value, sqlite3_destructor_type lifetime) {
     switch (value.kind()) {
         case AttributeValue::Kind::nil: sqlite3_bind_null(stmt, index); break;
         case AttributeValue::Kind::boolean: sqlite3_bind_int(stmt, index, *value.boolValue() ? 1 : 0); break;
         case AttributeValue::Kind::integer: sqlite3_bind_int64(stmt, index, *value.integerValue()); break;
         case AttributeValue::Kind::real: sqlite3_bind_double(stmt, index, *value.doubleValue()); break;
         case AttributeValue::Kind::string:
-            sqlite3_bind_text(stmt, index, value.string()->data(), static_cast<int>(value.string()->size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(stmt, index, value.string()->data(), static_cast<int>(value.string()->size()), lifetime);
             break;
         case AttributeValue::Kind::date: sqlite3_bind_double(stmt, index, value.date()->timeIntervalSinceReferenceDate()); break;
         case AttributeValue::Kind::data:
-            sqlite3_bind_blob(stmt, index, value.data()->data(), static_cast<int>(value.data()->size()), SQLITE_TRANSIENT);
+            sqlite3_bind_blob(stmt, index, value.data()->data(), static_cast<int>(value.data()->size()), lifetime);
             break;
     }
+}
+}  // namespace
+
+void SQLiteStore::bind(sqlite3_stmt* stmt, int index, const AttributeValue& value) {
+    bindValue(stmt, index, value, SQLITE_TRANSIENT);
+}
+
+void SQLiteStore::bindInPlace(sqlite3_stmt* stmt, int index, const AttributeValue& value) {
+    bindValue(stmt, index, value, SQLITE_STATIC);
 }
 
 AttributeValue SQLiteStore::column(sqlite3_stmt* stmt, int index, AttributeType type) {
@@ -235,20 +247,25 @@ std::int64_t SQLiteStore::maxPrimaryKey(const std::string& entityName) {
     return max;
 }
 
-Result<Unit, Error> SQLiteStore::migrate(const PersistentStoreOptions& options) {
+Result<std::set<std::string>, Error> SQLiteStore::storeTables() {
     std::set<std::string> tables;
-    {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &stmt, nullptr) != SQLITE_OK)
-            return failure(error(CoreDataError::persistentStoreOpen, "The file is not a store."));
-        int rc;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) tables.insert(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-        sqlite3_finalize(stmt);
-        if (rc != SQLITE_DONE) return failure(error(CoreDataError::persistentStoreOpen, "The file is not a store."));
-    }
-    bool hasMetadata = tables.count("Z_METADATA") > 0;
-    if (!tables.empty() && !hasMetadata)
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &stmt, nullptr) != SQLITE_OK)
+        return failure(error(CoreDataError::persistentStoreOpen, "The file is not a store."));
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) tables.insert(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) return failure(error(CoreDataError::persistentStoreOpen, "The file is not a store."));
+    if (!tables.empty() && !tables.count("Z_METADATA"))
         return failure(error(CoreDataError::persistentStoreOpen, "The file is a database of another kind, not a store."));
+    return tables;
+}
+
+Result<Unit, Error> SQLiteStore::migrate(const PersistentStoreOptions& options) {
+    auto read = storeTables();
+    if (!read) return failure(read.error());
+    std::set<std::string> tables = std::move(read).value();
+    bool hasMetadata = tables.count("Z_METADATA") > 0;
 
     auto columnsOf = [&](const std::string& table) {
         std::set<std::string> cols;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -45,6 +46,9 @@ public:
     Error error(long code, const std::string& what) const;
 
     static void bind(sqlite3_stmt* stmt, int index, const AttributeValue& value);
+    // The same without copying texts and bytes: `value` must stay unchanged until the statement
+    // has been stepped (and is bound again before any later step).
+    static void bindInPlace(sqlite3_stmt* stmt, int index, const AttributeValue& value);
     static AttributeValue column(sqlite3_stmt* stmt, int index, AttributeType type);
     static std::string quote(const std::string& identifier) { return "\"" + identifier + "\""; }
 
@@ -58,6 +62,8 @@ public:
 private:
     SQLiteStore() = default;
     Result<Unit, Error> migrate(const PersistentStoreOptions& options);
+    // The file's tables; fails when the file is not a database, or is one of another kind.
+    Result<std::set<std::string>, Error> storeTables();
     std::string path_;
     std::shared_ptr<const ManagedObjectModel> model_;
     sqlite3* db_ = nullptr;

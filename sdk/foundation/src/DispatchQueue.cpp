@@ -3,6 +3,7 @@
 
 #include <sdk/foundation/Clock.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -64,11 +65,17 @@ public:
                 next = std::move(work_.front());
                 work_.pop_front();
             }
+            const auto started = std::chrono::steady_clock::now();
             next();
+            const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            if (took > longest_.load(std::memory_order_relaxed)) longest_.store(took, std::memory_order_relaxed);
             ++ran;
         }
         return ran;
     }
+
+    double longest() const { return longest_.load(std::memory_order_relaxed); }
+    void resetLongest() { longest_.store(0, std::memory_order_relaxed); }
 
     // Waits up to `seconds` of real time for work to arrive (or a stop).
     void waitForWork(double seconds) {
@@ -100,6 +107,7 @@ private:
     std::condition_variable cv_;
     std::deque<std::function<void()>> work_;
     bool stop_ = false;
+    std::atomic<double> longest_{0};
 };
 
 thread_local const DispatchQueue* tlsCurrentQueue = nullptr;
@@ -282,6 +290,10 @@ void runMain() {
 void stopMain() { mainQueue().requestStop(); }
 
 std::size_t pendingMainWork() { return mainQueue().pending(); }
+
+double longestMainBlockSeconds() { return mainQueue().longest(); }
+
+void resetLongestMainBlock() { mainQueue().resetLongest(); }
 
 }  // namespace RunLoop
 

@@ -112,12 +112,18 @@ TEST(DispatchQueue, AnIdleSerialQueueRunsWorkAtOnceOnTheCallersThreadAndKeepsOrd
     }
     cv.notify_all();
     queue->sync([] {});
+    EXPECT_EQ(order, (std::vector<std::string>{"queued first"}));
+
+    // Work queued while an inline block runs waits for it (a fresh queue is idle for certain).
+    auto fresh = DispatchQueue::make("test.inline.fresh");
     std::function<void()> inlineBlock = [&] {
-        queue->async([&] { order.push_back("queued during inline"); });
+        fresh->async([&] { order.push_back("queued during inline"); });
+        std::function<void()> nested = [] {};
+        EXPECT_FALSE(fresh->runNowIfIdle(nested));  // one block at a time
         order.push_back("inline");
     };
-    EXPECT_TRUE(queue->runNowIfIdle(inlineBlock));
-    queue->sync([] {});
+    EXPECT_TRUE(fresh->runNowIfIdle(inlineBlock));
+    fresh->sync([] {});
     EXPECT_EQ(order, (std::vector<std::string>{"queued first", "inline", "queued during inline"}));
 
     // The main queue and concurrent queues never run work this way.

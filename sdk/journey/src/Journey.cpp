@@ -11,6 +11,8 @@
 #include <sstream>
 #include <thread>
 
+#include <sys/resource.h>
+
 #include <sdk/foundation/Clock.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
@@ -400,7 +402,11 @@ int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegat
         std::fprintf(stderr, "%s", outcome.message.c_str());
         return 1;
     }
-    std::cout << "[journey] " << outcome.stepsDone << " steps done\n" << std::flush;
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("[journey] %d steps done; longest main-queue block %.1f ms; peak resident memory %.1f MB\n",
+                outcome.stepsDone, RunLoop::longestMainBlockSeconds() * 1000, usage.ru_maxrss / 1024.0);
+    std::fflush(stdout);
     return 0;
 }
 

@@ -44,6 +44,7 @@ std::string describeURLError(long code, const std::string& host) {
         case URLError::notConnectedToInternet: return "The Internet connection appears to be offline.";
         case URLError::badServerResponse: return "The server returned a bad response.";
         case URLError::cannotDecodeContentData: return "cannot decode raw data";
+        case URLError::dataLengthExceedsMaximum: return "resource exceeds maximum size";
         case URLError::secureConnectionFailed:
             return "An SSL error has occurred and a secure connection to the server cannot be made.";
         case URLError::serverCertificateUntrusted:
@@ -224,6 +225,7 @@ private:
     curl_off_t lastUp_ = 0;
     curl_off_t lastDown_ = 0;
     bool timedOut_ = false;
+    bool bodyTooLong_ = false;
     bool challengeCancelled_ = false;
     bool trustRefused_ = false;
     std::string trustFailureReason_;
@@ -560,6 +562,10 @@ size_t DataTaskImpl::onBody(char* data, size_t size, size_t count, void* arg) {
     auto* self = static_cast<DataTaskImpl*>(arg);
     if (self->cancelled_.load()) return 0;
     self->touch();
+    if (const auto limit = self->request_.maximumBodyLength; limit && self->body_.size() + size * count > *limit) {
+        self->bodyTooLong_ = true;
+        return 0;  // ends the transfer
+    }
     self->body_.insert(self->body_.end(), data, data + size * count);
     return size * count;
 }
@@ -863,6 +869,10 @@ void DataTaskImpl::perform() {
     }
     if (result == CURLE_OK) {
         finishFromTransfer({std::move(body_), response, std::nullopt});
+        return;
+    }
+    if (bodyTooLong_) {
+        finishFromTransfer({std::nullopt, response, makeURLError(URLError::dataLengthExceedsMaximum, url)});
         return;
     }
 

@@ -52,16 +52,44 @@ void View::setFrame(Rect frame) {
     frame_ = frame;
     bounds_.size = frame.size;
     layer_->setFrame(frame);
-    if (resized) needsLayout_ = true;
+    if (resized) {
+        needsLayout_ = true;
+        notifyBoundsObservers();
+    }
+}
+
+int View::addBoundsObserver(std::function<void(View&)> observer) {
+    const int token = nextBoundsObserver_++;
+    boundsObservers_.emplace_back(token, std::move(observer));
+    return token;
+}
+
+void View::removeBoundsObserver(int token) {
+    for (auto it = boundsObservers_.begin(); it != boundsObservers_.end(); ++it) {
+        if (it->first == token) {
+            boundsObservers_.erase(it);
+            return;
+        }
+    }
+}
+
+void View::notifyBoundsObservers() {
+    // A copy: an observer may add or remove observers.
+    auto observers = boundsObservers_;
+    for (auto& [token, observer] : observers) {
+        if (observer) observer(*this);
+    }
 }
 
 void View::setBounds(Rect bounds) {
     bool resized = bounds.size != bounds_.size;
+    bool changed = !(bounds == bounds_);
     bounds_ = bounds;
     Point c = frame_.center();
     frame_ = Rect{c.x - bounds.size.width / 2, c.y - bounds.size.height / 2, bounds.size.width, bounds.size.height};
     layer_->setFrame(frame_);
     if (resized) needsLayout_ = true;
+    if (changed) notifyBoundsObservers();
 }
 
 void View::setCenter(Point c) {

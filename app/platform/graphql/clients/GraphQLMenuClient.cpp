@@ -111,7 +111,43 @@ std::shared_ptr<DatabaseMenuRepository> DatabaseMenuRepository::open(const std::
 }
 
 DatabaseMenuRepository::DatabaseMenuRepository(std::shared_ptr<sdk::ManagedObjectContext> context)
-    : context_(std::move(context)) {}
+    : context_(std::move(context)) {
+    if (context_ && context_->persistentStoreCoordinator()) {
+        if (const auto& model = context_->persistentStoreCoordinator()->managedObjectModel()) {
+            schema_ = schemaOf(*model).value_or(Schema{});
+        }
+    }
+}
+
+std::optional<DatabaseMenuRepository::Schema> DatabaseMenuRepository::schemaOf(const sdk::ManagedObjectModel& model) {
+    const auto menu = model.entity("Menu");
+    const auto item = model.entity("MenuItem");
+    const auto role = model.entity("MenuItemRole");
+    if (!menu || !item || !role) return std::nullopt;
+    if (!menu->attribute("country") || !menu->relationship("menuItems")) return std::nullopt;
+    for (const char* key : {"id", "title", "prismicId", "url", "order", "isHidden", "isNew", "infoPrismicPage"}) {
+        if (!item->attribute(key)) return std::nullopt;
+    }
+    if (!item->relationship("roles") || !item->relationship("screens")) return std::nullopt;
+    Schema schema;
+    if (role->attribute("code")) {
+        schema.roleKey = "code";
+    } else if (role->attribute("role")) {
+        schema.roleKey = "role";
+    } else {
+        return std::nullopt;
+    }
+    schema.itemPositions = item->attribute("position") != nullptr;
+    schema.rolePositions = role->attribute("position") != nullptr;
+    return schema;
+}
+
+std::shared_ptr<DatabaseMenuRepository> DatabaseMenuRepository::overStore(std::shared_ptr<sdk::ManagedObjectContext> context) {
+    if (!context || !context->persistentStoreCoordinator()) return nullptr;
+    const auto& model = context->persistentStoreCoordinator()->managedObjectModel();
+    if (!model || !schemaOf(*model)) return nullptr;
+    return std::make_shared<DatabaseMenuRepository>(std::move(context));
+}
 
 namespace {
 
@@ -124,7 +160,7 @@ std::vector<Object> sorted(std::vector<Object> objects) {
     return objects;
 }
 
-ZVMenuItemResponse readItem(const Object& object) {
+ZVMenuItemResponse readItem(const Object& object, const DatabaseMenuRepository::Schema& schema) {
     ZVMenuItemResponse item;
     item.id = object->value<std::string>("id").value_or("");
     item.title = object->value<std::string>("title").value_or("");
@@ -134,31 +170,33 @@ ZVMenuItemResponse readItem(const Object& object) {
     item.isHidden = object->value<bool>("isHidden").value_or(false);
     item.isNew = object->value<bool>("isNew").value_or(false);
     item.infoPrismicPage = object->value<std::string>("infoPrismicPage");
-    for (const auto& role : sorted(object->objects("roles"))) item.profileCodes.push_back(role->value<std::string>("code").value_or(""));
-    for (const auto& screen : sorted(object->objects("screens"))) item.screens.push_back(readItem(screen));
+    for (const auto& role : sorted(object->objects("roles"))) item.profileCodes.push_back(role->value<std::string>(schema.roleKey).value_or(""));
+    for (const auto& screen : sorted(object->objects("screens"))) item.screens.push_back(readItem(screen, schema));
     return item;
 }
 
-Object insertItem(sdk::ManagedObjectContext& context, const ZVMenuItemResponse& item, int64_t position) {
+Object insertItem(sdk::ManagedObjectContext& context, const ZVMenuItemResponse& item, int64_t position,
+                  const DatabaseMenuRepository::Schema& schema) {
     auto object = context.insertNewObject("MenuItem");
     object->setValue("id", item.id);
     object->setValue("title", item.title);
     object->setValue("prismicId", item.prismicId);
     object->setValue("url", item.url);
     object->setValue("order", item.order);
-    object->setValue("position", position);
+    if (schema.itemPositions) object->setValue("position", position);
     object->setValue("isHidden", item.isHidden);
     object->setValue("isNew", item.isNew);
     object->setValue("infoPrismicPage", item.infoPrismicPage);
     int64_t i = 0;
     for (const auto& code : item.profileCodes) {
         auto role = context.insertNewObject("MenuItemRole");
-        role->setValue("code", code);
-        role->setValue("position", i++);
+        role->setValue(schema.roleKey, code);
+        if (schema.rolePositions) role->setValue("position", i);
+        ++i;
         object->addObject("roles", role);
     }
     i = 0;
-    for (const auto& screen : item.screens) object->addObject("screens", insertItem(context, screen, i++));
+    for (const auto& screen : item.screens) object->addObject("screens", insertItem(context, screen, i++, schema));
     return object;
 }
 
@@ -174,7 +212,7 @@ std::optional<ZVMenu> DatabaseMenuRepository::menu(VizCommon::Country country) c
     auto rows = context_->fetch(menusOf(country));
     if (!rows || rows.value().empty()) return std::nullopt;
     ZVMenu menu{country, {}};
-    for (const auto& item : sorted(rows.value().front()->objects("menuItems"))) menu.menuItems.push_back(readItem(item));
+    for (const auto& item : sorted(rows.value().front()->objects("menuItems"))) menu.menuItems.push_back(readItem(item, schema_));
     return menu;
 }
 
@@ -185,7 +223,7 @@ bool DatabaseMenuRepository::replace(const ZVMenu& menu) {
     auto row = context_->insertNewObject("Menu");
     row->setValue("country", std::string(VizCommon::country::rawValue(menu.countryType)));
     int64_t i = 0;
-    for (const auto& item : menu.menuItems) row->addObject("menuItems", insertItem(*context_, item, i++));
+    for (const auto& item : menu.menuItems) row->addObject("menuItems", insertItem(*context_, item, i++, schema_));
     if (!context_->save()) {
         context_->rollback();
         return false;

@@ -16,6 +16,7 @@
 namespace sdk {
 class PersistentContainer;
 class ManagedObjectContext;
+class ManagedObjectModel;
 }  // namespace sdk
 
 namespace Zadovov {
@@ -75,9 +76,24 @@ class DatabaseMenuRepository final : public ZVMenuStore {
 public:
     // The model of the three entities, as the store file describes them.
     static std::string_view modelJSON();
-    // Over a store file at `path` (the application's store unless another is given).
+    // Over a store file of its own at `path`.
     static std::shared_ptr<DatabaseMenuRepository> open(const std::string& path, sdk::Error* error = nullptr);
+    // Over the application's object store: its main context, when the store's model offers the
+    // menu entities with everything the cache keeps (a menu's country and items; an item's
+    // texts, order, flags, roles and screens; a role's code, named "code" or "role"). The
+    // positions that keep items and roles in the menu's order are used when the model has
+    // them. Nothing when the model lacks any of the rest.
+    static std::shared_ptr<DatabaseMenuRepository> overStore(std::shared_ptr<sdk::ManagedObjectContext> context);
     explicit DatabaseMenuRepository(std::shared_ptr<sdk::ManagedObjectContext> context);
+
+    // The names the cache uses in a model.
+    struct Schema {
+        std::string roleKey = "code";
+        bool itemPositions = true;
+        bool rolePositions = true;
+    };
+    // The schema of a model that offers the menu entities; nothing when it does not.
+    static std::optional<Schema> schemaOf(const sdk::ManagedObjectModel& model);
 
     std::optional<ZVMenu> menu(VizCommon::Country country) const override;
     bool replace(const ZVMenu& menu) override;
@@ -88,6 +104,7 @@ public:
 private:
     std::shared_ptr<sdk::PersistentContainer> container_;
     std::shared_ptr<sdk::ManagedObjectContext> context_;
+    Schema schema_;
 };
 
 class MenuRepository {

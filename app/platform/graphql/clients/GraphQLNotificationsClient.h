@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,10 +32,25 @@ struct ZVNotification {
     static ZVNotification fromRecord(const nlohmann::json& record);
 };
 
+// One option of a list filter: the text shown, the code sent for it, and whether it is chosen.
+struct ZVFilterOption {
+    std::string name;
+    std::optional<std::string> code;
+    bool isSelected = false;
+};
+// One filter of a list screen with its options.
+struct ZVFilter {
+    std::string name;
+    std::vector<ZVFilterOption> options;
+};
+
 // What a list screen hands its requests: the custom properties of its request filter
-// ("userCode" text, "number" text, "page" and "pageSize" integers).
+// ("userCode" text, "number" text, "page" and "pageSize" integers), its filters, and the
+// parameter texts its request strategy answers ("open", "overdue").
 struct ZVRequestFilter {
     std::map<std::string, sdk::PropertyValue> customProperties;
+    std::vector<ZVFilter> filters;
+    std::map<std::string, std::string> parameters;
     std::optional<std::string> text(const std::string& key) const;
     std::optional<int64_t> integer(const std::string& key) const;
 };

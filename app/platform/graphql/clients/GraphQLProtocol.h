@@ -151,4 +151,20 @@ VizGraphQLClient::OperationCompletion<Data> answerHandler(
     };
 }
 
+// A lifetime token: a client holds the only strong reference, its requests watch it.
+using GraphQLLifetime = std::shared_ptr<const bool>;
+inline GraphQLLifetime makeLifetime() { return std::make_shared<const bool>(true); }
+
+// The answer goes to `living` while the watched client lives and to `released` once it is gone.
+template <class Data>
+VizGraphQLClient::OperationCompletion<Data> whileAlive(std::weak_ptr<const bool> lifetime,
+                                                       VizGraphQLClient::OperationCompletion<Data> living,
+                                                       VizGraphQLClient::OperationCompletion<Data> released) {
+    return [lifetime = std::move(lifetime), living = std::move(living), released = std::move(released)](
+               VizGraphQLClient::QueryResult<sdk::graphql::GraphQLResult<Data>> result) {
+        const auto& handler = lifetime.expired() ? released : living;
+        if (handler) handler(std::move(result));
+    };
+}
+
 }  // namespace Zadovov

@@ -2,12 +2,13 @@
 // and the secure store.
 #include "platform/rest/clients/ZVRestSettings.h"
 
+#include <charconv>
 #include <mutex>
 
 #include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/UserDefaults.h>
 
-#include <VirazEdad/ZododSecureStore.h>
+#include "platform/shell/ZVPersistencyCoordinator.h"
 
 namespace Zadovov {
 
@@ -52,57 +53,38 @@ void ZVRestSettings::setOverridesForTesting(std::optional<std::map<std::string, 
     overrides() = std::move(values);
 }
 
-bool ZVSessionStorage::isSecureKey(std::string_view key) {
-    namespace K = ZVPersistencyKey;
-    for (auto k : {K::accessToken, K::refreshToken, K::userName, K::password, K::authorizationToken, K::userNameDolm,
-                   K::passwordDolm, K::authorizationDolm, K::systemTokenDolm}) {
-        if (k == key) return true;
-    }
-    return false;
-}
+bool ZVSessionStorage::isSecureKey(std::string_view key) { return ZVPersistencyCoordinator::isSecureStoreKey(key); }
 
 namespace {
+// The application's preferences and secure store, through the persistency coordinator.
 class StandardSessionStorage final : public ZVSessionStorage {
 public:
     std::optional<std::string> string(std::string_view key) const override {
-        if (isSecureKey(key)) return secure().read(std::string(key));
-        return sdk::UserDefaults::standard().string(key);
+        return ZVPersistencyCoordinator::string(key);
     }
     std::optional<std::int64_t> integer(std::string_view key) const override {
-        auto value = sdk::UserDefaults::standard().object(key);
+        auto value = ZVPersistencyCoordinator::object(key);
         if (!value) return std::nullopt;
         if (auto i = value->integerValue()) return i;
         if (const auto* s = value->string()) {
-            try {
-                std::size_t used = 0;
-                auto v = std::stoll(*s, &used);
-                if (used == s->size()) return v;
-            } catch (...) {
-            }
+            std::int64_t v = 0;
+            auto [end, ec] = std::from_chars(s->data(), s->data() + s->size(), v);
+            if (ec == std::errc() && end == s->data() + s->size()) return v;
         }
         return std::nullopt;
     }
-    bool boolean(std::string_view key) const override { return sdk::UserDefaults::standard().boolean(key); }
+    bool boolean(std::string_view key) const override {
+        auto value = ZVPersistencyCoordinator::object(key);
+        return value && value->boolValue().value_or(false);
+    }
     std::optional<sdk::Date> date(std::string_view key) const override {
-        return sdk::UserDefaults::standard().date(key);
+        auto value = ZVPersistencyCoordinator::object(key);
+        if (!value) return std::nullopt;
+        return value->date();
     }
     void save(std::optional<sdk::PropertyValue> value, std::string_view key) override {
-        if (isSecureKey(key)) {
-            if (value && value->string()) {
-                secure().save(*value->string(), std::string(key));
-            } else {
-                secure().remove(std::string(key));
-            }
-            return;
-        }
-        auto& defaults = sdk::UserDefaults::standard();
-        defaults.set(std::move(value), key);
-        defaults.synchronize();
+        ZVPersistencyCoordinator::save(value, key);
     }
-
-private:
-    // Over the secure store of the current data root (resolved on every call).
-    static VirazEdad::ZododKeychainService secure() { return VirazEdad::ZododKeychainService(); }
 };
 }  // namespace
 

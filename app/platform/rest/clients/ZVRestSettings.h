@@ -46,7 +46,7 @@ public:
 };
 
 // The keys of the session values.
-namespace ZVPersistencyKey {
+namespace ZVSessionKey {
 inline constexpr std::string_view userName = "userName";
 inline constexpr std::string_view password = "password";
 inline constexpr std::string_view authorizationToken = "authorizationToken";
@@ -68,6 +68,6 @@ inline constexpr std::string_view saveInformation = "saveInformation";
 inline constexpr std::string_view builderDimensions = "builderDimensions";
 inline constexpr std::string_view userKey = "ZVUserKey";
 inline constexpr std::string_view userColor = "ZadovovUserColor";
-}  // namespace ZVPersistencyKey
+}  // namespace ZVSessionKey
 
 }  // namespace Zadovov

@@ -11,7 +11,7 @@
 
 namespace Zadovov {
 
-namespace K = ZVPersistencyKey;
+namespace K = ZVSessionKey;
 
 #define ZV_FIELD(R, name) field<R>(#name, &R::name)
 
@@ -33,15 +33,6 @@ std::optional<std::string> ZVPrismicMaster::masterReference() const {
         if (r.id == "master" && r.ref) return r.ref;
     }
     return refs->front().ref;
-}
-
-std::string_view ZVModelTokenRequest::grantText(AuthType type) {
-    switch (type) {
-        case AuthType::authorizationCode: return "authorization_code";
-        case AuthType::password: return "password";
-        case AuthType::refresh: return "refresh_token";
-    }
-    return "password";
 }
 
 std::string zvFormBody(const std::vector<std::pair<std::string, std::string>>& pairs) {
@@ -81,7 +72,7 @@ std::optional<ZVJson> jsonObject(const std::optional<sdk::Data>& data) {
 
 ZVServiceClient::ZVServiceClient(Dependencies& d)
     : ZVServiceHttp(d.storage, d.environment ? std::move(d.environment) : loadEnvironment(), d.session),
-      gateway_(std::move(d.gateway)),
+      gateway_(d.gateway ? std::move(d.gateway) : std::make_shared<ZVGraphQLSessionGateway>()),
       bugReporter_(std::move(d.bugReporter)),
       cognitoSwitch_(std::move(d.cognitoSwitch)) {}
 
@@ -172,7 +163,7 @@ void ZVServiceClient::refreshSession(ZVTokenCompletion completion) {
 
 void ZVServiceClient::refreshToken(ZVTokenCompletion completion) {
     ZVModelTokenRequest request;
-    request.authType = ZVModelTokenRequest::AuthType::refresh;
+    request.authType = AuthType::refreshToken;
     request.refreshToken = storage().string(K::refreshToken);
     std::weak_ptr<ZVServiceClient> weak = weak_from_this();
     endpointZodod->refresh(request, [weak, completion](std::optional<ZVDolmModelToken> token,
@@ -215,7 +206,7 @@ void ZVServiceClient::exchangeCode(const std::optional<std::string>& code, const
     ZVModelTokenRequest request;
     request.code = code.value_or("");
     request.redirectUri = redirectUri.value_or("");
-    request.authType = ZVModelTokenRequest::AuthType::authorizationCode;
+    request.authType = AuthType::code;
     if (!gateway_) {
         if (completion) completion(missingInformation());
         return;
@@ -378,18 +369,19 @@ std::optional<sdk::URL> ZVServiceClient::makeURL(const std::optional<sdk::URL>& 
     return components.url();
 }
 
-void ZVServiceClient::fetchMenu(ZVCallback<ZVProfileType, ZVJson> callback) {
+void ZVServiceClient::fetchMenu(ZVCallback<ZVProfileType, std::vector<ZVMenuItemResponse>> callback) {
+    using Menu = std::vector<ZVMenuItemResponse>;
     auto user = storedUser();
     if (!user || !gateway_) {
-        zvDeliver<ZVProfileType, ZVJson>(callback, std::nullopt, missingInformation());
+        zvDeliver<ZVProfileType, Menu>(callback, std::nullopt, missingInformation());
         return;
     }
-    const auto profile = profileType::fromRawValue(user->userProfileString.value_or("")).value_or(ZVProfileType::zk);
-    gateway_->fetchMenu(std::string(profileType::rawValue(profile)), "App", [callback](sdk::Result<ZVJson, std::string> r) {
+    const auto profile = profileType::fromRawValue(user->userProfileString.value_or("")).value_or(ZVProfileType::ZK);
+    gateway_->fetchMenu(std::string(profileType::rawValue(profile)), "App", [callback](sdk::Result<Menu, std::string> r) {
         if (r) {
-            zvDeliver<ZVProfileType, ZVJson>(callback, r.value(), std::nullopt);
+            zvDeliver<ZVProfileType, Menu>(callback, r.value(), std::nullopt);
         } else {
-            zvDeliver<ZVProfileType, ZVJson>(callback, std::nullopt, ZVNetworkError::fromCode(r.error()));
+            zvDeliver<ZVProfileType, Menu>(callback, std::nullopt, ZVNetworkError::fromCode(r.error()));
         }
     });
 }
@@ -421,11 +413,11 @@ void ZVServiceClient::fetchCommercialIndicators(
     const std::optional<ZVUser>& user, const std::optional<ZVCycle>& cycle, const std::vector<std::int64_t>& kpiCodes,
     std::optional<ZVIndicatorKpiLevelType> kpiLevel,
     std::function<void(std::optional<std::vector<ZVAnyIndicator>>, std::optional<ZVNetworkError>)> completion) {
-    const auto profile = user ? profileType::fromRawValue(user->userProfileString.value_or("")).value_or(ZVProfileType::zk)
+    const auto profile = user ? profileType::fromRawValue(user->userProfileString.value_or("")).value_or(ZVProfileType::ZK)
                               : ZVProfileType::none;
     const std::int64_t cycleNumber =
         cycle && cycle->dolmCycle && cycle->dolmCycle->number ? cycle->dolmCycle->number->int64Value() : 0;
-    if (profile == ZVProfileType::zko || profile == ZVProfileType::lnn || profile == ZVProfileType::lider) {
+    if (profile == ZVProfileType::ZKO || profile == ZVProfileType::LNN || profile == ZVProfileType::LIDER) {
         ZVParameters parameters = {{"user_id", user ? std::to_string(user->code) : std::string("0")},
                                    {"cycle", cycleNumber},
                                    {"initialCycle", cycleNumber},
@@ -447,7 +439,7 @@ void ZVServiceClient::fetchCommercialIndicators(
         });
         return;
     }
-    if (profile == ZVProfileType::sv || profile == ZVProfileType::gr) {
+    if (profile == ZVProfileType::SV || profile == ZVProfileType::GR) {
         ZVDolmModelCommercialIndicatorsRequest request;
         request.cycle = cycleNumber;
         if (user && user->structures && !user->structures->empty()) request.commercialCode = user->structures->front().code;
@@ -599,7 +591,7 @@ void ZVServiceClient::exchangeCodeForToken(const std::optional<std::string>& cod
                                   {"grant_type", "authorization_code"},
                                   {"redirect_uri", redirectUri.value_or("")}});
     auto url = sdk::URL::fromString(ZVRestSettings::infoString("SSO_LOGIN_URL") + std::string(kTokenPath));
-    if (!url) {
+    if (!url || !url->scheme()) {
         if (viewModel) viewModel->onAuthenticationFailed(zvLocalized("error_load_generic"));
         return;
     }
@@ -639,7 +631,7 @@ void ZVServiceClient::introspectToken(const std::string& accessToken, const std:
     const auto secret = ZVRestSettings::secret("VASK_CLIENT_SECRET").value_or("");
     const auto body = zvFormBody({{"client_id", std::string(kIdentityClientId)}, {"token", accessToken}, {"client_secret", secret}});
     auto url = sdk::URL::fromString(ZVRestSettings::infoString("SSO_LOGIN_URL") + std::string(kIntrospectPath));
-    if (!url) {
+    if (!url || !url->scheme()) {
         if (viewModel) viewModel->onAuthenticationFailed(zvLocalized("error_load_generic"));
         return;
     }

@@ -58,6 +58,7 @@ public:
         // The configuration; loaded from the bundle when not given.
         std::optional<ZVModelEnvironment> environment;
         std::shared_ptr<sdk::URLSession> session;
+        // The GraphQL sign-in, refresh, user and menu calls; over the shared GraphQL client when not given.
         std::shared_ptr<ZVSessionGateway> gateway;
         std::shared_ptr<ZVMessagesService> messagesService;
         std::shared_ptr<ZVBugReporter> bugReporter;
@@ -140,7 +141,7 @@ public:
     // The base URL with the filled path appended and every parameter as a query item.
     static std::optional<sdk::URL> makeURL(const std::optional<sdk::URL>& base, std::string_view path,
                                            const std::vector<std::optional<ZVParameters>>& parameterSets);
-    void fetchMenu(ZVCallback<ZVProfileType, ZVJson> callback);
+    void fetchMenu(ZVCallback<ZVProfileType, std::vector<ZVMenuItemResponse>> callback);
     void fetchSellerIndicators(const ZVParameters& parameters, IndicatorsCompletion completion);
     void fetchStructureIndicators(ZVCallback<ZVDolmModelCommercialIndicatorsRequest, std::vector<ZVDolmModelCommercialIndicator>> callback);
     // Seller or structure indicators by the user's profile; errors reach the completion as errors.

@@ -11,7 +11,7 @@
 
 namespace Zadovov {
 
-namespace K = ZVPersistencyKey;
+namespace K = ZVSessionKey;
 
 sdk::URL ZVHttpClientServerUrl::serverURL() const {
     if (auto url = sdk::URL::fromString(serverURLString())) return *url;
@@ -85,7 +85,9 @@ ZVHeaders ZVServiceClientServer::defaultHeaders() const {
     headers["client_id"] = country && country->clientId ? *country->clientId : std::string();
     headers["Content-Type"] = "application/json";
     if (auto authorization = storage.string(K::authorizationToken)) headers["Authorization"] = *authorization;
-    if (country && country->sensediaCountryCode) headers["country"] = std::to_string(*country->sensediaCountryCode);
+    if (country && country->sensediaCountryCode) {
+        headers["country"] = std::to_string(static_cast<std::int64_t>(*country->sensediaCountryCode));
+    }
     return headers;
 }
 
@@ -143,7 +145,7 @@ void ZVServiceClientServer::clearTokens() {
 }
 
 namespace {
-std::string twoLetterCode(ZVCountryType country) { return std::string(VizCommon::country::abbreviation(country)); }
+std::string twoLetterCode(ZVCountryType country) { return std::string(countryType::code(country)); }
 }  // namespace
 
 void ZVServiceClientServer::refresh(const std::optional<ZVModelTokenRequest>& request, ZVTokenCompletion completion) {
@@ -193,7 +195,7 @@ void ZVServiceClientServer::refresh(const std::optional<ZVModelTokenRequest>& re
     if (cognito) {
         s->gateway()->refreshTokenCognito(refreshToken, handle);
     } else {
-        const auto grant = ZVModelTokenRequest::grantText(request ? request->authType : ZVModelTokenRequest::AuthType::refresh);
+        const auto grant = grantType(request ? request->authType : AuthType::refreshToken);
         s->gateway()->refreshToken(std::string(grant), refreshToken, handle);
     }
 }

@@ -67,7 +67,7 @@ public:
 
     std::weak_ptr<ZVServiceClient> service;
     std::shared_ptr<ZVParameterEncoding> defaultEncoding;
-    static constexpr ZVModelTokenRequest::AuthType defaultGrantType = ZVModelTokenRequest::AuthType::password;
+    static constexpr AuthType defaultGrantType = AuthType::password;
 
     std::string serverURLString() const override;
     std::optional<std::string> userName() const override;
@@ -100,7 +100,7 @@ public:
     std::shared_ptr<ZVParameterEncoding> defaultEncoding;
     // The completions of the requests that wait for the sign-in.
     const std::shared_ptr<PWXSynchronizedArray<AuthenticationCompletion>> synchronizedArray;
-    static constexpr ZVModelTokenRequest::AuthType defaultGrantType = ZVModelTokenRequest::AuthType::password;
+    static constexpr AuthType defaultGrantType = AuthType::password;
 
     std::string serverURLString() const override;
     std::optional<std::string> userName() const override;

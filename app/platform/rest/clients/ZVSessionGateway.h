@@ -8,29 +8,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <sdk/foundation/Result.h>
 
+#include "platform/graphql/clients/GraphQLLoginClients.h"
+#include "platform/graphql/clients/GraphQLMenuClient.h"
+#include "platform/graphql/clients/GraphQLUserClient.h"
 #include "platform/rest/errors/ZVNetworkError.h"
 #include "platform/rest/models/ZVModelBase.h"
 #include "platform/rest/models/ZVUser.h"
 
 namespace Zadovov {
-
-// A token request of the sign-in services.
-struct ZVModelTokenRequest {
-    enum class AuthType { authorizationCode, password, refresh };
-    std::optional<std::string> username;
-    std::optional<std::string> password;
-    std::optional<std::string> code;
-    std::optional<std::string> redirectUri;
-    std::optional<std::string> refreshToken;
-    AuthType authType = AuthType::password;
-    bool isValidationForNewPassword = false;
-
-    // "authorization_code", "password", "refresh_token".
-    static std::string_view grantText(AuthType type);
-};
 
 // A sign-in or refresh answer of the GraphQL gateway.
 struct ZVLoginAnswer {
@@ -62,7 +51,33 @@ public:
     virtual void fetchUserLogin(const std::string& id, std::function<void(sdk::Result<ZVUser, std::string>)> completion) = 0;
     // GetMenu, as its menu entries.
     virtual void fetchMenu(const std::string& profile, const std::string& platform,
-                           std::function<void(sdk::Result<ZVJson, std::string>)> completion) = 0;
+                           std::function<void(sdk::Result<std::vector<ZVMenuItemResponse>, std::string>)> completion) = 0;
+};
+
+// The gateway over the application's GraphQL clients (the shared GraphQL client unless given).
+// The user record of a GraphQL user is made by `makeUser`, which the sign-in area supplies;
+// without it the user cannot be loaded ("Couldn't map User to ZVUser").
+class ZVGraphQLSessionGateway final : public ZVSessionGateway {
+public:
+    using UserBuilder = std::function<ZVUser(const User&)>;
+    explicit ZVGraphQLSessionGateway(std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client = nullptr,
+                                     UserBuilder makeUser = nullptr);
+    void login(const std::optional<ZVModelTokenRequest>& request, LoginCompletion completion) override;
+    void loginSSO(const ZVModelTokenRequest& request, LoginCompletion completion) override;
+    void loginReportingNetworkErrors(const std::optional<ZVModelTokenRequest>& request, LoginCompletion completion) override;
+    void refreshToken(const std::string& grant, const std::string& refreshToken, LoginCompletion completion) override;
+    void refreshTokenCognito(const std::string& refreshToken, LoginCompletion completion) override;
+    void fetchUserLogin(const std::string& id, std::function<void(sdk::Result<ZVUser, std::string>)> completion) override;
+    void fetchMenu(const std::string& profile, const std::string& platform,
+                   std::function<void(sdk::Result<std::vector<ZVMenuItemResponse>, std::string>)> completion) override;
+
+private:
+    std::shared_ptr<GraphQLLoginClient> login_;
+    std::shared_ptr<GraphQLRefreshToken> refresh_;
+    std::shared_ptr<GraphQLGlobalAuthRefreshToken> cognito_;
+    std::shared_ptr<GraphQLUserClient> user_;
+    std::shared_ptr<GraphQLMenuClient> menu_;
+    UserBuilder makeUser_;
 };
 
 // The chat service.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/rest/models/ZVBillingCreditData.h"
 #include "platform/rest/models/ZVModelBase.h"
 #include "platform/rest/models/ZVUser.h"
 
@@ -52,17 +53,5 @@ struct ZVDolmModelDebtNotificationRequest : ZVModelBase {
     static const ZVFieldTable<ZVDolmModelDebtNotificationRequest>& fieldTable();
 };
 
-struct ZVDolmModelCreditData : ZVModelBase {
-    std::optional<ZVNumber> limit, allocatedToBill, allocatedToExpire, allocatedOverdue, availableBalance, orderMinimum;
-
-    ZVDolmModelCreditData() = default;
-    ZVDolmModelCreditData(std::optional<ZVNumber> limit, std::optional<ZVNumber> allocatedToBill,
-                          std::optional<ZVNumber> allocatedToExpire, std::optional<ZVNumber> allocatedOverdue,
-                          std::optional<ZVNumber> availableBalance, std::optional<ZVNumber> orderMinimum)
-        : limit(std::move(limit)), allocatedToBill(std::move(allocatedToBill)),
-          allocatedToExpire(std::move(allocatedToExpire)), allocatedOverdue(std::move(allocatedOverdue)),
-          availableBalance(std::move(availableBalance)), orderMinimum(std::move(orderMinimum)) {}
-    static const ZVFieldTable<ZVDolmModelCreditData>& fieldTable();
-};
 
 }  // namespace Zadovov

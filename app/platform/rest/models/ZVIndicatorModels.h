@@ -12,12 +12,10 @@
 
 #include "platform/rest/models/ZVModelBase.h"
 #include "platform/rest/models/ZVUser.h"
+#include "platform/shell/ZVModelEnvironment.h"
 
 namespace Zadovov {
 
-// The depth of an indicator.
-enum class ZVIndicatorKpiLevelType { group, network, multiplier, level1, level2, level3, level4, level5, level6,
-                                     level7, level8 };
 namespace kpiLevel {
 std::string_view rawValue(ZVIndicatorKpiLevelType level);
 std::optional<ZVIndicatorKpiLevelType> fromRawValue(std::string_view raw);
@@ -38,7 +36,6 @@ struct ZVModelIndicatorsGoals : ZVModelBase {
     static const ZVFieldTable<ZVModelIndicatorsGoals>& fieldTable();
 };
 
-enum class ZVModelServiceType { goalLider };
 namespace serviceType {
 std::optional<ZVModelServiceType> fromRawValue(std::string_view raw);
 std::string_view rawValue(ZVModelServiceType type);
@@ -94,10 +91,10 @@ struct ZVDolmModelGroupIndicatorsRequest : ZVModelBase {
     static const ZVFieldTable<ZVDolmModelGroupIndicatorsRequest>& fieldTable();
 };
 
-// The indicators request with the configured indicators (their configuration entries) and depth.
+// The indicators request with the configured indicators and the depth.
 struct ZVDolmModelIndicatorsRequest : ZVModelIndicatorsRequest {
     using ZVModelIndicatorsRequest::ZVModelIndicatorsRequest;
-    std::optional<std::vector<ZVJson>> configIndicators;
+    std::optional<std::vector<ZVModelIndicator>> configIndicators;
     std::optional<ZVIndicatorKpiLevelType> kpiLevel;
 };
 

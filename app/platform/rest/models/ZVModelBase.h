@@ -97,13 +97,13 @@ public:
         static_assert(std::is_base_of_v<Base, R>);
         std::vector<ZVFieldSpec<R>> all;
         for (const auto& b : base.fields()) {
-            ZVFieldSpec<R> spec;
-            spec.name = b.name;
-            spec.key = b.key;
-            spec.codeOnly = b.codeOnly;
-            if (b.read) spec.read = [r = b.read](R& record, const ZVJson& v, int d) { r(record, v, d); };
-            spec.write = [w = b.write](const R& record) { return w(record); };
-            all.push_back(std::move(spec));
+            ZVFieldSpec<R> entry;
+            entry.name = b.name;
+            entry.key = b.key;
+            entry.codeOnly = b.codeOnly;
+            if (b.read) entry.read = [r = b.read](R& record, const ZVJson& v, int d) { r(record, v, d); };
+            entry.write = [w = b.write](const R& record) { return w(record); };
+            all.push_back(std::move(entry));
         }
         all.insert(all.end(), own.begin(), own.end());
         return ZVFieldTable(std::move(all));
@@ -263,17 +263,17 @@ template <class R = void, class C, class T>
 ZVFieldSpec<ZVRecordOf<R, C>> field(std::string name, T C::*member, std::string key = {}) {
     using Rec = ZVRecordOf<R, C>;
     static_assert(std::is_base_of_v<C, Rec>);
-    ZVFieldSpec<Rec> spec;
-    spec.key = key.empty() ? zvJsonKey(name) : std::move(key);
-    spec.name = std::move(name);
-    spec.codeOnly = detail::isCodeOnlyType<T>();
-    if (!spec.codeOnly) {
-        spec.read = [member](Rec& r, const ZVJson& v, int depth) {
+    ZVFieldSpec<Rec> entry;
+    entry.key = key.empty() ? zvJsonKey(name) : std::move(key);
+    entry.name = std::move(name);
+    entry.codeOnly = detail::isCodeOnlyType<T>();
+    if (!entry.codeOnly) {
+        entry.read = [member](Rec& r, const ZVJson& v, int depth) {
             T value{};
             if (detail::readValue(v, value, depth)) r.*member = std::move(value);
         };
     }
-    spec.write = [member](const Rec& r) -> std::optional<ZVJson> {
+    entry.write = [member](const Rec& r) -> std::optional<ZVJson> {
         const T& v = r.*member;
         if constexpr (detail::IsOpt<T>::value) {
             if (!v) return std::nullopt;
@@ -285,50 +285,50 @@ ZVFieldSpec<ZVRecordOf<R, C>> field(std::string name, T C::*member, std::string 
             return detail::writeValue(v);
         }
     };
-    return spec;
+    return entry;
 }
 
 // A field that the mapping never fills but whose value the dictionary form carries.
 template <class R = void, class C, class T, class W>
 ZVFieldSpec<ZVRecordOf<R, C>> codeOnlyField(std::string name, T C::*member, W writer) {
-    ZVFieldSpec<ZVRecordOf<R, C>> spec;
-    spec.key = zvJsonKey(name);
-    spec.name = std::move(name);
-    spec.codeOnly = true;
-    spec.write = [member, writer](const ZVRecordOf<R, C>& r) -> std::optional<ZVJson> { return writer(r.*member); };
-    return spec;
+    ZVFieldSpec<ZVRecordOf<R, C>> entry;
+    entry.key = zvJsonKey(name);
+    entry.name = std::move(name);
+    entry.codeOnly = true;
+    entry.write = [member, writer](const ZVRecordOf<R, C>& r) -> std::optional<ZVJson> { return writer(r.*member); };
+    return entry;
 }
 
 // A dictionary field: only a JSON object fills it.
 template <class R = void, class C>
 ZVFieldSpec<ZVRecordOf<R, C>> dictionaryField(std::string name, std::optional<ZVJson> C::*member) {
-    auto spec = field<R>(std::move(name), member);
-    spec.read = [member](ZVRecordOf<R, C>& r, const ZVJson& v, int) {
+    auto entry = field<R>(std::move(name), member);
+    entry.read = [member](ZVRecordOf<R, C>& r, const ZVJson& v, int) {
         if (v.is_object()) r.*member = v;
     };
-    return spec;
+    return entry;
 }
 
 // A field of any JSON kind, kept as it came (null leaves it absent).
 template <class R = void, class C>
 ZVFieldSpec<ZVRecordOf<R, C>> anyField(std::string name, std::optional<ZVJson> C::*member) {
-    auto spec = field<R>(std::move(name), member);
-    spec.read = [member](ZVRecordOf<R, C>& r, const ZVJson& v, int) {
+    auto entry = field<R>(std::move(name), member);
+    entry.read = [member](ZVRecordOf<R, C>& r, const ZVJson& v, int) {
         if (!v.is_null()) r.*member = v;
     };
-    return spec;
+    return entry;
 }
 
 // A field whose filling the record takes over (its own set-value-by-name for that key).
 template <class R>
 ZVFieldSpec<R> hookedField(std::string name, std::function<void(R&, const ZVJson&)> read,
                            std::function<std::optional<ZVJson>(const R&)> write) {
-    ZVFieldSpec<R> spec;
-    spec.key = zvJsonKey(name);
-    spec.name = std::move(name);
-    spec.read = [read](R& r, const ZVJson& v, int) { read(r, v); };
-    spec.write = std::move(write);
-    return spec;
+    ZVFieldSpec<R> entry;
+    entry.key = zvJsonKey(name);
+    entry.name = std::move(name);
+    entry.read = [read](R& r, const ZVJson& v, int) { read(r, v); };
+    entry.write = std::move(write);
+    return entry;
 }
 
 // Fills a record from a JSON object member by member; anything but an object gives the empty record.
@@ -338,9 +338,9 @@ R zvRecordFromJson(const ZVJson& object, int depth) {
     if (!object.is_object()) return record;
     const auto& table = R::fieldTable();
     for (auto it = object.begin(); it != object.end(); ++it) {
-        const auto* spec = table.byKey(it.key());
-        if (!spec || spec->codeOnly || !spec->read) continue;
-        spec->read(record, it.value(), depth);
+        const auto* entry = table.byKey(it.key());
+        if (!entry || entry->codeOnly || !entry->read) continue;
+        entry->read(record, it.value(), depth);
     }
     return record;
 }
@@ -349,8 +349,8 @@ R zvRecordFromJson(const ZVJson& object, int depth) {
 template <class R>
 ZVJson zvDictionary(const R& record) {
     ZVJson out = ZVJson::object();
-    for (const auto& spec : R::fieldTable().fields()) {
-        if (auto v = spec.write(record)) out[spec.key] = std::move(*v);
+    for (const auto& entry : R::fieldTable().fields()) {
+        if (auto v = entry.write(record)) out[entry.key] = std::move(*v);
     }
     return out;
 }

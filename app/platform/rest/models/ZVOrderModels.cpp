@@ -24,8 +24,8 @@ void ZVDolmModelOrderBusinessInformation::setValue(const ZVJson& value, const st
         }
         return;  // anything else: the base ignores a key it cannot see
     }
-    const auto* spec = fieldTable().byKey(key);
-    if (spec && !spec->codeOnly && spec->read) spec->read(*this, value, 0);
+    const auto* entry = fieldTable().byKey(key);
+    if (entry && !entry->codeOnly && entry->read) entry->read(*this, value, 0);
 }
 
 namespace {

@@ -43,7 +43,7 @@ ZV_TABLE(ZVDolmModelPerson, F(code), F(peoplePictures), F(personalData))
 ZV_TABLE(ZVDolmModelPersonRequest, F(code))
 ZV_TABLE(ZVDolmModelPeopleRequest, F(codes))
 
-ZVDolmModelTelephone ZVDolmModelTelephone::withTelephone(const ZVGraphQLTelephone& telephone) {
+ZVDolmModelTelephone ZVDolmModelTelephone::withTelephone(const Telephone& telephone) {
     ZVDolmModelTelephone out;
     out.type = ZVNumber(static_cast<long long>(telephone.type));
     out.telephone = telephone.number;

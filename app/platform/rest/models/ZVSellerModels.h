@@ -11,6 +11,7 @@
 #include "platform/rest/models/ZVBillingModels.h"
 #include "platform/rest/models/ZVBusinessModels.h"
 #include "platform/rest/models/ZVCommercialStructureModels.h"
+#include "platform/rest/models/ZVSellerTelephone.h"
 
 namespace Zadovov {
 
@@ -66,21 +67,6 @@ struct ZVDolmModelSellerRequirements : ZVModelBase {
 struct ZVDolmModelSellerTraining : ZVModelBase {
     std::optional<ZVNumber> trainingSituation;
     static const ZVFieldTable<ZVDolmModelSellerTraining>& fieldTable();
-};
-
-// A telephone of the GraphQL user data.
-struct ZVGraphQLTelephone {
-    std::string number;
-    std::int64_t type = 0;
-};
-
-struct ZVDolmModelTelephone : ZVModelBase {
-    std::optional<ZVNumber> type;  // 1 home, 2 mobile
-    std::optional<std::string> telephone;
-
-    ZVDolmModelTelephone() = default;
-    static ZVDolmModelTelephone withTelephone(const ZVGraphQLTelephone& telephone);
-    static const ZVFieldTable<ZVDolmModelTelephone>& fieldTable();
 };
 
 struct ZVDolmModelSeller : ZVModelBase {

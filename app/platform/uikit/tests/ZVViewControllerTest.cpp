@@ -193,3 +193,104 @@ TEST(CellBinding, AnAssemblerNamesAndConfiguresItsOwnCellClassOnly) {
 
 }  // namespace
 }  // namespace Zadovov
+
+namespace Zadovov {
+namespace {
+
+TEST(ZVViewControllerMenu, ImpersonationChecksTheRightThenTheCodeAndReportsFailures) {
+    test::ScopedTextBundle bundle;
+    sdk::test::ScopedManualClock clock;
+    Installed installed;
+    auto screen = std::make_shared<PlainScreen>();
+    auto window = test::showInWindow(screen);
+    auto dismissAlert = [&] {
+        auto alert = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+        if (alert) alert->tapAction(alert->actions().front()->title());
+        clock.advance(1);
+        return alert;
+    };
+
+    installed.session->allowed = false;
+    screen->impersonate("1234");
+    clock.advance(1);
+    auto alert = dismissAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message, "error_simulated_access.message");
+    EXPECT_TRUE(installed.session->calls.empty());
+
+    installed.session->allowed = true;
+    for (const char* bad : {"", "12a", "-4"}) {
+        SCOPED_TRACE(bad);
+        screen->impersonate(bad);
+        clock.advance(1);
+        EXPECT_NE(dismissAlert(), nullptr);
+    }
+    EXPECT_TRUE(installed.session->calls.empty());
+
+    installed.session->succeeds = false;
+    screen->impersonate("1234");
+    clock.advance(1);
+    EXPECT_EQ(installed.session->calls, (std::vector<std::string>{"impersonate 1234"}));
+    EXPECT_NE(dismissAlert(), nullptr);
+
+    installed.session->succeeds = true;
+    screen->impersonate("77");
+    clock.advance(1);
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+}
+
+TEST(ZVViewControllerMenu, TheImpersonationPromptHandsTheTypedCodeOn) {
+    test::ScopedTextBundle bundle;
+    sdk::test::ScopedManualClock clock;
+    Installed installed;
+    auto screen = std::make_shared<PlainScreen>();
+    auto window = test::showInWindow(screen);
+    screen->showImpersonateAlert();
+    clock.advance(1);
+    auto alert = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+    ASSERT_NE(alert, nullptr);
+    sdk::finder::type(alert->textFields()[0], "5001");
+    alert->tapAction(alert->actions()[0]->title());
+    clock.advance(1);
+    EXPECT_EQ(installed.session->calls, (std::vector<std::string>{"impersonate 5001"}));
+}
+
+TEST(ZVViewControllerMenu, LogoutSheetAndWebPages) {
+    test::ScopedTextBundle bundle;
+    test::storeCountry("CHILE");
+    sdk::test::ScopedManualClock clock;
+    Installed installed;
+    auto screen = std::make_shared<PlainScreen>();
+    auto window = test::showInWindow(screen);
+    screen->showLogoutAlert();
+    clock.advance(1);
+    auto sheet = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->actions().front()->style(), sdk::AlertAction::Style::destructive);
+    EXPECT_EQ(sheet->actions().back()->title(), "Cancelar");
+    sheet->tapAction("Cerrar sesión");
+    clock.advance(1);
+    EXPECT_EQ(installed.session->calls, (std::vector<std::string>{"logout"}));
+
+    std::optional<std::string> handed;
+    presentSafari(std::string("https://web.example/a"), std::nullopt, screen, true,
+                  [&](const std::string& url, bool) { handed = url; });
+    clock.advance(1);
+    EXPECT_EQ(handed, "https://web.example/a");
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+    presentSafari(std::string("https://web.example/b"), std::nullopt, screen, true);
+    clock.advance(1);
+    auto browser = std::dynamic_pointer_cast<sdk::SafariViewController>(screen->presentedViewController());
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->url(), "https://web.example/b");
+    browser->tapDone();
+    clock.advance(1);
+    presentSafari(std::nullopt, std::nullopt, screen, true);
+    clock.advance(1);
+    auto error = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->message, "Ocurrió un error");
+}
+
+}  // namespace
+}  // namespace Zadovov

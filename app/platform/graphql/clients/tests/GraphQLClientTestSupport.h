@@ -43,10 +43,23 @@ struct GraphQLRequest {
     sdk::test::RecordedRequest http;
 };
 
+// The answer data with a "__typename" added to every object that lacks one, so that tables of
+// answers can leave it out.
+inline nlohmann::json typed(nlohmann::json data) {
+    if (data.is_object()) {
+        for (auto& [key, value] : data.items()) value = typed(value);
+        if (!data.contains("__typename")) data["__typename"] = "Object";
+    } else if (data.is_array()) {
+        for (auto& value : data) value = typed(value);
+    }
+    return data;
+}
+
 // Canned answers of the table-driven tests.
 inline sdk::test::CannedResponse dataAnswer(const nlohmann::json& data) {
     return sdk::test::CannedResponse::json(nlohmann::json{{"data", data}}.dump());
 }
+inline sdk::test::CannedResponse typedAnswer(const nlohmann::json& data) { return dataAnswer(typed(data)); }
 inline sdk::test::CannedResponse errorsOnlyAnswer() {
     return sdk::test::CannedResponse::json(
         R"({"data":null,"errors":[{"message":"Not authorised","extensions":{"code":"UNAUTHENTICATED"}}]})");
@@ -114,6 +127,19 @@ private:
     std::shared_ptr<VizGraphQLClient::VizGraphQLClient> client_;
     std::shared_ptr<std::vector<std::string>> lines_ = std::make_shared<std::vector<std::string>>();
 };
+
+// The failure text of a result, or "<success>", for the messages of failed expectations.
+template <class T>
+std::string outcomeText(const Result<T>& result) {
+    return result.errorMessage() ? *result.errorMessage() : std::string("<success>");
+}
+// The success value of a result; a failed expectation and the default value when it failed.
+template <class T>
+T valueOf(const Result<T>& result) {
+    if (const T* value = result.successValue()) return *value;
+    ADD_FAILURE() << "expected a success, got: " << outcomeText(result);
+    return T{};
+}
 
 // A remote-configuration back end with fixed flags.
 class FixedConfigProvider final : public VizCommon::VizConfigProviderType {

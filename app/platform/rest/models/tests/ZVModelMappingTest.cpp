@@ -195,23 +195,22 @@ TEST(ZVModelMapping, NumbersKeepTheirKind) {
     EXPECT_EQ(ZVNumber(120).description(), "120");
 }
 
+std::string nestedLeaders(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += R"({"code":1,"leader":)";
+    text += "{}";
+    for (int i = 0; i < depth; ++i) text += "}";
+    return text;
+}
+
 TEST(ZVModelMapping, VeryDeepAnswersNeitherOverflowNorLoseTheTop) {
-    auto nested = [](int depth) {
-        std::string text;
-        for (int i = 0; i < depth; ++i) text += R"({"code":1,"leader":)";
-        text += "{}";
-        for (int i = 0; i < depth; ++i) text += "}";
-        return text;
-    };
-    // Within the parser's nesting limit the chain is read down to the record depth, top first.
-    auto leader = ZVModelMapper::object<ZVDolmModelLeader>(nested(120));
+    auto leader = ZVModelMapper::object<ZVDolmModelLeader>(nestedLeaders(250));
     ASSERT_TRUE(leader);
     EXPECT_EQ(leader.value().code, 1);
     int length = 0;
     for (const ZVDolmModelLeader* l = &leader.value(); l; l = l->leader.get()) ++length;
     EXPECT_LE(length, kZVMaximumRecordDepth + 1);
-    // Deeper than any answer the back end sends: a decoding error, never a stack overflow.
-    EXPECT_FALSE(ZVModelMapper::object<ZVDolmModelLeader>(nested(5000)));
+    EXPECT_FALSE(ZVModelMapper::object<ZVDolmModelLeader>(nestedLeaders(5000))) << "refused, not followed";
 }
 
 TEST(ZVModelMapping, ReleasingALongChainOfLeadersDoesNotRecurse) {

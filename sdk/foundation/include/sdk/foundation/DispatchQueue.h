@@ -102,6 +102,10 @@ void runMain();
 void stopMain();
 // Number of blocks waiting on the main queue.
 std::size_t pendingMainWork();
+// The longest any one main-queue block has run since the start (or the last reset), in seconds:
+// what a person would feel as a stalled screen.
+double longestMainBlockSeconds();
+void resetLongestMainBlock();
 }  // namespace RunLoop
 
 }  // namespace sdk

@@ -35,6 +35,7 @@ inline constexpr long httpTooManyRedirects = -1007;
 inline constexpr long notConnectedToInternet = -1009;
 inline constexpr long badServerResponse = -1011;
 inline constexpr long cannotDecodeContentData = -1016;
+inline constexpr long dataLengthExceedsMaximum = -1103;
 inline constexpr long secureConnectionFailed = -1200;
 inline constexpr long serverCertificateUntrusted = -1202;
 inline constexpr long cancelledAuthentication = -1012;

@@ -1,6 +1,7 @@
 // URLRequest.h — one HTTP request: URL, method, header fields, body, cache policy, time-out.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,6 +44,9 @@ struct URLRequest {
     std::string httpMethod = "GET";
     HTTPHeaderFields allHTTPHeaderFields;
     std::optional<Data> httpBody;
+    // The most bytes of response body the task accepts: a longer body ends the transfer as
+    // soon as it passes the limit, with URLError::dataLengthExceedsMaximum. No limit when absent.
+    std::optional<std::size_t> maximumBodyLength;
 
     URLRequest() = default;
     explicit URLRequest(URL url, URLRequestCachePolicy cachePolicy = URLRequestCachePolicy::useProtocolCachePolicy,

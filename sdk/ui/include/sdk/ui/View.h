@@ -68,6 +68,11 @@ public:
     Rect bounds() const { return bounds_; }
     void setBounds(Rect bounds);
     Point center() const { return frame_.center(); }
+    // Observation of "bounds": each observer runs after every change of the bounds (a resize
+    // through the frame, or new bounds). Returns a token for removeBoundsObserver.
+    int addBoundsObserver(std::function<void(View&)> observer);
+    void removeBoundsObserver(int token);
+    std::size_t boundsObserverCount() const { return boundsObservers_.size(); }
     void setCenter(Point c);
     AffineTransform transform() const { return transform_; }
     void setTransform(AffineTransform t) { transform_ = t; }
@@ -268,6 +273,9 @@ private:
     std::weak_ptr<ViewController> controller_;
     bool needsLayout_ = true;
     int displayRequests_ = 0;
+    void notifyBoundsObservers();
+    std::vector<std::pair<int, std::function<void(View&)>>> boundsObservers_;
+    int nextBoundsObserver_ = 1;
 };
 
 // A still image of another view, shown during transitions.

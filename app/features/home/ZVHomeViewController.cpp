@@ -1,0 +1,257 @@
+// ZVHomeViewController.cpp — the home and news screens, built in code, and their scenes.
+#include "features/home/ZVHomeViewController.h"
+
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/ui/ImageLoader.h>
+#include <sdk/ui/ImageView.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
+
+#include "platform/shell/ZVLocalization.h"
+#include "platform/shell/ZVRouter.h"
+#include "platform/shell/ZVTabBarController.h"
+
+namespace Zadovov {
+
+void presentHomeUpdateAlert(sdk::ViewController& presenter);
+
+namespace {
+std::shared_ptr<sdk::Label> label(std::string_view identifier) {
+    auto view = std::make_shared<sdk::Label>();
+    view->accessibilityIdentifier = std::string(identifier);
+    return view;
+}
+std::shared_ptr<sdk::Button> button(std::string_view identifier, std::string title) {
+    auto view = sdk::Button::make();
+    view->accessibilityIdentifier = std::string(identifier);
+    view->setTitle(std::move(title));
+    return view;
+}
+}  // namespace
+
+ZVHomeViewController::ZVHomeViewController(std::shared_ptr<ZVHomeViewModel> viewModel)
+    : viewModel_(std::move(viewModel)) {
+    baseViewModel = viewModel_;
+    setTagType(std::string(homeTag));
+    presentUpdateAlert = [](ZVHomeViewController& screen) { presentHomeUpdateAlert(screen); };
+}
+
+void ZVHomeViewController::viewDidLoad() {
+    ZVViewController::viewDidLoad();
+    view()->accessibilityIdentifier = std::string(HomeIdentifiers::screen);
+    header_ = std::make_shared<sdk::StackView>();
+    header_->axis = sdk::StackView::Axis::vertical;
+    header_->setFrame(view()->bounds());
+    view()->addSubview(header_);
+
+    shortcutsView_ = std::make_shared<sdk::StackView>();
+    shortcutsView_->accessibilityIdentifier = std::string(HomeIdentifiers::shortcuts);
+    shortcutsView_->spacing = 8;
+    header_->addArrangedSubview(shortcutsView_);
+
+    menuError_ = label(HomeIdentifiers::menuError);
+    menuError_->setHidden(true);
+    header_->addArrangedSubview(menuError_);
+    menuRetry_ = button(HomeIdentifiers::menuRetry, localizedForStoredCountry(retryKey));
+    menuRetry_->setHidden(true);
+    std::weak_ptr<ZVHomeViewController> weak = std::static_pointer_cast<ZVHomeViewController>(shared_from_this());
+    menuRetry_->addAction(
+        [weak](sdk::Control&) {
+            if (auto self = weak.lock()) {
+                self->menuError_->setHidden(true);
+                self->menuRetry_->setHidden(true);
+                self->viewModel_->loadMenu();
+            }
+        },
+        sdk::ControlEvent::touchUpInside);
+    header_->addArrangedSubview(menuRetry_);
+
+    bindViewModel();
+    sdk::DispatchQueue::main().async([weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        const std::string title = localizedForStoredCountry(tabTitleKey);
+        if (auto navigation = self->navigationController()) navigation->tabBarItem().title = title;
+        self->tabBarItem().title = title;
+    });
+}
+
+void ZVHomeViewController::bindViewModel() {
+    std::weak_ptr<ZVHomeViewController> weak = std::static_pointer_cast<ZVHomeViewController>(shared_from_this());
+    viewModel_->onUnreadNotificationsDidLoad = [weak](int64_t count) {
+        sdk::DispatchQueue::main().async([weak, count] {
+            if (auto self = weak.lock()) self->showBadge(count);
+        });
+    };
+    viewModel_->didSetShortcutPaths = [weak] {
+        sdk::DispatchQueue::main().async([weak] {
+            if (auto self = weak.lock()) self->reloadShortcuts();
+        });
+    };
+    viewModel_->onMenuFailed = [weak](const std::string& message) {
+        sdk::DispatchQueue::main().async([weak, message] {
+            if (auto self = weak.lock()) self->showMenuError(message);
+        });
+    };
+    viewModel_->loadMenu();
+}
+
+void ZVHomeViewController::viewWillAppear(bool animated) {
+    ZVViewController::viewWillAppear(animated);
+    if (auto tabs = tabBarController()) tabs->tabBar()->setHidden(!viewModel_->homeSettings().isTabBarVisible);
+    setUpNotificationsItem();
+    viewModel_->loadNotifications();
+    std::weak_ptr<ZVHomeViewController> weak = std::static_pointer_cast<ZVHomeViewController>(shared_from_this());
+    viewModel_->checkAppVersion([weak](bool show) {
+        if (!show) return;
+        sdk::DispatchQueue::main().async([weak] {
+            auto self = weak.lock();
+            if (self && self->presentUpdateAlert) self->presentUpdateAlert(*self);
+        });
+    });
+}
+
+void ZVHomeViewController::setUpNotificationsItem() {
+    if (bell_ || !viewModel_->homeSettings().loadNotifications) return;
+    bell_ = button(HomeIdentifiers::notifications, "0");
+    std::weak_ptr<ZVHomeViewController> weak = std::static_pointer_cast<ZVHomeViewController>(shared_from_this());
+    bell_->addAction(
+        [weak](sdk::Control&) {
+            if (auto self = weak.lock()) self->openNotifications();
+        },
+        sdk::ControlEvent::touchUpInside);
+    header_->insertArrangedSubview(bell_, 0);
+    auto item = sdk::BarButtonItem::make("", [weak] {
+        if (auto self = weak.lock()) self->openNotifications();
+    });
+    item->accessibilityIdentifier = std::string(HomeIdentifiers::notifications);
+    navigationItem().rightBarButtonItems = {item};
+}
+
+void ZVHomeViewController::showBadge(int64_t count) {
+    if (bell_) bell_->setTitle(std::to_string(count));
+    if (auto item = navigationItem().rightBarButtonItem()) item->title = std::to_string(count);
+}
+
+void ZVHomeViewController::showMenuError(const std::string& message) {
+    menuError_->setText(message);
+    menuError_->setHidden(false);
+    menuRetry_->setHidden(false);
+}
+
+void ZVHomeViewController::reloadShortcuts() {
+    for (const auto& old : shortcutsView_->arrangedSubviews()) shortcutsView_->removeArrangedSubview(old), old->removeFromSuperview();
+    const auto& menu = viewModel_->menuSource();
+    std::weak_ptr<ZVHomeViewController> weak = std::static_pointer_cast<ZVHomeViewController>(shared_from_this());
+    for (const auto& path : viewModel_->shortcutsPaths()) {
+        const auto title = menu ? menu->shortcutTitle(path) : std::nullopt;
+        if (!title || title->empty()) continue;
+        auto shortcut = button(std::string(HomeIdentifiers::shortcutPrefix) + path, *title);
+        shortcut->addAction(
+            [weak, path](sdk::Control&) {
+                if (auto self = weak.lock()) self->openShortcut({path});
+            },
+            sdk::ControlEvent::touchUpInside);
+        shortcutsView_->addArrangedSubview(shortcut);
+    }
+    menuError_->setHidden(true);
+    menuRetry_->setHidden(true);
+}
+
+void ZVHomeViewController::openShortcut(const std::vector<std::string>& ids) {
+    if (const auto& menu = viewModel_->menuSource()) menu->openShortcut(ids, weak_from_this());
+}
+
+void ZVHomeViewController::openNotifications() {
+    const std::string scene(notificationsScene);
+    if (!sdk::Storyboard::hasScene(std::string(kStoryboardName), scene)) return;
+    auto navigation = navigationController();
+    if (!navigation) return;
+    sdk::Storyboard storyboard{std::string(kStoryboardName)};
+    if (auto inbox = storyboard.instantiateViewController(scene)) navigation->pushViewController(inbox, true);
+}
+
+ZVNewsViewController::ZVNewsViewController(std::shared_ptr<ZVNewsViewModel> viewModel) : viewModel_(std::move(viewModel)) {
+    baseViewModel = viewModel_;
+    goHome = [] {
+        auto& router = ZVRouter::shared();
+        router.currentState = ZVAppState::home;
+        router.setRootViewController(std::string(RootScenes::home), std::string(RootScenes::mainStoryboard));
+    };
+}
+
+void ZVNewsViewController::viewDidLoad() {
+    ZVViewController::viewDidLoad();
+    view()->accessibilityIdentifier = std::string(HomeIdentifiers::newsScreen);
+    auto stack = std::make_shared<sdk::StackView>();
+    stack->axis = sdk::StackView::Axis::vertical;
+    stack->setFrame(view()->bounds());
+    view()->addSubview(stack);
+    titleLabel_ = label(HomeIdentifiers::newsTitle);
+    descriptionLabel_ = label(HomeIdentifiers::newsDescription);
+    newsImageView_ = std::make_shared<sdk::ImageView>();
+    newsImageView_->layer()->cornerRadius = 5;
+    newsImageView_->layer()->masksToBounds = true;
+    continueButton_ = button(HomeIdentifiers::newsContinue, std::string(continueTitle));
+    loading_ = label(HomeIdentifiers::newsLoading);
+    loading_->setText("…");
+    std::weak_ptr<ZVNewsViewController> weak = std::static_pointer_cast<ZVNewsViewController>(shared_from_this());
+    continueButton_->addAction(
+        [weak](sdk::Control&) {
+            if (auto self = weak.lock()) self->didTouchContinue();
+        },
+        sdk::ControlEvent::touchUpInside);
+    for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{titleLabel_, descriptionLabel_, newsImageView_, continueButton_, loading_})
+        stack->addArrangedSubview(v);
+    viewModel_->didLoadNews = [weak](const std::optional<ZVNews>& news) {
+        if (auto self = weak.lock()) self->showNews(news);
+    };
+}
+
+void ZVNewsViewController::viewWillAppear(bool animated) {
+    ZVViewController::viewWillAppear(animated);
+    loading_->setHidden(false);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, false);
+    viewModel_->loadNews();
+}
+
+bool ZVNewsViewController::isLoading() const { return loading_ && !loading_->isHidden(); }
+
+void ZVNewsViewController::showNews(const std::optional<ZVNews>& news) {
+    if (!news || !news->url) {
+        if (goHome) goHome();
+        return;
+    }
+    titleLabel_->setText(news->title.value_or(""));
+    descriptionLabel_->setText(news->_description.value_or(""));
+    std::weak_ptr<sdk::ImageView> image = newsImageView_;
+    sdk::ImageLoader::shared().load(*news->url, [image](const sdk::Result<sdk::Image, sdk::Error>& result) {
+        if (auto view = image.lock(); view && result.isSuccess()) view->setImage(result.value());
+    });
+    loading_->setHidden(true);
+}
+
+void ZVNewsViewController::didTouchContinue() {
+    viewModel_->saveSeenVersion();
+    if (goHome) goHome();
+}
+
+void registerHomeScenes(ZVHomeEnvironment environment) {
+    auto shared = std::make_shared<ZVHomeEnvironment>(std::move(environment));
+    sdk::Storyboard::registerFactory(std::string(RootScenes::mainStoryboard), std::string(RootScenes::home), [shared] {
+        auto tabs = std::make_shared<ZVTabBarController>();
+        std::vector<std::shared_ptr<sdk::ViewController>> controllers;
+        if (shared->makeViewModel)
+            controllers.push_back(
+                std::make_shared<sdk::NavigationController>(std::make_shared<ZVHomeViewController>(shared->makeViewModel())));
+        if (shared->makeOtherTabs)
+            for (auto& tab : shared->makeOtherTabs()) controllers.push_back(std::move(tab));
+        tabs->setViewControllers(controllers);
+        return tabs;
+    });
+    sdk::Storyboard::registerFactory(std::string(RootScenes::newsStoryboard), std::string(RootScenes::news), [shared] {
+        return std::make_shared<ZVNewsViewController>(shared->makeNewsViewModel ? shared->makeNewsViewModel() : nullptr);
+    });
+}
+
+}  // namespace Zadovov

@@ -1,0 +1,105 @@
+// ZVHomeViewController.h — the consultant's home: the shortcuts strip fed by the menu, the
+// notifications bell with its unread count, the once-per-sign-in update alert, and the error
+// with a retry when no menu can be shown. Also the home's root scenes and the version news.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <sdk/ui/Containers.h>
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/Label.h>
+
+#include "features/home/ZVHomeViewModel.h"
+#include "features/home/ZVNews.h"
+#include "platform/uikit/ZVViewController.h"
+
+namespace Zadovov {
+
+namespace HomeIdentifiers {
+inline constexpr std::string_view screen = "homeScreen";
+inline constexpr std::string_view shortcuts = "home.shortcuts";
+inline constexpr std::string_view shortcutPrefix = "home.shortcut.";
+inline constexpr std::string_view notifications = "home.notifications";
+inline constexpr std::string_view menuError = "home.menu.error";
+inline constexpr std::string_view menuRetry = "home.menu.retry";
+inline constexpr std::string_view newsScreen = "newsScreen";
+inline constexpr std::string_view newsTitle = "news.title";
+inline constexpr std::string_view newsDescription = "news.description";
+inline constexpr std::string_view newsContinue = "news.continue";
+inline constexpr std::string_view newsLoading = "news.loading";
+}  // namespace HomeIdentifiers
+
+class ZVHomeViewController final : public ZVViewController {
+public:
+    static constexpr std::string_view homeTag = "Home";
+    static constexpr std::string_view tabTitleKey = "tab_bar.home";
+    static constexpr std::string_view retryKey = "general.retry";
+    // The inbox scene pushed by the bell, when an area registered it.
+    static constexpr std::string_view notificationsScene = "ZVNotificationsHistoryViewController";
+
+    explicit ZVHomeViewController(std::shared_ptr<ZVHomeViewModel> viewModel);
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    void openShortcut(const std::vector<std::string>& ids);
+    void openNotifications();
+    // The shortcuts strip: one button per path the menu names.
+    void reloadShortcuts();
+
+    const std::shared_ptr<ZVHomeViewModel>& homeViewModel() const { return viewModel_; }
+    // Where the update alert goes (the version gate's alert unless replaced).
+    std::function<void(ZVHomeViewController&)> presentUpdateAlert;
+
+private:
+    void bindViewModel();
+    void setUpNotificationsItem();
+    void showBadge(int64_t count);
+    void showMenuError(const std::string& message);
+
+    std::shared_ptr<ZVHomeViewModel> viewModel_;
+    std::shared_ptr<sdk::StackView> header_;
+    std::shared_ptr<sdk::StackView> shortcutsView_;
+    std::shared_ptr<sdk::Button> bell_;
+    std::shared_ptr<sdk::Label> menuError_;
+    std::shared_ptr<sdk::Button> menuRetry_;
+};
+
+class ZVNewsViewController final : public ZVViewController {
+public:
+    static constexpr std::string_view kStoryboardName = "News";
+    static constexpr std::string_view continueTitle = "CONTINUAR";
+
+    explicit ZVNewsViewController(std::shared_ptr<ZVNewsViewModel> viewModel);
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void showNews(const std::optional<ZVNews>& news);
+    void didTouchContinue();
+    // Where the screen goes on: the home root (the router's unless replaced).
+    std::function<void()> goHome;
+
+    bool isLoading() const;
+
+private:
+    std::shared_ptr<ZVNewsViewModel> viewModel_;
+    std::shared_ptr<sdk::Label> titleLabel_, descriptionLabel_, loading_;
+    std::shared_ptr<sdk::ImageView> newsImageView_;
+    std::shared_ptr<sdk::Button> continueButton_;
+};
+
+// What the home's scenes are made from (the application wires the menu in).
+struct ZVHomeEnvironment {
+    std::function<std::shared_ptr<ZVHomeViewModel>()> makeViewModel;
+    std::function<std::shared_ptr<ZVNewsViewModel>()> makeNewsViewModel;
+    // The other tabs after the home (the More tab); none when not given.
+    std::function<std::vector<std::shared_ptr<sdk::ViewController>>()> makeOtherTabs;
+};
+
+// Registers "ZVHomeNavigationController" of "Main" (the tab bar with the home first) and
+// "ZVNewsViewController" of "News".
+void registerHomeScenes(ZVHomeEnvironment environment);
+
+}  // namespace Zadovov

@@ -1,0 +1,148 @@
+// ZVHomeScreensTest.cpp — the home and news screens driven like a user: shortcuts, the bell,
+// the menu error with its retry, and the news page moving on to the home.
+#include <gtest/gtest.h>
+
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/Controls.h>
+
+#include "features/home/ZVHomeViewController.h"
+
+namespace Zadovov {
+namespace {
+
+using sdk::finder::findByIdentifier;
+
+struct FakeMenu final : ZVHomeMenuSource {
+    std::vector<Result<std::vector<std::string>>> answers;
+    std::vector<std::vector<std::string>> opened;
+    bool cached = false;
+    int loads = 0;
+    void loadShortcutPaths(std::function<void(Result<std::vector<std::string>>)> completion) override {
+        ++loads;
+        if (!answers.empty()) {
+            auto answer = answers.front();
+            answers.erase(answers.begin());
+            completion(answer);
+        }
+    }
+    std::optional<std::string> shortcutTitle(const std::string& id) override {
+        if (id == "orders") return std::string("Pedidos");
+        if (id == "cycle") return std::string("Mi Ciclo");
+        return std::nullopt;
+    }
+    bool openShortcut(const std::vector<std::string>& ids, std::weak_ptr<sdk::ViewController>) override {
+        opened.push_back(ids);
+        return true;
+    }
+    bool hasMenu() override { return cached; }
+};
+
+struct FakeNotifications final : GraphQLNotificationsClientProtocol {
+    int64_t unread = 0;
+    int requests = 0;
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchNotifications(const ZVRequestFilter&, std::function<void(Result<ZVNotificationsPage>)> completion) override {
+        ++requests;
+        completion(Result<ZVNotificationsPage>::success({unread, {}}));
+    }
+    void readNotifications(const std::string&) override {}
+};
+
+std::string buttonTitle(const std::shared_ptr<sdk::View>& view) {
+    auto button = std::dynamic_pointer_cast<sdk::Button>(view);
+    return button ? button->currentTitle() : std::string();
+}
+
+TEST(ZVHomeViewController, ShortcutsFromTheMenuOpenTheirEntry) {
+    auto menu = std::make_shared<FakeMenu>();
+    menu->answers = {Result<std::vector<std::string>>::success({"orders", "unknown-entry", "cycle"})};
+    auto screen = std::make_shared<ZVHomeViewController>(std::make_shared<ZVHomeViewModel>(menu, nullptr, nullptr));
+    auto root = screen->view();
+    sdk::test::drainMainQueue();
+    const auto orders = findByIdentifier(root, "home.shortcut.orders");
+    ASSERT_TRUE(orders) << sdk::describe(root);
+    EXPECT_EQ(buttonTitle(orders), "Pedidos");
+    EXPECT_TRUE(findByIdentifier(root, "home.shortcut.cycle"));
+    EXPECT_FALSE(findByIdentifier(root, "home.shortcut.unknown-entry"));  // nothing to show for it
+    ASSERT_TRUE(sdk::finder::tap(findByIdentifier(root, "home.shortcut.cycle")));
+    EXPECT_EQ(menu->opened, std::vector<std::vector<std::string>>{{"cycle"}});
+}
+
+TEST(ZVHomeViewController, AMenuThatCannotLoadShowsTheErrorWithARetry) {
+    auto menu = std::make_shared<FakeMenu>();
+    menu->answers = {Result<std::vector<std::string>>::error("No pudimos cargar el menú"),
+                     Result<std::vector<std::string>>::success({"orders"})};
+    auto screen = std::make_shared<ZVHomeViewController>(std::make_shared<ZVHomeViewModel>(menu, nullptr, nullptr));
+    auto root = screen->view();
+    sdk::test::drainMainQueue();
+    auto error = std::dynamic_pointer_cast<sdk::Label>(findByIdentifier(root, "home.menu.error"));
+    ASSERT_TRUE(error) << sdk::describe(root);
+    EXPECT_EQ(error->text(), "No pudimos cargar el menú");
+    ASSERT_TRUE(sdk::finder::tap(findByIdentifier(root, "home.menu.retry")));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(menu->loads, 2);
+    EXPECT_TRUE(findByIdentifier(root, "home.shortcut.orders"));
+    EXPECT_FALSE(findByIdentifier(root, "home.menu.error"));  // hidden again
+}
+
+TEST(ZVHomeViewController, TheBellIsAddedOnceAndShowsTheUnreadCount) {
+    auto notifications = std::make_shared<FakeNotifications>();
+    notifications->unread = 3;
+    auto screen = std::make_shared<ZVHomeViewController>(std::make_shared<ZVHomeViewModel>(nullptr, notifications, nullptr));
+    auto root = screen->view();
+    screen->viewWillAppear(false);
+    screen->viewWillAppear(false);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(notifications->requests, 2);
+    const auto bells = sdk::finder::findAll(root, [](const sdk::View& v) { return v.accessibilityIdentifier == "home.notifications"; });
+    ASSERT_EQ(bells.size(), 1u);
+    EXPECT_EQ(buttonTitle(bells[0]), "3");
+    EXPECT_EQ(screen->navigationItem().rightBarButtonItems.size(), 1u);
+}
+
+struct FakeNewsSource final : ZVNewsContentSource {
+    std::optional<ZVNewsResponse> response;
+    std::vector<std::string> saved;
+    void fetchMasterRef(std::function<void(std::optional<std::string>)> completion) override { completion("R"); }
+    void searchNews(const std::string&, const std::string&, std::function<void(std::optional<ZVNewsResponse>)> completion) override {
+        completion(response);
+    }
+    void saveAppVersion(const std::string& version, int64_t) override { saved.push_back(version); }
+};
+
+TEST(ZVNewsViewController, ShowsThePageAndContinuesToTheHome) {
+    auto source = std::make_shared<FakeNewsSource>();
+    source->response = ZVNewsResponse::fromJSONText(
+        R"({"results":[{"data":{"title":"Novedades","description":"Todo nuevo","background":{"url":"http://127.0.0.1:1/x.png"}}}]})");
+    auto screen = std::make_shared<ZVNewsViewController>(std::make_shared<ZVNewsViewModel>(source, "3.1", 7));
+    int homes = 0;
+    screen->goHome = [&] { ++homes; };
+    auto root = screen->view();
+    screen->viewWillAppear(false);
+    EXPECT_FALSE(screen->isLoading());
+    EXPECT_TRUE(sdk::finder::findByText(root, "Novedades"));
+    EXPECT_TRUE(sdk::finder::findByText(root, "Todo nuevo"));
+    EXPECT_EQ(homes, 0);
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByText(root, "CONTINUAR")));
+    EXPECT_EQ(source->saved, std::vector<std::string>{"3.1"});
+    EXPECT_EQ(homes, 1);
+}
+
+TEST(ZVNewsViewController, AFailedOrEmptyLoadGoesStraightToTheHome) {
+    auto source = std::make_shared<FakeNewsSource>();  // the search fails
+    auto screen = std::make_shared<ZVNewsViewController>(std::make_shared<ZVNewsViewModel>(source, "3.1", 7));
+    int homes = 0;
+    screen->goHome = [&] { ++homes; };
+    screen->view();
+    screen->viewWillAppear(false);
+    EXPECT_EQ(homes, 1);
+    source->response = ZVNewsResponse::fromJSONText(R"({"results":[{"data":{"title":"Sin imagen"}}]})");
+    screen->viewWillAppear(false);
+    EXPECT_EQ(homes, 2);
+    EXPECT_TRUE(source->saved.empty());  // nothing recorded: the news are looked for again next time
+}
+
+}  // namespace
+}  // namespace Zadovov

@@ -1,0 +1,155 @@
+// ZVMenuHomeSource.cpp — the home's menu source and the opening of a menu item.
+#include "features/menu/ZVMenuHomeSource.h"
+
+#include <sdk/ui/Label.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
+#include <sdk/ui/Window.h>
+
+#include "platform/shell/ZVProfileType.h"
+#include "platform/shell/ZVRouter.h"
+#include "platform/uikit/ZVViewController.h"
+
+namespace Zadovov {
+
+namespace {
+
+// What the options carried out in place reach in the running application.
+class ApplicationOptionEnvironment final : public ZVOptionHandlingEnvironment {
+public:
+    bool selectRootTab(int index) override {
+        auto window = applicationWindow();
+        auto tabs = window ? std::dynamic_pointer_cast<sdk::TabBarController>(window->rootViewController()) : nullptr;
+        if (!tabs) return false;
+        tabs->setSelectedIndex(static_cast<std::size_t>(index));
+        return true;
+    }
+    void invokeBugReporter(int) override {}
+    bool canOpenURL(const std::string&) override { return false; }
+    void openURL(const std::string&) override {}
+    void openCompanionAppStorePage() override { ZVRouter::shared().openCompanionAppStorePage(); }
+};
+
+// The page of an entry whose screen is not part of the application yet: its title.
+class ZVOptionPageViewController final : public ZVViewController {
+public:
+    ZVOptionPageViewController(std::string title, std::string identifier)
+        : title_(std::move(title)), identifier_(std::move(identifier)) {}
+    void viewDidLoad() override {
+        ZVViewController::viewDidLoad();
+        view()->accessibilityIdentifier = identifier_;
+        auto label = std::make_shared<sdk::Label>();
+        label->setText(title_);
+        label->setFrame(view()->bounds());
+        view()->addSubview(label);
+        setTitle(title_);
+    }
+
+private:
+    std::string title_;
+    std::string identifier_;
+};
+
+const ZVMenuItem* findItem(const ZVMenuTree& menu, const std::string& id) {
+    for (const auto& item : menu.menuItems) {
+        if (item->id == id) return item.get();
+        for (const auto& child : item->screens)
+            if (child->id == id) return child.get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ZVGraphQLMenuService::ZVGraphQLMenuService(std::shared_ptr<GraphQLMenuProtocol> client) : client_(std::move(client)) {}
+
+void ZVGraphQLMenuService::fetchMenu(std::function<void(Result<std::vector<ZVMenuItemResponse>>)> completion) {
+    if (!client_) {
+        completion(Result<std::vector<ZVMenuItemResponse>>::error("menu unavailable"));
+        return;
+    }
+    client_->fetchMenu(std::string(profileType::rawValue(profileType::current())), std::string(platform), std::move(completion));
+}
+
+std::string ZVMenuItemOpener::screenIdentifier(const ZVMenuItem& item) {
+    std::string key = storedOption::text(item.optionType);
+    if (item.optionType.isUnknown() || key == storedOption::prismic || key == storedOption::webview) key = item.id;
+    return "menu.option." + key;
+}
+
+void ZVMenuItemOpener::open(const std::shared_ptr<ZVMenuItem>& item, std::weak_ptr<sdk::ViewController> presenter) {
+    if (!item) return;
+    if (const auto url = item->optionType.url()) {
+        presentSafari(*url, std::nullopt, presenter, true);
+        return;
+    }
+    ApplicationOptionEnvironment environment;
+    if (item->optionType.handle(environment)) return;
+    auto screen = presenter.lock();
+    auto navigation = screen ? screen->navigationController() : nullptr;
+    if (!navigation) return;
+    const std::string identifier = screenIdentifier(*item);
+    std::shared_ptr<sdk::ViewController> target;
+    const std::string key = storedOption::text(item->optionType);
+    // A feature that registered its screen under the option's key opens it.
+    if (sdk::Storyboard::hasScene("Menu", key)) target = sdk::Storyboard{"Menu"}.instantiateViewController(key);
+    if (!target) {
+        std::string title = item->title.empty() ? item->optionType.title() : item->title;
+        target = std::make_shared<ZVOptionPageViewController>(std::move(title), identifier);
+    }
+    navigation->pushViewController(target, true);
+}
+
+ZVMenuShortcutSource::ZVMenuShortcutSource(std::shared_ptr<MenuRepository> repository, std::shared_ptr<ZVMenuStore> store,
+                                           std::shared_ptr<ZVMenuItemOpener> opener)
+    : repository_(std::move(repository)), store_(std::move(store)), opener_(std::move(opener)) {}
+
+void ZVMenuShortcutSource::loadShortcutPaths(std::function<void(Result<std::vector<std::string>>)> completion) {
+    if (!repository_) {
+        completion(Result<std::vector<std::string>>::error("menu unavailable"));
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    repository_->getMenu([this, alive, completion](Result<ZVMenu> result) {
+        if (!alive.lock()) return;
+        std::optional<ZVMenuTree> tree;
+        if (const auto* menu = result.successValue()) {
+            tree = ZVMenuBuilder::build(*menu);
+            DatabaseMenuTreeRepository::sort(*tree);
+        } else {
+            // The last good menu stays usable when the fetch fails.
+            DatabaseMenuTreeRepository cached(store_);
+            cached.getMenu([&](Result<ZVMenuTree> read) {
+                if (const auto* menu = read.successValue()) tree = *menu;
+            });
+        }
+        if (!tree) {
+            completion(Result<std::vector<std::string>>::error(*result.errorMessage()));
+            return;
+        }
+        menu_ = std::move(tree);
+        completion(Result<std::vector<std::string>>::success(menuShortcuts::paths(*menu_)));
+    });
+}
+
+std::optional<std::string> ZVMenuShortcutSource::shortcutTitle(const std::string& id) const {
+    if (!menu_) return std::nullopt;
+    const auto* item = findItem(*menu_, id);
+    if (!item) return std::nullopt;
+    return item->title.empty() ? item->optionType.title() : item->title;
+}
+
+bool ZVMenuShortcutSource::openShortcut(const std::vector<std::string>& ids, std::weak_ptr<sdk::ViewController> presenter) {
+    if (!menu_) return false;
+    auto item = menuShortcuts::itemForShortcut(*menu_, ids);
+    if (!item) return false;
+    if (opener_) opener_->open(item, std::move(presenter));
+    return true;
+}
+
+bool ZVMenuShortcutSource::hasMenu() {
+    if (menu_) return true;
+    return repository_ && repository_->hasMenu();
+}
+
+}  // namespace Zadovov

@@ -1,0 +1,62 @@
+// ZVMenuHomeSource.h — the menu as the home's shortcuts use it: fetched for the signed-in
+// profile, cached per country, and an entry opened from a tapped shortcut.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "features/menu/ZVMenuCache.h"
+#include "features/menu/ZVMenuShortcuts.h"
+
+namespace sdk {
+class ViewController;
+}
+
+namespace Zadovov {
+
+// The menu query for the stored profile on the platform "App".
+class ZVGraphQLMenuService final : public ZVMenuService {
+public:
+    static constexpr std::string_view platform = "App";
+    explicit ZVGraphQLMenuService(std::shared_ptr<GraphQLMenuProtocol> client);
+    void fetchMenu(std::function<void(Result<std::vector<ZVMenuItemResponse>>)> completion) override;
+
+private:
+    std::shared_ptr<GraphQLMenuProtocol> client_;
+};
+
+// Opens a menu item: the options carried out in place, web pages in the in-app browser, and
+// every other entry as the screen registered for it, or a titled page of its own while the
+// feature behind it is not there.
+class ZVMenuItemOpener {
+public:
+    virtual ~ZVMenuItemOpener() = default;
+    virtual void open(const std::shared_ptr<ZVMenuItem>& item, std::weak_ptr<sdk::ViewController> presenter);
+    // The accessibility identifier of an option's page ("menu.option.<key>").
+    static std::string screenIdentifier(const ZVMenuItem& item);
+};
+
+class ZVMenuShortcutSource {
+public:
+    ZVMenuShortcutSource(std::shared_ptr<MenuRepository> repository, std::shared_ptr<ZVMenuStore> store,
+                         std::shared_ptr<ZVMenuItemOpener> opener = std::make_shared<ZVMenuItemOpener>());
+
+    // A fetched menu, or the cached one when the fetch fails; the failure's text without either.
+    void loadShortcutPaths(std::function<void(Result<std::vector<std::string>>)> completion);
+    std::optional<std::string> shortcutTitle(const std::string& id) const;
+    bool openShortcut(const std::vector<std::string>& ids, std::weak_ptr<sdk::ViewController> presenter);
+    bool hasMenu();
+    const std::optional<ZVMenuTree>& menu() const { return menu_; }
+
+private:
+    std::shared_ptr<MenuRepository> repository_;
+    std::shared_ptr<ZVMenuStore> store_;
+    std::shared_ptr<ZVMenuItemOpener> opener_;
+    std::optional<ZVMenuTree> menu_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace Zadovov

@@ -1,0 +1,117 @@
+// ZVMenuCacheTest.cpp — the cached menu read back for the stored country, sorted, and the
+// stored form of an option.
+#include <gtest/gtest.h>
+
+#include <sdk/foundation/UserDefaults.h>
+#include <sdk/testing/Testing.h>
+
+#include "features/menu/ZVMenuCache.h"
+
+namespace Zadovov {
+namespace {
+
+ZVMenuItemResponse entry(std::string id, int64_t order, std::vector<ZVMenuItemResponse> screens = {}) {
+    ZVMenuItemResponse item;
+    item.id = id;
+    item.title = id;
+    item.order = order;
+    item.profileCodes = {"Todos"};
+    item.screens = std::move(screens);
+    return item;
+}
+
+class ZVMenuCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sdk::UserDefaults::standard().removeObject("country");
+        sdk::UserDefaults::standard().removeObject("profile");
+        store = DatabaseMenuRepository::open(sdk::test::makeTempDir("menu-cache") + "/store.sqlite");
+        ASSERT_TRUE(store);
+        repository = std::make_shared<DatabaseMenuTreeRepository>(store);
+    }
+    std::shared_ptr<DatabaseMenuRepository> store;
+    std::shared_ptr<DatabaseMenuTreeRepository> repository;
+};
+
+TEST_F(ZVMenuCacheTest, ReadsTheStoredCountrysMenuSortedTwoLevelsDeep) {
+    sdk::UserDefaults::standard().set(std::string("mexico"), "country");
+    auto group = entry("orders", 1, {entry("cycle", 2, {entry("calendar", 9), entry("group", 1)}), entry("metrics", 1)});
+    ASSERT_TRUE(store->replace(ZVMenu{VizCommon::Country::mexico, {entry("profile", 3), group, entry("config", 2)}}));
+
+    bool called = false;
+    repository->getMenu([&](Result<ZVMenuTree> result) {
+        called = true;
+        const auto* menu = result.successValue();
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->countryType, ZVCountryType::mexico);
+        ASSERT_EQ(menu->menuItems.size(), 3u);
+        EXPECT_EQ(menu->menuItems[0]->id, "orders");
+        EXPECT_EQ(menu->menuItems[1]->id, "config");
+        EXPECT_EQ(menu->menuItems[2]->id, "profile");
+        const auto& children = menu->menuItems[0]->screens;
+        ASSERT_EQ(children.size(), 2u);
+        EXPECT_EQ(children[0]->id, "metrics");
+        EXPECT_EQ(children[1]->id, "cycle");
+    });
+    EXPECT_TRUE(called);  // synchronously
+    EXPECT_TRUE(repository->hasMenu());
+
+    sdk::UserDefaults::standard().set(std::string("chile"), "country");
+    EXPECT_FALSE(repository->hasMenu());
+    repository->getMenu([&](Result<ZVMenuTree> result) {
+        ASSERT_TRUE(result.errorMessage());
+        EXPECT_FALSE(result.errorMessage()->empty());
+    });
+}
+
+TEST_F(ZVMenuCacheTest, FindsOnlyTopLevelItemsForAnOption) {
+    ASSERT_TRUE(store->replace(ZVMenu{VizCommon::Country::none, {entry("orders", 1, {entry("cycle", 1)})}}));
+    repository->findMenuItem(ZVOptionType::nativeOption(ZVNativeOption::orders), [](auto result) {
+        ASSERT_TRUE(result.successValue());
+        EXPECT_EQ((*result.successValue())->id, "orders");
+    });
+    repository->findMenuItem(ZVOptionType::nativeOption(ZVNativeOption::cycle), [](auto result) {
+        ASSERT_TRUE(result.successValue());
+        const auto& item = *result.successValue();
+        EXPECT_EQ(item->id, "");
+        EXPECT_EQ(item->profileCodes, std::vector<ZVRoleType>{ZVRoleType::all});
+        EXPECT_EQ(item->optionType, ZVOptionType::nativeOption(ZVNativeOption::cycle));
+    });
+    store->deleteAll();
+    store->deleteAll();  // an empty store clears silently
+    bool failed = false;
+    repository->findMenuItem(ZVOptionType::unknown(), [&](auto result) { failed = result.errorMessage() != nullptr; });
+    EXPECT_TRUE(failed);
+}
+
+TEST(ZVStoredOption, WrittenAndReadBack) {
+    using O = ZVOptionType;
+    EXPECT_EQ(storedOption::text(O::nativeOption(ZVNativeOption::growth)), "caminoCrecimiento");
+    EXPECT_EQ(storedOption::text(O::standardWebview(ZVStandardWebview::newOrder, "u")), "newOrder");
+    EXPECT_EQ(storedOption::text(O::genericWebview("u")), "webview");
+    EXPECT_EQ(storedOption::text(O::prismic("a", "b")), "prismic");
+    EXPECT_EQ(storedOption::text(O::prismicPage({"t"})), "prismic");
+    EXPECT_EQ(storedOption::text(O::unknown()), "unknown");
+
+    struct Case {
+        std::string_view name, id, type;
+        std::optional<std::string> url, prismicId;
+        O expected;
+    };
+    const Case cases[] = {
+        {"native", "orders", "webview", "u", std::nullopt, O::nativeOption(ZVNativeOption::orders)},
+        {"web without url", "newOrder", "unknown", std::nullopt, std::nullopt, O::unknown()},
+        {"web with url", "newOrder", "unknown", "u", std::nullopt, O::standardWebview(ZVStandardWebview::newOrder, "u")},
+        {"generic", "x", "webview", std::nullopt, std::nullopt, O::genericWebview("")},
+        {"page", "x", "prismic", std::nullopt, "p", O::prismic("x", "p")},
+        {"page without id", "x", "prismic", std::nullopt, std::nullopt, O::prismic("x", "")},
+        {"other", "x", "Webview", "u", std::nullopt, O::unknown()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        EXPECT_EQ(storedOption::decode(c.id, c.type, c.url, c.prismicId), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace Zadovov

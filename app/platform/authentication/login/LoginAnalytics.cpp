@@ -1,0 +1,102 @@
+// LoginAnalytics.cpp — sign-in analytics, texts and the current-user configuration.
+#include "platform/authentication/login/LoginAnalytics.h"
+
+#include <sdk/foundation/Bundle.h>
+#include <sdk/foundation/UserDefaults.h>
+
+#include "platform/authentication/user/ZVUserBuilders.h"
+#include "platform/uikit/Localization.h"
+
+namespace Zadovov {
+
+std::string authText(std::string_view key) {
+    std::string text = localized(key);
+    if (text != key) return text;
+    static constexpr std::string_view kMissing = "\x01missing";
+    const auto bundle = sdk::Bundle::main();
+    const auto language = VizCommon::country::language(currentCountry()).value_or("es");
+    if (auto folder = bundle.path(language, "lproj")) {
+        if (auto languageBundle = sdk::Bundle::atPath(*folder)) {
+            auto own = languageBundle->localizedString(key, kMissing, "Authentication");
+            if (own != kMissing) return own;
+        }
+    }
+    if (auto folder = bundle.path("es", "lproj")) {
+        if (auto languageBundle = sdk::Bundle::atPath(*folder)) {
+            auto own = languageBundle->localizedString(key, kMissing, "Authentication");
+            if (own != kMissing) return own;
+        }
+    }
+    return std::string(key);
+}
+
+std::string LoginAnalyticsScreen::name() const {
+    switch (kind_) {
+        case LoginAnalyticsScreenKind::selectCountry: return "Elegir País";
+        case LoginAnalyticsScreenKind::login: return "Login";
+        case LoginAnalyticsScreenKind::signUp: return "Quiero ser consultor(a)";
+        case LoginAnalyticsScreenKind::forgotPassword: return "Olvide mi contraseña";
+    }
+    return {};
+}
+
+std::optional<LoginAnalyticsScreen> LoginAnalyticsScreen::fromRawValue(std::string_view raw) {
+    for (auto kind : {LoginAnalyticsScreenKind::selectCountry, LoginAnalyticsScreenKind::login,
+                      LoginAnalyticsScreenKind::signUp, LoginAnalyticsScreenKind::forgotPassword}) {
+        if (LoginAnalyticsScreen(kind).name() == raw) return LoginAnalyticsScreen(kind);
+    }
+    return std::nullopt;
+}
+
+std::function<void(const ZVUser&)>& CurrentUserConfigurator::onConfigured() {
+    static std::function<void(const ZVUser&)> hook;
+    return hook;
+}
+std::function<void(const std::string&)>& CurrentUserConfigurator::onConfigurationFailed() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
+void CurrentUserConfigurator::configure(const ZVUser& user) {
+    auto& defaults = sdk::UserDefaults::standard();
+    const std::string stored = uppercased(defaults.string("profile").value_or(""));
+    static const char* const profiles[] = {"ZK", "ZKO", "LNN", "LIDER", "SV", "GR", "GV", "DV", "FR", "GN", "GDN", "BM"};
+    bool known = false;
+    for (const char* p : profiles) known = known || stored == p;
+    if (!known) {
+        std::string raw = user.userProfileString.value_or("ZK");
+        bool userKnown = false;
+        for (const char* p : profiles) userKnown = userKnown || raw == p;
+        defaults.set(sdk::PropertyValue(userKnown ? raw : std::string("ZK")), "profile");
+        defaults.synchronize();
+    }
+    if (!defaults.object("commercialStructureCode")) {
+        const auto* first = user.commercialStructure();
+        if (!first) {
+            if (auto& failed = onConfigurationFailed()) failed(authText("error_commecialStructure_selection"));
+            return;
+        }
+        defaults.set(sdk::PropertyValue(static_cast<long long>(first->code)), "commercialStructureCode");
+        defaults.synchronize();
+    }
+    storeCurrentUser(user);
+    VizCommon::VizAnalyticsManager::shared().track(SignInAnalyticsEvent());
+    if (auto& configured = onConfigured()) configured(user);
+}
+
+void ZVStartupUserConfigurator::setHandlers(std::function<void(const std::string&)> onFailure, std::function<void()> onSuccess) {
+    CurrentUserConfigurator::onConfigurationFailed() = std::move(onFailure);
+    CurrentUserConfigurator::onConfigured() = [onSuccess = std::move(onSuccess)](const ZVUser&) {
+        if (onSuccess) onSuccess();
+    };
+}
+
+void ZVStartupUserConfigurator::configure(int64_t) { CurrentUserConfigurator::configure(user_); }
+
+void handleLogin(const AppStartup& appStartup, std::function<void(const std::optional<std::string>&)> completion) {
+    ZVUser user = makeUser(appStartup.user);
+    const auto code = user.code;
+    ZVLoginHandler::handleLogin(code, std::make_shared<ZVStartupUserConfigurator>(std::move(user)), std::move(completion));
+}
+
+}  // namespace Zadovov

@@ -1,0 +1,144 @@
+// LoginCoordinator.cpp — the signed-out navigation of the login module.
+#include "platform/authentication/login/LoginCoordinator.h"
+
+#include <VizCommon/VizConfigWrapper.h>
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/UserDefaults.h>
+#include <sdk/net/URL.h>
+
+#include "platform/authentication/session/LoginPersistenceManager.h"
+
+namespace Zadovov {
+
+using VizCommon::Country;
+
+LoginCoordinator::LoginCoordinator(std::shared_ptr<LoginSettingsType> settings, sdk::NotificationCenter& notificationCenter,
+                                   std::shared_ptr<ZVRouter> router, std::function<std::shared_ptr<sdk::Window>()> window,
+                                   Services services)
+    : settings_(std::move(settings)), notificationCenter_(notificationCenter), router_(std::move(router)),
+      window_(std::move(window)), services_(std::move(services)) {
+    navigationController_ = std::make_shared<sdk::NavigationController>();
+    navigationController_->setNavigationBarHidden(true);
+}
+
+LoginCoordinator::~LoginCoordinator() { stopObserving(); }
+
+void LoginCoordinator::stopObserving() {
+    if (callbackObserver_) notificationCenter_.removeObserver(callbackObserver_);
+    callbackObserver_.reset();
+}
+
+void LoginCoordinator::saveCountry(Country country) {
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string(VizCommon::country::rawValue(country))), "country");
+    sdk::UserDefaults::standard().synchronize();
+}
+
+void LoginCoordinator::start() {
+    std::shared_ptr<sdk::ViewController> first;
+    const auto& countries = settings_->countries();
+    if (countries.size() == 1 && countries.front() != Country::brazil) {
+        saveCountry(countries.front());
+        first = makeLoginViewController(true);
+    } else {
+        first = makeSelectCountryViewController();
+    }
+    navigationController_->setViewControllers({first}, false);
+    currentViewController_ = navigationController_;
+    if (auto window = window_ ? window_() : nullptr) {
+        window->setRootViewController(navigationController_);
+        window->makeKeyAndVisible();
+    }
+}
+
+std::shared_ptr<LoginViewController> LoginCoordinator::makeLoginViewController(bool hideBackButton) {
+    auto service = services_.loginService ? services_.loginService : std::make_shared<LoginService>();
+    auto screen = std::make_shared<LoginViewController>(std::make_shared<LoginViewModel>(service), settings_, hideBackButton);
+    screen->delegate = shared_from_this();
+    screen->gates = gates;
+    return screen;
+}
+
+std::shared_ptr<SelectCountryViewController> LoginCoordinator::makeSelectCountryViewController() {
+    const bool malaysia = settings_->featureToggle().isOn(std::string_view("app_enable_malaysia"), false);
+    auto model = std::make_shared<SelectCountryViewModel>(
+        malaysia, settings_->countries(), settings_,
+        services_.loginWebService ? services_.loginWebService : std::make_shared<LoginWebService>(),
+        services_.loginService ? services_.loginService : std::make_shared<LoginService>(),
+        std::make_shared<SSOConfig>(settings_),
+        services_.loginCognitoService ? services_.loginCognitoService : std::make_shared<LoginCognitoService>());
+    auto screen = std::make_shared<SelectCountryViewController>(model);
+    screen->delegate = shared_from_this();
+    selectCountryViewController_ = screen;
+    return screen;
+}
+
+void LoginCoordinator::showLogin() { navigationController_->pushViewController(makeLoginViewController(false), true); }
+
+void LoginCoordinator::openSingleSignOn(const std::string& url) {
+    stopObserving();
+    std::weak_ptr<LoginCoordinator> weak = weak_from_this();
+    callbackObserver_ = notificationCenter_.addObserver(std::string(SignOnKeys::callbackNotification), nullptr, nullptr,
+                                                        [weak](const sdk::Notification& n) {
+                                                            if (auto self = weak.lock()) self->handleAuthenticateFromURL(n);
+                                                        });
+    auto browser = std::make_shared<sdk::SafariViewController>(url);
+    browser->delegate = shared_from_this();
+    currentViewController_ = browser;
+    navigationController_->present(browser, true);
+}
+
+void LoginCoordinator::handleAuthenticateFromURL(const sdk::Notification& notification) {
+    auto address = notification.value<std::string>(std::string(SignOnKeys::callbackURLKey));
+    // A callback that no waiting sign-on asked for is ignored, and the observer stays.
+    if (!address || !ZVPendingSignOn::shared().accept(*address)) return;
+    stopObserving();
+    std::optional<std::string> token;
+    if (auto components = sdk::URLComponents::fromString(*address)) {
+        for (const auto& item : components->queryItems().value_or(std::vector<sdk::URLQueryItem>{})) {
+            if (item.name == cognitoSsoTokenName) {
+                token = item.value;
+                break;
+            }
+        }
+    }
+    ZVAuthSessionStorage().save(token ? std::optional<sdk::PropertyValue>(*token) : std::nullopt, SessionKeys::ssoToken);
+    if (selectCountryViewController_) selectCountryViewController_->viewModel()->authenticate(token);
+    if (currentViewController_ && currentViewController_ != navigationController_) {
+        currentViewController_->dismiss(true);
+        currentViewController_ = navigationController_;
+    }
+}
+
+void LoginCoordinator::goHome() {
+    if (!router_) return;
+    router_->currentState = ZVAppState::home;
+    router_->setRootViewController(std::string(RootScenes::home), std::string(RootScenes::mainStoryboard));
+}
+
+void LoginCoordinator::didFinishSingleSignOn() {
+    // The signed-in user is loaded by the post-login gate of the shell; until it exists the
+    // router leads home.
+    goHome();
+}
+
+void LoginCoordinator::didFinishLogin() { goHome(); }
+
+void LoginCoordinator::showBrowser(const std::string& url) {
+    auto browser = std::make_shared<sdk::SafariViewController>(url);
+    currentViewController_ = browser;
+    navigationController_->present(browser, true);
+}
+
+ZVAppCoordinator::LoginFlowFactory makeLoginFlowFactory() {
+    return [](ZVAppCoordinator&) -> std::shared_ptr<ZVLoginFlow> {
+        auto router = ZVRouter::sharedPointer();
+        std::function<std::shared_ptr<sdk::Window>()> window = [router]() -> std::shared_ptr<sdk::Window> {
+            if (router && router->windowProvider) return router->windowProvider();
+            return sdk::Window::keyWindow();
+        };
+        return std::make_shared<LoginCoordinator>(std::make_shared<ZVLoginSettingsZodod>(),
+                                                  sdk::NotificationCenter::defaultCenter(), router, window);
+    };
+}
+
+}  // namespace Zadovov

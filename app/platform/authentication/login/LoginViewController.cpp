@@ -1,0 +1,291 @@
+// LoginViewController.cpp — the sign-in screen of the login module and its view model.
+#include "platform/authentication/login/LoginViewController.h"
+
+#include <cstdlib>
+
+#include <VizCommon/VizAnalyticsManager.h>
+#include <VizCommon/VizConfigWrapper.h>
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/ui/Alerts.h>
+#include <sdk/net/URL.h>
+#include <sdk/ui/Navigation.h>
+
+#include "platform/authentication/login/LoginAnalytics.h"
+#include "platform/rest/clients/ZVRestSettings.h"
+
+namespace Zadovov {
+
+LoginViewModel::LoginViewModel(std::shared_ptr<LoginServiceType> service, std::shared_ptr<ZVSessionStorage> storage)
+    : loginService(std::move(service)), storage_(storage ? std::move(storage) : ZVAuthSessionStorage::standard()) {
+    userNameInformation = storage_->string(ZVSessionKey::userName);
+    passwordInformation = storage_->string(ZVSessionKey::password);
+}
+
+void LoginViewModel::login(const std::string& user, const std::string& password) {
+    std::weak_ptr<LoginViewModel> weak = weak_from_this();
+    loginService->login(user, password, [weak](LoginResult result) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (result.isFailure()) {
+            const auto text = result.error().localizedDescription();
+            if (result.error().isGraphQLError()) {
+                if (self->onAppStartupFailed) self->onAppStartupFailed(text);
+            } else if (self->onLoginFailed) {
+                self->onLoginFailed(text);
+            }
+            return;
+        }
+        self->appStartup = result.value().value_or(AppStartup{});
+        if (self->showTermsAndConditions) self->showTermsAndConditions(*self->appStartup);
+    });
+}
+
+void LoginViewModel::handleLoginResult(const std::optional<std::string>& failure) {
+    if (failure) {
+        if (onLoginFailed) onLoginFailed(failure);
+        return;
+    }
+    VizCommon::VizAnalyticsManager::shared().track(
+        LoginAnalyticsEvent::countrySelection(std::string(VizCommon::country::abbreviation(storedCountry()))));
+    storage_->save(sdk::PropertyValue(savePassword), ZVSessionKey::saveInformation);
+    if (onLoginFinished) onLoginFinished();
+}
+
+LoginViewController::LoginViewController(std::shared_ptr<LoginViewModel> viewModel,
+                                         std::shared_ptr<LoginSettingsType> settings, bool hideBackButton)
+    : viewModel_(std::move(viewModel)), settings_(std::move(settings)), hideBackButton_(hideBackButton) {
+    exitApplication = [] { std::exit(0); };
+}
+
+namespace {
+std::shared_ptr<sdk::Label> label(const std::string& identifier, sdk::Rect frame) {
+    auto l = std::make_shared<sdk::Label>(frame);
+    l->accessibilityIdentifier = identifier;
+    return l;
+}
+std::shared_ptr<sdk::TextField> field(const std::string& identifier, const std::string& placeholder, sdk::Rect frame) {
+    auto f = std::make_shared<sdk::TextField>();
+    f->setFrame(frame);
+    f->accessibilityIdentifier = identifier;
+    f->placeholder = placeholder;
+    return f;
+}
+}  // namespace
+
+void LoginViewController::viewDidLoad() {
+    auto root = view();
+    const double w = root->bounds().size.width > 0 ? root->bounds().size.width : 375;
+    codeField = field("codeTextField", authText("hint_login_code"), {{24, 200}, {w - 48, 44}});
+    codeField->keyboardType = sdk::KeyboardType::numberPad;
+    codeErrorLabel = label("codeErrorLabel", {{24, 246}, {w - 48, 20}});
+    passwordField = field("passwordTextField", authText("hint_login_password"), {{24, 280}, {w - 48, 44}});
+    passwordField->isSecureTextEntry = true;
+    passwordErrorLabel = label("passwordErrorLabel", {{24, 326}, {w - 48, 40}});
+    buttonSavePassword = std::make_shared<sdk::Button>();
+    buttonSavePassword->accessibilityIdentifier = "buttonSavePassword";
+    buttonSavePassword->setTitle(authText("hint_save_password"));
+    buttonSavePassword->setFrame({{24, 370}, {w - 48, 32}});
+    buttonHelp = std::make_shared<sdk::Button>();
+    buttonHelp->accessibilityIdentifier = "buttonHelp";
+    buttonHelp->setTitle(authText("hint_login_help"));
+    buttonHelp->setFrame({{24, 480}, {w - 48, 32}});
+    buttonHelp->setHidden(!settings_->isHelpAvailable());
+    buttonLogin = LoaderButton::make();
+    buttonLogin->accessibilityIdentifier = "buttonLogin";
+    buttonLogin->typeButton = DefaultButtonType::standard;
+    buttonLogin->setTitle(authText("hint_login_button"));
+    buttonLogin->setFrame({{24, 420}, {w - 48, 48}});
+    backButton = std::make_shared<sdk::Button>();
+    backButton->accessibilityIdentifier = "buttonBack";
+    backButton->setTitle("‹");
+    backButton->setFrame({{8, 40}, {44, 44}});
+    backButton->setHidden(hideBackButton_);
+    appVersionLabel = label("appVersionLabel", {{24, 540}, {w - 48, 20}});
+    auto version = ZVRestSettings::infoString("CFBundleShortVersionString");
+    auto build = ZVRestSettings::infoString("CFBundleVersion");
+    if (!version.empty() && !build.empty()) appVersionLabel->setText(authText("app_version") + " " + version + " (" + build + ")");
+    for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{codeField, codeErrorLabel, passwordField, passwordErrorLabel,
+                                                                 buttonSavePassword, buttonLogin, buttonHelp, backButton,
+                                                                 appVersionLabel}) {
+        root->addSubview(v);
+    }
+
+    codeField->setText(viewModel_->userNameInformation.value_or(""));
+    passwordField->setText(viewModel_->passwordInformation.value_or(""));
+    buttonSavePassword->setSelected(ZVAuthSessionStorage().boolean(ZVSessionKey::saveInformation));
+
+    auto self = std::static_pointer_cast<LoginViewController>(shared_from_this());
+    codeField->delegate = self;
+    passwordField->delegate = self;
+    std::weak_ptr<LoginViewController> weak = self;
+    auto on = [weak](void (LoginViewController::*method)()) {
+        return [weak, method](sdk::Control&) {
+            if (auto s = weak.lock()) ((*s).*method)();
+        };
+    };
+    buttonLogin->addAction(on(&LoginViewController::buttonLoginPressed), sdk::ControlEvent::touchUpInside);
+    buttonHelp->addAction(on(&LoginViewController::helpButtonPressed), sdk::ControlEvent::touchUpInside);
+    backButton->addAction(on(&LoginViewController::buttonBackPressed), sdk::ControlEvent::touchUpInside);
+    buttonSavePassword->addAction(on(&LoginViewController::buttonSavePasswordPressed), sdk::ControlEvent::touchUpInside);
+
+    errorView = DoubleButtonErrorView::make();
+    errorView->delegate = self;
+    bindViewModel();
+}
+
+void LoginViewController::viewWillAppear(bool) {
+    VizCommon::VizAnalyticsManager::shared().track(LoginAnalyticsScreen(LoginAnalyticsScreenKind::login));
+}
+
+void LoginViewController::bindViewModel() {
+    std::weak_ptr<LoginViewController> weak = std::static_pointer_cast<LoginViewController>(shared_from_this());
+    viewModel_->showTermsAndConditions = [weak](const AppStartup& startup) {
+        if (auto s = weak.lock()) s->runGates(startup);
+    };
+    viewModel_->onLoginFailed = [weak](const std::optional<std::string>& text) {
+        if (auto s = weak.lock()) s->showLoginFailure(text);
+    };
+    viewModel_->onAppStartupFailed = [weak](const std::optional<std::string>& text) {
+        if (auto s = weak.lock()) s->showStartupFailure(text);
+    };
+    viewModel_->onLoginFinished = [weak] {
+        auto s = weak.lock();
+        if (!s) return;
+        if (auto d = s->delegate.lock()) d->didFinishLogin();
+    };
+}
+
+void LoginViewController::buttonLoginPressed() {
+    clearErrors();
+    login();
+}
+
+void LoginViewController::clearErrors() {
+    codeErrorLabel->setText("");
+    passwordErrorLabel->setText("");
+    codeBorderError = false;
+    passwordBorderError = false;
+}
+
+bool LoginViewController::validateFields() {
+    const std::string code = codeField->text();
+    const std::string password = passwordField->text();
+    passwordBorderError = password.empty();
+    codeBorderError = code.empty();
+    if (!password.empty() && !code.empty()) return true;
+    if (password.empty()) {
+        passwordErrorLabel->setText(authText("login_missing_fields"));
+    } else {
+        codeErrorLabel->setText(authText("login_missing_fields"));
+    }
+    return false;
+}
+
+void LoginViewController::login() {
+    if (!validateFields()) return;
+    setControlsEnabled(false);
+    viewModel_->savePassword = buttonSavePassword->isSelected();
+    viewModel_->login(codeField->text(), passwordField->text());
+    buttonLogin->startLoading();
+}
+
+void LoginViewController::setControlsEnabled(bool enabled) {
+    buttonSavePassword->setEnabled(enabled);
+    buttonLogin->setEnabled(enabled);
+    buttonHelp->setEnabled(enabled);
+    passwordField->setEnabled(enabled);
+    codeField->setEnabled(enabled);
+}
+
+void LoginViewController::showLoginFailure(const std::optional<std::string>& text) {
+    buttonLogin->stopLoading();
+    setControlsEnabled(true);
+    passwordErrorLabel->setText(text.value_or(authText("error_unknown")));
+}
+
+void LoginViewController::showStartupFailure(const std::optional<std::string>& text) {
+    buttonLogin->stopLoading();
+    setControlsEnabled(true);
+    passwordErrorLabel->setText("");
+    if (!errorView->superview()) {
+        errorView->setFrame(view()->bounds());
+        errorView->setBackgroundColor(sdk::Color::whiteColor());
+        view()->addSubview(errorView);
+    }
+    errorView->errorLabel->setText(text.value_or(""));
+    errorView->primaryButton->setTitle(authText("error_reload"));
+    errorView->secondaryButton->setTitle(authText("error_close"));
+    errorView->setHidden(false);
+    errorView->setAlpha(1);
+}
+
+void LoginViewController::didPressPrimaryErrorButton() {
+    errorView->setAlpha(0);
+    errorView->setHidden(true);
+}
+
+void LoginViewController::didPressSecondaryErrorButton() {
+    sdk::DispatchQueue::main().asyncAfter(2.0, [exit = exitApplication] {
+        if (exit) exit();
+    });
+}
+
+void LoginViewController::runGates(const AppStartup& startup) {
+    auto& toggle = settings_->featureToggle();
+    if (toggle.isOn(std::string_view("digital_firm_enabled"), false) || startup.isTermsAndConditionsAccepted || !gates) {
+        checkSellingGuidelines(startup);
+        return;
+    }
+    std::weak_ptr<LoginViewController> weak = std::static_pointer_cast<LoginViewController>(shared_from_this());
+    gates->presentTermsAndConditions(startup, [weak, startup] {
+        if (auto s = weak.lock()) s->checkSellingGuidelines(startup);
+    });
+}
+
+void LoginViewController::checkSellingGuidelines(const AppStartup& startup) {
+    const bool enabled = settings_->featureToggle().decodableValue<bool>("cb_term_ventas_enabled", false);
+    std::weak_ptr<LoginViewModel> weakModel = viewModel_;
+    auto finish = [weakModel, startup] {
+        handleLogin(startup, [weakModel](const std::optional<std::string>& failure) {
+            if (auto m = weakModel.lock()) m->handleLoginResult(failure);
+        });
+    };
+    if (!enabled || startup.isSellingGuidelinesTermAccepted || !gates) {
+        finish();
+        return;
+    }
+    gates->presentSellingGuidelines(startup, finish);
+}
+
+void LoginViewController::helpButtonPressed() {
+    auto alert = sdk::AlertController::make(authText("hint_help"), "");
+    std::weak_ptr<LoginViewController> weak = std::static_pointer_cast<LoginViewController>(shared_from_this());
+    alert->addAction(sdk::AlertAction::make(authText("hint_forgot_password"), sdk::AlertAction::Style::defaultStyle,
+                                            [weak](sdk::AlertAction&) {
+                                                if (auto s = weak.lock()) s->openForgotPassword();
+                                            }));
+    alert->addAction(sdk::AlertAction::make(authText("cancel"), sdk::AlertAction::Style::cancel));
+    present(alert, true);
+}
+
+void LoginViewController::openForgotPassword() {
+    auto address = settings_->forgotPasswordURL();
+    if (!address || !sdk::URL::fromString(*address)) return;
+    VizCommon::VizAnalyticsManager::shared().track(LoginAnalyticsScreen(LoginAnalyticsScreenKind::forgotPassword));
+    VizCommon::VizAnalyticsManager::shared().track(LoginAnalyticsEvent::forgotPassword());
+    if (auto d = delegate.lock()) d->showBrowser(*address);
+}
+
+void LoginViewController::buttonBackPressed() {
+    if (auto nav = navigationController()) nav->popViewController(true);
+}
+
+void LoginViewController::buttonSavePasswordPressed() { buttonSavePassword->setSelected(!buttonSavePassword->isSelected()); }
+
+bool LoginViewController::textFieldShouldReturn(sdk::TextField& f) {
+    if (&f == codeField.get()) passwordField->becomeFirstResponder();
+    else f.resignFirstResponder();
+    return true;
+}
+
+}  // namespace Zadovov

@@ -1,0 +1,121 @@
+// LoginViewController.h — the sign-in screen of the login module: consultant code, password,
+// the remember switch, help with the forgot-password page, and the sign-in sequence after a
+// successful answer (the gates, the login handler, the final report); and its view model.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/TextInput.h>
+#include <sdk/ui/ViewController.h>
+
+#include "platform/authentication/login/SignOnServices.h"
+#include "platform/authentication/user/AppStartup.h"
+#include "platform/uikit/Buttons.h"
+#include "platform/uikit/ZVErrorView.h"
+
+namespace Zadovov {
+
+// What comes between a successful answer and the login handler: the terms and the selling
+// guidelines screens of the profile area. Each calls `accepted` once the consultant accepts.
+class LoginGatesPresenter {
+public:
+    virtual ~LoginGatesPresenter() = default;
+    virtual void presentTermsAndConditions(const AppStartup& appStartup, std::function<void()> accepted) = 0;
+    virtual void presentSellingGuidelines(const AppStartup& appStartup, std::function<void()> accepted) = 0;
+};
+
+class LoginViewModel : public std::enable_shared_from_this<LoginViewModel> {
+public:
+    explicit LoginViewModel(std::shared_ptr<LoginServiceType> loginService,
+                            std::shared_ptr<ZVSessionStorage> storage = nullptr);
+
+    std::shared_ptr<LoginServiceType> loginService;
+    std::optional<AppStartup> appStartup;
+    std::optional<std::string> userNameInformation;
+    std::optional<std::string> passwordInformation;
+    bool savePassword = false;
+
+    std::function<void(const AppStartup&)> showTermsAndConditions;
+    std::function<void()> onLoginFinished;
+    std::function<void(const std::optional<std::string>&)> onLoginFailed;
+    std::function<void(const std::optional<std::string>&)> onAppStartupFailed;
+
+    // Sends the code and password; the outcome reaches the callbacks.
+    void login(const std::string& user, const std::string& password);
+    // The login handler's end: a text fails the sign-in, nothing ends it.
+    void handleLoginResult(const std::optional<std::string>& failure);
+
+private:
+    std::shared_ptr<ZVSessionStorage> storage_;
+};
+
+class LoginViewControllerDelegate {
+public:
+    virtual ~LoginViewControllerDelegate() = default;
+    virtual void didFinishLogin() = 0;
+    // The forgot-password page in the in-app browser.
+    virtual void showBrowser(const std::string& url) = 0;
+};
+
+class LoginViewController final : public sdk::ViewController,
+                                  public sdk::TextFieldDelegate,
+                                  public DoubleButtonErrorViewDelegate {
+public:
+    LoginViewController(std::shared_ptr<LoginViewModel> viewModel, std::shared_ptr<LoginSettingsType> settings,
+                        bool hideBackButton);
+
+    std::weak_ptr<LoginViewControllerDelegate> delegate;
+    std::shared_ptr<LoginGatesPresenter> gates;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    // Controls, with their accessibility identifiers.
+    std::shared_ptr<sdk::TextField> codeField;       // "codeTextField"
+    std::shared_ptr<sdk::TextField> passwordField;   // "passwordTextField"
+    std::shared_ptr<sdk::Label> codeErrorLabel;      // "codeErrorLabel"
+    std::shared_ptr<sdk::Label> passwordErrorLabel;  // "passwordErrorLabel"
+    std::shared_ptr<sdk::Button> buttonSavePassword; // "buttonSavePassword"
+    std::shared_ptr<sdk::Button> backButton;         // "buttonBack"
+    std::shared_ptr<sdk::Button> buttonHelp;         // "buttonHelp"
+    std::shared_ptr<LoaderButton> buttonLogin;       // "buttonLogin"
+    std::shared_ptr<sdk::Label> appVersionLabel;     // "appVersionLabel"
+    std::shared_ptr<DoubleButtonErrorView> errorView;
+    bool codeBorderError = false;
+    bool passwordBorderError = false;
+
+    // The actions of the screen.
+    void buttonLoginPressed();
+    void helpButtonPressed();
+    void buttonBackPressed();
+    void buttonSavePasswordPressed();
+    bool textFieldShouldReturn(sdk::TextField& field) override;
+    void didPressPrimaryErrorButton() override;
+    void didPressSecondaryErrorButton() override;
+
+    // Leaving the application from the error view (tests replace it).
+    std::function<void()> exitApplication;
+
+private:
+    void bindViewModel();
+    void clearErrors();
+    void login();
+    bool validateFields();
+    void setControlsEnabled(bool enabled);
+    void showLoginFailure(const std::optional<std::string>& text);
+    void showStartupFailure(const std::optional<std::string>& text);
+    void runGates(const AppStartup& appStartup);
+    void checkSellingGuidelines(const AppStartup& appStartup);
+    void openForgotPassword();
+
+    std::shared_ptr<LoginViewModel> viewModel_;
+    std::shared_ptr<LoginSettingsType> settings_;
+    bool hideBackButton_;
+};
+
+}  // namespace Zadovov

@@ -1,0 +1,122 @@
+// LoginWebService.cpp — the identity server's token and introspection exchange.
+#include "platform/authentication/login/LoginWebService.h"
+
+#include <nlohmann/json.hpp>
+
+#include <sdk/net/URL.h>
+#include <sdk/net/URLResponse.h>
+#include <sdk/net/URLSession.h>
+
+#include "platform/authentication/login/SignOnServices.h"
+#include "platform/rest/clients/ZVRestSettings.h"
+
+namespace Zadovov {
+
+std::string formEncoded(std::string_view value) {
+    static const sdk::CharacterSet unreserved = sdk::CharacterSet::alphanumerics().inserting("-._~");
+    return sdk::addingPercentEncoding(value, unreserved);
+}
+
+namespace {
+std::string clientSecret() { return ZVRestSettings::secret(SignOnKeys::clientSecret).value_or(""); }
+}  // namespace
+
+std::string LoginWebEndpoint::baseURL() const { return ZVRestSettings::infoString(SignOnKeys::ssoLoginURL); }
+
+std::string LoginWebEndpoint::path() const {
+    if (std::holds_alternative<AuthenticateToken>(value_)) return "auth/realms/Zodod/protocol/openid-connect/token";
+    return "auth/realms/Zodod/protocol/openid-connect/token/introspect";
+}
+
+std::string LoginWebEndpoint::body() const {
+    if (const auto* t = std::get_if<AuthenticateToken>(&value_)) {
+        return "client_id=Zadovov&code=" + formEncoded(t->code) + "&client_secret=" + formEncoded(clientSecret()) +
+               "&grant_type=authorization_code&redirect_uri=" + formEncoded(t->redirectUri);
+    }
+    const auto& i = std::get<AuthenticateIntrospect>(value_);
+    return "client_id=Zadovov&token=" + formEncoded(i.token) + "&client_secret=" + formEncoded(clientSecret());
+}
+
+std::optional<sdk::URLRequest> LoginWebEndpoint::request() const {
+    auto url = sdk::URL::fromString(baseURL() + path());
+    if (!url || !url->scheme() || !url->host()) return std::nullopt;
+    sdk::URLRequest request;
+    request.url = *url;
+    request.httpMethod = "POST";
+    request.timeoutInterval = 10;
+    request.setValue("application/x-www-form-urlencoded", "Content-Type");
+    request.setValue("no-cache", "Cache-Control");
+    request.setHTTPBody(body());
+    return request;
+}
+
+void HttpClient::send(const LoginWebEndpoint& endpoint,
+                      std::function<void(std::optional<std::string>, std::optional<NetworkError>)> completion) {
+    auto request = endpoint.request();
+    if (!request) {
+        completion(std::nullopt, NetworkError::invalidURL(endpoint.baseURL() + endpoint.path()));
+        return;
+    }
+    auto task = sdk::URLSession::shared().dataTask(
+        *request, [completion](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse> response,
+                               std::optional<sdk::Error> error) {
+            if (error) return completion(std::nullopt, NetworkError::generic());
+            const auto* http = dynamic_cast<const sdk::HTTPURLResponse*>(response.get());
+            if (!http || http->statusCode() < 200 || http->statusCode() > 299) {
+                return completion(std::nullopt, NetworkError::invalidGrant());
+            }
+            std::string body;
+            if (data) body.assign(data->begin(), data->end());
+            completion(std::move(body), std::nullopt);
+        });
+    task->resume();
+}
+
+LoginWebService::LoginWebService(std::shared_ptr<HttpClientType> client, std::shared_ptr<LoginPersistenceManagerType> persistence)
+    : client_(client ? std::move(client) : std::make_shared<HttpClient>()),
+      persistence_(persistence ? std::move(persistence) : std::make_shared<LoginPersistenceManager>()) {}
+
+namespace {
+using Json = nlohmann::json;
+std::optional<Json> object(const std::optional<std::string>& body) {
+    if (!body) return std::nullopt;
+    auto json = Json::parse(*body, nullptr, /*allow_exceptions=*/false);
+    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    return json;
+}
+std::optional<std::string> text(const Json& j, const char* key) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+}  // namespace
+
+void LoginWebService::authenticate(const std::string& code, const std::string& redirectUri,
+                                   std::function<void(std::optional<NetworkError>)> completion) {
+    std::weak_ptr<LoginWebService> weak = weak_from_this();
+    auto fail = [completion] {
+        if (completion) completion(NetworkError::missingInformation());
+    };
+    client_->send(LoginWebEndpoint::authenticateToken(code, redirectUri), [weak, completion, fail](std::optional<std::string> body, std::optional<NetworkError> error) {
+        auto self = weak.lock();
+        auto token = object(body);
+        if (!self || error || !token) return fail();
+        auto access = text(*token, "access_token");
+        auto refresh = text(*token, "refresh_token");
+        auto expires = token->find("expires_in");
+        if (!access || !refresh || expires == token->end() || !expires->is_number_integer()) return fail();
+        const std::int64_t expiresIn = expires->get<std::int64_t>();
+        self->client_->send(LoginWebEndpoint::authenticateIntrospect(*access),
+                            [weak, completion, fail, access, refresh, expiresIn](std::optional<std::string> body2, std::optional<NetworkError> error2) {
+                                auto self2 = weak.lock();
+                                auto introspection = object(body2);
+                                if (!self2 || error2 || !introspection) return fail();
+                                auto userName = text(*introspection, "username");
+                                if (!userName) return fail();
+                                self2->persistence_->save(LoginTokenData{access, expiresIn, refresh, userName, std::nullopt, std::nullopt, std::nullopt});
+                                if (completion) completion(std::nullopt);
+                            });
+    });
+}
+
+}  // namespace Zadovov

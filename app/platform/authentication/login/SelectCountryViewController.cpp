@@ -1,0 +1,241 @@
+// SelectCountryViewController.cpp — the country screen of the login module.
+#include "platform/authentication/login/SelectCountryViewController.h"
+
+#include <algorithm>
+
+#include <VizCommon/VizAnalyticsManager.h>
+#include <sdk/foundation/DispatchQueue.h>
+
+#include "platform/authentication/login/LoginAnalytics.h"
+#include "platform/authentication/session/LoginPersistenceManager.h"
+#include "platform/rest/clients/ZVRestSettings.h"
+#include "platform/shell/ZVCountryType.h"
+#include "platform/uikit/Localization.h"
+
+namespace Zadovov {
+
+using VizCommon::Country;
+
+namespace {
+ZVCountryType shellCountry(Country c) { return countryType::fromRawValue(VizCommon::country::rawValue(c)).value_or(ZVCountryType::none); }
+std::string countryTitle(Country c) { return countryType::title(shellCountry(c)); }
+}  // namespace
+
+SelectCountryViewModel::SelectCountryViewModel(bool isMalaysiaEnable, std::vector<Country> countries,
+                                               std::shared_ptr<LoginSettingsType> settings,
+                                               std::shared_ptr<LoginWebServiceProtocol> loginService,
+                                               std::shared_ptr<LoginServiceType> loginServiceBFF,
+                                               std::shared_ptr<SSOConfigType> ssoConfig,
+                                               std::shared_ptr<LoginCognitoServiceType> loginCognitoService)
+    : countries(std::move(countries)), sharedPreferences(appGroupPreferences()), isMalaysiaEnable_(isMalaysiaEnable),
+      settings_(std::move(settings)), loginService_(std::move(loginService)), loginServiceBFF_(std::move(loginServiceBFF)),
+      ssoConfig_(std::move(ssoConfig)), loginCognitoService_(std::move(loginCognitoService)) {}
+
+std::vector<Country> SelectCountryViewModel::availableCountries() const {
+    auto list = countries;
+    std::sort(list.begin(), list.end(), [](Country a, Country b) {
+        return VizCommon::country::rawValue(a) < VizCommon::country::rawValue(b);
+    });
+    if (!ZVRestSettings::infoString("FLAVOR").empty()) {
+        std::erase_if(list, [&](Country c) { return c == Country::none || (c == Country::malaysia && !isMalaysiaEnable_); });
+    }
+    return list;
+}
+
+void SelectCountryViewModel::loadCountries() {
+    countries = availableCountries();
+    countriesViewModel.clear();
+    for (auto c : countries) countriesViewModel.push_back({countryTitle(c), countryType::flagImage(shellCountry(c))});
+    if (didFinishLoad) didFinishLoad(countriesViewModel);
+    loadPreviousCountry();
+}
+
+void SelectCountryViewModel::loadPreviousCountry() {
+    auto text = sdk::UserDefaults::standard().string(SessionKeys::previousCountry);
+    if (!text) return;
+    auto country = VizCommon::country::fromRawValue(*text);
+    if (!country) return;
+    auto it = std::find(countries.begin(), countries.end(), *country);
+    if (it != countries.end() && didLoadPreviousCountry) didLoadPreviousCountry(static_cast<int>(it - countries.begin()));
+    selectedCountry = *country;
+}
+
+void SelectCountryViewModel::selectCountry(int row) {
+    if (row < 0 || row >= static_cast<int>(countries.size())) {
+        selectedCountry.reset();
+        return;
+    }
+    selectedCountry = countries[static_cast<std::size_t>(row)];
+}
+
+void SelectCountryViewModel::saveSelectedCountry() {
+    if (!selectedCountry) return;
+    const std::string raw(VizCommon::country::rawValue(*selectedCountry));
+    auto& defaults = sdk::UserDefaults::standard();
+    defaults.set(sdk::PropertyValue(raw), SessionKeys::previousCountry);
+    defaults.set(sdk::PropertyValue(raw), "country");
+    defaults.synchronize();
+    if (sharedPreferences) {
+        sharedPreferences->set(sdk::PropertyValue(raw), SessionKeys::selectedCountry);
+        sharedPreferences->synchronize();
+    }
+}
+
+void SelectCountryViewModel::confirmSelection() {
+    saveSelectedCountry();
+    if (ssoConfig_->isSSOEnabled(selectedCountry)) {
+        LoginSSOURL urls("zodod", "pt", &settings_->featureToggle());
+        auto address = urls.ssoURL(selectedCountry, ZVPendingSignOn::shared().begin());
+        if (onRequestAuthentication) onRequestAuthentication(address);
+        return;
+    }
+    if (didFinishSelectCountry) didFinishSelectCountry();
+}
+
+void SelectCountryViewModel::authenticate(const std::optional<std::string>& ssoToken) {
+    if (!ssoToken) return;
+    std::weak_ptr<SelectCountryViewModel> weak = weak_from_this();
+    auto done = [weak](bool succeeded) {
+        sdk::DispatchQueue::main().async([weak, succeeded] {
+            if (auto self = weak.lock()) self->finishExchange(succeeded);
+        });
+    };
+    auto& toggle = settings_->featureToggle();
+    if (!toggle.isOn(std::string_view("app_new_login_sso_in_bff"), false)) {
+        loginService_->authenticate(*ssoToken, signOnRedirectAddress(),
+                                    [done](std::optional<NetworkError> error) { done(!error); });
+        return;
+    }
+    if (isGlobalSignOnCountry(loginCognitoMap(toggle), selectedCountry)) {
+        if (auto d = delegate.lock()) d->showLoading();
+        loginCognitoService_->login(*ssoToken, [done](LoginResult r) { done(r.isSuccess()); });
+        return;
+    }
+    loginServiceBFF_->loginSSO(*ssoToken, signOnRedirectAddress(), [done](LoginResult r) { done(r.isSuccess()); });
+}
+
+void SelectCountryViewModel::finishExchange(bool succeeded) {
+    if (succeeded) {
+        if (onAuthenticationSuccess) onAuthenticationSuccess();
+        return;
+    }
+    if (onAuthenticationFailure) onAuthenticationFailure(authText("error_load_generic"));
+    if (auto d = delegate.lock()) d->hideLoading();
+}
+
+std::shared_ptr<sdk::TableViewCell> SelectCountryDataSource::cellForRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) {
+    auto cell = table.dequeueReusableCell("SelectCountryCell", indexPath);
+    const auto& vm = viewModels.at(static_cast<std::size_t>(indexPath.row));
+    cell->textLabel()->setText(vm.title);
+    if (vm.image) cell->imageView()->setImage(vm.image);
+    cell->accessibilityIdentifier = "countryCell" + std::to_string(indexPath.row);
+    return cell;
+}
+
+void SelectCountryDataSource::didSelectRowAt(sdk::TableView&, const sdk::IndexPath& indexPath) {
+    if (didSelectCountry) didSelectCountry(indexPath.row);
+}
+
+SelectCountryViewController::SelectCountryViewController(std::shared_ptr<SelectCountryViewModel> viewModel)
+    : viewModel_(std::move(viewModel)) {}
+
+void SelectCountryViewController::viewDidLoad() {
+    auto root = view();
+    const double w = root->bounds().size.width > 0 ? root->bounds().size.width : 375;
+    setTitle(authText("select_country.title"));
+    tableView = std::make_shared<sdk::TableView>(sdk::Rect{{0, 64}, {w, 480}});
+    tableView->accessibilityIdentifier = "countryTable";
+    tableView->registerCell<sdk::TableViewCell>("SelectCountryCell");
+    readyButton = std::make_shared<JXButton>();
+    readyButton->accessibilityIdentifier = "readyButton";
+    readyButton->typeButton = TypeButton::zodod;
+    readyButton->setTitle(uppercased(authText("select_country.confirm")));
+    readyButton->setFrame({{24, 560}, {w - 48, 48}});
+    root->addSubview(tableView);
+    root->addSubview(readyButton);
+    setReadyEnabled(false);
+    std::weak_ptr<SelectCountryViewController> weak = std::static_pointer_cast<SelectCountryViewController>(shared_from_this());
+    readyButton->addAction([weak](sdk::Control&) {
+        if (auto s = weak.lock()) s->viewModel_->confirmSelection();
+    }, sdk::ControlEvent::touchUpInside);
+    viewModel_->delegate = std::static_pointer_cast<SelectCountryViewController>(shared_from_this());
+    bindViewModel();
+    viewModel_->loadCountries();
+}
+
+void SelectCountryViewController::viewWillAppear(bool) {
+    VizCommon::VizAnalyticsManager::shared().track(LoginAnalyticsScreen(LoginAnalyticsScreenKind::selectCountry));
+}
+
+void SelectCountryViewController::setReadyEnabled(bool enabled) {
+    readyButton->setInteractionButton(enabled);
+    readyButton->isUserInteractionEnabled = enabled;
+    readyButton->setEnabled(enabled);
+}
+
+void SelectCountryViewController::bindViewModel() {
+    std::weak_ptr<SelectCountryViewController> weak = std::static_pointer_cast<SelectCountryViewController>(shared_from_this());
+    viewModel_->didFinishLoad = [weak](const std::vector<SelectCountryCellViewModel>& list) {
+        auto s = weak.lock();
+        if (!s) return;
+        s->dataSource = std::make_shared<SelectCountryDataSource>(list);
+        s->dataSource->didSelectCountry = [weak](int row) {
+            if (auto s2 = weak.lock()) {
+                s2->setReadyEnabled(true);
+                s2->viewModel_->selectCountry(row);
+            }
+        };
+        s->tableView->setDataSource(s->dataSource);
+        s->tableView->setDelegate(s->dataSource);
+        s->tableView->reloadData();
+    };
+    viewModel_->didLoadPreviousCountry = [weak](int row) {
+        if (auto s = weak.lock()) {
+            s->setReadyEnabled(true);
+            s->tableView->selectRow(sdk::IndexPath{0, row}, false, sdk::TableView::ScrollPosition::top);
+        }
+    };
+    viewModel_->didFinishSelectCountry = [weak] {
+        auto s = weak.lock();
+        if (!s) return;
+        if (auto d = s->delegate.lock()) d->showLogin();
+    };
+    viewModel_->onRequestAuthentication = [weak](const std::optional<std::string>& url) {
+        auto s = weak.lock();
+        if (!s || !url) return;
+        if (auto d = s->delegate.lock()) d->openSingleSignOn(*url);
+    };
+    viewModel_->onAuthenticationSuccess = [weak] {
+        sdk::DispatchQueue::main().async([weak] {
+            auto s = weak.lock();
+            if (!s) return;
+            if (auto d = s->delegate.lock()) d->didFinishSingleSignOn();
+        });
+    };
+    viewModel_->onAuthenticationFailure = [weak](const std::string& message) {
+        sdk::DispatchQueue::main().async([weak, message] {
+            if (auto s = weak.lock()) s->showAlert(message);
+        });
+    };
+}
+
+void SelectCountryViewController::showLoading() {
+    if (!loadingView) {
+        loadingView = std::make_shared<sdk::View>();
+        loadingView->accessibilityIdentifier = "loadingView";
+    }
+    loadingView->setFrame(view()->bounds());
+    view()->addSubview(loadingView);
+}
+
+void SelectCountryViewController::hideLoading() {
+    if (loadingView) loadingView->removeFromSuperview();
+}
+
+void SelectCountryViewController::showAlert(const std::string& message) {
+    auto alert = sdk::AlertController::make("", message);
+    alert->addAction(sdk::AlertAction::make(authText("accept")));
+    present(alert, true);
+}
+
+}  // namespace Zadovov

@@ -1,0 +1,123 @@
+// SelectCountryViewController.h — the country screen of the login module: the served countries
+// with their flags, the remembered choice, and on the ready button the stored country and
+// either the sign-in by code and password or the browser sign-on, whose token its view model
+// exchanges for a session.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <VizCommon/Country.h>
+#include <sdk/foundation/Image.h>
+#include <sdk/foundation/UserDefaults.h>
+#include <sdk/ui/Alerts.h>
+#include <sdk/ui/Lists.h>
+#include <sdk/ui/ViewController.h>
+
+#include "platform/authentication/login/LoginWebService.h"
+#include "platform/authentication/login/SignOnServices.h"
+#include "platform/uikit/Buttons.h"
+
+namespace Zadovov {
+
+struct SelectCountryCellViewModel {
+    std::string title;
+    std::optional<sdk::Image> image;
+};
+
+class SelectCountryViewModelDelegate {
+public:
+    virtual ~SelectCountryViewModelDelegate() = default;
+    virtual void showLoading() = 0;
+    virtual void hideLoading() = 0;
+};
+
+class SelectCountryViewModel : public std::enable_shared_from_this<SelectCountryViewModel> {
+public:
+    SelectCountryViewModel(bool isMalaysiaEnable, std::vector<VizCommon::Country> countries,
+                           std::shared_ptr<LoginSettingsType> settings, std::shared_ptr<LoginWebServiceProtocol> loginService,
+                           std::shared_ptr<LoginServiceType> loginServiceBFF, std::shared_ptr<SSOConfigType> ssoConfig,
+                           std::shared_ptr<LoginCognitoServiceType> loginCognitoService);
+
+    std::function<void(const std::vector<SelectCountryCellViewModel>&)> didFinishLoad;
+    std::function<void(int row)> didLoadPreviousCountry;
+    std::function<void()> didFinishSelectCountry;
+    std::function<void(const std::optional<std::string>& url)> onRequestAuthentication;
+    std::function<void()> onAuthenticationSuccess;
+    std::function<void(const std::string& message)> onAuthenticationFailure;
+    std::weak_ptr<SelectCountryViewModelDelegate> delegate;
+
+    std::vector<VizCommon::Country> countries;
+    std::vector<SelectCountryCellViewModel> countriesViewModel;
+    std::optional<VizCommon::Country> selectedCountry;
+    std::shared_ptr<sdk::UserDefaults> sharedPreferences;  // the application group's, when it opens
+
+    void loadCountries();
+    void selectCountry(int row);
+    void confirmSelection();
+    // The sign-on token of the browser's callback: the identity server's exchange, the global
+    // sign-on or the code sign-in, as the remote switches say for the chosen country.
+    void authenticate(const std::optional<std::string>& ssoToken);
+
+    std::vector<VizCommon::Country> availableCountries() const;
+
+private:
+    void loadPreviousCountry();
+    void saveSelectedCountry();
+    void finishExchange(bool succeeded);
+
+    bool isMalaysiaEnable_;
+    std::shared_ptr<LoginSettingsType> settings_;
+    std::shared_ptr<LoginWebServiceProtocol> loginService_;
+    std::shared_ptr<LoginServiceType> loginServiceBFF_;
+    std::shared_ptr<SSOConfigType> ssoConfig_;
+    std::shared_ptr<LoginCognitoServiceType> loginCognitoService_;
+};
+
+class SelectCountryViewControllerDelegate {
+public:
+    virtual ~SelectCountryViewControllerDelegate() = default;
+    virtual void showLogin() = 0;
+    virtual void openSingleSignOn(const std::string& url) = 0;
+    virtual void didFinishSingleSignOn() = 0;
+};
+
+// The country list: one section; a tap calls didSelectCountry with the row.
+class SelectCountryDataSource final : public sdk::TableViewDataSource, public sdk::TableViewDelegate {
+public:
+    explicit SelectCountryDataSource(std::vector<SelectCountryCellViewModel> viewModels) : viewModels(std::move(viewModels)) {}
+    std::function<void(int row)> didSelectCountry;
+    const std::vector<SelectCountryCellViewModel> viewModels;
+
+    int numberOfRowsInSection(sdk::TableView&, int) override { return static_cast<int>(viewModels.size()); }
+    std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) override;
+    void didSelectRowAt(sdk::TableView&, const sdk::IndexPath& indexPath) override;
+};
+
+class SelectCountryViewController final : public sdk::ViewController, public SelectCountryViewModelDelegate {
+public:
+    explicit SelectCountryViewController(std::shared_ptr<SelectCountryViewModel> viewModel);
+
+    std::weak_ptr<SelectCountryViewControllerDelegate> delegate;
+    std::shared_ptr<sdk::TableView> tableView;       // "countryTable"
+    std::shared_ptr<JXButton> readyButton;           // "readyButton"
+    std::shared_ptr<sdk::View> loadingView;          // "loadingView" while an exchange runs
+    std::shared_ptr<SelectCountryDataSource> dataSource;
+    const std::shared_ptr<SelectCountryViewModel>& viewModel() const { return viewModel_; }
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void showLoading() override;
+    void hideLoading() override;
+    void showAlert(const std::string& message);
+
+private:
+    void bindViewModel();
+    void setReadyEnabled(bool enabled);
+    std::shared_ptr<SelectCountryViewModel> viewModel_;
+};
+
+}  // namespace Zadovov

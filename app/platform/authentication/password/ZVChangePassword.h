@@ -1,0 +1,90 @@
+// ZVChangePassword.h — a signed-in consultant changes her password: the live check of the form
+// against the password policy, the proof of the current password, the new one set on the
+// gateway, and the screen with its three masked fields.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <sdk/ui/Label.h>
+#include <sdk/ui/TextInput.h>
+#include <sdk/ui/ViewController.h>
+
+#include "platform/authentication/session/ZVService.h"
+#include "platform/graphql/clients/GraphQLLoginClients.h"
+#include "platform/uikit/Buttons.h"
+
+namespace Zadovov {
+
+enum class ZVPasswordError { currentPasswordError, notEqualError, backendError, withoutRequirementsError };
+// "change_password.current_password_error", ...
+std::string_view messageKey(ZVPasswordError error);
+
+// At least eight characters of A-Z, a-z, digits and $@!%*?&, with one of each kind.
+bool meetsPasswordPolicy(const std::string& password);
+
+class ZVChangePasswordViewModel : public std::enable_shared_from_this<ZVChangePasswordViewModel> {
+public:
+    explicit ZVChangePasswordViewModel(std::shared_ptr<ZVService> service,
+                                       std::shared_ptr<GraphQLPasswordClientProtocol> graphQLProtocol = nullptr);
+
+    std::function<void(bool hidden, ZVPasswordError error)> shoudHidePasswordError;
+    std::function<void(bool)> shouldEnableSaveButton;
+    std::function<void(bool)> shouldHideLoaderButton;
+    std::function<void()> userDidChangePassword;
+
+    void validatePasswords(const std::optional<std::string>& current, const std::optional<std::string>& newPassword,
+                           const std::optional<std::string>& confirmation);
+    void savePassword(const std::optional<std::string>& current, const std::optional<std::string>& newPassword,
+                      const std::optional<std::string>& confirmation);
+    void verifyCurrentPassword(std::int64_t userCode, const std::string& password, std::function<void()> success,
+                               std::function<void()> failure);
+    // A mutation answering false or nothing is a failure; on success the remembered password
+    // (kept in the secure store only) becomes the new one.
+    void changePassword(const std::string& newPassword);
+
+private:
+    void hideError(bool hidden, ZVPasswordError error) {
+        if (shoudHidePasswordError) shoudHidePasswordError(hidden, error);
+    }
+    void enableSave(bool enabled) {
+        if (shouldEnableSaveButton) shouldEnableSaveButton(enabled);
+    }
+    void hideLoader(bool hidden) {
+        if (shouldHideLoaderButton) shouldHideLoaderButton(hidden);
+    }
+
+    std::shared_ptr<ZVService> service_;
+    std::shared_ptr<GraphQLPasswordClientProtocol> graphQLProtocol_;
+};
+
+class ZVChangePasswordViewController final : public sdk::ViewController, public sdk::TextFieldDelegate {
+public:
+    static constexpr std::string_view kStoryboardName = "ChangePassword";
+    explicit ZVChangePasswordViewController(std::shared_ptr<ZVChangePasswordViewModel> viewModel);
+
+    void viewDidLoad() override;
+
+    // Controls, with their accessibility identifiers.
+    std::shared_ptr<sdk::TextField> currentPasswordTextField;   // "currentPasswordTextField"
+    std::shared_ptr<sdk::TextField> newPasswordTextField;       // "newPasswordTextField"
+    std::shared_ptr<sdk::TextField> checkNewPasswordTextField;  // "checkNewPasswordTextField"
+    std::shared_ptr<sdk::Label> currentPasswordError;           // "currentPasswordError"
+    std::shared_ptr<sdk::Label> checkNewPasswordError;          // "checkNewPasswordError"
+    std::shared_ptr<LoaderButton> saveButton;                   // "saveButton"
+
+    void saveButtonPressed();
+    void checkPasswords();
+    bool textFieldShouldReturn(sdk::TextField& field) override;
+
+    const std::shared_ptr<ZVChangePasswordViewModel>& viewModel() const { return viewModel_; }
+
+private:
+    void setSaveEnabled(bool enabled);
+    std::shared_ptr<ZVChangePasswordViewModel> viewModel_;
+};
+
+}  // namespace Zadovov

@@ -1,0 +1,544 @@
+// ZVService.cpp — the session service.
+#include "platform/authentication/session/ZVService.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <mutex>
+
+#include <VirazEdad/ZododSecureStore.h>
+#include <VizCommon/VizConfigWrapper.h>
+#include <sdk/foundation/DateFormatter.h>
+#include <sdk/foundation/UserDefaults.h>
+
+#include "platform/authentication/login/LoginAnalytics.h"
+#include "platform/authentication/login/SignOnServices.h"
+#include "platform/authentication/user/ZVUserBuilders.h"
+#include "platform/graphql/clients/GraphQLUserSessionManager.h"
+#include "platform/rest/clients/ZVServiceClient.h"
+#include "platform/rest/encoding/ZVParameterEncoding.h"
+#include "platform/shell/AppEnvironment.h"
+#include "platform/shell/ZVCountryType.h"
+#include "platform/shell/ZVLocalization.h"
+#include "platform/shell/ZVPersistencyCoordinator.h"
+
+namespace Zadovov {
+
+namespace {
+
+struct CountryCodes {
+    std::string_view iso, alpha3;
+    VizCommon::Country country;
+};
+constexpr std::array<CountryCodes, 8> kCountryCodes{{
+    {"AR", "ARG", VizCommon::Country::argentina},
+    {"CL", "CHL", VizCommon::Country::chile},
+    {"CO", "COL", VizCommon::Country::colombia},
+    {"MX", "MEX", VizCommon::Country::mexico},
+    {"PE", "PER", VizCommon::Country::peru},
+    {"MY", "MYS", VizCommon::Country::malaysia},
+    {"BR", "BRA", VizCommon::Country::brazil},
+    {"EC", "ECU", VizCommon::Country::ecuador},
+}};
+
+const CountryCodes* codesOf(std::string_view iso) {
+    for (const auto& entry : kCountryCodes) {
+        if (entry.iso == iso) return &entry;
+    }
+    return nullptr;
+}
+
+// A whole decimal text as a code; nothing for an empty or non-numeric text.
+std::optional<std::int64_t> decimalCode(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return std::nullopt;
+    std::int64_t value = 0;
+    const char* end = text->data() + text->size();
+    auto [ptr, ec] = std::from_chars(text->data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+ZVProfileType profileOf(const ZVUser& user) {
+    auto profile = user.userProfileString ? profileType::fromRawValue(*user.userProfileString) : std::nullopt;
+    return profile.value_or(ZVProfileType::ZK);
+}
+
+ZVNetworkError missingInformationError() { return ZVNetworkError(ZVError::missingInformation()); }
+
+ZVNetworkError failureText(const std::string& text) { return ZVNetworkError(ZVServerError::zvService, text, std::nullopt); }
+
+std::mutex gSharedMutex;
+std::shared_ptr<ZVService> gShared;
+
+}  // namespace
+
+std::string countryAlpha3(std::string_view twoLetterCode) {
+    const auto* entry = codesOf(twoLetterCode);
+    return entry ? std::string(entry->alpha3) : std::string("none");
+}
+
+VizCommon::Country countryOfCode(std::string_view twoLetterCode) {
+    const auto* entry = codesOf(twoLetterCode);
+    return entry ? entry->country : VizCommon::Country::none;
+}
+
+std::shared_ptr<ZVService> ZVService::make(Dependencies dependencies) {
+    return std::shared_ptr<ZVService>(new ZVService(std::move(dependencies)));
+}
+
+ZVService::ZVService(Dependencies d)
+    : client_(d.client ? std::move(d.client) : sharedGraphQLClient()),
+      storage_(d.storage ? std::move(d.storage) : ZVAuthSessionStorage::standard()),
+      router_(std::move(d.router)),
+      center_(d.notificationCenter ? d.notificationCenter : &sdk::NotificationCenter::defaultCenter()),
+      cognitoSwitch_(std::move(d.cognitoSwitch)),
+      appEnvironment_(d.appEnvironment ? std::move(d.appEnvironment)
+                                       : std::function<AppEnvironment()>([] { return AppEnvironmentConfig::environment(); })),
+      accessKeyClient_(d.accessKeyClient ? std::move(d.accessKeyClient) : std::make_shared<GraphQLAccessKeyClient>(client_)),
+      growthClient_(d.growthClient ? std::move(d.growthClient) : std::make_shared<GraphQLUserGrowthClient>(client_)),
+      userClient_(d.userClient ? std::move(d.userClient) : std::make_shared<GraphQLUserClient>(client_)) {
+    config_ = d.environment ? std::make_shared<ZVServiceConfig>(storage_, std::move(d.environment))
+                            : std::make_shared<ZVServiceConfig>(storage_);
+}
+
+std::shared_ptr<ZVService> ZVService::shared() {
+    std::lock_guard lock(gSharedMutex);
+    if (!gShared) {
+        gShared = make();
+        setSharedService(gShared);
+    }
+    return gShared;
+}
+
+void ZVService::installShared(std::shared_ptr<ZVService> service) {
+    std::lock_guard lock(gSharedMutex);
+    gShared = service;
+    setSharedService(std::move(service));
+}
+
+// --- The shell's view --------------------------------------------------------------------
+
+bool ZVService::isUserLogged() const {
+    auto token = storage_->string(ZVSessionKey::accessToken);
+    return token && !token->empty();
+}
+
+void ZVService::clearSession() {
+    config_->clearStoredSession();
+    for (std::string_view key : {ZVSessionKey::accessToken, ZVSessionKey::refreshToken, ZVSessionKey::accessExpireTimestamp,
+                                 ZVSessionKey::currentDate, SessionKeys::accessKey, SessionKeys::accessKeyExpiresIn,
+                                 SessionKeys::agsToken, SessionKeys::ssoToken}) {
+        storage_->remove(key);
+    }
+    storeCurrentUser(std::nullopt);
+    sdk::UserDefaults::standard().removeObject(std::string(PreferenceKeys::userColor));
+    client_->removeHeader(std::string(GraphQLUserSessionManager::authorizationHeader));
+    client_->removeHeader(std::string(GraphQLUserSessionManager::agsTokenHeader));
+    didLogin = true;
+}
+
+void ZVService::refreshToken(Completion completion) {
+    const auto refresh = storage_->string(ZVSessionKey::refreshToken);
+    if (!refresh || refresh->empty()) {
+        if (completion) completion(sdk::Error{"Zadovov.session", 1, "No session can be restored.", {}});
+        return;
+    }
+    askingForToken = true;
+    auto refresher = std::make_shared<GraphQLRefreshToken>(client_);
+    std::weak_ptr<ZVService> weak = weak_from_this();
+    const auto userName = storage_->string(ZVSessionKey::userName);
+    const auto password = storage_->string(ZVSessionKey::password);
+    refresher->refresh(std::string(grantType(AuthType::refreshToken)), *refresh,
+                       [weak, refresher, completion, userName, password](Result<RefreshToken> result) {
+                           auto self = weak.lock();
+                           if (!self) return;
+                           self->askingForToken = false;
+                           const auto* token = result.successValue();
+                           if (!token || !token->accessToken || !token->refreshToken) {
+                               const std::string text = result.errorMessage() ? *result.errorMessage() : "No token.";
+                               if (completion) completion(sdk::Error{"Zadovov.session", 2, text, {}});
+                               return;
+                           }
+                           self->storeTokens(*token->accessToken, *token->refreshToken, token->expiresIn.value_or(0),
+                                             userName, password);
+                           if (completion) completion(std::nullopt);
+                       });
+}
+
+void ZVService::renewToken(Completion completion) { refreshToken(std::move(completion)); }
+
+void ZVService::logout(Completion completion) {
+    logout();
+    if (completion) completion(std::nullopt);
+}
+
+std::optional<ZVStoredUser> ZVService::storedUser() const {
+    auto user = loadStoredUser();
+    if (!user) return std::nullopt;
+    return ZVStoredUser{user->code, user->roleName, user->isVaskCountryApiBackend};
+}
+
+void ZVService::fetchMasterRef(std::function<void(std::optional<std::string>)> completion) {
+    deliverOnMain<std::optional<std::string>>(std::nullopt, std::move(completion));
+}
+
+void ZVService::searchVersionNews(const std::string&, const std::string&, std::function<void(std::optional<int>)> completion) {
+    deliverOnMain<std::optional<int>>(std::nullopt, std::move(completion));
+}
+
+// --- Sign-in ------------------------------------------------------------------------------
+
+void ZVService::storeTokens(const std::string& accessToken, const std::string& refreshToken, std::int64_t expiresIn,
+                            const std::optional<std::string>& userName, const std::optional<std::string>& password) {
+    LoginPersistenceManager(storage_, nullptr,
+                            std::make_shared<GraphQLUserSessionManager>(std::make_shared<VirazEdad::ZododKeychainService>(),
+                                                                        client_))
+        .save(LoginTokenData{accessToken, expiresIn, refreshToken, userName, password, std::nullopt, std::nullopt});
+    client_->setDefaultHeader(accessToken, std::string(GraphQLUserSessionManager::authorizationHeader));
+}
+
+void ZVService::discardTokens() {
+    for (std::string_view key : {ZVSessionKey::accessToken, ZVSessionKey::refreshToken, ZVSessionKey::accessExpireTimestamp,
+                                 ZVSessionKey::currentDate, ZVSessionKey::userName, ZVSessionKey::password}) {
+        storage_->remove(key);
+    }
+    GraphQLUserSessionManager(std::make_shared<VirazEdad::ZododKeychainService>(), client_).clear();
+    client_->removeHeader(std::string(GraphQLUserSessionManager::authorizationHeader));
+}
+
+void ZVService::signIn(std::optional<ZVModelTokenRequest> request, UserSuccess onSuccess, Failure onFailure) {
+    if (!request) {
+        ZVModelTokenRequest remembered;
+        remembered.username = storage_->string(ZVSessionKey::userName);
+        remembered.password = storage_->string(ZVSessionKey::password);
+        request = remembered;
+    }
+    auto login = std::make_shared<GraphQLLoginClient>(client_);
+    std::weak_ptr<ZVService> weak = weak_from_this();
+    const ZVModelTokenRequest sent = *request;
+    login->login(sent, [weak, login, sent, onSuccess, onFailure](Result<UserLogin> result) {
+        auto self = weak.lock();
+        if (!self) return;
+        const auto* answer = result.successValue();
+        if (!answer || !answer->accessToken || !answer->refreshToken) {
+            // A password validation proves a password only: the session stays as it was.
+            if (!sent.isValidationForNewPassword) self->discardTokens();
+            const std::string text = result.errorMessage() ? *result.errorMessage() : std::string();
+            deliverOnMain<std::optional<ZVNetworkError>>(
+                text.empty() ? std::optional<ZVNetworkError>() : failureText(text), onFailure);
+            return;
+        }
+        if (sent.isValidationForNewPassword) {
+            auto stored = loadStoredUser();
+            if (stored) return deliverOnMain<std::optional<ZVUser>>(stored, onSuccess);
+            return deliverOnMain<std::optional<ZVNetworkError>>(std::nullopt, onFailure);
+        }
+        self->storeTokens(*answer->accessToken, *answer->refreshToken, answer->expiresIn.value_or(0), sent.username,
+                          sent.password);
+        self->fetchUserLogin(decimalCode(sent.username), false,
+                             [onSuccess, onFailure](std::optional<ZVUser> user) {
+                                 if (user) return onSuccess(std::move(user));
+                                 onFailure(std::nullopt);
+                             },
+                             onFailure);
+    });
+}
+
+void ZVService::fetchUserLogin(std::optional<std::int64_t> code, bool configure, UserSuccess onSuccess, Failure onFailure) {
+    if (!code) {
+        deliverOnMain<std::optional<ZVNetworkError>>(missingInformationError(), std::move(onFailure));
+        return;
+    }
+    std::weak_ptr<ZVService> weak = weak_from_this();
+    userClient_->fetchUserLogin(std::to_string(*code), [weak, configure, onSuccess, onFailure](Result<User> result) {
+        const auto* user = result.successValue();
+        if (!user) {
+            const std::string text = result.errorMessage() ? *result.errorMessage() : std::string();
+            deliverOnMain<std::optional<ZVNetworkError>>(text.empty() ? std::optional<ZVNetworkError>() : failureText(text),
+                                                         onFailure);
+            return;
+        }
+        ZVUser record = makeUser(*user);
+        if (configure) {
+            CurrentUserConfigurator::configure(record);
+            if (auto self = weak.lock()) self->refreshUserColor(record);
+        }
+        deliverOnMain<std::optional<ZVUser>>(std::move(record), onSuccess);
+    });
+}
+
+void ZVService::loadUserLevel(std::int64_t code, std::function<void(std::optional<std::string>)> completion) {
+    std::weak_ptr<ZVService> weak = weak_from_this();
+    auto* center = center_;
+    growthClient_->fetchUserGrowth(std::to_string(code), [weak, center, completion](Result<UserGrowth> result) {
+        std::optional<std::string> level;
+        if (const auto* growth = result.successValue(); growth && growth->currentLevel) level = growth->currentLevel->id;
+        sdk::DispatchQueue::main().async([weak, center, completion, level] {
+            if (auto self = weak.lock(); self && level) self->userLevel = level;
+            center->post(std::string(kZVUserDidLoginNotification));
+            if (completion) completion(level);
+        });
+    });
+}
+
+void ZVService::refreshUserColor(const ZVUser& user) {
+    if (sdk::UserDefaults::standard().string(std::string(PreferenceKeys::userColor))) return;
+    auto store = [](Result<UserGrowth> result) {
+        const auto* growth = result.successValue();
+        if (!growth) return;
+        std::string rank = growth->currentRank;
+        if (!rank.empty()) rank[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(rank[0])));
+        sdk::DispatchQueue::main().async([rank] {
+            sdk::UserDefaults::standard().set(sdk::PropertyValue(rank), std::string(PreferenceKeys::userColor));
+        });
+    };
+    if (user.isLNN()) {
+        growthClient_->fetchUserGrowthLeader(std::to_string(user.code), store);
+    } else {
+        growthClient_->fetchUserGrowth(std::to_string(user.code), store);
+    }
+}
+
+// --- Sign-out -----------------------------------------------------------------------------
+
+bool ZVService::logoutIfSessionExpired(bool checkAge) {
+    auto loginTime = storage_->date(PreferenceKeys::loginTime);
+    if (!loginTime) return false;
+    if (checkAge) {
+        const double age = std::abs(sdk::Date::now().timeIntervalSince(*loginTime));
+        if (age <= kZVMaximumSessionAge && loadStoredUser()) return false;
+    }
+    logout();
+    return true;
+}
+
+void ZVService::logout() {
+    const std::string refresh = storage_->string(ZVSessionKey::refreshToken).value_or("");
+    auto& defaults = sdk::UserDefaults::standard();
+    defaults.removeObject(std::string(PreferenceKeys::loginTime));
+    defaults.removeObject(std::string(PreferenceKeys::lastUserRating));
+    for (std::string_view key : {SessionKeys::accessKey, SessionKeys::accessKeyExpiresIn, ZVSessionKey::refreshToken,
+                                 ZVSessionKey::accessExpireTimestamp}) {
+        storage_->remove(key);
+    }
+    GraphQLUserSessionManager(std::make_shared<VirazEdad::ZododKeychainService>(), client_).clear();
+
+    std::string code(countryType::code(config_->storedCountry()));
+    if (config_->storedCountry() == ZVCountryType::none) {
+        const auto buffered = countryType::fromStoredText(storage_->string(SessionKeys::selectedCountry));
+        code = std::string(countryType::code(buffered));
+    }
+    const std::string switchText = cognitoSwitch_ ? cognitoSwitch_()
+                                                  : VizCommon::VizConfigWrapper::shared().stringValue(
+                                                        std::string(SignOnKeys::loginCognito), "");
+    const auto map = jsonDictionary(switchText).value_or(std::map<std::string, bool>{});
+    const auto entry = map.find(code);
+    std::weak_ptr<ZVService> weak = weak_from_this();
+    auto finish = [weak] {
+        sdk::DispatchQueue::main().async([weak] {
+            if (auto self = weak.lock()) self->finishLogout(nullptr);
+        });
+    };
+    if (entry != map.end() && entry->second) {
+        auto cognito = std::make_shared<GraphQLLogoutCognito>(client_);
+        cognito->logout(refresh, [cognito, finish](Result<LogoutCognitoModel>) { finish(); });
+    } else {
+        auto plain = std::make_shared<GraphQLLogout>(client_);
+        plain->logout(refresh, [plain, finish](Result<LogoutModel>) { finish(); });
+    }
+}
+
+void ZVService::finishLogout(Completion completion) {
+    isImpersonated_ = false;
+    impersonatorMayImpersonate = false;
+    center_->post(std::string(kZVUserDidLogoutNotification));
+    clearSession();
+    // After the clean-up, which removes the stored session with its country.
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("none")), std::string(persistencyKey::rawValue(ZVPersistencyKey::country)));
+    auto router = router_ ? router_ : ZVRouter::sharedPointer();
+    if (router) router->setState(ZVAppState::login);
+    if (completion) completion(std::nullopt);
+}
+
+// --- Country, dimensions, permissions -----------------------------------------------------
+
+std::string ZVService::countryCodeISO() const {
+    const auto* entry = config_->currentCountry();
+    return entry && entry->countryCodeISO ? *entry->countryCodeISO : std::string();
+}
+
+std::string ZVService::countryCodeAlpha3() const { return countryAlpha3(countryCodeISO()); }
+
+VizCommon::Country ZVService::countryId() const { return countryOfCode(countryCodeISO()); }
+
+std::map<std::string, std::string> ZVService::userParameters() const {
+    const auto user = loadStoredUser();
+    const auto country = config_->storedCountry();
+    std::map<std::string, std::string> out;
+    out["1"] = countryCodeISO();
+    out["2"] = (user ? std::string(profileType::rawValue(profileOf(*user))) : std::string()) + " " + countryType::title(country);
+    out["3"] = user ? std::to_string(user->code) : "-1";
+    const auto* structure = user ? user->commercialStructure() : nullptr;
+    out["4"] = structure ? std::to_string(structure->code) : "-1";
+    out["5"] = structure && structure->name ? *structure->name : "";
+    out["6"] = structure && structure->parent && structure->parent->name ? *structure->parent->name : "";
+    out["7"] = user && user->color ? *user->color : "";
+    std::string cycle = "-1";
+    if (user && user->currentCycle && user->currentCycle->dolmCycle && user->currentCycle->dolmCycle->number) {
+        cycle = user->currentCycle->dolmCycle->number->description();
+    }
+    out["39"] = cycle;
+    return out;
+}
+
+bool ZVService::hasPermission(ZVPermissionType permission, const std::optional<ZVUser>& user,
+                              const std::optional<ZVUser>& otherUser) const {
+    const ZVModelProfile* entry = user ? config_->profile(profileOf(*user)) : nullptr;
+    const std::string raw = user ? std::string(profileType::rawValue(profileOf(*user))) : std::string();
+    switch (permission) {
+        case ZVPermissionType::updateUser: {
+            if (!entry || !entry->permissions) return false;
+            auto it = entry->permissions->map.find(ZVPermissionType::updateUser);
+            return it != entry->permissions->map.end() && it->second;
+        }
+        case ZVPermissionType::filterUser:
+            return !user || raw != "ZK";
+        case ZVPermissionType::userDetail: {
+            if (!otherUser) return false;
+            const ZVModelProfile* other = config_->profile(profileOf(*otherUser));
+            const std::int64_t mine = entry ? entry->priority : -1;
+            const std::int64_t theirs = other ? other->priority : -1;
+            return theirs >= mine;
+        }
+        case ZVPermissionType::userIndicators: {
+            if (!entry) return false;
+            auto hasMetrics = [](const std::vector<ZVProfileOption>& options) {
+                for (const auto& option : options) {
+                    if (option.kind == ZVProfileOption::Kind::nativeOption && option.name == "metrics") return true;
+                }
+                return false;
+            };
+            return hasMetrics(entry->menus) || hasMetrics(entry->buttons);
+        }
+        case ZVPermissionType::userLevelDetail: {
+            const auto country = config_->storedCountry();
+            return user && raw == "LNN" && (country == ZVCountryType::chile || country == ZVCountryType::ecuador);
+        }
+        case ZVPermissionType::requestCommercialStructure:
+            return user && (raw == "GR" || raw == "LIDER" || raw == "SV");
+    }
+    return false;
+}
+
+// --- Web page addresses -------------------------------------------------------------------
+
+bool ZVService::isExpired(std::optional<sdk::Date> date) {
+    if (!date) return true;
+    sdk::DateFormatter minutes;
+    minutes.setDateFormat("yyyy-MM-dd HH:mm");
+    const auto expiry = minutes.date(minutes.string(*date));
+    const auto now = minutes.date(minutes.string(sdk::Date::now()));
+    if (!expiry || !now) return true;
+    return !(expiry->timeIntervalSince1970 > now->timeIntervalSince1970);
+}
+
+void ZVService::openWebPage(const std::optional<std::string>& templateText, URLCompletion completion) {
+    if (!templateText) {
+        if (completion) {
+            completion(std::nullopt, ZVNetworkError(ZVServerError::unknown, localized("error_config", config_->storedCountry()),
+                                                    std::nullopt));
+        }
+        return;
+    }
+    const std::string text = *templateText;
+    std::map<std::string, std::string> parameters;
+    const auto user = loadStoredUser();
+    if (text.find("{userID}") != std::string::npos) parameters["userID"] = std::to_string(user ? user->code : 0);
+    if (text.find("{country}") != std::string::npos) {
+        parameters["country"] = localized("webview.country", config_->storedCountry());
+    }
+    if (text.find("{roleName}") != std::string::npos) {
+        std::string profile = storage_->string(ZVSessionKey::profile).value_or("");
+        for (auto& c : profile) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        auto type = profileType::fromRawValue(profile);
+        parameters["roleName"] = type ? std::string(profileType::rawValue(*type)) : std::string("none");
+    }
+    if (text.find("{personID}") != std::string::npos) {
+        if (auto person = storage_->string(SessionKeys::personId)) parameters["personID"] = *person;
+    }
+
+    std::weak_ptr<ZVService> weak = weak_from_this();
+    auto proceed = [weak, parameters, text, completion]() {
+        auto self = weak.lock();
+        if (!self) return;
+        if (self->appEnvironment_() != AppEnvironment::qa && text.find("{token}") != std::string::npos) {
+            self->openWebPageWithAccessKey(parameters, text, completion);
+        } else {
+            self->buildTemplate(text, parameters, completion);
+        }
+    };
+    if (user && !user->isVaskCountryApiBackend) return proceed();
+    const auto stamp = storage_->integer(ZVSessionKey::accessExpireTimestamp).value_or(0);
+    if (!isExpired(sdk::Date::fromTimeIntervalSince1970(static_cast<double>(stamp)))) return proceed();
+    refreshToken([proceed, completion](std::optional<sdk::Error> error) {
+        if (error) {
+            if (completion) completion(std::nullopt, failureText(error->localizedDescription));
+            return;
+        }
+        proceed();
+    });
+}
+
+void ZVService::openWebPageWithAccessKey(std::map<std::string, std::string> parameters, const std::string& templateText,
+                                         URLCompletion completion) {
+    sdk::DateFormatter stamp;
+    stamp.setDateFormat("yyyy-MM-dd'T'HH:mm:ss.SSSZ");
+    const auto expiryText = storage_->string(SessionKeys::accessKeyExpiresIn);
+    const auto expiry = expiryText ? stamp.date(*expiryText) : std::nullopt;
+    if (!isExpired(expiry)) {
+        parameters["token"] = storage_->string(SessionKeys::accessKey).value_or("");
+        buildTemplate(templateText, parameters, completion);
+        return;
+    }
+    std::weak_ptr<ZVService> weak = weak_from_this();
+    auto client = accessKeyClient_;
+    client->fetchAccessKey([weak, client, parameters, templateText, completion](Result<AccessKey> result) mutable {
+        auto self = weak.lock();
+        if (!self) return;
+        const auto* key = result.successValue();
+        if (!key) {
+            // The session is over: the application takes the consultant back to the sign-in,
+            // and the caller hears of it through its completion too.
+            self->clearSession();
+            self->center_->post(std::string(kZVFailedRefreshTokenNotification));
+            if (completion) {
+                completion(std::nullopt, failureText(result.errorMessage() ? *result.errorMessage() : std::string()));
+            }
+            return;
+        }
+        self->storage_->save(sdk::PropertyValue(key->key), SessionKeys::accessKey);
+        self->storage_->save(sdk::PropertyValue(key->expiresIn), SessionKeys::accessKeyExpiresIn);
+        parameters["token"] = key->key;
+        self->buildTemplate(templateText, parameters, completion);
+    });
+}
+
+std::string ZVService::buildTemplate(const std::string& templateText, const std::map<std::string, std::string>& parameters,
+                                     URLCompletion completion) const {
+    // Each value is percent-encoded so that it stays one query value of the address.
+    const auto allowed = sdk::CharacterSet::alphanumerics().inserting("-._~");
+    ZVParameters map = ZVParameters::object();
+    for (const auto& [name, value] : parameters) map[name] = sdk::addingPercentEncoding(value, allowed);
+    const std::string filled = fillPlaceholders(templateText, map);
+    auto url = sdk::URL::fromString(filled);
+    if (completion) {
+        if (url) {
+            completion(url, std::nullopt);
+        } else {
+            completion(std::nullopt, ZVNetworkError(ZVError{ZVError::InvalidURL{filled}}));
+        }
+    }
+    return filled;
+}
+
+}  // namespace Zadovov

@@ -1,0 +1,152 @@
+// ZVService.h — the one process-wide session service: the password sign-in and the loading of
+// the signed-in user, the sign-out and the end of a session that has lasted too long, the codes
+// of the stored country, the analytics dimensions and permission questions of the signed-in user,
+// the delivery of results on the main queue, and the web page addresses with their access key.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <VizCommon/Country.h>
+#include <VizGraphQLClient/VizGraphQLClientType.h>
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/NotificationCenter.h>
+#include <sdk/net/URL.h>
+
+#include "platform/authentication/session/LoginPersistenceManager.h"
+#include "platform/graphql/clients/GraphQLGrowthClients.h"
+#include "platform/graphql/clients/GraphQLLoginClients.h"
+#include "platform/graphql/clients/GraphQLProfileClients.h"
+#include "platform/graphql/clients/GraphQLUserClient.h"
+#include "platform/rest/clients/ZVServiceConfig.h"
+#include "platform/rest/errors/ZVNetworkError.h"
+#include "platform/rest/models/ZVUser.h"
+#include "platform/shell/ZVProfileType.h"
+#include "platform/shell/ZVRouter.h"
+#include "platform/shell/ZVServiceProtocol.h"
+
+namespace Zadovov {
+
+inline constexpr std::string_view kZVUserDidLoginNotification = "userDidLogin";
+inline constexpr std::string_view kZVUserDidLogoutNotification = "userDidLogout";
+// How long a session may last before the home screen ends it.
+inline constexpr double kZVMaximumSessionAge = 43200;
+
+// A result handed to a completion asynchronously on the main queue, also from the main queue.
+template <class Value>
+void deliverOnMain(Value value, std::function<void(Value)> completion) {
+    if (!completion) return;
+    sdk::DispatchQueue::main().async([value = std::move(value), completion = std::move(completion)]() mutable {
+        completion(std::move(value));
+    });
+}
+
+class ZVService final : public ZVServiceProtocol, public std::enable_shared_from_this<ZVService> {
+public:
+    using UserSuccess = std::function<void(std::optional<ZVUser>)>;
+    using Failure = std::function<void(std::optional<ZVNetworkError>)>;
+    using URLCompletion = std::function<void(std::optional<sdk::URL>, std::optional<ZVNetworkError>)>;
+
+    struct Dependencies {
+        std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client;  // the shared client when empty
+        std::shared_ptr<ZVSessionStorage> storage;                       // the sign-in area's storage when empty
+        std::optional<ZVModelEnvironment> environment;                   // the bundle's file when empty
+        std::shared_ptr<ZVRouter> router;                                // the shared router when empty
+        sdk::NotificationCenter* notificationCenter = nullptr;           // the default centre when empty
+        std::function<std::string()> cognitoSwitch;                      // "app_login_cognito" of the remote config
+        std::function<AppEnvironment()> appEnvironment;                  // the build's environment
+        std::shared_ptr<GraphQLAccessKeyClientProtocol> accessKeyClient;
+        std::shared_ptr<GraphQLUserGrowthClientProtocol> growthClient;
+        std::shared_ptr<GraphQLUserClientProtocol> userClient;
+    };
+
+    static std::shared_ptr<ZVService> make(Dependencies dependencies);
+    static std::shared_ptr<ZVService> make() { return make(Dependencies{}); }
+    // The process-wide instance, created once; also installed as the shell's shared service.
+    static std::shared_ptr<ZVService> shared();
+    static void installShared(std::shared_ptr<ZVService> service);
+
+    // The shell's view of the session.
+    bool isUserLogged() const override;
+    bool isImpersonated() const override { return isImpersonated_; }
+    void setImpersonated(bool value) { isImpersonated_ = value; }
+    void setDidLogin(bool value) override { didLogin = value; }
+    void setCurrentlyAskingForToken(bool value) override { askingForToken = value; }
+    void clearSession() override;
+    void refreshToken(Completion completion) override;
+    void renewToken(Completion completion) override;
+    void logout(Completion completion) override;
+    std::optional<ZVStoredUser> storedUser() const override;
+    void fetchMasterRef(std::function<void(std::optional<std::string>)> completion) override;
+    void searchVersionNews(const std::string& masterRef, const std::string& appVersion,
+                           std::function<void(std::optional<int>)> completion) override;
+
+    // Password sign-in: without a request, the remembered user name and password. On success the
+    // signed-in user is loaded (a new-password validation answers with the stored user instead).
+    void signIn(std::optional<ZVModelTokenRequest> request, UserSuccess onSuccess, Failure onFailure);
+    // Loads the user of a code; `configure` makes it the current user and refreshes its colour.
+    void fetchUserLogin(std::optional<std::int64_t> code, bool configure, UserSuccess onSuccess, Failure onFailure);
+    // The growth level of the code; posts "userDidLogin" whatever the answer.
+    void loadUserLevel(std::int64_t code, std::function<void(std::optional<std::string>)> completion = nullptr);
+    void refreshUserColor(const ZVUser& user);
+
+    // Ends a session older than twelve hours (or any with `checkAge` false); true when it did.
+    bool logoutIfSessionExpired(bool checkAge);
+    // The sign-out: local state at once, the gateway's answer finishes it (whatever it is).
+    void logout();
+
+    std::string countryCodeISO() const;
+    std::string countryCodeAlpha3() const;
+    VizCommon::Country countryId() const;
+    std::map<std::string, std::string> userParameters() const;
+    bool hasPermission(ZVPermissionType permission, const std::optional<ZVUser>& user,
+                       const std::optional<ZVUser>& otherUser = std::nullopt) const;
+
+    // The address of a page template filled with the user's values (and an access key).
+    void openWebPage(const std::optional<std::string>& templateText, URLCompletion completion);
+    void openWebPageWithAccessKey(std::map<std::string, std::string> parameters, const std::string& templateText,
+                                  URLCompletion completion);
+    // True without a date, or when its minute is not later than the present minute.
+    static bool isExpired(std::optional<sdk::Date> date);
+
+    const ZVServiceConfig& config() const { return *config_; }
+    ZVSessionStorage& storage() const { return *storage_; }
+    const std::shared_ptr<VizGraphQLClient::VizGraphQLClientType>& client() const { return client_; }
+
+    std::optional<std::string> userLevel;
+    // Whether the leader behind an impersonation may impersonate (her own record's right, kept
+    // while the current user is the consultant); every sign-out clears it.
+    bool impersonatorMayImpersonate = false;
+    bool didLogin = true;
+    bool askingForToken = false;
+
+private:
+    explicit ZVService(Dependencies dependencies);
+    void finishLogout(Completion completion);
+    void storeTokens(const std::string& accessToken, const std::string& refreshToken, std::int64_t expiresIn,
+                     const std::optional<std::string>& userName, const std::optional<std::string>& password);
+    void discardTokens();
+    std::string buildTemplate(const std::string& templateText, const std::map<std::string, std::string>& parameters,
+                              URLCompletion completion) const;
+
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client_;
+    std::shared_ptr<ZVSessionStorage> storage_;
+    std::shared_ptr<ZVServiceConfig> config_;
+    std::shared_ptr<ZVRouter> router_;
+    sdk::NotificationCenter* center_;
+    std::function<std::string()> cognitoSwitch_;
+    std::function<AppEnvironment()> appEnvironment_;
+    std::shared_ptr<GraphQLAccessKeyClientProtocol> accessKeyClient_;
+    std::shared_ptr<GraphQLUserGrowthClientProtocol> growthClient_;
+    std::shared_ptr<GraphQLUserClientProtocol> userClient_;
+    bool isImpersonated_ = false;
+};
+
+// "ARG" for "AR" and so on; "none" for any other text (exact).
+std::string countryAlpha3(std::string_view twoLetterCode);
+VizCommon::Country countryOfCode(std::string_view twoLetterCode);
+
+}  // namespace Zadovov

@@ -1,0 +1,52 @@
+// AuthTestSupport.cpp — the sign-in area's test bench.
+#include "AuthTestSupport.h"
+
+#include <sdk/data/Keychain.h>
+
+#include "platform/authentication/session/LoginPersistenceManager.h"
+#include "platform/rest/clients/ZVRestSettings.h"
+
+namespace Zadovov::test {
+
+void AuthTest::SetUp() {
+    sdk::UserDefaults::resetStandardForTesting();
+    for (const auto& [key, value] : sdk::UserDefaults::standard().dictionaryRepresentation()) {
+        sdk::UserDefaults::standard().removeObject(key);
+    }
+    sdk::Keychain::resetForTesting();
+    auto wrapper = VizCommon::VizConfigWrapper::make();
+    wrapper->setProvider(remote_);
+    VizCommon::VizConfigWrapper::setShared(std::move(wrapper));
+
+    backend_ = std::make_unique<LocalBackend::Server>(LocalBackend::LocalBackendConfig::defaults());
+    std::string error;
+    ASSERT_TRUE(backend_->start(error)) << error;
+    client_ = VizGraphQLClient::VizGraphQLClient::makeForTesting();
+    client_->setup(backend_->baseURL() + "/graphql");
+    VizGraphQLClient::VizGraphQLClient::setShared(client_);
+    ZVRestSettings::setOverridesForTesting(std::map<std::string, std::string>{
+        {"SSO_LOGIN_URL", backend_->baseURL() + "/"},
+        {"SSO_LOGIN_AUTH", kRedirect},
+        {"VASK_CLIENT_SECRET", kClientSecret},
+        {"COGNITO_SSO_LOGIN_URL", "https://login.example/sso"},
+        {"COGNITO_SSO_LOGIN_CLIENTID", "zadovov-app"},
+        {"APP_GROUP_IDENTIFIER", "group.com.zadovov.keyboard"},
+        {"FLAVOR", "zodod"},
+    });
+}
+
+void AuthTest::TearDown() {
+    sdk::test::drainMainQueue();
+    VizGraphQLClient::VizGraphQLClient::setShared(nullptr);
+    VizCommon::VizConfigWrapper::setShared(VizCommon::VizConfigWrapper::make());
+    ZVRestSettings::setOverridesForTesting(std::nullopt);
+    backend_.reset();
+}
+
+void AuthTest::storeCountry(const std::string& raw) {
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(raw), "country");
+}
+
+std::optional<std::string> AuthTest::stored(std::string_view key) { return ZVAuthSessionStorage().string(key); }
+
+}  // namespace Zadovov::test

@@ -1,0 +1,68 @@
+// AuthTestSupport.h — the sign-in area's test bench: the bundled local back end on 127.0.0.1
+// with its sign-in accounts, the shared GraphQL client pointed at it, the property-list values
+// of the sign-on, fixed remote switches, and empty preferences and secure store.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <LocalBackend.h>
+#include <VizCommon/VizConfigWrapper.h>
+#include <VizGraphQLClient/VizGraphQLClient.h>
+#include <sdk/foundation/UserDefaults.h>
+#include <sdk/testing/Testing.h>
+
+namespace Zadovov::test {
+
+// The demo accounts of the local back end.
+inline constexpr const char* kDemoLogin = "demo";
+inline constexpr const char* kDemoPassword = "Demo2024!";
+inline constexpr const char* kDemoCode = "1001";
+inline constexpr const char* kLeaderLogin = "lider";
+inline constexpr const char* kLeaderPassword = "Lider2024!";
+inline constexpr const char* kLeaderCode = "2002";
+inline constexpr const char* kRedirect = "zadovov://sso/callback";
+inline constexpr const char* kClientSecret = "local-identity-secret";
+
+// Remote values by key, read by the shared configuration wrapper.
+class FixedRemoteConfig final : public VizCommon::VizConfigProviderType {
+public:
+    std::map<std::string, std::string> values;
+    std::string stringValue(const std::string& key) override {
+        auto it = values.find(key);
+        return it == values.end() ? std::string() : it->second;
+    }
+    std::string dataValue(const std::string& key) override { return stringValue(key); }
+    void setDefaults(const VizCommon::VizConfigDefaults&) override {}
+    void setMinimumFetchInterval(std::optional<double>) override {}
+    void fetch(VizCommon::VizConfigCompletion completion) override {
+        if (completion) completion(std::nullopt);
+    }
+};
+
+class AuthTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClient> client() const { return client_; }
+    std::string backendURL() const { return backend_->baseURL(); }
+    void setRemote(const std::string& key, const std::string& value) { remote_->values[key] = value; }
+    void storeCountry(const std::string& raw);
+    // Waits on the main queue until `done` holds.
+    static bool waitFor(const std::function<bool()>& done) { return sdk::test::runMainQueueUntil(done); }
+    // A stored secret or preference as the session store keeps it.
+    static std::optional<std::string> stored(std::string_view key);
+
+private:
+    std::unique_ptr<LocalBackend::Server> backend_;
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClient> client_;
+    std::shared_ptr<FixedRemoteConfig> remote_ = std::make_shared<FixedRemoteConfig>();
+};
+
+}  // namespace Zadovov::test

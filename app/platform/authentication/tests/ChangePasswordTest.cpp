@@ -1,0 +1,141 @@
+// ChangePasswordTest.cpp — the password change driven through its screen against the local back
+// end: the live check of the form, a wrong current password, a change that the next sign-in
+// honours, and a gateway answering false.
+#include <gtest/gtest.h>
+
+#include <sdk/ui/Alerts.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Window.h>
+
+#include "AuthTestSupport.h"
+#include "platform/authentication/password/ZVChangePassword.h"
+#include "platform/authentication/user/ZVUserBuilders.h"
+
+namespace Zadovov::test {
+namespace {
+
+TEST(PasswordPolicy, WholeTextOfAllowedCharactersWithEachKind) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Abcdef1!", true},  {"Abcde1!", false},   {"Abcdefg1", false}, {"abcdef1!", false},
+        {"ABCDEF1!", false}, {"Abcdéf1!", false},  {"Abc def1!", false}, {"Abcdef1#", false},
+        {"Abcdef1!Abcdef1!Abcdef1!", true},
+    };
+    for (const auto& [text, ok] : cases) EXPECT_EQ(meetsPasswordPolicy(text), ok) << text;
+}
+
+class AnsweringFalse final : public GraphQLPasswordClientProtocol {
+public:
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void changePassword(const ZVUpdatePasswordRequest&, std::function<void(Result<bool>)> completion) override {
+        completion(Result<bool>::success(false));
+    }
+};
+
+class ChangePasswordTest : public AuthTest {
+protected:
+    void SetUp() override {
+        AuthTest::SetUp();
+        storeCountry("MEXICO");
+        ZVService::Dependencies d;
+        d.client = client();
+        d.router = std::make_shared<ZVRouter>();
+        service = ZVService::make(std::move(d));
+    }
+    void signIn(const std::string& password, bool expectSuccess = true) {
+        ZVModelTokenRequest request;
+        request.username = kDemoCode;
+        request.password = password;
+        bool done = false, ok = false;
+        service->signIn(
+            request,
+            [&](std::optional<ZVUser> user) {
+                storeCurrentUser(user);
+                done = ok = true;
+            },
+            [&](std::optional<ZVNetworkError>) { done = true; });
+        ASSERT_TRUE(waitFor([&] { return done; }));
+        EXPECT_EQ(ok, expectSuccess);
+    }
+    void open(std::shared_ptr<GraphQLPasswordClientProtocol> client = nullptr) {
+        screen = std::make_shared<ZVChangePasswordViewController>(
+            std::make_shared<ZVChangePasswordViewModel>(service, std::move(client)));
+        window = std::make_shared<sdk::Window>();
+        window->setRootViewController(screen);
+        window->makeKeyAndVisible();
+        screen->view();
+    }
+    void type(const std::shared_ptr<sdk::TextField>& field, const std::string& text) {
+        field->setText("");
+        ASSERT_TRUE(sdk::finder::type(field, text));
+    }
+    void fill(const std::string& current, const std::string& chosen, const std::string& confirmation) {
+        type(screen->newPasswordTextField, chosen);
+        type(screen->checkNewPasswordTextField, confirmation);
+        type(screen->currentPasswordTextField, current);
+    }
+    bool saveEnabled() const { return screen->saveButton->isUserInteractionEnabled; }
+    std::string shownError(const std::shared_ptr<sdk::Label>& label) const { return label->isHidden() ? "" : label->text(); }
+
+    std::shared_ptr<ZVService> service;
+    std::shared_ptr<ZVChangePasswordViewController> screen;
+    std::shared_ptr<sdk::Window> window;
+};
+
+TEST_F(ChangePasswordTest, TheFormIsCheckedWhileSheTypes) {
+    open();
+    EXPECT_FALSE(saveEnabled());
+    type(screen->newPasswordTextField, "Nueva2025!");
+    type(screen->checkNewPasswordTextField, "Nueva2025?");
+    EXPECT_EQ(shownError(screen->checkNewPasswordError), "Las contraseñas no coinciden.");
+    EXPECT_FALSE(saveEnabled());
+    type(screen->checkNewPasswordTextField, "");
+    EXPECT_NE(shownError(screen->checkNewPasswordError), "");  // kept until the pair is complete again
+    type(screen->checkNewPasswordTextField, "Nueva2025!");
+    EXPECT_EQ(shownError(screen->checkNewPasswordError), "");
+    EXPECT_FALSE(saveEnabled());  // no current password yet
+    type(screen->currentPasswordTextField, "x");
+    EXPECT_TRUE(saveEnabled());
+    type(screen->newPasswordTextField, "short");
+    type(screen->checkNewPasswordTextField, "short");
+    EXPECT_NE(shownError(screen->checkNewPasswordError), "");
+    EXPECT_FALSE(saveEnabled());
+}
+
+TEST_F(ChangePasswordTest, AWrongCurrentPasswordChangesNothing) {
+    signIn(kDemoPassword);
+    open();
+    fill("Wrong2024!", "Nueva2025!", "Nueva2025!");
+    ASSERT_TRUE(sdk::finder::tap(screen->saveButton));
+    ASSERT_TRUE(waitFor([&] { return !shownError(screen->currentPasswordError).empty(); }));
+    EXPECT_EQ(screen->newPasswordTextField->text(), "Nueva2025!");
+    EXPECT_TRUE(service->isUserLogged());
+    signIn(kDemoPassword);
+}
+
+TEST_F(ChangePasswordTest, TheNewPasswordIsSetAndRememberedInTheSecureStoreOnly) {
+    signIn(kDemoPassword);
+    open();
+    fill(kDemoPassword, "Nueva2025!", "Nueva2025!");
+    ASSERT_TRUE(sdk::finder::tap(screen->saveButton));
+    ASSERT_TRUE(waitFor([&] { return std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController()) != nullptr; }));
+    EXPECT_EQ(screen->currentPasswordTextField->text(), "");
+    EXPECT_FALSE(saveEnabled());
+    EXPECT_TRUE(service->isUserLogged());
+    EXPECT_EQ(stored("password"), "Nueva2025!");
+    EXPECT_FALSE(sdk::UserDefaults::standard().object("password"));
+    signIn(kDemoPassword, false);
+    signIn("Nueva2025!");
+}
+
+TEST_F(ChangePasswordTest, AGatewayAnsweringFalseIsAFailure) {
+    signIn(kDemoPassword);
+    open(std::make_shared<AnsweringFalse>());
+    fill(kDemoPassword, "Nueva2025!", "Nueva2025!");
+    ASSERT_TRUE(sdk::finder::tap(screen->saveButton));
+    ASSERT_TRUE(waitFor([&] { return !shownError(screen->checkNewPasswordError).empty(); }));
+    EXPECT_FALSE(screen->presentedViewController());
+    EXPECT_EQ(stored("password"), kDemoPassword);
+}
+
+}  // namespace
+}  // namespace Zadovov::test

@@ -1,0 +1,155 @@
+// ImpersonationTest.cpp — a leader acting as one of her consultants and leaving it, driven
+// through the code alert against the local back end; a consultant without the right, and a code
+// the gateway does not resolve, change nothing.
+#include <gtest/gtest.h>
+
+#include <sdk/ui/Alerts.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Window.h>
+
+#include "AuthTestSupport.h"
+#include "platform/authentication/impersonation/PersonateInteractor.h"
+#include "platform/authentication/user/ZVUserBuilders.h"
+#include "platform/rest/clients/ZVRestSettings.h"
+
+namespace Zadovov::test {
+namespace {
+
+class RecordingUpdater final : public GraphQLUserSessionUpdaterProtocol {
+public:
+    void update(bool isImpersonated) override { flags.push_back(isImpersonated); }
+    std::vector<bool> flags;
+};
+
+class ImpersonationTest : public AuthTest {
+protected:
+    void SetUp() override {
+        AuthTest::SetUp();
+        storeCountry("MEXICO");
+        router = std::make_shared<ZVRouter>();
+        ZVService::Dependencies d;
+        d.client = client();
+        d.router = router;
+        service = ZVService::make(std::move(d));
+        updater = std::make_shared<RecordingUpdater>();
+        auto logger = [this](const std::string& name, const std::map<std::string, std::string>& p) {
+            events.push_back(name + ":" + p.at("action") + ":" + p.at("label") + ":" + p.at("impersonated"));
+        };
+        interactor = std::make_shared<PersonateInteractor>(service, router, logger, updater);
+        personate = std::make_shared<PersonateMenuItemAction>("impersonate", interactor, logger);
+        leave = std::make_shared<LeaveImpersonationMenuItemAction>("leaveImpersonation", interactor);
+        screen = std::make_shared<sdk::ViewController>();
+        navigation = std::make_shared<sdk::NavigationController>(screen);
+        window = std::make_shared<sdk::Window>();
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+    }
+
+    // Signs in through the session service and keeps her as the current user.
+    void signInAs(const std::string& code, const std::string& password) {
+        ZVModelTokenRequest request;
+        request.username = code;
+        request.password = password;
+        bool done = false;
+        service->signIn(
+            request,
+            [&](std::optional<ZVUser> user) {
+                ASSERT_TRUE(user);
+                sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string(user->userProfileString.value_or("ZK"))), "profile");
+                storeCurrentUser(user);
+                done = true;
+            },
+            [&](std::optional<ZVNetworkError>) { done = true; });
+        ASSERT_TRUE(waitFor([&] { return done; }));
+        ZVAuthSessionStorage().save(sdk::PropertyValue(static_cast<long long>(std::stoll(code))), "userIdLogged");
+    }
+
+    // Types the code into the alert and accepts it.
+    void acceptAlert(const std::string& code) {
+        auto alert = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+        ASSERT_TRUE(alert);
+        ASSERT_EQ(alert->textFields().size(), 1u);
+        EXPECT_EQ(alert->textFields().front()->keyboardType, sdk::KeyboardType::numberPad);
+        ASSERT_TRUE(sdk::finder::type(alert->textFields().front(), code));
+        ASSERT_TRUE(alert->tapAction("Aceptar"));
+        alert->dismiss(false);
+    }
+    std::int64_t currentCode() const {
+        auto user = loadStoredUser();
+        return user ? user->code : -1;
+    }
+    bool failureShown() const {
+        auto alert = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+        return alert && alert->message == "No fue posible simular el acceso con este código.";
+    }
+
+    std::shared_ptr<ZVRouter> router;
+    std::shared_ptr<ZVService> service;
+    std::shared_ptr<RecordingUpdater> updater;
+    std::shared_ptr<PersonateInteractor> interactor;
+    std::shared_ptr<PersonateMenuItemAction> personate;
+    std::shared_ptr<LeaveImpersonationMenuItemAction> leave;
+    std::shared_ptr<sdk::ViewController> screen;
+    std::shared_ptr<sdk::NavigationController> navigation;
+    std::shared_ptr<sdk::Window> window;
+    std::vector<std::string> events;
+};
+
+TEST_F(ImpersonationTest, TheLeaderActsAsHerConsultantAndLeavesIt) {
+    signInAs(kLeaderCode, kLeaderPassword);
+    ASSERT_EQ(currentCode(), 2002);
+    const auto token = stored("accessToken");
+
+    personate->execute(navigation);
+    acceptAlert(kDemoCode);
+    ASSERT_TRUE(waitFor([&] { return service->isImpersonated(); }));
+    EXPECT_EQ(currentCode(), 1001);
+    EXPECT_EQ(router->currentState, ZVAppState::home);
+    EXPECT_EQ(stored("accessToken"), token);  // the leader's tokens stay
+    EXPECT_EQ(updater->flags, std::vector<bool>{true});
+
+    leave->execute(navigation);
+    ASSERT_TRUE(waitFor([&] { return !service->isImpersonated() && currentCode() == 2002; }));
+    EXPECT_EQ(updater->flags, (std::vector<bool>{true, false}));
+    EXPECT_EQ(stored("accessToken"), token);
+    EXPECT_EQ(events, (std::vector<std::string>{"view_content:view:null:false", "select_content:click:1001:false",
+                                                "select_content:view:success:true", "select_content:view:success:true"}));
+}
+
+TEST_F(ImpersonationTest, AConsultantWithoutTheRightCannotImpersonate) {
+    signInAs(kDemoCode, kDemoPassword);
+    const auto profile = sdk::UserDefaults::standard().string("profile");
+    personate->execute(navigation);
+    acceptAlert(kLeaderCode);
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(failureShown());
+    EXPECT_FALSE(service->isImpersonated());
+    EXPECT_EQ(currentCode(), 1001);
+    EXPECT_EQ(sdk::UserDefaults::standard().string("profile"), profile);
+    EXPECT_TRUE(updater->flags.empty());
+}
+
+TEST_F(ImpersonationTest, AFailedAttemptLeavesTheLeaderAsSheWas) {
+    signInAs(kLeaderCode, kLeaderPassword);
+    const auto profile = sdk::UserDefaults::standard().string("profile");
+    for (const std::string code : {"", "12ab", "99999"}) {
+        personate->execute(navigation);
+        acceptAlert(code);
+        ASSERT_TRUE(waitFor([&] { return failureShown(); })) << code;
+        EXPECT_FALSE(service->isImpersonated());
+        EXPECT_EQ(currentCode(), 2002);
+        EXPECT_EQ(sdk::UserDefaults::standard().string("profile"), profile);
+        screen->presentedViewController()->dismiss(false);
+        sdk::test::drainMainQueue();
+    }
+    EXPECT_EQ(events.back(), "select_content:view:unsuccess:true");
+}
+
+TEST_F(ImpersonationTest, WithoutANavigationControllerNothingIsShownOrLogged) {
+    personate->execute(nullptr);
+    leave->execute(nullptr);
+    EXPECT_TRUE(events.empty());
+}
+
+}  // namespace
+}  // namespace Zadovov::test

@@ -1,0 +1,189 @@
+// LoginFlowTest.cpp — the login module driven through its screens like a user, against the
+// local back end: country choice and sign-in by code and password, the refused password, the
+// form's checks, and the browser sign-on with its callback.
+#include <gtest/gtest.h>
+
+#include <sdk/net/URL.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Window.h>
+
+#include "AuthTestSupport.h"
+#include "platform/authentication/login/LoginAnalytics.h"
+#include "platform/authentication/login/LoginCoordinator.h"
+#include "platform/authentication/user/ZVUserBuilders.h"
+#include "platform/shell/AppDelegate.h"
+
+namespace Zadovov::test {
+namespace {
+
+using sdk::finder::findByIdentifier;
+using sdk::finder::findByText;
+
+std::string stateOf(const std::string& url) {
+    const auto components = sdk::URLComponents::fromString(url);
+    const auto items = components ? components->queryItems() : std::nullopt;
+    if (!items) return {};
+    for (const auto& item : *items) {
+        if (item.name == "state") return item.value.value_or("");
+    }
+    return {};
+}
+
+class LoginFlowTest : public AuthTest {
+protected:
+    void SetUp() override {
+        AuthTest::SetUp();
+        registerRootScenes();
+        window = std::make_shared<sdk::Window>();
+        window->makeKeyAndVisible();
+        router = ZVRouter::sharedPointer();
+        router->windowProvider = [w = window] { return w; };
+        router->currentState = ZVAppState::login;
+        coordinator = std::make_shared<LoginCoordinator>(std::make_shared<ZVLoginSettingsZodod>(),
+                                                         sdk::NotificationCenter::defaultCenter(), router,
+                                                         [w = window] { return w; });
+        coordinator->start();
+        sdk::test::drainMainQueue();
+    }
+    void TearDown() override {
+        coordinator.reset();
+        router->windowProvider = nullptr;
+        AuthTest::TearDown();
+    }
+    std::shared_ptr<sdk::View> root() { return window->rootViewController()->view(); }
+    std::shared_ptr<sdk::View> find(const std::string& id) {
+        auto top = coordinator->navigationController()->topViewController();
+        return top ? findByIdentifier(top->view(), id) : nullptr;
+    }
+    void chooseCountry(const std::string& title) {
+        auto table = std::dynamic_pointer_cast<sdk::TableView>(find("countryTable"));
+        ASSERT_TRUE(table);
+        ASSERT_TRUE(sdk::finder::tap(findByText(table, title)));
+        ASSERT_TRUE(sdk::finder::tap(find("readyButton")));
+        sdk::test::drainMainQueue();
+    }
+    void typeInto(const std::string& id, const std::string& text) {
+        auto field = std::dynamic_pointer_cast<sdk::TextField>(find(id));
+        ASSERT_TRUE(field);
+        field->setText("");
+        ASSERT_TRUE(sdk::finder::type(field, text));
+    }
+    std::string textOf(const std::string& id) {
+        auto label = std::dynamic_pointer_cast<sdk::Label>(find(id));
+        return label ? label->text() : "<none>";
+    }
+    bool isHome() const { return router->currentState == ZVAppState::home; }
+
+    std::shared_ptr<sdk::Window> window;
+    std::shared_ptr<ZVRouter> router;
+    std::shared_ptr<LoginCoordinator> coordinator;
+};
+
+TEST_F(LoginFlowTest, TheDemoConsultantChoosesHerCountryAndSignsIn) {
+    ASSERT_TRUE(coordinator->selectCountryViewController());
+    EXPECT_FALSE(std::dynamic_pointer_cast<sdk::Button>(find("readyButton"))->isEnabled());
+    chooseCountry("Argentina");
+    EXPECT_EQ(sdk::UserDefaults::standard().string("country"), "ARGENTINA");
+    EXPECT_EQ(sdk::UserDefaults::standard().string("previousCountry"), "ARGENTINA");
+    EXPECT_EQ(appGroupPreferences()->string("selectedCountry"), "ARGENTINA");
+    ASSERT_TRUE(find("codeTextField"));
+
+    typeInto("codeTextField", kDemoLogin);
+    typeInto("passwordTextField", kDemoPassword);
+    ASSERT_TRUE(sdk::finder::tap(find("buttonLogin")));
+    ASSERT_TRUE(waitFor([&] { return isHome(); }));
+
+    auto user = loadStoredUser();
+    ASSERT_TRUE(user.has_value());
+    EXPECT_EQ(user->code, 1001);
+    EXPECT_EQ(user->name, "Ana Pérez");
+    EXPECT_EQ(sdk::UserDefaults::standard().string("profile"), "ZK");
+    EXPECT_EQ(sdk::UserDefaults::standard().integer("commercialStructureCode"), 12);
+    EXPECT_EQ(sdk::UserDefaults::standard().integer("userIdLogged"), 1001);
+    EXPECT_EQ(ZVAuthSessionStorage().boolean("saveInformation"), false);
+    EXPECT_EQ(stored("password"), kDemoPassword);
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(findByIdentifier(window->rootViewController()->view(), "homeScreen"));
+}
+
+TEST_F(LoginFlowTest, ARefusedPasswordShowsItsMessageAndKeepsNothing) {
+    chooseCountry("Argentina");
+    typeInto("codeTextField", kDemoLogin);
+    typeInto("passwordTextField", "wrong");
+    ASSERT_TRUE(sdk::finder::tap(find("buttonLogin")));
+    ASSERT_TRUE(waitFor([&] { return !textOf("passwordErrorLabel").empty(); }));
+    EXPECT_EQ(textOf("passwordErrorLabel"), authText("login_invalid_user"));
+    EXPECT_NE(authText("login_invalid_user"), "login_invalid_user");
+    EXPECT_TRUE(std::dynamic_pointer_cast<sdk::Button>(find("buttonLogin"))->isEnabled());
+    EXPECT_FALSE(isHome());
+    EXPECT_EQ(stored("accessToken"), std::nullopt);
+    EXPECT_FALSE(loadStoredUser().has_value());
+}
+
+TEST_F(LoginFlowTest, TheFormChecksItsFieldsBeforeSending) {
+    chooseCountry("Argentina");
+    struct Case { const char* code; const char* password; const char* codeError; const char* passwordError; };
+    const std::string missing = authText("login_missing_fields");
+    for (const Case c : {Case{"", "", "", "x"}, Case{"", "secret", "x", ""}, Case{"demo", "", "", "x"}}) {
+        SCOPED_TRACE(std::string(c.code) + "/" + c.password);
+        typeInto("codeTextField", c.code);
+        typeInto("passwordTextField", c.password);
+        ASSERT_TRUE(sdk::finder::tap(find("buttonLogin")));
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(textOf("codeErrorLabel"), *c.codeError ? missing : "");
+        EXPECT_EQ(textOf("passwordErrorLabel"), *c.passwordError ? missing : "");
+    }
+    EXPECT_EQ(stored("accessToken"), std::nullopt);
+}
+
+TEST_F(LoginFlowTest, TheBrowserSignOnAcceptsOnlyItsOwnCallback) {
+    setRemote("app_new_login_sso_in_bff", "true");
+    setRemote("app_login_cognito", R"({"PE": false})");
+    chooseCountry("Perú");
+    auto browser = std::dynamic_pointer_cast<sdk::SafariViewController>(coordinator->navigationController()->presentedViewController());
+    ASSERT_TRUE(browser);
+    const std::string state = stateOf(browser->url());
+    ASSERT_EQ(state.size(), 32u);
+
+    auto post = [](const std::string& url) {
+        sdk::NotificationCenter::defaultCenter().post(std::string(SignOnKeys::callbackNotification), nullptr,
+                                                      sdk::UserInfo{{"url", url}});
+        sdk::test::drainMainQueue();
+    };
+    // Unsolicited or forged callbacks change nothing.
+    post(std::string(kRedirect) + "?sso_token=demo-code");
+    post(std::string(kRedirect) + "?sso_token=demo-code&state=forged");
+    EXPECT_EQ(stored("sso_token"), std::nullopt);
+    EXPECT_TRUE(coordinator->navigationController()->presentedViewController());
+
+    post(std::string(kRedirect) + "?sso_token=demo-code&state=" + state + "&other=1");
+    EXPECT_EQ(stored("sso_token"), "demo-code");
+    ASSERT_TRUE(waitFor([&] { return isHome(); }));
+    EXPECT_EQ(stored("userName"), kDemoCode);
+    EXPECT_FALSE(coordinator->navigationController()->presentedViewController());
+
+    // The same callback again is ignored: the sign-on it answered is over.
+    ZVAuthSessionStorage().remove("sso_token");
+    post(std::string(kRedirect) + "?sso_token=demo-code&state=" + state);
+    EXPECT_EQ(stored("sso_token"), std::nullopt);
+}
+
+TEST_F(LoginFlowTest, AFailedExchangeShowsTheGenericAlert) {
+    setRemote("app_new_login_sso_in_bff", "true");
+    setRemote("app_login_cognito", R"({"PE": false})");
+    chooseCountry("Perú");
+    auto browser = std::dynamic_pointer_cast<sdk::SafariViewController>(coordinator->navigationController()->presentedViewController());
+    ASSERT_TRUE(browser);
+    const std::string state = stateOf(browser->url());
+    sdk::NotificationCenter::defaultCenter().post(std::string(SignOnKeys::callbackNotification), nullptr,
+                                                  sdk::UserInfo{{"url", std::string(kRedirect) + "?sso_token=bad&state=" + state}});
+    auto country = coordinator->selectCountryViewController();
+    ASSERT_TRUE(waitFor([&] { return std::dynamic_pointer_cast<sdk::AlertController>(country->presentedViewController()) != nullptr; }));
+    auto alert = std::dynamic_pointer_cast<sdk::AlertController>(country->presentedViewController());
+    EXPECT_EQ(alert->message, authText("error_load_generic"));
+    EXPECT_FALSE(isHome());
+    EXPECT_EQ(stored("accessToken"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace Zadovov::test

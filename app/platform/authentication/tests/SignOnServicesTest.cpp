@@ -1,0 +1,224 @@
+// SignOnServicesTest.cpp — the session store, the sign-on page addresses, the browser switch,
+// and the three gateway exchanges and the identity server's exchange through the real transport
+// against the local back end.
+#include <gtest/gtest.h>
+
+#include <sdk/foundation/UserDefaults.h>
+#include <sdk/net/URL.h>
+
+#include "AuthTestSupport.h"
+#include "platform/authentication/login/LoginWebService.h"
+#include "platform/authentication/login/SignOnServices.h"
+#include "platform/authentication/session/LoginPersistenceManager.h"
+#include "platform/graphql/catalogue/AccessKeyCycleCalendarOperations.h"
+#include <sdk/graphql/GraphQLClientError.h>
+
+namespace Zadovov::test {
+namespace {
+
+using VizCommon::Country;
+
+class SignOnServicesTest : public AuthTest {
+protected:
+    LoginResult await(const std::function<void(LoginCompletion)>& start) {
+        std::optional<LoginResult> outcome;
+        int calls = 0;
+        start([&](LoginResult r) {
+            ++calls;
+            outcome.emplace(std::move(r));
+        });
+        EXPECT_TRUE(waitFor([&] { return outcome.has_value(); }));
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(calls, 1);
+        return outcome.value_or(LoginResult::fail(LoginFailure{NetworkError::generic()}));
+    }
+    std::optional<std::string> header(const std::string& name) const {
+        auto it = client()->headers().find(name);
+        if (it == client()->headers().end()) return std::nullopt;
+        return it->second;
+    }
+};
+
+std::map<std::string, std::string> query(const std::string& address) {
+    std::map<std::string, std::string> out;
+    auto components = sdk::URLComponents::fromString(address);
+    for (const auto& item : components->queryItems().value_or(std::vector<sdk::URLQueryItem>{})) {
+        out.emplace(item.name, item.value.value_or(""));
+    }
+    return out;
+}
+
+TEST_F(SignOnServicesTest, TheSessionStoreKeepsEachRoadsOwnValues) {
+    sdk::test::ScopedManualClock clock(sdk::Date{1700000000.0});
+    storeCountry("PERU");
+    LoginPersistenceManager store;
+    store.save({"at-1", 300, "rt-1", "1001", std::nullopt, std::nullopt, "P-1"});
+    EXPECT_EQ(stored("accessToken"), "at-1");
+    EXPECT_EQ(stored("agsToken"), std::nullopt);
+    EXPECT_EQ(ZVAuthSessionStorage().integer("accessExpireTimestampDolm"), 1700021600);
+    EXPECT_EQ(ZVAuthSessionStorage().integer("accessExpireTimestamp"), 300);
+    EXPECT_EQ(appGroupPreferences()->string("zkId"), "1001");
+    // Secrets never reach the preferences.
+    EXPECT_FALSE(sdk::UserDefaults::standard().object("accessToken").has_value());
+    EXPECT_FALSE(sdk::UserDefaults::standard().object("refreshToken").has_value());
+    auto record = GraphQLUserSessionData::decode(
+        *VirazEdad::ZododKeychainService().read(std::string(GraphQLUserSessionManager::storeKey)));
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->agsToken, "none");
+    EXPECT_EQ(record->country, "PE");
+
+    store.save({"at-2", 10, "rt-2", "1001", "secret", std::nullopt, std::nullopt});
+    EXPECT_EQ(stored("password"), "secret");
+    EXPECT_EQ(stored("personId"), std::nullopt);
+
+    clock.advance(9);
+    EXPECT_FALSE(isStoredAccessTokenExpired(ZVAuthSessionStorage()));
+    clock.advance(2);
+    EXPECT_TRUE(isStoredAccessTokenExpired(ZVAuthSessionStorage()));
+}
+
+TEST_F(SignOnServicesTest, SignOnPagesChooseTheExactCountryKeyAndEncodeTheirValues) {
+    LoginSSOURL urls;
+    setRemote("app_login_cognito", R"({"mx": true, "MEXICO": true, "PE": false, "MX": true})");
+    auto global = urls.ssoURL(Country::mexico, "s-1");
+    ASSERT_TRUE(global.has_value());
+    EXPECT_EQ(global->rfind("https://login.example/sso?client_id=zadovov-app&country=mx&language=es&company=zodod", 0), 0u);
+    auto items = query(*global);
+    EXPECT_EQ(items["redirect_uri"], kRedirect);
+    EXPECT_EQ(items["state"], "s-1");
+    EXPECT_NE(global->find("redirect_uri=zadovov%3A%2F%2Fsso%2Fcallback"), std::string::npos);
+
+    auto peru = urls.ssoURL(Country::peru, "s-2");
+    ASSERT_TRUE(peru.has_value());
+    EXPECT_EQ(peru->rfind(backendURL() + "/auth/realms/Zodod/protocol/openid-connect/auth?client_id=Zadovov", 0), 0u);
+    EXPECT_NE(peru->find("&response_type=code&login_hint=CLIENT_CONFIG_CODE%3DPE&state=s-2"), std::string::npos);
+
+    // A key that merely contains the code is no entry of that country.
+    setRemote("app_login_cognito", R"({"PEX": true, "mx": true})");
+    EXPECT_FALSE(urls.ssoURL(Country::peru, "s").has_value());
+    EXPECT_FALSE(urls.ssoURL(Country::mexico, "s").has_value());
+    setRemote("app_login_cognito", "not json");
+    EXPECT_FALSE(urls.ssoURL(Country::peru, "s").has_value());
+    EXPECT_EQ(urls.language(Country::brazil), "pt");
+    EXPECT_EQ(urls.language(Country::malaysia), "en");
+}
+
+TEST_F(SignOnServicesTest, TheBrowserSwitchPerCountry) {
+    SSOConfig config(std::make_shared<ZVLoginSettingsZodod>());
+    setRemote("app_login_cognito", R"({"MX": true, "mx": false})");
+    struct Case { std::optional<Country> country; bool expected; };
+    for (const Case c : {Case{std::nullopt, false}, Case{Country::argentina, false}, Case{Country::peru, true},
+                         Case{Country::brazil, true}, Case{Country::chile, false}, Case{Country::mexico, true},
+                         Case{Country::ecuador, false}}) {
+        SCOPED_TRACE(c.country ? std::string(VizCommon::country::rawValue(*c.country)) : "no country");
+        EXPECT_EQ(config.isSSOEnabled(c.country), c.expected);
+    }
+    setRemote("app_enable_vask_chile", "true");
+    EXPECT_TRUE(config.isSSOEnabled(Country::chile));
+}
+
+TEST_F(SignOnServicesTest, OnlyTheWaitingSignOnsStateIsAccepted) {
+    auto& pending = ZVPendingSignOn::shared();
+    pending.cancel();
+    EXPECT_FALSE(pending.accept("zadovov://sso/callback?sso_token=t&state=x"));
+    const std::string state = pending.begin();
+    EXPECT_EQ(state.size(), 32u);
+    EXPECT_NE(pending.begin(), state);  // a new sign-on replaces the earlier one
+    const std::string current = pending.begin();
+    EXPECT_FALSE(pending.accept("zadovov://sso/callback?sso_token=t&state=" + state));
+    EXPECT_FALSE(pending.accept("zadovov://sso/callback?sso_token=t"));
+    EXPECT_TRUE(pending.accept("zadovov://sso/callback?sso_token=t&state=" + current));
+    EXPECT_FALSE(pending.accept("zadovov://sso/callback?sso_token=t&state=" + current));  // once only
+}
+
+TEST_F(SignOnServicesTest, PasswordSignInStoresTheSessionAndBringsTheStartupRecord) {
+    storeCountry("PERU");
+    auto service = std::make_shared<LoginService>();
+    EXPECT_EQ(header("Country"), "PE");
+    auto result = await([&](auto done) { service->login(kDemoLogin, kDemoPassword, done); });
+    ASSERT_TRUE(result.isSuccess());
+    ASSERT_TRUE(result.value().has_value());
+    EXPECT_EQ(result.value()->user.code, kDemoCode);
+    EXPECT_EQ(result.value()->currentRank, "Bronce");
+    EXPECT_EQ(stored("userName"), kDemoLogin);
+    EXPECT_EQ(stored("password"), kDemoPassword);
+    ASSERT_TRUE(stored("accessToken").has_value());
+    EXPECT_EQ(header("Authorization"), stored("accessToken"));
+}
+
+TEST_F(SignOnServicesTest, ARefusedSignInLeavesNoTokensAndNoAuthorization) {
+    storeCountry("PERU");
+    auto service = std::make_shared<LoginService>();
+    ASSERT_TRUE(await([&](auto done) { service->login(kDemoLogin, kDemoPassword, done); }).isSuccess());
+
+    auto refused = await([&](auto done) { service->login(kDemoLogin, "wrong", done); });
+    ASSERT_FALSE(refused.isSuccess());
+    EXPECT_FALSE(refused.error().isGraphQLError());
+    EXPECT_EQ(std::get<NetworkError>(refused.error().error), NetworkError::invalidGrant());
+    EXPECT_EQ(stored("accessToken"), std::nullopt);
+    EXPECT_EQ(stored("refreshToken"), std::nullopt);
+    EXPECT_EQ(header("Authorization"), std::nullopt);
+    EXPECT_FALSE(VirazEdad::ZododKeychainService().read(std::string(GraphQLUserSessionManager::storeKey)).has_value());
+}
+
+TEST_F(SignOnServicesTest, CodeAndGlobalSignOnExchanges) {
+    storeCountry("MEXICO");
+    auto service = std::make_shared<LoginService>();
+    ASSERT_TRUE(await([&](auto done) { service->loginSSO("demo-code", kRedirect, done); }).isSuccess());
+    EXPECT_EQ(stored("userName"), kDemoCode);
+    EXPECT_EQ(stored("password"), std::nullopt);
+
+    auto global = std::make_shared<LoginCognitoService>();
+    ASSERT_TRUE(await([&](auto done) { global->login("demo-sso-token", done); }).isSuccess());
+    EXPECT_EQ(stored("personId"), "P-1001");
+    EXPECT_EQ(sdk::UserDefaults::standard().string("personIdLogged"), "P-1001");
+    EXPECT_EQ(header("X-Ags-Token"), stored("agsToken"));
+    EXPECT_EQ(header("Authorization"), stored("accessToken"));
+
+    auto unknown = await([&](auto done) { global->login("nobody", done); });
+    ASSERT_FALSE(unknown.isSuccess());
+    EXPECT_EQ(stored("accessToken"), std::nullopt);
+    EXPECT_EQ(header("X-Ags-Token"), std::nullopt);
+}
+
+TEST_F(SignOnServicesTest, TheBackEndRefusesAnExpiredTokenAndServesAFreshOne) {
+    auto service = std::make_shared<LoginService>();
+    ASSERT_TRUE(await([&](auto done) { service->login(kDemoLogin, kDemoPassword, done); }).isSuccess());
+    auto accessKey = [&] {
+        std::optional<bool> refused;
+        client()->perform(AccessKeyMutation(), [&](auto result) {
+            const auto* error = result.errorValue();
+            refused = error && error->domain == sdk::graphql::httpErrorDomain && error->code == 401;
+        });
+        EXPECT_TRUE(waitFor([&] { return refused.has_value(); }));
+        return refused.value_or(false);
+    };
+    EXPECT_FALSE(accessKey());
+    client()->setDefaultHeader("expired-access-token", "Authorization");
+    EXPECT_TRUE(accessKey());
+}
+
+TEST_F(SignOnServicesTest, IdentityServerExchangeStoresWhatTheIntrospectionNames) {
+    auto service = std::make_shared<LoginWebService>();
+    auto run = [&](const std::string& code) {
+        std::optional<std::optional<NetworkError>> outcome;
+        service->authenticate(code, kRedirect, [&](std::optional<NetworkError> e) { outcome.emplace(e); });
+        EXPECT_TRUE(waitFor([&] { return outcome.has_value(); }));
+        return outcome.value_or(NetworkError::generic());
+    };
+    EXPECT_EQ(run("demo-code"), std::nullopt);
+    EXPECT_EQ(stored("userName"), kDemoCode);
+    EXPECT_EQ(ZVAuthSessionStorage().integer("accessExpireTimestamp"), 3600);
+
+    ZVAuthSessionStorage().remove("userName");
+    EXPECT_EQ(run("unknown-code"), NetworkError::missingInformation());
+    EXPECT_EQ(stored("userName"), std::nullopt);
+
+    // Values go into the form encoded; the secret comes from the run-time setting.
+    const auto body = LoginWebEndpoint::authenticateToken("a b&c=d", "x://y?z").body();
+    EXPECT_EQ(body, std::string("client_id=Zadovov&code=a%20b%26c%3Dd&client_secret=") + kClientSecret +
+                        "&grant_type=authorization_code&redirect_uri=x%3A%2F%2Fy%3Fz");
+}
+
+}  // namespace
+}  // namespace Zadovov::test

@@ -1,0 +1,259 @@
+// ZVServiceTest.cpp — the session service against the local back end: the password sign-in
+// and the user loading, the sign-out and the session age, the country codes, the permission
+// questions and the web page addresses with their access key.
+#include <gtest/gtest.h>
+
+#include <sdk/foundation/NotificationCenter.h>
+#include <sdk/foundation/UserDefaults.h>
+
+#include "AuthTestSupport.h"
+#include "platform/authentication/session/ZVService.h"
+#include "platform/authentication/user/ZVUserBuilders.h"
+#include "platform/graphql/clients/GraphQLUserSessionManager.h"
+#include "platform/rest/clients/ZVServiceClient.h"
+
+namespace Zadovov::test {
+namespace {
+
+class ZVServiceTest : public AuthTest {
+protected:
+    void SetUp() override {
+        AuthTest::SetUp();
+        storeCountry("MEXICO");
+        router = std::make_shared<ZVRouter>();
+        ZVService::Dependencies d;
+        d.client = client();
+        d.router = router;
+        d.appEnvironment = [] { return AppEnvironment::prd; };
+        service = ZVService::make(std::move(d));
+        observer = sdk::NotificationCenter::defaultCenter().addObserver(
+            std::string(kZVUserDidLogoutNotification), nullptr, nullptr, [this](const sdk::Notification&) { ++logouts; });
+    }
+    void TearDown() override {
+        sdk::NotificationCenter::defaultCenter().removeObserver(observer);
+        AuthTest::TearDown();
+    }
+
+    struct SignInOutcome {
+        bool done = false;
+        std::optional<ZVUser> user;
+        std::optional<ZVNetworkError> error;
+    };
+    SignInOutcome signIn(const std::string& user, const std::string& password, bool validation = false) {
+        ZVModelTokenRequest request;
+        request.username = user;
+        request.password = password;
+        request.isValidationForNewPassword = validation;
+        auto outcome = std::make_shared<SignInOutcome>();
+        service->signIn(
+            request,
+            [outcome](std::optional<ZVUser> u) {
+                outcome->done = true;
+                outcome->user = std::move(u);
+            },
+            [outcome](std::optional<ZVNetworkError> e) {
+                outcome->done = true;
+                outcome->error = std::move(e);
+            });
+        EXPECT_TRUE(waitFor([&] { return outcome->done; }));
+        return *outcome;
+    }
+    bool hasAuthorizationHeader() const {
+        return client()->headers().count(std::string(GraphQLUserSessionManager::authorizationHeader)) > 0;
+    }
+
+    std::shared_ptr<ZVRouter> router;
+    std::shared_ptr<ZVService> service;
+    sdk::NotificationCenter::ObserverToken observer{};
+    int logouts = 0;
+};
+
+TEST_F(ZVServiceTest, PasswordSignInLoadsTheUserAndARefusedOneLeavesNoSession) {
+    auto ok = signIn(kDemoCode, kDemoPassword);
+    ASSERT_TRUE(ok.user);
+    EXPECT_EQ(ok.user->code, 1001);
+    EXPECT_TRUE(service->isUserLogged());
+    EXPECT_TRUE(stored("refreshToken"));
+    EXPECT_TRUE(hasAuthorizationHeader());
+
+    auto refused = signIn(kDemoCode, "wrong");
+    EXPECT_FALSE(refused.user);
+    EXPECT_FALSE(service->isUserLogged());
+    EXPECT_FALSE(stored("refreshToken"));
+    EXPECT_FALSE(hasAuthorizationHeader());
+}
+
+TEST_F(ZVServiceTest, AUserNameThatIsNoCodeSignsInButCannotLoadTheUser) {
+    auto outcome = signIn(kDemoLogin, kDemoPassword);
+    EXPECT_FALSE(outcome.user);
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.error->errorType, ZVServerError::zvService);
+}
+
+TEST_F(ZVServiceTest, APasswordValidationAnswersTheStoredUserAndAFailedOneKeepsTheSession) {
+    ASSERT_TRUE(signIn(kDemoCode, kDemoPassword).user);
+    storeCurrentUser(ZVUser(1001));
+    auto proved = signIn(kDemoCode, kDemoPassword, true);
+    ASSERT_TRUE(proved.user);
+    EXPECT_EQ(proved.user->code, 1001);
+    auto wrong = signIn(kDemoCode, "nope", true);
+    EXPECT_FALSE(wrong.user);
+    EXPECT_TRUE(service->isUserLogged());
+    EXPECT_TRUE(hasAuthorizationHeader());
+}
+
+TEST_F(ZVServiceTest, UserLoadingWithoutACodeFailsWithoutARequest) {
+    bool failed = false;
+    service->fetchUserLogin(std::nullopt, false, [](std::optional<ZVUser>) { FAIL(); },
+                            [&](std::optional<ZVNetworkError> e) { failed = e.has_value(); });
+    EXPECT_FALSE(failed);  // never inside the call
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(failed);
+}
+
+TEST_F(ZVServiceTest, SignOutClearsTheSessionAndEndsAtTheLogin) {
+    ASSERT_TRUE(signIn(kDemoCode, kDemoPassword).user);
+    service->setImpersonated(true);
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(sdk::Date::now()), "loginTime");
+    service->logout();
+    EXPECT_FALSE(stored("refreshToken"));  // at once, before the gateway answers
+    ASSERT_TRUE(waitFor([&] { return router->currentState == ZVAppState::login; }));
+    EXPECT_FALSE(service->isImpersonated());
+    EXPECT_EQ(sdk::UserDefaults::standard().string("country").value_or(""), "none");
+    EXPECT_EQ(logouts, 1);
+    EXPECT_FALSE(service->isUserLogged());
+    EXPECT_FALSE(sdk::UserDefaults::standard().object("loginTime"));
+}
+
+TEST_F(ZVServiceTest, SessionAgeDecidesTheSignOut) {
+    struct Case {
+        std::optional<double> ageSeconds;
+        bool withUser;
+        bool checkAge;
+        bool signsOut;
+    };
+    const Case cases[] = {
+        {11 * 3600 + 59 * 60, true, true, false},
+        {12 * 3600 + 60, true, true, true},
+        {-13 * 3600, true, true, true},
+        {60, false, true, true},
+        {std::nullopt, true, true, false},
+        {60, true, false, true},
+    };
+    for (const auto& c : cases) {
+        auto& defaults = sdk::UserDefaults::standard();
+        defaults.removeObject("loginTime");
+        if (c.ageSeconds) defaults.set(sdk::PropertyValue(sdk::Date::fromTimeIntervalSince1970(
+                                           sdk::Date::now().timeIntervalSince1970 - *c.ageSeconds)),
+                                       "loginTime");
+        storeCurrentUser(c.withUser ? std::optional<ZVUser>(ZVUser(1001)) : std::nullopt);
+        EXPECT_EQ(service->logoutIfSessionExpired(c.checkAge), c.signsOut) << c.ageSeconds.value_or(-1);
+        sdk::test::drainMainQueue();
+    }
+}
+
+TEST_F(ZVServiceTest, CountryCodesAreLookedUpExactly) {
+    EXPECT_EQ(countryAlpha3("AR"), "ARG");
+    EXPECT_EQ(countryAlpha3("EC"), "ECU");
+    EXPECT_EQ(countryAlpha3("mx"), "none");
+    EXPECT_EQ(countryAlpha3(""), "none");
+    EXPECT_EQ(countryOfCode("MY"), VizCommon::Country::malaysia);
+    EXPECT_EQ(countryOfCode("my"), VizCommon::Country::none);
+    storeCountry("none");
+    EXPECT_EQ(service->countryCodeISO(), "");
+    EXPECT_EQ(service->countryCodeAlpha3(), "none");
+}
+
+TEST_F(ZVServiceTest, PermissionQuestionsDenyWhatIsMissing) {
+    ZVUser leader(2002);
+    leader.userProfileString = "LNN";
+    ZVUser group(3);
+    group.userProfileString = "GR";
+    EXPECT_TRUE(service->hasPermission(ZVPermissionType::filterUser, std::nullopt));
+    EXPECT_FALSE(service->hasPermission(ZVPermissionType::updateUser, std::nullopt));
+    EXPECT_FALSE(service->hasPermission(ZVPermissionType::userIndicators, std::nullopt));
+    EXPECT_FALSE(service->hasPermission(ZVPermissionType::userDetail, leader, std::nullopt));
+    EXPECT_FALSE(service->hasPermission(ZVPermissionType::requestCommercialStructure, std::nullopt));
+    EXPECT_TRUE(service->hasPermission(ZVPermissionType::requestCommercialStructure, group));
+    storeCountry("PERU");
+    EXPECT_FALSE(service->hasPermission(ZVPermissionType::userLevelDetail, leader));
+    storeCountry("CHILE");
+    EXPECT_TRUE(service->hasPermission(ZVPermissionType::userLevelDetail, leader));
+}
+
+TEST_F(ZVServiceTest, UserParametersWithoutAStoredUser) {
+    auto p = service->userParameters();
+    EXPECT_EQ(p.size(), 8u);
+    EXPECT_EQ(p["3"], "-1");
+    EXPECT_EQ(p["4"], "-1");
+    EXPECT_EQ(p["39"], "-1");
+    EXPECT_EQ(p["5"], "");
+    EXPECT_EQ(p["2"].substr(0, 1), " ");
+}
+
+struct Address {
+    bool done = false;
+    std::optional<sdk::URL> url;
+    std::optional<ZVNetworkError> error;
+};
+
+TEST_F(ZVServiceTest, WebPageAddressesAreFilledAndEncoded) {
+    Address none;
+    service->openWebPage(std::nullopt, [&](auto url, auto error) { none = {true, url, error}; });
+    ASSERT_TRUE(none.done);
+    EXPECT_FALSE(none.url);
+    EXPECT_EQ(none.error->errorType, ZVServerError::unknown);
+
+    ZVUser user(1001);
+    storeCurrentUser(user);
+    ZVAuthSessionStorage().save(sdk::PropertyValue(std::string("P 1&x=2")), "personId");
+    Address filled;
+    service->openWebPage(std::string("https://pages.example/a?u={userID}&p={personID}"),
+                         [&](auto url, auto error) { filled = {true, url, error}; });
+    ASSERT_TRUE(filled.done);
+    ASSERT_TRUE(filled.url) << (filled.error ? filled.error->message : "");
+    EXPECT_EQ(filled.url->absoluteString().find("u=1001&p=P%201%26x%3D2"), std::string("https://pages.example/a?").size());
+}
+
+TEST_F(ZVServiceTest, TheAccessKeyIsFetchedOnceAndReusedUntilItExpires) {
+    ASSERT_TRUE(signIn(kDemoCode, kDemoPassword).user);
+    storeCurrentUser(ZVUser(1001));
+    Address first;
+    service->openWebPage(std::string("https://pages.example/k?t={token}"), [&](auto url, auto error) { first = {true, url, error}; });
+    ASSERT_TRUE(waitFor([&] { return first.done; }));
+    ASSERT_TRUE(first.url);
+    const auto key = stored("accessKey");
+    ASSERT_TRUE(key);
+    EXPECT_NE(first.url->absoluteString().find(*key), std::string::npos);
+
+    Address second;
+    service->openWebPage(std::string("https://pages.example/k?t={token}"), [&](auto url, auto error) { second = {true, url, error}; });
+    EXPECT_TRUE(second.done);  // the stored key: no request
+    EXPECT_EQ(second.url->absoluteString(), first.url->absoluteString());
+}
+
+TEST_F(ZVServiceTest, AFailedAccessKeyRequestClearsTheSessionAndReportsTheError) {
+    storeCurrentUser(ZVUser(1001));
+    client()->setDefaultHeader("expired-access-token", "Authorization");  // the gateway refuses the key
+    int failures = 0;
+    auto token = sdk::NotificationCenter::defaultCenter().addObserver(
+        std::string(kZVFailedRefreshTokenNotification), nullptr, nullptr, [&](const sdk::Notification&) { ++failures; });
+    Address answer;
+    service->openWebPage(std::string("https://pages.example/k?t={token}"), [&](auto url, auto error) { answer = {true, url, error}; });
+    ASSERT_TRUE(waitFor([&] { return answer.done; }));
+    EXPECT_FALSE(answer.url);
+    EXPECT_TRUE(answer.error);
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(hasAuthorizationHeader());
+    sdk::NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+TEST_F(ZVServiceTest, ExpiryIgnoresSecondsAndTheCurrentMinuteCountsAsExpired) {
+    EXPECT_TRUE(ZVService::isExpired(std::nullopt));
+    EXPECT_TRUE(ZVService::isExpired(sdk::Date::now()));
+    EXPECT_TRUE(ZVService::isExpired(sdk::Date::fromTimeIntervalSince1970(3600)));
+    EXPECT_FALSE(ZVService::isExpired(sdk::Date::fromTimeIntervalSince1970(sdk::Date::now().timeIntervalSince1970 + 120)));
+}
+
+}  // namespace
+}  // namespace Zadovov::test

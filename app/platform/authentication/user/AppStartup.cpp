@@ -1,0 +1,121 @@
+// AppStartup.cpp — the start-up record read from the start-up query's answer.
+#include "platform/authentication/user/AppStartup.h"
+
+#include <unicode/unistr.h>
+
+namespace Zadovov {
+namespace {
+
+using Json = nlohmann::json;
+
+const Json* member(const Json* map, const char* key) {
+    if (!map || !map->is_object()) return nullptr;
+    auto it = map->find(key);
+    if (it == map->end() || it->is_null()) return nullptr;
+    return &*it;
+}
+std::string text(const Json* map, const char* key) {
+    const Json* v = member(map, key);
+    return v && v->is_string() ? v->get<std::string>() : std::string();
+}
+std::optional<std::string> optionalText(const Json* map, const char* key) {
+    const Json* v = member(map, key);
+    if (v && v->is_string()) return v->get<std::string>();
+    return std::nullopt;
+}
+std::int64_t integer(const Json* map, const char* key) {
+    const Json* v = member(map, key);
+    if (v && v->is_number_integer()) return v->get<std::int64_t>();
+    if (v && v->is_number_unsigned() && v->get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX)) {
+        return static_cast<std::int64_t>(v->get<std::uint64_t>());
+    }
+    return 0;
+}
+double decimal(const Json* map, const char* key) {
+    const Json* v = member(map, key);
+    return v && v->is_number() ? v->get<double>() : 0.0;
+}
+bool flag(const Json* map, const char* key) {
+    const Json* v = member(map, key);
+    return v && v->is_boolean() && v->get<bool>();
+}
+template <class F>
+void eachElement(const Json* map, const char* key, F&& f) {
+    const Json* list = member(map, key);
+    if (!list || !list->is_array()) return;
+    for (const auto& element : *list) f(element.is_object() ? &element : nullptr);
+}
+
+std::vector<AppStartup::User::Telephone> telephones(const Json* map) {
+    std::vector<AppStartup::User::Telephone> out;
+    eachElement(map, "telephones", [&](const Json* t) { out.push_back({text(t, "number"), integer(t, "type")}); });
+    return out;
+}
+
+}  // namespace
+
+std::string capitalizingFirstLetter(const std::string& value) {
+    if (value.empty()) return value;
+    auto s = icu::UnicodeString::fromUTF8(value);
+    const int32_t end = s.moveIndex32(0, 1);
+    icu::UnicodeString first = s.tempSubString(0, end);
+    first.toUpper();
+    std::string out;
+    first.toUTF8String(out);
+    s.tempSubString(end).toUTF8String(out);
+    return out;
+}
+
+AppStartup AppStartup::fromAnswer(const Json* appStartup) {
+    AppStartup out;
+    if (!appStartup || !appStartup->is_object()) return out;
+    out.isTermsAndConditionsAccepted = flag(member(appStartup, "termsAndConditions"), "isAccepted");
+    out.isSellingGuidelinesTermAccepted = flag(member(appStartup, "sellingGuidelines"), "isAccepted");
+    if (const Json* growth = member(appStartup, "userGrowth")) out.currentRank = capitalizingFirstLetter(text(growth, "currentRank"));
+
+    const Json* u = member(appStartup, "user");
+    User& user = out.user;
+    user.code = text(u, "id");
+    user.name = text(u, "name");
+    if (const Json* l = member(u, "leader")) {
+        user.leader = User::Leader{text(l, "id"), text(l, "name"), text(l, "mainTelephone"), text(l, "mainEmail"),
+                                   telephones(l)};
+    }
+    user.birthday = text(u, "birthday");
+    if (const Json* pictures = member(u, "sellerPictures"); pictures && pictures->is_array() && !pictures->empty()) {
+        const Json& first = pictures->front();
+        user.mainPicture = first.is_object() ? optionalText(&first, "profilePicture") : std::nullopt;
+    }
+    const Json* profile = member(u, "profile");
+    user.roleName = text(profile, "name");
+    user.userProfileCode = text(profile, "id");
+    user.mainEmail = text(u, "mainEmail");
+    if (const Json* c = member(u, "cycle")) {
+        user.cycle.cycleId = integer(c, "cycleId");
+        user.cycle.dateStart = text(c, "dateStart");
+        user.cycle.dateEnd = text(c, "dateEnd");
+        user.cycle.daysToEndDate = text(c, "daysToEndDate");
+        if (const Json* sc = member(c, "subcycle")) {
+            user.cycle.subcycle = User::Subcycle{text(sc, "subcycleId"), text(sc, "dateStart"), text(sc, "dateEnd")};
+        }
+    }
+    user.address = text(member(u, "mainAddresses"), "description");
+    user.canImpersonate = flag(u, "canImpersonate");
+    user.isCollaborator = flag(u, "isCollaborator");
+    if (const Json* credit = member(u, "creditData")) {
+        user.creditData = {integer(credit, "minimumOrder"), decimal(credit, "available"), decimal(credit, "limit")};
+    }
+    user.telephones = telephones(u);
+    eachElement(u, "structures", [&](const Json* s) {
+        User::CommercialStructure structure{text(s, "id"), text(s, "name"), User::Level{}, User::Parent{}};
+        if (const Json* level = member(s, "level")) structure.level = User::Level{optionalText(level, "id"), optionalText(level, "name")};
+        if (const Json* parent = member(s, "parent")) {
+            structure.parent = User::Parent{optionalText(parent, "id"), optionalText(parent, "name")};
+        }
+        user.structures.push_back(std::move(structure));
+    });
+    eachElement(u, "businessModels", [&](const Json* b) { user.businessModels.push_back({text(b, "id"), text(b, "name")}); });
+    return out;
+}
+
+}  // namespace Zadovov

@@ -1,0 +1,203 @@
+// ZVUserBuilders.cpp — the user record from its sources and the stored signed-in user.
+#include "platform/authentication/user/ZVUserBuilders.h"
+
+#include <sdk/foundation/UserDefaults.h>
+
+#include "platform/rest/models/ZVBillingModels.h"
+#include "platform/rest/models/ZVSellerModels.h"
+#include "platform/uikit/DateHelper.h"
+
+namespace Zadovov {
+namespace {
+
+template <class T>
+void fillPhones(ZVUser& user, const std::vector<T>& phones) {
+    for (const auto& t : phones) {
+        if (!user.mainTelephone && t.type == ZVUser::homePhoneType) user.mainTelephone = t.number;
+        if (!user.mainMobilePhone && t.type == ZVUser::mobilePhoneType) user.mainMobilePhone = t.number;
+    }
+}
+
+template <class T>
+std::vector<ZVDolmModelTelephone> telephoneList(const std::vector<T>& phones) {
+    std::vector<ZVDolmModelTelephone> out;
+    for (const auto& t : phones) out.push_back(ZVDolmModelTelephone::withTelephone({t.number, t.type}));
+    return out;
+}
+
+template <class T>
+std::vector<ZVUserTelephone> leaderPhones(const std::vector<T>& phones) {
+    std::vector<ZVUserTelephone> out;
+    for (const auto& t : phones) {
+        ZVUserTelephone phone;
+        phone.number = t.number;
+        phone.type = t.type;
+        out.push_back(phone);
+    }
+    return out;
+}
+
+template <class S>
+ZVSourceStructure sourceStructure(const S& s) {
+    ZVSourceStructure out;
+    out.id = s.id;
+    out.name = s.name;
+    return out;
+}
+
+template <class Credit>
+std::shared_ptr<ZVDolmModelCreditData> creditData(const Credit& c) {
+    return std::make_shared<ZVDolmModelCreditData>(ZVNumber(c.limit), std::nullopt, std::nullopt, std::nullopt,
+                                                   ZVNumber(c.available),
+                                                   ZVNumber(static_cast<long long>(c.minimumOrder)));
+}
+
+template <class Src>
+void fillCommon(ZVUser& user, const Src& u) {
+    user.name = u.name;
+    if (!u.birthday.empty()) user.birthday = toDate(u.birthday);
+    fillPhones(user, u.telephones);
+    user.mainEmail = u.mainEmail;
+    user.currentCycle = std::make_shared<ZVCycle>(ZVCycle::withNumber(u.cycle.cycleId));
+    user.telephones = telephoneList(u.telephones);
+    user.emails = std::vector<ZVDolmModelEmail>{ZVDolmModelEmail::withEmail(u.mainEmail)};
+    user.address = u.address;
+    user.creditData = creditData(u.creditData);
+    user.canImpersonate = u.canImpersonate;
+    user.isCollaborator = u.isCollaborator;
+}
+
+}  // namespace
+
+std::int64_t zvCodeFromText(const std::string& text) { return zvDecimalInteger(text).value_or(0); }
+
+ZVUser makeUser(const User& u) {
+    ZVUser user(zvCodeFromText(u.id));
+    fillCommon(user, u);
+    if (!u.sellerPictures.empty()) user.mainPicture = u.sellerPictures.front().profilePicture;
+    user.roleName = u.profile.name;
+    user.userProfileString = u.profile.id;
+    auto cycle = std::make_shared<ZVUserCycle>();
+    cycle->cycleId = u.cycle.cycleId;
+    cycle->dateStart = u.cycle.dateStart;
+    cycle->dateEnd = u.cycle.dateEnd;
+    cycle->daysToEndDate = u.cycle.daysToEndDate;
+    if (u.cycle.subcycle) {
+        cycle->subcycle = std::make_shared<ZVUserSubcycle>();
+        cycle->subcycle->subcycleId = u.cycle.subcycle->subcycleId;
+        cycle->subcycle->dateStart = u.cycle.subcycle->dateStart;
+        cycle->subcycle->dateEnd = u.cycle.subcycle->dateEnd;
+    }
+    user.currentCycleGQL = std::move(cycle);
+    std::vector<ZVDolmModelCommercialStructure> structures;
+    for (const auto& s : u.structures) {
+        auto source = sourceStructure(s);
+        source.level = ZVStructureLevel{s.level.id, s.level.name};
+        source.parent = ZVSourceStructure::Parent{s.parent.id, s.parent.name};
+        structures.push_back(ZVDolmModelCommercialStructure::fromGraphQLStructure(source));
+    }
+    user.structures = std::move(structures);
+    user.isPrepaid = u.isPrepaid;
+    user.isVaskCountryApiBackend = u.isVaskCountryApiBackend;
+    if (u.leader) {
+        auto leader = std::make_shared<ZVUserLeader>();
+        leader->id = u.leader->id;
+        leader->name = u.leader->name;
+        leader->mainTelephone = u.leader->mainTelephone;
+        leader->mainEmail = u.leader->mainEmail;
+        leader->telephones = leaderPhones(u.leader->telephones);
+        user.leader = std::move(leader);
+    }
+    std::vector<ZVUserBusinessModel> models;
+    for (const auto& b : u.businessModels) {
+        ZVUserBusinessModel model;
+        model.id = b.id;
+        model.name = b.name;
+        models.push_back(model);
+    }
+    user.businessModels = std::move(models);
+    return user;
+}
+
+ZVUser makeUser(const AppStartup::User& u) {
+    ZVUser user(zvCodeFromText(u.code));
+    fillCommon(user, u);
+    user.mainPicture = u.mainPicture;
+    user.roleName = u.roleName;
+    user.userProfileString = u.userProfileCode;
+    auto cycle = std::make_shared<ZVUserCycle>();
+    cycle->cycleId = u.cycle.cycleId;
+    cycle->dateStart = u.cycle.dateStart;
+    cycle->dateEnd = u.cycle.dateEnd;
+    cycle->daysToEndDate = u.cycle.daysToEndDate;
+    if (u.cycle.subcycle) {
+        cycle->subcycle = std::make_shared<ZVUserSubcycle>();
+        cycle->subcycle->subcycleId = u.cycle.subcycle->subcycleId;
+        cycle->subcycle->dateStart = u.cycle.subcycle->dateStart;
+        cycle->subcycle->dateEnd = u.cycle.subcycle->dateEnd;
+    }
+    user.currentCycleGQL = std::move(cycle);
+    std::vector<ZVDolmModelCommercialStructure> structures;
+    for (const auto& s : u.structures) {
+        auto source = sourceStructure(s);
+        if (s.level) source.level = ZVStructureLevel{s.level->id, s.level->name};
+        if (s.parent) source.parent = ZVSourceStructure::Parent{s.parent->id, s.parent->name};
+        structures.push_back(ZVDolmModelCommercialStructure::fromAppStartupStructure(source));
+    }
+    user.structures = std::move(structures);
+    if (u.leader) {
+        auto leader = std::make_shared<ZVUserLeader>();
+        leader->id = u.leader->id;
+        leader->name = u.leader->name;
+        leader->mainTelephone = u.leader->mainTelephone;
+        leader->mainEmail = u.leader->mainEmail;
+        leader->telephones = leaderPhones(u.leader->telephones);
+        user.leader = std::move(leader);
+    }
+    std::vector<ZVUserBusinessModel> models;
+    for (const auto& b : u.businessModels) {
+        ZVUserBusinessModel model;
+        model.id = b.id;
+        model.name = b.name;
+        models.push_back(model);
+    }
+    user.businessModels = std::move(models);
+    return user;
+}
+
+ZVUser makeUser(const Leader& leader) {
+    ZVUser user(zvCodeFromText(leader.id));
+    user.name = leader.name;
+    fillPhones(user, leader.telephones);
+    user.mainEmail = leader.mainEmail;
+    return user;
+}
+
+ZVUser makeUser(const std::optional<ZVPeruIndicatorsModelPerson>& person) {
+    ZVUser user(person ? person->code.value_or(0) : 0);
+    user.name = person ? person->name.value_or("") : std::string();
+    return user;
+}
+
+std::optional<ZVUser> loadStoredUser(std::string_view key) {
+    auto text = sdk::UserDefaults::standard().string(key);
+    if (!text) return std::nullopt;
+    return ZVUser::fromStoredText(*text);
+}
+
+void storeCurrentUser(const std::optional<ZVUser>& user) {
+    auto& defaults = sdk::UserDefaults::standard();
+    if (user) {
+        defaults.set(sdk::PropertyValue(user->storedText()), kZVUserKey);
+    } else {
+        defaults.removeObject(kZVUserKey);
+    }
+    defaults.synchronize();
+}
+
+bool isCurrentUser(const ZVUser& user) {
+    auto stored = loadStoredUser();
+    return stored && stored->code == user.code;
+}
+
+}  // namespace Zadovov

@@ -1,0 +1,166 @@
+// GraphQLCalendarEventsClientsTest.cpp — the cycle calendar, events with their pictures read over
+// https from a local TLS server, event dates, and attendance.
+#include "GraphQLClientTestSupport.h"
+
+#include <sdk/foundation/Locale.h>
+#include <sdk/media/ImageCodec.h>
+#include <sdk/net/URLSession.h>
+
+#include "platform/graphql/clients/GraphQLCalendarEventsClients.h"
+
+namespace Zadovov::test {
+namespace {
+
+using nlohmann::json;
+using Events = std::vector<ZVEvent>;
+
+class GraphQLCalendarEventsClientsTest : public GraphQLClientTest {
+protected:
+    void SetUp() override {
+        GraphQLClientTest::SetUp();
+        sdk::URLSessionConfiguration::setAdditionalTrustAnchorsFile(pictures.certificates()->caCertificatePath);
+        sdk::Image pixel;
+        pixel.pixelWidth = 2;
+        pixel.pixelHeight = 1;
+        pixel.rgba = {255, 0, 0, 255, 0, 0, 255, 255};
+        image = pixel;
+        const auto png = *sdk::ImageCodec::pngData(pixel);
+        sdk::test::CannedResponse picture;
+        picture.body.assign(png.begin(), png.end());
+        picture.contentType = "image/png";
+        pictures.route("GET", "/picture.png", picture);
+        sdk::test::CannedResponse large = picture;
+        large.body.append(std::string(4096, '\0'));
+        pictures.route("GET", "/large.png", large);
+        pictures.route("GET", "/text.png", sdk::test::CannedResponse::text("not a picture"));
+        sdk::test::CannedResponse slow = picture;
+        slow.delaySeconds = 2;
+        pictures.route("GET", "/slow.png", slow);
+        plain.route("GET", "/picture.png", picture);
+    }
+    void TearDown() override {
+        sdk::URLSessionConfiguration::setAdditionalTrustAnchorsFile(std::nullopt);
+        sdk::Locale::setCurrent(std::nullopt);
+        GraphQLClientTest::TearDown();
+    }
+
+    json event(const std::string& id, json image) {
+        json e = fixtureData("GetEvent")["event"];
+        e["id"] = id;
+        e["image"] = std::move(image);
+        return e;
+    }
+
+    sdk::test::LocalServer pictures{sdk::test::LocalServer::Options{true, sdk::test::TestCertificates::KeyType::rsa2048, std::nullopt}};
+    sdk::test::LocalServer plain;
+    sdk::Image image;
+};
+
+TEST_F(GraphQLCalendarEventsClientsTest, CalendarKeepsItsTextsAndSubcycle) {
+    GraphQLCalendarClient client(shared());
+    auto fixture = valueOf(await<CalendarGraphQL>([&](auto done) { client.fetchCalendar(202405, 321, done); }));
+    EXPECT_EQ(fixture, (CalendarGraphQL{202405, 5, "2024-05-20", "2024-05-20", SubCycleCalendar{"1001", "2024-05-20", "2024-05-20"}}));
+    EXPECT_EQ(gateway.last()->variables, (json{{"cycle", 202405}, {"structureCode", 321}}));
+    json calendar = fixtureData("GetCalendar")["calendar"];
+    calendar["subCycle"] = nullptr;
+    calendar["openingDate"] = "2024-05-20T03:00:00.000Z";
+    gateway.answer("GetCalendar", typedAnswer({{"calendar", calendar}}));
+    auto bare = valueOf(await<CalendarGraphQL>([&](auto done) { client.fetchCalendar(1, 321, done); }));
+    EXPECT_FALSE(bare.subCycle);
+    EXPECT_EQ(bare.openingDate, "2024-05-20T03:00:00.000Z");
+    gateway.answer("GetCalendar", errorsOnlyAnswer());
+    EXPECT_EQ(outcomeText(await<CalendarGraphQL>([&](auto done) { client.fetchCalendar(2, 321, done); })), "none|error_generic");
+    gateway.answer("GetCalendar", serverErrorAnswer());
+    await<CalendarGraphQL>([&](auto done) { client.fetchCalendar(3, 321, done); });
+    EXPECT_EQ(reports().back().domain, "GraphQL-Calendar");
+    EXPECT_EQ(reports().back().userInfo, (json{{"cycle", 3}, {"structureCode", 321}}));
+}
+
+TEST_F(GraphQLCalendarEventsClientsTest, PicturesAreReadOnlyOverHttpsWithinTheLimits) {
+    EventImageLoading loading;
+    loading.byteLimit = 1024;
+    loading.timeoutSeconds = 0.5;
+    GraphQLEventsClient client(shared(), loading);
+    gateway.answer("GetEvents", typedAnswer({{"events", {
+        event("https", pictures.url("/picture.png")),
+        event("plain http", plain.url("/picture.png")),
+        event("too large", pictures.url("/large.png")),
+        event("not a picture", pictures.url("/text.png")),
+        event("missing", pictures.url("/none.png")),
+        event("slow", pictures.url("/slow.png")),
+        event("not a link", "::"),
+        event("empty", ""),
+        event("null", nullptr),
+        nullptr,
+    }}}));
+    auto events = valueOf(await<Events>([&](auto done) { client.fetchEvents("42", done); }));
+    ASSERT_EQ(events.size(), 10u);
+    EXPECT_EQ(events[0].id, "https");
+    ASSERT_TRUE(events[0].image);
+    EXPECT_EQ(events[0].image->rgba, image.rgba);
+    for (std::size_t i = 1; i < 9; ++i) {
+        SCOPED_TRACE(*events[i].id);
+        EXPECT_FALSE(events[i].image);
+        EXPECT_EQ(events[i].title, "Ciclo actual");  // the rest of the event is kept
+    }
+    EXPECT_EQ(events[9], (ZVEvent{std::nullopt, std::nullopt, std::nullopt, std::nullopt, "", std::nullopt}));
+    EXPECT_EQ(plain.requestCount(), 0u);  // a plain-http picture is never asked for
+    EXPECT_EQ(gateway.last()->variables, (json{{"userId", "42"}}));
+}
+
+TEST_F(GraphQLCalendarEventsClientsTest, EventFieldsAttendantsAndDates) {
+    sdk::Locale::setCurrent(sdk::Locale("es_CL"));
+    GraphQLEventsClient client(shared());
+    json e = event("7", pictures.url("/picture.png"));
+    e["date"] = "2024-03-05T22:30:00.000-03:00";
+    e["attendants"] = {nullptr, {{"__typename", "Attendant"}, {"id", "55"}, {"name", "Bea"}}};
+    gateway.answer("GetEvent", typedAnswer({{"event", e}}));
+    auto mapped = valueOf(await<ZVEvent>([&](auto done) { client.fetchEvent("7", done); }));
+    EXPECT_EQ(mapped.date, "Miércoles 03/06 1:30am");
+    EXPECT_EQ(mapped.descriptionWorkshop, "Descripción");
+    EXPECT_EQ(*mapped.attendants, (std::vector<ZVAttendants>{{std::nullopt, std::nullopt}, {"Bea", "55"}}));
+    EXPECT_TRUE(mapped.image);
+    EXPECT_EQ(gateway.last()->variables, (json{{"id", "7"}}));
+
+    for (const auto& [date, shown] : std::vector<std::pair<json, std::string>>{{"2024-05-20", ""}, {"ayer", ""}, {nullptr, ""},
+                                                                               {"2024-05-20 15:04:05", "Lunes 05/20 3:04pm"}}) {
+        SCOPED_TRACE(date.dump());
+        EXPECT_EQ(eventDateText(date.is_string() ? std::optional<std::string>(date.get<std::string>()) : std::nullopt), shown);
+    }
+    e["attendants"] = nullptr;
+    e["id"] = "8";
+    gateway.answer("GetEvent", typedAnswer({{"event", e}}));
+    EXPECT_FALSE(valueOf(await<ZVEvent>([&](auto done) { client.fetchEvent("8", done); })).attendants);
+    e["attendants"] = json::array();
+    gateway.answer("GetEvent", typedAnswer({{"event", e}}));
+    EXPECT_EQ(valueOf(await<ZVEvent>([&](auto done) { client.fetchEvent("9", done); })).attendants, std::vector<ZVAttendants>{});
+
+    gateway.answer("GetEvent", errorsOnlyAnswer());
+    EXPECT_EQ(outcomeText(await<ZVEvent>([&](auto done) { client.fetchEvent("10", done); })), "none|error_generic");
+    gateway.answer("GetEvent", serverErrorAnswer());
+    await<ZVEvent>([&](auto done) { client.fetchEvent("11", done); });
+    EXPECT_EQ(reports().back().domain, "GraphQL-Event");
+    EXPECT_EQ(reports().back().userInfo, (json{{"id", "11"}}));
+    gateway.answer("GetEvents", typedAnswer({{"events", json::array()}}));
+    EXPECT_TRUE(valueOf(await<Events>([&](auto done) { client.fetchEvents("1", done); })).empty());
+    gateway.answer("GetEvents", serverErrorAnswer());
+    await<Events>([&](auto done) { client.fetchEvents("2", done); });
+    EXPECT_EQ(reports().back().domain, "GraphQL-Events");
+}
+
+TEST_F(GraphQLCalendarEventsClientsTest, AttendanceNeedsItsAnswer) {
+    GraphQLEventsClient client(shared());
+    EXPECT_EQ(valueOf(await<ZVLoadAttendants>([&](auto done) { client.loadAttendant("E1", "12345", "1", done); })),
+              (ZVLoadAttendants{"OK", true}));
+    EXPECT_EQ(gateway.last()->variables, (json{{"id", "E1"}, {"userId", "12345"}, {"source", "1"}}));
+    gateway.answer("LoadAttendant", typedAnswer({{"event", nullptr}}));
+    EXPECT_EQ(outcomeText(await<ZVLoadAttendants>([&](auto done) { client.loadAttendant("E1", "12345", "6", done); })),
+              "none|error_generic");
+    gateway.answer("LoadAttendant", serverErrorAnswer());
+    await<ZVLoadAttendants>([&](auto done) { client.loadAttendant("E2", "9", "8", done); });
+    EXPECT_EQ(reports().back().domain, GraphQLEventsClient::attendantTag);
+    EXPECT_EQ(reports().back().userInfo, (json{{"id", "E2"}, {"userId", "9"}, {"source", "8"}}));
+}
+
+}  // namespace
+}  // namespace Zadovov::test

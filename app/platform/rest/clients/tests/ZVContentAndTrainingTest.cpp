@@ -1,0 +1,206 @@
+// ZVContentAndTrainingTest.cpp — content-management searches, training events and the training
+// sign-on over the real transport against a local server.
+#include "RestTestSupport.h"
+
+namespace Zadovov {
+namespace {
+
+using sdk::test::CannedResponse;
+
+// A content answer model for the tests: the pages of a search.
+struct SearchAnswer : ZVModelBase {
+    std::optional<ZVNumber> page;
+    std::optional<std::vector<ZVJson>> results;
+    static const ZVFieldTable<SearchAnswer>& fieldTable() {
+        static const ZVFieldTable<SearchAnswer> table{field("page", &SearchAnswer::page),
+                                                      field("results", &SearchAnswer::results)};
+        return table;
+    }
+};
+
+class ZVContentSearchTest : public test::RestClientTest {
+protected:
+    struct Outcome {
+        std::atomic<int> successes{0}, failures{0};
+        std::optional<SearchAnswer> value;
+        std::optional<ZVNetworkError> error;
+        ZVContentCallback<SearchAnswer> callback(std::optional<ZVContentFilter> filter) {
+            ZVContentCallback<SearchAnswer> c;
+            c.input = std::move(filter);
+            c.onSuccess = [this](const SearchAnswer& v) {
+                value = v;
+                ++successes;
+            };
+            c.onFailure = [this](const std::optional<ZVNetworkError>& e) {
+                error = e;
+                ++failures;
+            };
+            return c;
+        }
+        bool done() const { return successes + failures > 0; }
+    };
+};
+
+TEST_F(ZVContentSearchTest, FetchesTheMasterReferenceFirstWhenTheFilterHasNone) {
+    server.route("GET", "/cms", CannedResponse::json(R"({"refs":[{"id":"other","ref":"R0"},{"id":"master","ref":"R1"}]})"));
+    server.route("GET", "/cms/documents/search", CannedResponse::json(R"({"page":1,"results":[{"id":"L"}]})"));
+    Outcome legals;
+    client->fetchLegals(legals.callback(ZVJson{{"lang", "es-ar"}}));
+    ASSERT_TRUE(waitFor([&] { return legals.done(); }));
+    ASSERT_EQ(legals.successes, 1);
+    EXPECT_EQ(legals.value->results->size(), 1u);
+    auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].path, "/cms");
+    EXPECT_EQ(requests[1].queryValue("ref"), "R1");
+    EXPECT_EQ(requests[1].queryValue("lang"), "es-ar");
+    EXPECT_EQ(requests[1].queryValue("q"), "[[at(document.type,\"legals\")]]");
+    EXPECT_EQ(requests[1].target.find('{'), std::string::npos);
+}
+
+TEST_F(ZVContentSearchTest, NeverSendsAPathThatStillHoldsPlaceholders) {
+    server.route("GET", "/cms", CannedResponse::json(R"({"refs":[]})"));
+    Outcome noMaster;
+    client->fetchLegals(noMaster.callback(std::nullopt));
+    ASSERT_TRUE(waitFor([&] { return noMaster.done(); }));
+    EXPECT_EQ(noMaster.failures, 1);
+    EXPECT_EQ(noMaster.error->message, zvLocalized("error_missing"));
+    EXPECT_EQ(server.requestCount(), 1u) << "only the master record was asked";
+
+    server.clearRequests();
+    Outcome noLanguage;
+    client->fetchCameraFilters(noLanguage.callback(ZVJson{{"masterRef", "R1"}}));
+    ASSERT_TRUE(waitFor([&] { return noLanguage.done(); }));
+    EXPECT_EQ(noLanguage.failures, 1);
+    EXPECT_EQ(server.requestCount(), 0u);
+}
+
+TEST_F(ZVContentSearchTest, SearchesCarryTheirValuesAsLiterals) {
+    server.route("GET", "/cms/documents/search", CannedResponse::json(R"({"page":1})"));
+    Outcome camera;
+    client->fetchCameraFilters(camera.callback(ZVJson{{"masterRef", "R&1"}, {"lang", "es-ar"}}));
+    ASSERT_TRUE(waitFor([&] { return camera.done(); }));
+    ASSERT_EQ(camera.successes, 1);
+    auto sent = server.lastRequest();
+    EXPECT_EQ(sent->queryValue("ref"), "R&1") << "an ampersand in a value stays inside it";
+    EXPECT_EQ(sent->queryValue("lang"), "es-ar");
+    EXPECT_EQ(sent->queryItems.size(), 3u);
+
+    Outcome pages;
+    client->searchCyclePages(pages.callback(ZVJson{{"masterRef", "R1"}, {"lang", "es"}, {"page", 1}, {"pageSize", 20},
+                                                   {"cycle", 202405}, {"subcycle", "2"}, {"role", "ZK"},
+                                                   {"userSector", "S\"1"}, {"ranks", "Oro\",\"Plata"},
+                                                   {"situations", "Activa"}, {"placedOrder", "true"}}));
+    ASSERT_TRUE(waitFor([&] { return pages.done(); }));
+    ASSERT_EQ(pages.successes, 1);
+    const auto q = server.lastRequest()->queryValue("q").value_or("");
+    EXPECT_NE(q.find("[at(my.page.cycle,202405)]"), std::string::npos) << q;
+    EXPECT_NE(q.find("[any(my.page.sectors.sector,[\"S\\\"1\",\"Todos\"])]"), std::string::npos) << q;
+    EXPECT_NE(q.find("[any(my.page.ranks.rank,[\"Oro\",\"Plata\"])]"), std::string::npos) << q;
+
+    Outcome badCycle;
+    client->searchShareableDocuments(badCycle.callback(ZVJson{{"masterRef", "R1"}, {"lang", "es"}, {"page", 1},
+                                                              {"pageSize", 20}, {"cycle", "1]"}, {"subCycleCalendar", "x"}}));
+    ASSERT_TRUE(waitFor([&] { return badCycle.done(); }));
+    EXPECT_EQ(badCycle.failures, 1) << "a cycle that is no number is refused";
+}
+
+TEST_F(ZVContentSearchTest, AnswersThatCannotBeReadReachTheFailureCallback) {
+    const ZVJson filter{{"masterRef", "R1"}, {"lang", "es"}};
+    struct Case {
+        const char* name;
+        CannedResponse answer;
+        std::optional<std::string> message;
+    } cases[] = {
+        {"not UTF-8", CannedResponse::text("\xff"), zvLocalized("error_internal_server")},
+        {"no body", CannedResponse::empty(200), std::nullopt},
+        {"error status", CannedResponse::json(R"({"message":"down"})", 503), std::string("down")},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.route("GET", "/cms/documents/search", c.answer);
+        Outcome contact;
+        client->fetchContactUs(contact.callback(filter));
+        ASSERT_TRUE(waitFor([&] { return contact.done(); }));
+        EXPECT_EQ(contact.failures, 1);
+        EXPECT_EQ(contact.error ? std::optional<std::string>(contact.error->message) : std::nullopt, c.message);
+    }
+}
+
+TEST_F(ZVContentSearchTest, TheMasterRecordItself) {
+    server.route("GET", "/cms", CannedResponse::json(R"({"refs":[{"id":"master","ref":"R9"}]})"));
+    std::atomic<bool> done{false};
+    ZVContentCallback<ZVPrismicMaster> callback;
+    callback.onSuccess = [&](const ZVPrismicMaster& m) {
+        EXPECT_EQ(m.masterReference(), "R9");
+        done = true;
+    };
+    client->fetchMasterRef(callback);
+    ASSERT_TRUE(waitFor([&] { return done.load(); }));
+}
+
+TEST_F(ZVContentSearchTest, TrainingEventsCarryTheCountryButNoPaging) {
+    server.route("GET", "/training/users/42/events", CannedResponse::json(R"({"data":[{"title":"T","url":"u"}]})"));
+    ZVModelTrainingEventsRequest paging;
+    paging.page = 2;
+    paging.page_size = 10;
+    std::atomic<bool> done{false};
+    ZVCallback<ZVModelTrainingEventsRequest, ZVModelTrainingEventsResponse> callback;
+    callback.input = paging;
+    callback.onSuccess = [&](const ZVModelTrainingEventsResponse& r) {
+        ASSERT_TRUE(r.data);
+        EXPECT_EQ((*r.data)[0].title, "T");
+        done = true;
+    };
+    client->fetchTrainingEvents("42", callback);
+    ASSERT_TRUE(waitFor([&] { return done.load(); }));
+    auto sent = server.lastRequest();
+    EXPECT_EQ(sent->header("country"), "ar");
+    EXPECT_TRUE(sent->query.empty());
+    EXPECT_TRUE(sent->body.empty());
+}
+
+class Recorder final : public ZVEventReporter {
+public:
+    std::mutex m;
+    std::vector<std::string> events;
+    void report(const std::string& e) override {
+        std::lock_guard lock(m);
+        events.push_back(e);
+    }
+};
+
+TEST_F(ZVContentSearchTest, TrainingSignOnPostsJSONAndReportsWithoutSecrets) {
+    setEnvironment("HML", {{"malaysia_training_url_debug", server.url("/my/")}, {"malaysia_training_secret_debug", "s3cr3t"}});
+    server.route("POST", "/my/api/services/integrationLogin/sso",
+                 CannedResponse::json(R"({"Status":1,"Token":"tok-xyz","Url":"https://t","Message":"ok"})"));
+    ZVModelMalaysiaTrainingRequest request("user-1", ZVModelUserData("Ana Lopez", "a@b.c", "ana", "c-1", ""));
+    auto recorder = std::make_shared<Recorder>();
+    std::atomic<bool> done{false};
+    ZVCallback<ZVModelMalaysiaTrainingRequest, ZVModelMalaysiaTrainingResponse> callback;
+    callback.input = request;
+    callback.onSuccess = [&](const ZVModelMalaysiaTrainingResponse& r) {
+        EXPECT_EQ(r.Url, "https://t");
+        EXPECT_FALSE(r.Status);
+        done = true;
+    };
+    client->trainingSSOLogin(recorder, callback);
+    ASSERT_TRUE(waitFor([&] { return done.load(); }));
+    auto sent = server.lastRequest();
+    EXPECT_EQ(sent->header("Content-Type"), "application/json");
+    auto body = ZVJson::parse(sent->body);
+    EXPECT_EQ(body["userIdentifier"], "user-1");
+    EXPECT_EQ(body["hashData"], request.hashData);
+    EXPECT_EQ(body["genericData"]["lastName"], "Lopez");
+    std::lock_guard lock(recorder->m);
+    ASSERT_EQ(recorder->events.size(), 5u);
+    EXPECT_EQ(recorder->events[0], "Request endpoint: " + server.url("/my/api/services/integrationLogin/sso"));
+    EXPECT_EQ(recorder->events[1], "Request method: POST");
+    for (const auto& e : recorder->events) {
+        EXPECT_EQ(e.find(request.hashData), std::string::npos) << e;
+        EXPECT_EQ(e.find("tok-xyz"), std::string::npos) << e;
+    }
+}
+
+}  // namespace
+}  // namespace Zadovov

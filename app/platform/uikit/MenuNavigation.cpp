@@ -1,0 +1,62 @@
+// MenuNavigation.cpp — opening menu entries and naming their performance actions.
+#include "platform/uikit/MenuNavigation.h"
+
+#include <sdk/ui/Navigation.h>
+
+namespace Zadovov {
+
+ZVMenuNavigation& ZVMenuNavigation::shared() {
+    static ZVMenuNavigation navigation;
+    return navigation;
+}
+
+void openMenuItem(sdk::ViewController& from, const std::shared_ptr<ZVTabMenuItem>& item, bool animated) {
+    if (!item) return;
+    auto& hooks = ZVMenuNavigation::shared();
+    if (hooks.optionHandlesItself && hooks.optionHandlesItself(*item, from)) return;
+    auto container = ZVTabsContainer::make(item);
+    auto nav = from.navigationController();
+    for (const auto& tab : container->tabs) {
+        auto entry = tab->menuItem();
+        if (entry && entry->isNativeOption() && tab->option() == "cyclePages") {
+            auto screen = hooks.myCycleContainer ? hooks.myCycleContainer(container) : nullptr;
+            if (screen && nav) nav->pushViewController(screen, animated);
+            return;
+        }
+    }
+    if (hooks.coResponsibleChosen && hooks.coResponsibleChosen()) {
+        std::vector<std::shared_ptr<ZVTabProtocol>> kept;
+        for (const auto& tab : container->tabs) {
+            auto entry = tab->menuItem();
+            if (entry && (entry->id() == "metrics" || entry->id() == "comparison")) kept.push_back(tab);
+        }
+        container->tabs = std::move(kept);
+    }
+    auto screen = std::make_shared<ZVContainerViewController>();
+    screen->tabsContainer = container;
+    screen->pageFactory = hooks.pageFactory;
+    if (nav) nav->pushViewController(screen, animated);
+}
+
+std::optional<ZVMonitoringEvent> trackMenuOption(const std::string& optionDescription, const ZVTabMenuItem& item,
+                                                 ZVCountry country) {
+    std::string piece;
+    std::size_t start = 0;
+    while (start <= optionDescription.size()) {
+        auto end = optionDescription.find('(', start);
+        if (end == std::string::npos) end = optionDescription.size();
+        if (end > start) {
+            piece = optionDescription.substr(start, end - start);
+            break;
+        }
+        start = end + 1;
+    }
+    if (piece.empty()) return std::nullopt;
+    ZVMonitoringEvent event;
+    event.name = "Touch on " + piece + " option at menu - " + item.id();
+    event.events.push_back("Menu item title: " + item.title());
+    event.events.push_back("Country: " + std::string(VizCommon::country::rawValue(country)));
+    return event;
+}
+
+}  // namespace Zadovov

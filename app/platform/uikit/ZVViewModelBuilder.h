@@ -1,0 +1,31 @@
+// ZVViewModelBuilder.h — the view model of the screen a menu entry opens, by the entry's option;
+// feature areas register theirs at start-up, and an option nobody registered gets a plain one.
+// Also the generic error screen the option factory shows for an option it cannot open.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/uikit/Tabs.h"
+#include "platform/uikit/ZVViewController.h"
+#include "platform/uikit/ZVViewModel.h"
+
+namespace Zadovov {
+
+class ZVViewModelBuilder {
+public:
+    using Factory = std::function<std::shared_ptr<ZVViewModel>(const ZVTabMenuItem&)>;
+    // Never fails: an unknown option gives a plain view model.
+    static std::shared_ptr<ZVViewModel> build(const ZVTabMenuItem& menuItem);
+    // The factory for an option's raw text (a later one replaces an earlier one).
+    static void registerFactory(const std::string& optionRawText, Factory factory);
+    static void unregisterAllForTesting();
+};
+
+class ZVErrorMessageViewController final : public ZVViewController {
+public:
+    static constexpr std::string_view kStoryboardName = "Common";
+};
+
+}  // namespace Zadovov

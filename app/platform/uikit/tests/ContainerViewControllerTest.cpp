@@ -1,0 +1,108 @@
+// ContainerViewControllerTest.cpp — a tabs container driven like a user (tap a tab, swipe a
+// page), the child that fills the container's bar, and the keyboard manager per screen class.
+#include <gtest/gtest.h>
+
+#include <sdk/system/Keyboard.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Screen.h>
+
+#include "platform/uikit/ContainerViewController.h"
+#include "ViewTestSupport.h"
+
+namespace Zadovov {
+namespace {
+
+class ButtonsChild final : public sdk::ViewController, public ContainerSetupButtonsProtocol {
+public:
+    explicit ButtonsChild(std::string name) : name(std::move(name)) {}
+    std::string name;
+    int setups = 0;
+    void setupButtons() override {
+        ++setups;
+        auto target = containerViewController(shared_from_this());
+        target->navigationItem().setRightBarButtonItem(sdk::BarButtonItem::make(name));
+    }
+};
+
+std::shared_ptr<ZVTabsContainer> threeTabs() {
+    std::vector<std::shared_ptr<ZVTabProtocol>> tabs;
+    for (const char* t : {"Pedidos", "Facturas", "Cuotas"}) tabs.push_back(std::make_shared<ZVTab>(t, "x", nullptr));
+    return std::make_shared<ZVTabsContainer>("Mis ventas", std::nullopt, tabs);
+}
+
+struct Screen {
+    std::vector<std::shared_ptr<ButtonsChild>> children;
+    std::shared_ptr<ZVContainerViewController> container = std::make_shared<ZVContainerViewController>();
+    std::shared_ptr<sdk::NavigationController> nav;
+    std::shared_ptr<sdk::Window> window;
+    explicit Screen(std::shared_ptr<ZVTabsContainer> tabs) {
+        container->tabsContainer = std::move(tabs);
+        container->pageFactory = [this](const ZVTabProtocol& tab) {
+            children.push_back(std::make_shared<ButtonsChild>(tab.title()));
+            return children.back();
+        };
+        nav = std::make_shared<sdk::NavigationController>(container);
+        window = test::showInWindow(nav);
+    }
+};
+
+TEST(ZVContainerViewController, TabsAndPagesKeepInStepAndTheChildFillsTheBar) {
+    sdk::test::ScopedManualClock clock;
+    Screen s(threeTabs());
+    clock.advance(1);
+    EXPECT_EQ(s.container->title(), "Mis ventas");
+    ASSERT_EQ(s.children.size(), 3u);
+    EXPECT_EQ(test::constantOf(s.container->tabBar()->view(), sdk::LayoutAttribute::height), 56);
+    EXPECT_EQ(s.container->navigationItem().rightBarButtonItem()->title, "Pedidos");
+
+    s.container->tabBar()->collectionView->layoutIfNeeded();
+    EXPECT_TRUE(s.container->tabBar()->collectionView->userSelectItem({0, 2}));
+    clock.advance(1);
+    EXPECT_EQ(s.container->indexForNotifications, 2);
+    EXPECT_EQ(s.container->page()->currentPage(), 2);
+    EXPECT_EQ(s.container->navigationItem().rightBarButtonItems.size(), 1u);
+    EXPECT_EQ(s.container->navigationItem().rightBarButtonItem()->title, "Cuotas");
+
+    const double w = s.container->page()->view()->bounds().width();
+    s.container->page()->scrollView->simulateDrag({w, 0});
+    clock.advance(1);
+    EXPECT_EQ(s.container->indexForNotifications, 1);
+    EXPECT_EQ(s.container->tabBar()->indexPathOfSelected, sdk::IndexPath::forItem(1, 0));
+    EXPECT_EQ(s.container->navigationItem().rightBarButtonItem()->title, "Facturas");
+    EXPECT_FALSE(s.nav->navigationBar()->shadowImage == std::nullopt);
+}
+
+TEST(ZVContainerViewController, OneTabHasNoTabBarAndAChildOnItsOwnFillsItsOwnBar) {
+    sdk::test::ScopedManualClock clock;
+    auto single = std::make_shared<ZVTabsContainer>(
+        "Uno", std::nullopt, std::vector<std::shared_ptr<ZVTabProtocol>>{std::make_shared<ZVTab>("Solo", "x", nullptr)});
+    Screen s(single);
+    clock.advance(1);
+    EXPECT_EQ(test::constantOf(s.container->page()->view(), sdk::LayoutAttribute::top, test::item(s.container->view())), 0);
+    EXPECT_EQ(s.container->tabBar()->view()->superview(), nullptr);
+
+    auto alone = std::make_shared<ButtonsChild>("Propia");
+    auto nav = std::make_shared<sdk::NavigationController>(alone);
+    EXPECT_EQ(ContainerSetupButtonsProtocol::containerViewController(alone), alone);
+}
+
+TEST(ZVKeyboardManager, OnlyTheListedScreenClassesLiftTheContent) {
+    auto scroll = std::make_shared<sdk::ScrollView>();
+    scroll->contentInset.top = 10;
+    ZVKeyboardManager manager(scroll, {ScreenType::iPhone4, ScreenType::iPhone5});
+    const auto original = sdk::Screen::main().profile();
+    sdk::Screen::main().setProfile({"iPhone 8", {375, 667}, 2, {}});  // 1334 pixels high
+    sdk::Keyboard::shared().show(260);
+    EXPECT_EQ(scroll->contentInset.bottom, 0);
+    sdk::Keyboard::shared().hide();
+    sdk::Screen::main().setProfile({"iPhone SE", {320, 568}, 2, {}});  // 1136 pixels high
+    sdk::Keyboard::shared().show(260);
+    EXPECT_EQ(scroll->contentInset, (sdk::EdgeInsets{10, 0, 260, 0}));
+    EXPECT_EQ(scroll->scrollIndicatorInsets, (sdk::EdgeInsets{10, 0, 260, 0}));
+    sdk::Keyboard::shared().hide();
+    EXPECT_EQ(scroll->contentInset, sdk::EdgeInsets{});
+    sdk::Screen::main().setProfile(original);
+}
+
+}  // namespace
+}  // namespace Zadovov

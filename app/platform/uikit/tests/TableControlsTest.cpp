@@ -1,0 +1,150 @@
+// TableControlsTest.cpp — switch rows, the delayed refresh end, paging state, self-sizing
+// tables, the verification field's states and the got-it card's per-consultant memory.
+#include <gtest/gtest.h>
+
+#include <sdk/foundation/UserDefaults.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Describe.h>
+
+#include "platform/uikit/ColorExtensions.h"
+#include "platform/uikit/TableControls.h"
+#include "UIKitTestSupport.h"
+
+namespace Zadovov {
+namespace {
+
+TEST(ZVSwitchOption, ShowsTheEntryAndRunsItsChange) {
+    auto cell = std::make_shared<ZVSwitchOption>();
+    cell->switchValueChanged();  // never configured: nothing
+    int changes = 0;
+    cell->configure("Notificaciones", [] { return true; }, [&] { ++changes; });
+    EXPECT_EQ(cell->titleLabel->text(), "Notificaciones");
+    EXPECT_TRUE(cell->optionSwitch->isOn());
+    EXPECT_EQ(cell->reuseIdentifier(), "ZVSwitchOption");
+    EXPECT_TRUE(cell->optionSwitch->toggle());
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(ZVRefreshControl, KeepsSpinningForHalfASecond) {
+    sdk::test::ScopedManualClock clock;
+    auto control = std::make_shared<ZVRefreshControl>();
+    control->beginRefreshing();
+    control->endRefreshing();
+    clock.advance(0.4);
+    EXPECT_TRUE(control->isRefreshing());
+    clock.advance(0.2);
+    EXPECT_FALSE(control->isRefreshing());
+}
+
+TEST(PaginatedTableHandler, ReadyLoadingFinishedAndReset) {
+    PaginatedTableHandler pages(15);
+    EXPECT_TRUE(pages.canFetchNextPage());
+    EXPECT_EQ(pages.currentPage, 1);
+    pages.nextPage();
+    EXPECT_FALSE(pages.canFetchNextPage());
+    EXPECT_EQ(pages.currentPage, 2);
+    pages.pageDidLoad();
+    EXPECT_TRUE(pages.canFetchNextPage());
+    pages.finish();
+    EXPECT_FALSE(pages.canFetchNextPage());
+    pages.reset();
+    EXPECT_TRUE(pages.canFetchNextPage());
+    EXPECT_EQ(pages.currentPage, 1);
+}
+
+class Rows final : public sdk::TableViewDataSource, public sdk::TableViewDelegate {
+public:
+    int count = 3;
+    double height = 44;
+    int numberOfRowsInSection(sdk::TableView&, int) override { return count; }
+    std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView&, const sdk::IndexPath&) override {
+        return std::make_shared<sdk::TableViewCell>();
+    }
+    double heightForRowAt(sdk::TableView&, const sdk::IndexPath&) override { return height; }
+};
+
+TEST(SelfSizedTableView, ReportsItsContentUpToTheScreen) {
+    auto rows = std::make_shared<Rows>();
+    auto table = std::make_shared<SelfSizedTableView>(sdk::Rect{0, 0, 320, 100});
+    table->setDataSource(rows);
+    table->setDelegate(rows);
+    table->reloadData();
+    EXPECT_EQ(table->intrinsicContentSize().height, 132);
+    rows->height = 2000;
+    table->maxHeight = 800;
+    table->reloadData();
+    EXPECT_EQ(table->intrinsicContentSize().height, 800);
+}
+
+TEST(ZVUnderlinedVerificationTextField, StatesColoursAndLength) {
+    auto field = ZVUnderlinedVerificationTextField::make({0, 0, 200, 40});
+    field->setSpacing(5);
+    field->maxLength = 6;
+    std::vector<TextFieldState> states;
+    field->onStateChanged = [&](TextFieldState s) { states.push_back(s); };
+    field->validNumberCondition = [](const std::string& t) { return t.size() == 6; };
+    field->drawUnderline();
+    EXPECT_EQ(states, (std::vector<TextFieldState>{TextFieldState::empty}));
+    EXPECT_EQ(field->border->frame(), (sdk::Rect{5, 38, 190, 2}));
+    EXPECT_EQ(field->defaultTextAttributes.kern, 5);
+
+    EXPECT_TRUE(sdk::finder::type(field, "12345"));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(states.back(), TextFieldState::invalid);
+    EXPECT_EQ(field->border->borderColor, colorFromHex("#e74627"));
+    EXPECT_TRUE(sdk::finder::type(field, "6"));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(states.back(), TextFieldState::valid);
+    EXPECT_EQ(field->border->borderColor, colorFromHex("#86DDD4"));
+    EXPECT_FALSE(sdk::finder::type(field, "7"));  // a seventh character is refused
+    EXPECT_EQ(field->text(), "123456");
+    field->deleteBackward();
+    sdk::test::drainMainQueue();
+    field->deleteBackward();
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(states, (std::vector<TextFieldState>{TextFieldState::empty, TextFieldState::invalid, TextFieldState::valid,
+                                                   TextFieldState::invalid}));
+    field->setText("");
+    EXPECT_FALSE(field->replace({0, 0}, "0123456789"));  // pasted whole: refused
+
+    auto free = ZVUnderlinedVerificationTextField::make({0, 0, 100, 30});
+    int calls = 0;
+    free->onStateChanged = [&](TextFieldState) { ++calls; };
+    EXPECT_TRUE(sdk::finder::type(free, "123456789"));
+    free->drawUnderline();
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(free->border->borderColor, sdk::Color::systemGray());
+}
+
+TEST(ZVUnderstood, RemembersPerConsultantThatTheCardWasRead) {
+    test::ScopedTextBundle bundle;
+    test::writeFile(bundle.root() / "AR.strings",
+                    test::table({{"understood-argentina", "Escaneá el QR"}, {"understood.gotIt", "Entendido"}}));
+    test::storeCountry("ARGENTINA");
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(12345), "userIdLogged");
+    auto vm = std::make_shared<ZVUnderstoodViewModel>("qr.understood.", "Título", "Descripción");
+    auto screen = std::make_shared<ZVUnderstoodViewController>(vm);
+    std::vector<bool> taps;
+    screen->setOnUnderstoodTapped([&](bool v) { taps.push_back(v); });
+    auto card = std::dynamic_pointer_cast<ZVUnderstood>(screen->view());
+    ASSERT_EQ(card, screen->card());
+    EXPECT_EQ(card->titleUnderstood->text(), "Título");
+    EXPECT_EQ(card->qrText->text(), "Escaneá el QR");
+    EXPECT_EQ(card->understoodButton->title(), "ENTENDIDO");
+    EXPECT_EQ(card->userString, "qr.understood.12345");
+    EXPECT_TRUE(card->understoodButton->tap());
+    EXPECT_TRUE(sdk::UserDefaults::standard().boolean("qr.understood.12345"));
+    EXPECT_EQ(taps, (std::vector<bool>{true}));
+
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(777), "userIdLogged");
+    test::storeCountry("CHILE");
+    auto other = std::make_shared<ZVUnderstoodViewController>(vm);
+    other->loadViewIfNeeded();
+    EXPECT_EQ(other->card()->userString, "qr.understood.777");
+    EXPECT_FALSE(sdk::UserDefaults::standard().boolean("qr.understood.777"));
+    EXPECT_EQ(other->card()->qrText->text(), "");
+}
+
+}  // namespace
+}  // namespace Zadovov

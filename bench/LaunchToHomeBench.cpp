@@ -1,0 +1,202 @@
+// LaunchToHomeBench.cpp — the application launched as a process against the local back end on
+// loopback until its home screen is described, beside a bare process that only starts, reads the
+// bundle and opens the stores. Reports wall time and their ratio, the longest main-queue block of
+// the walk and the peak resident memory of both.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+    int status = -1;
+    double seconds = 0;
+    double peakMB = 0;
+    std::string output;
+};
+
+// Starts `argv` with `env` added to this process's environment, waits for it and measures it.
+Run spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+    Run run;
+    const fs::path out = fs::temp_directory_path() / ("zv-bench-" + std::to_string(::getpid()) + ".out");
+    std::vector<std::string> envs;
+    for (char** e = environ; *e; ++e) envs.emplace_back(*e);
+    envs.insert(envs.end(), env.begin(), env.end());
+    std::vector<char*> cargv, cenv;
+    for (auto& a : argv) cargv.push_back(const_cast<char*>(a.c_str()));
+    cargv.push_back(nullptr);
+    for (auto& e : envs) cenv.push_back(const_cast<char*>(e.c_str()));
+    cenv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), cenv.data()) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return run;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    struct rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.peakMB = usage.ru_maxrss / 1024.0;
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    run.output = text.str();
+    fs::remove(out);
+    return run;
+}
+
+struct Backend {
+    Backend() {
+        const fs::path portFile = fs::temp_directory_path() / ("zv-bench-port-" + std::to_string(::getpid()));
+        fs::remove(portFile);
+        std::string exe = std::string(ZV_BUILD_ROOT) + "/bin/zv-localbackend";
+        std::string portArg = portFile.string();
+        char* argv[] = {exe.data(), const_cast<char*>("--port"), const_cast<char*>("0"),
+                        const_cast<char*>("--port-file"), portArg.data(), nullptr};
+        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ) != 0) pid = 0;
+        for (int i = 0; i < 200 && pid; ++i) {
+            std::ifstream in(portFile);
+            std::string port;
+            if (in >> port && !port.empty()) {
+                url = "http://127.0.0.1:" + port;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        fs::remove(portFile);
+    }
+    ~Backend() {
+        if (pid) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    pid_t pid = 0;
+    std::string url;
+};
+
+Backend& backend() {
+    static Backend b;
+    return b;
+}
+
+std::vector<std::string> appEnvironment(const std::string& dataRoot) {
+    const auto& url = backend().url;
+    return {"ZV_DATA_ROOT=" + dataRoot, "ZV_BUNDLE_ROOT=" + std::string(ZV_BUILD_ROOT) + "/bundles",
+            "ZV_LOCAL_BACKEND=" + url, "ZV_INFO_GRAPHQL_URL=" + url + "/graphql",
+            "ZV_INFO_DOCUMENT_DATABASE_URL=" + url,
+            "ZV_INFO_REMOTE_CONFIG_URL=" + url + "/remote-config/v1/config"};
+}
+
+Run walk(const std::string& journey, const std::string& dataRoot) {
+    return spawn({std::string(ZV_BUILD_ROOT) + "/bin/Zadovov", "--journey",
+                  std::string(ZV_SOURCE_ROOT) + "/bench/journeys/" + journey,
+                  "--journey-output", dataRoot + "/pictures"},
+                 appEnvironment(dataRoot));
+}
+
+double figure(const std::string& output, const char* pattern) {
+    std::smatch m;
+    if (std::regex_search(output, m, std::regex(pattern))) return std::stod(m[1]);
+    return -1;
+}
+
+// A data root where the demo consultant has signed in once, so a launch goes straight home.
+std::string signedInDataRoot(bool& signedIn, std::string& why) {
+    static std::string root;
+    static bool ok = false;
+    static std::string reason;
+    if (root.empty()) {
+        root = (fs::temp_directory_path() / ("zv-bench-data-" + std::to_string(::getpid()))).string();
+        fs::remove_all(root);
+        fs::create_directories(root);
+        auto first = walk("sign-in-to-home.txt", root);
+        ok = first.status == 0;
+        if (!ok) reason = "signing in failed: " + first.output.substr(0, 300);
+    }
+    signedIn = ok;
+    why = reason;
+    return root;
+}
+
+void reportWalk(benchmark::State& state, const std::string& journey, bool fresh) {
+    if (backend().url.empty()) {
+        state.SkipWithError("the local back end did not start");
+        return;
+    }
+    bool signedIn = false;
+    std::string why;
+    std::string root = signedInDataRoot(signedIn, why);
+    if (!fresh && !signedIn) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    double longest = 0, peak = 0, app = 0, bare = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        std::string dataRoot = root;
+        if (fresh) {
+            dataRoot = root + "-fresh";
+            fs::remove_all(dataRoot);
+            fs::create_directories(dataRoot);
+        }
+        auto a = walk(journey, dataRoot);
+        if (a.status != 0) {
+            state.SkipWithError(("the walk failed: " + a.output.substr(0, 300)).c_str());
+            return;
+        }
+        auto b = spawn({std::string(ZV_BUILD_ROOT) + "/bench/bench_bare_launch"}, appEnvironment(dataRoot));
+        app += a.seconds;
+        bare += b.seconds;
+        longest = std::max(longest, figure(a.output, R"(longest main-queue block ([0-9.]+) ms)"));
+        peak = std::max(peak, a.peakMB);
+        state.counters["bare_peak_MB"] = b.peakMB;
+        state.SetIterationTime(a.seconds);
+        ++runs;
+    }
+    if (runs == 0) return;
+    state.counters["app_ms"] = app / runs * 1000;
+    state.counters["bare_ms"] = bare / runs * 1000;
+    state.counters["ratio"] = bare > 0 ? app / bare : 0;
+    state.counters["longest_main_block_ms"] = longest;
+    state.counters["app_peak_MB"] = peak;
+}
+
+// Launch to the home screen of a consultant who signed in before (goal: 100 ms on loopback,
+// no main-queue block over 16 ms, at most 64 MB resident).
+void BM_LaunchToHome(benchmark::State& state) { reportWalk(state, "launch-to-home.txt", false); }
+BENCHMARK(BM_LaunchToHome)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A fresh installation: country, code and password, then the home screen.
+void BM_SignInToHome(benchmark::State& state) { reportWalk(state, "sign-in-to-home.txt", true); }
+BENCHMARK(BM_SignInToHome)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

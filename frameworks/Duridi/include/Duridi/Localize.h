@@ -1,0 +1,29 @@
+// Localize.h — the framework's built-in texts, chosen on every access by the language of the
+// configuration in the settings: Portuguese for Brazil and when none is set, English for
+// Malaysia, Spanish for every other market.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Duridi {
+
+enum class TextLanguage { portuguese, english, spanish };
+
+namespace Localize {
+// The group of the configured language, read now.
+TextLanguage currentLanguage();
+// The configured brand's raw value with "_" as blanks, capitalised word by word ("Zodod");
+// "Zodod" without configuration.
+std::string brandDisplayName();
+
+namespace Home {
+std::string navigationTitle();
+std::string userMagazineSectionTitle();
+std::string userMagazinesSeeAllScreenTitle(std::string_view brand);
+// "Minha Zadovov", "Consultant Magazine" or "Mi Zadovov".
+std::string consultantMagazineSectionTitle();
+}  // namespace Home
+}  // namespace Localize
+
+}  // namespace Duridi

@@ -1,0 +1,293 @@
+// SignInRoute.cpp — the sign-in side of the local back end: the identity server's token and
+// introspection endpoints, and the gateway's sign-in, start-up, user, access-key and password
+// operations answered from the accounts of fixtures/signin/ (a refused password, a token that
+// is always refused as expired, a leader who may act as her consultants). Every other GraphQL
+// operation goes on to the fixture gateway.
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "GraphQLGateway.h"
+#include "LocalBackend.h"
+
+namespace LocalBackend {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kTokenPath = "/auth/realms/Zodod/protocol/openid-connect/token";
+constexpr const char* kIntrospectPath = "/auth/realms/Zodod/protocol/openid-connect/token/introspect";
+
+std::string errorsBody(const std::string& message, const std::string& code) {
+    return Json{{"data", nullptr}, {"errors", {{{"message", message}, {"extensions", {{"code", code}}}}}}}.dump();
+}
+
+bool contains(const Json& list, const std::string& value) {
+    if (!list.is_array()) return false;
+    for (const auto& v : list) {
+        if (v.is_string() && v.get<std::string>() == value) return true;
+    }
+    return false;
+}
+
+std::string text(const Json& map, const char* key) {
+    if (!map.is_object()) return {};
+    auto it = map.find(key);
+    return it != map.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The accounts and the tokens handed out while the server runs.
+class SignInState {
+public:
+    explicit SignInState(const LocalBackendConfig& config) : config_(config) {
+        if (auto fixture = readFixture(config, "signin/accounts.json")) {
+            auto json = Json::parse(*fixture, nullptr, false);
+            if (!json.is_discarded() && json.is_object()) accounts_ = json;
+        }
+        if (!accounts_.is_object()) accounts_ = Json::object();
+    }
+
+    std::optional<Json> accountWhere(const char* listKey, const std::string& value) const {
+        auto list = accounts_.find("accounts");
+        if (list == accounts_.end() || !list->is_array()) return std::nullopt;
+        for (const auto& a : *list) {
+            if (contains(a.value(listKey, Json::array()), value)) return a;
+        }
+        return std::nullopt;
+    }
+    std::optional<Json> accountOfUser(const std::string& userId) const {
+        auto list = accounts_.find("accounts");
+        if (list == accounts_.end() || !list->is_array()) return std::nullopt;
+        for (const auto& a : *list) {
+            if (text(a, "userId") == userId) return a;
+        }
+        return std::nullopt;
+    }
+    std::string clientId() const { return text(accounts_, "clientId"); }
+    std::string clientSecret() const { return text(accounts_, "clientSecret"); }
+    long lifetime() const { return accounts_.value("tokenLifetime", 3600L); }
+
+    std::string password(const Json& account) {
+        std::lock_guard lock(mutex_);
+        auto it = changedPasswords_.find(text(account, "userId"));
+        return it != changedPasswords_.end() ? it->second : text(account, "password");
+    }
+    void setPassword(const std::string& userId, const std::string& password) {
+        std::lock_guard lock(mutex_);
+        changedPasswords_[userId] = password;
+    }
+
+    // A fresh access token for the user.
+    std::string issue(const std::string& userId, const char* kind) {
+        std::lock_guard lock(mutex_);
+        std::string token = std::string(kind) + "-" + userId + "-" + std::to_string(++counter_);
+        tokens_[token] = userId;
+        return token;
+    }
+    bool isRefused(const std::string& token) const {
+        return contains(accounts_.value("refusedTokens", Json::array()), token);
+    }
+    // The user a token belongs to; nothing for an unknown or refused token.
+    std::optional<std::string> userOf(const std::string& token) {
+        if (contains(accounts_.value("refusedTokens", Json::array()), token)) return std::nullopt;
+        std::lock_guard lock(mutex_);
+        auto it = tokens_.find(token);
+        if (it == tokens_.end()) return std::nullopt;
+        return it->second;
+    }
+
+    std::optional<Json> userFile(const std::string& userId) const {
+        if (userId.empty() || !isSafeFixtureName(userId)) return std::nullopt;
+        auto fixture = readFixture(config_, "signin/users/" + userId + ".json");
+        if (!fixture) return std::nullopt;
+        auto json = Json::parse(*fixture, nullptr, false);
+        if (json.is_discarded() || !json.is_object()) return std::nullopt;
+        return json;
+    }
+
+private:
+    LocalBackendConfig config_;
+    Json accounts_;
+    std::mutex mutex_;
+    long counter_ = 0;
+    std::map<std::string, std::string> tokens_;
+    std::map<std::string, std::string> changedPasswords_;
+};
+
+void answer(httplib::Response& res, int status, const std::string& body) {
+    res.status = status;
+    res.set_content(body, "application/json");
+}
+
+Json loginAnswer(SignInState& state, const Json& account, bool withUser) {
+    const std::string userId = text(account, "userId");
+    Json login = {{"__typename", "LoginResponseType"},
+                  {"accessToken", state.issue(userId, "access")},
+                  {"refreshToken", state.issue(userId, "refresh")},
+                  {"tokenType", "Bearer"},
+                  {"expiresIn", state.lifetime()}};
+    if (withUser) login["userId"] = userId;
+    return Json{{"data", {{"login", login}}}};
+}
+
+// The operations this route answers itself; false leaves the request to the fixture gateway.
+bool answerSignIn(SignInState& state, const Json& request, const httplib::Request& req, httplib::Response& res) {
+    const std::string name = text(request, "operationName");
+    const Json variables = request.value("variables", Json::object());
+    const Json data = variables.is_object() ? variables.value("data", Json::object()) : Json::object();
+    const std::string authorization = req.get_header_value("Authorization");
+
+    auto unauthorised = [&] { answer(res, 401, errorsBody("The session token is not valid.", "UNAUTHENTICATED")); };
+
+    if (name == "UserLogin") {
+        if (text(data, "grantType") != "password") {
+            answer(res, 401, errorsBody("invalid_grant", "invalid_grant"));
+            return true;
+        }
+        auto account = state.accountWhere("logins", text(data, "userId"));
+        if (!account || state.password(*account) != text(data, "password")) {
+            answer(res, 401, errorsBody("invalid_grant", "invalid_grant"));
+            return true;
+        }
+        answer(res, 200, loginAnswer(state, *account, false).dump());
+        return true;
+    }
+    if (name == "UserLoginSSO") {
+        auto account = state.accountWhere("authorizationCodes", text(data, "code"));
+        if (!account) {
+            answer(res, 401, errorsBody("invalid_grant", "invalid_grant"));
+            return true;
+        }
+        answer(res, 200, loginAnswer(state, *account, true).dump());
+        return true;
+    }
+    if (name == "GlobalAuthLogin") {
+        auto account = state.accountWhere("signOnTokens", text(data, "ssoToken"));
+        if (!account) {
+            answer(res, 401, errorsBody("invalid_grant", "invalid_grant"));
+            return true;
+        }
+        const std::string userId = text(*account, "userId");
+        Json login = {{"__typename", "GlobalAuthLoginResponse"}, {"personId", text(*account, "personId")},
+                      {"personCode", userId},                     {"accessToken", state.issue(userId, "access")},
+                      {"refreshToken", state.issue(userId, "refresh")}, {"expiresIn", static_cast<double>(state.lifetime())},
+                      {"tokenType", "Bearer"},                     {"agsToken", state.issue(userId, "ags")}};
+        answer(res, 200, Json{{"data", {{"globalAuthLogin", login}}}}.dump());
+        return true;
+    }
+    if (name == "AppStartup" || name == "GetUserLogin" || name == "AccessKey" || name == "Password") {
+        // Only sessions this route opened are answered here (a refused token is turned away);
+        // any other request gets the gateway's fixture.
+        if (state.isRefused(authorization)) {
+            unauthorised();
+            return true;
+        }
+        auto caller = state.userOf(authorization);
+        if (!caller) return false;
+        if (name == "AccessKey") {
+            Json key = {{"__typename", "AccessKey"}, {"accessKey", state.issue(*caller, "key")},
+                        {"expiresIn", "2099-12-31T23:59:00.000+0000"}};
+            answer(res, 200, Json{{"data", {{"accessKey", key}}}}.dump());
+            return true;
+        }
+        if (name == "Password") {
+            const std::string newPassword = text(variables, "newPassword");
+            if (newPassword.empty()) {
+                answer(res, 200, errorsBody("The new password is empty.", "BAD_USER_INPUT"));
+                return true;
+            }
+            state.setPassword(*caller, newPassword);
+            answer(res, 200, Json{{"data", {{"password", true}}}}.dump());
+            return true;
+        }
+        // The start-up record of the account signed in with that login; the user record of a
+        // code, for the caller herself or for a leader who may act as one of her consultants.
+        std::optional<std::string> userId;
+        if (name == "AppStartup") {
+            auto account = state.accountWhere("logins", text(variables, "userId"));
+            if (account) userId = text(*account, "userId");
+        } else {
+            userId = text(variables, "id");
+            auto callerAccount = state.accountOfUser(*caller);
+            const bool mayImpersonate = callerAccount && callerAccount->value("canImpersonate", false);
+            if (*userId != *caller && !mayImpersonate) {
+                answer(res, 200, errorsBody("Not allowed to read this user.", "FORBIDDEN"));
+                return true;
+            }
+        }
+        auto file = userId ? state.userFile(*userId) : std::nullopt;
+        if (!file) {
+            answer(res, 200, Json{{"data", {{name == "AppStartup" ? "appStartup" : "user", nullptr}}}}.dump());
+            return true;
+        }
+        if (name == "AppStartup") {
+            answer(res, 200, Json{{"data", {{"appStartup", file->value("appStartup", Json())}}}}.dump());
+        } else {
+            answer(res, 200, Json{{"data", {{"user", file->value("user", Json())}}}}.dump());
+        }
+        return true;
+    }
+    return false;
+}
+
+std::map<std::string, std::string> formFields(const std::string& body) {
+    std::map<std::string, std::string> out;
+    httplib::Params params;
+    httplib::detail::parse_query_text(body, params);
+    for (const auto& [k, v] : params) out.emplace(k, v);
+    return out;
+}
+
+const RouteRegistration registration("auth", [](httplib::Server& server, const LocalBackendConfig& config) {
+    auto state = std::make_shared<SignInState>(config);
+
+    for (std::string_view path : kGraphQLPaths) {
+        server.Post(std::string(path), [state, config](const httplib::Request& req, httplib::Response& res) {
+            const auto request = Json::parse(req.body, nullptr, false);
+            if (!request.is_discarded() && request.is_object() && answerSignIn(*state, request, req, res)) return;
+            GraphQLAnswer fallback = answerGraphQL(config, req.body);
+            answer(res, fallback.status, fallback.body);
+        });
+    }
+
+    server.Post(kTokenPath, [state](const httplib::Request& req, httplib::Response& res) {
+        auto form = formFields(req.body);
+        if (form["client_id"] != state->clientId() || form["client_secret"] != state->clientSecret()) {
+            answer(res, 401, Json{{"error", "unauthorized_client"}}.dump());
+            return;
+        }
+        auto account = state->accountWhere("authorizationCodes", form["code"]);
+        if (form["grant_type"] != "authorization_code" || !account || form["redirect_uri"].empty()) {
+            answer(res, 400, Json{{"error", "invalid_grant"}}.dump());
+            return;
+        }
+        const std::string userId = text(*account, "userId");
+        answer(res, 200, Json{{"access_token", state->issue(userId, "access")},
+                              {"refresh_token", state->issue(userId, "refresh")},
+                              {"expires_in", state->lifetime()},
+                              {"token_type", "Bearer"}}.dump());
+    });
+
+    server.Post(kIntrospectPath, [state](const httplib::Request& req, httplib::Response& res) {
+        auto form = formFields(req.body);
+        if (form["client_id"] != state->clientId() || form["client_secret"] != state->clientSecret()) {
+            answer(res, 401, Json{{"error", "unauthorized_client"}}.dump());
+            return;
+        }
+        auto userId = state->userOf(form["token"]);
+        if (!userId) {
+            answer(res, 200, Json{{"active", false}}.dump());
+            return;
+        }
+        answer(res, 200, Json{{"active", true}, {"username", *userId}}.dump());
+    });
+});
+
+}  // namespace
+}  // namespace LocalBackend

@@ -1,0 +1,93 @@
+// RestRoutesTest.cpp — the commercial, content-management and training gateways of the local
+// back end over real HTTP with the bundled fixtures: valid, issued, expired and missing tokens.
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include "LocalBackend.h"
+
+namespace {
+
+using nlohmann::json;
+
+class RestRoutesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server = std::make_unique<LocalBackend::Server>(LocalBackend::LocalBackendConfig::defaults());
+        std::string error;
+        ASSERT_TRUE(server->start(error)) << error;
+        client = std::make_unique<httplib::Client>("127.0.0.1", server->port());
+    }
+
+    httplib::Result get(const std::string& path, const httplib::Headers& headers = {}) { return client->Get(path, headers); }
+    httplib::Result form(const std::string& path, const std::string& body) {
+        return client->Post(path, body, "application/x-www-form-urlencoded");
+    }
+
+    std::unique_ptr<LocalBackend::Server> server;
+    std::unique_ptr<httplib::Client> client;
+};
+
+TEST_F(RestRoutesTest, CommercialRoutesWantAValidToken) {
+    struct Case {
+        const char* name;
+        httplib::Headers headers;
+        int status;
+    } cases[] = {
+        {"access token", {{"access_token", "local-access-token"}}, 200},
+        {"issued by the sign-in side", {{"access_token", "access-1001-7"}}, 200},
+        {"issued shape for no account", {{"access_token", "access-9999-7"}}, 401},
+        {"bearer authorisation", {{"Authorization", "Bearer local-access-token"}}, 200},
+        {"expired", {{"access_token", "expired-access-token"}}, 498},
+        {"unknown", {{"access_token", "other"}}, 401},
+        {"none", {}, 401},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* path : {"/api/calendars?initialCycleNumber=202405", "/api/sellers/businessRoles?businessRoles=7",
+                                 "/api/sellers/123456/kpis?kpiCode=10", "/api/sellersZodod/123456/kpis",
+                                 "/api/commercialStructures/1234/kpis?cycle=202405&code=10"}) {
+            auto res = get(path, c.headers);
+            ASSERT_TRUE(res) << path;
+            EXPECT_EQ(res->status, c.status) << path;
+        }
+    }
+    auto res = get("/api/calendars?initialCycleNumber=202406", {{"access_token", "local-access-token"}});
+    auto list = json::parse(res->body);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]["cycleNumber"], 202406);
+    res = get("/api/calendars?includeOptions=subcycles", {{"access_token", "local-access-token"}});
+    EXPECT_EQ(json::parse(res->body)[0]["subCycles"].size(), 2u);
+}
+
+TEST_F(RestRoutesTest, ContentSearchAnswersTheQueriedTypeForTheMasterRef) {
+    auto master = json::parse(get("/cms")->body);
+    EXPECT_EQ(master["refs"][0]["ref"], "local-master-ref");
+    httplib::Params params{{"ref", "local-master-ref"}, {"q", "[[at(document.type,\"legals\")]]"}, {"lang", "es-ar"}};
+    auto res = client->Get("/cms/documents/search", params, {});
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    EXPECT_EQ(json::parse(res->body)["results"][0]["type"], "legals");
+    params = {{"ref", "local-master-ref"}, {"q", "[[at(document.tags,[\"payment-methods\"])]]"}};
+    EXPECT_EQ(json::parse(client->Get("/cms/documents/search", params, {})->body)["results"][0]["type"], "payment_methods");
+    params = {{"ref", "stale"}, {"q", "[[at(document.type,\"legals\")]]"}};
+    EXPECT_EQ(client->Get("/cms/documents/search", params, {})->status, 404);
+    params = {{"ref", "local-master-ref"}, {"q", "[[at(document.type,\"../x\")]]"}};
+    EXPECT_EQ(client->Get("/cms/documents/search", params, {})->status, 400);
+}
+
+TEST_F(RestRoutesTest, TrainingAndSystemToken) {
+    EXPECT_EQ(get("/training/users/1/events", {{"country", "my"}})->status, 200);
+    EXPECT_EQ(get("/training/users/1/events")->status, 400);
+    auto sso = client->Post("/training-sso/api/services/integrationLogin/sso",
+                            json{{"hashData", std::string(44, 'a')}, {"userIdentifier", "u"}}.dump(), "application/json");
+    EXPECT_EQ(json::parse(sso->body)["Status"], 1);
+    EXPECT_EQ(client->Post("/training-sso/api/services/integrationLogin/sso", "{}", "application/json")->status, 400);
+    auto system = form("/api/token", "grant_type=password&client_id=Zadovov&client_secret=local-dolm-secret&username=sys"
+                                     "&password=local-system-pass");
+    EXPECT_EQ(json::parse(system->body)["access_token"], "local-system-token");
+    EXPECT_EQ(form("/api/token", "grant_type=password&username=sys&password=x")->status, 401);
+}
+
+}  // namespace
