@@ -1,7 +1,11 @@
 // KeyboardViewController.cpp — the extension's controller and its session loop.
 #include "KeyboardViewController.h"
 
+#include <cstdlib>
+
 #include <sdk/foundation/DispatchQueue.h>
+
+#include <RovadaKeyboard/ContentItemUse.h>
 
 #include "RovadaUserDataProvider.h"
 
@@ -45,7 +49,51 @@ int runKeyboardSession(sdk::KeyboardHostContext& host) {
         host.log("error: " + errorName(error));
         settled = true;
     };
+    std::vector<RovadaKeyboard::HomeContentSection> shownSections;
+    std::vector<RovadaKeyboard::ContentItem> shownItems;
+    auto sectionService = std::make_shared<RovadaKeyboard::ContentSectionService>();
+    RovadaKeyboard::ContentItemUse itemUse(
+        std::make_shared<RovadaKeyboard::ContentItemCaptionProvider>(std::make_shared<RovadaKeyboard::StoreDigitalSpace>(),
+                                                                     std::make_shared<RovadaKeyboard::ShortenLinkService>()),
+        sectionService, std::make_shared<RovadaKeyboard::GeneralPasteboard>(), RovadaKeyboard::RovadaKeyboard::textDocumentProxy);
+    auto previousContent = home->onContent;
+    home->onContent = [&, previousContent](const std::vector<RovadaKeyboard::HomeContentSection>& sections) {
+        shownSections = sections;
+        previousContent(sections);
+    };
     for (const auto& action : host.session().actions) {
+        if (action.rfind("section:", 0) == 0) {
+            // Opens the section at that position of the home.
+            std::size_t index = std::strtoul(action.c_str() + 8, nullptr, 10);
+            if (index >= shownSections.size()) {
+                host.log("no section " + std::to_string(index));
+                continue;
+            }
+            bool loaded = false;
+            const auto& shop = RovadaKeyboard::RovadaKeyboard::digitalSpaceShop;
+            sectionService->fetchContent(shownSections[index], shop ? shop->id : std::nullopt, [&](auto result) {
+                if (result) {
+                    shownItems = result.value().items;
+                    host.log("section: " + std::to_string(shownItems.size()) + " items");
+                } else {
+                    host.log("section error");
+                }
+                loaded = true;
+            });
+            sdk::RunLoop::runMainUntil([&] { return loaded; }, 30);
+            continue;
+        }
+        if (action.rfind("item:", 0) == 0) {
+            std::size_t index = std::strtoul(action.c_str() + 5, nullptr, 10);
+            if (index >= shownItems.size()) {
+                host.log("no item " + std::to_string(index));
+                continue;
+            }
+            auto before = host.textDocumentProxy()->insertedTexts().size();
+            itemUse.use(shownItems[index], static_cast<int>(index));
+            sdk::RunLoop::runMainUntil([&] { return host.textDocumentProxy()->insertedTexts().size() > before; }, 10);
+            continue;
+        }
         if (action == "load") {
             settled = false;
             home->load();

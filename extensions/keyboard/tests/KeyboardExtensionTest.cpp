@@ -78,6 +78,23 @@ TEST_F(ExtensionFixture, LoadsTheHomeForTheSignedInConsultantAndTypesTheShortHom
               "https://minhaloja.example/consultoria/loja-ana&utm_source=rovada&utm_medium=compartilhamento_teclado&utm_term=loja-ana");
 }
 
+TEST_F(ExtensionFixture, OpensASectionAndTypesAnItem) {
+    signIn(4321, "BRAZIL");
+    sdk::KeyboardSession session;
+    session.actions = {"load", "section:0", "item:0", "item:2"};
+    auto result = run(session);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->log.at(1), "section: 3 items");
+    ASSERT_EQ(result->insertedTexts.size(), 2u);
+    EXPECT_EQ(result->insertedTexts[0], "Bom dia! Conheça as novidades do ciclo.\n");
+    EXPECT_EQ(result->insertedTexts[1], "Confira a revista na minha loja:" + server_->baseURL() + "/s/1");
+    EXPECT_GT(result->peakResidentKilobytes, 0);
+    auto requests = received();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[1]["path"], "/keyboard-extension-bff/folder/123");
+    EXPECT_EQ(requests[1]["query"], "shopId=loja-ana");
+}
+
 TEST_F(ExtensionFixture, ShowsItsErrorsWithoutFullAccessOrConsultant) {
     sdk::KeyboardSession session;
     session.actions = {"load"};

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,9 +104,10 @@ std::optional<KeyboardResult> runKeyboard(const std::string& executable, const K
         return std::nullopt;
     }
     int status = 0;
+    struct rusage usage {};
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
     while (true) {
-        pid_t done = ::waitpid(pid, &status, WNOHANG);
+        pid_t done = ::wait4(pid, &status, WNOHANG, &usage);
         if (done == pid) break;
         if (std::chrono::steady_clock::now() > deadline) {
             ::kill(pid, SIGKILL);
@@ -123,6 +125,7 @@ std::optional<KeyboardResult> runKeyboard(const std::string& executable, const K
     }
     KeyboardResult out;
     out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    out.peakResidentKilobytes = usage.ru_maxrss;
     out.text = valueOr<std::string>(*result, "text", "");
     out.cursor = valueOr<std::size_t>(*result, "cursor", 0);
     out.insertedTexts = valueOr<std::vector<std::string>>(*result, "insertedTexts", {});

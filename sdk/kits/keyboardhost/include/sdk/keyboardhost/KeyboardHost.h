@@ -38,6 +38,8 @@ struct KeyboardResult {
     std::vector<std::string> openedURLs;
     std::vector<std::string> log;
     int exitCode = 0;
+    // The keyboard process's peak resident memory.
+    long peakResidentKilobytes = 0;
 };
 
 // The host: runs the keyboard executable with the session and waits for it (at most
