@@ -7,10 +7,16 @@
 
 #include <Consentra/ConsentraConfig.h>
 #include <Hovera/VizHome.h>
+#include <Tabulo/NotebookConfiguration.h>
+#include <VizMenu/VizMenuConfig.h>
 #include <VizGraphQLClient/VizGraphQLClient.h>
 #include <sdk/journey/Journey.h>
 #include <sdk/ui/Application.h>
 
+#include <sdk/foundation/NotificationCenter.h>
+#include <sdk/foundation/UserDefaults.h>
+
+#include "features/home/CurrentUserConfigurator.h"
 #include "features/home/ZVHomeViewController.h"
 #include "features/menu/ZVMenuHomeSource.h"
 #include "platform/authentication/login/LoginCoordinator.h"
@@ -101,6 +107,14 @@ void wireHome() {
                                                  user ? std::optional<std::int64_t>(user->code) : std::nullopt);
     };
     registerHomeScenes(std::move(environment));
+
+    // Each sign-in brings the stored profile and structure in line with the signed-in user.
+    static auto loginObserver = sdk::NotificationCenter::defaultCenter().addObserver(
+        std::string(Notifications::userDidLogin), nullptr, nullptr, [](const sdk::Notification&) {
+            const auto stored = sdk::UserDefaults::standard().string(ZVMenuSettingsZodod::storedUserKey);
+            if (const auto user = stored ? ZVUser::fromStoredText(*stored) : std::nullopt)
+                CurrentUserConfigurator::configure(*user);
+        });
 }
 
 }  // namespace
@@ -118,6 +132,19 @@ int main(int argc, char** argv) {
             Hovera::VizHome::shared().configure(environment == E::prd   ? Hovera::Environment::prd
                                                 : environment == E::hml ? Hovera::Environment::hml
                                                                         : Hovera::Environment::dev);
+        };
+        hooks.configureNotebookEnvironment = [](Zadovov::ZVFrameworkEnvironment environment) {
+            using E = Zadovov::ZVFrameworkEnvironment;
+            Tabulo::NotebookConfiguration::shared().configure(environment == E::prd   ? Tabulo::Environment::prd
+                                                              : environment == E::hml ? Tabulo::Environment::hml
+                                                                                      : Tabulo::Environment::dev);
+        };
+        hooks.configureMenuEnvironment = [] {
+            using E = Zadovov::ZVFrameworkEnvironment;
+            const auto environment = Zadovov::frameworkEnvironment(Zadovov::AppEnvironmentConfig::environment());
+            VizMenu::VizMenuConfig::shared().configure(environment == E::prd   ? VizMenu::Environment::prd()
+                                                       : environment == E::hml ? VizMenu::Environment::hml()
+                                                                               : VizMenu::Environment::dev());
         };
         hooks.configureDataDeletion = [] {
             using E = Zadovov::ZVFrameworkEnvironment;

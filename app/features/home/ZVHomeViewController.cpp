@@ -1,6 +1,9 @@
 // ZVHomeViewController.cpp — the home and news screens, built in code, and their scenes.
 #include "features/home/ZVHomeViewController.h"
 
+#include <algorithm>
+
+#include <Hovera/HomeNavigationController.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/ImageLoader.h>
 #include <sdk/ui/ImageView.h>
@@ -121,6 +124,12 @@ void ZVHomeViewController::setUpNotificationsItem() {
         },
         sdk::ControlEvent::touchUpInside);
     header_->insertArrangedSubview(bell_, 0);
+    if (auto home = std::dynamic_pointer_cast<Hovera::HomeNavigationController>(navigationController())) {
+        home->configureNavigationItems({Hovera::HomeNavigationItem(Hovera::HomeItem::notifications, [weak] {
+            if (auto self = weak.lock()) self->openNotifications();
+        })});
+        return;
+    }
     auto item = sdk::BarButtonItem::make("", [weak] {
         if (auto self = weak.lock()) self->openNotifications();
     });
@@ -130,6 +139,8 @@ void ZVHomeViewController::setUpNotificationsItem() {
 
 void ZVHomeViewController::showBadge(int64_t count) {
     if (bell_) bell_->setTitle(std::to_string(count));
+    if (auto home = std::dynamic_pointer_cast<Hovera::HomeNavigationController>(navigationController()))
+        home->configureNotificationsBadge(static_cast<int>(count));
     if (auto item = navigationItem().rightBarButtonItem()) item->title = std::to_string(count);
 }
 
@@ -143,7 +154,11 @@ void ZVHomeViewController::reloadShortcuts() {
     for (const auto& old : shortcutsView_->arrangedSubviews()) shortcutsView_->removeArrangedSubview(old), old->removeFromSuperview();
     const auto& menu = viewModel_->menuSource();
     std::weak_ptr<ZVHomeViewController> weak = std::static_pointer_cast<ZVHomeViewController>(shared_from_this());
+    std::vector<std::string> shown;
     for (const auto& path : viewModel_->shortcutsPaths()) {
+        // One button per entry, also when the menu names it twice.
+        if (std::find(shown.begin(), shown.end(), path) != shown.end()) continue;
+        shown.push_back(path);
         const auto title = menu ? menu->shortcutTitle(path) : std::nullopt;
         if (!title || title->empty()) continue;
         auto shortcut = button(std::string(HomeIdentifiers::shortcutPrefix) + path, *title);
@@ -241,14 +256,23 @@ void registerHomeScenes(ZVHomeEnvironment environment) {
     sdk::Storyboard::registerFactory(std::string(RootScenes::mainStoryboard), std::string(RootScenes::home), [shared] {
         auto tabs = std::make_shared<ZVTabBarController>();
         std::vector<std::shared_ptr<sdk::ViewController>> controllers;
-        if (shared->makeViewModel)
-            controllers.push_back(
-                std::make_shared<sdk::NavigationController>(std::make_shared<ZVHomeViewController>(shared->makeViewModel())));
+        if (shared->makeViewModel) {
+            auto home = std::make_shared<Hovera::HomeNavigationController>(
+                std::make_shared<ZVHomeViewController>(shared->makeViewModel()));
+            home->setTabBarItem(sdk::TabBarItem(localizedForStoredCountry(ZVHomeViewController::tabTitleKey),
+                                                sdk::Image::named(std::string(ZVTabBarController::homeImage))));
+            controllers.push_back(home);
+        }
         if (shared->makeOtherTabs)
             for (auto& tab : shared->makeOtherTabs()) controllers.push_back(std::move(tab));
         tabs->setViewControllers(controllers);
         return tabs;
     });
+    sdk::Storyboard::registerFactory(std::string(RootScenes::mainStoryboard),
+                                     std::string(ZVTabBarController::homeViewControllerIdentifier), [shared] {
+                                         return std::make_shared<ZVHomeViewController>(
+                                             shared->makeViewModel ? shared->makeViewModel() : nullptr);
+                                     });
     sdk::Storyboard::registerFactory(std::string(RootScenes::newsStoryboard), std::string(RootScenes::news), [shared] {
         return std::make_shared<ZVNewsViewController>(shared->makeNewsViewModel ? shared->makeNewsViewModel() : nullptr);
     });

@@ -14,6 +14,7 @@
 
 #include "features/home/ZVHomeViewModel.h"
 #include "features/home/ZVNews.h"
+#include "platform/shell/ZVTabBarController.h"
 #include "platform/uikit/ZVViewController.h"
 
 namespace Zadovov {
@@ -32,7 +33,7 @@ inline constexpr std::string_view newsContinue = "news.continue";
 inline constexpr std::string_view newsLoading = "news.loading";
 }  // namespace HomeIdentifiers
 
-class ZVHomeViewController final : public ZVViewController {
+class ZVHomeViewController final : public ZVViewController, public ZVTabRootKindProviding {
 public:
     static constexpr std::string_view homeTag = "Home";
     static constexpr std::string_view tabTitleKey = "tab_bar.home";
@@ -44,6 +45,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    ZVTabRootKind tabRootKind() const override { return ZVTabRootKind::home; }
 
     void openShortcut(const std::vector<std::string>& ids);
     void openNotifications();
@@ -98,8 +100,8 @@ struct ZVHomeEnvironment {
     std::function<std::vector<std::shared_ptr<sdk::ViewController>>()> makeOtherTabs;
 };
 
-// Registers "ZVHomeNavigationController" of "Main" (the tab bar with the home first) and
-// "ZVNewsViewController" of "News".
+// Registers "ZVHomeNavigationController" of "Main" (the tab bar with the home first, in the home
+// bar's navigation controller), "ZVHomeViewController" of "Main" and "ZVNewsViewController" of "News".
 void registerHomeScenes(ZVHomeEnvironment environment);
 
 }  // namespace Zadovov

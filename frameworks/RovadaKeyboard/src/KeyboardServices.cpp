@@ -56,11 +56,14 @@ void ContentSectionService::fetchContent(const HomeContentSection& section, cons
 std::shared_ptr<sdk::URLSessionDataTask> ContentSectionService::downloadData(const sdk::URL& url,
                                                                              DataCompletion completion) {
     auto task = sdk::URLSession::shared().dataTask(
-        url, [completion = std::move(completion)](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse>,
+        url, [completion = std::move(completion)](std::optional<sdk::Data> data,
+                                                  std::shared_ptr<const sdk::URLResponse> response,
                                                   std::optional<sdk::Error> error) {
-            sdk::DispatchQueue::main().async([completion, data = std::move(data), error = std::move(error)]() {
+            int status = 0;
+            if (auto http = std::dynamic_pointer_cast<const sdk::HTTPURLResponse>(response)) status = http->statusCode();
+            sdk::DispatchQueue::main().async([completion, data = std::move(data), error = std::move(error), status]() {
                 if (data) {
-                    completion(*data);
+                    completion(DownloadedData{*data, status});
                 } else if (error) {
                     completion(sdk::failure(*error));
                 } else {

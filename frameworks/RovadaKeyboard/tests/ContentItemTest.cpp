@@ -27,7 +27,9 @@ TEST(ContentItem, DecodesStrictlyAndLeavesAbsentFieldsOut) {
         EXPECT_EQ(sdk::json::decode<ContentItem>(c.body).isSuccess(), c.decodes);
     }
     auto bare = sdk::json::decode<ContentItem>(json{{"id", "1"}, {"other", true}}).value();
-    EXPECT_EQ(bare, ContentItem{"1"});
+    ContentItem onlyId;
+    onlyId.id = "1";
+    EXPECT_EQ(bare, onlyId);
     EXPECT_EQ(json(bare), (json{{"id", "1"}}));
 }
 

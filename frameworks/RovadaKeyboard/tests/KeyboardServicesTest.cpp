@@ -204,11 +204,13 @@ TEST(ContentSectionService, DownloadsBytesWhateverTheStatusAndCanBeCancelled) {
     slow.delaySeconds = 5;
     server.route("GET", "/slow.png", slow);
     ContentSectionService service;
-    using Bytes = sdk::Result<sdk::Data, sdk::Error>;
+    using Bytes = sdk::Result<DownloadedData, sdk::Error>;
 
     auto missing = waitFor<Bytes>([&](auto done) { service.downloadData(*sdk::URL::fromString(server.url("/missing.png")), done); });
     ASSERT_TRUE(missing.isSuccess());
-    EXPECT_EQ(std::string(missing.value().begin(), missing.value().end()), "<html>not here</html>");
+    EXPECT_EQ(std::string(missing.value().data.begin(), missing.value().data.end()), "<html>not here</html>");
+    EXPECT_EQ(missing.value().statusCode, 404);
+    EXPECT_FALSE(missing.value().isSuccessfulStatus());
 
     auto cancelled = waitFor<Bytes>([&](auto done) {
         auto task = service.downloadData(*sdk::URL::fromString(server.url("/slow.png")), done);

@@ -3,6 +3,7 @@
 // is chosen by the root fields the query asks for, from fixtures under duridi/:
 //   magazinesByBrand(...)  → duridi/home_branded.json
 //   magazines(...)         → duridi/home_standard.json
+//   shop(...)              → duridi/settings.json
 // Anything else gets 400 with a GraphQL error. Every post is recorded (headers, body, status).
 //
 // Test controls beside it:
@@ -43,6 +44,7 @@ struct GatewayState {
 std::string fixtureFor(const std::string& query) {
     if (query.find("magazinesByBrand(") != std::string::npos) return "duridi/home_branded.json";
     if (query.find("magazines(") != std::string::npos) return "duridi/home_standard.json";
+    if (query.find("shop(") != std::string::npos) return "duridi/settings.json";
     return {};
 }
 

@@ -61,10 +61,18 @@ struct ContentSectionResponse {
 };
 void from_json(const nlohmann::json& json, ContentSectionResponse& out);
 
+// The bytes of a download and the HTTP status they came with (0 when not HTTP).
+struct DownloadedData {
+    sdk::Data data;
+    int statusCode = 0;
+    bool isSuccessfulStatus() const { return statusCode >= 200 && statusCode < 300; }
+    bool operator==(const DownloadedData&) const = default;
+};
+
 class ContentSectionServicing : public RovadaCore::Service {
 public:
     using ContentCompletion = std::function<void(sdk::Result<ContentSectionResponse, RovadaCore::HttpRequestError>)>;
-    using DataCompletion = std::function<void(sdk::Result<sdk::Data, sdk::Error>)>;
+    using DataCompletion = std::function<void(sdk::Result<DownloadedData, sdk::Error>)>;
     virtual void fetchContent(const HomeContentSection& section, const std::optional<std::string>& shopId,
                               ContentCompletion completion) = 0;
     // A plain GET; succeeds with whatever bytes arrived, whatever the status. The caller may

@@ -1,0 +1,49 @@
+// CurrentUserConfigurator.cpp — the per-sign-in configuration of the stored user values.
+#include "features/home/CurrentUserConfigurator.h"
+
+#include <cctype>
+
+#include <sdk/foundation/UserDefaults.h>
+
+#include "platform/shell/ZVProfileType.h"
+
+namespace Zadovov {
+
+void CurrentUserConfigurator::configure(const ZVUser& user) {
+    auto& defaults = sdk::UserDefaults::standard();
+    const auto owner = defaults.object(configuredUserKey);
+    const bool sameUser = owner && owner->integerValue() && *owner->integerValue() == user.code;
+    if (!sameUser) {
+        // Another user's values (or values of nobody known) never carry over.
+        defaults.removeObject(profileKey);
+        defaults.removeObject(commercialStructureCodeKey);
+    }
+
+    const auto stored = profileType::fromRawValue([&] {
+        std::string text = defaults.string(profileKey).value_or("");
+        for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return text;
+    }());
+    if (!stored || *stored == ZVProfileType::none) {
+        const auto own = user.userProfileString ? profileType::fromRawValue(*user.userProfileString) : std::nullopt;
+        const auto profile = own && *own != ZVProfileType::none ? *own : ZVProfileType::ZK;
+        defaults.set(sdk::PropertyValue(std::string(profileType::rawValue(profile))), profileKey);
+    }
+
+    const auto storedCode = defaults.object(commercialStructureCodeKey);
+    if (!storedCode || !storedCode->integerValue()) {
+        int64_t code = 0;
+        if (user.structures && !user.structures->empty()) {
+            code = user.structures->front().code;
+        }
+        defaults.set(sdk::PropertyValue(code), commercialStructureCodeKey);
+    }
+    defaults.set(sdk::PropertyValue(user.code), configuredUserKey);
+
+    if (setCurrentUser) setCurrentUser(user);
+    if (registerPush) registerPush(user);
+    if (sendEvent) sendEvent(eventCategory, eventAction);
+    if (onUserConfigured) onUserConfigured(user);
+}
+
+}  // namespace Zadovov

@@ -1,0 +1,37 @@
+// CurrentUserConfigurator.h — brings the stored profile and commercial structure, the session's
+// current user, the push registration and the sign-in event in line with a signed-in user.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/rest/models/ZVUser.h"
+
+namespace Zadovov {
+
+class CurrentUserConfigurator {
+public:
+    static constexpr std::string_view profileKey = "profile";
+    static constexpr std::string_view commercialStructureCodeKey = "commercialStructureCode";
+    // The user whose profile and structure the two keys above hold.
+    static constexpr std::string_view configuredUserKey = "configuredUserCode";
+    static constexpr std::string_view structureErrorKey = "error_commecialStructure_selection";
+    static constexpr std::string_view eventCategory = "User";
+    static constexpr std::string_view eventAction = "Sign in";
+
+    // Stored values that belong to this user stay (a structure she picked later is kept); values
+    // left by another user are replaced with hers, so nobody inherits an earlier consultant's
+    // profile or structure.
+    static void configure(const ZVUser& user);
+
+    // The steps outside this area, set by the application.
+    static inline std::function<void(const ZVUser&)> setCurrentUser;
+    static inline std::function<void(const ZVUser&)> registerPush;
+    static inline std::function<void(std::string_view category, std::string_view action)> sendEvent;
+    static inline std::function<void(const ZVUser&)> onUserConfigured;
+    static inline std::function<void(const std::string&)> onStructureError;
+};
+
+}  // namespace Zadovov

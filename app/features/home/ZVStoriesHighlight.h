@@ -1,0 +1,80 @@
+// ZVStoriesHighlight.h — the strip of the newest shareable stories: a "create" cell that opens
+// the camera, then one cell per loaded story; and the "see all" buttons.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sdk/ui/Containers.h>
+
+#include "platform/uikit/ZVViewController.h"
+#include "platform/uikit/ZVViewModel.h"
+
+namespace Zadovov {
+
+// One story as the strip shows it.
+struct ZVStory {
+    std::string id;
+    std::optional<std::string> thumbImageUrl;
+    bool hasVideo = false;
+    std::optional<std::string> category;
+    bool operator==(const ZVStory&) const = default;
+};
+
+// Where the stories come from (the content service's shareables of the current cycle).
+class ZVStoriesSource {
+public:
+    virtual ~ZVStoriesSource() = default;
+    // The stories, newest first; nothing when they could not be loaded.
+    virtual void loadStories(std::function<void(std::optional<std::vector<ZVStory>>)> completion) = 0;
+};
+
+class ZVStoriesHighlightViewModel final : public ZVViewModel,
+                                          public std::enable_shared_from_this<ZVStoriesHighlightViewModel> {
+public:
+    static constexpr std::size_t pageSize = 6;
+    explicit ZVStoriesHighlightViewModel(std::shared_ptr<ZVStoriesSource> source);
+
+    // A failed load keeps what the strip shows.
+    void loadStories();
+    std::function<void(bool)> onShareablesDidLoad;
+
+    const std::vector<ZVStory>& shareables() const { return shareables_; }
+    // The create cell and one cell per story.
+    std::size_t numberOfItems() const { return shareables_.size() + 1; }
+    // The story of cell `item` (cell 0 is the create cell); nothing for the create cell or past the end.
+    std::optional<std::size_t> shareableIndex(std::size_t item) const;
+
+private:
+    std::shared_ptr<ZVStoriesSource> source_;
+    std::vector<ZVStory> shareables_;
+};
+
+class ZVStoriesHighlightViewController final : public ZVViewController {
+public:
+    static constexpr std::string_view kStoryboardName = "Shareable";
+    static constexpr std::string_view createIdentifier = "stories.create";
+    static constexpr std::string_view storyPrefix = "stories.story.";
+    static constexpr std::string_view seeAllIdentifier = "stories.seeAll";
+    static constexpr std::string_view createTitleKey = "stories.create";
+    static constexpr std::string_view seeAllTitleKey = "stories.see_all";
+
+    explicit ZVStoriesHighlightViewController(std::shared_ptr<ZVStoriesHighlightViewModel> viewModel);
+    void viewDidLoad() override;
+    void reloadStrip();
+
+    // What the cells open (the content area's camera, story and list screens).
+    std::function<void()> openCamera;
+    std::function<void(const ZVStory& story, std::size_t index)> openStory;
+    std::function<void()> showAllShareables;
+
+private:
+    std::shared_ptr<ZVStoriesHighlightViewModel> viewModel_;
+    std::shared_ptr<sdk::StackView> strip_;
+};
+
+}  // namespace Zadovov

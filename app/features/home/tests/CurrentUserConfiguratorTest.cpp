@@ -1,0 +1,81 @@
+// CurrentUserConfiguratorTest.cpp — stored profile and structure per signed-in user.
+#include <gtest/gtest.h>
+
+#include <sdk/foundation/UserDefaults.h>
+
+#include "features/home/CurrentUserConfigurator.h"
+
+namespace Zadovov {
+namespace {
+
+class CurrentUserConfiguratorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sdk::UserDefaults::resetStandardForTesting();
+        for (auto key : {"profile", "commercialStructureCode", "configuredUserCode"}) sdk::UserDefaults::standard().removeObject(key);
+        CurrentUserConfigurator::sendEvent = [this](std::string_view c, std::string_view a) {
+            events.push_back(std::string(c) + "/" + std::string(a));
+        };
+        CurrentUserConfigurator::onUserConfigured = [this](const ZVUser& u) { configured.push_back(u.code); };
+    }
+    void TearDown() override {
+        CurrentUserConfigurator::sendEvent = nullptr;
+        CurrentUserConfigurator::onUserConfigured = nullptr;
+        sdk::UserDefaults::resetStandardForTesting();
+    }
+    static ZVUser user(int64_t code, std::optional<std::string> profile, std::vector<int64_t> structures) {
+        ZVUser u(code);
+        u.userProfileString = std::move(profile);
+        if (!structures.empty()) {
+            u.structures.emplace();
+            for (auto s : structures) {
+                ZVDolmModelCommercialStructure structure;
+                structure.code = s;
+                u.structures->push_back(structure);
+            }
+        }
+        return u;
+    }
+    static std::string profile() { return sdk::UserDefaults::standard().string("profile").value_or(""); }
+    static int64_t structure() {
+        auto v = sdk::UserDefaults::standard().object("commercialStructureCode");
+        return v && v->integerValue() ? *v->integerValue() : -1;
+    }
+    std::vector<std::string> events;
+    std::vector<int64_t> configured;
+};
+
+TEST_F(CurrentUserConfiguratorTest, FirstSignInStoresTheUsersOwnValues) {
+    struct Case {
+        std::optional<std::string> profileText;
+        std::vector<int64_t> structures;
+        std::string profile;
+        int64_t structure;
+    };
+    const Case cases[] = {{"LIDER", {900, 901}, "LIDER", 900}, {"nonsense", {}, "ZK", 0}, {std::nullopt, {5}, "ZK", 5}};
+    int64_t code = 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.profile);
+        CurrentUserConfigurator::configure(user(++code, c.profileText, c.structures));
+        EXPECT_EQ(profile(), c.profile);
+        EXPECT_EQ(structure(), c.structure);
+    }
+    EXPECT_EQ(events, (std::vector<std::string>(3, "User/Sign in")));
+    EXPECT_EQ(configured.size(), 3u);
+}
+
+TEST_F(CurrentUserConfiguratorTest, TheSameUserKeepsWhatIsStoredAndAnotherUserGetsHerOwn) {
+    CurrentUserConfigurator::configure(user(1, "LIDER", {900}));
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(int64_t{777}), "commercialStructureCode");  // picked later
+    CurrentUserConfigurator::configure(user(1, "LIDER", {900}));
+    EXPECT_EQ(structure(), 777);
+    EXPECT_EQ(profile(), "LIDER");
+
+    CurrentUserConfigurator::configure(user(2, "ZK", {12}));
+    EXPECT_EQ(profile(), "ZK");
+    EXPECT_EQ(structure(), 12);
+    EXPECT_EQ(configured, (std::vector<int64_t>{1, 1, 2}));
+}
+
+}  // namespace
+}  // namespace Zadovov

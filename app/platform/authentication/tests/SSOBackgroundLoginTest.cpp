@@ -1,0 +1,145 @@
+// SSOBackgroundLoginTest.cpp — the hidden web-view sign-on on the sdk web view, the page's side
+// played by the test: the remembered credentials go only into the identity server's own https
+// page, the redirect with the sent state shows the target page, and the time-out shows it too.
+#include <gtest/gtest.h>
+
+#include <sdk/ui/Window.h>
+
+#include "AuthTestSupport.h"
+#include "platform/authentication/session/LoginPersistenceManager.h"
+#include "platform/authentication/websso/SSOBackgroundLogin.h"
+#include "platform/rest/clients/ZVRestSettings.h"
+
+namespace Zadovov::test {
+namespace {
+
+using VizCommon::Country;
+
+TEST(SSOBackgroundRouter, CountryAndExactPageKindDecide) {
+    struct Case {
+        Country country;
+        const char* kind;
+        bool background;
+    };
+    const Case cases[] = {
+        {Country::argentina, "registerReports", true},  {Country::peru, "registerReports", false},
+        {Country::chile, "registerConsultant", true},   {Country::colombia, "myDigitalSpace", true},
+        {Country::argentina, "myDigitalSpaceX", false}, {Country::argentina, "orders", false},
+    };
+    for (const auto& c : cases) {
+        BackgroundSSOInsideWebViewRouter router(nullptr, WebviewSSOLogin{c.country, c.kind, "t", "https://p/"});
+        EXPECT_EQ(router.shouldSignOnInBackground(), c.background) << c.kind;
+    }
+}
+
+TEST(SSOLoginScript, ValuesAreStringLiteralsAndNothingWithoutBoth) {
+    SSOLoginScriptBuilder builder;
+    EXPECT_EQ(builder.loginScript(std::nullopt, "x"), "");
+    EXPECT_EQ(builder.loginScript("1001", std::nullopt), "");
+    const auto script = builder.loginScript("1001", "a\"b\\c\nd");
+    EXPECT_NE(script.find(R"(.value = "a\"b\\c\nd";)"), std::string::npos) << script;
+    EXPECT_NE(script.find("getElementById(\"kc-login\").click();"), std::string::npos);
+}
+
+class SSOBackgroundLoginTest : public AuthTest {
+protected:
+    void SetUp() override {
+        AuthTest::SetUp();
+        ZVRestSettings::setOverridesForTesting(std::map<std::string, std::string>{
+            {"SSO_LOGIN_URL", "https://auth.zadovov.test/"},
+            {"SSO_LOGIN_AUTH", kRedirect},
+            {"VASK_CLIENT_SECRET", kClientSecret},
+            {"COGNITO_SSO_LOGIN_URL", "https://login.example/sso"},
+            {"COGNITO_SSO_LOGIN_CLIENTID", "zadovov-app"},
+        });
+        setRemote("app_login_cognito", R"({"AR": false})");
+        storeCountry("ARGENTINA");
+        ZVAuthSessionStorage storage;
+        storage.save(sdk::PropertyValue(std::string("1001")), ZVSessionKey::userName);
+        storage.save(sdk::PropertyValue(std::string("Demo2024!")), ZVSessionKey::password);
+        navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
+        window = std::make_shared<sdk::Window>();
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        BackgroundSSOInsideWebViewRouter(navigation, WebviewSSOLogin{Country::argentina, "registerReports", "Reportes",
+                                                                     "https://portal.zadovov.test/reports"})
+            .open(false);
+        sdk::test::drainMainQueue();
+        screen = std::dynamic_pointer_cast<SSOBackgroundWebViewController>(navigation->topViewController());
+        ASSERT_TRUE(screen && screen->webView);
+    }
+    sdk::WebPage& page() { return screen->webView->page(); }
+    std::string pendingAddress() {
+        auto request = page().pendingRequest();
+        return request && request->url ? request->url->absoluteString() : "";
+    }
+    bool filledCredentials() {
+        for (const auto& s : page().evaluatedScripts()) {
+            if (s.script.find("Demo2024!") != std::string::npos) return true;
+        }
+        return false;
+    }
+    std::string sentState() {
+        auto components = sdk::URLComponents::fromString(pendingAddress());
+        for (const auto& item : components->queryItems().value_or(std::vector<sdk::URLQueryItem>{})) {
+            if (item.name == "state") return item.value.value_or("");
+        }
+        return "";
+    }
+
+    std::shared_ptr<sdk::NavigationController> navigation;
+    std::shared_ptr<sdk::Window> window;
+    std::shared_ptr<SSOBackgroundWebViewController> screen;
+};
+
+TEST_F(SSOBackgroundLoginTest, SignsInOnTheIdentityPageThenShowsTheTarget) {
+    ASSERT_EQ(pendingAddress().rfind("https://auth.zadovov.test/auth/realms/", 0), 0u) << pendingAddress();
+    const auto state = sentState();
+    ASSERT_FALSE(state.empty());
+    ASSERT_TRUE(page().complete("Zodod"));
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(filledCredentials());
+    EXPECT_TRUE(screen->webView->isHidden());
+
+    // A redirect carrying another state is not the one this sign-on waits for.
+    page().navigate(*sdk::URL::fromString(std::string(kRedirect) + "?code=x&state=other"), sdk::NavigationType::formSubmitted);
+    sdk::test::drainMainQueue();
+    EXPECT_NE(pendingAddress().rfind("https://portal.zadovov.test/", 0), 0u);
+
+    page().navigate(*sdk::URL::fromString(std::string(kRedirect) + "?code=x&state=" + state), sdk::NavigationType::formSubmitted);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(pendingAddress(), "https://portal.zadovov.test/reports");
+    ASSERT_TRUE(page().complete("Reportes"));
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(screen->webView->isHidden());
+    EXPECT_FALSE(screen->loadingView);
+}
+
+TEST_F(SSOBackgroundLoginTest, CredentialsStayOutOfPagesOfOtherHosts) {
+    for (const char* address : {"https://evil.example/zodod-auth/login", "https://auth.zadovov.test.evil.example/x",
+                                "http://auth.zadovov.test/x"}) {
+        ASSERT_TRUE(page().redirect(*sdk::URL::fromString(address)));
+        ASSERT_TRUE(page().complete());
+        sdk::test::drainMainQueue();
+        EXPECT_FALSE(filledCredentials()) << address;
+        screen->webView->load(sdk::URLRequest(*sdk::URL::fromString("https://auth.zadovov.test/again")));
+        sdk::test::drainMainQueue();
+    }
+}
+
+TEST(SSOBackgroundTimeout, TheTargetPageIsShownWhenTheSignOnNeverReturns) {
+    sdk::test::ScopedManualClock clock;
+    auto model = std::make_shared<SSOBackgroundViewModel>("https://portal.zadovov.test/space");
+    std::optional<std::string> failed, finished;
+    model->onLoginFailed = [&](const std::string& a) { failed = a; };
+    model->onLoginFinished = [&](const std::string& a) { finished = a; };
+    model->start();
+    clock.advance(5.9);
+    EXPECT_FALSE(failed);
+    clock.advance(0.2);
+    EXPECT_EQ(failed, "https://portal.zadovov.test/space");
+    EXPECT_FALSE(finished);
+}
+
+}  // namespace
+}  // namespace Zadovov::test

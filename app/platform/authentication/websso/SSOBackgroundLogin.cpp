@@ -1,0 +1,153 @@
+// SSOBackgroundLogin.cpp — the hidden web-view sign-on.
+#include "platform/authentication/websso/SSOBackgroundLogin.h"
+
+#include <nlohmann/json.hpp>
+
+#include <VizCommon/VizConfigWrapper.h>
+
+#include "platform/authentication/login/SignOnServices.h"
+#include "platform/authentication/session/LoginPersistenceManager.h"
+#include "platform/rest/clients/ZVRestSettings.h"
+#include "platform/shell/Deeplink.h"
+#include "platform/shell/ZVFeature.h"
+
+namespace Zadovov {
+
+namespace {
+// A JavaScript string literal: quotes, backslashes and line breaks escaped.
+std::string literal(const std::string& text) { return nlohmann::json(text).dump(); }
+
+std::optional<std::string> queryValue(const sdk::URL& url, const std::string& name) {
+    auto components = sdk::URLComponents::fromString(url.absoluteString());
+    auto items = components ? components->queryItems() : std::nullopt;
+    if (!items) return std::nullopt;
+    for (const auto& item : *items) {
+        if (item.name == name) return item.value;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+std::string SSOLoginScriptBuilder::loginScript(const std::optional<std::string>& userName,
+                                               const std::optional<std::string>& password) const {
+    if (!userName || !password) return {};
+    return "document.getElementById(\"username\").value = " + literal(*userName) + "; " +
+           "document.getElementById(\"password\").value = " + literal(*password) + "; " +
+           "document.getElementById(\"kc-login\").click();";
+}
+
+bool isIdentityServerPage(const std::optional<sdk::URL>& url) {
+    if (!url || url->scheme() != "https") return false;
+    const auto configured = sdk::URL::fromString(ZVRestSettings::infoString(SignOnKeys::ssoLoginURL));
+    if (!configured || configured->scheme() != "https" || !configured->host() || configured->host()->empty()) return false;
+    return url->host() == configured->host();
+}
+
+SSOBackgroundLoginNavigation::SSOBackgroundLoginNavigation(std::function<void()> completion, std::string state)
+    : completion_(std::move(completion)), state_(std::move(state)) {}
+
+void SSOBackgroundLoginNavigation::decidePolicyFor(const std::shared_ptr<sdk::WebView>&, const sdk::NavigationAction& action,
+                                                   std::function<void(sdk::NavigationActionPolicy)> decisionHandler) {
+    const auto& url = action.request.url;
+    const bool isRedirect = url && DeepLinkValidator::isSSOCallbackURL(url->absoluteString(), signOnRedirectAddress()) &&
+                            queryValue(*url, "state") == state_;
+    if (!isRedirect) return decisionHandler(sdk::NavigationActionPolicy::allow);
+    decisionHandler(sdk::NavigationActionPolicy::cancel);
+    if (auto done = std::exchange(completion_, nullptr)) done();
+}
+
+void SSOBackgroundLoginNavigation::didFinish(const std::shared_ptr<sdk::WebView>& webView, const std::shared_ptr<sdk::Navigation>&) {
+    // The remembered credentials go only into the main frame of the configured identity server's
+    // own https page.
+    if (!webView || !isIdentityServerPage(webView->url())) return;
+    ZVAuthSessionStorage storage;
+    const auto script = scriptBuilder_.loginScript(storage.string(ZVSessionKey::userName), storage.string(ZVSessionKey::password));
+    if (!script.empty()) webView->evaluateJavaScript(script);
+}
+
+SSOBackgroundViewModel::SSOBackgroundViewModel(std::string urlToRedirect_) : urlToRedirect(std::move(urlToRedirect_)) {}
+
+void SSOBackgroundViewModel::start() {
+    const std::string state = randomStateString();
+    const auto address = LoginSSOURL("zodod", "pt").ssoURL(storedCountry(), state).value_or("");
+    std::weak_ptr<SSOBackgroundViewModel> weak = weak_from_this();
+    timeout_ = sdk::Timer::scheduledTimer(kTimeout, false, [weak](sdk::Timer&) {
+        auto self = weak.lock();
+        if (self && self->onLoginFailed) self->onLoginFailed(self->urlToRedirect);
+    });
+    navigation = std::make_shared<SSOBackgroundLoginNavigation>(
+        [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            if (self->timeout_) self->timeout_->invalidate();
+            if (self->onLoginFinished) self->onLoginFinished(self->urlToRedirect);
+        },
+        state);
+    if (!webView) return;
+    webView->navigationDelegate = navigation;
+    if (auto url = sdk::URL::fromString(address)) webView->load(sdk::URLRequest(*url));
+}
+
+std::shared_ptr<SSOBackgroundWebViewController> SSOBackgroundWebViewController::make(const std::string& title,
+                                                                                     const std::string& urlToRedirect) {
+    auto screen = std::make_shared<SSOBackgroundWebViewController>();
+    screen->setTitle(title);
+    screen->viewModel = std::make_shared<SSOBackgroundViewModel>(urlToRedirect);
+    return screen;
+}
+
+void SSOBackgroundWebViewController::viewWillAppear(bool animated) {
+    sdk::ViewController::viewWillAppear(animated);
+    if (webView) return;
+    auto root = view();
+    webView = std::make_shared<sdk::WebView>(sdk::Rect{{0, 0}, root->bounds().size});
+    webView->accessibilityIdentifier = "ssoWebView";
+    webView->setHidden(true);
+    root->addSubview(webView);
+    loadingView = std::make_shared<sdk::View>(root->bounds());
+    loadingView->accessibilityIdentifier = "loadingView";
+    root->addSubview(loadingView);
+
+    std::weak_ptr<SSOBackgroundWebViewController> weak = std::static_pointer_cast<SSOBackgroundWebViewController>(shared_from_this());
+    auto show = [weak](const std::string& address) {
+        if (auto self = weak.lock()) self->showPage(address);
+    };
+    viewModel->webView = webView;
+    viewModel->onLoginFinished = show;
+    viewModel->onLoginFailed = show;
+    viewModel->start();
+}
+
+void SSOBackgroundWebViewController::showPage(const std::string& address) {
+    if (showingPage_) return;
+    showingPage_ = true;
+    webView->navigationDelegate = std::static_pointer_cast<SSOBackgroundWebViewController>(shared_from_this());
+    if (auto url = sdk::URL::fromString(address)) webView->load(sdk::URLRequest(*url));
+}
+
+void SSOBackgroundWebViewController::didFinish(const std::shared_ptr<sdk::WebView>&, const std::shared_ptr<sdk::Navigation>&) {
+    if (!showingPage_ || !loadingView) return;
+    loadingView->removeFromSuperview();
+    loadingView.reset();
+    webView->setHidden(false);
+}
+
+bool BackgroundSSOInsideWebViewRouter::shouldSignOnInBackground() const {
+    auto& wrapper = VizCommon::VizConfigWrapper::shared();
+    bool country = false;
+    switch (data_.typeOfSelectedCountry) {
+        case VizCommon::Country::argentina: country = true; break;
+        case VizCommon::Country::chile: country = !wrapper.isOn(ZVFeature::vaskChile, false); break;
+        case VizCommon::Country::colombia: country = !wrapper.isOn(ZVFeature::vaskColombia, false); break;
+        default: break;
+    }
+    const auto& kind = data_.kindOfWebPage;
+    return country && (kind == "registerReports" || kind == "registerConsultant" || kind == "myDigitalSpace");
+}
+
+void BackgroundSSOInsideWebViewRouter::open(bool animated) {
+    if (!navigationController_) return;
+    navigationController_->pushViewController(SSOBackgroundWebViewController::make(data_.title, data_.urlToRedirect), animated);
+}
+
+}  // namespace Zadovov

@@ -1,0 +1,87 @@
+// KeyboardMemoryBench.cpp — the keyboard extension's peak resident memory while it starts,
+// loads the home from the local back end, opens a section and types an item, beside a bare
+// process that only starts and reads the shared preferences. Goal: at most 16 MB.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include <sdk/foundation/UserDefaults.h>
+#include <sdk/keyboardhost/KeyboardHost.h>
+
+#include "LocalBackend.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kGroup = "group.bench.keyboard";
+
+struct Setting {
+    Setting() {
+        static char root[] = "/tmp/zv-keyboard-bench-XXXXXX";
+        static bool made = mkdtemp(root) != nullptr;
+        if (made) setenv("ZV_DATA_ROOT", root, 1);
+        setenv("ZV_INFO_APP_GROUP_IDENTIFIER", kGroup, 1);
+        auto suite = sdk::UserDefaults::suite(kGroup);
+        suite->set(sdk::PropertyValue(std::int64_t{4321}), "zkId");
+        suite->set(sdk::PropertyValue(std::string("BRAZIL")), "selectedCountry");
+        suite->synchronize();
+    }
+};
+
+long bareProcessPeakKilobytes() {
+    std::string program = ZV_BARE_KEYBOARD_EXE;
+    char* argv[] = {program.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) return -1;
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    struct rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    return usage.ru_maxrss;
+}
+
+void BM_KeyboardPeakMemory(benchmark::State& state) {
+    static Setting setting;
+    LocalBackend::Server server(LocalBackend::LocalBackendConfig::defaults());
+    std::string error;
+    if (!server.start(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    std::map<std::string, std::string> environment{{"ZV_INFO_KEYBOARD_BFF_HOST_PRD", server.baseURL()},
+                                                   {"ZV_INFO_KEYBOARD_BFF_TOKEN_PRD", "bench-token"}};
+    sdk::KeyboardSession session;
+    session.text = "Oi ";
+    session.actions = {"load", "section:0", "item:0", "item:2", "digital-space", "delete"};
+    long keyboard = 0, bare = 0;
+    for (auto _ : state) {
+        auto result = sdk::runKeyboard(ZV_KEYBOARD_EXE, session, environment, error);
+        if (!result) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        keyboard = std::max(keyboard, result->peakResidentKilobytes);
+        bare = std::max(bare, bareProcessPeakKilobytes());
+    }
+    state.counters["keyboard_peak_MB"] = static_cast<double>(keyboard) / 1024.0;
+    state.counters["bare_peak_MB"] = static_cast<double>(bare) / 1024.0;
+    state.counters["ratio"] = bare > 0 ? static_cast<double>(keyboard) / static_cast<double>(bare) : 0;
+    state.counters["within_16MB"] = keyboard <= 16 * 1024 ? 1 : 0;
+}
+BENCHMARK(BM_KeyboardPeakMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

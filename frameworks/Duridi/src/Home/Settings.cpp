@@ -1,0 +1,117 @@
+// Settings.cpp — the shop settings request, worker and cached interactor.
+#include <Duridi/Settings.h>
+
+#include <cctype>
+#include <charconv>
+
+#include <sdk/foundation/Calendar.h>
+#include <sdk/foundation/Date.h>
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/JSON.h>
+
+namespace Duridi {
+
+std::optional<RIFeatureToggle> RIFeatureToggle::fromRawValue(std::string_view text) {
+    if (text == "ri_magazine_share") return RIFeatureToggle(Case::buttonShareMagazine);
+    return std::nullopt;
+}
+
+std::string SettingsRequest::query() const {
+    std::string upper = brand;
+    for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return "{\"query\":\"query { shop(brand: " + upper + ", userId: " + std::to_string(userId) + ") { id } }\"}";
+}
+
+std::optional<sdk::URLRequest> SettingsRequest::asURLRequest() const {
+    if (!Gateway::isPlainName(brand)) return std::nullopt;
+    return DuridiGraphQLRequest::asURLRequest();
+}
+
+void from_json(const nlohmann::json& json, SettingsContentResponse& out) {
+    sdk::json::detail::checkObject(json);
+    nlohmann::json shop;
+    sdk::json::require(json, "shop", shop);
+    sdk::json::detail::checkObject(shop);
+    sdk::json::optional(shop, "id", out.id);
+}
+
+void from_json(const nlohmann::json& json, SettingsData& out) {
+    sdk::json::detail::checkObject(json);
+    sdk::json::require(json, "shopID", out.shopID);
+    sdk::json::optional(json, "userID", out.userID);
+}
+
+void to_json(nlohmann::json& json, const SettingsData& value) {
+    json = nlohmann::json{{"shopID", value.shopID}};
+    if (value.userID) json["userID"] = *value.userID;
+}
+
+void SettingsWorker::fetchSettings(std::int64_t userID, const std::string& brand,
+                                   std::function<void(SettingsFetchResult)> completion) {
+    auto adapter = httpAdapter_;
+    sdk::DispatchQueue::global().async([adapter, userID, brand, completion = std::move(completion)] {
+        SettingsRequest request(userID, brand);
+        adapter->request<RovadaCore::NestedDataResponse<SettingsContentResponse>>(request, completion);
+    });
+}
+
+std::shared_ptr<SettingsInteractor> SettingsInteractor::make(std::shared_ptr<SettingsWorking> worker,
+                                                             std::shared_ptr<DependencyContainer> dependencies) {
+    if (!dependencies) dependencies = std::make_shared<DependencyContainer>();
+    return std::shared_ptr<SettingsInteractor>(new SettingsInteractor(std::move(worker), std::move(dependencies)));
+}
+
+SettingsInteractor::SettingsInteractor(std::shared_ptr<SettingsWorking> worker,
+                                       std::shared_ptr<DependencyContainer> dependencies)
+    : worker_(std::move(worker)), dependencies_(std::move(dependencies)), storage_(dependencies_->storage()),
+      toggles_(dependencies_->toggles()) {}
+
+bool SettingsInteractor::cacheIsExpired() const {
+    const auto stored = storage_->getData<double>(lastUpdatedKey);
+    if (!stored) return true;
+    const auto text = toggles_ ? toggles_->remoteValue(RovadaCore::FeatureToggle::RemoteValue::settingsCacheTimeRI)
+                               : std::string();
+    int minutes = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), minutes);
+    if (error != std::errc() || end != text.data() + text.size()) minutes = 0;
+    const auto until = sdk::Calendar::current().date(sdk::CalendarComponent::minute, minutes, sdk::Date{*stored});
+    if (!until) return true;
+    return until->timeIntervalSince1970 <= sdk::Date::now().timeIntervalSince1970;
+}
+
+void SettingsInteractor::fetchSettings(std::int64_t userID, const std::string& brand,
+                                       std::function<void(SettingsResult)> completion) {
+    if (!cacheIsExpired()) {
+        const auto storedUser = storage_->getData<std::int64_t>(userIdKey).value_or(0);
+        auto stored = storage_->getData<SettingsData>(contentKey);
+        if (storedUser == userID && stored && stored->userID == userID) {
+            if (completion) completion(*stored);
+            return;
+        }
+    }
+    std::weak_ptr<SettingsInteractor> weak = weak_from_this();
+    worker_->fetchSettings(userID, brand, [weak, userID, completion](SettingsFetchResult result) {
+        if (!result) {
+            if (completion) completion(sdk::failure(std::move(result).error()));
+            return;
+        }
+        SettingsData data{result.value().data.id.value_or(""), userID};
+        if (auto self = weak.lock()) self->saveSettings(data);
+        if (completion) completion(data);
+    });
+}
+
+void SettingsInteractor::saveSettings(const SettingsData& data) {
+    storage_->set(data, contentKey);
+    storage_->set(sdk::Date::now().timeIntervalSince1970, lastUpdatedKey);
+    if (data.userID) storage_->set(*data.userID, userIdKey);
+    // The screens read the configuration on the main thread: the shop id is written there, into
+    // the configuration the settings hold at that moment.
+    const std::string shopID = data.shopID;
+    sdk::DispatchQueue::main().async([shopID] {
+        auto& configuration = DuridiSettings::shared().configuration;
+        if (configuration) configuration->shopId = shopID;
+    });
+}
+
+}  // namespace Duridi

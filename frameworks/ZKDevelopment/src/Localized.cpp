@@ -1,0 +1,28 @@
+// Localized.cpp — lookup in the framework bundle's "Localizable" table of the stored language.
+#include "Localized.h"
+
+#include <sdk/foundation/Bundle.h>
+#include <ZKDevelopment/ZKDevelopmentConfig.h>
+
+namespace ZKDevelopment {
+
+std::string_view textLanguage() {
+    switch (storedCountry()) {
+        case VizCommon::Country::brazil: return "pt-BR";
+        case VizCommon::Country::malaysia: return "en";
+        default: return "es";
+    }
+}
+
+std::string localized(std::string_view key, std::string_view fallback) {
+    const auto bundle = sdk::Bundle::forModule("ZKDevelopment");
+    if (auto dir = bundle.path(std::string(textLanguage()), "lproj")) {
+        if (auto language = sdk::Bundle::atPath(*dir)) {
+            std::string text = language->localizedString(key, "");
+            if (!text.empty() && text != key) return text;
+        }
+    }
+    return std::string(fallback);
+}
+
+}  // namespace ZKDevelopment

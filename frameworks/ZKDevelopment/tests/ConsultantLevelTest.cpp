@@ -1,0 +1,118 @@
+// ConsultantLevelTest.cpp — level texts per country group, names, badges, colours, and the
+// gateway's level enumeration.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <VizDS/VizDS.h>
+#include <ZKDevelopment/ConsultantLevel.h>
+#include <ZKDevelopment/GrowthPlanOperations.h>
+
+#include "ZKTestSupport.h"
+
+namespace ZKDevelopment {
+namespace {
+
+using namespace consultantLevel;
+
+TEST(ConsultantLevel, ParsesTheLevelWordsOfEachGroup) {
+    struct Case { std::string_view text; ConsultantLevel brazil, other; };
+    constexpr Case kCases[] = {
+        {"DIAMANTE", ConsultantLevel::diamond, ConsultantLevel::diamond},
+        {"Bronze", ConsultantLevel::brass, ConsultantLevel::undetermined},
+        {"bronce", ConsultantLevel::undetermined, ConsultantLevel::brass},
+        {"platina", ConsultantLevel::platinum, ConsultantLevel::undetermined},
+        {"PLATINO", ConsultantLevel::undetermined, ConsultantLevel::platinum},
+        {"semente", ConsultantLevel::seed, ConsultantLevel::seed},
+        {" oro", ConsultantLevel::undetermined, ConsultantLevel::undetermined},
+        {"OURO", ConsultantLevel::gold, ConsultantLevel::undetermined},
+        {"safira", ConsultantLevel::saphire, ConsultantLevel::undetermined},
+        {"Zafiro", ConsultantLevel::undetermined, ConsultantLevel::saphire},
+        {"prata", ConsultantLevel::silver, ConsultantLevel::undetermined},
+        {"plata", ConsultantLevel::undetermined, ConsultantLevel::silver},
+        {"", ConsultantLevel::undetermined, ConsultantLevel::undetermined},
+        {"indeterminado", ConsultantLevel::undetermined, ConsultantLevel::undetermined},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(getLevelFromStringBrasil(c.text), c.brazil);
+        EXPECT_EQ(getLevelFromStringHispana(c.text), c.other);
+    }
+}
+
+TEST(ConsultantLevel, NamesBadgesAndKeyNames) {
+    test::prepare("https://gateway.example");
+    EXPECT_EQ(getLevelName(ConsultantLevel::brass), "Bronce");
+    EXPECT_EQ(getLevelName(ConsultantLevel::undetermined), "Indeterminado");
+    EXPECT_EQ(getLevelIcon(ConsultantLevel::platinum), "icon-prata");
+    EXPECT_EQ(getLevelIcon(ConsultantLevel::undetermined), "icon-prata");
+    EXPECT_EQ(getLevelIcon(ConsultantLevel::saphire), "icon-zafiro");
+    EXPECT_EQ(getLevelKeyName(ConsultantLevel::gold, true), "ouro");
+    EXPECT_EQ(getLevelKeyName(ConsultantLevel::gold, false), "oro");
+    ZKDevelopmentConfig::shared().configure(test::session(), VizCommon::Country::brazil);
+    EXPECT_EQ(getLevelKeyName(ConsultantLevel::platinum), "platina");
+    EXPECT_EQ(fromStoredCountry("PRATA"), ConsultantLevel::silver);
+}
+
+TEST(ConsultantLevel, PaletteColours) {
+    struct Case { ConsultantLevel level; std::string_view hex; };
+    constexpr Case kCases[] = {{ConsultantLevel::seed, "#B7003C"},     {ConsultantLevel::brass, "#BC5214"},
+                               {ConsultantLevel::silver, "#9E9794"},   {ConsultantLevel::gold, "#DDAB00"},
+                               {ConsultantLevel::platinum, "#8A8A8A"}, {ConsultantLevel::saphire, "#B7003C"},
+                               {ConsultantLevel::diamond, "#8F74E3"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.hex);
+        EXPECT_EQ(lightColor(c.level), sdk::Color::hex(c.hex));
+        EXPECT_EQ(darkColor(c.level), sdk::Color::hex(c.hex));
+        EXPECT_EQ(textColor(c.level), sdk::Color::hex(c.hex));
+    }
+    EXPECT_EQ(lightColor(ConsultantLevel::undetermined), VizDS::VizColors::mediumEmphasis());
+    EXPECT_EQ(textColor(ConsultantLevel::undetermined), VizDS::VizColors::primaryDark());
+}
+
+TEST(GatewayLevel, RawValuesAndUnknownTexts) {
+    EXPECT_EQ(LEVEL::fromRawValue("PRATA").kind(), LEVEL::Case::prata);
+    for (std::string raw : {"prata", ""}) {
+        auto l = LEVEL::fromRawValue(raw);
+        EXPECT_EQ(l.kind(), LEVEL::Case::unknown);
+        EXPECT_EQ(l.rawValue(), raw);
+    }
+    EXPECT_NE(LEVEL::fromRawValue("ouro"), LEVEL::named(LEVEL::Case::ouro));
+    EXPECT_EQ(LEVEL::fromRawValue("x"), LEVEL::fromRawValue("x"));
+    const auto& all = LEVEL::allCases();
+    ASSERT_EQ(all.size(), 6u);
+    EXPECT_EQ(all[1].rawValue(), "PRATA");
+    EXPECT_EQ(all[2].rawValue(), "BRONZE");
+    EXPECT_EQ(all[5].rawValue(), "NONE");
+}
+
+TEST(GrowthOperations, VariablesHoldEveryVariableAndFollowChanges) {
+    GetUserGrowthQuery q("", 0, 0, "resellers");
+    EXPECT_EQ(*q.variables(), (nlohmann::json{{"country", ""}, {"cycle", 0}, {"userId", 0}, {"growthId", "resellers"}}));
+    q.cycle = 202305;
+    EXPECT_EQ((*q.variables())["cycle"], 202305);
+    GetLevelPointsDetailsQuery p(1, 2);
+    EXPECT_EQ(*p.variables(), (nlohmann::json{{"cycle", 1}, {"userId", 2}}));
+    EXPECT_EQ(q.operationName(), "GetUserGrowth");
+    EXPECT_EQ(p.operationName(), "GetLevelPointsDetails");
+    EXPECT_EQ(q.operationDefinition().substr(0, 20), "query GetUserGrowth(");
+    EXPECT_EQ(q.operationDefinition().back(), '}');
+}
+
+TEST(GrowthOperations, OptionalReadsOfMistypedOrNullValuesAreAbsent) {
+    GetUserGrowthQuery::Data::UserGrowth g(nlohmann::json{{"nextRank", 5}, {"isZkLastLevel", nullptr},
+                                                          {"requirements", {nullptr, {{"currentValue", 2.5}}}}});
+    EXPECT_FALSE(g.nextRank());
+    EXPECT_FALSE(g.isZkLastLevel());
+    auto rs = g.requirements();
+    ASSERT_EQ(rs.size(), 2u);
+    EXPECT_FALSE(rs[0]);
+    EXPECT_EQ(rs[1]->currentValue(), 2.5);
+    GetLevelPointsDetailsQuery::Data::LevelPointsDetail u(nlohmann::json{{"__typename", "ErrorResponse"}, {"message", "m"}});
+    EXPECT_FALSE(u.asLevelPointsDetails());
+    ASSERT_TRUE(u.asErrorResponse());
+    EXPECT_EQ(u.asErrorResponse()->message(), "m");
+}
+
+}  // namespace
+}  // namespace ZKDevelopment

@@ -1,0 +1,125 @@
+// CardKit.h — the stand-in of the outside card-display kit: the card table, its configuration
+// object and the cards. It fetches nothing: it records every setting it is given and what it
+// was asked to load, and lets tests deliver cards and fire the callbacks a user's taps cause.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sdk/ui/View.h>
+
+namespace sdk {
+class ViewController;
+}
+
+namespace sdk::cards {
+
+struct CardContent {
+    std::optional<std::string> type;  // "VIDEO", "IMAGE", ...
+    std::optional<std::string> url;
+    bool operator==(const CardContent&) const = default;
+};
+
+struct Card {
+    std::optional<std::string> name;
+    std::optional<std::string> itemId;
+    std::optional<std::string> treatmentCode;
+    std::optional<std::string> uniqueIdentifier;
+    std::optional<std::string> creationTime;
+    std::vector<CardContent> contents;
+    bool operator==(const Card&) const = default;
+};
+
+struct CardsResponse {
+    std::optional<std::vector<Card>> cards;
+};
+
+// The callbacks of the kit (both of the table's delegates).
+class CardTableDelegate {
+public:
+    virtual ~CardTableDelegate() = default;
+    virtual void onItensReloaded(const std::optional<CardsResponse>& response) = 0;
+    virtual void onCardClicked(const std::optional<Card>& card, bool isBack) = 0;
+    virtual void onOptionItemCompleted(const std::string& action, const std::string& actionText,
+                                       const std::optional<Card>& card, bool isBack) = 0;
+    virtual void onTouchLinkText(const std::string& deeplink, sdk::ViewController* viewController,
+                                 const std::optional<Card>& card) = 0;
+};
+
+enum class Environment { test = 1, production = 2 };
+
+// The kit's languages, in the kit's order.
+inline const std::vector<std::string>& languages() {
+    static const std::vector<std::string> list{"pt-BR", "en", "es"};
+    return list;
+}
+
+// The configuration: every setting is kept as given and each call is recorded by name.
+class JXTableViewManager {
+public:
+    void prepare() { calls.push_back("prepare"); }
+    void setClientId(std::optional<std::string> v) { clientId = std::move(v); calls.push_back("clientId"); }
+    void setCountry(std::optional<std::string> v) { country = std::move(v); calls.push_back("country"); }
+    void setEnvironment(Environment v) { environment = v; calls.push_back("environment"); }
+    void setApiKey(std::string v) { apiKey = std::move(v); calls.push_back("apiKey"); }
+    void setDelegate(std::weak_ptr<CardTableDelegate> v) { delegate = std::move(v); calls.push_back("delegate"); }
+    void setAccessToken(std::optional<std::string> v) { accessToken = std::move(v); calls.push_back("accessToken"); }
+    void setShowsHeader(bool v) { showsHeader = v; calls.push_back("showsHeader"); }
+    void setSegment(std::string v) { segment = std::move(v); calls.push_back("segment"); }
+    void setTopInset(double v) { topInset = v; calls.push_back("topInset"); }
+    void setDebug(bool v) { debug = v; calls.push_back("debug"); }
+    void setLegacy(bool v) { legacy = v; calls.push_back("legacy"); }
+    void setBrand(std::string v) { brand = std::move(v); calls.push_back("brand"); }
+    void setUserCode(std::optional<std::string> v) { userCode = std::move(v); calls.push_back("userCode"); }
+    void setLanguage(int position) { language = position; calls.push_back("language"); }
+
+    std::vector<std::string> calls;
+    std::optional<std::string> clientId, country, accessToken, userCode;
+    std::optional<Environment> environment;
+    std::string apiKey, segment, brand;
+    std::weak_ptr<CardTableDelegate> delegate;
+    bool showsHeader = true, debug = true, legacy = false;
+    double topInset = -1;
+    std::optional<int> language;
+};
+
+// The card table.
+class JXTableViewController : public sdk::View {
+public:
+    using Transform = std::function<std::string(const std::string&)>;
+
+    void setDelegates(std::weak_ptr<CardTableDelegate> itemsDelegate, std::weak_ptr<CardTableDelegate> actionsDelegate) {
+        itemsDelegate_ = std::move(itemsDelegate);
+        actionsDelegate_ = std::move(actionsDelegate);
+    }
+    void setManager(std::shared_ptr<JXTableViewManager> manager) { manager_ = std::move(manager); }
+    const std::shared_ptr<JXTableViewManager>& manager() const { return manager_; }
+    // Asks for the cards of a consultant (recorded; the cards arrive through deliver()).
+    void load(const std::string& userCode, Transform before, Transform after) {
+        loadedUserCodes.push_back(before && after ? after(before(userCode)) : userCode);
+    }
+    std::vector<std::string> loadedUserCodes;
+
+    // What the kit does when cards arrive or the user taps: the delegates hear it.
+    void deliver(const std::optional<CardsResponse>& response) {
+        if (auto d = itemsDelegate_.lock()) d->onItensReloaded(response);
+    }
+    void tapCard(const std::optional<Card>& card) {
+        if (auto d = actionsDelegate_.lock()) d->onCardClicked(card, false);
+    }
+    void completeOption(const std::string& action, const std::string& actionText, const std::optional<Card>& card) {
+        if (auto d = actionsDelegate_.lock()) d->onOptionItemCompleted(action, actionText, card, false);
+    }
+    void touchLink(const std::string& deeplink, sdk::ViewController* from, const std::optional<Card>& card) {
+        if (auto d = actionsDelegate_.lock()) d->onTouchLinkText(deeplink, from, card);
+    }
+
+private:
+    std::weak_ptr<CardTableDelegate> itemsDelegate_, actionsDelegate_;
+    std::shared_ptr<JXTableViewManager> manager_;
+};
+
+}  // namespace sdk::cards

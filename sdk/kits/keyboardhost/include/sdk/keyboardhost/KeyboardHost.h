@@ -1,0 +1,73 @@
+// KeyboardHost.h — starting a custom keyboard as a process of its own, as the system does:
+// the host hands it a text field (text, cursor, how much context it reveals), the full-access
+// and input-mode-switch flags and a script of user actions; the keyboard hands back the field
+// as it left it and every URL it asked the system to open.
+//
+// The two sides meet through two JSON files named by the environment:
+//   ZV_KEYBOARD_SESSION  {"text", "cursor", "contextLimit", "hasFullAccess",
+//                         "needsInputModeSwitchKey", "actions": [text...]}
+//   ZV_KEYBOARD_RESULT   {"text", "cursor", "insertedTexts", "deleteBackwardCount",
+//                         "openedURLs", "log": [text...]}
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sdk/keyboardhost/TextDocumentProxy.h>
+
+namespace sdk {
+
+struct KeyboardSession {
+    std::string text;
+    std::optional<std::size_t> cursor;  // nothing: at the end
+    std::size_t contextLimit = TextDocumentModel::defaultContextLimit;
+    bool hasFullAccess = true;
+    bool needsInputModeSwitchKey = true;
+    std::vector<std::string> actions;
+};
+
+struct KeyboardResult {
+    std::string text;
+    std::size_t cursor = 0;
+    std::vector<std::string> insertedTexts;
+    std::size_t deleteBackwardCount = 0;
+    std::vector<std::string> openedURLs;
+    std::vector<std::string> log;
+    int exitCode = 0;
+    // The keyboard process's peak resident memory.
+    long peakResidentKilobytes = 0;
+};
+
+// The host: runs the keyboard executable with the session and waits for it (at most
+// `timeoutSeconds` of real time, then it is ended). Nothing, with `error`, when it cannot be
+// started, does not finish, or leaves no readable result.
+std::optional<KeyboardResult> runKeyboard(const std::string& executable, const KeyboardSession& session,
+                                          const std::map<std::string, std::string>& environment, std::string& error,
+                                          double timeoutSeconds = 60);
+
+// The keyboard's side: what the host handed in, and where to record what it did.
+class KeyboardHostContext {
+public:
+    // Reads ZV_KEYBOARD_SESSION; nothing (with `error`) when it is missing or malformed.
+    static std::shared_ptr<KeyboardHostContext> fromEnvironment(std::string& error);
+
+    const KeyboardSession& session() const { return session_; }
+    const std::shared_ptr<TextDocumentModel>& textDocumentProxy() const { return proxy_; }
+    // The system's URL opener: records the URL.
+    void openURL(const std::string& url) { openedURLs_.push_back(url); }
+    void log(std::string line) { log_.push_back(std::move(line)); }
+    // Writes ZV_KEYBOARD_RESULT.
+    bool finish() const;
+
+private:
+    KeyboardSession session_;
+    std::shared_ptr<TextDocumentModel> proxy_;
+    std::vector<std::string> openedURLs_;
+    std::vector<std::string> log_;
+};
+
+}  // namespace sdk

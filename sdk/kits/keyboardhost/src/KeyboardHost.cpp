@@ -1,0 +1,173 @@
+// KeyboardHost.cpp — the keyboard process and its session files.
+#include <sdk/keyboardhost/KeyboardHost.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+extern char** environ;
+
+namespace sdk {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kSessionVariable = "ZV_KEYBOARD_SESSION";
+constexpr const char* kResultVariable = "ZV_KEYBOARD_RESULT";
+
+std::optional<json> readJSON(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    auto parsed = json::parse(buffer.str(), nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+    return parsed;
+}
+
+bool writeJSON(const std::string& path, const json& value) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << value.dump(-1, ' ', false, json::error_handler_t::replace);
+    return static_cast<bool>(out);
+}
+
+template <class T>
+T valueOr(const json& object, const char* key, T fallback) {
+    auto it = object.find(key);
+    if (it == object.end()) return fallback;
+    try {
+        return it->get<T>();
+    } catch (const json::exception&) {
+        return fallback;
+    }
+}
+
+std::string tempDirectory() {
+    const char* root = std::getenv("ZV_DATA_ROOT");
+    std::string base = root && *root ? root : "/tmp";
+    std::string pattern = base + "/keyboard-session-XXXXXX";
+    if (!mkdtemp(pattern.data())) return base;
+    return pattern;
+}
+
+}  // namespace
+
+std::optional<KeyboardResult> runKeyboard(const std::string& executable, const KeyboardSession& session,
+                                          const std::map<std::string, std::string>& environment, std::string& error,
+                                          double timeoutSeconds) {
+    const std::string folder = tempDirectory();
+    const std::string sessionPath = folder + "/session.json";
+    const std::string resultPath = folder + "/result.json";
+    json request{{"text", session.text},
+                 {"contextLimit", session.contextLimit},
+                 {"hasFullAccess", session.hasFullAccess},
+                 {"needsInputModeSwitchKey", session.needsInputModeSwitchKey},
+                 {"actions", session.actions}};
+    if (session.cursor) request["cursor"] = *session.cursor;
+    if (!writeJSON(sessionPath, request)) {
+        error = "cannot write the keyboard session";
+        return std::nullopt;
+    }
+    ::unlink(resultPath.c_str());
+
+    std::map<std::string, std::string> variables;
+    for (char** e = environ; *e; ++e) {
+        std::string entry(*e);
+        auto eq = entry.find('=');
+        if (eq != std::string::npos) variables[entry.substr(0, eq)] = entry.substr(eq + 1);
+    }
+    for (const auto& [k, v] : environment) variables[k] = v;
+    variables[kSessionVariable] = sessionPath;
+    variables[kResultVariable] = resultPath;
+    std::vector<std::string> entries;
+    for (const auto& [k, v] : variables) entries.push_back(k + "=" + v);
+    std::vector<char*> envp;
+    for (auto& entry : entries) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string program = executable;
+    char* argv[] = {program.data(), nullptr};
+
+    pid_t pid = 0;
+    if (posix_spawn(&pid, executable.c_str(), nullptr, nullptr, argv, envp.data()) != 0) {
+        error = "cannot start " + executable;
+        return std::nullopt;
+    }
+    int status = 0;
+    struct rusage usage {};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    while (true) {
+        pid_t done = ::wait4(pid, &status, WNOHANG, &usage);
+        if (done == pid) break;
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            error = "the keyboard did not finish in time";
+            return std::nullopt;
+        }
+        // Waiting on a child process: real time, not the sdk clock.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    auto result = readJSON(resultPath);
+    if (!result) {
+        error = "the keyboard left no result";
+        return std::nullopt;
+    }
+    KeyboardResult out;
+    out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    out.peakResidentKilobytes = usage.ru_maxrss;
+    out.text = valueOr<std::string>(*result, "text", "");
+    out.cursor = valueOr<std::size_t>(*result, "cursor", 0);
+    out.insertedTexts = valueOr<std::vector<std::string>>(*result, "insertedTexts", {});
+    out.deleteBackwardCount = valueOr<std::size_t>(*result, "deleteBackwardCount", 0);
+    out.openedURLs = valueOr<std::vector<std::string>>(*result, "openedURLs", {});
+    out.log = valueOr<std::vector<std::string>>(*result, "log", {});
+    return out;
+}
+
+std::shared_ptr<KeyboardHostContext> KeyboardHostContext::fromEnvironment(std::string& error) {
+    const char* path = std::getenv(kSessionVariable);
+    if (!path || !*path) {
+        error = "no keyboard session was handed in";
+        return nullptr;
+    }
+    auto request = readJSON(path);
+    if (!request) {
+        error = "the keyboard session cannot be read";
+        return nullptr;
+    }
+    auto context = std::make_shared<KeyboardHostContext>();
+    auto& s = context->session_;
+    s.text = valueOr<std::string>(*request, "text", "");
+    s.contextLimit = valueOr<std::size_t>(*request, "contextLimit", TextDocumentModel::defaultContextLimit);
+    s.hasFullAccess = valueOr<bool>(*request, "hasFullAccess", false);
+    s.needsInputModeSwitchKey = valueOr<bool>(*request, "needsInputModeSwitchKey", true);
+    s.actions = valueOr<std::vector<std::string>>(*request, "actions", {});
+    if (request->contains("cursor")) s.cursor = valueOr<std::size_t>(*request, "cursor", 0);
+    context->proxy_ = std::make_shared<TextDocumentModel>(s.text, s.contextLimit);
+    if (s.cursor) context->proxy_->setCursor(*s.cursor);
+    return context;
+}
+
+bool KeyboardHostContext::finish() const {
+    const char* path = std::getenv(kResultVariable);
+    if (!path || !*path) return false;
+    return writeJSON(path, json{{"text", proxy_->text()},
+                                {"cursor", proxy_->cursor()},
+                                {"insertedTexts", proxy_->insertedTexts()},
+                                {"deleteBackwardCount", proxy_->deleteBackwardCount()},
+                                {"openedURLs", openedURLs_},
+                                {"log", log_}});
+}
+
+}  // namespace sdk

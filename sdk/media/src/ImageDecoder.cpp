@@ -1,0 +1,33 @@
+// ImageDecoder.cpp — choosing the decoder by the file's signature.
+#include <sdk/media/ImageDecoder.h>
+
+#include <cstring>
+
+#include <sdk/media/ImageCodec.h>
+
+namespace sdk {
+
+std::optional<ImageFormat> ImageDecoder::format(const Data& data) {
+    static const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (data.size() >= sizeof png && std::memcmp(data.data(), png, sizeof png) == 0) return ImageFormat::png;
+    if (data.size() >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) return ImageFormat::jpeg;
+    if (data.size() >= 6 && (std::memcmp(data.data(), "GIF87a", 6) == 0 || std::memcmp(data.data(), "GIF89a", 6) == 0))
+        return ImageFormat::gif;
+    return std::nullopt;
+}
+
+std::optional<Image> ImageDecoder::decodePNG(const Data& data) {
+    if (format(data) != ImageFormat::png) return std::nullopt;
+    return ImageCodec::image(data);
+}
+
+std::optional<Image> ImageDecoder::decode(const Data& data) {
+    switch (format(data).value_or(ImageFormat::png)) {
+        case ImageFormat::png: return decodePNG(data);
+        case ImageFormat::jpeg: return decodeJPEG(data);
+        case ImageFormat::gif: return decodeGIF(data);
+    }
+    return std::nullopt;
+}
+
+}  // namespace sdk

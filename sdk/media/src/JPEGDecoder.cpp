@@ -1,0 +1,68 @@
+// JPEGDecoder.cpp — JPEG pictures through libjpeg-turbo, with errors that return instead of exiting.
+#include <sdk/media/ImageDecoder.h>
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace sdk {
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+};
+
+void onError(j_common_ptr info) {
+    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+    std::longjmp(manager->jump, 1);
+}
+
+// A warning (level -1) means the data are damaged, for instance cut short: not a picture.
+void onMessage(j_common_ptr info, int level) {
+    if (level < 0) onError(info);
+}
+
+// Holds no object with a destructor, so a jump out of libjpeg leaves nothing behind; the
+// pixels go into the caller's image, which lives outside this frame.
+bool decodeInto(const Data& data, Image* image) {
+    jpeg_decompress_struct info{};
+    ErrorManager errors{};
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = onError;
+    errors.base.emit_message = onMessage;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    image->pixelWidth = static_cast<int>(info.output_width);
+    image->pixelHeight = static_cast<int>(info.output_height);
+    image->rgba.resize(static_cast<std::size_t>(info.output_width) * info.output_height * 4);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image->rgba.data() + static_cast<std::size_t>(info.output_scanline) * info.output_width * 4;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+}  // namespace
+
+std::optional<Image> ImageDecoder::decodeJPEG(const Data& data) {
+    if (format(data) != ImageFormat::jpeg) return std::nullopt;
+    Image image;
+    if (!decodeInto(data, &image)) return std::nullopt;
+    return image;
+}
+
+}  // namespace sdk
