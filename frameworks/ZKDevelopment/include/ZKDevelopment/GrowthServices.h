@@ -55,6 +55,42 @@ struct UserGrowthRequirement {
     bool operator==(const UserGrowthRequirement&) const = default;
 };
 
+// The numbers of the points thermometer, as the growth views read them.
+struct ThermometerPresentation {
+    ConsultantLevel currentLevel = ConsultantLevel::undetermined;
+    std::optional<ConsultantLevel> nextLevel;
+    double pointsToMaintainLevel = 0;
+    double percentProgressMaintenanceValue = 0;
+    double currentPoints = 0;
+    double currentOfflineValue = 0;
+    double currentOnlineValue = 0;
+    double goalValue = 0;
+    double completion = 0;
+    std::int64_t maintenanceValue = 0;
+    std::int64_t averagePointsToKeepLevel = 0;
+    std::int64_t averagePointsToLevelUp = 0;
+    std::int64_t levelGrowthValue = 0;
+    bool operator==(const ThermometerPresentation&) const = default;
+};
+
+// Everything a growth screen shows of the current level, points and period.
+struct CurrentLevelInfoPresentation {
+    ConsultantLevel currentLevel = ConsultantLevel::undetermined;
+    std::optional<ConsultantLevel> nextLevel;
+    std::string currentPoints;
+    std::string currentPointsDescription;
+    bool isCurrentLastLevel = false;
+    std::string period;
+    std::string actualCycle;
+    std::string cyclePeriod;
+    std::string nextCycleDateStart;
+    std::string lastPeriodCycle;
+    std::optional<std::string> cycleRemainingDays;
+    std::optional<LevelPointDetails> levelPointsDetails;
+    std::optional<ThermometerPresentation> thermometerPresentation;
+    bool operator==(const CurrentLevelInfoPresentation&) const = default;
+};
+
 struct UserGrowth {
     std::string id;
     std::int64_t userId = 0;
@@ -64,6 +100,9 @@ struct UserGrowth {
     UserGrowthPeriod period;
     std::vector<UserGrowthRequirement> requirements;
     std::optional<LevelPointDetails> levelPointDetails;  // attached by the view models
+
+    // Nothing without requirements; otherwise built from the first requirement.
+    std::optional<CurrentLevelInfoPresentation> toCurrentLevelInfoPresensation() const;
 };
 
 // The mock answers' scenarios by name; no data is attached to them.
