@@ -16,7 +16,7 @@
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/foundation/UserDefaults.h>
 
-#include "features/home/CurrentUserConfigurator.h"
+#include "features/home/ZVHomeUserConfigurator.h"
 #include "features/home/ZVHomeViewController.h"
 #include "features/menu/ZVMenuHomeSource.h"
 #include "platform/authentication/login/LoginCoordinator.h"
@@ -113,7 +113,7 @@ void wireHome() {
         std::string(Notifications::userDidLogin), nullptr, nullptr, [](const sdk::Notification&) {
             const auto stored = sdk::UserDefaults::standard().string(ZVMenuSettingsZodod::storedUserKey);
             if (const auto user = stored ? ZVUser::fromStoredText(*stored) : std::nullopt)
-                CurrentUserConfigurator::configure(*user);
+                ZVHomeUserConfigurator::configure(*user);
         });
 }
 

@@ -1,26 +1,26 @@
-// CurrentUserConfiguratorTest.cpp — stored profile and structure per signed-in user.
+// ZVHomeUserConfiguratorTest.cpp — stored profile and structure per signed-in user.
 #include <gtest/gtest.h>
 
 #include <sdk/foundation/UserDefaults.h>
 
-#include "features/home/CurrentUserConfigurator.h"
+#include "features/home/ZVHomeUserConfigurator.h"
 
 namespace Zadovov {
 namespace {
 
-class CurrentUserConfiguratorTest : public ::testing::Test {
+class ZVHomeUserConfiguratorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         sdk::UserDefaults::resetStandardForTesting();
         for (auto key : {"profile", "commercialStructureCode", "configuredUserCode"}) sdk::UserDefaults::standard().removeObject(key);
-        CurrentUserConfigurator::sendEvent = [this](std::string_view c, std::string_view a) {
+        ZVHomeUserConfigurator::sendEvent = [this](std::string_view c, std::string_view a) {
             events.push_back(std::string(c) + "/" + std::string(a));
         };
-        CurrentUserConfigurator::onUserConfigured = [this](const ZVUser& u) { configured.push_back(u.code); };
+        ZVHomeUserConfigurator::onUserConfigured = [this](const ZVUser& u) { configured.push_back(u.code); };
     }
     void TearDown() override {
-        CurrentUserConfigurator::sendEvent = nullptr;
-        CurrentUserConfigurator::onUserConfigured = nullptr;
+        ZVHomeUserConfigurator::sendEvent = nullptr;
+        ZVHomeUserConfigurator::onUserConfigured = nullptr;
         sdk::UserDefaults::resetStandardForTesting();
     }
     static ZVUser user(int64_t code, std::optional<std::string> profile, std::vector<int64_t> structures) {
@@ -45,7 +45,7 @@ protected:
     std::vector<int64_t> configured;
 };
 
-TEST_F(CurrentUserConfiguratorTest, FirstSignInStoresTheUsersOwnValues) {
+TEST_F(ZVHomeUserConfiguratorTest, FirstSignInStoresTheUsersOwnValues) {
     struct Case {
         std::optional<std::string> profileText;
         std::vector<int64_t> structures;
@@ -56,7 +56,7 @@ TEST_F(CurrentUserConfiguratorTest, FirstSignInStoresTheUsersOwnValues) {
     int64_t code = 100;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.profile);
-        CurrentUserConfigurator::configure(user(++code, c.profileText, c.structures));
+        ZVHomeUserConfigurator::configure(user(++code, c.profileText, c.structures));
         EXPECT_EQ(profile(), c.profile);
         EXPECT_EQ(structure(), c.structure);
     }
@@ -64,14 +64,14 @@ TEST_F(CurrentUserConfiguratorTest, FirstSignInStoresTheUsersOwnValues) {
     EXPECT_EQ(configured.size(), 3u);
 }
 
-TEST_F(CurrentUserConfiguratorTest, TheSameUserKeepsWhatIsStoredAndAnotherUserGetsHerOwn) {
-    CurrentUserConfigurator::configure(user(1, "LIDER", {900}));
+TEST_F(ZVHomeUserConfiguratorTest, TheSameUserKeepsWhatIsStoredAndAnotherUserGetsHerOwn) {
+    ZVHomeUserConfigurator::configure(user(1, "LIDER", {900}));
     sdk::UserDefaults::standard().set(sdk::PropertyValue(int64_t{777}), "commercialStructureCode");  // picked later
-    CurrentUserConfigurator::configure(user(1, "LIDER", {900}));
+    ZVHomeUserConfigurator::configure(user(1, "LIDER", {900}));
     EXPECT_EQ(structure(), 777);
     EXPECT_EQ(profile(), "LIDER");
 
-    CurrentUserConfigurator::configure(user(2, "ZK", {12}));
+    ZVHomeUserConfigurator::configure(user(2, "ZK", {12}));
     EXPECT_EQ(profile(), "ZK");
     EXPECT_EQ(structure(), 12);
     EXPECT_EQ(configured, (std::vector<int64_t>{1, 1, 2}));

@@ -1,4 +1,4 @@
-// CurrentUserConfigurator.h — brings the stored profile and commercial structure, the session's
+// ZVHomeUserConfigurator.h — brings the stored profile and commercial structure, the session's
 // current user, the push registration and the sign-in event in line with a signed-in user.
 #pragma once
 
@@ -11,7 +11,7 @@
 
 namespace Zadovov {
 
-class CurrentUserConfigurator {
+class ZVHomeUserConfigurator {
 public:
     static constexpr std::string_view profileKey = "profile";
     static constexpr std::string_view commercialStructureCodeKey = "commercialStructureCode";

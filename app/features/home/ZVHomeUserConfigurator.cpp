@@ -1,5 +1,5 @@
-// CurrentUserConfigurator.cpp — the per-sign-in configuration of the stored user values.
-#include "features/home/CurrentUserConfigurator.h"
+// ZVHomeUserConfigurator.cpp — the per-sign-in configuration of the stored user values.
+#include "features/home/ZVHomeUserConfigurator.h"
 
 #include <cctype>
 
@@ -9,7 +9,7 @@
 
 namespace Zadovov {
 
-void CurrentUserConfigurator::configure(const ZVUser& user) {
+void ZVHomeUserConfigurator::configure(const ZVUser& user) {
     auto& defaults = sdk::UserDefaults::standard();
     const auto owner = defaults.object(configuredUserKey);
     const bool sameUser = owner && owner->integerValue() && *owner->integerValue() == user.code;
