@@ -21,14 +21,14 @@ namespace {
 std::string clientSecret() { return ZVRestSettings::secret(SignOnKeys::clientSecret).value_or(""); }
 }  // namespace
 
-std::string LoginWebEndpoint::baseURL() const { return ZVRestSettings::infoString(SignOnKeys::ssoLoginURL); }
+std::string LoginWebServiceEndpoint::baseURL() const { return ZVRestSettings::infoString(SignOnKeys::ssoLoginURL); }
 
-std::string LoginWebEndpoint::path() const {
+std::string LoginWebServiceEndpoint::path() const {
     if (std::holds_alternative<AuthenticateToken>(value_)) return "auth/realms/Zodod/protocol/openid-connect/token";
     return "auth/realms/Zodod/protocol/openid-connect/token/introspect";
 }
 
-std::string LoginWebEndpoint::body() const {
+std::string LoginWebServiceEndpoint::body() const {
     if (const auto* t = std::get_if<AuthenticateToken>(&value_)) {
         return "client_id=Zadovov&code=" + formEncoded(t->code) + "&client_secret=" + formEncoded(clientSecret()) +
                "&grant_type=authorization_code&redirect_uri=" + formEncoded(t->redirectUri);
@@ -37,7 +37,7 @@ std::string LoginWebEndpoint::body() const {
     return "client_id=Zadovov&token=" + formEncoded(i.token) + "&client_secret=" + formEncoded(clientSecret());
 }
 
-std::optional<sdk::URLRequest> LoginWebEndpoint::request() const {
+std::optional<sdk::URLRequest> LoginWebServiceEndpoint::request() const {
     auto url = sdk::URL::fromString(baseURL() + path());
     if (!url || !url->scheme() || !url->host()) return std::nullopt;
     sdk::URLRequest request;
@@ -50,7 +50,7 @@ std::optional<sdk::URLRequest> LoginWebEndpoint::request() const {
     return request;
 }
 
-void HttpClient::send(const LoginWebEndpoint& endpoint,
+void LoginHttpClient::send(const LoginWebServiceEndpoint& endpoint,
                       std::function<void(std::optional<std::string>, std::optional<NetworkError>)> completion) {
     auto request = endpoint.request();
     if (!request) {
@@ -72,8 +72,8 @@ void HttpClient::send(const LoginWebEndpoint& endpoint,
     task->resume();
 }
 
-LoginWebService::LoginWebService(std::shared_ptr<HttpClientType> client, std::shared_ptr<LoginPersistenceManagerType> persistence)
-    : client_(client ? std::move(client) : std::make_shared<HttpClient>()),
+LoginWebService::LoginWebService(std::shared_ptr<LoginHttpClientType> client, std::shared_ptr<LoginPersistenceManagerType> persistence)
+    : client_(client ? std::move(client) : std::make_shared<LoginHttpClient>()),
       persistence_(persistence ? std::move(persistence) : std::make_shared<LoginPersistenceManager>()) {}
 
 namespace {
@@ -97,7 +97,7 @@ void LoginWebService::authenticate(const std::string& code, const std::string& r
     auto fail = [completion] {
         if (completion) completion(NetworkError::missingInformation());
     };
-    client_->send(LoginWebEndpoint::authenticateToken(code, redirectUri), [weak, completion, fail](std::optional<std::string> body, std::optional<NetworkError> error) {
+    client_->send(LoginWebServiceEndpoint::authenticateToken(code, redirectUri), [weak, completion, fail](std::optional<std::string> body, std::optional<NetworkError> error) {
         auto self = weak.lock();
         auto token = object(body);
         if (!self || error || !token) return fail();
@@ -106,7 +106,7 @@ void LoginWebService::authenticate(const std::string& code, const std::string& r
         auto expires = token->find("expires_in");
         if (!access || !refresh || expires == token->end() || !expires->is_number_integer()) return fail();
         const std::int64_t expiresIn = expires->get<std::int64_t>();
-        self->client_->send(LoginWebEndpoint::authenticateIntrospect(*access),
+        self->client_->send(LoginWebServiceEndpoint::authenticateIntrospect(*access),
                             [weak, completion, fail, access, refresh, expiresIn](std::optional<std::string> body2, std::optional<NetworkError> error2) {
                                 auto self2 = weak.lock();
                                 auto introspection = object(body2);

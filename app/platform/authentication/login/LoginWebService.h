@@ -19,7 +19,7 @@ namespace Zadovov {
 // Form bodies: every name and value percent-encoded ("a b&c" → "a%20b%26c").
 std::string formEncoded(std::string_view value);
 
-class LoginWebEndpoint {
+class LoginWebServiceEndpoint {
 public:
     struct AuthenticateToken {
         std::string code, redirectUri;
@@ -30,11 +30,11 @@ public:
         bool operator==(const AuthenticateIntrospect&) const = default;
     };
 
-    static LoginWebEndpoint authenticateToken(std::string code, std::string redirectUri) {
-        return LoginWebEndpoint{AuthenticateToken{std::move(code), std::move(redirectUri)}};
+    static LoginWebServiceEndpoint authenticateToken(std::string code, std::string redirectUri) {
+        return LoginWebServiceEndpoint{AuthenticateToken{std::move(code), std::move(redirectUri)}};
     }
-    static LoginWebEndpoint authenticateIntrospect(std::string token) {
-        return LoginWebEndpoint{AuthenticateIntrospect{std::move(token)}};
+    static LoginWebServiceEndpoint authenticateIntrospect(std::string token) {
+        return LoginWebServiceEndpoint{AuthenticateIntrospect{std::move(token)}};
     }
 
     // "SSO_LOGIN_URL" (empty when absent) followed by the path, without a separator.
@@ -45,24 +45,24 @@ public:
     // POST, form content type, no caching, 10 seconds; nothing when the address is not valid.
     std::optional<sdk::URLRequest> request() const;
 
-    bool operator==(const LoginWebEndpoint&) const = default;
+    bool operator==(const LoginWebServiceEndpoint&) const = default;
 
 private:
-    explicit LoginWebEndpoint(std::variant<AuthenticateToken, AuthenticateIntrospect> v) : value_(std::move(v)) {}
+    explicit LoginWebServiceEndpoint(std::variant<AuthenticateToken, AuthenticateIntrospect> v) : value_(std::move(v)) {}
     std::variant<AuthenticateToken, AuthenticateIntrospect> value_;
 };
 
 // The HTTP client of the identity server: the body of an answer with a 2xx status, or a
 // sign-in error. Completes once, on the URL session's queue.
-class HttpClientType {
+class LoginHttpClientType {
 public:
-    virtual ~HttpClientType() = default;
-    virtual void send(const LoginWebEndpoint& endpoint,
+    virtual ~LoginHttpClientType() = default;
+    virtual void send(const LoginWebServiceEndpoint& endpoint,
                       std::function<void(std::optional<std::string> body, std::optional<NetworkError> error)> completion) = 0;
 };
-class HttpClient final : public HttpClientType {
+class LoginHttpClient final : public LoginHttpClientType {
 public:
-    void send(const LoginWebEndpoint& endpoint,
+    void send(const LoginWebServiceEndpoint& endpoint,
               std::function<void(std::optional<std::string>, std::optional<NetworkError>)> completion) override;
 };
 
@@ -76,14 +76,14 @@ public:
 
 class LoginWebService final : public LoginWebServiceProtocol, public std::enable_shared_from_this<LoginWebService> {
 public:
-    explicit LoginWebService(std::shared_ptr<HttpClientType> client = nullptr,
+    explicit LoginWebService(std::shared_ptr<LoginHttpClientType> client = nullptr,
                              std::shared_ptr<LoginPersistenceManagerType> persistence = nullptr);
     // Every failure is missingInformation; nothing is stored unless both answers are complete.
     void authenticate(const std::string& code, const std::string& redirectUri,
                       std::function<void(std::optional<NetworkError>)> completion) override;
 
 private:
-    std::shared_ptr<HttpClientType> client_;
+    std::shared_ptr<LoginHttpClientType> client_;
     std::shared_ptr<LoginPersistenceManagerType> persistence_;
 };
 

@@ -44,8 +44,8 @@ std::vector<ZVFieldSpec<R>> tokenFields() {
 
 }  // namespace
 
-const ZVFieldTable<ZVModelToken>& ZVModelToken::fieldTable() {
-    static const ZVFieldTable<ZVModelToken> table(tokenFields<ZVModelToken>());
+const ZVFieldTable<ZVSessionModelToken>& ZVSessionModelToken::fieldTable() {
+    static const ZVFieldTable<ZVSessionModelToken> table(tokenFields<ZVSessionModelToken>());
     return table;
 }
 

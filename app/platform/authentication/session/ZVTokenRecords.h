@@ -13,17 +13,17 @@
 
 namespace Zadovov {
 
-struct ZVModelToken : ZVModelBase {
+struct ZVSessionModelToken : ZVModelBase {
     std::optional<std::string> accessToken;
     std::optional<std::string> tokenType;
     std::int64_t expiresIn = 0;
     std::optional<std::string> refreshToken;
     // "accessToken"/"access_token", "tokenType"/"token_type" and "expiresIn"/"expires_in" are
     // both read; a value of another kind leaves the field at its default.
-    static const ZVFieldTable<ZVModelToken>& fieldTable();
+    static const ZVFieldTable<ZVSessionModelToken>& fieldTable();
 };
 
-struct ZVSensediaModelToken : ZVModelToken {
+struct ZVSensediaModelToken : ZVSessionModelToken {
     std::optional<std::string> token;
     std::optional<std::string> authorized_sync;
     static const ZVFieldTable<ZVSensediaModelToken>& fieldTable();

@@ -215,7 +215,7 @@ TEST_F(SignOnServicesTest, IdentityServerExchangeStoresWhatTheIntrospectionNames
     EXPECT_EQ(stored("userName"), std::nullopt);
 
     // Values go into the form encoded; the secret comes from the run-time setting.
-    const auto body = LoginWebEndpoint::authenticateToken("a b&c=d", "x://y?z").body();
+    const auto body = LoginWebServiceEndpoint::authenticateToken("a b&c=d", "x://y?z").body();
     EXPECT_EQ(body, std::string("client_id=Zadovov&code=a%20b%26c%3Dd&client_secret=") + kClientSecret +
                         "&grant_type=authorization_code&redirect_uri=x%3A%2F%2Fy%3Fz");
 }

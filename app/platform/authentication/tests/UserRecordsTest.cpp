@@ -181,11 +181,11 @@ TEST(RoleCodes, KnownCustomAndUnknownRoles) {
 }
 
 TEST(TokenRecords, BothKeySpellingsAndTheRequestParameters) {
-    auto token = zvRecordFromJson<ZVModelToken>(json{{"access_token", "a"}, {"expires_in", 3600}, {"refreshToken", "r"}});
+    auto token = zvRecordFromJson<ZVSessionModelToken>(json{{"access_token", "a"}, {"expires_in", 3600}, {"refreshToken", "r"}});
     EXPECT_EQ(token.accessToken, "a");
     EXPECT_EQ(token.expiresIn, 3600);
     EXPECT_EQ(token.refreshToken, "r");
-    EXPECT_EQ(zvRecordFromJson<ZVModelToken>(json{{"expires_in", "3600"}}).expiresIn, 0);
+    EXPECT_EQ(zvRecordFromJson<ZVSessionModelToken>(json{{"expires_in", "3600"}}).expiresIn, 0);
 
     ZVModelTokenRequest request;
     request.username = "1001";

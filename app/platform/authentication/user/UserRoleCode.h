@@ -39,17 +39,17 @@ private:
     std::variant<RoleCode, std::string> value_;
 };
 
-struct ParentStructure {
+struct UserParentStructure {
     std::string id, name;
 };
-struct LevelStructure {
+struct UserLevelStructure {
     std::string id, name;
 };
 // One commercial structure of a structure filter.
-struct StructureFilter {
+struct UserStructureFilter {
     std::string id, name;
-    ParentStructure parent;
-    LevelStructure level;
+    UserParentStructure parent;
+    UserLevelStructure level;
 };
 
 }  // namespace Zadovov
