@@ -1,12 +1,12 @@
 // Secret.cpp — header values built at run time.
-#include "Secret.h"
+#include <VizCommon/Secret.h>
 
 #include <optional>
 
 #include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/UTF8.h>
 
-namespace Consentra::Secret {
+namespace VizCommon::Secret {
 namespace {
 std::optional<std::vector<std::uint8_t>> fromHex(std::string_view hex) {
     if (hex.size() % 2 != 0) return std::nullopt;
@@ -52,4 +52,4 @@ std::string setting(std::string_view name, std::string_view fallback) {
     return value.empty() ? std::string(fallback) : value;
 }
 
-}  // namespace Consentra::Secret
+}  // namespace VizCommon::Secret
