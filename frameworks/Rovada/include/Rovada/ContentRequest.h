@@ -14,6 +14,10 @@
 namespace Rovada {
 
 struct HeaderConstants {
+    static constexpr std::string_view authorizationKey = "Authorization";
+    static constexpr std::string_view userAgentKey = "User-Agent";
+    static constexpr std::string_view contentTypeKey = "Content-Type";
+    static constexpr std::string_view bearer = "Bearer";
     static constexpr std::string_view consultantIdKey = "consultantid";
     static constexpr std::string_view consultantLevelKey = "consultantlevel";
     static constexpr std::string_view levelKey = "lvl";
