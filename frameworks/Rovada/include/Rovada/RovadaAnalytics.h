@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <RovadaCore/AnalyticEvent.h>
 
@@ -112,6 +113,11 @@ RovadaCore::AnalyticEvent makeAnalyticEvent(std::optional<RovadaCore::AnalyticEv
 
 // The framework's failure events.
 enum class ErrorAnalyticsCategory { myDisclosure, myDisclosureCustom, myDisclosureFilters, duridi };
+namespace errorAnalyticsCategory {
+// "my disclosure", "my disclosure - custom", "my disclosure - filters", "digital magazine".
+std::string_view rawValue(ErrorAnalyticsCategory category);
+std::optional<ErrorAnalyticsCategory> fromRawValue(std::string_view text);
+}  // namespace errorAnalyticsCategory
 
 struct ErrorAnalytics final : RovadaCore::AnalyticEventConvertible {
     enum class Kind { generic, noInternet };

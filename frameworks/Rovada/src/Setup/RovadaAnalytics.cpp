@@ -56,15 +56,31 @@ RovadaCore::AnalyticEvent makeAnalyticEvent(
                                      value, std::move(parameters));
 }
 
-RovadaCore::AnalyticEvent ErrorAnalytics::asAnalyticEvent() const {
-    std::string categoryText;
-    switch (category) {
-        case ErrorAnalyticsCategory::myDisclosure: categoryText = "my disclosure"; break;
-        case ErrorAnalyticsCategory::myDisclosureCustom: categoryText = "my disclosure - custom"; break;
-        case ErrorAnalyticsCategory::myDisclosureFilters: categoryText = "my disclosure - filters"; break;
-        case ErrorAnalyticsCategory::duridi: categoryText = "digital magazine"; break;
+namespace {
+constexpr std::pair<ErrorAnalyticsCategory, std::string_view> kCategories[] = {
+    {ErrorAnalyticsCategory::myDisclosure, "my disclosure"},
+    {ErrorAnalyticsCategory::myDisclosureCustom, "my disclosure - custom"},
+    {ErrorAnalyticsCategory::myDisclosureFilters, "my disclosure - filters"},
+    {ErrorAnalyticsCategory::duridi, "digital magazine"},
+};
+}  // namespace
+
+std::string_view errorAnalyticsCategory::rawValue(ErrorAnalyticsCategory category) {
+    for (const auto& [value, raw] : kCategories) {
+        if (value == category) return raw;
     }
-    return RovadaCore::AnalyticEvent(std::nullopt, std::nullopt, categoryText, "error",
+    return "my disclosure";
+}
+
+std::optional<ErrorAnalyticsCategory> errorAnalyticsCategory::fromRawValue(std::string_view text) {
+    for (const auto& [value, raw] : kCategories) {
+        if (raw == text) return value;
+    }
+    return std::nullopt;
+}
+
+RovadaCore::AnalyticEvent ErrorAnalytics::asAnalyticEvent() const {
+    return RovadaCore::AnalyticEvent(std::nullopt, std::nullopt, std::string(errorAnalyticsCategory::rawValue(category)), "error",
                                      kind == Kind::generic ? "generic" : "no internet", 0, std::nullopt);
 }
 
