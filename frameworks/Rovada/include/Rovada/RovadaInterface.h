@@ -131,6 +131,8 @@ struct RovadaInterface {
     // The homes' factories register themselves here at start-up.
     static void setHomeFactory(HomeMaker make);
     static void setZizoHomeFactory(HomeMaker make);
+    // The registered home of that kind for the user; an empty screen when none is registered.
+    static std::shared_ptr<sdk::ViewController> makeHome(bool zizo, std::int64_t userId);
 };
 
 }  // namespace Rovada

@@ -216,7 +216,10 @@ std::shared_ptr<sdk::ViewController> RovadaInterface::build(const RovadaConfigur
     }
     const bool zizo = settings.togglesSettings &&
                       settings.togglesSettings->isEnable(RovadaCore::FeatureToggle::Flag::myDiscloseZIZO);
-    const auto userId = configuration.consultantUser.zkId;
+    return makeHome(zizo, configuration.consultantUser.zkId);
+}
+
+std::shared_ptr<sdk::ViewController> RovadaInterface::makeHome(bool zizo, std::int64_t userId) {
     auto& make = zizo ? zizoHomeMaker() : homeMaker();
     if (make) {
         if (auto screen = make(userId)) return screen;
