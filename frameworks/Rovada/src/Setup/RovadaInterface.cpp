@@ -212,6 +212,7 @@ std::shared_ptr<sdk::ViewController> RovadaInterface::build(const RovadaConfigur
     settings.environment = configuration.environment;
     settings.consultantUser = configuration.consultantUser;
     if (configuration.remoteConfig) {
+        settings.hostRemoteConfig = configuration.remoteConfig;
         settings.togglesSettings = std::make_shared<RovadaCore::ToggleSettings>(configuration.remoteConfig);
     }
     const bool zizo = settings.togglesSettings &&

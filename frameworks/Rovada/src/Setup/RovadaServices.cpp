@@ -133,6 +133,7 @@ void RovadaSettings::reset() {
     environment = RovadaEnvironment::production;
     performanceTracker.reset();
     consultantUser.reset();
+    hostRemoteConfig.reset();
 }
 
 }  // namespace Rovada
