@@ -16,6 +16,8 @@ TextLanguage currentLanguage();
 // The configured brand's raw value with "_" as blanks, capitalised word by word ("Zodod");
 // "Zodod" without configuration.
 std::string brandDisplayName();
+// The text of the configured language's group.
+std::string choose(std::string_view portuguese, std::string_view english, std::string_view spanish);
 
 namespace Home {
 std::string navigationTitle();
@@ -24,6 +26,11 @@ std::string userMagazinesSeeAllScreenTitle(std::string_view brand);
 // "Minha Zadovov", "Consultant Magazine" or "Mi Zadovov".
 std::string consultantMagazineSectionTitle();
 }  // namespace Home
+
+namespace MagazineCycleComponent {
+std::string dateIntervalPreposition();  // "até", "to", "hasta"
+std::string finishCycleLabel();         // "Término do ciclo", "End of the cycle", "Fin de ciclo"
+}  // namespace MagazineCycleComponent
 }  // namespace Localize
 
 }  // namespace Duridi

@@ -34,6 +34,15 @@ std::string brandDisplayName() {
     return raw;
 }
 
+std::string choose(std::string_view portuguese, std::string_view english, std::string_view spanish) {
+    switch (currentLanguage()) {
+        case TextLanguage::portuguese: return std::string(portuguese);
+        case TextLanguage::english: return std::string(english);
+        case TextLanguage::spanish: return std::string(spanish);
+    }
+    return std::string(portuguese);
+}
+
 namespace Home {
 std::string navigationTitle() {
     switch (currentLanguage()) {
@@ -62,5 +71,10 @@ std::string consultantMagazineSectionTitle() {
     return "Minha Zadovov";
 }
 }  // namespace Home
+
+namespace MagazineCycleComponent {
+std::string dateIntervalPreposition() { return choose("até", "to", "hasta"); }
+std::string finishCycleLabel() { return choose("Término do ciclo", "End of the cycle", "Fin de ciclo"); }
+}  // namespace MagazineCycleComponent
 
 }  // namespace Duridi::Localize

@@ -1,0 +1,28 @@
+// FrameworkDestinations.cpp — the framework's own screens behind a home's gates, and its share
+// and download managers.
+#include <Duridi/HomeCoordinator.h>
+#include <Duridi/HomeViewController.h>
+
+namespace Duridi {
+
+namespace {
+class FrameworkDestinations final : public HomeDestinations {
+public:
+    std::shared_ptr<sdk::ViewController> seeAll(const MagazineSection&, const std::optional<BrandMagazineSection>&) override {
+        return nullptr;
+    }
+    std::shared_ptr<sdk::ViewController> details(const Magazine&, const MagazineSection&, const std::string&,
+                                                 std::optional<RovadaCore::Brand>) override {
+        return nullptr;
+    }
+    std::shared_ptr<sdk::ViewController> webContent(const WebContent&) override { return nullptr; }
+    std::shared_ptr<sdk::ViewController> sharingPreference() override { return nullptr; }
+};
+}  // namespace
+
+std::shared_ptr<HomeDestinations> makeFrameworkDestinations() { return std::make_shared<FrameworkDestinations>(); }
+
+std::shared_ptr<MagazineShareManagerProtocol> makeMagazineShareManager() { return nullptr; }
+std::shared_ptr<MagazineDownloadManagerProtocol> makeMagazineDownloadManager() { return nullptr; }
+
+}  // namespace Duridi
