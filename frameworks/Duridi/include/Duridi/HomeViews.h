@@ -177,6 +177,9 @@ public:
     // The design system's contained-primary shortcut style.
     static constexpr int containedPrimaryStyle = 0;
     ShortcutsContainer(sdk::Rect frame, const std::vector<ShortcutViewModel>& shortcuts, int style);
+    // Built and laid out at once.
+    static std::shared_ptr<ShortcutsContainer> make(sdk::Rect frame, const std::vector<ShortcutViewModel>& shortcuts,
+                                                    int style);
 
     std::weak_ptr<ShortcutsContainerDelegate> delegate;
     const std::vector<std::shared_ptr<VizDS::ui::VizShortcut>>& controls() const { return controls_; }

@@ -196,7 +196,7 @@ void HomeViewController::display(const std::vector<HomeContentUI>& contents) {
 }
 
 void HomeViewController::display(const std::vector<ShortcutViewModel>& shortcuts) {
-    auto container = std::make_shared<ShortcutsContainer>(sdk::Rect{0, 0, 200, 160}, shortcuts,
+    auto container = ShortcutsContainer::make(sdk::Rect{0, 0, 200, 160}, shortcuts,
                                                           ShortcutsContainer::containedPrimaryStyle);
     container->delegate = std::dynamic_pointer_cast<HomeViewController>(shared_from_this());
     magazineSectionsTableView->setTableHeaderView(container);

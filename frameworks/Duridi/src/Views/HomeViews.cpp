@@ -343,9 +343,15 @@ ShortcutsContainer::ShortcutsContainer(sdk::Rect frame, const std::vector<Shortc
         tile->accessibilityLabel = shortcuts[i].name;
         const int index = static_cast<int>(i);
         tile->setAction([this, index] { select(index); });
-        addSubview(tile);
         controls_.push_back(tile);
     }
+}
+
+std::shared_ptr<ShortcutsContainer> ShortcutsContainer::make(sdk::Rect frame, const std::vector<ShortcutViewModel>& shortcuts,
+                                                             int style) {
+    auto container = std::make_shared<ShortcutsContainer>(frame, shortcuts, style);
+    for (const auto& tile : container->controls_) container->addSubview(tile);
+    return container;
 }
 
 void ShortcutsContainer::select(int index) {

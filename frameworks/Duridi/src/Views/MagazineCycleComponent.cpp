@@ -96,7 +96,6 @@ CircularProgressBarView::CircularProgressBarView(sdk::Rect frame)
     iconView->contentMode = sdk::ContentMode::scaleAspectFit;
     iconView->setTintColor(sdk::Color::black());
     iconView->isAccessibilityElement = false;
-    addSubview(iconView);
     computeProgress();
     elapsedStrokeEnd = 1 - progress;
     translatesAutoresizingMaskIntoConstraints = false;
@@ -148,6 +147,7 @@ void MagazineCycleComponent::build() {
     }
     finishCycleLabel->setText(finishCycleText);
     circularProgressBarView = std::make_shared<CircularProgressBarView>(sdk::Rect{0, 0, 48, 48});
+    circularProgressBarView->addSubview(circularProgressBarView->iconView);
     circularProgressBarView->isAccessibilityElement = false;
     addSubview(componentView);
     componentView->addSubview(progressBarView);
