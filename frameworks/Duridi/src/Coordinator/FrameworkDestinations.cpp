@@ -2,14 +2,16 @@
 // and download managers.
 #include <Duridi/HomeCoordinator.h>
 #include <Duridi/HomeViewController.h>
+#include <Duridi/MagazineSectionScene.h>
 
 namespace Duridi {
 
 namespace {
 class FrameworkDestinations final : public HomeDestinations {
 public:
-    std::shared_ptr<sdk::ViewController> seeAll(const MagazineSection&, const std::optional<BrandMagazineSection>&) override {
-        return nullptr;
+    std::shared_ptr<sdk::ViewController> seeAll(const MagazineSection& section,
+                                                const std::optional<BrandMagazineSection>& brandSection) override {
+        return MagazineSectionFactory::make(section, brandSection);
     }
     std::shared_ptr<sdk::ViewController> details(const Magazine&, const MagazineSection&, const std::string&,
                                                  std::optional<RovadaCore::Brand>) override {
