@@ -129,14 +129,11 @@ public:
 
 private:
     std::optional<sdk::IndexPath> rowOf(HomeSectionTableViewCell& cell);
-    std::shared_ptr<sdk::Menu> makeHelpMenu() const;
 
     std::shared_ptr<sdk::MenuBarButtonItem> helpButtonItem_;
     std::shared_ptr<sdk::BarButtonItem> preferencesButtonItem_;
     std::weak_ptr<sdk::View> lastContextMenuSource_;
     std::vector<HomeContentUI> contentsUI_;
-    // Whether the help button is wanted by the last help menu displayed.
-    bool showsHelpButton_ = false;
 };
 
 // What the home scenes are made of (tests replace the network's and the managers' ends).

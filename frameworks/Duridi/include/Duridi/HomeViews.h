@@ -174,8 +174,10 @@ public:
 // A strip of the design system's shortcut tiles, one per view model, in order.
 class ShortcutsContainer final : public sdk::View {
 public:
-    // The design system's contained-primary shortcut style.
+    // The design system's shortcut styles: contained primary (standard home) and contained
+    // default (branded home).
     static constexpr int containedPrimaryStyle = 0;
+    static constexpr int containedDefaultStyle = 1;
     ShortcutsContainer(sdk::Rect frame, const std::vector<ShortcutViewModel>& shortcuts, int style);
     // Built and laid out at once.
     static std::shared_ptr<ShortcutsContainer> make(sdk::Rect frame, const std::vector<ShortcutViewModel>& shortcuts,
@@ -185,6 +187,12 @@ public:
     const std::vector<std::shared_ptr<VizDS::ui::VizShortcut>>& controls() const { return controls_; }
     // What activating the tile at the index does.
     void select(int index);
+
+    const std::vector<ShortcutViewModel> shortcuts;
+    const int style;
+    // "Funções da Revista Interativa", "E-Magazine’s features", "Funciones de la Revista Interactiva".
+    const std::shared_ptr<sdk::Label> titleLabel = std::make_shared<sdk::Label>();
+    const std::shared_ptr<sdk::View> shortcutsStackView = std::make_shared<sdk::View>();
 
 private:
     std::vector<std::shared_ptr<VizDS::ui::VizShortcut>> controls_;

@@ -1,5 +1,6 @@
 // HomeViewController.cpp — the standard home's presenter, screen and factory.
 #include <Duridi/HomeViewController.h>
+#include <Duridi/HomeZIZOViewController.h>
 
 #include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/Image.h>
@@ -203,20 +204,24 @@ void HomeViewController::display(const std::vector<ShortcutViewModel>& shortcuts
     magazineSectionsTableView->reloadData();
 }
 
-std::shared_ptr<sdk::Menu> HomeViewController::makeHelpMenu() const {
+std::shared_ptr<sdk::Menu> makeHelpMenu(const ShortcutMenu<Shortcut>& content, std::function<void(const Shortcut&)> open) {
     auto menu = std::make_shared<sdk::Menu>();
-    if (!helpMenuContent) return menu;
-    menu->title = helpMenuContent->title;
-    std::weak_ptr<HomeViewController> weak =
-        std::static_pointer_cast<HomeViewController>(std::const_pointer_cast<sdk::ViewController>(shared_from_this()));
-    for (const auto& shortcut : helpMenuContent->children) {
-        auto element = sdk::MenuElement::action(shortcut.name, std::nullopt, [weak, shortcut] {
-            if (auto self = weak.lock()) self->interactor()->openMenu(shortcut);
+    menu->title = content.title;
+    for (const auto& shortcut : content.children) {
+        auto element = sdk::MenuElement::action(shortcut.name, std::nullopt, [open, shortcut] {
+            if (open) open(shortcut);
         });
         element.image = shortcutImage(shortcut.iconName);
         menu->children.push_back(std::move(element));
     }
     return menu;
+}
+
+std::shared_ptr<sdk::ViewController> makeHomeErrorDialog(const std::string& error) {
+    return std::make_shared<DialogController>(
+        Localize::choose("Ops, algo deu errado.", "Oh, Something get wrong.", "Uups, Algo salió mal."), error,
+        DialogController::Button{Localize::choose("Entendi", "Got it", "Entendi"),
+                                 [](DialogController& shown) { shown.dismiss(true); }});
 }
 
 std::shared_ptr<sdk::MenuBarButtonItem> HomeViewController::helpButtonItem() {
@@ -245,7 +250,10 @@ void HomeViewController::display(const ShortcutMenu<Shortcut>& helpMenu, bool sh
     if (!helpMenu.children.empty()) {
         helpMenuContent = helpMenu;
         // The menu follows the help items of every display, not only of the first.
-        helpButtonItem()->menu = makeHelpMenu();
+        std::weak_ptr<HomeViewController> weak = std::static_pointer_cast<HomeViewController>(shared_from_this());
+        helpButtonItem()->menu = makeHelpMenu(helpMenu, [weak](const Shortcut& shortcut) {
+            if (auto self = weak.lock()) self->interactor()->openMenu(shortcut);
+        });
         items.push_back(helpButtonItem());
     }
     if (shouldShowPreferencesButton) items.push_back(preferencesButtonItem());
@@ -256,11 +264,7 @@ void HomeViewController::startLoading() { activityIndicatorView->startAnimating(
 void HomeViewController::stopLoading() { activityIndicatorView->stopAnimating(); }
 
 void HomeViewController::displayError(const std::string& error) {
-    auto dialog = std::make_shared<DialogController>(
-        Localize::choose("Ops, algo deu errado.", "Oh, Something get wrong.", "Uups, Algo salió mal."), error,
-        DialogController::Button{Localize::choose("Entendi", "Got it", "Entendi"),
-                                 [](DialogController& shown) { shown.dismiss(true); }});
-    present(dialog, true);
+    present(makeHomeErrorDialog(error), true);
 }
 
 std::optional<sdk::IndexPath> HomeViewController::rowOf(HomeSectionTableViewCell& cell) {

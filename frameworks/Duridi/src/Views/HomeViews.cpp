@@ -332,17 +332,24 @@ std::shared_ptr<sdk::Menu> HomeSectionTableViewCell::contextMenu(int index) {
 
 // MARK: Shortcuts strip
 
-ShortcutsContainer::ShortcutsContainer(sdk::Rect frame, const std::vector<ShortcutViewModel>& shortcuts, int style)
-    : sdk::View(frame) {
+ShortcutsContainer::ShortcutsContainer(sdk::Rect frame, const std::vector<ShortcutViewModel>& models, int style)
+    : sdk::View(frame), shortcuts(models), style(style) {
+    directionalLayoutMargins.top = VizDS::VizSpacing::small;
+    directionalLayoutMargins.bottom = VizDS::VizSpacing::small;
     layoutMargins.top = VizDS::VizSpacing::small;
     layoutMargins.bottom = VizDS::VizSpacing::small;
-    for (std::size_t i = 0; i < shortcuts.size(); ++i) {
+    const auto title = Localize::choose("Funções da Revista Interativa", "E-Magazine’s features",
+                                        "Funciones de la Revista Interactiva");
+    titleLabel->setText(title);
+    titleLabel->font = VizDS::VizFonts::font(9, 1);
+    titleLabel->isAccessibilityElement = true;
+    titleLabel->accessibilityLabel = title;
+    for (const auto& model : shortcuts) {
         auto tile = VizDS::ui::VizShortcut::make(style, 0);
-        tile->configureText(shortcuts[i].name);
-        tile->configureIcon(shortcuts[i].icon);
-        tile->accessibilityLabel = shortcuts[i].name;
-        const int index = static_cast<int>(i);
-        tile->setAction([this, index] { select(index); });
+        tile->configureText(model.name);
+        tile->configureIcon(model.icon);
+        tile->isAccessibilityElement = true;
+        tile->accessibilityLabel = model.name;
         controls_.push_back(tile);
     }
 }
@@ -350,7 +357,34 @@ ShortcutsContainer::ShortcutsContainer(sdk::Rect frame, const std::vector<Shortc
 std::shared_ptr<ShortcutsContainer> ShortcutsContainer::make(sdk::Rect frame, const std::vector<ShortcutViewModel>& shortcuts,
                                                              int style) {
     auto container = std::make_shared<ShortcutsContainer>(frame, shortcuts, style);
-    for (const auto& tile : container->controls_) container->addSubview(tile);
+    std::weak_ptr<ShortcutsContainer> weak = container;
+    const double count = static_cast<double>(container->controls_.size());
+    const double width = count > 0 ? (frame.width() - VizDS::VizSpacing::small * (count - 1)) / count : 0;
+    for (std::size_t i = 0; i < container->controls_.size(); ++i) {
+        const int index = static_cast<int>(i);
+        container->controls_[i]->setAction([weak, index] {
+            if (auto self = weak.lock()) self->select(index);
+        });
+        container->controls_[i]->setFrame(sdk::Rect{(width + VizDS::VizSpacing::small) * i, 0, width, 96});
+        container->shortcutsStackView->addSubview(container->controls_[i]);
+    }
+    container->addSubview(container->shortcutsStackView);
+    container->addSubview(container->titleLabel);
+    auto margins = container->layoutMarginsGuide();
+    container->titleLabel->translatesAutoresizingMaskIntoConstraints = false;
+    container->shortcutsStackView->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({
+        container->titleLabel->topAnchor().constraintEqualTo(margins->topAnchor()),
+        container->titleLabel->leadingAnchor().constraintEqualTo(margins->leadingAnchor()),
+        container->titleLabel->trailingAnchor().constraintEqualTo(margins->trailingAnchor()),
+        container->shortcutsStackView->topAnchor().constraintEqualTo(container->titleLabel->bottomAnchor(), VizDS::VizSpacing::small),
+        container->shortcutsStackView->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
+        container->shortcutsStackView->trailingAnchor().constraintGreaterThanOrEqualTo(margins->trailingAnchor()),
+        container->shortcutsStackView->bottomAnchor().constraintGreaterThanOrEqualTo(margins->bottomAnchor()),
+        container->shortcutsStackView->leadingAnchor().constraintGreaterThanOrEqualTo(margins->leadingAnchor()),
+    });
+    container->titleLabel->setFrame(sdk::Rect{0, VizDS::VizSpacing::small, frame.width(), 24});
+    container->shortcutsStackView->setFrame(sdk::Rect{0, 56, frame.width(), 96});
     return container;
 }
 
