@@ -3,6 +3,7 @@
 #include <Duridi/HomeCoordinator.h>
 #include <Duridi/HomeViewController.h>
 #include <Duridi/MagazineSectionScene.h>
+#include <Duridi/WebContentContainer.h>
 
 namespace Duridi {
 
@@ -17,7 +18,11 @@ public:
                                                  std::optional<RovadaCore::Brand>) override {
         return nullptr;
     }
-    std::shared_ptr<sdk::ViewController> webContent(const WebContent&) override { return nullptr; }
+    std::shared_ptr<sdk::ViewController> webContent(const WebContent& content) override {
+        auto page = WebContentContainerFactory::make(content);
+        page->displayCloseButton = true;
+        return page;
+    }
     std::shared_ptr<sdk::ViewController> sharingPreference() override { return nullptr; }
 };
 }  // namespace
