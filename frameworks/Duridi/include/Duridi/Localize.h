@@ -31,6 +31,19 @@ namespace MagazineCycleComponent {
 std::string dateIntervalPreposition();  // "até", "to", "hasta"
 std::string finishCycleLabel();         // "Término do ciclo", "End of the cycle", "Fin de ciclo"
 }  // namespace MagazineCycleComponent
+
+namespace Share {
+// The direct-sale message with the brand given (G) or the configured brand (B).
+std::string getUserDirectSaleShareMessage(std::string_view brand);
+std::string getConsultantsShareMessage(std::string_view brand);
+std::string userDirectSaleShareMessage();
+std::string userDigitalSpaceShareMessage();
+}  // namespace Share
+
+namespace ShareOptions {
+std::string digitalSpaceTitle();
+std::string digitalSpaceMessage();
+}  // namespace ShareOptions
 }  // namespace Localize
 
 }  // namespace Duridi

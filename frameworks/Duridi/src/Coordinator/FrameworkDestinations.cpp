@@ -3,6 +3,7 @@
 #include <Duridi/HomeCoordinator.h>
 #include <Duridi/HomeViewController.h>
 #include <Duridi/MagazineSectionScene.h>
+#include <Duridi/MagazineShareManager.h>
 #include <Duridi/WebContentContainer.h>
 
 namespace Duridi {
@@ -29,7 +30,11 @@ public:
 
 std::shared_ptr<HomeDestinations> makeFrameworkDestinations() { return std::make_shared<FrameworkDestinations>(); }
 
-std::shared_ptr<MagazineShareManagerProtocol> makeMagazineShareManager() { return nullptr; }
+std::shared_ptr<MagazineShareManagerProtocol> makeMagazineShareManager() { return MagazineShareManagerFactory::make(); }
+
+std::shared_ptr<sdk::ViewController> makeShareOptionsScreen(const Magazine&, const MagazineSection&, const std::string&) {
+    return nullptr;
+}
 std::shared_ptr<MagazineDownloadManagerProtocol> makeMagazineDownloadManager() { return nullptr; }
 
 }  // namespace Duridi
