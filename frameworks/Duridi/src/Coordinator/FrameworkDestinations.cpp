@@ -3,6 +3,7 @@
 #include <Duridi/HomeCoordinator.h>
 #include <Duridi/HomeViewController.h>
 #include <Duridi/MagazineSectionScene.h>
+#include <Duridi/MagazineDetailScene.h>
 #include <Duridi/MagazineShareManager.h>
 #include <Duridi/WebContentContainer.h>
 
@@ -15,9 +16,9 @@ public:
                                                 const std::optional<BrandMagazineSection>& brandSection) override {
         return MagazineSectionFactory::make(section, brandSection);
     }
-    std::shared_ptr<sdk::ViewController> details(const Magazine&, const MagazineSection&, const std::string&,
-                                                 std::optional<RovadaCore::Brand>) override {
-        return nullptr;
+    std::shared_ptr<sdk::ViewController> details(const Magazine& magazine, const MagazineSection& section,
+                                                 const std::string& titleSection, std::optional<RovadaCore::Brand> brand) override {
+        return MagazineDetailFactory::make(magazine, section, titleSection, brand);
     }
     std::shared_ptr<sdk::ViewController> webContent(const WebContent& content) override {
         auto page = WebContentContainerFactory::make(content);
