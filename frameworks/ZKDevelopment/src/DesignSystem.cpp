@@ -1,0 +1,38 @@
+// DesignSystem.cpp — the fixed values behind the design-system cases of the growth views.
+#include "DesignSystem.h"
+
+#include <algorithm>
+#include <array>
+
+namespace ZKDevelopment::ds {
+
+double fontPointSize(int sizeCase) {
+    static constexpr std::array<double, 13> kSizes{48, 40, 36, 32, 24, 22, 18, 17, 16, 15, 14, 12, 10};
+    const int i = std::clamp(sizeCase, 0, static_cast<int>(kSizes.size()) - 1);
+    return kSizes[static_cast<std::size_t>(i)];
+}
+
+sdk::Font font(int sizeCase, int weightCase) {
+    static constexpr std::array<sdk::Font::Weight, 4> kWeights{
+        sdk::Font::Weight::regular, sdk::Font::Weight::bold, sdk::Font::Weight::semibold, sdk::Font::Weight::medium};
+    const int w = std::clamp(weightCase, 0, static_cast<int>(kWeights.size()) - 1);
+    return sdk::Font::systemFont(fontPointSize(sizeCase), kWeights[static_cast<std::size_t>(w)]);
+}
+
+sdk::Font systemFont(double size, sdk::Font::Weight weight) { return sdk::Font::systemFont(size, weight); }
+
+std::string icon(int iconCase) { return VizDSIcons::getIcon(iconCase); }
+
+void applyElevation(sdk::View& view, int elevationCase) {
+    const auto shadow = VizDS::VizElevation::apply(elevationCase);
+    view.setShadow(shadow.color, shadow.opacity, sdk::Size{shadow.offsetX, shadow.offsetY}, shadow.radius);
+}
+
+VizProgressIndicatorCircular::VizProgressIndicatorCircular(int sizeCase, bool backgroundLayer, int theme)
+    : sdk::ActivityIndicatorView(sizeCase >= 2 ? Style::large : Style::medium),
+      sizeCase_(sizeCase), backgroundLayer_(backgroundLayer), theme_(theme) {
+    hidesWhenStopped = false;
+    color = VizDS::VizColors::primary();
+}
+
+}  // namespace ZKDevelopment::ds
