@@ -32,6 +32,7 @@ VizProgressIndicatorCircular::VizProgressIndicatorCircular(int sizeCase, bool ba
     : sdk::ActivityIndicatorView(sizeCase >= 2 ? Style::large : Style::medium),
       sizeCase_(sizeCase), backgroundLayer_(backgroundLayer), theme_(theme) {
     hidesWhenStopped = false;
+    setHidden(false);
     color = VizDS::VizColors::primary();
 }
 
