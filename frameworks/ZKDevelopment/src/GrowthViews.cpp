@@ -223,3 +223,47 @@ void NameAndPointsLabel::configure(const std::string& name, long long points) {
 }
 
 }  // namespace ZKDevelopment
+
+namespace ZKDevelopment {
+
+namespace {
+struct LoadingState {
+    std::shared_ptr<sdk::View> overlay;
+    std::shared_ptr<sdk::ActivityIndicatorView> indicator;
+};
+LoadingState& loadingState() {
+    static LoadingState state;
+    return state;
+}
+}  // namespace
+
+void Loading::showLoading(const std::shared_ptr<sdk::View>& view) {
+    stopLoading();
+    if (!view) return;
+    auto& s = loadingState();
+    if (!s.overlay) {
+        s.overlay = std::make_shared<sdk::View>();
+        s.overlay->accessibilityIdentifier = "loadingOverlay";
+        s.overlay->setBackgroundColor(C::surface().withAlphaComponent(0.5));
+        s.indicator = std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::large);
+        s.overlay->addSubview(s.indicator);
+    }
+    s.overlay->setFrame(view->bounds());
+    s.indicator->setCenter(sdk::Point{view->bounds().size.width / 2, view->bounds().size.height / 2});
+    view->addSubview(s.overlay);
+    s.indicator->startAnimating();
+}
+
+void Loading::stopLoading() {
+    auto& s = loadingState();
+    if (!s.overlay) return;
+    s.indicator->stopAnimating();
+    s.overlay->removeFromSuperview();
+}
+
+std::shared_ptr<sdk::View> Loading::overlay() {
+    auto& s = loadingState();
+    return s.overlay && s.overlay->superview() ? s.overlay : nullptr;
+}
+
+}  // namespace ZKDevelopment

@@ -85,6 +85,14 @@ std::string errorDescription(const GraphQLRequestError& error);
 // A named image of the framework's asset catalogue.
 sdk::Image asset(const std::string& name);
 
+// The shared loading overlay: covers a view with a spinning indicator until stopped.
+struct Loading {
+    static void showLoading(const std::shared_ptr<sdk::View>& view);
+    static void stopLoading();
+    // The overlay while one is shown (tests read it).
+    static std::shared_ptr<sdk::View> overlay();
+};
+
 // The framework's coordinators: each shows one root screen.
 class Coordinator {
 public:
