@@ -21,7 +21,31 @@ sdk::Font font(int sizeCase, int weightCase) {
 
 sdk::Font systemFont(double size, sdk::Font::Weight weight) { return sdk::Font::systemFont(size, weight); }
 
-std::string icon(int iconCase) { return VizDSIcons::getIcon(iconCase); }
+// The one table of the icon cases the growth views use, each with the icon it stands for; a case
+// outside it is the icon at that position of the set.
+std::string_view iconName(int iconCase) {
+    struct Row { int iconCase; std::string_view name; };
+    static constexpr Row kIcons[] = {
+        {2, "filled-action-check"},         // a benefit a level simply has
+        {69, "outlined-action-schedule"},   // the current cycle row
+        {78, "outlined-action-calendar"},   // the period row
+        {91, "outlined-action-calendar"},   // the current-cycle box
+        {173, "outlined-action-history"},   // the points-history card
+        {174, "outlined-action-order"},     // the points-statement card
+        {180, "outlined-content-medal"},    // points cards, keep-your-level box
+        {191, "outlined-content-store"},    // sales in person
+        {233, "outlined-media-monitor"},    // sales online
+        {257, "outlined-alert-check"},      // the best-cycle box
+    };
+    for (const auto& r : kIcons) {
+        if (r.iconCase == iconCase) return r.name;
+    }
+    return VizDSIcons::Icon{iconCase}.rawValue();
+}
+
+std::string icon(int iconCase) { return VizDSIcons::getIcon(iconName(iconCase)); }
+
+std::string icon(std::string_view named) { return VizDSIcons::getIcon(named); }
 
 void applyElevation(sdk::View& view, int elevationCase) {
     const auto shadow = VizDS::VizElevation::apply(elevationCase);

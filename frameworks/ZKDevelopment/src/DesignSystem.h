@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/View.h>
@@ -25,6 +26,9 @@ sdk::Font systemFont(double size, sdk::Font::Weight weight = sdk::Font::Weight::
 
 // The glyph of an icon case (its position in the icon set); empty for an unknown one.
 std::string icon(int iconCase);
+std::string_view iconName(int iconCase);
+// The glyph of a named icon.
+std::string icon(std::string_view named);
 
 // Gives the view the shadow of an elevation case.
 void applyElevation(sdk::View& view, int elevationCase);

@@ -53,7 +53,7 @@ TEST_F(PointsBoxesTest, TheStatementGivesTheCurrentAndBestCycleBoxes) {
     ASSERT_EQ(row->cards.size(), 1u);
     EXPECT_EQ(row->cards[0]->pointsLabel->text(), "Ciclo -");
     EXPECT_EQ(row->cards[0]->descriptionLabel->text(), "Ciclo con mayor puntuación");
-    EXPECT_EQ(row->cards[0]->circleIconView->dsIconView->icon, VizDSIcons::getIcon(257));
+    EXPECT_EQ(row->cards[0]->circleIconView->dsIconView->icon, ds::icon(257));
 
     auto full = PointsBoxesScrollView::make();
     PointsExtract e;
@@ -71,7 +71,7 @@ TEST_F(PointsBoxesTest, TheStatementGivesTheCurrentAndBestCycleBoxes) {
     EXPECT_EQ(texts, (std::vector<std::string>{"1200 puntos / Acumulado en el Período",
                                                "1 punto / Ciclo actual - 03", "Ciclo 3 / Ciclo con mayor puntuación"}));
     EXPECT_EQ(std::static_pointer_cast<PointsCardView>(arranged[1])->circleIconView->dsIconView->icon,
-              VizDSIcons::getIcon(91));
+              ds::icon(91));
 }
 
 TEST_F(PointsBoxesTest, LevelColoursReachOnlyTheBoxesThatExist) {
