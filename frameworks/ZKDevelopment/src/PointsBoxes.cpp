@@ -3,6 +3,7 @@
 #include "PointsBoxes.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <VizDS/VizDS.h>
 
@@ -24,22 +25,35 @@ sdk::TextAttributes attributes(std::optional<sdk::Font> font, std::optional<sdk:
 
 sdk::AttributedString generateHeaderAttributedString(sdk::Color color, const std::string& mainString,
                                                      const std::string& stringToColor) {
-    sdk::AttributedString out(mainString, attributes(std::nullopt, C::highEmphasis()));
-    if (stringToColor.empty()) return out;
-    const auto at = mainString.find(stringToColor);
-    if (at == std::string::npos) return out;
-    const auto location = sdk::text::utf16Length(std::string_view(mainString).substr(0, at));
-    out.addAttributes(attributes(std::nullopt, color),
-                      sdk::Range{location, sdk::text::utf16Length(stringToColor)});
+    sdk::AttributedString out(mainString);
+    if (!stringToColor.empty()) {
+        const auto at = mainString.find(stringToColor);
+        if (at != std::string::npos) {
+            const auto location = sdk::text::utf16Length(std::string_view(mainString).substr(0, at));
+            out.addAttributes(attributes(ds::font(6, 2), color),
+                              sdk::Range{location, sdk::text::utf16Length(stringToColor)});
+        }
+    }
     return out;
 }
 
-sdk::AttributedString generatePointsLabelAttributedString(sdk::Color color, long long points, int fontSizeCase) {
-    const std::string number = std::to_string(points);
-    sdk::AttributedString out(pointsText(points),
-                              attributes(ds::font(fontSizeCase), color));
-    out.addAttributes(attributes(ds::font(fontSizeCase, 1), std::nullopt),
-                      sdk::Range{0, sdk::text::utf16Length(number)});
+sdk::AttributedString generatePointsLabelAttributedString(const std::string& points, int fontSizeCase) {
+    char* end = nullptr;
+    const long long n = std::strtoll(points.c_str(), &end, 10);
+    const bool one = !points.empty() && end && *end == '\0' && n == 1;
+    const std::string word = one ? localized("growthPath.points.singular", "punto")
+                                 : localized("growthPath.points.plural", "puntos");
+    const std::string text = points + "  " + word;
+    sdk::AttributedString out(text);
+    if (!points.empty()) {
+        out.addAttributes(attributes(ds::font(fontSizeCase), std::nullopt), sdk::Range{0, sdk::text::utf16Length(points)});
+    }
+    const auto at = text.find(word, points.size());
+    if (!word.empty() && at != std::string::npos) {
+        out.addAttributes(attributes(ds::font(8), std::nullopt),
+                          sdk::Range{sdk::text::utf16Length(std::string_view(text).substr(0, at)),
+                                     sdk::text::utf16Length(word)});
+    }
     return out;
 }
 
@@ -343,11 +357,11 @@ void PointsBoxView::configure(const CurrentLevelInfoPresentation& p) {
     headerView->setBackgroundColor(levelColor.withAlphaComponent(0.1));
     if (!p.thermometerPresentation) return;
     const auto& t = *p.thermometerPresentation;
-    firstPointsLabel->setAttributedText(generatePointsLabelAttributedString(C::highEmphasis(), t.maintenanceValue, 4));
+    firstPointsLabel->setAttributedText(generatePointsLabelAttributedString(std::to_string(t.maintenanceValue), 4));
     firstPointsDescriptionLabel->setText(localizedFormat("growthPath.maintainLevel.totalPointsDescription",
                                                          "Hasta el final del periodo (ciclo %@)", {p.lastPeriodCycle}));
     secondPointsLabel->setAttributedText(
-        generatePointsLabelAttributedString(C::highEmphasis(), t.averagePointsToKeepLevel, 5));
+        generatePointsLabelAttributedString(std::to_string(t.averagePointsToKeepLevel), 5));
     secondPointsDescriptionLabel->setText(
         localized("growthPath.maintainLevel.pointsPerCicleDescription", "Por ciclo, para mantener"));
 }

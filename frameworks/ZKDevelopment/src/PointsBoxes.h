@@ -19,11 +19,12 @@
 
 namespace ZKDevelopment {
 
-// A title in which one word is drawn in the colour.
+// A title in which the first occurrence of the word is drawn in the colour and a heavier weight.
 sdk::AttributedString generateHeaderAttributedString(sdk::Color color, const std::string& mainString,
                                                      const std::string& stringToColor);
-// The points text of a box ("12 puntos") in the font of a size case, the number bold.
-sdk::AttributedString generatePointsLabelAttributedString(sdk::Color color, long long points, int fontSizeCase);
+// The points text of a box: the number, two blanks and the word for points; the number in the
+// font of the size case, the word in that of case #8.
+sdk::AttributedString generatePointsLabelAttributedString(const std::string& points, int fontSizeCase);
 
 class PointsBoxesScrollView : public sdk::View, public ViewConfiguration {
 public:

@@ -141,7 +141,7 @@ TEST_F(PointsBoxesTest, TheKeepYourLevelBoxShowsTheThermometerNumbers) {
     const auto& title = *box->maintainLevelTitleLabel->attributedText();
     // "mantener" is drawn in the level's colour.
     EXPECT_EQ(title.attributes(21).foregroundColor, consultantLevel::textColor(ConsultantLevel::silver));
-    EXPECT_EQ(title.attributes(0).foregroundColor, C::highEmphasis());
+    EXPECT_FALSE(title.attributes(0).foregroundColor);  // the label's own colour
     EXPECT_TRUE(box->firstPointsLabel->text().empty());  // no thermometer: the points part stays
 
     ThermometerPresentation t;
@@ -149,9 +149,9 @@ TEST_F(PointsBoxesTest, TheKeepYourLevelBoxShowsTheThermometerNumbers) {
     t.averagePointsToKeepLevel = 1;
     p.thermometerPresentation = t;
     box->configure(p);
-    EXPECT_EQ(box->firstPointsLabel->text(), "300 puntos");
+    EXPECT_EQ(box->firstPointsLabel->text(), "300  puntos");
     EXPECT_EQ(box->firstPointsDescriptionLabel->text(), "Hasta el final del periodo (ciclo 06)");
-    EXPECT_EQ(box->secondPointsLabel->text(), "1 punto");
+    EXPECT_EQ(box->secondPointsLabel->text(), "1  punto");
     EXPECT_EQ(box->secondPointsDescriptionLabel->text(), "Por ciclo, para mantener");
     EXPECT_EQ(box->headerView->backgroundColor(),
               consultantLevel::textColor(ConsultantLevel::silver).withAlphaComponent(0.1));
