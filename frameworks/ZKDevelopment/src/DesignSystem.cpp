@@ -27,7 +27,9 @@ std::string_view iconName(int iconCase) {
     struct Row { int iconCase; std::string_view name; };
     static constexpr Row kIcons[] = {
         {2, "filled-action-check"},         // a benefit a level simply has
+        {20, "filled-brand-veyrarosacea"},  // the brand beside the next-level tag
         {69, "outlined-action-schedule"},   // the current cycle row
+        {73, "outlined-action-check"},      // a mark not yet reached
         {78, "outlined-action-calendar"},   // the period row
         {91, "outlined-action-calendar"},   // the current-cycle box
         {173, "outlined-action-history"},   // the points-history card
