@@ -18,11 +18,6 @@
 
 namespace ZKDevelopment {
 
-enum class BorderEdge : unsigned { top = 1, bottom = 2, left = 4, right = 8 };
-// Adds a subview of the colour along each edge of the set, `thickness` thick and `inset` from the
-// edge's ends; returns the added views.
-std::vector<std::shared_ptr<sdk::View>> addBorders(sdk::View& view, unsigned edges, sdk::Color color, double inset,
-                                                   double thickness);
 // Replaces the label's text by an attributed one with the kern on every character but the last.
 void addCharacterSpacing(sdk::Label& label, double kernValue);
 

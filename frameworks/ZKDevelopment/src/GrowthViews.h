@@ -17,6 +17,7 @@
 #include <sdk/ui/ViewController.h>
 
 #include <VizDS/NotebookViews.h>
+#include <ZKDevelopment/ViewExtensions.h>
 #include <ZKDevelopment/ZKGraphQLClient.h>
 
 #include "DesignSystem.h"
@@ -45,31 +46,6 @@ std::shared_ptr<T> makeView(Args&&... args) {
     return v;
 }
 
-// Anchoring: switches off autoresizing-mask translation and activates a constraint for each
-// anchor given: top + paddingTop, bottom − paddingBottom, leading + paddingLeft,
-// trailing − paddingRight, and width and height when not 0. Returns the constraints.
-struct Anchors {
-    std::optional<sdk::LayoutAnchor> top = std::nullopt;
-    double paddingTop = 0;
-    std::optional<sdk::LayoutAnchor> bottom = std::nullopt;
-    double paddingBottom = 0;
-    std::optional<sdk::LayoutAnchor> leading = std::nullopt;
-    double paddingLeft = 0;
-    std::optional<sdk::LayoutAnchor> trailing = std::nullopt;
-    double paddingRight = 0;
-    double width = 0;
-    double height = 0;
-};
-std::vector<std::shared_ptr<sdk::Constraint>> anchor(sdk::View& view, const Anchors& a);
-struct CenterAnchors {
-    std::optional<sdk::LayoutAnchor> centerX = std::nullopt;
-    double paddingX = 0;
-    std::optional<sdk::LayoutAnchor> centerY = std::nullopt;
-    double paddingY = 0;
-    double width = 0;
-    double height = 0;
-};
-std::vector<std::shared_ptr<sdk::Constraint>> anchorCenter(sdk::View& view, const CenterAnchors& a);
 // Activates the constraints (a short form for the lists the views build).
 void activate(const std::vector<std::shared_ptr<sdk::Constraint>>& constraints);
 
