@@ -7,6 +7,8 @@
 #include <sdk/keyboardhost/KeyboardHost.h>
 #include <sdk/testing/Testing.h>
 
+#include <RovadaKeyboard/ErrorView.h>
+
 #include "LocalBackend.h"
 #include "RovadaUserDataProvider.h"
 
@@ -84,15 +86,17 @@ TEST_F(ExtensionFixture, OpensASectionAndTypesAnItem) {
     session.actions = {"load", "section:0", "item:0", "item:2"};
     auto result = run(session);
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->log.at(1), "section: 3 items");
+    EXPECT_EQ(result->log.at(1), "section: Textos prontos, 3 items");
     ASSERT_EQ(result->insertedTexts.size(), 2u);
     EXPECT_EQ(result->insertedTexts[0], "Bom dia! Conheça as novidades do ciclo.\n");
-    EXPECT_EQ(result->insertedTexts[1], "Confira a revista na minha loja:" + server_->baseURL() + "/s/1");
+    // The home's own short link was the first one made.
+    EXPECT_EQ(result->insertedTexts[1], "Confira a revista na minha loja:" + server_->baseURL() + "/s/2");
     EXPECT_GT(result->peakResidentKilobytes, 0);
     auto requests = received();
-    ASSERT_EQ(requests.size(), 3u);
-    EXPECT_EQ(requests[1]["path"], "/keyboard-extension-bff/folder/123");
-    EXPECT_EQ(requests[1]["query"], "shopId=loja-ana");
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[2]["path"], "/keyboard-extension-bff/folder/123");
+    EXPECT_EQ(requests[2]["query"], "shopId=loja-ana");
+    EXPECT_EQ(json::parse(requests[3]["body"].get<std::string>())["type"], "RI");
 }
 
 TEST_F(ExtensionFixture, ShowsItsErrorsWithoutFullAccessOrConsultant) {
@@ -100,7 +104,9 @@ TEST_F(ExtensionFixture, ShowsItsErrorsWithoutFullAccessOrConsultant) {
     session.actions = {"load"};
     auto missing = run(session);
     ASSERT_TRUE(missing);
-    EXPECT_EQ(missing->log.at(0), "error: missingUserInformation");
+    // Without a country the device's language decides: Portuguese here.
+    RovadaKeyboard::HomeError missingUser = RovadaKeyboard::HomeError::missingUserInformation;
+    EXPECT_EQ(missing->log.at(0), "error: " + missingUser.errorDescription(RovadaCore::Language::brazil) + " [Atualizar]");
 
     signIn(10, "BRAZIL");
     session.hasFullAccess = false;
@@ -108,7 +114,8 @@ TEST_F(ExtensionFixture, ShowsItsErrorsWithoutFullAccessOrConsultant) {
     session.actions = {"load", "next-keyboard", "settings"};
     auto noAccess = run(session);
     ASSERT_TRUE(noAccess);
-    EXPECT_EQ(noAccess->log.at(0), "error: fullAccess");
+    RovadaKeyboard::HomeError fullAccess = RovadaKeyboard::HomeError::keyboardFullAccessNotProvided;
+    EXPECT_EQ(noAccess->log.at(0), "error: " + fullAccess.errorDescription(RovadaCore::Language::brazil) + " [Ir a Ajustes]");
     EXPECT_EQ(noAccess->log.at(1), "next-keyboard hidden");
     EXPECT_EQ(noAccess->openedURLs, std::vector<std::string>{"app-settings:"});
     EXPECT_TRUE(received().empty());
