@@ -116,7 +116,11 @@ void HomeViewController::setupConstraints() {
 
 void HomeViewController::setupAdditionalConfiguration() { setTitle(keyboardTitle()); }
 
-void HomeViewController::viewWillLayoutSubviews() { collectionView()->setFrame(view()->bounds()); }
+void HomeViewController::viewWillLayoutSubviews() {
+    collectionView()->setFrame(view()->bounds());
+    // The tiles follow every change of the grid's bounds.
+    collectionView()->collectionViewLayout()->invalidateLayout();
+}
 
 void HomeViewController::display(const std::vector<HomeContentSectionViewModel>& contentSections) {
     contentSections_ = contentSections;

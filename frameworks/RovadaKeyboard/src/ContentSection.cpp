@@ -270,6 +270,8 @@ void ContentSectionViewController::setupAdditionalConfiguration() { navigationIt
 void ContentSectionViewController::viewWillLayoutSubviews() {
     const auto bounds = view()->bounds();
     collectionView()->setFrame(bounds);
+    // The tiles follow every change of the grid's bounds.
+    collectionView()->collectionViewLayout()->invalidateLayout();
     activityIndicatorView()->setFrame({bounds.width() / 2 - 10, bounds.height() / 2 - 10, 20, 20});
 }
 
