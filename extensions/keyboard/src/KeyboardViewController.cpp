@@ -64,6 +64,7 @@ void KeyboardViewController::setupAdditionalConfiguration() { view()->setBackgro
 
 void KeyboardViewController::viewWillTransition() {
     keyboardHeightConstraint()->constant = keyboardHeight();
+    if (!isViewLoaded()) return;
     view()->setNeedsLayout();
     layoutViewIfNeeded();
 }
@@ -231,6 +232,9 @@ private:
             }
             waitForHome();
             logHome();
+        } else if (action.rfind("wait:", 0) == 0) {
+            // The keyboard stays up that long (real seconds) before the host ends it.
+            sdk::RunLoop::runMainUntil([] { return false; }, std::strtod(action.c_str() + 5, nullptr));
         } else if (action == "describe") {
             layout();
             host_.log(sdk::describe(root()));
