@@ -106,6 +106,18 @@ TEST_F(ExtensionFixture, OpensASectionAndTypesAnItem) {
     EXPECT_EQ(json::parse(requests[3]["body"].get<std::string>())["type"], "RI");
 }
 
+TEST_F(ExtensionFixture, PicturesThatDecodeReachThePasteboard) {
+    signIn(4321, "BRAZIL");
+    sdk::KeyboardSession session;
+    session.actions = {"load", "section:1", "item:0", "item:1", "item:2"};
+    auto result = run(session);
+    ASSERT_TRUE(result);
+    std::vector<std::string> lines(result->log.begin() + 1, result->log.begin() + 4);
+    EXPECT_EQ(lines, (std::vector<std::string>{"section: Imagens, 3 items", "pasteboard: image", "pasteboard: gif"}));
+    EXPECT_EQ(result->log.at(4).rfind("clicks: ", 0), 0u) << "a page posing as a picture leaves the pasteboard alone";
+    EXPECT_TRUE(result->insertedTexts.empty());
+}
+
 TEST_F(ExtensionFixture, ShowsItsErrorsWithoutFullAccessOrConsultant) {
     sdk::KeyboardSession session;
     session.actions = {"load"};
