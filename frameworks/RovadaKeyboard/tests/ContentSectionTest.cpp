@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sdk/media/ImageCodec.h>
 #include <sdk/system/Pasteboard.h>
 #include <sdk/testing/LocalServer.h>
@@ -92,6 +94,9 @@ struct Section {
         server.route("GET", "/anim.gif", bytes(kGIF, "image/gif"));
         server.route("GET", "/login.png", sdk::test::CannedResponse::text("<html>login</html>", 200));
         server.route("GET", "/gone.png", sdk::test::CannedResponse::text("<html>gone</html>", 404));
+        auto slow = bytes(*sdk::ImageCodec::pngData(picture), "image/png");
+        slow.delaySeconds = 2;
+        server.route("GET", "/slow.png", slow);
         RovadaKeyboardFactory::make(field, std::make_shared<FakeConsultant>(3, RovadaCore::Language::mexico), analytics,
                                     nullptr, nullptr, RovadaKeyboardEnvironment::development, RovadaCore::Brand::zodod);
         analytics->events.clear();  // the unused home's closing
@@ -165,6 +170,22 @@ TEST(ContentSectionInteractor, PicturesReachThePasteboardOnlyWhenTheyDecode) {
     EXPECT_EQ(section.store.userActions->actions(), std::vector<std::string>(5, "KEYBOARD_SHARE_IMAGE"));
     EXPECT_EQ(section.analytics->events.front().action, "Dicas - content");
     EXPECT_EQ(section.analytics->events.front().label, "p1");
+}
+
+TEST(ContentSectionInteractor, ANewerTapCancelsThePictureStillOnItsWay) {
+    Section section;
+    section.load({section.item("s1", ContentItemType::image, "/slow.png"), section.item("g1", ContentItemType::gif, "/anim.gif")});
+    const int before = sdk::Pasteboard::general().changeCount();
+    section.interactor->selectItem(0);
+    section.interactor->selectItem(1);
+    sdk::test::runMainQueueUntil([&] { return section.view->calls.size() == 6; });
+    // The first cell's loading ends with the cancellation's error; only the gif is copied.
+    auto calls = section.view->calls;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "loaded 0"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "error"), 1);
+    EXPECT_EQ(calls.back(), "copied 1");
+    EXPECT_EQ(sdk::Pasteboard::general().changeCount(), before + 1);
+    EXPECT_EQ(sdk::Pasteboard::general().data("com.compuserve.gif"), kGIF);
 }
 
 TEST(ContentSectionInteractor, EachTypeIsUsedAndRecordedAndAnUntypedItemIsIgnored) {
