@@ -99,6 +99,22 @@ TEST(ContentItemCollectionViewCell, CopiedOverlayLastsFourSecondsFromTheFirstCal
     EXPECT_EQ(contentCopiedText(RovadaCore::Language::malaysia), "Content copied.\nPaste in message");
 }
 
+TEST(ContentItemCollectionViewCell, AChangeOfAppearanceRecoloursTheCellsInPlace) {
+    auto picture = ContentItemCollectionViewCell::make("cell");
+    auto text = ContentItemTextCollectionViewCell::make("textCell");
+    for (sdk::CollectionViewCell* cell : {static_cast<sdk::CollectionViewCell*>(picture.get()),
+                                          static_cast<sdk::CollectionViewCell*>(text.get())}) {
+        EXPECT_EQ(cell->backgroundColor()->hexString(), "#FFFFFF");
+        const auto previous = cell->traitCollection();
+        cell->overrideUserInterfaceStyle = sdk::UserInterfaceStyle::dark;
+        cell->traitCollectionDidChange(previous);
+        EXPECT_EQ(cell->backgroundColor()->hexString(), "#707376");
+        EXPECT_EQ(cell->layer()->cornerRadius, CornerRadius::small);
+    }
+    EXPECT_TRUE(picture->clipsToBounds());
+    EXPECT_FALSE(text->clipsToBounds());
+}
+
 TEST(ContentItemCollectionViewCell, ReuseDropsThePictureStillLoading) {
     auto cell = ContentItemCollectionViewCell::make("cell");
     cell->setup({"Foto", ContentItemTypeViewModel::visualContent("http://127.0.0.1:9/never.png")});
