@@ -19,6 +19,7 @@
 #include "features/home/ZVHomeUserConfigurator.h"
 #include "features/home/ZVHomeViewController.h"
 #include "features/menu/ZVMenuHomeSource.h"
+#include "features/menu/ZVMenuWiring.h"
 #include "platform/authentication/login/LoginCoordinator.h"
 #include "platform/authentication/session/ZVService.h"
 #include "platform/graphql/clients/GraphQLUserClient.h"
@@ -106,6 +107,8 @@ void wireHome() {
         return std::make_shared<ZVNewsViewModel>(source, applicationVersion(),
                                                  user ? std::optional<std::int64_t>(user->code) : std::nullopt);
     };
+    // The More tab after the home: the classic list or the side menu, as the user's switch says.
+    environment.makeOtherTabs = [] { return std::vector<std::shared_ptr<sdk::ViewController>>{makeMoreTab()}; };
     registerHomeScenes(std::move(environment));
 
     // Each sign-in brings the stored profile and structure in line with the signed-in user.
