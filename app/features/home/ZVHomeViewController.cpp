@@ -39,6 +39,11 @@ ZVHomeViewController::ZVHomeViewController(std::shared_ptr<ZVHomeViewModel> view
     presentUpdateAlert = [](ZVHomeViewController& screen) { presentHomeUpdateAlert(screen); };
 }
 
+std::string ZVHomeViewController::tabTitle() {
+    auto title = localizedForStoredCountry(tabTitleKey);
+    return title == tabTitleKey ? std::string("Inicio") : title;
+}
+
 void ZVHomeViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
     view()->accessibilityIdentifier = std::string(HomeIdentifiers::screen);
@@ -73,7 +78,7 @@ void ZVHomeViewController::viewDidLoad() {
     sdk::DispatchQueue::main().async([weak] {
         auto self = weak.lock();
         if (!self) return;
-        const std::string title = localizedForStoredCountry(tabTitleKey);
+        const std::string title = tabTitle();
         if (auto navigation = self->navigationController()) navigation->tabBarItem().title = title;
         self->tabBarItem().title = title;
     });
@@ -259,7 +264,7 @@ void registerHomeScenes(ZVHomeEnvironment environment) {
         if (shared->makeViewModel) {
             auto home = std::make_shared<Hovera::HomeNavigationController>(
                 std::make_shared<ZVHomeViewController>(shared->makeViewModel()));
-            home->setTabBarItem(sdk::TabBarItem(localizedForStoredCountry(ZVHomeViewController::tabTitleKey),
+            home->setTabBarItem(sdk::TabBarItem(ZVHomeViewController::tabTitle(),
                                                 sdk::Image::named(std::string(ZVTabBarController::homeImage))));
             controllers.push_back(home);
         }

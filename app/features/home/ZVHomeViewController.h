@@ -42,6 +42,8 @@ public:
     static constexpr std::string_view notificationsScene = "ZVNotificationsHistoryViewController";
 
     explicit ZVHomeViewController(std::shared_ptr<ZVHomeViewModel> viewModel);
+    // The tab's title for the stored country ("Inicio" when no table has it).
+    static std::string tabTitle();
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
