@@ -100,7 +100,7 @@ void ExitMenuItemAction::showLogoutConfirmation(sdk::ViewController& on) {
     auto sheet = sdk::AlertController::make(menuText("logout.title", "¿Quieres cerrar sesión?"), "",
                                             sdk::AlertController::Style::actionSheet);
     sheet->addAction(sdk::AlertAction::make(menuText("logout.action", "Cerrar sesión"), sdk::AlertAction::Style::destructive,
-                                            [](const sdk::AlertAction&) {
+                                            [](sdk::AlertAction&) {
                                                 if (auto& logout = ZVMenuEnvironment::shared().logout) logout();
                                             }));
     sheet->addAction(sdk::AlertAction::make(menuText("cancel", "Cancelar"), sdk::AlertAction::Style::cancel));
