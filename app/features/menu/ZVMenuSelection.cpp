@@ -34,6 +34,16 @@ constexpr std::string_view kCommon = "Common";
 
 }  // namespace
 
+void presentMenuWebPage(const std::optional<std::string>& url, const std::optional<std::string>& errorMessage,
+                        std::weak_ptr<sdk::ViewController> presenter, bool animated) {
+    auto screen = presenter.lock();
+    if (!screen) return;
+    if (!url) return showNetworkErrorAlert(*screen, errorMessage);
+    auto browser = std::make_shared<sdk::SafariViewController>(*url);
+    browser->view()->accessibilityIdentifier = std::string(webPageIdentifier);
+    screen->present(browser, animated);
+}
+
 void from_json(const nlohmann::json& json, ZVCoResponsibleConfig& value) {
     value = {};
     if (!json.is_object()) return;
@@ -112,14 +122,14 @@ void ZVMenuRoutePerformer::perform(ZVMenuRoute route, const std::shared_ptr<ZVMe
     switch (route) {
         case ZVMenuRoute::catalogBrowser: {
             if (!item->url || item->url->empty()) return;  // nothing to show without an address
-            presenter->present(std::make_shared<sdk::SafariViewController>(*item->url), animated);
+            presentMenuWebPage(item->url, std::nullopt, presenter, animated);
             return;
         }
         case ZVMenuRoute::webPage: {
             if (!navigation) return;
             std::weak_ptr<sdk::ViewController> weak = presenter;
             environment.openWebPage(item->url, [weak, animated](std::optional<std::string> url, std::optional<std::string> error) {
-                presentSafari(url, error, weak, animated);
+                presentMenuWebPage(url, error, weak, animated);
             });
             return;
         }

@@ -16,9 +16,18 @@ namespace VizCommon {
 class VizConfigWrapperType;
 }
 
+namespace sdk {
+class ViewController;
+}
+
 namespace Zadovov {
 
 class ZVViewController;
+
+// The in-app browser with the page the session built, or the network-error alert without one.
+inline constexpr std::string_view webPageIdentifier = "menu.webPage";
+void presentMenuWebPage(const std::optional<std::string>& url, const std::optional<std::string>& errorMessage,
+                        std::weak_ptr<sdk::ViewController> presenter, bool animated);
 
 // The screen class that shows an option, and the storyboard it comes from (none: built in code).
 struct ZVOptionScreen {

@@ -9,6 +9,7 @@
 #include "features/menu/VizMenuId.h"
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuHomeSource.h"
+#include "features/menu/ZVMenuSelection.h"
 #include "platform/rest/models/ZVUser.h"
 #include "platform/shell/AppEnvironment.h"
 
@@ -150,7 +151,7 @@ std::string WebViewMenuItemAction::openWebPage(const std::shared_ptr<sdk::Naviga
     std::weak_ptr<sdk::ViewController> presenter = top;
     if (environment.openWebPage)
         environment.openWebPage(address, [presenter](std::optional<std::string> url, std::optional<std::string> error) {
-            presentSafari(url, error, presenter, true);
+            presentMenuWebPage(url, error, presenter, true);
         });
     return address;
 }
