@@ -19,7 +19,9 @@
 #include "features/home/ZVHomeUserConfigurator.h"
 #include "features/home/ZVHomeViewController.h"
 #include "features/menu/ZVMenuHomeSource.h"
+#include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuWiring.h"
+#include <sdk/data/Keychain.h>
 #include "platform/authentication/login/LoginCoordinator.h"
 #include "platform/authentication/session/ZVService.h"
 #include "platform/graphql/clients/GraphQLUserClient.h"
@@ -29,6 +31,7 @@
 #include "platform/shell/ZQLoadingCondition.h"
 #include "platform/shell/ZVCoreDataStack.h"
 #include "platform/shell/ZVDocumentStoreClient.h"
+#include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/shell/ZVTabBarController.h"
 #include "platform/uikit/ZVViewController.h"
 
@@ -85,8 +88,29 @@ private:
     std::shared_ptr<Zadovov::ZVMenuShortcutSource> source_;
 };
 
+// The menu's screens and actions over the session service and the secure store.
+void wireMenu() {
+    using namespace Zadovov;
+    auto& menu = ZVMenuEnvironment::shared();
+    menu.countryCodeISO = [] { return ZVService::shared()->countryCodeISO(); };
+    menu.userParameters = [] { return ZVService::shared()->userParameters(); };
+    menu.isImpersonated = [] { return ZVService::shared()->isImpersonated(); };
+    menu.logout = [] { ZVService::shared()->logout(); };
+    menu.openWebPage = [](const std::optional<std::string>& text,
+                          std::function<void(std::optional<std::string>, std::optional<std::string>)> done) {
+        ZVService::shared()->openWebPage(text, [done](std::optional<sdk::URL> url, std::optional<ZVNetworkError> error) {
+            if (url) return done(url->absoluteString(), std::nullopt);
+            done(std::nullopt, error ? std::optional<std::string>(error->message) : std::nullopt);
+        });
+    };
+    menu.secureToken = [](std::string_view key) {
+        return sdk::Keychain::shared()->readString({std::string(ZVPersistencyCoordinator::secureStoreService), std::string(key), {}});
+    };
+}
+
 void wireHome() {
     using namespace Zadovov;
+    wireMenu();
     ZVHomeEnvironment environment;
     environment.makeViewModel = [] {
         auto graphQL = VizGraphQLClient::VizGraphQLClient::shared();
