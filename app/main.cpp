@@ -125,6 +125,10 @@ void wireHome() {
                                                  user ? std::optional<std::int64_t>(user->code) : std::nullopt,
                                                  applicationVersion());
     };
+    environment.makeCardsSource = []() -> std::shared_ptr<ZVHomeCardsSource> {
+        const auto user = sharedService()->storedUser();
+        return std::make_shared<ZVHTTPHomeCardsSource>(user ? std::optional<std::int64_t>(user->code) : std::nullopt);
+    };
     environment.makeNewsViewModel = [] {
         const auto user = sharedService()->storedUser();
         auto source = std::make_shared<ZVServiceNewsSource>(ZVServiceClient::make({}), std::make_shared<ZVDocumentStoreClient>());

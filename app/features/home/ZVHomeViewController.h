@@ -12,6 +12,7 @@
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 
+#include "features/home/ZVHomeCards.h"
 #include "features/home/ZVHomeViewModel.h"
 #include "features/home/ZVNews.h"
 #include "platform/shell/ZVTabBarController.h"
@@ -26,6 +27,8 @@ inline constexpr std::string_view shortcutPrefix = "home.shortcut.";
 inline constexpr std::string_view notifications = "home.notifications";
 inline constexpr std::string_view menuError = "home.menu.error";
 inline constexpr std::string_view menuRetry = "home.menu.retry";
+inline constexpr std::string_view cards = "home.cards";
+inline constexpr std::string_view cardPrefix = "home.card.";
 inline constexpr std::string_view newsScreen = "newsScreen";
 inline constexpr std::string_view newsTitle = "news.title";
 inline constexpr std::string_view newsDescription = "news.description";
@@ -55,6 +58,10 @@ public:
     void reloadShortcuts();
 
     const std::shared_ptr<ZVHomeViewModel>& homeViewModel() const { return viewModel_; }
+    // The cards of the card kit, loaded from `source` when the home loads its view.
+    void attachCards(std::shared_ptr<ZVHomeCardsSource> source) { cardsSource_ = std::move(source); }
+    const std::shared_ptr<sdk::cards::JXTableViewController>& cardsTable() const { return cardsTable_; }
+    const std::shared_ptr<ZVHomeCardsHandler>& cardsHandler() const { return cardsHandler_; }
     // Where the update alert goes (the version gate's alert unless replaced).
     std::function<void(ZVHomeViewController&)> presentUpdateAlert;
 
@@ -63,6 +70,8 @@ private:
     void setUpNotificationsItem();
     void showBadge(int64_t count);
     void showMenuError(const std::string& message);
+    void setUpCards();
+    void showCards();
 
     std::shared_ptr<ZVHomeViewModel> viewModel_;
     std::shared_ptr<sdk::StackView> header_;
@@ -70,6 +79,9 @@ private:
     std::shared_ptr<sdk::Button> bell_;
     std::shared_ptr<sdk::Label> menuError_;
     std::shared_ptr<sdk::Button> menuRetry_;
+    std::shared_ptr<ZVHomeCardsSource> cardsSource_;
+    std::shared_ptr<sdk::cards::JXTableViewController> cardsTable_;
+    std::shared_ptr<ZVHomeCardsHandler> cardsHandler_;
 };
 
 class ZVNewsViewController final : public ZVViewController {
@@ -100,6 +112,8 @@ struct ZVHomeEnvironment {
     std::function<std::shared_ptr<ZVNewsViewModel>()> makeNewsViewModel;
     // The other tabs after the home (the More tab); none when not given.
     std::function<std::vector<std::shared_ptr<sdk::ViewController>>()> makeOtherTabs;
+    // The source of the home's cards; none: the home shows no cards.
+    std::function<std::shared_ptr<ZVHomeCardsSource>()> makeCardsSource;
 };
 
 // Registers "ZVHomeNavigationController" of "Main" (the tab bar with the home first, in the home
