@@ -21,6 +21,7 @@
 #include "features/menu/ZVMenuHomeSource.h"
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuWiring.h"
+#include "features/menu/ZVSideMenuHomeSource.h"
 #include <sdk/data/Keychain.h>
 #include "platform/authentication/login/LoginCoordinator.h"
 #include "platform/authentication/session/ZVService.h"
@@ -71,24 +72,28 @@ std::optional<Zadovov::ZVTabTag> tabTag(const sdk::ViewController& screen) {
     return std::nullopt;
 }
 
-// The home reaches the menu through its own interface; the menu area answers it.
+// The home reaches the menu through its own interface; the menu area answers it: the side
+// menu's entries when the user's new-menu switch is on, the classic menu otherwise.
 class HomeMenuSource final : public Zadovov::ZVHomeMenuSource {
 public:
-    explicit HomeMenuSource(std::shared_ptr<Zadovov::ZVMenuShortcutSource> source) : source_(std::move(source)) {}
+    HomeMenuSource(std::shared_ptr<Zadovov::ZVMenuShortcutSource> source, std::shared_ptr<Zadovov::ZVSideMenuShortcutSource> side)
+        : source_(std::move(source)), side_(std::move(side)) {}
     void loadShortcutPaths(std::function<void(Zadovov::Result<std::vector<std::string>>)> completion) override {
-        source_->loadShortcutPaths(std::move(completion));
+        side_ ? side_->loadShortcutPaths(std::move(completion)) : source_->loadShortcutPaths(std::move(completion));
     }
-    std::optional<std::string> shortcutTitle(const std::string& id) override { return source_->shortcutTitle(id); }
+    std::optional<std::string> shortcutTitle(const std::string& id) override {
+        return side_ ? side_->shortcutTitle(id) : source_->shortcutTitle(id);
+    }
     bool openShortcut(const std::vector<std::string>& ids, std::weak_ptr<sdk::ViewController> presenter) override {
-        return source_->openShortcut(ids, std::move(presenter));
+        return side_ ? side_->openShortcut(ids, std::move(presenter)) : source_->openShortcut(ids, std::move(presenter));
     }
-    bool hasMenu() override { return source_->hasMenu(); }
+    bool hasMenu() override { return side_ ? !side_->zvItems().empty() : source_->hasMenu(); }
 
 private:
     std::shared_ptr<Zadovov::ZVMenuShortcutSource> source_;
+    std::shared_ptr<Zadovov::ZVSideMenuShortcutSource> side_;
 };
 
-// The menu's screens and actions over the session service and the secure store.
 void wireMenu() {
     using namespace Zadovov;
     auto& menu = ZVMenuEnvironment::shared();
@@ -118,7 +123,12 @@ void wireHome() {
         std::shared_ptr<ZVMenuStore> store = DatabaseMenuRepository::open(menuStore);
         auto repository = std::make_shared<GraphQLMenuRepository>(
             std::make_shared<ZVGraphQLMenuService>(std::make_shared<GraphQLMenuClient>(graphQL)), store);
-        auto menu = std::make_shared<HomeMenuSource>(std::make_shared<ZVMenuShortcutSource>(repository, store));
+        std::shared_ptr<ZVSideMenuShortcutSource> side;
+        if (ZVMenuSettingsZodod().isNewMenuEnabled())
+            side = std::make_shared<ZVSideMenuShortcutSource>(std::make_shared<VizMenu::VizMenuRepository>(
+                std::make_shared<VizMenu::MenuProvider>(sdk::URLRequestCachePolicy::useProtocolCachePolicy, 10.0, std::nullopt)));
+        auto menu = std::make_shared<HomeMenuSource>(
+            std::make_shared<ZVMenuShortcutSource>(repository, store, std::make_shared<ZVMenuRouterOpener>()), side);
         const auto user = sharedService()->storedUser();
         return std::make_shared<ZVHomeViewModel>(menu, std::make_shared<GraphQLNotificationsClient>(graphQL),
                                                  std::make_shared<GraphQLVersionsClient>(graphQL), ZVHomeSettingsZodod{},
@@ -170,13 +180,8 @@ int main(int argc, char** argv) {
                                                               : environment == E::hml ? Tabulo::Environment::hml
                                                                                       : Tabulo::Environment::dev);
         };
-        hooks.configureMenuEnvironment = [] {
-            using E = Zadovov::ZVFrameworkEnvironment;
-            const auto environment = Zadovov::frameworkEnvironment(Zadovov::AppEnvironmentConfig::environment());
-            VizMenu::VizMenuConfig::shared().configure(environment == E::prd   ? VizMenu::Environment::prd()
-                                                       : environment == E::hml ? VizMenu::Environment::hml()
-                                                                               : VizMenu::Environment::dev());
-        };
+        // The side menu's environment from the bundle's "ENVIRONMENT"; an unknown one keeps its default.
+        hooks.configureMenuEnvironment = [] { Zadovov::VizMenuWrapper::configureEnvironment(); };
         hooks.configureDataDeletion = [] {
             using E = Zadovov::ZVFrameworkEnvironment;
             const auto environment = Zadovov::frameworkEnvironment(Zadovov::AppEnvironmentConfig::environment());
