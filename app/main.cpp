@@ -139,6 +139,14 @@ void wireHome() {
         const auto user = sharedService()->storedUser();
         return std::make_shared<ZVHTTPHomeCardsSource>(user ? std::optional<std::int64_t>(user->code) : std::nullopt);
     };
+    environment.makeStoriesViewModel = [] {
+        const auto stored = sdk::UserDefaults::standard().string(ZVMenuSettingsZodod::storedUserKey);
+        const auto user = stored ? ZVUser::fromStoredText(*stored) : std::nullopt;
+        const auto cycle = user && user->currentCycleGQL ? user->currentCycleGQL : nullptr;
+        return std::make_shared<ZVStoriesHighlightViewModel>(std::make_shared<ZVServiceStoriesSource>(
+            ZVServiceClient::make({}), cycle ? std::optional<std::int64_t>(cycle->cycleId) : std::nullopt,
+            cycle && cycle->subcycle ? std::optional<std::string>(cycle->subcycle->subcycleId) : std::nullopt));
+    };
     environment.makeNewsViewModel = [] {
         const auto user = sharedService()->storedUser();
         auto source = std::make_shared<ZVServiceNewsSource>(ZVServiceClient::make({}), std::make_shared<ZVDocumentStoreClient>());

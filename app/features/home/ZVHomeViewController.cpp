@@ -75,6 +75,7 @@ void ZVHomeViewController::viewDidLoad() {
     header_->addArrangedSubview(menuRetry_);
 
     bindViewModel();
+    setUpStories();
     setUpCards();
     sdk::DispatchQueue::main().async([weak] {
         auto self = weak.lock();
@@ -181,6 +182,15 @@ void ZVHomeViewController::reloadShortcuts() {
 
 void ZVHomeViewController::openShortcut(const std::vector<std::string>& ids) {
     if (const auto& menu = viewModel_->menuSource()) menu->openShortcut(ids, weak_from_this());
+}
+
+void ZVHomeViewController::setUpStories() {
+    if (!storiesViewModel_) return;
+    stories_ = std::make_shared<ZVStoriesHighlightViewController>(storiesViewModel_);
+    addChild(stories_);
+    stories_->view()->accessibilityIdentifier = std::string(HomeIdentifiers::stories);
+    header_->addArrangedSubview(stories_->view());
+    stories_->didMoveToParent(shared_from_this());
 }
 
 void ZVHomeViewController::setUpCards() {
@@ -306,6 +316,7 @@ void registerHomeScenes(ZVHomeEnvironment environment) {
         if (shared->makeViewModel) {
             auto screen = std::make_shared<ZVHomeViewController>(shared->makeViewModel());
             if (shared->makeCardsSource) screen->attachCards(shared->makeCardsSource());
+            if (shared->makeStoriesViewModel) screen->attachStories(shared->makeStoriesViewModel());
             auto home = std::make_shared<Hovera::HomeNavigationController>(screen);
             home->setTabBarItem(sdk::TabBarItem(ZVHomeViewController::tabTitle(),
                                                 sdk::Image::named(std::string(ZVTabBarController::homeImage))));

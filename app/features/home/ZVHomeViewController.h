@@ -15,6 +15,7 @@
 #include "features/home/ZVHomeCards.h"
 #include "features/home/ZVHomeViewModel.h"
 #include "features/home/ZVNews.h"
+#include "features/home/ZVStoriesHighlight.h"
 #include "platform/shell/ZVTabBarController.h"
 #include "platform/uikit/ZVViewController.h"
 
@@ -28,6 +29,7 @@ inline constexpr std::string_view notifications = "home.notifications";
 inline constexpr std::string_view menuError = "home.menu.error";
 inline constexpr std::string_view menuRetry = "home.menu.retry";
 inline constexpr std::string_view cards = "home.cards";
+inline constexpr std::string_view stories = "home.stories";
 inline constexpr std::string_view cardPrefix = "home.card.";
 inline constexpr std::string_view newsScreen = "newsScreen";
 inline constexpr std::string_view newsTitle = "news.title";
@@ -61,6 +63,9 @@ public:
     // The cards of the card kit, loaded from `source` when the home loads its view.
     void attachCards(std::shared_ptr<ZVHomeCardsSource> source) { cardsSource_ = std::move(source); }
     const std::shared_ptr<sdk::cards::JXTableViewController>& cardsTable() const { return cardsTable_; }
+    // The stories strip, embedded under the shortcuts when the home loads its view.
+    void attachStories(std::shared_ptr<ZVStoriesHighlightViewModel> stories) { storiesViewModel_ = std::move(stories); }
+    const std::shared_ptr<ZVStoriesHighlightViewController>& storiesHighlight() const { return stories_; }
     const std::shared_ptr<ZVHomeCardsHandler>& cardsHandler() const { return cardsHandler_; }
     // Where the update alert goes (the version gate's alert unless replaced).
     std::function<void(ZVHomeViewController&)> presentUpdateAlert;
@@ -71,6 +76,7 @@ private:
     void showBadge(int64_t count);
     void showMenuError(const std::string& message);
     void setUpCards();
+    void setUpStories();
     void showCards();
 
     std::shared_ptr<ZVHomeViewModel> viewModel_;
@@ -82,6 +88,8 @@ private:
     std::shared_ptr<ZVHomeCardsSource> cardsSource_;
     std::shared_ptr<sdk::cards::JXTableViewController> cardsTable_;
     std::shared_ptr<ZVHomeCardsHandler> cardsHandler_;
+    std::shared_ptr<ZVStoriesHighlightViewModel> storiesViewModel_;
+    std::shared_ptr<ZVStoriesHighlightViewController> stories_;
 };
 
 class ZVNewsViewController final : public ZVViewController {
@@ -114,6 +122,8 @@ struct ZVHomeEnvironment {
     std::function<std::vector<std::shared_ptr<sdk::ViewController>>()> makeOtherTabs;
     // The source of the home's cards; none: the home shows no cards.
     std::function<std::shared_ptr<ZVHomeCardsSource>()> makeCardsSource;
+    // The stories strip's view model; none: the home shows no stories.
+    std::function<std::shared_ptr<ZVStoriesHighlightViewModel>()> makeStoriesViewModel;
 };
 
 // Registers "ZVHomeNavigationController" of "Main" (the tab bar with the home first, in the home
