@@ -19,6 +19,7 @@
 #include "features/home/ZVHomeUserConfigurator.h"
 #include "features/home/ZVHomeViewController.h"
 #include "features/menu/ZVMenuHomeSource.h"
+#include "platform/authentication/classic/ZVClassicLogin.h"
 #include "platform/authentication/impersonation/ZVImpersonationViewController.h"
 #include "platform/authentication/login/LoginCoordinator.h"
 #include "platform/authentication/session/ZVService.h"
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
         // The session service becomes the shell's shared service before the launch runs.
         Zadovov::ZVService::shared();
         Zadovov::registerImpersonation();
+        Zadovov::registerClassicLoginScenes();
         Zadovov::ZVLaunchHooks hooks;
         hooks.loginFlowFactory = Zadovov::makeLoginFlowFactory();
         hooks.configureHomeBarEnvironment = [](Zadovov::ZVFrameworkEnvironment environment) {
