@@ -7,6 +7,7 @@
 
 #include <sdk/docdb/Firestore.h>
 #include <sdk/net/URL.h>
+#include <sdk/ui/Application.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Window.h>
@@ -140,9 +141,11 @@ protected:
     std::shared_ptr<sdk::SafariViewController> browser() const {
         return std::dynamic_pointer_cast<sdk::SafariViewController>(countries->presentedViewController());
     }
+    // The browser hands the redirect to the application's open-address entry, as the system does.
     static void postCallback(const std::string& url) {
-        sdk::NotificationCenter::defaultCenter().post(std::string(SignOnKeys::callbackNotification), nullptr,
-                                                      sdk::UserInfo{{"url", url}});
+        AppDelegate delegate;
+        EXPECT_TRUE(delegate.open(sdk::Application::shared(), url,
+                                  {{"sourceApplication", std::string(AppDelegate::systemBrowserSheet)}}));
         sdk::test::drainMainQueue();
     }
 
