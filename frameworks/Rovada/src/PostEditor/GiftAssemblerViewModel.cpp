@@ -42,7 +42,7 @@ void PlatformImageLoader::loadImage(const sdk::URL& url, Completion completion) 
     }
     auto adapter = RovadaCore::HttpAdapter(RovadaCore::PlatformURLSession::shared(), std::make_shared<sdk::JSONDecoder>());
     const auto key = url.absoluteString();
-    auto task = adapter.dataTask(url, [key, completion](sdk::Result<sdk::Data, HttpAdapterError> result) {
+    adapter.dataTask(url, [key, completion](sdk::Result<sdk::Data, HttpAdapterError> result) {
         if (!result) {
             const auto kind = result.error().kind();
             if (kind == HttpAdapterError::Case::cancelled) return;
@@ -61,7 +61,6 @@ void PlatformImageLoader::loadImage(const sdk::URL& url, Completion completion) 
         }
         completion(*image);
     });
-    if (task) task->resume();
 }
 
 std::optional<sdk::Image> PlatformImageLoader::cachedImage(const sdk::URL& url) const {
