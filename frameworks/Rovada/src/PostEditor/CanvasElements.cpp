@@ -37,13 +37,17 @@ void StickerImageView::setSelected(bool selected) {
     borderWidth_ = selected ? 1 : 0;
 }
 
-FeedbackView::FeedbackView() {
-    messageLabel_ = std::make_shared<sdk::Label>();
+std::shared_ptr<FeedbackView> FeedbackView::make() {
+    auto view = std::make_shared<FeedbackView>();
+    view->messageLabel_ = std::make_shared<sdk::Label>();
+    auto& messageLabel_ = view->messageLabel_;
+    auto& undoButton_ = view->undoButton_;
     messageLabel_->setText(byLanguage("Item removido", "Item removed", "Elemento eliminado"));
     undoButton_ = button(byLanguage("DESFAZER", "UNDO", "DESHACER"), "undoButton");
-    addSubview(messageLabel_);
-    addSubview(undoButton_);
-    setAlpha(0);
+    view->addSubview(messageLabel_);
+    view->addSubview(undoButton_);
+    view->setAlpha(0);
+    return view;
 }
 
 void FeedbackView::show() {

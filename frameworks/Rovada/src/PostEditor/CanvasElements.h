@@ -55,7 +55,8 @@ class FeedbackView final : public sdk::View {
 public:
     static constexpr double visibleDuration = 2.0;
     static constexpr double fadeDuration = 0.3;
-    FeedbackView();
+    // Builds its label and button once it is held.
+    static std::shared_ptr<FeedbackView> make();
     void show();
     const std::shared_ptr<sdk::Button>& undoButton() const { return undoButton_; }
     const std::shared_ptr<sdk::Label>& messageLabel() const { return messageLabel_; }

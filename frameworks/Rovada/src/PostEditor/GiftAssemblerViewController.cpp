@@ -84,7 +84,7 @@ void GiftAssemblerViewController::buildViewHierarchy() {
     editView_ = std::make_shared<EditView>(EditView::Style::gift);
     editView_->build();
     editView_->translatesAutoresizingMaskIntoConstraints = false;
-    feedbackView_ = std::make_shared<FeedbackView>();
+    feedbackView_ = FeedbackView::make();
     editView_->addSubview(feedbackView_);
     view()->addSubview(editView_);
 }
