@@ -17,6 +17,7 @@
 
 #include "LocalBackend.h"
 #include "PostEditor/GiftAssemblerViewController.h"
+#include "PostEditor/Onboarding.h"
 #include "ZizoHome/ZizoDesignSystem.h"
 #include "ZizoHomeFakes.h"
 
@@ -80,6 +81,7 @@ protected:
         deps = std::make_shared<zizotest::FakeDependencies>("post-editor-" + std::to_string(++counter));
         deps->analytics = std::make_shared<zizotest::RecordingAnalytics>();
         deps->transactional = std::make_shared<zizotest::RecordingTransactional>();
+        deps->keyPath->set(true, zizo::StorageKeys::hasSeenOnboarding);
         routes = std::make_shared<RecordingRoutes>();
         host = std::make_shared<sdk::ViewController>();
         window = std::make_shared<sdk::Window>();
@@ -139,9 +141,12 @@ TEST_F(PostEditorTest, APostIsComposedAndWrittenAsAJPEGWithItsPixels) {
     EXPECT_FALSE(edit->completeEditionButton->isEnabled());
     EXPECT_FALSE(edit->orientationStackView->isHidden());
     EXPECT_EQ(deps->transactional->actions, std::vector<std::string>{"MD_START_CUSTOM_POST"});
-    ASSERT_FALSE(deps->analytics->events.empty());
-    EXPECT_EQ(deps->analytics->events[0].action, "view my disclosure custom");
-    EXPECT_EQ(deps->analytics->events[0].parameters->contentType, "my disclosure - ZODOD");
+    const auto& events = deps->analytics->events;
+    auto open = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.action == "view my disclosure custom"; });
+    ASSERT_NE(open, events.end());
+    EXPECT_EQ(open->parameters->contentType, "my disclosure - ZODOD");
+    EXPECT_EQ(open->label, "kit");
+    EXPECT_EQ(deps->analytics->screens, std::vector<std::string>{"my disclosure - custom  - editing"});
 
     // A text.
     sdk::finder::tap(edit->addTextButton);
@@ -347,6 +352,67 @@ TEST_F(PostEditorTest, LeavingAsksOnlyWhenThereIsSomethingToLose) {
     clock.advance(1);
     EXPECT_FALSE(editor->presentedViewController());
     EXPECT_EQ(actions().back(), "stay editing");
+}
+
+TEST_F(PostEditorTest, TheIntroductionShowsOnceAndPlaysItsAnimations) {
+    deps->keyPath->set(false, zizo::StorageKeys::hasSeenOnboarding);
+    queueBackgrounds(pictures.url("/bg/second.png"));
+    auto editor = openEditor();
+    auto onboarding = std::dynamic_pointer_cast<OnboardingContainerViewController>(editor->presentedViewController());
+    ASSERT_TRUE(onboarding);
+    EXPECT_EQ(deps->analytics->screens, std::vector<std::string>{"my disclosure - custom - onboarding"});
+    EXPECT_EQ(onboarding->titleLabel()->text(), "Bem-vinda ao novo Crie seus Posts!");
+    EXPECT_FALSE(onboarding->previousPageButton()->isEnabled());
+    EXPECT_EQ(onboarding->nextPageButton()->currentTitle(), "PRÓXIMO");
+    ASSERT_TRUE(onboarding->animationView());
+    ASSERT_TRUE(onboarding->animationView()->image());
+    EXPECT_EQ(onboarding->animationView()->image()->pixelWidth, 200);
+    EXPECT_EQ(onboarding->contents()[2].videoPath, "zodod_onboarding_animation_step_2_BR");
+
+    // The animation plays once on the clock and rests on its last frame.
+    clock.advance(0.01);
+    EXPECT_TRUE(onboarding->animationView()->isAnimationPlaying());
+    clock.advance(0.5);
+    EXPECT_GT(onboarding->animationView()->currentProgress(), 0.2);
+    clock.advance(2);
+    EXPECT_FALSE(onboarding->animationView()->isAnimationPlaying());
+    EXPECT_DOUBLE_EQ(onboarding->animationView()->currentProgress(), 1);
+    // The last frame has the card at the right: an orange pixel there, none at the left.
+    const auto& frame = *onboarding->animationView()->image();
+    auto alpha = [&](int x, int y) { return frame.rgba[(static_cast<std::size_t>(y) * frame.pixelWidth + x) * 4 + 3]; };
+    EXPECT_GT(alpha(150, 100), 200);
+    EXPECT_EQ(alpha(30, 100), 0);
+
+    sdk::finder::tap(onboarding->nextPageButton());
+    EXPECT_TRUE(onboarding->previousPageButton()->isEnabled());
+    onboarding->swipe(3);
+    EXPECT_EQ(onboarding->nextPageButton()->currentTitle(), "COMEÇAR");
+    onboarding->swipe(1);
+    sdk::finder::tap(onboarding->skipButton());
+    clock.advance(1);
+    EXPECT_TRUE(deps->keyPath->boolean(zizo::StorageKeys::hasSeenOnboarding));
+    std::vector<std::string> labels;
+    for (const auto& e : deps->analytics->events) labels.push_back(e.label);
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "next - 1"), labels.end());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "skip onboarding - 2"), labels.end());
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), "KIT"), 1);  // the start of editing, once
+    EXPECT_FALSE(editor->presentedViewController());
+}
+
+TEST(PostEditorOnboarding, PageThreeFollowsTheTextSearchSwitchAndTheMarket) {
+    RovadaServices::reset();
+    RovadaServices::language = RovadaCore::Language::argentina;
+    EXPECT_EQ(onboardingContents(true)[2].message.rfind("Podés", 0), 0u);
+    RovadaServices::language = RovadaCore::Language::peru;
+    EXPECT_EQ(onboardingContents(true)[2].message.rfind("Puedes", 0), 0u);
+    EXPECT_EQ(onboardingContents(false)[2].message,
+              "Luego, seleccione los productos. \n Para eliminar, haga clic en el producto y luego en la papelera ubicada en la parte superior.");
+    RovadaServices::language = RovadaCore::Language::malaysia;
+    RovadaServices::brand = "home";
+    EXPECT_EQ(OnboardingAnimations::step3VideoPath(), "home_onboarding_animation_step_3_EN");
+    RovadaServices::brand = "other";
+    EXPECT_EQ(OnboardingAnimations::step0VideoPath(), "zodod_onboarding_animation_step_0_EN");
+    RovadaServices::reset();
 }
 
 }  // namespace

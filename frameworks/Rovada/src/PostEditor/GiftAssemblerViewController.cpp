@@ -13,6 +13,7 @@
 
 #include <Rovada/RovadaServices.h>
 
+#include "Onboarding.h"
 #include "ZizoHome/ZizoDesignSystem.h"
 
 namespace Rovada {
@@ -140,6 +141,41 @@ void GiftAssemblerViewController::viewDidLoad() {
         self->viewModel_->getBackgrounds();
     });
 }
+
+namespace {
+// Hands the introduction's end to the editor without keeping it.
+class OnboardingFinish final : public OnboardingContainerViewControllerDelegate {
+public:
+    explicit OnboardingFinish(std::weak_ptr<GiftAssemblerViewController> editor) : editor_(std::move(editor)) {}
+    void onboardingDidFinish() override {
+        if (auto e = editor_.lock()) e->onboardingDidFinish();
+    }
+
+private:
+    std::weak_ptr<GiftAssemblerViewController> editor_;
+};
+}  // namespace
+
+bool GiftAssemblerViewController::shouldPresentOnboarding() const {
+    auto storage = dependencies_->keyPathStorage();
+    return !(storage && storage->boolean(zizo::StorageKeys::hasSeenOnboarding));
+}
+
+void GiftAssemblerViewController::viewDidAppear(bool animated) {
+    sdk::ViewController::viewDidAppear(animated);
+    if (shouldPresentOnboarding()) {
+        if (presentedViewController()) return;
+        auto onboarding = std::make_shared<OnboardingContainerViewController>(dependencies_->analyticsTracker(), dependencies_);
+        onboarding->delegate = std::make_shared<OnboardingFinish>(
+            std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this()));
+        present(onboarding, true);
+        return;
+    }
+    viewModel_->trackScreen(GiftAssemblerScreenViewAnalytics::editing);
+    viewModel_->trackStartEditing();
+}
+
+void GiftAssemblerViewController::onboardingDidFinish() { viewModel_->trackStartEditing(); }
 
 void GiftAssemblerViewController::loadViewWith(GiftAssemblerViewState state) {
     for (const auto& text : state.texts) {

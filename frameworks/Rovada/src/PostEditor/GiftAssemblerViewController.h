@@ -76,6 +76,10 @@ public:
                                 std::shared_ptr<PostEditorRoutes> routes);
 
     void viewDidLoad() override;
+    // The introduction until it has been left once; then the editing screen view.
+    void viewDidAppear(bool animated) override;
+    bool shouldPresentOnboarding() const;
+    void onboardingDidFinish();
     void buildViewHierarchy() override;
     void setupConstraints() override {}
     void setupAdditionalConfiguration() override;
