@@ -1,6 +1,5 @@
-// JPEGEncoder.cpp — JPEG bytes of an in-memory image through libjpeg-turbo, with errors that
-// return instead of exiting.
-#include <sdk/media/ImageCodec.h>
+// JPEGEncoder.cpp — JPEG bytes through libjpeg-turbo, with errors that return instead of exiting.
+#include <sdk/media/ImageEncoder.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +23,8 @@ void onError(j_common_ptr info) {
     std::longjmp(manager->jump, 1);
 }
 
-// The rows are prepared by the caller, so nothing with a destructor lives across the jump.
-bool encodeInto(const std::vector<unsigned char>& rgb, int width, int height, int quality, unsigned char** out,
+// Holds no object with a destructor across the jump: the row buffer and output are the caller's.
+bool encodeInto(const Image& image, int quality, const std::vector<unsigned char>& rgb, unsigned char** out,
                 unsigned long* size) {
     jpeg_compress_struct info{};
     ErrorManager errors{};
@@ -37,15 +36,16 @@ bool encodeInto(const std::vector<unsigned char>& rgb, int width, int height, in
     }
     jpeg_create_compress(&info);
     jpeg_mem_dest(&info, out, size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
+    info.image_width = static_cast<JDIMENSION>(image.pixelWidth);
+    info.image_height = static_cast<JDIMENSION>(image.pixelHeight);
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
+    const auto stride = static_cast<std::size_t>(image.pixelWidth) * 3;
     while (info.next_scanline < info.image_height) {
-        auto* row = const_cast<JSAMPROW>(rgb.data() + static_cast<std::size_t>(info.next_scanline) * width * 3);
+        auto* row = const_cast<unsigned char*>(rgb.data() + info.next_scanline * stride);
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
@@ -55,24 +55,23 @@ bool encodeInto(const std::vector<unsigned char>& rgb, int width, int height, in
 
 }  // namespace
 
-std::optional<Data> ImageCodec::jpegData(const Image& image, double compressionQuality) {
-    const int w = image.pixelWidth, h = image.pixelHeight;
-    if (w <= 0 || h <= 0 || image.rgba.size() != static_cast<std::size_t>(w) * h * 4) return std::nullopt;
-    const double q = std::isnan(compressionQuality) ? 1.0 : std::clamp(compressionQuality, 0.0, 1.0);
-    const int quality = std::max(1, static_cast<int>(std::lround(q * 100)));
-    std::vector<unsigned char> rgb(static_cast<std::size_t>(w) * h * 3);
-    for (std::size_t i = 0, n = static_cast<std::size_t>(w) * h; i < n; ++i) {
-        const unsigned a = image.rgba[i * 4 + 3];
-        for (int c = 0; c < 3; ++c) {
-            const unsigned v = image.rgba[i * 4 + c];
-            rgb[i * 3 + c] = static_cast<unsigned char>((v * a + 255u * (255u - a) + 127u) / 255u);
-        }
+std::optional<Data> ImageEncoder::jpegData(const Image& image, double compressionQuality) {
+    if (image.pixelWidth <= 0 || image.pixelHeight <= 0) return std::nullopt;
+    const auto pixels = static_cast<std::size_t>(image.pixelWidth) * static_cast<std::size_t>(image.pixelHeight);
+    if (image.rgba.size() != pixels * 4) return std::nullopt;
+    std::vector<unsigned char> rgb(pixels * 3);
+    for (std::size_t i = 0; i < pixels; ++i) {
+        rgb[i * 3] = image.rgba[i * 4];
+        rgb[i * 3 + 1] = image.rgba[i * 4 + 1];
+        rgb[i * 3 + 2] = image.rgba[i * 4 + 2];
     }
+    const double clamped = std::isnan(compressionQuality) ? 1.0 : std::clamp(compressionQuality, 0.0, 1.0);
+    const int quality = std::max(1, static_cast<int>(std::lround(clamped * 100.0)));
     unsigned char* out = nullptr;
     unsigned long size = 0;
-    const bool ok = encodeInto(rgb, w, h, quality, &out, &size);
+    const bool encoded = encodeInto(image, quality, rgb, &out, &size);
     std::optional<Data> result;
-    if (ok && out && size > 0) result = Data(out, out + size);
+    if (encoded && out && size > 0) result = Data(out, out + size);
     std::free(out);
     return result;
 }

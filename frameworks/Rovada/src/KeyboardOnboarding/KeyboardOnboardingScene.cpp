@@ -93,7 +93,7 @@ RovadaCore::AnalyticScreenView KeyboardOnboardingAnalytics::screenView(const ziz
     return view;
 }
 
-sdk::Result<sdk::Unit, AppSettingsError> RovadaAppSettingsOpener::openAppSettings() {
+sdk::Result<sdk::Unit, AppSettingsError> ApplicationSettingsOpener::openAppSettings() {
     const std::string url(sdk::Application::openSettingsURLString);
     if (url.empty()) return sdk::failure(AppSettingsError::canNotRetrieveAppSettingsURL);
     auto& application = sdk::Application::shared();
@@ -267,7 +267,7 @@ void KeyboardOnboardingViewController::display(const std::string& error) {
 std::shared_ptr<sdk::ViewController> KeyboardOnboardingFactory::make(std::shared_ptr<zizo::ZizoDependencies> dependencies,
                                                                     std::shared_ptr<AppSettingsOpener> opener) {
     if (!dependencies) dependencies = std::make_shared<zizo::DefaultZizoDependencies>();
-    if (!opener) opener = std::make_shared<RovadaAppSettingsOpener>();
+    if (!opener) opener = std::make_shared<ApplicationSettingsOpener>();
     auto coordinator = std::make_shared<KeyboardOnboardingCoordinator>();
     auto presenter = std::make_shared<KeyboardOnboardingPresenter>(coordinator);
     auto interactor = std::make_shared<KeyboardOnboardingInteractor>(presenter, opener, dependencies);
@@ -335,7 +335,7 @@ void KeyboardFullAccessDetailInteractor::openKeyboardSettings() {
 std::shared_ptr<sdk::ViewController> KeyboardFullAccessDetailFactory::make(std::shared_ptr<zizo::ZizoDependencies> dependencies,
                                                                           std::shared_ptr<AppSettingsOpener> opener) {
     if (!dependencies) dependencies = std::make_shared<zizo::DefaultZizoDependencies>();
-    if (!opener) opener = std::make_shared<RovadaAppSettingsOpener>();
+    if (!opener) opener = std::make_shared<ApplicationSettingsOpener>();
     auto interactor = std::make_shared<KeyboardFullAccessDetailInteractor>(opener, dependencies);
     auto screen = std::make_shared<KeyboardFullAccessDetailViewController>(interactor);
     interactor->view = screen;

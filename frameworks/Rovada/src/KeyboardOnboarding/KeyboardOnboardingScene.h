@@ -17,6 +17,8 @@
 #include <RovadaCore/AnalyticEvent.h>
 #include <RovadaCore/VIPViewController.h>
 
+#include <Rovada/URLOpener.h>
+
 #include "ZizoHome/ZizoDependencies.h"
 
 namespace Rovada {
@@ -39,15 +41,8 @@ private:
     Kind kind_;
 };
 
-// Opening the application's own page of the system Settings.
-enum class AppSettingsError { canNotRetrieveAppSettingsURL, canNotOpenAppSettings };
-class AppSettingsOpener {
-public:
-    virtual ~AppSettingsOpener() = default;
-    virtual sdk::Result<sdk::Unit, AppSettingsError> openAppSettings() = 0;
-};
-// Over the shared application.
-class RovadaAppSettingsOpener final : public AppSettingsOpener {
+// Opens the application's own page of the system Settings through the shared application.
+class ApplicationSettingsOpener final : public AppSettingsOpener {
 public:
     sdk::Result<sdk::Unit, AppSettingsError> openAppSettings() override;
 };

@@ -7,7 +7,7 @@
 
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
-#include <sdk/media/ImageCodec.h>
+#include <sdk/media/ImageEncoder.h>
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/ui/Screen.h>
 
@@ -636,7 +636,7 @@ bool GiftAssemblerViewController::saveImage(const std::vector<CheckoutProduct>& 
     std::uniform_int_distribution<std::int64_t> draw(1, std::numeric_limits<std::int64_t>::max());
     const auto folder = sdk::FileManager::temporaryDirectory() + "/" + std::string(tempFolder);
     const auto path = folder + "/img" + std::to_string(draw(random_)) + ".jpeg";
-    auto bytes = sdk::ImageCodec::jpegData(picture, 1.0);
+    auto bytes = sdk::ImageEncoder::jpegData(picture, 1.0);
     if (!bytes || !sdk::FileManager::createDirectory(folder) ||
         !sdk::FileManager::writeAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())))
         return false;

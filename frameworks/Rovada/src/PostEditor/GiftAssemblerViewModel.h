@@ -38,10 +38,10 @@ struct GiftAssemblerViewState {
 };
 
 // Images by address, from the shared cache or the network.
-class ImageLoaderProtocol {
+class BackgroundImageLoading {
 public:
     using Completion = std::function<void(sdk::Result<sdk::Image, RovadaCore::HttpAdapterError>)>;
-    virtual ~ImageLoaderProtocol() = default;
+    virtual ~BackgroundImageLoading() = default;
     virtual void loadImage(const sdk::URL& url, Completion completion) = 0;
     // The image the shared cache holds for the address, if any.
     virtual std::optional<sdk::Image> cachedImage(const sdk::URL& url) const = 0;
@@ -50,7 +50,7 @@ public:
 // Downloads through the HTTP adapter, decodes the pictures and keeps them in one memory cache
 // for the process. A cached image is handed over inside the call, a download on the transport's
 // queue; a cancelled download calls nothing.
-class PlatformImageLoader final : public ImageLoaderProtocol {
+class PlatformImageLoader final : public BackgroundImageLoading {
 public:
     static std::shared_ptr<PlatformImageLoader> shared();
     void loadImage(const sdk::URL& url, Completion completion) override;
@@ -86,7 +86,7 @@ public:
 class GiftAssemblerInteractor final : public GiftAssemblerInteractorProtocol,
                                       public std::enable_shared_from_this<GiftAssemblerInteractor> {
 public:
-    GiftAssemblerInteractor(std::shared_ptr<BackgroundsRepository> repository, std::shared_ptr<ImageLoaderProtocol> loader,
+    GiftAssemblerInteractor(std::shared_ptr<BackgroundsRepository> repository, std::shared_ptr<BackgroundImageLoading> loader,
                             std::shared_ptr<zizo::ZizoDependencies> dependencies)
         : repository_(std::move(repository)), loader_(std::move(loader)), dependencies_(std::move(dependencies)) {}
 
@@ -105,7 +105,7 @@ private:
 
     std::weak_ptr<GiftAssemblerInteractorOutputProtocol> output_;
     std::shared_ptr<BackgroundsRepository> repository_;
-    std::shared_ptr<ImageLoaderProtocol> loader_;
+    std::shared_ptr<BackgroundImageLoading> loader_;
     std::shared_ptr<zizo::ZizoDependencies> dependencies_;
 };
 

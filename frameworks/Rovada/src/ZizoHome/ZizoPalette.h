@@ -10,6 +10,8 @@
 
 #include <RovadaCore/Brand.h>
 
+#include <Rovada/ConsultantSettings.h>
+
 namespace Rovada {
 
 struct ZizoColors {
@@ -34,13 +36,6 @@ struct ZizoFonts {
     static std::optional<sdk::Font> selectorText() { return sdk::Font::named("Roboto-Regular", 14); }
 };
 
-// One brand tab.
-struct SelectorModel {
-    std::string name;    // the brand's raw value
-    std::string header;  // shown on the tab
-    std::string color;   // "#RRGGBB"
-    bool operator==(const SelectorModel&) const = default;
-};
 
 struct ZizoHomeUtils {
     // "Dizuvev" for home; else the raw value with only its first letter upper-case. No brand:

@@ -1,4 +1,4 @@
-// ImageCodec.h — PNG and JPEG bytes of an in-memory image and back, and whole-pixel scaling.
+// ImageCodec.h — PNG bytes of an in-memory image and back, and whole-pixel scaling.
 #pragma once
 
 #include <optional>
@@ -14,9 +14,6 @@ public:
     static std::optional<Data> pngData(const Image& image);
     // The image a PNG holds (any PNG colour type, read as RGBA); nothing for bytes that are not one.
     static std::optional<Image> image(const Data& fromPNG, double scale = 1);
-    // The image as baseline JPEG (RGB, alpha dropped over white) at a quality from 0 to 1;
-    // nothing for an empty or inconsistent image.
-    static std::optional<Data> jpegData(const Image& image, double compressionQuality);
     // Every pixel repeated `sx` times across and `sy` times down (sharp edges, as codes need).
     static Image scaled(const Image& image, int sx, int sy);
 };
