@@ -11,6 +11,7 @@
 #include <RovadaCore/AnalyticEvent.h>
 #include <RovadaCore/KeyValueStorage.h>
 #include <RovadaCore/PerformanceTracker.h>
+#include <RovadaCore/ToggleSettings.h>
 #include <RovadaCore/TransactionalDataTracker.h>
 
 #include <Rovada/ShareTypes.h>
@@ -103,6 +104,22 @@ public:
     void set(std::string_view value, std::string_view key) override { texts[std::string(key)] = std::string(value); }
     std::map<std::string, bool> flags;
     std::map<std::string, std::string> texts;
+};
+
+class FixedToggles final : public RovadaCore::ToggleSettingsProtocol {
+public:
+    bool isEnable(RovadaCore::FeatureToggle::Flag flag) const override {
+        return flag == RovadaCore::FeatureToggle::Flag::customLink ? customLink : false;
+    }
+    bool isEnable(const RovadaCore::RovadaCoreToggles&) const override { return false; }
+    std::string remoteValue(RovadaCore::FeatureToggle::RemoteValue) const override { return {}; }
+    std::string remoteValue(const RovadaCore::RovadaCoreToggles&) const override { return {}; }
+    bool isEnable(RovadaCore::FeatureToggle::Brand::Flag, std::string_view) const override { return false; }
+    bool isEnable(const RovadaCore::RovadaCoreToggles&, RovadaCore::Brand) const override { return false; }
+    void fetch(std::function<void()> completion) override {
+        if (completion) completion();
+    }
+    bool customLink = false;
 };
 
 class AnchorScreen final : public sdk::ViewController, public Rovada::ShareViewSourceProvider {
