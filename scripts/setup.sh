@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   duktape-dev
   libjpeg62-turbo-dev libgif-dev
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
 )
 
 missing=()
