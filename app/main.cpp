@@ -127,6 +127,16 @@ int main(int argc, char** argv) {
         Zadovov::ZVService::shared();
         Zadovov::ZVLaunchHooks hooks;
         hooks.loginFlowFactory = Zadovov::makeLoginFlowFactory();
+        // A consultant who signed in before goes straight to her home: the stored session is
+        // taken up again and the home's user configuration follows the stored user.
+        hooks.restoreSession = [] {
+            auto service = Zadovov::ZVService::shared();
+            if (!service->isUserLogged() || !service->storedUser()) return false;
+            const auto stored = sdk::UserDefaults::standard().string(Zadovov::ZVMenuSettingsZodod::storedUserKey);
+            if (const auto user = stored ? Zadovov::ZVUser::fromStoredText(*stored) : std::nullopt)
+                Zadovov::ZVHomeUserConfigurator::configure(*user);
+            return true;
+        };
         hooks.configureHomeBarEnvironment = [](Zadovov::ZVFrameworkEnvironment environment) {
             using E = Zadovov::ZVFrameworkEnvironment;
             Hovera::VizHome::shared().configure(environment == E::prd   ? Hovera::Environment::prd

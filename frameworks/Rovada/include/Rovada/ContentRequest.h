@@ -7,17 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include <RovadaCore/GatewayText.h>
 #include <RovadaCore/Request.h>
 
 #include <Rovada/RovadaServices.h>
 
 namespace Rovada {
 
-struct HeaderConstants {
-    static constexpr std::string_view consultantIdKey = "consultantid";
-    static constexpr std::string_view consultantLevelKey = "consultantlevel";
-    static constexpr std::string_view levelKey = "lvl";
-};
+using HeaderConstants = RovadaCore::ConsultantHeaderKeys;
 
 namespace ContentGateway {
 inline constexpr std::string_view backendPath = "/consultants-conversion-backend";
