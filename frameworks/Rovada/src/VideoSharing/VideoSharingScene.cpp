@@ -18,6 +18,7 @@
 #include <Rovada/MediaProcessing.h>
 
 #include "Share/DesignSystem.h"
+#include "VideoSharing/RovadaVideoViewController.h"
 
 namespace Rovada {
 
@@ -443,6 +444,13 @@ std::shared_ptr<VideoSharingViewController> VideoSharingFactory::make(VideoConte
     if (!dependencies.repository) {
         dependencies.repository =
             std::make_shared<VideoDownloadLinkProvider>(std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::HttpAdapter::makeDefault()));
+    }
+    if (!dependencies.playerFactory) {
+        dependencies.playerFactory = [](const std::string& link) {
+            auto player = RovadaVideoViewController::make();
+            player->setSourceUrl(link);
+            return std::static_pointer_cast<sdk::ViewController>(player);
+        };
     }
     auto presenter = std::make_shared<VideoSharingPresenter>();
     presenter->hasDigitalSpace = dependencies.hasDigitalSpace;
