@@ -1,8 +1,7 @@
-// ImageEncoder.h — JPEG bytes of an in-memory image, and writing them to a file.
+// ImageEncoder.h — JPEG bytes of an in-memory image, through libjpeg-turbo.
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include <sdk/foundation/Image.h>
 #include <sdk/foundation/PropertyValue.h>
@@ -11,7 +10,8 @@ namespace sdk {
 
 class ImageEncoder {
 public:
-    // Baseline JPEG of the RGBA image (alpha dropped); quality 0 to 1. Nothing for an empty image.
+    // The image as a baseline JPEG (alpha dropped); `compressionQuality` from 0 (smallest) to 1
+    // (best), clamped. Nothing for an empty or inconsistent image.
     static std::optional<Data> jpegData(const Image& image, double compressionQuality);
 };
 
