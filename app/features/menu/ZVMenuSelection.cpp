@@ -11,6 +11,7 @@
 
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuHomeSource.h"
+#include "features/menu/ZVSideMenu.h"
 #include "platform/rest/models/ZVUser.h"
 #include "platform/shell/ZVProfileType.h"
 #include "platform/uikit/ZVViewController.h"
@@ -27,6 +28,17 @@ std::string lower(std::string text) {
 std::optional<ZVUser> storedUser() {
     const auto stored = sdk::UserDefaults::standard().string(std::string(ZVMenuSettingsZodod::storedUserKey));
     return stored ? ZVUser::fromStoredText(*stored) : std::nullopt;
+}
+
+std::string_view optionCaseName(const ZVOptionType& option) {
+    switch (option.value().index()) {
+        case 0: return "nativeOption";
+        case 1: return "standardWebview";
+        case 2: return "genericWebview";
+        case 3: return "prismic";
+        case 4: return "prismicPage";
+        default: return "unknown";
+    }
 }
 
 constexpr std::string_view kError = "ZVErrorMessageViewController";
@@ -166,8 +178,19 @@ ZVMenuRoute selectMenuItem(const std::shared_ptr<ZVMenuItem>& item, bool animate
             filter.isInList = true;
         sectorMatched = filter.isInList;
     }
+    // The menu-touch performance action: left when the road is done, handed to the training and
+    // co-responsible screens, dropped for the catalogue.
+    ZVMonitoringEvent action;
+    action.name = "Touch on " + std::string(optionCaseName(item->optionType)) + " option at menu - " + item->id;
+    const auto code = countryType::rawValue(menuCountry());
+    action.events = {"Menu item title: " + item->title, "Country: " + (code.empty() ? std::string("none") : std::string(code))};
+    auto& monitoring = ZVMenuMonitoring::shared();
+    if (monitoring.enter) monitoring.enter(action);
     auto go = [&](ZVMenuRoute route) {
         performer->perform(route, item, animated, presenter);
+        const bool keptOrDropped = route == ZVMenuRoute::catalogBrowser || route == ZVMenuRoute::trainingAuthentication ||
+                                   route == ZVMenuRoute::coResponsible;
+        if (!keptOrDropped && monitoring.leave) monitoring.leave(action);
         return route;
     };
     if (!sectorMatched && item->id == "catalog") return go(ZVMenuRoute::catalogBrowser);

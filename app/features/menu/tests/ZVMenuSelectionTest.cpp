@@ -190,3 +190,29 @@ TEST_F(ZVMenuSelectionTest, TheStandardRoadsShowTheBrowserAndTheWebPageTheSessio
 
 }  // namespace
 }  // namespace Zadovov
+
+#include "features/menu/ZVSideMenu.h"
+
+namespace Zadovov {
+namespace {
+
+TEST_F(ZVMenuSelectionTest, ThePerformanceActionIsLeftHandedOnOrDroppedByRoad) {
+    std::vector<std::string> entered, left;
+    ZVMenuMonitoring::shared().enter = [&](const ZVMonitoringEvent& e) { entered.push_back(e.name); };
+    ZVMenuMonitoring::shared().leave = [&](const ZVMonitoringEvent& e) { left.push_back(e.name); };
+    config.value = nlohmann::json{{"enable", true}, {"profiles", nlohmann::json::array()}};
+    select(entry("cycle", ZVOptionType::nativeOption(ZVNativeOption::cycle)));
+    select(entry("catalog", ZVOptionType::nativeOption(ZVNativeOption::catalog), "https://c"));
+    select(entry("metrics", ZVOptionType::nativeOption(ZVNativeOption::metrics)));
+    select(entry("page", ZVOptionType::prismic("page", "1")));
+    EXPECT_EQ(entered, (std::vector<std::string>{"Touch on nativeOption option at menu - cycle",
+                                                 "Touch on nativeOption option at menu - catalog",
+                                                 "Touch on nativeOption option at menu - metrics",
+                                                 "Touch on prismic option at menu - page"}));
+    EXPECT_EQ(left, (std::vector<std::string>{"Touch on nativeOption option at menu - cycle",
+                                              "Touch on prismic option at menu - page"}));
+    ZVMenuMonitoring::shared() = {};
+}
+
+}  // namespace
+}  // namespace Zadovov
