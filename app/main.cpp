@@ -12,6 +12,7 @@
 #include <VizGraphQLClient/VizGraphQLClient.h>
 #include <sdk/journey/Journey.h>
 #include <sdk/ui/Application.h>
+#include <sdk/ui/Storyboard.h>
 
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/foundation/UserDefaults.h>
@@ -23,6 +24,8 @@
 #include "features/menu/ZVMenuWiring.h"
 #include "features/menu/ZVSideMenuHomeSource.h"
 #include <sdk/data/Keychain.h>
+#include "platform/authentication/classic/ZVClassicLogin.h"
+#include "platform/authentication/impersonation/ZVImpersonationViewController.h"
 #include "platform/authentication/login/LoginCoordinator.h"
 #include "platform/authentication/session/ZVService.h"
 #include "platform/graphql/clients/GraphQLUserClient.h"
@@ -34,6 +37,7 @@
 #include "platform/shell/ZVDocumentStoreClient.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/shell/ZVTabBarController.h"
+#include "platform/uikit/MenuNavigation.h"
 #include "platform/uikit/ZVViewController.h"
 
 namespace {
@@ -166,14 +170,41 @@ void wireHome() {
         });
 }
 
+// The base screen's menu operations: the selling content and the magazine are the screens their
+// features registered in the menu's storyboard (nothing opens while none is); the new-order page
+// is the session's web page over the order front end ("ORDER_WEB_URL", a run-time setting).
+void wireMenuOperations() {
+    auto& menu = Zadovov::ZVMenuNavigation::shared();
+    auto scene = [](std::string key) {
+        return [key]() -> std::shared_ptr<sdk::ViewController> {
+            if (!sdk::Storyboard::hasScene("Menu", key)) return nullptr;
+            return sdk::Storyboard{"Menu"}.instantiateViewController(key);
+        };
+    };
+    menu.sellingContent = scene("shareables");
+    menu.digitalMagazine = scene("duridi");
+    menu.newOrderPage = [](Zadovov::ZVMenuNavigation::PageCompletion completion) {
+        const auto front = Zadovov::infoString("ORDER_WEB_URL");
+        Zadovov::ZVService::shared()->openWebPage(
+            front ? std::optional<std::string>(*front + "/login") : std::nullopt,
+            [completion](std::optional<sdk::URL> url, std::optional<Zadovov::ZVNetworkError> error) {
+                completion(url ? std::optional<std::string>(url->absoluteString()) : std::nullopt,
+                           error ? std::optional<std::string>(error->message) : std::nullopt);
+            });
+    };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     wireHome();
+    wireMenuOperations();
     const std::string principal(Zadovov::ZVPrincipalDelegate::className);
     sdk::Application::registerDelegateClass(principal, [] {
         // The session service becomes the shell's shared service before the launch runs.
         Zadovov::ZVService::shared();
+        Zadovov::registerImpersonation();
+        Zadovov::registerClassicLoginScenes();
         Zadovov::ZVLaunchHooks hooks;
         hooks.loginFlowFactory = Zadovov::makeLoginFlowFactory();
         // A consultant who signed in before goes straight to her home: the stored session is

@@ -14,7 +14,12 @@
 
 namespace Rovada {
 
-using HeaderConstants = RovadaCore::ConsultantHeaderKeys;
+struct HeaderConstants : RovadaCore::ConsultantHeaderKeys {
+    static constexpr std::string_view authorizationKey = "Authorization";
+    static constexpr std::string_view userAgentKey = "User-Agent";
+    static constexpr std::string_view contentTypeKey = "Content-Type";
+    static constexpr std::string_view bearer = "Bearer";
+};
 
 namespace ContentGateway {
 inline constexpr std::string_view backendPath = "/consultants-conversion-backend";
