@@ -7,6 +7,7 @@
 #include <VizCommon/VizConfigWrapper.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
 #include <sdk/ui/Alerts.h>
 
 #include "features/menu/ZVMenuEnvironment.h"
@@ -149,8 +150,15 @@ void ZVMenuRoutePerformer::perform(ZVMenuRoute route, const std::shared_ptr<ZVMe
         case ZVMenuRoute::digitalMagazine: return pushScreen("duridi");
         case ZVMenuRoute::coResponsible: return pushScreen("coResponsible");
         case ZVMenuRoute::sellingContent: return pushScreen("posteos");
-        case ZVMenuRoute::impersonateAlert: presenter->showImpersonateAlert(); return;
-        case ZVMenuRoute::logoutAlert: presenter->showLogoutAlert(); return;
+        // A feature that registered its own screen for the option opens it; else the base prompt.
+        case ZVMenuRoute::impersonateAlert:
+            if (sdk::Storyboard::hasScene("Menu", storedOption::text(item->optionType))) return ZVMenuItemOpener().open(item, presenter);
+            presenter->showImpersonateAlert();
+            return;
+        case ZVMenuRoute::logoutAlert:
+            if (sdk::Storyboard::hasScene("Menu", storedOption::text(item->optionType))) return ZVMenuItemOpener().open(item, presenter);
+            presenter->showLogoutAlert();
+            return;
         case ZVMenuRoute::menuItem: ZVMenuItemOpener().open(item, presenter); return;
     }
 }
