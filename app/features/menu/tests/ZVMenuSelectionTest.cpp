@@ -7,6 +7,7 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
 
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuSelection.h"
@@ -212,6 +213,24 @@ TEST_F(ZVMenuSelectionTest, ThePerformanceActionIsLeftHandedOnOrDroppedByRoad) {
     EXPECT_EQ(left, (std::vector<std::string>{"Touch on nativeOption option at menu - cycle",
                                               "Touch on prismic option at menu - page"}));
     ZVMenuMonitoring::shared() = {};
+}
+
+}  // namespace
+}  // namespace Zadovov
+
+namespace Zadovov {
+namespace {
+
+TEST_F(ZVMenuSelectionTest, TheImpersonationEntryOpensTheFeaturesScreenWhenOneIsRegistered) {
+    auto screen = std::make_shared<ZVViewController>();
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    navigation->loadViewIfNeeded();
+    auto performer = ZVMenuRoutePerformer::standard();
+    const auto personate = entry("personate", ZVOptionType::nativeOption(ZVNativeOption::personate));
+    auto registered = std::make_shared<sdk::ViewController>();
+    sdk::Storyboard::registerFactory("Menu", "personate", [registered] { return registered; });
+    performer->perform(ZVMenuRoute::impersonateAlert, personate, false, screen);
+    EXPECT_EQ(navigation->topViewController(), registered);
 }
 
 }  // namespace
