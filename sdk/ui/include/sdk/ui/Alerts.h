@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sdk/foundation/Error.h>
@@ -102,6 +103,17 @@ struct ActivityItem {
     static ActivityItem makeURL(std::string u) { return {Kind::url, std::move(u), std::nullopt, {}}; }
     static ActivityItem makeImage(Image i) { return {Kind::image, {}, std::move(i), {}}; }
     static ActivityItem makeFile(std::string path) { return {Kind::file, std::move(path), std::nullopt, {}}; }
+};
+
+// The system's own activities of the share sheet, by their type text; other apps' activities
+// carry their own texts (such as "net.whatsapp.WhatsApp.ShareExtension").
+struct ActivityType {
+    static constexpr std::string_view postToFacebook = "sdk.activity.PostToFacebook";
+    static constexpr std::string_view copyToPasteboard = "sdk.activity.CopyToPasteboard";
+    static constexpr std::string_view saveToCameraRoll = "sdk.activity.SaveToCameraRoll";
+    static constexpr std::string_view mail = "sdk.activity.Mail";
+    static constexpr std::string_view message = "sdk.activity.Message";
+    static constexpr std::string_view print = "sdk.activity.Print";
 };
 
 class ActivityViewController : public ViewController {
