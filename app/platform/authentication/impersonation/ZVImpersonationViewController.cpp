@@ -20,9 +20,7 @@ std::shared_ptr<PersonateInteractor> makePersonateInteractor() {
 }
 
 ZVImpersonationViewController::ZVImpersonationViewController(std::shared_ptr<PersonateInteractor> interactor)
-    : interactor_(interactor ? std::move(interactor) : makePersonateInteractor()) {
-    setTagType(std::string("impersonation"));
-}
+    : interactor_(interactor ? std::move(interactor) : makePersonateInteractor()) {}
 
 void ZVImpersonationViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
@@ -106,9 +104,11 @@ void ZVImpersonationSessionActions::logout() {
 }
 
 void registerImpersonation() {
-    sdk::Storyboard::registerFactory(std::string(ZVImpersonationViewController::kStoryboardName),
-                                     std::string(ZVImpersonationViewController::kSceneKey),
-                                     [] { return std::make_shared<ZVImpersonationViewController>(); });
+    // The menu opens the same screen for acting as a consultant and for going back.
+    for (std::string_view key : {ZVImpersonationViewController::kSceneKey, ZVImpersonationViewController::kLeaveSceneKey}) {
+        sdk::Storyboard::registerFactory(std::string(ZVImpersonationViewController::kStoryboardName), std::string(key),
+                                         [] { return std::make_shared<ZVImpersonationViewController>(); });
+    }
     ZVSessionActions::setShared(std::make_shared<ZVImpersonationSessionActions>(makePersonateInteractor()));
 }
 
