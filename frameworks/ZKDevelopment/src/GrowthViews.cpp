@@ -267,3 +267,19 @@ std::shared_ptr<sdk::View> Loading::overlay() {
 }
 
 }  // namespace ZKDevelopment
+
+#include "Assets.h"
+
+namespace ZKDevelopment {
+
+const std::vector<std::string_view>& catalogueImageNames() {
+    static const std::vector<std::string_view> names{
+        "confetti", "icon-bronze", "icon-diamante", "icon-ouro", "icon-prata", "icon-semente", "icon-zafiro",
+        "logo-vivozi", "logo-zodod", "sad", "tutorial1br", "tutorial1es", "tutorial2br", "tutorial2es", "tutorial3br",
+        "tutorial3es", "sales-details-icon", "beyond-max-level", "without-sales-details", "top-of-carrer-illustration",
+        "outlined-navigation-arrowctrlcompacttop", "outlined-navigation-arrowctrlcompactbottom",
+        "outlined-navigation-arrowctrlcompactright"};
+    return names;
+}
+
+}  // namespace ZKDevelopment
