@@ -173,7 +173,8 @@ void PointsCardView::setupConstraints() {
                                .bottom = bottomAnchor(), .paddingBottom = VizDS::VizSpacing::small,
                                .leading = leadingAnchor(), .paddingLeft = VizDS::VizSpacing::small,
                                .trailing = trailingAnchor(), .paddingRight = VizDS::VizSpacing::small});
-    activate({widthAnchor().constraintEqualToConstant(160)});
+    translatesAutoresizingMaskIntoConstraints = false;
+    activate({widthAnchor().constraintEqualToConstant(135), heightAnchor().constraintEqualToConstant(122)});
 }
 
 void PointsCardView::configureViews() {
@@ -194,6 +195,9 @@ void PointsCardView::configureViews() {
     setCornerRadius(4);
     setBackgroundColor(C::surface());
     ds::applyElevation(*this, 1);
+    // The finished card is neutral until a level colours it.
+    setBorder(1, C::mediumEmphasis());
+    circleIconView->setBackgroundColor(C::mediumEmphasis());
 }
 
 // MARK: NameAndPointsLabel
