@@ -854,7 +854,7 @@ void PointsThermometerView::setupConstraints() {
 void PointsThermometerView::configureViews() {
     translatesAutoresizingMaskIntoConstraints = false;
     progressView->trackTintColor = C::lowEmphasis().withAlphaComponent(0.3);
-    progressView->progressTintColor = sdk::Color::hex("#BC5214");
+    progressView->progressTintColor = LevelColors::darkHispanicBrass;
     progressView->setProgress(0, false);
     progressView->setClipsToBounds(true);
     progressView->setCornerRadius(progressBarSize * 0.5);

@@ -173,7 +173,8 @@ void PointsCardView::setupConstraints() {
                                .bottom = bottomAnchor(), .paddingBottom = VizDS::VizSpacing::small,
                                .leading = leadingAnchor(), .paddingLeft = VizDS::VizSpacing::small,
                                .trailing = trailingAnchor(), .paddingRight = VizDS::VizSpacing::small});
-    activate({widthAnchor().constraintEqualToConstant(160)});
+    translatesAutoresizingMaskIntoConstraints = false;
+    activate({widthAnchor().constraintEqualToConstant(135), heightAnchor().constraintEqualToConstant(122)});
 }
 
 void PointsCardView::configureViews() {
@@ -194,6 +195,9 @@ void PointsCardView::configureViews() {
     setCornerRadius(4);
     setBackgroundColor(C::surface());
     ds::applyElevation(*this, 1);
+    // The finished card is neutral until a level colours it.
+    setBorder(1, C::mediumEmphasis());
+    circleIconView->setBackgroundColor(C::mediumEmphasis());
 }
 
 // MARK: NameAndPointsLabel
@@ -264,6 +268,22 @@ void Loading::stopLoading() {
 std::shared_ptr<sdk::View> Loading::overlay() {
     auto& s = loadingState();
     return s.overlay && s.overlay->superview() ? s.overlay : nullptr;
+}
+
+}  // namespace ZKDevelopment
+
+#include "Assets.h"
+
+namespace ZKDevelopment {
+
+const std::vector<std::string_view>& catalogueImageNames() {
+    static const std::vector<std::string_view> names{
+        "confetti", "icon-bronze", "icon-diamante", "icon-ouro", "icon-prata", "icon-semente", "icon-zafiro",
+        "logo-vivozi", "logo-zodod", "sad", "tutorial1br", "tutorial1es", "tutorial2br", "tutorial2es", "tutorial3br",
+        "tutorial3es", "sales-details-icon", "beyond-max-level", "without-sales-details", "top-of-carrer-illustration",
+        "outlined-navigation-arrowctrlcompacttop", "outlined-navigation-arrowctrlcompactbottom",
+        "outlined-navigation-arrowctrlcompactright"};
+    return names;
 }
 
 }  // namespace ZKDevelopment

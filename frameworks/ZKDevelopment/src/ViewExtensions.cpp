@@ -3,6 +3,35 @@
 
 namespace ZKDevelopment {
 
+void addInto(const std::shared_ptr<sdk::View>& view, const std::shared_ptr<sdk::View>& container,
+             sdk::EdgeInsets insets, ViewPositioning positioning, LayoutMode layout, bool respectSafeArea) {
+    if (!view || !container) return;
+    if (layout == LayoutMode::frame) {
+        const auto s = respectSafeArea ? container->safeAreaInsets() : sdk::EdgeInsets{};
+        const auto b = container->bounds().size;
+        view->setFrame(sdk::Rect{s.left + insets.left, s.top + insets.top,
+                                 b.width - (s.left + insets.left) - insets.right - s.right,
+                                 b.height - (s.top + insets.top) - insets.bottom - s.bottom});
+        container->addSubview(view);
+    } else {
+        container->addSubview(view);
+        view->translatesAutoresizingMaskIntoConstraints = false;
+        if (respectSafeArea) {
+            auto g = container->safeAreaLayoutGuide();
+            sdk::Constraint::activate({view->topAnchor().constraintEqualTo(g->topAnchor(), insets.top),
+                                       g->bottomAnchor().constraintEqualTo(view->bottomAnchor(), insets.bottom),
+                                       view->leadingAnchor().constraintEqualTo(g->leadingAnchor(), insets.left),
+                                       g->trailingAnchor().constraintEqualTo(view->trailingAnchor(), insets.right)});
+        } else {
+            sdk::Constraint::activate({view->topAnchor().constraintEqualTo(container->topAnchor(), insets.top),
+                                       container->bottomAnchor().constraintEqualTo(view->bottomAnchor(), insets.bottom),
+                                       view->leadingAnchor().constraintEqualTo(container->leadingAnchor(), insets.left),
+                                       container->trailingAnchor().constraintEqualTo(view->trailingAnchor(), insets.right)});
+        }
+    }
+    if (positioning == ViewPositioning::back) container->sendSubviewToBack(view);
+}
+
 void loadChildViewController(const std::shared_ptr<sdk::ViewController>& parent,
                              const std::shared_ptr<sdk::ViewController>& child,
                              const std::shared_ptr<sdk::View>& container, sdk::EdgeInsets insets,

@@ -115,4 +115,25 @@ TEST(GrowthOperations, OptionalReadsOfMistypedOrNullValuesAreAbsent) {
 }
 
 }  // namespace
+namespace {
+
+TEST(LevelPalette, EveryLevelTakesItsPaletteColour) {
+    using L = ConsultantLevel;
+    struct Case { L level; sdk::Color color; };
+    const Case kCases[] = {
+        {L::seed, LevelColors::darkSeed},           {L::brass, LevelColors::darkHispanicBrass},
+        {L::silver, LevelColors::darkHispanicSilver}, {L::gold, LevelColors::darkHispanicGold},
+        {L::platinum, LevelColors::darkHispanicPlatinum}, {L::saphire, LevelColors::darkHispanicSapphire},
+        {L::diamond, LevelColors::darkHispanicDiamond},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(consultantLevel::getLevelKeyName(c.level, false)));
+        EXPECT_EQ(consultantLevel::darkColor(c.level), c.color);
+        EXPECT_EQ(consultantLevel::lightColor(c.level), c.color);
+        EXPECT_EQ(consultantLevel::textColor(c.level), c.color);
+    }
+    EXPECT_EQ(LevelColors::lightHispanicSapphire, LevelColors::lightSeed);
+}
+
+}  // namespace
 }  // namespace ZKDevelopment

@@ -83,8 +83,8 @@ TEST_F(PointsBoxesTest, LevelColoursReachOnlyTheBoxesThatExist) {
     ASSERT_EQ(row->cards.size(), 2u);
     EXPECT_EQ(row->cards[0]->layer()->borderColor, diamond);
     EXPECT_EQ(row->cards[0]->circleIconView->backgroundColor(), diamond);
-    EXPECT_EQ(row->cards[1]->layer()->borderColor, C::primary());
-    EXPECT_EQ(row->cards[1]->circleIconView->backgroundColor(), C::primary());
+    EXPECT_EQ(row->cards[1]->layer()->borderColor, C::mediumEmphasis());
+    EXPECT_EQ(row->cards[1]->circleIconView->backgroundColor(), C::mediumEmphasis());
 
     row->reset();
     EXPECT_TRUE(row->cards.empty());

@@ -81,5 +81,44 @@ TEST(ViewExtensions, AnchorsBordersClearingAndSpacing) {
     EXPECT_FALSE(empty.attributedText());
 }
 
+TEST(ViewExtensions, PlacingByFrameOrConstraintsInFrontOrBehind) {
+    auto container = std::make_shared<sdk::View>(sdk::Rect{0, 0, 300, 200});
+    auto other = std::make_shared<sdk::View>();
+    container->addSubview(other);
+    auto framed = std::make_shared<sdk::View>();
+    addInto(framed, container, sdk::EdgeInsets{10, 20, 30, 40}, ViewPositioning::back, LayoutMode::frame, false);
+    EXPECT_EQ(framed->frame(), (sdk::Rect{20, 10, 240, 160}));
+    EXPECT_EQ(container->subviews().front(), framed);
+    auto pinned = std::make_shared<sdk::View>();
+    addInto(pinned, container, sdk::EdgeInsets{1, 2, 3, 4}, ViewPositioning::front, LayoutMode::constraints, false);
+    EXPECT_EQ(container->subviews().back(), pinned);
+    EXPECT_FALSE(pinned->translatesAutoresizingMaskIntoConstraints);
+    EXPECT_EQ(constantOf(*container, *pinned, sdk::LayoutAttribute::top), 1);
+    EXPECT_EQ(constantOf(*container, *pinned, sdk::LayoutAttribute::leading), 2);
+}
+
+}  // namespace
+}  // namespace ZKDevelopment
+
+#include <algorithm>
+
+#include "Assets.h"
+
+namespace ZKDevelopment {
+namespace {
+
+TEST(AssetCatalogue, EveryBadgeAndNamedImageIsInTheCatalogue) {
+    const auto& names = catalogueImageNames();
+    auto has = [&](std::string_view n) { return std::find(names.begin(), names.end(), n) != names.end(); };
+    for (auto level : {ConsultantLevel::seed, ConsultantLevel::brass, ConsultantLevel::silver, ConsultantLevel::gold,
+                       ConsultantLevel::platinum, ConsultantLevel::saphire, ConsultantLevel::diamond}) {
+        SCOPED_TRACE(std::string(consultantLevel::getLevelIcon(level)));
+        EXPECT_TRUE(has(consultantLevel::getLevelIcon(level)));
+    }
+    EXPECT_EQ(Asset::sad.image().assetName, "sad");
+    EXPECT_EQ(Asset::sad.name, Asset::sad.name);
+    EXPECT_EQ(names.size(), 23u);
+}
+
 }  // namespace
 }  // namespace ZKDevelopment

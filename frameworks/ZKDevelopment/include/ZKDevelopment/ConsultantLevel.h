@@ -11,6 +11,18 @@ namespace ZKDevelopment {
 
 enum class ConsultantLevel { seed, brass, silver, gold, platinum, saphire, diamond, undetermined };
 
+// The level palette: one opaque colour per level, light and dark alike.
+namespace LevelColors {
+inline const sdk::Color darkSeed = sdk::Color::rgb255(183, 0, 60), lightSeed = darkSeed;
+inline const sdk::Color darkHispanicBrass = sdk::Color::rgb255(188, 82, 20), lightHispanicBrass = darkHispanicBrass;
+inline const sdk::Color darkHispanicSilver = sdk::Color::rgb255(158, 151, 148), lightHispanicSilver = darkHispanicSilver;
+inline const sdk::Color darkHispanicGold = sdk::Color::rgb255(221, 171, 0), lightHispanicGold = darkHispanicGold;
+inline const sdk::Color darkHispanicPlatinum = sdk::Color::rgb255(138, 138, 138),
+                        lightHispanicPlatinum = darkHispanicPlatinum;
+inline const sdk::Color darkHispanicSapphire = darkSeed, lightHispanicSapphire = darkSeed;
+inline const sdk::Color darkHispanicDiamond = sdk::Color::rgb255(143, 116, 227), lightHispanicDiamond = darkHispanicDiamond;
+}  // namespace LevelColors
+
 namespace consultantLevel {
 
 // Lower-cases the text and matches it exactly against the group's key names; anything else

@@ -13,6 +13,14 @@
 
 namespace ZKDevelopment {
 
+enum class ViewPositioning { back, front };
+enum class LayoutMode { constraints, frame };
+
+// Places `view` in `container` up to the insets (inside the container's safe area when asked),
+// by constraints or by a frame computed once, behind or in front of the other subviews.
+void addInto(const std::shared_ptr<sdk::View>& view, const std::shared_ptr<sdk::View>& container,
+             sdk::EdgeInsets insets, ViewPositioning positioning, LayoutMode layout, bool respectSafeArea);
+
 // Embeds `child` in `parent`, its view pinned inside `container` (to the container's safe area
 // when `respectSafeArea`) with the insets: the child is told it moves to the parent before its
 // view is placed.
