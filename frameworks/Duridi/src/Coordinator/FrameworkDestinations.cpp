@@ -4,6 +4,7 @@
 #include <Duridi/HomeViewController.h>
 #include <Duridi/MagazineSectionScene.h>
 #include <Duridi/MagazineDetailScene.h>
+#include <Duridi/MagazineDownload.h>
 #include <Duridi/MagazineShareManager.h>
 #include <Duridi/WebContentContainer.h>
 
@@ -36,6 +37,6 @@ std::shared_ptr<MagazineShareManagerProtocol> makeMagazineShareManager() { retur
 std::shared_ptr<sdk::ViewController> makeShareOptionsScreen(const Magazine&, const MagazineSection&, const std::string&) {
     return nullptr;
 }
-std::shared_ptr<MagazineDownloadManagerProtocol> makeMagazineDownloadManager() { return nullptr; }
+std::shared_ptr<MagazineDownloadManagerProtocol> makeMagazineDownloadManager() { return MagazineDownloadManagerFactory::make(); }
 
 }  // namespace Duridi
