@@ -2,6 +2,7 @@
 #include <Duridi/MagazineDownload.h>
 
 #include <poppler-document.h>
+#include <poppler-global.h>
 
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
@@ -43,6 +44,14 @@ std::string MagazineDownloadError::localizedDescription() const {
 
 bool isPDFDocument(const sdk::Data& bytes) {
     if (bytes.size() < 5) return false;
+    // A PDF announces itself within its first kilobyte; anything else is not read at all.
+    const std::string_view head(reinterpret_cast<const char*>(bytes.data()), std::min<std::size_t>(bytes.size(), 1024));
+    if (head.find("%PDF-") == std::string_view::npos) return false;
+    static const bool quiet = [] {
+        poppler::set_debug_error_function([](const std::string&, void*) {}, nullptr);
+        return true;
+    }();
+    (void)quiet;
     std::vector<char> copy(bytes.begin(), bytes.end());
     std::unique_ptr<poppler::document> document(poppler::document::load_from_raw_data(copy.data(), static_cast<int>(copy.size())));
     return document && !document->is_locked() && document->pages() > 0;
