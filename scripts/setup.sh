@@ -11,6 +11,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   duktape-dev
   libjpeg62-turbo-dev libgif-dev
+  librlottie-dev
+  libjpeg62-turbo-dev libgif-dev libfontconfig-dev
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
 )
 
 missing=()

@@ -41,6 +41,15 @@ if [ -z "${ZV_DATA_ROOT:-}" ]; then
   export ZV_DATA_ROOT="$data_root"
 fi
 mkdir -p "$pictures"
+# A journey that begins "# after: <file>" continues an earlier one: that journey is walked first,
+# by a process of its own, on the same data (as a consultant who quits and launches again).
+journey_dir="$(cd "$(dirname "$journey")" && pwd)"
+while IFS= read -r earlier; do
+  [ -n "$earlier" ] || continue
+  echo "walk: first $earlier, then a new launch"
+  "$build/bin/Zadovov" --journey "$journey_dir/$earlier" --journey-output "$pictures/$(basename "$earlier" .txt)" ||
+    exit $?
+done < <(sed -n 's/^# after: *//p' "$journey")
 status=0
 "$build/bin/Zadovov" --journey "$journey" --journey-output "$pictures" || status=$?
 exit "$status"

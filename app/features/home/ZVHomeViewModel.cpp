@@ -68,7 +68,7 @@ void ZVHomeViewModel::handleMenuFailure(const std::string& message) {
 
 void ZVHomeViewModel::loadNotifications() {
     if (!settings_.loadNotifications || !notificationsClient_) return;
-    ZVRequestFilter filter;
+    ZVNotificationRequestFilter filter;
     if (userCode_) filter.customProperties["userCode"] = sdk::PropertyValue(std::to_string(*userCode_));
     std::weak_ptr<ZVHomeViewModel> weak = weak_from_this();
     notificationsClient_->fetchNotifications(filter, [weak](Result<ZVNotificationsPage> result) {
@@ -91,7 +91,7 @@ void ZVHomeViewModel::checkAppVersion(std::function<void(bool)> completion) {
         return;
     }
     std::weak_ptr<ZVHomeViewModel> weak = weak_from_this();
-    versions_->fetchVersions([weak, completion = std::move(completion)](Result<ZVVersions> result) {
+    versions_->fetchVersions([weak, completion = std::move(completion)](Result<ZVVersionsRecord> result) {
         auto self = weak.lock();
         const auto* versions = result.successValue();
         if (!self || !versions) {

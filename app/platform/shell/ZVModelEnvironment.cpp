@@ -98,14 +98,14 @@ std::optional<std::vector<ZVModelIndicator>> decodeIndicators(const json& v) {
     return out;
 }
 
-ZVModelFilters decodeFilters(const json& object) {
-    ZVModelFilters out;
+ZVEnvironmentFilters decodeFilters(const json& object) {
+    ZVEnvironmentFilters out;
     for (const auto& [key, v] : object.items()) {
         if (!v.is_object()) continue;
         std::int64_t code = 0;
         std::istringstream in(key);
         if (!(in >> code) || !in.eof()) continue;
-        ZVModelFilter filter;
+        ZVEnvironmentFilter filter;
         if (auto name = v.find("name"); name != v.end()) assign(*name, filter.name);
         out.map[code] = filter;
     }
@@ -155,7 +155,7 @@ ZVModelProfile decodeProfile(const json& object) {
             }
             out.indicatorsLead = std::move(lead);
         } else if (key == "groupFilters" && v.is_object()) {
-            ZVModelGroupFilters filters;
+            ZVEnvironmentGroupFilters filters;
             if (auto s = v.find("situation"); s != v.end() && s->is_object()) filters.situation = decodeFilters(*s);
             if (auto f = v.find("function"); f != v.end() && f->is_object()) filters.function = decodeFilters(*f);
             out.groupFilters = std::move(filters);

@@ -103,18 +103,18 @@ struct ZVModelPermissions {
     bool operator==(const ZVModelPermissions&) const = default;
 };
 
-struct ZVModelFilter {
+struct ZVEnvironmentFilter {
     std::optional<std::string> name;
-    bool operator==(const ZVModelFilter&) const = default;
+    bool operator==(const ZVEnvironmentFilter&) const = default;
 };
-struct ZVModelFilters {
-    std::map<std::int64_t, ZVModelFilter> map;
-    bool operator==(const ZVModelFilters&) const = default;
+struct ZVEnvironmentFilters {
+    std::map<std::int64_t, ZVEnvironmentFilter> map;
+    bool operator==(const ZVEnvironmentFilters&) const = default;
 };
-struct ZVModelGroupFilters {
-    std::optional<ZVModelFilters> situation;
-    std::optional<ZVModelFilters> function;
-    bool operator==(const ZVModelGroupFilters&) const = default;
+struct ZVEnvironmentGroupFilters {
+    std::optional<ZVEnvironmentFilters> situation;
+    std::optional<ZVEnvironmentFilters> function;
+    bool operator==(const ZVEnvironmentGroupFilters&) const = default;
 };
 
 // Addresses per standard web-view option (keyed by the option's raw text).
@@ -132,7 +132,7 @@ struct ZVModelProfile {
     std::optional<std::vector<ZVModelIndicator>> indicators;
     std::optional<ZVModelIndicatorsTabs> indicatorsTab;
     std::optional<ZVModelIndicatorsLead> indicatorsLead;
-    std::optional<ZVModelGroupFilters> groupFilters;
+    std::optional<ZVEnvironmentGroupFilters> groupFilters;
     std::optional<ZVModelWebviewUrls> webviewUrls;
     std::vector<ZVProfileOption> buttons;
     std::vector<ZVProfileOption> menus;

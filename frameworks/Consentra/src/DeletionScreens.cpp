@@ -296,23 +296,29 @@ std::shared_ptr<LgpdRepository> DeleteUserDataScene::makeRepository() const {
 void DeleteUserDataScene::showScene() {
     auto viewModel = std::make_shared<DisclamerViewModel>(lgpdDataModel_.userFullName, CheckDeleteRequestModel(lgpdDataModel_),
                                                           makeRepository());
+    auto navigation = parentNavigationController_.lock();
+    if (!navigation) return;
     auto disclaimer = DisclamerViewController::make(viewModel, shared_from_this());
     disclaimer->navigationItem().backButtonTitle = "";
-    auto stack = parentNavigationController_->viewControllers();
+    auto stack = navigation->viewControllers();
     if (!stack.empty()) stack.front()->navigationItem().backButtonTitle = "";
-    parentNavigationController_->pushViewController(disclaimer, true);
+    navigation->pushViewController(disclaimer, true);
 }
 
 void DeleteUserDataScene::showDeletionForm() {
+    auto navigation = parentNavigationController_.lock();
+    if (!navigation) return;
     auto viewModel = std::make_shared<DeletionFormViewModel>(SendDeleteRequestModel(lgpdDataModel_), makeRepository());
-    parentNavigationController_->pushViewController(DeletionFormViewController::make(viewModel, shared_from_this()), true);
+    navigation->pushViewController(DeletionFormViewController::make(viewModel, shared_from_this()), true);
 }
 
 void DeleteUserDataScene::dismissScene() {
+    auto navigation = parentNavigationController_.lock();
+    if (!navigation) return;
     if (sceneRootViewController_) {
-        parentNavigationController_->popToViewController(sceneRootViewController_, true);
+        navigation->popToViewController(sceneRootViewController_, true);
     } else {
-        parentNavigationController_->popToRootViewController(true);
+        navigation->popToRootViewController(true);
     }
 }
 

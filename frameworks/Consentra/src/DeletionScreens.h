@@ -177,7 +177,9 @@ public:
 private:
     std::shared_ptr<LgpdRepository> makeRepository() const;
 
-    std::shared_ptr<sdk::NavigationController> parentNavigationController_;
+    // The flow's screens keep the scene; the scene only refers to the stack they are pushed on,
+    // so a stack dropped with the flow open takes the flow with it.
+    std::weak_ptr<sdk::NavigationController> parentNavigationController_;
     std::shared_ptr<sdk::ViewController> sceneRootViewController_;
     LgpdDataModel lgpdDataModel_;
 };

@@ -149,3 +149,17 @@ TEST_F(FlowTest, EveryFactoryCallMakesANewSceneFromTheSameRecord) {
     EXPECT_EQ(std::dynamic_pointer_cast<DeleteUserDataScene>(first)->lgpdDataModel(),
               std::dynamic_pointer_cast<DeleteUserDataScene>(second)->lgpdDataModel());
 }
+
+namespace {
+// The flow's screens keep their scene, and the scene does not keep the stack: a stack dropped
+// with the flow open frees every screen of it.
+TEST_F(FlowTest, AStackDroppedWithTheFlowOpenFreesTheFlowsScreens) {
+    open(returnScreen);
+    std::weak_ptr<DisclamerViewController> disclaimer = top<DisclamerViewController>();
+    ASSERT_FALSE(disclaimer.expired());
+    sdk::test::runMainQueueUntil([&] { return disclaimer.lock()->disclamerView()->loadingView->isHidden(); });
+    navigation.reset();
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(disclaimer.expired());
+}
+}  // namespace

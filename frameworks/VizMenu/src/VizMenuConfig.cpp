@@ -26,14 +26,7 @@ VizMenuConfig& VizMenuConfig::shared() {
 
 void VizMenuConfig::configure(Environment environment) {
     setEnvironment(environment);
-    VizProfile::Environment profile;
-    switch (environment.kind) {
-        case Environment::Case::mock: profile = VizProfile::Environment::mock(environment.url, environment.apiKey); break;
-        case Environment::Case::dev: profile = VizProfile::Environment::dev(); break;
-        case Environment::Case::hml: profile = VizProfile::Environment::hml(); break;
-        case Environment::Case::prd: profile = VizProfile::Environment::prd(); break;
-    }
-    VizProfile::VizProfileConfig::shared().configure(profile);
+    VizProfile::VizProfileConfig::shared().configure(environment);
 }
 
 namespace brand {

@@ -5,8 +5,8 @@
 
 #include <VizNetwork/ParameterEncoding.h>
 #include <VizProfile/VizProfileConfig.h>
+#include <VizProfile/VizProfileTarget.h>
 
-#include "Secret.h"
 
 namespace VizMenu {
 namespace {
@@ -14,32 +14,7 @@ std::string upper(std::string text) {
     for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
-// Placeholders until the application's settings name the real gateways (shared with the header).
-constexpr std::string_view kDefaultDev = "https://gateway.dev.zadovov.example";
-constexpr std::string_view kDefaultHml = "https://gateway.hml.zadovov.example";
-constexpr std::string_view kDefaultPrd = "https://gateway.zadovov.example";
-namespace settings = VizProfile::settings;
 }  // namespace
-
-std::string baseURL(const Environment& environment) {
-    switch (environment.kind) {
-        case Environment::Case::mock: return environment.url;
-        case Environment::Case::dev: return Secret::setting(settings::gatewayURLDev, kDefaultDev);
-        case Environment::Case::hml: return Secret::setting(settings::gatewayURLHml, kDefaultHml);
-        case Environment::Case::prd: return Secret::setting(settings::gatewayURLPrd, kDefaultPrd);
-    }
-    return {};
-}
-
-std::string gatewayKey(const Environment& environment) {
-    switch (environment.kind) {
-        case Environment::Case::mock: return environment.apiKey;
-        case Environment::Case::dev: return Secret::setting(settings::gatewayKeyDev);
-        case Environment::Case::hml: return Secret::setting(settings::gatewayKeyHml);
-        case Environment::Case::prd: return Secret::setting(settings::gatewayKeyPrd);
-    }
-    return {};
-}
 
 std::optional<VizMenuTarget> VizMenuTarget::make(const VizMenuUserInfo& profile, const std::string& path) {
     const std::string flavor = profile.flavor == Brand::maelis ? "zodod" : std::string(brand::rawValue(profile.flavor));

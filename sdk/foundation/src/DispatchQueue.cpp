@@ -6,6 +6,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -40,7 +42,10 @@ void runAndWait(DispatchQueue& queue, std::function<void()> work) {
 
 class MainQueue final : public DispatchQueue {
 public:
-    MainQueue() : DispatchQueue("com.apple.main-thread") {}
+    MainQueue() : DispatchQueue("com.apple.main-thread") {
+        // ZV_TRACE_MAIN_BLOCKS_MS=<ms> names on stderr every block that runs that long or longer.
+        if (const char* ms = std::getenv("ZV_TRACE_MAIN_BLOCKS_MS")) slowBlockSeconds_ = std::atof(ms) / 1000.0;
+    }
 
     void async(std::function<void()> work) override {
         {
@@ -69,6 +74,8 @@ public:
             next();
             const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             if (took > longest_.load(std::memory_order_relaxed)) longest_.store(took, std::memory_order_relaxed);
+            if (slowBlockSeconds_ > 0 && took >= slowBlockSeconds_)
+                std::fprintf(stderr, "main queue: a block ran %.1f ms (%s)\n", took * 1000, next.target_type().name());
             ++ran;
         }
         return ran;
@@ -108,6 +115,7 @@ private:
     std::deque<std::function<void()>> work_;
     bool stop_ = false;
     std::atomic<double> longest_{0};
+    double slowBlockSeconds_ = 0;
 };
 
 thread_local const DispatchQueue* tlsCurrentQueue = nullptr;
@@ -279,6 +287,8 @@ bool runMainUntil(const std::function<bool()>& done, double timeoutSeconds) {
         mainQueue().waitForWork(0.005);
     }
 }
+
+void waitForMainWork(double seconds) { mainQueue().waitForWork(seconds); }
 
 void runMain() {
     while (!mainQueue().takeStop()) {

@@ -1,7 +1,9 @@
 // KeyboardExtensionRoute.cpp — the keyboard back end under "/keyboard-extension-bff":
 //   GET  /keyboard-extension-bff/home           → keyboard/home.json
 //   GET  /keyboard-extension-bff/folder/<id>    → keyboard/folder_<id>.json (404 for an id that
-//                                                 names no fixture or is not a safe name)
+//                                                 names no fixture or is not a safe name), with
+//                                                 "{{base}}" standing for this server's address
+//   GET  /keyboard-extension-bff/pictures/<name>.png|gif → keyboard/pictures/<name>.<ext> (not recorded)
 //   POST /keyboard-extension-bff/shortenLink    {"type": "HOME_ED"|"RI", "linkParams": {...}}
 //                                                 → {"shortenLink": {"link": "<base>/s/<n>"}}
 // Every request is recorded (method, path as sent, query, headers, body, status). Controls:
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "LocalBackend.h"
+#include "ScriptedAnswers.h"
 
 namespace LocalBackend {
 namespace {
@@ -112,7 +115,21 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
             answerJSON(res, 404, errorBody("No such folder."));
             return;
         }
+        const std::string base = "http://" + (req.has_header("Host") ? req.get_header_value("Host") : std::string(kListenHost));
+        for (auto at = document->find("{{base}}"); at != std::string::npos; at = document->find("{{base}}", at + base.size()))
+            document->replace(at, 8, base);
         res.set_content(*document, "application/json");
+    });
+
+    server.Get(prefix + R"(/pictures/([A-Za-z0-9_]+)\.(png|gif))", [config](const httplib::Request& req, httplib::Response& res) {
+        const std::string name = req.matches[1];
+        const std::string extension = req.matches[2];
+        auto bytes = readFixture(config, "keyboard/pictures/" + name + "." + extension);
+        if (!bytes) {
+            answerJSON(res, 404, errorBody("No such picture."));
+            return;
+        }
+        res.set_content(*bytes, extension == "gif" ? "image/gif" : "image/png");
     });
 
     server.Post(prefix + "/shortenLink", [state](const httplib::Request& req, httplib::Response& res) {
@@ -158,36 +175,11 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
     });
 
     server.Put(prefix + "/test/answers", [state](const httplib::Request& req, httplib::Response& res) {
-        const auto body = json::parse(req.body, nullptr, /*allow_exceptions=*/false);
-        if (body.is_discarded() || !body.is_object()) {
-            answerJSON(res, 400, errorBody("The answers are not a JSON object."));
-            return;
-        }
-        std::deque<int> statuses;
-        if (auto it = body.find("statuses"); it != body.end()) {
-            if (!it->is_array()) {
-                answerJSON(res, 400, errorBody("\"statuses\" is not a list."));
-                return;
-            }
-            for (const auto& status : *it) {
-                if (!status.is_number_integer() || status.get<long long>() < 100 || status.get<long long>() > 599) {
-                    answerJSON(res, 400, errorBody("A status is not an HTTP status code."));
-                    return;
-                }
-                statuses.push_back(status.get<int>());
-            }
-        }
-        std::optional<std::string> required;
-        if (auto it = body.find("requiredAuthorization"); it != body.end() && !it->is_null()) {
-            if (!it->is_string()) {
-                answerJSON(res, 400, errorBody("\"requiredAuthorization\" is not a text."));
-                return;
-            }
-            required = it->get<std::string>();
-        }
+        auto answers = readScriptedAnswers(req, res);
+        if (!answers) return;
         std::lock_guard lock(state->mutex);
-        state->statuses = std::move(statuses);
-        state->requiredAuthorization = std::move(required);
+        state->statuses = std::move(answers->statuses);
+        state->requiredAuthorization = std::move(answers->requiredAuthorization);
         answerJSON(res, 200, json{{"statuses", state->statuses.size()}});
     });
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "LocalBackend.h"
+#include "ScriptedAnswers.h"
 
 namespace LocalBackend {
 namespace {
@@ -97,36 +98,11 @@ void install(httplib::Server& server, const LocalBackendConfig&) {
     });
 
     server.Put(std::string(kAnswersPath), [state](const httplib::Request& req, httplib::Response& res) {
-        const auto body = json::parse(req.body, nullptr, /*allow_exceptions=*/false);
-        if (body.is_discarded() || !body.is_object()) {
-            answerJSON(res, 400, errorBody("The answers are not a JSON object."));
-            return;
-        }
-        std::deque<int> statuses;
-        if (auto it = body.find("statuses"); it != body.end()) {
-            if (!it->is_array()) {
-                answerJSON(res, 400, errorBody("\"statuses\" is not a list."));
-                return;
-            }
-            for (const auto& status : *it) {
-                if (!status.is_number_integer() || status.get<long long>() < 100 || status.get<long long>() > 599) {
-                    answerJSON(res, 400, errorBody("A status is not an HTTP status code."));
-                    return;
-                }
-                statuses.push_back(status.get<int>());
-            }
-        }
-        std::optional<std::string> required;
-        if (auto it = body.find("requiredAuthorization"); it != body.end() && !it->is_null()) {
-            if (!it->is_string()) {
-                answerJSON(res, 400, errorBody("\"requiredAuthorization\" is not a text."));
-                return;
-            }
-            required = it->get<std::string>();
-        }
+        auto answers = readScriptedAnswers(req, res);
+        if (!answers) return;
         std::lock_guard lock(state->mutex);
-        state->statuses = std::move(statuses);
-        state->requiredAuthorization = std::move(required);
+        state->statuses = std::move(answers->statuses);
+        state->requiredAuthorization = std::move(answers->requiredAuthorization);
         answerJSON(res, 200, json{{"statuses", state->statuses.size()}});
     });
 }

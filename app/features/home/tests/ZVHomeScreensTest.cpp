@@ -43,7 +43,7 @@ struct FakeNotifications final : GraphQLNotificationsClientProtocol {
     int64_t unread = 0;
     int requests = 0;
     std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
-    void fetchNotifications(const ZVRequestFilter&, std::function<void(Result<ZVNotificationsPage>)> completion) override {
+    void fetchNotifications(const ZVNotificationRequestFilter&, std::function<void(Result<ZVNotificationsPage>)> completion) override {
         ++requests;
         completion(Result<ZVNotificationsPage>::success({unread, {}}));
     }

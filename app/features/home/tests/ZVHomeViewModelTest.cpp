@@ -21,9 +21,9 @@ struct FakeMenu final : ZVHomeMenuSource {
 
 struct FakeNotifications final : GraphQLNotificationsClientProtocol {
     std::optional<Result<ZVNotificationsPage>> answer;
-    std::vector<ZVRequestFilter> sent;
+    std::vector<ZVNotificationRequestFilter> sent;
     std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
-    void fetchNotifications(const ZVRequestFilter& filter, std::function<void(Result<ZVNotificationsPage>)> completion) override {
+    void fetchNotifications(const ZVNotificationRequestFilter& filter, std::function<void(Result<ZVNotificationsPage>)> completion) override {
         sent.push_back(filter);
         if (answer) completion(*answer);
     }
@@ -31,10 +31,10 @@ struct FakeNotifications final : GraphQLNotificationsClientProtocol {
 };
 
 struct FakeVersions final : GraphQLVersionsProtocol {
-    std::optional<Result<ZVVersions>> answer;
+    std::optional<Result<ZVVersionsRecord>> answer;
     int requests = 0;
     std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
-    void fetchVersions(std::function<void(Result<ZVVersions>)> completion) override {
+    void fetchVersions(std::function<void(Result<ZVVersionsRecord>)> completion) override {
         ++requests;
         if (answer) completion(*answer);
     }
@@ -117,11 +117,11 @@ TEST(ZVHomeViewModel, VersionCheckOncePerSignIn) {
     EXPECT_TRUE(shown.empty());
 
     defaults.set(sdk::PropertyValue(true), ZVHomeViewModel::shouldVerifyAppVersionKey);
-    versions->answer = Result<ZVVersions>::error("timeout");
+    versions->answer = Result<ZVVersionsRecord>::error("timeout");
     model->checkAppVersion(record);
     EXPECT_TRUE(defaults.boolean(ZVHomeViewModel::shouldVerifyAppVersionKey));  // asked again next time
 
-    versions->answer = Result<ZVVersions>::success({"1.0", "2.10.0"});
+    versions->answer = Result<ZVVersionsRecord>::success({"1.0", "2.10.0"});
     model->checkAppVersion(record);
     EXPECT_FALSE(defaults.boolean(ZVHomeViewModel::shouldVerifyAppVersionKey));
     model->checkAppVersion(record);
@@ -131,7 +131,7 @@ TEST(ZVHomeViewModel, VersionCheckOncePerSignIn) {
     defaults.set(sdk::PropertyValue(true), ZVHomeViewModel::shouldVerifyAppVersionKey);
     auto current = std::make_shared<ZVHomeViewModel>(nullptr, nullptr, versions, ZVHomeSettingsZodod{}, std::nullopt,
                                                      std::string("2.10.0"));
-    versions->answer = Result<ZVVersions>::success({"", "2.10"});
+    versions->answer = Result<ZVVersionsRecord>::success({"", "2.10"});
     current->checkAppVersion(record);
     EXPECT_EQ(shown.back(), false);
 }

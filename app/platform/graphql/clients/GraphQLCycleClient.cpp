@@ -23,20 +23,20 @@ std::optional<int64_t> parseDecimalInteger(std::string_view text) {
 }
 
 void GraphQLCycleClient::fetchCycles(int64_t initialCycle, int64_t offset,
-                                     std::function<void(Result<std::vector<ZVDolmModelCycle>>)> completion) {
+                                     std::function<void(Result<std::vector<ZVCycleNumberRecord>>)> completion) {
     GraphQLFailure failure{"GraphQL-Cycle",
                            {{"userId", storedUserCode() ? nlohmann::json(*storedUserCode()) : nlohmann::json("")},
                             {"initialCycle", initialCycle},
                             {"offset", offset}}};
     client()->fetch(GetCyclesQuery(initialCycle, offset),
-                    answerHandler<GetCyclesQuery::Data, std::vector<ZVDolmModelCycle>>(
+                    answerHandler<GetCyclesQuery::Data, std::vector<ZVCycleNumberRecord>>(
                         std::move(completion), std::move(failure),
-                        [](const nlohmann::json& data) -> std::optional<std::vector<ZVDolmModelCycle>> {
+                        [](const nlohmann::json& data) -> std::optional<std::vector<ZVCycleNumberRecord>> {
                             const auto* cycles = answer::list(data, "cycles");
                             if (!cycles) return std::nullopt;
-                            std::vector<ZVDolmModelCycle> out;
+                            std::vector<ZVCycleNumberRecord> out;
                             for (const auto& element : *cycles) {
-                                ZVDolmModelCycle cycle;
+                                ZVCycleNumberRecord cycle;
                                 if (auto id = answer::text(element, "id")) cycle.number = parseDecimalInteger(*id);
                                 out.push_back(cycle);
                             }

@@ -11,22 +11,22 @@
 namespace Zadovov {
 
 // The commercial back end's cycle: its number, when the gateway gave a readable one.
-struct ZVDolmModelCycle {
+struct ZVCycleNumberRecord {
     std::optional<int64_t> number;
-    bool operator==(const ZVDolmModelCycle&) const = default;
+    bool operator==(const ZVCycleNumberRecord&) const = default;
 };
 
 class GraphQLCycleClientProtocol : public virtual GraphQLProtocol {
 public:
     virtual void fetchCycles(int64_t initialCycle, int64_t offset,
-                             std::function<void(Result<std::vector<ZVDolmModelCycle>>)> completion) = 0;
+                             std::function<void(Result<std::vector<ZVCycleNumberRecord>>)> completion) = 0;
 };
 
 class GraphQLCycleClient final : public GraphQLClientBase, public GraphQLCycleClientProtocol {
 public:
     using GraphQLClientBase::GraphQLClientBase;
     void fetchCycles(int64_t initialCycle, int64_t offset,
-                     std::function<void(Result<std::vector<ZVDolmModelCycle>>)> completion) override;
+                     std::function<void(Result<std::vector<ZVCycleNumberRecord>>)> completion) override;
 };
 
 // A decimal integer with an optional sign, nothing else; nothing when out of range.

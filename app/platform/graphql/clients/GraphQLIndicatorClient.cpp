@@ -87,7 +87,7 @@ void GraphQLIndicatorClient::fetchKpis(const std::string& userId, const std::str
 }
 
 void GraphQLIndicatorClient::fetchCoresponsible(int64_t personCode,
-                                                std::function<void(Result<std::vector<ZVCoResponsible>>)> completion) {
+                                                std::function<void(Result<std::vector<ZVIndicatorCoResponsible>>)> completion) {
     // The two headers belong to this request alone: it goes through a client of its own, with
     // the shared client's gateway and headers plus these two.
     std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> sender = client();
@@ -99,12 +99,12 @@ void GraphQLIndicatorClient::fetchCoresponsible(int64_t personCode,
         own->setDefaultHeader("1", std::string(companyHeader));
         sender = own;
     }
-    auto handler = answerHandler<CoresponsibleQuery::Data, std::vector<ZVCoResponsible>>(
+    auto handler = answerHandler<CoresponsibleQuery::Data, std::vector<ZVIndicatorCoResponsible>>(
         std::move(completion), {"GraphQL-Coresponsible", {{"personCode", personCode}}},
-        [](const Json& data) -> std::optional<std::vector<ZVCoResponsible>> {
+        [](const Json& data) -> std::optional<std::vector<ZVIndicatorCoResponsible>> {
             const auto* people = list(data, "coresponsible");
             if (!people) return std::nullopt;
-            std::vector<ZVCoResponsible> out;
+            std::vector<ZVIndicatorCoResponsible> out;
             for (const auto& element : *people) {
                 const auto code = integer(element, "personCode");
                 const auto name = text(element, "personName");

@@ -37,11 +37,11 @@ struct IndicatorQL {
     bool operator==(const IndicatorQL&) const = default;
 };
 
-struct ZVCoResponsible {
+struct ZVIndicatorCoResponsible {
     int64_t personCode = 0;
     std::string personName;
     std::optional<int64_t> structureCode, structureLevelId;
-    bool operator==(const ZVCoResponsible&) const = default;
+    bool operator==(const ZVIndicatorCoResponsible&) const = default;
 };
 struct ZVUserKpiComposition {
     int64_t id = 0;
@@ -59,7 +59,7 @@ public:
     virtual void fetchKpis(const std::string& userId, const std::string& depth, int64_t cycle,
                            const std::optional<Structure>& structure,
                            std::function<void(Result<std::vector<IndicatorQL>>)> completion) = 0;
-    virtual void fetchCoresponsible(int64_t personCode, std::function<void(Result<std::vector<ZVCoResponsible>>)> completion) = 0;
+    virtual void fetchCoresponsible(int64_t personCode, std::function<void(Result<std::vector<ZVIndicatorCoResponsible>>)> completion) = 0;
     virtual void fetchKpiComposition(const std::string& id, const std::string& structureCode,
                                      std::optional<int64_t> structureLevel, std::optional<int64_t> cycle,
                                      std::function<void(Result<ZVKpiComposition>)> completion) = 0;
@@ -76,7 +76,7 @@ public:
                    std::function<void(Result<std::vector<IndicatorQL>>)> completion) override;
     // Sent with "business-model-id" and "company" "1" on this request alone: the shared
     // client's headers and its cache are left as they are.
-    void fetchCoresponsible(int64_t personCode, std::function<void(Result<std::vector<ZVCoResponsible>>)> completion) override;
+    void fetchCoresponsible(int64_t personCode, std::function<void(Result<std::vector<ZVIndicatorCoResponsible>>)> completion) override;
     void fetchKpiComposition(const std::string& id, const std::string& structureCode, std::optional<int64_t> structureLevel,
                              std::optional<int64_t> cycle, std::function<void(Result<ZVKpiComposition>)> completion) override;
 };

@@ -37,19 +37,19 @@ ZVNotification ZVNotification::fromRecord(const nlohmann::json& record) {
     return n;
 }
 
-std::optional<std::string> ZVRequestFilter::text(const std::string& key) const {
+std::optional<std::string> ZVNotificationRequestFilter::text(const std::string& key) const {
     auto it = customProperties.find(key);
     if (it == customProperties.end() || !it->second.string()) return std::nullopt;
     return *it->second.string();
 }
 
-std::optional<int64_t> ZVRequestFilter::integer(const std::string& key) const {
+std::optional<int64_t> ZVNotificationRequestFilter::integer(const std::string& key) const {
     auto it = customProperties.find(key);
     if (it == customProperties.end() || it->second.kind() != sdk::PropertyValue::Kind::integer) return std::nullopt;
     return it->second.integerValue();
 }
 
-void GraphQLNotificationsClient::fetchNotifications(const ZVRequestFilter& requestFilter,
+void GraphQLNotificationsClient::fetchNotifications(const ZVNotificationRequestFilter& requestFilter,
                                                     std::function<void(Result<ZVNotificationsPage>)> completion) {
     const auto userId = requestFilter.text("userCode");
     const auto page = requestFilter.integer("page");

@@ -39,7 +39,7 @@ struct ZVFilterOption {
     bool isSelected = false;
 };
 // One filter of a list screen with its options.
-struct ZVFilter {
+struct ZVNotificationFilter {
     std::string name;
     std::vector<ZVFilterOption> options;
 };
@@ -47,9 +47,9 @@ struct ZVFilter {
 // What a list screen hands its requests: the custom properties of its request filter
 // ("userCode" text, "number" text, "page" and "pageSize" integers), its filters, and the
 // parameter texts its request strategy answers ("open", "overdue").
-struct ZVRequestFilter {
+struct ZVNotificationRequestFilter {
     std::map<std::string, sdk::PropertyValue> customProperties;
-    std::vector<ZVFilter> filters;
+    std::vector<ZVNotificationFilter> filters;
     std::map<std::string, std::string> parameters;
     std::optional<std::string> text(const std::string& key) const;
     std::optional<int64_t> integer(const std::string& key) const;
@@ -59,7 +59,7 @@ using ZVNotificationsPage = std::pair<int64_t, std::vector<ZVNotification>>;
 
 class GraphQLNotificationsClientProtocol : public virtual GraphQLProtocol {
 public:
-    virtual void fetchNotifications(const ZVRequestFilter& requestFilter,
+    virtual void fetchNotifications(const ZVNotificationRequestFilter& requestFilter,
                                     std::function<void(Result<ZVNotificationsPage>)> completion) = 0;
     virtual void readNotifications(const std::string& userId) = 0;
 };
@@ -68,7 +68,7 @@ class GraphQLNotificationsClient final : public GraphQLClientBase, public GraphQ
 public:
     using GraphQLClientBase::GraphQLClientBase;
     // A page whose list is missing or malformed holds no notification.
-    void fetchNotifications(const ZVRequestFilter& requestFilter,
+    void fetchNotifications(const ZVNotificationRequestFilter& requestFilter,
                             std::function<void(Result<ZVNotificationsPage>)> completion) override;
     void readNotifications(const std::string& userId) override;
 };

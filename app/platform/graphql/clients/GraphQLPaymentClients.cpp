@@ -20,7 +20,7 @@ using namespace answer;
 namespace {
 
 // A parameter text read as a truth value: exactly "true" or "false".
-Json truthParameter(const ZVRequestFilter& filter, const std::string& key) {
+Json truthParameter(const ZVNotificationRequestFilter& filter, const std::string& key) {
     auto it = filter.parameters.find(key);
     if (it == filter.parameters.end()) return nullptr;
     if (it->second == "true") return true;
@@ -34,7 +34,7 @@ Json orNull(const std::optional<T>& value) {
 }
 
 // The code of the first chosen option of the first filter, when it has one.
-std::optional<std::string> filterCode(const ZVRequestFilter& filter) {
+std::optional<std::string> filterCode(const ZVNotificationRequestFilter& filter) {
     if (filter.filters.empty()) return std::nullopt;
     for (const auto& option : filter.filters.front().options) {
         if (option.isSelected) return option.code;
@@ -44,7 +44,7 @@ std::optional<std::string> filterCode(const ZVRequestFilter& filter) {
 
 }  // namespace
 
-void GraphQLInstallmentsClient::fetchInstallments(const ZVRequestFilter& requestFilter,
+void GraphQLInstallmentsClient::fetchInstallments(const ZVNotificationRequestFilter& requestFilter,
                                                   std::function<void(Result<std::vector<Installment>>)> completion) {
     const auto userId = requestFilter.text("userCode");
     const auto page = requestFilter.integer("page");

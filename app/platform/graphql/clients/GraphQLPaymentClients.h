@@ -17,7 +17,7 @@ namespace Zadovov {
 
 class GraphQLInstallmentsClientProtocol : public virtual GraphQLProtocol {
 public:
-    virtual void fetchInstallments(const ZVRequestFilter& requestFilter,
+    virtual void fetchInstallments(const ZVNotificationRequestFilter& requestFilter,
                                    std::function<void(Result<std::vector<Installment>>)> completion) = 0;
     virtual void fetchInstallmentDownload(const std::string& installmentId,
                                           std::function<void(Result<std::string>)> completion) = 0;
@@ -28,7 +28,7 @@ public:
     using GraphQLClientBase::GraphQLClientBase;
     // Sends "userCode", "number", "page" and "pageSize" of the filter and the code of the first
     // chosen option of its first filter.
-    void fetchInstallments(const ZVRequestFilter& requestFilter,
+    void fetchInstallments(const ZVNotificationRequestFilter& requestFilter,
                            std::function<void(Result<std::vector<Installment>>)> completion) override;
     // Without a link the answer is the "error_load_empty" text.
     void fetchInstallmentDownload(const std::string& installmentId, std::function<void(Result<std::string>)> completion) override;

@@ -122,18 +122,18 @@ void GraphQLGroupClient::fetchUsers(int64_t page, int64_t pageSize, int64_t user
 }
 
 void GraphQStructureClient::fetchStructures(const std::string& parentId,
-                                            std::function<void(Result<std::vector<StructureFilter>>)> completion) {
+                                            std::function<void(Result<std::vector<TeamStructureFilter>>)> completion) {
     const auto user = storedUserCode();
     GraphQLFailure failure{"GraphQL-Structures", {{"userId", user ? Json(*user) : Json("")}, {"parentId", parentId}}, "menssage"};
     client()->fetch(GetStructuresQuery(parentId, 1, pageSize),
-                    answerHandler<GetStructuresQuery::Data, std::vector<StructureFilter>>(
+                    answerHandler<GetStructuresQuery::Data, std::vector<TeamStructureFilter>>(
                         std::move(completion), std::move(failure),
-                        [](const Json& data) -> std::optional<std::vector<StructureFilter>> {
+                        [](const Json& data) -> std::optional<std::vector<TeamStructureFilter>> {
                             const auto* structures = list(data, "structures");
                             if (!structures) return std::nullopt;
-                            std::vector<StructureFilter> out;
+                            std::vector<TeamStructureFilter> out;
                             for (const auto& e : *structures) {
-                                StructureFilter s;
+                                TeamStructureFilter s;
                                 if (e.is_object()) {
                                     s.id = text(e, "id").value_or("");
                                     s.name = text(e, "name").value_or("");
@@ -151,7 +151,7 @@ void GraphQStructureClient::fetchStructures(const std::string& parentId,
 }
 
 void GraphQLReportsClient::fetchReports(const std::string& userId, const std::string& reportId, int64_t pageNumber,
-                                        std::optional<int64_t> limit, const std::vector<ZVFilter>& filters,
+                                        std::optional<int64_t> limit, const std::vector<ZVNotificationFilter>& filters,
                                         std::function<void(Result<ZVReport>)> completion) {
     std::vector<std::optional<Filters>> inputs;
     Json logged = Json::array();

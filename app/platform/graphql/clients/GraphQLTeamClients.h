@@ -21,19 +21,19 @@ struct GraphQLGroupMember {
     bool operator==(const GraphQLGroupMember&) const = default;
 };
 
-struct ParentStructure {
+struct TeamParentStructure {
     std::string id, name;
-    bool operator==(const ParentStructure&) const = default;
+    bool operator==(const TeamParentStructure&) const = default;
 };
-struct LevelStructure {
+struct TeamLevelStructure {
     std::string id, name;
-    bool operator==(const LevelStructure&) const = default;
+    bool operator==(const TeamLevelStructure&) const = default;
 };
-struct StructureFilter {
+struct TeamStructureFilter {
     std::string id, name;
-    ParentStructure parent;
-    LevelStructure level;
-    bool operator==(const StructureFilter&) const = default;
+    TeamParentStructure parent;
+    TeamLevelStructure level;
+    bool operator==(const TeamStructureFilter&) const = default;
 };
 
 enum class ZVReportType { content, link };
@@ -95,7 +95,7 @@ public:
 
 class GraphQStructureClientProtocol : public virtual GraphQLProtocol {
 public:
-    virtual void fetchStructures(const std::string& parentId, std::function<void(Result<std::vector<StructureFilter>>)> completion) = 0;
+    virtual void fetchStructures(const std::string& parentId, std::function<void(Result<std::vector<TeamStructureFilter>>)> completion) = 0;
 };
 
 class GraphQStructureClient final : public GraphQLClientBase, public GraphQStructureClientProtocol {
@@ -103,13 +103,13 @@ public:
     static constexpr int64_t pageSize = 100;
     using GraphQLClientBase::GraphQLClientBase;
     // The first page of 100 child structures.
-    void fetchStructures(const std::string& parentId, std::function<void(Result<std::vector<StructureFilter>>)> completion) override;
+    void fetchStructures(const std::string& parentId, std::function<void(Result<std::vector<TeamStructureFilter>>)> completion) override;
 };
 
 class GraphQLReportsClientProtocol : public virtual GraphQLProtocol {
 public:
     virtual void fetchReports(const std::string& userId, const std::string& reportId, int64_t pageNumber,
-                              std::optional<int64_t> limit, const std::vector<ZVFilter>& filters,
+                              std::optional<int64_t> limit, const std::vector<ZVNotificationFilter>& filters,
                               std::function<void(Result<ZVReport>)> completion) = 0;
     virtual void fetchSelectReports(const std::string& userId, std::function<void(Result<std::vector<ZVReport>>)> completion) = 0;
 };
@@ -121,7 +121,7 @@ public:
     // of the report that is not a list of texts is left out alone. Once this client is gone an
     // answer is the generic failure and a failure is not logged.
     void fetchReports(const std::string& userId, const std::string& reportId, int64_t pageNumber, std::optional<int64_t> limit,
-                      const std::vector<ZVFilter>& filters, std::function<void(Result<ZVReport>)> completion) override;
+                      const std::vector<ZVNotificationFilter>& filters, std::function<void(Result<ZVReport>)> completion) override;
     void fetchSelectReports(const std::string& userId, std::function<void(Result<std::vector<ZVReport>>)> completion) override;
 
 private:

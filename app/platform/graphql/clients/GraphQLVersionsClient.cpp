@@ -5,14 +5,14 @@
 
 namespace Zadovov {
 
-void GraphQLVersionsClient::fetchVersions(std::function<void(Result<ZVVersions>)> completion) {
+void GraphQLVersionsClient::fetchVersions(std::function<void(Result<ZVVersionsRecord>)> completion) {
     client()->fetch(GetVersionQuery(),
-                    answerHandler<GetVersionQuery::Data, ZVVersions>(
+                    answerHandler<GetVersionQuery::Data, ZVVersionsRecord>(
                         std::move(completion), {"GraphQL-Versions", {{"Platform", "IOS"}}, ""},
-                        [](const nlohmann::json& data) -> std::optional<ZVVersions> {
+                        [](const nlohmann::json& data) -> std::optional<ZVVersionsRecord> {
                             const auto* versions = answer::object(data, "versions");
                             if (!versions) return std::nullopt;
-                            return ZVVersions{answer::text(*versions, "required").value_or(""),
+                            return ZVVersionsRecord{answer::text(*versions, "required").value_or(""),
                                               answer::text(*versions, "recommended").value_or("")};
                         }));
 }

@@ -8,21 +8,21 @@
 
 namespace Zadovov {
 
-struct ZVVersions {
+struct ZVVersionsRecord {
     std::string required;
     std::string recommended;
-    bool operator==(const ZVVersions&) const = default;
+    bool operator==(const ZVVersionsRecord&) const = default;
 };
 
 class GraphQLVersionsProtocol : public virtual GraphQLProtocol {
 public:
-    virtual void fetchVersions(std::function<void(Result<ZVVersions>)> completion) = 0;
+    virtual void fetchVersions(std::function<void(Result<ZVVersionsRecord>)> completion) = 0;
 };
 
 class GraphQLVersionsClient final : public GraphQLClientBase, public GraphQLVersionsProtocol {
 public:
     using GraphQLClientBase::GraphQLClientBase;
-    void fetchVersions(std::function<void(Result<ZVVersions>)> completion) override;
+    void fetchVersions(std::function<void(Result<ZVVersionsRecord>)> completion) override;
 };
 
 }  // namespace Zadovov

@@ -7,17 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include <RovadaCore/GatewayText.h>
 #include <RovadaCore/Request.h>
 
 #include <Duridi/DuridiConfiguration.h>
 
 namespace Duridi {
 
-struct HeaderConstants {
-    static constexpr std::string_view consultantIdKey = "consultantid";
-    static constexpr std::string_view consultantLevelKey = "consultantlevel";
-    static constexpr std::string_view levelKey = "lvl";
-};
+using HeaderConstants = RovadaCore::ConsultantHeaderKeys;
 
 namespace Gateway {
 inline constexpr std::string_view path = "/consultants-conversion-backend/graphql";

@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include <RovadaCore/GatewayText.h>
 #include <sdk/foundation/Bundle.h>
 
 namespace Duridi::Gateway {
@@ -44,18 +45,7 @@ RovadaCore::HTTPHeaders headers() {
     result["appType"] = "mobile-ri";
     result["version"] = moduleVersion();
 
-    if (configuration && configuration->consultantUser) {
-        const auto& consultant = *configuration->consultantUser;
-        result[std::string(HeaderConstants::consultantIdKey)] = std::to_string(consultant.zkId);
-        if (consultant.segmentationLevelName) {
-            result[std::string(HeaderConstants::consultantLevelKey)] = *consultant.segmentationLevelName;
-        } else {
-            result.erase(std::string(HeaderConstants::consultantLevelKey));
-        }
-        for (const auto& node : consultant.commercialStructureTree) {
-            result[std::string(HeaderConstants::levelKey) + std::to_string(node.level)] = std::to_string(node.code);
-        }
-    }
+    if (configuration && configuration->consultantUser) RovadaCore::addConsultantHeaders(result, *configuration->consultantUser);
     return result;
 }
 
@@ -65,35 +55,8 @@ std::string moduleVersion() {
     return "x.x.x";
 }
 
-std::string escapedStringLiteral(std::string_view text) {
-    // First for the GraphQL string, then the result for the JSON string around the operation.
-    const auto escape = [](std::string_view in) {
-        std::string out;
-        for (char c : in) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (c == '"' || c == '\\') {
-                out += '\\';
-                out += c;
-            } else if (byte < 0x20) {
-                static const char* hex = "0123456789abcdef";
-                out += "\\u00";
-                out += hex[byte >> 4];
-                out += hex[byte & 0xF];
-            } else {
-                out += c;
-            }
-        }
-        return out;
-    };
-    return escape(escape(text));
-}
+std::string escapedStringLiteral(std::string_view text) { return RovadaCore::escapedStringLiteral(text); }
 
-bool isPlainName(std::string_view text) {
-    if (text.empty()) return false;
-    for (char c : text) {
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
-    }
-    return true;
-}
+bool isPlainName(std::string_view text) { return RovadaCore::isPlainName(text); }
 
 }  // namespace Duridi::Gateway

@@ -1,5 +1,4 @@
-// ContentConfiguration.h — the per-brand content configuration: the request for each brand's tab
-// header and theme colour, and its reply records.
+// ContentConfiguration.h — the request for each brand's tab header and theme colour.
 #pragma once
 
 #include <string>
@@ -8,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <Rovada/ContentRequest.h>
+#include <Rovada/ContentSettings.h>
 
 namespace Rovada {
 
@@ -19,39 +19,5 @@ public:
         R"({"query":"query { settings(filter:  { featureFlags: { tabs: true } }) { configurations { brand tabs { header } theme { color } } } }"})";
     std::string query() const override { return std::string(queryText); }
 };
-
-struct TabConfiguration {
-    std::string header;
-    bool operator==(const TabConfiguration&) const = default;
-};
-
-struct ThemeConfiguration {
-    std::string color;
-    bool operator==(const ThemeConfiguration&) const = default;
-};
-
-struct ContentConfiguration {
-    std::string brand;
-    TabConfiguration tabs;
-    ThemeConfiguration theme;
-    bool operator==(const ContentConfiguration&) const = default;
-};
-
-struct ContentSettings {
-    std::vector<ContentConfiguration> configurations;
-    bool operator==(const ContentSettings&) const = default;
-};
-
-struct ContentResponse {
-    ContentSettings settings;
-    bool operator==(const ContentResponse&) const = default;
-};
-
-// Every field is required; keys not listed are ignored.
-void from_json(const nlohmann::json& json, TabConfiguration& out);
-void from_json(const nlohmann::json& json, ThemeConfiguration& out);
-void from_json(const nlohmann::json& json, ContentConfiguration& out);
-void from_json(const nlohmann::json& json, ContentSettings& out);
-void from_json(const nlohmann::json& json, ContentResponse& out);
 
 }  // namespace Rovada

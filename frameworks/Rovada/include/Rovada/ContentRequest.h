@@ -7,16 +7,18 @@
 #include <string>
 #include <string_view>
 
+#include <RovadaCore/GatewayText.h>
 #include <RovadaCore/Request.h>
 
 #include <Rovada/RovadaServices.h>
 
 namespace Rovada {
 
-struct HeaderConstants {
-    static constexpr std::string_view consultantIdKey = "consultantid";
-    static constexpr std::string_view consultantLevelKey = "consultantlevel";
-    static constexpr std::string_view levelKey = "lvl";
+struct HeaderConstants : RovadaCore::ConsultantHeaderKeys {
+    static constexpr std::string_view authorizationKey = "Authorization";
+    static constexpr std::string_view userAgentKey = "User-Agent";
+    static constexpr std::string_view contentTypeKey = "Content-Type";
+    static constexpr std::string_view bearer = "Bearer";
 };
 
 namespace ContentGateway {

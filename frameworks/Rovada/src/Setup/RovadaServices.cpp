@@ -1,8 +1,12 @@
-// RovadaServices.cpp — environments' raw values and the shared settings object.
+// RovadaServices.cpp — environments' raw values, the static state and the shared settings object.
 #include <Rovada/RovadaServices.h>
 
 #include <array>
+#include <cstdio>
+#include <random>
 #include <utility>
+
+#include <Rovada/DependencyContainer.h>
 
 namespace Rovada {
 namespace {
@@ -13,6 +17,38 @@ constexpr std::array<std::pair<RovadaEnvironment, std::string_view>, 5> kEnviron
     {RovadaEnvironment::production, "prd"},
     {RovadaEnvironment::mock, "mock"},
 }};
+
+std::string randomUUIDText() {
+    std::random_device device;
+    std::mt19937_64 generator((static_cast<std::uint64_t>(device()) << 32) ^ device());
+    std::array<unsigned char, 16> bytes{};
+    for (auto& byte : bytes) byte = static_cast<unsigned char>(generator() & 0xFF);
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
+    std::string text;
+    char hex[3];
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
+        std::snprintf(hex, sizeof hex, "%02X", bytes[i]);
+        text += hex;
+    }
+    return text;
+}
+
+PropertiesMapper freshProperties() {
+    DependencyContainer container;
+    return PropertiesMapper(nlohmann::json::object(), container.toggleSettings(), container.cacheStorage());
+}
+
+std::optional<PropertiesMapper>& propertiesSlot() {
+    static std::optional<PropertiesMapper> slot;
+    return slot;
+}
+
+SharePropertiesMapper& sharingSlot() {
+    static SharePropertiesMapper slot;
+    return slot;
+}
 }  // namespace
 
 std::string_view environment::rawValue(RovadaEnvironment environment) {
@@ -29,22 +65,75 @@ std::optional<RovadaEnvironment> environment::fromRawValue(std::string_view text
     return std::nullopt;
 }
 
+const std::string& RovadaServices::sessionId() {
+    static const std::string identifier = randomUUIDText();
+    return identifier;
+}
+
+SharePropertiesMapper& RovadaServices::sharingProperties() { return sharingSlot(); }
+
+PropertiesMapper& RovadaServices::properties() {
+    auto& slot = propertiesSlot();
+    if (!slot) slot = freshProperties();
+    return *slot;
+}
+
+void RovadaServices::setProperties(PropertiesMapper properties) { propertiesSlot() = std::move(properties); }
+
+void RovadaServices::setInitialProperties(const std::shared_ptr<RovadaAppDelegate>& delegate,
+                                          const std::shared_ptr<RovadaAnalyticsTracker>& tracker, std::string brand) {
+    appDelegate = delegate;
+    analyticsTracker = tracker;
+    initialNavigationRequired = false;
+    RovadaServices::brand = std::move(brand);
+}
+
+void RovadaServices::setUserID(std::string userID) {
+    RovadaServices::userID = std::move(userID);
+    resetSavedProperties();
+}
+
+void RovadaServices::resetSavedProperties() {
+    sharingSlot() = SharePropertiesMapper();
+    propertiesSlot() = freshProperties();
+}
+
 void RovadaServices::reset() {
+    appDelegate.reset();
+    analyticsTracker.reset();
     environment = RovadaEnvironment::production;
     language = RovadaCore::Language::brazil;
-    brand = "zodod";
-    zizoBrand = RovadaCore::Brand::zodod;
+    initialNavigationRequired = true;
     userID = "0";
     cycle = 0;
+    cycleStartDate.reset();
+    cycleEndDate.reset();
     perfil.clear();
     level.clear();
     region.clear();
     commercialStructureCode = 0;
+    brand = "zodod";
+    zizoBrand = RovadaCore::Brand::zodod;
+    textHexColors = {"#FFFFFF", "#333333", "#f4ab34", "#e8530e", "#2581c4", "#572a86", "#569a32"};
+    dimensionsProvider.reset();
+    sharedKeyValueStorage.reset();
+    configuration.reset();
+    contentSettings.reset();
+    sharingSlot() = SharePropertiesMapper();
+    propertiesSlot().reset();
 }
 
 RovadaSettings& RovadaSettings::shared() {
     static RovadaSettings settings;
     return settings;
+}
+
+void RovadaSettings::reset() {
+    togglesSettings = std::make_shared<RovadaCore::ToggleSettings>();
+    environment = RovadaEnvironment::production;
+    performanceTracker.reset();
+    consultantUser.reset();
+    hostRemoteConfig.reset();
 }
 
 }  // namespace Rovada

@@ -6,21 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include <VizProfile/VizProfileConfig.h>
+
 namespace VizMenu {
 
-// Which back end the menu calls; a mock names its own address and key.
-struct Environment {
-    enum class Case { mock, dev, hml, prd };
-    Case kind = Case::prd;
-    std::string url;     // mock only
-    std::string apiKey;  // mock only
-
-    static Environment mock(std::string url, std::string apiKey) { return {Case::mock, std::move(url), std::move(apiKey)}; }
-    static Environment dev() { return {Case::dev, {}, {}}; }
-    static Environment hml() { return {Case::hml, {}, {}}; }
-    static Environment prd() { return {Case::prd, {}, {}}; }
-    bool operator==(const Environment&) const = default;
-};
+// Which back end the menu calls; a mock names its own address and key. The menu and its
+// profile header always call the same one.
+using Environment = VizProfile::Environment;
 
 // The application's property-list value "ENVIRONMENT" read the same way by every framework:
 // "QA" development, "HML" homologation, "PRD" production, "MOCKS" the local back end at

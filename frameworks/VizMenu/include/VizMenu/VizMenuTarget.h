@@ -6,6 +6,7 @@
 
 #include <VizMenu/VizMenuModels.h>
 #include <VizNetwork/VizNetworkTarget.h>
+#include <VizProfile/VizProfileTarget.h>
 
 namespace VizMenu {
 
@@ -34,8 +35,8 @@ struct VizMenuTarget final : VizNetwork::VizNetworkTarget {
     std::optional<VizNetwork::HttpHeaders> headers() const override { return headersValue; }
 };
 
-// The base address and key of an environment, read now (the same settings as the profile header's).
-std::string baseURL(const Environment& environment);
-std::string gatewayKey(const Environment& environment);
+// The base address and key of an environment, read now: the profile header's own.
+using VizProfile::baseURL;
+using VizProfile::gatewayKey;
 
 }  // namespace VizMenu

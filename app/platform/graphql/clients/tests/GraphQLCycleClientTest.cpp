@@ -7,7 +7,7 @@
 namespace Zadovov::test {
 namespace {
 
-using Cycles = std::vector<ZVDolmModelCycle>;
+using Cycles = std::vector<ZVCycleNumberRecord>;
 
 class GraphQLCycleClientTest : public GraphQLClientTest {
 protected:

@@ -62,9 +62,9 @@ TEST_F(GraphQLIndicatorClientTest, CoresponsibleHeadersGoWithThatRequestAloneAnd
     auto kpis = [&] { return await<Kpis>([&](auto done) { client.fetchKpis("1", "1", 1, std::nullopt, done); }); };
     kpis();  // cached from now on
 
-    auto people = await<std::vector<ZVCoResponsible>>([&](auto done) { client.fetchCoresponsible(1234567, done); });
+    auto people = await<std::vector<ZVIndicatorCoResponsible>>([&](auto done) { client.fetchCoresponsible(1234567, done); });
     ASSERT_TRUE(people.isSuccess());
-    EXPECT_EQ(people.successValue()->front(), (ZVCoResponsible{1234567, "Ana Pérez", 321, 2}));
+    EXPECT_EQ(people.successValue()->front(), (ZVIndicatorCoResponsible{1234567, "Ana Pérez", 321, 2}));
     const auto sent = gateway.requests("coresponsible").back();
     EXPECT_EQ(sent.variables, (json{{"personCode", "1234567"}}));
     EXPECT_EQ(sent.http.header("business-model-id"), "1");
@@ -78,7 +78,7 @@ TEST_F(GraphQLIndicatorClientTest, CoresponsibleHeadersGoWithThatRequestAloneAnd
     EXPECT_EQ(gateway.requests("GetKpis").size(), 1u);  // the shared cache survived
 
     gateway.answer("coresponsible", serverErrorAnswer());
-    EXPECT_FALSE(await<std::vector<ZVCoResponsible>>([&](auto done) { client.fetchCoresponsible(5, done); }).isSuccess());
+    EXPECT_FALSE(await<std::vector<ZVIndicatorCoResponsible>>([&](auto done) { client.fetchCoresponsible(5, done); }).isSuccess());
     EXPECT_EQ(reports().back().domain, "GraphQL-Coresponsible");
     EXPECT_EQ(reports().back().userInfo["personCode"], 5);
 }

@@ -19,25 +19,25 @@ json inbox(json unread, json notifications) {
 
 TEST_F(GraphQLMenuNotificationsTest, VersionsAnswerOnceAndFromTheCache) {
     GraphQLVersionsClient client(shared());
-    auto first = await<ZVVersions>([&](auto done) { client.fetchVersions(done); });
-    EXPECT_EQ(*first.successValue(), (ZVVersions{"3.0.0", "3.2.0"}));
-    await<ZVVersions>([&](auto done) { client.fetchVersions(done); });
+    auto first = await<ZVVersionsRecord>([&](auto done) { client.fetchVersions(done); });
+    EXPECT_EQ(*first.successValue(), (ZVVersionsRecord{"3.0.0", "3.2.0"}));
+    await<ZVVersionsRecord>([&](auto done) { client.fetchVersions(done); });
     EXPECT_EQ(gateway.requests("GetVersion").size(), 1u);
 
     GraphQLVersionsClient other(shared());
     shared()->setDefaultHeader("x", "flavor");  // a new cache
     gateway.answer("GetVersion", errorsOnlyAnswer());
-    EXPECT_EQ(*await<ZVVersions>([&](auto done) { other.fetchVersions(done); }).errorMessage(), "none|error_generic");
+    EXPECT_EQ(*await<ZVVersionsRecord>([&](auto done) { other.fetchVersions(done); }).errorMessage(), "none|error_generic");
     gateway.answer("GetVersion", serverErrorAnswer());
     shared()->setDefaultHeader("y", "flavor");
-    EXPECT_FALSE(await<ZVVersions>([&](auto done) { other.fetchVersions(done); }).isSuccess());
+    EXPECT_FALSE(await<ZVVersionsRecord>([&](auto done) { other.fetchVersions(done); }).isSuccess());
     ASSERT_EQ(reports().size(), 1u);
     EXPECT_EQ(reports()[0].userInfo, (json{{"Platform", "IOS"}}));
 }
 
 TEST_F(GraphQLMenuNotificationsTest, TheInboxPageReadsItsCountAndOnlyRealNotifications) {
     GraphQLNotificationsClient client(shared());
-    ZVRequestFilter filter;
+    ZVNotificationRequestFilter filter;
     filter.customProperties = {{"userCode", sdk::PropertyValue("1001")}, {"page", sdk::PropertyValue(2)}, {"pageSize", sdk::PropertyValue(20)}};
     auto page = await<ZVNotificationsPage>([&](auto done) { client.fetchNotifications(filter, done); });
     ASSERT_TRUE(page.isSuccess());
@@ -66,7 +66,7 @@ TEST_F(GraphQLMenuNotificationsTest, TheInboxPageReadsItsCountAndOnlyRealNotific
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         gateway.answer("GetNotifications", dataAnswer(inbox(c.unread, c.notifications)));
-        ZVRequestFilter f;
+        ZVNotificationRequestFilter f;
         f.customProperties = {{"page", sdk::PropertyValue(++pageNumber)}};
         auto r = await<ZVNotificationsPage>([&](auto done) { client.fetchNotifications(f, done); });
         ASSERT_TRUE(r.isSuccess());
@@ -76,7 +76,7 @@ TEST_F(GraphQLMenuNotificationsTest, TheInboxPageReadsItsCountAndOnlyRealNotific
     EXPECT_EQ(sentVariables(gateway.last()->variables), (json{{"userId", ""}, {"page", pageNumber}}));
 
     gateway.answer("GetNotifications", dataAnswer({{"notifications", nullptr}}));
-    ZVRequestFilter empty;
+    ZVNotificationRequestFilter empty;
     EXPECT_EQ(*await<ZVNotificationsPage>([&](auto done) { client.fetchNotifications(empty, done); }).errorMessage(),
               "none|error_generic");
     gateway.answer("GetNotifications", serverErrorAnswer());

@@ -15,32 +15,32 @@ using Installments = std::vector<Installment>;
 
 class GraphQLPaymentClientsTest : public GraphQLClientTest {};
 
-ZVFilter filter(std::vector<ZVFilterOption> options) { return {"status", std::move(options)}; }
+ZVNotificationFilter filter(std::vector<ZVFilterOption> options) { return {"status", std::move(options)}; }
 
 TEST_F(GraphQLPaymentClientsTest, TheRequestFilterGivesTheVariables) {
     GraphQLInstallmentsClient client(shared());
     struct Case {
         const char* name;
-        ZVRequestFilter filter;
+        ZVNotificationRequestFilter filter;
         json variables;
     };
-    ZVRequestFilter full;
+    ZVNotificationRequestFilter full;
     full.customProperties = {{"userCode", sdk::PropertyValue(std::string("42"))}, {"number", sdk::PropertyValue(std::string("7"))},
                              {"page", sdk::PropertyValue(int64_t{2})}, {"pageSize", sdk::PropertyValue(int64_t{20})}};
     full.filters = {filter({{"Abiertas", "OPEN", false}, {"Vencidas", "OVERDUE", true}, {"Todas", "ALL", true}})};
-    ZVRequestFilter wrongKinds;
+    ZVNotificationRequestFilter wrongKinds;
     wrongKinds.customProperties = {{"userCode", sdk::PropertyValue(int64_t{42})}, {"page", sdk::PropertyValue(std::string("2"))}};
     wrongKinds.filters = {filter({{"Abiertas", "OPEN", true}})};
-    ZVRequestFilter secondOnly;
+    ZVNotificationRequestFilter secondOnly;
     secondOnly.filters = {filter({{"Abiertas", "OPEN", false}}), filter({{"Vencidas", "OVERDUE", true}})};
-    ZVRequestFilter noCode;
+    ZVNotificationRequestFilter noCode;
     noCode.filters = {filter({{"Abiertas", std::nullopt, true}, {"Vencidas", "OVERDUE", true}})};
     const std::vector<Case> cases = {
         {"everything", full, {{"userId", "42"}, {"orderId", "7"}, {"page", 2}, {"pageSize", 20}, {"filter", "OVERDUE"}}},
         {"values of another kind", wrongKinds, {{"filter", "OPEN"}}},
         {"only the first filter counts", secondOnly, json::object()},
         {"the first chosen option has no code", noCode, json::object()},
-        {"nothing", ZVRequestFilter{}, json::object()},
+        {"nothing", ZVNotificationRequestFilter{}, json::object()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,7 +59,7 @@ TEST_F(GraphQLPaymentClientsTest, InstallmentsMapTheirBalancesAndStatus) {
     json element{{"number", 3}, {"orderingNumber", 4}, {"isOpen", false}, {"isOverdue", true}, {"issueDate", "a"}, {"dueDate", "b"},
                  {"originalValue", 10.5}, {"currentBalance", nullptr}, {"orderStatus", nullptr}};
     gateway.answer("GetInstallments", typedAnswer({{"installments", {nullptr, element}}}));
-    ZVRequestFilter other;
+    ZVNotificationRequestFilter other;
     other.customProperties = {{"page", sdk::PropertyValue(int64_t{9})}};
     auto mapped = await<Installments>([&](auto done) { client.fetchInstallments(other, done); });
     Installment expected{3, 4, false, true, "a", "b", 10.5, 0.0, 0.0, {}, std::nullopt};
@@ -69,7 +69,7 @@ TEST_F(GraphQLPaymentClientsTest, InstallmentsMapTheirBalancesAndStatus) {
 
 TEST_F(GraphQLPaymentClientsTest, InstallmentFailuresLogTheFilterParameters) {
     GraphQLInstallmentsClient client(shared());
-    ZVRequestFilter f;
+    ZVNotificationRequestFilter f;
     f.customProperties = {{"userCode", sdk::PropertyValue(std::string("42"))}, {"pageSize", sdk::PropertyValue(int64_t{20})}};
     f.parameters = {{"open", "true"}, {"overdue", "yes"}};
     gateway.answer("GetInstallments", typedAnswer({{"other", 1}}));

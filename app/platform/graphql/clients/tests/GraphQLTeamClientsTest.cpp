@@ -8,7 +8,7 @@ namespace {
 
 using nlohmann::json;
 using Members = std::vector<GraphQLGroupMember>;
-using Structures = std::vector<StructureFilter>;
+using Structures = std::vector<TeamStructureFilter>;
 
 class GraphQLTeamClientsTest : public GraphQLClientTest {};
 
@@ -54,7 +54,7 @@ TEST_F(GraphQLTeamClientsTest, MembersAreAlwaysAskedForAndTakeTheirSituationColo
 TEST_F(GraphQLTeamClientsTest, StructuresAskForOneFirstPageOfAHundred) {
     GraphQStructureClient client(shared());
     auto fixture = valueOf(await<Structures>([&](auto done) { client.fetchStructures("321", done); }));
-    EXPECT_EQ(fixture[0], (StructureFilter{"1001", "Sector 12", {"1001", "Zona Centro"}, {"1001", "Nivel 1"}}));
+    EXPECT_EQ(fixture[0], (TeamStructureFilter{"1001", "Sector 12", {"1001", "Zona Centro"}, {"1001", "Nivel 1"}}));
     EXPECT_EQ(gateway.last()->variables, (json{{"parentId", "321"}, {"page", 1}, {"pageSize", 100}}));
     json bare = fixtureData("GetStructures")["structures"][0];
     bare["name"] = nullptr;
@@ -81,7 +81,7 @@ json reportById(json changes) {
 
 TEST_F(GraphQLTeamClientsTest, ReportFiltersSendTheFirstChosenOption) {
     GraphQLReportsClient client(shared());
-    const std::vector<ZVFilter> filters = {
+    const std::vector<ZVNotificationFilter> filters = {
         {"zona", {{"Norte", std::nullopt, false}, {"Sur", std::nullopt, false}}},
         {"estado", {{"Activa", std::nullopt, false}, {"Nueva", std::nullopt, true}, {"Baja", std::nullopt, true}, {"Otra", std::nullopt, true}}},
     };

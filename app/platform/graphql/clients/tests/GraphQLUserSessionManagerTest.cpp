@@ -24,7 +24,7 @@ protected:
     // The headers of one request sent after the session was resumed.
     sdk::test::RecordedRequest sendOne() {
         GraphQLCycleClient client(shared());
-        await<std::vector<ZVDolmModelCycle>>([&](auto done) { client.fetchCycles(1, ++offset, done); });
+        await<std::vector<ZVCycleNumberRecord>>([&](auto done) { client.fetchCycles(1, ++offset, done); });
         return gateway.last()->http;
     }
 

@@ -1,0 +1,80 @@
+// PropertiesMapper.h — the framework's stored properties: the dictionary the home publishes when
+// its content has loaded (texts, links, the consultant's shareable link) read together with the
+// stored shop identifier; and the share flow's own dictionary.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include <RovadaCore/CacheStorage.h>
+#include <RovadaCore/ToggleSettings.h>
+
+namespace Rovada {
+
+// A link with its optional shortened form.
+struct ShareableLink {
+    std::string link;
+    std::optional<std::string> shortLink;
+    bool operator==(const ShareableLink&) const = default;
+};
+void from_json(const nlohmann::json& json, ShareableLink& out);
+void to_json(nlohmann::json& json, const ShareableLink& value);
+
+class PropertiesMapperProtocol {
+public:
+    static constexpr std::string_view shopIdKey = "md_shopID";
+    static constexpr std::string_view createYourPostLinkKey = "createYourPostLink";
+    static constexpr std::string_view consultantPlaceholder = ":id_consultora";
+
+    virtual ~PropertiesMapperProtocol() = default;
+    // "shareText" inside "texts".
+    virtual std::optional<std::string> homeSharingMessage() const = 0;
+    // "checkoutText" inside "texts".
+    virtual std::optional<std::string> cartSharingMessage() const = 0;
+    // "redeZodod" inside "links" with every placeholder replaced by the stored shop id.
+    virtual std::string digitalSpaceHomeLink() const = 0;
+    // Both the shop id and the digital-space address are non-empty.
+    virtual bool hasDigitalSpace() const = 0;
+    // The text stored under "md_shopID"; nothing when none is stored.
+    virtual std::optional<std::string> shopId() const = 0;
+    // The link stored under "createYourPostLink" when it reads as one.
+    virtual std::optional<ShareableLink> createYourPostLink() const = 0;
+};
+
+struct PropertiesMapper final : PropertiesMapperProtocol {
+    PropertiesMapper(std::optional<nlohmann::json> dictionary, std::shared_ptr<RovadaCore::ToggleSettingsProtocol> toggles,
+                     std::shared_ptr<RovadaCore::CacheStorageProtocol> storage)
+        : dictionary(std::move(dictionary)), toggles(std::move(toggles)), storage(std::move(storage)) {}
+
+    // A JSON object, or nothing.
+    std::optional<nlohmann::json> dictionary;
+    std::shared_ptr<RovadaCore::ToggleSettingsProtocol> toggles;
+    std::shared_ptr<RovadaCore::CacheStorageProtocol> storage;
+
+    std::optional<std::string> homeSharingMessage() const override;
+    std::optional<std::string> cartSharingMessage() const override;
+    std::string digitalSpaceHomeLink() const override;
+    bool hasDigitalSpace() const override;
+    std::optional<std::string> shopId() const override;
+    std::optional<ShareableLink> createYourPostLink() const override;
+
+    // The text at dictionary[outer][inner], when both are present and it is a text.
+    std::optional<std::string> nestedText(std::string_view outer, std::string_view inner) const;
+};
+
+class SharePropertiesMapperProtocol {
+public:
+    virtual ~SharePropertiesMapperProtocol() = default;
+};
+
+struct SharePropertiesMapper final : SharePropertiesMapperProtocol {
+    explicit SharePropertiesMapper(nlohmann::json dictionary = nlohmann::json::object())
+        : dictionary(std::move(dictionary)) {}
+    nlohmann::json dictionary;
+};
+
+}  // namespace Rovada

@@ -1,0 +1,232 @@
+// DependencyContainer.cpp — the lazily read scene services, the small providers, the user-action
+// receiver configuration and the magazine configuration bridge.
+#include <Rovada/DependencyContainer.h>
+
+#include <cctype>
+
+#include <sdk/foundation/Bundle.h>
+#include <sdk/foundation/DateFormatter.h>
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/Locale.h>
+#include <sdk/foundation/UserDefaults.h>
+
+#include <Rovada/RovadaAnalytics.h>
+
+namespace Rovada {
+
+namespace {
+template <class T, class Make>
+std::shared_ptr<T> fill(bool& filled, std::shared_ptr<T>& value, Make make) {
+    if (!filled) {
+        value = make();
+        filled = true;
+    }
+    return value;
+}
+
+std::string upper(std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string bundleVersion(const sdk::Bundle& bundle) {
+    if (auto value = bundle.object("CFBundleShortVersionString"); value && value->string()) return *value->string();
+    return {};
+}
+}  // namespace
+
+RovadaCore::Brand BrandProviding::brand() const {
+    return RovadaCore::brand::fromRawValue(upper(RovadaServices::brand)).value_or(RovadaCore::Brand::zodod);
+}
+
+std::int64_t CycleIntervaling::cycle() const { return RovadaServices::cycle; }
+std::optional<sdk::Date> CycleIntervaling::cycleStartDate() const { return RovadaServices::cycleStartDate; }
+std::optional<sdk::Date> CycleIntervaling::cycleEndDate() const { return RovadaServices::cycleEndDate; }
+
+std::shared_ptr<PlatformDispatchQueue> PlatformDispatchQueue::main() {
+    return std::make_shared<PlatformDispatchQueue>(sdk::DispatchQueue::main());
+}
+
+void PlatformDispatchQueue::async(Group* /*group*/, QoS /*qos*/, Flags /*flags*/, std::function<void()> work) {
+    queue_.async(std::move(work));
+}
+
+std::string ErrorViewModel::title() const {
+    if (auto reason = error.userInfo.find(std::string(failureReasonKey)); reason != error.userInfo.end()) {
+        return reason->second;
+    }
+    switch (RovadaServices::language) {
+        case RovadaCore::Language::brazil: return "Ops, tivemos um problema!";
+        case RovadaCore::Language::malaysia: return "Oops, we had a problem!";
+        default: return "Ups, tuvimos un problema!";
+    }
+}
+
+namespace RovadaTransactionalData {
+
+std::optional<sdk::URL> url() {
+    const std::string raw(environment::rawValue(RovadaServices::environment));
+    std::string origin = RovadaServices::environment == RovadaEnvironment::development
+                             ? "https://receiver.dev.api.zadovov.com"
+                             : "https://receiver-" + raw + ".api.zadovov.com";
+    if (auto value = sdk::Bundle::main().object(std::string(originSettingPrefix) + upper(raw));
+        value && value->string() && !value->string()->empty()) {
+        origin = *value->string();
+    }
+    return sdk::URL::fromString(origin + std::string(RovadaCore::TransactionalDataReceiver::path));
+}
+
+std::map<std::string, std::string> headers() {
+    std::map<std::string, std::string> result;
+    const bool production = RovadaServices::environment == RovadaEnvironment::production;
+    if (auto authorization = RovadaCore::TransactionalDataReceiver::authorizationHeader(production)) {
+        result["Authorization"] = *authorization;
+    }
+    result["Content-Type"] = "application/json";
+    result["os"] = "ios";
+    result["brand"] = upper(RovadaServices::brand);
+    result["super-app-version"] = bundleVersion(sdk::Bundle::main());
+    result["md-version"] = bundleVersion(sdk::Bundle::forModule("Rovada"));
+    return result;
+}
+
+std::map<std::string, std::string> defaultParameters() {
+    const auto now = sdk::Date::now();
+    sdk::DateFormatter dateFormatter;
+    dateFormatter.setLocale(sdk::Locale("en_US_POSIX"));
+    dateFormatter.setDateFormat(std::string(dateFormat));
+    sdk::DateFormatter offsetFormatter;
+    offsetFormatter.setLocale(sdk::Locale("en_US_POSIX"));
+    offsetFormatter.setDateFormat(std::string(offsetFormat));
+    return {
+        {"sessionId", RovadaServices::sessionId()},
+        {"shopId", RovadaServices::properties().shopId().value_or("")},
+        {"zkId", RovadaServices::userID},
+        {"consultantCycle", std::to_string(RovadaServices::cycle)},
+        {"date", dateFormatter.string(now)},
+        {"country", RovadaCore::language::countryCode(RovadaServices::language)},
+        {"timezoneOffset", offsetFormatter.string(now)},
+    };
+}
+
+RovadaCore::TransactionalDataConfiguration configuration(bool shouldSendTransactionalEvents) {
+    return RovadaCore::TransactionalDataConfiguration(url(), headers(), defaultParameters(),
+                                                      shouldSendTransactionalEvents);
+}
+
+}  // namespace RovadaTransactionalData
+
+void RovadaTransactionalDataTracker::track(const RovadaCore::TransactionalDataEventConvertible& event,
+                                           std::optional<RovadaCore::Brand> brand, Completion completion) {
+    auto inner = RovadaCore::TransactionalDataTrackerFactory::make(RovadaTransactionalData::configuration(shouldSend_));
+    if (!inner) {
+        if (completion) completion(std::nullopt);
+        return;
+    }
+    // The tracker of this one post lives until its completion has run.
+    inner->track(event, brand, [inner, completion = std::move(completion)](auto error) mutable {
+        if (completion) completion(std::move(error));
+        inner.reset();
+    });
+}
+
+std::shared_ptr<KeyPathStorage> DependencyContainer::keyPathStorage() {
+    return fill(keyPathStorage_.filled, keyPathStorage_.value, []() -> std::shared_ptr<KeyPathStorage> {
+        return std::make_shared<UserDefaultsKeyPathStorage>(RovadaCore::standardUserDefaults());
+    });
+}
+
+std::shared_ptr<RovadaCore::AnalyticsTracker> DependencyContainer::analyticsTracker() {
+    return fill(analyticsTracker_.filled, analyticsTracker_.value, []() -> std::shared_ptr<RovadaCore::AnalyticsTracker> {
+        auto host = RovadaServices::analyticsTracker.lock();
+        if (!host) return nullptr;
+        return std::make_shared<AnalyticsTrackerMiddleware>(std::move(host));
+    });
+}
+
+std::shared_ptr<RovadaCore::TransactionalDataTrackerProtocol> DependencyContainer::transactionalDataTracker() {
+    return fill(transactionalDataTracker_.filled, transactionalDataTracker_.value,
+                []() -> std::shared_ptr<RovadaCore::TransactionalDataTrackerProtocol> {
+                    const bool send = RovadaSettings::shared().togglesSettings &&
+                                      RovadaSettings::shared().togglesSettings->isEnable(
+                                          RovadaCore::FeatureToggle::Flag::transactionalData);
+                    return std::make_shared<RovadaTransactionalDataTracker>(send);
+                });
+}
+
+std::shared_ptr<BrandProvider> DependencyContainer::brandProvider() {
+    return fill(brandProvider_.filled, brandProvider_.value,
+                []() -> std::shared_ptr<BrandProvider> { return std::make_shared<BrandProviding>(); });
+}
+
+std::shared_ptr<UserDataProvider> DependencyContainer::userDataProvider() {
+    return fill(userDataProvider_.filled, userDataProvider_.value,
+                []() -> std::shared_ptr<UserDataProvider> { return std::make_shared<UserDataProviding>(); });
+}
+
+std::shared_ptr<URLOpener> DependencyContainer::urlOpener() {
+    return fill(urlOpener_.filled, urlOpener_.value,
+                []() -> std::shared_ptr<URLOpener> { return std::make_shared<ApplicationURLOpener>(); });
+}
+
+std::shared_ptr<TextManager> DependencyContainer::textManager() {
+    return fill(textManager_.filled, textManager_.value,
+                []() -> std::shared_ptr<TextManager> { return RovadaTextManager::shared(); });
+}
+
+std::shared_ptr<RovadaCore::KeyValueStorage> DependencyContainer::sharedKeyValueStorage() {
+    return fill(sharedKeyValueStorage_.filled, sharedKeyValueStorage_.value,
+                [] { return RovadaServices::sharedKeyValueStorage; });
+}
+
+std::shared_ptr<CycleInterval> DependencyContainer::cycleInterval() {
+    return fill(cycleInterval_.filled, cycleInterval_.value,
+                []() -> std::shared_ptr<CycleInterval> { return std::make_shared<CycleIntervaling>(); });
+}
+
+std::shared_ptr<RovadaCore::ToggleSettingsProtocol> DependencyContainer::toggleSettings() {
+    return fill(toggleSettings_.filled, toggleSettings_.value, []() -> std::shared_ptr<RovadaCore::ToggleSettingsProtocol> {
+        auto toggles = RovadaSettings::shared().togglesSettings;
+        if (!toggles) toggles = std::make_shared<RovadaCore::ToggleSettings>();
+        return toggles;
+    });
+}
+
+std::shared_ptr<RovadaCore::CacheStorageProtocol> DependencyContainer::cacheStorage() {
+    return fill(cacheStorage_.filled, cacheStorage_.value, []() -> std::shared_ptr<RovadaCore::CacheStorageProtocol> {
+        return std::make_shared<RovadaCore::CacheStorage>(RovadaCore::standardUserDefaults());
+    });
+}
+
+std::shared_ptr<RovadaCore::PerformanceTracker> DependencyContainer::performanceTracker() {
+    return fill(performanceTracker_.filled, performanceTracker_.value,
+                [] { return RovadaSettings::shared().performanceTracker; });
+}
+
+RovadaEnvironment DependencyContainer::environment() {
+    if (!environment_) environment_ = RovadaSettings::shared().environment;
+    return *environment_;
+}
+
+Duridi::DuridiEnvironment MagazineConfigurationBridge::environment(RovadaEnvironment environment) {
+    switch (environment) {
+        case RovadaEnvironment::development: return Duridi::DuridiEnvironment::development;
+        case RovadaEnvironment::hml: return Duridi::DuridiEnvironment::homolog;
+        case RovadaEnvironment::qa: return Duridi::DuridiEnvironment::development;
+        case RovadaEnvironment::production: return Duridi::DuridiEnvironment::production;
+        case RovadaEnvironment::mock: return Duridi::DuridiEnvironment::mock;
+    }
+    return Duridi::DuridiEnvironment::production;
+}
+
+Duridi::DuridiConfiguration MagazineConfigurationBridge::make(const BrandProvider& brandProvider,
+                                                              const UserDataProvider& userDataProvider,
+                                                              std::optional<RovadaCore::Brand> target) {
+    return Duridi::DuridiConfiguration(
+        RovadaServices::language, target.value_or(brandProvider.brand()), environment(RovadaServices::environment),
+        RovadaServices::dimensionsProvider, userDataProvider.userId(),
+        RovadaServices::properties().shopId().value_or(""), RovadaServices::cycle, RovadaServices::cycleEndDate,
+        RovadaServices::cycleStartDate, std::nullopt, RovadaSettings::shared().consultantUser);
+}
+
+}  // namespace Rovada

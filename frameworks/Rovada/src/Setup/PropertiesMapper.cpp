@@ -1,0 +1,62 @@
+// PropertiesMapper.cpp — reads of the published properties and the stored shop identifier.
+#include <Rovada/PropertiesMapper.h>
+
+#include <sdk/foundation/JSON.h>
+
+namespace Rovada {
+
+void from_json(const nlohmann::json& json, ShareableLink& out) {
+    sdk::json::require(json, "link", out.link);
+    sdk::json::optional(json, "shortLink", out.shortLink);
+}
+
+void to_json(nlohmann::json& json, const ShareableLink& value) {
+    json = nlohmann::json{{"link", value.link}};
+    if (value.shortLink) json["shortLink"] = *value.shortLink;
+}
+
+std::optional<std::string> PropertiesMapper::nestedText(std::string_view outer, std::string_view inner) const {
+    if (!dictionary || !dictionary->is_object()) return std::nullopt;
+    auto group = dictionary->find(std::string(outer));
+    if (group == dictionary->end() || !group->is_object()) return std::nullopt;
+    auto value = group->find(std::string(inner));
+    if (value == group->end() || !value->is_string()) return std::nullopt;
+    return value->get<std::string>();
+}
+
+std::optional<std::string> PropertiesMapper::homeSharingMessage() const { return nestedText("texts", "shareText"); }
+std::optional<std::string> PropertiesMapper::cartSharingMessage() const { return nestedText("texts", "checkoutText"); }
+
+std::optional<std::string> PropertiesMapper::shopId() const {
+    if (!storage) return std::nullopt;
+    return storage->getData<std::string>(shopIdKey);
+}
+
+std::string PropertiesMapper::digitalSpaceHomeLink() const {
+    auto link = nestedText("links", "redeZodod").value_or("");
+    const auto shop = shopId().value_or("");
+    const std::string placeholder(consultantPlaceholder);
+    for (std::size_t at = link.find(placeholder); at != std::string::npos; at = link.find(placeholder, at + shop.size())) {
+        link.replace(at, placeholder.size(), shop);
+    }
+    return link;
+}
+
+bool PropertiesMapper::hasDigitalSpace() const {
+    return !shopId().value_or("").empty() && !digitalSpaceHomeLink().empty();
+}
+
+std::optional<ShareableLink> PropertiesMapper::createYourPostLink() const {
+    if (!dictionary || !dictionary->is_object()) return std::nullopt;
+    auto value = dictionary->find(std::string(createYourPostLinkKey));
+    if (value == dictionary->end() || !value->is_object()) return std::nullopt;
+    auto link = value->find("link");
+    if (link == value->end() || !link->is_string()) return std::nullopt;
+    ShareableLink result{link->get<std::string>(), std::nullopt};
+    if (auto shortLink = value->find("shortLink"); shortLink != value->end() && shortLink->is_string()) {
+        result.shortLink = shortLink->get<std::string>();
+    }
+    return result;
+}
+
+}  // namespace Rovada

@@ -1,0 +1,47 @@
+// ImageEncoderTest.cpp — JPEG bytes that decode back to the picture, and refused images.
+#include <sdk/media/ImageEncoder.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <sdk/media/ImageDecoder.h>
+
+namespace {
+
+sdk::Image solid(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    sdk::Image image;
+    image.pixelWidth = width;
+    image.pixelHeight = height;
+    for (int i = 0; i < width * height; ++i) image.rgba.insert(image.rgba.end(), {r, g, b, 255});
+    return image;
+}
+
+TEST(ImageEncoder, AJPEGDecodesBackToThePictureWithinTheCompressionLoss) {
+    auto data = sdk::ImageEncoder::jpegData(solid(16, 8, 200, 30, 90), 0.9);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(sdk::ImageDecoder::format(*data), sdk::ImageFormat::jpeg);
+    auto back = sdk::ImageDecoder::decode(*data);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->pixelWidth, 16);
+    EXPECT_EQ(back->pixelHeight, 8);
+    EXPECT_LE(std::abs(int(back->rgba[0]) - 200), 6);
+    EXPECT_LE(std::abs(int(back->rgba[1]) - 30), 6);
+    EXPECT_LE(std::abs(int(back->rgba[2]) - 90), 6);
+}
+
+TEST(ImageEncoder, LowerQualityGivesFewerBytesAndBadImagesGiveNothing) {
+    sdk::Image noisy = solid(64, 64, 0, 0, 0);
+    for (std::size_t i = 0; i < noisy.rgba.size(); ++i) noisy.rgba[i] = static_cast<std::uint8_t>((i * 7919) % 251);
+    auto best = sdk::ImageEncoder::jpegData(noisy, 1.0);
+    auto small = sdk::ImageEncoder::jpegData(noisy, 0.1);
+    ASSERT_TRUE(best && small);
+    EXPECT_LT(small->size(), best->size());
+    EXPECT_TRUE(sdk::ImageEncoder::jpegData(noisy, -3));  // clamped
+    EXPECT_FALSE(sdk::ImageEncoder::jpegData(sdk::Image{}, 0.5));
+    sdk::Image broken = solid(4, 4, 1, 2, 3);
+    broken.rgba.pop_back();
+    EXPECT_FALSE(sdk::ImageEncoder::jpegData(broken, 0.5));
+}
+
+}  // namespace
