@@ -6,6 +6,7 @@
 #include <Duridi/MagazineDetailScene.h>
 #include <Duridi/MagazineDownload.h>
 #include <Duridi/MagazineShareManager.h>
+#include <Duridi/SharingPreferenceScene.h>
 #include <Duridi/WebContentContainer.h>
 
 namespace Duridi {
@@ -26,7 +27,7 @@ public:
         page->displayCloseButton = true;
         return page;
     }
-    std::shared_ptr<sdk::ViewController> sharingPreference() override { return nullptr; }
+    std::shared_ptr<sdk::ViewController> sharingPreference() override { return SharingPreferenceFactory::make(); }
 };
 }  // namespace
 
