@@ -6,6 +6,7 @@
 #include <Duridi/MagazineDetailScene.h>
 #include <Duridi/MagazineDownload.h>
 #include <Duridi/MagazineShareManager.h>
+#include <Duridi/ShareOptionsScene.h>
 #include <Duridi/SharingPreferenceScene.h>
 #include <Duridi/WebContentContainer.h>
 
@@ -35,8 +36,9 @@ std::shared_ptr<HomeDestinations> makeFrameworkDestinations() { return std::make
 
 std::shared_ptr<MagazineShareManagerProtocol> makeMagazineShareManager() { return MagazineShareManagerFactory::make(); }
 
-std::shared_ptr<sdk::ViewController> makeShareOptionsScreen(const Magazine&, const MagazineSection&, const std::string&) {
-    return nullptr;
+std::shared_ptr<sdk::ViewController> makeShareOptionsScreen(const Magazine& magazine, const MagazineSection& section,
+                                                            const std::string& brand) {
+    return ShareOptionsFactory::make(magazine, section, brand);
 }
 std::shared_ptr<MagazineDownloadManagerProtocol> makeMagazineDownloadManager() { return MagazineDownloadManagerFactory::make(); }
 
