@@ -163,6 +163,8 @@ public:
         std::lock_guard lock(mutex_);
         return error_;
     }
+    std::int64_t countOfBytesReceived() const override { return received_.load(); }
+    std::int64_t countOfBytesExpectedToReceive() const override { return expected_.load(); }
 
     // Runs on a transfer thread.
     void perform();
@@ -195,6 +197,8 @@ private:
                                                    int port);
     CURL* configure(CURL* easy, curl_slist*& headers);
 
+    std::atomic<std::int64_t> received_{0};
+    std::atomic<std::int64_t> expected_{-1};
     const std::uint64_t id_;
     const URLRequest request_;
     URLSession::DataTaskCompletion completion_;
@@ -615,9 +619,11 @@ size_t DataTaskImpl::onHeader(char* data, size_t size, size_t count, void* arg) 
     return len;
 }
 
-int DataTaskImpl::onProgress(void* arg, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t ulnow) {
+int DataTaskImpl::onProgress(void* arg, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t ulnow) {
     auto* self = static_cast<DataTaskImpl*>(arg);
     if (self->cancelled_.load()) return 1;
+    self->received_.store(static_cast<std::int64_t>(dlnow));
+    if (dltotal > 0) self->expected_.store(static_cast<std::int64_t>(dltotal));
     if (ulnow != self->lastUp_ || dlnow != self->lastDown_) {
         self->lastUp_ = ulnow;
         self->lastDown_ = dlnow;

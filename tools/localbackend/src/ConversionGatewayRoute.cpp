@@ -5,6 +5,7 @@
 //   magazines(...)         → duridi/home_standard.json
 //   shop(...)              → duridi/settings.json
 //   shareableLink(...)     → duridi/shareable_link.json
+//   specialMagazine(...)   → duridi/special_magazine.json
 // Anything else gets 400 with a GraphQL error. Every post is recorded (headers, body, status).
 //
 // Test controls beside it:
@@ -47,6 +48,7 @@ std::string fixtureFor(const std::string& query) {
     if (query.find("magazines(") != std::string::npos) return "duridi/home_standard.json";
     if (query.find("shop(") != std::string::npos) return "duridi/settings.json";
     if (query.find("shareableLink(") != std::string::npos) return "duridi/shareable_link.json";
+    if (query.find("specialMagazine(") != std::string::npos) return "duridi/special_magazine.json";
     return {};
 }
 

@@ -27,6 +27,8 @@ public:
     void tapPrimary();
     void tapSecondary();
     void loadView() override;
+    // A view shown under the body (a progress bar), set before the dialog is shown.
+    std::shared_ptr<sdk::View> customBody;
 
 private:
     std::string title_;

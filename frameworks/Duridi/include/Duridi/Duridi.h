@@ -16,6 +16,7 @@
 
 #include <Duridi/DuridiConfiguration.h>
 #include <Duridi/Magazine.h>
+#include <Duridi/SpecialMagazineScene.h>
 
 namespace Duridi {
 
@@ -39,6 +40,13 @@ struct Duridi {
                                                          const std::string& titleSection,
                                                          std::shared_ptr<RovadaCore::ToggleSettingsProtocol> toggleSettings,
                                                          std::optional<RovadaCore::Brand> brand);
+        // The special magazine; the host hears of the cart its page creates.
+        static std::shared_ptr<sdk::ViewController> makeSpecialMagazine(
+            DuridiConfiguration configuration, std::shared_ptr<RovadaCore::AnalyticsTracker> analyticsTracker,
+            std::shared_ptr<RovadaCore::PerformanceTracker> performanceTracker,
+            std::shared_ptr<RovadaCore::KeyValueStorage> sharedKeyValueStorage,
+            const std::shared_ptr<DuridiShoppingCartDelegate>& shoppingCartDelegate,
+            std::shared_ptr<RovadaCore::ToggleSettingsProtocol> toggleSettings);
     };
 };
 

@@ -67,6 +67,8 @@ class MagazineShareSheet final : public sdk::ActivityViewController {
 public:
     MagazineShareSheet(std::string text, ShareViewSource anchor)
         : sdk::ActivityViewController({sdk::ActivityItem::makeText(std::move(text))}), anchor(std::move(anchor)) {}
+    MagazineShareSheet(std::vector<sdk::ActivityItem> items, ShareViewSource anchor)
+        : sdk::ActivityViewController(std::move(items)), anchor(std::move(anchor)) {}
     const ShareViewSource anchor;
 };
 

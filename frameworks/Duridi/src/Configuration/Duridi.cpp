@@ -35,4 +35,15 @@ std::shared_ptr<sdk::ViewController> Duridi::Factory::make(
     return makeFrameworkDestinations()->details(magazine, magazineSection, titleSection, brand);
 }
 
+std::shared_ptr<sdk::ViewController> Duridi::Factory::makeSpecialMagazine(
+    DuridiConfiguration configuration, std::shared_ptr<RovadaCore::AnalyticsTracker> analyticsTracker,
+    std::shared_ptr<RovadaCore::PerformanceTracker> performanceTracker,
+    std::shared_ptr<RovadaCore::KeyValueStorage> sharedKeyValueStorage,
+    const std::shared_ptr<DuridiShoppingCartDelegate>& shoppingCartDelegate,
+    std::shared_ptr<RovadaCore::ToggleSettingsProtocol> toggleSettings) {
+    DuridiSettings::shared().setup(std::move(configuration), std::move(analyticsTracker), std::move(performanceTracker),
+                                   std::move(sharedKeyValueStorage), std::move(toggleSettings));
+    return SpecialMagazineFactory::make(shoppingCartDelegate);
+}
+
 }  // namespace Duridi

@@ -4,7 +4,10 @@
 #include <Duridi/HomeViewController.h>
 #include <Duridi/MagazineSectionScene.h>
 #include <Duridi/MagazineDetailScene.h>
+#include <Duridi/MagazineDownload.h>
 #include <Duridi/MagazineShareManager.h>
+#include <Duridi/ShareOptionsScene.h>
+#include <Duridi/SharingPreferenceScene.h>
 #include <Duridi/WebContentContainer.h>
 
 namespace Duridi {
@@ -25,7 +28,7 @@ public:
         page->displayCloseButton = true;
         return page;
     }
-    std::shared_ptr<sdk::ViewController> sharingPreference() override { return nullptr; }
+    std::shared_ptr<sdk::ViewController> sharingPreference() override { return SharingPreferenceFactory::make(); }
 };
 }  // namespace
 
@@ -33,9 +36,10 @@ std::shared_ptr<HomeDestinations> makeFrameworkDestinations() { return std::make
 
 std::shared_ptr<MagazineShareManagerProtocol> makeMagazineShareManager() { return MagazineShareManagerFactory::make(); }
 
-std::shared_ptr<sdk::ViewController> makeShareOptionsScreen(const Magazine&, const MagazineSection&, const std::string&) {
-    return nullptr;
+std::shared_ptr<sdk::ViewController> makeShareOptionsScreen(const Magazine& magazine, const MagazineSection& section,
+                                                            const std::string& brand) {
+    return ShareOptionsFactory::make(magazine, section, brand);
 }
-std::shared_ptr<MagazineDownloadManagerProtocol> makeMagazineDownloadManager() { return nullptr; }
+std::shared_ptr<MagazineDownloadManagerProtocol> makeMagazineDownloadManager() { return MagazineDownloadManagerFactory::make(); }
 
 }  // namespace Duridi

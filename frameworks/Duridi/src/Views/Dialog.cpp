@@ -31,6 +31,7 @@ void DialogController::loadView() {
     body->numberOfLines = 0;
     body->accessibilityIdentifier = "dialog_body";
     root->addSubview(body);
+    if (customBody) root->addSubview(customBody);
     std::weak_ptr<DialogController> weak = std::static_pointer_cast<DialogController>(shared_from_this());
     auto addButton = [&](const Button& spec, const char* identifier, bool primary) {
         auto button = std::make_shared<VizDS::ui::VizButton>(

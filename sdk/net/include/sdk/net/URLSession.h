@@ -2,6 +2,8 @@
 // delegate (server-trust challenges) and the queue their callbacks are delivered on.
 #pragma once
 
+#include <algorithm>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -101,6 +103,16 @@ public:
     // The response once its header has arrived (the last one after redirects).
     virtual std::shared_ptr<const URLResponse> response() const = 0;
     virtual std::optional<Error> error() const = 0;
+    // The transfer's progress: body bytes received so far and the length the server announced
+    // (-1 while unknown); read from any thread.
+    virtual std::int64_t countOfBytesReceived() const { return 0; }
+    virtual std::int64_t countOfBytesExpectedToReceive() const { return -1; }
+    // Received over expected, 0...1; 0 while the length is unknown.
+    double fractionCompleted() const {
+        const auto expected = countOfBytesExpectedToReceive();
+        if (expected <= 0) return state() == State::completed ? 1.0 : 0.0;
+        return std::min(1.0, static_cast<double>(countOfBytesReceived()) / static_cast<double>(expected));
+    }
 };
 
 class URLSessionDataTask : public URLSessionTask {};

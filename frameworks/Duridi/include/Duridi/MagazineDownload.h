@@ -1,0 +1,118 @@
+// MagazineDownload.h — saving a magazine as its PDF file: the confirmation that recommends
+// sharing instead, the transfer behind a progress dialog, the check that the body is a PDF,
+// the file in the temporary directory and the share sheet with it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <sdk/foundation/Result.h>
+#include <sdk/ui/Controls.h>
+
+#include <RovadaCore/HttpAdapter.h>
+#include <RovadaCore/TransactionalDataEvent.h>
+
+#include <Duridi/DependencyContainer.h>
+#include <Duridi/HomeCoordinator.h>
+
+namespace Duridi {
+
+// The errors of a download; their texts follow the configured language when read.
+struct MagazineDownloadError {
+    enum class Case { noUrlFound, notAPDF, writeFailed };
+    Case value = Case::noUrlFound;
+    std::string detail;  // the file system's text for a failed write
+    std::string localizedDescription() const;
+};
+
+// Whether the bytes open as a PDF document (poppler reads them).
+bool isPDFDocument(const sdk::Data& bytes);
+// The file name as one safe path component: separators replaced, leading dots removed.
+std::string safeFileName(std::string_view name);
+
+class MagazineDownloadAnalytics final : public RovadaCore::AnalyticEventConvertible {
+public:
+    enum class Kind { confirmDownload, downloaded, outOfSpaceError };
+    static MagazineDownloadAnalytics confirmDownload(Magazine magazine, MagazineSection section) {
+        return {Kind::confirmDownload, std::move(magazine), std::move(section)};
+    }
+    static MagazineDownloadAnalytics downloaded(Magazine magazine, MagazineSection section) {
+        return {Kind::downloaded, std::move(magazine), std::move(section)};
+    }
+    static MagazineDownloadAnalytics outOfSpaceError() {
+        return {Kind::outOfSpaceError, Magazine{}, MagazineSection::specialMagazine()};
+    }
+    RovadaCore::AnalyticEvent asAnalyticEvent() const override;
+    Kind kind;
+    Magazine magazine;
+    MagazineSection section;
+
+private:
+    MagazineDownloadAnalytics(Kind kind, Magazine magazine, MagazineSection section)
+        : kind(kind), magazine(std::move(magazine)), section(std::move(section)) {}
+};
+
+class MagazineDownloadTransactionalDataEvent final : public RovadaCore::TransactionalDataEventConvertible {
+public:
+    enum class Case { download, confirmDownload };  // "RI_ZODOD_SPACE_DOWNLOAD", "…_CONFIRM"
+    MagazineDownloadTransactionalDataEvent(Case value, Magazine magazine) : value_(value), magazine_(std::move(magazine)) {}
+    std::string action() const;
+    std::shared_ptr<const RovadaCore::DictionaryConvertible> asTransactionalDataEvent() const override;
+
+private:
+    Case value_;
+    Magazine magazine_;
+};
+
+using DownloadResult = sdk::Result<std::string, RovadaCore::HttpRequestError>;
+
+class DownloadServicing : public RovadaCore::Service {
+public:
+    // The completion runs once on the main queue with the written file's path, or the error.
+    virtual std::shared_ptr<RovadaCore::URLSessionDataTaskProtocol> downloadMagazine(
+        const sdk::URL& url, const std::string& fileName, std::function<void(DownloadResult)> completion) = 0;
+};
+
+// Accepts only a status 200 whose body is a PDF; writes it as "<name>.pdf" in the temporary
+// directory, replacing an earlier file of that name.
+class DownloadService final : public DownloadServicing {
+public:
+    explicit DownloadService(std::shared_ptr<const RovadaCore::HttpAdapterProtocol> adapter) : adapter(std::move(adapter)) {}
+    std::shared_ptr<RovadaCore::URLSessionDataTaskProtocol> downloadMagazine(
+        const sdk::URL& url, const std::string& fileName, std::function<void(DownloadResult)> completion) override;
+    const std::shared_ptr<const RovadaCore::HttpAdapterProtocol> adapter;
+};
+
+// A download's outcome that is not an adapter error.
+class MagazineDownloadManager final : public MagazineDownloadManagerProtocol,
+                                      public std::enable_shared_from_this<MagazineDownloadManager> {
+public:
+    MagazineDownloadManager(std::shared_ptr<DependencyContainer> dependencies, std::shared_ptr<DownloadServicing> service);
+
+    void download(const Magazine& magazine, const MagazineSection& section, RovadaCore::Brand brand,
+                  const std::shared_ptr<sdk::ViewController>& from) override;
+
+    const std::shared_ptr<sdk::View> progressContainerView = std::make_shared<sdk::View>();
+    const std::shared_ptr<sdk::ProgressView> progressView = std::make_shared<sdk::ProgressView>();
+    std::shared_ptr<RovadaCore::URLSessionDataTaskProtocol> dataTask;
+    // Moves the bar to the running transfer's share received (the progress dialog's timer calls it).
+    void trackDownloadProgress();
+
+private:
+    void confirmedDownload(const Magazine& magazine, const MagazineSection& section, const std::string& fileName,
+                           RovadaCore::Brand brand, const std::shared_ptr<sdk::ViewController>& from);
+    void setupProgressViewIfNeeded();
+    void record(const MagazineDownloadTransactionalDataEvent& event, RovadaCore::Brand brand);
+    void show(const std::string& error, const std::shared_ptr<sdk::ViewController>& from);
+
+    std::shared_ptr<DependencyContainer> dependencies_;
+    std::shared_ptr<DownloadServicing> service_;
+};
+
+namespace MagazineDownloadManagerFactory {
+std::shared_ptr<MagazineDownloadManagerProtocol> make();
+}  // namespace MagazineDownloadManagerFactory
+
+}  // namespace Duridi

@@ -1,0 +1,98 @@
+// HomeViewsTest.cpp — the palette, colours from hexadecimal texts, the brand row's view model,
+// the cycle card's days and share left, and icon images drawn from the icon font.
+#include <Duridi/HomeViewController.h>
+
+#include <gtest/gtest.h>
+
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Font.h>
+
+#include <Duridi/IconImage.h>
+#include <Duridi/MagazineCycleComponent.h>
+
+#include "DuridiTestSupport.h"
+
+using namespace Duridi;
+using DuridiTest::configuration;
+
+namespace {
+class HomeViewsTest : public DuridiTest::SettingsTest {};
+constexpr double kDay = 86400;
+}  // namespace
+
+TEST_F(HomeViewsTest, PaletteAndHexadecimalColours) {
+    EXPECT_EQ(ZizoColors::orange(), sdk::Color::rgb255(235, 102, 25));
+    EXPECT_EQ(ZizoColors::gold(), sdk::Color::rgb255(246, 190, 1));
+    EXPECT_EQ(ZizoColors::background(), sdk::Color::rgb255(247, 247, 247));
+    EXPECT_EQ(ZizoColors::purple(), sdk::Color::rgb255(98, 33, 189));
+    EXPECT_EQ(colorFromHexString("  #FF0000\n", 0.5), sdk::Color::rgba(1, 0, 0, 0.5));
+    EXPECT_EQ(colorFromHexString("00ff00zz"), sdk::Color::rgba(0, 1, 0, 1));
+    EXPECT_EQ(colorFromHexString(""), sdk::Color::black());
+    EXPECT_EQ(colorFromHexString("xyz"), sdk::Color::black());
+}
+
+TEST_F(HomeViewsTest, TheBrandRowViewModelByKind) {
+    BrandMagazines group;
+    group.brand = "VIVOZI";
+    group.magazines = std::vector<Magazine>{};
+    const BrandSectionViewModel user(BrandMagazineSection::user(group));
+    EXPECT_EQ(user.colorBrand, sdk::Color::black());  // no configuration colour: black
+    EXPECT_EQ(user.backgroundColor, sdk::Color::clear());
+    EXPECT_FALSE(user.isConsultant);
+    const BrandSectionViewModel consultant(BrandMagazineSection::consultant(group));
+    EXPECT_EQ(consultant.colorBrand, sdk::Color::whiteColor());
+    EXPECT_TRUE(consultant.isConsultant);
+    const BrandSectionViewModel special(BrandMagazineSection::specialMagazine());
+    EXPECT_TRUE(special.magazines.empty());
+    EXPECT_EQ(special.headerTitle, "special");
+}
+
+TEST_F(HomeViewsTest, TheCycleCardCountsDaysAndShowsThemAgainForANewCycle) {
+    sdk::test::ScopedManualClock clock(sdk::Date{1767225600 + 21 * kDay});  // the day after a cycle of 1...21 January
+    configure(configuration(RovadaCore::Language::malaysia));
+    auto cell = MagazineCycleComponentTableViewCell::make();
+    auto& card = *cell->magazineCycleComponent;
+    cell->setup(sdk::Date{1767225600}, sdk::Date{1767225600 + 20 * kDay}, std::nullopt, 202605, std::nullopt, std::nullopt,
+                DateFormat::american);
+    EXPECT_EQ(card.cycleLabel->text(), "Cycle 5");
+    EXPECT_EQ(card.dateLabel->text(), "01/01 to 01/21");
+    EXPECT_EQ(card.daysLabel->text(), "-1 days");
+    EXPECT_TRUE(card.daysLabel->isHidden());
+    EXPECT_TRUE(card.finishCycleLabel->isHidden());
+    EXPECT_EQ(card.color, ZizoColors::orange());
+
+    // The next cycle: the labels come back.
+    cell->setup(sdk::Date{1767225600 + 21 * kDay}, sdk::Date{1767225600 + 41 * kDay}, ZizoColors::gold(), 202606, "até", "Fim",
+                DateFormat::notAmerican);
+    EXPECT_FALSE(card.daysLabel->isHidden());
+    EXPECT_FALSE(card.finishCycleLabel->isHidden());
+    EXPECT_EQ(card.daysLabel->text(), "20 days");
+    EXPECT_EQ(card.finishCycleLabel->text(), "Fim");
+    EXPECT_DOUBLE_EQ(card.circularProgressBarView->progress, 1.0);  // the first day: nothing elapsed
+    EXPECT_EQ(card.color, ZizoColors::gold());
+
+    struct Case {
+        std::int64_t code;
+        std::int64_t shown;
+    };
+    for (const auto& c : std::vector<Case>{{202605, 5}, {202612, 12}, {7, 7}, {2026, 0}}) {
+        EXPECT_EQ(displayedCycle(c.code), c.shown) << c.code;
+    }
+    EXPECT_EQ(DaysLabelText::stringValue(0), "Last day");
+    EXPECT_EQ(DaysLabelText::stringValue(1), "1 day");
+}
+
+TEST_F(HomeViewsTest, IconImagesNeedTheIconFont) {
+    auto icon = VizDSIcons::icon("outlined-default-mockup");
+    ASSERT_TRUE(icon);
+    if (!sdk::Font::isRegistered(VizDSIcons::iconFontName)) {
+        EXPECT_FALSE(iconImage(*icon, sdk::Size{24, 24}));
+        sdk::Font::registerFont(std::string(VizDSIcons::iconFontName));
+    }
+    auto image = iconImage(*icon, sdk::Size{24, 24});
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), (sdk::Size{24, 24}));
+    EXPECT_EQ(image->rgba.size(), static_cast<std::size_t>(image->pixelWidth * image->pixelHeight * 4));
+    EXPECT_FALSE(shortcutImage(std::nullopt));
+    EXPECT_FALSE(shortcutImage(std::string("no-such-icon")));
+}

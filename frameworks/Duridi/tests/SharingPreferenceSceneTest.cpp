@@ -1,0 +1,113 @@
+// SharingPreferenceSceneTest.cpp — the checkout preference screen from the home's gear button:
+// the stored choice marked, a new choice saved with its events, closing without saving, texts.
+#include <Duridi/SharingPreferenceScene.h>
+
+#include <gtest/gtest.h>
+
+#include <sdk/foundation/UserDefaults.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Window.h>
+
+#include <Duridi/HomeCoordinator.h>
+
+#include "DuridiTestSupport.h"
+#include "HomeTestSupport.h"
+
+using namespace Duridi;
+using DuridiTest::configuration;
+using nlohmann::json;
+
+namespace {
+
+class SharingPreferenceSceneTest : public DuridiTest::SettingsTest {
+protected:
+    void SetUp() override {
+        DuridiTest::SettingsTest::SetUp();
+        sdk::UserDefaults::standard().removeObject(std::string(DependencyContainer::sharingPreferenceKey));
+        DuridiSettings::shared().analyticsTracker = analytics;
+        DuridiSettings::shared().performanceTracker = performance;
+        ::setenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN", "receiver-token", 1);
+        window->setRootViewController(home);
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        sdk::test::runMainQueueUntil([&] { return performance->allLeft(); });
+        ::unsetenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN");
+        DuridiTest::SettingsTest::TearDown();
+    }
+    // The home's gear button leads here.
+    std::shared_ptr<SharingPreferenceViewController> open() {
+        auto coordinator = std::make_shared<HomeCoordinator>(nullptr, nullptr);
+        coordinator->setViewController(home);
+        coordinator->navigate(HomeGate::preferences());
+        sdk::test::drainMainQueue();
+        auto navigation = std::dynamic_pointer_cast<sdk::NavigationController>(home->presentedViewController());
+        if (!navigation) return nullptr;
+        EXPECT_EQ(navigation->modalPresentationStyle, sdk::ModalPresentationStyle::formSheet);
+        auto screen = std::dynamic_pointer_cast<SharingPreferenceViewController>(navigation->topViewController());
+        if (screen) screen->loadViewIfNeeded();
+        return screen;
+    }
+    std::optional<std::string> stored() const {
+        auto value = sdk::UserDefaults::standard().string(std::string(DependencyContainer::sharingPreferenceKey));
+        return value;
+    }
+
+    DuridiTest::Backend backend;
+    std::shared_ptr<DuridiTest::RecordingAnalytics> analytics = std::make_shared<DuridiTest::RecordingAnalytics>();
+    std::shared_ptr<DuridiTest::RecordingPerformance> performance = std::make_shared<DuridiTest::RecordingPerformance>();
+    std::shared_ptr<sdk::ViewController> home = std::make_shared<sdk::ViewController>();
+    std::shared_ptr<sdk::Window> window = std::make_shared<sdk::Window>();
+};
+
+}  // namespace
+
+TEST_F(SharingPreferenceSceneTest, TheStoredChoiceIsMarkedAndANewOneIsSavedWithItsEvents) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->title(), "Preferência de checkout");
+    auto& group = *screen->radioOptions;
+    ASSERT_EQ(group.optionViews().size(), 3u);
+    EXPECT_EQ(group.selectedOptionIndex(), 2);  // nothing stored: the customer's choice
+    EXPECT_TRUE(group.optionViews()[2]->isSelected());
+    EXPECT_EQ(group.optionViews()[2]->nameLabel->text(), "WhatsApp ou Espaço Digital");
+    EXPECT_EQ(analytics->events.back().action, "view preference");
+
+    ASSERT_TRUE(sdk::finder::tap(group.optionViews()[0]));
+    EXPECT_EQ(group.selectedOptionIndex(), 0);
+    EXPECT_TRUE(group.optionViews()[0]->isSelected());
+    EXPECT_FALSE(group.optionViews()[2]->isSelected());
+    ASSERT_TRUE(sdk::finder::tap(screen->confirmPreferencesButton));
+    EXPECT_EQ(stored(), "WHATSAPP");
+    EXPECT_EQ(analytics->events.back().action, "checkout preference");
+    EXPECT_EQ(analytics->events.back().label, "WHATSAPP");
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(home->presentedViewController(), nullptr);
+    sdk::test::runMainQueueUntil([&] { return !backend.receiverReceived().empty(); });
+    EXPECT_EQ(json::parse(backend.receiverReceived()[0]["body"].get<std::string>())["action"],
+              "RI_CHECKOUT_PREFERENCE_WHATSAPP_SAVED");
+}
+
+TEST_F(SharingPreferenceSceneTest, StoredValuesAndClosingWithoutSaving) {
+    configure(configuration(RovadaCore::Language::mexico));
+    struct Case {
+        const char* value;
+        int marked;
+    };
+    for (const auto& c : std::vector<Case>{{"ECOMMERCE", 1}, {"whatsapp", 2}, {"WHATSAPP", 0}}) {
+        SCOPED_TRACE(c.value);
+        sdk::UserDefaults::standard().set(std::string(c.value), std::string(DependencyContainer::sharingPreferenceKey));
+        auto screen = open();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->title(), "Preferencias de checkout");
+        EXPECT_EQ(screen->radioOptions->selectedOptionIndex(), c.marked);
+        EXPECT_EQ(screen->confirmPreferencesButton->currentTitle(), "Guardar preferencia");
+        ASSERT_TRUE(sdk::finder::tap(screen->radioOptions->optionViews()[1]));
+        ASSERT_TRUE(sdk::finder::tap(screen->closeButton));
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(home->presentedViewController(), nullptr);
+        EXPECT_EQ(stored(), c.value);  // closing stores nothing
+    }
+}

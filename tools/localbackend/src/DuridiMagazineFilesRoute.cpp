@@ -1,0 +1,62 @@
+// DuridiMagazineFilesRoute.cpp — the magazine framework's files and pages:
+//   GET /duridi/magazines/<name>.pdf   the fixture duridi/<name>.pdf as "application/pdf" (404 when
+//                                      there is none); <name> is letters, digits and "_"
+//   GET /duridi/magazines/not_a_pdf.pdf a 200 whose body is HTML, not a PDF
+//   GET /duridi/pages/<name>           a small HTML page (the magazine and special-magazine pages)
+// Every GET is counted: GET /duridi/test/requests → {"paths": [...]}.
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "LocalBackend.h"
+
+namespace LocalBackend {
+namespace {
+
+struct FilesState {
+    std::mutex mutex;
+    std::vector<std::string> paths;
+};
+
+void install(httplib::Server& server, const LocalBackendConfig& config) {
+    auto state = std::make_shared<FilesState>();
+    auto remember = [state](const std::string& path) {
+        std::lock_guard lock(state->mutex);
+        state->paths.push_back(path);
+    };
+    server.Get(R"(/duridi/magazines/([A-Za-z0-9_]+)\.pdf)", [config, remember](const httplib::Request& req, httplib::Response& res) {
+        remember(req.path);
+        const std::string name = req.matches[1];
+        if (name == "not_a_pdf") {
+            res.status = 200;
+            res.set_content("<html><body>Not found</body></html>", "text/html");
+            return;
+        }
+        auto bytes = isSafeFixtureName(name) ? readFixture(config, "duridi/" + name + ".pdf") : std::nullopt;
+        if (!bytes) {
+            res.status = 404;
+            res.set_content("not found", "text/plain");
+            return;
+        }
+        res.status = 200;
+        res.set_content(*bytes, "application/pdf");
+    });
+    server.Get(R"(/duridi/pages/([A-Za-z0-9_]+))", [remember](const httplib::Request& req, httplib::Response& res) {
+        remember(req.path);
+        res.status = 200;
+        res.set_content("<html><head><title>" + std::string(req.matches[1]) + "</title></head><body></body></html>",
+                        "text/html");
+    });
+    server.Get("/duridi/test/requests", [state](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(state->mutex);
+        res.set_content(nlohmann::json{{"paths", state->paths}}.dump(), "application/json");
+    });
+}
+
+const RouteRegistration registration("duridi-files", install);
+
+}  // namespace
+}  // namespace LocalBackend
