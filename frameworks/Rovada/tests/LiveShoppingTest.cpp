@@ -9,10 +9,12 @@
 #include <sdk/foundation/FileManager.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/Navigation.h>
 #include <sdk/ui/Window.h>
 
 #include <Rovada/RovadaServices.h>
 
+#include "LiveShopping/LiveshoppingRulesScene.h"
 #include "LiveShopping/LiveshoppingScene.h"
 #include "LocalBackend.h"
 #include "ShareTestSupport.h"
@@ -120,6 +122,45 @@ TEST_F(LiveShopping, ThePictureIsSavedUnderOneSafeNameInTheTemporaryFolder) {
     EXPECT_EQ(path, sdk::FileManager::temporaryDirectory() + "/.._Live.jpeg");
     EXPECT_EQ(sdk::FileManager::contents(path),
               sdk::FileManager::contents(std::string(ZV_SOURCE_ROOT) + "/tools/localbackend/fixtures/share/videos/lancamento.mp4"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LiveShopping, TheRulesSpeakPortugueseOnlyAndLeadBackToTheInvitation) {
+    RovadaServices::language = RovadaCore::Language::brazil;
+    auto invitation = open({std::nullopt, std::nullopt, std::string("Venha: "), std::nullopt, std::nullopt});
+    ASSERT_TRUE(sdk::finder::tap(invitation->rulesToShareButton));
+    sdk::test::drainMainQueue();
+    auto rules = std::dynamic_pointer_cast<LiveshoppingRulesToShareViewController>(invitation->presentedViewController());
+    ASSERT_TRUE(rules);
+    EXPECT_EQ(rules->titleLabel->text(), "Na nossa Live quem vende é você.\nVeja como é fácil participar!");
+    ASSERT_EQ(rules->displayed.size(), 3u);
+    EXPECT_EQ(rules->displayed[1].iconName, "icon_shopcart");
+    EXPECT_EQ(transactional->events.back().action(), "MD_LIVESHOPPING_VIEW_ONBOARDING");
+    ASSERT_TRUE(sdk::finder::tap(rules->closeButton));
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(invitation->presentedViewController());
+
+    RovadaServices::language = RovadaCore::Language::peru;
+    EXPECT_EQ(LiveshoppingRulesToShareViewController::rules()[0].ruleText, "");
+    EXPECT_EQ(LiveshoppingRulesToShareViewController::rules()[0].iconName, "icon_share");
+}
+
+TEST_F(LiveShopping, FromAHomeInANavigationTheShareButtonPushesTheInvitation) {
+    auto home = std::make_shared<sdk::ViewController>();
+    auto navigation = std::make_shared<sdk::NavigationController>(home);
+    window->setRootViewController(navigation);
+    sdk::test::drainMainQueue();
+    LiveshoppingDependencies d;
+    d.storedShopId = std::string("1");
+    auto rules = LiveshoppingRulesToShareViewController::make({}, d);
+    navigation->present(rules, false);
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(sdk::finder::tap(rules->shareInviteButton));
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return navigation->viewControllers().size() == 2; }));
+    EXPECT_TRUE(std::dynamic_pointer_cast<LiveshoppingViewController>(navigation->topViewController()));
 }
 
 }  // namespace

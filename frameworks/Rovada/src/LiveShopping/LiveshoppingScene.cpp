@@ -12,6 +12,7 @@
 #include <Rovada/RovadaServices.h>
 #include <Rovada/RovadaTaskPerformance.h>
 
+#include "LiveShopping/LiveshoppingRulesScene.h"
 #include "VideoSharing/VideoSharingScene.h"
 
 namespace Rovada {
@@ -59,6 +60,11 @@ std::shared_ptr<LiveshoppingViewController> LiveshoppingViewController::make(Liv
     std::shared_ptr<LiveshoppingViewController> screen(new LiveshoppingViewController());
     screen->model_ = std::move(model);
     if (!dependencies.service) dependencies.service = std::make_shared<LiveshoppingService>();
+    if (!dependencies.rulesFactory) {
+        dependencies.rulesFactory = [dependencies](const LiveshoppingModel& model) {
+            return std::static_pointer_cast<sdk::ViewController>(LiveshoppingRulesToShareViewController::make(model, dependencies));
+        };
+    }
     screen->d_ = std::move(dependencies);
     return screen;
 }
