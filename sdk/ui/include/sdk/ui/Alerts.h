@@ -42,6 +42,16 @@ private:
     Handler handler_;
 };
 
+// Where a sheet shown as a pop-over points: its source view, the rectangle in that view and the
+// arrow directions it may use (none permitted: no arrow).
+class PopoverPresentationController {
+public:
+    enum ArrowDirection : unsigned { up = 1, down = 2, left = 4, right = 8, any = 15 };
+    std::weak_ptr<View> sourceView;
+    Rect sourceRect;
+    unsigned permittedArrowDirections = any;
+};
+
 class AlertController : public ViewController {
 public:
     enum class Style { actionSheet, alert };
@@ -53,6 +63,8 @@ public:
 
     std::string message;
     Style preferredStyle() const { return style_; }
+    // An action sheet's pop-over placement (used where sheets show as pop-overs); none for alerts.
+    const std::shared_ptr<PopoverPresentationController>& popoverPresentationController() const { return popover_; }
     void addAction(std::shared_ptr<AlertAction> action);
     const std::vector<std::shared_ptr<AlertAction>>& actions() const { return actions_; }
     std::shared_ptr<AlertAction> action(const std::string& title) const;
@@ -74,6 +86,7 @@ private:
     void rebuild();
 
     Style style_;
+    std::shared_ptr<PopoverPresentationController> popover_;
     std::vector<std::shared_ptr<AlertAction>> actions_;
     std::vector<std::shared_ptr<TextField>> fields_;
 };
