@@ -93,3 +93,53 @@ TEST_F(StoriesPreview, LeavingAsksFirstThenStaysOrCloses) {
 }
 
 }  // namespace
+
+#include <sdk/foundation/NotificationCenter.h>
+#include <sdk/media/VideoComposer.h>
+#include <sdk/ui/Application.h>
+
+namespace {
+
+TEST_F(StoriesPreview, TheVideoPreviewLoopsPausesInTheBackgroundAndSharesTheFile) {
+    sdk::test::ScopedManualClock clock;
+    const auto dir = sdk::test::makeTempDir("preview");
+    ASSERT_TRUE(sdk::video::writeTestMovie(dir + "/clip.mov", 16, 8, 4, 2));  // two seconds
+    StoriesDependencies d{analytics, performance, transactional, RovadaCore::Brand::zodod, nullptr};
+    auto preview = VideoPreviewViewController::make(sdk::URL::fileURLWithPath(dir + "/clip.mov"), std::string("12"), d);
+    host->present(preview, false);
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(preview->player());
+    EXPECT_EQ(preview->player()->rate(), 1.0);
+    clock.advance(2.5);
+    EXPECT_EQ(preview->player()->rate(), 1.0);  // started again at the end
+    EXPECT_NEAR(preview->player()->currentTime(), 0.5, 1e-6);
+
+    sdk::NotificationCenter::defaultCenter().post(std::string(sdk::Application::didEnterBackgroundNotification));
+    EXPECT_EQ(preview->player()->rate(), 0.0);
+    sdk::NotificationCenter::defaultCenter().post(std::string(sdk::Application::willEnterForegroundNotification));
+    EXPECT_EQ(preview->player()->rate(), 1.0);
+
+    preview->viewDidAppear(false);
+    EXPECT_EQ(analytics->screenViews.size(), 2u);
+    ASSERT_EQ(transactional->events.size(), 1u);  // created once, however often it appears
+    EXPECT_EQ(transactional->events[0].action(), "MD_CREATE_FROM_FILTER");
+
+    ASSERT_TRUE(sdk::finder::tap(preview->shareButton));
+    auto sheet = std::dynamic_pointer_cast<sdk::ActivityViewController>(preview->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->activityItems()[0].text, dir + "/clip.mov");
+    EXPECT_EQ(analytics->events.back().action, "share video");
+    EXPECT_EQ(analytics->events.back().label, "12");
+}
+
+TEST_F(StoriesPreview, AVideoPreviewWithoutAFileSharesNothing) {
+    StoriesDependencies d{analytics, nullptr, transactional, RovadaCore::Brand::zodod, nullptr};
+    auto preview = VideoPreviewViewController::make(std::nullopt, std::nullopt, d);
+    host->present(preview, false);
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(sdk::finder::tap(preview->shareButton));
+    EXPECT_FALSE(preview->presentedViewController());
+    EXPECT_EQ(transactional->events.size(), 1u);
+}
+
+}  // namespace

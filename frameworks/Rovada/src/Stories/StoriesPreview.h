@@ -8,6 +8,8 @@
 #include <string>
 
 #include <sdk/foundation/Image.h>
+#include <sdk/media/Player.h>
+#include <sdk/net/URL.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/ViewController.h>
@@ -64,6 +66,37 @@ private:
     void track(const RovadaCore::AnalyticEventConvertible& event);
     void send(FilterPreviewTransactionalEvent event);
     StoriesDependencies d_;
+};
+
+// The video preview: the recorded (or framed) movie played in a loop on the sdk clock, share,
+// and leaving with a question.
+class VideoPreviewViewController final : public sdk::ViewController {
+public:
+    static std::shared_ptr<VideoPreviewViewController> make(std::optional<sdk::URL> videoURL,
+                                                           std::optional<std::string> moldureIdentifier,
+                                                           StoriesDependencies dependencies);
+    ~VideoPreviewViewController() override;
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void pressShareButton();
+    void didButtonBack();
+
+    std::shared_ptr<sdk::Button> backButton = std::make_shared<sdk::Button>();
+    std::shared_ptr<sdk::Button> shareButton = std::make_shared<sdk::Button>();
+    std::optional<std::string> moldureIdentifier;
+    const std::shared_ptr<sdk::Player>& player() const { return player_; }
+
+private:
+    VideoPreviewViewController() = default;
+    void track(const RovadaCore::AnalyticEventConvertible& event);
+    void send(FilterPreviewTransactionalEvent event);
+    void loop();
+    StoriesDependencies d_;
+    std::optional<sdk::URL> videoURL_;
+    std::shared_ptr<sdk::Player> player_;
+    bool wasPlaying_ = false;
 };
 
 }  // namespace Rovada
