@@ -15,9 +15,8 @@
 
 #include <sdk/ui/Geometry.h>
 
+#include <Rovada/ShareableLink.h>
 #include <RovadaCore/TransactionalDataEvent.h>
-
-#include <Rovada/PropertiesMapper.h>
 
 namespace sdk {
 class View;
@@ -95,9 +94,6 @@ public:
 private:
     Case value_;
 };
-
-// The link a reply offers: a non-empty short link wins over the link.
-std::string preferredLink(const ShareableLink& link);
 
 // The content's badge.
 struct ShareBadge {

@@ -41,9 +41,4 @@ RovadaCore::ContentTransactionalDataEvent ShareViewTransactionalEvent::contentEv
         value_);
 }
 
-std::string preferredLink(const ShareableLink& link) {
-    if (link.shortLink && !link.shortLink->empty()) return *link.shortLink;
-    return link.link;
-}
-
 }  // namespace Rovada
