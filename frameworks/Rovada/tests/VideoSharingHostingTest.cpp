@@ -38,7 +38,7 @@ protected:
         std::optional<sdk::Error> error;
     };
     Outcome fetch(const std::string& token, const std::string& path, std::int64_t height) {
-        auto service = VimeoApiService::make(VimeoCredentials{"id", "", token});
+        auto service = VimeoApiService::make(VimeoCredentials{"id", token});
         std::optional<Outcome> outcome;
         service->requestVideoFileFor(path, height, [&](std::optional<VimeoVideoFile> f, std::optional<sdk::Error> e) {
             sdk::DispatchQueue::main().async([&outcome, f, e] { outcome = Outcome{f, e}; });
@@ -76,7 +76,7 @@ TEST_F(VideoSharingHosting, ARejectedTokenIsAGenericErrorWithoutAVideoRequest) {
 }
 
 TEST_F(VideoSharingHosting, APathCannotClimbOutOfTheApi) {
-    VimeoApiClient client(std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::HttpAdapter::makeDefault()), {"id", "", "t"});
+    VimeoApiClient client(std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::HttpAdapter::makeDefault()), {"id", "t"});
     EXPECT_FALSE(client.makeRequest("/videos/../../test/received"));
     auto request = client.makeRequest("/videos/42");
     ASSERT_TRUE(request);
@@ -88,7 +88,7 @@ TEST_F(VideoSharingHosting, APathCannotClimbOutOfTheApi) {
     EXPECT_EQ(agent->rfind("Rovada/", 0), 0u);
     sdk::URLRequest withAgent(*sdk::URL::fromString("https://x.example/"));
     withAgent.setValue("App/1", "User-Agent");
-    EXPECT_EQ(VimeoHeaderHelper({"id", "", "t"}).setup(withAgent).value("User-Agent"), "App/1 " + *agent);
+    EXPECT_EQ(VimeoHeaderHelper({"id", "t"}).setup(withAgent).value("User-Agent"), "App/1 " + *agent);
 }
 
 TEST(VideoSharingRenditions, TheNearestHeightWinsAndTheFirstOfEqualsIsTaken) {
@@ -125,4 +125,19 @@ TEST_F(VideoSharingHosting, TheDownloadLinkMutationAndItsReply) {
     EXPECT_FALSE(sdk::json::decodeText<RovadaCore::NestedDataResponse<VideoDownloadLinkResponse>>(R"({"data":null})"));
 }
 
+}  // namespace
+
+namespace {
+TEST(VideoSharingCredentials, OnlyTheTokenAndIdentifierAreKept) {
+    EXPECT_FALSE(VimeoCredentials::make(std::nullopt));
+    VIMEOData data;
+    data.clientToken = "tok";
+    data.clientSecret = "secret";
+    const auto credentials = VimeoCredentials::make(data);
+    ASSERT_TRUE(credentials);
+    EXPECT_EQ(credentials->clientIdentifier, "");
+    EXPECT_EQ(credentials->accessToken, "tok");
+    nlohmann::json json = *credentials;
+    EXPECT_FALSE(json.contains("clientSecret"));
+}
 }  // namespace
