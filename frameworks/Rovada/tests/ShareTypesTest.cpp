@@ -148,3 +148,16 @@ TEST(ShareTypes, AUserActionIsSentUnderItsTraceAndAFailureIsReportedByAction) {
 }
 
 }  // namespace
+
+#include "Share/LanguageProvider.h"
+
+namespace {
+TEST(ShareTypes, TheLanguageProviderReadsTheMarketWhenAsked) {
+    Rovada::LanguageProvider provider;
+    Rovada::RovadaServices::language = RovadaCore::Language::chile;
+    EXPECT_EQ(provider.language(), RovadaCore::Language::chile);
+    Rovada::RovadaServices::language = RovadaCore::Language::malaysia;
+    EXPECT_EQ(provider.language(), RovadaCore::Language::malaysia);
+    Rovada::RovadaServices::reset();
+}
+}  // namespace

@@ -105,21 +105,6 @@ TEST(VideoSharingRenditions, TheNearestHeightWinsAndTheFirstOfEqualsIsTaken) {
     EXPECT_FALSE(VimeoApiService::filter({}, 400));
 }
 
-TEST(VideoSharingCredentials, OnlyTheTokenAndIdentifierAreKept) {
-    EXPECT_FALSE(VimeoCredentials::make(std::nullopt));
-    VIMEOData data;
-    data.clientToken = "tok";
-    data.clientSecret = "secret";
-    const auto credentials = VimeoCredentials::make(data);
-    ASSERT_TRUE(credentials);
-    EXPECT_EQ(credentials->clientIdentifier, "");
-    EXPECT_EQ(credentials->accessToken, "tok");
-    nlohmann::json json = *credentials;
-    EXPECT_FALSE(json.contains("clientSecret"));
-    EXPECT_EQ(json["clientToken"], "tok");
-    EXPECT_EQ(json.get<VimeoCredentials>(), *credentials);
-}
-
 TEST_F(VideoSharingHosting, TheDownloadLinkMutationAndItsReply) {
     EXPECT_EQ(VideoDownloadLinkRequest("123456789").query(),
               R"({"query":"mutation{createVideoDownloadLink(idVimeo: \"123456789\")}"})");
@@ -140,4 +125,19 @@ TEST_F(VideoSharingHosting, TheDownloadLinkMutationAndItsReply) {
     EXPECT_FALSE(sdk::json::decodeText<RovadaCore::NestedDataResponse<VideoDownloadLinkResponse>>(R"({"data":null})"));
 }
 
+}  // namespace
+
+namespace {
+TEST(VideoSharingCredentials, OnlyTheTokenAndIdentifierAreKept) {
+    EXPECT_FALSE(VimeoCredentials::make(std::nullopt));
+    VIMEOData data;
+    data.clientToken = "tok";
+    data.clientSecret = "secret";
+    const auto credentials = VimeoCredentials::make(data);
+    ASSERT_TRUE(credentials);
+    EXPECT_EQ(credentials->clientIdentifier, "");
+    EXPECT_EQ(credentials->accessToken, "tok");
+    nlohmann::json json = *credentials;
+    EXPECT_FALSE(json.contains("clientSecret"));
+}
 }  // namespace

@@ -19,6 +19,7 @@
 #include <Rovada/BrandSettings.h>
 #include <Rovada/VimeoCredentials.h>
 #include <Rovada/ContentRequest.h>
+#include <Rovada/HomeConfiguration.h>
 
 namespace Rovada {
 
@@ -50,6 +51,7 @@ struct VimeoPaths {
     static constexpr std::string_view verify = "/oauth/verify";
 };
 
+// Only the access token of the credentials is ever read.
 class VimeoHeaderHelper {
 public:
     explicit VimeoHeaderHelper(VimeoCredentials credentials) : credentials_(std::move(credentials)) {}

@@ -1,5 +1,5 @@
 // VideoTransactionalEvent.h — the user actions on a catalogue video, as content events of the
-// user-action receiver, and the enabled/disabled state of the framework's buttons.
+// user-action receiver.
 #pragma once
 
 #include <memory>
@@ -46,7 +46,5 @@ public:
 private:
     Case value_;
 };
-
-enum class ViewState { enabled, disabled };
 
 }  // namespace Rovada

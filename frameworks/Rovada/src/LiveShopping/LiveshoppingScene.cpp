@@ -1,0 +1,206 @@
+// LiveshoppingScene.cpp — the live-shopping invitation screen.
+#include "LiveShopping/LiveshoppingScene.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/FileManager.h>
+#include <sdk/foundation/JSON.h>
+
+#include <Rovada/MediaProcessing.h>
+#include <Rovada/RovadaServices.h>
+#include <Rovada/RovadaTaskPerformance.h>
+
+#include "LiveShopping/LiveshoppingRulesScene.h"
+#include "VideoSharing/VideoSharingScene.h"
+
+namespace Rovada {
+
+namespace {
+std::string say(const char* pt, const char* en, const char* es) { return ds::byLanguage(RovadaServices::language, pt, en, es); }
+}  // namespace
+
+std::string LiveshoppingLinkRequest::query() const {
+    std::string brand = RovadaServices::brand;
+    std::transform(brand.begin(), brand.end(), brand.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return R"({"query":"query{shareableLink(brand: )" + brand + R"(, type: LS, shopId: \")" +
+           ContentGateway::escapedStringLiteral(shopId) + R"(\" ) { link shortLink } }"})";
+}
+
+void from_json(const nlohmann::json& json, LiveshoppingLinkResponse& out) {
+    sdk::json::require(json, "shareableLink", out.shareableLink);
+}
+
+std::string_view rawValue(LiveshoppingTransactionalEvent event) {
+    return event == LiveshoppingTransactionalEvent::viewShareScreen ? "MD_LIVESHOPPING_VIEW_SHARE_SCREEN"
+                                                                    : "MD_LIVESHOPPING_TAP_SHARE_LINK";
+}
+
+void LiveshoppingService::getLinkToShare(const std::string& shopId, std::function<void(LinkResult)> completion) {
+    auto adapter = RovadaCore::HttpAdapter::makeDefault();
+    adapter.request<RovadaCore::NestedDataResponse<LiveshoppingLinkResponse>>(
+        LiveshoppingLinkRequest(shopId), [completion = std::move(completion)](LinkResult result) {
+            auto boxed = std::make_shared<LinkResult>(std::move(result));
+            sdk::DispatchQueue::main().async([completion, boxed] { completion(std::move(*boxed)); });
+        });
+}
+
+void LiveshoppingService::getImageToShare(const sdk::URL& url,
+                                          std::function<void(sdk::Result<sdk::Data, RovadaCore::HttpAdapterError>)> completion) {
+    auto adapter = RovadaCore::HttpAdapter::makeDefault();
+    adapter.dataTask(url, [completion = std::move(completion)](sdk::Result<sdk::Data, RovadaCore::HttpAdapterError> result) {
+        auto boxed = std::make_shared<sdk::Result<sdk::Data, RovadaCore::HttpAdapterError>>(std::move(result));
+        sdk::DispatchQueue::main().async([completion, boxed] { completion(std::move(*boxed)); });
+    });
+}
+
+std::shared_ptr<LiveshoppingViewController> LiveshoppingViewController::make(LiveshoppingModel model,
+                                                                            LiveshoppingDependencies dependencies) {
+    std::shared_ptr<LiveshoppingViewController> screen(new LiveshoppingViewController());
+    screen->model_ = std::move(model);
+    if (!dependencies.service) dependencies.service = std::make_shared<LiveshoppingService>();
+    if (!dependencies.rulesFactory) {
+        dependencies.rulesFactory = [dependencies](const LiveshoppingModel& model) {
+            return std::static_pointer_cast<sdk::ViewController>(LiveshoppingRulesToShareViewController::make(model, dependencies));
+        };
+    }
+    screen->d_ = std::move(dependencies);
+    return screen;
+}
+
+std::string LiveshoppingViewController::picturePath(const std::optional<std::string>& titleText) {
+    return sdk::FileManager::temporaryDirectory() + "/" + VideoSharingService::safeFileName(titleText.value_or("Divulgação")) + ".jpeg";
+}
+
+void LiveshoppingViewController::loadView() {
+    auto root = std::make_shared<sdk::View>();
+    shareLinkButton->setTitle(say("Enviar Convite", "Send Invite", "Enviar invitación"));
+    shareLinkButton->accessibilityIdentifier = "shareLinkButton";
+    shareImageButton->setTitle(say("Compartilhar Imagem", "Share Image", "Compartir imagen"));
+    shareImageButton->accessibilityIdentifier = "shareImageButton";
+    rulesToShareButton->setTitle(say("Veja como participar da Live", "", ""));
+    rulesToShareButton->accessibilityIdentifier = "rulesToShareButton";
+    for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{thumbnailImageView, shareLinkButton, shareImageButton, rulesToShareButton}) {
+        scrollView->addSubview(v);
+    }
+    root->addSubview(scrollView);
+    root->addSubview(activityIndicatorView);
+    std::weak_ptr<LiveshoppingViewController> weak = std::static_pointer_cast<LiveshoppingViewController>(shared_from_this());
+    auto on = [weak](void (LiveshoppingViewController::*action)()) {
+        return [weak, action](sdk::Control&) {
+            if (auto self = weak.lock()) ((*self).*action)();
+        };
+    };
+    shareLinkButton->addAction(on(&LiveshoppingViewController::shareLiveLink), sdk::ControlEvent::touchUpInside);
+    shareImageButton->addAction(on(&LiveshoppingViewController::fetchImage), sdk::ControlEvent::touchUpInside);
+    rulesToShareButton->addAction(on(&LiveshoppingViewController::openRules), sdk::ControlEvent::touchUpInside);
+    setView(root);
+}
+
+void LiveshoppingViewController::viewDidLoad() {
+    sdk::ViewController::viewDidLoad();
+    if (model_.image && model_.titleText) {
+        thumbnailAddress = isValidURL(*model_.image) ? model_.image : std::nullopt;
+        setTitle(*model_.titleText);
+    }
+    fetchLink(model_.shopId);
+    send(LiveshoppingTransactionalEvent::viewShareScreen);
+}
+
+void LiveshoppingViewController::fetchLink(const std::optional<std::string>& shopId) {
+    activityIndicatorView->startAnimating();
+    contentAlpha = 0;
+    const std::string id = shopId ? *shopId : d_.storedShopId.value_or("");
+    std::weak_ptr<LiveshoppingViewController> weak = std::static_pointer_cast<LiveshoppingViewController>(shared_from_this());
+    d_.service->getLinkToShare(id, [weak](LiveshoppingServicing::LinkResult result) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->activityIndicatorView->stopAnimating();
+        self->contentAlpha = 1;
+        if (!result) {
+            self->presentError(say("Ops, tivemos um problema!", "Oops, we had a problem!", "Ups, tuvimos un problema!"),
+                               result.error().description());
+            return;
+        }
+        self->model_.link = preferredLink(result.value().data.shareableLink);
+    });
+}
+
+void LiveshoppingViewController::send(LiveshoppingTransactionalEvent event) {
+    sendTransactionalEvent(d_.transactionalDataTracker, d_.performanceTracker,
+                           RovadaCore::ActionTransactionalDataEvent(std::string(rawValue(event))), std::nullopt);
+}
+
+void LiveshoppingViewController::presentSheet(sdk::ActivityItem item) {
+    present(std::make_shared<sdk::ActivityViewController>(std::vector<sdk::ActivityItem>{std::move(item)}), true);
+}
+
+void LiveshoppingViewController::shareLiveLink() {
+    presentSheet(sdk::ActivityItem::makeText(model_.shareText.value_or("") + model_.link.value_or("")));
+    send(LiveshoppingTransactionalEvent::tapShareLink);
+}
+
+void LiveshoppingViewController::fetchImage() {
+    if (!loadingDialog_) {
+        loadingDialog_ = ds::VizDialogController::standardStyleBuilder()
+                             .configureTitle(say("Preparando imagem...", "Generating image...", "Preparando imagen..."))
+                             .build();
+    }
+    present(loadingDialog_, true);
+    auto url = sdk::URL::fromString(model_.image.value_or(""));
+    if (!url || !url->scheme()) {
+        loadingDialog_->dismiss(true);
+        return;
+    }
+    std::weak_ptr<LiveshoppingViewController> weak = std::static_pointer_cast<LiveshoppingViewController>(shared_from_this());
+    d_.service->getImageToShare(*url, [weak](sdk::Result<sdk::Data, RovadaCore::HttpAdapterError> bytes) {
+        auto self = weak.lock();
+        if (!self) return;
+        auto boxed = std::make_shared<sdk::Result<sdk::Data, RovadaCore::HttpAdapterError>>(std::move(bytes));
+        self->loadingDialog_->dismiss(true, [weak, boxed] {
+            auto screen = weak.lock();
+            if (!screen) return;
+            if (!*boxed) {
+                screen->presentError(say("Ops, tivemos um problema!", "Oops, we had a problem!", "Ups, tuvimos un problema!"),
+                                     boxed->error().errorDescription().value_or(""));
+                return;
+            }
+            const auto path = picturePath(screen->model_.titleText);
+            if (sdk::FileManager::fileExists(path)) {
+                if (auto removed = sdk::FileManager::removeItem(path); !removed) {
+                    screen->presentError(say("Ops, tivemos um problema!", "Oops, we had a problem!", "Ups, tuvimos un problema!"),
+                                         removed.error().localizedDescription);
+                    return;
+                }
+            }
+            const auto& data = boxed->value();
+            if (auto written = sdk::FileManager::writeAtomically(path, std::string(data.begin(), data.end())); !written) {
+                screen->presentError(say("Ops, tivemos um problema!", "Oops, we had a problem!", "Ups, tuvimos un problema!"),
+                                     written.error().localizedDescription);
+                return;
+            }
+            screen->presentSheet(sdk::ActivityItem::makeFile(path));
+        });
+    });
+}
+
+void LiveshoppingViewController::openRules() {
+    if (!d_.rulesFactory) return;
+    if (auto rules = d_.rulesFactory(model_)) present(rules, true);
+}
+
+void LiveshoppingViewController::presentError(const std::string& title, const std::string& body) {
+    std::weak_ptr<sdk::ViewController> weak = shared_from_this();
+    present(ds::VizDialogController::standardStyleBuilder()
+                .configureTitle(title)
+                .configureBody(body)
+                .configurePrimaryButtonTitle(say("ENTENDI", "OK", "ENTENDIDO"), ds::ButtonTheme::standard,
+                                             [weak] {
+                                                 if (auto self = weak.lock()) self->dismiss(true);
+                                             })
+                .build(),
+            true);
+}
+
+}  // namespace Rovada

@@ -1,0 +1,295 @@
+// StoriesCaptureScene.cpp — the stories camera.
+#include "Stories/StoriesCaptureScene.h"
+
+#include <iostream>
+#include <random>
+
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/FileManager.h>
+#include <sdk/foundation/NotificationCenter.h>
+#include <sdk/media/ImageDecoder.h>
+#include <sdk/ui/Application.h>
+
+#include <Rovada/RovadaServices.h>
+#include <Rovada/RovadaTaskPerformance.h>
+
+#include "Share/ItemPicture.h"
+
+namespace Rovada {
+
+namespace {
+std::string newName() {
+    static thread_local std::mt19937_64 generator{std::random_device{}()};
+    const char* hex = "0123456789ABCDEF";
+    std::string text;
+    for (int i = 0; i < 32; ++i) {
+        if (i == 8 || i == 12 || i == 16 || i == 20) text += '-';
+        text += hex[generator() % 16];
+    }
+    return text;
+}
+
+void defaultFrameLoader(const std::string& url, std::function<void(sdk::Result<sdk::Image, std::string>)> completion) {
+    auto parsed = sdk::URL::fromString(url);
+    if (!parsed) {
+        completion(sdk::failure(std::string("not an address")));
+        return;
+    }
+    itemPicture::read(*parsed, [completion](sdk::Result<sdk::Data, std::string> bytes) {
+        std::optional<sdk::Image> image;
+        if (bytes) image = sdk::ImageDecoder::decode(bytes.value());
+        auto result = image ? sdk::Result<sdk::Image, std::string>(*image)
+                            : sdk::Result<sdk::Image, std::string>(sdk::failure(bytes ? std::string("not a picture") : bytes.error()));
+        auto boxed = std::make_shared<sdk::Result<sdk::Image, std::string>>(std::move(result));
+        sdk::DispatchQueue::main().async([completion, boxed] { completion(std::move(*boxed)); });
+    });
+}
+}  // namespace
+
+std::shared_ptr<StoriesCaptureViewController> StoriesCaptureViewController::make(std::shared_ptr<MoldureRepository> repository,
+                                                                                StoriesDependencies dependencies,
+                                                                                std::shared_ptr<sdk::AVCaptureSession> session,
+                                                                                FrameLoader frameLoader) {
+    std::shared_ptr<StoriesCaptureViewController> screen(new StoriesCaptureViewController());
+    screen->viewModel_ = std::make_shared<StoriesCaptureViewModel>(std::move(repository), dependencies.analyticsTracker);
+    screen->d_ = std::move(dependencies);
+    screen->session_ = session ? std::move(session) : std::make_shared<sdk::AVCaptureSession>();
+    screen->frameLoader_ = frameLoader ? std::move(frameLoader) : FrameLoader(defaultFrameLoader);
+    screen->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;
+    return screen;
+}
+
+StoriesCaptureViewController::~StoriesCaptureViewController() {
+    sdk::NotificationCenter::defaultCenter().removeObserver(this);
+    if (stopTimer_) stopTimer_->invalidate();
+}
+
+std::shared_ptr<StoriesCaptureViewController> StoriesCaptureViewController::self() {
+    return std::static_pointer_cast<StoriesCaptureViewController>(shared_from_this());
+}
+
+void StoriesCaptureViewController::loadView() {
+    auto root = std::make_shared<sdk::View>();
+    collectionView->accessibilityIdentifier = "Filters Carousel";
+    root->addSubview(selectedfilterImageView);
+    root->addSubview(navigationView);
+    root->addSubview(collectionView);
+    root->addSubview(cameraButton);
+    root->addSubview(loadingView);
+    std::weak_ptr<StoriesCaptureViewController> weak = self();
+    cameraButton->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->capturePhoto(); }, sdk::ControlEvent::touchUpInside);
+    dataSource.didSelectAnImage = [weak](const std::string& image, const std::string& id) {
+        if (auto s = weak.lock()) s->didSelectAnImage(image, id);
+    };
+    setView(root);
+}
+
+void StoriesCaptureViewController::viewDidLoad() {
+    sdk::ViewController::viewDidLoad();
+    viewModel_->delegate = std::static_pointer_cast<StoriesCaptureViewModelDelegate>(self());
+    viewModel_->getMoldures();
+    verifyAccess();
+    std::weak_ptr<StoriesCaptureViewController> weak = self();
+    sdk::NotificationCenter::defaultCenter().addObserver(
+        this, std::string(sdk::Application::didEnterBackgroundNotification), [weak](const sdk::Notification&) {
+            if (auto s = weak.lock()) s->stopRecording();
+        });
+    if (d_.analyticsTracker) {
+        d_.analyticsTracker->track(RovadaCore::AnalyticScreenView(
+            "my disclosure - filters - editing", d_.dimensions ? d_.dimensions->customDimensions() : std::map<std::string, std::string>{},
+            std::string("StoriesCaptureViewController")));
+    }
+    sendTransactionalEvent(d_.transactionalDataTracker, d_.performanceTracker,
+                           RovadaCore::ActionTransactionalDataEvent(std::string(rawValue(FilterPreviewTransactionalEvent::openFilter))),
+                           d_.brand);
+}
+
+void StoriesCaptureViewController::verifyAccess() {
+    using sdk::AVCaptureDevice;
+    if (AVCaptureDevice::authorizationStatus(sdk::AVMediaType::video) == sdk::AVAuthorizationStatus::authorized &&
+        AVCaptureDevice::authorizationStatus(sdk::AVMediaType::audio) == sdk::AVAuthorizationStatus::authorized) {
+        setupSession();
+        return;
+    }
+    std::weak_ptr<StoriesCaptureViewController> weak = self();
+    AVCaptureDevice::requestAccess(sdk::AVMediaType::video, [weak](bool granted) {
+        sdk::DispatchQueue::main().async([weak, granted] {
+            auto s = weak.lock();
+            if (!s) return;
+            s->viewModel_->trackEvent(StoriesCaptureAnalytics(granted ? StoriesCaptureAnalytics::Kind::allowCameraAccess
+                                                                      : StoriesCaptureAnalytics::Kind::denyCameraAccess));
+            if (!granted) {
+                s->dismiss(true);
+                return;
+            }
+            AVCaptureDevice::requestAccess(sdk::AVMediaType::audio, [weak](bool microphone) {
+                sdk::DispatchQueue::main().async([weak, microphone] {
+                    auto s2 = weak.lock();
+                    if (!s2) return;
+                    if (microphone) s2->setupSession();
+                    else s2->dismiss(true);
+                });
+            });
+        });
+    });
+}
+
+void StoriesCaptureViewController::setupSession() {
+    session_->sessionPreset = "iFrame960x540";
+    session_->activeCamera = sdk::AVCaptureDevicePosition::front;
+    if (!session_->isRunning()) session_->startRunning();
+}
+
+void StoriesCaptureViewController::didGetMoldures(const std::vector<MoldureCellViewModel>& moldures) {
+    std::weak_ptr<StoriesCaptureViewController> weak = self();
+    sdk::DispatchQueue::main().async([weak, moldures] {
+        auto s = weak.lock();
+        if (!s) return;
+        s->dataSource.cellViewModels = moldures;
+        s->dataSource.select(0);
+    });
+}
+
+void StoriesCaptureViewController::didSelectAnImage(const std::string& imageURL, const std::string& identifier) {
+    std::weak_ptr<StoriesCaptureViewController> weak = self();
+    frameLoader_(imageURL, [weak, identifier](sdk::Result<sdk::Image, std::string> image) {
+        auto s = weak.lock();
+        if (!s) return;
+        if (!image) {
+            s->viewModel_->trackEvent(RovadaCore::AnalyticEvent(std::nullopt, std::nullopt, "my disclosure - filters", "error",
+                                                                "generic", 0, std::nullopt));
+            return;
+        }
+        s->selectedfilterImageView->setImage(image.value());
+        s->moldureIdentifier = identifier;
+    });
+}
+
+sdk::Image StoriesCaptureViewController::mirrored(const sdk::Image& image) {
+    sdk::Image out = image;
+    for (int y = 0; y < image.pixelHeight; ++y) {
+        for (int x = 0; x < image.pixelWidth; ++x) {
+            std::copy_n(&image.rgba[(static_cast<std::size_t>(y) * image.pixelWidth + x) * 4], 4,
+                        &out.rgba[(static_cast<std::size_t>(y) * image.pixelWidth + (image.pixelWidth - 1 - x)) * 4]);
+        }
+    }
+    return out;
+}
+
+sdk::Image StoriesCaptureViewController::processImage(const sdk::Image& photo, const sdk::Image& overlay) {
+    sdk::Image out = photo;
+    if (overlay.pixelWidth <= 0 || overlay.pixelHeight <= 0 || overlay.rgba.empty()) return out;
+    for (int y = 0; y < photo.pixelHeight; ++y) {
+        const int oy = std::min(overlay.pixelHeight - 1, y * overlay.pixelHeight / std::max(1, photo.pixelHeight));
+        for (int x = 0; x < photo.pixelWidth; ++x) {
+            const int ox = std::min(overlay.pixelWidth - 1, x * overlay.pixelWidth / std::max(1, photo.pixelWidth));
+            const auto* in = &overlay.rgba[(static_cast<std::size_t>(oy) * overlay.pixelWidth + ox) * 4];
+            auto* px = &out.rgba[(static_cast<std::size_t>(y) * photo.pixelWidth + x) * 4];
+            const int a = in[3];
+            for (int k = 0; k < 3; ++k) px[k] = static_cast<std::uint8_t>((in[k] * a + px[k] * (255 - a)) / 255);
+        }
+    }
+    return out;
+}
+
+void StoriesCaptureViewController::capturePhoto() {
+    loadingView->startAnimating();
+    std::weak_ptr<StoriesCaptureViewController> weak = self();
+    session_->capturePhoto([weak](sdk::Result<sdk::Image, sdk::Error> photo) {
+        auto boxed = std::make_shared<sdk::Result<sdk::Image, sdk::Error>>(std::move(photo));
+        sdk::DispatchQueue::main().async([weak, boxed] {
+            auto s = weak.lock();
+            if (!s) return;
+            s->loadingView->stopAnimating();
+            if (!*boxed) {
+                std::cout << "Error capturing photo: " << boxed->error().localizedDescription << std::endl;
+                return;
+            }
+            auto image = boxed->value();
+            if (s->session_->activeCamera == sdk::AVCaptureDevicePosition::front) image = mirrored(image);
+            if (auto frame = s->selectedfilterImageView->image(); frame && !frame->isEmpty()) image = processImage(image, *frame);
+            auto preview = PhotoPreviewViewController::make(image, s->moldureIdentifier, s->d_);
+            s->present(preview, true);
+        });
+    });
+}
+
+void StoriesCaptureViewController::startCapture() {
+    cameraButton->setButtonState(RecordButtonState::recording);
+    outputURL = sdk::FileManager::temporaryDirectory() + "/" + newName() + ".mov";
+    session_->startRecording(*outputURL);
+    collectionView->setHidden(true);
+    navigationView->setHidden(true);
+    std::weak_ptr<StoriesCaptureViewController> weak = self();
+    stopTimer_ = sdk::Timer::scheduledTimer(maximumRecordingSeconds, false, [weak](sdk::Timer&) {
+        if (auto s = weak.lock()) s->stopRecording();
+    });
+}
+
+void StoriesCaptureViewController::stopRecording() {
+    if (stopTimer_) stopTimer_->invalidate();
+    stopTimer_.reset();
+    cameraButton->stopRecording();
+    collectionView->setHidden(false);
+    navigationView->setHidden(false);
+    if (!session_->isRecording()) return;
+    std::weak_ptr<StoriesCaptureViewController> weak = self();
+    session_->stopRecording([weak](sdk::Result<std::string, sdk::Error> file) {
+        auto boxed = std::make_shared<sdk::Result<std::string, sdk::Error>>(std::move(file));
+        sdk::DispatchQueue::main().async([weak, boxed] {
+            if (auto s = weak.lock()) s->finishedRecording(std::move(*boxed));
+        });
+    });
+}
+
+void StoriesCaptureViewController::finishedRecording(sdk::Result<std::string, sdk::Error> file) {
+    outputURL.reset();
+    if (!file) {
+        present(ds::VizDialogController::standardStyleBuilder()
+                    .configureTitle(ds::byLanguage(RovadaServices::language, "Ops, tivemos um problema!", "Oops, we had a problem!",
+                                                   "Ups, tuvimos un problema!"))
+                    .build(),
+                true);
+        return;
+    }
+    const auto url = sdk::URL::fileURLWithPath(file.value());
+    auto frame = selectedfilterImageView->image();
+    if (!frame || frame->isEmpty()) {
+        openVideo(url);
+        return;
+    }
+    auto item = MediaItem::withURL(url);
+    MediaElement element(*frame);
+    const auto size = item.size();
+    element.frame = {0, 0, size.width, size.height};
+    item.add(element);
+    loadingView->startAnimating();
+    std::weak_ptr<StoriesCaptureViewController> weak = self();
+    VideoProcessor().processVideoWithElements(item, [weak](MediaProcessResult result, std::optional<sdk::Error>) {
+        auto processed = result.processedUrl;
+        sdk::DispatchQueue::main().async([weak, processed] {
+            auto s = weak.lock();
+            if (!s) return;
+            s->loadingView->stopAnimating();
+            if (processed) s->openVideo(*processed);
+        });
+    });
+}
+
+void StoriesCaptureViewController::openVideo(const sdk::URL& url) {
+    auto preview = VideoPreviewViewController::make(url, moldureIdentifier, d_);
+    preview->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;
+    present(preview, false);
+}
+
+void StoriesCaptureViewController::didButtonBack() {
+    viewModel_->trackEvent(StoriesCaptureAnalytics(StoriesCaptureAnalytics::Kind::goBack));
+    dismiss(true);
+}
+
+void StoriesCaptureViewController::didButtonChangeCamera() {
+    session_->activeCamera = session_->activeCamera == sdk::AVCaptureDevicePosition::front ? sdk::AVCaptureDevicePosition::back
+                                                                                           : sdk::AVCaptureDevicePosition::front;
+}
+
+}  // namespace Rovada

@@ -1,0 +1,76 @@
+// StoriesCaptureScene.h — the stories camera: permissions, the front camera first, a frame from
+// the strip over the picture, a tap for a photo and a hold for a video of at most 15.2 seconds,
+// each opened on its preview with the frame drawn in.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <sdk/foundation/Image.h>
+#include <sdk/foundation/Result.h>
+#include <sdk/foundation/Timer.h>
+#include <sdk/media/CaptureSession.h>
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/ImageView.h>
+#include <sdk/ui/ViewController.h>
+
+#include "Stories/CameraButton.h"
+#include "Stories/StoriesCaptureModel.h"
+#include "Share/DesignSystem.h"
+#include "Stories/StoriesPreview.h"
+
+namespace Rovada {
+
+class StoriesCaptureViewController final : public sdk::ViewController,
+                                           public StoriesCaptureViewModelDelegate {
+public:
+    using FrameLoader = std::function<void(const std::string& url, std::function<void(sdk::Result<sdk::Image, std::string>)>)>;
+    static std::shared_ptr<StoriesCaptureViewController> make(std::shared_ptr<MoldureRepository> repository,
+                                                             StoriesDependencies dependencies,
+                                                             std::shared_ptr<sdk::AVCaptureSession> session,
+                                                             FrameLoader frameLoader = nullptr);
+    static constexpr double maximumRecordingSeconds = 15.2;
+    ~StoriesCaptureViewController() override;
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void didGetMoldures(const std::vector<MoldureCellViewModel>& moldures) override;
+
+    void capturePhoto();
+    void startCapture();   // the hold began
+    void stopRecording();  // the hold ended, the time ran out or the application left
+    void didButtonBack();
+    void didButtonChangeCamera();
+
+    // The photo with the frame stretched over it.
+    static sdk::Image processImage(const sdk::Image& photo, const sdk::Image& overlay);
+    static sdk::Image mirrored(const sdk::Image& image);
+
+    std::shared_ptr<CameraButton> cameraButton = CameraButton::make();
+    std::shared_ptr<sdk::ImageView> selectedfilterImageView = std::make_shared<sdk::ImageView>();
+    std::shared_ptr<sdk::View> collectionView = std::make_shared<sdk::View>();
+    std::shared_ptr<sdk::View> navigationView = std::make_shared<sdk::View>();
+    std::shared_ptr<sdk::ActivityIndicatorView> loadingView = std::make_shared<sdk::ActivityIndicatorView>();
+    StoriesCaptureDataSource dataSource;
+    std::optional<std::string> moldureIdentifier;
+    std::optional<std::string> outputURL;
+
+private:
+    StoriesCaptureViewController() = default;
+    std::shared_ptr<StoriesCaptureViewController> self();
+    void verifyAccess();
+    void setupSession();
+    void didSelectAnImage(const std::string& imageURL, const std::string& identifier);
+    void finishedRecording(sdk::Result<std::string, sdk::Error> file);
+    void openVideo(const sdk::URL& url);
+
+    std::shared_ptr<StoriesCaptureViewModel> viewModel_;
+    StoriesDependencies d_;
+    std::shared_ptr<sdk::AVCaptureSession> session_;
+    FrameLoader frameLoader_;
+    std::shared_ptr<sdk::Timer> stopTimer_;
+};
+
+}  // namespace Rovada

@@ -1,0 +1,241 @@
+// StoriesPreview.cpp — stories events and the photo preview.
+#include "Stories/StoriesPreview.h"
+
+#include <sdk/foundation/NotificationCenter.h>
+#include <sdk/ui/Alerts.h>
+#include <sdk/ui/Application.h>
+
+#include <Rovada/RovadaServices.h>
+#include <Rovada/RovadaTaskPerformance.h>
+
+#include "Share/DesignSystem.h"
+
+namespace Rovada {
+
+namespace {
+std::string say(const char* pt, const char* en, const char* es) { return ds::byLanguage(RovadaServices::language, pt, en, es); }
+}  // namespace
+
+RovadaCore::AnalyticEvent StoriesCaptureAnalytics::asAnalyticEvent() const {
+    std::string action = "click", label;
+    switch (kind_) {
+        case Kind::shareImage: action = "share image"; label = id_.value_or(""); break;
+        case Kind::shareVideo: action = "share video"; label = id_.value_or(""); break;
+        case Kind::goBack: label = "go back"; break;
+        case Kind::exit: label = "exit"; break;
+        case Kind::stay: label = "stay"; break;
+        case Kind::allowCameraAccess: label = "allow camera"; break;
+        case Kind::denyCameraAccess: label = "deny camera"; break;
+    }
+    return RovadaCore::AnalyticEvent(std::nullopt, std::nullopt, "my disclosure - filters", action, label, 0, std::nullopt);
+}
+
+std::string_view rawValue(FilterPreviewTransactionalEvent event) {
+    switch (event) {
+        case FilterPreviewTransactionalEvent::openFilter: return "MD_OPEN_FILTER";
+        case FilterPreviewTransactionalEvent::createFilter: return "MD_CREATE_FROM_FILTER";
+        case FilterPreviewTransactionalEvent::shareFilter: return "MD_SHARE_FROM_FILTER";
+    }
+    return {};
+}
+
+std::shared_ptr<PhotoPreviewViewController> PhotoPreviewViewController::make(std::optional<sdk::Image> photo,
+                                                                            std::optional<std::string> moldureIdentifier,
+                                                                            StoriesDependencies dependencies) {
+    std::shared_ptr<PhotoPreviewViewController> screen(new PhotoPreviewViewController());
+    screen->photoView->setImage(std::move(photo));
+    screen->moldureIdentifier = std::move(moldureIdentifier);
+    screen->d_ = std::move(dependencies);
+    screen->modalPresentationStyle = sdk::ModalPresentationStyle::overFullScreen;
+    return screen;
+}
+
+void PhotoPreviewViewController::track(const RovadaCore::AnalyticEventConvertible& event) {
+    if (d_.analyticsTracker) d_.analyticsTracker->track(event);
+}
+
+void PhotoPreviewViewController::send(FilterPreviewTransactionalEvent event) {
+    sendTransactionalEvent(d_.transactionalDataTracker, d_.performanceTracker,
+                           RovadaCore::ActionTransactionalDataEvent(std::string(rawValue(event))), d_.brand);
+}
+
+void PhotoPreviewViewController::loadView() {
+    auto root = std::make_shared<sdk::View>();
+    backButton->accessibilityIdentifier = "Sair da edição";
+    backButton->accessibilityLabel = "Sair da edição";
+    shareButton->setTitle(say("COMPARTILHAR", "SHARE", "COMPARTIR"));
+    shareButton->accessibilityIdentifier = "shareButton";
+    root->addSubview(photoView);
+    root->addSubview(backButton);
+    root->addSubview(shareButton);
+    std::weak_ptr<PhotoPreviewViewController> weak = std::static_pointer_cast<PhotoPreviewViewController>(shared_from_this());
+    shareButton->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->pressShareButton(); }, sdk::ControlEvent::touchUpInside);
+    backButton->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->didButtonBack(); }, sdk::ControlEvent::touchUpInside);
+    setView(root);
+}
+
+void PhotoPreviewViewController::viewDidAppear(bool animated) {
+    sdk::ViewController::viewDidAppear(animated);
+    if (d_.analyticsTracker) {
+        d_.analyticsTracker->track(RovadaCore::AnalyticScreenView(
+            "my disclosure - filters - view", d_.dimensions ? d_.dimensions->customDimensions() : std::map<std::string, std::string>{},
+            std::string("StoriesCaptureViewController")));
+    }
+    send(FilterPreviewTransactionalEvent::createFilter);
+}
+
+void PhotoPreviewViewController::pressShareButton() {
+    track(StoriesCaptureAnalytics(StoriesCaptureAnalytics::Kind::shareImage, moldureIdentifier));
+    send(FilterPreviewTransactionalEvent::shareFilter);
+    if (!photoView->image() || photoView->image()->isEmpty()) return;
+    present(std::make_shared<sdk::ActivityViewController>(std::vector<sdk::ActivityItem>{sdk::ActivityItem::makeImage(*photoView->image())}),
+            true);
+}
+
+void PhotoPreviewViewController::didButtonBack() {
+    std::weak_ptr<PhotoPreviewViewController> weak = std::static_pointer_cast<PhotoPreviewViewController>(shared_from_this());
+    present(ds::VizDialogController::standardStyleBuilder()
+                .configureTitle(say("Sair", "Exit", "Salir"))
+                .configureBody(say("Ao sair você perderá sua foto.\nVocê tem certeza?",
+                                   "When you leave, you will lose your picture. Are you sure?",
+                                   "Al salir perderás tu foto. ¿Seguro deseas hacerlo?"))
+                .configurePrimaryButtonTitle(say("FICAR", "STAY", "QUEDARME"), ds::ButtonTheme::standard,
+                                             [weak] {
+                                                 auto s = weak.lock();
+                                                 if (!s) return;
+                                                 s->dismiss(true, [weak] {
+                                                     if (auto s2 = weak.lock()) s2->track(StoriesCaptureAnalytics(StoriesCaptureAnalytics::Kind::stay));
+                                                 });
+                                             })
+                .configureSecondaryButtonTitle(say("SAIR", "EXIT", "SALIR"), ds::ButtonTheme::standard,
+                                               [weak] {
+                                                   auto s = weak.lock();
+                                                   if (!s) return;
+                                                   s->dismiss(true, [weak] {
+                                                       auto s2 = weak.lock();
+                                                       if (!s2) return;
+                                                       s2->track(StoriesCaptureAnalytics(StoriesCaptureAnalytics::Kind::exit));
+                                                       s2->dismiss(true);
+                                                   });
+                                               })
+                .build(),
+            true);
+}
+
+std::shared_ptr<VideoPreviewViewController> VideoPreviewViewController::make(std::optional<sdk::URL> videoURL,
+                                                                            std::optional<std::string> moldureIdentifier,
+                                                                            StoriesDependencies dependencies) {
+    std::shared_ptr<VideoPreviewViewController> screen(new VideoPreviewViewController());
+    screen->videoURL_ = std::move(videoURL);
+    screen->moldureIdentifier = std::move(moldureIdentifier);
+    screen->d_ = std::move(dependencies);
+    return screen;
+}
+
+VideoPreviewViewController::~VideoPreviewViewController() {
+    sdk::NotificationCenter::defaultCenter().removeObserver(this);
+    if (player_) player_->removeAllObservers();
+}
+
+void VideoPreviewViewController::track(const RovadaCore::AnalyticEventConvertible& event) {
+    if (d_.analyticsTracker) d_.analyticsTracker->track(event);
+}
+
+void VideoPreviewViewController::send(FilterPreviewTransactionalEvent event) {
+    sendTransactionalEvent(d_.transactionalDataTracker, d_.performanceTracker,
+                           RovadaCore::ActionTransactionalDataEvent(std::string(rawValue(event))), d_.brand);
+}
+
+void VideoPreviewViewController::loadView() {
+    auto root = std::make_shared<sdk::View>();
+    backButton->accessibilityIdentifier = "Sair da edição";
+    backButton->accessibilityLabel = "Sair da edição";
+    shareButton->setTitle(say("COMPARTILHAR", "SHARE", "COMPARTIR"));
+    shareButton->accessibilityIdentifier = "shareButton";
+    root->addSubview(backButton);
+    root->addSubview(shareButton);
+    std::weak_ptr<VideoPreviewViewController> weak = std::static_pointer_cast<VideoPreviewViewController>(shared_from_this());
+    shareButton->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->pressShareButton(); }, sdk::ControlEvent::touchUpInside);
+    backButton->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->didButtonBack(); }, sdk::ControlEvent::touchUpInside);
+    setView(root);
+}
+
+void VideoPreviewViewController::loop() {
+    if (!player_) return;
+    player_->seek(0);
+    player_->play();
+}
+
+void VideoPreviewViewController::viewDidLoad() {
+    sdk::ViewController::viewDidLoad();
+    std::weak_ptr<VideoPreviewViewController> weak = std::static_pointer_cast<VideoPreviewViewController>(shared_from_this());
+    auto& center = sdk::NotificationCenter::defaultCenter();
+    center.addObserver(this, std::string(sdk::Application::didEnterBackgroundNotification), [weak](const sdk::Notification&) {
+        auto self = weak.lock();
+        if (!self || !self->player_) return;
+        self->wasPlaying_ = self->player_->rate() != 0;
+        self->player_->pause();
+    });
+    center.addObserver(this, std::string(sdk::Application::willEnterForegroundNotification), [weak](const sdk::Notification&) {
+        auto self = weak.lock();
+        if (self && self->player_ && self->wasPlaying_) self->player_->play();
+    });
+    if (videoURL_) {
+        player_ = sdk::Player::make(videoURL_->absoluteString());
+        player_->addEndObserver([weak] {
+            if (auto self = weak.lock()) self->loop();
+        });
+        player_->play();
+    }
+    send(FilterPreviewTransactionalEvent::createFilter);
+}
+
+void VideoPreviewViewController::viewDidAppear(bool animated) {
+    sdk::ViewController::viewDidAppear(animated);
+    if (d_.analyticsTracker) {
+        d_.analyticsTracker->track(RovadaCore::AnalyticScreenView(
+            "my disclosure - filters - view", d_.dimensions ? d_.dimensions->customDimensions() : std::map<std::string, std::string>{},
+            std::string("StoriesCaptureViewController")));
+    }
+}
+
+void VideoPreviewViewController::pressShareButton() {
+    if (!videoURL_) return;
+    track(StoriesCaptureAnalytics(StoriesCaptureAnalytics::Kind::shareVideo, moldureIdentifier));
+    send(FilterPreviewTransactionalEvent::shareFilter);
+    present(std::make_shared<sdk::ActivityViewController>(
+                std::vector<sdk::ActivityItem>{sdk::ActivityItem::makeFile(videoURL_->isFileURL() ? videoURL_->path() : videoURL_->absoluteString())}),
+            true);
+}
+
+void VideoPreviewViewController::didButtonBack() {
+    std::weak_ptr<VideoPreviewViewController> weak = std::static_pointer_cast<VideoPreviewViewController>(shared_from_this());
+    present(ds::VizDialogController::standardStyleBuilder()
+                .configureTitle(say("Sair", "Exit", "Salir"))
+                .configureBody(say("Ao sair você perderá seu vídeo.\nVocê tem certeza?",
+                                   "When you leave, you will lose your video. Are you sure?",
+                                   "Al salir perderás tu video. ¿Seguro deseas hacerlo?"))
+                .configurePrimaryButtonTitle(say("FICAR", "STAY", "QUEDARME"), ds::ButtonTheme::standard,
+                                             [weak] {
+                                                 auto s = weak.lock();
+                                                 if (!s) return;
+                                                 s->dismiss(true, [weak] {
+                                                     if (auto s2 = weak.lock()) s2->track(StoriesCaptureAnalytics(StoriesCaptureAnalytics::Kind::stay));
+                                                 });
+                                             })
+                .configureSecondaryButtonTitle(say("SAIR", "EXIT", "SALIR"), ds::ButtonTheme::standard,
+                                               [weak] {
+                                                   auto s = weak.lock();
+                                                   if (!s) return;
+                                                   s->dismiss(true, [weak] {
+                                                       auto s2 = weak.lock();
+                                                       if (!s2) return;
+                                                       s2->track(StoriesCaptureAnalytics(StoriesCaptureAnalytics::Kind::exit));
+                                                       s2->dismiss(true);
+                                                   });
+                                               })
+                .build(),
+            true);
+}
+
+}  // namespace Rovada

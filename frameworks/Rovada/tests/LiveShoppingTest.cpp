@@ -1,0 +1,166 @@
+// LiveShoppingTest.cpp — the live-shopping invitation against the local back end: the link
+// request with its shop id, sharing the text with the link, the picture under a safe file name,
+// errors and the user-action events.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <cstdlib>
+
+#include <sdk/foundation/FileManager.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Window.h>
+
+#include <Rovada/RovadaServices.h>
+
+#include "LiveShopping/LiveshoppingRulesScene.h"
+#include "LiveShopping/LiveshoppingScene.h"
+#include "LocalBackend.h"
+#include "ShareTestSupport.h"
+
+using namespace Rovada;
+
+namespace {
+
+class LiveShopping : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RovadaServices::reset();
+        std::string error;
+        ASSERT_TRUE(backend.start(error)) << error;
+        setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.baseURL() + "/rovada-content").c_str(), 1);
+        RovadaServices::environment = RovadaEnvironment::mock;
+        window = std::make_shared<sdk::Window>();
+        host = std::make_shared<sdk::ViewController>();
+        window->setRootViewController(host);
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        backend.stop();
+        unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
+        RovadaServices::reset();
+    }
+    std::shared_ptr<LiveshoppingViewController> open(LiveshoppingModel model) {
+        LiveshoppingDependencies d;
+        d.transactionalDataTracker = transactional;
+        d.performanceTracker = performance;
+        d.storedShopId = std::string("777");
+        auto screen = LiveshoppingViewController::make(std::move(model), d);
+        host->present(screen, false);
+        sdk::test::drainMainQueue();
+        EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return !screen->activityIndicatorView->isAnimating(); }));
+        return screen;
+    }
+    nlohmann::json posts() {
+        httplib::Client control("127.0.0.1", backend.port());
+        return nlohmann::json::parse(control.Get("/rovada-content/test/received")->body, nullptr, false)["received"];
+    }
+
+    LocalBackend::Server backend{LocalBackend::LocalBackendConfig::defaults()};
+    std::shared_ptr<sdk::Window> window;
+    std::shared_ptr<sdk::ViewController> host;
+    std::shared_ptr<sharetest::RecordingTransactional> transactional = std::make_shared<sharetest::RecordingTransactional>();
+    std::shared_ptr<sharetest::RecordingPerformance> performance = std::make_shared<sharetest::RecordingPerformance>();
+};
+
+TEST_F(LiveShopping, TheLinkRequestEscapesTheShopId) {
+    RovadaServices::brand = "zodod";
+    EXPECT_EQ(LiveshoppingLinkRequest("123").query(),
+              R"({"query":"query{shareableLink(brand: ZODOD, type: LS, shopId: \"123\" ) { link shortLink } }"})");
+    const auto parsed = nlohmann::json::parse(LiveshoppingLinkRequest("1\" ) { x }").query(), nullptr, false);
+    ASSERT_FALSE(parsed.is_discarded());
+    EXPECT_NE(parsed["query"].get<std::string>().find(R"(shopId: "1\" ) { x }" ))"), std::string::npos);
+}
+
+TEST_F(LiveShopping, OpeningFetchesTheLinkWithTheStoredShopAndSharesTextAndLink) {
+    RovadaServices::language = RovadaCore::Language::malaysia;
+    auto screen = open({std::string("https://img.example/live.png"), std::string("Live de Verão"), std::string("Join us: "),
+                        std::nullopt, std::nullopt});
+    EXPECT_EQ(screen->title(), "Live de Verão");
+    EXPECT_EQ(screen->thumbnailAddress, "https://img.example/live.png");
+    EXPECT_TRUE(sdk::finder::findByText(screen->view(), "Send Invite"));
+    EXPECT_EQ(screen->rulesToShareButton->title(), "");
+    const auto sent = posts();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0]["body"].get<std::string>().find(R"(shopId: \"777\")"), std::string::npos);
+    EXPECT_EQ(screen->model().link, "https://zdd.example/l1");
+
+    ASSERT_TRUE(sdk::finder::tap(screen->shareLinkButton));
+    auto sheet = std::dynamic_pointer_cast<sdk::ActivityViewController>(screen->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->activityItems()[0].text, "Join us: https://zdd.example/l1");
+    ASSERT_EQ(transactional->events.size(), 2u);
+    EXPECT_EQ(transactional->events[0].action(), "MD_LIVESHOPPING_VIEW_SHARE_SCREEN");
+    EXPECT_EQ(transactional->events[1].action(), "MD_LIVESHOPPING_TAP_SHARE_LINK");
+    EXPECT_EQ(performance->tasks.size(), 2u);
+}
+
+TEST_F(LiveShopping, AFailedLinkKeepsTheCallersLinkAndShowsTheError) {
+    httplib::Client control("127.0.0.1", backend.port());
+    ASSERT_TRUE(control.Put("/rovada-content/test/answers", R"({"answers":[{"status":500,"body":"x"}]})", "application/json"));
+    auto screen = open({std::nullopt, std::nullopt, std::nullopt, std::string("55"), std::string("https://given")});
+    EXPECT_TRUE(screen->title().empty());
+    auto dialog = std::dynamic_pointer_cast<ds::VizDialogController>(screen->presentedViewController());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->primaryButtonTitle(), "ENTENDI");
+    EXPECT_EQ(screen->model().link, "https://given");
+    EXPECT_NE(posts()[0]["body"].get<std::string>().find(R"(shopId: \"55\")"), std::string::npos);
+}
+
+TEST_F(LiveShopping, ThePictureIsSavedUnderOneSafeNameInTheTemporaryFolder) {
+    EXPECT_EQ(LiveshoppingViewController::picturePath(std::string("../../Documents/x")),
+              sdk::FileManager::temporaryDirectory() + "/.._.._Documents_x.jpeg");
+    EXPECT_EQ(LiveshoppingViewController::picturePath(std::nullopt), sdk::FileManager::temporaryDirectory() + "/Divulgação.jpeg");
+    auto screen = open({backend.baseURL() + "/video-host/files/lancamento.mp4", std::string("../Live"), std::nullopt, std::nullopt,
+                        std::nullopt});
+    ASSERT_TRUE(sdk::finder::tap(screen->shareImageButton));
+    ASSERT_TRUE(sdk::test::runMainQueueUntil(
+        [&] { return std::dynamic_pointer_cast<sdk::ActivityViewController>(screen->presentedViewController()) != nullptr; }));
+    auto sheet = std::dynamic_pointer_cast<sdk::ActivityViewController>(screen->presentedViewController());
+    const auto path = sheet->activityItems()[0].text;
+    EXPECT_EQ(path, sdk::FileManager::temporaryDirectory() + "/.._Live.jpeg");
+    EXPECT_EQ(sdk::FileManager::contents(path),
+              sdk::FileManager::contents(std::string(ZV_SOURCE_ROOT) + "/tools/localbackend/fixtures/share/videos/lancamento.mp4"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LiveShopping, TheRulesSpeakPortugueseOnlyAndLeadBackToTheInvitation) {
+    RovadaServices::language = RovadaCore::Language::brazil;
+    auto invitation = open({std::nullopt, std::nullopt, std::string("Venha: "), std::nullopt, std::nullopt});
+    ASSERT_TRUE(sdk::finder::tap(invitation->rulesToShareButton));
+    sdk::test::drainMainQueue();
+    auto rules = std::dynamic_pointer_cast<LiveshoppingRulesToShareViewController>(invitation->presentedViewController());
+    ASSERT_TRUE(rules);
+    EXPECT_EQ(rules->titleLabel->text(), "Na nossa Live quem vende é você.\nVeja como é fácil participar!");
+    ASSERT_EQ(rules->displayed.size(), 3u);
+    EXPECT_EQ(rules->displayed[1].iconName, "icon_shopcart");
+    EXPECT_EQ(transactional->events.back().action(), "MD_LIVESHOPPING_VIEW_ONBOARDING");
+    ASSERT_TRUE(sdk::finder::tap(rules->closeButton));
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(invitation->presentedViewController());
+
+    RovadaServices::language = RovadaCore::Language::peru;
+    EXPECT_EQ(LiveshoppingRulesToShareViewController::rules()[0].ruleText, "");
+    EXPECT_EQ(LiveshoppingRulesToShareViewController::rules()[0].iconName, "icon_share");
+}
+
+TEST_F(LiveShopping, FromAHomeInANavigationTheShareButtonPushesTheInvitation) {
+    auto home = std::make_shared<sdk::ViewController>();
+    auto navigation = std::make_shared<sdk::NavigationController>(home);
+    window->setRootViewController(navigation);
+    sdk::test::drainMainQueue();
+    LiveshoppingDependencies d;
+    d.storedShopId = std::string("1");
+    auto rules = LiveshoppingRulesToShareViewController::make({}, d);
+    navigation->present(rules, false);
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(sdk::finder::tap(rules->shareInviteButton));
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return navigation->viewControllers().size() == 2; }));
+    EXPECT_TRUE(std::dynamic_pointer_cast<LiveshoppingViewController>(navigation->topViewController()));
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// StoriesCaptureTest.cpp — the stories camera over the drivable capture model: permissions and
+// the front camera, the first frame chosen, a tap for a mirrored framed photo, a hold stopped at
+// 15.2 seconds and burnt with the frame, and a refused camera.
+#include <gtest/gtest.h>
+
+#include <sdk/foundation/FileManager.h>
+#include <sdk/media/VideoComposer.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Window.h>
+
+#include <Rovada/RovadaServices.h>
+
+#include "ShareTestSupport.h"
+#include "Stories/StoriesCaptureScene.h"
+
+using namespace Rovada;
+
+namespace {
+
+class TwoFrames final : public MoldureRepository {
+public:
+    void getMoldures(std::function<void(MoldureResult)> completion) override {
+        completion(RovadaCore::NestedDataResponse<MoldureResponse>{{{{"11", "https://f/1.png", "https://f/1t.png"},
+                                                                     {"12", "https://f/2.png", "https://f/2t.png"}}}});
+    }
+};
+
+sdk::Image solid(int w, int h, std::vector<std::uint8_t> rgba) {
+    sdk::Image image;
+    image.pixelWidth = w;
+    image.pixelHeight = h;
+    for (int i = 0; i < w * h; ++i) image.rgba.insert(image.rgba.end(), rgba.begin(), rgba.end());
+    return image;
+}
+
+class StoriesCapture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RovadaServices::reset();
+        sdk::AVCaptureDevice::reset();
+        window = std::make_shared<sdk::Window>();
+        host = std::make_shared<sdk::ViewController>();
+        window->setRootViewController(host);
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        sdk::AVCaptureDevice::reset();
+        RovadaServices::reset();
+    }
+    std::shared_ptr<StoriesCaptureViewController> open() {
+        StoriesDependencies d{analytics, nullptr, transactional, RovadaCore::Brand::zodod, nullptr};
+        auto screen = StoriesCaptureViewController::make(std::make_shared<TwoFrames>(), d, session,
+                                                         [this](const std::string& url, auto completion) {
+                                                             loadedFrames.push_back(url);
+                                                             // A frame whose left half is clear and right half white.
+                                                             sdk::Image frame = solid(2, 1, {0, 0, 0, 0});
+                                                             frame.rgba[4] = frame.rgba[5] = frame.rgba[6] = frame.rgba[7] = 255;
+                                                             completion(frame);
+                                                         });
+        host->present(screen, false);
+        sdk::test::drainMainQueue();
+        return screen;
+    }
+
+    std::shared_ptr<sdk::Window> window;
+    std::shared_ptr<sdk::ViewController> host;
+    std::shared_ptr<sdk::AVCaptureSession> session = std::make_shared<sdk::AVCaptureSession>();
+    std::shared_ptr<sharetest::RecordingAnalytics> analytics = std::make_shared<sharetest::RecordingAnalytics>();
+    std::shared_ptr<sharetest::RecordingTransactional> transactional = std::make_shared<sharetest::RecordingTransactional>();
+    std::vector<std::string> loadedFrames;
+};
+
+TEST_F(StoriesCapture, WithAccessTheFrontCameraRunsAndTheFirstFrameIsChosen) {
+    sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::video, sdk::AVAuthorizationStatus::authorized);
+    sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::audio, sdk::AVAuthorizationStatus::authorized);
+    auto screen = open();
+    EXPECT_TRUE(session->isRunning());
+    EXPECT_EQ(session->activeCamera, sdk::AVCaptureDevicePosition::front);
+    EXPECT_EQ(session->sessionPreset, "iFrame960x540");
+    EXPECT_EQ(loadedFrames, std::vector<std::string>{"https://f/1.png"});
+    EXPECT_EQ(screen->moldureIdentifier, "11");
+    EXPECT_EQ(analytics->screenViews[0].name(), "my disclosure - filters - editing");
+    EXPECT_EQ(transactional->events[0].action(), "MD_OPEN_FILTER");
+
+    // A tap: the front camera's photo is mirrored, then the frame is drawn over it.
+    sdk::Image picture = solid(2, 1, {255, 0, 0, 255});
+    picture.rgba[4] = 0;
+    picture.rgba[6] = 255;  // red | blue
+    session->deliverFrame(picture);
+    ASSERT_TRUE(sdk::finder::tap(screen->cameraButton));
+    ASSERT_TRUE(sdk::test::runMainQueueUntil(
+        [&] { return std::dynamic_pointer_cast<PhotoPreviewViewController>(screen->presentedViewController()) != nullptr; }));
+    auto preview = std::dynamic_pointer_cast<PhotoPreviewViewController>(screen->presentedViewController());
+    ASSERT_TRUE(preview->photoView->image());
+    const auto& rgba = preview->photoView->image()->rgba;
+    EXPECT_EQ((std::vector<int>{rgba[0], rgba[1], rgba[2]}), (std::vector<int>{0, 0, 255}));    // mirrored: blue on the left
+    EXPECT_EQ((std::vector<int>{rgba[4], rgba[5], rgba[6]}), (std::vector<int>{255, 255, 255})); // the frame's white half
+    EXPECT_EQ(preview->moldureIdentifier, "11");
+}
+
+TEST_F(StoriesCapture, AHoldStopsAtFifteenPointTwoSecondsAndTheFrameIsBurntIn) {
+    sdk::test::ScopedManualClock clock;
+    sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::video, sdk::AVAuthorizationStatus::authorized);
+    sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::audio, sdk::AVAuthorizationStatus::authorized);
+    auto screen = open();
+    session->deliverFrame(solid(16, 8, {200, 0, 0, 255}));
+    screen->startCapture();
+    ASSERT_TRUE(screen->outputURL);
+    EXPECT_EQ(screen->outputURL->rfind(sdk::FileManager::temporaryDirectory() + "/", 0), 0u);
+    EXPECT_EQ(screen->outputURL->substr(screen->outputURL->size() - 4), ".mov");
+    EXPECT_TRUE(screen->collectionView->isHidden());
+    clock.advance(15.1);
+    EXPECT_TRUE(session->isRecording());
+    clock.advance(0.1);
+    EXPECT_FALSE(session->isRecording());
+    EXPECT_FALSE(screen->collectionView->isHidden());
+    ASSERT_TRUE(sdk::test::runMainQueueUntil(
+        [&] { return std::dynamic_pointer_cast<VideoPreviewViewController>(screen->presentedViewController()) != nullptr; }, 60));
+    auto preview = std::dynamic_pointer_cast<VideoPreviewViewController>(screen->presentedViewController());
+    ASSERT_TRUE(preview->player());
+    const auto processed = sdk::URL::fromString(preview->player()->currentItem()->url())->path();
+    EXPECT_EQ(processed.rfind(sdk::FileManager::documentsDirectory() + "/processed-", 0), 0u);
+    auto info = sdk::video::probe(processed);
+    ASSERT_TRUE(info);
+    EXPECT_NEAR(info.value().durationSeconds, 15.2, 0.1);
+}
+
+TEST_F(StoriesCapture, ARefusedCameraClosesTheScreen) {
+    sdk::AVCaptureDevice::setAccessAnswer(sdk::AVMediaType::video, false);
+    auto screen = open();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return host->presentedViewController() == nullptr; }));
+    EXPECT_FALSE(session->isRunning());
+    EXPECT_EQ(analytics->events.back().label, "deny camera");
+}
+
+}  // namespace

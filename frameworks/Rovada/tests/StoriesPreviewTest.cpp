@@ -1,0 +1,145 @@
+// StoriesPreviewTest.cpp — the stories events and the photo preview driven like a user: its
+// appearance events, share with and without a photo, and leaving with the question.
+#include <gtest/gtest.h>
+
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Alerts.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Window.h>
+
+#include <Rovada/RovadaServices.h>
+
+#include "Share/DesignSystem.h"
+#include "ShareTestSupport.h"
+#include "Stories/StoriesPreview.h"
+
+using namespace Rovada;
+
+namespace {
+
+class StoriesPreview : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RovadaServices::reset();
+        window = std::make_shared<sdk::Window>();
+        host = std::make_shared<sdk::ViewController>();
+        window->setRootViewController(host);
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override { RovadaServices::reset(); }
+
+    std::shared_ptr<PhotoPreviewViewController> open(std::optional<sdk::Image> photo) {
+        StoriesDependencies d{analytics, performance, transactional, RovadaCore::Brand::vivozi, nullptr};
+        auto preview = PhotoPreviewViewController::make(std::move(photo), std::string("11"), d);
+        host->present(preview, false);
+        sdk::test::drainMainQueue();
+        return preview;
+    }
+
+    std::shared_ptr<sdk::Window> window;
+    std::shared_ptr<sdk::ViewController> host;
+    std::shared_ptr<sharetest::RecordingAnalytics> analytics = std::make_shared<sharetest::RecordingAnalytics>();
+    std::shared_ptr<sharetest::RecordingTransactional> transactional = std::make_shared<sharetest::RecordingTransactional>();
+    std::shared_ptr<sharetest::RecordingPerformance> performance = std::make_shared<sharetest::RecordingPerformance>();
+};
+
+TEST_F(StoriesPreview, AppearingAndSharingSendTheirEvents) {
+    sdk::Image photo;
+    photo.pixelWidth = 1;
+    photo.pixelHeight = 1;
+    photo.rgba = {1, 2, 3, 255};
+    auto preview = open(photo);
+    ASSERT_EQ(analytics->screenViews.size(), 1u);
+    EXPECT_EQ(analytics->screenViews[0].name(), "my disclosure - filters - view");
+    ASSERT_EQ(transactional->events.size(), 1u);
+    EXPECT_EQ(transactional->events[0].action(), "MD_CREATE_FROM_FILTER");
+    EXPECT_EQ(transactional->events[0].brand, RovadaCore::Brand::vivozi);
+    EXPECT_TRUE(sdk::finder::findByText(preview->view(), "COMPARTILHAR"));
+
+    ASSERT_TRUE(sdk::finder::tap(preview->shareButton));
+    auto sheet = std::dynamic_pointer_cast<sdk::ActivityViewController>(preview->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->activityItems()[0].kind, sdk::ActivityItem::Kind::image);
+    EXPECT_EQ(analytics->events.back().action, "share image");
+    EXPECT_EQ(analytics->events.back().label, "11");
+    EXPECT_EQ(transactional->events.back().action(), "MD_SHARE_FROM_FILTER");
+}
+
+TEST_F(StoriesPreview, WithoutAPhotoSharingOpensNothingButStillReports) {
+    auto preview = open(std::nullopt);
+    ASSERT_TRUE(sdk::finder::tap(preview->shareButton));
+    EXPECT_FALSE(preview->presentedViewController());
+    EXPECT_EQ(transactional->events.back().action(), "MD_SHARE_FROM_FILTER");
+}
+
+TEST_F(StoriesPreview, LeavingAsksFirstThenStaysOrCloses) {
+    RovadaServices::language = RovadaCore::Language::malaysia;
+    auto preview = open(std::nullopt);
+    ASSERT_TRUE(sdk::finder::tap(preview->backButton));
+    auto dialog = std::dynamic_pointer_cast<ds::VizDialogController>(preview->presentedViewController());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->body(), "When you leave, you will lose your picture. Are you sure?");
+    dialog->tapPrimary();
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(host->presentedViewController(), preview);
+    EXPECT_EQ(analytics->events.back().label, "stay");
+
+    ASSERT_TRUE(sdk::finder::tap(preview->backButton));
+    std::dynamic_pointer_cast<ds::VizDialogController>(preview->presentedViewController())->tapSecondary();
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(host->presentedViewController());
+    EXPECT_EQ(analytics->events.back().label, "exit");
+    EXPECT_EQ(analytics->events.back().category, "my disclosure - filters");
+}
+
+}  // namespace
+
+#include <sdk/foundation/NotificationCenter.h>
+#include <sdk/media/VideoComposer.h>
+#include <sdk/ui/Application.h>
+
+namespace {
+
+TEST_F(StoriesPreview, TheVideoPreviewLoopsPausesInTheBackgroundAndSharesTheFile) {
+    sdk::test::ScopedManualClock clock;
+    const auto dir = sdk::test::makeTempDir("preview");
+    ASSERT_TRUE(sdk::video::writeTestMovie(dir + "/clip.mov", 16, 8, 4, 2));  // two seconds
+    StoriesDependencies d{analytics, performance, transactional, RovadaCore::Brand::zodod, nullptr};
+    auto preview = VideoPreviewViewController::make(sdk::URL::fileURLWithPath(dir + "/clip.mov"), std::string("12"), d);
+    host->present(preview, false);
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(preview->player());
+    EXPECT_EQ(preview->player()->rate(), 1.0);
+    clock.advance(2.5);
+    EXPECT_EQ(preview->player()->rate(), 1.0);  // started again at the end
+    EXPECT_NEAR(preview->player()->currentTime(), 0.5, 1e-6);
+
+    sdk::NotificationCenter::defaultCenter().post(std::string(sdk::Application::didEnterBackgroundNotification));
+    EXPECT_EQ(preview->player()->rate(), 0.0);
+    sdk::NotificationCenter::defaultCenter().post(std::string(sdk::Application::willEnterForegroundNotification));
+    EXPECT_EQ(preview->player()->rate(), 1.0);
+
+    preview->viewDidAppear(false);
+    EXPECT_EQ(analytics->screenViews.size(), 2u);
+    ASSERT_EQ(transactional->events.size(), 1u);  // created once, however often it appears
+    EXPECT_EQ(transactional->events[0].action(), "MD_CREATE_FROM_FILTER");
+
+    ASSERT_TRUE(sdk::finder::tap(preview->shareButton));
+    auto sheet = std::dynamic_pointer_cast<sdk::ActivityViewController>(preview->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->activityItems()[0].text, dir + "/clip.mov");
+    EXPECT_EQ(analytics->events.back().action, "share video");
+    EXPECT_EQ(analytics->events.back().label, "12");
+}
+
+TEST_F(StoriesPreview, AVideoPreviewWithoutAFileSharesNothing) {
+    StoriesDependencies d{analytics, nullptr, transactional, RovadaCore::Brand::zodod, nullptr};
+    auto preview = VideoPreviewViewController::make(std::nullopt, std::nullopt, d);
+    host->present(preview, false);
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(sdk::finder::tap(preview->shareButton));
+    EXPECT_FALSE(preview->presentedViewController());
+    EXPECT_EQ(transactional->events.size(), 1u);
+}
+
+}  // namespace
