@@ -14,17 +14,11 @@
 #include <sdk/media/PhotoLibrary.h>
 #include <sdk/net/URL.h>
 
+#include <Rovada/RovadaBridgeError.h>
+
 namespace Rovada {
 
 // The framework's error of the platform bridge: one text, its code.
-struct RovadaBridgeError {
-    std::string description;
-    static constexpr std::string_view genericError = "GENERIC_ERROR";
-    static constexpr std::string_view notAuthorized = "NOT_AUTHORIZED";
-    static constexpr std::string_view fileError = "FILE_ERROR";
-    bool operator==(const RovadaBridgeError&) const = default;
-};
-
 class PhotoLibraryProtocol {
 public:
     using Completion = std::function<void(sdk::Result<bool, RovadaBridgeError>)>;

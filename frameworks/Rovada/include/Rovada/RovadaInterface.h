@@ -24,6 +24,7 @@
 #include <RovadaCore/QVConsultantUser.h>
 #include <RovadaCore/ToggleSettings.h>
 
+#include <Rovada/RovadaBridgeError.h>
 #include <Rovada/RovadaAnalytics.h>
 #include <Rovada/RovadaServices.h>
 
@@ -56,12 +57,6 @@ public:
 };
 
 // A general error of the framework; its description is its text.
-struct RovadaBridgeError {
-    std::string description;
-    bool operator==(const RovadaBridgeError&) const = default;
-    std::string localizedDescription() const { return description; }
-};
-
 struct RovadaHelper {
     // The framework bundle's short version, or nothing.
     static std::optional<std::string> version();
