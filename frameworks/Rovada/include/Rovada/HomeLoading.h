@@ -73,8 +73,9 @@ public:
                                     const std::string& shopID, ChatbotCompletion completion) = 0;
 };
 
-// Each call over a new adapter on the shared session. The chatbot address belongs to the
-// catalogue-share service, which registers its fetch here; without one there is no address.
+// Each call over a new adapter on the shared session; banners from the components gateway.
+// The chatbot address belongs to the catalogue-share service, which registers its fetch here;
+// without one there is no address.
 class HomeService final : public HomeServicing, public RovadaCore::Service {
 public:
     using ChatbotFetch = std::function<void(RovadaEnvironment, const std::string&, const std::string&, const std::string&,

@@ -10,6 +10,7 @@
 
 #include <Duridi/DuridiConfiguration.h>
 
+#include <Rovada/HomeBanners.h>
 #include <Rovada/KitViews.h>
 #include <Rovada/LoadingGate.h>
 #include <Rovada/RovadaServices.h>
@@ -53,10 +54,7 @@ void HomeService::fetchContent(std::int64_t userId, const std::string& cycle, Co
 
 void HomeService::fetchHomeBanners(const std::string& brand, const std::string& country, BannersCompletion completion) {
     auto fetch = bannersFetch();
-    if (!fetch) {
-        completion(std::nullopt);
-        return;
-    }
+    if (!fetch) fetch = fetchComponentsBanners;
     sdk::DispatchQueue::global().async([fetch, brand, country, completion = std::move(completion)] {
         fetch(brand, country, completion);
     });
