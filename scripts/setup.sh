@@ -10,7 +10,10 @@ packages=(
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   duktape-dev
+  libjpeg62-turbo-dev libgif-dev
+  librlottie-dev
   libjpeg62-turbo-dev libgif-dev libfontconfig-dev
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
 )
 
 missing=()

@@ -288,6 +288,8 @@ bool runMainUntil(const std::function<bool()>& done, double timeoutSeconds) {
     }
 }
 
+void waitForMainWork(double seconds) { mainQueue().waitForWork(seconds); }
+
 void runMain() {
     while (!mainQueue().takeStop()) {
         runMainUntilIdle();

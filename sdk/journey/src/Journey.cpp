@@ -233,7 +233,8 @@ void Runner::pump(double seconds) {
     if (auto* manual = dynamic_cast<ManualClock*>(&Clock::shared())) {
         manual->advance(seconds);
     } else {
-        std::this_thread::sleep_for(std::chrono::duration<double>(std::min(seconds, 0.05)));
+        // Real time: wake as soon as background work posts its answer, at most the step's time.
+        RunLoop::waitForMainWork(std::min(seconds, 0.05));
     }
     RunLoop::runMainUntilIdle();
 }

@@ -97,6 +97,9 @@ std::size_t runMainUntilIdle();
 // Drains the main queue until `done()` is true or `timeoutSeconds` of real time have passed,
 // waiting for background work to post in between. Returns `done()`.
 bool runMainUntil(const std::function<bool()>& done, double timeoutSeconds = 10.0);
+// Waits up to `seconds` of real time for a block to be posted to the main queue (returning at
+// once when one is already waiting), without running it.
+void waitForMainWork(double seconds);
 // Runs the main queue until `stopMain()` is called (the process host's loop).
 void runMain();
 void stopMain();

@@ -97,4 +97,12 @@ public:
     double velocity = 0;
 };
 
+// Two fingers turning: `rotation` in radians since the last reset, clockwise positive.
+class RotationGestureRecognizer : public GestureRecognizer {
+public:
+    using GestureRecognizer::GestureRecognizer;
+    double rotation = 0;
+    double velocity = 0;
+};
+
 }  // namespace sdk

@@ -1,0 +1,345 @@
+// KeyboardOnboardingScene.cpp — the custom keyboard's introduction and full-access information.
+#include "KeyboardOnboardingScene.h"
+
+#include <sdk/ui/Application.h>
+
+#include <Rovada/RovadaServices.h>
+
+#include "Chatbot/ChatbotScene.h"
+#include "ZizoHome/ZizoDesignSystem.h"
+
+namespace Rovada {
+namespace {
+using RovadaCore::Language;
+
+std::string pick(const char* pt, const char* en, const char* es) {
+    switch (RovadaServices::language) {
+        case Language::brazil: return pt;
+        case Language::malaysia: return en;
+        default: return es;
+    }
+}
+
+std::shared_ptr<sdk::ViewController> errorDialog(const std::shared_ptr<sdk::ViewController>& host, const std::string& message) {
+    std::weak_ptr<sdk::ViewController> weak = host;
+    return ZizoDialogBuilder::standardStyleBuilder()
+        .configure(ZizoErrorTexts::title())
+        .configureBody(message)
+        .configurePrimary(ZizoErrorTexts::okButton(), AvailableTheme::primary,
+                          [weak] {
+                              auto h = weak.lock();
+                              if (h && h->presentedViewController()) h->presentedViewController()->dismiss(true);
+                          })
+        .build();
+}
+
+std::string detailBody() {
+    switch (RovadaServices::language) {
+        case Language::brazil:
+            return "No momento em que você toca para habilitar o Teclado Zodod em seu celular, é exibida uma mensagem como essa:\n\n"
+                   "\"Atenção, este método de entrada pode coletar todo o texto que você digita, incluindo dados pessoais, como senhas e números de cartão crédito.\"\n\n"
+                   "Contudo, apesar disso ser possível tecnologicamente, a Zodod não coleta nenhum texto que você digita em seu celular, ou seja, nós não gravamos nada que você digita em nossos bancos de dados.\n\n"
+                   "Toda e qualquer informação que coletamos sempre é informada previamente e esse não é o caso, portanto, tranquilize-se e aproveite essa nova ferramenta para potencializar sua atuação com a Zodod.";
+        case Language::malaysia:
+            return "When you tap to enable Zodod Keyboard on your mobile, a message like this appears:\n\n"
+                   "\"Warning, this input method may collect all the text you type, including personal data such as passwords and credit card numbers.\"\n\n"
+                   "However, despite this being technologically possible, Zodod does not collect any text you type on your cell phone, that is, we do not record anything you type in our databases.\n\n"
+                   "Any and all information that we collect is always informed in advance and this is not the case, so relax and take advantage of this new tool to enhance your work with Zodod.";
+        default:
+            return "Cuando toca para habilitar Zodod Keyboard en su teléfono celular, aparece un mensaje como este: \n\n"
+                   "\"Advertencia, este método de entrada puede recopilar todo el texto que escriba, incluidos datos personales como contraseñas y números de tarjetas de crédito\".\n\n"
+                   "Sin embargo, a pesar de que esto es tecnológicamente posible, Zodod no recopila ningún texto que escribas en tu celular, es decir, no registramos nada de lo que escribas en nuestras bases de datos.\n\n"
+                   "Cualquier y toda la información que recopilamos siempre se informa con anticipación y este no es el caso, así que relájese y aproveche esta nueva herramienta para mejorar su trabajo con Zodod.";
+    }
+}
+}  // namespace
+
+std::vector<KeyboardOnboardingSummaryItem> onboardingSummaryItems() {
+    switch (RovadaServices::language) {
+        case Language::brazil:
+            return {{"O que é", "Uma nova ferramenta para o seu dia a dia, onde você tem diversos tipos de conteúdos pré elaborados para tornar seu processo de relacionamento e vendo mais prático."},
+                    {"Onde é possível utilizar", "O Teclado Zodod funciona em aplicativos como WhatsApp, Instagram, Facebook, Telegram, entre outros."},
+                    {"Como utilizar", "Para utilizar você precisa habilitá-lo nas configurações do seu celular. Para isso, basta tocar no botão abaixo em \"ativar\" e habilitar seu teclado."}};
+        case Language::malaysia:
+            return {{"What is it", "A new tool for your daily life, where you have different types of content pre-prepared to make your relationship and viewing process more practical."},
+                    {"Where it is possible to use", "Zodod Keyboard works in apps like WhatsApp, Instagram, Facebook, Telegram, among others."},
+                    {"How to use", "To use it, you need to enable it in the your cell phone settings. To do this, just tap the button below on \"activate\" and enable your keyboard."}};
+        default:
+            return {{"¿Qué es?", "Una nueva herramienta para tu día a día, donde tienes diferentes tipos de contenidos listos para compartir con tus contactos."},
+                    {"¿Dónde lo puedo usar?", "El Teclado Zodod funciona en aplicaciones como WhatsApp, Instagram, Facebook, Telegrama, entre otros."},
+                    {"¿Cómo utilizarlo?", "Para usarlo, debe habilitarlo en el la configuración de tu celular. Para hacer esto, simplemente toque el botón de abajo en \"activar\" y habilite su teclado."}};
+    }
+}
+
+RovadaCore::AnalyticEvent KeyboardOnboardingAnalytics::asAnalyticEvent() const {
+    std::string category = "keyboard enable", action = "click", label;
+    switch (kind_) {
+        case Kind::leaveOnboarding: category = "my disclosure"; action = "keyboard - onboarding"; label = "back"; break;
+        case Kind::enableZododKeyboard: label = "activate Zodod keyboard"; break;
+        case Kind::viewFullAccessNotice: action = "view"; label = "modal view"; break;
+        case Kind::learnMore: label = "more"; break;
+        case Kind::enableZododKeyboardFromNotice: label = "enable"; break;
+    }
+    return RovadaCore::AnalyticEvent(std::nullopt, std::nullopt, category, action, label, 0, std::nullopt);
+}
+
+RovadaCore::AnalyticScreenView KeyboardOnboardingAnalytics::screenView(const zizo::ZizoDependencies& dependencies) {
+    static const RovadaCore::AnalyticScreenView view = [&] {
+        auto provider = dependencies.dimensionsProvider();
+        return RovadaCore::AnalyticScreenView("Keyboard - enable",
+                                              provider ? provider->customDimensions() : std::map<std::string, std::string>{},
+                                              std::string("KeyboardOnboardingViewController"));
+    }();
+    return view;
+}
+
+sdk::Result<sdk::Unit, AppSettingsError> ApplicationSettingsOpener::openAppSettings() {
+    const std::string url(sdk::Application::openSettingsURLString);
+    if (url.empty()) return sdk::failure(AppSettingsError::canNotRetrieveAppSettingsURL);
+    auto& application = sdk::Application::shared();
+    if (!application.canOpenURL(url)) return sdk::failure(AppSettingsError::canNotOpenAppSettings);
+    application.open(url);
+    return sdk::Unit{};
+}
+
+std::string genericErrorDescription() {
+    return pick("Não foi possível concluir a operação.", "The operation couldn't be completed.",
+                "No se ha podido completar la operación.");
+}
+
+sdk::AttributedString withBoldText(const std::string& text, const std::string& bold) {
+    sdk::TextAttributes regular;
+    regular.font = sdk::Font::systemFont(16);
+    sdk::AttributedString attributed(text, regular);
+    const auto at = text.find(bold);
+    if (at != std::string::npos && !bold.empty()) {
+        sdk::TextAttributes strong;
+        strong.font = sdk::Font::boldSystemFont(16);
+        attributed.addAttributes(strong, {sdk::text::utf16Length(text.substr(0, at)), sdk::text::utf16Length(bold)});
+    }
+    return attributed;
+}
+
+std::string fullAccessBoldPhrase() { return pick("não coleta", "does not collect", "no recopila"); }
+
+std::string fullAccessDialogBody() {
+    switch (RovadaServices::language) {
+        case Language::brazil:
+            return "Ao ativar o Teclado Zodod, uma mensagem sobre a possível coleta de informações será exibida, mas não se preocupe, a Zodod "
+                   "não coleta nenhum texto que você digita ou informações existente em seu celular.\n\n"
+                   "É um padrão de todo celular alertar sobre a possível coleta de informações quando se habilita qualquer tipo de teclado.";
+        case Language::malaysia:
+            return "When activating the Zodod Keyboard, a message about the possible collection of information will be displayed, but don't worry, Zodod "
+                   "does not collect any text you type or existing information on your cell phone.\n\n"
+                   "It is a standard of every cell phone to warn about the possible collection of information when any type of keyboard is enabled.";
+        default:
+            return "Al activar el Teclado Zodod, se mostrará un mensaje sobre la posible recopilación de información, pero no te preocupes, Zodod "
+                   "no recopila ningún texto que escribas o información existente en tu celular.\n\n"
+                   "Es un estándar de todo celular advertir sobre la posible recolección de información cuando se habilita cualquier tipo de teclado.";
+    }
+}
+
+void KeyboardOnboardingCoordinator::openFullAccessDetail() {
+    auto origin = viewController.lock();
+    if (!origin) return;
+    origin->show(KeyboardFullAccessDetailFactory::make());
+}
+
+void KeyboardOnboardingPresenter::present(const std::vector<KeyboardOnboardingSummaryItem>& items) {
+    if (auto v = view.lock()) v->display(items);
+}
+void KeyboardOnboardingPresenter::presentFullAccessNotice() {
+    if (auto v = view.lock()) v->displayFullAccessNotice();
+}
+void KeyboardOnboardingPresenter::present(const std::string& errorMessage) {
+    if (auto v = view.lock()) v->display(errorMessage);
+}
+void KeyboardOnboardingPresenter::presentFullAccessDetail() { coordinator->openFullAccessDetail(); }
+
+void KeyboardOnboardingInteractor::track(KeyboardOnboardingAnalytics::Kind kind) {
+    if (auto tracker = dependencies_->analyticsTracker()) tracker->track(KeyboardOnboardingAnalytics(kind));
+}
+
+void KeyboardOnboardingInteractor::fetchSummaryItems() {
+    if (auto tracker = dependencies_->analyticsTracker()) tracker->track(KeyboardOnboardingAnalytics::screenView(*dependencies_));
+    presenter_->present(onboardingSummaryItems());
+}
+
+void KeyboardOnboardingInteractor::openFullAccessNotice() {
+    track(KeyboardOnboardingAnalytics::Kind::enableZododKeyboard);
+    presenter_->presentFullAccessNotice();
+    track(KeyboardOnboardingAnalytics::Kind::viewFullAccessNotice);
+}
+
+void KeyboardOnboardingInteractor::openKeyboardSettings() {
+    if (appSettingsOpener_->openAppSettings()) {
+        track(KeyboardOnboardingAnalytics::Kind::enableZododKeyboardFromNotice);
+        return;
+    }
+    presenter_->present(genericErrorDescription());
+}
+
+void KeyboardOnboardingInteractor::openLearnMoreAboutFullAccess() {
+    track(KeyboardOnboardingAnalytics::Kind::learnMore);
+    presenter_->presentFullAccessDetail();
+}
+
+void KeyboardOnboardingInteractor::leftOnboarding() { track(KeyboardOnboardingAnalytics::Kind::leaveOnboarding); }
+
+KeyboardOnboardingViewController::~KeyboardOnboardingViewController() {
+    if (interactor()) interactor()->leftOnboarding();
+}
+
+void KeyboardOnboardingViewController::buildViewHierarchy() {
+    summaryTableView_ = std::make_shared<sdk::TableView>();
+    summaryTableView_->separatorStyle = sdk::TableView::SeparatorStyle::none;
+    openSettingsButton_ = sdk::Button::make();
+    openSettingsButton_->setTitle(pick("Ativar Teclado Zodod", "Activate Zodod Keyboard", "Activar Teclado Zodod"));
+    openSettingsButton_->accessibilityIdentifier = "openSettingsButton";
+    view()->addSubview(summaryTableView_);
+    view()->addSubview(openSettingsButton_);
+}
+
+void KeyboardOnboardingViewController::setupAdditionalConfiguration() {
+    setTitle(pick("Teclado Zodod", "Zodod Keyboard", "Teclado Zodod"));
+    navigationItem().largeTitleDisplayMode = sdk::NavigationItem::LargeTitleDisplayMode::never;
+    auto self = std::static_pointer_cast<KeyboardOnboardingViewController>(shared_from_this());
+    summaryTableView_->setDataSource(self);
+    std::weak_ptr<KeyboardOnboardingViewController> weak = self;
+    openSettingsButton_->addAction([weak](sdk::Control&) {
+        if (auto s = weak.lock()) s->openAppSettingsButtonTapped();
+    }, sdk::ControlEvent::touchUpInside);
+}
+
+void KeyboardOnboardingViewController::viewDidLoad() {
+    VIPViewController::viewDidLoad();
+    interactor()->fetchSummaryItems();
+}
+
+void KeyboardOnboardingViewController::display(const std::vector<KeyboardOnboardingSummaryItem>& items) {
+    summaryItems_ = items;
+    summaryTableView_->reloadData();
+}
+
+std::shared_ptr<sdk::TableViewCell> KeyboardOnboardingViewController::cellForRowAt(sdk::TableView&,
+                                                                                   const sdk::IndexPath& indexPath) {
+    auto cell = std::make_shared<sdk::TableViewCell>(sdk::TableViewCell::Style::subtitle);
+    const auto& item = summaryItems_[static_cast<std::size_t>(indexPath.row)];
+    cell->textLabel()->setText(item.headline.value_or(""));
+    cell->detailTextLabel()->setText(item.text.value_or(""));
+    cell->detailTextLabel()->numberOfLines = 0;
+    return cell;
+}
+
+void KeyboardOnboardingViewController::displayFullAccessNotice() {
+    bodyView_ = std::make_shared<sdk::View>();
+    bodyViewLabel_ = std::make_shared<sdk::Label>();
+    bodyViewLabel_->numberOfLines = 0;
+    bodyViewLabel_->setAttributedText(withBoldText(fullAccessDialogBody(), fullAccessBoldPhrase()));
+    bodyView_->addSubview(bodyViewLabel_);
+    std::weak_ptr<KeyboardOnboardingViewController> weak =
+        std::static_pointer_cast<KeyboardOnboardingViewController>(shared_from_this());
+    auto afterDismissal = [weak](void (KeyboardOnboardingInteractor::*next)()) {
+        auto self = weak.lock();
+        if (!self) return;
+        auto dialog = self->presentedViewController();
+        auto run = [weak, next] {
+            if (auto s = weak.lock()) ((*s->interactor()).*next)();
+        };
+        if (dialog) dialog->dismiss(true, run);
+        else run();
+    };
+    auto dialog = ZizoDialogBuilder::standardStyleBuilder()
+                      .configure(pick("Informação importante", "Important information", "Información importante"))
+                      .configureBody(bodyView_)
+                      .configurePrimary(pick("Habilitar Teclado", "Enable Keyboard", "Habilitar Teclado"), AvailableTheme::primary,
+                                        [afterDismissal] { afterDismissal(&KeyboardOnboardingInteractor::openKeyboardSettings); })
+                      .configureSecondary(pick("Mais", "More", "Más"), AvailableTheme::primary,
+                                          [afterDismissal] { afterDismissal(&KeyboardOnboardingInteractor::openLearnMoreAboutFullAccess); })
+                      .build();
+    present(dialog, true);
+}
+
+void KeyboardOnboardingViewController::display(const std::string& error) {
+    present(errorDialog(shared_from_this(), error), true);
+}
+
+std::shared_ptr<sdk::ViewController> KeyboardOnboardingFactory::make(std::shared_ptr<zizo::ZizoDependencies> dependencies,
+                                                                    std::shared_ptr<AppSettingsOpener> opener) {
+    if (!dependencies) dependencies = std::make_shared<zizo::DefaultZizoDependencies>();
+    if (!opener) opener = std::make_shared<ApplicationSettingsOpener>();
+    auto coordinator = std::make_shared<KeyboardOnboardingCoordinator>();
+    auto presenter = std::make_shared<KeyboardOnboardingPresenter>(coordinator);
+    auto interactor = std::make_shared<KeyboardOnboardingInteractor>(presenter, opener, dependencies);
+    auto screen = std::make_shared<KeyboardOnboardingViewController>(interactor);
+    presenter->view = screen;
+    coordinator->viewController = screen;
+    return screen;
+}
+
+void KeyboardFullAccessDetailViewController::buildViewHierarchy() {
+    headlineLabel_ = std::make_shared<sdk::Label>();
+    headlineLabel_->setText(pick("Informação importante", "Important information", "Información importante"));
+    headlineLabel_->numberOfLines = 0;
+    bodyLabel_ = std::make_shared<sdk::Label>();
+    bodyLabel_->numberOfLines = 0;
+    bodyLabel_->setAttributedText(withBoldText(detailBody(), fullAccessBoldPhrase()));
+    enableKeyboardButton_ = sdk::Button::make();
+    enableKeyboardButton_->setTitle(pick("Habilitar Teclado Zodod", "Enable Keyboard", "Habilitar Teclado Zodod"));
+    enableKeyboardButton_->accessibilityIdentifier = "enableKeyboardButton";
+    view()->addSubview(headlineLabel_);
+    view()->addSubview(bodyLabel_);
+    view()->addSubview(enableKeyboardButton_);
+}
+
+void KeyboardFullAccessDetailViewController::setupAdditionalConfiguration() {
+    setTitle(pick("Teclado Zodod", "Zodod Keyboard", "Teclado Zodod"));
+    std::weak_ptr<KeyboardFullAccessDetailViewController> weak =
+        std::static_pointer_cast<KeyboardFullAccessDetailViewController>(shared_from_this());
+    enableKeyboardButton_->addAction([weak](sdk::Control&) {
+        if (auto s = weak.lock()) s->interactor()->openKeyboardSettings();
+    }, sdk::ControlEvent::touchUpInside);
+}
+
+void KeyboardFullAccessDetailViewController::viewDidLoad() {
+    VIPViewController::viewDidLoad();
+    interactor()->trackScreenView();
+}
+
+void KeyboardFullAccessDetailViewController::display(const std::string& error) {
+    present(errorDialog(shared_from_this(), error), true);
+}
+
+void KeyboardFullAccessDetailInteractor::trackScreenView() {
+    auto tracker = dependencies_->analyticsTracker();
+    if (!tracker) return;
+    static const RovadaCore::AnalyticScreenView screen = [&] {
+        auto provider = dependencies_->dimensionsProvider();
+        return RovadaCore::AnalyticScreenView("Keyboard - important information",
+                                              provider ? provider->customDimensions() : std::map<std::string, std::string>{},
+                                              std::string("KeyboardFullAccessDetailViewController"));
+    }();
+    tracker->track(screen);
+}
+
+void KeyboardFullAccessDetailInteractor::openKeyboardSettings() {
+    if (appSettingsOpener_->openAppSettings()) {
+        if (auto tracker = dependencies_->analyticsTracker())
+            tracker->track(RovadaCore::AnalyticEvent(std::nullopt, std::nullopt, "keyboard enable", "click",
+                                                     "enable Zodod keyboard", 0, std::nullopt));
+        return;
+    }
+    if (auto v = view.lock()) v->display(genericErrorDescription());
+}
+
+std::shared_ptr<sdk::ViewController> KeyboardFullAccessDetailFactory::make(std::shared_ptr<zizo::ZizoDependencies> dependencies,
+                                                                          std::shared_ptr<AppSettingsOpener> opener) {
+    if (!dependencies) dependencies = std::make_shared<zizo::DefaultZizoDependencies>();
+    if (!opener) opener = std::make_shared<ApplicationSettingsOpener>();
+    auto interactor = std::make_shared<KeyboardFullAccessDetailInteractor>(opener, dependencies);
+    auto screen = std::make_shared<KeyboardFullAccessDetailViewController>(interactor);
+    interactor->view = screen;
+    return screen;
+}
+
+}  // namespace Rovada

@@ -1,0 +1,112 @@
+// EditImageViewController.h — texts written over a content image before it is shared: added,
+// re-edited, moved, pinched, rotated, deleted and restored; on finishing the picture becomes a
+// JPEG under "photo/temp" and a new share screen receives it with the unrendered edit.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <sdk/ui/Gestures.h>
+#include <sdk/ui/ViewController.h>
+
+#include "CanvasElements.h"
+#include "GiftAssemblerViewController.h"
+
+namespace Rovada {
+
+struct EditViewState {
+    sdk::Image image;
+    std::vector<std::shared_ptr<ImageTextView>> texts;
+};
+
+class EditImageAnalytics final : public RovadaCore::AnalyticEventConvertible {
+public:
+    enum class Kind { exit, exitEditing, stayEditing, editAddText, doneEditing, reedit };
+    EditImageAnalytics(Kind kind, std::string imageId) : kind_(kind), imageId_(std::move(imageId)) {}
+    RovadaCore::AnalyticEvent asAnalyticEvent() const override;
+
+private:
+    Kind kind_;
+    std::string imageId_;
+};
+
+// What the share screen receives from the image editor.
+struct EditedImageShareRequest {
+    std::optional<RovadaCore::Brand> brand;
+    std::string itemPath;
+    std::optional<std::string> id;
+    bool canDownload = false, isCreation = false;
+    std::string analyticsBrand;
+    EditViewState editViewState;
+};
+
+class EditImageRoutes {
+public:
+    virtual ~EditImageRoutes() = default;
+    virtual std::shared_ptr<sdk::ViewController> share(const EditedImageShareRequest& request) = 0;
+};
+
+class EditImageViewController final : public sdk::ViewController {
+public:
+    static std::shared_ptr<EditImageViewController> make(std::optional<std::string> imageId, bool isCreation,
+                                                         bool canDownload, sdk::Image image,
+                                                         std::optional<RovadaCore::Brand> brand,
+                                                         std::shared_ptr<zizo::ZizoDependencies> dependencies,
+                                                         std::shared_ptr<EditImageRoutes> routes);
+    static std::shared_ptr<EditImageViewController> make(std::optional<std::string> imageId, bool isCreation,
+                                                         bool canDownload, EditViewState state,
+                                                         std::optional<RovadaCore::Brand> brand,
+                                                         std::shared_ptr<zizo::ZizoDependencies> dependencies,
+                                                         std::shared_ptr<EditImageRoutes> routes);
+
+    // Whether the shared content record was handed over (the opener sets it).
+    bool hasImageData = true;
+
+    void viewDidLoad() override;
+    void didButtonAddText();
+    void didTapInDoneButton(const std::string& text, int weight, const sdk::Color& color);
+    void didTapInCancelButton();
+    void didTapInDeleteButton();
+    void onUndoClicked();
+    void didButtonExit();
+    bool saveImage();
+    void selectView(const std::shared_ptr<sdk::View>& view);
+    void unselectView();
+
+    const std::shared_ptr<EditView>& editView() const { return editView_; }
+    const std::shared_ptr<FeedbackView>& feedbackView() const { return feedbackView_; }
+    const std::vector<std::shared_ptr<ImageTextView>>& texts() const { return texts_; }
+    const std::string& lastSavedPath() const { return lastSavedPath_; }
+    bool isTextEntryOpen() const { return textEntryOpen_; }
+
+    EditImageViewController(std::optional<std::string> imageId, bool isCreation, bool canDownload,
+                            std::optional<RovadaCore::Brand> brand, std::shared_ptr<zizo::ZizoDependencies> dependencies,
+                            std::shared_ptr<EditImageRoutes> routes);
+
+private:
+    void build();
+    void attach(const std::shared_ptr<ImageTextView>& text);
+    void track(EditImageAnalytics::Kind kind);
+    void refreshComplete();
+
+    std::optional<std::string> imageId_;
+    bool isCreation_, canDownload_;
+    std::optional<RovadaCore::Brand> brand_;
+    std::shared_ptr<zizo::ZizoDependencies> dependencies_;
+    std::shared_ptr<EditImageRoutes> routes_;
+    std::optional<sdk::Image> image_;
+    std::vector<std::shared_ptr<ImageTextView>> texts_;
+    std::shared_ptr<sdk::View> lastSelectedView_;
+    std::shared_ptr<ImageTextView> currentEditText_;
+    std::shared_ptr<ImageTextView> lastDeletedTextView_;
+    std::shared_ptr<EditView> editView_;
+    std::shared_ptr<FeedbackView> feedbackView_;
+    bool textEntryOpen_ = false;
+    std::string lastSavedPath_;
+    std::mt19937_64 random_{std::random_device{}()};
+};
+
+}  // namespace Rovada

@@ -1,0 +1,682 @@
+// GiftAssemblerViewController.cpp — the post editor screen and its canvas elements.
+#include "GiftAssemblerViewController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/FileManager.h>
+#include <sdk/media/ImageEncoder.h>
+#include <sdk/media/ScreenRenderer.h>
+#include <sdk/ui/Screen.h>
+
+#include <Rovada/RovadaServices.h>
+
+#include "Onboarding.h"
+#include "ZizoHome/ZizoDesignSystem.h"
+
+namespace Rovada {
+namespace {
+using Kind = GiftAssemblerAnalytics::Kind;
+
+const char* byLanguage(const char* pt, const char* es, const char* en) {
+    switch (RovadaServices::language) {
+        case RovadaCore::Language::brazil: return pt;
+        case RovadaCore::Language::malaysia: return en;
+        default: return es;
+    }
+}
+
+std::shared_ptr<sdk::ViewController> titled(const std::string& title) {
+    auto screen = std::make_shared<sdk::ViewController>();
+    screen->setTitle(title);
+    return screen;
+}
+
+sdk::Size grown(sdk::Size size) { return {size.width + 16, size.height + 16}; }
+}  // namespace
+
+std::shared_ptr<sdk::ViewController> PlaceholderPostEditorRoutes::productPicker() { return titled("products"); }
+std::shared_ptr<sdk::ViewController> PlaceholderPostEditorRoutes::checkout(const std::vector<std::string>&) {
+    return titled("checkout");
+}
+std::shared_ptr<sdk::ViewController> PlaceholderPostEditorRoutes::share(const ShareRequest& request) {
+    shares.push_back(request);
+    return titled("share");
+}
+
+std::string GiftAssemblerViewController::analyticsBrandName(std::optional<RovadaCore::Brand> brand) {
+    if (!brand) return "zodod";
+    switch (*brand) {
+        case RovadaCore::Brand::zodod: return "Zodod";
+        case RovadaCore::Brand::vivozi: return "Vivozi";
+        case RovadaCore::Brand::varavo: return "VARAVO";
+        case RovadaCore::Brand::home: return "Dizuvev";
+        case RovadaCore::Brand::global: return "GLOBAL";
+        case RovadaCore::Brand::consultant: return "Maelis";
+    }
+    return "zodod";
+}
+
+GiftAssemblerViewController::GiftAssemblerViewController(std::shared_ptr<GiftAssemblerViewModel> viewModel,
+                                                         std::shared_ptr<zizo::ZizoDependencies> dependencies,
+                                                         std::shared_ptr<PostEditorRoutes> routes)
+    : viewModel_(std::move(viewModel)), dependencies_(std::move(dependencies)),
+      routes_(routes ? std::move(routes) : std::make_shared<PlaceholderPostEditorRoutes>()) {}
+
+std::shared_ptr<GiftAssemblerViewController> GiftAssemblerViewController::make(
+    std::shared_ptr<GiftAssemblerViewModel> viewModel, std::shared_ptr<zizo::ZizoDependencies> dependencies,
+    std::shared_ptr<PostEditorRoutes> routes) {
+    auto screen = std::make_shared<GiftAssemblerViewController>(viewModel, std::move(dependencies), std::move(routes));
+    viewModel->setView(screen);
+    return screen;
+}
+
+std::shared_ptr<GiftAssemblerViewController> GiftAssemblerViewController::make(
+    GiftAssemblerViewState state, std::shared_ptr<GiftAssemblerViewModel> viewModel,
+    std::shared_ptr<zizo::ZizoDependencies> dependencies, std::shared_ptr<PostEditorRoutes> routes) {
+    auto screen = make(std::move(viewModel), std::move(dependencies), std::move(routes));
+    screen->pendingState_ = std::move(state);
+    return screen;
+}
+
+void GiftAssemblerViewController::buildViewHierarchy() {
+    editView_ = std::make_shared<EditView>(EditView::Style::gift);
+    editView_->build();
+    editView_->translatesAutoresizingMaskIntoConstraints = false;
+    feedbackView_ = FeedbackView::make();
+    editView_->addSubview(feedbackView_);
+    view()->addSubview(editView_);
+}
+
+void GiftAssemblerViewController::setupAdditionalConfiguration() {
+    std::weak_ptr<GiftAssemblerViewController> weak = std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this());
+    auto bind = [weak](const std::shared_ptr<sdk::Button>& button, void (GiftAssemblerViewController::*method)()) {
+        if (!button) return;
+        button->addAction([weak, method](sdk::Control&) {
+            if (auto self = weak.lock()) ((*self).*method)();
+        }, sdk::ControlEvent::touchUpInside);
+    };
+    bind(editView_->addTextButton, &GiftAssemblerViewController::didButtonAddText);
+    bind(editView_->addProductsButton, &GiftAssemblerViewController::didButtonAddSticker);
+    bind(editView_->cancelButton, &GiftAssemblerViewController::didButtonExit);
+    bind(editView_->deleteButton, &GiftAssemblerViewController::didTapInDeleteButton);
+    bind(editView_->completeEditionButton, &GiftAssemblerViewController::didTapInCompleteEditionButton);
+    bind(editView_->backgroundButton, &GiftAssemblerViewController::onClickChangeBackground);
+    bind(editView_->tryAgainButton, &GiftAssemblerViewController::onTryAgainClicked);
+    bind(editView_->selectionOKButton, &GiftAssemblerViewController::unselectView);
+    bind(feedbackView_->undoButton(), &GiftAssemblerViewController::onUndoClicked);
+    auto canvasTap = std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
+        if (auto self = weak.lock()) self->unselectView();
+    });
+    editView_->canvasView->addGestureRecognizer(canvasTap);
+    auto tooltipTap = std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
+        if (auto self = weak.lock()) self->didTapInTextEditTooltip();
+    });
+    editView_->textEditTooltip->isUserInteractionEnabled = true;
+    editView_->textEditTooltip->addGestureRecognizer(tooltipTap);
+}
+
+void GiftAssemblerViewController::viewDidLoad() {
+    sdk::ViewController::viewDidLoad();
+    setupView();
+    editView_->showLoading();
+    if (auto performance = dependencies_->performanceTracker())
+        taskPerformance_ = performance->startTask(RovadaCore::TaskIdentifier(std::string(zizo::RovadaTaskPerformance::createYourPosts)));
+    std::weak_ptr<GiftAssemblerViewController> weak = std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this());
+    sdk::DispatchQueue::main().async([weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (self->pendingState_) {
+            auto state = std::move(*self->pendingState_);
+            self->pendingState_.reset();
+            self->loadViewWith(std::move(state));
+            return;
+        }
+        self->track(Kind::open, std::string(RovadaCore::brand::rawValue(RovadaServices::zizoBrand)));
+        sendTransactional(self->dependencies_->transactionalDataTracker(), self->dependencies_->performanceTracker(),
+                          GiftAssemblerTransactionalEvent(GiftAssemblerTransactionalEvent::Kind::startCustomPost),
+                          RovadaServices::zizoBrand);
+        self->viewModel_->getBackgrounds();
+    });
+}
+
+namespace {
+// Hands the introduction's end to the editor without keeping it.
+class OnboardingFinish final : public OnboardingContainerViewControllerDelegate {
+public:
+    explicit OnboardingFinish(std::weak_ptr<GiftAssemblerViewController> editor) : editor_(std::move(editor)) {}
+    void onboardingDidFinish() override {
+        if (auto e = editor_.lock()) e->onboardingDidFinish();
+    }
+
+private:
+    std::weak_ptr<GiftAssemblerViewController> editor_;
+};
+}  // namespace
+
+bool GiftAssemblerViewController::shouldPresentOnboarding() const {
+    auto storage = dependencies_->keyPathStorage();
+    return !(storage && storage->boolean(zizo::StorageKeys::hasSeenOnboarding));
+}
+
+void GiftAssemblerViewController::viewDidAppear(bool animated) {
+    sdk::ViewController::viewDidAppear(animated);
+    if (shouldPresentOnboarding()) {
+        if (presentedViewController()) return;
+        auto onboarding = std::make_shared<OnboardingContainerViewController>(dependencies_->analyticsTracker(), dependencies_);
+        onboarding->delegate = std::make_shared<OnboardingFinish>(
+            std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this()));
+        present(onboarding, true);
+        return;
+    }
+    viewModel_->trackScreen(GiftAssemblerScreenViewAnalytics::editing);
+    viewModel_->trackStartEditing();
+}
+
+void GiftAssemblerViewController::onboardingDidFinish() { viewModel_->trackStartEditing(); }
+
+void GiftAssemblerViewController::loadViewWith(GiftAssemblerViewState state) {
+    for (const auto& text : state.texts) {
+        editView_->canvasView->addSubview(text);
+        texts_.push_back(text);
+        addElementGestures(text);
+    }
+    for (const auto& preview : state.imagesPreview) {
+        editView_->canvasView->addSubview(preview.sticker);
+        imagesPreview_.push_back(preview);
+        addElementGestures(preview.sticker);
+    }
+    if (!state.backGroundImage.isEmpty()) editView_->backgroundImageView->setImage(state.backGroundImage);
+    viewModel_->selectedBackgroundIndex = state.selectedIndex;
+    viewModel_->hasStartedEdit = true;
+    setButtonsAvailability();
+    track(Kind::reEdit);
+    viewModel_->getBackgrounds();
+}
+
+void GiftAssemblerViewController::track(Kind kind, std::string payload) {
+    viewModel_->interactor()->trackEvent(GiftAssemblerAnalytics(kind, std::move(payload)));
+}
+
+// Canvas actions.
+
+void GiftAssemblerViewController::didButtonAddText() {
+    track(Kind::addText);
+    unselectView();
+    textEntryOpen_ = true;
+    entryText_.clear();
+    entryWeight_ = 2;
+}
+
+void GiftAssemblerViewController::didButtonAddSticker() {
+    auto picker = routes_->productPicker();
+    unselectView();
+    track(Kind::clickProducts);
+    if (picker) present(picker, true);
+}
+
+void GiftAssemblerViewController::didTapInTextEditTooltip() {
+    auto text = std::dynamic_pointer_cast<ImageTextView>(lastSelectedView_);
+    if (text) openForReEditing(text);
+}
+
+void GiftAssemblerViewController::openForReEditing(const std::shared_ptr<ImageTextView>& text) {
+    currentEditText_ = text;
+    text->setHidden(true);
+    editView_->textEditTooltip->setAlpha(0);
+    textEntryOpen_ = true;
+    entryText_ = text->text();
+    entryWeight_ = text->font.weight == sdk::Font::Weight::bold ? 2 : 0;
+}
+
+void GiftAssemblerViewController::didTapInCancelButton() {
+    textEntryOpen_ = false;
+    if (currentEditText_) currentEditText_->setHidden(false);
+    currentEditText_.reset();
+}
+
+void GiftAssemblerViewController::didTapInDoneButton(const std::string& text, int weight, const sdk::Color& color) {
+    textEntryOpen_ = false;
+    const auto fontWeight = weight == 2 ? sdk::Font::Weight::bold : sdk::Font::Weight::regular;
+    if (auto element = currentEditText_) {
+        element->setText(text);
+        element->weight = weight;
+        element->font = sdk::Font::systemFont(element->font.pointSize, fontWeight);
+        element->textColor = color;
+        element->setHidden(false);
+        currentEditText_.reset();
+        auto b = element->bounds();
+        element->setBounds({b.origin, grown(element->intrinsicContentSize())});
+        editView_->textEditTooltip->setAlpha(1);
+        editView_->canvasView->bringSubviewToFront(element);
+        return;
+    }
+    auto element = std::make_shared<ImageTextView>();
+    auto canvas = editView_->canvasView;
+    canvas->addSubview(element);
+    canvas->bringSubviewToFront(element);
+    element->setText(text);
+    element->weight = weight;
+    element->setBackgroundColor(sdk::Color::clear());
+    element->isUserInteractionEnabled = true;
+    element->isMultipleTouchEnabled = true;
+    element->textAlignment = sdk::TextAlignment::center;
+    element->font = sdk::Font::systemFont(20, fontWeight);
+    element->numberOfLines = 0;
+    element->textColor = color;
+    element->setCornerRadius(4);
+    element->accessibilityIdentifier = "Digite o seu texto";
+    element->accessibilityLabel = "Digite o seu texto";
+    element->setBounds({{0, 0}, grown(element->intrinsicContentSize())});
+    element->setCenter({canvas->frame().size.width / 2, canvas->frame().size.height / 2});
+    texts_.push_back(element);
+    setButtonsAvailability();
+    addElementGestures(element);
+    selectView(element);
+}
+
+void GiftAssemblerViewController::didSelectAnProduct(const ProductsCellViewModel& product) {
+    static const sdk::CharacterSet allowed = sdk::CharacterSet::urlQueryAllowed().inserting("%");
+    auto url = sdk::URL::fromString(sdk::addingPercentEncoding(product.imageURL, allowed));
+    if (!url || !url->isValid() || product.imageURL.empty()) return;
+    auto sticker = std::make_shared<StickerImageView>();
+    sticker->setClipsToBounds(true);
+    sticker->contentMode = sdk::ContentMode::scaleAspectFit;
+    auto loader = PlatformImageLoader::shared();
+    if (auto cached = loader->cachedImage(*url)) {
+        placeSticker(sticker, *cached, product.sku);
+        return;
+    }
+    // The sticker joins the canvas once its picture is here; a failed load leaves nothing.
+    std::weak_ptr<GiftAssemblerViewController> weak = std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this());
+    const auto sku = product.sku;
+    loader->loadImage(*url, [weak, sticker, sku](sdk::Result<sdk::Image, RovadaCore::HttpAdapterError> result) {
+        if (!result) return;
+        auto image = result.value();
+        sdk::DispatchQueue::main().async([weak, sticker, sku, image] {
+            if (auto self = weak.lock()) self->placeSticker(sticker, image, sku);
+        });
+    });
+}
+
+void GiftAssemblerViewController::placeSticker(const std::shared_ptr<StickerImageView>& sticker, const sdk::Image& image,
+                                               const std::string& sku) {
+    auto canvas = editView_->canvasView;
+    sticker->setImage(image);
+    canvas->addSubview(sticker);
+    canvas->bringSubviewToFront(sticker);
+    const auto size = image.size();
+    const double w = size.width, h = size.height;
+    sdk::Size frame{200, 200};
+    if (w < h) frame = {w * 200 / h, 197};
+    else if (w > h) frame = {197, h * 200 / w};
+    sticker->setFrame({sticker->frame().origin, frame});
+    sticker->setCenter({canvas->frame().size.width / 2, canvas->frame().size.height / 2});
+    sticker->isUserInteractionEnabled = true;
+    sticker->isMultipleTouchEnabled = true;
+    imagesPreview_.push_back({sticker, sku});
+    setButtonsAvailability();
+    addElementGestures(sticker);
+    sticker->setClipsToBounds(false);
+    selectView(sticker);
+    track(Kind::productClick, sku);
+}
+
+void GiftAssemblerViewController::addElementGestures(const std::shared_ptr<sdk::View>& element) {
+    std::weak_ptr<GiftAssemblerViewController> weak = std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this());
+    element->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer& r) {
+        if (auto self = weak.lock()) self->handleTap(r);
+    }));
+    element->addGestureRecognizer(std::make_shared<sdk::PanGestureRecognizer>([weak](sdk::GestureRecognizer& r) {
+        if (auto self = weak.lock()) self->handlePan(static_cast<sdk::PanGestureRecognizer&>(r));
+    }));
+    element->addGestureRecognizer(std::make_shared<sdk::PinchGestureRecognizer>([weak](sdk::GestureRecognizer& r) {
+        if (auto self = weak.lock()) self->handlePinch(static_cast<sdk::PinchGestureRecognizer&>(r));
+    }));
+    element->addGestureRecognizer(std::make_shared<sdk::RotationGestureRecognizer>([weak](sdk::GestureRecognizer& r) {
+        if (auto self = weak.lock()) self->handleRotate(static_cast<sdk::RotationGestureRecognizer&>(r));
+    }));
+}
+
+void GiftAssemblerViewController::handleTap(sdk::GestureRecognizer& recognizer) {
+    auto element = recognizer.view();
+    if (!element) return;
+    auto text = std::dynamic_pointer_cast<ImageTextView>(element);
+    if (text && element == lastSelectedView_) openForReEditing(text);
+    selectView(element);
+}
+
+void GiftAssemblerViewController::handlePan(sdk::PanGestureRecognizer& recognizer) {
+    auto element = recognizer.view();
+    if (element) {
+        auto canvas = editView_->canvasView;
+        canvas->bringSubviewToFront(element);
+        const auto t = recognizer.translation();
+        const auto c = element->center();
+        element->setCenter({c.x + t.x, c.y + t.y});
+        selectView(element);
+        // Let go outside the canvas, the element comes back to its middle.
+        if (recognizer.state() == sdk::GestureRecognizer::State::ended) {
+            const auto at = element->center();
+            const auto size = canvas->bounds().size;
+            if (at.x < 0 || at.y < 0 || at.x > size.width || at.y > size.height) {
+                std::weak_ptr<sdk::View> weakElement = element;
+                sdk::View::animate(0.3, [weakElement, size] {
+                    if (auto e = weakElement.lock()) e->setCenter({size.width / 2, size.height / 2});
+                });
+            }
+        }
+    }
+    recognizer.setTranslation({0, 0});
+}
+
+void GiftAssemblerViewController::handlePinch(sdk::PinchGestureRecognizer& recognizer) {
+    auto element = recognizer.view();
+    if (!element) return;
+    if (auto text = std::dynamic_pointer_cast<ImageTextView>(element)) {
+        if (recognizer.state() == sdk::GestureRecognizer::State::began) recognizer.scale = text->font.pointSize * 0.1;
+        if (recognizer.scale >= 0.5 && recognizer.scale <= 20) {
+            text->font = sdk::Font::systemFont(recognizer.scale * 10, text->font.weight);
+            auto b = text->bounds();
+            text->setBounds({b.origin, grown(text->intrinsicContentSize())});
+        }
+    } else if (auto sticker = std::dynamic_pointer_cast<StickerImageView>(element)) {
+        sticker->setTransform(sticker->transform().scaledBy(recognizer.scale, recognizer.scale));
+        recognizer.scale = 1;
+    }
+    selectView(element);
+}
+
+void GiftAssemblerViewController::handleRotate(sdk::RotationGestureRecognizer& recognizer) {
+    auto element = recognizer.view();
+    if (!element) return;
+    element->setTransform(element->transform().rotatedBy(recognizer.rotation));
+    recognizer.rotation = 0;
+}
+
+void GiftAssemblerViewController::selectView(const std::shared_ptr<sdk::View>& view) {
+    if (view == lastSelectedView_) return;
+    if (auto previous = std::dynamic_pointer_cast<SelectableView>(lastSelectedView_)) previous->setSelected(false);
+    lastSelectedView_ = view;
+    double hint = 0;
+    if (auto selectable = std::dynamic_pointer_cast<SelectableView>(view)) {
+        selectable->setSelected(true);
+        hint = selectable->shouldShowSelectionHint() ? 1 : 0;
+    }
+    editView_->textEditTooltip->setAlpha(hint);
+    editView_->showSelectedState();
+}
+
+void GiftAssemblerViewController::unselectView() {
+    if (auto selectable = std::dynamic_pointer_cast<SelectableView>(lastSelectedView_)) selectable->setSelected(false);
+    lastSelectedView_.reset();
+    editView_->hideSelectedState();
+    editView_->textEditTooltip->setAlpha(0);
+}
+
+void GiftAssemblerViewController::setButtonsAvailability() {
+    const bool hasElements = !texts_.empty() || !imagesPreview_.empty();
+    editView_->completeEditionButton->setEnabled(hasElements);
+    editView_->orientationStackView->setHidden(hasElements);
+}
+
+void GiftAssemblerViewController::didTapInDeleteButton() {
+    auto element = lastSelectedView_;
+    if (!element) {
+        editView_->showDeleteTooltip(1.6);
+        return;
+    }
+    unselectView();
+    element->removeFromSuperview();
+    lastDeletedTextView_.reset();
+    lastDeletedImagePreview_.reset();
+    for (const auto& t : texts_)
+        if (t == element) {
+            lastDeletedTextView_ = t;
+            break;
+        }
+    for (const auto& p : imagesPreview_)
+        if (p.sticker == element) {
+            lastDeletedImagePreview_ = p;
+            break;
+        }
+    std::erase_if(texts_, [&](const auto& t) { return t == element; });
+    std::erase_if(imagesPreview_, [&](const auto& p) { return p.sticker == element; });
+    setButtonsAvailability();
+    feedbackView_->show();
+}
+
+void GiftAssemblerViewController::onUndoClicked() {
+    auto canvas = editView_->canvasView;
+    auto restore = [&](const std::shared_ptr<sdk::View>& element) {
+        canvas->addSubview(element);
+        canvas->bringSubviewToFront(element);
+        for (const auto& g : std::vector(element->gestureRecognizers())) element->removeGestureRecognizer(g);
+        addElementGestures(element);
+    };
+    if (lastDeletedImagePreview_) {
+        imagesPreview_.push_back(*lastDeletedImagePreview_);
+        restore(lastDeletedImagePreview_->sticker);
+    }
+    if (lastDeletedTextView_) {
+        texts_.push_back(lastDeletedTextView_);
+        restore(lastDeletedTextView_);
+    }
+    // An element comes back once: a second tap finds nothing to restore.
+    lastDeletedImagePreview_.reset();
+    lastDeletedTextView_.reset();
+    setButtonsAvailability();
+}
+
+// Backgrounds.
+
+void GiftAssemblerViewController::onClickChangeBackground() {
+    if (!viewModel_->backgrounds() || !viewModel_->selectedBackgroundIndex) return;
+    unselectView();
+    track(Kind::clickFrames);
+}
+
+void GiftAssemblerViewController::didSelectBackground(int index) {
+    viewModel_->didSelect(index);
+    editView_->showLoading();
+    viewModel_->downloadSelectedBackgroundImage();
+    viewModel_->trackEventSelectFrame(index);
+}
+
+void GiftAssemblerViewController::onTryAgainClicked() {
+    editView_->errorView->setHidden(true);
+    editView_->showLoading();
+    if (viewModel_->selectedBackgroundIndex) viewModel_->downloadSelectedBackgroundImage();
+    else viewModel_->getBackgrounds();
+}
+
+// View-model callbacks.
+
+void GiftAssemblerViewController::didDownloadImageFromBackground(const sdk::Image& image) {
+    std::weak_ptr<GiftAssemblerViewController> weak = std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this());
+    sdk::DispatchQueue::main().async([weak, image] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->editView_->backgroundImageView->setImage(image);
+        self->configureViewAfterLoading();
+    });
+}
+
+void GiftAssemblerViewController::configureViewAfterLoading() {
+    if (taskPerformance_) {
+        taskPerformance_->leave();
+        taskPerformance_.reset();
+    }
+    editView_->cancelButton->setEnabled(true);
+    for (const auto& b : {editView_->backgroundButton, editView_->addProductsButton, editView_->addTextButton})
+        if (b) b->setEnabled(true);
+    editView_->hideLoading();
+    editView_->canvasView->setHidden(false);
+    editView_->topButtonsContainerView->setHidden(false);
+    editView_->bottomButtonsStackView->setHidden(false);
+}
+
+void GiftAssemblerViewController::hideLoading() {
+    std::weak_ptr<EditView> weak = editView_;
+    sdk::DispatchQueue::main().async([weak] {
+        if (auto v = weak.lock()) v->hideLoading();
+    });
+}
+
+void GiftAssemblerViewController::disableTopButtons() {
+    std::weak_ptr<EditView> weak = editView_;
+    sdk::DispatchQueue::main().async([weak] {
+        auto v = weak.lock();
+        if (!v) return;
+        for (const auto& b : {v->backgroundButton, v->addProductsButton, v->addTextButton})
+            if (b) b->setEnabled(false);
+    });
+}
+
+void GiftAssemblerViewController::hideContentViews() {
+    std::weak_ptr<EditView> weak = editView_;
+    sdk::DispatchQueue::main().async([weak] {
+        auto v = weak.lock();
+        if (!v) return;
+        v->canvasView->setHidden(true);
+        v->topButtonsContainerView->setHidden(true);
+        v->bottomButtonsStackView->setHidden(true);
+    });
+}
+
+void GiftAssemblerViewController::showErrorMessage(const std::string& title, const std::string& message) {
+    std::weak_ptr<EditView> weak = editView_;
+    sdk::DispatchQueue::main().async([weak, title, message] {
+        auto v = weak.lock();
+        if (!v) return;
+        v->backgroundImageView->setImage(std::nullopt);
+        v->errorTitleLabel->setText(title);
+        v->errorMessageLabel->setText(message);
+        v->errorView->setHidden(false);
+        v->bringSubviewToFront(v->errorView);
+    });
+}
+
+// Leaving.
+
+void GiftAssemblerViewController::didButtonExit() {
+    track(Kind::goBack);
+    if (texts_.empty() && imagesPreview_.empty()) {
+        dismiss(true);
+        return;
+    }
+    std::weak_ptr<GiftAssemblerViewController> weak = std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this());
+    auto dialog = ZizoDialogBuilder::standardStyleBuilder()
+                      .configure(byLanguage("Sair", "Salir", "Exit"))
+                      .configureBody(byLanguage("Ao sair você perderá sua edição.\nVocê tem certeza?",
+                                                "Al salir perderás la edición de tu imagen. ¿Seguro deseas hacerlo?",
+                                                "When you leave, you will lose your ongoing creation. Are you sure?"))
+                      .configureDismissable(false)
+                      .configurePrimary(byLanguage("FICAR", "QUEDARME", "STAY"), AvailableTheme::primary,
+                                        [weak] {
+                                            if (auto self = weak.lock()) self->stayEditing();
+                                        })
+                      .configureSecondary(byLanguage("SAIR", "SALIR", "EXIT"), AvailableTheme::primary,
+                                          [weak] {
+                                              if (auto self = weak.lock()) self->cancelEditing();
+                                          })
+                      .build();
+    present(dialog, true);
+}
+
+void GiftAssemblerViewController::stayEditing() {
+    track(Kind::stayEditing);
+    if (presentedViewController()) presentedViewController()->dismiss(true);
+}
+
+void GiftAssemblerViewController::cancelEditing() {
+    track(Kind::exitEditing);
+    auto dialog = presentedViewController();
+    if (!dialog) return;
+    std::weak_ptr<GiftAssemblerViewController> weak = std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this());
+    dialog->dismiss(true, [weak] {
+        if (auto self = weak.lock()) self->dismiss(true);
+    });
+}
+
+// Finishing.
+
+void GiftAssemblerViewController::didTapInCompleteEditionButton() {
+    std::vector<std::string> skus;
+    for (const auto& p : imagesPreview_) skus.push_back(p.sku);
+    track(Kind::doneEditing);
+    auto cache = dependencies_->cacheStorage();
+    const auto shopID = cache ? cache->getData<std::string>(zizo::SettingsCacheKeys::shopID).value_or("") : "";
+    if (!shopID.empty() && !skus.empty()) {
+        auto sheet = routes_->checkout(skus);
+        if (sheet) {
+            sheet->modalPresentationStyle = sdk::ModalPresentationStyle::overFullScreen;
+            present(sheet, true);
+        }
+        return;
+    }
+    saveImage({}, std::nullopt, RovadaServices::zizoBrand);
+}
+
+void GiftAssemblerViewController::didFinishCheckout(const std::vector<CheckoutProduct>& products,
+                                                   std::optional<std::string> link) {
+    if (presentedViewController()) presentedViewController()->dismiss(false);
+    saveImage(products, std::move(link), RovadaServices::zizoBrand);
+}
+
+bool GiftAssemblerViewController::saveImage(const std::vector<CheckoutProduct>& products, std::optional<std::string> link,
+                                            std::optional<RovadaCore::Brand> brand) {
+    auto canvas = editView_->canvasView;
+    sdk::ScreenRenderOptions options;
+    options.scale = sdk::Screen::main().scale();
+    const auto picture = sdk::ScreenRenderer::render(*canvas, options);
+
+    std::uniform_int_distribution<std::int64_t> draw(1, std::numeric_limits<std::int64_t>::max());
+    const auto folder = sdk::FileManager::temporaryDirectory() + "/" + std::string(tempFolder);
+    const auto path = folder + "/img" + std::to_string(draw(random_)) + ".jpeg";
+    auto bytes = sdk::ImageEncoder::jpegData(picture, 1.0);
+    if (!bytes || !sdk::FileManager::createDirectory(folder) ||
+        !sdk::FileManager::writeAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())))
+        return false;
+    lastSavedPath_ = path;
+
+    ShareRequest request;
+    request.brand = brand;
+    request.itemPath = sdk::URL::fileURLWithPath(path).absoluteString();
+    request.shareableProducts = products;
+    if (link) request.link = link;
+    else {
+        const auto properties = zizo::RovadaHomeConfigurationRepository::currentProperties();
+        if (properties.contains("createYourPostLink") && properties["createYourPostLink"].is_object())
+            request.link = properties["createYourPostLink"].value("link", "");
+    }
+    auto toggles = dependencies_->toggleSettings();
+    request.canDownload = toggles && toggles->isEnable(RovadaCore::FeatureToggle::Brand::Flag::showDownloadImageFromYourPosts,
+                                                       brand ? RovadaCore::brand::rawValue(*brand) : std::string_view());
+    request.analyticsBrand = analyticsBrandName(brand);
+    GiftAssemblerViewState state;
+    state.texts = texts_;
+    state.imagesPreview = imagesPreview_;
+    if (const auto& image = editView_->backgroundImageView->image()) state.backGroundImage = *image;
+    state.selectedIndex = viewModel_->selectedBackgroundIndex.value_or(0);
+    request.giftAssemblerViewState = std::move(state);
+
+    // The share screen opens also when the host registered no analytics tracker; only the
+    // events are left out then.
+    auto share = routes_->share(request);
+    if (share) share->modalPresentationStyle = sdk::ModalPresentationStyle::custom;
+    sendTransactional(dependencies_->transactionalDataTracker(), dependencies_->performanceTracker(),
+                      GiftAssemblerTransactionalEvent(GiftAssemblerTransactionalEvent::Kind::createCustomPost), brand);
+    presentFromPresenter(share);
+    return true;
+}
+
+void GiftAssemblerViewController::presentFromPresenter(const std::shared_ptr<sdk::ViewController>& screen) {
+    auto presenter = presentingViewController();
+    dismiss(false);
+    if (presenter && screen) presenter->present(screen, true);
+}
+
+}  // namespace Rovada

@@ -1,0 +1,111 @@
+// ZizoHomeCoordinator.cpp — the branded home's navigation and assembly.
+#include "ZizoHomeCoordinator.h"
+
+#include <cctype>
+
+#include <sdk/ui/Application.h>
+
+#include "Chatbot/ChatbotScene.h"
+#include "KeyboardOnboarding/KeyboardOnboardingScene.h"
+#include "PostEditor/GiftAssemblerViewController.h"
+#include "ZizoHomeInteractor.h"
+#include "ZizoHomePresenter.h"
+#include "ZizoHomeViewController.h"
+
+namespace Rovada {
+namespace {
+std::shared_ptr<sdk::ViewController> titled(const std::string& title) {
+    auto screen = std::make_shared<sdk::ViewController>();
+    screen->setTitle(title);
+    return screen;
+}
+
+const char* destination(ZizoHomeGate::Kind kind) {
+    switch (kind) {
+        case ZizoHomeGate::Kind::contentSection: return "contentSection";
+        case ZizoHomeGate::Kind::image: return "share";
+        case ZizoHomeGate::Kind::gif: return "share";
+        case ZizoHomeGate::Kind::video: return "videoSharing";
+        case ZizoHomeGate::Kind::magazine: return "magazine";
+        case ZizoHomeGate::Kind::chatbot: return "chatbot";
+        case ZizoHomeGate::Kind::webView: return "webView";
+        case ZizoHomeGate::Kind::search: return "contentSearch";
+        case ZizoHomeGate::Kind::createYourPosts: return "createYourPosts";
+        case ZizoHomeGate::Kind::stories: return "stories";
+        case ZizoHomeGate::Kind::magazineSection: return "magazineHome";
+        case ZizoHomeGate::Kind::keyboardOnboarding: return "keyboardOnboarding";
+    }
+    return "";
+}
+}  // namespace
+
+std::shared_ptr<sdk::ViewController> ZizoHomeScreens::make(const ZizoHomeGate& gate) {
+    switch (gate.kind) {
+        case ZizoHomeGate::Kind::chatbot: return ChatbotFactory::make(gate.url);
+        case ZizoHomeGate::Kind::keyboardOnboarding: return KeyboardOnboardingFactory::make();
+        case ZizoHomeGate::Kind::createYourPosts: {
+            auto dependencies = std::make_shared<zizo::DefaultZizoDependencies>();
+            return GiftAssemblerViewController::make(GiftAssemblerViewModel::makeDefault(dependencies), dependencies);
+        }
+        default: return titled(destination(gate.kind));
+    }
+}
+
+bool ZizoHomeCoordinator::isOpenableOutside(const std::string& url) {
+    auto parsed = sdk::URL::fromString(url);
+    if (!parsed || !parsed->scheme() || !parsed->host() || parsed->host()->empty()) return false;
+    return *parsed->scheme() == "https" || *parsed->scheme() == "http";
+}
+
+void ZizoHomeCoordinator::navigate(const ZizoHomeGate& gate) {
+    auto origin = viewController_.lock();
+    if (!origin) return;
+    using Kind = ZizoHomeGate::Kind;
+    if (gate.kind == Kind::webView) {
+        // Other schemes could start other applications or run scripts; they stay closed.
+        if (isOpenableOutside(gate.url)) sdk::Application::shared().open(gate.url);
+        return;
+    }
+    auto screen = screens_->make(gate);
+    if (!screen) return;
+    switch (gate.kind) {
+        case Kind::contentSection:
+        case Kind::search:
+            screen->modalTransitionStyle = sdk::ModalTransitionStyle::crossDissolve;
+            screen->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;
+            origin->present(screen, true);
+            break;
+        case Kind::image:
+        case Kind::gif:
+        case Kind::video:
+        case Kind::createYourPosts:
+        case Kind::stories:
+            screen->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;
+            origin->present(screen, true);
+            break;
+        case Kind::chatbot:
+            screen->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;
+            origin->show(screen);
+            break;
+        default: origin->show(screen); break;
+    }
+}
+
+std::shared_ptr<sdk::ViewController> ZizoHomeFactory::make(std::int64_t userId,
+                                                           std::shared_ptr<zizo::ZizoDependencies> dependencies,
+                                                           std::shared_ptr<ZizoHomeWorking> worker,
+                                                           std::shared_ptr<ZizoHomeScreens> screens) {
+    if (!dependencies) dependencies = std::make_shared<zizo::DefaultZizoDependencies>();
+    if (!worker) worker = std::make_shared<ZizoHomeWorker>();
+    auto coordinator = std::make_shared<ZizoHomeCoordinator>(dependencies, std::move(screens));
+    auto presenter = std::make_shared<ZizoHomePresenter>(coordinator);
+    auto interactor = std::make_shared<ZizoHomeInteractor>(
+        presenter, worker, std::make_shared<zizo::RovadaHomeConfigurationRepository>(), dependencies,
+        std::make_shared<zizo::CachedSettingsInteractor>(dependencies), userId);
+    auto screen = std::make_shared<ZizoHomeViewController>(interactor);
+    presenter->setView(screen);
+    coordinator->setViewController(screen);
+    return screen;
+}
+
+}  // namespace Rovada

@@ -1,0 +1,50 @@
+// ZizoHomeCoordinator.h — where the branded home leads: the screens of each destination and how
+// they are shown, and the factory that assembles the scene.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <sdk/ui/ViewController.h>
+
+#include "ZizoDependencies.h"
+#include "ZizoHomeContracts.h"
+
+namespace Rovada {
+
+// The screens of the destinations; those of other areas are plain screens titled by their
+// destination until those areas are wired in.
+class ZizoHomeScreens {
+public:
+    virtual ~ZizoHomeScreens() = default;
+    virtual std::shared_ptr<sdk::ViewController> make(const ZizoHomeGate& gate);
+};
+
+class ZizoHomeCoordinator final : public ZizoHomeCoordinating {
+public:
+    ZizoHomeCoordinator(std::shared_ptr<zizo::ZizoDependencies> dependencies,
+                        std::shared_ptr<ZizoHomeScreens> screens = nullptr)
+        : dependencies_(std::move(dependencies)),
+          screens_(screens ? std::move(screens) : std::make_shared<ZizoHomeScreens>()) {}
+
+    std::shared_ptr<sdk::ViewController> viewController() const override { return viewController_.lock(); }
+    void setViewController(const std::shared_ptr<sdk::ViewController>& controller) override { viewController_ = controller; }
+    void navigate(const ZizoHomeGate& gate) override;
+
+    // Only web addresses leave the application.
+    static bool isOpenableOutside(const std::string& url);
+
+private:
+    std::weak_ptr<sdk::ViewController> viewController_;
+    std::shared_ptr<zizo::ZizoDependencies> dependencies_;
+    std::shared_ptr<ZizoHomeScreens> screens_;
+};
+
+struct ZizoHomeFactory {
+    static std::shared_ptr<sdk::ViewController> make(std::int64_t userId,
+                                                     std::shared_ptr<zizo::ZizoDependencies> dependencies = nullptr,
+                                                     std::shared_ptr<ZizoHomeWorking> worker = nullptr,
+                                                     std::shared_ptr<ZizoHomeScreens> screens = nullptr);
+};
+
+}  // namespace Rovada

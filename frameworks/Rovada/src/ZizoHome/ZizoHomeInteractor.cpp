@@ -1,0 +1,524 @@
+// ZizoHomeInteractor.cpp — loading a brand's home and acting on the consultant's taps.
+#include "ZizoHomeInteractor.h"
+
+#include <cctype>
+#include <condition_variable>
+#include <future>
+
+#include <sdk/foundation/DispatchQueue.h>
+
+namespace Rovada {
+namespace {
+using RovadaCore::Brand;
+using RovadaCore::HttpAdapterError;
+using RovadaCore::HttpRequestError;
+using BrandFlag = RovadaCore::FeatureToggle::Brand::Flag;
+
+// Joins parallel requests: the notification runs once every entry has left.
+class RequestGroup : public std::enable_shared_from_this<RequestGroup> {
+public:
+    void enter() {
+        std::lock_guard lock(mutex_);
+        ++count_;
+    }
+    void leave() {
+        std::function<void()> fire;
+        {
+            std::lock_guard lock(mutex_);
+            if (--count_ == 0 && notify_) fire = std::move(notify_);
+        }
+        if (fire) sdk::DispatchQueue::main().async(std::move(fire));
+    }
+    void notifyOnMain(std::function<void()> work) {
+        bool now = false;
+        {
+            std::lock_guard lock(mutex_);
+            if (count_ == 0) now = true;
+            else notify_ = std::move(work);
+        }
+        if (now) sdk::DispatchQueue::main().async(std::move(work));
+    }
+
+private:
+    std::mutex mutex_;
+    int count_ = 0;
+    std::function<void()> notify_;
+};
+
+std::optional<long long> wholeNumber(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    std::size_t i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (i == text.size() || text.size() - i > 15) return std::nullopt;
+    for (std::size_t k = i; k < text.size(); ++k)
+        if (!std::isdigit(static_cast<unsigned char>(text[k]))) return std::nullopt;
+    return std::stoll(text);
+}
+
+std::optional<sdk::URL> validURL(const std::string& text) {
+    auto url = sdk::URL::fromString(text);
+    if (!url || !url->isValid() || text.empty()) return std::nullopt;
+    return url;
+}
+
+std::string languageCountry() { return RovadaCore::language::countryCode(RovadaServices::language); }
+}  // namespace
+
+ZizoHomeInteractor::ZizoHomeInteractor(std::shared_ptr<ZizoHomePresenting> presenter,
+                                       std::shared_ptr<ZizoHomeWorking> service,
+                                       std::shared_ptr<zizo::HomeConfigurationRepository> configurationRepository,
+                                       std::shared_ptr<zizo::ZizoDependencies> dependencies,
+                                       std::shared_ptr<zizo::SettingsInteractorProtocol> settingsInteractor,
+                                       std::int64_t userId)
+    : presenter_(std::move(presenter)), service_(std::move(service)), settingsInteractor_(std::move(settingsInteractor)),
+      configurationRepository_(std::move(configurationRepository)), dependencies_(std::move(dependencies)),
+      userId_(userId), togglesSettings_(dependencies_->toggleSettings()) {}
+
+std::vector<zizo::HomeBanner> ZizoHomeInteractor::banners() const {
+    std::lock_guard lock(bannersMutex_);
+    return banners_;
+}
+
+void ZizoHomeInteractor::setBanners(std::vector<zizo::HomeBanner> banners) {
+    std::lock_guard lock(bannersMutex_);
+    banners_ = std::move(banners);
+}
+
+BrandTheme ZizoHomeInteractor::defaultBrand() const {
+    const auto brand = zizo::brandFromHostText(dependencies_->brandProvider());
+    const auto orange = ZizoColors::orange().hexString();
+    const auto purple = ZizoColors::purple().hexString();
+    switch (brand) {
+        case Brand::vivozi: return {"VIVOZI", "Vivozi", purple};
+        case Brand::varavo: return {"VARAVO", "VARAVO", orange};
+        case Brand::home: return {"HOME", "Dizuvev", purple};
+        case Brand::global: return {"GLOBAL", "GLOBAL", orange};
+        case Brand::consultant: return {"CONSULTANT", "Maelis", orange};
+        default: return {"ZODOD", "Zodod", orange};
+    }
+}
+
+DateFormat ZizoHomeInteractor::getDateFormat(RovadaCore::Language language) {
+    return RovadaCore::language::rawValue(language) == "en-my" ? DateFormat::american : DateFormat::notAmerican;
+}
+
+bool ZizoHomeInteractor::brandSwitch(std::string_view key, Brand brand) const {
+    return togglesSettings_ && togglesSettings_->isEnable(RovadaCore::ToggleKey(std::string(key)), brand);
+}
+
+bool ZizoHomeInteractor::brandFlag(BrandFlag flag, Brand brand) const {
+    return togglesSettings_ && togglesSettings_->isEnable(flag, RovadaCore::brand::rawValue(brand));
+}
+
+void ZizoHomeInteractor::fetchBrands() {
+    if (auto toggles = togglesSettings_) sdk::DispatchQueue::global().async([toggles] { toggles->fetch(); });
+    auto themes = settingsInteractor_->getThemes();
+    presenter_->present(themes ? *themes : std::vector<BrandTheme>{defaultBrand()});
+}
+
+void ZizoHomeInteractor::fetchContent(Brand brand) {
+    currentBrand_ = brand;
+    RovadaServices::zizoBrand = brand;
+    presenter_->startLoading();
+    std::shared_ptr<RovadaCore::PerformanceTask> task;
+    if (auto tracker = dependencies_->performanceTracker())
+        task = tracker->startTask(RovadaCore::TaskIdentifier(std::string(zizo::RovadaTaskPerformance::myDisclosureHome)));
+    std::weak_ptr<ZizoHomeInteractor> weak = weak_from_this();
+    const auto environment = dependencies_->environment();
+    const auto country = languageCountry();
+    sdk::DispatchQueue::global().async([weak, environment, country, brand, task] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->fetchAllComponents(environment, country, brand,
+                                 [weak, brand, task](std::optional<HomeComponents> components,
+                                                     std::optional<HttpRequestError> error) {
+                                     auto self = weak.lock();
+                                     if (!self) return;
+                                     if (components && components->homeContent) {
+                                         if (task) task->leave();
+                                         self->presenter_->stopLoading();
+                                         self->shouldShowChatbot_ = components->chatbotURL && !components->chatbotURL->empty();
+                                         self->chatbotURL_ = components->chatbotURL.value_or("");
+                                         self->handlerFetchContent(*components->homeContent, brand,
+                                                                   components->fromGateway);
+                                         return;
+                                     }
+                                     const HttpRequestError failure = error ? *error : HttpRequestError(HttpAdapterError::emptyResponse());
+                                     if (task) {
+                                         task->reportError(failure.asError(), "fetchContentError");
+                                         task->leave();
+                                     }
+                                     self->setBanners({});
+                                     self->presenter_->present(std::vector<zizo::HomeBanner>{});
+                                     self->presenter_->present(failure);
+                                 });
+    });
+}
+
+void ZizoHomeInteractor::didUpdate(Brand brand) {
+    currentBrand_ = brand;
+    fetchContent(brand);
+    if (auto tracker = dependencies_->analyticsTracker())
+        tracker->track(ZizoHomeAnalytics::updateSelection(brand).asAnalyticEvent());
+}
+
+void ZizoHomeInteractor::fetchAllComponents(RovadaEnvironment environment, const std::string& country, Brand brand,
+                                            ComponentsCompletion completion) {
+    struct Holders {
+        std::mutex mutex;
+        std::optional<zizo::HomeContentResponse> content;
+        std::optional<std::string> chatbotLink;
+        std::optional<HttpRequestError> error;
+        bool fromGateway = false;
+    };
+    auto holders = std::make_shared<Holders>();
+    auto group = std::make_shared<RequestGroup>();
+
+    // Settings first: the load waits until they are current or their request has ended.
+    auto settingsDone = std::make_shared<std::promise<void>>();
+    auto settingsFuture = settingsDone->get_future();
+    auto settings = settingsInteractor_;
+    const auto userId = userId_;
+    sdk::DispatchQueue::global().async([settings, settingsDone, userId] {
+        if (auto toggles = settings->toggleSettings()) toggles->fetch();
+        auto cache = settings->cacheStorage();
+        auto environment = cache ? cache->getData<zizo::UserEnvironment>(zizo::SettingsCacheKeys::userEnvironment)
+                                 : std::nullopt;
+        const bool current =
+            environment && std::to_string(environment->zkID) == settings->userId() &&
+            environment->language == RovadaCore::language::rawValue(RovadaServices::language) &&
+            !settings->cacheIsExpired() &&
+            cache->getData<std::vector<BrandSettings>>(zizo::SettingsCacheKeys::settings).has_value();
+        if (current) {
+            settingsDone->set_value();
+            return;
+        }
+        settings->loadSettings(userId, [settingsDone](std::optional<sdk::Error>) { settingsDone->set_value(); });
+    });
+    settingsFuture.wait();
+
+    // Content: the cache while fresh, else the gateway.
+    group->enter();
+    auto cached = contentCacheIsExpired()
+                      ? std::nullopt
+                      : dependencies_->cacheStorage()->getData<zizo::HomeContentResponse>(keyHomeContent());
+    if (cached) {
+        holders->content = std::move(cached);
+        group->leave();
+    } else {
+        fetchHomeContent(brand, [holders, group](std::optional<zizo::HomeContentResponse> content,
+                                                 std::optional<HttpRequestError> error) {
+            {
+                std::lock_guard lock(holders->mutex);
+                holders->content = std::move(content);
+                holders->error = std::move(error);
+                holders->fromGateway = true;
+            }
+            group->leave();
+        });
+    }
+
+    // Banners of the content-management service.
+    if (brandSwitch(zizo::MDFeatureToggle::showNewBanners, currentBrand_)) {
+        group->enter();
+        std::weak_ptr<ZizoHomeInteractor> weak = weak_from_this();
+        fetchBanners([weak, group](std::vector<zizo::HomeBanner> banners) {
+            if (auto self = weak.lock()) self->setBanners(std::move(banners));
+            group->leave();
+        });
+    }
+
+    // The catalogue link, for the host's own brand.
+    const auto hostBrand = zizo::brandFromHostText(dependencies_->brandProvider());
+    if (brandSwitch(zizo::MDFeatureToggle::showChatbotBanner, hostBrand)) {
+        auto cache = settingsInteractor_->cacheStorage();
+        auto shopID = cache ? cache->getData<std::string>(zizo::SettingsCacheKeys::shopID) : std::nullopt;
+        if (shopID && !shopID->empty()) {
+            group->enter();
+            service_->fetchChatbotBanner(environment, country, std::to_string(userId_), *shopID,
+                                         [holders, group](sdk::Result<ChatbotContentResponse, HttpRequestError> result) {
+                                             if (result) {
+                                                 std::lock_guard lock(holders->mutex);
+                                                 holders->chatbotLink = result.value().link();
+                                             }
+                                             group->leave();
+                                         });
+        }
+    }
+
+    group->notifyOnMain([holders, completion = std::move(completion)] {
+        std::lock_guard lock(holders->mutex);
+        if (holders->error) {
+            completion(std::nullopt, holders->error);
+            return;
+        }
+        completion(HomeComponents{holders->content, holders->chatbotLink, holders->fromGateway}, std::nullopt);
+    });
+}
+
+void ZizoHomeInteractor::fetchHomeContent(
+    Brand brand,
+    std::function<void(std::optional<zizo::HomeContentResponse>, std::optional<HttpRequestError>)> completion) {
+    const auto cycle = dependencies_->cycleInterval().cycle;
+    service_->fetchContent(
+        userId_, brand, std::to_string(cycle),
+        [completion = std::move(completion)](
+            sdk::Result<RovadaCore::NestedDataResponse<ZizoHomeContentResponse>, HttpRequestError> result) {
+            if (!result) {
+                completion(std::nullopt, result.error());
+                return;
+            }
+            const auto& data = result.value().data;
+            completion(zizo::HomeContentResponse{data.shareableLink, data.allContent, data.myDisclosureTexts},
+                       std::nullopt);
+        });
+}
+
+std::string ZizoHomeInteractor::keyHomeContent() const {
+    return std::string(contentKeyPrefix) + std::string(RovadaCore::brand::rawValue(currentBrand_)) + "_" +
+           std::to_string(userId_);
+}
+
+std::string ZizoHomeInteractor::keyHomeContentLastUpdate() const {
+    return std::string(contentLastUpdateKeyPrefix) + std::string(RovadaCore::brand::rawValue(currentBrand_)) + "_" +
+           std::to_string(userId_);
+}
+
+bool ZizoHomeInteractor::contentCacheIsExpired() const {
+    auto stored = dependencies_->cacheStorage()->getData<double>(keyHomeContentLastUpdate());
+    if (!stored) return true;
+    const auto minutes = wholeNumber(
+        togglesSettings_ ? togglesSettings_->remoteValue(RovadaCore::FeatureToggle::RemoteValue::homeContentCacheTime)
+                         : "");
+    if (!minutes) return true;
+    const auto expiry = sdk::Date::fromTimeIntervalSinceReferenceDate(*stored + static_cast<double>(*minutes) * 60.0);
+    return expiry.timeIntervalSince1970 < sdk::Date::now().timeIntervalSince1970;
+}
+
+void ZizoHomeInteractor::setHomeContentCache(const zizo::HomeContentResponse& response) {
+    auto cache = dependencies_->cacheStorage();
+    cache->set(response, keyHomeContent());
+    cache->set(sdk::Date::now().timeIntervalSinceReferenceDate(), keyHomeContentLastUpdate());
+}
+
+void ZizoHomeInteractor::handlerFetchContent(const zizo::HomeContentResponse& content, Brand brand, bool fromGateway) {
+    if (brandSwitch(zizo::MDFeatureToggle::showNewBanners, currentBrand_)) {
+        auto list = banners();
+        if (!shouldShowChatbot_) {
+            std::erase_if(list, [](const zizo::HomeBanner& b) {
+                return b.id.kind == zizo::HomeBannerIdentifier::Kind::chatbot;
+            });
+            setBanners(list);
+        }
+        presenter_->present(list);
+    }
+    didFetchStoreConfiguration(content.shareableLink, brand);
+    didFetchContent(content);
+    // The time stamp tells how old the gateway's answer is, so only a new answer renews it.
+    if (fromGateway) setHomeContentCache(content);
+}
+
+void ZizoHomeInteractor::didFetchStoreConfiguration(const zizo::ShareableLink& link, Brand brand) {
+    auto cache = settingsInteractor_->cacheStorage();
+    auto list = cache ? cache->getData<std::vector<BrandSettings>>(zizo::SettingsCacheKeys::settings) : std::nullopt;
+    if (!list) return;
+    const auto settings = brandSettings::forBrand(*list, brand);
+    if (!settings) return;
+    zizo::HomeConfiguration configuration{settings->links, settings->suitshare, settings->texts, settings->vimeo};
+    const auto shopID = cache->getData<std::string>(zizo::SettingsCacheKeys::shopID).value_or("");
+    configurationRepository_->storeConfiguration(shopID, std::string(RovadaCore::brand::rawValue(brand)), configuration,
+                                                 link);
+    featureFlagManagedFeatures(configuration);
+}
+
+void ZizoHomeInteractor::featureFlagManagedFeatures(const zizo::HomeConfiguration& configuration) {
+    const Brand brand = currentBrand_;
+    if (!brandSwitch(zizo::MDFeatureToggle::showNewBanners, brand)) presentBanners(configuration);
+    std::shared_ptr<RovadaCore::PerformanceTask> task;
+    if (auto tracker = dependencies_->performanceTracker())
+        task = tracker->startTask(RovadaCore::TaskIdentifier(std::string(zizo::RovadaTaskPerformance::transactionalEvents)));
+    if (auto tracker = dependencies_->transactionalDataTracker()) {
+        tracker->track(RovadaCore::ActionTransactionalDataEvent(std::string(openModuleAction)), brand,
+                       [task](std::optional<RovadaCore::TransactionalDataError> error) {
+                           if (!task) return;
+                           if (error)
+                               task->reportError(RovadaCore::asError(*error),
+                                                 std::string(transactionalErrorPrefix) + std::string(openModuleAction));
+                           task->leave();
+                       });
+    } else if (task) {
+        task->leave();
+    }
+    auto view = presenter_->view();
+    if (view && brandFlag(BrandFlag::showContentSearchButton, brand)) view->displaySearchButton();
+    if (view && brandFlag(BrandFlag::showMoldure, brand)) view->displayStoriesButton();
+}
+
+void ZizoHomeInteractor::didFetchContent(const zizo::HomeContentResponse& response) {
+    response_ = response;
+    setCycleContent(currentBrand_.load());
+    presenter_->present(response.content);
+    if (auto tracker = dependencies_->analyticsTracker())
+        tracker->track(ZizoHomeScreenViewAnalytics::home().screenView(dependencies_->dimensionsProvider()));
+    dependencies_->overrideTexts(response.myDisclosureTexts);
+    auto storage = dependencies_->keyPathStorage();
+    if (storage && !storage->boolean(zizo::StorageKeys::hasSeenModuleGreetings)) {
+        storage->set(true, zizo::StorageKeys::hasSeenModuleGreetings);
+        presenter_->presentModuleGreetings();
+    }
+}
+
+void ZizoHomeInteractor::setCycleContent(std::optional<Brand> brand) {
+    const auto interval = dependencies_->cycleInterval();
+    if (!interval.endDate || !interval.startDate || !brand) return;
+    MagazineCycleContent content;
+    content.startDate = interval.startDate;
+    content.endDate = interval.endDate;
+    content.cycle = interval.cycle;
+    content.color = ZizoColors::brandColor(brand);
+    content.brand = brand;
+    content.dateFormat = getDateFormat(RovadaServices::language);
+    presenter_->present(std::vector<MagazineCycleContent>{content});
+}
+
+// Banners.
+
+void ZizoHomeInteractor::fetchBanners(std::function<void(std::vector<zizo::HomeBanner>)> completion) {
+    service_->fetchHomeBanners(
+        std::string(RovadaCore::brand::rawValue(currentBrand_)), languageCountry(),
+        [completion = std::move(completion)](sdk::Result<zizo::SFComponentsResponse, HttpRequestError> result) {
+            std::vector<zizo::HomeBanner> list;
+            if (result) {
+                for (const auto& component : result.value().data.components) {
+                    for (const auto& entry : component.bannerFull) {
+                        auto url = validURL(entry.image);
+                        if (!url) continue;
+                        zizo::HomeBannerIdentifier id;
+                        switch (entry.actionId.kind) {
+                            case zizo::SFBannerType::Kind::keyboard: id.kind = zizo::HomeBannerIdentifier::Kind::keyboardOnboarding; break;
+                            case zizo::SFBannerType::Kind::csp: id.kind = zizo::HomeBannerIdentifier::Kind::createYourPosts; break;
+                            case zizo::SFBannerType::Kind::chatbotWhatsapp: id.kind = zizo::HomeBannerIdentifier::Kind::chatbot; break;
+                            case zizo::SFBannerType::Kind::internalType: id.kind = zizo::HomeBannerIdentifier::Kind::deepLink; break;
+                            case zizo::SFBannerType::Kind::external:
+                                id.kind = zizo::HomeBannerIdentifier::Kind::webView;
+                                id.text = entry.actionId.url;
+                                break;
+                        }
+                        list.push_back({id, entry.imageDescription, *url});
+                    }
+                }
+            }
+            completion(std::move(list));
+        });
+}
+
+void ZizoHomeInteractor::presentBanners(const zizo::HomeConfiguration& configuration) {
+    std::vector<zizo::HomeBanner> list;
+    const Brand brand = currentBrand_;
+    const auto language = RovadaServices::language;
+    if (configuration.links) {
+        const auto& links = *configuration.links;
+        if (brandFlag(BrandFlag::vizKeyboard, brand) && links.keyboardBanner) {
+            if (auto url = validURL(*links.keyboardBanner)) {
+                list.push_back({{zizo::HomeBannerIdentifier::Kind::keyboardOnboarding, {}},
+                                language == RovadaCore::Language::brazil ? "Conheça o teclado zodod" : "", *url});
+            }
+        }
+        if (brandFlag(BrandFlag::createYourPosts, brand) && links.mspImage) {
+            if (auto url = validURL(*links.mspImage)) {
+                const char* label = language == RovadaCore::Language::malaysia ? "Create your posts"
+                                    : language == RovadaCore::Language::brazil ? "Crie seus posts"
+                                                                                : "Crea tus posteos";
+                list.push_back({{zizo::HomeBannerIdentifier::Kind::createYourPosts, {}}, label, *url});
+            }
+        }
+    }
+    if (shouldShowChatbot_ && brandSwitch(zizo::MDFeatureToggle::showChatbotBanner, brand)) {
+        if (auto banner = getChatbotBanner()) list.push_back(*banner);
+    }
+    setBanners(list);
+    presenter_->present(list);
+}
+
+std::optional<zizo::HomeBanner> ZizoHomeInteractor::getChatbotBanner() const {
+    if (!togglesSettings_) return std::nullopt;
+    auto url = validURL(togglesSettings_->remoteValue(
+        RovadaCore::ToggleKey(std::string(zizo::MDRemoteValue::chatbotBannerImageURL))));
+    if (!url) return std::nullopt;
+    return zizo::HomeBanner{{zizo::HomeBannerIdentifier::Kind::chatbot, {}}, "Chatbot", *url};
+}
+
+// Taps.
+
+void ZizoHomeInteractor::selectBanner(std::size_t index) {
+    const auto list = banners();
+    if (index >= list.size()) return;
+    const auto& banner = list[index];
+    std::optional<ZizoHomeAnalytics> event;
+    switch (banner.id.kind) {
+        case zizo::HomeBannerIdentifier::Kind::webView:
+            if (auto url = validURL(banner.id.text)) presenter_->navigate(ZizoHomeGate::webView(*url));
+            return;
+        case zizo::HomeBannerIdentifier::Kind::createYourPosts:
+            presenter_->navigate(ZizoHomeGate::of(ZizoHomeGate::Kind::createYourPosts));
+            event = ZizoHomeAnalytics::of(ZizoHomeAnalytics::Kind::createYourPosts);
+            break;
+        case zizo::HomeBannerIdentifier::Kind::keyboardOnboarding:
+            presenter_->navigate(ZizoHomeGate::of(ZizoHomeGate::Kind::keyboardOnboarding));
+            event = ZizoHomeAnalytics::of(ZizoHomeAnalytics::Kind::keyboardOnboarding);
+            break;
+        case zizo::HomeBannerIdentifier::Kind::chatbot: presenter_->navigate(ZizoHomeGate::chatbot(chatbotURL_)); return;
+        case zizo::HomeBannerIdentifier::Kind::deepLink: return;
+    }
+    if (auto tracker = dependencies_->analyticsTracker(); tracker && event) tracker->track(*event);
+}
+
+void ZizoHomeInteractor::showStories() {
+    presenter_->navigate(ZizoHomeGate::of(ZizoHomeGate::Kind::stories));
+    if (auto tracker = dependencies_->analyticsTracker())
+        tracker->track(ZizoHomeAnalytics::of(ZizoHomeAnalytics::Kind::stories));
+}
+
+void ZizoHomeInteractor::showContentSection(std::size_t index, SeeAllClickOrigin origin, Brand brand) {
+    if (!response_ || index >= response_->content.size()) return;
+    const auto& section = response_->content[index];
+    const auto title = section.headerTitle.empty() ? section.name : section.headerTitle;
+    if (auto tracker = dependencies_->analyticsTracker()) {
+        tracker->track(ZizoHomeAnalytics::seeAll(title, origin));
+        tracker->track(ZizoHomeScreenViewAnalytics::seeAll(title, origin).screenView(dependencies_->dimensionsProvider()));
+    }
+    if (section.sectionDuridi) {
+        presenter_->navigate(ZizoHomeGate::of(ZizoHomeGate::Kind::magazineSection));
+    } else {
+        presenter_->navigate(ZizoHomeGate::contentSectionGate({section.id, title}, brand));
+    }
+}
+
+void ZizoHomeInteractor::showContentItem(IndexPath indexPath, Brand brand) {
+    if (!response_ || indexPath.section >= response_->content.size()) return;
+    const auto& section = response_->content[indexPath.section];
+    if (indexPath.item >= section.items.size()) return;
+    const auto& item = section.items[indexPath.item];
+    const auto title = section.headerTitle.empty() ? section.name : section.headerTitle;
+    if (auto tracker = dependencies_->analyticsTracker())
+        tracker->track(ZizoHomeAnalytics::selectItem(item.id, item.badge ? item.badge->text : std::nullopt));
+    using Kind = ZizoHomeGate::Kind;
+    switch (item.type) {
+        case zizo::ContentItemType::image: presenter_->navigate(ZizoHomeGate::content(Kind::image, item, title, brand)); break;
+        case zizo::ContentItemType::gif: presenter_->navigate(ZizoHomeGate::content(Kind::gif, item, title, brand)); break;
+        case zizo::ContentItemType::video: presenter_->navigate(ZizoHomeGate::content(Kind::video, item, title, brand)); break;
+        case zizo::ContentItemType::magazine:
+            presenter_->navigate(ZizoHomeGate::content(Kind::magazine, item, title, brand));
+            break;
+        case zizo::ContentItemType::externalLink:
+            if (item.viewUrl)
+                if (auto url = validURL(*item.viewUrl)) presenter_->navigate(ZizoHomeGate::webView(*url));
+            break;
+        case zizo::ContentItemType::sessao: break;
+    }
+}
+
+void ZizoHomeInteractor::trackEvent(const ZizoHomeAnalytics& event) {
+    if (auto tracker = dependencies_->analyticsTracker()) tracker->track(event.asAnalyticEvent());
+}
+
+}  // namespace Rovada

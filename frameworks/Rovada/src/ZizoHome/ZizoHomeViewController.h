@@ -1,0 +1,99 @@
+// ZizoHomeViewController.h — the branded home's screen: the brand tabs over a table of banners,
+// the cycle component and the brand's content sections; a white cover with a spinner while
+// loading, an error view with a retry, and the search and stories buttons when switched on.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/Lists.h>
+
+#include <RovadaCore/VIPViewController.h>
+
+#include "ZizoBrandSelector.h"
+#include "ZizoHomeContracts.h"
+
+namespace Rovada {
+
+class ZizoHomeViewController final : public RovadaCore::VIPViewController<ZizoHomeInteracting>,
+                                     public ZizoHomeViewing,
+                                     public sdk::TableViewDataSource,
+                                     public sdk::TableViewDelegate {
+public:
+    // Sets an image view's picture from an address (the shared image loader by default).
+    static inline std::function<void(const std::shared_ptr<sdk::ImageView>&, const sdk::URL&)> imageDownloader;
+
+    explicit ZizoHomeViewController(std::shared_ptr<ZizoHomeInteracting> interactor)
+        : VIPViewController(std::move(interactor)) {}
+
+    void viewDidLoad() override;
+    void buildViewHierarchy() override;
+    void setupConstraints() override;
+    void setupAdditionalConfiguration() override;
+
+    // ZizoHomeViewing.
+    void display(const std::vector<SelectorModel>& tabs) override;
+    void displayError(const std::string& title, const std::string& message) override;
+    void displayStoriesButton() override;
+    void displayModuleGreetings(const std::string& title, const std::string& message) override;
+    void display(const std::vector<ZizoHomeContentSectionViewModel>& sections) override;
+    void display(const std::vector<zizo::HomeBannerViewModel>& banners) override;
+    void display(const std::optional<MagazineCycleComponentViewModel>& cycle) override;
+    void showLoading() override;
+    void hideLoading() override;
+    void displaySearchButton() override;
+
+    // Actions.
+    void searchButtonTapped();
+    void storiesButtonTapped();
+    void onTryAgainClicked();
+    void brandPicked(RovadaCore::Brand brand);
+    void sectionSeeAllTapped(int row);
+    void sectionSelectedContent(int row, int item);
+
+    // Table.
+    int numberOfSections(sdk::TableView&) override;
+    int numberOfRowsInSection(sdk::TableView&, int section) override;
+    std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView&, const sdk::IndexPath& indexPath) override;
+    double heightForRowAt(sdk::TableView&, const sdk::IndexPath& indexPath) override;
+    void didSelectRowAt(sdk::TableView&, const sdk::IndexPath& indexPath) override;
+
+    RovadaCore::Brand firstBrand() const;
+    RovadaCore::Brand currentBrand() const { return selectedBrand_.value_or(firstBrand()); }
+
+    const std::shared_ptr<ZizoBrandSelector>& selector() const { return selector_; }
+    const std::shared_ptr<sdk::TableView>& tableView() const { return tableView_; }
+    const std::shared_ptr<sdk::View>& blankView() const { return blankView_; }
+    const std::shared_ptr<sdk::View>& errorView() const { return errorView_; }
+    const std::shared_ptr<sdk::Label>& errorTitleLabel() const { return errorTitle_; }
+    const std::shared_ptr<sdk::Label>& errorMessageLabel() const { return errorMessage_; }
+    const std::shared_ptr<sdk::Button>& tryAgainButton() const { return tryAgain_; }
+    const std::shared_ptr<sdk::ActivityIndicatorView>& activityIndicatorView() const { return spinner_; }
+    const std::shared_ptr<sdk::Button>& storiesButton() const { return storiesButton_; }
+    double selectorHeight() const { return selectorHeight_; }
+    const std::vector<ZizoHomeContentSectionViewModel>& sections() const { return sections_; }
+
+private:
+    std::shared_ptr<ZizoHomeViewController> self();
+
+    std::vector<ZizoHomeContentSectionViewModel> sections_;
+    std::vector<zizo::HomeBannerViewModel> banners_;
+    std::optional<MagazineCycleComponentViewModel> cycle_;
+    std::optional<RovadaCore::Brand> selectedBrand_;
+    std::optional<std::vector<SelectorModel>> brandsSettings_;
+    std::shared_ptr<ZizoBrandSelector> selector_;
+    std::shared_ptr<sdk::TableView> tableView_;
+    std::shared_ptr<sdk::View> blankView_;
+    std::shared_ptr<sdk::View> errorView_;
+    std::shared_ptr<sdk::Label> errorTitle_;
+    std::shared_ptr<sdk::Label> errorMessage_;
+    std::shared_ptr<sdk::Button> tryAgain_;
+    std::shared_ptr<sdk::ActivityIndicatorView> spinner_;
+    std::shared_ptr<sdk::Button> storiesButton_;
+    double selectorHeight_ = 49;
+};
+
+}  // namespace Rovada

@@ -1,0 +1,418 @@
+// PostEditorTest.cpp — the post editor driven like a consultant: backgrounds over the local
+// gateway and a picture server, texts and stickers placed, pinched, rotated, deleted and
+// restored, and the finished canvas written as a JPEG that decodes back with its pixels.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <cstdlib>
+
+#include <sdk/foundation/FileManager.h>
+#include <sdk/media/ImageCodec.h>
+#include <sdk/media/ImageDecoder.h>
+#include <sdk/testing/LocalServer.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Screen.h>
+#include <sdk/ui/Window.h>
+
+#include "LocalBackend.h"
+#include "PostEditor/GiftAssemblerViewController.h"
+#include "PostEditor/Onboarding.h"
+#include "ZizoHome/ZizoDesignSystem.h"
+#include "ZizoHomeFakes.h"
+
+using namespace Rovada;
+
+namespace {
+
+sdk::Image solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    sdk::Image image;
+    image.pixelWidth = w;
+    image.pixelHeight = h;
+    image.rgba.resize(static_cast<std::size_t>(w) * h * 4);
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = r;
+        image.rgba[i + 1] = g;
+        image.rgba[i + 2] = b;
+        image.rgba[i + 3] = 255;
+    }
+    return image;
+}
+
+std::string bytes(const sdk::Image& image) {
+    auto png = sdk::ImageCodec::pngData(image);
+    return std::string(png->begin(), png->end());
+}
+
+class RecordingRoutes final : public PostEditorRoutes {
+public:
+    std::vector<ShareRequest> shares;
+    std::vector<std::vector<std::string>> checkouts;
+    int pickers = 0;
+    std::shared_ptr<sdk::ViewController> productPicker() override {
+        ++pickers;
+        return std::make_shared<sdk::ViewController>();
+    }
+    std::shared_ptr<sdk::ViewController> checkout(const std::vector<std::string>& skus) override {
+        checkouts.push_back(skus);
+        return std::make_shared<sdk::ViewController>();
+    }
+    std::shared_ptr<sdk::ViewController> share(const ShareRequest& request) override {
+        shares.push_back(request);
+        return std::make_shared<sdk::ViewController>();
+    }
+};
+
+class PostEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RovadaServices::reset();
+        PlatformImageLoader::clear();
+        backend = std::make_unique<LocalBackend::Server>(LocalBackend::LocalBackendConfig::defaults());
+        std::string error;
+        ASSERT_TRUE(backend->start(error)) << error;
+        control = std::make_unique<httplib::Client>("127.0.0.1", backend->port());
+        setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend->baseURL() + "/consultants-conversion-backend").c_str(), 1);
+        RovadaServices::environment = RovadaEnvironment::mock;
+        pictures.route("GET", "/bg/full.png", pictureResponse(solid(60, 40, 230, 20, 20)));
+        pictures.route("GET", "/bg/thumb.png", pictureResponse(solid(6, 4, 230, 20, 20)));
+        pictures.route("GET", "/bg/second.png", pictureResponse(solid(60, 40, 20, 200, 20)));
+        static int counter = 0;
+        deps = std::make_shared<zizotest::FakeDependencies>("post-editor-" + std::to_string(++counter));
+        deps->analytics = std::make_shared<zizotest::RecordingAnalytics>();
+        deps->transactional = std::make_shared<zizotest::RecordingTransactional>();
+        deps->keyPath->set(true, zizo::StorageKeys::hasSeenOnboarding);
+        routes = std::make_shared<RecordingRoutes>();
+        host = std::make_shared<sdk::ViewController>();
+        window = std::make_shared<sdk::Window>();
+        window->setRootViewController(host);
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
+        RovadaServices::reset();
+    }
+    static sdk::test::CannedResponse pictureResponse(const sdk::Image& image) {
+        sdk::test::CannedResponse r;
+        r.body = bytes(image);
+        r.contentType = "image/png";
+        return r;
+    }
+    void queueBackgrounds(const std::string& secondImage) {
+        nlohmann::json list = {
+            {{"id", "bg-1"}, {"originalImageUrl", pictures.url("/bg/full.png")}, {"smallImageUrl", pictures.url("/bg/thumb.png")}},
+            {{"id", "bg-2"}, {"originalImageUrl", secondImage}, {"smallImageUrl", pictures.url("/bg/thumb.png")}},
+        };
+        const auto body = nlohmann::json{{"data", {{"background", list}}}}.dump();
+        const auto answers = nlohmann::json{{"answers", {{{"status", 200}, {"body", body}}}}};
+        ASSERT_TRUE(control->Put("/consultants-conversion-backend/test/answers", answers.dump(), "application/json"));
+    }
+    std::shared_ptr<GiftAssemblerViewController> openEditor() {
+        auto editor = GiftAssemblerViewController::make(GiftAssemblerViewModel::makeDefault(deps), deps, routes);
+        editor->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;
+        host->present(editor, false);
+        sdk::test::drainMainQueue();
+        EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return !editor->editView()->canvasView->isHidden(); }));
+        return editor;
+    }
+    std::vector<std::string> actions() const {
+        std::vector<std::string> out;
+        for (const auto& e : deps->analytics->events) out.push_back(e.action);
+        return out;
+    }
+
+    sdk::test::ScopedManualClock clock;
+    sdk::test::LocalServer pictures;
+    std::unique_ptr<LocalBackend::Server> backend;
+    std::unique_ptr<httplib::Client> control;
+    std::shared_ptr<zizotest::FakeDependencies> deps;
+    std::shared_ptr<RecordingRoutes> routes;
+    std::shared_ptr<sdk::ViewController> host;
+    std::shared_ptr<sdk::Window> window;
+};
+
+TEST_F(PostEditorTest, APostIsComposedAndWrittenAsAJPEGWithItsPixels) {
+    queueBackgrounds(pictures.url("/bg/second.png"));
+    auto editor = openEditor();
+    auto edit = editor->editView();
+    ASSERT_TRUE(edit->backgroundImageView->image());
+    EXPECT_EQ(edit->backgroundImageView->image()->pixelWidth, 60);
+    EXPECT_EQ(editor->viewModel()->selectedBackgroundIndex, 0);
+    EXPECT_FALSE(edit->completeEditionButton->isEnabled());
+    EXPECT_FALSE(edit->orientationStackView->isHidden());
+    EXPECT_EQ(deps->transactional->actions, std::vector<std::string>{"MD_START_CUSTOM_POST"});
+    const auto& events = deps->analytics->events;
+    auto open = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.action == "view my disclosure custom"; });
+    ASSERT_NE(open, events.end());
+    EXPECT_EQ(open->parameters->contentType, "my disclosure - ZODOD");
+    EXPECT_EQ(open->label, "kit");
+    EXPECT_EQ(deps->analytics->screens, std::vector<std::string>{"my disclosure - custom  - editing"});
+
+    // A text.
+    sdk::finder::tap(edit->addTextButton);
+    EXPECT_TRUE(editor->isTextEntryOpen());
+    editor->didTapInDoneButton("OFERTA", 2, sdk::Color::whiteColor());
+    ASSERT_EQ(editor->texts().size(), 1u);
+    auto text = editor->texts()[0];
+    EXPECT_EQ(text->font.weight, sdk::Font::Weight::bold);
+    EXPECT_EQ(editor->lastSelectedView(), text);
+    EXPECT_TRUE(edit->completeEditionButton->isEnabled());
+    EXPECT_TRUE(edit->orientationStackView->isHidden());
+
+    // A sticker whose picture is in the shared cache is placed at once, 200 points wide.
+    const auto stickerURL = pictures.url("/stickers/blue.png");
+    PlatformImageLoader::store(*sdk::URL::fromString(stickerURL), solid(50, 50, 20, 40, 230));
+    editor->didSelectAnProduct({stickerURL, "SKU-1"});
+    ASSERT_EQ(editor->imagesPreview().size(), 1u);
+    auto sticker = editor->imagesPreview()[0].sticker;
+    EXPECT_EQ(sticker->frame().size, (sdk::Size{200, 200}));
+    EXPECT_TRUE(sticker->isSelected());
+    EXPECT_FALSE(text->isSelected());
+
+    // Pinch, rotate and drag the sticker back into the middle.
+    auto recognizers = sticker->gestureRecognizers();
+    ASSERT_EQ(recognizers.size(), 4u);
+    auto pinch = std::dynamic_pointer_cast<sdk::PinchGestureRecognizer>(recognizers[2]);
+    auto rotate = std::dynamic_pointer_cast<sdk::RotationGestureRecognizer>(recognizers[3]);
+    auto pan = std::dynamic_pointer_cast<sdk::PanGestureRecognizer>(recognizers[1]);
+    pinch->scale = 0.5;
+    pinch->fire(sdk::GestureRecognizer::State::changed);
+    EXPECT_DOUBLE_EQ(sticker->transform().a, 0.5);
+    rotate->rotation = 0.3;
+    rotate->fire(sdk::GestureRecognizer::State::changed);
+    EXPECT_DOUBLE_EQ(rotate->rotation, 0);
+    pan->simulate(sdk::GestureRecognizer::State::ended, {1000, 0});
+    clock.advance(0.3);
+    EXPECT_EQ(sticker->center(), (sdk::Point{180, 180}));
+
+    // Finish: no shop id, so the share screen opens at once with the file and the composition.
+    deps->analytics.reset();
+    sdk::finder::tap(edit->completeEditionButton);
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(routes->shares.size(), 1u);
+    const auto& request = routes->shares[0];
+    const auto path = editor->lastSavedPath();
+    EXPECT_EQ(path.rfind(sdk::FileManager::temporaryDirectory() + "/photo/temp/img", 0), 0u);
+    EXPECT_EQ(path.substr(path.size() - 5), ".jpeg");
+    EXPECT_EQ(request.itemPath, sdk::URL::fileURLWithPath(path).absoluteString());
+    ASSERT_TRUE(request.giftAssemblerViewState);
+    EXPECT_EQ(request.giftAssemblerViewState->texts.size(), 1u);
+    EXPECT_EQ(request.giftAssemblerViewState->imagesPreview[0].sku, "SKU-1");
+    EXPECT_EQ(request.analyticsBrand, "Zodod");
+    EXPECT_EQ(deps->transactional->actions.back(), "MD_CREATE_CUSTOM_IMAGE");
+    EXPECT_EQ(host->presentedViewController() != editor, true);
+
+    auto file = sdk::FileManager::contents(path);
+    ASSERT_TRUE(file);
+    auto picture = sdk::ImageDecoder::decode(*file);
+    ASSERT_TRUE(picture);
+    const double scale = sdk::Screen::main().scale();
+    EXPECT_EQ(picture->pixelWidth, static_cast<int>(360 * scale));
+    EXPECT_EQ(picture->pixelHeight, static_cast<int>(360 * scale));
+    auto pixel = [&](int x, int y) {
+        const auto* p = &picture->rgba[(static_cast<std::size_t>(y) * picture->pixelWidth + x) * 4];
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    // The corner is the red background, aspect-filled; the middle-left the blue sticker.
+    auto corner = pixel(5, 5);
+    EXPECT_GT(corner[0], 180);
+    EXPECT_LT(corner[2], 80);
+    auto stickerPixel = pixel(static_cast<int>((180 - 35) * scale), static_cast<int>((180 + 30) * scale));
+    EXPECT_GT(stickerPixel[2], 150);
+    EXPECT_LT(stickerPixel[0], 100);
+}
+
+TEST_F(PostEditorTest, DeleteAndUndoRestoreOnlyTheLastElementOnce) {
+    queueBackgrounds(pictures.url("/bg/second.png"));
+    auto editor = openEditor();
+    auto edit = editor->editView();
+
+    // Nothing selected: the hint shows for 1.6 seconds and nothing changes.
+    editor->didTapInDeleteButton();
+    EXPECT_FALSE(edit->deleteTooltip->isHidden());
+    clock.advance(1.9);
+    EXPECT_TRUE(edit->deleteTooltip->isHidden());
+
+    editor->didTapInDoneButton("A", 0, sdk::Color::black());
+    const auto url = pictures.url("/stickers/s.png");
+    PlatformImageLoader::store(*sdk::URL::fromString(url), solid(100, 400, 1, 2, 3));
+    editor->didSelectAnProduct({url, "S"});
+    EXPECT_EQ(editor->imagesPreview()[0].sticker->frame().size, (sdk::Size{50, 197}));
+
+    auto text = editor->texts()[0];
+    editor->selectView(text);
+    sdk::finder::tap(edit->deleteButton);
+    editor->selectView(editor->imagesPreview()[0].sticker);
+    sdk::finder::tap(edit->deleteButton);
+    EXPECT_TRUE(editor->texts().empty());
+    EXPECT_TRUE(editor->imagesPreview().empty());
+    EXPECT_FALSE(edit->completeEditionButton->isEnabled());
+    EXPECT_DOUBLE_EQ(editor->feedbackView()->alpha(), 1);
+
+    sdk::finder::tap(editor->feedbackView()->undoButton());
+    sdk::finder::tap(editor->feedbackView()->undoButton());
+    EXPECT_TRUE(editor->texts().empty());
+    ASSERT_EQ(editor->imagesPreview().size(), 1u);
+    EXPECT_EQ(editor->imagesPreview()[0].sticker->gestureRecognizers().size(), 4u);
+    EXPECT_TRUE(edit->completeEditionButton->isEnabled());
+    clock.advance(2.4);
+    EXPECT_DOUBLE_EQ(editor->feedbackView()->alpha(), 0);
+}
+
+TEST_F(PostEditorTest, TextsReEditAndPinchWithinTheirLimits) {
+    queueBackgrounds(pictures.url("/bg/second.png"));
+    auto editor = openEditor();
+    editor->didTapInDoneButton("Hello", 2, sdk::Color::black());
+    auto text = editor->texts()[0];
+    auto recognizers = text->gestureRecognizers();
+    auto tap = recognizers[0];
+    auto pinch = std::dynamic_pointer_cast<sdk::PinchGestureRecognizer>(recognizers[2]);
+
+    pinch->fire(sdk::GestureRecognizer::State::began);
+    EXPECT_DOUBLE_EQ(text->font.pointSize, 20);
+    pinch->scale = 3;
+    pinch->fire(sdk::GestureRecognizer::State::changed);
+    EXPECT_DOUBLE_EQ(text->font.pointSize, 30);
+    EXPECT_DOUBLE_EQ(text->bounds().size.width, text->intrinsicContentSize().width + 16);
+    pinch->scale = 25;
+    pinch->fire(sdk::GestureRecognizer::State::changed);
+    EXPECT_DOUBLE_EQ(text->font.pointSize, 30);
+
+    // A tap on the selected text opens it again with its text and weight; cancel shows it unchanged.
+    tap->fire();
+    EXPECT_TRUE(editor->isTextEntryOpen());
+    EXPECT_EQ(editor->textEntryInitialText(), "Hello");
+    EXPECT_EQ(editor->textEntryInitialWeight(), 2);
+    EXPECT_TRUE(text->isHidden());
+    editor->didTapInCancelButton();
+    EXPECT_FALSE(text->isHidden());
+    tap->fire();
+    editor->didTapInDoneButton("Hello there", 0, sdk::Color::whiteColor());
+    EXPECT_EQ(text->text(), "Hello there");
+    EXPECT_EQ(text->font.weight, sdk::Font::Weight::regular);
+    EXPECT_EQ(editor->texts().size(), 1u);
+}
+
+TEST_F(PostEditorTest, AStickerThatCannotLoadLeavesNothingAndABackgroundWithoutAddressShowsTheError) {
+    queueBackgrounds("");
+    auto editor = openEditor();
+    const auto before = editor->editView()->canvasView->subviews().size();
+    editor->didSelectAnProduct({pictures.url("/missing.png"), "X"});
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return pictures.requests().size() >= 3; }));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(editor->editView()->canvasView->subviews().size(), before);
+    EXPECT_TRUE(editor->imagesPreview().empty());
+
+    editor->didSelectBackground(1);
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(editor->editView()->activityIndicatorView->isAnimating());
+    EXPECT_FALSE(editor->editView()->errorView->isHidden());
+    EXPECT_EQ(editor->editView()->errorTitleLabel->text(), "Ops, tivemos um problema!");
+}
+
+TEST_F(PostEditorTest, WithoutAnAnalyticsTrackerFinishingStillOpensTheShareScreen) {
+    deps->analytics.reset();
+    queueBackgrounds(pictures.url("/bg/second.png"));
+    auto editor = openEditor();
+    editor->didTapInDoneButton("X", 0, sdk::Color::black());
+    sdk::finder::tap(editor->editView()->completeEditionButton);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(routes->shares.size(), 1u);
+}
+
+TEST_F(PostEditorTest, WithAShopIdStickersGoThroughTheSalesOptionsFirst) {
+    deps->cache->set(std::string("loja-1"), "md_shopID");
+    queueBackgrounds(pictures.url("/bg/second.png"));
+    auto editor = openEditor();
+    const auto url = pictures.url("/stickers/k.png");
+    PlatformImageLoader::store(*sdk::URL::fromString(url), solid(10, 10, 1, 2, 3));
+    editor->didSelectAnProduct({url, "K-9"});
+    sdk::finder::tap(editor->editView()->completeEditionButton);
+    ASSERT_EQ(routes->checkouts.size(), 1u);
+    EXPECT_EQ(routes->checkouts[0], std::vector<std::string>{"K-9"});
+    EXPECT_TRUE(routes->shares.empty());
+    editor->didFinishCheckout({{"K-9", 2}}, std::string("https://loja/k9"));
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(routes->shares.size(), 1u);
+    EXPECT_EQ(routes->shares[0].link, "https://loja/k9");
+    EXPECT_EQ(routes->shares[0].shareableProducts[0].quantity, 2);
+}
+
+TEST_F(PostEditorTest, LeavingAsksOnlyWhenThereIsSomethingToLose) {
+    queueBackgrounds(pictures.url("/bg/second.png"));
+    auto editor = openEditor();
+    editor->didTapInDoneButton("X", 0, sdk::Color::black());
+    sdk::finder::tap(editor->editView()->cancelButton);
+    sdk::test::drainMainQueue();
+    auto dialog = std::dynamic_pointer_cast<ZizoDialogController>(editor->presentedViewController());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->title, "Sair");
+    EXPECT_FALSE(dialog->isDismissable);
+    EXPECT_TRUE(dialog->tapPrimary());
+    clock.advance(1);
+    EXPECT_FALSE(editor->presentedViewController());
+    EXPECT_EQ(actions().back(), "stay editing");
+}
+
+TEST_F(PostEditorTest, TheIntroductionShowsOnceAndPlaysItsAnimations) {
+    deps->keyPath->set(false, zizo::StorageKeys::hasSeenOnboarding);
+    queueBackgrounds(pictures.url("/bg/second.png"));
+    auto editor = openEditor();
+    auto onboarding = std::dynamic_pointer_cast<OnboardingContainerViewController>(editor->presentedViewController());
+    ASSERT_TRUE(onboarding);
+    EXPECT_EQ(deps->analytics->screens, std::vector<std::string>{"my disclosure - custom - onboarding"});
+    EXPECT_EQ(onboarding->titleLabel()->text(), "Bem-vinda ao novo Crie seus Posts!");
+    EXPECT_FALSE(onboarding->previousPageButton()->isEnabled());
+    EXPECT_EQ(onboarding->nextPageButton()->currentTitle(), "PRÓXIMO");
+    ASSERT_TRUE(onboarding->animationView());
+    ASSERT_TRUE(onboarding->animationView()->image());
+    EXPECT_EQ(onboarding->animationView()->image()->pixelWidth, 200);
+    EXPECT_EQ(onboarding->contents()[2].videoPath, "zodod_onboarding_animation_step_2_BR");
+
+    // The animation plays once on the clock and rests on its last frame.
+    clock.advance(0.01);
+    EXPECT_TRUE(onboarding->animationView()->isAnimationPlaying());
+    clock.advance(0.5);
+    EXPECT_GT(onboarding->animationView()->currentProgress(), 0.2);
+    clock.advance(2);
+    EXPECT_FALSE(onboarding->animationView()->isAnimationPlaying());
+    EXPECT_DOUBLE_EQ(onboarding->animationView()->currentProgress(), 1);
+    // The last frame has the card at the right: an orange pixel there, none at the left.
+    const auto& frame = *onboarding->animationView()->image();
+    auto alpha = [&](int x, int y) { return frame.rgba[(static_cast<std::size_t>(y) * frame.pixelWidth + x) * 4 + 3]; };
+    EXPECT_GT(alpha(150, 100), 200);
+    EXPECT_EQ(alpha(30, 100), 0);
+
+    sdk::finder::tap(onboarding->nextPageButton());
+    EXPECT_TRUE(onboarding->previousPageButton()->isEnabled());
+    onboarding->swipe(3);
+    EXPECT_EQ(onboarding->nextPageButton()->currentTitle(), "COMEÇAR");
+    onboarding->swipe(1);
+    sdk::finder::tap(onboarding->skipButton());
+    clock.advance(1);
+    EXPECT_TRUE(deps->keyPath->boolean(zizo::StorageKeys::hasSeenOnboarding));
+    std::vector<std::string> labels;
+    for (const auto& e : deps->analytics->events) labels.push_back(e.label);
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "next - 1"), labels.end());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "skip onboarding - 2"), labels.end());
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), "KIT"), 1);  // the start of editing, once
+    EXPECT_FALSE(editor->presentedViewController());
+}
+
+TEST(PostEditorOnboarding, PageThreeFollowsTheTextSearchSwitchAndTheMarket) {
+    RovadaServices::reset();
+    RovadaServices::language = RovadaCore::Language::argentina;
+    EXPECT_EQ(onboardingContents(true)[2].message.rfind("Podés", 0), 0u);
+    RovadaServices::language = RovadaCore::Language::peru;
+    EXPECT_EQ(onboardingContents(true)[2].message.rfind("Puedes", 0), 0u);
+    EXPECT_EQ(onboardingContents(false)[2].message,
+              "Luego, seleccione los productos. \n Para eliminar, haga clic en el producto y luego en la papelera ubicada en la parte superior.");
+    RovadaServices::language = RovadaCore::Language::malaysia;
+    RovadaServices::brand = "home";
+    EXPECT_EQ(OnboardingAnimations::step3VideoPath(), "home_onboarding_animation_step_3_EN");
+    RovadaServices::brand = "other";
+    EXPECT_EQ(OnboardingAnimations::step0VideoPath(), "zodod_onboarding_animation_step_0_EN");
+    RovadaServices::reset();
+}
+
+}  // namespace

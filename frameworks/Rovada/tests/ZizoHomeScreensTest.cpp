@@ -1,0 +1,343 @@
+// ZizoHomeScreensTest.cpp — the branded home's screens driven like a user: the brand tabs, the
+// banners and sections of the table, the coordinator's destinations (web links only by http and
+// https), the chat-catalogue link screen and the keyboard introduction.
+#include <gtest/gtest.h>
+
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Application.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Window.h>
+
+#include "Chatbot/ChatbotScene.h"
+#include "KeyboardOnboarding/KeyboardOnboardingScene.h"
+#include "ZizoHome/ZizoDesignSystem.h"
+#include "ZizoHome/ZizoHomeCoordinator.h"
+#include "ZizoHome/ZizoHomeViewController.h"
+#include "ZizoHomeFakes.h"
+
+using namespace Rovada;
+using RovadaCore::Brand;
+
+namespace {
+
+class ScriptedWorker final : public ZizoHomeWorking {
+public:
+    std::vector<Brand> contentBrands;
+    void fetchContent(std::int64_t, Brand brand, const std::string&,
+                      Completion<RovadaCore::NestedDataResponse<ZizoHomeContentResponse>> completion) override {
+        contentBrands.push_back(brand);
+        ZizoHomeContentResponse r;
+        r.shareableLink = {"https://zdv.link/s", std::nullopt};
+        zizo::ContentItem image;
+        image.id = "img-" + std::string(RovadaCore::brand::rawValue(brand));
+        image.name = "Imagem";
+        image.type = zizo::ContentItemType::image;
+        zizo::ContentItem link;
+        link.id = "ext";
+        link.name = "Site";
+        link.type = zizo::ContentItemType::externalLink;
+        link.viewUrl = "javascript:alert(1)";
+        r.allContent = {{"s1", "Novidades", "", "", false, {image, link}}, {"s2", "Revistas", "", "", true, {}}};
+        sdk::DispatchQueue::main().async([completion, r] {
+            completion(RovadaCore::NestedDataResponse<ZizoHomeContentResponse>{r});
+        });
+    }
+    void fetchHomeBanners(const std::string&, const std::string&, Completion<zizo::SFComponentsResponse> completion) override {
+        zizo::SFComponentsResponse reply;
+        reply.data.components = {{std::nullopt,
+                                  {{{}, {}, {zizo::SFBannerType::Kind::csp, {}}, "https://cdn/p.png", "Posts"},
+                                   {{}, {}, {zizo::SFBannerType::Kind::keyboard, {}}, "https://cdn/k.png", "Teclado"},
+                                   {{}, {}, {zizo::SFBannerType::Kind::external, "https://www.zadovov.com/promo"},
+                                    "https://cdn/w.png", "Promo"}}}};
+        completion(reply);
+    }
+    void fetchChatbotBanner(RovadaEnvironment, const std::string&, const std::string&, const std::string&,
+                            Completion<ChatbotContentResponse> completion) override {
+        completion(ChatbotContentResponse{});
+    }
+};
+
+class RecordingScreens final : public ZizoHomeScreens {
+public:
+    std::vector<ZizoHomeGate> gates;
+    std::shared_ptr<sdk::ViewController> make(const ZizoHomeGate& gate) override {
+        gates.push_back(gate);
+        auto screen = std::make_shared<sdk::ViewController>();
+        screen->setTitle("route");
+        return screen;
+    }
+};
+
+class ZizoHomeScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RovadaServices::reset();
+        static int counter = 0;
+        deps = std::make_shared<zizotest::FakeDependencies>("zizo-screen-" + std::to_string(++counter));
+        deps->analytics = std::make_shared<zizotest::RecordingAnalytics>();
+        deps->keyPath->set(true, zizo::StorageKeys::hasSeenModuleGreetings);
+        deps->remote->set("md_brand_tabs",
+                          R"([{"name":"ZODOD","header":"Zodod","color":"#EB6619"},{"name":"VIVOZI","header":"Vivozi","color":"#6221BD"}])");
+        deps->remote->set("md_toggles", R"({"ZODOD":{"md_new_banners_component":"true"},"VIVOZI":{"md_new_banners_component":"true"}})");
+        worker = std::make_shared<ScriptedWorker>();
+        screens = std::make_shared<RecordingScreens>();
+        ZizoHomeViewController::imageDownloader = [this](const std::shared_ptr<sdk::ImageView>&, const sdk::URL& url) {
+            downloads.push_back(url.absoluteString());
+        };
+        home = std::dynamic_pointer_cast<ZizoHomeViewController>(ZizoHomeFactory::make(1234, deps, worker, screens));
+        navigation = std::make_shared<sdk::NavigationController>(home);
+        window = std::make_shared<sdk::Window>();
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !home->sections().empty(); }));
+        sdk::test::drainMainQueue();
+    }
+    void TearDown() override {
+        ZizoHomeViewController::imageDownloader = nullptr;
+        RovadaServices::reset();
+    }
+
+    sdk::test::ScopedManualClock clock;
+    std::shared_ptr<zizotest::FakeDependencies> deps;
+    std::shared_ptr<ScriptedWorker> worker;
+    std::shared_ptr<RecordingScreens> screens;
+    std::shared_ptr<ZizoHomeViewController> home;
+    std::shared_ptr<sdk::NavigationController> navigation;
+    std::shared_ptr<sdk::Window> window;
+    std::vector<std::string> downloads;
+};
+
+TEST_F(ZizoHomeScreenTest, TheHomeShowsTheFirstBrandAndSwitchesToTheTappedTab) {
+    EXPECT_EQ(home->title(), "Minha Divulgação");
+    ASSERT_EQ(home->selector()->zizoBrandLabels().size(), 2u);
+    EXPECT_TRUE(home->selector()->zizoBrandLabels()[0]->isSelected);
+    EXPECT_EQ(home->selectorHeight(), 49);
+    EXPECT_EQ(worker->contentBrands, std::vector<Brand>{Brand::zodod});
+    auto table = home->tableView();
+    EXPECT_EQ(table->numberOfSections(), 2);
+    EXPECT_EQ(table->numberOfRows(0), 3);
+    EXPECT_EQ(table->numberOfRows(1), 2);
+    table->cellForRow({0, 0});
+    EXPECT_FALSE(downloads.empty());
+    EXPECT_TRUE(home->blankView()->isHidden());
+
+    // The second tab.
+    auto vivozi = home->selector()->zizoBrandLabels()[1];
+    vivozi->tapView->gestureRecognizers()[0]->fire();
+    EXPECT_FALSE(home->selector()->isEnabled);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return worker->contentBrands.size() == 2; }));
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return home->selector()->isEnabled; }));
+    EXPECT_EQ(worker->contentBrands.back(), Brand::vivozi);
+    EXPECT_TRUE(vivozi->isSelected);
+    EXPECT_FALSE(home->selector()->zizoBrandLabels()[0]->isSelected);
+    EXPECT_EQ(RovadaServices::zizoBrand, Brand::vivozi);
+    EXPECT_EQ(deps->analytics->events.back().label, "Vivozi");
+    EXPECT_EQ(home->currentBrand(), Brand::vivozi);
+    // The selected tab takes no taps.
+    vivozi->tapView->gestureRecognizers()[0]->fire();
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(worker->contentBrands.size(), 2u);
+}
+
+TEST_F(ZizoHomeScreenTest, BannersSectionsAndItemsLeadToTheirScreens) {
+    auto table = home->tableView();
+    ASSERT_TRUE(table->userSelectRow({0, 0}));
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(screens->gates.size(), 1u);
+    EXPECT_EQ(screens->gates[0].kind, ZizoHomeGate::Kind::createYourPosts);
+    auto presented = home->presentedViewController();
+    ASSERT_TRUE(presented);
+    EXPECT_EQ(presented->modalPresentationStyle, sdk::ModalPresentationStyle::fullScreen);
+    presented->dismiss(false);
+    sdk::test::drainMainQueue();
+
+    table->userSelectRow({0, 1});
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(screens->gates.back().kind, ZizoHomeGate::Kind::keyboardOnboarding);
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    navigation->popViewController(false);
+
+    // The external banner leaves the application through its web address.
+    table->userSelectRow({0, 2});
+    sdk::test::drainMainQueue();
+    ASSERT_FALSE(sdk::Application::shared().openedURLs().empty());
+    EXPECT_EQ(sdk::Application::shared().openedURLs().back(), "https://www.zadovov.com/promo");
+
+    // See-all of the first section, and its first item.
+    auto cell = table->cellForRow({1, 0});
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(cell, "sectionSeeAll")));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(screens->gates.back().kind, ZizoHomeGate::Kind::contentSection);
+    EXPECT_EQ(screens->gates.back().section, (zizo::ContentSection{"s1", "Novidades"}));
+    home->presentedViewController()->dismiss(false);
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByText(cell, "Imagem")));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(screens->gates.back().kind, ZizoHomeGate::Kind::image);
+    EXPECT_EQ(screens->gates.back().item->id, "img-ZODOD");
+    home->presentedViewController()->dismiss(false);
+    sdk::test::drainMainQueue();
+
+    // A link item with another scheme opens nothing.
+    const auto opened = sdk::Application::shared().openedURLs().size();
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByText(cell, "Site")));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(sdk::Application::shared().openedURLs().size(), opened);
+}
+
+TEST(ZizoHomeCoordinator, OnlyWebAddressesLeaveTheApplication) {
+    struct Case {
+        const char* url;
+        bool opens;
+    };
+    const Case cases[] = {{"https://www.zadovov.com", true}, {"http://zadovov.com/x", true},
+                          {"javascript:alert(1)", false},  {"file:///etc/passwd", false},
+                          {"tel:123", false},              {"zadovov://home", false},
+                          {"https://", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(ZizoHomeCoordinator::isOpenableOutside(c.url), c.opens);
+    }
+    // Without its screen the coordinator shows nothing.
+    ZizoHomeCoordinator orphan(std::make_shared<zizotest::FakeDependencies>("coordinator-orphan"));
+    const auto before = sdk::Application::shared().openedURLs().size();
+    orphan.navigate(ZizoHomeGate::webView(*sdk::URL::fromString("https://www.zadovov.com")));
+    EXPECT_EQ(sdk::Application::shared().openedURLs().size(), before);
+}
+
+class RecordingClipboard final : public ClipboardWriting {
+public:
+    std::vector<std::string> writes;
+    void setString(const std::string& text) override { writes.push_back(text); }
+};
+
+TEST(ZizoChatbotScreen, CopiesTheLinkAndRestoresTheButtonAfterThreeSeconds) {
+    sdk::test::ScopedManualClock clock;
+    RovadaServices::reset();
+    auto clipboard = std::make_shared<RecordingClipboard>();
+    auto window = std::make_shared<sdk::Window>();
+    auto screen = std::dynamic_pointer_cast<ChatbotViewController>(ChatbotFactory::make("https://zdv.link/c/abc", clipboard));
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    EXPECT_EQ(screen->title(), "Tu Catálogo Zodod WhatsApp!");
+    ASSERT_TRUE(sdk::finder::tap(screen->shareLinkButton()));
+    EXPECT_EQ(clipboard->writes, std::vector<std::string>{"https://zdv.link/c/abc"});
+    EXPECT_EQ(screen->shareLinkButton()->currentTitle(), "LINK COPIADO");
+    EXPECT_FALSE(screen->shareLinkButton()->isEnabled());
+    clock.advance(2.9);
+    EXPECT_EQ(screen->shareLinkButton()->currentTitle(), "LINK COPIADO");
+    clock.advance(0.2);
+    EXPECT_EQ(screen->shareLinkButton()->currentTitle(), "COPIAR LINK CATÁLOGO");
+    EXPECT_TRUE(screen->shareLinkButton()->isEnabled());
+}
+
+TEST(ZizoChatbotScreen, AnEmptyLinkShowsTheErrorInTheMarketsLanguage) {
+    struct Case {
+        RovadaCore::Language language;
+        const char *title, *button;
+    };
+    const Case cases[] = {{RovadaCore::Language::colombia, "Ups, tuvimos un problema!", "ENTENDIDO"},
+                          {RovadaCore::Language::brazil, "Ops, tivemos um problema!", "ENTENDI"},
+                          {RovadaCore::Language::malaysia, "Oops, we had a problem!", "OK"}};
+    for (const auto& c : cases) {
+        RovadaServices::language = c.language;
+        auto clipboard = std::make_shared<RecordingClipboard>();
+        auto window = std::make_shared<sdk::Window>();
+        auto screen = std::dynamic_pointer_cast<ChatbotViewController>(ChatbotFactory::make("", clipboard));
+        window->setRootViewController(screen);
+        window->makeKeyAndVisible();
+        sdk::finder::tap(screen->shareLinkButton());
+        sdk::test::drainMainQueue();
+        auto dialog = std::dynamic_pointer_cast<ZizoDialogController>(screen->presentedViewController());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->title, c.title);
+        EXPECT_EQ(dialog->primary->title, c.button);
+        EXPECT_TRUE(clipboard->writes.empty());
+    }
+    RovadaServices::reset();
+}
+
+class FakeSettingsOpener final : public AppSettingsOpener {
+public:
+    bool canOpen = true;
+    int opens = 0;
+    sdk::Result<sdk::Unit, AppSettingsError> openAppSettings() override {
+        if (!canOpen) return sdk::failure(AppSettingsError::canNotOpenAppSettings);
+        ++opens;
+        return sdk::Unit{};
+    }
+};
+
+TEST(ZizoKeyboardOnboarding, ActivateShowsTheNoticeAndOpensTheSettingsOrMore) {
+    sdk::test::ScopedManualClock clock;
+    RovadaServices::reset();
+    RovadaServices::language = RovadaCore::Language::colombia;
+    auto deps = std::make_shared<zizotest::FakeDependencies>("keyboard-onboarding");
+    deps->analytics = std::make_shared<zizotest::RecordingAnalytics>();
+    auto opener = std::make_shared<FakeSettingsOpener>();
+    auto screen = std::dynamic_pointer_cast<KeyboardOnboardingViewController>(KeyboardOnboardingFactory::make(deps, opener));
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    EXPECT_EQ(screen->summaryTableView()->numberOfRows(0), 3);
+    EXPECT_EQ(screen->summaryTableView()->cellForRow({0, 0})->textLabel()->text(), "¿Qué es?");
+    EXPECT_EQ(screen->openSettingsButton()->currentTitle(), "Activar Teclado Zodod");
+
+    sdk::finder::tap(screen->openSettingsButton());
+    auto notice = std::dynamic_pointer_cast<ZizoDialogController>(screen->presentedViewController());
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->title, "Información importante");
+    EXPECT_EQ(notice->primary->title, "Habilitar Teclado");
+    EXPECT_EQ(notice->secondary->title, "Más");
+    const auto& body = *screen->bodyViewLabel()->attributedText();
+    const auto bold = body.string().find("no recopila");
+    ASSERT_NE(bold, std::string::npos);
+    EXPECT_TRUE(body.attributes(sdk::text::utf16Length(body.string().substr(0, bold))).font->weight ==
+                sdk::Font::Weight::bold);
+    notice->tapPrimary();
+    clock.advance(1);
+    EXPECT_EQ(opener->opens, 1);
+    std::vector<std::string> labels;
+    for (const auto& e : deps->analytics->events) labels.push_back(e.label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"activate Zodod keyboard", "modal view", "enable"}));
+
+    // The Settings cannot open: the error dialog, nothing tracked.
+    opener->canOpen = false;
+    sdk::finder::tap(screen->openSettingsButton());
+    std::dynamic_pointer_cast<ZizoDialogController>(screen->presentedViewController())->tapPrimary();
+    clock.advance(1);
+    auto error = std::dynamic_pointer_cast<ZizoDialogController>(screen->presentedViewController());
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->primary->title, "ENTENDIDO");
+    error->tapPrimary();
+    clock.advance(1);
+
+    // More: the detail screen above the introduction.
+    sdk::finder::tap(screen->openSettingsButton());
+    std::dynamic_pointer_cast<ZizoDialogController>(screen->presentedViewController())->tapSecondary();
+    clock.advance(1);
+    EXPECT_EQ(deps->analytics->events.back().label, "more");
+    ASSERT_EQ(navigation->viewControllers().size(), 2u);
+    auto detail = std::dynamic_pointer_cast<KeyboardFullAccessDetailViewController>(navigation->viewControllers()[1]);
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->headlineLabel()->text(), "Información importante");
+    RovadaServices::reset();
+}
+
+TEST(ZizoKeyboardOnboarding, LeavingIsTrackedOnceWhenTheScreenGoes) {
+    RovadaServices::reset();
+    auto deps = std::make_shared<zizotest::FakeDependencies>("keyboard-leave");
+    deps->analytics = std::make_shared<zizotest::RecordingAnalytics>();
+    {
+        auto screen = KeyboardOnboardingFactory::make(deps, std::make_shared<FakeSettingsOpener>());
+        screen->loadViewIfNeeded();
+    }
+    ASSERT_FALSE(deps->analytics->events.empty());
+    EXPECT_EQ(deps->analytics->events.back().label, "back");
+    EXPECT_EQ(deps->analytics->events.back().action, "keyboard - onboarding");
+}
+
+}  // namespace
