@@ -138,7 +138,7 @@ TEST_F(HomeContentTest, PublishingReplacesThePropertiesWithoutTheVideoCredential
     config.texts->shareText = "Compartilhe";
     config.links = HomeConfigurationLinks{};
     config.links->redeZodod = "https://rede/:id_consultora";
-    config.vimeo = VimeoCredentials{"id", "secret", "token"};
+    config.vimeo = VimeoCredentials{"id", "token"};
     RovadaServices::properties().storage->set(std::string("shop-1"), "md_shopID");
     RovadaHomeConfigurationRepository().storeConfiguration("shop-1", "ZODOD", config, ShareableLink{"https://l", std::nullopt});
     auto& properties = RovadaServices::properties();
@@ -170,7 +170,8 @@ TEST_F(HomeContentTest, TheConfigurationIsTheCurrentBrandsEntry) {
     RovadaServices::brand = "unknown";
     auto zodod = homeConfiguration(settings);
     ASSERT_TRUE(zodod && zodod->vimeo);
-    EXPECT_EQ(zodod->vimeo->clientSecret, "");
+    EXPECT_EQ(zodod->vimeo->accessToken, "");
+    EXPECT_EQ(zodod->vimeo->clientIdentifier, "cid");
     RovadaServices::brand = "home";
     EXPECT_FALSE(homeConfiguration(settings).has_value());
 }

@@ -13,16 +13,9 @@
 #include <RovadaCore/CacheStorage.h>
 #include <RovadaCore/ToggleSettings.h>
 
-namespace Rovada {
+#include <Rovada/ShareableLink.h>
 
-// A link with its optional shortened form.
-struct ShareableLink {
-    std::string link;
-    std::optional<std::string> shortLink;
-    bool operator==(const ShareableLink&) const = default;
-};
-void from_json(const nlohmann::json& json, ShareableLink& out);
-void to_json(nlohmann::json& json, const ShareableLink& value);
+namespace Rovada {
 
 class PropertiesMapperProtocol {
 public:

@@ -17,6 +17,8 @@
 
 #include <RovadaCore/TransactionalDataEvent.h>
 
+#include <Rovada/ShareableLink.h>
+
 namespace sdk {
 class View;
 class BarButtonItem;
@@ -94,14 +96,7 @@ private:
     Case value_;
 };
 
-// The reply of the shareable-link query: "link" required, "shortLink" optional.
-struct ShareableLink {
-    std::string link;
-    std::optional<std::string> shortLink;
-    bool operator==(const ShareableLink&) const = default;
-};
-void from_json(const nlohmann::json& json, ShareableLink& out);
-void to_json(nlohmann::json& json, const ShareableLink& value);
+// The reply of the shareable-link query: ShareableLink ("link" required, "shortLink" optional).
 
 // The link a reply offers: a non-empty short link wins over the link.
 std::string preferredLink(const ShareableLink& link);
