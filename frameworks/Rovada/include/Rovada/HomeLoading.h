@@ -25,6 +25,13 @@
 
 namespace Rovada {
 
+// A see-all target: the section's id and its shown title.
+struct ContentSectionRef {
+    std::string identifier;
+    std::string title;
+    bool operator==(const ContentSectionRef&) const = default;
+};
+
 struct HomeBannerIdentifier {
     enum class Kind { webView, createYourPosts, keyboardOnboarding, chatbot, deepLink };
     Kind kind = Kind::deepLink;
@@ -45,10 +52,24 @@ struct HomeTransactionalEvent {
     }
 };
 
+// Where a tap on the home leads.
+struct HomeGate {
+    enum class Kind { webView, createYourPosts, keyboardOnboarding, chatbot, stories, magazineSection, contentSection,
+                      image, gif, video, magazine };
+    Kind kind = Kind::stories;
+    std::optional<sdk::URL> url;
+    std::string chatbotURL;
+    std::optional<ContentItem> item;
+    std::string sectionTitle;
+    std::optional<ContentSectionRef> section;
+    std::optional<RovadaCore::Brand> brand;
+};
+
 // What the home screen is told.
 class HomePresenting {
 public:
     virtual ~HomePresenting() = default;
+    virtual void navigate(const HomeGate& /*gate*/) {}
     virtual void startLoading() = 0;
     virtual void present(const sdk::Error& error, bool noInternet) = 0;
     virtual void present(const std::vector<HomeBanner>& banners) = 0;
@@ -105,6 +126,13 @@ public:
 
     // One whole load; call on the main thread.
     void fetchContent();
+
+    // Taps on what the last load showed. Web addresses go out only over http or https.
+    void selectBanner(std::size_t row);
+    void showStories();
+    void showContentSection(std::size_t index);
+    void showContentItem(std::size_t section, std::size_t row);
+    void trackEvent(const HomeAnalytics& event);
 
     std::string keyHomeContent() const;
     std::string keyHomeContentLastUpdate() const;

@@ -337,4 +337,91 @@ void HomeInteractor::setHomeContentCache(const HomeContentResponse& content, boo
     if (fromGateway) cacheStorage_->set(sdk::Date::now().timeIntervalSinceReferenceDate(), keyHomeContentLastUpdate());
 }
 
+void HomeInteractor::trackEvent(const HomeAnalytics& event) {
+    if (auto tracker = dependencies->analyticsTracker()) tracker->track(event);
+}
+
+void HomeInteractor::selectBanner(std::size_t row) {
+    if (row >= banners_.size()) return;
+    const auto banner = banners_[row];
+    HomeGate gate;
+    switch (banner.id.kind) {
+        case HomeBannerIdentifier::Kind::webView: {
+            auto url = sdk::URL::fromString(banner.id.address);
+            if (!url || !isExternallyOpenable(*url)) return;
+            gate.kind = HomeGate::Kind::webView;
+            gate.url = url;
+            presenter->navigate(gate);
+            return;
+        }
+        case HomeBannerIdentifier::Kind::createYourPosts:
+            gate.kind = HomeGate::Kind::createYourPosts;
+            presenter->navigate(gate);
+            trackEvent(HomeAnalytics(HomeAnalytics::Kind::createYourPosts));
+            return;
+        case HomeBannerIdentifier::Kind::keyboardOnboarding:
+            gate.kind = HomeGate::Kind::keyboardOnboarding;
+            presenter->navigate(gate);
+            trackEvent(HomeAnalytics(HomeAnalytics::Kind::keyboardOnboarding));
+            return;
+        case HomeBannerIdentifier::Kind::chatbot:
+            gate.kind = HomeGate::Kind::chatbot;
+            gate.chatbotURL = chatbotURL_;
+            presenter->navigate(gate);
+            return;
+        case HomeBannerIdentifier::Kind::deepLink: return;
+    }
+}
+
+void HomeInteractor::showStories() {
+    HomeGate gate;
+    gate.kind = HomeGate::Kind::stories;
+    presenter->navigate(gate);
+    trackEvent(HomeAnalytics(HomeAnalytics::Kind::stories));
+}
+
+void HomeInteractor::showContentSection(std::size_t index) {
+    if (!response_ || index >= response_->content.size()) return;
+    const auto& section = response_->content[index];
+    const auto title = section.headerTitle.empty() ? section.name : section.headerTitle;
+    trackEvent(HomeAnalytics::seeAll(title));
+    HomeGate gate;
+    if (section.sectionDuridi) {
+        gate.kind = HomeGate::Kind::magazineSection;
+    } else {
+        gate.kind = HomeGate::Kind::contentSection;
+        gate.section = ContentSectionRef{section.id, title};
+        gate.brand = currentBrand();
+    }
+    presenter->navigate(gate);
+}
+
+void HomeInteractor::showContentItem(std::size_t sectionIndex, std::size_t row) {
+    if (!response_ || sectionIndex >= response_->content.size()) return;
+    const auto& section = response_->content[sectionIndex];
+    if (row >= section.items.size()) return;
+    const auto& item = section.items[row];
+    const auto title = section.name.empty() ? section.headerTitle : section.name;
+    trackEvent(HomeAnalytics::selectItem(item.id));
+    if (!item.type) return;
+    HomeGate gate;
+    gate.item = item;
+    gate.sectionTitle = title;
+    switch (*item.type) {
+        case ContentItemType::image: gate.kind = HomeGate::Kind::image; gate.brand = currentBrand(); break;
+        case ContentItemType::gif: gate.kind = HomeGate::Kind::gif; gate.brand = currentBrand(); break;
+        case ContentItemType::video: gate.kind = HomeGate::Kind::video; break;
+        case ContentItemType::magazine: gate.kind = HomeGate::Kind::magazine; break;
+        case ContentItemType::externalLink: {
+            auto url = item.fileUrl ? sdk::URL::fromString(*item.fileUrl) : std::nullopt;
+            if (!url || !isExternallyOpenable(*url)) return;
+            gate.kind = HomeGate::Kind::webView;
+            gate.url = url;
+            break;
+        }
+        default: return;
+    }
+    presenter->navigate(gate);
+}
+
 }  // namespace Rovada
