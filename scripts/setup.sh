@@ -10,9 +10,8 @@ packages=(
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   duktape-dev
-  libjpeg62-turbo-dev libgif-dev
-  librlottie-dev
   libjpeg62-turbo-dev libgif-dev libfontconfig-dev
+  librlottie-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
 )
 

@@ -6,6 +6,10 @@
 #include <sdk/ui/Storyboard.h>
 #include <sdk/ui/Window.h>
 
+#include <sdk/foundation/UserDefaults.h>
+
+#include "features/menu/ZVMoreViewController.h"
+#include "platform/rest/models/ZVUser.h"
 #include "platform/shell/ZVProfileType.h"
 #include "platform/shell/ZVRouter.h"
 #include "platform/uikit/ZVViewController.h"
@@ -127,6 +131,10 @@ void ZVMenuShortcutSource::loadShortcutPaths(std::function<void(Result<std::vect
             completion(Result<std::vector<std::string>>::error(*result.errorMessage()));
             return;
         }
+        // A signed-in consultant's shortcuts offer only the entries her role and profile allow.
+        const auto stored = sdk::UserDefaults::standard().string(std::string(ZVMoreViewModel::storedUserKey));
+        if (const auto user = stored ? ZVUser::fromStoredText(*stored) : std::nullopt; user && user->roleName)
+            tree->menuItems = ZVMoreViewModel::filterByRole(tree->menuItems);
         menu_ = std::move(tree);
         completion(Result<std::vector<std::string>>::success(menuShortcuts::paths(*menu_)));
     });

@@ -7,10 +7,12 @@
 #include <VizCommon/VizConfigWrapper.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
 #include <sdk/ui/Alerts.h>
 
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuHomeSource.h"
+#include "features/menu/ZVSideMenu.h"
 #include "platform/rest/models/ZVUser.h"
 #include "platform/shell/ZVProfileType.h"
 #include "platform/uikit/ZVViewController.h"
@@ -27,6 +29,17 @@ std::string lower(std::string text) {
 std::optional<ZVUser> storedUser() {
     const auto stored = sdk::UserDefaults::standard().string(std::string(ZVMenuSettingsZodod::storedUserKey));
     return stored ? ZVUser::fromStoredText(*stored) : std::nullopt;
+}
+
+std::string_view optionCaseName(const ZVOptionType& option) {
+    switch (option.value().index()) {
+        case 0: return "nativeOption";
+        case 1: return "standardWebview";
+        case 2: return "genericWebview";
+        case 3: return "prismic";
+        case 4: return "prismicPage";
+        default: return "unknown";
+    }
 }
 
 constexpr std::string_view kError = "ZVErrorMessageViewController";
@@ -137,8 +150,15 @@ void ZVMenuRoutePerformer::perform(ZVMenuRoute route, const std::shared_ptr<ZVMe
         case ZVMenuRoute::digitalMagazine: return pushScreen("duridi");
         case ZVMenuRoute::coResponsible: return pushScreen("coResponsible");
         case ZVMenuRoute::sellingContent: return pushScreen("posteos");
-        case ZVMenuRoute::impersonateAlert: presenter->showImpersonateAlert(); return;
-        case ZVMenuRoute::logoutAlert: presenter->showLogoutAlert(); return;
+        // A feature that registered its own screen for the option opens it; else the base prompt.
+        case ZVMenuRoute::impersonateAlert:
+            if (sdk::Storyboard::hasScene("Menu", storedOption::text(item->optionType))) return ZVMenuItemOpener().open(item, presenter);
+            presenter->showImpersonateAlert();
+            return;
+        case ZVMenuRoute::logoutAlert:
+            if (sdk::Storyboard::hasScene("Menu", storedOption::text(item->optionType))) return ZVMenuItemOpener().open(item, presenter);
+            presenter->showLogoutAlert();
+            return;
         case ZVMenuRoute::menuItem: ZVMenuItemOpener().open(item, presenter); return;
     }
 }
@@ -166,8 +186,19 @@ ZVMenuRoute selectMenuItem(const std::shared_ptr<ZVMenuItem>& item, bool animate
             filter.isInList = true;
         sectorMatched = filter.isInList;
     }
+    // The menu-touch performance action: left when the road is done, handed to the training and
+    // co-responsible screens, dropped for the catalogue.
+    ZVMonitoringEvent action;
+    action.name = "Touch on " + std::string(optionCaseName(item->optionType)) + " option at menu - " + item->id;
+    const auto code = countryType::rawValue(menuCountry());
+    action.events = {"Menu item title: " + item->title, "Country: " + (code.empty() ? std::string("none") : std::string(code))};
+    auto& monitoring = ZVMenuMonitoring::shared();
+    if (monitoring.enter) monitoring.enter(action);
     auto go = [&](ZVMenuRoute route) {
         performer->perform(route, item, animated, presenter);
+        const bool keptOrDropped = route == ZVMenuRoute::catalogBrowser || route == ZVMenuRoute::trainingAuthentication ||
+                                   route == ZVMenuRoute::coResponsible;
+        if (!keptOrDropped && monitoring.leave) monitoring.leave(action);
         return route;
     };
     if (!sectorMatched && item->id == "catalog") return go(ZVMenuRoute::catalogBrowser);

@@ -144,11 +144,17 @@ void ZVOptionTableViewCell::configure(const std::shared_ptr<ZVMenuItem>& item) {
     iconName = std::string(item->optionType.iconName());
 }
 
-ZVOptionView::ZVOptionView() {
-    buttonOption = sdk::Button::make();
-    addSubview(buttonOption);
-    buttonOption->addAction(
-        [this](sdk::Control&) { buttonOptionPressed(); }, sdk::ControlEvent::touchUpInside);
+std::shared_ptr<ZVOptionView> ZVOptionView::make() {
+    auto view = std::make_shared<ZVOptionView>();
+    view->buttonOption = sdk::Button::make();
+    view->addSubview(view->buttonOption);
+    std::weak_ptr<ZVOptionView> weak = view;
+    view->buttonOption->addAction(
+        [weak](sdk::Control&) {
+            if (auto self = weak.lock()) self->buttonOptionPressed();
+        },
+        sdk::ControlEvent::touchUpInside);
+    return view;
 }
 
 void ZVOptionView::setOption(std::shared_ptr<ZVMenuItem> option) {

@@ -86,7 +86,8 @@ public:
 // One option as a button; the delegate is the screen that presents what it opens.
 class ZVOptionView final : public sdk::View {
 public:
-    ZVOptionView();
+    // The view with its button, which opens the option.
+    static std::shared_ptr<ZVOptionView> make();
     void setOption(std::shared_ptr<ZVMenuItem> option);
     void buttonOptionPressed();
     std::weak_ptr<ZVViewController> delegate;

@@ -1,6 +1,7 @@
 // Localization.cpp — per-country text lookup over the main bundle's tables.
 #include "platform/uikit/Localization.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -42,6 +43,20 @@ std::optional<std::string> countryTableText(const sdk::Bundle& bundle, std::stri
     return it->second;
 }
 
+// The main table's text; a key it lacks is looked up in the areas' own tables of the same folder
+// (the sign-in area keeps the account prompts' texts in its own), else the key itself.
+std::string tableText(const sdk::Bundle& bundle, std::string_view key) {
+    auto text = bundle.localizedString(key, "");
+    if (text != key) return text;
+    for (const auto& path : bundle.paths("strings")) {
+        const auto table = std::filesystem::path(path).stem().string();
+        if (table == "Localizable") continue;
+        auto found = bundle.localizedString(key, "", table);
+        if (found != key) return found;
+    }
+    return text;
+}
+
 }  // namespace
 
 ZVCountry currentCountry() {
@@ -58,10 +73,10 @@ std::string localized(std::string_view key, std::optional<ZVCountry> country) {
     }
     if (auto language = VizCommon::country::language(c)) {
         if (auto folder = bundle.path(*language, "lproj")) {
-            if (auto languageBundle = sdk::Bundle::atPath(*folder)) return languageBundle->localizedString(key, "");
+            if (auto languageBundle = sdk::Bundle::atPath(*folder)) return tableText(*languageBundle, key);
         }
     }
-    return bundle.localizedString(key, "");
+    return tableText(bundle, key);
 }
 
 std::string uppercased(std::string_view text) {

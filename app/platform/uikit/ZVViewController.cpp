@@ -11,6 +11,7 @@
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Window.h>
 
+#include "platform/uikit/AlertExtensions.h"
 #include "platform/uikit/Localization.h"
 #include "platform/uikit/ZVSessionActions.h"
 
@@ -103,6 +104,7 @@ void ZVViewController::showOptions(std::vector<std::shared_ptr<sdk::AlertAction>
     auto sheet = sdk::AlertController::make(title.value_or(""), "", sdk::AlertController::Style::actionSheet);
     for (auto& action : actions) sheet->addAction(std::move(action));
     sheet->addAction(sdk::AlertAction::make(localized("cancel"), sdk::AlertAction::Style::cancel));
+    anchorPopover(*sheet, view());
     present(sheet, true);
 }
 

@@ -106,6 +106,21 @@ TEST_F(ExtensionFixture, OpensASectionAndTypesAnItem) {
     EXPECT_EQ(json::parse(requests[3]["body"].get<std::string>())["type"], "RI");
 }
 
+TEST_F(ExtensionFixture, TheShownKeyboardIsAViewTreeWithItsKeysAndTiles) {
+    signIn(4321, "MALAYSIA");
+    sdk::KeyboardSession session;
+    session.needsInputModeSwitchKey = false;
+    session.actions = {"load", "describe", "next-keyboard"};
+    auto result = run(session);
+    ASSERT_TRUE(result);
+    const auto& tree = result->log.at(1);
+    for (const char* shown : {"keyboard.key.delete", "keyboard.key.myDisclosure", "keyboard.home.section.0", "Textos prontos",
+                              "Zodod Keyboard"})
+        EXPECT_NE(tree.find(shown), std::string::npos) << shown << "\n" << tree;
+    EXPECT_EQ(tree.find("keyboard.error"), std::string::npos) << "the error layer is hidden";
+    EXPECT_EQ(result->log.at(2), "next-keyboard hidden") << "the system shows its own switch key";
+}
+
 TEST_F(ExtensionFixture, PicturesThatDecodeReachThePasteboard) {
     signIn(4321, "BRAZIL");
     sdk::KeyboardSession session;

@@ -257,5 +257,59 @@ TEST(HomeContainerInteractor, NoInternetAndADisabledKeyboardShowTheirErrors) {
     }
 }
 
+TEST(HomeContainerInteractor, OptionalKeysShowOnlyWhenTheirConditionsHold) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> shopId;
+        std::optional<std::string> homeLink;
+        bool canOpenParentApp;
+        std::optional<bool> enableRedirection;
+        bool digitalSpaceShown, myDisclosureShown;
+    };
+    const Case cases[] = {
+        {"everything", "loja", "https://loja.example/:id_consultora", true, true, true, true},
+        {"no shop id", std::nullopt, "https://loja.example/:id_consultora", true, true, false, true},
+        {"empty shop id", "", "https://loja.example/:id_consultora", true, true, false, true},
+        {"no home link", "loja", std::nullopt, true, true, false, true},
+        {"cannot open the application", "loja", "https://loja.example/:id_consultora", false, true, true, false},
+        {"redirection off", "loja", "https://loja.example/:id_consultora", true, std::nullopt, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedKeyboardStore store;
+        KeyboardBackEnd backEnd;  // the short links
+        auto traits = std::make_shared<FakeTraits>();
+        traits->openParentApp_ = c.canOpenParentApp;
+        // No analytics tracker at all: the keyboard works the same.
+        RovadaKeyboardFactory::make(std::make_shared<sdk::TextDocumentModel>(), std::make_shared<FakeConsultant>(9, Language::peru),
+                                    nullptr, nullptr, traits, RovadaKeyboardEnvironment::development, RovadaCore::Brand::zodod);
+        auto service = std::make_shared<CannedHome>();
+        HomeContentResponse response;
+        response.shop = DigitalSpaceShop{c.shopId};
+        response.configuration.featureFlags.enableKeyboard = true;
+        response.configuration.featureFlags.enableRedirection = c.enableRedirection;
+        response.configuration.links.homeDigitalSpace = c.homeLink;
+        response.content = {{"1", "Dicas"}};
+        service->response = response;
+        auto dependencies = std::make_shared<DependencyContainer>();
+        auto presenter = std::make_shared<HomeContainerPresenter>();
+        auto interactor = std::make_shared<HomeContainerInteractor>(
+            presenter, service, std::make_shared<ContentItemCaptionProvider>(dependencies, std::make_shared<ShortenLinkService>()),
+            dependencies);
+        auto screen = std::make_shared<HomeContainerViewController>(interactor, dependencies);
+        presenter->view = screen;
+        screen->loadViewIfNeeded();
+        sdk::test::runMainQueueUntil([&] { return screen->contentNavigationController() != nullptr; });
+        if (c.digitalSpaceShown) sdk::test::runMainQueueUntil([&] { return !screen->digitalSpaceButton()->isHidden(); });
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(!screen->digitalSpaceButton()->isHidden(), c.digitalSpaceShown);
+        EXPECT_EQ(!screen->myDisclosureButton()->isHidden(), c.myDisclosureShown);
+        const bool linked = interactor->digitalSpaceLink().has_value();
+        EXPECT_EQ(linked, c.digitalSpaceShown);
+        interactor->shareDigitalSpace();  // sends no user action, with or without a link
+        EXPECT_EQ(store.userActions->actions(), std::vector<std::string>{"KEYBOARD_START_APP"});
+    }
+}
+
 }  // namespace
 }  // namespace RovadaKeyboard

@@ -7,6 +7,7 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
 
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuSelection.h"
@@ -186,6 +187,50 @@ TEST_F(ZVMenuSelectionTest, TheStandardRoadsShowTheBrowserAndTheWebPageTheSessio
     // A catalogue entry without an address shows nothing.
     performer->perform(ZVMenuRoute::catalogBrowser, entry("catalog", ZVOptionType::nativeOption(ZVNativeOption::catalog)), true, screen);
     EXPECT_FALSE(screen->presentedViewController());
+}
+
+}  // namespace
+}  // namespace Zadovov
+
+#include "features/menu/ZVSideMenu.h"
+
+namespace Zadovov {
+namespace {
+
+TEST_F(ZVMenuSelectionTest, ThePerformanceActionIsLeftHandedOnOrDroppedByRoad) {
+    std::vector<std::string> entered, left;
+    ZVMenuMonitoring::shared().enter = [&](const ZVMonitoringEvent& e) { entered.push_back(e.name); };
+    ZVMenuMonitoring::shared().leave = [&](const ZVMonitoringEvent& e) { left.push_back(e.name); };
+    config.value = nlohmann::json{{"enable", true}, {"profiles", nlohmann::json::array()}};
+    select(entry("cycle", ZVOptionType::nativeOption(ZVNativeOption::cycle)));
+    select(entry("catalog", ZVOptionType::nativeOption(ZVNativeOption::catalog), "https://c"));
+    select(entry("metrics", ZVOptionType::nativeOption(ZVNativeOption::metrics)));
+    select(entry("page", ZVOptionType::prismic("page", "1")));
+    EXPECT_EQ(entered, (std::vector<std::string>{"Touch on nativeOption option at menu - cycle",
+                                                 "Touch on nativeOption option at menu - catalog",
+                                                 "Touch on nativeOption option at menu - metrics",
+                                                 "Touch on prismic option at menu - page"}));
+    EXPECT_EQ(left, (std::vector<std::string>{"Touch on nativeOption option at menu - cycle",
+                                              "Touch on prismic option at menu - page"}));
+    ZVMenuMonitoring::shared() = {};
+}
+
+}  // namespace
+}  // namespace Zadovov
+
+namespace Zadovov {
+namespace {
+
+TEST_F(ZVMenuSelectionTest, TheImpersonationEntryOpensTheFeaturesScreenWhenOneIsRegistered) {
+    auto screen = std::make_shared<ZVViewController>();
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    navigation->loadViewIfNeeded();
+    auto performer = ZVMenuRoutePerformer::standard();
+    const auto personate = entry("personate", ZVOptionType::nativeOption(ZVNativeOption::personate));
+    auto registered = std::make_shared<sdk::ViewController>();
+    sdk::Storyboard::registerFactory("Menu", "personate", [registered] { return registered; });
+    performer->perform(ZVMenuRoute::impersonateAlert, personate, false, screen);
+    EXPECT_EQ(navigation->topViewController(), registered);
 }
 
 }  // namespace

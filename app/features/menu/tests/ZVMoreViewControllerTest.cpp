@@ -9,6 +9,7 @@
 #include <sdk/ui/Navigation.h>
 
 #include "features/menu/ZVMenuEnvironment.h"
+#include "features/menu/ZVMenuHomeSource.h"
 #include "features/menu/ZVMoreMenuNavigationController.h"
 #include "features/menu/ZVMoreViewController.h"
 #include "platform/rest/models/ZVUser.h"
@@ -221,6 +222,48 @@ TEST_F(ZVMoreTest, TheTabShowsTheClassicListUnlessTheNewMenuSwitchIsOn) {
     on->loadViewIfNeeded();
     EXPECT_EQ(sideMenus, 1);
     EXPECT_TRUE(on->startedSideMenu());
+}
+
+}  // namespace
+}  // namespace Zadovov
+
+namespace Zadovov {
+namespace {
+
+struct OneMenuRepository final : MenuRepository {
+    ZVMenu menu;
+    void getMenu(std::function<void(Result<ZVMenu>)> completion) override { completion(Result<ZVMenu>::success(menu)); }
+    bool hasMenu() override { return true; }
+};
+
+TEST_F(ZVMoreTest, TheHomesShortcutsOfferOnlyWhatTheRoleAllows) {
+    storeUser(std::string("ZK1"));
+    sdk::UserDefaults::standard().set(std::string("ZK"), "profile");
+    auto repository = std::make_shared<OneMenuRepository>();
+    auto leaders = response("group", "Mi grupo");
+    leaders.profileCodes = {"LIDER"};
+    repository->menu.menuItems = {response("orders", "Mis pedidos"), leaders};
+    ZVMenuShortcutSource source(repository, nullptr);
+    std::optional<std::vector<std::string>> paths;
+    source.loadShortcutPaths([&](Result<std::vector<std::string>> r) {
+        if (r.successValue()) paths = *r.successValue();
+    });
+    ASSERT_TRUE(paths);
+    EXPECT_EQ(*paths, std::vector<std::string>{"orders"});
+    EXPECT_FALSE(source.openShortcut({"group"}, {}));
+}
+
+TEST_F(ZVMoreTest, AnOptionButtonOpensItsEntryFromItsDelegate) {
+    auto performer = std::make_shared<RecordingPerformer>();
+    auto view = ZVOptionView::make();
+    view->performer = performer;
+    view->buttonOptionPressed();  // nothing set: nothing happens
+    auto screen = std::make_shared<ZVViewController>();
+    view->delegate = screen;
+    view->setOption(item("cycle", {ZVRoleType::all}));
+    ASSERT_TRUE(sdk::finder::tap(view->buttonOption));
+    EXPECT_EQ(performer->performed, (std::vector<std::pair<ZVMenuRoute, std::string>>{{ZVMenuRoute::menuItem, "cycle"}}));
+    EXPECT_EQ(view->buttonOption->accessibilityIdentifier, "more.option.cycle");
 }
 
 }  // namespace

@@ -275,6 +275,11 @@ TEST_F(ZVSideMenuTest, AnImpersonatedUsersMenuIsBuiltAtOnceAndTheCoordinatorKeep
     ASSERT_EQ(navigation->viewControllers().size(), 1u);
     EXPECT_TRUE(std::dynamic_pointer_cast<VizMenuViewController>(navigation->viewControllers()[0]));
     EXPECT_EQ(coordinator.currentViewController, navigation);
+    // The menu was built at once and shows inside the screen.
+    auto screen = std::dynamic_pointer_cast<VizMenuViewController>(navigation->viewControllers()[0]);
+    ASSERT_TRUE(screen->presenter()->vizMenu);
+    screen->loadViewIfNeeded();
+    EXPECT_EQ(screen->presenter()->vizMenu->viewController()->parent(), screen);
 }
 
 TEST_F(ZVSideMenuTest, TheFrameworkEnvironmentAndTheCycleText) {

@@ -20,9 +20,7 @@ std::shared_ptr<PersonateInteractor> makePersonateInteractor() {
 }
 
 ZVImpersonationViewController::ZVImpersonationViewController(std::shared_ptr<PersonateInteractor> interactor)
-    : interactor_(interactor ? std::move(interactor) : makePersonateInteractor()) {
-    setTagType(std::string("impersonation"));
-}
+    : interactor_(interactor ? std::move(interactor) : makePersonateInteractor()) {}
 
 void ZVImpersonationViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
@@ -95,8 +93,10 @@ void ZVImpersonationSessionActions::impersonate(std::int64_t code, std::function
         if (completion) completion(false);
         return;
     }
-    // The base screen shows the failure itself.
-    interactor_->impersonate(std::to_string(code), true, nullptr, std::move(completion));
+    // The leader's own code takes her back to her own profile; the base screen shows a failure itself.
+    const auto leader = interactor_->service ? interactor_->service->config().userIdLogged() : std::nullopt;
+    const bool ownCode = leader && *leader == code;
+    interactor_->impersonate(std::to_string(code), !ownCode, nullptr, std::move(completion));
 }
 
 void ZVImpersonationSessionActions::logout() {
@@ -106,9 +106,11 @@ void ZVImpersonationSessionActions::logout() {
 }
 
 void registerImpersonation() {
-    sdk::Storyboard::registerFactory(std::string(ZVImpersonationViewController::kStoryboardName),
-                                     std::string(ZVImpersonationViewController::kSceneKey),
-                                     [] { return std::make_shared<ZVImpersonationViewController>(); });
+    // The menu opens the same screen for acting as a consultant and for going back.
+    for (std::string_view key : {ZVImpersonationViewController::kSceneKey, ZVImpersonationViewController::kLeaveSceneKey}) {
+        sdk::Storyboard::registerFactory(std::string(ZVImpersonationViewController::kStoryboardName), std::string(key),
+                                         [] { return std::make_shared<ZVImpersonationViewController>(); });
+    }
     ZVSessionActions::setShared(std::make_shared<ZVImpersonationSessionActions>(makePersonateInteractor()));
 }
 

@@ -25,6 +25,7 @@ public:
     // The menu opens a native option's screen from its storyboard under the option's key.
     static constexpr std::string_view kStoryboardName = "Menu";
     static constexpr std::string_view kSceneKey = "personate";
+    static constexpr std::string_view kLeaveSceneKey = "leaveImpersonation";
 
     explicit ZVImpersonationViewController(std::shared_ptr<PersonateInteractor> interactor = nullptr);
 

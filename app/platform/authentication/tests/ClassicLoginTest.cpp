@@ -268,6 +268,32 @@ TEST_F(ClassicLoginTest, RefusedPasswordsFailedMenusAndEmptyFieldsShowTheirMessa
     }
 }
 
+TEST_F(ClassicLoginTest, TheFormsKeysHelpAndBackButtons) {
+    show();
+    chooseCountry("Chile");
+    ASSERT_TRUE(login);
+    ASSERT_TRUE(login->codeJXTextField->textField->becomeFirstResponder());
+    EXPECT_TRUE(login->textFieldShouldReturn(*login->codeJXTextField->textField));
+    EXPECT_TRUE(login->passwordJXTextField->textField->isFirstResponder());
+    EXPECT_TRUE(login->textFieldShouldReturn(*login->passwordJXTextField->textField));
+    EXPECT_FALSE(login->passwordJXTextField->textField->isFirstResponder());
+    EXPECT_TRUE(login->passwordJXTextField->textField->isSecureTextEntry);
+    EXPECT_EQ(login->codeJXTextField->textField->keyboardType, sdk::KeyboardType::numberPad);
+
+    ASSERT_TRUE(sdk::finder::tap(login->buttonHelp));
+    sdk::test::drainMainQueue();
+    auto help = std::dynamic_pointer_cast<sdk::AlertController>(login->presentedViewController());
+    ASSERT_TRUE(help);
+    ASSERT_EQ(help->actions().size(), 4u);
+    EXPECT_EQ(help->actions().back()->style(), sdk::AlertAction::Style::cancel);
+    help->cancel();
+    sdk::test::drainMainQueue();
+
+    ASSERT_TRUE(sdk::finder::tap(login->buttonBack));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(navigation->topViewController(), countries);
+}
+
 TEST_F(ClassicLoginTest, PeruSignsInThroughTheIdentityServerWithItsOwnCallbackOnly) {
     show();
     chooseCountry("Perú");
@@ -294,6 +320,12 @@ TEST_F(ClassicLoginTest, PeruSignsInThroughTheIdentityServerWithItsOwnCallbackOn
         return std::dynamic_pointer_cast<ZQLoadingConditionViewController>(countries->presentedViewController()) != nullptr;
     }));
     EXPECT_TRUE(stored("accessToken").has_value());
+
+    // The same callback again is ignored: the sign-on it answered is over.
+    ZVAuthSessionStorage().remove("accessToken");
+    postCallback(std::string(kRedirect) + "?state=" + state + "&code=demo-code");
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(stored("accessToken"), std::nullopt);
 }
 
 TEST_F(ClassicLoginTest, AFailedExchangeShowsTheGenericAlertAndKeepsNoSession) {

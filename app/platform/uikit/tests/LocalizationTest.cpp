@@ -40,6 +40,15 @@ TEST(Localization, CountryTableThenLanguageTableThenKey) {
     }
 }
 
+TEST(Localization, AKeyTheMainTableLacksIsReadFromAnAreasOwnTable) {
+    ScopedTextBundle bundle;
+    writeFile(bundle.root() / "es.lproj" / "Authentication.strings",
+              table({{"impersonate.title", "Simular acceso"}, {"accept", "Otro aceptar"}}));
+    EXPECT_EQ(localized("impersonate.title", ZVCountry::chile), "Simular acceso");
+    EXPECT_EQ(localized("accept", ZVCountry::chile), "Aceptar");  // the main table comes first
+    EXPECT_EQ(localized("nowhere.key", ZVCountry::chile), "nowhere.key");
+}
+
 TEST(Localization, TheStoredCountryIsUpperCasedAndReadAtEveryCall) {
     ScopedTextBundle bundle;
     EXPECT_EQ(currentCountry(), ZVCountry::none);

@@ -268,6 +268,9 @@ TEST(ZVViewControllerMenu, LogoutSheetAndWebPages) {
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->actions().front()->style(), sdk::AlertAction::Style::destructive);
     EXPECT_EQ(sheet->actions().back()->title(), "Cancelar");
+    ASSERT_NE(sheet->popoverPresentationController(), nullptr);
+    EXPECT_EQ(sheet->popoverPresentationController()->sourceView.lock(), screen->view());
+    EXPECT_EQ(sheet->popoverPresentationController()->permittedArrowDirections, 0u);
     sheet->tapAction("Cerrar sesión");
     clock.advance(1);
     EXPECT_EQ(installed.session->calls, (std::vector<std::string>{"logout"}));

@@ -10,12 +10,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <Rovada/ShareableLink.h>
 #include <RovadaCore/CacheStorage.h>
 #include <RovadaCore/ToggleSettings.h>
 
-#include <Rovada/ShareableLink.h>
-
 namespace Rovada {
+
 
 class PropertiesMapperProtocol {
 public:

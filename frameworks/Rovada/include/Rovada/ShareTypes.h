@@ -15,9 +15,8 @@
 
 #include <sdk/ui/Geometry.h>
 
-#include <RovadaCore/TransactionalDataEvent.h>
-
 #include <Rovada/ShareableLink.h>
+#include <RovadaCore/TransactionalDataEvent.h>
 
 namespace sdk {
 class View;
@@ -95,11 +94,6 @@ public:
 private:
     Case value_;
 };
-
-// The reply of the shareable-link query: ShareableLink ("link" required, "shortLink" optional).
-
-// The link a reply offers: a non-empty short link wins over the link.
-std::string preferredLink(const ShareableLink& link);
 
 // The content's badge.
 struct ShareBadge {

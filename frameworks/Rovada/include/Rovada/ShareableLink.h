@@ -1,5 +1,5 @@
-// ShareableLink.h — a share address the gateways produce for the consultant, with its optional
-// shortened form.
+// ShareableLink.h — a link to shared content with its optional shortened form, as the content
+// gateway answers it ("link" required, "shortLink" optional).
 #pragma once
 
 #include <optional>
@@ -14,8 +14,10 @@ struct ShareableLink {
     std::optional<std::string> shortLink;
     bool operator==(const ShareableLink&) const = default;
 };
-// "link" required, "shortLink" optional; "shortLink" is written only when present.
 void from_json(const nlohmann::json& json, ShareableLink& out);
 void to_json(nlohmann::json& json, const ShareableLink& value);
+
+// The link a reply offers: a non-empty short link wins over the link.
+std::string preferredLink(const ShareableLink& link);
 
 }  // namespace Rovada

@@ -17,6 +17,7 @@
 #include <RovadaCore/HttpAdapter.h>
 
 #include <Rovada/BrandSettings.h>
+#include <Rovada/VimeoCredentials.h>
 #include <Rovada/ContentRequest.h>
 #include <Rovada/VimeoCredentials.h>
 

@@ -1,4 +1,5 @@
-// VimeoCredentials.h — the video host's credentials as the framework keeps them.
+// VimeoCredentials.h — the video host's credentials as the brand settings hand them over. Only
+// the client identifier and the access token are kept; the client secret is left behind.
 #pragma once
 
 #include <optional>
@@ -10,10 +11,9 @@
 
 namespace Rovada {
 
-// Only the access token is ever used; no client secret is kept.
 struct VimeoCredentials {
-    std::string clientIdentifier;
-    std::string accessToken;
+    std::string clientIdentifier;  // "clientId"
+    std::string accessToken;       // "clientToken"
     // Nothing without a record; absent texts become empty. The record's secret is left behind.
     static std::optional<VimeoCredentials> make(const std::optional<VIMEOData>& vimeo);
     bool operator==(const VimeoCredentials&) const = default;
