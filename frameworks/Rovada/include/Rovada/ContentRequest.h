@@ -48,6 +48,9 @@ RovadaCore::HTTPHeaders headers();
 std::string escapedStringLiteral(std::string_view text);
 // Whether a text may be written bare into a query (letters, digits, underscores, not empty).
 bool isPlainName(std::string_view text);
+// A brand (or other enumeration value) for a query: bare when it is a plain name, otherwise as
+// an escaped string literal, so no value can change the query around it.
+std::string enumArgument(std::string_view text);
 }  // namespace ContentGateway
 
 // A GraphQL request of the framework: conformers give only `query`.

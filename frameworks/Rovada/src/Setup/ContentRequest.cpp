@@ -73,6 +73,11 @@ std::string escapedStringLiteral(std::string_view text) { return RovadaCore::esc
 
 bool isPlainName(std::string_view text) { return RovadaCore::isPlainName(text); }
 
+std::string enumArgument(std::string_view text) {
+    if (isPlainName(text)) return std::string(text);
+    return "\\\"" + escapedStringLiteral(text) + "\\\"";
+}
+
 }  // namespace Rovada::ContentGateway
 
 namespace Rovada {

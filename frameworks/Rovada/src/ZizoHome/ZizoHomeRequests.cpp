@@ -66,7 +66,7 @@ ZizoHomeContentSectionViewModel::ZizoHomeContentSectionViewModel(const zizo::Hom
     }
 }
 
-std::optional<sdk::URL> SFHomeComponentsRequest::url() const {
+std::optional<sdk::URL> ZizoHomeComponentsRequest::url() const {
     if (RovadaServices::environment == RovadaEnvironment::mock) {
         auto endpoint = setting(mockEndpointSetting);
         return sdk::URL::fromString(endpoint.empty() ? std::string(defaultMockEndpoint) : endpoint);
@@ -75,7 +75,7 @@ std::optional<sdk::URL> SFHomeComponentsRequest::url() const {
     return sdk::URL::fromString("https://" + ContentGateway::host(tier) + std::string(path));
 }
 
-std::string SFHomeComponentsRequest::query() const {
+std::string ZizoHomeComponentsRequest::query() const {
     return R"({"query": "query { components(brand: \")" + ContentGateway::escapedStringLiteral(brand) +
            R"(\", country: \")" + ContentGateway::escapedStringLiteral(country) +
            R"(\") { entity bannerFull { actionBanner type action_id image imageDescription } } }"})";
@@ -142,7 +142,7 @@ void ZizoHomeWorker::fetchHomeBanners(const std::string& brand, const std::strin
                                       Completion<zizo::SFComponentsResponse> completion) {
     sdk::DispatchQueue::global().async([brand, country, completion = std::move(completion)] {
         auto adapter = freshAdapter();
-        adapter.request<zizo::SFComponentsResponse>(SFHomeComponentsRequest(brand, country), completion);
+        adapter.request<zizo::SFComponentsResponse>(ZizoHomeComponentsRequest(brand, country), completion);
     });
 }
 

@@ -52,14 +52,14 @@ struct ZizoHomeContentSectionViewModel {
 };
 
 // The content-management banners of a brand and a country ("/graphql-consultants").
-class SFHomeComponentsRequest final : public RovadaCore::GraphQLRequest {
+class ZizoHomeComponentsRequest final : public RovadaCore::GraphQLRequest {
 public:
     // The gateway's address in mock (a run-time setting, with this default).
     static constexpr std::string_view mockEndpointSetting = "ROVADA_COMPONENTS_ENDPOINT";
     static constexpr std::string_view defaultMockEndpoint = "http://127.0.0.1:4000/graphql-consultants";
     static constexpr std::string_view path = "/graphql-consultants";
 
-    SFHomeComponentsRequest(std::string brand, std::string country)
+    ZizoHomeComponentsRequest(std::string brand, std::string country)
         : brand(std::move(brand)), country(std::move(country)) {}
     std::string brand;
     std::string country;

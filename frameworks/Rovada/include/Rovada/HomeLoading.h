@@ -1,0 +1,178 @@
+// HomeLoading.h — the loading half of the classic content home: the consultant's settings are
+// brought up to date, then the content (from the home cache or the content gateway), the
+// content-management banners and the chatbot address are fetched side by side and joined on
+// the main thread, where the banners, the brand's configuration, the per-brand switches, the
+// content, the greeting and the cache are handled.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sdk/foundation/Error.h>
+#include <sdk/foundation/Result.h>
+#include <sdk/net/URL.h>
+
+#include <RovadaCore/HttpAdapter.h>
+#include <RovadaCore/TransactionalDataEvent.h>
+
+#include <Rovada/ConsultantSettings.h>
+#include <Rovada/DependencyContainer.h>
+#include <Rovada/HomeContent.h>
+
+namespace Rovada {
+
+// A see-all target: the section's id and its shown title.
+struct ContentSectionRef {
+    std::string identifier;
+    std::string title;
+    bool operator==(const ContentSectionRef&) const = default;
+};
+
+struct HomeBannerIdentifier {
+    enum class Kind { webView, createYourPosts, keyboardOnboarding, chatbot, deepLink };
+    Kind kind = Kind::deepLink;
+    std::string address;  // webView only
+    bool operator==(const HomeBannerIdentifier&) const = default;
+};
+
+struct HomeBanner {
+    HomeBannerIdentifier id;
+    std::string label;
+    sdk::URL bannerURL;
+};
+
+// The home's user-action event of a load.
+struct HomeTransactionalEvent {
+    static RovadaCore::ActionTransactionalDataEvent openModule() {
+        return RovadaCore::ActionTransactionalDataEvent("MD_START_APP");
+    }
+};
+
+// Where a tap on the home leads.
+struct HomeGate {
+    enum class Kind { webView, createYourPosts, keyboardOnboarding, chatbot, stories, magazineSection, contentSection,
+                      image, gif, video, magazine };
+    Kind kind = Kind::stories;
+    std::optional<sdk::URL> url;
+    std::string chatbotURL;
+    std::optional<ContentItem> item;
+    std::string sectionTitle;
+    std::optional<ContentSectionRef> section;
+    std::optional<RovadaCore::Brand> brand;
+};
+
+// What the home screen is told.
+class HomePresenting {
+public:
+    virtual ~HomePresenting() = default;
+    virtual void navigate(const HomeGate& /*gate*/) {}
+    virtual void startLoading() = 0;
+    virtual void present(const sdk::Error& error, bool noInternet) = 0;
+    virtual void present(const std::vector<HomeBanner>& banners) = 0;
+    virtual void present(const std::vector<HomeContentSection>& content) = 0;
+    virtual void presentSearchButton() = 0;
+    virtual void presentStoriesButton() = 0;
+    virtual void presentModuleGreetings() = 0;
+};
+
+class HomeServicing {
+public:
+    using ContentCompletion =
+        std::function<void(sdk::Result<RovadaCore::NestedDataResponse<HomeContentResponse>, RovadaCore::HttpRequestError>)>;
+    using BannersCompletion = std::function<void(std::optional<std::vector<HomeBanner>>)>;
+    using ChatbotCompletion = std::function<void(std::optional<std::string>)>;
+    virtual ~HomeServicing() = default;
+    virtual void fetchContent(std::int64_t userId, const std::string& cycle, ContentCompletion completion) = 0;
+    // The content-management banners of the brand; nothing on failure.
+    virtual void fetchHomeBanners(const std::string& brand, const std::string& country, BannersCompletion completion) = 0;
+    // The consultant's catalogue chatbot address; nothing when there is none.
+    virtual void fetchChatbotBanner(RovadaEnvironment environment, const std::string& country, const std::string& cbId,
+                                    const std::string& shopID, ChatbotCompletion completion) = 0;
+};
+
+// Each call over a new adapter on the shared session; banners from the components gateway.
+// The chatbot address belongs to the catalogue-share service, which registers its fetch here;
+// without one there is no address.
+class HomeService final : public HomeServicing, public RovadaCore::Service {
+public:
+    using ChatbotFetch = std::function<void(RovadaEnvironment, const std::string&, const std::string&, const std::string&,
+                                            ChatbotCompletion)>;
+    using BannersFetch = std::function<void(const std::string&, const std::string&, BannersCompletion)>;
+    static void setChatbotFetch(ChatbotFetch fetch);
+    static void setBannersFetch(BannersFetch fetch);
+
+    void fetchContent(std::int64_t userId, const std::string& cycle, ContentCompletion completion) override;
+    void fetchHomeBanners(const std::string& brand, const std::string& country, BannersCompletion completion) override;
+    void fetchChatbotBanner(RovadaEnvironment environment, const std::string& country, const std::string& cbId,
+                            const std::string& shopID, ChatbotCompletion completion) override;
+};
+
+struct HomeComponents {
+    std::optional<HomeContentResponse> homeContent;
+    std::optional<std::string> chatbotURL;
+};
+
+class HomeInteractor : public std::enable_shared_from_this<HomeInteractor> {
+public:
+    HomeInteractor(std::shared_ptr<HomePresenting> presenter, std::shared_ptr<HomeServicing> service,
+                   std::shared_ptr<HomeConfigurationRepository> configurationRepository,
+                   std::shared_ptr<DependencyContainer> dependencies, std::int64_t userId,
+                   std::shared_ptr<SettingsInteractorProtocol> settingsInteractor = nullptr);
+    virtual ~HomeInteractor() = default;
+
+    // One whole load; call on the main thread.
+    void fetchContent();
+
+    // Taps on what the last load showed. Web addresses go out only over http or https.
+    void selectBanner(std::size_t row);
+    void showStories();
+    void showContentSection(std::size_t index);
+    void showContentItem(std::size_t section, std::size_t row);
+    void trackEvent(const HomeAnalytics& event);
+
+    std::string keyHomeContent() const;
+    std::string keyHomeContentLastUpdate() const;
+    bool contentCacheIsExpired() const;
+
+    const std::optional<HomeContentResponse>& response() const { return response_; }
+    const std::vector<HomeBanner>& banners() const { return banners_; }
+    const std::string& chatbotURL() const { return chatbotURL_; }
+    bool shouldShowChatbot() const { return shouldShowChatbot_; }
+
+    const std::shared_ptr<HomePresenting> presenter;
+    const std::shared_ptr<HomeServicing> service;
+    const std::shared_ptr<HomeConfigurationRepository> configurationRepository;
+    const std::shared_ptr<DependencyContainer> dependencies;
+    const std::int64_t userId;
+    const std::shared_ptr<SettingsInteractorProtocol> settingsInteractor;
+
+protected:
+    std::optional<HomeContentResponse> response_;
+    std::vector<HomeBanner> banners_;
+    std::string chatbotURL_;
+    bool shouldShowChatbot_ = false;
+
+private:
+    struct Load;
+    void fetchAllComponents(RovadaEnvironment environment, const std::string& country,
+                            std::function<void(std::optional<HomeComponents>, std::optional<sdk::Error>, bool)> completion);
+    void handlerFetchContent(const HomeContentResponse& content, bool fromGateway);
+    void setupStoreConfiguration(const ShareableLink& link);
+    void featureFlagManagedFeatures(const HomeConfiguration& configuration);
+    void presentBanners(const HomeConfiguration& configuration, bool hasChatbot);
+    void didFetchContent(const HomeContentResponse& content);
+    void setHomeContentCache(const HomeContentResponse& content, bool fromGateway);
+
+    std::shared_ptr<RovadaCore::CacheStorageProtocol> cacheStorage_;
+    std::shared_ptr<RovadaCore::ToggleSettingsProtocol> toggles_;
+};
+
+// The fixed banners' labels per market.
+std::string keyboardBannerLabel();
+std::string createYourPostsBannerLabel();
+
+}  // namespace Rovada
