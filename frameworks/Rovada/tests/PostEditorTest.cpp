@@ -49,10 +49,12 @@ public:
     std::vector<ShareRequest> shares;
     std::vector<std::vector<std::string>> checkouts;
     int pickers = 0;
-    std::shared_ptr<sdk::ViewController> productPicker() override {
+    std::shared_ptr<sdk::ViewController> productPicker(const std::shared_ptr<StickerDelegate>& delegate) override {
         ++pickers;
+        lastPickerDelegate = delegate;
         return std::make_shared<sdk::ViewController>();
     }
+    std::weak_ptr<StickerDelegate> lastPickerDelegate;
     std::shared_ptr<sdk::ViewController> checkout(const std::vector<std::string>& skus) override {
         checkouts.push_back(skus);
         return std::make_shared<sdk::ViewController>();

@@ -37,7 +37,9 @@ std::shared_ptr<sdk::ViewController> titled(const std::string& title) {
 sdk::Size grown(sdk::Size size) { return {size.width + 16, size.height + 16}; }
 }  // namespace
 
-std::shared_ptr<sdk::ViewController> PlaceholderPostEditorRoutes::productPicker() { return titled("products"); }
+std::shared_ptr<sdk::ViewController> PlaceholderPostEditorRoutes::productPicker(const std::shared_ptr<StickerDelegate>& delegate) {
+    return ProductsFactory::make(delegate);
+}
 std::shared_ptr<sdk::ViewController> PlaceholderPostEditorRoutes::checkout(const std::vector<std::string>&) {
     return titled("checkout");
 }
@@ -211,7 +213,7 @@ void GiftAssemblerViewController::didButtonAddText() {
 }
 
 void GiftAssemblerViewController::didButtonAddSticker() {
-    auto picker = routes_->productPicker();
+    auto picker = routes_->productPicker(std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this()));
     unselectView();
     track(Kind::clickProducts);
     if (picker) present(picker, true);

@@ -16,6 +16,7 @@
 
 #include "CanvasElements.h"
 #include "GiftAssemblerViewModel.h"
+#include "ProductsViewController.h"
 #include "Stickers.h"
 
 namespace Rovada {
@@ -42,7 +43,7 @@ struct ShareRequest {
 class PostEditorRoutes {
 public:
     virtual ~PostEditorRoutes() = default;
-    virtual std::shared_ptr<sdk::ViewController> productPicker() = 0;
+    virtual std::shared_ptr<sdk::ViewController> productPicker(const std::shared_ptr<StickerDelegate>& delegate) = 0;
     virtual std::shared_ptr<sdk::ViewController> checkout(const std::vector<std::string>& skus) = 0;
     virtual std::shared_ptr<sdk::ViewController> share(const ShareRequest& request) = 0;
 };
@@ -50,7 +51,8 @@ public:
 // Plain screens titled by their destination, remembering what they were asked for.
 class PlaceholderPostEditorRoutes final : public PostEditorRoutes {
 public:
-    std::shared_ptr<sdk::ViewController> productPicker() override;
+    // The product picker itself; the other two are plain screens titled by their destination.
+    std::shared_ptr<sdk::ViewController> productPicker(const std::shared_ptr<StickerDelegate>& delegate) override;
     std::shared_ptr<sdk::ViewController> checkout(const std::vector<std::string>& skus) override;
     std::shared_ptr<sdk::ViewController> share(const ShareRequest& request) override;
     std::vector<ShareRequest> shares;
@@ -58,7 +60,8 @@ public:
 
 class GiftAssemblerViewController final : public sdk::ViewController,
                                           public RovadaCore::CodeView,
-                                          public GiftAssemblerViewModelDelegate {
+                                          public GiftAssemblerViewModelDelegate,
+                                          public StickerDelegate {
 public:
     static constexpr std::string_view tempFolder = "photo/temp";
 
@@ -102,7 +105,9 @@ public:
     void didTapInDoneButton(const std::string& text, int weight, const sdk::Color& color);
     void didTapInCancelButton();
     // The picker's chosen product.
-    void didSelectAnProduct(const ProductsCellViewModel& product);
+    void didSelectAnProduct(const ProductsCellViewModel& product) override;
+    void handleStickerGenericError() override { viewModel_->interactor()->trackError(false); }
+    void handleStickerNoInternetError() override { viewModel_->interactor()->trackError(true); }
     // The sales-options sheet's answer.
     void didFinishCheckout(const std::vector<CheckoutProduct>& products, std::optional<std::string> link);
 
