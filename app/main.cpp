@@ -12,6 +12,7 @@
 #include <VizGraphQLClient/VizGraphQLClient.h>
 #include <sdk/journey/Journey.h>
 #include <sdk/ui/Application.h>
+#include <sdk/ui/Storyboard.h>
 
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/foundation/UserDefaults.h>
@@ -19,6 +20,12 @@
 #include "features/home/ZVHomeUserConfigurator.h"
 #include "features/home/ZVHomeViewController.h"
 #include "features/menu/ZVMenuHomeSource.h"
+#include "features/menu/ZVMenuEnvironment.h"
+#include "features/menu/ZVMenuWiring.h"
+#include "features/menu/ZVSideMenuHomeSource.h"
+#include <sdk/data/Keychain.h>
+#include "platform/authentication/classic/ZVClassicLogin.h"
+#include "platform/authentication/impersonation/ZVImpersonationViewController.h"
 #include "platform/authentication/login/LoginCoordinator.h"
 #include "platform/authentication/session/ZVService.h"
 #include "platform/graphql/clients/GraphQLUserClient.h"
@@ -28,7 +35,9 @@
 #include "platform/shell/ZQLoadingCondition.h"
 #include "platform/shell/ZVCoreDataStack.h"
 #include "platform/shell/ZVDocumentStoreClient.h"
+#include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/shell/ZVTabBarController.h"
+#include "platform/uikit/MenuNavigation.h"
 #include "platform/uikit/ZVViewController.h"
 
 namespace {
@@ -67,25 +76,50 @@ std::optional<Zadovov::ZVTabTag> tabTag(const sdk::ViewController& screen) {
     return std::nullopt;
 }
 
-// The home reaches the menu through its own interface; the menu area answers it.
+// The home reaches the menu through its own interface; the menu area answers it: the side
+// menu's entries when the user's new-menu switch is on, the classic menu otherwise.
 class HomeMenuSource final : public Zadovov::ZVHomeMenuSource {
 public:
-    explicit HomeMenuSource(std::shared_ptr<Zadovov::ZVMenuShortcutSource> source) : source_(std::move(source)) {}
+    HomeMenuSource(std::shared_ptr<Zadovov::ZVMenuShortcutSource> source, std::shared_ptr<Zadovov::ZVSideMenuShortcutSource> side)
+        : source_(std::move(source)), side_(std::move(side)) {}
     void loadShortcutPaths(std::function<void(Zadovov::Result<std::vector<std::string>>)> completion) override {
-        source_->loadShortcutPaths(std::move(completion));
+        side_ ? side_->loadShortcutPaths(std::move(completion)) : source_->loadShortcutPaths(std::move(completion));
     }
-    std::optional<std::string> shortcutTitle(const std::string& id) override { return source_->shortcutTitle(id); }
+    std::optional<std::string> shortcutTitle(const std::string& id) override {
+        return side_ ? side_->shortcutTitle(id) : source_->shortcutTitle(id);
+    }
     bool openShortcut(const std::vector<std::string>& ids, std::weak_ptr<sdk::ViewController> presenter) override {
-        return source_->openShortcut(ids, std::move(presenter));
+        return side_ ? side_->openShortcut(ids, std::move(presenter)) : source_->openShortcut(ids, std::move(presenter));
     }
-    bool hasMenu() override { return source_->hasMenu(); }
+    bool hasMenu() override { return side_ ? !side_->zvItems().empty() : source_->hasMenu(); }
 
 private:
     std::shared_ptr<Zadovov::ZVMenuShortcutSource> source_;
+    std::shared_ptr<Zadovov::ZVSideMenuShortcutSource> side_;
 };
+
+void wireMenu() {
+    using namespace Zadovov;
+    auto& menu = ZVMenuEnvironment::shared();
+    menu.countryCodeISO = [] { return ZVService::shared()->countryCodeISO(); };
+    menu.userParameters = [] { return ZVService::shared()->userParameters(); };
+    menu.isImpersonated = [] { return ZVService::shared()->isImpersonated(); };
+    menu.logout = [] { ZVService::shared()->logout(); };
+    menu.openWebPage = [](const std::optional<std::string>& text,
+                          std::function<void(std::optional<std::string>, std::optional<std::string>)> done) {
+        ZVService::shared()->openWebPage(text, [done](std::optional<sdk::URL> url, std::optional<ZVNetworkError> error) {
+            if (url) return done(url->absoluteString(), std::nullopt);
+            done(std::nullopt, error ? std::optional<std::string>(error->message) : std::nullopt);
+        });
+    };
+    menu.secureToken = [](std::string_view key) {
+        return sdk::Keychain::shared()->readString({std::string(ZVPersistencyCoordinator::secureStoreService), std::string(key), {}});
+    };
+}
 
 void wireHome() {
     using namespace Zadovov;
+    wireMenu();
     ZVHomeEnvironment environment;
     environment.makeViewModel = [] {
         auto graphQL = VizGraphQLClient::VizGraphQLClient::shared();
@@ -93,12 +127,29 @@ void wireHome() {
         std::shared_ptr<ZVMenuStore> store = DatabaseMenuRepository::open(menuStore);
         auto repository = std::make_shared<GraphQLMenuRepository>(
             std::make_shared<ZVGraphQLMenuService>(std::make_shared<GraphQLMenuClient>(graphQL)), store);
-        auto menu = std::make_shared<HomeMenuSource>(std::make_shared<ZVMenuShortcutSource>(repository, store));
+        std::shared_ptr<ZVSideMenuShortcutSource> side;
+        if (ZVMenuSettingsZodod().isNewMenuEnabled())
+            side = std::make_shared<ZVSideMenuShortcutSource>(std::make_shared<VizMenu::VizMenuRepository>(
+                std::make_shared<VizMenu::MenuProvider>(sdk::URLRequestCachePolicy::useProtocolCachePolicy, 10.0, std::nullopt)));
+        auto menu = std::make_shared<HomeMenuSource>(
+            std::make_shared<ZVMenuShortcutSource>(repository, store, std::make_shared<ZVMenuRouterOpener>()), side);
         const auto user = sharedService()->storedUser();
         return std::make_shared<ZVHomeViewModel>(menu, std::make_shared<GraphQLNotificationsClient>(graphQL),
                                                  std::make_shared<GraphQLVersionsClient>(graphQL), ZVHomeSettingsZodod{},
                                                  user ? std::optional<std::int64_t>(user->code) : std::nullopt,
                                                  applicationVersion());
+    };
+    environment.makeCardsSource = []() -> std::shared_ptr<ZVHomeCardsSource> {
+        const auto user = sharedService()->storedUser();
+        return std::make_shared<ZVHTTPHomeCardsSource>(user ? std::optional<std::int64_t>(user->code) : std::nullopt);
+    };
+    environment.makeStoriesViewModel = [] {
+        const auto stored = sdk::UserDefaults::standard().string(ZVMenuSettingsZodod::storedUserKey);
+        const auto user = stored ? ZVUser::fromStoredText(*stored) : std::nullopt;
+        const auto cycle = user && user->currentCycleGQL ? user->currentCycleGQL : nullptr;
+        return std::make_shared<ZVStoriesHighlightViewModel>(std::make_shared<ZVServiceStoriesSource>(
+            ZVServiceClient::make({}), cycle ? std::optional<std::int64_t>(cycle->cycleId) : std::nullopt,
+            cycle && cycle->subcycle ? std::optional<std::string>(cycle->subcycle->subcycleId) : std::nullopt));
     };
     environment.makeNewsViewModel = [] {
         const auto user = sharedService()->storedUser();
@@ -106,6 +157,8 @@ void wireHome() {
         return std::make_shared<ZVNewsViewModel>(source, applicationVersion(),
                                                  user ? std::optional<std::int64_t>(user->code) : std::nullopt);
     };
+    // The More tab after the home: the classic list or the side menu, as the user's switch says.
+    environment.makeOtherTabs = [] { return std::vector<std::shared_ptr<sdk::ViewController>>{makeMoreTab()}; };
     registerHomeScenes(std::move(environment));
 
     // Each sign-in brings the stored profile and structure in line with the signed-in user.
@@ -117,14 +170,41 @@ void wireHome() {
         });
 }
 
+// The base screen's menu operations: the selling content and the magazine are the screens their
+// features registered in the menu's storyboard (nothing opens while none is); the new-order page
+// is the session's web page over the order front end ("ORDER_WEB_URL", a run-time setting).
+void wireMenuOperations() {
+    auto& menu = Zadovov::ZVMenuNavigation::shared();
+    auto scene = [](std::string key) {
+        return [key]() -> std::shared_ptr<sdk::ViewController> {
+            if (!sdk::Storyboard::hasScene("Menu", key)) return nullptr;
+            return sdk::Storyboard{"Menu"}.instantiateViewController(key);
+        };
+    };
+    menu.sellingContent = scene("shareables");
+    menu.digitalMagazine = scene("duridi");
+    menu.newOrderPage = [](Zadovov::ZVMenuNavigation::PageCompletion completion) {
+        const auto front = Zadovov::infoString("ORDER_WEB_URL");
+        Zadovov::ZVService::shared()->openWebPage(
+            front ? std::optional<std::string>(*front + "/login") : std::nullopt,
+            [completion](std::optional<sdk::URL> url, std::optional<Zadovov::ZVNetworkError> error) {
+                completion(url ? std::optional<std::string>(url->absoluteString()) : std::nullopt,
+                           error ? std::optional<std::string>(error->message) : std::nullopt);
+            });
+    };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     wireHome();
+    wireMenuOperations();
     const std::string principal(Zadovov::ZVPrincipalDelegate::className);
     sdk::Application::registerDelegateClass(principal, [] {
         // The session service becomes the shell's shared service before the launch runs.
         Zadovov::ZVService::shared();
+        Zadovov::registerImpersonation();
+        Zadovov::registerClassicLoginScenes();
         Zadovov::ZVLaunchHooks hooks;
         hooks.loginFlowFactory = Zadovov::makeLoginFlowFactory();
         // A consultant who signed in before goes straight to her home: the stored session is
@@ -149,13 +229,8 @@ int main(int argc, char** argv) {
                                                               : environment == E::hml ? Tabulo::Environment::hml
                                                                                       : Tabulo::Environment::dev);
         };
-        hooks.configureMenuEnvironment = [] {
-            using E = Zadovov::ZVFrameworkEnvironment;
-            const auto environment = Zadovov::frameworkEnvironment(Zadovov::AppEnvironmentConfig::environment());
-            VizMenu::VizMenuConfig::shared().configure(environment == E::prd   ? VizMenu::Environment::prd()
-                                                       : environment == E::hml ? VizMenu::Environment::hml()
-                                                                               : VizMenu::Environment::dev());
-        };
+        // The side menu's environment from the bundle's "ENVIRONMENT"; an unknown one keeps its default.
+        hooks.configureMenuEnvironment = [] { Zadovov::VizMenuWrapper::configureEnvironment(); };
         hooks.configureDataDeletion = [] {
             using E = Zadovov::ZVFrameworkEnvironment;
             const auto environment = Zadovov::frameworkEnvironment(Zadovov::AppEnvironmentConfig::environment());

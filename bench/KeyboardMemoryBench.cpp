@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <unistd.h>
 #include <algorithm>
 #include <map>
 #include <string>
@@ -37,19 +39,31 @@ struct Setting {
     }
 };
 
+// The bare process's own peak (it writes it to ZV_BARE_RESULT): the resource usage of a spawned
+// child would also count this process's pages from before exec.
 long bareProcessPeakKilobytes() {
     std::string program = ZV_BARE_KEYBOARD_EXE;
     char* argv[] = {program.data(), nullptr};
+    char resultPath[] = "/tmp/zv-bare-keyboard-XXXXXX";
+    int fd = mkstemp(resultPath);
+    if (fd < 0) return -1;
+    close(fd);
+    setenv("ZV_BARE_RESULT", resultPath, 1);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) return -1;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    struct rusage usage {};
-    wait4(pid, &status, 0, &usage);
-    return usage.ru_maxrss;
+    unsetenv("ZV_BARE_RESULT");
+    long kilobytes = -1;
+    if (spawned == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        std::ifstream(resultPath) >> kilobytes;
+    }
+    unlink(resultPath);
+    return kilobytes;
 }
 
 void BM_KeyboardPeakMemory(benchmark::State& state) {
@@ -77,6 +91,7 @@ void BM_KeyboardPeakMemory(benchmark::State& state) {
     }
     state.counters["keyboard_peak_MB"] = static_cast<double>(keyboard) / 1024.0;
     state.counters["bare_peak_MB"] = static_cast<double>(bare) / 1024.0;
+    state.counters["keyboard_over_bare_MB"] = static_cast<double>(keyboard - bare) / 1024.0;
     state.counters["ratio"] = bare > 0 ? static_cast<double>(keyboard) / static_cast<double>(bare) : 0;
     state.counters["within_16MB"] = keyboard <= 16 * 1024 ? 1 : 0;
 }

@@ -13,6 +13,7 @@ packages=(
   libjpeg62-turbo-dev libgif-dev
   librlottie-dev
   libjpeg62-turbo-dev libgif-dev libfontconfig-dev
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
 )
 
 missing=()

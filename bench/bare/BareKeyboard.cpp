@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <fstream>
+
 #include <sdk/foundation/UserDefaults.h>
+#include <sdk/keyboardhost/KeyboardHost.h>
 
 int main() {
     const char* group = std::getenv("ZV_INFO_APP_GROUP_IDENTIFIER");
@@ -11,5 +14,7 @@ int main() {
     long long code = suite ? suite->integer("zkId") : 0;
     auto country = suite ? suite->string("selectedCountry") : std::nullopt;
     std::printf("%lld %s\n", code, country ? country->c_str() : "-");
+    // Its own peak, as the keyboard reports its own.
+    if (const char* result = std::getenv("ZV_BARE_RESULT")) std::ofstream(result) << sdk::processPeakResidentKilobytes();
     return 0;
 }

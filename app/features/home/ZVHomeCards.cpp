@@ -129,3 +129,78 @@ void ZVHomeCardsHandler::onTouchLinkText(const std::string& deeplink, sdk::ViewC
 }
 
 }  // namespace Zadovov
+
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/net/URLRequest.h>
+#include <sdk/net/URLResponse.h>
+#include <sdk/net/URLSession.h>
+
+namespace Zadovov {
+
+namespace {
+std::optional<std::string> text(const nlohmann::json& object, const char* key) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+}  // namespace
+
+std::optional<sdk::cards::CardsResponse> cardsResponseFromJSONText(std::string_view body) {
+    const auto json = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    sdk::cards::CardsResponse response;
+    const auto cards = json.find("cards");
+    if (cards == json.end() || !cards->is_array()) return response;
+    std::vector<sdk::cards::Card> list;
+    for (const auto& element : *cards) {
+        if (!element.is_object()) continue;
+        sdk::cards::Card card;
+        card.name = text(element, "name");
+        card.itemId = text(element, "itemId");
+        card.treatmentCode = text(element, "treatmentCode");
+        card.uniqueIdentifier = text(element, "uniqueIdentifier");
+        card.creationTime = text(element, "creationTime");
+        if (auto contents = element.find("contents"); contents != element.end() && contents->is_array())
+            for (const auto& c : *contents)
+                if (c.is_object()) card.contents.push_back({text(c, "type"), text(c, "url")});
+        list.push_back(std::move(card));
+    }
+    response.cards = std::move(list);
+    return response;
+}
+
+ZVHTTPHomeCardsSource::ZVHTTPHomeCardsSource(std::optional<int64_t> userCode, std::optional<std::string> baseURL)
+    : userCode_(userCode), baseURL_(std::move(baseURL)) {
+    if (!baseURL_) baseURL_ = infoString(cardsURLKey);
+    if (!baseURL_)
+        if (const char* local = std::getenv("ZV_LOCAL_BACKEND"); local && *local)
+            baseURL_ = std::string(local) + "/cards-service/cards";
+}
+
+ZVHomeCardSettings ZVHTTPHomeCardsSource::settings() { return ZVHomeCardSettings::read(userCode_, false); }
+
+void ZVHTTPHomeCardsSource::loadCards(std::function<void(std::optional<sdk::cards::CardsResponse>)> completion) {
+    auto finish = [completion](std::optional<sdk::cards::CardsResponse> response) {
+        sdk::DispatchQueue::main().async([completion, response] { completion(response); });
+    };
+    const auto token = settings().accessToken;
+    if (!baseURL_ || !userCode_ || !token || token->empty()) return finish(std::nullopt);
+    auto url = sdk::URL::fromString(*baseURL_ + "?userCode=" + std::to_string(*userCode_));
+    if (!url) return finish(std::nullopt);
+    sdk::URLRequest request(*url);
+    request.setValue("Bearer " + *token, "Authorization");
+    request.setValue(std::string("application/json"), "Accept");
+    auto task = sdk::URLSession::shared().dataTask(
+        std::move(request), [finish](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse> response,
+                                     std::optional<sdk::Error> error) {
+            const auto* http = dynamic_cast<const sdk::HTTPURLResponse*>(response.get());
+            if (error || !http || http->statusCode() != 200 || !data) return finish(std::nullopt);
+            finish(cardsResponseFromJSONText(std::string_view(reinterpret_cast<const char*>(data->data()), data->size())));
+        });
+    task->resume();
+}
+
+}  // namespace Zadovov

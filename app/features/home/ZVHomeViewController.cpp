@@ -39,6 +39,11 @@ ZVHomeViewController::ZVHomeViewController(std::shared_ptr<ZVHomeViewModel> view
     presentUpdateAlert = [](ZVHomeViewController& screen) { presentHomeUpdateAlert(screen); };
 }
 
+std::string ZVHomeViewController::tabTitle() {
+    auto title = localizedForStoredCountry(tabTitleKey);
+    return title == tabTitleKey ? std::string("Inicio") : title;
+}
+
 void ZVHomeViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
     view()->accessibilityIdentifier = std::string(HomeIdentifiers::screen);
@@ -70,10 +75,12 @@ void ZVHomeViewController::viewDidLoad() {
     header_->addArrangedSubview(menuRetry_);
 
     bindViewModel();
+    setUpStories();
+    setUpCards();
     sdk::DispatchQueue::main().async([weak] {
         auto self = weak.lock();
         if (!self) return;
-        const std::string title = localizedForStoredCountry(tabTitleKey);
+        const std::string title = tabTitle();
         if (auto navigation = self->navigationController()) navigation->tabBarItem().title = title;
         self->tabBarItem().title = title;
     });
@@ -177,6 +184,56 @@ void ZVHomeViewController::openShortcut(const std::vector<std::string>& ids) {
     if (const auto& menu = viewModel_->menuSource()) menu->openShortcut(ids, weak_from_this());
 }
 
+void ZVHomeViewController::setUpStories() {
+    if (!storiesViewModel_) return;
+    stories_ = std::make_shared<ZVStoriesHighlightViewController>(storiesViewModel_);
+    addChild(stories_);
+    stories_->view()->accessibilityIdentifier = std::string(HomeIdentifiers::stories);
+    header_->addArrangedSubview(stories_->view());
+    stories_->didMoveToParent(shared_from_this());
+}
+
+void ZVHomeViewController::setUpCards() {
+    if (!cardsSource_) return;
+    cardsTable_ = std::make_shared<sdk::cards::JXTableViewController>();
+    cardsTable_->accessibilityIdentifier = std::string(HomeIdentifiers::cards);
+    cardsHandler_ = std::make_shared<ZVHomeCardsHandler>();
+    auto manager = std::make_shared<sdk::cards::JXTableViewManager>();
+    const auto settings = cardsSource_->settings();
+    configureCardManager(*manager, settings, cardsHandler_);
+    cardsTable_->setManager(manager);
+    cardsTable_->setDelegates(cardsHandler_, cardsHandler_);
+    header_->addArrangedSubview(cardsTable_);
+    if (settings.userCode) cardsTable_->load(std::to_string(*settings.userCode), nullptr, nullptr);
+    std::weak_ptr<ZVHomeViewController> weak = std::static_pointer_cast<ZVHomeViewController>(shared_from_this());
+    cardsSource_->loadCards([weak](std::optional<sdk::cards::CardsResponse> response) {
+        auto self = weak.lock();
+        if (!self || !response) return;  // no cards: the home shows none
+        self->cardsTable_->deliver(response);
+        self->showCards();
+    });
+}
+
+void ZVHomeViewController::showCards() {
+    for (const auto& old : cardsTable_->subviews()) old->removeFromSuperview();
+    auto list = std::make_shared<sdk::StackView>();
+    list->axis = sdk::StackView::Axis::vertical;
+    cardsTable_->addSubview(list);
+    std::weak_ptr<sdk::cards::JXTableViewController> table = cardsTable_;
+    const auto& cards = cardsHandler_->cardList();
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const auto& card = cards[i];
+        auto view = button(std::string(HomeIdentifiers::cardPrefix) + card.itemId.value_or(std::to_string(i)),
+                           card.name.value_or(""));
+        view->addAction(
+            [table, card](sdk::Control&) {
+                if (auto t = table.lock()) t->tapCard(card);
+            },
+            sdk::ControlEvent::touchUpInside);
+        list->addArrangedSubview(view);
+    }
+}
+
 void ZVHomeViewController::openNotifications() {
     const std::string scene(notificationsScene);
     if (!sdk::Storyboard::hasScene(std::string(kStoryboardName), scene)) return;
@@ -257,9 +314,11 @@ void registerHomeScenes(ZVHomeEnvironment environment) {
         auto tabs = std::make_shared<ZVTabBarController>();
         std::vector<std::shared_ptr<sdk::ViewController>> controllers;
         if (shared->makeViewModel) {
-            auto home = std::make_shared<Hovera::HomeNavigationController>(
-                std::make_shared<ZVHomeViewController>(shared->makeViewModel()));
-            home->setTabBarItem(sdk::TabBarItem(localizedForStoredCountry(ZVHomeViewController::tabTitleKey),
+            auto screen = std::make_shared<ZVHomeViewController>(shared->makeViewModel());
+            if (shared->makeCardsSource) screen->attachCards(shared->makeCardsSource());
+            if (shared->makeStoriesViewModel) screen->attachStories(shared->makeStoriesViewModel());
+            auto home = std::make_shared<Hovera::HomeNavigationController>(screen);
+            home->setTabBarItem(sdk::TabBarItem(ZVHomeViewController::tabTitle(),
                                                 sdk::Image::named(std::string(ZVTabBarController::homeImage))));
             controllers.push_back(home);
         }

@@ -12,8 +12,10 @@
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 
+#include "features/home/ZVHomeCards.h"
 #include "features/home/ZVHomeViewModel.h"
 #include "features/home/ZVNews.h"
+#include "features/home/ZVStoriesHighlight.h"
 #include "platform/shell/ZVTabBarController.h"
 #include "platform/uikit/ZVViewController.h"
 
@@ -26,6 +28,9 @@ inline constexpr std::string_view shortcutPrefix = "home.shortcut.";
 inline constexpr std::string_view notifications = "home.notifications";
 inline constexpr std::string_view menuError = "home.menu.error";
 inline constexpr std::string_view menuRetry = "home.menu.retry";
+inline constexpr std::string_view cards = "home.cards";
+inline constexpr std::string_view stories = "home.stories";
+inline constexpr std::string_view cardPrefix = "home.card.";
 inline constexpr std::string_view newsScreen = "newsScreen";
 inline constexpr std::string_view newsTitle = "news.title";
 inline constexpr std::string_view newsDescription = "news.description";
@@ -42,6 +47,8 @@ public:
     static constexpr std::string_view notificationsScene = "ZVNotificationsHistoryViewController";
 
     explicit ZVHomeViewController(std::shared_ptr<ZVHomeViewModel> viewModel);
+    // The tab's title for the stored country ("Inicio" when no table has it).
+    static std::string tabTitle();
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -53,6 +60,13 @@ public:
     void reloadShortcuts();
 
     const std::shared_ptr<ZVHomeViewModel>& homeViewModel() const { return viewModel_; }
+    // The cards of the card kit, loaded from `source` when the home loads its view.
+    void attachCards(std::shared_ptr<ZVHomeCardsSource> source) { cardsSource_ = std::move(source); }
+    const std::shared_ptr<sdk::cards::JXTableViewController>& cardsTable() const { return cardsTable_; }
+    // The stories strip, embedded under the shortcuts when the home loads its view.
+    void attachStories(std::shared_ptr<ZVStoriesHighlightViewModel> stories) { storiesViewModel_ = std::move(stories); }
+    const std::shared_ptr<ZVStoriesHighlightViewController>& storiesHighlight() const { return stories_; }
+    const std::shared_ptr<ZVHomeCardsHandler>& cardsHandler() const { return cardsHandler_; }
     // Where the update alert goes (the version gate's alert unless replaced).
     std::function<void(ZVHomeViewController&)> presentUpdateAlert;
 
@@ -61,6 +75,9 @@ private:
     void setUpNotificationsItem();
     void showBadge(int64_t count);
     void showMenuError(const std::string& message);
+    void setUpCards();
+    void setUpStories();
+    void showCards();
 
     std::shared_ptr<ZVHomeViewModel> viewModel_;
     std::shared_ptr<sdk::StackView> header_;
@@ -68,6 +85,11 @@ private:
     std::shared_ptr<sdk::Button> bell_;
     std::shared_ptr<sdk::Label> menuError_;
     std::shared_ptr<sdk::Button> menuRetry_;
+    std::shared_ptr<ZVHomeCardsSource> cardsSource_;
+    std::shared_ptr<sdk::cards::JXTableViewController> cardsTable_;
+    std::shared_ptr<ZVHomeCardsHandler> cardsHandler_;
+    std::shared_ptr<ZVStoriesHighlightViewModel> storiesViewModel_;
+    std::shared_ptr<ZVStoriesHighlightViewController> stories_;
 };
 
 class ZVNewsViewController final : public ZVViewController {
@@ -98,6 +120,10 @@ struct ZVHomeEnvironment {
     std::function<std::shared_ptr<ZVNewsViewModel>()> makeNewsViewModel;
     // The other tabs after the home (the More tab); none when not given.
     std::function<std::vector<std::shared_ptr<sdk::ViewController>>()> makeOtherTabs;
+    // The source of the home's cards; none: the home shows no cards.
+    std::function<std::shared_ptr<ZVHomeCardsSource>()> makeCardsSource;
+    // The stories strip's view model; none: the home shows no stories.
+    std::function<std::shared_ptr<ZVStoriesHighlightViewModel>()> makeStoriesViewModel;
 };
 
 // Registers "ZVHomeNavigationController" of "Main" (the tab bar with the home first, in the home

@@ -4,6 +4,11 @@
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Controls.h>
 
+#include <nlohmann/json.hpp>
+
+#include "features/home/ZVNews.h"
+#include "platform/rest/clients/ZVServiceClient.h"
+#include "platform/rest/encoding/ZVEndpoint.h"
 #include "platform/shell/ZVLocalization.h"
 
 namespace Zadovov {
@@ -92,6 +97,58 @@ void ZVStoriesHighlightViewController::reloadStrip() {
             sdk::ControlEvent::touchUpInside);
         strip_->addArrangedSubview(cell);
     }
+}
+
+ZVServiceStoriesSource::ZVServiceStoriesSource(std::shared_ptr<ZVServiceClient> client, std::optional<int64_t> cycle,
+                                               std::optional<std::string> subcycle)
+    : client_(std::move(client)), cycle_(cycle), subcycle_(std::move(subcycle)) {}
+
+std::optional<std::vector<ZVStory>> ZVServiceStoriesSource::storiesFromJSONText(std::string_view text) {
+    const auto json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    const auto results = json.find("results");
+    if (results == json.end() || !results->is_array()) return std::nullopt;
+    std::vector<ZVStory> stories;
+    for (const auto& result : *results) {
+        if (!result.is_object()) continue;
+        const auto id = result.find("id");
+        if (id == result.end() || !id->is_string()) continue;
+        ZVStory story;
+        story.id = id->get<std::string>();
+        if (const auto data = result.find("data"); data != result.end() && data->is_object()) {
+            if (const auto thumb = data->find("thumb_image"); thumb != data->end() && thumb->is_object())
+                if (const auto url = thumb->find("url"); url != thumb->end() && url->is_string())
+                    story.thumbImageUrl = url->get<std::string>();
+            if (const auto video = data->find("video"); video != data->end() && video->is_object())
+                story.hasVideo = video->contains("url");
+            if (const auto category = data->find("category"); category != data->end() && category->is_string())
+                story.category = category->get<std::string>();
+        }
+        stories.push_back(std::move(story));
+    }
+    return stories;
+}
+
+void ZVServiceStoriesSource::loadStories(std::function<void(std::optional<std::vector<ZVStory>>)> completion) {
+    if (!client_ || !cycle_) return completion(std::nullopt);
+    auto client = client_;
+    const auto cycle = *cycle_;
+    const auto subcycle = subcycle_.value_or("");
+    ZVContentCallback<ZVPrismicMaster> callback;
+    callback.onFailure = [completion](const std::optional<ZVNetworkError>&) { completion(std::nullopt); };
+    callback.onSuccess = [client, cycle, subcycle, completion](const ZVPrismicMaster& master) {
+        const auto ref = master.masterReference();
+        if (!ref) return completion(std::nullopt);
+        const ZVContentFilter filter = {{"masterRef", *ref}, {"cycle", std::to_string(cycle)}, {"subCycleCalendar", subcycle},
+                                        {"lang", contentLanguage()}, {"page", "1"},
+                                        {"pageSize", std::to_string(ZVStoriesHighlightViewModel::pageSize)}};
+        client->searchContent(ZVEndpoint::shareablesSearch(), filter, [completion](const ZVResponse& response) {
+            if (response.error || response.statusCode < 200 || response.statusCode >= 300 || !response.data)
+                return completion(std::nullopt);
+            completion(storiesFromJSONText(std::string(response.data->begin(), response.data->end())));
+        });
+    };
+    client->fetchMasterRef(callback);
 }
 
 }  // namespace Zadovov

@@ -33,6 +33,24 @@ public:
     virtual void loadStories(std::function<void(std::optional<std::vector<ZVStory>>)> completion) = 0;
 };
 
+class ZVServiceClient;
+
+// The content service's shareables of the consultant's cycle and subcycle, newest first: the
+// master reference, then one page of the "shareable" search.
+class ZVServiceStoriesSource final : public ZVStoriesSource {
+public:
+    ZVServiceStoriesSource(std::shared_ptr<ZVServiceClient> client, std::optional<int64_t> cycle,
+                           std::optional<std::string> subcycle);
+    void loadStories(std::function<void(std::optional<std::vector<ZVStory>>)> completion) override;
+    // The search's results as stories; nothing for text that is no search answer.
+    static std::optional<std::vector<ZVStory>> storiesFromJSONText(std::string_view text);
+
+private:
+    std::shared_ptr<ZVServiceClient> client_;
+    std::optional<int64_t> cycle_;
+    std::optional<std::string> subcycle_;
+};
+
 class ZVStoriesHighlightViewModel final : public ZVViewModel,
                                           public std::enable_shared_from_this<ZVStoriesHighlightViewModel> {
 public:

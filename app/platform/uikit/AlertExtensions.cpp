@@ -5,6 +5,7 @@
 
 #include <sdk/foundation/Calendar.h>
 #include <sdk/net/URL.h>
+#include <sdk/system/URLOpener.h>
 #include <sdk/ui/Window.h>
 
 #include "platform/uikit/Localization.h"
@@ -27,7 +28,17 @@ void showAlert(sdk::ViewController& on, const std::optional<std::string>& title,
     auto sheet = sdk::AlertController::make(title.value_or(""), message.value_or(""), sdk::AlertController::Style::actionSheet);
     for (auto& a : actions) sheet->addAction(std::move(a));
     sheet->addAction(sdk::AlertAction::make(localized("cancel"), sdk::AlertAction::Style::cancel));
+    anchorPopover(*sheet, on.view());
     on.present(sheet, true);
+}
+
+void anchorPopover(sdk::AlertController& alert, const std::shared_ptr<sdk::View>& to) {
+    const auto& popover = alert.popoverPresentationController();
+    if (!popover || !to) return;
+    const auto bounds = to->bounds();
+    popover->sourceView = to;
+    popover->sourceRect = sdk::Rect{bounds.midX(), bounds.midY(), 0, 0};
+    popover->permittedArrowDirections = 0;
 }
 
 std::shared_ptr<sdk::AlertController> loginHelpAlert(const std::optional<std::string>& forgotPasswordLink,
@@ -119,6 +130,17 @@ void openURL(const std::optional<std::string>& url, std::shared_ptr<sdk::ViewCon
         from = window->rootViewController();
     }
     from->present(std::make_shared<sdk::SafariViewController>(*url), true);
+}
+
+void SafariOpenHelper::open(const std::optional<std::string>& url, const std::optional<std::string>& errorMessage,
+                            const std::shared_ptr<sdk::ViewController>& from) {
+    if (!from) return;
+    if (!url || !sdk::URL::fromString(*url) || !sdk::URLOpener::shared().canOpenURL(*url)) {
+        showError(*from, errorMessage);
+        return;
+    }
+    if (!safariView) safariView = std::make_shared<sdk::SafariViewController>(*url);
+    from->present(safariView, true);
 }
 
 }  // namespace Zadovov

@@ -24,6 +24,9 @@ void showError(sdk::ViewController& on, const std::optional<std::string>& errorM
 void showAlert(sdk::ViewController& on, const std::optional<std::string>& title, const std::optional<std::string>& message,
                std::vector<std::shared_ptr<sdk::AlertAction>> actions);
 
+// Points the sheet's pop-over at the centre of the view, with no arrow; nothing for an alert.
+void anchorPopover(sdk::AlertController& alert, const std::shared_ptr<sdk::View>& to);
+
 // What the login help alert does beyond showing itself (analytics, links, the bug report).
 struct LoginHelpHooks {
     std::function<void(const std::string& tag)> trackScreen;
@@ -51,5 +54,18 @@ void setBackButtonTitle(sdk::ViewController& screen);
 
 // Opens an address in the in-app browser from the screen (else the key window's root).
 void openURL(const std::optional<std::string>& url, std::shared_ptr<sdk::ViewController> from = nullptr);
+
+// Opens the web pages the session builds: one in-app browser kept for the helper's life, or the
+// error alert when there is no address or the system cannot open it. `service` is whatever the
+// page needed, kept alive as long as the helper.
+class SafariOpenHelper {
+public:
+    explicit SafariOpenHelper(std::shared_ptr<void> service = nullptr) : service(std::move(service)) {}
+    std::shared_ptr<sdk::SafariViewController> safariView;
+    std::shared_ptr<void> service;
+
+    void open(const std::optional<std::string>& url, const std::optional<std::string>& errorMessage,
+              const std::shared_ptr<sdk::ViewController>& from);
+};
 
 }  // namespace Zadovov

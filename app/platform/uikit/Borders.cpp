@@ -1,6 +1,8 @@
 // Borders.cpp — borders by frame or constraints, and the accessory toolbar.
 #include "platform/uikit/Borders.h"
 
+#include <VizDS/VizDS.h>
+
 #include "platform/uikit/ColorExtensions.h"
 #include "platform/uikit/ViewExtensions.h"
 
@@ -88,6 +90,30 @@ std::shared_ptr<sdk::Toolbar> PWXUIToolbarBuilder::build() {
     toolBar->setItems(std::move(items), false);
     toolBar->isUserInteractionEnabled = true;
     return toolBar;
+}
+
+void setupSurface(VizDS::ExpansionPanel& panel, const std::shared_ptr<sdk::View>& content, sdk::Color backgroundColor,
+                  double width) {
+    panel.setTitle("");
+    panel.setTitleColor(VizDS::VizColors::onSurface());
+    panel.setBackgroundColor(backgroundColor);
+    const auto shadow = VizDS::VizElevation::apply(0);
+    auto& layer = *panel.layer();
+    layer.shadowColor = shadow.color;
+    layer.shadowOpacity = shadow.opacity;
+    layer.shadowOffset = sdk::Size{shadow.offsetX, shadow.offsetY};
+    layer.shadowRadius = shadow.radius;
+    layer.cornerRadius = 0;
+    layer.borderWidth = 0;
+    layer.borderColor.reset();
+    if (!content) return;
+    panel.addSubview(content);
+    sdk::Constraint::activate({panel.widthAnchor().constraintEqualToConstant(width)});
+    content->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({content->topAnchor().constraintEqualTo(panel.topAnchor(), VizDS::VizSpacing::small),
+                               content->leadingAnchor().constraintEqualTo(panel.leadingAnchor()),
+                               content->trailingAnchor().constraintEqualTo(panel.trailingAnchor(), -10),
+                               content->heightAnchor().constraintGreaterThanOrEqualToConstant(VizDS::VizSizes::standard)});
 }
 
 }  // namespace Zadovov

@@ -13,6 +13,8 @@
 #include <sdk/ui/Toolbar.h>
 #include <sdk/ui/View.h>
 
+#include <VizDS/NotebookViews.h>
+
 namespace Zadovov {
 
 enum class BorderPosition { top, bottom, left, right };
@@ -42,6 +44,11 @@ void addBorders(sdk::View& view, const std::vector<BorderPosition>& positions, c
                 LayoutMode mode);
 // Removes the border when it is one of this view's.
 void removeBorder(sdk::View& view, const std::shared_ptr<BorderView>& border);
+
+// Makes the design system's expansion panel a flat surface of `width` points: no title, corners
+// or border, the background colour at elevation 0, and `content` pinned inside it.
+void setupSurface(VizDS::ExpansionPanel& panel, const std::shared_ptr<sdk::View>& content, sdk::Color backgroundColor,
+                  double width);
 
 class PWXUIToolbarBuilder {
 public:

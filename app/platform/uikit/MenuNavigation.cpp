@@ -3,6 +3,8 @@
 
 #include <sdk/ui/Navigation.h>
 
+#include "platform/uikit/ZVViewController.h"
+
 namespace Zadovov {
 
 ZVMenuNavigation& ZVMenuNavigation::shared() {
@@ -36,6 +38,55 @@ void openMenuItem(sdk::ViewController& from, const std::shared_ptr<ZVTabMenuItem
     screen->tabsContainer = container;
     screen->pageFactory = hooks.pageFactory;
     if (nav) nav->pushViewController(screen, animated);
+}
+
+void openCoResponsible(sdk::ViewController& from, const std::shared_ptr<ZVTabMenuItem>& item, bool animated,
+                       std::function<void()> leaveAction) {
+    auto& hooks = ZVMenuNavigation::shared();
+    std::weak_ptr<sdk::ViewController> weakFrom = from.weak_from_this();
+    auto picker = std::make_shared<std::weak_ptr<sdk::ViewController>>();
+    auto screen = hooks.coResponsiblePicker ? hooks.coResponsiblePicker([weakFrom, picker, item, animated](bool selected) {
+        if (auto shown = picker->lock()) {
+            if (auto nav = shown->navigationController()) {
+                nav->popViewController(true);
+            } else {
+                shown->dismiss(true);
+            }
+        }
+        if (!selected) return;
+        if (auto presenter = weakFrom.lock()) openMenuItem(*presenter, item, animated);
+    })
+                                            : nullptr;
+    if (screen) {
+        *picker = screen;
+        screen->modalPresentationStyle = sdk::ModalPresentationStyle::overFullScreen;
+        screen->modalTransitionStyle = sdk::ModalTransitionStyle::crossDissolve;
+        from.present(screen, animated);
+    }
+    if (leaveAction) leaveAction();
+}
+
+void openSellingContent(sdk::ViewController& from, bool animated) {
+    auto& hooks = ZVMenuNavigation::shared();
+    auto nav = from.navigationController();
+    if (!nav || !hooks.sellingContent) return;
+    if (auto screen = hooks.sellingContent()) nav->pushViewController(screen, animated);
+}
+
+void openDuridi(sdk::ViewController& from) {
+    auto& hooks = ZVMenuNavigation::shared();
+    auto nav = from.navigationController();
+    if (!nav || !hooks.digitalMagazine) return;
+    if (auto screen = hooks.digitalMagazine()) nav->pushViewController(screen, true);
+}
+
+void openNewOrder(sdk::ViewController& from, std::function<void(const std::string& url, bool animated)> handler) {
+    auto& hooks = ZVMenuNavigation::shared();
+    if (!from.navigationController() || !hooks.newOrderPage) return;
+    std::weak_ptr<sdk::ViewController> presenter = from.weak_from_this();
+    hooks.newOrderPage([presenter, handler](std::optional<std::string> url, std::optional<std::string> errorMessage) {
+        presentSafari(url, errorMessage, presenter, true, handler);
+    });
 }
 
 std::optional<ZVMonitoringEvent> trackMenuOption(const std::string& optionDescription, const ZVTabMenuItem& item,

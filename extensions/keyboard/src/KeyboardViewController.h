@@ -1,6 +1,6 @@
-// KeyboardViewController.h — the extension's principal controller: it answers the framework's
-// trait questions from what the host handed in, opens URLs through the host, and builds the
-// keyboard's root from the shared preferences.
+// KeyboardViewController.h — the extension's principal controller: it sizes the keyboard area,
+// embeds the keyboard framework's root screen filling it, answers the framework's trait
+// questions from what the host handed in, and opens URLs through the host.
 #pragma once
 
 #include <memory>
@@ -8,22 +8,39 @@
 #include <string_view>
 
 #include <sdk/keyboardhost/KeyboardHost.h>
+#include <sdk/ui/Constraints.h>
+#include <sdk/ui/ViewController.h>
+
+#include <RovadaCore/CodeView.h>
 
 #include <RovadaKeyboard/HomeContainer.h>
 
 namespace RovadaKeyboardExtension {
 
-class KeyboardViewController final : public RovadaKeyboard::KeyboardTraitCollection,
-                                     public RovadaKeyboard::Device,
-                                     public std::enable_shared_from_this<KeyboardViewController> {
+class KeyboardViewController final : public sdk::ViewController,
+                                     public RovadaKeyboard::KeyboardTraitCollection,
+                                     public RovadaCore::CodeView {
 public:
     static constexpr std::string_view myDisclosureURL = "ridururazovo://zv/mod/my_disclosure";
     static constexpr std::string_view settingsURL = "app-settings:";
+    static constexpr double portraitHeight = 320;
+    static constexpr double landscapeHeight = 180;
 
     explicit KeyboardViewController(std::shared_ptr<sdk::KeyboardHostContext> host) : host_(std::move(host)) {}
 
-    // Creates the root on first use (production, first brand).
-    const std::shared_ptr<RovadaKeyboard::HomeContainer>& keyboardHomeChildViewController();
+    // 320 when the main screen is narrower than tall, else 180.
+    static double keyboardHeight();
+    // The framework's root, made on first use (production, the first brand).
+    const std::shared_ptr<RovadaKeyboard::HomeContainerViewController>& keyboardHomeChildViewController();
+    const std::shared_ptr<sdk::Constraint>& keyboardHeightConstraint();
+
+    void viewDidLoad() override;
+    void viewWillLayoutSubviews() override;
+    // A size transition: the height follows the main screen's bounds of that moment.
+    void viewWillTransition();
+    void buildViewHierarchy() override;
+    void setupConstraints() override;
+    void setupAdditionalConfiguration() override;
 
     bool hasFullAccess() const override { return host_->session().hasFullAccess; }
     bool needsInputModeSwitchKey() const override { return host_->session().needsInputModeSwitchKey; }
@@ -32,18 +49,17 @@ public:
     void handleInputListFrom() override { host_->log("input-mode-list"); }
     void openParentApp() override { host_->openURL(std::string(myDisclosureURL)); }
     void openSettingsApp() override { host_->openURL(std::string(settingsURL)); }
-    void playInputClick() override { ++inputClicks_; }
-    int inputClicks() const { return inputClicks_; }
 
 private:
     std::shared_ptr<sdk::KeyboardHostContext> host_;
-    std::shared_ptr<RovadaKeyboard::HomeContainer> home_;
+    std::shared_ptr<RovadaKeyboard::HomeContainerViewController> home_;
+    std::shared_ptr<sdk::Constraint> keyboardHeightConstraint_;
     bool canOpenParentApp_ = true;
-    int inputClicks_ = 0;
 };
 
-// Runs the host's script of actions on the keyboard ("load", "delete", "digital-space",
-// "my-disclosure", "next-keyboard", "settings"), logging what the keyboard showed.
+// Shows the keyboard in the host's window and runs the host's script of user actions on it
+// ("load", "section:N", "item:N", "back", "digital-space", "my-disclosure", "next-keyboard",
+// "delete", "error-button", "settings", "wait:<seconds>", "describe"), logging what the keyboard showed.
 int runKeyboardSession(sdk::KeyboardHostContext& host);
 
 }  // namespace RovadaKeyboardExtension

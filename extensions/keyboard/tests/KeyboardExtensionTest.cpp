@@ -7,7 +7,16 @@
 #include <sdk/keyboardhost/KeyboardHost.h>
 #include <sdk/testing/Testing.h>
 
+#include <RovadaKeyboard/ErrorView.h>
+
+#include <fstream>
+
+#include <sdk/analytics/HitTracker.h>
+#include <sdk/ui/Screen.h>
+
+#include "KeyboardViewController.h"
 #include "LocalBackend.h"
+#include "RovadaKeyboardAnalytics.h"
 #include "RovadaUserDataProvider.h"
 
 namespace RovadaKeyboardExtension {
@@ -84,15 +93,29 @@ TEST_F(ExtensionFixture, OpensASectionAndTypesAnItem) {
     session.actions = {"load", "section:0", "item:0", "item:2"};
     auto result = run(session);
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->log.at(1), "section: 3 items");
+    EXPECT_EQ(result->log.at(1), "section: Textos prontos, 3 items");
     ASSERT_EQ(result->insertedTexts.size(), 2u);
     EXPECT_EQ(result->insertedTexts[0], "Bom dia! Conheça as novidades do ciclo.\n");
-    EXPECT_EQ(result->insertedTexts[1], "Confira a revista na minha loja:" + server_->baseURL() + "/s/1");
+    // The home's own short link was the first one made.
+    EXPECT_EQ(result->insertedTexts[1], "Confira a revista na minha loja:" + server_->baseURL() + "/s/2");
     EXPECT_GT(result->peakResidentKilobytes, 0);
     auto requests = received();
-    ASSERT_EQ(requests.size(), 3u);
-    EXPECT_EQ(requests[1]["path"], "/keyboard-extension-bff/folder/123");
-    EXPECT_EQ(requests[1]["query"], "shopId=loja-ana");
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[2]["path"], "/keyboard-extension-bff/folder/123");
+    EXPECT_EQ(requests[2]["query"], "shopId=loja-ana");
+    EXPECT_EQ(json::parse(requests[3]["body"].get<std::string>())["type"], "RI");
+}
+
+TEST_F(ExtensionFixture, PicturesThatDecodeReachThePasteboard) {
+    signIn(4321, "BRAZIL");
+    sdk::KeyboardSession session;
+    session.actions = {"load", "section:1", "item:0", "item:1", "item:2"};
+    auto result = run(session);
+    ASSERT_TRUE(result);
+    std::vector<std::string> lines(result->log.begin() + 1, result->log.begin() + 4);
+    EXPECT_EQ(lines, (std::vector<std::string>{"section: Imagens, 3 items", "pasteboard: image", "pasteboard: gif"}));
+    EXPECT_EQ(result->log.at(4).rfind("clicks: ", 0), 0u) << "a page posing as a picture leaves the pasteboard alone";
+    EXPECT_TRUE(result->insertedTexts.empty());
 }
 
 TEST_F(ExtensionFixture, ShowsItsErrorsWithoutFullAccessOrConsultant) {
@@ -100,7 +123,9 @@ TEST_F(ExtensionFixture, ShowsItsErrorsWithoutFullAccessOrConsultant) {
     session.actions = {"load"};
     auto missing = run(session);
     ASSERT_TRUE(missing);
-    EXPECT_EQ(missing->log.at(0), "error: missingUserInformation");
+    // Without a country the device's language decides: Portuguese here.
+    RovadaKeyboard::HomeError missingUser = RovadaKeyboard::HomeError::missingUserInformation;
+    EXPECT_EQ(missing->log.at(0), "error: " + missingUser.errorDescription(RovadaCore::Language::brazil) + " [Atualizar]");
 
     signIn(10, "BRAZIL");
     session.hasFullAccess = false;
@@ -108,10 +133,146 @@ TEST_F(ExtensionFixture, ShowsItsErrorsWithoutFullAccessOrConsultant) {
     session.actions = {"load", "next-keyboard", "settings"};
     auto noAccess = run(session);
     ASSERT_TRUE(noAccess);
-    EXPECT_EQ(noAccess->log.at(0), "error: fullAccess");
+    RovadaKeyboard::HomeError fullAccess = RovadaKeyboard::HomeError::keyboardFullAccessNotProvided;
+    EXPECT_EQ(noAccess->log.at(0), "error: " + fullAccess.errorDescription(RovadaCore::Language::brazil) + " [Ir a Ajustes]");
     EXPECT_EQ(noAccess->log.at(1), "next-keyboard hidden");
     EXPECT_EQ(noAccess->openedURLs, std::vector<std::string>{"app-settings:"});
     EXPECT_TRUE(received().empty());
+}
+
+std::vector<std::string> hits(const sdk::KeyboardResult& result) {
+    std::vector<std::string> out;
+    for (const auto& line : result.log)
+        if (line.rfind("hit: ", 0) == 0) out.push_back(line.substr(5));
+    return out;
+}
+
+TEST_F(ExtensionFixture, AnalyticsHitsCarryTheConsultantAndCountryOnlyWithAUsableTrackingIdentifier) {
+    signIn(4321, "CHILE");
+    sdk::KeyboardSession session;
+    session.actions = {"load", "section:0", "item:0", "back"};
+    auto off = run(session);
+    ASSERT_TRUE(off);
+    EXPECT_EQ(off->log.at(0), "content: Textos prontos Imagens Revistas") << "the keyboard goes on without analytics";
+    EXPECT_TRUE(hits(*off).empty());
+
+    for (const char* wrong : {"", "UA 1 2", "UA-1;rm"}) {
+        environment_["ZV_INFO_GOOGLE_ANALYTICS_ID"] = wrong;
+        auto result = run(session);
+        ASSERT_TRUE(result);
+        EXPECT_TRUE(hits(*result).empty()) << wrong;
+        EXPECT_EQ(result->insertedTexts.size(), 1u);
+    }
+
+    environment_["ZV_INFO_GOOGLE_ANALYTICS_ID"] = "UA-1234-5";
+    auto on = run(session);
+    ASSERT_TRUE(on);
+    EXPECT_EQ(hits(*on), (std::vector<std::string>{
+                             "Keyboard - mydisclosure | view | open | cd33=4321 | cd44=CL",
+                             "Keyboard - mydisclosure | click | Textos prontos | cd33=4321 | cd44=CL",
+                             "Keyboard - mydisclosure | Textos prontos - message | t1 | cd33=4321 | cd44=CL",
+                             "Keyboard - mydisclosure | back | Textos prontos | cd33=4321 | cd44=CL",
+                         }));
+}
+
+TEST_F(ExtensionFixture, UserActionsReachTheReceiverAndWaitForItAcrossARestart) {
+    signIn(4321, "BRAZIL");
+    // A receiver that is not there yet: the post is kept.
+    int port = 0;
+    {
+        LocalBackend::Server absent(LocalBackend::LocalBackendConfig::defaults());
+        std::string error;
+        ASSERT_TRUE(absent.start(error)) << error;
+        port = absent.port();
+    }
+    environment_["ZV_INFO_KEYBOARD_RECEIVER_HOST_PRD"] = "http://127.0.0.1:" + std::to_string(port);
+    environment_["ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN_PRD"] = "receiver-token";
+    sdk::KeyboardSession session;
+    session.actions = {"load", "wait:0.5"};
+    ASSERT_TRUE(run(session));
+
+    auto config = LocalBackend::LocalBackendConfig::defaults();
+    config.port = port;
+    LocalBackend::Server receiver(config);
+    std::string error;
+    ASSERT_TRUE(receiver.start(error)) << error;
+    session.actions = {"load", "section:0", "item:0", "wait:0.5"};
+    ASSERT_TRUE(run(session));
+
+    httplib::Client client("127.0.0.1", port);
+    auto res = client.Get("/data-transactional-receiver/test/received");
+    ASSERT_TRUE(res);
+    auto posts = json::parse(res->body)["received"];
+    std::vector<std::string> actions;
+    for (const auto& post : posts) {
+        auto body = json::parse(post["body"].get<std::string>(), nullptr, false);
+        actions.push_back(body.value("action", ""));
+        EXPECT_EQ(post["headers"]["Authorization"], "Bearer receiver-token");
+        EXPECT_EQ(body["zkId"], "4321");
+        EXPECT_EQ(body["shopId"], "loja-ana");
+        EXPECT_EQ(body["country"], "BR");
+    }
+    std::sort(actions.begin(), actions.end());
+    EXPECT_EQ(actions, (std::vector<std::string>{"KEYBOARD_SHARE_TEXT", "KEYBOARD_START_APP", "KEYBOARD_START_APP"}));
+}
+
+// The keyboard's controller in this process, over a session handed in as the host does.
+std::shared_ptr<sdk::KeyboardHostContext> hostContext(const std::string& directory) {
+    const std::string path = directory + "/session.json";
+    std::ofstream(path) << R"({"text": "", "hasFullAccess": false, "needsInputModeSwitchKey": true})";
+    setenv("ZV_KEYBOARD_SESSION", path.c_str(), 1);
+    std::string error;
+    auto host = sdk::KeyboardHostContext::fromEnvironment(error);
+    unsetenv("ZV_KEYBOARD_SESSION");
+    return host;
+}
+
+TEST(KeyboardViewController, TheAreaIs320PointsHighInPortraitElse180AndFollowsRotation) {
+    const auto saved = sdk::Screen::main().profile();
+    auto profile = saved;
+    profile.size = {844, 390};
+    sdk::Screen::main().setProfile(profile);
+    auto host = hostContext(sdk::test::makeTempDir("keyboard"));
+    ASSERT_TRUE(host);
+    auto controller = std::make_shared<KeyboardViewController>(host);
+    controller->layoutViewIfNeeded();
+    EXPECT_EQ(controller->keyboardHeightConstraint()->constant, 180);
+    EXPECT_EQ(controller->keyboardHomeChildViewController()->view()->superview(), controller->view());
+    EXPECT_EQ(controller->keyboardHomeChildViewController()->view()->frame().height(), 180);
+
+    profile.size = {390, 844};
+    sdk::Screen::main().setProfile(profile);
+    controller->viewWillTransition();
+    EXPECT_EQ(controller->keyboardHeightConstraint()->constant, 320);
+    EXPECT_EQ(controller->view()->frame().height(), 320);
+    profile.size = {500, 500};
+    sdk::Screen::main().setProfile(profile);
+    EXPECT_EQ(KeyboardViewController::keyboardHeight(), 180);
+    sdk::Screen::main().setProfile(saved);
+    RovadaKeyboard::RovadaKeyboard::reset();
+}
+
+TEST(RovadaKeyboardAnalytics, NumericDimensionKeysBecomeDimensionsAndScreenNamesStay) {
+    setenv("ZV_INFO_GOOGLE_ANALYTICS_ID", "UA-77-1", 1);
+    sdk::analytics::HitAnalytics::shared().resetForTesting();
+    auto& analytics = RovadaKeyboardAnalytics::shared();
+    analytics.resetForTesting();
+    analytics.track(RovadaCore::AnalyticScreenView("Keyboard home", {}, std::nullopt));
+    RovadaCore::AnalyticsEventParameters parameters;
+    parameters.customDimensions = std::map<std::string, std::string>{{"33", "1"}, {"abc", "x"}, {"", "y"}};
+    analytics.track(RovadaCore::AnalyticEvent(std::nullopt, std::nullopt, "c", "a", "l", 3, parameters));
+    auto tracker = sdk::analytics::HitAnalytics::shared().defaultTracker();
+    ASSERT_TRUE(tracker);
+    auto sent = tracker->hits();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].customDimensions, (std::map<int, std::string>{{33, "1"}}));
+    EXPECT_EQ(sent[1].screenName, "Keyboard home");
+    EXPECT_EQ(sent[1].value, 3);
+    unsetenv("ZV_INFO_GOOGLE_ANALYTICS_ID");
+    analytics.resetForTesting();
+    EXPECT_FALSE(analytics.isEnabled());
+    for (const char* id : {"UA-1-2", "G-ABC123"}) EXPECT_TRUE(RovadaKeyboardAnalytics::isUsableTrackingIdentifier(id));
+    for (const char* id : {"", "UA 1", "ua/1"}) EXPECT_FALSE(RovadaKeyboardAnalytics::isUsableTrackingIdentifier(id));
 }
 
 TEST(RovadaUserDataProvider, ReadsTheSharedKeys) {

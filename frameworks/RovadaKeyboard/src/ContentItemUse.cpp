@@ -5,6 +5,14 @@
 
 namespace RovadaKeyboard {
 
+void PasteboardProxy::setImageFrom(const sdk::Data& data, PasteboardType type) {
+    if (type == PasteboardType::gif) {
+        setData(data, std::string(gifTypeIdentifier));
+    } else {
+        setImage(sdk::ImageDecoder::decode(data));
+    }
+}
+
 ContentItemUse::ContentItemUse(std::shared_ptr<ContentItemCaptionProviderProtocol> captionProvider,
                                std::shared_ptr<ContentSectionServicing> service, std::shared_ptr<PasteboardProxy> pasteboard,
                                std::shared_ptr<TextDocumentProxy> textDocumentProxy)
@@ -61,11 +69,7 @@ void ContentItemUse::downloadImage(const ContentItem& item, int position) {
                 onPictureError(position, downloaded.isSuccessfulStatus() ? PictureError::notAPicture : PictureError::failedStatus);
             return;
         }
-        if (type == PasteboardType::gif) {
-            pasteboard_->setData(downloaded.data, std::string(PasteboardProxy::gifTypeIdentifier));
-        } else {
-            pasteboard_->setImage(sdk::ImageDecoder::decode(downloaded.data));
-        }
+        pasteboard_->setImageFrom(downloaded.data, type);
         if (onContentCopied) onContentCopied(position);
     });
 }

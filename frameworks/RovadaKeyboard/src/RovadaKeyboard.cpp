@@ -7,6 +7,7 @@
 #include <random>
 
 #include <sdk/foundation/Bundle.h>
+#include <sdk/system/Device.h>
 
 namespace RovadaKeyboard {
 
@@ -21,6 +22,10 @@ std::optional<RovadaKeyboardEnvironment> fromRawValue(std::string_view text) {
 }
 }  // namespace environment
 
+void CurrentDevice::playInputClick() { sdk::Device::current().playInputClick(); }
+
+std::shared_ptr<RovadaCore::AnalyticsTracker> RovadaKeyboard::analyticsTracker;
+std::shared_ptr<RovadaCore::KeyValueStorage> RovadaKeyboard::sharedKeyValueStorage;
 std::shared_ptr<TextDocumentProxy> RovadaKeyboard::textDocumentProxy;
 std::shared_ptr<UserDataProvider> RovadaKeyboard::userDataProvider;
 std::weak_ptr<KeyboardTraitCollection> RovadaKeyboard::keyboardTraitCollection;
@@ -49,6 +54,8 @@ const std::string& RovadaKeyboard::sessionId() {
 }
 
 void RovadaKeyboard::reset() {
+    analyticsTracker.reset();
+    sharedKeyValueStorage.reset();
     textDocumentProxy.reset();
     userDataProvider.reset();
     keyboardTraitCollection.reset();

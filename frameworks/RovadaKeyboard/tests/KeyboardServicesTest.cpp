@@ -148,7 +148,7 @@ TEST(ContentSectionService, SendsTheFolderRequestWithTheShopOnlyWhenThereIsOne) 
         EXPECT_EQ(last["path"], "/keyboard-extension-bff/folder/123");
         EXPECT_EQ(last["query"], c.query);
     }
-    auto empty = waitFor<SectionResult>([&](auto done) { service.fetchContent({"456", "Imagens"}, std::nullopt, done); });
+    auto empty = waitFor<SectionResult>([&](auto done) { service.fetchContent({"789", "Revistas"}, std::nullopt, done); });
     ASSERT_TRUE(empty.isSuccess());
     EXPECT_TRUE(empty.value().items.empty());
 }

@@ -10,7 +10,11 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include <RovadaCore/TransactionalDataTracker.h>
+
+#include <RovadaKeyboard/DependencyContainer.h>
 #include <RovadaKeyboard/RovadaKeyboard.h>
 
 #include "LocalBackend.h"
@@ -67,10 +71,63 @@ private:
     std::optional<RovadaCore::Language> country_;
 };
 
-// Empties the keyboard's store before and after a test.
+// Every analytics event the keyboard tracked.
+class RecordingAnalytics final : public RovadaCore::AnalyticsTracker {
+public:
+    std::vector<RovadaCore::AnalyticEvent> events;
+    std::vector<std::string> screens;
+    void track(const RovadaCore::AnalyticScreenView& screenView) override { screens.push_back(screenView.name()); }
+    void track(const RovadaCore::AnalyticEventConvertible& event) override { events.push_back(event.asAnalyticEvent()); }
+    std::vector<std::string> labels() const {
+        std::vector<std::string> out;
+        for (const auto& e : events) out.push_back(e.label);
+        return out;
+    }
+};
+
+// Every user action the keyboard sent, as the dictionaries posted.
+class RecordingUserActions final : public RovadaCore::TransactionalDataTrackerProtocol {
+public:
+    std::vector<nlohmann::json> events;
+    void track(const RovadaCore::TransactionalDataEventConvertible& event, std::optional<RovadaCore::Brand> brand,
+               Completion completion) override {
+        auto dictionary = event.asTransactionalDataEvent()->asDictionary();
+        events.push_back(dictionary ? nlohmann::json(*dictionary) : nlohmann::json());
+        EXPECT_FALSE(brand.has_value());
+        if (completion) completion(std::nullopt);
+    }
+    std::vector<std::string> actions() const {
+        std::vector<std::string> out;
+        for (const auto& e : events) out.push_back(e.value("action", ""));
+        return out;
+    }
+};
+
+// The extension's controller as the framework sees it.
+class FakeTraits final : public KeyboardTraitCollection {
+public:
+    bool fullAccess = true, inputModeSwitchKey = true, openParentApp_ = true;
+    int inputLists = 0, parentApps = 0, settings = 0;
+    bool hasFullAccess() const override { return fullAccess; }
+    bool needsInputModeSwitchKey() const override { return inputModeSwitchKey; }
+    bool canOpenParentApp() const override { return openParentApp_; }
+    void handleInputListFrom() override { ++inputLists; }
+    void openParentApp() override { ++parentApps; }
+    void openSettingsApp() override { ++settings; }
+};
+
+// Empties the keyboard's store before and after a test; scenes' user actions go to `userActions`.
 struct ScopedKeyboardStore {
-    ScopedKeyboardStore() { RovadaKeyboard::reset(); }
-    ~ScopedKeyboardStore() { RovadaKeyboard::reset(); }
+    std::shared_ptr<RecordingUserActions> userActions = std::make_shared<RecordingUserActions>();
+    ScopedKeyboardStore() {
+        RovadaKeyboard::reset();
+        auto actions = userActions;
+        DependencyContainer::setTransactionalDataTrackerFactory([actions] { return actions; });
+    }
+    ~ScopedKeyboardStore() {
+        RovadaKeyboard::reset();
+        DependencyContainer::resetTransactionalDataTrackerFactory();
+    }
 };
 
 }  // namespace RovadaKeyboard::test

@@ -26,3 +26,28 @@ std::string localized(std::string_view key, std::string_view fallback) {
 }
 
 }  // namespace ZKDevelopment
+
+namespace ZKDevelopment {
+
+std::string fillPlaceholders(std::string format, const std::vector<std::string>& args) {
+    std::size_t from = 0;
+    for (const auto& a : args) {
+        const auto at = format.find("%@", from);
+        if (at == std::string::npos) break;
+        format.replace(at, 2, a);
+        from = at + a.size();
+    }
+    return format;
+}
+
+std::string localizedFormat(std::string_view key, std::string_view fallback, const std::vector<std::string>& args) {
+    return fillPlaceholders(localized(key, fallback), args);
+}
+
+std::string pointsText(long long points) {
+    return std::to_string(points) + " " +
+           (points == 1 ? localized("growthPath.points.singular", "punto")
+                        : localized("growthPath.points.plural", "puntos"));
+}
+
+}  // namespace ZKDevelopment

@@ -12,3 +12,16 @@ std::string_view textLanguage();
 std::string localized(std::string_view key, std::string_view fallback);
 
 }  // namespace ZKDevelopment
+
+#include <vector>
+
+namespace ZKDevelopment {
+
+// The text of the key with each "%@" filled, in order, by the arguments.
+std::string localizedFormat(std::string_view key, std::string_view fallback, const std::vector<std::string>& args);
+// Fills each "%@" of the format, in order (extra placeholders stay as they are).
+std::string fillPlaceholders(std::string format, const std::vector<std::string>& args);
+// The number, one blank and "punto" (exactly 1) or "puntos" in the stored language.
+std::string pointsText(long long points);
+
+}  // namespace ZKDevelopment

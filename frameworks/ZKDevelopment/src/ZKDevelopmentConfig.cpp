@@ -81,6 +81,7 @@ std::string apiKey(Environment e) { return setting(apiKeySettingName(e, storedCo
 
 VizCommon::Country storedCountry() { return commonOverStandardDefaults().country(); }
 bool storedCountryIsBrazil() { return storedCountry() == VizCommon::Country::brazil; }
+void storeCountry(VizCommon::Country country) { commonOverStandardDefaults().setCountry(country); }
 
 ZKDevelopmentConfig& ZKDevelopmentConfig::shared() {
     static ZKDevelopmentConfig instance;

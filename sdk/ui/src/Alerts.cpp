@@ -13,6 +13,7 @@ namespace sdk {
 AlertController::AlertController(std::string title, std::string msg, Style preferredStyle)
     : message(std::move(msg)), style_(preferredStyle) {
     setTitle(std::move(title));
+    if (style_ == Style::actionSheet) popover_ = std::make_shared<PopoverPresentationController>();
     modalPresentationStyle = ModalPresentationStyle::overFullScreen;
 }
 

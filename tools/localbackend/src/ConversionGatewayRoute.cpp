@@ -4,6 +4,7 @@
 //   magazinesByBrand(...)  → duridi/home_branded.json
 //   magazines(...)         → duridi/home_standard.json
 //   shop(...)              → duridi/settings.json
+//   shareableLink(...)     → duridi/shareable_link.json
 // Anything else gets 400 with a GraphQL error. Every post is recorded (headers, body, status).
 //
 // Test controls beside it:
@@ -45,6 +46,7 @@ std::string fixtureFor(const std::string& query) {
     if (query.find("magazinesByBrand(") != std::string::npos) return "duridi/home_branded.json";
     if (query.find("magazines(") != std::string::npos) return "duridi/home_standard.json";
     if (query.find("shop(") != std::string::npos) return "duridi/settings.json";
+    if (query.find("shareableLink(") != std::string::npos) return "duridi/shareable_link.json";
     return {};
 }
 

@@ -1,7 +1,9 @@
 // KeyboardExtensionRoute.cpp — the keyboard back end under "/keyboard-extension-bff":
 //   GET  /keyboard-extension-bff/home           → keyboard/home.json
 //   GET  /keyboard-extension-bff/folder/<id>    → keyboard/folder_<id>.json (404 for an id that
-//                                                 names no fixture or is not a safe name)
+//                                                 names no fixture or is not a safe name), with
+//                                                 "{{base}}" standing for this server's address
+//   GET  /keyboard-extension-bff/pictures/<name>.png|gif → keyboard/pictures/<name>.<ext> (not recorded)
 //   POST /keyboard-extension-bff/shortenLink    {"type": "HOME_ED"|"RI", "linkParams": {...}}
 //                                                 → {"shortenLink": {"link": "<base>/s/<n>"}}
 // Every request is recorded (method, path as sent, query, headers, body, status). Controls:
@@ -113,7 +115,21 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
             answerJSON(res, 404, errorBody("No such folder."));
             return;
         }
+        const std::string base = "http://" + (req.has_header("Host") ? req.get_header_value("Host") : std::string(kListenHost));
+        for (auto at = document->find("{{base}}"); at != std::string::npos; at = document->find("{{base}}", at + base.size()))
+            document->replace(at, 8, base);
         res.set_content(*document, "application/json");
+    });
+
+    server.Get(prefix + R"(/pictures/([A-Za-z0-9_]+)\.(png|gif))", [config](const httplib::Request& req, httplib::Response& res) {
+        const std::string name = req.matches[1];
+        const std::string extension = req.matches[2];
+        auto bytes = readFixture(config, "keyboard/pictures/" + name + "." + extension);
+        if (!bytes) {
+            answerJSON(res, 404, errorBody("No such picture."));
+            return;
+        }
+        res.set_content(*bytes, extension == "gif" ? "image/gif" : "image/png");
     });
 
     server.Post(prefix + "/shortenLink", [state](const httplib::Request& req, httplib::Response& res) {

@@ -1,8 +1,9 @@
 // SignInRoute.cpp — the sign-in side of the local back end: the identity server's token and
 // introspection endpoints, and the gateway's sign-in, start-up, user, access-key and password
 // operations answered from the accounts of fixtures/signin/ (a refused password, a token that
-// is always refused as expired, a leader who may act as her consultants). Every other GraphQL
-// operation goes on to the fixture gateway.
+// is always refused as expired, a leader who may act as her consultants, whose menu also holds
+// the entry that opens the impersonation). Every other GraphQL operation goes on to the fixture
+// gateway.
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -111,6 +112,8 @@ public:
         return json;
     }
 
+    const LocalBackendConfig& config() const { return config_; }
+
 private:
     LocalBackendConfig config_;
     Json accounts_;
@@ -179,6 +182,22 @@ bool answerSignIn(SignInState& state, const Json& request, const httplib::Reques
                       {"refreshToken", state.issue(userId, "refresh")}, {"expiresIn", static_cast<double>(state.lifetime())},
                       {"tokenType", "Bearer"},                     {"agsToken", state.issue(userId, "ags")}};
         answer(res, 200, Json{{"data", {{"globalAuthLogin", login}}}}.dump());
+        return true;
+    }
+    if (name == "GetMenu") {
+        // A leader's menu is the fixture's with the impersonation entry first.
+        auto caller = state.userOf(authorization);
+        auto account = caller ? state.accountOfUser(*caller) : std::nullopt;
+        if (!account || !account->value("canImpersonate", false)) return false;
+        auto fixture = readFixture(state.config(), "graphql/GetMenu.json");
+        auto menu = fixture ? Json::parse(*fixture, nullptr, false) : Json();
+        if (menu.is_discarded() || !menu.is_object() || !menu.contains("data") || !menu["data"].is_object() ||
+            !menu["data"].value("menu", Json()).is_array())
+            return false;
+        auto& items = menu["data"]["menu"];
+        items.insert(items.begin(), Json{{"__typename", "Menu"}, {"id", "personate"}, {"title", "Acceder como consultora"},
+                                         {"pageId", nullptr}, {"url", nullptr}, {"subMenu", Json::array()}});
+        answer(res, 200, menu.dump());
         return true;
     }
     if (name == "AppStartup" || name == "GetUserLogin" || name == "AccessKey" || name == "Password") {

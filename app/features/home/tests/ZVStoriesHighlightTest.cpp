@@ -5,6 +5,7 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
 
+#include "platform/rest/clients/tests/RestTestSupport.h"
 #include "features/home/ZVStoriesHighlight.h"
 
 namespace Zadovov {
@@ -63,6 +64,55 @@ TEST(ZVStoriesHighlight, AFailedLoadKeepsTheStripAsItWas) {
     source->answer = std::nullopt;
     model->loadStories();
     EXPECT_EQ(model->numberOfItems(), 3u);
+}
+
+}  // namespace
+}  // namespace Zadovov
+
+
+namespace Zadovov {
+namespace {
+
+class ZVServiceStoriesSourceTest : public test::RestClientTest {};
+
+TEST_F(ZVServiceStoriesSourceTest, AsksForTheShareablesOfTheCycleAndSubcycle) {
+    server.route("GET", "/cms", sdk::test::CannedResponse::json(R"({"refs":[{"id":"master","ref":"M1"}]})"));
+    server.route("GET", "/cms/documents/search", sdk::test::CannedResponse::json(
+        R"({"page":1,"results":[{"id":"s1","data":{"thumb_image":{"url":"https://t/1"},"video":{"url":"https://v"}}},
+                                 {"id":"s2","data":{}}, {"data":{}}, 5]})"));
+    ZVServiceStoriesSource source(client, 202405, std::string("1001"));
+    std::optional<std::optional<std::vector<ZVStory>>> loaded;
+    source.loadStories([&](std::optional<std::vector<ZVStory>> s) { loaded = std::move(s); });
+    ASSERT_TRUE(waitFor([&] { return loaded.has_value(); }));
+    ASSERT_TRUE(*loaded);
+    ASSERT_EQ((*loaded)->size(), 2u);  // entries without an id are left out
+    EXPECT_EQ((**loaded)[0].thumbImageUrl, "https://t/1");
+    EXPECT_TRUE((**loaded)[0].hasVideo);
+    EXPECT_FALSE((**loaded)[1].hasVideo);
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].queryValue("ref"), "M1");
+    const auto q = requests[1].queryValue("q").value_or("");
+    EXPECT_NE(q.find("202405"), std::string::npos);
+    EXPECT_NE(q.find("\"1001\""), std::string::npos);
+}
+
+TEST_F(ZVServiceStoriesSourceTest, FailuresGiveNothingAndTheStripKeepsItsCreateCell) {
+    server.route("GET", "/cms", sdk::test::CannedResponse::json(R"({"refs":[{"id":"master","ref":"M1"}]})"));
+    server.route("GET", "/cms/documents/search", sdk::test::CannedResponse::json("not json", 200));
+    auto model = std::make_shared<ZVStoriesHighlightViewModel>(std::make_shared<ZVServiceStoriesSource>(client, 202405, std::nullopt));
+    bool loaded = false;
+    model->onShareablesDidLoad = [&](bool) { loaded = true; };
+    model->loadStories();
+    waitFor([&] { return server.requestCount() >= 2; });
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(model->numberOfItems(), 1u);
+    ZVServiceStoriesSource noCycle(client, std::nullopt, std::nullopt);
+    std::optional<std::optional<std::vector<ZVStory>>> none;
+    noCycle.loadStories([&](std::optional<std::vector<ZVStory>> s) { none = std::move(s); });
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(*none);
 }
 
 }  // namespace

@@ -68,44 +68,54 @@ void PersonateInteractor::trackResult(const std::string& label) {
     logger_("select_content", modalEvent("view", label, true));
 }
 
-void PersonateInteractor::fail(const std::shared_ptr<sdk::ViewController>& viewController) {
+void PersonateInteractor::fail(const std::shared_ptr<sdk::ViewController>& viewController,
+                               const std::function<void(bool)>& completion) {
     if (viewController) {
         auto alert = sdk::AlertController::make("", authText("error_simulated_access.message"));
         alert->addAction(sdk::AlertAction::make(authText("accept")));
         viewController->present(alert, true);
     }
     trackResult("unsuccess");
+    if (completion) completion(false);
+}
+
+bool PersonateInteractor::mayImpersonate() const {
+    // Acting as a consultant is the leader's right: her own record while she is herself, the
+    // right kept from it while she already acts as someone else.
+    if (!service) return false;
+    if (service->isImpersonated()) return service->impersonatorMayImpersonate;
+    const auto stored = loadStoredUser();
+    return stored && stored->canImpersonate;
 }
 
 void PersonateInteractor::impersonate(const std::string& codeText, bool isImpersonated,
-                                      std::shared_ptr<sdk::ViewController> viewController) {
-    const auto stored = loadStoredUser();
-    // Acting as a consultant is the leader's right: her own record while she is herself, the
-    // right kept from it while she already acts as someone else.
-    const bool allowed = service->isImpersonated() ? service->impersonatorMayImpersonate : (stored && stored->canImpersonate);
+                                      std::shared_ptr<sdk::ViewController> viewController,
+                                      std::function<void(bool succeeded)> completion) {
+    const bool allowed = mayImpersonate();
     if (isImpersonated && !allowed) {
-        fail(viewController);
+        fail(viewController, completion);
         return;
     }
     std::weak_ptr<PersonateInteractor> weak = weak_from_this();
     service->fetchUserLogin(
         decimalCode(codeText), false,
-        [weak, isImpersonated, viewController, allowed](std::optional<ZVUser> user) {
+        [weak, isImpersonated, viewController, allowed, completion](std::optional<ZVUser> user) {
             auto self = weak.lock();
             if (!self) return;
-            if (!user) return self->fail(viewController);
+            if (!user) return self->fail(viewController, completion);
             // Only now that the user has loaded does the stored profile change.
             ZVPersistencyCoordinator::clearCredentials();
-            if (!configureQuietly(*user)) return self->fail(viewController);
+            if (!configureQuietly(*user)) return self->fail(viewController, completion);
             self->service->refreshUserColor(*user);
             self->service->impersonatorMayImpersonate = isImpersonated && allowed;
             self->service->setImpersonated(isImpersonated);
             if (self->router) self->router->setState(ZVAppState::home);
             self->trackResult("success");
             if (self->sessionUpdater_) self->sessionUpdater_->update(isImpersonated);
+            if (completion) completion(true);
         },
-        [weak, viewController](std::optional<ZVNetworkError>) {
-            if (auto self = weak.lock()) self->fail(viewController);
+        [weak, viewController, completion](std::optional<ZVNetworkError>) {
+            if (auto self = weak.lock()) self->fail(viewController, completion);
         });
 }
 

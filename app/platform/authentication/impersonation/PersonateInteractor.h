@@ -31,15 +31,19 @@ public:
     // Loads the user of `code` as the current user; `isImpersonated` is the state set once it
     // has loaded (true to act as a consultant, false to go back to the leader). Acting as a
     // consultant needs the leader's own right; nothing of her session changes before the
-    // consultant has loaded, and a failure leaves her as she was.
-    virtual void impersonate(const std::string& code, bool isImpersonated, std::shared_ptr<sdk::ViewController> viewController);
+    // consultant has loaded, and a failure leaves her as she was. `completion`, when given,
+    // learns on the main queue whether it succeeded.
+    virtual void impersonate(const std::string& code, bool isImpersonated, std::shared_ptr<sdk::ViewController> viewController,
+                             std::function<void(bool succeeded)> completion = nullptr);
+    // Whether the signed-in leader may act as one of her consultants now.
+    bool mayImpersonate() const;
     virtual void trackResult(const std::string& label);
 
     std::shared_ptr<ZVService> service;
     std::shared_ptr<ZVRouter> router;
 
 private:
-    void fail(const std::shared_ptr<sdk::ViewController>& viewController);
+    void fail(const std::shared_ptr<sdk::ViewController>& viewController, const std::function<void(bool)>& completion);
 
     ZVEventLogger logger_;
     std::shared_ptr<GraphQLUserSessionUpdaterProtocol> sessionUpdater_;

@@ -67,6 +67,14 @@ ZVNetworkError missingInformationError() { return ZVNetworkError(ZVError::missin
 
 ZVNetworkError failureText(const std::string& text) { return ZVNetworkError(ZVServerError::zvService, text, std::nullopt); }
 
+// The gateway refuses a code and password with an HTTP status of 400 or 401 (or its own
+// "invalid_grant" code); that failure is the refused sign-in, not a connection problem.
+ZVNetworkError signInFailure(const std::string& text) {
+    const bool refused = text == "invalid_grant" || text.find("HTTP status 401") != std::string::npos ||
+                         text.find("HTTP status 400") != std::string::npos;
+    return refused ? ZVNetworkError(ZVServerError::invalid_grant, text, std::nullopt) : failureText(text);
+}
+
 std::mutex gSharedMutex;
 std::shared_ptr<ZVService> gShared;
 
@@ -225,7 +233,7 @@ void ZVService::signIn(std::optional<ZVModelTokenRequest> request, UserSuccess o
             if (!sent.isValidationForNewPassword) self->discardTokens();
             const std::string text = result.errorMessage() ? *result.errorMessage() : std::string();
             deliverOnMain<std::optional<ZVNetworkError>>(
-                text.empty() ? std::optional<ZVNetworkError>() : failureText(text), onFailure);
+                text.empty() ? std::optional<ZVNetworkError>() : signInFailure(text), onFailure);
             return;
         }
         if (sent.isValidationForNewPassword) {

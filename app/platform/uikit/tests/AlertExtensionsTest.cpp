@@ -27,6 +27,12 @@ TEST(AlertExtensions, SheetsAndErrors) {
     ASSERT_NE(sheet, nullptr);
     ASSERT_EQ(sheet->actions().size(), 3u);
     EXPECT_EQ(sheet->actions()[2]->style(), sdk::AlertAction::Style::cancel);
+    // Shown as a pop-over, the sheet points at the middle of the screen's view, without an arrow.
+    ASSERT_NE(sheet->popoverPresentationController(), nullptr);
+    EXPECT_EQ(sheet->popoverPresentationController()->sourceView.lock(), screen->view());
+    const auto bounds = screen->view()->bounds();
+    EXPECT_EQ(sheet->popoverPresentationController()->sourceRect, (sdk::Rect{bounds.midX(), bounds.midY(), 0, 0}));
+    EXPECT_EQ(sheet->popoverPresentationController()->permittedArrowDirections, 0u);
     sheet->cancel();
     clock.advance(1);
     showError(*screen, std::nullopt);
@@ -118,6 +124,60 @@ TEST(OpenURL, FromTheGivenScreenElseTheKeyWindowsRoot) {
     auto browser = std::dynamic_pointer_cast<sdk::SafariViewController>(root->presentedViewController());
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(browser->url(), "https://web.example/help");
+}
+
+TEST(AnchorPopover, OnlySheetsHaveAPopoverToAnchor) {
+    auto view = std::make_shared<sdk::View>(sdk::Rect{10, 20, 200, 100});
+    auto alert = sdk::AlertController::make("t", "m");
+    anchorPopover(*alert, view);
+    EXPECT_EQ(alert->popoverPresentationController(), nullptr);
+    auto sheet = sdk::AlertController::make("t", "m", sdk::AlertController::Style::actionSheet);
+    anchorPopover(*sheet, view);
+    EXPECT_EQ(sheet->popoverPresentationController()->sourceRect, (sdk::Rect{100, 50, 0, 0}));
+}
+
+TEST(SafariOpenHelper, KeepsOneBrowserAndShowsTheErrorForAddressesItCannotOpen) {
+    test::ScopedTextBundle bundle;
+    test::storeCountry("CHILE");
+    sdk::test::ScopedManualClock clock;
+    auto screen = std::make_shared<sdk::ViewController>();
+    auto window = test::showInWindow(screen);
+    auto service = std::make_shared<int>(7);
+    std::weak_ptr<int> weakService = service;
+    auto helper = std::make_unique<SafariOpenHelper>(std::move(service));
+
+    struct Case {
+        std::optional<std::string> url;
+        std::optional<std::string> error;
+        std::string expectedMessage;
+    };
+    for (const auto& c : std::vector<Case>{{std::nullopt, std::nullopt, "Ocurrió un error"},
+                                           {std::nullopt, "Sin acceso", "Sin acceso"},
+                                           {std::string("whatsapp://send?text=hola"), std::nullopt, "Ocurrió un error"},
+                                           {std::string("no es una dirección"), "x", "x"}}) {
+        helper->open(c.url, c.error, screen);
+        clock.advance(1);
+        auto alert = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+        ASSERT_NE(alert, nullptr) << c.expectedMessage;
+        EXPECT_EQ(alert->message, c.expectedMessage);
+        alert->tapAction("Aceptar");
+        clock.advance(1);
+    }
+    EXPECT_EQ(helper->safariView, nullptr);
+
+    helper->open(std::string("https://portal.example.test/a"), std::nullopt, screen);
+    clock.advance(1);
+    auto first = helper->safariView;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(screen->presentedViewController(), first);
+    first->tapDone();
+    clock.advance(1);
+    helper->open(std::string("https://portal.example.test/b"), std::nullopt, screen);
+    clock.advance(1);
+    EXPECT_EQ(screen->presentedViewController(), first);  // the kept browser shows again
+    EXPECT_EQ(first->url(), "https://portal.example.test/a");
+    helper.reset();
+    EXPECT_TRUE(weakService.expired());
 }
 
 }  // namespace

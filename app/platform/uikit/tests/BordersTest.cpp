@@ -3,6 +3,8 @@
 
 #include <sdk/ui/Label.h>
 
+#include <VizDS/VizDS.h>
+
 #include "platform/uikit/Borders.h"
 #include "ViewTestSupport.h"
 
@@ -60,6 +62,30 @@ TEST(PWXUIToolbarBuilder, CancelSpacesOptionalTitleAndDone) {
     EXPECT_EQ(bar->items()[2]->title, "Ciclos");
     EXPECT_TRUE(bar->tapItem("OK"));
     EXPECT_EQ(done, 1);
+}
+
+TEST(ExpansionPanelSurface, AFlatPanelOfTheGivenWidthWithItsContentPinnedInside) {
+    auto panel = std::make_shared<VizDS::ExpansionPanel>();
+    panel->setTitle("Campañas");
+    panel->layer()->cornerRadius = 8;
+    panel->layer()->borderWidth = 1;
+    panel->layer()->borderColor = sdk::Color::redColor();
+    auto content = std::make_shared<sdk::View>();
+    setupSurface(*panel, content, sdk::Color::whiteColor(), 304);
+    EXPECT_EQ(panel->title(), "");
+    EXPECT_EQ(panel->titleColor(), VizDS::VizColors::onSurface());
+    EXPECT_EQ(panel->backgroundColor(), sdk::Color::whiteColor());
+    EXPECT_EQ(panel->layer()->cornerRadius, 0);
+    EXPECT_EQ(panel->layer()->borderWidth, 0);
+    EXPECT_FALSE(panel->layer()->borderColor.has_value());
+    EXPECT_EQ(panel->layer()->shadowOpacity, VizDS::VizElevation::apply(0).opacity);
+    EXPECT_EQ(content->superview(), panel);
+    EXPECT_FALSE(content->translatesAutoresizingMaskIntoConstraints);
+    EXPECT_EQ(test::constantOf(panel, LayoutAttribute::width), 304);
+    EXPECT_EQ(test::constantOf(content, LayoutAttribute::top, test::item(panel)), VizDS::VizSpacing::small);
+    EXPECT_EQ(test::constantOf(content, LayoutAttribute::leading, test::item(panel)), 0);
+    EXPECT_EQ(test::constantOf(content, LayoutAttribute::trailing, test::item(panel)), -10);
+    EXPECT_EQ(test::constantOf(content, LayoutAttribute::height), VizDS::VizSizes::standard);
 }
 
 enum class Nibs { headerNib };

@@ -79,6 +79,94 @@ TEST(OpenMenuItem, ACoResponsibleKeepsOnlyMetricsAndComparison) {
     EXPECT_EQ(container->tabsContainer->tabs[1]->menuItem()->id(), "comparison");
 }
 
+TEST(OpenCoResponsible, ThePickerOpensTheEntryOnlyForAChosenPerson) {
+    for (bool chosen : {true, false}) {
+        Fixture f;
+        std::function<void(bool)> selected;
+        auto picker = std::make_shared<Plain>();
+        ZVMenuNavigation::shared().coResponsiblePicker = [&](std::function<void(bool)> callback) {
+            selected = std::move(callback);
+            return picker;
+        };
+        int left = 0;
+        openCoResponsible(*f.home, std::make_shared<Entry>("indicators", "x"), false, [&] { ++left; });
+        f.clock.advance(1);
+        EXPECT_EQ(left, 1);
+        EXPECT_EQ(f.nav->presentedViewController(), picker);
+        EXPECT_EQ(picker->modalPresentationStyle, sdk::ModalPresentationStyle::overFullScreen);
+        EXPECT_EQ(picker->modalTransitionStyle, sdk::ModalTransitionStyle::crossDissolve);
+        ASSERT_TRUE(selected);
+        selected(chosen);
+        f.clock.advance(1);
+        EXPECT_EQ(f.nav->presentedViewController(), nullptr) << chosen;
+        EXPECT_EQ(f.nav->viewControllers().size(), chosen ? 2u : 1u);
+        if (chosen) {
+            EXPECT_NE(std::dynamic_pointer_cast<ZVContainerViewController>(f.nav->topViewController()), nullptr);
+        }
+    }
+}
+
+TEST(OpenCoResponsible, WithoutAPickerOnlyTheActionEnds) {
+    Fixture f;
+    int left = 0;
+    openCoResponsible(*f.home, std::make_shared<Entry>("indicators", "x"), false, [&] { ++left; });
+    f.clock.advance(1);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(f.nav->presentedViewController(), nullptr);
+}
+
+TEST(MenuOperations, SellingContentAndMagazineArePushedOnlyWithANavigationController) {
+    Fixture f;
+    auto selling = std::make_shared<Plain>();
+    auto magazine = std::make_shared<Plain>();
+    ZVMenuNavigation::shared().sellingContent = [&] { return selling; };
+    ZVMenuNavigation::shared().digitalMagazine = [&] { return magazine; };
+    openSellingContent(*f.home, false);
+    f.clock.advance(1);
+    EXPECT_EQ(f.nav->topViewController(), selling);
+    openDuridi(*selling);
+    f.clock.advance(1);
+    EXPECT_EQ(f.nav->topViewController(), magazine);
+    auto alone = std::make_shared<Plain>();
+    openSellingContent(*alone, false);
+    openDuridi(*alone);
+    f.clock.advance(1);
+    EXPECT_EQ(f.nav->viewControllers().size(), 3u);
+}
+
+TEST(MenuOperations, TheNewOrderPageGoesToTheHandlerTheBrowserOrTheErrorAlert) {
+    Fixture f;
+    std::optional<std::string> url = "https://pedidos.example.test/nuevo?cb=1";
+    std::optional<std::string> error;
+    ZVMenuNavigation::shared().newOrderPage = [&](ZVMenuNavigation::PageCompletion completion) { completion(url, error); };
+    std::vector<std::string> handled;
+    openNewOrder(*f.home, [&](const std::string& u, bool animated) { handled.push_back(u + (animated ? " animated" : "")); });
+    EXPECT_EQ(handled, (std::vector<std::string>{"https://pedidos.example.test/nuevo?cb=1 animated"}));
+    EXPECT_EQ(f.nav->presentedViewController(), nullptr);
+
+    openNewOrder(*f.home);
+    f.clock.advance(1);
+    auto browser = std::dynamic_pointer_cast<sdk::SafariViewController>(f.nav->presentedViewController());
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->url(), *url);
+    browser->tapDone();
+    f.clock.advance(1);
+
+    url.reset();
+    error = "Sin conexión";
+    openNewOrder(*f.home);
+    f.clock.advance(1);
+    auto alert = std::dynamic_pointer_cast<sdk::AlertController>(f.nav->presentedViewController());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message, "Sin conexión");
+
+    auto alone = std::make_shared<Plain>();
+    int asked = 0;
+    ZVMenuNavigation::shared().newOrderPage = [&](ZVMenuNavigation::PageCompletion) { ++asked; };
+    openNewOrder(*alone);
+    EXPECT_EQ(asked, 0);
+}
+
 TEST(TrackMenuOption, NamesTheCaseAndTheEntry) {
     Entry item("42", "unknown");
     auto event = trackMenuOption("unknown", item, ZVCountry::chile);

@@ -23,6 +23,9 @@ public:
     virtual ~PasteboardProxy() = default;
     virtual void setImage(std::optional<sdk::Image> image) = 0;
     virtual void setData(sdk::Data data, const std::string& pasteboardType) = 0;
+    // A gif: the unchanged bytes under gifTypeIdentifier; an image: the picture the bytes decode
+    // to (none when they do not).
+    void setImageFrom(const sdk::Data& data, PasteboardType type);
 };
 
 // The general pasteboard.

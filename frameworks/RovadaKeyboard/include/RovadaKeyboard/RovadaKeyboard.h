@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include <RovadaCore/AnalyticEvent.h>
 #include <RovadaCore/Brand.h>
+#include <RovadaCore/KeyValueStorage.h>
 #include <RovadaCore/Language.h>
 
 #include <RovadaKeyboard/HomeContent.h>
@@ -40,6 +42,7 @@ public:
     virtual bool hasFullAccess() const = 0;
     virtual bool needsInputModeSwitchKey() const = 0;
     virtual bool canOpenParentApp() const = 0;
+    // Shows the system's keyboards list or switches keyboard (the globe key).
     virtual void handleInputListFrom() = 0;
     virtual void openParentApp() = 0;
     virtual void openSettingsApp() = 0;
@@ -52,10 +55,18 @@ public:
     virtual void playInputClick() = 0;
 };
 
+// The platform's current device.
+class CurrentDevice final : public Device {
+public:
+    void playInputClick() override;
+};
+
 // The static store: members start empty (development, the first brand) and are written by the
 // keyboard's entry; the digital-space members by the home container once its content arrived.
 class RovadaKeyboard {
 public:
+    static std::shared_ptr<RovadaCore::AnalyticsTracker> analyticsTracker;
+    static std::shared_ptr<RovadaCore::KeyValueStorage> sharedKeyValueStorage;
     static std::shared_ptr<TextDocumentProxy> textDocumentProxy;
     static std::shared_ptr<UserDataProvider> userDataProvider;
     static std::weak_ptr<KeyboardTraitCollection> keyboardTraitCollection;

@@ -74,6 +74,8 @@ std::string apiKeySettingName(Environment e, bool brazil);
 // The country stored through VizCommon, read anew at each call.
 VizCommon::Country storedCountry();
 bool storedCountryIsBrazil();
+// Stores the country through VizCommon (the standard user defaults, key "country").
+void storeCountry(VizCommon::Country country);
 
 class ZKDevelopmentConfig {
 public:

@@ -125,7 +125,8 @@ std::optional<KeyboardResult> runKeyboard(const std::string& executable, const K
     }
     KeyboardResult out;
     out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    out.peakResidentKilobytes = usage.ru_maxrss;
+    out.peakResidentKilobytes = valueOr<long>(*result, "peakResidentKilobytes", 0);
+    if (out.peakResidentKilobytes <= 0) out.peakResidentKilobytes = usage.ru_maxrss;
     out.text = valueOr<std::string>(*result, "text", "");
     out.cursor = valueOr<std::size_t>(*result, "cursor", 0);
     out.insertedTexts = valueOr<std::vector<std::string>>(*result, "insertedTexts", {});
@@ -167,7 +168,17 @@ bool KeyboardHostContext::finish() const {
                                 {"insertedTexts", proxy_->insertedTexts()},
                                 {"deleteBackwardCount", proxy_->deleteBackwardCount()},
                                 {"openedURLs", openedURLs_},
-                                {"log", log_}});
+                                {"log", log_},
+                                {"peakResidentKilobytes", processPeakResidentKilobytes()}});
+}
+
+long processPeakResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return 0;
 }
 
 }  // namespace sdk

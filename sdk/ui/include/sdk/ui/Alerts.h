@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sdk/foundation/Error.h>
@@ -41,6 +42,16 @@ private:
     Handler handler_;
 };
 
+// Where a sheet shown as a pop-over points: its source view, the rectangle in that view and the
+// arrow directions it may use (none permitted: no arrow).
+class PopoverPresentationController {
+public:
+    enum ArrowDirection : unsigned { up = 1, down = 2, left = 4, right = 8, any = 15 };
+    std::weak_ptr<View> sourceView;
+    Rect sourceRect;
+    unsigned permittedArrowDirections = any;
+};
+
 class AlertController : public ViewController {
 public:
     enum class Style { actionSheet, alert };
@@ -52,6 +63,8 @@ public:
 
     std::string message;
     Style preferredStyle() const { return style_; }
+    // An action sheet's pop-over placement (used where sheets show as pop-overs); none for alerts.
+    const std::shared_ptr<PopoverPresentationController>& popoverPresentationController() const { return popover_; }
     void addAction(std::shared_ptr<AlertAction> action);
     const std::vector<std::shared_ptr<AlertAction>>& actions() const { return actions_; }
     std::shared_ptr<AlertAction> action(const std::string& title) const;
@@ -73,6 +86,7 @@ private:
     void rebuild();
 
     Style style_;
+    std::shared_ptr<PopoverPresentationController> popover_;
     std::vector<std::shared_ptr<AlertAction>> actions_;
     std::vector<std::shared_ptr<TextField>> fields_;
 };
@@ -89,6 +103,17 @@ struct ActivityItem {
     static ActivityItem makeURL(std::string u) { return {Kind::url, std::move(u), std::nullopt, {}}; }
     static ActivityItem makeImage(Image i) { return {Kind::image, {}, std::move(i), {}}; }
     static ActivityItem makeFile(std::string path) { return {Kind::file, std::move(path), std::nullopt, {}}; }
+};
+
+// The system's own activities of the share sheet, by their type text; other apps' activities
+// carry their own texts (such as "net.whatsapp.WhatsApp.ShareExtension").
+struct ActivityType {
+    static constexpr std::string_view postToFacebook = "sdk.activity.PostToFacebook";
+    static constexpr std::string_view copyToPasteboard = "sdk.activity.CopyToPasteboard";
+    static constexpr std::string_view saveToCameraRoll = "sdk.activity.SaveToCameraRoll";
+    static constexpr std::string_view mail = "sdk.activity.Mail";
+    static constexpr std::string_view message = "sdk.activity.Message";
+    static constexpr std::string_view print = "sdk.activity.Print";
 };
 
 class ActivityViewController : public ViewController {

@@ -7,7 +7,7 @@
 //   ZV_KEYBOARD_SESSION  {"text", "cursor", "contextLimit", "hasFullAccess",
 //                         "needsInputModeSwitchKey", "actions": [text...]}
 //   ZV_KEYBOARD_RESULT   {"text", "cursor", "insertedTexts", "deleteBackwardCount",
-//                         "openedURLs", "log": [text...]}
+//                         "openedURLs", "log": [text...], "peakResidentKilobytes"}
 #pragma once
 
 #include <cstddef>
@@ -38,9 +38,13 @@ struct KeyboardResult {
     std::vector<std::string> openedURLs;
     std::vector<std::string> log;
     int exitCode = 0;
-    // The keyboard process's peak resident memory.
+    // The keyboard process's peak resident memory, as it measured itself (its own address space
+    // only: the resource usage of a spawned child also counts the parent's pages from before exec).
     long peakResidentKilobytes = 0;
 };
+
+// This process's peak resident memory (VmHWM) in kilobytes; 0 when it cannot be read.
+long processPeakResidentKilobytes();
 
 // The host: runs the keyboard executable with the session and waits for it (at most
 // `timeoutSeconds` of real time, then it is ended). Nothing, with `error`, when it cannot be

@@ -1,0 +1,56 @@
+// ZVMenuEnvironment.h — what the menu's screens and actions reach outside their area: the two
+// analytics channels, the session's web pages, country code, log-out and user values, the
+// secure store's tokens, and the screens other areas own. The application wires the real ones;
+// tests install recorders.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/shell/ZVCountryType.h"
+
+namespace sdk {
+class ViewController;
+}
+
+namespace Zadovov {
+
+class ZVMenuItem;
+
+struct ZVMenuEnvironment {
+    using Parameters = std::map<std::string, std::string>;
+    // The hit-based channel: category, action, label and custom dimensions.
+    std::function<void(const std::string& category, const std::string& action, const std::string& label,
+                       const Parameters& customDimensions)>
+        sendEvent;
+    // The named-event channel.
+    std::function<void(const std::string& name, const Parameters& parameters)> logEvent;
+    // The session's country code ("AR", "MY", ...).
+    std::function<std::string()> countryCodeISO;
+    // Fills a page template with the user's values; the completion gets the address or an error.
+    std::function<void(const std::optional<std::string>& templateText,
+                       std::function<void(std::optional<std::string> url, std::optional<std::string> error)>)>
+        openWebPage;
+    std::function<void()> logout;
+    std::function<Parameters()> userParameters;
+    std::function<bool()> isImpersonated;
+    // A token of the secure credential store (never the preferences).
+    std::function<std::optional<std::string>(std::string_view key)> secureToken;
+    // A screen another area registered for an option key ("duridi", "posteos", "coResponsible",
+    // "trainingAuthentication", "showcase", ...); nothing while that area is not there.
+    std::function<std::shared_ptr<sdk::ViewController>(std::string_view key, const std::shared_ptr<ZVMenuItem>& item)>
+        screenFor;
+
+    static ZVMenuEnvironment& shared();
+};
+
+// The stored country ("country", upper-cased); none when absent or unknown.
+ZVCountryType menuCountry();
+// The country's text for `key`, or `fallback` when no table has it.
+std::string menuText(std::string_view key, std::string_view fallback);
+
+}  // namespace Zadovov

@@ -1,0 +1,315 @@
+// ZVMoreViewController.cpp — the classic More list, its rows and its view model.
+#include "features/menu/ZVMoreViewController.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/UserDefaults.h>
+#include <sdk/ui/Navigation.h>
+
+#include "features/menu/ZVMenuEnvironment.h"
+#include "platform/rest/models/ZVUser.h"
+#include "platform/shell/ZVProfileType.h"
+
+namespace Zadovov {
+
+namespace {
+
+std::optional<ZVUser> storedUser() {
+    const auto stored = sdk::UserDefaults::standard().string(std::string(ZVMoreViewModel::storedUserKey));
+    return stored ? ZVUser::fromStoredText(*stored) : std::nullopt;
+}
+
+std::string rowIdentifier(const ZVMenuItem& item) {
+    return std::string(MoreIdentifiers::optionPrefix) + (item.id.empty() ? storedOption::text(item.optionType) : item.id);
+}
+
+}  // namespace
+
+// MARK: View model
+
+ZVMoreViewModel::ZVMoreViewModel(std::shared_ptr<MenuRepository> menuRepository, std::shared_ptr<ZVMenuStore> store)
+    : menuRepository_(std::move(menuRepository)), store_(std::move(store)) {}
+
+void ZVMoreViewModel::loadMenu() {
+    if (!menuRepository_) {
+        menuLoaded(Result<ZVMenu>::error(menuText(DatabaseMenuTreeRepository::missingMenuKey,
+                                                  "No pudimos cargar el menú.")));
+        return;
+    }
+    std::weak_ptr<ZVMoreViewModel> weak = weak_from_this();
+    menuRepository_->getMenu([weak](Result<ZVMenu> result) {
+        if (auto self = weak.lock()) self->menuLoaded(result);
+    });
+}
+
+void ZVMoreViewModel::menuLoaded(const Result<ZVMenu>& result) {
+    if (const auto* menu = result.successValue()) {
+        auto tree = ZVMenuBuilder::build(*menu);
+        DatabaseMenuTreeRepository::sort(tree);
+        buildDataSource(tree);
+        if (onMenuInformationLoaded) onMenuInformationLoaded();
+        return;
+    }
+    // The last good menu stays on screen; the failure is shown with a way to try again.
+    if (store_) {
+        DatabaseMenuTreeRepository cached(store_);
+        cached.getMenu([&](Result<ZVMenuTree> read) {
+            if (const auto* tree = read.successValue()) {
+                buildDataSource(*tree);
+                if (onMenuInformationLoaded) onMenuInformationLoaded();
+            }
+        });
+    }
+    if (onMenuFailed) onMenuFailed(result.errorMessage() ? *result.errorMessage() : std::string());
+}
+
+void ZVMoreViewModel::buildDataSource(const ZVMenuTree& menu) {
+    const auto user = storedUser();
+    const bool canImpersonate = user && user->canImpersonate;
+    std::vector<std::shared_ptr<ZVMenuItem>> items;
+    for (const auto& item : menu.menuItems) {
+        if (item->optionType.isUnknown() && item->menuType != ZVMenuType::separator && item->screens.empty()) continue;
+        if (item->optionType.native() == ZVNativeOption::personate && !canImpersonate) continue;
+        items.push_back(item);
+    }
+    if (user) items = filterMagazineItems(std::move(items));
+    dataSource_ = filterByRole(items);
+}
+
+std::vector<std::shared_ptr<ZVMenuItem>> ZVMoreViewModel::filterMagazineItems(std::vector<std::shared_ptr<ZVMenuItem>> items) {
+    const bool digital = std::any_of(items.begin(), items.end(), [](const auto& i) { return i->id == "magazine_digital"; });
+    if (!digital) return items;
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if ((*it)->id == "magazine") {
+            items.erase(std::next(it).base());
+            break;
+        }
+    }
+    return items;
+}
+
+std::vector<std::shared_ptr<ZVMenuItem>> ZVMoreViewModel::filterByRole(const std::vector<std::shared_ptr<ZVMenuItem>>& items) {
+    const auto user = storedUser();
+    if (!user || !user->roleName) return {};
+    std::optional<ZVProfileType> profile;
+    if (const auto stored = sdk::UserDefaults::standard().string(std::string(profileKey))) {
+        std::string upper = *stored;
+        std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+        profile = profileType::fromRawValue(upper);
+    }
+    const std::string roleName = *user->roleName;
+    std::vector<std::shared_ptr<ZVMenuItem>> kept;
+    for (const auto& item : items) {
+        if (item->menuType == ZVMenuType::separator) {
+            kept.push_back(item);
+            continue;
+        }
+        auto copy = item->copy();
+        copy->startingMenuId = item->startingMenuId;
+        if (!copy->screens.empty()) copy->screens = filterByRole(copy->screens);
+        const bool admitted = std::any_of(copy->profileCodes.begin(), copy->profileCodes.end(),
+                                          [&](ZVRoleType role) { return roleType::matches(role, profile, roleName); });
+        if (admitted) kept.push_back(copy);
+    }
+    return kept;
+}
+
+// MARK: Rows
+
+void ZVOptionTableViewCell::reset() {
+    textLabel()->setText("");
+    iconName.clear();
+    newIcon()->setHidden(true);
+    separatorInset = {};
+}
+
+std::shared_ptr<sdk::Label> ZVOptionTableViewCell::newIcon() {
+    if (!newIcon_) {
+        newIcon_ = std::make_shared<sdk::Label>();
+        newIcon_->accessibilityIdentifier = std::string(MoreIdentifiers::newBadge);
+        newIcon_->setText(menuText("menu.new", "Nuevo"));
+        newIcon_->setHidden(true);
+        contentView()->addSubview(newIcon_);
+    }
+    return newIcon_;
+}
+
+void ZVOptionTableViewCell::configure(const std::shared_ptr<ZVMenuItem>& item) {
+    if (!item) return;
+    accessibilityIdentifier = rowIdentifier(*item);
+    textLabel()->setText(item->title.empty() ? item->optionType.title() : item->title);
+    newIcon()->setHidden(!item->isNew);
+    iconName = std::string(item->optionType.iconName());
+}
+
+ZVOptionView::ZVOptionView() {
+    buttonOption = sdk::Button::make();
+    addSubview(buttonOption);
+    buttonOption->addAction(
+        [this](sdk::Control&) { buttonOptionPressed(); }, sdk::ControlEvent::touchUpInside);
+}
+
+void ZVOptionView::setOption(std::shared_ptr<ZVMenuItem> option) {
+    currentOption = std::move(option);
+    if (!currentOption) return;
+    buttonOption->setTitle(currentOption->title.empty() ? currentOption->optionType.title() : currentOption->title);
+    buttonOption->accessibilityIdentifier = rowIdentifier(*currentOption);
+}
+
+void ZVOptionView::buttonOptionPressed() {
+    auto presenter = delegate.lock();
+    if (!currentOption || !presenter) return;
+    selectMenuItem(currentOption, true, presenter, performer);
+}
+
+// MARK: Screen
+
+class ZVMoreViewController::Table final : public sdk::TableViewDataSource, public sdk::TableViewDelegate {
+public:
+    explicit Table(std::weak_ptr<ZVMoreViewController> owner) : owner_(std::move(owner)) {}
+    int numberOfRowsInSection(sdk::TableView&, int) override {
+        auto owner = owner_.lock();
+        return owner ? static_cast<int>(owner->viewModel_->dataSource().size()) : 0;
+    }
+    std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) override {
+        auto owner = owner_.lock();
+        const auto& items = owner->viewModel_->dataSource();
+        const auto& item = items.at(static_cast<std::size_t>(indexPath.row));
+        if (item->menuType == ZVMenuType::separator) {
+            auto cell = table.dequeueReusableCell("ZVSectionTableViewCell", indexPath);
+            cell->accessibilityIdentifier = std::string(MoreIdentifiers::section);
+            return cell;
+        }
+        auto cell = table.dequeueReusableCell<ZVOptionTableViewCell>("ZVOptionTableViewCell", indexPath);
+        cell->configure(item);
+        return cell;
+    }
+    void didSelectRowAt(sdk::TableView&, const sdk::IndexPath& indexPath) override {
+        auto owner = owner_.lock();
+        if (!owner) return;
+        const auto& items = owner->viewModel_->dataSource();
+        if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= items.size()) return;
+        owner->selectItem(items[static_cast<std::size_t>(indexPath.row)]);
+    }
+
+private:
+    std::weak_ptr<ZVMoreViewController> owner_;
+};
+
+ZVMoreViewController::ZVMoreViewController(std::shared_ptr<ZVMoreViewModel> viewModel,
+                                           std::shared_ptr<ZVMenuRoutePerformer> performer)
+    : viewModel_(std::move(viewModel)), performer_(std::move(performer)) {
+    baseViewModel = viewModel_;
+    setTagType(std::string("More"));
+    const std::string title = menuText(tabTitleKey, "Más");
+    tabBarItem().title = title;
+    tabBarItem().accessibilityIdentifier = "tab.more";
+}
+
+void ZVMoreViewController::viewDidLoad() {
+    ZVViewController::viewDidLoad();
+    view()->accessibilityIdentifier = std::string(MoreIdentifiers::screen);
+    setupTableView();
+    std::weak_ptr<ZVMoreViewController> weak = std::static_pointer_cast<ZVMoreViewController>(shared_from_this());
+    viewModel_->onMenuInformationLoaded = [weak] {
+        sdk::DispatchQueue::main().async([weak] {
+            if (auto self = weak.lock()) self->menuDidLoad();
+        });
+    };
+    viewModel_->onMenuFailed = [weak](const std::string& message) {
+        sdk::DispatchQueue::main().async([weak, message] {
+            if (auto self = weak.lock()) self->showMenuError(message);
+        });
+    };
+    setupMenuLabel();
+    viewModel_->loadMenu();
+}
+
+void ZVMoreViewController::setupTableView() {
+    tableView_ = std::make_shared<sdk::TableView>(view()->bounds());
+    tableView_->accessibilityIdentifier = std::string(MoreIdentifiers::table);
+    table_ = std::make_shared<Table>(std::static_pointer_cast<ZVMoreViewController>(shared_from_this()));
+    tableView_->registerCell<ZVOptionTableViewCell>("ZVOptionTableViewCell");
+    tableView_->registerCell<ZVSectionTableViewCell>("ZVSectionTableViewCell");
+    tableView_->setDataSource(table_);
+    tableView_->setDelegate(table_);
+    view()->addSubview(tableView_);
+
+    errorLabel_ = std::make_shared<sdk::Label>();
+    errorLabel_->accessibilityIdentifier = std::string(MoreIdentifiers::error);
+    errorLabel_->setHidden(true);
+    view()->addSubview(errorLabel_);
+    retryButton_ = sdk::Button::make();
+    retryButton_->accessibilityIdentifier = std::string(MoreIdentifiers::retry);
+    retryButton_->setTitle(menuText(retryKey, "Reintentar"));
+    retryButton_->setHidden(true);
+    std::weak_ptr<ZVMoreViewController> weak = std::static_pointer_cast<ZVMoreViewController>(shared_from_this());
+    retryButton_->addAction(
+        [weak](sdk::Control&) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->errorLabel_->setHidden(true);
+            self->retryButton_->setHidden(true);
+            self->menuLabel_->setHidden(false);
+            self->viewModel_->loadMenu();
+        },
+        sdk::ControlEvent::touchUpInside);
+    view()->addSubview(retryButton_);
+}
+
+void ZVMoreViewController::setupMenuLabel() {
+    const auto bounds = view()->bounds();
+    menuLabel_ = std::make_shared<sdk::Label>();
+    menuLabel_->accessibilityIdentifier = std::string(MoreIdentifiers::loading);
+    menuLabel_->setFrame(sdk::Rect(bounds.width() / 2 - 100, bounds.height() / 2 - 60, 200, 30));
+    menuLabel_->textColor = sdk::Color::hex("#333333");
+    menuLabel_->textAlignment = sdk::TextAlignment::center;
+    menuLabel_->font = sdk::Font::systemFont(16, sdk::Font::Weight::medium);
+    menuLabel_->setText(menuText(loaderKey, "Cargando menú..."));
+    view()->addSubview(menuLabel_);
+}
+
+void ZVMoreViewController::viewWillAppear(bool animated) {
+    ZVViewController::viewWillAppear(animated);
+    if (tableView_) tableView_->isUserInteractionEnabled = true;
+    setTitle(menuText(tabTitleKey, "Más"));
+}
+
+void ZVMoreViewController::viewWillDisappear(bool animated) {
+    ZVViewController::viewWillDisappear(animated);
+    if (tableView_) tableView_->isUserInteractionEnabled = true;
+    setTitle("");
+}
+
+void ZVMoreViewController::menuDidLoad() {
+    if (menuLabel_) menuLabel_->setHidden(true);
+    if (tableView_) tableView_->reloadData();
+}
+
+void ZVMoreViewController::showMenuError(const std::string& message) {
+    if (menuLabel_) menuLabel_->setHidden(true);
+    errorLabel_->setText(message.empty() ? menuText(DatabaseMenuTreeRepository::missingMenuKey, "No pudimos cargar el menú.")
+                                         : message);
+    errorLabel_->setHidden(false);
+    retryButton_->setHidden(false);
+}
+
+void ZVMoreViewController::selectItem(const std::shared_ptr<ZVMenuItem>& item) {
+    if (!item || item->menuType == ZVMenuType::separator) return;
+    tableView_->isUserInteractionEnabled = false;
+    const auto& items = viewModel_->dataSource();
+    if (auto found = std::find(items.begin(), items.end(), item); found != items.end())
+        tableView_->deselectRow({0, static_cast<int>(found - items.begin())}, true);
+    auto& environment = ZVMenuEnvironment::shared();
+    if (environment.sendEvent) {
+        if (item->id == "posteos") environment.sendEvent("menu", "click", "my disclosure", {});
+        else if (item->id == "magazine_digital") environment.sendEvent("menu", "click", "digital magazine", {});
+        else environment.sendEvent("Menu click", item->title, "Side bar", {});
+    }
+    selectMenuItem(item, true, std::static_pointer_cast<ZVViewController>(shared_from_this()), performer_);
+    tableView_->isUserInteractionEnabled = true;
+}
+
+}  // namespace Zadovov

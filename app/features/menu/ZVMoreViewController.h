@@ -1,0 +1,131 @@
+// ZVMoreViewController.h — the classic "More" tab: the signed-in user's menu as a list of option
+// rows and section rows, only the entries her role and profile allow, each opened through the
+// selection router; the option cell, the option button view and the list's view model.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/Lists.h>
+
+#include "features/menu/ZVMenuCache.h"
+#include "features/menu/ZVMenuSelection.h"
+#include "platform/uikit/Tabs.h"
+#include "platform/uikit/ZVViewController.h"
+
+namespace Zadovov {
+
+namespace MoreIdentifiers {
+inline constexpr std::string_view screen = "moreScreen";
+inline constexpr std::string_view table = "more.table";
+inline constexpr std::string_view loading = "more.loading";
+inline constexpr std::string_view error = "more.error";
+inline constexpr std::string_view retry = "more.retry";
+inline constexpr std::string_view optionPrefix = "more.option.";
+inline constexpr std::string_view section = "more.section";
+inline constexpr std::string_view newBadge = "more.new";
+}  // namespace MoreIdentifiers
+
+class ZVMoreViewModel final : public ZVViewModel, public std::enable_shared_from_this<ZVMoreViewModel> {
+public:
+    static constexpr std::string_view storedUserKey = "ZVUserKey";
+    static constexpr std::string_view profileKey = "profile";
+
+    // `store`: the per-country cache the list falls back on when the menu cannot be fetched.
+    ZVMoreViewModel(std::shared_ptr<MenuRepository> menuRepository, std::shared_ptr<ZVMenuStore> store);
+
+    void loadMenu();
+    // The repository's answer: a fetched menu rebuilds the list; a failure shows the cached menu
+    // when there is one and reports the failure either way, so the screen never stays loading.
+    void menuLoaded(const Result<ZVMenu>& result);
+    void buildDataSource(const ZVMenuTree& menu);
+    // The items the stored user may see; empty without a stored user or her role name.
+    static std::vector<std::shared_ptr<ZVMenuItem>> filterByRole(const std::vector<std::shared_ptr<ZVMenuItem>>& items);
+    // With a "magazine_digital" entry, the last "magazine" entry goes.
+    static std::vector<std::shared_ptr<ZVMenuItem>> filterMagazineItems(std::vector<std::shared_ptr<ZVMenuItem>> items);
+
+    const std::vector<std::shared_ptr<ZVMenuItem>>& dataSource() const { return dataSource_; }
+    std::function<void()> onMenuInformationLoaded;
+    std::function<void(const std::string& message)> onMenuFailed;
+
+private:
+    std::shared_ptr<MenuRepository> menuRepository_;
+    std::shared_ptr<ZVMenuStore> store_;
+    std::vector<std::shared_ptr<ZVMenuItem>> dataSource_;
+};
+
+// One option row: icon name, title and the new-entry badge.
+class ZVOptionTableViewCell final : public sdk::TableViewCell {
+public:
+    using sdk::TableViewCell::TableViewCell;
+    void prepareForReuse() override { reset(); }
+    void reset();
+    void configure(const std::shared_ptr<ZVMenuItem>& item);
+    std::shared_ptr<sdk::Label> newIcon();
+    std::string iconName;
+
+private:
+    std::shared_ptr<sdk::Label> newIcon_;
+};
+
+// A row's name and image.
+class ZVOptionCellViewModel final : public ZVViewModel {
+public:
+    ZVOptionCellViewModel(std::string optionName, std::string optionImage)
+        : optionName(std::move(optionName)), optionImage(std::move(optionImage)) {}
+    std::string optionName;
+    std::string optionImage;
+};
+
+// One option as a button; the delegate is the screen that presents what it opens.
+class ZVOptionView final : public sdk::View {
+public:
+    ZVOptionView();
+    void setOption(std::shared_ptr<ZVMenuItem> option);
+    void buttonOptionPressed();
+    std::weak_ptr<ZVViewController> delegate;
+    std::shared_ptr<ZVMenuItem> currentOption;
+    std::shared_ptr<sdk::Button> buttonOption;
+    std::shared_ptr<ZVMenuRoutePerformer> performer;
+};
+
+class ZVMoreViewController final : public ZVViewController {
+public:
+    static constexpr std::string_view tabTitleKey = "tab_bar.more";
+    static constexpr std::string_view loaderKey = "menu-loader.text";
+    static constexpr std::string_view retryKey = "general.retry";
+
+    explicit ZVMoreViewController(std::shared_ptr<ZVMoreViewModel> viewModel,
+                                  std::shared_ptr<ZVMenuRoutePerformer> performer = nullptr);
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void menuDidLoad();
+    void selectItem(const std::shared_ptr<ZVMenuItem>& item);
+
+    const std::shared_ptr<sdk::TableView>& tableView() const { return tableView_; }
+    const std::shared_ptr<ZVMoreViewModel>& moreViewModel() const { return viewModel_; }
+
+private:
+    class Table;
+    void setupTableView();
+    void setupMenuLabel();
+    void showMenuError(const std::string& message);
+
+    std::shared_ptr<ZVMoreViewModel> viewModel_;
+    std::shared_ptr<ZVMenuRoutePerformer> performer_;
+    std::shared_ptr<Table> table_;
+    std::shared_ptr<sdk::TableView> tableView_;
+    std::shared_ptr<sdk::Label> menuLabel_;
+    std::shared_ptr<sdk::Label> errorLabel_;
+    std::shared_ptr<sdk::Button> retryButton_;
+};
+
+}  // namespace Zadovov

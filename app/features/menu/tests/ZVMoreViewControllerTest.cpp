@@ -1,0 +1,227 @@
+// ZVMoreViewControllerTest.cpp — the classic More list: who sees which entry, the magazine and
+// impersonation rules, the list driven like a user, and a menu that cannot be fetched.
+#include <gtest/gtest.h>
+
+#include <sdk/foundation/UserDefaults.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/Navigation.h>
+
+#include "features/menu/ZVMenuEnvironment.h"
+#include "features/menu/ZVMoreMenuNavigationController.h"
+#include "features/menu/ZVMoreViewController.h"
+#include "platform/rest/models/ZVUser.h"
+
+namespace Zadovov {
+namespace {
+
+using sdk::finder::findByIdentifier;
+using Items = std::vector<std::shared_ptr<ZVMenuItem>>;
+
+std::shared_ptr<ZVMenuItem> item(std::string id, std::vector<ZVRoleType> roles, ZVOptionType option = ZVOptionType::unknown(),
+                                 Items screens = {}, ZVMenuType type = ZVMenuType::button) {
+    if (option.isUnknown())
+        if (auto native = nativeOption::fromRawValue(id)) option = ZVOptionType::nativeOption(*native);
+    return std::make_shared<ZVMenuItem>(id, id + " title", false, std::nullopt, std::nullopt, 0, std::move(roles),
+                                        std::move(screens), option, type);
+}
+
+std::vector<std::string> ids(const Items& items) {
+    std::vector<std::string> out;
+    for (const auto& i : items) out.push_back(i->id);
+    return out;
+}
+
+void storeUser(std::optional<std::string> roleName, bool canImpersonate = false) {
+    ZVUser user(42);
+    user.roleName = std::move(roleName);
+    user.canImpersonate = canImpersonate;
+    sdk::UserDefaults::standard().set(user.storedText(), "ZVUserKey");
+}
+
+struct FakeRepository final : MenuRepository {
+    std::vector<Result<ZVMenu>> answers;
+    int requests = 0;
+    void getMenu(std::function<void(Result<ZVMenu>)> completion) override {
+        ++requests;
+        auto answer = answers.empty() ? Result<ZVMenu>::error("sin red") : answers.front();
+        if (!answers.empty()) answers.erase(answers.begin());
+        completion(answer);
+    }
+    bool hasMenu() override { return false; }
+};
+
+struct FakeStore final : ZVMenuStore {
+    std::optional<ZVMenu> cached;
+    std::optional<ZVMenu> menu(VizCommon::Country) const override { return cached; }
+    bool replace(const ZVMenu& menu) override {
+        cached = menu;
+        return true;
+    }
+    void deleteAll() override { cached.reset(); }
+};
+
+struct RecordingPerformer final : ZVMenuRoutePerformer {
+    std::vector<std::pair<ZVMenuRoute, std::string>> performed;
+    void perform(ZVMenuRoute route, const std::shared_ptr<ZVMenuItem>& item, bool,
+                 const std::shared_ptr<ZVViewController>&) override {
+        performed.emplace_back(route, item->id);
+    }
+};
+
+ZVMenuItemResponse response(std::string id, std::string title) {
+    ZVMenuItemResponse r;
+    r.id = std::move(id);
+    r.title = std::move(title);
+    r.profileCodes = {"Todos"};
+    return r;
+}
+
+class ZVMoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& defaults = sdk::UserDefaults::standard();
+        for (const char* key : {"ZVUserKey", "profile", "country"}) defaults.removeObject(key);
+        events.clear();
+        ZVMenuEnvironment::shared().sendEvent = [this](const std::string& c, const std::string& a, const std::string& l,
+                                                        const ZVMenuEnvironment::Parameters&) {
+            events.push_back(c + "|" + a + "|" + l);
+        };
+    }
+    std::vector<std::string> events;
+};
+
+TEST_F(ZVMoreTest, TheRoleFilterAdmitsByProfileAndRoleCode) {
+    const Items menu = {item("orders", {ZVRoleType::consultant}), item("cycle", {ZVRoleType::ZKO}),
+                        item("group", {ZVRoleType::ZK}), item("reports", {ZVRoleType::all}),
+                        item("rules", {ZVRoleType::TN}), item("faqs", {}),
+                        item("", {}, ZVOptionType::unknown(), {}, ZVMenuType::separator)};
+    struct Case {
+        std::string_view name;
+        std::optional<std::string> roleName;
+        std::optional<std::string> profile;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"no role name", std::nullopt, std::string("ZKO"), {}},
+        {"ZKO profile", std::string("ZK1"), std::string("zko"), {"cycle", "reports", ""}},
+        {"TN2 role code", std::string("TN2"), std::string("ZK"), {"group", "reports", "rules", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeUser(c.roleName);
+        if (c.profile) sdk::UserDefaults::standard().set(*c.profile, "profile");
+        EXPECT_EQ(ids(ZVMoreViewModel::filterByRole(menu)), c.expected);
+    }
+    sdk::UserDefaults::standard().removeObject("ZVUserKey");
+    EXPECT_TRUE(ZVMoreViewModel::filterByRole(menu).empty());  // nobody signed in
+}
+
+TEST_F(ZVMoreTest, GroupsKeepTheirAllowedChildrenAndTheMagazineAndImpersonationRulesApply) {
+    storeUser(std::string("ZK1"));
+    sdk::UserDefaults::standard().set(std::string("ZK"), "profile");
+    ZVMenuTree menu;
+    menu.menuItems = {item("business", {ZVRoleType::all}, ZVOptionType::unknown(),
+                           {item("orders", {ZVRoleType::all}), item("cycle", {ZVRoleType::LIDER})}),
+                      item("lonely", {ZVRoleType::all}),
+                      item("magazine", {ZVRoleType::all}, ZVOptionType::genericWebview("https://a")),
+                      item("magazine", {ZVRoleType::all}, ZVOptionType::genericWebview("https://b")),
+                      item("magazine_digital", {ZVRoleType::all}, ZVOptionType::prismic("magazine_digital", "7")),
+                      item("personate", {ZVRoleType::all})};
+    ZVMoreViewModel model(nullptr, nullptr);
+    model.buildDataSource(menu);
+    ASSERT_EQ(ids(model.dataSource()), (std::vector<std::string>{"business", "magazine", "magazine_digital"}));
+    EXPECT_EQ(ids(model.dataSource()[0]->screens), std::vector<std::string>{"orders"});
+    EXPECT_EQ(*model.dataSource()[1]->optionType.url(), "https://a");  // the last "magazine" went
+
+    storeUser(std::string("ZK1"), true);
+    model.buildDataSource(menu);
+    EXPECT_EQ(model.dataSource().back()->id, "personate");
+}
+
+TEST_F(ZVMoreTest, TappingARowSendsItsEventAndOpensItThroughTheRouter) {
+    storeUser(std::string("ZK1"));
+    auto repository = std::make_shared<FakeRepository>();
+    ZVMenu menu;
+    menu.menuItems = {response("orders", "Mis pedidos"), response("posteos", "Mi divulgación"), ZVMenuItemResponse::logoutItem()};
+    repository->answers = {Result<ZVMenu>::success(menu)};
+    auto performer = std::make_shared<RecordingPerformer>();
+    auto screen = std::make_shared<ZVMoreViewController>(std::make_shared<ZVMoreViewModel>(repository, nullptr), performer);
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    auto root = screen->view();
+    EXPECT_TRUE(findByIdentifier(root, "more.loading"));
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(findByIdentifier(root, "more.option.orders")) << sdk::describe(root);
+    EXPECT_FALSE(findByIdentifier(root, "more.loading"));  // hidden
+
+    ASSERT_TRUE(sdk::finder::tap(findByIdentifier(root, "more.option.orders")));
+    ASSERT_TRUE(sdk::finder::tap(findByIdentifier(root, "more.option.posteos")));
+    ASSERT_TRUE(sdk::finder::tap(findByIdentifier(root, "more.option.logout")));
+    EXPECT_EQ(performer->performed, (std::vector<std::pair<ZVMenuRoute, std::string>>{
+                                        {ZVMenuRoute::menuItem, "orders"},
+                                        {ZVMenuRoute::sellingContent, "posteos"},
+                                        {ZVMenuRoute::logoutAlert, "logout"}}));
+    // The tab's own event, then the router's.
+    EXPECT_EQ(events, (std::vector<std::string>{"Menu click|Mis pedidos|Side bar", "Menu click|Mis pedidos|Side bar",
+                                                "menu|click|my disclosure", "Menu click|Mi divulgación|Side bar",
+                                                "Menu click|Cerrar sesión|Side bar", "Menu click|Cerrar sesión|Side bar"}));
+    EXPECT_TRUE(screen->tableView()->isUserInteractionEnabled);
+}
+
+TEST_F(ZVMoreTest, AMenuThatCannotBeFetchedShowsTheCachedOneAndTheErrorWithARetry) {
+    storeUser(std::string("ZK1"));
+    auto repository = std::make_shared<FakeRepository>();
+    auto store = std::make_shared<FakeStore>();
+    repository->answers = {Result<ZVMenu>::error("Sin conexión"), Result<ZVMenu>::error("Sin conexión")};
+    auto screen = std::make_shared<ZVMoreViewController>(std::make_shared<ZVMoreViewModel>(repository, store));
+    auto root = screen->view();
+    sdk::test::drainMainQueue();
+    // Nothing cached: the error and the retry, never an endless loading view.
+    auto error = std::dynamic_pointer_cast<sdk::Label>(findByIdentifier(root, "more.error"));
+    ASSERT_TRUE(error) << sdk::describe(root);
+    EXPECT_EQ(error->text(), "Sin conexión");
+    EXPECT_FALSE(findByIdentifier(root, "more.loading"));  // hidden
+
+    // A cached menu shows while the fetch still fails.
+    store->cached = ZVMenu{VizCommon::Country::none, {response("cycle", "Mi ciclo")}};
+    ASSERT_TRUE(sdk::finder::tap(findByIdentifier(root, "more.retry")));
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(findByIdentifier(root, "more.option.cycle")) << sdk::describe(root);
+    EXPECT_TRUE(findByIdentifier(root, "more.error"));
+
+    // The next fetch that works replaces it.
+    ZVMenu fetched{VizCommon::Country::none, {response("orders", "Mis pedidos")}};
+    repository->answers = {Result<ZVMenu>::success(fetched)};
+    ASSERT_TRUE(sdk::finder::tap(findByIdentifier(root, "more.retry")));
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(findByIdentifier(root, "more.option.orders"));
+    EXPECT_FALSE(findByIdentifier(root, "more.option.cycle"));
+    EXPECT_EQ(repository->requests, 3);
+}
+
+struct Settings final : ZVMenuSettingsType {
+    bool enabled = false;
+    bool isNewMenuEnabled() const override { return enabled; }
+};
+
+TEST_F(ZVMoreTest, TheTabShowsTheClassicListUnlessTheNewMenuSwitchIsOn) {
+    auto settings = std::make_shared<Settings>();
+    int sideMenus = 0;
+    auto classic = [] { return std::make_shared<sdk::ViewController>(); };
+    auto start = [&](MoreMenuNavigationController&) { ++sideMenus; };
+    auto off = std::make_shared<MoreMenuNavigationController>(settings, classic, start);
+    off->loadViewIfNeeded();
+    EXPECT_EQ(off->viewControllers().size(), 1u);
+    EXPECT_EQ(sideMenus, 0);
+    EXPECT_EQ(off->tabBarItem().accessibilityIdentifier, "tab.more");
+
+    settings->enabled = true;
+    auto on = std::make_shared<MoreMenuNavigationController>(settings, classic, start);
+    on->loadViewIfNeeded();
+    EXPECT_EQ(sideMenus, 1);
+    EXPECT_TRUE(on->startedSideMenu());
+}
+
+}  // namespace
+}  // namespace Zadovov

@@ -1,0 +1,89 @@
+// ZVSideMenuHomeSourceTest.cpp — the home's shortcuts over the side menu's entries, and the
+// classic shortcuts going through the selection router.
+#include <gtest/gtest.h>
+
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Navigation.h>
+
+#include "features/menu/ZVMenuEnvironment.h"
+#include "features/menu/ZVSideMenuHomeSource.h"
+
+namespace Zadovov {
+namespace {
+
+struct FakeRepository final : VizMenu::VizMenuRepositoryType {
+    std::optional<VizMenu::MenuItemsResult> answer;
+    void loadItems(const VizMenu::VizMenuUserInfo&, std::function<void(VizMenu::MenuItemsResult)> callback) override {
+        callback(*answer);
+    }
+};
+
+VizMenu::VizMenuItem entry(std::string id, std::string title) {
+    VizMenu::VizMenuItem item;
+    item.id = std::move(id);
+    item.label = std::move(title);
+    return item;
+}
+
+struct RecordingActions final : MenuActions {
+    RecordingActions() : MenuActions(std::weak_ptr<sdk::NavigationController>{}) {}
+    std::vector<std::string> handled;
+    void handle(const VizMenu::VizMenuInfo& item) override { handled.push_back(item.id); }
+};
+
+TEST(ZVSideMenuShortcutSource, TheStripShowsTheEntriesAndATapGoesToTheMenuActions) {
+    std::vector<std::pair<std::string, ZVMenuEnvironment::Parameters>> logged;
+    ZVMenuEnvironment::shared().logEvent = [&](const std::string& n, const ZVMenuEnvironment::Parameters& p) { logged.push_back({n, p}); };
+    ZVMenuEnvironment::shared().isImpersonated = [] { return true; };
+    auto repository = std::make_shared<FakeRepository>();
+    repository->answer = VizMenu::MenuItemsResult::success({entry("cycle", "Mi ciclo"), entry("orders", "Pedidos")});
+    ZVSideMenuShortcutSource source(repository);
+    std::optional<std::vector<std::string>> paths;
+    source.loadShortcutPaths([&](Result<std::vector<std::string>> r) {
+        if (r.successValue()) paths = *r.successValue();
+    });
+    ASSERT_TRUE(paths);
+    EXPECT_EQ(*paths, (std::vector<std::string>{"cycle", "orders"}));
+    EXPECT_EQ(source.shortcutTitle("orders"), "Pedidos");
+    EXPECT_FALSE(source.shortcutTitle("x"));
+
+    auto actions = std::make_shared<RecordingActions>();
+    source.menuActions = actions;
+    EXPECT_FALSE(source.openShortcut({"x"}, {}));
+    EXPECT_TRUE(source.openShortcut({"x", "orders"}, {}));
+    EXPECT_EQ(actions->handled, std::vector<std::string>{"orders"});
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].second, (ZVMenuEnvironment::Parameters{{"content_type", "home"}, {"category", "shortcut"}, {"action", "select"},
+                                                               {"label", "Pedidos"}, {"impersonated", "true"}}));
+    ZVMenuEnvironment::shared().isImpersonated = [] { return false; };
+}
+
+TEST(ZVSideMenuShortcutSource, AFailedLoadReportsItsText) {
+    auto repository = std::make_shared<FakeRepository>();
+    repository->answer = VizMenu::MenuItemsResult::fail(VizNetwork::VizNetworkError::unexpected(std::string("sin red")));
+    ZVSideMenuShortcutSource source(repository);
+    std::optional<std::string> failure;
+    source.loadShortcutPaths([&](Result<std::vector<std::string>> r) {
+        if (r.errorMessage()) failure = *r.errorMessage();
+    });
+    ASSERT_TRUE(failure);
+    EXPECT_FALSE(failure->empty());
+}
+
+TEST(ZVMenuRouterOpener, AClassicShortcutGoesThroughTheSelectionRouter) {
+    std::vector<std::string> events;
+    ZVMenuEnvironment::shared().sendEvent = [&](const std::string& c, const std::string& a, const std::string& l,
+                                                const ZVMenuEnvironment::Parameters&) { events.push_back(c + "|" + a + "|" + l); };
+    auto screen = std::make_shared<ZVViewController>();
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    navigation->loadViewIfNeeded();
+    auto item = std::make_shared<ZVMenuItem>("cycle", "Mi ciclo");
+    item->optionType = ZVOptionType::nativeOption(ZVNativeOption::cycle);
+    ZVMenuRouterOpener().open(item, screen);
+    EXPECT_EQ(events, std::vector<std::string>{"Menu click|Mi ciclo|Side bar"});
+    ASSERT_EQ(navigation->viewControllers().size(), 2u);  // the entry's page, while its feature is not there
+    EXPECT_EQ(navigation->topViewController()->view()->accessibilityIdentifier, "menu.option.cycle");
+}
+
+}  // namespace
+}  // namespace Zadovov

@@ -1,0 +1,340 @@
+// ZVClassicLogin.cpp — the classic sign-in screen, its view model and the classic navigation.
+#include "platform/authentication/classic/ZVClassicLogin.h"
+
+#include <VizCommon/VizAnalyticsManager.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
+
+#include "platform/authentication/classic/ZVClassicSelectCountry.h"
+#include "platform/authentication/login/LoginAnalytics.h"
+#include "platform/authentication/session/LoginPersistenceManager.h"
+#include "platform/rest/clients/ZVRestSettings.h"
+#include "platform/shell/ZVModelEnvironment.h"
+#include "platform/shell/ZVPersistencyCoordinator.h"
+#include "platform/uikit/AlertExtensions.h"
+
+#include <sdk/system/URLOpener.h>
+
+namespace Zadovov {
+
+namespace {
+
+std::string shortVersion() {
+    auto version = ZVRestSettings::infoString("CFBundleShortVersionString");
+    return version.empty() ? std::string("0") : version;
+}
+
+const ZVModelCountry* storedCountryEntry() {
+    const auto& environment = ZVModelEnvironment::shared();
+    return environment ? environment->currentCountry() : nullptr;
+}
+
+}  // namespace
+
+ZVLoginViewModel::ZVLoginViewModel(Dependencies dependencies) : dependencies_(std::move(dependencies)) {
+    if (!dependencies_.service) dependencies_.service = ZVService::shared();
+    if (!dependencies_.documents) dependencies_.documents = std::make_shared<ZVDocumentStoreClient>();
+    if (!dependencies_.router) dependencies_.router = ZVRouter::sharedPointer();
+    auto& storage = dependencies_.service->storage();
+    userNameInformation = storage.string(ZVSessionKey::userName);
+    passwordInformation = storage.string(ZVSessionKey::password);
+    if (const auto* entry = storedCountryEntry()) {
+        forgotPasswordLink = entry->urlForgotPassword;
+        signUpLink = entry->urlSignUp;
+    }
+}
+
+void ZVLoginViewModel::login(const std::string& user, const std::string& password) {
+    ZVModelTokenRequest request;
+    request.username = user;
+    request.password = password;
+    request.authType = AuthType::password;
+    std::weak_ptr<ZVLoginViewModel> weak = weak_from_this();
+    dependencies_.service->signIn(
+        request,
+        [weak](std::optional<ZVUser> signedIn) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (!self->dependencies_.loadMenu) return self->continueLogin(signedIn);
+            self->dependencies_.loadMenu([weak, signedIn](std::optional<std::string> failure) {
+                auto again = weak.lock();
+                if (!again) return;
+                if (failure) {
+                    if (again->onLoginFailed) again->onLoginFailed(failure);
+                    return;
+                }
+                again->continueLogin(signedIn);
+            });
+        },
+        [weak](std::optional<ZVNetworkError> error) {
+            auto self = weak.lock();
+            if (!self || !self->onLoginFailed) return;
+            if (!error) return self->onLoginFailed(std::nullopt);
+            self->onLoginFailed(std::string(serverError::rawValue(error->errorType)));
+        });
+}
+
+void ZVLoginViewModel::continueLogin(const std::optional<ZVUser>& user) {
+    if (!user) {
+        if (onLoginFailed) onLoginFailed(authText("error_unknown"));
+        return;
+    }
+    checkTerms(*user);
+}
+
+void ZVLoginViewModel::checkTerms(const ZVUser& user) {
+    std::weak_ptr<ZVLoginViewModel> weak = weak_from_this();
+    dependencies_.documents->fetchTermsAccepted(user.code, [weak, user](std::optional<bool> accepted) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (accepted.value_or(false)) {
+            CurrentUserConfigurator::configure(user);
+            self->dependencies_.service->loadUserLevel(user.code);
+            return;
+        }
+        if (self->showTermsAndConditions) self->showTermsAndConditions(user);
+    });
+}
+
+void ZVLoginViewModel::termsAccepted(const ZVUser& user) {
+    std::weak_ptr<ZVLoginViewModel> weak = weak_from_this();
+    dependencies_.documents->saveTermsAcceptanceWithCompletion(user.code, [weak, user](std::optional<sdk::Error>) {
+        if (auto self = weak.lock()) self->checkTerms(user);
+    });
+}
+
+void ZVLoginViewModel::finishLogin(const ZVUser& user, bool saveInformation) {
+    const auto* entry = storedCountryEntry();
+    VizCommon::VizAnalyticsManager::shared().track(
+        LoginAnalyticsEvent::countrySelection(entry ? entry->countryCodeISO.value_or("") : std::string()));
+    ZVPersistencyCoordinator::save(sdk::PropertyValue(saveInformation), ZVPersistencyKey::saveInformation);
+    std::weak_ptr<ZVLoginViewModel> weak = weak_from_this();
+    dependencies_.documents->fetchVersionApp(user.code, [weak](std::optional<std::string> versionApp) {
+        auto self = weak.lock();
+        if (!self) return;
+        auto router = self->dependencies_.router;
+        if (versionApp == shortVersion()) {
+            if (router) router->handleCurrentState();
+            return;
+        }
+        self->checkVersionNews([router](bool hasNews) {
+            if (!router) return;
+            if (!hasNews) return router->handleCurrentState();
+            router->currentState = ZVAppState::news;
+            router->setRootViewController(std::string(RootScenes::news), std::string(RootScenes::newsStoryboard));
+        });
+    });
+}
+
+void ZVLoginViewModel::checkVersionNews(std::function<void(bool)> completion) {
+    auto service = dependencies_.service;
+    const std::string version = shortVersion();
+    service->fetchMasterRef([service, version, completion](std::optional<std::string> masterRef) {
+        if (!masterRef) return completion(false);
+        service->searchVersionNews(*masterRef, version,
+                                   [completion](std::optional<int> results) { completion(results.value_or(0) > 0); });
+    });
+}
+
+ZVLoginViewController::ZVLoginViewController(std::shared_ptr<ZVLoginViewModel> viewModel)
+    : viewModel_(viewModel ? std::move(viewModel) : std::make_shared<ZVLoginViewModel>()) {}
+
+void ZVLoginViewController::viewDidLoad() {
+    ZVViewController::viewDidLoad();
+    auto root = view();
+    root->accessibilityIdentifier = "classicLoginScreen";
+    const double w = root->bounds().size.width > 0 ? root->bounds().size.width : 375;
+
+    codeJXTextField = JXTextField::make();
+    codeJXTextField->accessibilityIdentifier = "codeJXTextField";
+    codeJXTextField->textField->accessibilityIdentifier = "codeTextField";
+    codeJXTextField->setTitle(authText("hint_login_code"));
+    codeJXTextField->textField->placeholder = authText("hint_login_code");
+    codeJXTextField->setKeyboardType(sdk::KeyboardType::numberPad);
+    codeJXTextField->setFrame({{24, 180}, {w - 48, 80}});
+    passwordJXTextField = JXTextField::make();
+    passwordJXTextField->accessibilityIdentifier = "passwordJXTextField";
+    passwordJXTextField->textField->accessibilityIdentifier = "passwordTextField";
+    passwordJXTextField->setTitle(authText("hint_login_password"));
+    passwordJXTextField->textField->placeholder = authText("hint_login_password");
+    passwordJXTextField->setObservePassword(true);
+    passwordJXTextField->setSecureEntry();
+    passwordJXTextField->setFrame({{24, 270}, {w - 48, 80}});
+    savePasswordLabel = std::make_shared<sdk::Label>(sdk::Rect{{64, 360}, {w - 88, 32}});
+    savePasswordLabel->accessibilityIdentifier = "savePasswordLabel";
+    savePasswordLabel->setText(authText("hint_save_password"));
+    buttonSavePassword = std::make_shared<sdk::Button>();
+    buttonSavePassword->accessibilityIdentifier = "buttonSavePassword";
+    buttonSavePassword->setFrame({{24, 360}, {32, 32}});
+    buttonHelp = std::make_shared<sdk::Button>();
+    buttonHelp->accessibilityIdentifier = "buttonHelp";
+    buttonHelp->setTitle(authText("hint_login_help"));
+    buttonHelp->setFrame({{24, 480}, {w - 48, 32}});
+    buttonBack = std::make_shared<sdk::Button>();
+    buttonBack->accessibilityIdentifier = "buttonBack";
+    buttonBack->setTitle("‹");
+    buttonBack->setFrame({{8, 40}, {44, 44}});
+    buttonLogin = ZVLoaderButton::make();
+    buttonLogin->accessibilityIdentifier = "buttonLogin";
+    buttonLogin->typeButton = TypeButton::zodod;
+    buttonLogin->setTitle(authText("hint_login_button"));
+    buttonLogin->setFrame({{24, 410}, {w - 48, 48}});
+    appVersionLabel = std::make_shared<sdk::Label>(sdk::Rect{{24, 540}, {w - 48, 20}});
+    appVersionLabel->accessibilityIdentifier = "appVersionLabel";
+    const auto version = ZVRestSettings::infoString("CFBundleShortVersionString");
+    const auto build = ZVRestSettings::infoString("CFBundleVersion");
+    if (!version.empty() && !build.empty()) {
+        appVersionLabel->setText(authText("app_version") + " " + version + " (" + build + ")");
+    }
+    for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{codeJXTextField, passwordJXTextField, savePasswordLabel,
+                                                                 buttonSavePassword, buttonLogin, buttonHelp, buttonBack,
+                                                                 appVersionLabel}) {
+        root->addSubview(v);
+    }
+
+    // Prefilled from the remembered code and password, the switch from the stored preference.
+    codeJXTextField->textField->setText(viewModel_->userNameInformation.value_or(""));
+    passwordJXTextField->textField->setText(viewModel_->passwordInformation.value_or(""));
+    buttonSavePassword->setSelected(ZVPersistencyCoordinator::boolean(ZVPersistencyKey::saveInformation));
+
+    auto self = std::static_pointer_cast<ZVLoginViewController>(shared_from_this());
+    codeJXTextField->setDelegate(self);
+    passwordJXTextField->setDelegate(self);
+    std::weak_ptr<ZVLoginViewController> weak = self;
+    auto on = [weak](void (ZVLoginViewController::*action)()) {
+        return [weak, action](sdk::Control&) {
+            if (auto s = weak.lock()) ((*s).*action)();
+        };
+    };
+    buttonLogin->addAction(on(&ZVLoginViewController::buttonLoginPressed), sdk::ControlEvent::touchUpInside);
+    buttonHelp->addAction(on(&ZVLoginViewController::helpButtonPressed), sdk::ControlEvent::touchUpInside);
+    buttonBack->addAction(on(&ZVLoginViewController::buttonBackPressed), sdk::ControlEvent::touchUpInside);
+    buttonSavePassword->addAction(on(&ZVLoginViewController::buttonSavePasswordPressed), sdk::ControlEvent::touchUpInside);
+    bindViewModel();
+}
+
+void ZVLoginViewController::bindViewModel() {
+    std::weak_ptr<ZVLoginViewController> weak = std::static_pointer_cast<ZVLoginViewController>(shared_from_this());
+    viewModel_->onLoginFailed = [weak](const std::optional<std::string>& text) {
+        if (auto s = weak.lock()) s->showLoginFailure(text);
+    };
+    viewModel_->onLoginFinished = [weak](const ZVUser& user) {
+        auto s = weak.lock();
+        if (!s) return;
+        s->viewModel_->finishLogin(user, s->buttonSavePassword->isSelected());
+    };
+    viewModel_->showTermsAndConditions = [weak](const ZVUser& user) {
+        auto s = weak.lock();
+        if (!s) return;
+        std::weak_ptr<ZVLoginViewModel> model = s->viewModel_;
+        auto accepted = [model, user] {
+            if (auto m = model.lock()) m->termsAccepted(user);
+        };
+        if (!s->presentTermsAndConditions) {
+            // No terms screen is installed: the sign-in goes on without recording an acceptance.
+            CurrentUserConfigurator::configure(user);
+            s->viewModel_->dependencies().service->loadUserLevel(user.code);
+            return;
+        }
+        s->presentTermsAndConditions(user, accepted);
+    };
+    // The current-user configuration ends this sign-in.
+    std::weak_ptr<ZVLoginViewModel> model = viewModel_;
+    CurrentUserConfigurator::onConfigured() = [model](const ZVUser& user) {
+        if (auto m = model.lock(); m && m->onLoginFinished) m->onLoginFinished(user);
+    };
+    CurrentUserConfigurator::onConfigurationFailed() = [model](const std::string& text) {
+        if (auto m = model.lock(); m && m->onLoginFailed) m->onLoginFailed(text);
+    };
+}
+
+void ZVLoginViewController::buttonLoginPressed() {
+    clearErrors();
+    login();
+}
+
+void ZVLoginViewController::clearErrors() {
+    for (const auto& field : {codeJXTextField, passwordJXTextField}) {
+        field->setError(std::string());
+        field->setApplyBorderError(false);
+    }
+    view()->layoutIfNeeded();
+}
+
+void ZVLoginViewController::login() {
+    const std::string code = codeJXTextField->textField->text();
+    const std::string password = passwordJXTextField->textField->text();
+    const std::string missing = authText("login_missing_fields");
+    if (code.empty() && password.empty()) {
+        passwordJXTextField->setError(missing);
+        passwordJXTextField->setApplyBorderError(true);
+        codeJXTextField->setApplyBorderError(true);
+        return;
+    }
+    if (code.empty()) {
+        codeJXTextField->setError(missing);
+        codeJXTextField->setApplyBorderError(true);
+        return;
+    }
+    if (password.empty()) {
+        passwordJXTextField->setError(missing);
+        passwordJXTextField->setApplyBorderError(true);
+        return;
+    }
+    setControlsEnabled(false);
+    viewModel_->login(code, password);
+    buttonLogin->startLoading();
+}
+
+void ZVLoginViewController::setControlsEnabled(bool enabled) {
+    buttonSavePassword->setEnabled(enabled);
+    buttonLogin->setEnabled(enabled);
+    buttonHelp->setEnabled(enabled);
+    codeJXTextField->textField->setEnabled(enabled);
+    passwordJXTextField->textField->setEnabled(enabled);
+}
+
+void ZVLoginViewController::showLoginFailure(const std::optional<std::string>& text) {
+    buttonLogin->stopLoading();
+    setControlsEnabled(true);
+    passwordJXTextField->setError(authText(text == std::optional<std::string>("invalid_grant")
+                                               ? "login_invalid_user"
+                                               : "login_conection_error.description"));
+}
+
+void ZVLoginViewController::helpButtonPressed() {
+    LoginHelpHooks hooks;
+    hooks.sendEvent = [](const std::string&, const std::string&) {
+        VizCommon::VizAnalyticsManager::shared().track(LoginAnalyticsEvent::forgotPassword());
+    };
+    hooks.open = [](const std::string& url) { sdk::URLOpener::shared().open(url); };
+    present(loginHelpAlert(viewModel_->forgotPasswordLink, viewModel_->signUpLink, weak_from_this(), std::move(hooks)), true);
+}
+
+void ZVLoginViewController::buttonBackPressed() {
+    view()->endEditing(true);
+    if (auto nav = navigationController()) nav->popViewController(true);
+}
+
+void ZVLoginViewController::buttonSavePasswordPressed() { buttonSavePassword->setSelected(!buttonSavePassword->isSelected()); }
+
+bool ZVLoginViewController::textFieldShouldReturn(sdk::TextField& field) {
+    if (&field == codeJXTextField->textField.get()) {
+        passwordJXTextField->textField->becomeFirstResponder();
+    } else {
+        field.resignFirstResponder();
+    }
+    return true;
+}
+
+void registerClassicLoginScenes() {
+    sdk::Storyboard::registerFactory(std::string(RootScenes::mainStoryboard), std::string(RootScenes::login), [] {
+        auto countries = std::make_shared<ZVSelectCountryViewController>();
+        countries->loginScreenFactory = [] { return std::make_shared<ZVLoginViewController>(); };
+        auto navigation = std::make_shared<sdk::NavigationController>(countries);
+        navigation->setNavigationBarHidden(true);
+        return navigation;
+    });
+}
+
+}  // namespace Zadovov

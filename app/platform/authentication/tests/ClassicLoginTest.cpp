@@ -1,0 +1,321 @@
+// ClassicLoginTest.cpp — the classic login navigation driven like a user against the local back
+// end: the country list with its check mark and the remembered country, the version check, the
+// sign-in by code and password with the terms and the version news, the refused password and the
+// form's checks, and the browser sign-on whose authorisation code is exchanged with the
+// identity server.
+#include <gtest/gtest.h>
+
+#include <sdk/docdb/Firestore.h>
+#include <sdk/net/URL.h>
+#include <sdk/ui/Application.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Window.h>
+
+#include "AuthTestSupport.h"
+#include "platform/authentication/classic/ZVClassicLogin.h"
+#include "platform/authentication/classic/ZVClassicSelectCountry.h"
+#include "platform/authentication/login/LoginAnalytics.h"
+#include "platform/authentication/user/ZVUserBuilders.h"
+#include "platform/shell/AppDelegate.h"
+#include "platform/rest/clients/ZVRestSettings.h"
+#include "platform/shell/ZQLoadingCondition.h"
+#include "platform/shell/ZVPersistencyCoordinator.h"
+
+namespace Zadovov::test {
+namespace {
+
+using sdk::finder::findByIdentifier;
+using sdk::finder::findByText;
+
+class FakeDocuments final : public ZVDocumentStoreClientProtocol {
+public:
+    mutable std::vector<std::optional<bool>> termsAnswers;  // one per read; the last one repeats
+    mutable int termsReads = 0;
+    mutable std::vector<std::int64_t> acceptances;
+    std::optional<std::string> version;
+
+    sdk::docdb::CollectionReference usersCollection() const override { return sdk::docdb::Firestore::make()->collection("x"); }
+    void fetchTermsAccepted(std::int64_t, std::function<void(std::optional<bool>)> c) const override {
+        const auto index = std::min<std::size_t>(static_cast<std::size_t>(termsReads++), termsAnswers.size() - 1);
+        c(termsAnswers.empty() ? std::optional<bool>(true) : termsAnswers[index]);
+    }
+    void fetchVersionApp(std::int64_t, std::function<void(std::optional<std::string>)> c) const override { c(version); }
+    void fetchNotificationSettings(std::int64_t, std::function<void(std::optional<ZVNotificationSettings>)> c) const override {
+        c(std::nullopt);
+    }
+    void saveTermsAcceptance(std::int64_t code) const override { acceptances.push_back(code); }
+    void saveAppVersion(const std::string&, std::int64_t) const override {}
+    void updateNotificationSetting(int, bool) const override {}
+    void activatePushToken(const std::string&, std::int64_t) const override {}
+    void deactivatePushToken(const std::string&, std::int64_t) const override {}
+    void fetchShortcutEntries(std::function<void(std::optional<std::vector<ZVShortcutEntry>>)> c) const override { c(std::nullopt); }
+    void fetchFilters(std::optional<std::string>, std::function<void(std::vector<ZVFilterDocument>)>) const override {}
+    void fetchFilterOptions(const std::string&, std::optional<std::string>, std::function<void(std::vector<ZVFilterDocument>)>) const override {}
+};
+
+class FakeCountryConfig final : public ZVClassicCountryConfig {
+public:
+    explicit FakeCountryConfig(std::string minimum) : minimum(std::move(minimum)) {}
+    VizCommon::VizConfigWrapperType& featureToggle() const override { return VizCommon::VizConfigWrapper::shared(); }
+    void fetchRemoteConfig(std::function<void(bool)> completion) override { completion(fetchSucceeds); }
+    bool isVersionSupported(const std::string& version) const override {
+        versionsAsked.push_back(version);
+        return version >= minimum;
+    }
+    std::string minimum;
+    bool fetchSucceeds = true;
+    mutable std::vector<std::string> versionsAsked;
+};
+
+std::string queryItem(const std::string& url, const std::string& name) {
+    const auto components = sdk::URLComponents::fromString(url);
+    for (const auto& item : components ? components->queryItems().value_or(std::vector<sdk::URLQueryItem>{})
+                                       : std::vector<sdk::URLQueryItem>{}) {
+        if (item.name == name) return item.value.value_or("");
+    }
+    return {};
+}
+
+class ClassicLoginTest : public AuthTest {
+protected:
+    void SetUp() override {
+        AuthTest::SetUp();
+        registerRootScenes();
+        window = std::make_shared<sdk::Window>();
+        window->makeKeyAndVisible();
+        router = ZVRouter::sharedPointer();
+        router->windowProvider = [w = window] { return w; };
+        router->currentState = ZVAppState::login;
+        ZVService::Dependencies d;
+        d.client = client();
+        d.router = router;
+        service = ZVService::make(std::move(d));
+        documents = std::make_shared<FakeDocuments>();
+        config = std::make_shared<FakeCountryConfig>("2.0");
+    }
+    void TearDown() override {
+        router->windowProvider = nullptr;
+        CurrentUserConfigurator::onConfigured() = nullptr;
+        CurrentUserConfigurator::onConfigurationFailed() = nullptr;
+        AuthTest::TearDown();
+    }
+
+    void show() {
+        countries = std::make_shared<ZVSelectCountryViewController>(
+            std::make_shared<ZVSelectCountryViewModel>(config, nullptr, nullptr));
+        countries->loginScreenFactory = [this] {
+            ZVLoginViewModel::Dependencies d;
+            d.service = service;
+            d.documents = documents;
+            d.router = router;
+            d.loadMenu = loadMenu;
+            auto screen = std::make_shared<ZVLoginViewController>(std::make_shared<ZVLoginViewModel>(d));
+            screen->presentTermsAndConditions = presentTerms;
+            login = screen;
+            return screen;
+        };
+        navigation = std::make_shared<sdk::NavigationController>(countries);
+        window->setRootViewController(navigation);
+        sdk::test::drainMainQueue();
+    }
+    std::shared_ptr<sdk::TableViewCell> row(const std::string& title) {
+        auto found = findByText(countries->tableView, title);
+        while (found && !std::dynamic_pointer_cast<sdk::TableViewCell>(found)) found = found->superview();
+        return std::dynamic_pointer_cast<sdk::TableViewCell>(found);
+    }
+    void chooseCountry(const std::string& title) {
+        ASSERT_TRUE(sdk::finder::tap(row(title)));
+        ASSERT_TRUE(sdk::finder::tap(countries->readyButton));
+        sdk::test::drainMainQueue();
+    }
+    void signIn(const std::string& code, const std::string& password) {
+        ASSERT_TRUE(login);
+        for (auto [field, text] : {std::pair{login->codeJXTextField, code}, std::pair{login->passwordJXTextField, password}}) {
+            field->textField->setText("");
+            ASSERT_TRUE(sdk::finder::type(field->textField, text));
+        }
+        ASSERT_TRUE(sdk::finder::tap(login->buttonLogin));
+    }
+    bool isHome() const { return router->currentState == ZVAppState::home; }
+    std::shared_ptr<sdk::SafariViewController> browser() const {
+        return std::dynamic_pointer_cast<sdk::SafariViewController>(countries->presentedViewController());
+    }
+    // The browser hands the redirect to the application's open-address entry, as the system does.
+    static void postCallback(const std::string& url) {
+        AppDelegate delegate;
+        EXPECT_TRUE(delegate.open(sdk::Application::shared(), url,
+                                  {{"sourceApplication", std::string(AppDelegate::systemBrowserSheet)}}));
+        sdk::test::drainMainQueue();
+    }
+
+    std::shared_ptr<sdk::Window> window;
+    std::shared_ptr<ZVRouter> router;
+    std::shared_ptr<ZVService> service;
+    std::shared_ptr<FakeDocuments> documents;
+    std::shared_ptr<FakeCountryConfig> config;
+    std::function<void(std::function<void(std::optional<std::string>)>)> loadMenu;
+    std::function<void(const ZVUser&, std::function<void()>)> presentTerms;
+    std::shared_ptr<ZVSelectCountryViewController> countries;
+    std::shared_ptr<ZVLoginViewController> login;
+    std::shared_ptr<sdk::NavigationController> navigation;
+};
+
+TEST_F(ClassicLoginTest, TheListMarksOnlyAChosenOrRememberedCountry) {
+    show();
+    EXPECT_EQ(countries->viewModel()->selectedCountry, ZVCountryType::argentina);  // chosen internally
+    EXPECT_FALSE(countries->readyButton->isEnabled());
+    for (const auto* title : {"Argentina", "Chile", "Perú"}) {
+        ASSERT_TRUE(row(title)) << title;
+        EXPECT_EQ(row(title)->accessoryType, sdk::TableViewCell::AccessoryType::none) << title;
+    }
+    ASSERT_TRUE(sdk::finder::tap(row("Chile")));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(row("Chile")->accessoryType, sdk::TableViewCell::AccessoryType::checkmark);
+    EXPECT_EQ(row("Argentina")->accessoryType, sdk::TableViewCell::AccessoryType::none);
+    EXPECT_TRUE(countries->readyButton->isEnabled());
+
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("COLOMBIA")), "previousCountry");
+    show();
+    EXPECT_EQ(row("Colombia")->accessoryType, sdk::TableViewCell::AccessoryType::checkmark);
+    EXPECT_EQ(countries->viewModel()->selectedCountry, ZVCountryType::colombia);
+    EXPECT_TRUE(countries->readyButton->isEnabled());
+}
+
+TEST_F(ClassicLoginTest, AVersionBelowTheRemoteMinimumBringsTheUpdateOffer) {
+    ZVRestSettings::setOverridesForTesting(std::map<std::string, std::string>{{"CFBundleShortVersionString", "2.1.3"}});
+    struct Case { std::string minimum; bool fetched; bool offer; };
+    for (const auto& c : {Case{"2.2", true, true}, Case{"2.1", true, false}, Case{"9.9", false, false}}) {
+        config = std::make_shared<FakeCountryConfig>(c.minimum);
+        config->fetchSucceeds = c.fetched;
+        show();
+        EXPECT_EQ(std::dynamic_pointer_cast<sdk::AlertController>(countries->presentedViewController()) != nullptr, c.offer)
+            << c.minimum;
+        if (c.fetched) {
+            EXPECT_EQ(config->versionsAsked, std::vector<std::string>{"2.1"});
+        }
+        if (auto shown = countries->presentedViewController()) shown->dismiss(false);
+        sdk::test::drainMainQueue();
+    }
+}
+
+TEST_F(ClassicLoginTest, TheDemoConsultantChoosesChileAndSignsIn) {
+    show();
+    chooseCountry("Chile");
+    EXPECT_EQ(sdk::UserDefaults::standard().string("country"), "CHILE");
+    EXPECT_EQ(sdk::UserDefaults::standard().string("previousCountry"), "CHILE");
+    EXPECT_FALSE(appGroupPreferences() && appGroupPreferences()->string("selectedCountry"));
+    EXPECT_FALSE(browser());
+    ASSERT_EQ(navigation->topViewController(), login);
+    EXPECT_EQ(login->tagType(), "login");
+
+    documents->version = "0";  // the running version: no news check
+    signIn(kDemoCode, kDemoPassword);
+    EXPECT_FALSE(login->buttonLogin->isEnabled());
+    ASSERT_TRUE(waitFor([&] { return isHome(); })) << login->passwordJXTextField->error.value_or("-") << " state " << static_cast<int>(router->currentState);
+    auto user = loadStoredUser();
+    ASSERT_TRUE(user.has_value());
+    EXPECT_EQ(user->code, 1001);
+    EXPECT_FALSE(ZVPersistencyCoordinator::boolean(ZVPersistencyKey::saveInformation));
+    EXPECT_TRUE(stored("accessToken").has_value());
+}
+
+TEST_F(ClassicLoginTest, TermsAreAskedUntilTheDatabaseHoldsTheAcceptance) {
+    documents->termsAnswers = {false, false, true};
+    int shown = 0;
+    presentTerms = [&](const ZVUser& user, std::function<void()> accepted) {
+        ++shown;
+        EXPECT_EQ(user.code, 1001);
+        accepted();
+    };
+    show();
+    chooseCountry("Chile");
+    ASSERT_TRUE(sdk::finder::tap(login->buttonSavePassword));
+    signIn(kDemoCode, kDemoPassword);
+    ASSERT_TRUE(waitFor([&] { return isHome(); }));
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(documents->acceptances, (std::vector<std::int64_t>{1001, 1001}));
+    EXPECT_TRUE(ZVPersistencyCoordinator::boolean(ZVPersistencyKey::saveInformation));
+}
+
+TEST_F(ClassicLoginTest, RefusedPasswordsFailedMenusAndEmptyFieldsShowTheirMessages) {
+    show();
+    chooseCountry("Chile");
+    signIn(kDemoCode, "wrong");
+    ASSERT_TRUE(waitFor([&] { return login->buttonLogin->isEnabled(); }));
+    EXPECT_EQ(login->passwordJXTextField->error, authText("login_invalid_user"));
+    EXPECT_EQ(stored("accessToken"), std::nullopt);
+    EXPECT_FALSE(isHome());
+
+    loadMenu = [](std::function<void(std::optional<std::string>)> done) { done(std::string("menu")); };
+    navigation->popViewController(false);
+    chooseCountry("Chile");
+    signIn(kDemoCode, kDemoPassword);
+    ASSERT_TRUE(waitFor([&] { return login->buttonLogin->isEnabled(); }));
+    EXPECT_EQ(login->passwordJXTextField->error, authText("login_conection_error.description"));
+    EXPECT_FALSE(isHome());
+
+    struct Case { const char* code; const char* password; bool codeError; bool passwordError; bool codeBorder; };
+    const std::string missing = authText("login_missing_fields");
+    for (const Case c : {Case{"", "", false, true, true}, Case{"", "secret", true, false, true}, Case{"demo", "", false, true, false}}) {
+        SCOPED_TRACE(std::string(c.code) + "/" + c.password);
+        signIn(c.code, c.password);
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(login->codeJXTextField->error.value_or(""), c.codeError ? missing : "");
+        EXPECT_EQ(login->passwordJXTextField->error.value_or(""), c.passwordError ? missing : "");
+        EXPECT_EQ(login->codeJXTextField->applyBorderError, c.codeBorder);
+        EXPECT_TRUE(login->buttonLogin->isEnabled());
+    }
+}
+
+TEST_F(ClassicLoginTest, PeruSignsInThroughTheIdentityServerWithItsOwnCallbackOnly) {
+    show();
+    chooseCountry("Perú");
+    EXPECT_EQ(sdk::UserDefaults::standard().string("country"), "PERU");
+    auto page = browser();
+    ASSERT_TRUE(page);
+    const std::string expectedStart = backendURL() + "/auth/realms/Zodod/protocol/openid-connect/auth?client_id=Zadovov&redirect_uri=" +
+                                      "zadovov%3A%2F%2Fsso%2Fcallback&response_type=code&state=";
+    EXPECT_EQ(page->url().substr(0, expectedStart.size()), expectedStart);
+    EXPECT_EQ(page->url().find("login_hint"), std::string::npos);
+    const std::string state = queryItem(page->url(), "state");
+    ASSERT_EQ(state.size(), 32u);
+    EXPECT_TRUE(countries->isWaitingForCallback());
+
+    // Unsolicited and forged callbacks are ignored; the browser stays and nothing is exchanged.
+    postCallback(std::string(kRedirect) + "?code=demo-code");
+    postCallback(std::string(kRedirect) + "?code=demo-code&state=forged");
+    EXPECT_TRUE(browser());
+    EXPECT_EQ(stored("accessToken"), std::nullopt);
+
+    postCallback(std::string(kRedirect) + "?state=" + state + "&code=demo-code&code=other");
+    EXPECT_FALSE(countries->isWaitingForCallback());
+    ASSERT_TRUE(waitFor([&] {
+        return std::dynamic_pointer_cast<ZQLoadingConditionViewController>(countries->presentedViewController()) != nullptr;
+    }));
+    EXPECT_TRUE(stored("accessToken").has_value());
+}
+
+TEST_F(ClassicLoginTest, AFailedExchangeShowsTheGenericAlertAndKeepsNoSession) {
+    show();
+    chooseCountry("Perú");
+    const std::string state = queryItem(browser()->url(), "state");
+    postCallback(std::string(kRedirect) + "?code=unknown-code&state=" + state);
+    ASSERT_TRUE(waitFor([&] {
+        auto alert = std::dynamic_pointer_cast<sdk::AlertController>(countries->presentedViewController());
+        return alert && alert->message == authText("error_load_generic");
+    }));
+    EXPECT_EQ(stored("accessToken"), std::nullopt);
+    EXPECT_TRUE(countries->readyButton->isEnabled());
+}
+
+TEST_F(ClassicLoginTest, MalaysiaGoesToTheBrowserOnlyWithItsSwitch) {
+    setRemote("app_enable_malaysia", "true");
+    show();
+    chooseCountry("Malasia");
+    ASSERT_TRUE(browser());
+    EXPECT_NE(browser()->url().find("&login_hint=CLIENT_CONFIG_CODE%3DMY&state="), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Zadovov::test

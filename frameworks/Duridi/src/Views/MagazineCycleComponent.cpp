@@ -1,0 +1,280 @@
+// MagazineCycleComponent.cpp — the cycle card's texts, days left and ring.
+#include <Duridi/MagazineCycleComponent.h>
+
+#include <charconv>
+
+#include <sdk/foundation/Calendar.h>
+#include <sdk/foundation/DateFormatter.h>
+#include <sdk/foundation/TimeZone.h>
+#include <sdk/ui/Screen.h>
+
+#include <VizDS/VizDS.h>
+
+#include <Duridi/HomeViews.h>
+#include <Duridi/Localize.h>
+
+namespace Duridi {
+
+namespace dateFormat {
+std::string_view rawValue(DateFormat format) { return format == DateFormat::american ? "MM/dd" : "dd/MM"; }
+std::optional<DateFormat> fromRawValue(std::string_view text) {
+    if (text == "MM/dd") return DateFormat::american;
+    if (text == "dd/MM") return DateFormat::notAmerican;
+    return std::nullopt;
+}
+}  // namespace dateFormat
+
+std::string toString(sdk::Date date, std::string_view format) {
+    sdk::DateFormatter formatter;
+    formatter.setTimeZone(sdk::TimeZone::utc());
+    formatter.setDateFormat(std::string(format));
+    return formatter.string(date);
+}
+
+MagazineCycleComponentViewModel::MagazineCycleComponentViewModel(const MagazineCycleContent& content)
+    : startDate(content.startDate), endDate(content.endDate), cycle(content.cycle),
+      color(ZizoColors::color(content.color)), preposition(content.preposition), finishCycleText(content.finishText),
+      brand(content.brand),
+      dateformat(content.dateFormat == MagazineCycleContent::DateFormat::american ? DateFormat::american
+                                                                                  : DateFormat::notAmerican) {}
+
+bool MagazineCycleComponentViewModel::operator==(const MagazineCycleComponentViewModel& other) const {
+    auto same = [](const std::optional<sdk::Date>& a, const std::optional<sdk::Date>& b) {
+        return a.has_value() == b.has_value() && (!a || a->timeIntervalSince1970 == b->timeIntervalSince1970);
+    };
+    return same(startDate, other.startDate) && same(endDate, other.endDate) && cycle == other.cycle &&
+           color == other.color && preposition == other.preposition && finishCycleText == other.finishCycleText &&
+           brand == other.brand && dateformat == other.dateformat;
+}
+
+std::int64_t displayedCycle(std::int64_t cycleCode) {
+    const auto text = std::to_string(cycleCode);
+    const std::string_view rest = text.size() < 4 ? std::string_view(text) : std::string_view(text).substr(4);
+    if (rest.empty()) return 0;
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+    if (error != std::errc() || end != rest.data() + rest.size()) return 0;
+    return value;
+}
+
+DaysLabelText::Case DaysLabelText::of(int remainingDays) {
+    if (remainingDays == 0) return Case::lastDay;
+    if (remainingDays == 1) return Case::oneDay;
+    return Case::days;
+}
+
+std::string DaysLabelText::stringValue(int remainingDays) {
+    switch (of(remainingDays)) {
+        case Case::lastDay: return Localize::choose("Último dia", "Last day", "Último día");
+        case Case::oneDay: return "1 " + Localize::choose("dia", "day", "día");
+        case Case::days: return std::to_string(remainingDays) + " " + Localize::choose("dias", "days", "días");
+    }
+    return {};
+}
+
+namespace {
+// Days left and the cycle's length are both counted in one calendar and zone, UTC, so that the
+// share left cannot tilt by a day around midnight in zones away from UTC.
+sdk::Calendar dayCalendar() {
+    auto calendar = sdk::Calendar::current();
+    calendar.setTimeZone(sdk::TimeZone::utc());
+    return calendar;
+}
+std::optional<int> wholeDays(sdk::Date from, sdk::Date to) {
+    const auto calendar = dayCalendar();
+    return calendar
+        .dateComponents({sdk::CalendarComponent::day}, calendar.startOfDay(from), calendar.startOfDay(to))
+        .day;
+}
+}  // namespace
+
+CircularProgressBarView::CircularProgressBarView(sdk::Rect frame)
+    : sdk::View(frame), currentDate(sdk::Date::now()), color(ZizoColors::orange()),
+      iconView(std::make_shared<VizDS::ui::IconView>(30, VizDSIcons::getIcon(78))) {
+    computeRemainingDays();
+    iconView->setFrame(sdk::Rect{frame.width() / 2 - 15, frame.height() / 2 - 15, 30, 30});
+    iconView->contentMode = sdk::ContentMode::scaleAspectFit;
+    iconView->setTintColor(sdk::Color::black());
+    iconView->isAccessibilityElement = false;
+    computeProgress();
+    elapsedStrokeEnd = 1 - progress;
+    translatesAutoresizingMaskIntoConstraints = false;
+}
+
+void CircularProgressBarView::setDates(std::optional<sdk::Date> start, std::optional<sdk::Date> end) {
+    startDate = start;
+    endDate = end;
+    computeRemainingDays();
+    computeProgress();
+    elapsedStrokeEnd = 1 - progress;
+}
+
+void CircularProgressBarView::setColor(sdk::Color value) { color = value; }
+
+void CircularProgressBarView::computeRemainingDays() {
+    if (!endDate) return;
+    remainingDays = wholeDays(currentDate, *endDate).value_or(0);
+}
+
+void CircularProgressBarView::computeProgress() {
+    if (!startDate || !endDate) return;
+    const auto length = wholeDays(*startDate, *endDate);
+    if (!length || *length <= 0) return;
+    progress = static_cast<double>(remainingDays + 1) / static_cast<double>(*length + 1);
+}
+
+MagazineCycleComponent::MagazineCycleComponent(sdk::Rect frame)
+    : sdk::View(frame), dateIntervalPreposition(Localize::MagazineCycleComponent::dateIntervalPreposition()),
+      finishCycleText(Localize::MagazineCycleComponent::finishCycleLabel()), color(ZizoColors::orange()) {}
+
+std::shared_ptr<MagazineCycleComponent> MagazineCycleComponent::make(sdk::Rect frame) {
+    auto component = std::make_shared<MagazineCycleComponent>(frame);
+    component->build();
+    return component;
+}
+
+void MagazineCycleComponent::build() {
+    componentView->setBackgroundColor(sdk::Color::rgb255(247, 247, 247));
+    componentView->isOpaque = true;
+    componentView->setCornerRadius(8);
+    for (auto label : {cycleLabel, daysLabel}) {
+        label->textColor = sdk::Color::black();
+        label->font = VizDS::VizFonts::font(VizDS::VizFonts::Size::xl, VizDS::VizFonts::Weight::bold);
+    }
+    for (auto label : {dateLabel, finishCycleLabel}) {
+        label->textColor = sdk::Color::black();
+        label->font = VizDS::VizFonts::font(VizDS::VizFonts::Size::s, VizDS::VizFonts::Weight::regular);
+    }
+    finishCycleLabel->setText(finishCycleText);
+    circularProgressBarView = std::make_shared<CircularProgressBarView>(sdk::Rect{0, 0, 48, 48});
+    circularProgressBarView->addSubview(circularProgressBarView->iconView);
+    circularProgressBarView->isAccessibilityElement = false;
+    addSubview(componentView);
+    componentView->addSubview(progressBarView);
+    progressBarView->addSubview(circularProgressBarView);
+    componentView->addSubview(cycleLabel);
+    componentView->addSubview(dateLabel);
+    componentView->addSubview(daysLabel);
+    componentView->addSubview(finishCycleLabel);
+    for (auto view : std::initializer_list<std::shared_ptr<sdk::View>>{componentView, progressBarView}) {
+        view->translatesAutoresizingMaskIntoConstraints = false;
+    }
+    sdk::Constraint::activate({
+        componentView->centerXAnchor().constraintEqualTo(centerXAnchor()),
+        componentView->centerYAnchor().constraintEqualTo(centerYAnchor()),
+        componentView->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
+        componentView->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
+        componentView->heightAnchor().constraintEqualToConstant(80),
+        progressBarView->widthAnchor().constraintEqualToConstant(44),
+        progressBarView->heightAnchor().constraintEqualToConstant(44),
+        circularProgressBarView->widthAnchor().constraintEqualToConstant(44),
+        circularProgressBarView->heightAnchor().constraintEqualToConstant(44),
+    });
+    refreshDateText();
+}
+
+void MagazineCycleComponent::setDateInterval(std::optional<sdk::Date> start, std::optional<sdk::Date> end) {
+    startDate = start;
+    endDate = end;
+    if (start && end) circularProgressBarView->setDates(start, end);
+    refreshDateText();
+    refreshDaysText();
+}
+
+void MagazineCycleComponent::setCycle(std::int64_t code) {
+    cycle = displayedCycle(code);
+    refreshCycleText();
+}
+
+void MagazineCycleComponent::setColor(sdk::Color value) {
+    color = value;
+    circularProgressBarView->setColor(value);
+    cycleLabel->textColor = value;
+    daysLabel->textColor = value;
+}
+
+void MagazineCycleComponent::setDateIntervalPreposition(std::string preposition) {
+    dateIntervalPreposition = std::move(preposition);
+    refreshDateText();
+}
+
+void MagazineCycleComponent::setFinishCycleText(std::string text) {
+    finishCycleText = std::move(text);
+    finishCycleLabel->setText(finishCycleText);
+}
+
+void MagazineCycleComponent::setComponentBackground(std::optional<sdk::Color> value) {
+    if (value) componentView->setBackgroundColor(*value);
+}
+
+void MagazineCycleComponent::setDateFormat(DateFormat format) { dateFormat = format; }
+
+void MagazineCycleComponent::refreshDateText() {
+    const auto pattern = dateFormat::rawValue(dateFormat);
+    const auto start = startDate ? toString(*startDate, pattern) : std::string();
+    const auto end = endDate ? toString(*endDate, pattern) : std::string();
+    dateLabel->setText(start + " " + dateIntervalPreposition + " " + end);
+}
+
+void MagazineCycleComponent::refreshDaysText() {
+    const int days = circularProgressBarView->remainingDays;
+    daysLabel->setText(DaysLabelText::stringValue(days));
+    // Hidden while the cycle is over; shown again once a later cycle's dates come in.
+    daysLabel->setHidden(days < 0);
+    finishCycleLabel->setHidden(days < 0);
+}
+
+void MagazineCycleComponent::refreshCycleText() {
+    const bool english = DuridiSettings::shared().configuration &&
+                         DuridiSettings::shared().configuration->language == RovadaCore::Language::malaysia;
+    cycleLabel->setText((english ? "Cycle " : "Ciclo ") + std::to_string(cycle));
+}
+
+MagazineCycleComponentTableViewCell::MagazineCycleComponentTableViewCell(sdk::TableViewCell::Style style,
+                                                                         std::string reuseIdentifier)
+    : sdk::TableViewCell(style, std::move(reuseIdentifier)),
+      magazineCycleComponent(MagazineCycleComponent::make(sdk::Rect{})) {}
+
+std::shared_ptr<MagazineCycleComponentTableViewCell> MagazineCycleComponentTableViewCell::make(std::string reuseIdentifier) {
+    auto cell = std::make_shared<MagazineCycleComponentTableViewCell>(sdk::TableViewCell::Style::defaultStyle,
+                                                                      std::move(reuseIdentifier));
+    cell->buildViewHierarchy();
+    cell->setupConstraints();
+    return cell;
+}
+
+void MagazineCycleComponentTableViewCell::buildViewHierarchy() { contentView()->addSubview(magazineCycleComponent); }
+
+void MagazineCycleComponentTableViewCell::setupConstraints() {
+    auto content = contentView();
+    magazineCycleComponent->translatesAutoresizingMaskIntoConstraints = false;
+    const double width = sdk::Screen::main().bounds().width();
+    magazineCycleComponent->setFrame(sdk::Rect{0, 0, width, 96});
+    sdk::Constraint::activate({
+        magazineCycleComponent->widthAnchor().constraintEqualToConstant(width),
+        magazineCycleComponent->heightAnchor().constraintEqualToConstant(96),
+        magazineCycleComponent->topAnchor().constraintEqualTo(content->topAnchor()),
+        magazineCycleComponent->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+        magazineCycleComponent->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+        magazineCycleComponent->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
+    });
+}
+
+void MagazineCycleComponentTableViewCell::setupAdditionalConfiguration(sdk::Color color) {
+    selectionStyle = SelectionStyle::none;
+    magazineCycleComponent->componentView->setBackgroundColor(color);
+}
+
+void MagazineCycleComponentTableViewCell::setup(sdk::Date startDate, sdk::Date endDate, std::optional<sdk::Color> color,
+                                                std::int64_t cycle, std::optional<std::string> preposition,
+                                                std::optional<std::string> finishCycleText, DateFormat format) {
+    auto& component = *magazineCycleComponent;
+    if (color) component.setColor(*color);
+    component.setDateFormat(format);
+    component.setDateIntervalPreposition(preposition.value_or(Localize::MagazineCycleComponent::dateIntervalPreposition()));
+    component.setFinishCycleText(finishCycleText.value_or(Localize::MagazineCycleComponent::finishCycleLabel()));
+    component.setDateInterval(startDate, endDate);
+    component.setCycle(cycle);
+}
+
+}  // namespace Duridi

@@ -1,0 +1,304 @@
+// HomeScreenTest.cpp — the standard home built by its factory and driven like a user: the home
+// comes from the local back end's gateway; taps on covers, "see all", shortcuts, the help menu,
+// the context menus and the bar buttons reach the destinations and managers with what they need.
+#include <Duridi/Dialog.h>
+#include <Duridi/HomeViewController.h>
+
+#include <gtest/gtest.h>
+
+#include <sdk/foundation/UserDefaults.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Window.h>
+
+#include "DuridiTestSupport.h"
+#include "HomeScreenSupport.h"
+#include "HomeTestSupport.h"
+
+using namespace Duridi;
+using DuridiTest::configuration;
+using nlohmann::json;
+
+namespace {
+
+using namespace DuridiTest::Screens;
+
+class HomeScreenTest : public DuridiTest::SettingsTest {
+protected:
+    void SetUp() override {
+        DuridiTest::SettingsTest::SetUp();
+        for (auto key : {HomeContentCache::contentKey, HomeContentCache::dateKey, HomeContentCache::userIdKey,
+                         HomeContentCache::variantKey}) {
+            sdk::UserDefaults::standard().removeObject("rovada_storage_" + std::string(key));
+        }
+        remote = std::make_shared<DuridiTest::RemoteValues>();
+        DuridiSettings::shared().toggleSettings = std::make_shared<RovadaCore::ToggleSettings>(remote);
+        DuridiSettings::shared().analyticsTracker = analytics;
+        DuridiSettings::shared().performanceTracker = performance;
+        ::setenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN", "receiver-token", 1);
+    }
+    void TearDown() override {
+        window.reset();
+        navigation.reset();
+        screen.reset();
+        sdk::test::runMainQueueUntil([&] { return performance->allLeft(); });
+        sdk::test::drainMainQueue();
+        ::unsetenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN");
+        DuridiTest::SettingsTest::TearDown();
+    }
+
+    // The home reply, its covers on the local back end.
+    json reply() const {
+        const auto cover = backend.baseURL() + "/covers/";
+        return {{"data",
+                 {{"magazines",
+                   {{"userMagazines",
+                     json::array({{{"id", "u-1"}, {"name", "Revista Zodod 05"}, {"coverUrl", cover + "u-1.jpg"}},
+                                  {{"id", "u-2"}, {"name", "Revista Zodod Especial"}, {"badge", {{"text", "Novo"}}}}})},
+                    {"consultantMagazines",
+                     json::array({{{"id", "c-1"}, {"name", "Minha Zodod 05"}}, {{"id", "c-2"}, {"name", "Minha Zodod 06"}}})}}},
+                  {"shortcuts",
+                   json::array({{{"nid", "10"}, {"title", "Meu Espaço"}, {"icon_name", "outlined-action-love"},
+                                 {"icon_link", "https://shop.example.com/"}, {"icon_help", "https://help.example.com/shop"},
+                                 {"icon_enable", true}},
+                                {{"nid", "11"}, {"title", "Pedidos"}, {"icon_enable", false}}})}}}};
+    }
+
+    void open(bool answer = true) {
+        if (answer) backend.queueGatewayAnswers(json::array({{{"status", 200}, {"body", reply().dump()}}}));
+        HomeSceneParts parts;
+        parts.settingsInteractor = std::make_shared<SilentSettings>();
+        parts.shareManager = shares;
+        parts.downloadManager = downloads;
+        parts.destinations = destinations;
+        screen = std::dynamic_pointer_cast<HomeViewController>(HomeFactory::make(parts));
+        ASSERT_TRUE(screen);
+        navigation = std::make_shared<sdk::NavigationController>(screen);
+        window = std::make_shared<sdk::Window>();
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+    }
+    void waitForRows() {
+        sdk::test::runMainQueueUntil([&] { return !screen->contentsUI().empty(); });
+        screen->view()->layoutIfNeeded();
+    }
+    std::shared_ptr<HomeSectionTableViewCell> row(int index) {
+        const int section = static_cast<int>(screen->contentsUI().size()) - 1;
+        return std::dynamic_pointer_cast<HomeSectionTableViewCell>(
+            screen->magazineSectionsTableView->cellForRow(sdk::IndexPath{section, index}));
+    }
+
+    DuridiTest::Backend backend;
+    std::shared_ptr<DuridiTest::RemoteValues> remote;
+    std::shared_ptr<DuridiTest::RecordingAnalytics> analytics = std::make_shared<DuridiTest::RecordingAnalytics>();
+    std::shared_ptr<DuridiTest::RecordingPerformance> performance = std::make_shared<DuridiTest::RecordingPerformance>();
+    std::shared_ptr<RecordingDestinations> destinations = std::make_shared<RecordingDestinations>();
+    std::shared_ptr<RecordingShareManager> shares = std::make_shared<RecordingShareManager>();
+    std::shared_ptr<RecordingDownloadManager> downloads = std::make_shared<RecordingDownloadManager>();
+    std::shared_ptr<HomeViewController> screen;
+    std::shared_ptr<sdk::NavigationController> navigation;
+    std::shared_ptr<sdk::Window> window;
+};
+
+}  // namespace
+
+TEST_F(HomeScreenTest, ShowsTheCycleCardRowsShortcutsAndBarButtons) {
+    auto value = configuration(RovadaCore::Language::brazil, RovadaCore::Brand::zodod, DuridiEnvironment::development,
+                               12345, std::string("shop-1"), 202605);
+    value.cycleStartDate = sdk::Date{1767225600};            // 1 January 2026
+    value.cycleEndDate = sdk::Date{1767225600 + 20 * 86400};  // 21 January
+    configure(value);
+    remote->toggles["ri_checkout_type_preference"] = true;
+    open();
+    EXPECT_TRUE(screen->activityIndicatorView->isAnimating());
+    waitForRows();
+    EXPECT_FALSE(screen->activityIndicatorView->isAnimating());
+    EXPECT_EQ(screen->title(), "Revistas");
+
+    auto& table = *screen->magazineSectionsTableView;
+    ASSERT_EQ(table.numberOfSections(), 2);
+    EXPECT_EQ(table.numberOfRows(0), 1);
+    EXPECT_EQ(table.numberOfRows(1), 2);
+    auto cycle = std::dynamic_pointer_cast<MagazineCycleComponentTableViewCell>(table.cellForRow({0, 0}));
+    ASSERT_TRUE(cycle);
+    EXPECT_EQ(cycle->magazineCycleComponent->cycleLabel->text(), "Ciclo 5");
+    EXPECT_EQ(cycle->magazineCycleComponent->dateLabel->text(), "01/01 até 21/01");
+    EXPECT_EQ(cycle->magazineCycleComponent->color, ZizoColors::orange());
+
+    ASSERT_TRUE(row(0) && row(1));
+    EXPECT_EQ(row(0)->titleLabel->text(), "Espaço Zodod");
+    EXPECT_EQ(row(1)->titleLabel->text(), "Minha Zadovov");
+    EXPECT_EQ(row(0)->seeAllButton->currentTitle(), "Ver todas");
+    row(0)->itemsCollectionView->layoutIfNeeded();
+    auto badged = std::dynamic_pointer_cast<ContentItemCollectionViewCell>(row(0)->itemsCollectionView->cellForItem({0, 1}));
+    ASSERT_TRUE(badged);
+    EXPECT_EQ(badged->nameLabel->text(), "Revista Zodod Especial");
+    EXPECT_FALSE(badged->badgeView->isHidden());
+    EXPECT_EQ(badged->badgeLabel->text(), "Novo");
+    auto plain = std::dynamic_pointer_cast<ContentItemCollectionViewCell>(row(0)->itemsCollectionView->cellForItem({0, 0}));
+    ASSERT_TRUE(plain);
+    EXPECT_TRUE(plain->badgeView->isHidden());
+    EXPECT_EQ(plain->imageView->imageURL, backend.baseURL() + "/covers/u-1.jpg");
+
+    // Only the shortcut with a link is in the strip; only the one with a help link in the menu.
+    auto strip = std::dynamic_pointer_cast<ShortcutsContainer>(table.tableHeaderView());
+    ASSERT_TRUE(strip);
+    ASSERT_EQ(strip->controls().size(), 1u);
+    EXPECT_EQ(strip->controls()[0]->text(), "Meu Espaço");
+    EXPECT_EQ(strip->controls()[0]->icon(), VizDSIcons::getIcon("outlined-action-love"));
+    const auto& items = screen->navigationItem().rightBarButtonItems;
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0], screen->helpButtonItem());
+    EXPECT_EQ(items[1], screen->preferencesButtonItem());
+    ASSERT_TRUE(screen->helpButtonItem()->menu);
+    EXPECT_EQ(screen->helpButtonItem()->menu->title, "Instruções");
+    ASSERT_EQ(screen->helpButtonItem()->menu->children.size(), 1u);
+    EXPECT_EQ(screen->helpButtonItem()->menu->children[0].title, "Meu Espaço");
+    EXPECT_EQ(analytics->screens.size(), 1u);
+}
+
+TEST_F(HomeScreenTest, TapsReachTheirScreensWithTitlesAndBrands) {
+    configure(configuration(RovadaCore::Language::malaysia, RovadaCore::Brand::vivozi, DuridiEnvironment::development,
+                            12345, std::string("shop-1")));
+    remote->toggles["ri_checkout_type_preference"] = true;
+    open();
+    waitForRows();
+    EXPECT_EQ(row(0)->seeAllButton->currentTitle(), "See all");
+
+    // The second consultant magazine: index path (1, 1) of the interactor.
+    row(1)->itemsCollectionView->layoutIfNeeded();
+    ASSERT_TRUE(sdk::finder::selectItem(row(1)->itemsCollectionView, {0, 1}));
+    ASSERT_EQ(destinations->opened.size(), 1u);
+    EXPECT_EQ(destinations->opened[0].kind, "details:c-2");
+    EXPECT_EQ(destinations->opened[0].title, "Consultant Magazine");
+    EXPECT_EQ(destinations->opened[0].brand, RovadaCore::Brand::zodod);
+
+    ASSERT_TRUE(sdk::finder::tap(row(0)->seeAllButton));
+    ASSERT_EQ(destinations->opened.size(), 2u);
+    EXPECT_EQ(destinations->opened[1].kind, "seeAll");
+    EXPECT_EQ(destinations->opened[1].section->kind(), MagazineSection::Kind::user);
+
+    auto strip = std::dynamic_pointer_cast<ShortcutsContainer>(screen->magazineSectionsTableView->tableHeaderView());
+    ASSERT_TRUE(sdk::finder::tap(strip->controls()[0]));
+    ASSERT_EQ(destinations->opened.size(), 3u);
+    EXPECT_EQ(destinations->opened[2].kind, "web");
+    EXPECT_EQ(destinations->opened[2].title, "Meu Espaço");
+    EXPECT_EQ(destinations->opened[2].url, "https://shop.example.com/");
+    sdk::test::drainMainQueue();
+    auto presented = std::dynamic_pointer_cast<sdk::NavigationController>(screen->presentedViewController());
+    ASSERT_TRUE(presented);
+    EXPECT_FALSE(presented->navigationBar()->prefersLargeTitles);
+    presented->dismiss(false);
+    sdk::test::drainMainQueue();
+
+    // The help menu opens the help page of its shortcut.
+    ASSERT_TRUE(screen->helpButtonItem()->menu->children[0].choose());
+    ASSERT_EQ(destinations->opened.size(), 4u);
+    EXPECT_EQ(destinations->opened[3].url, "https://help.example.com/shop");
+    EXPECT_EQ(screen->helpButtonItem()->menu->title, "Instructions");
+    screen->dismiss(false);
+    sdk::test::drainMainQueue();
+
+    ASSERT_TRUE(screen->preferencesButtonItem()->tap());
+    ASSERT_EQ(destinations->opened.size(), 5u);
+    EXPECT_EQ(destinations->opened[4].kind, "preferences");
+}
+
+TEST_F(HomeScreenTest, ContextMenusShareFromTheRowAndDownloadCanTurnIntoAShare) {
+    configure(configuration(RovadaCore::Language::colombia, RovadaCore::Brand::home));
+    open();
+    waitForRows();
+    EXPECT_EQ(row(0)->seeAllButton->currentTitle(), "Ver todas");
+    // Before any share from a row the sheet is anchored on the screen's view.
+    EXPECT_EQ(screen->shareViewSource().view, screen->view());
+
+    auto menu = row(1)->contextMenu(0);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->title, "Minha Zodod 05");
+    auto actions = sdk::flattenedActions(*menu);
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_EQ(actions[0]->title, "Compartir");
+    EXPECT_EQ(actions[0]->systemImageName, "square.and.arrow.up");
+    EXPECT_EQ(actions[1]->title, "Descargar");
+    EXPECT_EQ(actions[1]->systemImageName, "arrow.down.circle");
+    ASSERT_TRUE(menu->children[0].submenu && menu->children[0].submenu->displayInline);
+
+    ASSERT_TRUE(actions[0]->choose());
+    ASSERT_EQ(shares->shares.size(), 1u);
+    EXPECT_EQ(shares->shares[0].magazine, "c-1");
+    EXPECT_FALSE(shares->shares[0].fromDownload);
+    EXPECT_EQ(shares->shares[0].brand, RovadaCore::Brand::home);
+    EXPECT_EQ(shares->shares[0].from, screen);
+    EXPECT_EQ(screen->shareViewSource().view, row(1));
+
+    auto userMenu = row(0)->contextMenu(1);
+    ASSERT_TRUE(sdk::flattenedActions(*userMenu)[1]->choose());
+    ASSERT_EQ(downloads->downloads, std::vector<std::string>{"u-2"});
+    ASSERT_TRUE(downloads->callShareAction);
+    downloads->callShareAction();
+    ASSERT_EQ(shares->shares.size(), 2u);
+    EXPECT_EQ(shares->shares[1].magazine, "u-2");
+    EXPECT_TRUE(shares->shares[1].fromDownload);
+    EXPECT_EQ(shares->shares[1].from, screen);
+}
+
+TEST_F(HomeScreenTest, ErrorsShowTheDialogInTheConfiguredLanguage) {
+    struct Case {
+        std::optional<RovadaCore::Language> language;
+        const char* title;
+        const char* button;
+        const char* body;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, "Ops, algo deu errado.", "Entendi", "Desculpe, não foi possivel carregar as revistas"},
+        {RovadaCore::Language::malaysia, "Oh, Something get wrong.", "Got it", nullptr},
+        {RovadaCore::Language::colombia, "Uups, Algo salió mal.", "Entendi", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        DuridiSettings::shared().configuration.reset();
+        if (c.language) {
+            configure(configuration(*c.language));
+            backend.queueGatewayAnswers(json::array({{{"status", 500}, {"body", "{}"}}}));
+        }
+        open(false);
+        sdk::test::runMainQueueUntil([&] { return screen->presentedViewController() != nullptr; });
+        auto dialog = std::dynamic_pointer_cast<DialogController>(screen->presentedViewController());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->dialogTitle(), c.title);
+        EXPECT_EQ(dialog->primary().title, c.button);
+        if (c.body) {
+            EXPECT_EQ(dialog->body(), c.body);
+        }
+        EXPECT_FALSE(screen->activityIndicatorView->isAnimating());
+        ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(dialog->view(), "dialog_primary_button")));
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(screen->presentedViewController(), nullptr);
+        window.reset();
+        navigation.reset();
+        screen.reset();
+        sdk::test::runMainQueueUntil([&] { return performance->allLeft(); });
+    }
+}
+
+TEST_F(HomeScreenTest, TheHelpMenuFollowsEachDisplay) {
+    configure(configuration());
+    open();
+    waitForRows();
+    ASSERT_EQ(screen->helpButtonItem()->menu->children.size(), 1u);
+    Shortcut first{"1", "Primeiro", std::nullopt, "https://help.example.com/1", std::nullopt, std::nullopt, true};
+    Shortcut second{"2", "Segundo", "no-such-icon", "https://help.example.com/2", std::nullopt, std::nullopt, true};
+    screen->display(ShortcutMenu<Shortcut>{"Instruções", {first, second}}, false);
+    ASSERT_EQ(screen->helpButtonItem()->menu->children.size(), 2u);
+    EXPECT_EQ(screen->helpButtonItem()->menu->children[1].title, "Segundo");
+    EXPECT_FALSE(screen->helpButtonItem()->menu->children[1].image);  // an unknown icon has no image
+    ASSERT_EQ(screen->navigationItem().rightBarButtonItems.size(), 1u);
+
+    // No help items: only the preferences button, or nothing.
+    screen->display(ShortcutMenu<Shortcut>{"Instruções", {}}, true);
+    ASSERT_EQ(screen->navigationItem().rightBarButtonItems.size(), 1u);
+    EXPECT_EQ(screen->navigationItem().rightBarButtonItems[0], screen->preferencesButtonItem());
+    screen->display(ShortcutMenu<Shortcut>{"Instruções", {}}, false);
+    EXPECT_TRUE(screen->navigationItem().rightBarButtonItems.empty());
+}

@@ -1,0 +1,206 @@
+// Checkout.h — the sales-options sheet of the post editor: the request for the digital-space cart
+// link and the products' catalogue data, its repository, the interactor, the view model and the
+// sheet with its toggle, cards, error area and bottom button.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/ViewController.h>
+
+#include <RovadaCore/AnalyticEvent.h>
+#include <RovadaCore/Brand.h>
+#include <RovadaCore/HttpAdapter.h>
+
+#include <Rovada/ContentRequest.h>
+#include <Rovada/ShareTypes.h>
+
+#include "Share/ShareEnvironment.h"
+
+namespace Rovada {
+
+struct Checkout {
+    std::string name, sku, price, smallImageUrl;
+    bool operator==(const Checkout&) const = default;
+};
+struct CheckoutResponse {
+    std::vector<Checkout> products;
+    ShareableLink shareableLink;
+    bool operator==(const CheckoutResponse&) const = default;
+};
+void from_json(const nlohmann::json& json, Checkout& out);
+void to_json(nlohmann::json& json, const Checkout& value);
+void from_json(const nlohmann::json& json, CheckoutResponse& out);
+void to_json(nlohmann::json& json, const CheckoutResponse& value);
+
+// Shop id and product codes are written as escaped GraphQL strings.
+class CheckoutRequest final : public ContentGraphQLRequest {
+public:
+    CheckoutRequest(RovadaCore::Brand brand, std::vector<ShareableProductViewModel> skus, std::string shopId)
+        : brand(brand), skus(std::move(skus)), shopId(std::move(shopId)) {}
+    std::string query() const override;
+
+    RovadaCore::Brand brand;
+    std::vector<ShareableProductViewModel> skus;
+    std::string shopId;
+};
+
+using CheckoutResult = sdk::Result<RovadaCore::NestedDataResponse<CheckoutResponse>, RovadaCore::HttpRequestError>;
+
+class CheckoutRepositoryProtocol {
+public:
+    virtual ~CheckoutRepositoryProtocol() = default;
+    // The completion runs once, on the network's callback thread.
+    virtual void getProductsCart(const std::vector<ShareableProductViewModel>& skus, RovadaCore::Brand brand,
+                                 const std::string& shopId, std::function<void(CheckoutResult)> completion) = 0;
+};
+
+class CheckoutRepository final : public CheckoutRepositoryProtocol, public RovadaCore::Service {
+public:
+    explicit CheckoutRepository(std::shared_ptr<RovadaCore::HttpAdapterProtocol> httpAdapter)
+        : httpAdapter_(std::move(httpAdapter)) {}
+    // An empty product list in the reply is emptyResponse.
+    void getProductsCart(const std::vector<ShareableProductViewModel>& skus, RovadaCore::Brand brand, const std::string& shopId,
+                         std::function<void(CheckoutResult)> completion) override;
+
+private:
+    std::shared_ptr<RovadaCore::HttpAdapterProtocol> httpAdapter_;
+};
+
+class CheckoutAnalytics final : public RovadaCore::AnalyticEventConvertible {
+public:
+    enum class Kind { digitalSpaceSell, noProductsFound, backToEdit };
+    static CheckoutAnalytics digitalSpaceSell(bool on) { return CheckoutAnalytics(Kind::digitalSpaceSell, on, {}); }
+    static CheckoutAnalytics noProductsFound(std::vector<std::string> codes) {
+        return CheckoutAnalytics(Kind::noProductsFound, false, std::move(codes));
+    }
+    static CheckoutAnalytics backToEdit() { return CheckoutAnalytics(Kind::backToEdit, false, {}); }
+    RovadaCore::AnalyticEvent asAnalyticEvent() const override;
+
+private:
+    CheckoutAnalytics(Kind kind, bool on, std::vector<std::string> codes) : kind_(kind), on_(on), codes_(std::move(codes)) {}
+    Kind kind_;
+    bool on_;
+    std::vector<std::string> codes_;
+};
+
+struct CheckoutProductCellViewModel {
+    std::string imageURL, name, sku, price;
+    std::int64_t quantity = 0;
+    bool operator==(const CheckoutProductCellViewModel&) const = default;
+};
+
+class CheckoutDelegate {
+public:
+    virtual ~CheckoutDelegate() = default;
+    virtual void checkoutDidFinish(const std::vector<CheckoutProductCellViewModel>& products,
+                                   const std::optional<std::string>& link) = 0;
+};
+
+// What the sheet takes from the framework.
+struct CheckoutDependencies {
+    std::shared_ptr<RovadaCore::AnalyticsTracker> analyticsTracker;
+    std::optional<std::string> shopId;
+    std::shared_ptr<ShareTextProviding> texts;
+};
+
+class CheckoutViewController;
+
+class CheckoutViewModel final : public std::enable_shared_from_this<CheckoutViewModel> {
+public:
+    CheckoutViewModel(std::shared_ptr<CheckoutRepositoryProtocol> repository, CheckoutDependencies dependencies)
+        : repository_(std::move(repository)), dependencies_(std::move(dependencies)) {}
+
+    std::weak_ptr<CheckoutViewController> view;
+    std::vector<std::string> skus;
+
+    void trackEvent(const RovadaCore::AnalyticEventConvertible& event);
+    // The toggle: on asks for the cart of the post's products; off forgets the link.
+    void switchDidChange(bool value);
+    // Distinct non-empty codes with how often each occurs, in first-seen order.
+    std::vector<ShareableProductViewModel> countedProducts() const;
+    std::string text(std::string_view key) const;
+
+private:
+    void getItens(const std::vector<ShareableProductViewModel>& products);
+    void handleError(const RovadaCore::HttpRequestError& error, const std::vector<ShareableProductViewModel>& products);
+    void productsDidFetch(const std::vector<Checkout>& products);
+    void showError(const std::string& title, const std::string& message, bool shouldTryAgain);
+    void setCheckoutURL(std::optional<std::string> link);
+
+    std::shared_ptr<CheckoutRepositoryProtocol> repository_;
+    CheckoutDependencies dependencies_;
+    // Each request has its number; a reply to a request made before the last switch is dropped.
+    std::uint64_t generation_ = 0;
+    bool isOn_ = false;
+    std::optional<std::string> checkoutURL_;
+};
+
+class CheckoutViewController final : public sdk::ViewController {
+public:
+    static std::shared_ptr<CheckoutViewController> make(std::vector<std::string> skus,
+                                                        std::shared_ptr<CheckoutViewModel> viewModel);
+
+    std::weak_ptr<CheckoutDelegate> delegate;
+    std::vector<CheckoutProductCellViewModel> products;
+    std::optional<std::string> link;
+    bool isTryAgain = false;
+    double contentHeight = 133;
+    double missingNoteHeight = 0;
+
+    std::shared_ptr<sdk::Label> headerTitle = std::make_shared<sdk::Label>();
+    std::shared_ptr<sdk::Button> closeButton = std::make_shared<sdk::Button>();
+    std::shared_ptr<sdk::Label> titleText = std::make_shared<sdk::Label>();
+    std::shared_ptr<sdk::Label> subtitleText = std::make_shared<sdk::Label>();
+    std::shared_ptr<sdk::Switch> cartToggle = std::make_shared<sdk::Switch>();
+    std::shared_ptr<sdk::Label> noSKUText = std::make_shared<sdk::Label>();
+    std::shared_ptr<sdk::View> productsList = std::make_shared<sdk::View>();
+    std::shared_ptr<sdk::View> errorView = std::make_shared<sdk::View>();
+    std::shared_ptr<sdk::Label> errorTitle = std::make_shared<sdk::Label>();
+    std::shared_ptr<sdk::Label> errorMessage = std::make_shared<sdk::Label>();
+    std::shared_ptr<sdk::ActivityIndicatorView> loader = std::make_shared<sdk::ActivityIndicatorView>();
+    std::shared_ptr<sdk::Button> continueButton = std::make_shared<sdk::Button>();
+
+    void loadView() override;
+    void switchValueDidChange();
+    void buttonTouchUpInside();
+    void onBottomSheetCloseClicked();
+    void onBottomSheetActionClicked();
+
+    // The view operations; the queued ones run on the next turns of the main queue, in order.
+    void showMissingSKU();
+    void hideMissingSKU();
+    void setTryAgainButton();
+    void setFinishButton();
+    void showError(const std::string& title, const std::string& message);
+    void changeSubtitle(const std::string& text);
+    void setProductListIsVisible(bool visible);
+    void updateList(std::vector<CheckoutProductCellViewModel> cards);
+    void stopLoading();
+    void setLink(std::optional<std::string> value);
+    void updateContentHeight(bool expanded);
+    void startLoading();
+    void hideErrorView();
+
+private:
+    CheckoutViewController() = default;
+    void queue(std::function<void(CheckoutViewController&)> work);
+    void continueAction();
+    std::shared_ptr<CheckoutViewModel> viewModel_;
+};
+
+// Wires the sheet over the back end's request.
+struct CheckoutFactory {
+    static std::shared_ptr<CheckoutViewController> make(std::vector<std::string> skus, CheckoutDependencies dependencies,
+                                                        std::shared_ptr<CheckoutRepositoryProtocol> repository = nullptr);
+};
+
+// "R$ 49,90": the market's currency symbol, a blank and the price with "," for ".".
+std::string checkoutPrice(const std::string& price, RovadaCore::Language language);
+
+}  // namespace Rovada

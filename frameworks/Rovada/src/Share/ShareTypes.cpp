@@ -1,0 +1,59 @@
+// ShareTypes.cpp — the image events' actions and the shareable-link reply's JSON form.
+#include <Rovada/ShareTypes.h>
+
+#include <sdk/foundation/JSON.h>
+
+namespace Rovada {
+
+namespace {
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+}  // namespace
+
+RovadaCore::ContentTransactionalDataEvent ShareViewTransactionalEvent::contentEvent() const {
+    using Event = RovadaCore::ContentTransactionalDataEvent;
+    return std::visit(
+        Overloaded{
+            [](const Open& e) { return Event("MD_OPEN_IMAGE", e.id, std::nullopt, std::nullopt); },
+            [](const Download& e) {
+                std::string action = (e.isEdited && !e.isCreation) ? "MD_EDIT" : "MD";
+                action += "_DOWNLOAD_";
+                action += e.isCreation ? "CUSTOM_IMAGE" : "IMAGE";
+                return Event(action, e.isCreation ? std::nullopt : std::optional<std::string>(e.id), std::nullopt,
+                             std::nullopt);
+            },
+            [](const Share& e) {
+                std::string action = (e.isEdited && !e.isCustom) ? "MD_EDIT" : "MD";
+                action += e.hasDigitalSpace ? "_SHARE_WITH_DS_" : "_SHARE_WITHOUT_DS_";
+                action += e.isCustom ? "CUSTOM_IMAGE" : "IMAGE";
+                return Event(action, e.isCustom ? std::nullopt : std::optional<std::string>(e.id), std::nullopt,
+                             std::nullopt);
+            },
+            [](const ShareCustomLink& e) {
+                return Event(e.hasCustomLink ? "MD_SHARE_IMAGE_WITH_CUSTOM_LINK" : "MD_SHARE_IMAGE_WITHOUT_CUSTOM_LINK",
+                             e.id, std::nullopt, std::nullopt);
+            },
+        },
+        value_);
+}
+
+void from_json(const nlohmann::json& json, ShareableLink& out) {
+    sdk::json::require(json, "link", out.link);
+    sdk::json::optional(json, "shortLink", out.shortLink);
+}
+
+void to_json(nlohmann::json& json, const ShareableLink& value) {
+    json = nlohmann::json{{"link", value.link}};
+    if (value.shortLink) json["shortLink"] = *value.shortLink;
+}
+
+std::string preferredLink(const ShareableLink& link) {
+    if (link.shortLink && !link.shortLink->empty()) return *link.shortLink;
+    return link.link;
+}
+
+}  // namespace Rovada

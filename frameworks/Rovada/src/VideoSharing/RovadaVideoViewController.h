@@ -1,0 +1,83 @@
+// RovadaVideoViewController.h — the framework's full-screen player: a title bar, the picture and
+// its own controls (elapsed time, slider, total time, play/pause, rotate) that hide after five
+// seconds and come back on a tap.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <sdk/foundation/Timer.h>
+#include <sdk/media/Player.h>
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/ViewController.h>
+
+namespace Rovada {
+
+// What the player asks of the host application: turning to landscape and the work to do when
+// the application goes to the background.
+class VideoPlayerHost {
+public:
+    virtual ~VideoPlayerHost() = default;
+    bool shouldRotate = false;
+    std::function<void()> whatToDoWhenEnterBackGround;
+    // The device orientation asked for: 1 portrait, 3 landscape right.
+    virtual void requestOrientation(int orientation) = 0;
+};
+
+class RovadaVideoViewController final : public sdk::ViewController {
+public:
+    static std::shared_ptr<RovadaVideoViewController> make(std::weak_ptr<VideoPlayerHost> host = {});
+
+    // Setting an address makes a new player, paused at the start.
+    void setSourceUrl(std::optional<std::string> url);
+    const std::optional<std::string>& sourceUrl() const { return sourceUrl_; }
+
+    void loadView() override;
+    void viewWillAppear(bool animated) override;
+    void dismiss(bool animated, std::function<void()> completion = nullptr);
+
+    void playPause();
+    void stop();
+    void clickFullScreen();
+    void goBack();
+    void handleGesture();
+    void onSliderChanged();
+    void hideControls();
+
+    // "mm:ss" of whole minutes and seconds.
+    static std::string makeTime(double seconds);
+
+    std::shared_ptr<sdk::View> tapView = std::make_shared<sdk::Button>();
+    std::shared_ptr<sdk::View> controlsView = std::make_shared<sdk::View>();
+    std::shared_ptr<sdk::Button> stopView = std::make_shared<sdk::Button>();
+    std::shared_ptr<sdk::Button> playView = std::make_shared<sdk::Button>();
+    std::shared_ptr<sdk::Button> fullScreenView = std::make_shared<sdk::Button>();
+    std::shared_ptr<sdk::Label> positionView = std::make_shared<sdk::Label>();
+    std::shared_ptr<sdk::Slider> slider = std::make_shared<sdk::Slider>();
+    std::shared_ptr<sdk::Label> durationView = std::make_shared<sdk::Label>();
+    std::shared_ptr<sdk::View> titleBar = std::make_shared<sdk::View>();
+    std::shared_ptr<sdk::Button> btnGoBack = std::make_shared<sdk::Button>();
+    std::shared_ptr<sdk::Label> txtTitle = std::make_shared<sdk::Label>();
+    // The play button's image name: "VizIcPlay" or "VizIcPause".
+    std::string playImage = "VizIcPlay";
+    bool videoFinished = false;
+    const std::shared_ptr<sdk::Player>& player() const { return player_; }
+
+private:
+    RovadaVideoViewController() = default;
+    void showControlsAndCountDown();
+    void disposeVideo();
+    void updateDurations();
+    void updateBtnPlay();
+    bool isPlaying() const { return player_ && player_->rate() != 0 && !player_->error(); }
+
+    std::optional<std::string> sourceUrl_;
+    std::shared_ptr<sdk::Player> player_;
+    std::shared_ptr<sdk::Timer> timerControls_;
+    std::weak_ptr<VideoPlayerHost> host_;
+};
+
+}  // namespace Rovada

@@ -1,0 +1,232 @@
+// ShareCheckoutTest.cpp — the sales-options sheet: the cart request's text and its repository
+// against the local back end, and the sheet driven through its toggle and bottom button.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <cstdlib>
+
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Window.h>
+
+#include <Rovada/RovadaServices.h>
+
+#include "LocalBackend.h"
+#include "Share/Checkout.h"
+#include "ShareTestSupport.h"
+
+using namespace Rovada;
+
+namespace {
+
+class ScriptedRepository final : public CheckoutRepositoryProtocol {
+public:
+    void getProductsCart(const std::vector<ShareableProductViewModel>& skus, RovadaCore::Brand, const std::string& shopId,
+                         std::function<void(CheckoutResult)> completion) override {
+        requests.push_back(skus);
+        shopIds.push_back(shopId);
+        pending.push_back(std::move(completion));
+    }
+    void answer(std::vector<Checkout> products, std::string link = "https://cart") {
+        auto c = std::move(pending.front());
+        pending.erase(pending.begin());
+        c(RovadaCore::NestedDataResponse<CheckoutResponse>{{std::move(products), {std::move(link), std::nullopt}}});
+    }
+    void fail(RovadaCore::HttpAdapterError error) {
+        auto c = std::move(pending.front());
+        pending.erase(pending.begin());
+        c(sdk::failure(RovadaCore::HttpRequestError(std::move(error))));
+    }
+    std::vector<std::vector<ShareableProductViewModel>> requests;
+    std::vector<std::string> shopIds;
+    std::vector<std::function<void(CheckoutResult)>> pending;
+};
+
+class KeyTexts final : public ShareTextProviding {
+public:
+    std::string getText(std::string_view key) const override { return "<" + std::string(key) + ">"; }
+};
+
+class Owner final : public CheckoutDelegate {
+public:
+    void checkoutDidFinish(const std::vector<CheckoutProductCellViewModel>& products, const std::optional<std::string>& link) override {
+        calls.emplace_back(products, link);
+    }
+    std::vector<std::pair<std::vector<CheckoutProductCellViewModel>, std::optional<std::string>>> calls;
+};
+
+class ShareCheckoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RovadaServices::reset();
+        window = std::make_shared<sdk::Window>();
+        host = std::make_shared<sdk::ViewController>();
+        window->setRootViewController(host);
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        RovadaServices::reset();
+        unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
+    }
+
+    std::shared_ptr<CheckoutViewController> open(std::vector<std::string> skus) {
+        auto sheet = CheckoutFactory::make(std::move(skus), {analytics, std::string("123"), std::make_shared<KeyTexts>()}, repository);
+        sheet->delegate = owner;
+        host->present(sheet, false);
+        sdk::test::drainMainQueue();
+        return sheet;
+    }
+    void toggle(const std::shared_ptr<CheckoutViewController>& sheet, bool on) {
+        sheet->cartToggle->setOn(on);
+        sheet->cartToggle->sendActions(sdk::ControlEvent::valueChanged);
+        sdk::test::drainMainQueue();
+    }
+
+    std::shared_ptr<sdk::Window> window;
+    std::shared_ptr<sdk::ViewController> host;
+    std::shared_ptr<ScriptedRepository> repository = std::make_shared<ScriptedRepository>();
+    std::shared_ptr<sharetest::RecordingAnalytics> analytics = std::make_shared<sharetest::RecordingAnalytics>();
+    std::shared_ptr<Owner> owner = std::make_shared<Owner>();
+};
+
+TEST_F(ShareCheckoutTest, TheRequestCarriesBothBrandsTheShopAndTheCodes) {
+    RovadaServices::brand = "zodod";
+    EXPECT_EQ(CheckoutRequest(RovadaCore::Brand::zodod, {{"A1", 2}, {"B2", 1}}, "123").query(),
+              R"({"query":"query { shareableLink(brand: ZODOD, type:CSP ,shopId:\"123\", linkParams:[\"skus: A1-2,B2-1\"]) { link } products(brand: ZODOD, skus: [\"A1\",\"B2\"]) { name smallImageUrl sku price } }"})");
+    RovadaServices::brand = "vivozi";
+    const auto one = CheckoutRequest(RovadaCore::Brand::vivozi, {{"X9", 3}}, "").query();
+    EXPECT_NE(one.find(R"(shopId:\"\")"), std::string::npos);
+    EXPECT_NE(one.find(R"(products(brand: VIVOZI, skus: [\"X9\"]))"), std::string::npos);
+    const auto hostile = nlohmann::json::parse(CheckoutRequest(RovadaCore::Brand::zodod, {{"A\"]) { x }", 1}}, "1").query(), nullptr, false);
+    ASSERT_FALSE(hostile.is_discarded());
+    EXPECT_NE(hostile["query"].get<std::string>().find(R"(skus: ["A\"]) { x }"])"), std::string::npos);
+}
+
+TEST_F(ShareCheckoutTest, TheRepositoryDecodesTheBackEndsReplyAndAnEmptyListIsAnError) {
+    LocalBackend::Server backend(LocalBackend::LocalBackendConfig::defaults());
+    std::string error;
+    ASSERT_TRUE(backend.start(error)) << error;
+    setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.baseURL() + "/rovada-content").c_str(), 1);
+    RovadaServices::environment = RovadaEnvironment::mock;
+    httplib::Client control("127.0.0.1", backend.port());
+    ASSERT_TRUE(control.Put("/rovada-content/test/answers",
+                            R"({"answers":[{"status":200,"body":"{\"data\":{\"products\":[],\"shareableLink\":{\"link\":\"L\"}}}"},{"status":200,"body":"{\"data\":{\"products\":[],\"shareableLink\":{}}}"}]})",
+                            "application/json"));
+    CheckoutRepository repo(std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::HttpAdapter::makeDefault()));
+    std::vector<CheckoutResult> results;
+    for (int i = 0; i < 3; ++i) {
+        repo.getProductsCart({{"A1", 2}, {"B2", 1}}, RovadaCore::Brand::zodod, "123", [&](CheckoutResult r) {
+            sdk::DispatchQueue::main().async([&results, r] { results.push_back(r); });
+        });
+        const auto want = static_cast<std::size_t>(i + 1);
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return results.size() == want; }));
+    }
+    ASSERT_FALSE(results[0]);
+    ASSERT_TRUE(results[0].error().adapterError());
+    EXPECT_EQ(results[0].error().adapterError()->kind(), RovadaCore::HttpAdapterError::Case::emptyResponse);
+    ASSERT_FALSE(results[1]);
+    EXPECT_TRUE(results[1].error().decodingError());
+    ASSERT_TRUE(results[2]);
+    const auto& reply = results[2].value().data;
+    ASSERT_EQ(reply.products.size(), 2u);
+    EXPECT_EQ(reply.products[0].price, "12.50");
+    EXPECT_EQ(reply.shareableLink.link, "https://loja.zodod.example/cart/123");
+    backend.stop();
+}
+
+TEST_F(ShareCheckoutTest, CountedCodesGiveCardsWithExactQuantitiesAndTheLink) {
+    auto sheet = open({"A", "A", "B", "AB"});
+    EXPECT_EQ(sheet->headerTitle->text(), "Opções de venda");
+    EXPECT_EQ(sheet->subtitleText->text(), "<create_image_digital_space>");
+    toggle(sheet, true);
+    EXPECT_EQ(sheet->subtitleText->text(), "<link_products_digital_space>");
+    EXPECT_TRUE(sheet->continueButton->isHidden());
+    ASSERT_EQ(repository->requests.size(), 1u);
+    EXPECT_EQ(repository->requests[0], (std::vector<ShareableProductViewModel>{{"A", 2}, {"B", 1}, {"AB", 1}}));
+    EXPECT_EQ(repository->shopIds[0], "123");
+    repository->answer({{"Batom", "A", "49.90", "https://img/a"}, {"Base", "AB", "10", "https://img/ab"}, {"Rímel", "B", "5", "i"}});
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(sheet->products.size(), 3u);
+    EXPECT_EQ(sheet->products[0].price, "R$ 49,90");
+    EXPECT_EQ(sheet->products[0].quantity, 2);  // "AB" contains "A" but is another product
+    EXPECT_EQ(sheet->products[1].quantity, 1);
+    EXPECT_EQ(sheet->link, "https://cart");
+    EXPECT_FALSE(sheet->productsList->isHidden());
+    EXPECT_FALSE(sheet->continueButton->isHidden());
+    EXPECT_TRUE(sdk::finder::findByText(sheet->productsList, "2 unidades"));
+
+    ASSERT_TRUE(sdk::finder::tap(sheet->continueButton));
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(owner->calls.size(), 1u);
+    EXPECT_EQ(owner->calls[0].first.size(), 3u);
+    EXPECT_EQ(owner->calls[0].second, "https://cart");
+    EXPECT_EQ(analytics->events.back().label, "yes");
+}
+
+TEST_F(ShareCheckoutTest, MissingProductsShowTheNoteAndALateReplyAfterSwitchingOffIsDropped) {
+    auto sheet = open({"A", "B"});
+    toggle(sheet, true);
+    repository->answer({{"Batom", "A", "1", "i"}});
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(sheet->noSKUText->isHidden());
+    EXPECT_EQ(sheet->contentHeight, 336);
+
+    toggle(sheet, true);
+    toggle(sheet, false);
+    EXPECT_TRUE(sheet->productsList->isHidden());
+    EXPECT_FALSE(sheet->link);
+    repository->answer({{"Batom", "A", "1", "i"}}, "https://late");
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(sheet->link);
+    EXPECT_TRUE(sheet->productsList->isHidden());
+    ASSERT_TRUE(sdk::finder::tap(sheet->continueButton));
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(owner->calls.size(), 1u);
+    EXPECT_TRUE(owner->calls[0].first.empty());
+    EXPECT_FALSE(owner->calls[0].second);
+    EXPECT_EQ(analytics->events.back().label, "no");
+}
+
+TEST_F(ShareCheckoutTest, ErrorsShowTheirTextsAndTryAgainAsksOnceMore) {
+    RovadaServices::language = RovadaCore::Language::malaysia;
+    auto sheet = open({"A"});
+    toggle(sheet, true);
+    repository->fail(RovadaCore::HttpAdapterError::noInternet());
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(sheet->errorTitle->text(), "No internet :(");
+    EXPECT_EQ(sheet->errorMessage->text(), "<verify_network_connection>");
+    EXPECT_TRUE(sheet->isTryAgain);
+    EXPECT_EQ(sheet->continueButton->title(), "Try again");
+    ASSERT_TRUE(sdk::finder::tap(sheet->continueButton));
+    EXPECT_TRUE(sheet->errorView->isHidden());
+    ASSERT_EQ(repository->requests.size(), 2u);
+    EXPECT_EQ(repository->requests[1], repository->requests[0]);
+    repository->fail(RovadaCore::HttpAdapterError::statusError(500, std::nullopt));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(sheet->errorTitle->text(), "Oops, we had a problem!");
+    EXPECT_EQ(analytics->events.back().label, "generic");
+}
+
+TEST_F(ShareCheckoutTest, OnlyEmptyCodesAskNothingAndTheCloseButtonDoesNotHandOver) {
+    auto sheet = open({"", ""});
+    toggle(sheet, true);
+    EXPECT_TRUE(repository->requests.empty());
+    EXPECT_EQ(sheet->errorTitle->text(), "Produtos não encontrados");
+    EXPECT_FALSE(sheet->isTryAgain);
+    EXPECT_EQ(analytics->events.back().action, "error - products not found");
+    EXPECT_EQ(analytics->events.back().label, "");
+    ASSERT_TRUE(sdk::finder::tap(sheet->closeButton));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(analytics->events.back().action, "back to edit");
+    EXPECT_TRUE(owner->calls.empty());
+    EXPECT_FALSE(host->presentedViewController());
+}
+
+TEST(ShareCheckoutPrice, TheMarketsSymbolAndACommaForTheDot) {
+    EXPECT_EQ(checkoutPrice("49.90", RovadaCore::Language::brazil), "R$ 49,90");
+    EXPECT_EQ(checkoutPrice("49.90", RovadaCore::Language::peru), "S/ 49,90");
+    EXPECT_EQ(checkoutPrice("3", RovadaCore::Language::malaysia), "RM 3");
+    EXPECT_EQ(checkoutPrice("1.5", RovadaCore::Language::chile), "$ 1,5");
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// VideoSharingHostingTest.cpp — the video host's client against the local back end (token check,
+// video record, nearest rendition, headers) and the download-link mutation.
+#include <Rovada/RovadaServices.h>
+#include <Rovada/VideoHosting.h>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <cstdlib>
+
+#include <sdk/testing/Testing.h>
+
+#include "LocalBackend.h"
+
+using namespace Rovada;
+
+namespace {
+
+class VideoSharingHosting : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RovadaServices::reset();
+        std::string error;
+        ASSERT_TRUE(backend.start(error)) << error;
+        setenv("ZV_INFO_ROVADA_VIDEO_HOST_URL", (backend.baseURL() + "/video-host").c_str(), 1);
+        setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.baseURL() + "/rovada-content").c_str(), 1);
+        RovadaServices::environment = RovadaEnvironment::mock;
+    }
+    void TearDown() override {
+        backend.stop();
+        unsetenv("ZV_INFO_ROVADA_VIDEO_HOST_URL");
+        unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
+        RovadaServices::reset();
+    }
+
+    struct Outcome {
+        std::optional<VimeoVideoFile> file;
+        std::optional<sdk::Error> error;
+    };
+    Outcome fetch(const std::string& token, const std::string& path, std::int64_t height) {
+        auto service = VimeoApiService::make(VimeoCredentials{"id", token});
+        std::optional<Outcome> outcome;
+        service->requestVideoFileFor(path, height, [&](std::optional<VimeoVideoFile> f, std::optional<sdk::Error> e) {
+            sdk::DispatchQueue::main().async([&outcome, f, e] { outcome = Outcome{f, e}; });
+        });
+        EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return outcome.has_value(); }));
+        return outcome.value_or(Outcome{});
+    }
+    nlohmann::json received() {
+        httplib::Client control("127.0.0.1", backend.port());
+        return nlohmann::json::parse(control.Get("/video-host/test/received")->body, nullptr, false)["received"];
+    }
+
+    LocalBackend::Server backend{LocalBackend::LocalBackendConfig::defaults()};
+};
+
+TEST_F(VideoSharingHosting, AValidTokenGivesTheNearestRendition) {
+    auto outcome = fetch("local-video-token", "/videos/123456", 400);
+    ASSERT_FALSE(outcome.error);
+    ASSERT_TRUE(outcome.file);
+    EXPECT_EQ(outcome.file->height, 360);
+    EXPECT_EQ(outcome.file->link, "https://videos.example/360.mp4");
+    const auto requests = received();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0]["path"], "/video-host/oauth/verify");
+    EXPECT_EQ(requests[1]["path"], "/video-host/videos/123456");
+    EXPECT_EQ(requests[1]["authorization"], "Bearer local-video-token");
+}
+
+TEST_F(VideoSharingHosting, ARejectedTokenIsAGenericErrorWithoutAVideoRequest) {
+    auto outcome = fetch("wrong", "/videos/123456", 720);
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.error->localizedDescription, "GENERIC_ERROR");
+    EXPECT_FALSE(outcome.file);
+    EXPECT_EQ(received().size(), 1u);
+}
+
+TEST_F(VideoSharingHosting, APathCannotClimbOutOfTheApi) {
+    VimeoApiClient client(std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::HttpAdapter::makeDefault()), {"id", "t"});
+    EXPECT_FALSE(client.makeRequest("/videos/../../test/received"));
+    auto request = client.makeRequest("/videos/42");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->url->absoluteString(), backend.baseURL() + "/video-host/videos/42");
+    EXPECT_EQ(request->value("Authorization"), "Bearer t");
+    EXPECT_EQ(request->cachePolicy, sdk::URLRequestCachePolicy::reloadIgnoringLocalCacheData);
+    const auto agent = request->value("User-Agent");
+    ASSERT_TRUE(agent);
+    EXPECT_EQ(agent->rfind("Rovada/", 0), 0u);
+    sdk::URLRequest withAgent(*sdk::URL::fromString("https://x.example/"));
+    withAgent.setValue("App/1", "User-Agent");
+    EXPECT_EQ(VimeoHeaderHelper({"id", "t"}).setup(withAgent).value("User-Agent"), "App/1 " + *agent);
+}
+
+TEST(VideoSharingRenditions, TheNearestHeightWinsAndTheFirstOfEqualsIsTaken) {
+    auto file = [](std::optional<std::int64_t> height, std::string link) {
+        VimeoVideoFile f;
+        f.height = height;
+        f.link = std::move(link);
+        return f;
+    };
+    EXPECT_EQ(VimeoApiService::filter({file(720, "a"), file(1080, "b")}, 900)->link, "a");
+    EXPECT_EQ(VimeoApiService::filter({file(1080, "a"), file(540, "b"), file(360, "c")}, 360)->link, "c");
+    EXPECT_EQ(VimeoApiService::filter({file(1080, "a"), file(540, "b"), file(360, "c")}, 400)->link, "c");
+    EXPECT_FALSE(VimeoApiService::filter({file(std::nullopt, "a")}, 400));
+    EXPECT_FALSE(VimeoApiService::filter({}, 400));
+}
+
+TEST(VideoSharingCredentials, OnlyTheTokenAndIdentifierAreKept) {
+    EXPECT_FALSE(VimeoCredentials::make(std::nullopt));
+    VIMEOData data;
+    data.clientToken = "tok";
+    data.clientSecret = "secret";
+    const auto credentials = VimeoCredentials::make(data);
+    ASSERT_TRUE(credentials);
+    EXPECT_EQ(credentials->clientIdentifier, "");
+    EXPECT_EQ(credentials->accessToken, "tok");
+    nlohmann::json json = *credentials;
+    EXPECT_FALSE(json.contains("clientSecret"));
+    EXPECT_EQ(json["clientToken"], "tok");
+    EXPECT_EQ(json.get<VimeoCredentials>(), *credentials);
+}
+
+TEST_F(VideoSharingHosting, TheDownloadLinkMutationAndItsReply) {
+    EXPECT_EQ(VideoDownloadLinkRequest("123456789").query(),
+              R"({"query":"mutation{createVideoDownloadLink(idVimeo: \"123456789\")}"})");
+    VideoDownloadLinkProvider provider(std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::HttpAdapter::makeDefault()));
+    std::vector<VideoDownloadLinkResult> results;
+    for (const char* id : {"123456", "12\") { x }"}) {
+        provider.getVideoDownloadLink(id, [&](VideoDownloadLinkResult r) {
+            sdk::DispatchQueue::main().async([&results, r] { results.push_back(r); });
+        });
+    }
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return results.size() == 2; }));
+    // The second (not digits) fails at once, so it arrives first.
+    ASSERT_FALSE(results[0]);
+    ASSERT_TRUE(results[0].error().adapterError());
+    EXPECT_EQ(results[0].error().adapterError()->transportError()->code, 260);
+    ASSERT_TRUE(results[1]);
+    EXPECT_EQ(results[1].value().data.createVideoDownloadLink, "https://videos.zodod.example/download/123456.mp4");
+    EXPECT_FALSE(sdk::json::decodeText<RovadaCore::NestedDataResponse<VideoDownloadLinkResponse>>(R"({"data":null})"));
+}
+
+}  // namespace

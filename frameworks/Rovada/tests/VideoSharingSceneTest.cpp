@@ -1,0 +1,206 @@
+// VideoSharingSceneTest.cpp — the video sharing screen driven like a user against the local back
+// end: opening events and banner, playing with one link request, saving a real download to the
+// photo library, error pages and missing files as errors, safe file names and sharing.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <cstdlib>
+
+#include <sdk/foundation/FileManager.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Window.h>
+
+#include <Rovada/RovadaServices.h>
+
+#include "LocalBackend.h"
+#include "Share/DesignSystem.h"
+#include "ShareTestSupport.h"
+#include "VideoSharing/VideoSharingScene.h"
+
+using namespace Rovada;
+
+namespace {
+
+class VideoSharingScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RovadaServices::reset();
+        library.reset();
+        library.setAuthorizationStatus(sdk::PHAccessLevel::addOnly, sdk::PHAuthorizationStatus::authorized);
+        std::string error;
+        ASSERT_TRUE(backend.start(error)) << error;
+        setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.baseURL() + "/rovada-content").c_str(), 1);
+        RovadaServices::environment = RovadaEnvironment::mock;
+        window = std::make_shared<sdk::Window>();
+        host = std::make_shared<sdk::ViewController>();
+        window->setRootViewController(host);
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        backend.stop();
+        unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
+        RovadaServices::reset();
+    }
+
+    void answerLink(const std::string& file) {
+        httplib::Client control("127.0.0.1", backend.port());
+        const nlohmann::json body{{"data", {{"createVideoDownloadLink", backend.baseURL() + "/video-host/files/" + file}}}};
+        const nlohmann::json answers{{"answers", {{{"status", 200}, {"body", body.dump()}}}}};
+        ASSERT_TRUE(control.Put("/rovada-content/test/answers", answers.dump(), "application/json"));
+    }
+    int linkRequests() {
+        httplib::Client control("127.0.0.1", backend.port());
+        return static_cast<int>(nlohmann::json::parse(control.Get("/rovada-content/test/received")->body, nullptr, false)["received"].size());
+    }
+
+    VideoContentItem item(std::optional<std::string> fileUrl = std::string("https://vimeo.example/123456")) {
+        VideoContentItem i;
+        i.id = "v1";
+        i.name = "Lançamento Verão";
+        i.imageFull = "https://img.example/v1.png";
+        i.fileUrl = std::move(fileUrl);
+        i.skus = std::vector<VideoContentItem::Product>{{"A1", 2}};
+        return i;
+    }
+
+    std::shared_ptr<VideoSharingViewController> open(VideoContentItem content, std::optional<RovadaCore::Brand> brand = std::nullopt) {
+        VideoSharingDependencies d;
+        d.analyticsTracker = analytics;
+        d.transactionalDataTracker = transactional;
+        d.hasDigitalSpace = [this] { return digitalSpace; };
+        d.photoLibrary = PhotoLibrary::make(library);
+        d.playerFactory = [this](const std::string& link) {
+            played.push_back(link);
+            return std::make_shared<sdk::ViewController>();
+        };
+        d.sheet.properties = std::make_shared<StoredShareProperties>(std::make_shared<sharetest::MemoryStorage>(), std::nullopt);
+        auto screen = VideoSharingFactory::make(std::move(content), "Verão", brand, d);
+        host->present(screen, false);
+        sdk::test::drainMainQueue();
+        return screen;
+    }
+    std::shared_ptr<ds::VizDialogController> waitDialog(const std::shared_ptr<VideoSharingViewController>& screen) {
+        EXPECT_TRUE(sdk::test::runMainQueueUntil(
+            [&] { return std::dynamic_pointer_cast<ds::VizDialogController>(screen->presentedViewController()) != nullptr; }));
+        return std::dynamic_pointer_cast<ds::VizDialogController>(screen->presentedViewController());
+    }
+
+    LocalBackend::Server backend{LocalBackend::LocalBackendConfig::defaults()};
+    sdk::PHPhotoLibrary library;
+    std::shared_ptr<sdk::Window> window;
+    std::shared_ptr<sdk::ViewController> host;
+    std::shared_ptr<sharetest::RecordingAnalytics> analytics = std::make_shared<sharetest::RecordingAnalytics>();
+    std::shared_ptr<sharetest::RecordingTransactional> transactional = std::make_shared<sharetest::RecordingTransactional>();
+    std::vector<std::string> played;
+    bool digitalSpace = true;
+};
+
+TEST_F(VideoSharingScene, OpeningRecordsItsEventsAndShowsTheBannerOnlyInBrazil) {
+    auto screen = open(item());
+    EXPECT_TRUE(sdk::finder::findByText(screen->view(), "COMPARTILHAR VÍDEO"));
+    EXPECT_FALSE(screen->bannerContainerView->isHidden());
+    EXPECT_EQ(screen->thumbnailAddress, "https://img.example/v1.png");
+    ASSERT_EQ(analytics->screenViews.size(), 1u);
+    EXPECT_EQ(analytics->screenViews[0].name(), "My Disclosure - Zodod - Verão - v1 - View");
+    EXPECT_EQ(analytics->events.back().action, "view my disclosure video");
+    ASSERT_EQ(transactional->events.size(), 1u);
+    EXPECT_EQ(transactional->events[0].action(), "MD_OPEN_VIDEO");
+
+    screen->dismiss(false);
+    sdk::test::drainMainQueue();
+    RovadaServices::language = RovadaCore::Language::mexico;
+    auto other = open(item());
+    EXPECT_TRUE(other->bannerContainerView->isHidden());
+    EXPECT_EQ(other->brandLabel(), "zodod");
+}
+
+TEST_F(VideoSharingScene, PlayingTwiceAsksForTheLinkOnce) {
+    answerLink("lancamento.mp4");
+    auto screen = open(item());
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(screen->view(), "playVideoButton")));
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return played.size() == 1; }));
+    screen->dismiss(false);
+    sdk::test::drainMainQueue();
+    screen->interactor()->showVideo();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return played.size() == 2; }));
+    EXPECT_EQ(played[0], played[1]);
+    EXPECT_EQ(linkRequests(), 1);
+    EXPECT_EQ(analytics->events.back().action, "play");
+}
+
+TEST_F(VideoSharingScene, SavingDownloadsTheVideoIntoTheLibrary) {
+    answerLink("lancamento.mp4");
+    auto screen = open(item());
+    ASSERT_TRUE(sdk::finder::tap(screen->saveVideoButton));
+    EXPECT_FALSE(screen->shareVideoButton->isEnabled());
+    auto dialog = waitDialog(screen);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->title(), "Conteúdo salvo com sucesso!");
+    EXPECT_TRUE(screen->shareVideoButton->isEnabled());
+    ASSERT_EQ(library.assets().size(), 1u);
+    const auto saved = sdk::URL::fromString(library.assets()[0].fileURL)->path();
+    EXPECT_EQ(saved, sdk::FileManager::cachesDirectory() + "/Lançamento Verão.mp4");
+    EXPECT_EQ(sdk::FileManager::contents(saved),
+              sdk::FileManager::contents(std::string(ZV_SOURCE_ROOT) + "/tools/localbackend/fixtures/share/videos/lancamento.mp4"));
+    EXPECT_EQ(transactional->events.back().action(), "MD_DOWNLOAD_VIDEO");
+    std::vector<std::string> actions;
+    for (const auto& e : analytics->events) actions.push_back(e.action);
+    EXPECT_EQ(actions, (std::vector<std::string>{"view my disclosure video", "save - video", "saved content - video"}));
+}
+
+TEST_F(VideoSharingScene, AnErrorPageIsNotSavedAsAVideo) {
+    answerLink("missing.mp4");
+    auto screen = open(item());
+    ASSERT_TRUE(sdk::finder::tap(screen->saveVideoButton));
+    auto dialog = waitDialog(screen);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->title(), "Ops, tivemos um problema!");
+    EXPECT_TRUE(library.assets().empty());
+    EXPECT_FALSE(sdk::FileManager::fileExists(sdk::FileManager::cachesDirectory() + "/Lançamento Verão.mp4"));
+}
+
+TEST_F(VideoSharingScene, WithoutAFileAddressTheVideoCannotBeFound) {
+    for (auto fileUrl : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        auto screen = open(item(fileUrl));
+        ASSERT_TRUE(sdk::finder::tap(screen->shareVideoButton));
+        auto dialog = waitDialog(screen);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->body(), "Desculpe! Não foi possivel encontrar o vídeo");
+        dialog->tapPrimary();
+        sdk::test::drainMainQueue();
+        screen->dismiss(false);
+        sdk::test::drainMainQueue();
+    }
+    EXPECT_EQ(linkRequests(), 0);
+}
+
+TEST_F(VideoSharingScene, DeniedAccessShowsThePermissionTexts) {
+    answerLink("lancamento.mp4");
+    library.setAuthorizationStatus(sdk::PHAccessLevel::addOnly, sdk::PHAuthorizationStatus::denied);
+    auto screen = open(item());
+    ASSERT_TRUE(sdk::finder::tap(screen->saveVideoButton));
+    auto dialog = waitDialog(screen);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->title(), "Permissão ao aplicativo negada");
+    EXPECT_EQ(dialog->body(), "Para revisar as permissões, acesse as Configurações do seu dispositivo");
+    EXPECT_EQ(analytics->events.back().label, "save content - video - permission denied");
+}
+
+TEST_F(VideoSharingScene, NamesFromTheServerStayOneComponentOfTheCaches) {
+    EXPECT_EQ(VideoSharingService::safeFileName("../../Documents/x"), ".._.._Documents_x");
+    EXPECT_EQ(VideoSharingService::safeFileName(".."), "video");
+    EXPECT_EQ(VideoSharingService::safeFileName(""), "video");
+    answerLink("lancamento.mp4");
+    auto content = item();
+    content.name = "../../escape";
+    auto screen = open(content);
+    ASSERT_TRUE(sdk::finder::tap(screen->shareVideoButton));
+    ASSERT_TRUE(sdk::test::runMainQueueUntil(
+        [&] { return std::dynamic_pointer_cast<sdk::ActivityViewController>(screen->presentedViewController()) != nullptr; }));
+    auto sheet = std::dynamic_pointer_cast<sdk::ActivityViewController>(screen->presentedViewController());
+    EXPECT_EQ(sheet->activityItems()[0].text, sdk::FileManager::cachesDirectory() + "/.._.._escape.mp4");
+    EXPECT_EQ(analytics->events.back().action, "share - video - DS true");
+}
+
+}  // namespace

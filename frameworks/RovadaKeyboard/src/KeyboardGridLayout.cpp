@@ -1,0 +1,28 @@
+// KeyboardGridLayout.cpp — the tiles' size.
+#include <RovadaKeyboard/KeyboardGridLayout.h>
+
+#include <sdk/ui/Screen.h>
+
+#include <RovadaKeyboard/KeyboardDesign.h>
+
+namespace RovadaKeyboard {
+
+int KeyboardGridLayout::numberOfColumns() {
+    const auto screen = sdk::Screen::main().bounds();
+    return screen.height() < screen.width() ? 3 : 2;
+}
+
+void KeyboardGridLayout::prepare() {
+    if (auto collection = collectionView()) {
+        const int columns = numberOfColumns();
+        sectionInset = Margin::micro;
+        minimumInteritemSpacing = Spacing::micro;
+        minimumLineSpacing = Spacing::micro;
+        const double width = collection->bounds().inset(collection->safeAreaInsets()).inset(sectionInset).width();
+        const double tile = (width - minimumInteritemSpacing * (columns - 1)) / columns;
+        itemSize = sdk::Size{tile, itemHeight};
+    }
+    sdk::CollectionViewFlowLayout::prepare();
+}
+
+}  // namespace RovadaKeyboard

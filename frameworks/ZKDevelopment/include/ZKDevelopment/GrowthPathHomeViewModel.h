@@ -1,0 +1,56 @@
+// GrowthPathHomeViewModel.h — the growth-path home's requests (the growth record and, when points
+// by brand are on, the points by brand), joined by counting answers into one record for the screen.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <ZKDevelopment/GrowthServices.h>
+
+namespace ZKDevelopment {
+
+class GrowthPathItemViewControllerDisplay {
+public:
+    virtual ~GrowthPathItemViewControllerDisplay() = default;
+    virtual void displayConsultantData(const UserGrowth& userGrowth) = 0;
+    virtual void displayError() = 0;
+};
+
+class GrowthPathHomeViewModelContract {
+public:
+    virtual ~GrowthPathHomeViewModelContract() = default;
+    // Starts a load: the answer counter starts again from 0 and answers of an earlier load are
+    // dropped. The points-by-brand request, when on, is part of the load.
+    virtual void getGrowthData() = 0;
+    virtual void getPointsDetail() = 0;
+    int completedRequests = 0;
+    int maximumRequests = 1;
+    std::optional<UserGrowth> userGrowth;
+    std::optional<LevelPointDetails> levelPointsDetails;
+    bool displayPointsByBrand = false;
+    bool displayEcommerCards = false;
+};
+
+class GrowthPathHomeViewModel final : public GrowthPathHomeViewModelContract,
+                                      public std::enable_shared_from_this<GrowthPathHomeViewModel> {
+public:
+    GrowthPathHomeViewModel(std::shared_ptr<UserGrowthServiceContract> service,
+                            std::shared_ptr<LevelPointDetailsServiceContract> pointsDetailservice,
+                            bool displayPointsByBrand, bool displayEcommerCards);
+
+    std::weak_ptr<GrowthPathItemViewControllerDisplay> viewController;
+    const std::shared_ptr<UserGrowthServiceContract> service;
+    const std::shared_ptr<LevelPointDetailsServiceContract> pointsDetailservice;
+
+    void getGrowthData() override;
+    void getPointsDetail() override;
+    // The screen's load: the growth record and, when on, the points by brand.
+    void load();
+
+private:
+    void displaySuccess();
+    void failed(const GraphQLRequestError& error);
+    unsigned generation_ = 0;
+};
+
+}  // namespace ZKDevelopment

@@ -1,0 +1,990 @@
+// GrowthHomeWidgets.cpp — headers, tag, labelled rows, sales boxes, status boxes and thermometer.
+#include "GrowthHomeWidgets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <sdk/foundation/DispatchQueue.h>
+#include <VizDS/VizDS.h>
+
+#include "Localized.h"
+#include "PointsBoxes.h"
+
+namespace ZKDevelopment {
+
+namespace C = VizDS::VizColors;
+namespace S = VizDS::VizSpacing;
+namespace Z = VizDS::VizSizes;
+
+namespace {
+sdk::TextAttributes attrs(std::optional<sdk::Font> font, std::optional<sdk::Color> color) {
+    sdk::TextAttributes a;
+    a.font = std::move(font);
+    a.foregroundColor = color;
+    return a;
+}
+// The range of the first occurrence of `part` in `text`, in UTF-16 units.
+std::optional<sdk::Range> firstRange(const std::string& text, const std::string& part, std::size_t from = 0) {
+    if (part.empty()) return std::nullopt;
+    const auto at = text.find(part, from);
+    if (at == std::string::npos) return std::nullopt;
+    return sdk::Range{sdk::text::utf16Length(std::string_view(text).substr(0, at)), sdk::text::utf16Length(part)};
+}
+}  // namespace
+
+std::string_view brandDisplayName(Brand brand) { return brand == Brand::zodod ? "Zodod" : "Vivozi"; }
+
+// MARK: headers
+
+sdk::AttributedString levelSentence(const std::string& text, ConsultantLevel level) {
+    sdk::AttributedString out(text);
+    if (auto r = firstRange(text, consultantLevel::getLevelName(level))) {
+        out.addAttributes(attrs(ds::font(5, 2), consultantLevel::textColor(level)), *r);
+    }
+    return out;
+}
+
+void ConsultantHeaderView::buildViewHierarchy() {
+    medalIcon = std::make_shared<sdk::ImageView>(asset("icon-prata"));
+    consultantLevelLabel = std::make_shared<sdk::Label>();
+    addSubview(medalIcon);
+    addSubview(consultantLevelLabel);
+}
+
+void ConsultantHeaderView::setupConstraints() {
+    anchor(*medalIcon, {.leading = leadingAnchor(), .paddingLeft = S::standard, .width = Z::semiX, .height = Z::semiX});
+    anchorCenter(*medalIcon, {.centerY = centerYAnchor()});
+    anchor(*consultantLevelLabel, {.leading = medalIcon->trailingAnchor(), .paddingLeft = S::tiny,
+                                   .trailing = trailingAnchor(), .paddingRight = S::tiny});
+    anchorCenter(*consultantLevelLabel, {.centerY = centerYAnchor()});
+    anchor(*this, {.height = 75});
+}
+
+void ConsultantHeaderView::configureViews() {
+    medalIcon->setTintColor(C::surface());
+    medalIcon->setClipsToBounds(true);
+    medalIcon->setCornerRadius(Z::semiX / 2);
+    consultantLevelLabel->font = ds::font(5);
+    consultantLevelLabel->textColor = C::highEmphasis();
+    setBackgroundColor(C::background());
+}
+
+void ConsultantHeaderView::configure(ConsultantLevel level) {
+    const auto name = consultantLevel::getLevelName(level);
+    consultantLevelLabel->setAttributedText(
+        levelSentence(localizedFormat("growthPath.header.title", "Consultor(a) %@", {name}), level));
+    medalIcon->setBackgroundColor(consultantLevel::textColor(level));
+    medalIcon->setImage(asset(std::string(consultantLevel::getLevelIcon(level))));
+}
+
+void CustomConsultantHeaderView::buildViewHierarchy() {
+    medalIcon = std::make_shared<sdk::ImageView>(asset("icon-prata"));
+    consultantLevelLabel = std::make_shared<sdk::Label>();
+    addSubview(medalIcon);
+    addSubview(consultantLevelLabel);
+    medalIcon->setTintColor(C::surface());
+    medalIcon->setClipsToBounds(true);
+    medalIcon->setCornerRadius(Z::standard / 2);
+    consultantLevelLabel->font = ds::font(5);
+    consultantLevelLabel->textColor = C::highEmphasis();
+}
+
+void CustomConsultantHeaderView::setupConstraints() {
+    anchor(*medalIcon, {.top = topAnchor(), .bottom = bottomAnchor(), .leading = leadingAnchor(), .width = Z::standard,
+                        .height = Z::standard});
+    anchor(*consultantLevelLabel, {.leading = medalIcon->trailingAnchor(), .paddingLeft = S::tiny,
+                                   .trailing = trailingAnchor()});
+    anchorCenter(*consultantLevelLabel, {.centerY = centerYAnchor()});
+}
+
+void CustomConsultantHeaderView::configure(ConsultantLevel level, bool isNewLevel) {
+    const auto name = consultantLevel::getLevelName(level);
+    const auto text = isNewLevel ? localizedFormat("growthPath.home.header.title.new", "Novo nível: %@", {name})
+                                 : localizedFormat("growthPath.home.header.title.actual", "Nível atual: %@", {name});
+    consultantLevelLabel->setAttributedText(levelSentence(text, level));
+    medalIcon->setBackgroundColor(consultantLevel::textColor(level));
+    medalIcon->setImage(asset(std::string(consultantLevel::getLevelIcon(level))));
+}
+
+// MARK: tag
+
+sdk::Color Tag::Color::fill() const {
+    switch (kind) {
+        case Kind::custom: return backgroundColor;
+        case Kind::primary: return C::primary();
+        case Kind::secondary: return C::secondary();
+        case Kind::success: return C::success();
+        case Kind::alert: return C::alert();
+        case Kind::warning: return C::warning();
+        case Kind::link: return C::link();
+    }
+    return C::primary();
+}
+
+sdk::Color Tag::Color::content() const {
+    switch (kind) {
+        case Kind::custom: return labelColor;
+        case Kind::primary: return C::onPrimary();
+        case Kind::secondary: return C::onSecondary();
+        case Kind::success: return C::onSuccess();
+        case Kind::alert: return C::onAlert();
+        case Kind::warning: return C::onWarning();
+        case Kind::link: return C::onLink();
+    }
+    return C::onPrimary();
+}
+
+double Tag::height(Size s) { return s == Size::standard ? Z::standard : Z::small; }
+
+void Tag::buildViewHierarchy() {
+    iconView = std::make_shared<VizDS::IconView>();
+    iconView->translatesAutoresizingMaskIntoConstraints = false;
+    label = std::make_shared<sdk::Label>();
+    label->font = sdk::Font::systemFont(12);
+    label->textAlignment = sdk::TextAlignment::center;
+    label->compressionResistancePriority[0] = sdk::LayoutPriority::defaultHigh + 1;
+    applyStyle();
+    setBackgroundColor(sdk::Color::clear());
+    if (icon_) addSubview(iconView);
+    addSubview(label);
+}
+
+void Tag::setupConstraints() {
+    translatesAutoresizingMaskIntoConstraints = false;
+    label->translatesAutoresizingMaskIntoConstraints = false;
+    const double h = height(size);
+    std::vector<std::shared_ptr<sdk::Constraint>> cs;
+    if (icon_) {
+        cs = {iconView->leadingAnchor().constraintEqualTo(leadingAnchor(), S::tiny),
+              iconView->heightAnchor().constraintEqualToConstant(h), iconView->widthAnchor().constraintEqualToConstant(h),
+              iconView->centerYAnchor().constraintEqualTo(centerYAnchor()),
+              label->leadingAnchor().constraintEqualTo(iconView->trailingAnchor(), S::micro),
+              label->trailingAnchor().constraintEqualTo(trailingAnchor(), -S::tiny),
+              label->centerYAnchor().constraintEqualTo(centerYAnchor())};
+    } else {
+        cs = {label->trailingAnchor().constraintEqualTo(trailingAnchor(), -Z::tiny),
+              label->topAnchor().constraintEqualTo(topAnchor()), label->bottomAnchor().constraintEqualTo(bottomAnchor()),
+              label->leadingAnchor().constraintEqualTo(leadingAnchor(), Z::tiny)};
+    }
+    heightConstraint = heightAnchor().constraintEqualToConstant(h);
+    cs.push_back(heightConstraint);
+    activate(cs);
+}
+
+void Tag::configureViews() {
+    updateText();
+    iconView->icon = icon_.value_or("");
+    iconView->fontSize = height(size) - 3;
+}
+
+void Tag::applyStyle() {
+    label->textColor = color_.content();
+    iconView->setTintColor(color_.content());
+}
+
+void Tag::setColor(Color color) {
+    color_ = color;
+    applyStyle();
+    setNeedsDisplay();
+}
+
+void Tag::setText(std::optional<std::string> text) {
+    text_ = std::move(text);
+    updateText();
+}
+
+void Tag::updateText() {
+    if (!text_) return;
+    sdk::AttributedString s(*text_);
+    sdk::TextAttributes a;
+    a.kern = 0.16;
+    a.lineHeightMultiple = 1.25;
+    s.addAttributes(a, sdk::Range{0, s.length()});
+    label->setAttributedText(s);
+    label->textAlignment = sdk::TextAlignment::center;
+    setHidden(text_->empty());
+}
+
+void Tag::configureSize(Size s) {
+    heightConstraint->constant = height(s);
+    setNeedsDisplay();
+}
+
+sdk::BezierPath Tag::drawPath() const {
+    const auto b = bounds();
+    return sdk::BezierPath::roundedRect(b, b.size.height / 2);
+}
+
+// MARK: labelled rows
+
+void IconLabelWithDescription::buildViewHierarchy() {
+    iconView = std::make_shared<VizDS::IconView>(Z::small);
+    keyLabel = std::make_shared<sdk::Label>();
+    descriptionLabel = std::make_shared<sdk::Label>();
+    addSubview(iconView);
+    addSubview(keyLabel);
+    addSubview(descriptionLabel);
+}
+
+void IconLabelWithDescription::setupConstraints() {
+    descriptionLabel->contentHuggingPriority[0] = 251;
+    keyLabel->contentHuggingPriority[0] = 252;
+    anchor(*iconView, {.leading = leadingAnchor(), .width = Z::semi, .height = Z::small});
+    anchorCenter(*iconView, {.centerY = centerYAnchor()});
+    anchor(*keyLabel, {.leading = iconView->trailingAnchor()});
+    anchorCenter(*keyLabel, {.centerY = centerYAnchor()});
+    anchor(*descriptionLabel, {.leading = keyLabel->trailingAnchor(), .paddingLeft = S::micro});
+    anchorCenter(*descriptionLabel, {.centerY = centerYAnchor()});
+    activate({descriptionLabel->trailingAnchor().constraintGreaterThanOrEqualTo(trailingAnchor(), -S::micro),
+              heightAnchor().constraintEqualToConstant(Z::small)});
+}
+
+void IconLabelWithDescription::configureViews() {
+    iconView->setTintColor(C::highEmphasis());
+    descriptionLabel->textAlignment = sdk::TextAlignment::left;
+    descriptionLabel->textColor = C::highEmphasis();
+}
+
+void IconLabelWithDescription::configure(const IconLabelModel& m) {
+    keyLabel->setText(m.keyText);
+    keyLabel->font = m.keyFont;
+    keyLabel->textColor = m.keyColor;
+    descriptionLabel->setAttributedText(m.descriptionText);
+    descriptionLabel->font = m.descriptionFont;
+    iconView->icon = m.iconGlyph;
+}
+
+void PointDescriptionView::buildViewHierarchy() {
+    icon = std::make_shared<VizDS::IconView>(ds::fontPointSize(4), ds::icon("filled-action-add"));
+    pointsLabel = std::make_shared<sdk::Label>();
+    pointsNameLabel = std::make_shared<sdk::Label>();
+    descriptionLabel = std::make_shared<sdk::Label>();
+    formatLabel = std::make_shared<sdk::Label>();
+    for (auto v : std::initializer_list<std::shared_ptr<sdk::View>>{icon, pointsLabel, pointsNameLabel, descriptionLabel,
+                                                                    formatLabel}) {
+        addSubview(v);
+    }
+}
+
+void PointDescriptionView::setupConstraints() {
+    anchor(*icon, {.top = topAnchor(), .paddingTop = 2, .leading = leadingAnchor(), .width = 30});
+    anchor(*pointsLabel, {.bottom = icon->bottomAnchor(), .leading = icon->trailingAnchor(), .paddingLeft = S::micro});
+    anchor(*pointsNameLabel, {.bottom = pointsLabel->bottomAnchor(), .paddingBottom = 2,
+                              .leading = pointsLabel->trailingAnchor(), .paddingLeft = S::micro,
+                              .trailing = trailingAnchor()});
+    anchor(*descriptionLabel, {.top = pointsLabel->bottomAnchor(), .paddingTop = S::tiny,
+                               .leading = pointsLabel->leadingAnchor(), .trailing = trailingAnchor()});
+    anchor(*formatLabel, {.top = descriptionLabel->bottomAnchor(), .paddingTop = S::micro,
+                          .leading = descriptionLabel->leadingAnchor(), .trailing = trailingAnchor()});
+}
+
+void PointDescriptionView::configureViews() {
+    icon->setTintColor(C::highEmphasis());
+    pointsLabel->font = ds::font(4);
+    pointsLabel->textColor = C::highlight();
+    pointsLabel->contentHuggingPriority[0] = 1000;
+    pointsNameLabel->font = ds::font(9);
+    pointsNameLabel->textColor = C::highEmphasis();
+    descriptionLabel->font = ds::font(11);
+    descriptionLabel->textColor = C::highEmphasis();
+    formatLabel->font = ds::font(11);
+    formatLabel->textColor = C::highEmphasis();
+    const std::string name(brandDisplayName(brand));
+    const auto text = localizedFormat("growthPath.brandSalexBox.brandSales", "%@ vendas", {name});
+    sdk::AttributedString s(text);
+    if (auto r = firstRange(text, name)) s.addAttributes(attrs(ds::font(11, 2), std::nullopt), *r);
+    descriptionLabel->setAttributedText(s);
+    icon->icon = ds::icon(isOnline ? 233 : 191);
+    formatLabel->setText(isOnline ? localized("growthPath.brandSalexBox.online", "Online")
+                                  : localized("growthPath.brandSalexBox.offline", "Presenciais"));
+}
+
+void PointDescriptionView::configure(std::int64_t points) {
+    pointsLabel->setText(std::to_string(points));
+    pointsNameLabel->setText(points == 1 ? localized("growthPath.points.singular", "punto")
+                                         : localized("growthPath.points.plural", "puntos"));
+}
+
+// MARK: sales boxes
+
+void BrandEmptySalesView::buildViewHierarchy() {
+    iconBackground = std::make_shared<sdk::View>();
+    iconView = std::make_shared<VizDS::IconView>(25, ds::icon(191));
+    titleLabel = std::make_shared<sdk::Label>();
+    descriptionLabel = std::make_shared<sdk::Label>();
+    addSubview(iconBackground);
+    iconBackground->addSubview(iconView);
+    addSubview(titleLabel);
+    addSubview(descriptionLabel);
+}
+
+void BrandEmptySalesView::setupConstraints() {
+    anchor(*iconBackground, {.top = topAnchor(), .leading = leadingAnchor(), .width = 40, .height = 40});
+    anchor(*iconView, {.top = iconBackground->topAnchor(), .bottom = iconBackground->bottomAnchor(),
+                       .leading = iconBackground->leadingAnchor(), .trailing = iconBackground->trailingAnchor()});
+    anchor(*titleLabel, {.top = iconBackground->topAnchor(), .leading = iconBackground->trailingAnchor(),
+                         .paddingLeft = S::small, .trailing = trailingAnchor()});
+    anchor(*descriptionLabel, {.top = titleLabel->bottomAnchor(), .paddingTop = S::tiny,
+                               .leading = titleLabel->leadingAnchor(), .trailing = trailingAnchor()});
+}
+
+void BrandEmptySalesView::configureViews() {
+    iconBackground->setCornerRadius(20);
+    iconBackground->setClipsToBounds(true);
+    iconBackground->setBackgroundColor(sdk::Color::rgb255(234, 234, 234));
+    iconView->setTintColor(C::mediumEmphasis());
+    titleLabel->font = ds::font(6);
+    titleLabel->textColor = C::highEmphasis();
+    titleLabel->setText(localized("growthPath.brandSalexBox.withoutPoints.title", "Sin puntos…"));
+    descriptionLabel->font = ds::font(11);
+    descriptionLabel->textColor = C::mediumEmphasis();
+    descriptionLabel->numberOfLines = 3;
+    descriptionLabel->contentHuggingPriority[1] = 750;
+    descriptionLabel->setText(
+        brand == Brand::zodod
+            ? localized("growthPath.brandSalexBox.withoutPoints.description.zodod",
+                        "Realiza tu pedido de Venta Online y Presencial, para ver estos puntos.")
+            : localized("growthPath.brandSalexBox.withoutPoints.description.vivozi",
+                        "Realiza tu pedido de venta  presencial, para ver estos puntos."));
+}
+
+void BrandSalexBoxView::buildViewHierarchy() {
+    headerView = std::make_shared<sdk::View>();
+    brandImageView = std::make_shared<sdk::ImageView>(asset(brand == Brand::zodod ? "logo-zodod" : "logo-vivozi"));
+    headerTitle = std::make_shared<sdk::Label>();
+    contentView = std::make_shared<sdk::StackView>();
+    descriptionLabel = std::make_shared<sdk::Label>();
+    separatorView = std::make_shared<sdk::View>();
+    pointsStackView = std::make_shared<sdk::StackView>();
+    onlinePointsDescription = PointDescriptionView::make(true, brand);
+    offlinePointsDescription = PointDescriptionView::make(false, brand);
+    brandEmptySalesView = BrandEmptySalesView::make(brand);
+    addSubview(headerView);
+    headerView->addSubview(brandImageView);
+    headerView->addSubview(headerTitle);
+    addSubview(contentView);
+    contentView->addArrangedSubview(descriptionLabel);
+    contentView->addArrangedSubview(separatorView);
+    contentView->addArrangedSubview(pointsStackView);
+    contentView->addArrangedSubview(brandEmptySalesView);
+    pointsStackView->addArrangedSubview(onlinePointsDescription);
+    pointsStackView->addArrangedSubview(offlinePointsDescription);
+}
+
+void BrandSalexBoxView::setupConstraints() {
+    anchor(*headerView, {.top = topAnchor(), .leading = leadingAnchor(), .trailing = trailingAnchor(), .height = 77});
+    anchor(*brandImageView, {.leading = headerView->leadingAnchor(), .paddingLeft = S::small, .width = 24, .height = 24});
+    anchorCenter(*brandImageView, {.centerY = headerView->centerYAnchor()});
+    anchor(*headerTitle, {.top = headerView->topAnchor(), .bottom = headerView->bottomAnchor(),
+                          .leading = brandImageView->trailingAnchor(), .paddingLeft = S::small,
+                          .trailing = headerView->trailingAnchor(), .paddingRight = S::small});
+    anchor(*contentView, {.top = headerView->bottomAnchor(), .bottom = bottomAnchor(), .leading = leadingAnchor(),
+                          .trailing = trailingAnchor(), .height = 200});
+    anchor(*separatorView, {.height = 1});
+}
+
+void BrandSalexBoxView::configureViews() {
+    brandImageView->contentMode = sdk::ContentMode::scaleAspectFit;
+    headerTitle->setText(localized("growthPath.brandSalexBox.title", "Detalles de vendas del periodo actual"));
+    headerTitle->font = ds::font(6);
+    headerTitle->textColor = C::highEmphasis();
+    headerTitle->numberOfLines = 2;
+    headerTitle->lineBreakMode = sdk::LineBreakMode::byWordWrapping;
+    contentView->axis = sdk::StackView::Axis::vertical;
+    contentView->distribution = sdk::StackView::Distribution::fill;
+    contentView->spacing = S::small;
+    contentView->isLayoutMarginsRelativeArrangement = true;
+    contentView->directionalLayoutMargins = sdk::EdgeInsets{S::small, S::small, S::small, S::small};
+    contentView->setBackgroundColor(C::surface());
+    contentView->setCornerRadius(4);
+    contentView->layer()->maskedCorners = sdk::Layer::minXMaxY | sdk::Layer::maxXMaxY;
+    descriptionLabel->font = ds::font(11);
+    descriptionLabel->textColor = C::highEmphasis();
+    descriptionLabel->numberOfLines = 3;
+    descriptionLabel->contentHuggingPriority[1] = 750;
+    descriptionLabel->setText(
+        brand == Brand::zodod
+            ? localized("growthPath.brandSalexBox.description.zodod",
+                        "Los pedidos de Zodod son facturados a lo largo del Ciclo, por lo tanto la puntuación se "
+                        "actualiza durante dicho ciclo.")
+            : localized("growthPath.brandSalexBox.description.vivozi",
+                        "Los pedidos de Vivozi son facturados en el final del ciclo, por lo tanto la puntuación se "
+                        "podrá visualizar en el final de dicho ciclo."));
+    separatorView->setBackgroundColor(C::lowEmphasis());
+    pointsStackView->axis = sdk::StackView::Axis::horizontal;
+    pointsStackView->distribution = sdk::StackView::Distribution::fillEqually;
+    brandEmptySalesView->setHidden(true);
+    brandEmptySalesView->contentHuggingPriority[1] = 750;
+    if (brand == Brand::vivozi) onlinePointsDescription->setHidden(true);
+    ds::applyElevation(*this, 1);
+}
+
+void BrandSalexBoxView::configure(const CurrentLevelInfoPresentation& p) {
+    headerView->setBackgroundColor(consultantLevel::textColor(p.currentLevel).withAlphaComponent(0.1));
+    if (p.levelPointsDetails) {
+        const auto& d = brand == Brand::zodod ? p.levelPointsDetails->zodod : p.levelPointsDetails->vivozi;
+        if (d.online) onlinePointsDescription->configure(*d.online);
+        offlinePointsDescription->configure(d.offline);
+        const bool hasPoints = brand == Brand::zodod ? ((d.online && *d.online != 0) || d.offline != 0) : d.offline != 0;
+        if (hasPoints) return;
+    }
+    pointsStackView->setHidden(true);
+    brandEmptySalesView->setHidden(false);
+}
+
+void EmptySalesBoxView::buildViewHierarchy() {
+    cardView = std::make_shared<VizDS::VizCard>();
+    headerImageView = std::make_shared<sdk::ImageView>(asset("without-sales-details"));
+    labelsStackView = std::make_shared<sdk::StackView>();
+    titleLabel = std::make_shared<sdk::Label>();
+    descriptionLabel = std::make_shared<sdk::Label>();
+    addSubview(cardView);
+    cardView->addSubview(headerImageView);
+    cardView->addSubview(labelsStackView);
+    labelsStackView->addArrangedSubview(titleLabel);
+    labelsStackView->addArrangedSubview(descriptionLabel);
+}
+
+void EmptySalesBoxView::setupConstraints() {
+    anchor(*this, {.height = 280});
+    anchor(*cardView, {.top = topAnchor(), .leading = leadingAnchor(), .trailing = trailingAnchor(), .height = 270});
+    anchor(*headerImageView, {.top = cardView->topAnchor(), .paddingTop = S::semi, .height = 60});
+    anchorCenter(*headerImageView, {.centerX = cardView->centerXAnchor()});
+    anchor(*labelsStackView, {.top = headerImageView->bottomAnchor(), .paddingTop = S::standard,
+                              .leading = cardView->leadingAnchor(), .paddingLeft = S::semi,
+                              .trailing = cardView->trailingAnchor(), .paddingRight = S::semi});
+    activate({labelsStackView->bottomAnchor().constraintLessThanOrEqualTo(cardView->bottomAnchor(), -S::standard)});
+}
+
+void EmptySalesBoxView::configureViews() {
+    cardView->configure_borderRadius(true);
+    cardView->configure_elevation(true);
+    headerImageView->contentMode = sdk::ContentMode::scaleAspectFit;
+    labelsStackView->axis = sdk::StackView::Axis::vertical;
+    labelsStackView->spacing = S::small;
+    titleLabel->font = ds::font(6);
+    titleLabel->textColor = C::highEmphasis();
+    titleLabel->textAlignment = sdk::TextAlignment::center;
+    descriptionLabel->font = ds::font(11);
+    descriptionLabel->textColor = C::mediumEmphasis();
+    descriptionLabel->textAlignment = sdk::TextAlignment::center;
+    descriptionLabel->numberOfLines = 2;
+}
+
+void SalesBoxView::buildViewHierarchy() {
+    cardView = std::make_shared<VizDS::VizCard>();
+    headerView = std::make_shared<sdk::View>();
+    indicatorIcon = std::make_shared<VizDS::IconView>(Z::standard, ds::icon(180));
+    titleLabel = std::make_shared<sdk::Label>();
+    onlineIcon = std::make_shared<VizDS::IconView>(Z::standard, ds::icon(233));
+    offlineIcon = std::make_shared<VizDS::IconView>(Z::standard, ds::icon(191));
+    onlineStack = std::make_shared<sdk::StackView>();
+    offlineStack = std::make_shared<sdk::StackView>();
+    onlineLabel = std::make_shared<sdk::Label>();
+    onlineDescriptionLabel = std::make_shared<sdk::Label>();
+    offlineLabel = std::make_shared<sdk::Label>();
+    offlineDescriptionLabel = std::make_shared<sdk::Label>();
+    addSubview(cardView);
+    cardView->addSubview(headerView);
+    headerView->addSubview(indicatorIcon);
+    headerView->addSubview(titleLabel);
+    cardView->addSubview(onlineIcon);
+    cardView->addSubview(onlineStack);
+    onlineStack->addArrangedSubview(onlineLabel);
+    onlineStack->addArrangedSubview(onlineDescriptionLabel);
+    cardView->addSubview(offlineStack);
+    cardView->addSubview(offlineIcon);
+    offlineStack->addArrangedSubview(offlineLabel);
+    offlineStack->addArrangedSubview(offlineDescriptionLabel);
+}
+
+void SalesBoxView::setupConstraints() {
+    anchor(*this, {.height = 280});
+    anchor(*cardView, {.top = topAnchor(), .leading = leadingAnchor(), .trailing = trailingAnchor(), .height = 270});
+    anchor(*headerView, {.top = cardView->topAnchor(), .leading = leadingAnchor(), .trailing = cardView->trailingAnchor(),
+                         .height = 77});
+    anchor(*indicatorIcon, {.leading = headerView->leadingAnchor(), .paddingLeft = S::standard, .width = Z::semi,
+                            .height = Z::semi});
+    anchorCenter(*indicatorIcon, {.centerY = headerView->centerYAnchor()});
+    anchor(*titleLabel, {.leading = indicatorIcon->trailingAnchor(), .paddingLeft = S::small, .width = 200});
+    anchorCenter(*titleLabel, {.centerY = headerView->centerYAnchor()});
+    anchor(*onlineIcon, {.top = onlineLabel->topAnchor(), .paddingTop = 2, .leading = headerView->leadingAnchor(),
+                         .paddingLeft = S::standard, .width = Z::standard, .height = Z::standard});
+    anchor(*onlineStack, {.top = headerView->bottomAnchor(), .paddingTop = S::small,
+                          .leading = onlineIcon->trailingAnchor(), .paddingLeft = S::small,
+                          .trailing = cardView->trailingAnchor(), .paddingRight = S::standard});
+    anchor(*offlineIcon, {.top = offlineLabel->topAnchor(), .leading = headerView->leadingAnchor(),
+                          .paddingLeft = S::standard, .width = Z::standard, .height = Z::standard});
+    anchor(*offlineStack, {.top = onlineStack->bottomAnchor(), .paddingTop = S::small,
+                           .leading = offlineIcon->trailingAnchor(), .paddingLeft = S::small,
+                           .trailing = cardView->trailingAnchor(), .paddingRight = S::standard});
+}
+
+void SalesBoxView::configureViews() {
+    cardView->configure_borderRadius(true);
+    cardView->configure_elevation(true);
+    for (auto* s : {onlineStack.get(), offlineStack.get()}) {
+        s->axis = sdk::StackView::Axis::vertical;
+        s->spacing = S::micro;
+    }
+    onlineDescriptionLabel->textColor = C::mediumEmphasis();
+    offlineDescriptionLabel->textColor = C::mediumEmphasis();
+}
+
+void SalesBoxView::configure(const CurrentLevelInfoPresentation& p) {
+    const auto color = consultantLevel::textColor(p.currentLevel);
+    titleLabel->setAttributedText(generateHeaderAttributedString(
+        color, localized("growthPath.salesDetailsCard.title", "Detalles de ventas del periodo actual"),
+        localized("growthPath.salesDetailsCard.titleColoredWord", "ventas")));
+    indicatorIcon->setBackgroundColor(color.withAlphaComponent(0.25));
+    headerView->setBackgroundColor(color.withAlphaComponent(0.1));
+    if (!p.thermometerPresentation) return;
+    const auto& t = *p.thermometerPresentation;
+    onlineLabel->setAttributedText(
+        generatePointsLabelAttributedString(std::to_string(static_cast<long long>(t.currentOnlineValue)), 4));
+    onlineDescriptionLabel->setText(localized("growthPath.salesDetailsCard.onlineSalesDescription", "Por ventas online"));
+    offlineLabel->setAttributedText(
+        generatePointsLabelAttributedString(std::to_string(static_cast<long long>(t.currentOfflineValue)), 5));
+    offlineDescriptionLabel->setText(
+        localized("growthPath.salesDetailsCard.offlineSalesDescription", "Por ventas presenciales"));
+}
+
+// MARK: level status boxes
+
+void CongratsBoxBase::buildParts(const std::string& iconName) {
+    cardView = std::make_shared<VizDS::VizCard>();
+    cardView->configure_borderRadius(true);
+    cardView->configure_elevation(true);
+    confettiImageView = std::make_shared<sdk::ImageView>(asset("confetti"));
+    confettiImageView->contentMode = sdk::ContentMode::scaleAspectFit;
+    circleIcon = std::make_shared<VizDS::IconView>(Z::semiX, ds::icon(std::string_view(iconName)));
+    circleIcon->setTintColor(C::highEmphasis());
+    circleIcon->setCornerRadius(Z::large / 2);
+    circleIcon->setClipsToBounds(true);
+    checkIcon = std::make_shared<VizDS::IconView>(Z::semi, ds::icon("filled-action-check"));
+    checkIcon->setTintColor(C::success());
+    labelsStackView = std::make_shared<sdk::StackView>();
+    labelsStackView->axis = sdk::StackView::Axis::vertical;
+    labelsStackView->spacing = S::small;
+    titleLabel = std::make_shared<sdk::Label>();
+    titleLabel->textColor = C::highEmphasis();
+    titleLabel->font = ds::font(6);
+    titleLabel->numberOfLines = 0;
+    titleLabel->textAlignment = sdk::TextAlignment::center;
+    descriptionLabel = std::make_shared<sdk::Label>();
+    descriptionLabel->textColor = C::mediumEmphasis();
+    descriptionLabel->font = ds::font(11);
+    descriptionLabel->numberOfLines = 2;
+    descriptionLabel->textAlignment = sdk::TextAlignment::center;
+    addSubview(cardView);
+    cardView->addSubview(circleIcon);
+    cardView->addSubview(checkIcon);
+    cardView->addSubview(confettiImageView);
+    cardView->addSubview(labelsStackView);
+    labelsStackView->addArrangedSubview(titleLabel);
+    labelsStackView->addArrangedSubview(descriptionLabel);
+}
+
+void CongratsBoxBase::constrainParts(double boxHeight, double cardHeight) {
+    anchor(*this, {.height = boxHeight});
+    anchor(*cardView, {.top = topAnchor(), .leading = leadingAnchor(), .trailing = trailingAnchor(), .height = cardHeight});
+    anchor(*circleIcon, {.top = cardView->topAnchor(), .paddingTop = S::large, .width = Z::large, .height = Z::large});
+    anchorCenter(*circleIcon, {.centerX = cardView->centerXAnchor()});
+    anchorCenter(*checkIcon, {.centerY = circleIcon->centerYAnchor()});
+    anchor(*confettiImageView, {.top = circleIcon->topAnchor(), .paddingTop = -S::standard,
+                                .bottom = circleIcon->bottomAnchor(), .paddingBottom = -S::standard,
+                                .trailing = circleIcon->leadingAnchor(), .width = Z::mediumX});
+    anchor(*labelsStackView, {.leading = cardView->leadingAnchor(), .paddingLeft = S::semi,
+                              .trailing = cardView->trailingAnchor(), .paddingRight = S::semi});
+}
+
+void LevelUpBoxView::buildViewHierarchy() {
+    cardView = std::make_shared<VizDS::VizCard>();
+    headerView = std::make_shared<sdk::View>();
+    rocketIcon = std::make_shared<VizDS::IconView>(Z::standard, ds::icon("outlined-place-rocket"));
+    nextLevelTitleLabel = std::make_shared<sdk::Label>();
+    firstPointsStackView = std::make_shared<sdk::StackView>();
+    averagePointsStackView = std::make_shared<sdk::StackView>();
+    firstPointsLabel = std::make_shared<sdk::Label>();
+    firstPointsDescriptionLabel = std::make_shared<sdk::Label>();
+    averagePointsLabel = std::make_shared<sdk::Label>();
+    averagePointsDescriptionLabel = std::make_shared<sdk::Label>();
+    addSubview(cardView);
+    cardView->addSubview(headerView);
+    headerView->addSubview(rocketIcon);
+    headerView->addSubview(nextLevelTitleLabel);
+    cardView->addSubview(firstPointsStackView);
+    firstPointsStackView->addArrangedSubview(firstPointsLabel);
+    firstPointsStackView->addArrangedSubview(firstPointsDescriptionLabel);
+    cardView->addSubview(averagePointsStackView);
+    averagePointsStackView->addArrangedSubview(averagePointsLabel);
+    averagePointsStackView->addArrangedSubview(averagePointsDescriptionLabel);
+}
+
+void LevelUpBoxView::setupConstraints() {
+    anchor(*this, {.height = 280});
+    anchor(*cardView, {.top = topAnchor(), .leading = leadingAnchor(), .trailing = trailingAnchor(), .height = 270});
+    anchor(*headerView, {.top = cardView->topAnchor(), .leading = leadingAnchor(), .trailing = cardView->trailingAnchor(),
+                         .height = 77});
+    anchor(*rocketIcon, {.leading = headerView->leadingAnchor(), .paddingLeft = S::standard, .width = Z::semi,
+                         .height = Z::semi});
+    anchorCenter(*rocketIcon, {.centerY = headerView->centerYAnchor()});
+    anchor(*nextLevelTitleLabel, {.leading = rocketIcon->trailingAnchor(), .paddingLeft = S::small, .width = 200});
+    anchorCenter(*nextLevelTitleLabel, {.centerY = headerView->centerYAnchor()});
+    anchor(*firstPointsStackView, {.top = headerView->bottomAnchor(), .paddingTop = S::small,
+                                   .leading = cardView->leadingAnchor(), .paddingLeft = S::standard,
+                                   .trailing = cardView->trailingAnchor(), .paddingRight = S::standard});
+    anchor(*averagePointsStackView, {.top = firstPointsStackView->bottomAnchor(), .paddingTop = S::small,
+                                     .leading = cardView->leadingAnchor(), .paddingLeft = S::standard,
+                                     .trailing = cardView->trailingAnchor(), .paddingRight = S::standard});
+}
+
+void LevelUpBoxView::configureViews() {
+    cardView->configure_borderRadius(true);
+    cardView->configure_elevation(true);
+    rocketIcon->setTintColor(C::highEmphasis());
+    rocketIcon->setCornerRadius(Z::semi / 2);
+    rocketIcon->setClipsToBounds(true);
+    nextLevelTitleLabel->font = ds::font(6);
+    nextLevelTitleLabel->textColor = C::highEmphasis();
+    nextLevelTitleLabel->numberOfLines = 2;
+    for (auto* s : {firstPointsStackView.get(), averagePointsStackView.get()}) {
+        s->axis = sdk::StackView::Axis::vertical;
+        s->spacing = S::micro;
+    }
+    firstPointsLabel->textColor = C::highEmphasis();
+    averagePointsLabel->textColor = C::highEmphasis();
+    for (auto* l : {firstPointsDescriptionLabel.get(), averagePointsDescriptionLabel.get()}) {
+        l->textColor = C::mediumEmphasis();
+        l->font = ds::font(11);
+    }
+}
+
+void LevelUpBoxView::configure(const CurrentLevelInfoPresentation& p) {
+    const auto color = consultantLevel::textColor(p.currentLevel);
+    nextLevelTitleLabel->setAttributedText(generateHeaderAttributedString(
+        color, localized("growthPath.nextLevelCard.title", "¿Qué necesitas para el proximo nivel?"),
+        localized("growthPath.nextLevelCard.titleColoredWord", "proximo")));
+    rocketIcon->setBackgroundColor(color.withAlphaComponent(0.25));
+    headerView->setBackgroundColor(color.withAlphaComponent(0.1));
+    if (!p.thermometerPresentation) return;
+    const auto& t = *p.thermometerPresentation;
+    firstPointsLabel->setAttributedText(generatePointsLabelAttributedString(std::to_string(t.levelGrowthValue), 4));
+    firstPointsDescriptionLabel->setText(localizedFormat("growthPath.nextLevelCard.totalPointsDescription",
+                                                         "Hasta el final del periodo (ciclo %@)", {p.lastPeriodCycle}));
+    averagePointsLabel->setAttributedText(
+        generatePointsLabelAttributedString(std::to_string(t.averagePointsToLevelUp), 5));
+    averagePointsDescriptionLabel->setText(
+        localized("growthPath.nextLevelCard.pointsPerCicleDescription", "Por ciclo, para subir"));
+    if (p.nextLevel) configureNextLevelTag(*p.nextLevel);
+}
+
+void LevelUpBoxView::configureNextLevelTag(ConsultantLevel level) {
+    auto tag = Tag::make(Tag::Style::defaultAlert(), Tag::Color::custom(consultantLevel::darkColor(level), C::surface()),
+                         Tag::Size::small, std::nullopt, consultantLevel::getLevelName(level));
+    if (nextLevelTag) {
+        sdk::Constraint::deactivate(nextLevelTag->constraints());
+        nextLevelTag->removeFromSuperview();
+    }
+    nextLevelTag = tag;
+    headerView->addSubview(tag);
+    activate({tag->bottomAnchor().constraintEqualTo(headerView->bottomAnchor(), -S::small),
+              tag->leadingAnchor().constraintEqualTo(nextLevelTitleLabel->trailingAnchor(), -80)});
+}
+
+void NextLevelCongratsBoxView::buildViewHierarchy() {
+    buildParts("outlined-place-rocket");
+    cardFooterView = std::make_shared<sdk::View>();
+    footerLabel = std::make_shared<sdk::Label>();
+    cardView->addSubview(cardFooterView);
+    cardFooterView->addSubview(footerLabel);
+}
+
+void NextLevelCongratsBoxView::setupConstraints() {
+    constrainParts(280, 270);
+    activate({checkIcon->leadingAnchor().constraintEqualTo(circleIcon->trailingAnchor()),
+              labelsStackView->topAnchor().constraintEqualTo(circleIcon->bottomAnchor(), S::standard),
+              labelsStackView->bottomAnchor().constraintLessThanOrEqualTo(cardFooterView->topAnchor(), -S::micro)});
+    anchor(*cardFooterView, {.bottom = cardView->bottomAnchor(), .leading = cardView->leadingAnchor(),
+                             .trailing = cardView->trailingAnchor(), .height = Z::semi});
+    anchorCenter(*footerLabel, {.centerX = cardFooterView->centerXAnchor(), .centerY = cardFooterView->centerYAnchor()});
+}
+
+void NextLevelCongratsBoxView::configureViews() {
+    cardFooterView->setBackgroundColor(C::warning().withAlphaComponent(0.25));
+    footerLabel->textColor = C::highEmphasis();
+    footerLabel->font = ds::font(11);
+    titleLabel->setText(localized("growthPath.nextLevelCard.congratsBox.title", "¡Wow!\n Conquistaste el nivel siguiente"));
+    descriptionLabel->setText(localized("growthPath.nextLevelCard.congratsBox.description",
+                                        "En el próximo ciclo subirás y utilizarás todos los beneficios del nuevo nivel."));
+    descriptionLabel->lineBreakMode = sdk::LineBreakMode::byWordWrapping;
+}
+
+void NextLevelCongratsBoxView::configure(const CurrentLevelInfoPresentation& p) {
+    if (p.nextLevel) circleIcon->setBackgroundColor(consultantLevel::textColor(*p.nextLevel).withAlphaComponent(0.15));
+    footerLabel->setText(localizedFormat("growthPath.nextLevelCard.congratsBox.nextCycle",
+                                         "El próximo ciclo empieza en %@", {p.nextCycleDateStart}));
+}
+
+void MaintainLevelCongratsBoxView::buildViewHierarchy() { buildParts("outlined-content-medal"); }
+
+void MaintainLevelCongratsBoxView::setupConstraints() {
+    constrainParts(280, 270);
+    activate({checkIcon->leadingAnchor().constraintEqualTo(circleIcon->trailingAnchor(), S::micro),
+              labelsStackView->topAnchor().constraintEqualTo(circleIcon->bottomAnchor(), S::large),
+              labelsStackView->bottomAnchor().constraintLessThanOrEqualTo(cardView->bottomAnchor(), -S::standard)});
+}
+
+void MaintainLevelCongratsBoxView::configureViews() {
+    titleLabel->setText(localized("growthPath.maintainLevel.congratsBox.title", "¡Felicidades! \n Mantuviste tu nivel actual"));
+    descriptionLabel->setText(localized("growthPath.maintainLevel.congratsBox.description",
+                                        "Has logrado mantener tu nivel actual y seguirás disfrutando de sus beneficios."));
+}
+
+void MaintainLevelCongratsBoxView::configure(const CurrentLevelInfoPresentation& p) {
+    medalIcon->setBackgroundColor(consultantLevel::textColor(p.currentLevel).withAlphaComponent(0.25));
+}
+
+void LastLevelMaintainCongratsBoxView::buildViewHierarchy() {
+    cardView = std::make_shared<VizDS::VizCard>();
+    topOfCareerImageView = std::make_shared<sdk::ImageView>(asset("top-of-carrer-illustration"));
+    labelsStackView = std::make_shared<sdk::StackView>();
+    titleLabel = std::make_shared<sdk::Label>();
+    descriptionLabel = std::make_shared<sdk::Label>();
+    addSubview(cardView);
+    cardView->addSubview(labelsStackView);
+    labelsStackView->addArrangedSubview(titleLabel);
+    labelsStackView->addArrangedSubview(descriptionLabel);
+    cardView->addSubview(topOfCareerImageView);
+}
+
+void LastLevelMaintainCongratsBoxView::setupConstraints() {
+    anchor(*this, {.height = 200});
+    anchor(*cardView, {.top = topAnchor(), .leading = leadingAnchor(), .trailing = trailingAnchor(), .height = 200});
+    anchor(*labelsStackView, {.top = cardView->topAnchor(), .paddingTop = S::small, .leading = cardView->leadingAnchor(),
+                              .paddingLeft = S::small, .trailing = cardView->trailingAnchor(), .paddingRight = S::small});
+    anchor(*topOfCareerImageView, {.top = labelsStackView->bottomAnchor(), .paddingTop = S::small,
+                                   .bottom = cardView->bottomAnchor(), .height = 70});
+    anchorCenter(*topOfCareerImageView, {.centerX = cardView->centerXAnchor()});
+}
+
+void LastLevelMaintainCongratsBoxView::configureViews() {
+    cardView->configure_borderRadius(true);
+    cardView->configure_elevation(true);
+    topOfCareerImageView->contentMode = sdk::ContentMode::scaleAspectFit;
+    labelsStackView->axis = sdk::StackView::Axis::vertical;
+    labelsStackView->spacing = S::micro;
+    for (auto* l : {titleLabel.get(), descriptionLabel.get()}) {
+        l->numberOfLines = 0;
+        l->textAlignment = sdk::TextAlignment::center;
+    }
+    titleLabel->textColor = C::highEmphasis();
+    titleLabel->font = ds::font(6);
+    descriptionLabel->textColor = C::mediumEmphasis();
+    descriptionLabel->font = ds::font(11);
+    titleLabel->setText(localized("growthPath.maintainLevel.lastLevelCongratsBox.title",
+                                  "¡Woow! Has llegado a la cima de la carrera!"));
+    descriptionLabel->setText(localized("growthPath.maintainLevel.lastLevelCongratsBox.description",
+                                        "Has logrado llegar al máximo del Plan de Crecimiento. Ahora disfrute de los "
+                                        "mejores beneficios."));
+}
+
+// MARK: thermometer
+
+std::string formatPointsText(double value) {
+    if (!std::isfinite(value)) return "0 pts";
+    return std::to_string(static_cast<long long>(std::trunc(value))) + " pts";
+}
+
+void PointsThermometerView::buildViewHierarchy() {
+    const auto markColor = Tag::Color::custom(sdk::Color::clear(), C::mediumEmphasis());
+    const auto check = ds::icon("outlined-action-check");
+    nextLevelTag = Tag::make(Tag::Style::defaultAlert(), markColor, Tag::Size::standard, check, std::string());
+    maintainLevelTag = Tag::make(Tag::Style::defaultAlert(), markColor, Tag::Size::standard, check,
+                                 localized("growthPath.thermomether.maintainLevelTag", "mantener nivel"));
+    for (auto* tag : {nextLevelTag.get(), maintainLevelTag.get()}) {
+        tag->setBorder(1, C::mediumEmphasis());
+        tag->setClipsToBounds(true);
+        tag->setCornerRadius(Z::standard * 0.5);
+    }
+    progressView = std::make_shared<sdk::ProgressView>();
+    progressView->progressViewStyle = sdk::ProgressView::Style::bar;
+    nextLevelStackView = std::make_shared<sdk::StackView>();
+    zododIcon = std::make_shared<VizDS::IconView>(Z::semi, ds::icon("filled-brand-veyrarosacea"));
+    minimumPointsLabel = std::make_shared<sdk::Label>();
+    maintenancePointsLabel = std::make_shared<sdk::Label>();
+    maximumPointsLabel = std::make_shared<sdk::Label>();
+    addSubview(maintainLevelTag);
+    addSubview(nextLevelStackView);
+    nextLevelStackView->addArrangedSubview(nextLevelTag);
+    nextLevelStackView->addArrangedSubview(zododIcon);
+    addSubview(progressView);
+    addSubview(minimumPointsLabel);
+    addSubview(maintenancePointsLabel);
+    addSubview(maximumPointsLabel);
+}
+
+void PointsThermometerView::setupConstraints() {
+    for (auto* v : std::initializer_list<sdk::View*>{progressView.get(), nextLevelStackView.get(), zododIcon.get(),
+                                                      minimumPointsLabel.get(), maintenancePointsLabel.get(),
+                                                      maximumPointsLabel.get()}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
+    }
+    activate({
+        maintainLevelTag->topAnchor().constraintEqualTo(topAnchor(), S::micro),
+        maintainLevelTag->trailingAnchor().constraintLessThanOrEqualTo(nextLevelStackView->leadingAnchor(), -S::micro),
+        nextLevelStackView->topAnchor().constraintEqualTo(topAnchor(), S::micro),
+        nextLevelStackView->trailingAnchor().constraintEqualTo(trailingAnchor(), -S::micro),
+        progressView->topAnchor().constraintEqualTo(nextLevelTag->bottomAnchor(), S::small),
+        progressView->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        progressView->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        progressView->heightAnchor().constraintEqualToConstant(progressBarSize),
+        minimumPointsLabel->topAnchor().constraintEqualTo(progressView->bottomAnchor(), S::tiny),
+        minimumPointsLabel->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        maintenancePointsLabel->topAnchor().constraintEqualTo(progressView->bottomAnchor(), S::tiny),
+        maintenancePointsLabel->leadingAnchor().constraintGreaterThanOrEqualTo(minimumPointsLabel->trailingAnchor(),
+                                                                              S::micro),
+        maintenancePointsLabel->trailingAnchor().constraintLessThanOrEqualTo(maximumPointsLabel->leadingAnchor(),
+                                                                            -S::micro),
+        maximumPointsLabel->topAnchor().constraintEqualTo(progressView->bottomAnchor(), S::tiny),
+        maximumPointsLabel->trailingAnchor().constraintEqualTo(trailingAnchor()),
+    });
+}
+
+void PointsThermometerView::configureViews() {
+    translatesAutoresizingMaskIntoConstraints = false;
+    progressView->trackTintColor = C::lowEmphasis().withAlphaComponent(0.3);
+    progressView->progressTintColor = sdk::Color::hex("#BC5214");
+    progressView->setProgress(0, false);
+    progressView->setClipsToBounds(true);
+    progressView->setCornerRadius(progressBarSize * 0.5);
+    nextLevelStackView->axis = sdk::StackView::Axis::horizontal;
+    nextLevelStackView->spacing = S::micro;
+    zododIcon->contentMode = sdk::ContentMode::scaleAspectFill;
+    zododIcon->setTintColor(C::mediumEmphasis());
+    for (auto* l : {minimumPointsLabel.get(), maintenancePointsLabel.get(), maximumPointsLabel.get()}) {
+        l->font = ds::font(11, 0);
+        l->textColor = C::mediumEmphasis();
+    }
+    minimumPointsLabel->textColor = C::lowEmphasis();
+    minimumPointsLabel->setText(formatPointsText(0));
+    maximumPointsLabel->setText(formatPointsText(250));
+}
+
+void PointsThermometerView::configure(const CurrentLevelInfoPresentation& info) {
+    if (!info.thermometerPresentation) return;
+    const auto& t = *info.thermometerPresentation;
+    // A goal of 0 or less has no scale: the bar stays empty instead of taking a ratio of infinity.
+    const float progress = t.goalValue > 0 ? static_cast<float>(t.currentPoints) / static_cast<float>(t.goalValue) : 0.f;
+    setProgress(std::isfinite(progress) ? progress : 0.f, t.currentLevel,
+                t.nextLevel.value_or(ConsultantLevel::undetermined));
+    if (t.currentPoints >= t.goalValue) {
+        pointsState = PointsState::nextLevel;
+    } else if (t.maintenanceValue <= 0) {
+        pointsState = PointsState::maintained;
+    } else {
+        pointsState = PointsState::initial;
+    }
+    updateTags();
+    minimumPointsLabel->setText(formatPointsText(0));
+    maintenancePointsLabel->setText(formatPointsText(t.pointsToMaintainLevel));
+    maximumPointsLabel->setText(formatPointsText(t.goalValue));
+    zododIcon->setHidden(true);
+    if (!info.isCurrentLastLevel && info.nextLevel) {
+        auto name = consultantLevel::getLevelName(*info.nextLevel);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        nextLevelTag->setText(name);
+    }
+    configureMaintainLevelTag(info, t);
+}
+
+void PointsThermometerView::configureMaintainLevelTag(const CurrentLevelInfoPresentation& info,
+                                                      const ThermometerPresentation& t) {
+    maintainLevelTag->setHidden(false);
+    if (info.isCurrentLastLevel) {
+        nextLevelTag->setHidden(true);
+        maintenancePointsLabel->setHidden(true);
+        if (t.pointsToMaintainLevel > 0) return;
+        maintainLevelTag->setHidden(true);
+        maintenancePointsLabel->setHidden(true);
+        return;
+    }
+    maintenancePointsLabel->setHidden(false);
+    // Without a positive goal there is no place on the bar for the mark.
+    if (t.pointsToMaintainLevel <= 0 || t.goalValue <= 0) {
+        maintainLevelTag->setHidden(true);
+        maintenancePointsLabel->setHidden(true);
+        return;
+    }
+    const double ratio = std::max(t.pointsToMaintainLevel / t.goalValue, 0.18);
+    const double x = ratio * progressView->frame().size.width;
+    // The mark of this configuration replaces the earlier one.
+    if (maintainLevelTagCenterXConstraint) maintainLevelTagCenterXConstraint->setActive(false);
+    if (maintenancePointsCenterXConstraint) maintenancePointsCenterXConstraint->setActive(false);
+    maintainLevelTagCenterXConstraint =
+        maintainLevelTag->centerXAnchor().constraintLessThanOrEqualTo(progressView->leadingAnchor(), x);
+    maintainLevelTagCenterXConstraint->setActive(true);
+    drawDashedLine(x);
+    maintenancePointsCenterXConstraint = maintenancePointsLabel->centerXAnchor().constraintEqualTo(
+        progressView->leadingAnchor(), x);
+    maintenancePointsCenterXConstraint->setActive(true);
+}
+
+void PointsThermometerView::drawDashedLine(double x) {
+    if (dashedLine) dashedLine->removeFromSuperlayer();
+    dashedLine = sdk::ShapeLayer::make();
+    dashedLine->strokeColor = C::lowEmphasis();
+    dashedLine->fillColor = std::nullopt;
+    dashedLine->lineWidth = 1.5;
+    dashedLine->lineDashPattern = {2.5, 2.5};
+    sdk::BezierPath path;
+    const auto tag = maintainLevelTag->frame();
+    const auto bar = progressView->frame();
+    path.moveTo({x, tag.origin.y + tag.size.height + 4});
+    path.addLineTo({x, bar.origin.y + bar.size.height + 3});
+    dashedLine->path = path;
+    layer()->addSublayer(dashedLine);
+}
+
+void PointsThermometerView::setProgress(float progress, ConsultantLevel level, ConsultantLevel next) {
+    progressView->setProgress(0, false);
+    progressView->progressTintColor = sdk::Color::clear();
+    gradientColors = {consultantLevel::textColor(level), consultantLevel::textColor(next)};
+    gradientLocations = progress >= 0.8f ? std::vector<double>{0.8, 1.0} : std::vector<double>{1.0, 1.0};
+    targetProgress = progress;
+    auto self = std::static_pointer_cast<PointsThermometerView>(shared_from_this());
+    sdk::DispatchQueue::main().asyncAfter(0.01, [self, progress] {
+        self->progressView->setProgress(progress, false);
+        std::weak_ptr<PointsThermometerView> weak = self;
+        sdk::View::animate(1.5, [weak] {
+            if (auto v = weak.lock()) v->layoutIfNeeded();
+        });
+    });
+}
+
+void PointsThermometerView::updateTags() {
+    const auto outlined = ds::icon("outlined-action-check");
+    const auto filled = ds::icon("filled-action-check");
+    auto set = [](Tag& tag, const std::string& icon, sdk::Color tint) {
+        tag.configureIcon(icon);
+        tag.iconView->setTintColor(tint);
+    };
+    switch (pointsState) {
+        case PointsState::initial:
+            set(*nextLevelTag, outlined, C::mediumEmphasis());
+            set(*maintainLevelTag, outlined, C::mediumEmphasis());
+            nextLevelTag->iconView->setBackgroundColor(sdk::Color::clear());
+            maintainLevelTag->iconView->setBackgroundColor(sdk::Color::clear());
+            break;
+        case PointsState::maintained:
+            set(*nextLevelTag, outlined, C::mediumEmphasis());
+            set(*maintainLevelTag, filled, C::success());
+            break;
+        case PointsState::nextLevel:
+            set(*nextLevelTag, filled, C::success());
+            set(*maintainLevelTag, filled, C::success());
+            break;
+    }
+}
+
+}  // namespace ZKDevelopment

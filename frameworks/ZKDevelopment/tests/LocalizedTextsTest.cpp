@@ -1,0 +1,49 @@
+// LocalizedTextsTest.cpp — the screens' texts in the stored country's language, with the
+// built-in Spanish text for a key a table lacks, and placeholders filled in order.
+#include <gtest/gtest.h>
+
+#include "BenefitsCells.h"
+#include "GrowthPathTabBarController.h"
+#include "Localized.h"
+#include "PointsBoxes.h"
+#include "ZKTestSupport.h"
+
+namespace ZKDevelopment {
+namespace {
+
+TEST(LocalizedTexts, ScreensSpeakTheLanguageOfTheStoredCountry) {
+    struct Case {
+        VizCommon::Country country;
+        std::string_view error, statement, reset, tab;
+    };
+    const Case kCases[] = {
+        {VizCommon::Country::peru, "Lo siento, algo salió mal", "Extracto de puntos", "ELIMINAR", "Camino de Crecimiento"},
+        {VizCommon::Country::brazil, "Desculpe, algo deu errado", "Extrato de pontos", "ELIMINAR", "Caminho de Crescimento"},
+        {VizCommon::Country::malaysia, "Sorry, something went wrong", "Points statement", "CLEAR", "Growth Path"},
+        {VizCommon::Country::none, "Lo siento, algo salió mal", "Extracto de puntos", "ELIMINAR", "Camino de Crecimiento"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(VizCommon::country::rawValue(c.country)));
+        test::prepare("https://gateway.example");
+        if (c.country != VizCommon::Country::none) {
+            ZKDevelopmentConfig::shared().configure(test::session(), c.country);
+        } else {
+            storeCountry(VizCommon::Country::none);
+        }
+        EXPECT_EQ(ErrorView::make()->label->text(), c.error);
+        EXPECT_EQ(ExtractPointsPerCycleCardView::make()->titleLabel->text(), c.statement);
+        EXPECT_EQ(ResetSelectionTableViewCell::make()->resetButton->currentTitle(), c.reset);
+        EXPECT_EQ(tabTitle(TabType::growthPath), c.tab);
+    }
+}
+
+TEST(LocalizedTexts, AMissingKeyGivesTheFallbackWithItsPlaceholdersFilled) {
+    test::prepare("https://gateway.example");
+    ZKDevelopmentConfig::shared().configure(test::session(), VizCommon::Country::brazil);
+    EXPECT_EQ(localizedFormat("no.such.key", "%@ al %@", {"01/03", "21/03"}), "01/03 al 21/03");
+    EXPECT_EQ(localizedFormat("growthPath.headingCard.cycleDate", "%@ al %@", {"01/03", "21/03"}), "01/03 a 21/03");
+    EXPECT_EQ(fillPlaceholders("%@ and %@", {"a"}), "a and %@");
+}
+
+}  // namespace
+}  // namespace ZKDevelopment

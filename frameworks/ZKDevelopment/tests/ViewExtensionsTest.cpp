@@ -1,0 +1,85 @@
+// ViewExtensionsTest.cpp — embedding a child screen, anchoring, borders, clearing and spacing.
+#include <gtest/gtest.h>
+
+#include <ZKDevelopment/ViewExtensions.h>
+
+#include "BenefitsCells.h"
+
+namespace ZKDevelopment {
+namespace {
+
+struct Child final : sdk::ViewController {
+    std::vector<std::string> notices;
+    void willMoveToParent(const std::shared_ptr<sdk::ViewController>& p) override {
+        notices.push_back(std::string("will") + (view()->superview() ? " (placed)" : ""));
+        sdk::ViewController::willMoveToParent(p);
+    }
+    void didMoveToParent(const std::shared_ptr<sdk::ViewController>& p) override {
+        notices.push_back(std::string("did") + (view()->superview() ? " (placed)" : ""));
+        sdk::ViewController::didMoveToParent(p);
+    }
+};
+
+double constantOf(sdk::View& root, const sdk::View& item, sdk::LayoutAttribute a) {
+    for (const auto& c : root.constraints()) {
+        if (c->firstItem().get() == static_cast<const sdk::LayoutItem*>(&item) && c->firstAttribute() == a) return c->constant;
+    }
+    for (const auto& s : root.subviews()) {
+        for (const auto& c : s->constraints()) {
+            if (c->firstItem().get() == static_cast<const sdk::LayoutItem*>(&item) && c->firstAttribute() == a) {
+                return c->constant;
+            }
+        }
+    }
+    return -999;
+}
+
+TEST(ViewExtensions, AChildIsToldBeforeItsViewIsPlacedAndPinnedWithTheInsets) {
+    auto parent = std::make_shared<sdk::ViewController>();
+    auto child = std::make_shared<Child>();
+    auto container = std::make_shared<sdk::View>();
+    parent->view()->addSubview(container);
+    loadChildViewController(parent, child, container, sdk::EdgeInsets{8, 16, 8, 16}, false);
+    EXPECT_EQ(child->parent(), parent);
+    EXPECT_EQ(child->view()->superview(), container);
+    EXPECT_FALSE(child->view()->translatesAutoresizingMaskIntoConstraints);
+    ASSERT_FALSE(child->notices.empty());
+    EXPECT_EQ(child->notices.front(), "will");
+    EXPECT_EQ(std::count(child->notices.begin(), child->notices.end(), "did"), 1);
+    EXPECT_EQ(constantOf(*container, *child->view(), sdk::LayoutAttribute::top), 8);
+    EXPECT_EQ(constantOf(*container, *child->view(), sdk::LayoutAttribute::leading), 16);
+    EXPECT_EQ(constantOf(*container, *child->view(), sdk::LayoutAttribute::bottom), -8);
+    EXPECT_EQ(constantOf(*container, *child->view(), sdk::LayoutAttribute::trailing), -16);
+}
+
+TEST(ViewExtensions, AnchorsBordersClearingAndSpacing) {
+    auto root = std::make_shared<sdk::View>();
+    auto v = std::make_shared<sdk::View>();
+    root->addSubview(v);
+    auto cs = anchor(*v, {.bottom = root->bottomAnchor(), .paddingBottom = 10});
+    ASSERT_EQ(cs.size(), 1u);  // no width or height for 0
+    EXPECT_EQ(cs[0]->constant, -10);
+    EXPECT_EQ(anchorToSuperview(*v, root, 4, 2).size(), 4u);
+
+    auto borders = addBorders(*root, static_cast<unsigned>(BorderEdge::top) | static_cast<unsigned>(BorderEdge::right),
+                              sdk::Color::black(), 4, 1);
+    ASSERT_EQ(borders.size(), 2u);
+    EXPECT_EQ(borders[0]->accessibilityIdentifier, "border.top");
+    EXPECT_EQ(borders[1]->accessibilityIdentifier, "border.right");
+
+    clearConstraints(*root);
+    EXPECT_TRUE(root->constraints().empty());
+    for (const auto& s : root->subviews()) EXPECT_TRUE(s->constraints().empty());
+
+    sdk::Label label;
+    label.setText("abc");
+    addCharacterSpacing(label, 2);
+    EXPECT_EQ(label.attributedText()->attributes(1).kern, 2);
+    EXPECT_FALSE(label.attributedText()->attributes(2).kern);
+    sdk::Label empty;
+    addCharacterSpacing(empty, 2);
+    EXPECT_FALSE(empty.attributedText());
+}
+
+}  // namespace
+}  // namespace ZKDevelopment

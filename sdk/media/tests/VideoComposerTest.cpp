@@ -1,0 +1,84 @@
+// VideoComposerTest.cpp — tiny movies written, read back, turned upright and drawn over.
+#include <sdk/media/VideoComposer.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <sdk/foundation/FileManager.h>
+#include <sdk/testing/Testing.h>
+
+namespace {
+
+struct Pixel { int r, g, b; };
+Pixel at(const sdk::Image& image, int x, int y) {
+    const auto* p = &image.rgba[(static_cast<std::size_t>(y) * image.pixelWidth + x) * 4];
+    return {p[0], p[1], p[2]};
+}
+
+TEST(VideoComposer, ATestMovieReadsBackItsSizeTurnDurationAndFrames) {
+    const auto dir = sdk::test::makeTempDir("movies");
+    ASSERT_TRUE(sdk::video::writeTestMovie(dir + "/portrait.mov", 16, 8, 5, 10, 90));
+    auto info = sdk::video::probe(dir + "/portrait.mov");
+    ASSERT_TRUE(info) << info.error().localizedDescription;
+    EXPECT_EQ(info.value().width, 16);
+    EXPECT_EQ(info.value().height, 8);
+    EXPECT_NEAR(info.value().durationSeconds, 0.5, 0.05);
+    EXPECT_EQ(info.value().frameCount, 5);
+    EXPECT_FALSE(info.value().hasAudio);
+    const auto t = info.value().preferredTransform;
+    EXPECT_EQ((std::vector<double>{t.a, t.b, t.c, t.d}), (std::vector<double>{0, 1, -1, 0}));
+
+    ASSERT_TRUE(sdk::video::writeTestMovie(dir + "/landscape.mov", 16, 8, 3, 10));
+    EXPECT_TRUE(sdk::video::probe(dir + "/landscape.mov").value().preferredTransform.isIdentity());
+    EXPECT_FALSE(sdk::video::probe(dir + "/missing.mov"));
+    ASSERT_TRUE(sdk::FileManager::writeAtomically(dir + "/text.mov", "not a movie"));
+    EXPECT_FALSE(sdk::video::probe(dir + "/text.mov"));
+}
+
+TEST(VideoComposer, ExportTurnsThePictureUprightAndDrawsTheOverlayOnTop) {
+    const auto dir = sdk::test::makeTempDir("movies");
+    ASSERT_TRUE(sdk::video::writeTestMovie(dir + "/portrait.mov", 32, 16, 4, 10, 90));
+    sdk::Image white;
+    white.pixelWidth = 1;
+    white.pixelHeight = 1;
+    white.rgba = {255, 255, 255, 255};
+    sdk::video::ExportRequest request;
+    request.sourcePath = dir + "/portrait.mov";
+    request.outputPath = dir + "/out.mov";
+    request.renderWidth = 16;
+    request.renderHeight = 32;
+    request.transform = sdk::AffineTransform::scale(1, 1).translatedBy(16, 0).rotatedBy(M_PI / 2);
+    request.overlays = {{sdk::Rect(0, 24, 16, 8), white}};
+    ASSERT_TRUE(sdk::video::exportMovie(request));
+
+    auto info = sdk::video::probe(request.outputPath);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info.value().width, 16);
+    EXPECT_EQ(info.value().height, 32);
+    EXPECT_EQ(info.value().frameCount, 4);
+    auto frame = sdk::video::readFrame(request.outputPath, 1);
+    ASSERT_TRUE(frame) << frame.error().localizedDescription;
+    // The source's left (red) half is now on top, its right (blue) half below, then the overlay.
+    const auto top = at(frame.value(), 8, 4);
+    const auto middle = at(frame.value(), 8, 18);
+    const auto bottom = at(frame.value(), 8, 28);
+    EXPECT_GT(top.r, top.b + 60);
+    EXPECT_GT(middle.b, middle.r + 60);
+    EXPECT_GT(bottom.r, 200);
+    EXPECT_GT(bottom.g, 200);
+    EXPECT_GT(bottom.b, 200);
+}
+
+TEST(VideoComposer, AFailedExportLeavesNoFile) {
+    const auto dir = sdk::test::makeTempDir("movies");
+    sdk::video::ExportRequest request;
+    request.sourcePath = dir + "/missing.mov";
+    request.outputPath = dir + "/out.mov";
+    request.renderWidth = 16;
+    request.renderHeight = 16;
+    EXPECT_FALSE(sdk::video::exportMovie(request));
+    EXPECT_FALSE(sdk::FileManager::fileExists(request.outputPath));
+}
+
+}  // namespace

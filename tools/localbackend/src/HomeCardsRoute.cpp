@@ -1,0 +1,35 @@
+// HomeCardsRoute.cpp — the home's card service: GET "/cards-service/cards" answers the fixture
+// home/cards.json for a signed-in consultant (a bearer token and a "userCode"), 401 without a
+// token and 400 without a user code.
+#include <httplib.h>
+
+#include "LocalBackend.h"
+
+namespace LocalBackend {
+namespace {
+
+const RouteRegistration registration("cards-service", [](httplib::Server& server, const LocalBackendConfig& config) {
+    server.Get("/cards-service/cards", [config](const httplib::Request& req, httplib::Response& res) {
+        const auto authorization = req.get_header_value("Authorization");
+        if (authorization.rfind("Bearer ", 0) != 0 || authorization.size() <= 7) {
+            res.status = 401;
+            res.set_content(R"({"message":"No access token."})", "application/json");
+            return;
+        }
+        if (req.get_param_value("userCode").empty()) {
+            res.status = 400;
+            res.set_content(R"({"message":"No user code."})", "application/json");
+            return;
+        }
+        auto document = readFixture(config, "home/cards.json");
+        if (!document) {
+            res.status = 404;
+            res.set_content(R"({"message":"No cards fixture."})", "application/json");
+            return;
+        }
+        res.set_content(*document, "application/json");
+    });
+});
+
+}  // namespace
+}  // namespace LocalBackend

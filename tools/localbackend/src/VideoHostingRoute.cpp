@@ -1,0 +1,80 @@
+// VideoHostingRoute.cpp — "/video-host": the outside video host's REST API and its files, as the
+// selling framework's video sharing uses them:
+//   GET /video-host/oauth/verify     → share/video_host_account.json, with "Authorization: Bearer
+//                                      local-video-token" only; 401 otherwise
+//   GET /video-host/videos/<digits>  → share/video_host_video.json (same token rule)
+//   GET /video-host/files/<name>     → the bytes of share/videos/<name> as video/mp4; a missing
+//                                      file gets 404 with an HTML error page
+// Every request is recorded: GET /video-host/test/received → {"received": [{"path", "authorization"}]}.
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <mutex>
+
+#include "LocalBackend.h"
+
+namespace LocalBackend {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::string_view kToken = "Bearer local-video-token";
+
+struct HostState {
+    std::mutex mutex;
+    json received = json::array();
+};
+
+bool isSafeFileName(const std::string& name) {
+    if (name.empty() || name.size() > 100 || name.front() == '.') return false;
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+        if (!ok) return false;
+    }
+    return name.find("..") == std::string::npos;
+}
+
+void install(httplib::Server& server, const LocalBackendConfig& config) {
+    auto state = std::make_shared<HostState>();
+    auto record = [state](const httplib::Request& req) {
+        std::lock_guard lock(state->mutex);
+        state->received.push_back(json{{"path", req.path}, {"authorization", req.get_header_value("Authorization")}});
+    };
+    auto authorised = [](const httplib::Request& req, httplib::Response& res) {
+        if (req.get_header_value("Authorization") == kToken) return true;
+        res.status = 401;
+        res.set_content(R"({"error":"A valid user token must be passed."})", "application/json");
+        return false;
+    };
+    server.Get("/video-host/oauth/verify", [=](const httplib::Request& req, httplib::Response& res) {
+        record(req);
+        if (!authorised(req, res)) return;
+        res.set_content(readFixture(config, "share/video_host_account.json").value_or("{}"), "application/json");
+    });
+    server.Get(R"(/video-host/videos/(\d+))", [=](const httplib::Request& req, httplib::Response& res) {
+        record(req);
+        if (!authorised(req, res)) return;
+        res.set_content(readFixture(config, "share/video_host_video.json").value_or("{}"), "application/json");
+    });
+    server.Get(R"(/video-host/files/([^/]+))", [=](const httplib::Request& req, httplib::Response& res) {
+        record(req);
+        const std::string name = req.matches[1];
+        auto bytes = isSafeFileName(name) ? readFixture(config, "share/videos/" + name) : std::nullopt;
+        if (!bytes) {
+            res.status = 404;
+            res.set_content("<html><body><h1>Not Found</h1></body></html>", "text/html");
+            return;
+        }
+        res.set_content(*bytes, "video/mp4");
+    });
+    server.Get("/video-host/test/received", [state](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(state->mutex);
+        res.set_content(json{{"received", state->received}}.dump(), "application/json");
+    });
+}
+
+const RouteRegistration registration("video-host", install);
+
+}  // namespace
+}  // namespace LocalBackend
