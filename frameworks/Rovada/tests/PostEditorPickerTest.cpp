@@ -134,3 +134,42 @@ TEST(PostEditorSmallViews, AChipFillsWhenSelected) {
 }
 
 }  // namespace
+
+#include "PostEditor/TextEntry.h"
+
+namespace {
+
+class RecordingEntry final : public Rovada::CurrentEditViewDelegate {
+public:
+    std::vector<std::string> calls;
+    void didTapInCancelButton() override { calls.push_back("cancel"); }
+    void didTapInDoneButton(const std::string& text, int weight, const sdk::Color& color) override {
+        calls.push_back(text + "/" + std::to_string(weight) + "/" + color.hexString());
+    }
+};
+
+TEST(PostEditorTextEntry, DoneHandsTheTextWeightAndColourAndCancelRestoresAnEditedText) {
+    auto panel = Rovada::CurrentEditView::make();
+    auto entry = std::make_shared<RecordingEntry>();
+    panel->delegate = entry;
+    panel->setFontColorsHex({"#FFFFFF", "#333333", "#e8530e"});
+    ASSERT_EQ(panel->colorPicker->colorsView().size(), 3u);
+
+    panel->didButtonAddText("", 2, sdk::Color::hex("ffffff"));
+    EXPECT_FALSE(panel->isHidden());
+    panel->textView->setText("Oferta");
+    panel->colorPicker->colorsView()[2]->didTap();
+    EXPECT_TRUE(panel->colorPicker->colorsView()[2]->isSelected);
+    sdk::finder::tap(panel->fontButton);
+    sdk::finder::tap(panel->doneButton);
+    EXPECT_TRUE(panel->isHidden());
+
+    panel->didButtonAddText("Antes", 2, sdk::Color::hex("#333333"));
+    panel->textView->setText("Depois");
+    sdk::finder::tap(panel->cancelButton);
+    panel->didButtonAddText("", 2, sdk::Color::whiteColor());
+    sdk::finder::tap(panel->doneButton);
+    EXPECT_EQ(entry->calls, (std::vector<std::string>{"Oferta/0/#E8530E", "Antes/2/#333333", "cancel"}));
+}
+
+}  // namespace

@@ -153,7 +153,11 @@ TEST_F(PostEditorTest, APostIsComposedAndWrittenAsAJPEGWithItsPixels) {
     // A text.
     sdk::finder::tap(edit->addTextButton);
     EXPECT_TRUE(editor->isTextEntryOpen());
-    editor->didTapInDoneButton("OFERTA", 2, sdk::Color::whiteColor());
+    EXPECT_FALSE(editor->currentEditView()->isHidden());
+    EXPECT_EQ(editor->currentEditView()->textWeight, 2);
+    editor->currentEditView()->textView->setText("OFERTA");
+    editor->currentEditView()->didTapInDoneButton();
+    EXPECT_TRUE(editor->currentEditView()->isHidden());
     ASSERT_EQ(editor->texts().size(), 1u);
     auto text = editor->texts()[0];
     EXPECT_EQ(text->font.weight, sdk::Font::Weight::bold);

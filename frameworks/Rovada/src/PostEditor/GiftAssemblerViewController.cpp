@@ -88,12 +88,16 @@ void GiftAssemblerViewController::buildViewHierarchy() {
     editView_->build();
     editView_->translatesAutoresizingMaskIntoConstraints = false;
     feedbackView_ = FeedbackView::make();
+    currentEditView_ = CurrentEditView::make();
+    currentEditView_->setFontColorsHex(RovadaServices::textHexColors);
+    editView_->addSubview(currentEditView_);
     editView_->addSubview(feedbackView_);
     view()->addSubview(editView_);
 }
 
 void GiftAssemblerViewController::setupAdditionalConfiguration() {
     std::weak_ptr<GiftAssemblerViewController> weak = std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this());
+    currentEditView_->delegate = std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this());
     auto bind = [weak](const std::shared_ptr<sdk::Button>& button, void (GiftAssemblerViewController::*method)()) {
         if (!button) return;
         button->addAction([weak, method](sdk::Control&) {
@@ -210,6 +214,7 @@ void GiftAssemblerViewController::didButtonAddText() {
     textEntryOpen_ = true;
     entryText_.clear();
     entryWeight_ = 2;
+    currentEditView_->didButtonAddText("", 2, sdk::Color::hex("ffffff"));
 }
 
 void GiftAssemblerViewController::didButtonAddSticker() {
@@ -231,6 +236,7 @@ void GiftAssemblerViewController::openForReEditing(const std::shared_ptr<ImageTe
     textEntryOpen_ = true;
     entryText_ = text->text();
     entryWeight_ = text->font.weight == sdk::Font::Weight::bold ? 2 : 0;
+    currentEditView_->didButtonAddText(entryText_, entryWeight_, text->textColor);
 }
 
 void GiftAssemblerViewController::didTapInCancelButton() {

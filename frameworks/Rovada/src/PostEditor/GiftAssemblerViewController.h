@@ -17,6 +17,7 @@
 #include "CanvasElements.h"
 #include "GiftAssemblerViewModel.h"
 #include "ProductsViewController.h"
+#include "TextEntry.h"
 #include "Stickers.h"
 
 namespace Rovada {
@@ -61,7 +62,8 @@ public:
 class GiftAssemblerViewController final : public sdk::ViewController,
                                           public RovadaCore::CodeView,
                                           public GiftAssemblerViewModelDelegate,
-                                          public StickerDelegate {
+                                          public StickerDelegate,
+                                          public CurrentEditViewDelegate {
 public:
     static constexpr std::string_view tempFolder = "photo/temp";
 
@@ -102,8 +104,10 @@ public:
     void cancelEditing();
 
     // The text entry's answer, and its cancel.
-    void didTapInDoneButton(const std::string& text, int weight, const sdk::Color& color);
-    void didTapInCancelButton();
+    void didTapInDoneButton(const std::string& text, int weight, const sdk::Color& color) override;
+    void didTapInCancelButton() override;
+    // The text entry panel.
+    const std::shared_ptr<CurrentEditView>& currentEditView() const { return currentEditView_; }
     // The picker's chosen product.
     void didSelectAnProduct(const ProductsCellViewModel& product) override;
     void handleStickerGenericError() override { viewModel_->interactor()->trackError(false); }
@@ -165,6 +169,7 @@ private:
     std::shared_ptr<ImageTextView> lastDeletedTextView_;
     std::shared_ptr<EditView> editView_;
     std::shared_ptr<FeedbackView> feedbackView_;
+    std::shared_ptr<CurrentEditView> currentEditView_;
     std::optional<GiftAssemblerViewState> pendingState_;
     bool textEntryOpen_ = false;
     std::string entryText_;
