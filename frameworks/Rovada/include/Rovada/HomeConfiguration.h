@@ -8,21 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include <Rovada/BrandSettings.h>
+#include <Rovada/VimeoCredentials.h>
 
 namespace Rovada {
-
-// The video host's credentials under the member names of the settings reply.
-struct VimeoCredentials {
-    std::string clientIdentifier;  // "clientId"
-    std::string clientSecret;      // "clientSecret"
-    std::string accessToken;       // "clientToken"
-    bool operator==(const VimeoCredentials&) const = default;
-
-    // Nothing without a record; absent members become empty texts.
-    static std::optional<VimeoCredentials> from(const std::optional<VIMEOData>& vimeo);
-};
-void from_json(const nlohmann::json& json, VimeoCredentials& out);
-void to_json(nlohmann::json& json, const VimeoCredentials& value);
 
 struct HomeConfiguration {
     std::optional<HomeConfigurationLinks> links;

@@ -10,19 +10,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <Rovada/ShareableLink.h>
 #include <RovadaCore/CacheStorage.h>
 #include <RovadaCore/ToggleSettings.h>
 
 namespace Rovada {
 
-// A link with its optional shortened form.
-struct ShareableLink {
-    std::string link;
-    std::optional<std::string> shortLink;
-    bool operator==(const ShareableLink&) const = default;
-};
-void from_json(const nlohmann::json& json, ShareableLink& out);
-void to_json(nlohmann::json& json, const ShareableLink& value);
 
 class PropertiesMapperProtocol {
 public:

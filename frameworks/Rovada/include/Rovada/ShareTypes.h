@@ -15,6 +15,7 @@
 
 #include <sdk/ui/Geometry.h>
 
+#include <Rovada/ShareableLink.h>
 #include <RovadaCore/TransactionalDataEvent.h>
 
 namespace sdk {
@@ -93,18 +94,6 @@ public:
 private:
     Case value_;
 };
-
-// The reply of the shareable-link query: "link" required, "shortLink" optional.
-struct ShareableLink {
-    std::string link;
-    std::optional<std::string> shortLink;
-    bool operator==(const ShareableLink&) const = default;
-};
-void from_json(const nlohmann::json& json, ShareableLink& out);
-void to_json(nlohmann::json& json, const ShareableLink& value);
-
-// The link a reply offers: a non-empty short link wins over the link.
-std::string preferredLink(const ShareableLink& link);
 
 // The content's badge.
 struct ShareBadge {

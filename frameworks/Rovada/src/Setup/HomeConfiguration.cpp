@@ -5,25 +5,8 @@
 
 namespace Rovada {
 
-std::optional<VimeoCredentials> VimeoCredentials::from(const std::optional<VIMEOData>& vimeo) {
-    if (!vimeo) return std::nullopt;
-    return VimeoCredentials{vimeo->clientId.value_or(""), vimeo->clientSecret.value_or(""),
-                            vimeo->clientToken.value_or("")};
-}
-
-void from_json(const nlohmann::json& json, VimeoCredentials& out) {
-    sdk::json::require(json, "clientId", out.clientIdentifier);
-    sdk::json::require(json, "clientSecret", out.clientSecret);
-    sdk::json::require(json, "clientToken", out.accessToken);
-}
-
-void to_json(nlohmann::json& json, const VimeoCredentials& value) {
-    json = nlohmann::json{
-        {"clientId", value.clientIdentifier}, {"clientSecret", value.clientSecret}, {"clientToken", value.accessToken}};
-}
-
 HomeConfiguration HomeConfiguration::from(const BrandSettings& settings) {
-    return HomeConfiguration{settings.links, settings.suitshare, settings.texts, VimeoCredentials::from(settings.vimeo)};
+    return HomeConfiguration{settings.links, settings.suitshare, settings.texts, VimeoCredentials::make(settings.vimeo)};
 }
 
 void from_json(const nlohmann::json& json, HomeConfiguration& out) {

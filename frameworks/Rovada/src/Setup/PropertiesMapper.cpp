@@ -5,16 +5,6 @@
 
 namespace Rovada {
 
-void from_json(const nlohmann::json& json, ShareableLink& out) {
-    sdk::json::require(json, "link", out.link);
-    sdk::json::optional(json, "shortLink", out.shortLink);
-}
-
-void to_json(nlohmann::json& json, const ShareableLink& value) {
-    json = nlohmann::json{{"link", value.link}};
-    if (value.shortLink) json["shortLink"] = *value.shortLink;
-}
-
 std::optional<std::string> PropertiesMapper::nestedText(std::string_view outer, std::string_view inner) const {
     if (!dictionary || !dictionary->is_object()) return std::nullopt;
     auto group = dictionary->find(std::string(outer));

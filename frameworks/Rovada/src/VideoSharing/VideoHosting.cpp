@@ -11,19 +11,6 @@
 
 namespace Rovada {
 
-std::optional<VimeoCredentials> VimeoCredentials::make(const std::optional<VIMEOData>& vimeo) {
-    if (!vimeo) return std::nullopt;
-    return VimeoCredentials{vimeo->clientId.value_or(""), vimeo->clientToken.value_or("")};
-}
-
-void from_json(const nlohmann::json& json, VimeoCredentials& out) {
-    sdk::json::require(json, "clientId", out.clientIdentifier);
-    sdk::json::require(json, "clientToken", out.accessToken);
-}
-void to_json(nlohmann::json& json, const VimeoCredentials& value) {
-    json = nlohmann::json{{"clientId", value.clientIdentifier}, {"clientToken", value.accessToken}};
-}
-
 void from_json(const nlohmann::json& json, VimeoAccount& out) {
     sdk::json::require(json, "access_token", out.accessToken);
     sdk::json::require(json, "token_type", out.tokenType);
