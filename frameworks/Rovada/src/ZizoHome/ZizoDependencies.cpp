@@ -122,7 +122,7 @@ void RovadaHomeConfigurationRepository::storeConfiguration(const std::string& sh
     auto storage = current.storage;
     RovadaServices::setProperties(PropertiesMapper(std::move(object), std::move(toggles), std::move(storage)));
     RovadaServices::configuration =
-        Rovada::HomeConfiguration{config.links, config.suitshare, config.texts, VimeoCredentials::from(config.vimeo)};
+        Rovada::HomeConfiguration{config.links, config.suitshare, config.texts, VimeoCredentials::make(config.vimeo)};
 }
 
 nlohmann::json RovadaHomeConfigurationRepository::currentProperties() {
