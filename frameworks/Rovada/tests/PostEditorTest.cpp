@@ -49,10 +49,12 @@ public:
     std::vector<ShareRequest> shares;
     std::vector<std::vector<std::string>> checkouts;
     int pickers = 0;
-    std::shared_ptr<sdk::ViewController> productPicker() override {
+    std::shared_ptr<sdk::ViewController> productPicker(const std::shared_ptr<StickerDelegate>& delegate) override {
         ++pickers;
+        lastPickerDelegate = delegate;
         return std::make_shared<sdk::ViewController>();
     }
+    std::weak_ptr<StickerDelegate> lastPickerDelegate;
     std::shared_ptr<sdk::ViewController> checkout(const std::vector<std::string>& skus) override {
         checkouts.push_back(skus);
         return std::make_shared<sdk::ViewController>();
@@ -151,7 +153,11 @@ TEST_F(PostEditorTest, APostIsComposedAndWrittenAsAJPEGWithItsPixels) {
     // A text.
     sdk::finder::tap(edit->addTextButton);
     EXPECT_TRUE(editor->isTextEntryOpen());
-    editor->didTapInDoneButton("OFERTA", 2, sdk::Color::whiteColor());
+    EXPECT_FALSE(editor->currentEditView()->isHidden());
+    EXPECT_EQ(editor->currentEditView()->textWeight, 2);
+    editor->currentEditView()->textView->setText("OFERTA");
+    editor->currentEditView()->didTapInDoneButton();
+    EXPECT_TRUE(editor->currentEditView()->isHidden());
     ASSERT_EQ(editor->texts().size(), 1u);
     auto text = editor->texts()[0];
     EXPECT_EQ(text->font.weight, sdk::Font::Weight::bold);

@@ -269,6 +269,11 @@ TEST_F(ZizoHomeInteractorTest, ConfigurationBannersComeInOrderBehindTheirSwitche
     EXPECT_EQ(zizo::RovadaHomeConfigurationRepository::currentProperties().value("currentBrand", ""), "ZODOD");
     EXPECT_EQ(zizo::RovadaHomeConfigurationRepository::currentProperties().value("nickname", ""), "loja-1");
     EXPECT_EQ(deps->analytics->screens, std::vector<std::string>{"My Disclosure - Zodod"});
+    auto link = RovadaServices::properties().createYourPostLink();
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->link, "https://zdv.link/s/1");
+    ASSERT_TRUE(RovadaServices::configuration);
+    EXPECT_EQ(RovadaServices::configuration->links->mspImage, "https://cdn/posts.png");
 
     // The taps of the three rows.
     interactor->selectBanner(0);

@@ -3,6 +3,7 @@
 // https), the chat-catalogue link screen and the keyboard introduction.
 #include <gtest/gtest.h>
 
+#include <sdk/system/Pasteboard.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Describe.h>
@@ -231,6 +232,12 @@ TEST(ZizoChatbotScreen, CopiesTheLinkAndRestoresTheButtonAfterThreeSeconds) {
     clock.advance(0.2);
     EXPECT_EQ(screen->shareLinkButton()->currentTitle(), "COPIAR LINK CATÁLOGO");
     EXPECT_TRUE(screen->shareLinkButton()->isEnabled());
+
+    // By default the link lands on the general pasteboard.
+    auto plain = std::dynamic_pointer_cast<ChatbotViewController>(ChatbotFactory::make("https://zdv.link/c/xyz"));
+    window->setRootViewController(plain);
+    sdk::finder::tap(plain->shareLinkButton());
+    EXPECT_EQ(sdk::Pasteboard::general().string(), "https://zdv.link/c/xyz");
 }
 
 TEST(ZizoChatbotScreen, AnEmptyLinkShowsTheErrorInTheMarketsLanguage) {

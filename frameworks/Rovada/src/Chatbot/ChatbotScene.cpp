@@ -2,6 +2,7 @@
 #include "ChatbotScene.h"
 
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/system/Pasteboard.h>
 
 #include <Rovada/RovadaServices.h>
 
@@ -9,12 +10,9 @@
 
 namespace Rovada {
 namespace {
-class HookClipboard final : public ClipboardWriting {
+class GeneralPasteboard final : public ClipboardWriting {
 public:
-    void setString(const std::string& text) override {
-        FrameworkClipboard::lastCopied = text;
-        if (FrameworkClipboard::writer) FrameworkClipboard::writer(text);
-    }
+    void setString(const std::string& text) override { sdk::Pasteboard::general().setString(text); }
 };
 
 constexpr std::string_view kTitle = "Tu Catálogo Zodod WhatsApp!";
@@ -26,8 +24,8 @@ constexpr std::string_view kInformation =
     "catálogo. ¡Mayor comodidad para ti y tus clientes!\xF0\x9F\x98\x89";
 }  // namespace
 
-std::shared_ptr<ClipboardWriting> FrameworkClipboard::shared() {
-    static auto clipboard = std::make_shared<HookClipboard>();
+std::shared_ptr<ClipboardWriting> SystemClipboard::shared() {
+    static auto clipboard = std::make_shared<GeneralPasteboard>();
     return clipboard;
 }
 
@@ -125,7 +123,7 @@ void ChatbotViewController::displayDismissableDialog(const std::string& title, c
 std::shared_ptr<sdk::ViewController> ChatbotFactory::make(const std::string& url,
                                                           std::shared_ptr<ClipboardWriting> clipboard) {
     auto presenter = std::make_shared<ChatbotPresenter>();
-    auto interactor = std::make_shared<ChatbotInteractor>(presenter, url, clipboard ? std::move(clipboard) : FrameworkClipboard::shared());
+    auto interactor = std::make_shared<ChatbotInteractor>(presenter, url, clipboard ? std::move(clipboard) : SystemClipboard::shared());
     auto screen = std::make_shared<ChatbotViewController>(interactor);
     presenter->view = screen;
     return screen;

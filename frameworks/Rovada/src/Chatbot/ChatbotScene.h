@@ -15,18 +15,14 @@
 
 namespace Rovada {
 
-// Where copied text goes. The scene's default is the framework's clipboard hook, which the
-// host points at the system pasteboard.
+// Where copied text goes; the scene's default is the general system pasteboard.
 class ClipboardWriting {
 public:
     virtual ~ClipboardWriting() = default;
     virtual void setString(const std::string& text) = 0;
 };
 
-struct FrameworkClipboard {
-    // The host's pasteboard writer; nothing set keeps the last text here (tests read it).
-    static inline std::function<void(const std::string&)> writer;
-    static inline std::string lastCopied;
+struct SystemClipboard {
     static std::shared_ptr<ClipboardWriting> shared();
 };
 

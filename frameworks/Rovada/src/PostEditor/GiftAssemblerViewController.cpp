@@ -37,7 +37,9 @@ std::shared_ptr<sdk::ViewController> titled(const std::string& title) {
 sdk::Size grown(sdk::Size size) { return {size.width + 16, size.height + 16}; }
 }  // namespace
 
-std::shared_ptr<sdk::ViewController> PlaceholderPostEditorRoutes::productPicker() { return titled("products"); }
+std::shared_ptr<sdk::ViewController> PlaceholderPostEditorRoutes::productPicker(const std::shared_ptr<StickerDelegate>& delegate) {
+    return ProductsFactory::make(delegate);
+}
 std::shared_ptr<sdk::ViewController> PlaceholderPostEditorRoutes::checkout(const std::vector<std::string>&) {
     return titled("checkout");
 }
@@ -86,12 +88,16 @@ void GiftAssemblerViewController::buildViewHierarchy() {
     editView_->build();
     editView_->translatesAutoresizingMaskIntoConstraints = false;
     feedbackView_ = FeedbackView::make();
+    currentEditView_ = CurrentEditView::make();
+    currentEditView_->setFontColorsHex(RovadaServices::textHexColors);
+    editView_->addSubview(currentEditView_);
     editView_->addSubview(feedbackView_);
     view()->addSubview(editView_);
 }
 
 void GiftAssemblerViewController::setupAdditionalConfiguration() {
     std::weak_ptr<GiftAssemblerViewController> weak = std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this());
+    currentEditView_->delegate = std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this());
     auto bind = [weak](const std::shared_ptr<sdk::Button>& button, void (GiftAssemblerViewController::*method)()) {
         if (!button) return;
         button->addAction([weak, method](sdk::Control&) {
@@ -208,10 +214,11 @@ void GiftAssemblerViewController::didButtonAddText() {
     textEntryOpen_ = true;
     entryText_.clear();
     entryWeight_ = 2;
+    currentEditView_->didButtonAddText("", 2, sdk::Color::hex("ffffff"));
 }
 
 void GiftAssemblerViewController::didButtonAddSticker() {
-    auto picker = routes_->productPicker();
+    auto picker = routes_->productPicker(std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this()));
     unselectView();
     track(Kind::clickProducts);
     if (picker) present(picker, true);
@@ -229,6 +236,7 @@ void GiftAssemblerViewController::openForReEditing(const std::shared_ptr<ImageTe
     textEntryOpen_ = true;
     entryText_ = text->text();
     entryWeight_ = text->font.weight == sdk::Font::Weight::bold ? 2 : 0;
+    currentEditView_->didButtonAddText(entryText_, entryWeight_, text->textColor);
 }
 
 void GiftAssemblerViewController::didTapInCancelButton() {

@@ -16,6 +16,8 @@
 
 #include "CanvasElements.h"
 #include "GiftAssemblerViewModel.h"
+#include "ProductsViewController.h"
+#include "TextEntry.h"
 #include "Stickers.h"
 
 namespace Rovada {
@@ -42,7 +44,7 @@ struct ShareRequest {
 class PostEditorRoutes {
 public:
     virtual ~PostEditorRoutes() = default;
-    virtual std::shared_ptr<sdk::ViewController> productPicker() = 0;
+    virtual std::shared_ptr<sdk::ViewController> productPicker(const std::shared_ptr<StickerDelegate>& delegate) = 0;
     virtual std::shared_ptr<sdk::ViewController> checkout(const std::vector<std::string>& skus) = 0;
     virtual std::shared_ptr<sdk::ViewController> share(const ShareRequest& request) = 0;
 };
@@ -50,7 +52,8 @@ public:
 // Plain screens titled by their destination, remembering what they were asked for.
 class PlaceholderPostEditorRoutes final : public PostEditorRoutes {
 public:
-    std::shared_ptr<sdk::ViewController> productPicker() override;
+    // The product picker itself; the other two are plain screens titled by their destination.
+    std::shared_ptr<sdk::ViewController> productPicker(const std::shared_ptr<StickerDelegate>& delegate) override;
     std::shared_ptr<sdk::ViewController> checkout(const std::vector<std::string>& skus) override;
     std::shared_ptr<sdk::ViewController> share(const ShareRequest& request) override;
     std::vector<ShareRequest> shares;
@@ -58,7 +61,9 @@ public:
 
 class GiftAssemblerViewController final : public sdk::ViewController,
                                           public RovadaCore::CodeView,
-                                          public GiftAssemblerViewModelDelegate {
+                                          public GiftAssemblerViewModelDelegate,
+                                          public StickerDelegate,
+                                          public CurrentEditViewDelegate {
 public:
     static constexpr std::string_view tempFolder = "photo/temp";
 
@@ -99,10 +104,14 @@ public:
     void cancelEditing();
 
     // The text entry's answer, and its cancel.
-    void didTapInDoneButton(const std::string& text, int weight, const sdk::Color& color);
-    void didTapInCancelButton();
+    void didTapInDoneButton(const std::string& text, int weight, const sdk::Color& color) override;
+    void didTapInCancelButton() override;
+    // The text entry panel.
+    const std::shared_ptr<CurrentEditView>& currentEditView() const { return currentEditView_; }
     // The picker's chosen product.
-    void didSelectAnProduct(const ProductsCellViewModel& product);
+    void didSelectAnProduct(const ProductsCellViewModel& product) override;
+    void handleStickerGenericError() override { viewModel_->interactor()->trackError(false); }
+    void handleStickerNoInternetError() override { viewModel_->interactor()->trackError(true); }
     // The sales-options sheet's answer.
     void didFinishCheckout(const std::vector<CheckoutProduct>& products, std::optional<std::string> link);
 
@@ -160,6 +169,7 @@ private:
     std::shared_ptr<ImageTextView> lastDeletedTextView_;
     std::shared_ptr<EditView> editView_;
     std::shared_ptr<FeedbackView> feedbackView_;
+    std::shared_ptr<CurrentEditView> currentEditView_;
     std::optional<GiftAssemblerViewState> pendingState_;
     bool textEntryOpen_ = false;
     std::string entryText_;

@@ -6,6 +6,9 @@
 
 #include <sdk/foundation/JSON.h>
 
+#include <Rovada/HomeConfiguration.h>
+#include <Rovada/PropertiesMapper.h>
+
 namespace Rovada::zizo {
 namespace {
 std::mutex& propertiesMutex() {
@@ -109,8 +112,17 @@ void RovadaHomeConfigurationRepository::storeConfiguration(const std::string& sh
     object["nickname"] = shopId;
     object["createYourPostLink"] = shareableLink;
     object["currentBrand"] = brand;
-    std::lock_guard lock(propertiesMutex());
-    properties() = std::move(object);
+    {
+        std::lock_guard lock(propertiesMutex());
+        properties() = object;
+    }
+    // The framework's own properties and current configuration, read by the other screens.
+    const auto& current = RovadaServices::properties();
+    auto toggles = current.toggles;
+    auto storage = current.storage;
+    RovadaServices::setProperties(PropertiesMapper(std::move(object), std::move(toggles), std::move(storage)));
+    RovadaServices::configuration =
+        Rovada::HomeConfiguration{config.links, config.suitshare, config.texts, VimeoCredentials::make(config.vimeo)};
 }
 
 nlohmann::json RovadaHomeConfigurationRepository::currentProperties() {

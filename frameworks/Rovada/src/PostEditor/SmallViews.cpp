@@ -1,0 +1,72 @@
+// SmallViews.cpp — the colour swatch and the chip button.
+#include "SmallViews.h"
+
+#include <sdk/ui/Gestures.h>
+
+namespace Rovada {
+
+std::shared_ptr<SelectableColorView> SelectableColorView::make(sdk::Color color) {
+    auto swatch = std::make_shared<SelectableColorView>();
+    for (const auto& v : {swatch->coloredView, swatch->selectionView}) {
+        v->setBorder(1, sdk::Color::whiteColor());
+        v->setShadow(sdk::Color::black(), 0.14, {0, 2}, 2);
+    }
+    swatch->selectionView->setBackgroundColor(sdk::Color::clear());
+    swatch->color_ = color;
+    swatch->setupView();
+    swatch->isSelected = false;
+    swatch->changeVisualState();
+    return swatch;
+}
+
+void SelectableColorView::buildViewHierarchy() {
+    addSubview(coloredView);
+    addSubview(selectionView);
+}
+
+void SelectableColorView::setupAdditionalConfiguration() {
+    coloredView->setBackgroundColor(color_);
+    setBackgroundColor(sdk::Color::clear());
+    std::weak_ptr<SelectableColorView> weak = std::static_pointer_cast<SelectableColorView>(shared_from_this());
+    addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
+        if (auto s = weak.lock()) s->didTap();
+    }));
+}
+
+void SelectableColorView::layoutSubviews() {
+    sdk::View::layoutSubviews();
+    const auto b = bounds();
+    selectionView->setFrame(b);
+    coloredView->setFrame({{b.origin.x + 4, b.origin.y + 4}, {b.size.width - 8, b.size.height - 8}});
+    coloredView->setCornerRadius(coloredView->frame().size.height / 2);
+    selectionView->setCornerRadius(selectionView->frame().size.height / 2);
+}
+
+void SelectableColorView::didTap() {
+    auto d = delegate.lock();
+    if (d && color_) d->didSelect(*color_);
+}
+
+std::shared_ptr<ChipButton> ChipButton::make() {
+    auto chip = std::make_shared<ChipButton>();
+    chip->setupView();
+    return chip;
+}
+
+void ChipButton::setupAdditionalConfiguration() {
+    const auto outline = sdk::Image::named("chip.background.outline");
+    const auto fill = sdk::Image::named("chip.background.fill");
+    const auto dark = sdk::Color::hex("#333333");
+    const auto light = sdk::Color::whiteColor();
+    titleLabel()->font = sdk::Font::systemFont(14);
+    setTitleColor(dark, sdk::normal);
+    setTitleColor(dark, sdk::highlighted);
+    setTitleColor(light, sdk::selected);
+    setTitleColor(light, sdk::selected | sdk::highlighted);
+    setBackgroundImage(outline, sdk::normal);
+    setBackgroundImage(outline, sdk::highlighted);
+    setBackgroundImage(fill, sdk::selected);
+    setBackgroundImage(fill, sdk::selected | sdk::highlighted);
+}
+
+}  // namespace Rovada

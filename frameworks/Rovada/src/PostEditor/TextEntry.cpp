@@ -1,0 +1,94 @@
+// TextEntry.cpp — the text entry panel and its colour bar.
+#include "TextEntry.h"
+
+namespace Rovada {
+
+void ColorPickerInputAcessoryView::setupColors(const std::vector<std::string>& colorsHexs) {
+    colors_.clear();
+    for (const auto& hex : colorsHexs) colors_.push_back(sdk::Color::hex(hex));
+    for (const auto& swatch : swatches_) swatch->removeFromSuperview();
+    swatches_.clear();
+    auto self = std::static_pointer_cast<ColorPickerInputAcessoryView>(shared_from_this());
+    double x = 0;
+    for (const auto& color : colors_) {
+        auto swatch = SelectableColorView::make(color);
+        swatch->delegate = std::static_pointer_cast<SelectableColorViewDelegate>(self);
+        swatch->setFrame({{x, 0}, {30, 30}});
+        x += 40;
+        swatches_.push_back(swatch);
+        addSubview(swatch);
+    }
+    setBackgroundColor(sdk::Color::clear());
+}
+
+void ColorPickerInputAcessoryView::didSelect(const sdk::Color& color) {
+    if (onSelectColor) onSelectColor(color);
+    for (const auto& swatch : swatches_) {
+        swatch->isSelected = swatch->color() == color;
+        swatch->changeVisualState();
+    }
+}
+
+std::shared_ptr<CurrentEditView> CurrentEditView::make() {
+    auto panel = std::make_shared<CurrentEditView>();
+    panel->setBackgroundColor(sdk::Color::rgba(0, 0, 0, 0.6));
+    panel->textView = std::make_shared<sdk::TextView>();
+    panel->cancelButton = sdk::Button::make();
+    panel->cancelButton->accessibilityIdentifier = "textEntryCancel";
+    panel->doneButton = sdk::Button::make();
+    panel->doneButton->accessibilityIdentifier = "textEntryDone";
+    panel->fontButton = sdk::Button::make();
+    panel->fontButton->accessibilityIdentifier = "textEntryFont";
+    panel->colorPicker = std::make_shared<ColorPickerInputAcessoryView>();
+    std::weak_ptr<CurrentEditView> weak = panel;
+    auto bind = [weak](const std::shared_ptr<sdk::Button>& b, void (CurrentEditView::*m)()) {
+        b->addAction([weak, m](sdk::Control&) {
+            if (auto s = weak.lock()) ((*s).*m)();
+        }, sdk::ControlEvent::touchUpInside);
+    };
+    bind(panel->cancelButton, &CurrentEditView::didTapInCancelButton);
+    bind(panel->doneButton, &CurrentEditView::didTapInDoneButton);
+    bind(panel->fontButton, &CurrentEditView::didTapInFontButton);
+    panel->colorPicker->onSelectColor = [weak](const sdk::Color& color) {
+        if (auto s = weak.lock()) s->textColor = color;
+    };
+    for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{panel->cancelButton, panel->doneButton,
+                                                                          panel->fontButton, panel->textView,
+                                                                          panel->colorPicker})
+        panel->addSubview(v);
+    panel->setHidden(true);
+    return panel;
+}
+
+void CurrentEditView::didButtonAddText(const std::string& text, int weight, const sdk::Color& color) {
+    currentText = text;
+    currentTextWeight = weight;
+    currentColor = color;
+    isEditingAgain = !text.empty();
+    textWeight = weight;
+    textView->setText(text);
+    textColor = color;
+    setHidden(false);
+}
+
+void CurrentEditView::didTapInDoneButton() {
+    const auto text = textView->text();
+    setHidden(true);
+    auto d = delegate.lock();
+    if (!d) return;
+    if (!text.empty()) d->didTapInDoneButton(text, textWeight, textColor);
+    else d->didTapInCancelButton();
+}
+
+void CurrentEditView::didTapInCancelButton() {
+    setHidden(true);
+    auto d = delegate.lock();
+    if (!d) return;
+    // Editing again, the text gets back exactly what it had.
+    if (isEditingAgain) d->didTapInDoneButton(currentText, currentTextWeight, currentColor);
+    else d->didTapInCancelButton();
+}
+
+void CurrentEditView::didTapInFontButton() { textWeight = textWeight == 2 ? 0 : 2; }
+
+}  // namespace Rovada

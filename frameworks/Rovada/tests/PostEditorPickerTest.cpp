@@ -1,0 +1,175 @@
+// PostEditorPickerTest.cpp — the sticker picker screen over the local gateway: the first page
+// at once, a search after the pause, the next page at the end of the list, a tap handing the
+// product over.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <cstdlib>
+
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Window.h>
+
+#include "LocalBackend.h"
+#include "PostEditor/ProductsViewController.h"
+#include "ZizoHomeFakes.h"
+
+using namespace Rovada;
+
+namespace {
+
+class RecordingStickerDelegate final : public StickerDelegate {
+public:
+    std::vector<ProductsCellViewModel> picked;
+    int generic = 0, offline = 0;
+    void didSelectAnProduct(const ProductsCellViewModel& product) override { picked.push_back(product); }
+    void handleStickerGenericError() override { ++generic; }
+    void handleStickerNoInternetError() override { ++offline; }
+};
+
+std::string page(std::initializer_list<const char*> skus) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const char* sku : skus) list.push_back({{"imageUrl", std::string("https://cdn/") + sku + ".png"}, {"sku", sku}});
+    return nlohmann::json{{"data", {{"sticker", list}}}}.dump();
+}
+
+TEST(PostEditorPicker, LoadsSearchesPagesAndHandsTheTappedProductOver) {
+    sdk::test::ScopedManualClock clock;
+    RovadaServices::reset();
+    LocalBackend::Server backend(LocalBackend::LocalBackendConfig::defaults());
+    std::string error;
+    ASSERT_TRUE(backend.start(error)) << error;
+    httplib::Client control("127.0.0.1", backend.port());
+    setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.baseURL() + "/consultants-conversion-backend").c_str(), 1);
+    RovadaServices::environment = RovadaEnvironment::mock;
+    const auto answers = nlohmann::json{{"answers",
+                                         {{{"status", 200}, {"body", page({"1", "2"})}},
+                                          {{"status", 200}, {"body", page({})}},
+                                          {{"status", 200}, {"body", page({"3"})}},
+                                          {{"status", 200}, {"body", page({"3", "4"})}},
+                                          {{"status", 200}, {"body", page({})}}}}};
+    ASSERT_TRUE(control.Put("/consultants-conversion-backend/test/answers", answers.dump(), "application/json"));
+
+    auto deps = std::make_shared<zizotest::FakeDependencies>("picker");
+    deps->remote->set("md_search_sticker_text", "true");
+    auto delegate = std::make_shared<RecordingStickerDelegate>();
+    auto host = std::make_shared<sdk::ViewController>();
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(host);
+    window->makeKeyAndVisible();
+    auto picker = ProductsFactory::make(delegate, deps);
+    host->present(picker, false);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return picker->cellViewModels().size() == 2; }));
+    // Every row is on screen in this run, so the end of the list asks for page 1 at once; it is empty.
+    sdk::test::runMainQueueUntil([&] { return control.Get("/consultants-conversion-backend/test/received")->body.find("page:1") != std::string::npos; });
+    sdk::test::drainMainQueue();
+
+    // Typing a search: one request after the pause, with the text.
+    ASSERT_TRUE(sdk::finder::type(picker->searchTextField(), "rosa"));
+    clock.advance(0.5);
+    // The search's page, then at the end of the list page 1 of the same search.
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] {
+        return picker->cellViewModels().size() == 2 && picker->cellViewModels()[0].sku == "3";
+    }));
+    auto received = control.Get("/consultants-conversion-backend/test/received");
+    const auto posts = nlohmann::json::parse(received->body)["received"];
+    ASSERT_GE(posts.size(), 4u);
+    EXPECT_NE(posts[0]["body"].get<std::string>().find("sticker(, page:0, brand: ZODOD)"), std::string::npos);
+    EXPECT_NE(posts[2]["body"].get<std::string>().find(R"(tags:\"rosa\", page:0)"), std::string::npos);
+    EXPECT_NE(posts[3]["body"].get<std::string>().find(R"(tags:\"rosa\", page:1)"), std::string::npos);
+
+    ASSERT_TRUE(picker->collectionView()->userSelectRow({0, 1}));
+    ASSERT_EQ(delegate->picked.size(), 1u);
+    EXPECT_EQ(delegate->picked[0].sku, "4");
+    clock.advance(1);
+    EXPECT_FALSE(host->presentedViewController());
+    unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
+    RovadaServices::reset();
+}
+
+}  // namespace
+
+#include <sdk/ui/Gestures.h>
+
+#include "PostEditor/SmallViews.h"
+
+namespace {
+
+class PickedColours final : public Rovada::SelectableColorViewDelegate {
+public:
+    std::vector<sdk::Color> colours;
+    void didSelect(const sdk::Color& color) override { colours.push_back(color); }
+};
+
+TEST(PostEditorSmallViews, ASwatchShowsItsDiscAndRingAndReportsItsColour) {
+    auto swatch = Rovada::SelectableColorView::make(sdk::Color::hex("#e8530e"));
+    swatch->setFrame({{0, 0}, {32, 32}});
+    swatch->layoutIfNeeded();
+    swatch->layoutSubviews();
+    EXPECT_EQ(swatch->coloredView->frame().size, (sdk::Size{24, 24}));
+    EXPECT_DOUBLE_EQ(swatch->coloredView->layer()->cornerRadius, 12);
+    EXPECT_DOUBLE_EQ(swatch->selectionView->layer()->cornerRadius, 16);
+    EXPECT_TRUE(swatch->selectionView->isHidden());
+    swatch->isSelected = true;
+    EXPECT_TRUE(swatch->selectionView->isHidden());
+    swatch->changeVisualState();
+    EXPECT_FALSE(swatch->selectionView->isHidden());
+
+    auto picked = std::make_shared<PickedColours>();
+    swatch->delegate = picked;
+    swatch->gestureRecognizers()[0]->fire();
+    ASSERT_EQ(picked->colours.size(), 1u);
+    EXPECT_EQ(picked->colours[0], sdk::Color::hex("#e8530e"));
+    picked.reset();
+    swatch->didTap();  // the picker has gone: nothing happens
+}
+
+TEST(PostEditorSmallViews, AChipFillsWhenSelected) {
+    auto chip = Rovada::ChipButton::make();
+    EXPECT_EQ(chip->currentTitleColor(), sdk::Color::hex("#333333"));
+    chip->setSelected(true);
+    EXPECT_EQ(chip->currentTitleColor(), sdk::Color::whiteColor());
+    EXPECT_EQ(chip->backgroundImage(sdk::selected)->assetName, "chip.background.fill");
+    EXPECT_EQ(chip->backgroundImage(sdk::normal)->assetName, "chip.background.outline");
+}
+
+}  // namespace
+
+#include "PostEditor/TextEntry.h"
+
+namespace {
+
+class RecordingEntry final : public Rovada::CurrentEditViewDelegate {
+public:
+    std::vector<std::string> calls;
+    void didTapInCancelButton() override { calls.push_back("cancel"); }
+    void didTapInDoneButton(const std::string& text, int weight, const sdk::Color& color) override {
+        calls.push_back(text + "/" + std::to_string(weight) + "/" + color.hexString());
+    }
+};
+
+TEST(PostEditorTextEntry, DoneHandsTheTextWeightAndColourAndCancelRestoresAnEditedText) {
+    auto panel = Rovada::CurrentEditView::make();
+    auto entry = std::make_shared<RecordingEntry>();
+    panel->delegate = entry;
+    panel->setFontColorsHex({"#FFFFFF", "#333333", "#e8530e"});
+    ASSERT_EQ(panel->colorPicker->colorsView().size(), 3u);
+
+    panel->didButtonAddText("", 2, sdk::Color::hex("ffffff"));
+    EXPECT_FALSE(panel->isHidden());
+    panel->textView->setText("Oferta");
+    panel->colorPicker->colorsView()[2]->didTap();
+    EXPECT_TRUE(panel->colorPicker->colorsView()[2]->isSelected);
+    sdk::finder::tap(panel->fontButton);
+    sdk::finder::tap(panel->doneButton);
+    EXPECT_TRUE(panel->isHidden());
+
+    panel->didButtonAddText("Antes", 2, sdk::Color::hex("#333333"));
+    panel->textView->setText("Depois");
+    sdk::finder::tap(panel->cancelButton);
+    panel->didButtonAddText("", 2, sdk::Color::whiteColor());
+    sdk::finder::tap(panel->doneButton);
+    EXPECT_EQ(entry->calls, (std::vector<std::string>{"Oferta/0/#E8530E", "Antes/2/#333333", "cancel"}));
+}
+
+}  // namespace
