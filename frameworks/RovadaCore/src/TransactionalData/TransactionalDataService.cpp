@@ -185,6 +185,15 @@ void TransactionalDataService::saveFallback(const TransactionalDataEventRequest&
     writeStore(requests);
 }
 
+namespace {
+// Stored events being replayed right now, by any service of the process (read and written on
+// the store queue only): two services over one store never send the same stored event twice.
+std::vector<TransactionalDataStorageRequest>& replaysInFlight() {
+    static std::vector<TransactionalDataStorageRequest> inFlight;
+    return inFlight;
+}
+}  // namespace
+
 void TransactionalDataService::trySendTransationalAgain() {
     if (isSending_) return;
     auto requests = readStore();
@@ -199,7 +208,12 @@ void TransactionalDataService::trySendTransationalAgain() {
         // receiver wait for a service of that receiver, so no token travels to another host.
         if (!address || sameOrigin(*address, *ownReceiver)) pass.push_back(stored);
     }
+    auto& inFlight = replaysInFlight();
+    std::erase_if(pass, [&](const TransactionalDataStorageRequest& stored) {
+        return std::find(inFlight.begin(), inFlight.end(), stored) != inFlight.end();
+    });
     if (pass.empty()) return;
+    inFlight.insert(inFlight.end(), pass.begin(), pass.end());
 
     isSending_ = true;
     replaysInFlight_ = pass.size();
@@ -232,6 +246,8 @@ void TransactionalDataService::sendAction(const TransactionalDataStorageRequest&
 
 void TransactionalDataService::finishReplay(const TransactionalDataStorageRequest& replayed,
                                             const sdk::Result<sdk::Unit, HttpAdapterError>& result) {
+    auto& inFlight = replaysInFlight();
+    if (auto it = std::find(inFlight.begin(), inFlight.end(), replayed); it != inFlight.end()) inFlight.erase(it);
     auto requests = readStore();
     bool drop = result.isSuccess();
     if (!drop && !shouldSaveAction(TransactionalDataError(result.error()))) drop = true;
