@@ -134,6 +134,22 @@ protected:
         service = std::make_shared<TransactionalDataService>(adapter, storage, configuration, cap, attempts);
         tracker = std::make_shared<TransactionalDataTracker>(service);
     }
+    // A second service of the same receiver over the same store, as two screens of one process have.
+    std::shared_ptr<TransactionalDataService> makeAnother() {
+        TransactionalDataConfiguration configuration(
+            sdk::URL::fromString(kReceiver),
+            {{"Authorization", "Bearer first"}, {"Content-Type", "application/json"}, {"os", "ios"}},
+            {{"zkId", "42"}}, true);
+        return std::make_shared<TransactionalDataService>(adapter, storage, configuration);
+    }
+    std::size_t sentWith(const std::string& action) {
+        std::size_t n = 0;
+        for (const auto& r : adapter->sent()) {
+            const std::string body(r.httpBody->begin(), r.httpBody->end());
+            if (body.find("\"" + action + "\"") != std::string::npos) ++n;
+        }
+        return n;
+    }
 
     // Tracks one event and waits for its completion and for the store to settle.
     std::optional<TransactionalDataError> track(const std::string& action, std::optional<Brand> brand = std::nullopt) {
@@ -342,6 +358,34 @@ TEST_F(TransactionalDataServiceTest, APostDuringAPassStartsNothing) {
     EXPECT_EQ(storedActions(), (std::vector<std::string>{"during"}));
     EXPECT_FALSE(track("later").has_value());
     EXPECT_TRUE(service->storedRequests().empty());
+}
+
+TEST_F(TransactionalDataServiceTest, TwoServicesOverOneStoreReplayAStoredEventOnce) {
+    make();
+    offline();
+    track("early");
+    online();
+    adapter->setHold(true);
+    Outcomes first;
+    tracker->track(ActionTransactionalDataEvent("trigger"), std::nullopt, first.completion());
+    sdk::test::runMainQueueUntil([&] { return adapter->heldCount() == 1; });
+    adapter->release();
+    // The first service's pass is replaying "early", its answer held.
+    sdk::test::runMainQueueUntil([&] { return adapter->heldCount() == 1 && service->isSending(); });
+
+    // A post of the second service succeeds meanwhile: its pass must not send "early" again.
+    adapter->setHold(false);
+    auto another = std::make_shared<TransactionalDataTracker>(makeAnother());
+    Outcomes second;
+    another->track(ActionTransactionalDataEvent("second"), std::nullopt, second.completion());
+    sdk::test::runMainQueueUntil([&] { return second.size() == 1; });
+    TransactionalDataService::storeQueue()->sync([] {});
+    EXPECT_EQ(sentWith("early"), 2u);  // the failed post and one replay
+
+    adapter->release();
+    settle();
+    EXPECT_TRUE(service->storedRequests().empty());
+    EXPECT_EQ(sentWith("early"), 2u);
 }
 
 TEST_F(TransactionalDataServiceTest, TheQueueHasACap) {
