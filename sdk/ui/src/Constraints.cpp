@@ -71,20 +71,26 @@ void Constraint::setActive(bool active) {
         holder_ = holder;
         holder->addConstraint(shared_from_this());
     } else {
+        // The holder may own the last reference: keep this constraint alive until it is done.
+        auto self = shared_from_this();
         active_ = false;
-        if (auto holder = holder_.lock()) holder->removeConstraint(shared_from_this());
+        auto holder = holder_.lock();
         holder_.reset();
+        if (holder) holder->removeConstraint(self);
     }
 }
 
+// Both walk a copy: the list handed in may be a view's own constraints, which change as they go.
 void Constraint::activate(const std::vector<std::shared_ptr<Constraint>>& constraints) {
-    for (const auto& c : constraints) {
+    const auto list = constraints;
+    for (const auto& c : list) {
         if (c) c->setActive(true);
     }
 }
 
 void Constraint::deactivate(const std::vector<std::shared_ptr<Constraint>>& constraints) {
-    for (const auto& c : constraints) {
+    const auto list = constraints;
+    for (const auto& c : list) {
         if (c) c->setActive(false);
     }
 }

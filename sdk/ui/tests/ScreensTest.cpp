@@ -216,4 +216,20 @@ TEST(Constraints, AnchorsRecordConstraintsThatActivateOnTheirView) {
     EXPECT_EQ(child->constraints(), (std::vector<std::shared_ptr<sdk::Constraint>>{height}));
 }
 
+// A view's own list handed to deactivate changes as it goes, and the view holds the only
+// references: every constraint is still let go, once.
+TEST(Constraints, DeactivatingAViewsOwnListLetsGoOfEveryOne) {
+    auto parent = std::make_shared<sdk::View>();
+    auto child = std::make_shared<sdk::View>();
+    parent->addSubview(child);
+    sdk::Constraint::activate({child->topAnchor().constraintEqualTo(parent->topAnchor(), 1),
+                               child->leadingAnchor().constraintEqualTo(parent->leadingAnchor(), 2),
+                               child->heightAnchor().constraintEqualToConstant(3)});
+    ASSERT_EQ(child->constraints().size(), 3u);
+    std::weak_ptr<sdk::Constraint> first = child->constraints().front();
+    sdk::Constraint::deactivate(child->constraints());
+    EXPECT_TRUE(child->constraints().empty());
+    EXPECT_TRUE(first.expired());
+}
+
 }  // namespace
