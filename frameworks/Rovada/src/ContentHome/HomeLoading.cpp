@@ -122,8 +122,13 @@ struct HomeInteractor::Load {
     std::optional<std::string> chatbot;
     std::atomic<int> pending{0};
     std::function<void()> join;
+    // The last part to leave posts the join and lets go of it, so the load (which the join
+    // keeps) is freed once the join has run.
     void leave() {
-        if (--pending == 0) sdk::DispatchQueue::main().async(join);
+        if (--pending != 0) return;
+        auto run = std::move(join);
+        join = nullptr;
+        sdk::DispatchQueue::main().async(std::move(run));
     }
 };
 
