@@ -48,7 +48,8 @@ struct Shared {
     std::string magazine;
     bool fromDownload = false;
     RovadaCore::Brand brand;
-    std::shared_ptr<sdk::ViewController> from;
+    // Held weakly, as the screen owns the manager that records it.
+    std::weak_ptr<sdk::ViewController> from;
 };
 
 class RecordingShareManager final : public MagazineShareManagerProtocol {

@@ -229,7 +229,7 @@ TEST_F(HomeScreenTest, ContextMenusShareFromTheRowAndDownloadCanTurnIntoAShare) 
     EXPECT_EQ(shares->shares[0].magazine, "c-1");
     EXPECT_FALSE(shares->shares[0].fromDownload);
     EXPECT_EQ(shares->shares[0].brand, RovadaCore::Brand::home);
-    EXPECT_EQ(shares->shares[0].from, screen);
+    EXPECT_EQ(shares->shares[0].from.lock(), screen);
     EXPECT_EQ(screen->shareViewSource().view, row(1));
 
     auto userMenu = row(0)->contextMenu(1);
@@ -240,7 +240,7 @@ TEST_F(HomeScreenTest, ContextMenusShareFromTheRowAndDownloadCanTurnIntoAShare) 
     ASSERT_EQ(shares->shares.size(), 2u);
     EXPECT_EQ(shares->shares[1].magazine, "u-2");
     EXPECT_TRUE(shares->shares[1].fromDownload);
-    EXPECT_EQ(shares->shares[1].from, screen);
+    EXPECT_EQ(shares->shares[1].from.lock(), screen);
 }
 
 TEST_F(HomeScreenTest, ErrorsShowTheDialogInTheConfiguredLanguage) {
