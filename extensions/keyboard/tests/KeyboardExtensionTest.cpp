@@ -101,8 +101,14 @@ TEST_F(ExtensionFixture, OpensASectionAndTypesAnItem) {
     EXPECT_GT(result->peakResidentKilobytes, 0);
     auto requests = received();
     ASSERT_EQ(requests.size(), 4u);
-    EXPECT_EQ(requests[2]["path"], "/keyboard-extension-bff/folder/123");
-    EXPECT_EQ(requests[2]["query"], "shopId=loja-ana");
+    // The home's short link and the folder may reach the back end in either order.
+    std::size_t folders = 0;
+    for (std::size_t i = 1; i < 3; ++i) {
+        if (requests[i]["path"] != "/keyboard-extension-bff/folder/123") continue;
+        ++folders;
+        EXPECT_EQ(requests[i]["query"], "shopId=loja-ana");
+    }
+    EXPECT_EQ(folders, 1u);
     EXPECT_EQ(json::parse(requests[3]["body"].get<std::string>())["type"], "RI");
 }
 

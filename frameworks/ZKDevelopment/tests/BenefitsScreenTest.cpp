@@ -52,6 +52,12 @@ protected:
         screen = std::static_pointer_cast<BenefitsViewController>(BenefitsFactory::make(benefits, growth));
         screen->loadViewIfNeeded();
     }
+    // The fakes keep the completions they were handed, and the screen's view model keeps the
+    // fakes: let go of the completions so the screen is freed.
+    void TearDown() override {
+        benefits->calls.clear();
+        growth->calls.clear();
+    }
     void loadAll(L own = L::silver, std::vector<L> levels = {L::seed, L::brass, L::silver, L::gold}) {
         growth->calls.at(0)(growthAt(own));
         benefits->calls.at(0)(benefitsOf(levels));
