@@ -42,6 +42,37 @@ public:
     std::vector<std::function<void(CheckoutResult)>> pending;
 };
 
+// Keeps every thumbnail request; a test answers or fails them.
+class ScriptedImageLoader final : public ImageLoaderProtocol {
+public:
+    std::optional<std::string> loadImage(const sdk::URL& url, Completion completion) override {
+        const auto token = "t" + std::to_string(++count);
+        pending.push_back({token, url.absoluteString(), std::move(completion)});
+        return token;
+    }
+    void cancelLoad(const std::string& token) override {
+        cancelled.push_back(token);
+        std::erase_if(pending, [&](const auto& p) { return p.token == token; });
+    }
+    void finish(std::size_t index, bool ok) {
+        auto entry = pending.at(index);
+        pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(index));
+        sdk::Image picture;
+        picture.pixelWidth = 2;
+        picture.pixelHeight = 2;
+        picture.rgba.assign(16, 255);
+        if (ok) entry.completion(picture);
+        else entry.completion(sdk::failure(RovadaCore::HttpAdapterError::unavailable()));
+    }
+    struct Pending {
+        std::string token, url;
+        Completion completion;
+    };
+    std::vector<Pending> pending;
+    std::vector<std::string> cancelled;
+    int count = 0;
+};
+
 class KeyTexts final : public ShareTextProviding {
 public:
     std::string getText(std::string_view key) const override { return "<" + std::string(key) + ">"; }
@@ -70,15 +101,15 @@ protected:
     }
 
     std::shared_ptr<CheckoutViewController> open(std::vector<std::string> skus) {
-        auto sheet = CheckoutFactory::make(std::move(skus), {analytics, std::string("123"), std::make_shared<KeyTexts>()}, repository);
+        auto sheet = CheckoutFactory::make(std::move(skus), {analytics, std::string("123"), std::make_shared<KeyTexts>(), images}, repository);
         sheet->delegate = owner;
         host->present(sheet, false);
         sdk::test::drainMainQueue();
         return sheet;
     }
     void toggle(const std::shared_ptr<CheckoutViewController>& sheet, bool on) {
-        sheet->cartToggle->setOn(on);
-        sheet->cartToggle->sendActions(sdk::ControlEvent::valueChanged);
+        sheet->content().cartToggle->setOn(on);
+        sheet->content().cartToggle->sendActions(sdk::ControlEvent::valueChanged);
         sdk::test::drainMainQueue();
     }
 
@@ -87,6 +118,7 @@ protected:
     std::shared_ptr<ScriptedRepository> repository = std::make_shared<ScriptedRepository>();
     std::shared_ptr<sharetest::RecordingAnalytics> analytics = std::make_shared<sharetest::RecordingAnalytics>();
     std::shared_ptr<Owner> owner = std::make_shared<Owner>();
+    std::shared_ptr<ScriptedImageLoader> images = std::make_shared<ScriptedImageLoader>();
 };
 
 TEST_F(ShareCheckoutTest, TheRequestCarriesBothBrandsTheShopAndTheCodes) {
@@ -136,11 +168,11 @@ TEST_F(ShareCheckoutTest, TheRepositoryDecodesTheBackEndsReplyAndAnEmptyListIsAn
 
 TEST_F(ShareCheckoutTest, CountedCodesGiveCardsWithExactQuantitiesAndTheLink) {
     auto sheet = open({"A", "A", "B", "AB"});
-    EXPECT_EQ(sheet->headerTitle->text(), "Opções de venda");
-    EXPECT_EQ(sheet->subtitleText->text(), "<create_image_digital_space>");
+    EXPECT_EQ(sheet->checkoutView()->bottomSheetView()->header()->titleLabel->text(), "Opções de venda");
+    EXPECT_EQ(sheet->content().subtitleText->text(), "<create_image_digital_space>");
     toggle(sheet, true);
-    EXPECT_EQ(sheet->subtitleText->text(), "<link_products_digital_space>");
-    EXPECT_TRUE(sheet->continueButton->isHidden());
+    EXPECT_EQ(sheet->content().subtitleText->text(), "<link_products_digital_space>");
+    EXPECT_TRUE(sheet->continueButton()->isHidden());
     ASSERT_EQ(repository->requests.size(), 1u);
     EXPECT_EQ(repository->requests[0], (std::vector<ShareableProductViewModel>{{"A", 2}, {"B", 1}, {"AB", 1}}));
     EXPECT_EQ(repository->shopIds[0], "123");
@@ -151,11 +183,11 @@ TEST_F(ShareCheckoutTest, CountedCodesGiveCardsWithExactQuantitiesAndTheLink) {
     EXPECT_EQ(sheet->products[0].quantity, 2);  // "AB" contains "A" but is another product
     EXPECT_EQ(sheet->products[1].quantity, 1);
     EXPECT_EQ(sheet->link, "https://cart");
-    EXPECT_FALSE(sheet->productsList->isHidden());
-    EXPECT_FALSE(sheet->continueButton->isHidden());
-    EXPECT_TRUE(sdk::finder::findByText(sheet->productsList, "2 unidades"));
+    EXPECT_FALSE(sheet->content().productsCollection->isHidden());
+    EXPECT_FALSE(sheet->continueButton()->isHidden());
+    EXPECT_TRUE(sdk::finder::findByText(sheet->content().productsCollection, "2 unidades"));
 
-    ASSERT_TRUE(sdk::finder::tap(sheet->continueButton));
+    ASSERT_TRUE(sdk::finder::tap(sheet->continueButton()));
     sdk::test::drainMainQueue();
     ASSERT_EQ(owner->calls.size(), 1u);
     EXPECT_EQ(owner->calls[0].first.size(), 3u);
@@ -168,18 +200,18 @@ TEST_F(ShareCheckoutTest, MissingProductsShowTheNoteAndALateReplyAfterSwitchingO
     toggle(sheet, true);
     repository->answer({{"Batom", "A", "1", "i"}});
     sdk::test::drainMainQueue();
-    EXPECT_FALSE(sheet->noSKUText->isHidden());
-    EXPECT_EQ(sheet->contentHeight, 336);
+    EXPECT_FALSE(sheet->content().noSKUText->isHidden());
+    EXPECT_EQ(sheet->contentHeight(), 336);
 
     toggle(sheet, true);
     toggle(sheet, false);
-    EXPECT_TRUE(sheet->productsList->isHidden());
+    EXPECT_TRUE(sheet->content().productsCollection->isHidden());
     EXPECT_FALSE(sheet->link);
     repository->answer({{"Batom", "A", "1", "i"}}, "https://late");
     sdk::test::drainMainQueue();
     EXPECT_FALSE(sheet->link);
-    EXPECT_TRUE(sheet->productsList->isHidden());
-    ASSERT_TRUE(sdk::finder::tap(sheet->continueButton));
+    EXPECT_TRUE(sheet->content().productsCollection->isHidden());
+    ASSERT_TRUE(sdk::finder::tap(sheet->continueButton()));
     sdk::test::drainMainQueue();
     ASSERT_EQ(owner->calls.size(), 1u);
     EXPECT_TRUE(owner->calls[0].first.empty());
@@ -193,17 +225,17 @@ TEST_F(ShareCheckoutTest, ErrorsShowTheirTextsAndTryAgainAsksOnceMore) {
     toggle(sheet, true);
     repository->fail(RovadaCore::HttpAdapterError::noInternet());
     sdk::test::drainMainQueue();
-    EXPECT_EQ(sheet->errorTitle->text(), "No internet :(");
-    EXPECT_EQ(sheet->errorMessage->text(), "<verify_network_connection>");
+    EXPECT_EQ(sheet->content().titleErrorLabel->text(), "No internet :(");
+    EXPECT_EQ(sheet->content().messageErrorLabel->text(), "<verify_network_connection>");
     EXPECT_TRUE(sheet->isTryAgain);
-    EXPECT_EQ(sheet->continueButton->title(), "Try again");
-    ASSERT_TRUE(sdk::finder::tap(sheet->continueButton));
-    EXPECT_TRUE(sheet->errorView->isHidden());
+    EXPECT_EQ(sheet->continueButton()->title(), "Try again");
+    ASSERT_TRUE(sdk::finder::tap(sheet->continueButton()));
+    EXPECT_TRUE(sheet->content().errorView->isHidden());
     ASSERT_EQ(repository->requests.size(), 2u);
     EXPECT_EQ(repository->requests[1], repository->requests[0]);
     repository->fail(RovadaCore::HttpAdapterError::statusError(500, std::nullopt));
     sdk::test::drainMainQueue();
-    EXPECT_EQ(sheet->errorTitle->text(), "Oops, we had a problem!");
+    EXPECT_EQ(sheet->content().titleErrorLabel->text(), "Oops, we had a problem!");
     EXPECT_EQ(analytics->events.back().label, "generic");
 }
 
@@ -211,11 +243,11 @@ TEST_F(ShareCheckoutTest, OnlyEmptyCodesAskNothingAndTheCloseButtonDoesNotHandOv
     auto sheet = open({"", ""});
     toggle(sheet, true);
     EXPECT_TRUE(repository->requests.empty());
-    EXPECT_EQ(sheet->errorTitle->text(), "Produtos não encontrados");
+    EXPECT_EQ(sheet->content().titleErrorLabel->text(), "Produtos não encontrados");
     EXPECT_FALSE(sheet->isTryAgain);
     EXPECT_EQ(analytics->events.back().action, "error - products not found");
     EXPECT_EQ(analytics->events.back().label, "");
-    ASSERT_TRUE(sdk::finder::tap(sheet->closeButton));
+    ASSERT_TRUE(sdk::finder::tap(sheet->checkoutView()->bottomSheetView()->header()->closeIconButton));
     sdk::test::drainMainQueue();
     EXPECT_EQ(analytics->events.back().action, "back to edit");
     EXPECT_TRUE(owner->calls.empty());
