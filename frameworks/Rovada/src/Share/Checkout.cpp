@@ -246,7 +246,7 @@ std::shared_ptr<CheckoutViewController> CheckoutViewController::make(std::vector
     auto& collection = *controller->content().productsCollection;
     collection.setDataSource(std::static_pointer_cast<sdk::CollectionViewDataSource>(controller));
     collection.setDelegate(std::static_pointer_cast<sdk::CollectionViewDelegate>(controller));
-    collection.registerCell(std::string(CheckoutProductCell::reuseIdentifier),
+    collection.registerCell(std::string(CheckoutProductCell::cellIdentifier),
                             [](const std::string& identifier) { return CheckoutProductCell::make(identifier); });
     controller->modalPresentationStyle = sdk::ModalPresentationStyle::overFullScreen;
     return controller;
@@ -385,7 +385,7 @@ int CheckoutViewController::numberOfItemsInSection(sdk::CollectionView&, int) { 
 
 std::shared_ptr<sdk::CollectionViewCell> CheckoutViewController::cellForItemAt(sdk::CollectionView& collection,
                                                                                 const sdk::IndexPath& path) {
-    auto cell = collection.dequeueReusableCell<CheckoutProductCell>(std::string(CheckoutProductCell::reuseIdentifier), path);
+    auto cell = collection.dequeueReusableCell<CheckoutProductCell>(std::string(CheckoutProductCell::cellIdentifier), path);
     if (!cell || path.row < 0 || static_cast<std::size_t>(path.row) >= products.size()) {
         return std::make_shared<sdk::CollectionViewCell>();
     }

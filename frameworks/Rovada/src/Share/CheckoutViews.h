@@ -41,10 +41,10 @@ struct CheckoutProductCellViewModel {
 // be loaded), then name, price and quantity.
 class CheckoutProductCell final : public sdk::CollectionViewCell, public RovadaCore::CodeView {
 public:
-    static constexpr std::string_view reuseIdentifier = "CheckoutProductCell";
+    static constexpr std::string_view cellIdentifier = "CheckoutProductCell";
     static constexpr std::string_view reloadText = "Carregar";
 
-    explicit CheckoutProductCell(std::string reuseIdentifier = std::string(CheckoutProductCell::reuseIdentifier));
+    explicit CheckoutProductCell(std::string reuseIdentifier = std::string(CheckoutProductCell::cellIdentifier));
     // Builds the cell's parts and the reload tap (a cell needs its own handle for them).
     static std::shared_ptr<CheckoutProductCell> make(std::string reuseIdentifier);
 
