@@ -48,7 +48,7 @@ std::string checkoutQuantityText(std::int64_t quantity) {
 
 CheckoutProductCell::CheckoutProductCell(std::string reuseIdentifier)
     : sdk::CollectionViewCell(std::move(reuseIdentifier)),
-      reloadIconView(std::make_shared<VizDS::ui::IconView>(24, VizDSIcons::getIcon(std::string_view("outlined-action-update")))) {
+      reloadIconView(std::make_shared<ds::IconView>(24, ds::icon("outlined-action-update"))) {
     activityIndicator->color = VizDS::VizColors::primary();
     cardView->setBorder(1, color::fromHexString("#e3e3e3", 1));
     cardView->setCornerRadius(4);
@@ -285,13 +285,10 @@ void CheckoutContentView::layoutSubviews() {
 
 CheckoutBottomSheetView::CheckoutBottomSheetView(std::shared_ptr<const ShareTextProviding> texts)
     : bottomSheetContentView(makeView<CheckoutContentView>(std::move(texts))),
-      continueButton(std::make_shared<VizDS::ui::VizButton>(VizDS::ui::VizButton::contained,
-                                                            static_cast<VizDS::ui::VizButton::Height>(1),
-                                                            *VizDS::availableThemeFromRawValue(16), 0)),
+      continueButton(ds::makeButton(ds::VizButton::contained, say("Concluir", "Done", "Concluir"))),
       bottomSheetHeaderView_(std::make_shared<BottomSheetHeaderView>(say("Opções de venda", "Sales options", "Opciones de venta"),
                                                                      std::nullopt)) {
     setBackgroundColor(sdk::Color::whiteColor());
-    continueButton->configure(say("Concluir", "Done", "Concluir"));
     continueButton->accessibilityIdentifier = "continueButton";
     checkoutButtonView_->setBackgroundColor(sdk::Color::clear());
 }
