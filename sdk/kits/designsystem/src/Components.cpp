@@ -201,7 +201,6 @@ std::shared_ptr<VizDialogController> DialogBuilder::build() const { return std::
 VizDialogController::VizDialogController(Configuration configuration) : configuration_(std::move(configuration)) {
     setTitle(configuration_.title);
     isModalInPresentation = !configuration_.isDismissable;
-    modalPresentationStyle = sdk::ModalPresentationStyle::overFullScreen;
 }
 
 VizDialogController::VizDialogController(std::string body, std::string buttonTitle, std::function<void()> action)
