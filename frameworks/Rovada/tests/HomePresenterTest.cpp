@@ -351,3 +351,48 @@ TEST(HomeScreenRules, ACycleWithoutAnEndDateRepeatsTheFirstSectionInItsRow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HomeCells, ABannerCellLetsGoOfItsPictureWhenReusedAndTheHomeTileKeepsItsLabelBelowThePicture) {
+    auto cell = makeView<HomeBannerTableViewCell>();
+    EXPECT_EQ(cell->bannerImageView->superview(), cell->contentView());
+    EXPECT_EQ(cell->bannerImageView->contentMode, sdk::ContentMode::scaleAspectFill);
+    EXPECT_EQ(cell->selectionStyle, sdk::TableViewCell::SelectionStyle::none);
+    cell->bannerImageView->imageURL = "https://cdn/old.png";
+    cell->bannerImageView->setImage(sdk::Image::named("old"));
+    cell->prepareForReuse();
+    EXPECT_TRUE(cell->bannerImageView->imageURL.empty());
+    EXPECT_FALSE(cell->bannerImageView->image());
+
+    auto tile = HomeSectionContentCollectionViewCell::make();
+    std::size_t heights = 0, squares = 0;
+    std::vector<std::shared_ptr<sdk::Constraint>> all;
+    for (const auto& view : std::vector<std::shared_ptr<sdk::View>>{tile->contentView(), tile->imageView, tile->nameLabel})
+        all.insert(all.end(), view->constraints().begin(), view->constraints().end());
+    for (const auto& constraint : all) {
+        if (constraint->firstAttribute() == sdk::LayoutAttribute::height && constraint->constant == VizDS::VizSizes::semiX)
+            ++heights;
+        if (constraint->firstAttribute() == sdk::LayoutAttribute::width &&
+            constraint->secondAttribute() == sdk::LayoutAttribute::height)
+            ++squares;
+    }
+    EXPECT_EQ(heights, 1u);
+    EXPECT_EQ(squares, 0u);  // the picture is not kept square
+}
+
+TEST(HomeTransactionalEventTest, EventsAreTheirRawValues) {
+    EXPECT_EQ(HomeTransactionalEvent::fromRawValue("MD_START_APP"),
+              HomeTransactionalEvent(HomeTransactionalEvent::Case::openModule));
+    EXPECT_EQ(HomeTransactionalEvent::fromRawValue("MD_LIVESHOPPING_TAP_BANNER"),
+              HomeTransactionalEvent(HomeTransactionalEvent::Case::tapLiveShoppingBanner));
+    EXPECT_FALSE(HomeTransactionalEvent::fromRawValue("md_start_app"));
+    auto body = HomeTransactionalEvent(HomeTransactionalEvent::Case::tapLiveShoppingBanner)
+                    .asTransactionalDataEvent()
+                    ->asDictionary();
+    ASSERT_TRUE(body);
+    EXPECT_EQ(nlohmann::json(*body), (nlohmann::json{{"action", "MD_LIVESHOPPING_TAP_BANNER"}}));
+    EXPECT_EQ(HomeTransactionalEvent::openModule().action, "MD_START_APP");
+}
+
+}  // namespace

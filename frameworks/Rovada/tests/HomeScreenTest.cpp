@@ -120,8 +120,18 @@ TEST_F(HomeScreenTest, ALoadShowsTheBannersTheCycleRowAndTheSectionsAndGreetsOnc
     RovadaServices::cycleStartDate = sdk::Date::fromTimeIntervalSince1970(1766000000);
     RovadaServices::cycleEndDate = sdk::Date::fromTimeIntervalSince1970(1768000000);
     backend.queueConversion({{200, kHome}});
-    open({{"md_toggles", R"({"ZODOD":{"md_enable_keyboard":"true","md_create_your_posts":"true",
+    setenv("ZV_INFO_ROVADA_RECEIVER_ORIGIN_MOCK", backend.url().c_str(), 1);
+    open({{"md_transactional_data", "true"},
+          {"md_toggles", R"({"ZODOD":{"md_enable_keyboard":"true","md_create_your_posts":"true",
                                       "md_show_moldure":"true","md_show_content_searchButton":"true"}})"}});
+    // The load's user action reaches the receiver.
+    ASSERT_TRUE(sdk::test::runMainQueueUntil(
+        [&] { return !backend.received("/data-transactional-receiver/test/received").empty(); }));
+    const auto actions = backend.received("/data-transactional-receiver/test/received");
+    ASSERT_EQ(actions.size(), 1u);
+    const auto body = nlohmann::json::parse(actions[0]["body"].get<std::string>(), nullptr, false);
+    EXPECT_EQ(body.value("action", ""), "MD_START_APP");
+    unsetenv("ZV_INFO_ROVADA_RECEIVER_ORIGIN_MOCK");
 
     EXPECT_EQ(requests(), 1u);
     EXPECT_EQ(home->navigationItem().title, "Minha Divulgação");
@@ -164,6 +174,27 @@ TEST_F(HomeScreenTest, ALoadShowsTheBannersTheCycleRowAndTheSectionsAndGreetsOnc
     sdk::test::drainMainQueue();
     EXPECT_FALSE(home->presentedViewController());
     EXPECT_EQ(events(), (std::vector<std::string>{"view:screen", "welcome screen:start"}));
+
+    // The stories button, the search button and the keyboard banner.
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(home->view(), "storiesButton")));
+    sdk::test::drainMainQueue();
+    auto stories = std::dynamic_pointer_cast<HomeRouteScreen>(home->presentedViewController());
+    ASSERT_TRUE(stories);
+    EXPECT_EQ(stories->route, "stories");
+    stories->dismiss(false);
+    ASSERT_TRUE(home->navigationItem().rightBarButtonItem()->tap());
+    sdk::test::drainMainQueue();
+    auto search = std::dynamic_pointer_cast<HomeRouteScreen>(home->presentedViewController());
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->route, "search");
+    search->dismiss(false);
+    ASSERT_TRUE(sdk::finder::selectRow(home->tableView(), {0, 0}));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);  // the keyboard introduction, pushed
+    EXPECT_EQ(events(), (std::vector<std::string>{"view:screen", "welcome screen:start", "click:start",
+                                                  "keyboard - onboarding:click"}));
+    navigation->popViewController(false);
+    sdk::test::drainMainQueue();
 
     // A second visit within no lifetime loads again and does not greet again.
     backend.queueConversion({{200, kHome}});

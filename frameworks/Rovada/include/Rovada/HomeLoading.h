@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sdk/foundation/Error.h>
@@ -47,10 +48,21 @@ struct HomeBanner {
     sdk::URL bannerURL;
 };
 
-// The home's user-action event of a load.
-struct HomeTransactionalEvent {
+// The user-action events of the content homes; the receiver gets {"action": raw value}.
+class HomeTransactionalEvent final : public RovadaCore::TransactionalDataEventConvertible {
+public:
+    enum class Case { openModule, tapLiveShoppingBanner };
+    explicit HomeTransactionalEvent(Case value) : value(value) {}
+    // "MD_START_APP", "MD_LIVESHOPPING_TAP_BANNER"; any other text gives nothing.
+    static std::optional<HomeTransactionalEvent> fromRawValue(std::string_view text);
+    std::string_view rawValue() const;
+    std::shared_ptr<const RovadaCore::DictionaryConvertible> asTransactionalDataEvent() const override;
+    bool operator==(const HomeTransactionalEvent& other) const { return value == other.value; }
+    Case value;
+
+    // The event of a load whose configuration is applied.
     static RovadaCore::ActionTransactionalDataEvent openModule() {
-        return RovadaCore::ActionTransactionalDataEvent("MD_START_APP");
+        return RovadaCore::ActionTransactionalDataEvent(std::string(HomeTransactionalEvent(Case::openModule).rawValue()));
     }
 };
 
