@@ -323,3 +323,26 @@ TEST_F(HomeScreenTest, TheEntryPointBuildsThisHomeWhenTheBrandedOneIsOff) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HomeScreenTest, TheSceneGoesAwayWithItsScreen) {
+    greeted();
+    backend.queueConversion({{200, kHome}});
+    open();
+    std::weak_ptr<HomeViewController> weakHome = home;
+    std::weak_ptr<HomeInteracting> weakInteractor = home->interactor();
+    auto presenter = std::dynamic_pointer_cast<HomePresenter>(home->interactor()->homePresenter());
+    ASSERT_TRUE(presenter);
+    std::weak_ptr<HomeCoordinating> weakCoordinator = presenter->coordinator;
+    presenter.reset();
+    window.reset();
+    navigation.reset();
+    home.reset();
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(weakHome.lock());
+    EXPECT_FALSE(weakInteractor.lock());
+    EXPECT_FALSE(weakCoordinator.lock());
+}
+
+}  // namespace
