@@ -346,3 +346,29 @@ TEST_F(HomeScreenTest, TheSceneGoesAwayWithItsScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HomeScreenTest, TheComponentsGatewaysBannersLeadWhereTheirActionsSay) {
+    greeted();
+    setenv("ZV_INFO_ROVADA_COMPONENTS_MOCK_ENDPOINT", (backend.url() + "/graphql-consultants").c_str(), 1);
+    sdk::Application::shared().resetForTesting();
+    backend.queueConversion({{200, kHome}});
+    open({{"md_toggles", R"({"ZODOD":{"md_new_banners_component":"true"}})"}});
+    unsetenv("ZV_INFO_ROVADA_COMPONENTS_MOCK_ENDPOINT");
+    ASSERT_EQ(backend.received("/graphql-consultants/test/received").size(), 1u);
+    auto table = home->tableView();
+    ASSERT_EQ(table->numberOfRows(0), 3);
+    home->view()->layoutIfNeeded();
+    auto banner = std::dynamic_pointer_cast<HomeBannerTableViewCell>(table->cellForRow({0, 2}));
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->bannerImageView->accessibilityLabel, "Novidades");
+    EXPECT_NE(std::find(downloads.begin(), downloads.end(), "http://127.0.0.1:4000/rovada/banner-news.png"),
+              downloads.end());
+    ASSERT_TRUE(sdk::finder::selectRow(table, {0, 2}));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(sdk::Application::shared().openedURLs(), std::vector<std::string>{"https://www.zadovov.com/novidades"});
+    sdk::Application::shared().resetForTesting();
+}
+
+}  // namespace
