@@ -271,9 +271,18 @@ TEST(HomeScreenRules, TheScreenAsksForWhatTheUserTappedAndColoursBadgesByTheStor
     RovadaTest::resetState();
     auto interactor = std::make_shared<RecordingInteractor>();
     auto home = std::make_shared<HomeViewController>(interactor);
+    // What the presenter may say before the view has loaded is kept.
+    home->displayLoading();
+    home->displayError("Título", "Mensagem");
+    EXPECT_TRUE(interactor->calls.empty());
     home->loadViewIfNeeded();
     EXPECT_EQ(interactor->calls, (std::vector<std::string>{"fetch", "track:view", "cycle"}));
+    EXPECT_FALSE(home->errorView()->isHidden());
+    EXPECT_EQ(home->errorView()->titleLabel->text(), "Título");
+    EXPECT_TRUE(home->activityIndicatorView()->isAnimating());
     interactor->calls.clear();
+    home->onTryAgainClicked();
+    EXPECT_TRUE(home->errorView()->isHidden());
 
     std::vector<HomeContentSectionViewModel> sections(5);
     for (std::size_t i = 0; i < sections.size(); ++i) {
@@ -291,7 +300,7 @@ TEST(HomeScreenRules, TheScreenAsksForWhatTheUserTappedAndColoursBadgesByTheStor
     ASSERT_TRUE(sdk::finder::tap(row->magazineSectionView->seeAllLabel));
     ASSERT_TRUE(sdk::finder::selectRow(home->tableView(), {0, 0}));
     home->storiesButtonTapped();
-    EXPECT_EQ(interactor->calls, (std::vector<std::string>{"item:4,2", "section:4", "banner:0", "stories"}));
+    EXPECT_EQ(interactor->calls, (std::vector<std::string>{"fetch", "item:4,2", "section:4", "banner:0", "stories"}));
 
     struct Case {
         const char* stored;

@@ -192,10 +192,12 @@ private:
     std::vector<HomeContentSectionViewModel> sections_;
     std::vector<HomeBannerViewModel> banners_;
     std::optional<Duridi::MagazineCycleComponentViewModel> cycle_;
-    std::shared_ptr<sdk::TableView> tableView_;
-    std::shared_ptr<ErrorView> errorView_;
-    std::shared_ptr<sdk::ActivityIndicatorView> activityIndicatorView_;
-    std::shared_ptr<VizDS::ui::VizIconButton> storiesButton_;
+    // Made with the screen, so the presenter may reach them before the view has loaded; wired
+    // into the view when it loads.
+    const std::shared_ptr<sdk::TableView> tableView_;
+    const std::shared_ptr<ErrorView> errorView_;
+    const std::shared_ptr<sdk::ActivityIndicatorView> activityIndicatorView_;
+    const std::shared_ptr<VizDS::ui::VizIconButton> storiesButton_;
 };
 
 struct HomeFactory {

@@ -70,7 +70,14 @@ void HomeSectionContentCollectionViewCell::setupConstraints() {
 // --- Screen ---------------------------------------------------------------------------------
 
 HomeViewController::HomeViewController(std::shared_ptr<HomeInteracting> interactor)
-    : VIPViewController(std::move(interactor)) {}
+    : VIPViewController(std::move(interactor)),
+      tableView_(std::make_shared<sdk::TableView>(sdk::Rect{}, sdk::TableView::Style::plain)),
+      errorView_(makeView<ErrorView>()),
+      activityIndicatorView_(std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::medium)),
+      storiesButton_(std::make_shared<VizDS::ui::VizIconButton>(VizDS::ui::VizIconButton::Style::standardDefault,
+                                                                 kStoriesButtonSize)) {
+    errorView_->setHidden(true);
+}
 
 std::shared_ptr<HomeViewController> HomeViewController::self() {
     return std::static_pointer_cast<HomeViewController>(shared_from_this());
@@ -96,7 +103,6 @@ void HomeViewController::viewDidLoad() {
 
 void HomeViewController::buildViewHierarchy() {
     auto screen = self();
-    tableView_ = std::make_shared<sdk::TableView>(sdk::Rect{}, sdk::TableView::Style::plain);
     tableView_->separatorStyle = sdk::TableView::SeparatorStyle::none;
     tableView_->registerCell(std::string(HomeBannerTableViewCell::reuseIdentifier), [](const std::string& id) {
         return makeView<HomeBannerTableViewCell>(sdk::TableViewCell::Style::defaultStyle, id);
@@ -114,16 +120,11 @@ void HomeViewController::buildViewHierarchy() {
     tableView_->accessibilityIdentifier = "contentTableView";
     tableView_->estimatedRowHeight = estimatedRowHeight;
 
-    errorView_ = makeView<ErrorView>();
-    errorView_->setHidden(true);
     errorView_->delegate = std::static_pointer_cast<ErrorViewDelegate>(screen);
     errorView_->setBackgroundColor(sdk::Color::whiteColor());
 
-    activityIndicatorView_ = std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::medium);
     activityIndicatorView_->accessibilityIdentifier = "activityIndicatorView";
 
-    storiesButton_ = std::make_shared<VizDS::ui::VizIconButton>(VizDS::ui::VizIconButton::Style::standardDefault,
-                                                                 kStoriesButtonSize);
     storiesButton_->configure(VizDSIcons::getIcon(kStoriesIcon));
     storiesButton_->setBackgroundColor(VizDS::VizColors::primary());
     storiesButton_->accessibilityIdentifier = "storiesButton";
