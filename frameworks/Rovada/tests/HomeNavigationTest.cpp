@@ -12,13 +12,14 @@
 #include <Rovada/ContentItemNavigation.h>
 
 #include "SetupTestSupport.h"
+#include "Stories/StoriesCaptureScene.h"
 
 using namespace Rovada;
 using Kind = HomeGate::Kind;
 
 namespace {
 
-class HomeNavigationTest : public RovadaTest::ResetTest {
+class ContentHomeNavigationTest : public RovadaTest::ResetTest {
 protected:
     void SetUp() override {
         RovadaTest::ResetTest::SetUp();
@@ -85,7 +86,7 @@ protected:
     std::vector<VideoShareRequest> videos;
 };
 
-TEST_F(HomeNavigationTest, SeeAllAndSearchGoThroughTheirBuildersOrARouteScreenNamingThem) {
+TEST_F(ContentHomeNavigationTest, SeeAllAndSearchGoThroughTheirBuildersOrARouteScreenNamingThem) {
     auto gate = HomeGate::of(Kind::contentSection);
     gate.section = ContentSectionRef{"s1", "Novidades"};
     gate.brand = RovadaCore::Brand::vivozi;
@@ -116,7 +117,7 @@ TEST_F(HomeNavigationTest, SeeAllAndSearchGoThroughTheirBuildersOrARouteScreenNa
     EXPECT_EQ(searchScreen->modalTransitionStyle, sdk::ModalTransitionStyle::crossDissolve);
 }
 
-TEST_F(HomeNavigationTest, ImagesGifsAndVideosOpenTheSharingScreensFullScreen) {
+TEST_F(ContentHomeNavigationTest, ImagesGifsAndVideosOpenTheSharingScreensFullScreen) {
     RovadaTest::toggles({});
     auto plain = item("i1");  // no full picture, no section title, no badge
     auto image = go(itemGate(Kind::image, plain, "Novidades"));
@@ -149,7 +150,7 @@ TEST_F(HomeNavigationTest, ImagesGifsAndVideosOpenTheSharingScreensFullScreen) {
     EXPECT_FALSE(none.presented);
 }
 
-TEST_F(HomeNavigationTest, WebAddressesLeaveTheApplicationOnlyOverHttpOrHttps) {
+TEST_F(ContentHomeNavigationTest, WebAddressesLeaveTheApplicationOnlyOverHttpOrHttps) {
     for (const char* address : {"https://www.zadovov.com/a", "http://www.zadovov.com/b", "javascript:alert(1)",
                                 "tel:123", "file:///etc/passwd"}) {
         auto gate = HomeGate::of(Kind::webView);
@@ -160,7 +161,7 @@ TEST_F(HomeNavigationTest, WebAddressesLeaveTheApplicationOnlyOverHttpOrHttps) {
               (std::vector<std::string>{"https://www.zadovov.com/a", "http://www.zadovov.com/b"}));
 }
 
-TEST_F(HomeNavigationTest, TheHomesOwnDestinationsOpenTheirScreens) {
+TEST_F(ContentHomeNavigationTest, TheHomesOwnDestinationsOpenTheirScreens) {
     auto magazineItem = item("m1");
     magazineItem.type = ContentItemType::magazine;
     magazineItem.cycle = "12";
@@ -186,10 +187,12 @@ TEST_F(HomeNavigationTest, TheHomesOwnDestinationsOpenTheirScreens) {
     EXPECT_EQ(flags->view()->tintColor(), sdk::Color::hex("#EB6619"));
     EXPECT_EQ(flags->viewControllers().size(), 1u);
 
-    auto stories = std::dynamic_pointer_cast<HomeRouteScreen>(go(HomeGate::of(Kind::stories)).presented);
+    auto stories = std::dynamic_pointer_cast<StoriesCaptureViewController>(go(HomeGate::of(Kind::stories)).presented);
     ASSERT_TRUE(stories);
-    EXPECT_EQ(stories->route, "stories");
     EXPECT_EQ(stories->modalPresentationStyle, sdk::ModalPresentationStyle::fullScreen);
+    auto camera = std::make_shared<sdk::ViewController>();
+    HomeCoordinator::setStoriesFactory([&] { return camera; });
+    EXPECT_EQ(go(HomeGate::of(Kind::stories)).presented, camera);
     auto live = HomeGate::of(Kind::liveshopping);
     live.liveshopping = HomeLiveshoppingModel{std::nullopt, "Live", std::nullopt, "shop", "https://live"};
     auto liveScreen = std::dynamic_pointer_cast<HomeRouteScreen>(go(live).pushed);
@@ -206,7 +209,7 @@ TEST_F(HomeNavigationTest, TheHomesOwnDestinationsOpenTheirScreens) {
     EXPECT_EQ(rules, std::vector<HomeLiveshoppingModel>{*live.liveshopping});
 }
 
-TEST_F(HomeNavigationTest, NothingIsShownOnceTheHomeHasGone) {
+TEST_F(ContentHomeNavigationTest, NothingIsShownOnceTheHomeHasGone) {
     std::weak_ptr<sdk::ViewController> weakHome = home;
     navigation.reset();
     home.reset();
@@ -221,7 +224,7 @@ TEST_F(HomeNavigationTest, NothingIsShownOnceTheHomeHasGone) {
     EXPECT_EQ(sdk::Application::shared().openedURLs().size(), 1u);
 }
 
-TEST(HomeGateEquality, GatesAreEqualWhenTheirKindAndPayloadsAre) {
+TEST(ContentHomeGateEquality, GatesAreEqualWhenTheirKindAndPayloadsAre) {
     auto a = HomeGate::of(Kind::image);
     ContentItem value;
     value.id = "1";

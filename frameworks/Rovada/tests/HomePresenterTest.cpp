@@ -58,7 +58,7 @@ public:
     std::vector<HomeGate> gates;
 };
 
-class HomePresenterTest : public RovadaTest::ResetTest {
+class ContentHomePresenterTest : public RovadaTest::ResetTest {
 protected:
     void SetUp() override {
         RovadaTest::ResetTest::SetUp();
@@ -69,7 +69,7 @@ protected:
     std::shared_ptr<HomePresenter> presenter = std::make_shared<HomePresenter>(coordinator);
 };
 
-TEST_F(HomePresenterTest, FailuresAndTheGreetingUseTheTextsOfTheMarket) {
+TEST_F(ContentHomePresenterTest, FailuresAndTheGreetingUseTheTextsOfTheMarket) {
     struct Case {
         Language language;
         const char* offline;
@@ -108,7 +108,7 @@ TEST_F(HomePresenterTest, FailuresAndTheGreetingUseTheTextsOfTheMarket) {
               "We have an instability in our systems.\nPlease come back later or contact our customer service");
 }
 
-TEST_F(HomePresenterTest, ContentStopsTheIndicatorAndKeepsTheOrderOfBannersAndSections) {
+TEST_F(ContentHomePresenterTest, ContentStopsTheIndicatorAndKeepsTheOrderOfBannersAndSections) {
     presenter->startLoading();
     presenter->present(std::vector<HomeBanner>{
         {HomeBannerIdentifier{}, "Um", *sdk::URL::fromString("https://cdn/1.png")},
@@ -130,7 +130,7 @@ TEST_F(HomePresenterTest, ContentStopsTheIndicatorAndKeepsTheOrderOfBannersAndSe
     EXPECT_TRUE(view->sections[1].isMagazineSection);
 }
 
-TEST_F(HomePresenterTest, TheCycleIsTheFirstOneAndAnEmptyListClearsIt) {
+TEST_F(ContentHomePresenterTest, TheCycleIsTheFirstOneAndAnEmptyListClearsIt) {
     Duridi::MagazineCycleContent cycle;
     cycle.startDate = sdk::Date::fromTimeIntervalSince1970(100);
     cycle.endDate = sdk::Date::fromTimeIntervalSince1970(200);
@@ -149,7 +149,7 @@ TEST_F(HomePresenterTest, TheCycleIsTheFirstOneAndAnEmptyListClearsIt) {
     EXPECT_FALSE(view->cycle);
 }
 
-TEST_F(HomePresenterTest, AnswersFromOtherThreadsReachTheScreenOnTheMainThreadAndNothingOnceItHasGone) {
+TEST_F(ContentHomePresenterTest, AnswersFromOtherThreadsReachTheScreenOnTheMainThreadAndNothingOnceItHasGone) {
     std::thread worker([&] {
         presenter->startLoading();
         presenter->present(std::vector<HomeContentSection>{});
@@ -193,7 +193,7 @@ public:
     std::optional<std::vector<BrandTheme>> getThemes() const override { return std::nullopt; }
 };
 
-TEST(HomeCycleRow, TheColourFollowsTheBrandAndTheDateOrderTheMarket) {
+TEST(ContentHomeCycleRow, TheColourFollowsTheBrandAndTheDateOrderTheMarket) {
     RovadaTest::resetState();
     RovadaServices::cycle = 202413;
     RovadaServices::cycleStartDate = sdk::Date::fromTimeIntervalSince1970(1766000000);
@@ -267,7 +267,7 @@ public:
     std::shared_ptr<HomePresenting> presenter;
 };
 
-TEST(HomeScreenRules, TheScreenAsksForWhatTheUserTappedAndColoursBadgesByTheStoredBrand) {
+TEST(ContentHomeScreenRules, TheScreenAsksForWhatTheUserTappedAndColoursBadgesByTheStoredBrand) {
     RovadaTest::resetState();
     auto interactor = std::make_shared<RecordingInteractor>();
     auto home = std::make_shared<HomeViewController>(interactor);
@@ -326,7 +326,7 @@ TEST(HomeScreenRules, TheScreenAsksForWhatTheUserTappedAndColoursBadgesByTheStor
     RovadaTest::resetState();
 }
 
-TEST(HomeScreenRules, ACycleWithoutAnEndDateRepeatsTheFirstSectionInItsRow) {
+TEST(ContentHomeScreenRules, ACycleWithoutAnEndDateRepeatsTheFirstSectionInItsRow) {
     RovadaTest::resetState();
     auto interactor = std::make_shared<RecordingInteractor>();
     auto home = std::make_shared<HomeViewController>(interactor);
@@ -363,7 +363,7 @@ TEST(HomeScreenRules, ACycleWithoutAnEndDateRepeatsTheFirstSectionInItsRow) {
 
 namespace {
 
-TEST(HomeCells, ABannerCellLetsGoOfItsPictureWhenReusedAndTheHomeTileKeepsItsLabelBelowThePicture) {
+TEST(ContentHomeCells, ABannerCellLetsGoOfItsPictureWhenReusedAndTheHomeTileKeepsItsLabelBelowThePicture) {
     auto cell = makeView<HomeBannerTableViewCell>();
     EXPECT_EQ(cell->bannerImageView->superview(), cell->contentView());
     EXPECT_EQ(cell->bannerImageView->contentMode, sdk::ContentMode::scaleAspectFill);
@@ -390,7 +390,7 @@ TEST(HomeCells, ABannerCellLetsGoOfItsPictureWhenReusedAndTheHomeTileKeepsItsLab
     EXPECT_EQ(squares, 0u);  // the picture is not kept square
 }
 
-TEST(HomeTransactionalEventTest, EventsAreTheirRawValues) {
+TEST(ContentHomeTransactionalEvent, EventsAreTheirRawValues) {
     EXPECT_EQ(HomeTransactionalEvent::fromRawValue("MD_START_APP"),
               HomeTransactionalEvent(HomeTransactionalEvent::Case::openModule));
     EXPECT_EQ(HomeTransactionalEvent::fromRawValue("MD_LIVESHOPPING_TAP_BANNER"),

@@ -41,7 +41,7 @@ public:
     std::optional<std::vector<BrandTheme>> getThemes() const override { return std::nullopt; }
 };
 
-class HomeScreenTest : public RovadaTest::ResetTest {
+class ContentHomeScreenTest : public RovadaTest::ResetTest {
 protected:
     void SetUp() override {
         RovadaTest::ResetTest::SetUp();
@@ -115,7 +115,7 @@ protected:
     std::shared_ptr<sdk::Window> window;
 };
 
-TEST_F(HomeScreenTest, ALoadShowsTheBannersTheCycleRowAndTheSectionsAndGreetsOnce) {
+TEST_F(ContentHomeScreenTest, ALoadShowsTheBannersTheCycleRowAndTheSectionsAndGreetsOnce) {
     storeBannerSettings();
     RovadaServices::cycleStartDate = sdk::Date::fromTimeIntervalSince1970(1766000000);
     RovadaServices::cycleEndDate = sdk::Date::fromTimeIntervalSince1970(1768000000);
@@ -176,12 +176,13 @@ TEST_F(HomeScreenTest, ALoadShowsTheBannersTheCycleRowAndTheSectionsAndGreetsOnc
     EXPECT_EQ(events(), (std::vector<std::string>{"view:screen", "welcome screen:start"}));
 
     // The stories button, the search button and the keyboard banner.
+    auto camera = std::make_shared<sdk::ViewController>();
+    HomeCoordinator::setStoriesFactory([&] { return camera; });
     ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(home->view(), "storiesButton")));
     sdk::test::drainMainQueue();
-    auto stories = std::dynamic_pointer_cast<HomeRouteScreen>(home->presentedViewController());
-    ASSERT_TRUE(stories);
-    EXPECT_EQ(stories->route, "stories");
-    stories->dismiss(false);
+    EXPECT_EQ(home->presentedViewController(), camera);
+    camera->dismiss(false);
+    HomeCoordinator::setStoriesFactory(nullptr);
     ASSERT_TRUE(home->navigationItem().rightBarButtonItem()->tap());
     sdk::test::drainMainQueue();
     auto search = std::dynamic_pointer_cast<HomeRouteScreen>(home->presentedViewController());
@@ -203,7 +204,7 @@ TEST_F(HomeScreenTest, ALoadShowsTheBannersTheCycleRowAndTheSectionsAndGreetsOnc
     EXPECT_FALSE(home->presentedViewController());
 }
 
-TEST_F(HomeScreenTest, SeeAllAndItemTapsOpenTheSeeAllPageAndTheShareScreen) {
+TEST_F(ContentHomeScreenTest, SeeAllAndItemTapsOpenTheSeeAllPageAndTheShareScreen) {
     std::vector<std::pair<ContentSection, std::optional<RovadaCore::Brand>>> seeAll;
     HomeCoordinator::setContentSectionFactory([&](const ContentSection& section, std::optional<RovadaCore::Brand> brand) {
         seeAll.emplace_back(section, brand);
@@ -249,7 +250,7 @@ TEST_F(HomeScreenTest, SeeAllAndItemTapsOpenTheSeeAllPageAndTheShareScreen) {
     EXPECT_EQ(events(), (std::vector<std::string>{"view:screen", "see all:Novidades", "click:i1", "click:i2"}));
 }
 
-TEST_F(HomeScreenTest, AFailureShowsTheErrorViewAndTheRetryLoadsAgain) {
+TEST_F(ContentHomeScreenTest, AFailureShowsTheErrorViewAndTheRetryLoadsAgain) {
     greeted();
     backend.queueConversion({{500, "{}"}});
     open();
@@ -270,7 +271,7 @@ TEST_F(HomeScreenTest, AFailureShowsTheErrorViewAndTheRetryLoadsAgain) {
     EXPECT_EQ(home->tableView()->numberOfRows(1), 2);
 }
 
-TEST_F(HomeScreenTest, AnEmptyHomeShowsNoRowsAndWithACycleOneEmptyRow) {
+TEST_F(ContentHomeScreenTest, AnEmptyHomeShowsNoRowsAndWithACycleOneEmptyRow) {
     greeted();
     backend.queueConversion({{200, kEmptyHome}});
     open();
@@ -293,7 +294,7 @@ TEST_F(HomeScreenTest, AnEmptyHomeShowsNoRowsAndWithACycleOneEmptyRow) {
     EXPECT_FALSE(std::dynamic_pointer_cast<Duridi::MagazineCycleComponentTableViewCell>(cell));
 }
 
-TEST_F(HomeScreenTest, PullingOrComingBackDoesNotReload) {
+TEST_F(ContentHomeScreenTest, PullingOrComingBackDoesNotReload) {
     greeted();
     backend.queueConversion({{200, kHome}});
     open();
@@ -308,7 +309,7 @@ TEST_F(HomeScreenTest, PullingOrComingBackDoesNotReload) {
     EXPECT_EQ(requests(), 1u);
 }
 
-TEST_F(HomeScreenTest, TheEntryPointBuildsThisHomeWhenTheBrandedOneIsOff) {
+TEST_F(ContentHomeScreenTest, TheEntryPointBuildsThisHomeWhenTheBrandedOneIsOff) {
     RovadaConfiguration configuration;
     configuration.environment = RovadaEnvironment::mock;
     configuration.consultantUser.zkId = 55;
@@ -326,7 +327,7 @@ TEST_F(HomeScreenTest, TheEntryPointBuildsThisHomeWhenTheBrandedOneIsOff) {
 
 namespace {
 
-TEST_F(HomeScreenTest, TheSceneGoesAwayWithItsScreen) {
+TEST_F(ContentHomeScreenTest, TheSceneGoesAwayWithItsScreen) {
     greeted();
     backend.queueConversion({{200, kHome}});
     open();
@@ -349,7 +350,7 @@ TEST_F(HomeScreenTest, TheSceneGoesAwayWithItsScreen) {
 
 namespace {
 
-TEST_F(HomeScreenTest, TheComponentsGatewaysBannersLeadWhereTheirActionsSay) {
+TEST_F(ContentHomeScreenTest, TheComponentsGatewaysBannersLeadWhereTheirActionsSay) {
     greeted();
     setenv("ZV_INFO_ROVADA_COMPONENTS_MOCK_ENDPOINT", (backend.url() + "/graphql-consultants").c_str(), 1);
     sdk::Application::shared().resetForTesting();

@@ -15,6 +15,7 @@
 #include "Chatbot/ChatbotScene.h"
 #include "KeyboardOnboarding/KeyboardOnboardingScene.h"
 #include "PostEditor/GiftAssemblerViewController.h"
+#include "Stories/StoriesCaptureScene.h"
 #include "ZizoHome/ZizoDependencies.h"
 
 namespace Rovada {
@@ -123,9 +124,18 @@ std::shared_ptr<sdk::ViewController> HomeCoordinator::build(const HomeGate& gate
             auto editor = std::make_shared<zizo::DefaultZizoDependencies>();
             return GiftAssemblerViewController::make(GiftAssemblerViewModel::makeDefault(editor), editor);
         }
-        case Kind::stories:
+        case Kind::stories: {
             if (auto& make = storiesMaker()) return make();
-            return routeScreen("stories", gate);
+            StoriesDependencies stories;
+            stories.analyticsTracker = dependencies->analyticsTracker();
+            stories.performanceTracker = dependencies->performanceTracker();
+            stories.transactionalDataTracker = dependencies->transactionalDataTracker();
+            stories.brand = currentBrand();
+            stories.dimensions = RovadaServices::dimensionsProvider.get();
+            auto adapter = std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::HttpAdapter::makeDefault());
+            return StoriesCaptureViewController::make(std::make_shared<MoldureContentProvider>(adapter),
+                                                      std::move(stories), nullptr);
+        }
         case Kind::featureFlagManager: {
             auto navigation = std::make_shared<sdk::NavigationController>(FeatureFlagManagerFactory::make());
             navigation->navigationBar()->prefersLargeTitles = true;
