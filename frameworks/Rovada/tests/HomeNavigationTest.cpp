@@ -12,6 +12,8 @@
 #include <Rovada/ContentItemNavigation.h>
 
 #include "SetupTestSupport.h"
+#include "LiveShopping/LiveshoppingRulesScene.h"
+#include "LiveShopping/LiveshoppingScene.h"
 #include "Stories/StoriesCaptureScene.h"
 
 using namespace Rovada;
@@ -195,9 +197,10 @@ TEST_F(ContentHomeNavigationTest, TheHomesOwnDestinationsOpenTheirScreens) {
     EXPECT_EQ(go(HomeGate::of(Kind::stories)).presented, camera);
     auto live = HomeGate::of(Kind::liveshopping);
     live.liveshopping = HomeLiveshoppingModel{std::nullopt, "Live", std::nullopt, "shop", "https://live"};
-    auto liveScreen = std::dynamic_pointer_cast<HomeRouteScreen>(go(live).pushed);
-    ASSERT_TRUE(liveScreen);
-    EXPECT_EQ(liveScreen->gate, live);
+    EXPECT_TRUE(std::dynamic_pointer_cast<LiveshoppingViewController>(go(live).pushed));
+    auto rulesDefault = live;
+    rulesDefault.kind = Kind::liveshoppingRulesToShare;
+    EXPECT_TRUE(std::dynamic_pointer_cast<LiveshoppingRulesToShareViewController>(go(rulesDefault).presented));
     std::vector<HomeLiveshoppingModel> rules;
     HomeCoordinator::setLiveshoppingRulesToShareFactory([&](const HomeLiveshoppingModel& model) {
         rules.push_back(model);

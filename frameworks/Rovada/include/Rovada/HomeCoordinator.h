@@ -44,10 +44,9 @@ public:
     using ScreenMaker = std::function<std::shared_ptr<sdk::ViewController>()>;
     using LiveshoppingMaker = std::function<std::shared_ptr<sdk::ViewController>(const HomeLiveshoppingModel&)>;
 
-    // The screens of other areas register their builders here; without one the see-all page,
-    // the search and the live-shopping screens open a HomeRouteScreen naming them
-    // ("contentSection", "search", "liveshopping", "liveshoppingRulesToShare") and the stories
-    // button opens the framework's stories camera.
+    // The screens of other areas register their builders here; without one the see-all page and
+    // the search open a HomeRouteScreen naming them ("contentSection", "search"), and the
+    // stories and live-shopping destinations open the framework's own screens.
     static void setContentSectionFactory(ContentSectionMaker make);
     static void setContentSearchFactory(ScreenMaker make);
     static void setStoriesFactory(ScreenMaker make);

@@ -14,6 +14,8 @@
 
 #include "Chatbot/ChatbotScene.h"
 #include "KeyboardOnboarding/KeyboardOnboardingScene.h"
+#include "LiveShopping/LiveshoppingRulesScene.h"
+#include "LiveShopping/LiveshoppingScene.h"
 #include "PostEditor/GiftAssemblerViewController.h"
 #include "Stories/StoriesCaptureScene.h"
 #include "ZizoHome/ZizoDependencies.h"
@@ -43,6 +45,7 @@ HomeCoordinator::LiveshoppingMaker& liveshoppingRulesMaker() {
 }
 
 std::shared_ptr<sdk::ViewController> routeScreen(std::string route, const HomeGate& gate) {
+    // Until the area's screen registers its builder.
     return std::make_shared<HomeRouteScreen>(std::move(route), gate);
 }
 
@@ -58,6 +61,19 @@ std::shared_ptr<sdk::ViewController> itemScreen(const std::shared_ptr<Dependency
     auto screen = stage->presentedViewController();
     if (screen) stage->dismiss(false);
     return screen;
+}
+
+LiveshoppingModel liveshoppingModel(const HomeGate& gate) {
+    const auto model = gate.liveshopping.value_or(HomeLiveshoppingModel{});
+    return LiveshoppingModel{model.image, model.titleText, model.shareText, model.shopId, model.link};
+}
+
+LiveshoppingDependencies liveshoppingDependencies(DependencyContainer& dependencies) {
+    LiveshoppingDependencies live;
+    live.performanceTracker = dependencies.performanceTracker();
+    live.transactionalDataTracker = dependencies.transactionalDataTracker();
+    live.storedShopId = dependencies.cacheStorage()->getData<std::string>(PropertiesMapperProtocol::shopIdKey);
+    return live;
 }
 
 enum class Showing { present, show };
@@ -112,10 +128,11 @@ std::shared_ptr<sdk::ViewController> HomeCoordinator::build(const HomeGate& gate
                                                  dependencies->sharedKeyValueStorage(), dependencies->toggleSettings());
         case Kind::liveshopping:
             if (auto& make = liveshoppingMaker()) return make(gate.liveshopping.value_or(HomeLiveshoppingModel{}));
-            return routeScreen("liveshopping", gate);
+            return LiveshoppingViewController::make(liveshoppingModel(gate), liveshoppingDependencies(*dependencies));
         case Kind::liveshoppingRulesToShare:
             if (auto& make = liveshoppingRulesMaker()) return make(gate.liveshopping.value_or(HomeLiveshoppingModel{}));
-            return routeScreen("liveshoppingRulesToShare", gate);
+            return LiveshoppingRulesToShareViewController::make(liveshoppingModel(gate),
+                                                                liveshoppingDependencies(*dependencies));
         case Kind::chatbot: return ChatbotFactory::make(gate.chatbotURL);
         case Kind::search:
             if (auto& make = searchMaker()) return make();
