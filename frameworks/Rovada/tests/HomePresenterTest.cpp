@@ -405,3 +405,85 @@ TEST(ContentHomeTransactionalEvent, EventsAreTheirRawValues) {
 }
 
 }  // namespace
+
+namespace {
+
+class GatePresenter final : public HomePresenting {
+public:
+    void startLoading() override {}
+    void present(const sdk::Error&, bool) override {}
+    void present(const std::vector<HomeBanner>&) override {}
+    void present(const std::vector<HomeContentSection>&) override {}
+    void presentSearchButton() override {}
+    void presentStoriesButton() override {}
+    void presentModuleGreetings() override {}
+    void navigate(const HomeGate& gate) override { gates.push_back(gate); }
+    std::vector<HomeGate> gates;
+};
+
+// An interactor whose last answer and banners a test sets.
+class ShownInteractor final : public HomeInteractor {
+public:
+    using HomeInteractor::HomeInteractor;
+    void show(HomeContentResponse response, std::vector<HomeBanner> banners) {
+        response_ = std::move(response);
+        banners_ = std::move(banners);
+    }
+};
+
+TEST(ContentHomeActions, SeeAllPrefersTheHeaderTitleAndItemTapsTheNameAndAnEmptyChatbotAddressStillLeads) {
+    RovadaTest::resetState();
+    auto host = std::make_shared<RovadaTest::RecordingHostTracker>();
+    RovadaServices::analyticsTracker = host;
+    auto presenter = std::make_shared<GatePresenter>();
+    auto interactor = std::make_shared<ShownInteractor>(presenter, std::make_shared<HomeService>(),
+                                                        std::make_shared<RovadaHomeConfigurationRepository>(),
+                                                        std::make_shared<DependencyContainer>(), 1,
+                                                        std::make_shared<NoSettings>());
+    ContentItem image;
+    image.id = "i";
+    image.type = ContentItemType::image;
+    HomeContentResponse response;
+    response.content = {{"a", "Nome", "", "", false, {image}},
+                        {"b", "", "Topo", "", false, {image}},
+                        {"c", "Nome", "Topo", "", false, {image}},
+                        {"d", "Revistas", "", "", true, {image}}};
+    interactor->show(response, {{HomeBannerIdentifier{HomeBannerIdentifier::Kind::chatbot, {}}, "Chatbot",
+                                 *sdk::URL::fromString("https://cdn/c.png")}});
+    struct Case {
+        std::size_t section;
+        const char* seeAll;
+        const char* itemTitle;
+    };
+    const Case cases[] = {{0, "Nome", "Nome"}, {1, "Topo", "Topo"}, {2, "Topo", "Nome"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        presenter->gates.clear();
+        host->events.clear();
+        interactor->showContentSection(c.section);
+        interactor->showContentItem(c.section, 0);
+        ASSERT_EQ(presenter->gates.size(), 2u);
+        EXPECT_EQ(presenter->gates[0].kind, HomeGate::Kind::contentSection);
+        EXPECT_EQ(presenter->gates[0].section->title, c.seeAll);
+        EXPECT_EQ(presenter->gates[1].sectionTitle, c.itemTitle);
+        ASSERT_EQ(host->events.size(), 2u);
+        EXPECT_EQ(host->events[0].label(), c.seeAll);
+        EXPECT_EQ(host->events[1].label(), "i");
+    }
+    // A magazine section's see-all opens the magazine home and is still counted.
+    presenter->gates.clear();
+    host->events.clear();
+    interactor->showContentSection(3);
+    ASSERT_EQ(presenter->gates.size(), 1u);
+    EXPECT_EQ(presenter->gates[0].kind, HomeGate::Kind::magazineSection);
+    EXPECT_EQ(host->events.size(), 1u);
+    // The chatbot banner without an address from the last load.
+    presenter->gates.clear();
+    interactor->selectBanner(0);
+    ASSERT_EQ(presenter->gates.size(), 1u);
+    EXPECT_EQ(presenter->gates[0].kind, HomeGate::Kind::chatbot);
+    EXPECT_EQ(presenter->gates[0].chatbotURL, "");
+    RovadaTest::resetState();
+}
+
+}  // namespace
