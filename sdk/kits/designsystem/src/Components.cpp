@@ -285,11 +285,11 @@ void VizDialogController::loadView() {
     body->accessibilityIdentifier = "dialog_body";
     card_->addSubview(body);
     std::weak_ptr<VizDialogController> weak = std::static_pointer_cast<VizDialogController>(shared_from_this());
-    auto addButton = [&](const std::optional<ButtonConfiguration>& spec, const char* identifier, bool primary) {
-        if (!spec) return;
+    auto addButton = [&](const std::optional<ButtonConfiguration>& entry, const char* identifier, bool primary) {
+        if (!entry) return;
         auto button = std::make_shared<VizButton>(primary ? VizButton::contained : VizButton::Style::text,
-                                                  VizButton::Height::medium, spec->theme);
-        button->configure(spec->title);
+                                                  VizButton::Height::medium, entry->theme);
+        button->configure(entry->title);
         button->accessibilityIdentifier = identifier;
         button->addAction(
             [weak, primary](sdk::Control&) {
