@@ -8,11 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include <sdk/testing/LocalServer.h>
 
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Window.h>
 
+#include "Browse/ContentImageDownloader.h"
 #include "SetupTestSupport.h"
 #include "ZizoHome/ZizoDesignSystem.h"
 
@@ -258,6 +263,53 @@ TEST_F(ContentSectionScreenTest, ClosingWhileAPageLoadsDropsItsAnswerAndFreesThe
     sdk::test::drainMainQueue();
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return weakScreen.expired() && weakInteractor.expired(); }));
     EXPECT_TRUE(tracker->events.empty());
+}
+
+std::string picture() {
+    std::ifstream file(std::string(ZV_SOURCE_ROOT) + "/frameworks/Rovada/resources/images/ArrowBack.png", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+TEST_F(ContentSectionScreenTest, CellsShowTheirDecodedPicturesAndAReusedViewDropsTheEarlierOne) {
+    sdk::test::LocalServer pictures;
+    sdk::test::CannedResponse png;
+    png.body = picture();
+    png.contentType = "image/png";
+    pictures.route("GET", "/thumbs/1.png", png);
+    auto slow = png;
+    slow.delaySeconds = 0.3;
+    pictures.route("GET", "/thumbs/slow.png", slow);
+    imageCache().removeAllObjects();
+    backend.queueConversion({{200, nlohmann::json{{"data", {{"contentByCategory", {
+        {{"id", "1"}, {"name", "a"}, {"type", "image"}, {"imageMini", pictures.url("/thumbs/1.png")}},
+        {{"id", "2"}, {"name", "b"}, {"type", "image"}}}}}}}.dump()}});
+    auto screen = open({"sec-3", "Fotos"}, std::nullopt);
+    waitIdle(*screen);
+    auto withPicture = std::dynamic_pointer_cast<ContentItemCollectionViewCell>(screen->collectionView->cellForItem({0, 0}));
+    auto without = std::dynamic_pointer_cast<ContentItemCollectionViewCell>(screen->collectionView->cellForItem({0, 1}));
+    ASSERT_TRUE(withPicture && without);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return withPicture->imageView->image().has_value(); }));
+    EXPECT_EQ(withPicture->imageView->image()->pixelWidth, 48);
+    EXPECT_FALSE(withPicture->imageView->image()->rgba.empty());
+    EXPECT_TRUE(imageCache().object(pictures.url("/thumbs/1.png")).has_value());
+    EXPECT_FALSE(without->imageView->image().has_value());
+
+    // A view asked for a slow picture and then for a cached one: the slow download stops and the
+    // cached picture shows at once.
+    auto loader = ImageLoader::makeDefault();
+    ContentImageDownloader downloader(loader);
+    auto view = std::make_shared<sdk::ImageView>();
+    downloader.setImage(view, sdk::URL::fromString(pictures.url("/thumbs/slow.png")));
+    EXPECT_EQ(downloader.pendingCount(), 1u);
+    EXPECT_EQ(loader->runningCount(), 1u);
+    downloader.setImage(view, sdk::URL::fromString(pictures.url("/thumbs/1.png")));
+    EXPECT_EQ(downloader.pendingCount(), 0u);
+    EXPECT_EQ(loader->runningCount(), 0u);
+    ASSERT_TRUE(view->image().has_value());
+    EXPECT_EQ(view->imageURL, pictures.url("/thumbs/1.png"));
+    downloader.setImage(view, std::nullopt);
+    EXPECT_FALSE(view->image().has_value());
+    imageCache().removeAllObjects();
 }
 
 TEST_F(ContentSectionScreenTest, TheImageEditorsScreenViewNamesTheBrandSectionAndItem) {

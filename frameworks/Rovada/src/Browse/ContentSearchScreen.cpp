@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include <sdk/ui/ImageLoader.h>
 #include <sdk/ui/Screen.h>
 
 #include <VizDS/VizDS.h>
 
 #include <Rovada/ViewExtensions.h>
 
+#include "Browse/ContentImageDownloader.h"
 #include "PostEditor/SmallViews.h"
 
 namespace Rovada {
@@ -352,12 +352,7 @@ std::shared_ptr<sdk::CollectionViewCell> ContentSearchViewController::cellForIte
     const auto row = static_cast<std::size_t>(indexPath.item());
     if (row >= items_.size()) return cell;
     const auto& model = items_[row];
-    if (model.imageUrl) {
-        sdk::ImageLoader::shared().setImage(cell->imageView, model.imageUrl->absoluteString());
-    } else {
-        cell->imageView->imageURL.clear();
-        cell->imageView->setImage(std::nullopt);
-    }
+    ContentImageDownloader::shared().setImage(cell->imageView, model.imageUrl);
     cell->nameLabel->setText(model.name);
     return cell;
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include <sdk/ui/ImageLoader.h>
 
 #include <VizDS/VizDS.h>
 
@@ -12,6 +11,7 @@
 #include <Rovada/RovadaServices.h>
 #include <Rovada/ViewExtensions.h>
 
+#include "Browse/ContentImageDownloader.h"
 #include "ZizoHome/ZizoDesignSystem.h"
 #include "ZizoHome/ZizoPalette.h"
 
@@ -195,12 +195,7 @@ std::shared_ptr<sdk::CollectionViewCell> ContentSectionViewController::cellForIt
     const auto row = static_cast<std::size_t>(indexPath.item());
     if (row >= items_.size()) return cell;
     const auto& model = items_[row];
-    if (model.imageUrl) {
-        sdk::ImageLoader::shared().setImage(cell->imageView, model.imageUrl->absoluteString());
-    } else {
-        cell->imageView->imageURL.clear();
-        cell->imageView->setImage(std::nullopt);
-    }
+    ContentImageDownloader::shared().setImage(cell->imageView, model.imageUrl);
     cell->nameLabel->setText(model.name);
     return cell;
 }
