@@ -105,7 +105,8 @@ protected:
 };
 
 TEST_F(ContentSearchScreenTest, ASearchPagesFiltersAndOpensAResult) {
-    backend.queueConversion({{200, kFilterOptions}, {200, page(10, "a")}, {200, page(3, "b")}, {200, page(2, "c", "gif")}});
+    backend.queueConversion({{200, kFilterOptions}, {200, page(10, "a")}, {200, page(3, "b")}, {200, page(2, "c", "gif")},
+                             {200, page(2, "d", "gif")}});
     auto screen = open();
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return screen->interactor()->filterOptions().has_value(); }));
     EXPECT_TRUE(screen->searchTextField->isFirstResponder());
@@ -176,20 +177,45 @@ TEST_F(ContentSearchScreenTest, ASearchPagesFiltersAndOpensAResult) {
     EXPECT_EQ(screen->presentedViewController(), nullptr);
     EXPECT_NE(bodies()[3].find(R"(page:0, categories: [\"make\", \"perf\"], subBrands: [])"), std::string::npos);
 
+    // The sub-brand picker closed by a tap outside it changes nothing.
+    ASSERT_TRUE(sdk::finder::tap(screen->subBrandsFilterButton));
+    sdk::test::drainMainQueue();
+    picker = std::dynamic_pointer_cast<FilterOptionPickerViewController>(screen->presentedViewController());
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->titleLabel()->text(), "Filtrar por marcas:");
+    EXPECT_EQ(picker->options(), std::vector<std::string>{"Una"});
+    ASSERT_TRUE(sdk::finder::selectItem(picker->collectionView(), {0, 0}));
+    picker->bottomSheetTransitioningDelegateInstance().current()->dimmingView()->gestureRecognizers()[0]->fire();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !screen->presentedViewController(); }));
+    EXPECT_FALSE(screen->subBrandsFilterButton->isSelected());
+    EXPECT_EQ(bodies().size(), 4u);
+
+    // The category picker opens with the chosen ones; clearing and confirming searches without them.
+    ASSERT_TRUE(sdk::finder::tap(screen->categoriesFilterButton));
+    sdk::test::drainMainQueue();
+    picker = std::dynamic_pointer_cast<FilterOptionPickerViewController>(screen->presentedViewController());
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->collectionView()->indexPathsForSelectedItems().size(), 2u);
+    ASSERT_TRUE(sdk::finder::tap(picker->clearSelectionButton()));
+    ASSERT_TRUE(sdk::finder::tap(picker->confirmSelectionButton()));
+    EXPECT_FALSE(screen->categoriesFilterButton->isSelected());
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return screen->items().size() == 2 && bodies().size() == 5; }));
+    EXPECT_NE(bodies()[4].find(R"(page:0, categories: [], subBrands: [])"), std::string::npos);
+
     // A GIF opens the share screen without a section title or brand.
     ASSERT_TRUE(sdk::finder::selectItem(list, {0, 1}));
     ASSERT_EQ(shares.size(), 1u);
-    EXPECT_EQ(shares[0].id, "c1");
+    EXPECT_EQ(shares[0].id, "d1");
     EXPECT_EQ(shares[0].sectionTitle, "");
     EXPECT_FALSE(shares[0].brand.has_value());
     EXPECT_FALSE(shares[0].canEdit);
     ASSERT_TRUE(screen->presentedViewController());
-    EXPECT_EQ(actions().back(), "search result - click:c1");
+    EXPECT_EQ(actions().back(), "search result - click:d1");
     screen->presentedViewController()->dismiss(false);
     sdk::test::drainMainQueue();
 
     const std::vector<std::string> expected{"search error:ab", "search:batom", "search:batom", "search:batom",
-                                            "search result - click:c1"};
+                                            "search:batom", "search result - click:d1"};
     EXPECT_EQ(actions(), expected);
 }
 

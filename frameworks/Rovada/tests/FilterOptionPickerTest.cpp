@@ -114,6 +114,14 @@ TEST_F(FilterOptionPickerTest, ClearingKeepsTheSheetOpenAndAnEmptyConfirmationRe
     picker->confirmSelectionButtonTapped();
     EXPECT_EQ(delegate->selections, (std::vector<std::vector<int>>{{}}));
 
+    // A position outside the options is passed over.
+    delegate->selections.clear();
+    sdk::test::drainMainQueue();
+    auto outside = open({"subBrands", "Filtrar por marcas:", {"Una", "Ekos"}, {5, 1}});
+    EXPECT_EQ(selectedItems(*outside), std::vector<int>{1});
+    outside->confirmSelectionButtonTapped();
+    EXPECT_EQ(delegate->selections, (std::vector<std::vector<int>>{{1}}));
+
     // No options at all: the title and both buttons still show, and confirming reports nothing.
     delegate->selections.clear();
     sdk::test::drainMainQueue();
