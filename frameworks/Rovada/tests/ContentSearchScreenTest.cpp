@@ -255,6 +255,29 @@ TEST_F(ContentSearchScreenTest, NoResultsAndFailuresShowTheirMessages) {
     EXPECT_EQ(tree.find("Busca não encontrada"), std::string::npos);
 }
 
+TEST_F(ContentSearchScreenTest, AFailedLaterPageKeepsTheResultsAndIsAskedForAgain) {
+    backend.queueConversion({{200, kFilterOptions}, {200, page(10, "a")}, {500, "{}"}, {200, page(4, "b")}});
+    auto screen = open();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return screen->interactor()->filterOptions().has_value(); }));
+    search(*screen, "batom");
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return screen->items().size() == 10; }));
+    auto list = screen->collectionView;
+    scrollToEnd(*list);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !screen->emptyStateView->isHidden(); }));
+    EXPECT_NE(sdk::describe(screen->emptyStateView).find("Ops, tivemos um problema!"), std::string::npos);
+    EXPECT_EQ(screen->items().size(), 10u);
+    EXPECT_EQ(screen->interactor()->nextPage(), 1);
+    // Back up and down again: the same page is asked for once more.
+    list->setContentOffset(sdk::Point{0, 0});
+    scrollToEnd(*list);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return screen->items().size() == 14; }));
+    const auto sent = bodies();
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_NE(sent[2].find("page:1,"), std::string::npos);
+    EXPECT_NE(sent[3].find("page:1,"), std::string::npos);
+    EXPECT_TRUE(screen->emptyStateView->isHidden());
+}
+
 TEST_F(ContentSearchScreenTest, OtherMarketsReadTheirTextsAndNoConnectionHasItsOwnMessage) {
     RovadaSettings::shared().togglesSettings = RovadaTest::toggles({{"md_search_category_sub_brands", "false"}});
     struct Case {

@@ -223,6 +223,27 @@ TEST_F(ContentSectionScreenTest, AFailedPageShowsTheDialogOfTheMarket) {
     EXPECT_EQ(tracker->events.size(), 3u);  // the generic error event of each failure
 }
 
+TEST_F(ContentSectionScreenTest, AFailedLaterPageIsAskedForAgainWhenTheLastRowShowsAgain) {
+    backend.queueConversion({{200, page(10, 0)}, {503, "{}"}, {200, page(2, 100)}});
+    auto screen = open({"sec-1", "Batons"}, std::nullopt);
+    waitIdle(*screen);
+    auto list = screen->collectionView;
+    scrollToEnd(*list);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return screen->presentedViewController() != nullptr; }));
+    EXPECT_EQ(screen->items().size(), 10u);
+    EXPECT_EQ(screen->interactor()->nextPage(), 1);
+    std::dynamic_pointer_cast<ZizoDialogController>(screen->presentedViewController())->tapPrimary();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return screen->presentedViewController() == nullptr; }));
+    list->setContentOffset(sdk::Point{0, 0});
+    scrollToEnd(*list);
+    waitIdle(*screen);
+    EXPECT_EQ(screen->items().size(), 12u);
+    const auto sent = bodies();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_NE(sent[1].find("offset: 1,"), std::string::npos);
+    EXPECT_NE(sent[2].find("offset: 1,"), std::string::npos);
+}
+
 TEST_F(ContentSectionScreenTest, TheRequestNamesTheOpenersOrTheStoredBrandAndANumericUser) {
     struct Case {
         std::optional<RovadaCore::Brand> opener;
