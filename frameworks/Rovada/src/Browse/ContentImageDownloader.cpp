@@ -13,10 +13,11 @@ ContentImageDownloader& ContentImageDownloader::shared() {
 }
 
 void ContentImageDownloader::cancel(const sdk::ImageView& imageView) {
-    auto found = pending_.find(&imageView);
-    if (found == pending_.end()) return;
+    auto& pending = state_->pending;
+    auto found = pending.find(&imageView);
+    if (found == pending.end()) return;
     const auto token = found->second.token;
-    pending_.erase(found);
+    pending.erase(found);
     loader_->cancelLoad(token);
 }
 
@@ -34,21 +35,24 @@ void ContentImageDownloader::setImage(const std::shared_ptr<sdk::ImageView>& ima
     const std::weak_ptr<sdk::ImageView> weakView = imageView;
     // Read and written on the main thread only: the completion hops there before looking.
     auto token = std::make_shared<std::string>();
-    auto started = loader_->loadImage(*url, [this, weakView, address, token](auto result) {
-        sdk::DispatchQueue::main().async([this, weakView, address, token, result] {
+    const std::weak_ptr<State> weakState = state_;
+    auto started = loader_->loadImage(*url, [weakState, weakView, address, token](auto result) {
+        sdk::DispatchQueue::main().async([weakState, weakView, address, token, result] {
+            auto state = weakState.lock();
+            if (!state) return;
             auto view = weakView.lock();
             if (!view) {
-                std::erase_if(pending_, [](const auto& entry) { return entry.second.view.expired(); });
+                std::erase_if(state->pending, [](const auto& entry) { return entry.second.view.expired(); });
                 return;
             }
-            auto found = pending_.find(view.get());
-            if (found != pending_.end() && found->second.token == *token) pending_.erase(found);
+            auto found = state->pending.find(view.get());
+            if (found != state->pending.end() && found->second.token == *token) state->pending.erase(found);
             if (result && view->imageURL == address) view->setImage(result.value());
         });
     });
     if (!started) return;
     *token = *started;
-    pending_[imageView.get()] = Pending{weakView, *started};
+    state_->pending[imageView.get()] = Pending{weakView, *started};
 }
 
 }  // namespace Rovada

@@ -24,15 +24,19 @@ public:
     // Main thread only. No address clears the picture.
     void setImage(const std::shared_ptr<sdk::ImageView>& imageView, const std::optional<sdk::URL>& url);
     void cancel(const sdk::ImageView& imageView);
-    std::size_t pendingCount() const { return pending_.size(); }
+    std::size_t pendingCount() const { return state_->pending.size(); }
 
 private:
     struct Pending {
         std::weak_ptr<sdk::ImageView> view;
         std::string token;
     };
+    // Kept apart so that an answer arriving after the downloader has gone finds nothing.
+    struct State {
+        std::map<const sdk::ImageView*, Pending> pending;
+    };
     std::shared_ptr<ImageLoaderProtocol> loader_;
-    std::map<const sdk::ImageView*, Pending> pending_;
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 }  // namespace Rovada
