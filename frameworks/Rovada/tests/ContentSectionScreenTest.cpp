@@ -139,11 +139,12 @@ TEST_F(ContentSectionScreenTest, TappedItemsOpenTheirScreensAndTheBackArrowClose
         {"id":"2","name":"b","type":"video"},
         {"id":"3","name":"c","type":"external_link","fileUrl":"https://www.zadovov.com/promo"},
         {"id":"4","name":"d","type":"magazine"},
-        {"id":"5","name":"e","type":"gif"}]}})"}});
+        {"id":"5","name":"e","type":"gif"},
+        {"id":"6","name":"f","type":"external_link","fileUrl":"ftp://files.zadovov.com/promo"}]}})"}});
     auto screen = open({"sec-2", "Novidades"}, RovadaCore::Brand::vivozi);
     waitIdle(*screen);
     auto list = screen->collectionView;
-    ASSERT_EQ(list->numberOfItems(0), 5);
+    ASSERT_EQ(list->numberOfItems(0), 6);
 
     ASSERT_TRUE(sdk::finder::selectItem(list, {0, 0}));
     ASSERT_EQ(shares.size(), 1u);
@@ -177,13 +178,17 @@ TEST_F(ContentSectionScreenTest, TappedItemsOpenTheirScreensAndTheBackArrowClose
     EXPECT_EQ(shares[1].id, "5");
     screen->presentedViewController()->dismiss(false);
     sdk::test::drainMainQueue();
+    // An address of another scheme never leaves the application.
+    ASSERT_TRUE(sdk::finder::selectItem(list, {0, 5}));
+    EXPECT_EQ(sdk::Application::shared().openedURLs().size(), opened + 1);
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
 
     std::vector<std::string> labels;
     for (const auto& event : tracker->events) {
         EXPECT_EQ(event.action(), "click");
         labels.push_back(event.label());
     }
-    EXPECT_EQ(labels, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
 
     ASSERT_TRUE(sdk::finder::tap(screen->backButton));
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !root->presentedViewController(); }));
