@@ -171,6 +171,29 @@ TEST_F(FilterOptionPickerTest, ATapOutsideTheSheetClosesItWithoutTellingTheDeleg
     EXPECT_TRUE(delegate->selections.empty());
 }
 
+TEST_F(FilterOptionPickerTest, WithoutADelegateConfirmingOnlyClosesAndAGoneViewIsShownNothing) {
+    auto picker = makeFilterOptionPicker({"categories", "t", {"Make"}, {0}});
+    picker->presentAsBottomSheet(root, false);
+    picker->confirmSelectionButtonTapped();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !root->presentedViewController(); }));
+
+    class CountingView final : public FilterOptionPickerViewing {
+    public:
+        void displayPicker(const std::string&, const std::string&, const std::vector<std::string>&) override { ++calls; }
+        void selectOptions(const std::vector<sdk::IndexPath>&) override { ++calls; }
+        int calls = 0;
+    };
+    auto coordinator = std::make_shared<FilterOptionPickerCoordinator>();
+    FilterOptionPickerPresenter presenter(coordinator);
+    auto view = std::make_shared<CountingView>();
+    presenter.view = view;
+    presenter.present({"categories", "t", {"Make"}, {0}});
+    EXPECT_EQ(view->calls, 2);
+    view.reset();
+    presenter.present({"categories", "t", {"Make"}, {0}});  // nothing to show it on
+    presenter.closePicker();                                // nothing to close
+}
+
 TEST_F(FilterOptionPickerTest, TheSceneIsFreedOnceTheSheetIsGone) {
     std::weak_ptr<FilterOptionPickerViewController> weakPicker;
     std::weak_ptr<FilterOptionPickerInteracting> weakInteractor;
