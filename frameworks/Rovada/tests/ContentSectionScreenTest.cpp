@@ -35,6 +35,31 @@ std::string page(int count, int firstId, bool withBrokenLink = false) {
     return nlohmann::json{{"data", {{"contentByCategory", items}}}}.dump();
 }
 
+class RecordingPerformance final : public RovadaCore::PerformanceTracker {
+public:
+    struct Task final : RovadaCore::PerformanceTask {
+        explicit Task(RecordingPerformance& owner) : owner(owner) {}
+        void reportIntValue(std::int64_t, std::string_view) override {}
+        void reportDoubleValue(double, std::string_view) override {}
+        void reportStringValue(std::string_view, std::string_view) override {}
+        void reportEvent(std::string_view) override {}
+        void reportError(const sdk::Error&, std::string_view name) override { owner.errors.emplace_back(name); }
+        void incrementMetric(std::string_view, std::int64_t) override {}
+        void leave() override { ++owner.left; }
+        RecordingPerformance& owner;
+    };
+    std::shared_ptr<RovadaCore::PerformanceTask> startTask(const RovadaCore::PerformanceTaskIdentifierConvertible& id) override {
+        started.push_back(id.taskIdentifier());
+        return std::make_shared<Task>(*this);
+    }
+    std::shared_ptr<RovadaCore::PerformanceTask> startTask(const RovadaCore::PerformanceTaskIdentifierConvertible& id,
+                                                           const std::shared_ptr<RovadaCore::PerformanceTask>&) override {
+        return startTask(id);
+    }
+    std::vector<std::string> started, errors;
+    int left = 0;
+};
+
 class ContentSectionScreenTest : public RovadaTest::ResetTest {
 protected:
     void SetUp() override {
@@ -43,6 +68,7 @@ protected:
         RovadaServices::environment = RovadaEnvironment::mock;
         RovadaServices::setUserID("77");
         RovadaServices::analyticsTracker = tracker;
+        RovadaSettings::shared().performanceTracker = performance;
         ContentItemCoordinator::setShareScreenFactory([this](const ImageShareRequest& request) {
             shares.push_back(request);
             return std::make_shared<sdk::ViewController>();
@@ -86,6 +112,7 @@ protected:
 
     RovadaTest::Backend backend;
     std::shared_ptr<RovadaTest::RecordingHostTracker> tracker = std::make_shared<RovadaTest::RecordingHostTracker>();
+    std::shared_ptr<RecordingPerformance> performance = std::make_shared<RecordingPerformance>();
     std::vector<ImageShareRequest> shares;
     std::vector<VideoShareRequest> videos;
     std::shared_ptr<sdk::Window> window;
@@ -226,6 +253,8 @@ TEST_F(ContentSectionScreenTest, AFailedPageShowsTheDialogOfTheMarket) {
         sdk::test::drainMainQueue();
     }
     EXPECT_EQ(tracker->events.size(), 3u);  // the generic error event of each failure
+    EXPECT_EQ(performance->errors, (std::vector<std::string>(3, "fetchContentSectionError")));
+    EXPECT_EQ(performance->left, 3);
 }
 
 TEST_F(ContentSectionScreenTest, AFailedLaterPageIsAskedForAgainWhenTheLastRowShowsAgain) {
@@ -288,6 +317,9 @@ TEST_F(ContentSectionScreenTest, ClosingWhileAPageLoadsDropsItsAnswerAndFreesThe
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return bodies().size() == 1 && !root->presentedViewController(); }));
     sdk::test::drainMainQueue();
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return weakScreen.expired() && weakInteractor.expired(); }));
+    // The late answer still ends the page's performance task.
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return performance->left == 1; }));
+    EXPECT_EQ(performance->started, std::vector<std::string>{"Loading - Talquen - MD - Ver todos"});
     EXPECT_TRUE(tracker->events.empty());
 }
 
