@@ -8,8 +8,9 @@
 namespace Rovada {
 
 ContentImageDownloader& ContentImageDownloader::shared() {
-    static ContentImageDownloader downloader(ImageLoader::makeDefault());
-    return downloader;
+    // Never destroyed, so that a transfer ending while the process exits finds it.
+    static auto* downloader = new ContentImageDownloader(ImageLoader::makeDefault());
+    return *downloader;
 }
 
 void ContentImageDownloader::cancel(const sdk::ImageView& imageView) {
