@@ -88,9 +88,10 @@ std::mutex& anchorsMutex() {
     static std::mutex m;
     return m;
 }
+// Never destroyed: transfer threads read it while the process exits.
 std::optional<std::string>& processAnchors() {
-    static std::optional<std::string> v;
-    return v;
+    static auto* v = new std::optional<std::string>();
+    return *v;
 }
 
 // Threads that run transfers. A task holds one for its whole run (it may wait inside a TLS
@@ -429,9 +430,10 @@ void DataTaskImpl::finish(Outcome outcome, bool onTransferThread) {
         if (onTransferThread && queue->runNowIfIdle(work)) return;
         queue->async(std::move(work));
     } else {
-        // The session is gone: deliver on a queue of our own.
-        static auto orphanQueue = DispatchQueue::make("sdk.urlsession.orphans");
-        orphanQueue->async(std::move(deliver));
+        // The session is gone: deliver on a queue of our own (never destroyed, as transfers
+        // may still end while the process exits).
+        static auto* orphanQueue = new std::shared_ptr<DispatchQueue>(DispatchQueue::make("sdk.urlsession.orphans"));
+        (*orphanQueue)->async(std::move(deliver));
     }
 }
 
@@ -745,17 +747,18 @@ CURL* DataTaskImpl::configure(CURL* easy, curl_slist*& headers) {
     // The system's anchors come from OpenSSL's hashed certificate folder, looked up lazily per
     // issuer (cheaper per connection than parsing the whole bundle); SSL_CERT_FILE and
     // SSL_CERT_DIR still choose others. Extra anchors are added per connection, so curl's
-    // shared store cache stays off.
-    static const std::string certFile = [] {
+    // shared store cache stays off. Both names are read once and never destroyed: a transfer
+    // may still start while the process exits.
+    static const auto* certFile = [] {
         const char* f = std::getenv(X509_get_default_cert_file_env());
-        return f ? std::string(f) : std::string();
+        return new std::string(f ? f : "");
     }();
-    static const std::string certDir = [] {
+    static const auto* certDir = [] {
         const char* d = std::getenv(X509_get_default_cert_dir_env());
-        return d ? std::string(d) : std::string(X509_get_default_cert_dir());
+        return new std::string(d ? d : X509_get_default_cert_dir());
     }();
-    curl_easy_setopt(easy, CURLOPT_CAINFO, certFile.empty() ? nullptr : certFile.c_str());
-    curl_easy_setopt(easy, CURLOPT_CAPATH, certDir.c_str());
+    curl_easy_setopt(easy, CURLOPT_CAINFO, certFile->empty() ? nullptr : certFile->c_str());
+    curl_easy_setopt(easy, CURLOPT_CAPATH, certDir->c_str());
     curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &DataTaskImpl::onSSLContext);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, this);
