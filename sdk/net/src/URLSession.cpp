@@ -20,6 +20,7 @@
 #include <mutex>
 #include <thread>
 
+#include <sdk/foundation/BackgroundWork.h>
 #include <sdk/net/Reachability.h>
 
 #include "SecurityInternal.h"
@@ -105,6 +106,7 @@ public:
     }
 
     void run(std::function<void()> job) {
+        detail::backgroundWorkBegan();
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
         if (idle_ > 0) {
@@ -129,6 +131,7 @@ private:
             lock.unlock();
             job();
             job = nullptr;
+            detail::backgroundWorkEnded();
             lock.lock();
         }
     }

@@ -10,12 +10,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <sdk/foundation/BackgroundWork.h>
+#include <sdk/net/URLSession.h>
+#include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
 
 extern char** environ;
@@ -68,6 +72,27 @@ TEST(ProcessExit, ProcessWideStateStillServesAThreadThatRunsWhileTheProcessExits
         const auto run = runProbe(facility);
         EXPECT_EQ(run.status, 0) << facility << "\n" << run.stderrText;
     }
+}
+
+// What an ending process waits for: a transfer still on its way and the completion it runs on
+// the session's own queue, both over before the wait returns (the main queue is not drained).
+TEST(ProcessExit, WaitingForBackgroundWorkCoversATransferAndItsCompletion) {
+    sdk::test::LocalServer server;
+    auto late = sdk::test::CannedResponse::text("late");
+    late.delaySeconds = 0.1;  // the server's own pace, in real time
+    server.route("GET", "/slow", late);
+    ASSERT_TRUE(server.isRunning());
+    auto session = sdk::URLSession::make();
+    std::atomic<int> status{0};
+    session
+        ->dataTask(*sdk::URL::fromString(server.url("/slow")),
+                   [&status](std::optional<sdk::Data>, std::shared_ptr<const sdk::URLResponse> response, std::optional<sdk::Error>) {
+                       auto http = std::dynamic_pointer_cast<const sdk::HTTPURLResponse>(response);
+                       status = http ? http->statusCode() : -1;
+                   })
+        ->resume();
+    EXPECT_TRUE(sdk::RunLoop::waitForBackgroundWork(10));
+    EXPECT_EQ(status.load(), 200);
 }
 
 }  // namespace
