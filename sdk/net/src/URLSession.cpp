@@ -107,9 +107,15 @@ public:
 
     void run(std::function<void()> job) {
         detail::backgroundWorkBegan();
-        std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-        if (idle_ > 0) {
+        bool wake = false;
+        {
+            std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(job));
+            wake = idle_ > 0;
+        }
+        // Woken after the lock is released, so that the idle thread does not wake only to wait
+        // for the lock.
+        if (wake) {
             cv_.notify_one();
             return;
         }
@@ -868,8 +874,10 @@ void DataTaskImpl::perform() {
 
     std::shared_ptr<const URLResponse> response;
     if (status > 0) {
-        response = std::make_shared<HTTPURLResponse>(*finalURL, static_cast<int>(status),
-                                                     httpVersion_.empty() ? "HTTP/1.1" : httpVersion_, headers_);
+        // The transfer is over: its address, version and header fields move into the response.
+        response = std::make_shared<HTTPURLResponse>(std::move(*finalURL), static_cast<int>(status),
+                                                     httpVersion_.empty() ? std::string("HTTP/1.1") : std::move(httpVersion_),
+                                                     std::move(headers_));
     }
     if (timedOut_) {
         finishFromTransfer({std::nullopt, response, makeURLError(URLError::timedOut, url)});
