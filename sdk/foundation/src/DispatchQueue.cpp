@@ -123,10 +123,11 @@ private:
 thread_local const DispatchQueue* tlsCurrentQueue = nullptr;
 
 // Background work handed over and not yet run (never destroyed: counted until the process ends).
+// The count is kept without the lock; the lock only orders the last end with a waiter.
 struct BackgroundWork {
+    std::atomic<std::size_t> count{0};
     std::mutex mutex;
     std::condition_variable settled;
-    std::size_t count = 0;
 };
 
 BackgroundWork& backgroundWork() {
@@ -328,26 +329,19 @@ bool waitForBackgroundWork(double seconds) {
     auto& work = backgroundWork();
     std::unique_lock lock(work.mutex);
     return work.settled.wait_for(lock, std::chrono::duration<double>(std::max(seconds, 0.0)),
-                                 [&] { return work.count == 0; });
+                                 [&] { return work.count.load() == 0; });
 }
 
 }  // namespace RunLoop
 
 namespace detail {
 
-void backgroundWorkBegan() {
-    auto& work = backgroundWork();
-    std::lock_guard lock(work.mutex);
-    ++work.count;
-}
+void backgroundWorkBegan() { backgroundWork().count.fetch_add(1); }
 
 void backgroundWorkEnded() {
     auto& work = backgroundWork();
-    {
-        std::lock_guard lock(work.mutex);
-        if (work.count > 0) --work.count;
-        if (work.count > 0) return;
-    }
+    if (work.count.fetch_sub(1) != 1) return;
+    { std::lock_guard lock(work.mutex); }  // a waiter between its check and its sleep sees the change
     work.settled.notify_all();
 }
 
