@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <sdk/analytics/HitTracker.h>
+#include <sdk/foundation/BackgroundWork.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/system/Device.h>
 #include <sdk/system/Pasteboard.h>
@@ -80,6 +81,9 @@ void KeyboardViewController::viewWillLayoutSubviews() {
 // ---- The host's session
 
 namespace {
+
+// How long the process waits, once the host has its result, for background work to end.
+constexpr double backgroundWorkSeconds = 2;
 
 class Session {
 public:
@@ -250,6 +254,14 @@ private:
 
 }  // namespace
 
-int runKeyboardSession(sdk::KeyboardHostContext& host) { return Session(host).run(); }
+int runKeyboardSession(sdk::KeyboardHostContext& host) {
+    const int code = Session(host).run();
+    // The host has its result. What the session left running in the background (a short link,
+    // a user action being posted or stored) ends before the process does, so that none of it
+    // runs while the process's objects are destroyed; a server that does not answer holds the
+    // end back a short while only.
+    sdk::RunLoop::waitForBackgroundWork(backgroundWorkSeconds);
+    return code;
+}
 
 }  // namespace RovadaKeyboardExtension

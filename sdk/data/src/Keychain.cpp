@@ -369,9 +369,10 @@ struct Registry {
     std::map<std::string, std::shared_ptr<Keychain>> byFolder;
 };
 
+// Never destroyed: a background queue may still open the store while the process exits.
 Registry& registry() {
-    static Registry r;
-    return r;
+    static auto* r = new Registry();
+    return *r;
 }
 
 }  // namespace

@@ -37,9 +37,10 @@ struct Registry {
     std::optional<std::vector<std::string>> languages;
 };
 
+// Never destroyed: a background queue may still read a bundle's settings while the process exits.
 Registry& registry() {
-    static Registry r;
-    return r;
+    static auto* r = new Registry();
+    return *r;
 }
 
 std::shared_ptr<Bundle::Impl> implFor(const std::string& path, bool isMain) {

@@ -27,9 +27,10 @@ std::mutex& clockMutex() {
     static std::mutex m;
     return m;
 }
+// Never destroyed: the timer thread and background queues read the clock until the process ends.
 std::shared_ptr<Clock>& installed() {
-    static std::shared_ptr<Clock> c;
-    return c;
+    static auto* c = new std::shared_ptr<Clock>();
+    return *c;
 }
 std::atomic<Clock*> current{nullptr};
 

@@ -1,8 +1,10 @@
 // DispatchQueue.cpp — main queue and run loop, serial and concurrent queues, the timer heap.
 #include <sdk/foundation/DispatchQueue.h>
 
+#include <sdk/foundation/BackgroundWork.h>
 #include <sdk/foundation/Clock.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -120,6 +122,19 @@ private:
 
 thread_local const DispatchQueue* tlsCurrentQueue = nullptr;
 
+// Background work handed over and not yet run (never destroyed: counted until the process ends).
+// The count is kept without the lock; the lock only orders the last end with a waiter.
+struct BackgroundWork {
+    std::atomic<std::size_t> count{0};
+    std::mutex mutex;
+    std::condition_variable settled;
+};
+
+BackgroundWork& backgroundWork() {
+    static auto* work = new BackgroundWork();
+    return *work;
+}
+
 // A queue served by worker threads: one for a serial queue, several for a concurrent one.
 // The threads share the queue's work list, not the queue itself, so a block that drops the
 // queue's last reference (its own thread then runs the destructor) leaves them a live list:
@@ -151,6 +166,7 @@ public:
     }
 
     void async(std::function<void()> work) override {
+        detail::backgroundWorkBegan();
         {
             std::lock_guard lock(state_->mutex);
             state_->work.push_back(std::move(work));
@@ -169,10 +185,12 @@ public:
             if (!state->serial || state->stopping || state->running || !state->work.empty()) return false;
             state->running = true;
         }
+        detail::backgroundWorkBegan();
         const DispatchQueue* previous = tlsCurrentQueue;
         tlsCurrentQueue = this;
         work();
         tlsCurrentQueue = previous;
+        detail::backgroundWorkEnded();
         bool queued = false;
         {
             std::lock_guard lock(state->mutex);
@@ -190,6 +208,7 @@ public:
             {
                 std::lock_guard lock(state->mutex);
                 if (state->stopping) return;
+                detail::backgroundWorkBegan();
                 state->work.push_back(std::move(work));
             }
             state->cv.notify_one();
@@ -227,6 +246,7 @@ private:
                 std::lock_guard lock(state->mutex);
                 state->running = false;
             }
+            detail::backgroundWorkEnded();
         }
         tlsCurrentQueue = nullptr;
     }
@@ -305,9 +325,25 @@ double longestMainBlockSeconds() { return mainQueue().longest(); }
 
 void resetLongestMainBlock() { mainQueue().resetLongest(); }
 
+bool waitForBackgroundWork(double seconds) {
+    auto& work = backgroundWork();
+    std::unique_lock lock(work.mutex);
+    return work.settled.wait_for(lock, std::chrono::duration<double>(std::max(seconds, 0.0)),
+                                 [&] { return work.count.load() == 0; });
+}
+
 }  // namespace RunLoop
 
 namespace detail {
+
+void backgroundWorkBegan() { backgroundWork().count.fetch_add(1); }
+
+void backgroundWorkEnded() {
+    auto& work = backgroundWork();
+    if (work.count.fetch_sub(1) != 1) return;
+    { std::lock_guard lock(work.mutex); }  // a waiter between its check and its sleep sees the change
+    work.settled.notify_all();
+}
 
 TimerScheduler& TimerScheduler::shared() {
     static TimerScheduler* s = new TimerScheduler();

@@ -16,9 +16,10 @@ std::mutex& currentMutex() {
     static std::mutex m;
     return m;
 }
+// Never destroyed: formatters on background queues may still ask for it while the process exits.
 std::optional<Locale>& currentOverride() {
-    static std::optional<Locale> l;
-    return l;
+    static auto* l = new std::optional<Locale>();
+    return *l;
 }
 }  // namespace
 

@@ -14,9 +14,10 @@ std::mutex& currentMutex() {
     static std::mutex m;
     return m;
 }
+// Never destroyed: formatters on background queues may still ask for it while the process exits.
 std::optional<TimeZone>& currentOverride() {
-    static std::optional<TimeZone> z;
-    return z;
+    static auto* z = new std::optional<TimeZone>();
+    return *z;
 }
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kAbbreviations{{

@@ -231,9 +231,11 @@ struct Registry {
     std::map<std::string, std::shared_ptr<UserDefaults::Store>> stores;  // by file path
 };
 
+// Never destroyed: a background queue may still read or write preferences while the process
+// exits (every change is on disk already, so nothing is left to flush).
 Registry& registry() {
-    static Registry r;
-    return r;
+    static auto* r = new Registry();
+    return *r;
 }
 
 }  // namespace
@@ -241,11 +243,11 @@ Registry& registry() {
 UserDefaults::UserDefaults(std::string domain) : domain_(std::move(domain)) {}
 
 UserDefaults& UserDefaults::standard() {
-    static UserDefaults defaults([] {
+    static auto* defaults = new UserDefaults([] {
         auto id = Bundle::main().bundleIdentifier();
         return id && !id->empty() ? *id : std::string(fallbackStandardDomain);
     }());
-    return defaults;
+    return *defaults;
 }
 
 std::shared_ptr<UserDefaults> UserDefaults::suite(std::string_view suiteName) {

@@ -1,4 +1,5 @@
 // RunLoopTest.cpp — main-queue order, delays on the manual clock, timers, background queues.
+#include <sdk/foundation/BackgroundWork.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/foundation/Timer.h>
@@ -153,6 +154,24 @@ TEST(MainQueue, BackgroundWorkHandsBackToTheMainThread) {
     });
     test::runMainQueueUntil([&] { return deliveredOnMain; });
     EXPECT_TRUE(ranOffMain);
+}
+
+TEST(BackgroundWork, AnEndingProcessWaitsForQueuedBlocksAndGivesUpOnOneThatDoesNotEnd) {
+    std::promise<void> release;
+    auto released = release.get_future().share();
+    std::atomic<int> ran{0};
+    auto queue = DispatchQueue::make("test.background-work");
+    queue->async([released, &ran] {
+        released.wait();
+        ran.fetch_add(1);
+    });
+    queue->async([&ran] { ran.fetch_add(1); });
+    EXPECT_FALSE(RunLoop::waitForBackgroundWork(0.05)) << "a block still waits, another is queued behind it";
+    EXPECT_EQ(ran.load(), 0);
+    release.set_value();
+    EXPECT_TRUE(RunLoop::waitForBackgroundWork(10));
+    EXPECT_EQ(ran.load(), 2) << "both blocks ran before the wait ended";
+    EXPECT_TRUE(RunLoop::waitForBackgroundWork(0)) << "nothing left: no wait";
 }
 
 TEST(SerialQueue, WorkQueuedBehindTheBlockThatDropsTheLastReferenceStillRuns) {

@@ -20,6 +20,7 @@
 #include <mutex>
 #include <thread>
 
+#include <sdk/foundation/BackgroundWork.h>
 #include <sdk/net/Reachability.h>
 
 #include "SecurityInternal.h"
@@ -88,9 +89,10 @@ std::mutex& anchorsMutex() {
     static std::mutex m;
     return m;
 }
+// Never destroyed: transfer threads read it while the process exits.
 std::optional<std::string>& processAnchors() {
-    static std::optional<std::string> v;
-    return v;
+    static auto* v = new std::optional<std::string>();
+    return *v;
 }
 
 // Threads that run transfers. A task holds one for its whole run (it may wait inside a TLS
@@ -104,9 +106,16 @@ public:
     }
 
     void run(std::function<void()> job) {
-        std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-        if (idle_ > 0) {
+        detail::backgroundWorkBegan();
+        bool wake = false;
+        {
+            std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(job));
+            wake = idle_ > 0;
+        }
+        // Woken after the lock is released, so that the idle thread does not wake only to wait
+        // for the lock.
+        if (wake) {
             cv_.notify_one();
             return;
         }
@@ -128,6 +137,7 @@ private:
             lock.unlock();
             job();
             job = nullptr;
+            detail::backgroundWorkEnded();
             lock.lock();
         }
     }
@@ -429,9 +439,10 @@ void DataTaskImpl::finish(Outcome outcome, bool onTransferThread) {
         if (onTransferThread && queue->runNowIfIdle(work)) return;
         queue->async(std::move(work));
     } else {
-        // The session is gone: deliver on a queue of our own.
-        static auto orphanQueue = DispatchQueue::make("sdk.urlsession.orphans");
-        orphanQueue->async(std::move(deliver));
+        // The session is gone: deliver on a queue of our own (never destroyed, as transfers
+        // may still end while the process exits).
+        static auto* orphanQueue = new std::shared_ptr<DispatchQueue>(DispatchQueue::make("sdk.urlsession.orphans"));
+        (*orphanQueue)->async(std::move(deliver));
     }
 }
 
@@ -745,17 +756,18 @@ CURL* DataTaskImpl::configure(CURL* easy, curl_slist*& headers) {
     // The system's anchors come from OpenSSL's hashed certificate folder, looked up lazily per
     // issuer (cheaper per connection than parsing the whole bundle); SSL_CERT_FILE and
     // SSL_CERT_DIR still choose others. Extra anchors are added per connection, so curl's
-    // shared store cache stays off.
-    static const std::string certFile = [] {
+    // shared store cache stays off. Both names are read once and never destroyed: a transfer
+    // may still start while the process exits.
+    static const auto* certFile = [] {
         const char* f = std::getenv(X509_get_default_cert_file_env());
-        return f ? std::string(f) : std::string();
+        return new std::string(f ? f : "");
     }();
-    static const std::string certDir = [] {
+    static const auto* certDir = [] {
         const char* d = std::getenv(X509_get_default_cert_dir_env());
-        return d ? std::string(d) : std::string(X509_get_default_cert_dir());
+        return new std::string(d ? d : X509_get_default_cert_dir());
     }();
-    curl_easy_setopt(easy, CURLOPT_CAINFO, certFile.empty() ? nullptr : certFile.c_str());
-    curl_easy_setopt(easy, CURLOPT_CAPATH, certDir.c_str());
+    curl_easy_setopt(easy, CURLOPT_CAINFO, certFile->empty() ? nullptr : certFile->c_str());
+    curl_easy_setopt(easy, CURLOPT_CAPATH, certDir->c_str());
     curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &DataTaskImpl::onSSLContext);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, this);
@@ -862,8 +874,10 @@ void DataTaskImpl::perform() {
 
     std::shared_ptr<const URLResponse> response;
     if (status > 0) {
-        response = std::make_shared<HTTPURLResponse>(*finalURL, static_cast<int>(status),
-                                                     httpVersion_.empty() ? "HTTP/1.1" : httpVersion_, headers_);
+        // The transfer is over: its address, version and header fields move into the response.
+        response = std::make_shared<HTTPURLResponse>(std::move(*finalURL), static_cast<int>(status),
+                                                     httpVersion_.empty() ? std::string("HTTP/1.1") : std::move(httpVersion_),
+                                                     std::move(headers_));
     }
     if (timedOut_) {
         finishFromTransfer({std::nullopt, response, makeURLError(URLError::timedOut, url)});
