@@ -1,6 +1,8 @@
 // TextInput.cpp — editing in the text field, text view and search bar.
 #include <sdk/ui/TextInput.h>
 
+#include <sdk/ui/Keyboard.h>
+
 namespace sdk {
 
 namespace {
@@ -52,11 +54,13 @@ bool TextField::becomeFirstResponder() {
     if (!canBecomeFirstResponder()) return false;
     auto keep = shared_from_this();
     if (auto d = delegate.lock(); d && !d->textFieldShouldBeginEditing(*this)) return false;
+    Keyboard::FocusChange focus;
     if (!View::becomeFirstResponder()) return false;
     if (clearsOnBeginEditing) setText({});
     selection_ = Range{text::utf16Length(text_), 0};
     if (auto d = delegate.lock()) d->textFieldDidBeginEditing(*this);
     sendActions(ControlEvent::editingDidBegin);
+    if (isFirstResponder()) Keyboard::shared().inputDidBeginEditing(keep, keyboardType);
     return true;
 }
 
@@ -67,6 +71,7 @@ bool TextField::resignFirstResponder() {
     View::resignFirstResponder();
     if (auto d = delegate.lock()) d->textFieldDidEndEditing(*this);
     sendActions(ControlEvent::editingDidEnd);
+    Keyboard::shared().inputDidEndEditing(*this);
     return true;
 }
 
@@ -149,8 +154,10 @@ bool TextView::becomeFirstResponder() {
     if (!canBecomeFirstResponder()) return false;
     auto keep = shared_from_this();
     if (auto d = delegate.lock(); d && !d->textViewShouldBeginEditing(*this)) return false;
+    Keyboard::FocusChange focus;
     if (!View::becomeFirstResponder()) return false;
     if (auto d = delegate.lock()) d->textViewDidBeginEditing(*this);
+    if (isFirstResponder()) Keyboard::shared().inputDidBeginEditing(keep, keyboardType);
     return true;
 }
 
@@ -160,6 +167,7 @@ bool TextView::resignFirstResponder() {
     if (auto d = delegate.lock(); d && !d->textViewShouldEndEditing(*this)) return false;
     View::resignFirstResponder();
     if (auto d = delegate.lock()) d->textViewDidEndEditing(*this);
+    Keyboard::shared().inputDidEndEditing(*this);
     return true;
 }
 
@@ -197,8 +205,10 @@ bool SearchBar::becomeFirstResponder() {
     if (isFirstResponder()) return true;
     auto keep = shared_from_this();
     if (auto d = delegate.lock(); d && !d->searchBarShouldBeginEditing(*this)) return false;
+    Keyboard::FocusChange focus;
     if (!View::becomeFirstResponder()) return false;
     if (auto d = delegate.lock()) d->searchBarTextDidBeginEditing(*this);
+    if (isFirstResponder()) Keyboard::shared().inputDidBeginEditing(keep, KeyboardType::webSearch);
     return true;
 }
 
@@ -207,6 +217,7 @@ bool SearchBar::resignFirstResponder() {
     auto keep = shared_from_this();
     View::resignFirstResponder();
     if (auto d = delegate.lock()) d->searchBarTextDidEndEditing(*this);
+    Keyboard::shared().inputDidEndEditing(*this);
     return true;
 }
 
