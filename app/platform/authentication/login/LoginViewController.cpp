@@ -16,7 +16,9 @@
 namespace Zadovov {
 
 LoginViewModel::LoginViewModel(std::shared_ptr<LoginServiceType> service, std::shared_ptr<ZVSessionStorage> storage)
-    : loginService(std::move(service)), storage_(storage ? std::move(storage) : ZVAuthSessionStorage::standard()) {
+    : loginService(std::move(service)),
+      metrivoManager(std::make_shared<LoginMetrivoManager>()),
+      storage_(storage ? std::move(storage) : ZVAuthSessionStorage::standard()) {
     userNameInformation = storage_->string(ZVSessionKey::userName);
     passwordInformation = storage_->string(ZVSessionKey::password);
 }
@@ -33,10 +35,11 @@ void LoginViewModel::login(const std::string& user, const std::string& password)
             } else if (self->onLoginFailed) {
                 self->onLoginFailed(text);
             }
-            return;
+        } else {
+            self->appStartup = result.value().value_or(AppStartup{});
+            if (self->showTermsAndConditions) self->showTermsAndConditions(*self->appStartup);
         }
-        self->appStartup = result.value().value_or(AppStartup{});
-        if (self->showTermsAndConditions) self->showTermsAndConditions(*self->appStartup);
+        self->logLoginOutcome(result.isSuccess());
     });
 }
 
@@ -47,8 +50,17 @@ void LoginViewModel::handleLoginResult(const std::optional<std::string>& failure
     }
     VizCommon::VizAnalyticsManager::shared().track(
         LoginAnalyticsEvent::countrySelection(std::string(VizCommon::country::abbreviation(storedCountry()))));
+    if (!ZVService::shared()->isImpersonated() && metrivoManager) metrivoManager->setUserProperties();
     storage_->save(sdk::PropertyValue(savePassword), ZVSessionKey::saveInformation);
     if (onLoginFinished) onLoginFinished();
+}
+
+void LoginViewModel::logLoginOutcome(bool succeeded) {
+    using Answer = Metrivo::MetrivoParamsAnswersConstants;
+    if (!metrivoManager) return;
+    metrivoManager->logEvent(Metrivo::MetrivoEventsConstants::login,
+                             LoginMetrivoManager::parameters(Answer::screen, Answer::login, Answer::view,
+                                                             succeeded ? "success" : "unsuccess"));
 }
 
 LoginViewController::LoginViewController(std::shared_ptr<LoginViewModel> viewModel,
@@ -135,6 +147,10 @@ void LoginViewController::viewDidLoad() {
 
 void LoginViewController::viewWillAppear(bool) {
     VizCommon::VizAnalyticsManager::shared().track(LoginAnalyticsScreen(LoginAnalyticsScreenKind::login));
+}
+
+void LoginViewController::viewDidAppear(bool) {
+    if (viewModel_->metrivoManager) viewModel_->metrivoManager->logScreenView("Login", "LoginViewController");
 }
 
 void LoginViewController::bindViewModel() {

@@ -13,6 +13,7 @@
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/ViewController.h>
 
+#include "platform/authentication/login/LoginMetrivoManager.h"
 #include "platform/authentication/login/SignOnServices.h"
 #include "platform/authentication/user/AppStartup.h"
 #include "platform/uikit/Buttons.h"
@@ -35,6 +36,7 @@ public:
                             std::shared_ptr<ZVSessionStorage> storage = nullptr);
 
     std::shared_ptr<LoginServiceType> loginService;
+    std::shared_ptr<LoginMetrivoManager> metrivoManager;
     std::optional<AppStartup> appStartup;
     std::optional<std::string> userNameInformation;
     std::optional<std::string> passwordInformation;
@@ -51,6 +53,8 @@ public:
     void handleLoginResult(const std::optional<std::string>& failure);
 
 private:
+    // The "login" event with the outcome of the answer.
+    void logLoginOutcome(bool succeeded);
     std::shared_ptr<ZVSessionStorage> storage_;
 };
 
@@ -74,6 +78,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
 
     // Controls, with their accessibility identifiers.
     std::shared_ptr<sdk::TextField> codeField;       // "codeTextField"
