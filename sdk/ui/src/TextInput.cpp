@@ -1,11 +1,20 @@
 // TextInput.cpp — editing in the text field, text view and search bar.
 #include <sdk/ui/TextInput.h>
 
-#include <sdk/ui/Keyboard.h>
-
 namespace sdk {
 
 namespace {
+
+struct EditingState {
+    TextInputEditing::Listener listener;
+    int moves = 0;            // focus moves under way
+    bool endPending = false;  // an input ended during the move
+    bool began = false;       // an input began during the move
+};
+EditingState& editing() {
+    static EditingState state;
+    return state;
+}
 
 // The UTF-16 length of the character that ends at byte `end` of `s`.
 std::size_t unitsOfLastCharacter(std::string_view s) {
@@ -54,13 +63,13 @@ bool TextField::becomeFirstResponder() {
     if (!canBecomeFirstResponder()) return false;
     auto keep = shared_from_this();
     if (auto d = delegate.lock(); d && !d->textFieldShouldBeginEditing(*this)) return false;
-    Keyboard::FocusChange focus;
+    TextInputEditing::FocusMove move;
     if (!View::becomeFirstResponder()) return false;
     if (clearsOnBeginEditing) setText({});
     selection_ = Range{text::utf16Length(text_), 0};
     if (auto d = delegate.lock()) d->textFieldDidBeginEditing(*this);
     sendActions(ControlEvent::editingDidBegin);
-    if (isFirstResponder()) Keyboard::shared().inputDidBeginEditing(keep, keyboardType);
+    if (isFirstResponder()) TextInputEditing::began(keyboardType);
     return true;
 }
 
@@ -71,7 +80,7 @@ bool TextField::resignFirstResponder() {
     View::resignFirstResponder();
     if (auto d = delegate.lock()) d->textFieldDidEndEditing(*this);
     sendActions(ControlEvent::editingDidEnd);
-    Keyboard::shared().inputDidEndEditing(*this);
+    TextInputEditing::ended();
     return true;
 }
 
@@ -133,6 +142,45 @@ std::vector<std::string> TextField::describedStates() const {
     return s;
 }
 
+// MARK: Editing listener
+
+void TextInputEditing::setListener(Listener listener) { editing().listener = std::move(listener); }
+bool TextInputEditing::hasListener() { return static_cast<bool>(editing().listener); }
+
+void TextInputEditing::began(KeyboardType type) {
+    auto& e = editing();
+    if (e.moves > 0) e.began = true;
+    if (auto listener = e.listener) listener(true, type);
+}
+
+void TextInputEditing::ended() {
+    auto& e = editing();
+    if (e.moves > 0) {
+        e.endPending = true;
+        return;
+    }
+    if (auto listener = e.listener) listener(false, KeyboardType::defaultType);
+}
+
+TextInputEditing::FocusMove::FocusMove() {
+    auto& e = editing();
+    if (e.moves++ == 0) {
+        e.endPending = false;
+        e.began = false;
+    }
+}
+
+TextInputEditing::FocusMove::~FocusMove() {
+    auto& e = editing();
+    if (--e.moves > 0) return;
+    const bool report = e.endPending && !e.began;
+    e.endPending = false;
+    e.began = false;
+    if (report) {
+        if (auto listener = e.listener) listener(false, KeyboardType::defaultType);
+    }
+}
+
 // MARK: Text view
 
 TextView::TextView() = default;
@@ -154,10 +202,10 @@ bool TextView::becomeFirstResponder() {
     if (!canBecomeFirstResponder()) return false;
     auto keep = shared_from_this();
     if (auto d = delegate.lock(); d && !d->textViewShouldBeginEditing(*this)) return false;
-    Keyboard::FocusChange focus;
+    TextInputEditing::FocusMove move;
     if (!View::becomeFirstResponder()) return false;
     if (auto d = delegate.lock()) d->textViewDidBeginEditing(*this);
-    if (isFirstResponder()) Keyboard::shared().inputDidBeginEditing(keep, keyboardType);
+    if (isFirstResponder()) TextInputEditing::began(keyboardType);
     return true;
 }
 
@@ -167,7 +215,7 @@ bool TextView::resignFirstResponder() {
     if (auto d = delegate.lock(); d && !d->textViewShouldEndEditing(*this)) return false;
     View::resignFirstResponder();
     if (auto d = delegate.lock()) d->textViewDidEndEditing(*this);
-    Keyboard::shared().inputDidEndEditing(*this);
+    TextInputEditing::ended();
     return true;
 }
 
@@ -205,10 +253,10 @@ bool SearchBar::becomeFirstResponder() {
     if (isFirstResponder()) return true;
     auto keep = shared_from_this();
     if (auto d = delegate.lock(); d && !d->searchBarShouldBeginEditing(*this)) return false;
-    Keyboard::FocusChange focus;
+    TextInputEditing::FocusMove move;
     if (!View::becomeFirstResponder()) return false;
     if (auto d = delegate.lock()) d->searchBarTextDidBeginEditing(*this);
-    if (isFirstResponder()) Keyboard::shared().inputDidBeginEditing(keep, KeyboardType::webSearch);
+    if (isFirstResponder()) TextInputEditing::began(KeyboardType::webSearch);
     return true;
 }
 
@@ -217,7 +265,7 @@ bool SearchBar::resignFirstResponder() {
     auto keep = shared_from_this();
     View::resignFirstResponder();
     if (auto d = delegate.lock()) d->searchBarTextDidEndEditing(*this);
-    Keyboard::shared().inputDidEndEditing(*this);
+    TextInputEditing::ended();
     return true;
 }
 

@@ -6,7 +6,6 @@
 #include <VizCommon/VizAnalyticsManager.h>
 #include <VizCommon/VizConfigWrapper.h>
 #include <sdk/analytics/BugReporter.h>
-#include <sdk/ui/Keyboard.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 
@@ -20,6 +19,7 @@
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/uikit/AlertExtensions.h"
 
+#include <sdk/system/Keyboard.h>
 #include <sdk/system/URLOpener.h>
 #include <sdk/ui/Screen.h>
 
@@ -45,6 +45,7 @@ ZVLoginViewModel::ZVLoginViewModel(Dependencies dependencies) : dependencies_(st
     if (!dependencies_.service) dependencies_.service = ZVService::shared();
     if (!dependencies_.documents) dependencies_.documents = std::make_shared<ZVDocumentStoreClient>();
     if (!dependencies_.router) dependencies_.router = ZVRouter::sharedPointer();
+    if (!dependencies_.loadMenu) dependencies_.loadMenu = classicLoginMenuLoader();
     if (!dependencies_.metrivoManager) dependencies_.metrivoManager = std::make_shared<LoginMetrivoManager>();
     if (!dependencies_.notificationCenter) dependencies_.notificationCenter = &sdk::NotificationCenter::defaultCenter();
     // The observations end with the view model; they run on the posting (main) thread.
@@ -69,14 +70,14 @@ ZVLoginViewModel::~ZVLoginViewModel() {
 }
 
 void ZVLoginViewModel::handleKeyboardWillShow(const sdk::Notification& notification) {
-    const auto frame = notification.value<sdk::Rect>(std::string(sdk::Keyboard::frameEndUserInfoKey));
-    const auto duration = notification.value<double>(std::string(sdk::Keyboard::animationDurationUserInfoKey));
+    const auto frame = sdk::Keyboard::endFrame(notification);
+    const auto duration = sdk::Keyboard::animationDuration(notification);
     if (!frame || !duration) return;
     if (onKeyboardWillShow) onKeyboardWillShow(*frame, *duration);
 }
 
 void ZVLoginViewModel::handleKeyboardWillHide(const sdk::Notification& notification) {
-    const auto duration = notification.value<double>(std::string(sdk::Keyboard::animationDurationUserInfoKey));
+    const auto duration = sdk::Keyboard::animationDuration(notification);
     if (!duration) return;
     if (onKeyboardWillHide) onKeyboardWillHide(*duration);
 }
@@ -487,6 +488,16 @@ bool ZVLoginViewController::textFieldShouldReturn(sdk::TextField& field) {
     }
     return true;
 }
+
+namespace {
+ZVLoginMenuLoader& menuLoader() {
+    static ZVLoginMenuLoader loader;
+    return loader;
+}
+}  // namespace
+
+void setClassicLoginMenuLoader(ZVLoginMenuLoader loader) { menuLoader() = std::move(loader); }
+const ZVLoginMenuLoader& classicLoginMenuLoader() { return menuLoader(); }
 
 void registerClassicLoginScenes() {
     sdk::Storyboard::registerFactory(std::string(RootScenes::mainStoryboard), std::string(RootScenes::login), [] {

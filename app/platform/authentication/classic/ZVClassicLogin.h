@@ -33,7 +33,7 @@ public:
         std::shared_ptr<ZVDocumentStoreClientProtocol> documents;   // the document database when empty
         std::shared_ptr<ZVRouter> router;                           // the shared root router when empty
         // The menu of the signed-in user, loaded before she goes on; the completion gets the
-        // failure's text. Without it the menu is left to the home screen.
+        // failure's text. Empty: the installed loader, or without one the home loads it.
         std::function<void(std::function<void(std::optional<std::string>)>)> loadMenu;
         std::shared_ptr<LoginMetrivoManager> metrivoManager;      // over the application's tracker when empty
         sdk::NotificationCenter* notificationCenter = nullptr;    // the default centre when empty
@@ -141,6 +141,13 @@ private:
     std::shared_ptr<ZVLoginViewModel> viewModel_;
     bool isKeyboardOnScreen_ = false;
 };
+
+// What the classic sign-in runs once the password is accepted and before it goes on: the menu
+// of the signed-in user, which the executable loads (this area cannot reach the menu's). The
+// completion gets the failure's text. A view model given no loader of its own takes this one.
+using ZVLoginMenuLoader = std::function<void(std::function<void(std::optional<std::string>)>)>;
+void setClassicLoginMenuLoader(ZVLoginMenuLoader loader);
+const ZVLoginMenuLoader& classicLoginMenuLoader();
 
 // The classic login navigation of the root router's login state: the country screen, and the
 // login screen after it. Registered as the scene "ZVLoginNavigationController" of "Main".
