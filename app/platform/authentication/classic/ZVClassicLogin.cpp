@@ -151,6 +151,9 @@ void ZVLoginViewModel::termsAccepted(const ZVUser& user) {
 }
 
 void ZVLoginViewModel::finishLogin(const ZVUser& user, bool saveInformation) {
+    // Set once more now that the signed-in user is the stored one: the earlier settings read
+    // whoever was stored before her.
+    setUserProperties();
     const auto* entry = storedCountryEntry();
     VizCommon::VizAnalyticsManager::shared().track(
         LoginAnalyticsEvent::countrySelection(entry ? entry->countryCodeISO.value_or("") : std::string()));
