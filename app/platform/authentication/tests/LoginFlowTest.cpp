@@ -104,6 +104,21 @@ TEST_F(LoginFlowTest, TheDemoConsultantChoosesHerCountryAndSignsIn) {
     EXPECT_EQ(stored("password"), kDemoPassword);
     sdk::test::drainMainQueue();
     EXPECT_TRUE(findByIdentifier(window->rootViewController()->view(), "homeScreen"));
+
+    // What the two screens told the analytics on the way: their views, the chosen country, the
+    // answer, and the signed-in consultant's properties.
+    using Params = std::map<std::string, std::string>;
+    EXPECT_EQ(loggedScreenViews(), (std::vector<ScreenView>{{"Choose Country", "SelectCountryViewController", ""},
+                                                            {"Login", "LoginViewController", "AR"}}));
+    EXPECT_EQ(loggedEvents("select_content"),
+              (std::vector<Params>{{{"content_type", "screen"}, {"category", "choose_country"}, {"action", "click"},
+                                    {"label", "Argentina"}}}));
+    EXPECT_EQ(loggedEvents("login"), (std::vector<Params>{{{"content_type", "screen"}, {"category", "login"},
+                                                           {"action", "view"}, {"label", "success"}}}));
+    const auto properties = sdk::analytics::EventAnalytics::shared().userProperties();
+    EXPECT_EQ(properties.at("directSalesId"), "1001");
+    EXPECT_EQ(properties.at("sectorId"), "12");
+    EXPECT_EQ(properties.at("country"), "AR");
 }
 
 TEST_F(LoginFlowTest, ARefusedPasswordShowsItsMessageAndKeepsNothing) {
@@ -118,6 +133,9 @@ TEST_F(LoginFlowTest, ARefusedPasswordShowsItsMessageAndKeepsNothing) {
     EXPECT_FALSE(isHome());
     EXPECT_EQ(stored("accessToken"), std::nullopt);
     EXPECT_FALSE(loadStoredUser().has_value());
+    ASSERT_FALSE(loggedEvents("login").empty());
+    EXPECT_EQ(loggedEvents("login").back().at("label"), "unsuccess");
+    EXPECT_FALSE(sdk::analytics::EventAnalytics::shared().userProperties().count("directSalesId"));
 }
 
 TEST_F(LoginFlowTest, TheFormChecksItsFieldsBeforeSending) {
@@ -183,6 +201,9 @@ TEST_F(LoginFlowTest, AFailedExchangeShowsTheGenericAlert) {
     EXPECT_EQ(alert->message, authText("error_load_generic"));
     EXPECT_FALSE(isHome());
     EXPECT_EQ(stored("accessToken"), std::nullopt);
+    ASSERT_EQ(loggedEvents("login").size(), 1u);
+    EXPECT_EQ(loggedEvents("login").front().at("label"), "unsuccess");
+    EXPECT_EQ(loggedEvents("select_content").front().at("label"), "Perú");
 }
 
 }  // namespace
