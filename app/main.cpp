@@ -11,6 +11,7 @@
 #include <VizMenu/VizMenuConfig.h>
 #include <VizGraphQLClient/VizGraphQLClient.h>
 #include <sdk/journey/Journey.h>
+#include <sdk/system/Keyboard.h>
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Storyboard.h>
 
@@ -218,6 +219,8 @@ void wireMenuOperations() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The keyboard comes and goes with text entry, as on a device.
+    sdk::Keyboard::followTextInput(true);
     wireHome();
     wireMenuOperations();
     wireClassicLogin();
