@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <sdk/net/URL.h>
+#include <sdk/system/Keyboard.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Window.h>
 
 #include "AuthTestSupport.h"
 #include "platform/authentication/login/LoginAnalytics.h"
 #include "platform/authentication/login/LoginCoordinator.h"
+#include "platform/authentication/login/LoginViewController.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/AppDelegate.h"
 
@@ -152,6 +154,31 @@ TEST_F(LoginFlowTest, TheFormChecksItsFieldsBeforeSending) {
         EXPECT_EQ(textOf("passwordErrorLabel"), *c.passwordError ? missing : "");
     }
     EXPECT_EQ(stored("accessToken"), std::nullopt);
+}
+
+TEST_F(LoginFlowTest, TheLogoAndTheFormMakeRoomForTheKeyboardOnce) {
+    chooseCountry("Argentina");
+    auto screen = std::dynamic_pointer_cast<LoginViewController>(coordinator->navigationController()->topViewController());
+    ASSERT_TRUE(screen);
+    auto layout = [&] {
+        return std::vector<double>{screen->bottomConstraint->constant, screen->imageWidthConstraint->constant,
+                                   screen->imageHeightConstraint->constant, screen->imageTopConstraint->constant,
+                                   screen->imageBottomConstraint->constant};
+    };
+    const std::vector<double> without{0, 120, 90, 80, 31};
+    EXPECT_EQ(layout(), without);
+    EXPECT_EQ(screen->codeField->frame().origin.y, 80 + 90 + 31);
+
+    ASSERT_TRUE(screen->codeField->becomeFirstResponder());  // the digit pad comes up
+    EXPECT_TRUE(screen->isKeyboardOnScreen());
+    EXPECT_EQ(layout(), (std::vector<double>{sdk::Keyboard::numberPadHeight + 10, 60, 45, 60, 10}));
+    EXPECT_EQ(screen->imgLogo->frame().size, (sdk::Size{60, 45}));
+    EXPECT_EQ(screen->codeField->frame().origin.y, 60 + 45 + 10);
+    EXPECT_TRUE(screen->textFieldShouldReturn(*screen->codeField));  // the taller keyboard changes nothing
+    EXPECT_EQ(layout()[0], sdk::Keyboard::numberPadHeight + 10);
+    EXPECT_TRUE(screen->textFieldShouldReturn(*screen->passwordField));
+    EXPECT_FALSE(screen->isKeyboardOnScreen());
+    EXPECT_EQ(layout(), without);
 }
 
 TEST_F(LoginFlowTest, TheBrowserSignOnAcceptsOnlyItsOwnCallback) {
