@@ -1,5 +1,5 @@
 // BrandSettingsTest.cpp — the settings records' JSON forms, the choice of a brand's bundle from
-// the cached list, and the video host's credentials kept out of the cache.
+// the cached list, and the video host's credentials kept out of the cache, without the secret.
 #include <Rovada/BrandSettings.h>
 
 #include <gtest/gtest.h>
@@ -89,7 +89,7 @@ TEST(BrandSettings, NothingCachedOrAListThatDoesNotDecodeIsAnEmptyList) {
     EXPECT_FALSE(brandSettings::cachedForBrand(cache, Brand::zodod));
 }
 
-TEST(BrandSettings, VideoCredentialsStayInMemoryAndNeverReachTheCache) {
+TEST(BrandSettings, VideoCredentialsNeverReachTheCacheAndTheSecretIsNotKept) {
     BrandSettings zodod;
     zodod.texts.emplace().shareText = "s";
     zodod.vimeo = VIMEOData{"id", "secret-value", "token-value"};
@@ -107,7 +107,9 @@ TEST(BrandSettings, VideoCredentialsStayInMemoryAndNeverReachTheCache) {
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->texts->shareText, "s");
     ASSERT_TRUE(chosen->vimeo);
-    EXPECT_EQ(chosen->vimeo->clientSecret, "secret-value");
+    EXPECT_EQ(chosen->vimeo->clientToken, "token-value");
+    EXPECT_EQ(chosen->vimeo->clientId, "id");
+    EXPECT_FALSE(chosen->vimeo->clientSecret);
 
     VideoCredentials::shared().clear();
     EXPECT_FALSE(brandSettings::cachedForBrand(cache, Brand::zodod)->vimeo);

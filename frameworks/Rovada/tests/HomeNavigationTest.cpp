@@ -2,6 +2,8 @@
 // search through their builders (or a route screen naming them), the sharing screens through the
 // content-item coordinator's factories, the magazine, chatbot, editor, keyboard and flag-manager
 // screens, web addresses only over http or https, and nothing once the home has gone.
+#include <Rovada/ContentSearchScreen.h>
+#include <Rovada/ContentSectionScreen.h>
 #include <Rovada/HomeCoordinator.h>
 
 #include <gtest/gtest.h>
@@ -88,20 +90,19 @@ protected:
     std::vector<VideoShareRequest> videos;
 };
 
-TEST_F(ContentHomeNavigationTest, SeeAllAndSearchGoThroughTheirBuildersOrARouteScreenNamingThem) {
+TEST_F(ContentHomeNavigationTest, SeeAllAndSearchOpenTheFrameworksScreensOrTheBuildersGiven) {
     auto gate = HomeGate::of(Kind::contentSection);
     gate.section = ContentSectionRef{"s1", "Novidades"};
     gate.brand = RovadaCore::Brand::vivozi;
     auto shown = go(gate);
-    auto route = std::dynamic_pointer_cast<HomeRouteScreen>(shown.presented);
-    ASSERT_TRUE(route);
-    EXPECT_EQ(route->route, "contentSection");
-    EXPECT_EQ(route->gate, gate);
-    EXPECT_EQ(route->modalPresentationStyle, sdk::ModalPresentationStyle::fullScreen);
-    EXPECT_EQ(route->modalTransitionStyle, sdk::ModalTransitionStyle::crossDissolve);
-    auto search = std::dynamic_pointer_cast<HomeRouteScreen>(go(HomeGate::of(Kind::search)).presented);
+    auto seeAll = std::dynamic_pointer_cast<ContentSectionViewController>(shown.presented);
+    ASSERT_TRUE(seeAll);
+    EXPECT_EQ(seeAll->modalPresentationStyle, sdk::ModalPresentationStyle::fullScreen);
+    EXPECT_EQ(seeAll->modalTransitionStyle, sdk::ModalTransitionStyle::crossDissolve);
+    seeAll->dismiss(false);
+    auto search = std::dynamic_pointer_cast<ContentSearchViewController>(go(HomeGate::of(Kind::search)).presented);
     ASSERT_TRUE(search);
-    EXPECT_EQ(search->route, "search");
+    search->dismiss(false);
 
     std::vector<std::pair<ContentSection, std::optional<RovadaCore::Brand>>> pages;
     auto page = std::make_shared<sdk::ViewController>();

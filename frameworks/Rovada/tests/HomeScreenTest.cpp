@@ -2,6 +2,7 @@
 // content gateway over the real HTTP adapter, shows its banners, cycle row and section strips,
 // greets once, opens the see-all page and the share screen of a tapped item, shows the error
 // view with its retry, stays put when pulled, and is what the entry point builds.
+#include <Rovada/ContentSearchScreen.h>
 #include <Rovada/HomeScreen.h>
 
 #include <gtest/gtest.h>
@@ -185,9 +186,8 @@ TEST_F(ContentHomeScreenTest, ALoadShowsTheBannersTheCycleRowAndTheSectionsAndGr
     HomeCoordinator::setStoriesFactory(nullptr);
     ASSERT_TRUE(home->navigationItem().rightBarButtonItem()->tap());
     sdk::test::drainMainQueue();
-    auto search = std::dynamic_pointer_cast<HomeRouteScreen>(home->presentedViewController());
+    auto search = std::dynamic_pointer_cast<ContentSearchViewController>(home->presentedViewController());
     ASSERT_TRUE(search);
-    EXPECT_EQ(search->route, "search");
     search->dismiss(false);
     ASSERT_TRUE(sdk::finder::selectRow(home->tableView(), {0, 0}));
     sdk::test::drainMainQueue();

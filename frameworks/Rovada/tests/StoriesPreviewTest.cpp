@@ -143,3 +143,81 @@ TEST_F(StoriesPreview, AVideoPreviewWithoutAFileSharesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StoriesPreview, BothPreviewsShowTheSameBarAndShareButtonAndAskTheirOwnQuestion) {
+    struct Case {
+        std::string_view name;
+        std::function<std::shared_ptr<StoriesPreviewViewController>()> make;
+        std::string_view body;
+    };
+    StoriesDependencies d{analytics, nullptr, transactional, RovadaCore::Brand::zodod, nullptr};
+    const Case cases[] = {
+        {"photo", [&] { return PhotoPreviewViewController::make(std::nullopt, std::nullopt, d); },
+         "Al salir perderás tu foto. ¿Seguro deseas hacerlo?"},
+        {"video", [&] { return VideoPreviewViewController::make(std::nullopt, std::nullopt, d); },
+         "Al salir perderás tu video. ¿Seguro deseas hacerlo?"},
+    };
+    RovadaServices::language = RovadaCore::Language::peru;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        auto preview = c.make();
+        host->present(preview, false);
+        sdk::test::drainMainQueue();
+        auto bar = preview->navigationView;
+        EXPECT_EQ(bar->superview(), preview->view());
+        EXPECT_EQ(bar->backgroundColor(), sdk::Color::black().withAlphaComponent(0.48));
+        EXPECT_FALSE(bar->changeCameraButton);
+        auto back = bar->returnButton;
+        EXPECT_EQ(preview->backButton, back);
+        EXPECT_EQ(back->icon(), ds::icon(245));
+        EXPECT_EQ(back->style(), ds::VizIconButton::Style::standardDefault);
+        EXPECT_EQ(back->accessibilityIdentifier, "Sair da edição");
+        EXPECT_EQ(back->accessibilityLabel, "Sair da edição");
+        EXPECT_EQ(back->tintColor(), sdk::Color::whiteColor());
+        bar->setFrame(sdk::Rect{0, 0, 375, StoriesNavigationView::height});
+        bar->setNeedsLayout();
+        bar->layoutIfNeeded();
+        EXPECT_EQ(back->frame(), (sdk::Rect{16, 16, 24, 24}));
+        EXPECT_EQ(preview->shareButton->style(), ds::VizButton::contained);
+        EXPECT_EQ(VizDS::rawValue(preview->shareButton->theme()), 16);
+        EXPECT_EQ(preview->shareButton->title(), "COMPARTIR");
+        EXPECT_EQ(preview->view()->backgroundColor(), sdk::Color::black());
+
+        ASSERT_TRUE(sdk::finder::tap(back));
+        auto dialog = std::dynamic_pointer_cast<ds::VizDialogController>(preview->presentedViewController());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->title(), "Salir");
+        EXPECT_EQ(dialog->body(), c.body);
+        EXPECT_EQ(dialog->primaryButtonTheme(), ds::ButtonTheme::standard);
+        EXPECT_EQ(dialog->secondaryButtonTheme(), ds::ButtonTheme::standard);
+        dialog->tapSecondary();
+        sdk::test::drainMainQueue();
+        EXPECT_FALSE(host->presentedViewController());
+    }
+}
+
+TEST(StoriesNavigation, TheCameraSwitchIsThereOnlyWhenAskedAndTapsReachALiveDelegate) {
+    struct Recorder final : StoriesNavigationDelegate {
+        std::vector<std::string> taps;
+        void didButtonBack() override { taps.push_back("back"); }
+        void didButtonChangeCamera() override { taps.push_back("camera"); }
+    };
+    auto bar = StoriesNavigationView::make(true);
+    ASSERT_TRUE(bar->changeCameraButton);
+    EXPECT_EQ(bar->changeCameraButton->icon(), ds::icon(70));
+    bar->setFrame(sdk::Rect{0, 0, 375, 56});
+    bar->setNeedsLayout();
+    bar->layoutIfNeeded();
+    EXPECT_EQ(bar->changeCameraButton->frame(), (sdk::Rect{375 - 16 - 24, 16, 24, 24}));
+    auto recorder = std::make_shared<Recorder>();
+    bar->delegate = recorder;
+    ASSERT_TRUE(sdk::finder::tap(bar->returnButton));
+    ASSERT_TRUE(sdk::finder::tap(bar->changeCameraButton));
+    EXPECT_EQ(recorder->taps, (std::vector<std::string>{"back", "camera"}));
+    recorder.reset();
+    EXPECT_TRUE(sdk::finder::tap(bar->returnButton));  // nobody listens: nothing happens
+}
+
+}  // namespace

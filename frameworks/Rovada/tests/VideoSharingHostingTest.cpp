@@ -1,5 +1,6 @@
 // VideoSharingHostingTest.cpp — the video host's client against the local back end (token check,
 // video record, nearest rendition, headers) and the download-link mutation.
+#include <Rovada/BrandSettings.h>
 #include <Rovada/RovadaServices.h>
 #include <Rovada/VideoHosting.h>
 
@@ -7,6 +8,10 @@
 #include <httplib.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <sdk/data/Keychain.h>
 
 #include <sdk/testing/Testing.h>
 
@@ -141,3 +146,74 @@ TEST(VideoSharingCredentials, OnlyTheTokenAndIdentifierAreKept) {
     EXPECT_FALSE(json.contains("clientSecret"));
 }
 }  // namespace
+
+namespace {
+
+std::vector<BrandSettings> settingsWith(std::vector<std::pair<std::string, VIMEOData>> brands) {
+    std::vector<BrandSettings> list;
+    for (auto& [brand, vimeo] : brands) {
+        BrandSettings element;
+        element.brand = brand;
+        element.vimeo = vimeo;
+        list.push_back(element);
+    }
+    return list;
+}
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+TEST_F(VideoSharingHosting, TheTokenIsKeptInTheSecureStoreAndServesANewClientAfterARestart) {
+    VideoCredentials::shared().update(
+        settingsWith({{"ZODOD", VIMEOData{"vid", "client-secret-value", "local-video-token"}}, {"VIVOZI", VIMEOData{"v2", std::nullopt, "t2"}}}));
+
+    // The store is sealed: neither the token nor the secret is readable in its file, and the
+    // secret was never kept.
+    const auto folder = std::filesystem::path(sdk::test::dataRoot()) / "Library" / "Keychains";
+    const auto sealed = fileText(folder / "keychain.db");
+    ASSERT_FALSE(sealed.empty());
+    EXPECT_EQ(sealed.find("local-video-token"), std::string::npos);
+    EXPECT_EQ(sealed.find("client-secret-value"), std::string::npos);
+    auto kept = VideoCredentials::shared().forBrand(RovadaCore::Brand::zodod);
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->clientSecret);
+
+    // A restart reads the store again; a client made from what it holds reaches the host.
+    sdk::Keychain::resetForTesting();
+    kept = VideoCredentials::shared().forBrand(RovadaCore::Brand::zodod);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->clientId, "vid");
+    EXPECT_EQ(kept->clientToken, "local-video-token");
+    const auto credentials = VimeoCredentials::make(kept);
+    ASSERT_TRUE(credentials);
+    auto outcome = fetch(credentials->accessToken, "/videos/123456", 720);
+    EXPECT_FALSE(outcome.error);
+    EXPECT_TRUE(outcome.file);
+    EXPECT_EQ(received()[0]["authorization"], "Bearer local-video-token");
+    EXPECT_EQ(VideoCredentials::shared().forBrand(RovadaCore::Brand::vivozi)->clientToken, "t2");
+    EXPECT_FALSE(VideoCredentials::shared().forBrand(RovadaCore::Brand::home));
+}
+
+TEST_F(VideoSharingHosting, ANewReplyReplacesTheKeptTokensAndSigningOutRemovesThem) {
+    VideoCredentials::shared().update(settingsWith({{"ZODOD", VIMEOData{"a", std::nullopt, "old"}}, {"VIVOZI", VIMEOData{"b", std::nullopt, "x"}}}));
+    VideoCredentials::shared().update(settingsWith({{"ZODOD", VIMEOData{"a", std::nullopt, "new"}}}));
+    EXPECT_EQ(VideoCredentials::shared().forBrand(RovadaCore::Brand::zodod)->clientToken, "new");
+    EXPECT_FALSE(VideoCredentials::shared().forBrand(RovadaCore::Brand::vivozi));
+
+    // Other items of the store are left alone.
+    auto keychain = sdk::Keychain::shared();
+    ASSERT_EQ(keychain->set(sdk::KeychainQuery{"other.service", "user", {}}, std::string_view("kept")), sdk::KeychainStatus::success);
+    RovadaServices::reset();
+    EXPECT_FALSE(VideoCredentials::shared().forBrand(RovadaCore::Brand::zodod));
+    sdk::Keychain::resetForTesting();
+    EXPECT_FALSE(VideoCredentials::shared().forBrand(RovadaCore::Brand::zodod));
+    EXPECT_EQ(sdk::Keychain::shared()->readString(sdk::KeychainQuery{"other.service", "user", {}}), "kept");
+
+    VideoCredentials::shared().update(settingsWith({{"ZODOD", VIMEOData{"a", std::nullopt, "again"}}}));
+    VideoCredentials::shared().clear();
+    EXPECT_FALSE(VideoCredentials::shared().forBrand(RovadaCore::Brand::zodod));
+}

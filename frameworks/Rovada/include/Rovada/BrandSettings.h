@@ -88,17 +88,21 @@ std::vector<BrandSettings> cached(const RovadaCore::CacheStorageProtocol& cache)
 std::optional<BrandSettings> cachedForBrand(const RovadaCore::CacheStorageProtocol& cache, RovadaCore::Brand brand);
 }  // namespace brandSettings
 
-// The video host's credentials of the last settings reply, held in memory only.
+// The video host's credentials of the last settings reply, by brand, kept in the secure store
+// (so a new client and a restart find them) and never in preferences, the cache or a log. Only
+// the client identifier and the access token are kept; the client secret is left behind.
 class VideoCredentials {
 public:
-    static VideoCredentials& shared();
-    // Keeps the credentials of the bundle of each brand that has them.
-    void update(const std::vector<BrandSettings>& list);
-    std::optional<VIMEOData> forBrand(RovadaCore::Brand brand) const;
-    void clear() { byBrand_.clear(); }
+    static constexpr std::string_view keychainService = "Rovada.videoHost";
 
-private:
-    std::vector<std::pair<std::string, VIMEOData>> byBrand_;
+    static VideoCredentials& shared();
+    // Replaces the kept credentials with those of each brand of the list that has them.
+    void update(const std::vector<BrandSettings>& list);
+    // The brand's identifier and token (no secret); nothing when none is kept or the store
+    // cannot be read.
+    std::optional<VIMEOData> forBrand(RovadaCore::Brand brand) const;
+    // Removes every kept credential (sign-out).
+    void clear();
 };
 
 }  // namespace Rovada

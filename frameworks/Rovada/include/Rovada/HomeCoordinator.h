@@ -26,17 +26,6 @@ public:
     virtual void navigate(const HomeGate& gate) = 0;
 };
 
-// Stands for a destination whose screen is not wired in: it names the route and keeps the gate
-// that led to it.
-class HomeRouteScreen final : public sdk::ViewController {
-public:
-    HomeRouteScreen(std::string route, HomeGate gate) : route(std::move(route)), gate(std::move(gate)) {
-        setTitle(this->route);
-    }
-    const std::string route;
-    const HomeGate gate;
-};
-
 class HomeCoordinator final : public HomeCoordinating {
 public:
     using ContentSectionMaker =
@@ -44,9 +33,9 @@ public:
     using ScreenMaker = std::function<std::shared_ptr<sdk::ViewController>()>;
     using LiveshoppingMaker = std::function<std::shared_ptr<sdk::ViewController>(const HomeLiveshoppingModel&)>;
 
-    // The screens of other areas register their builders here; without one the see-all page and
-    // the search open a HomeRouteScreen naming them ("contentSection", "search"), and the
-    // stories and live-shopping destinations open the framework's own screens.
+    // Builders that replace the framework's own screens of these destinations (the see-all page,
+    // the search, the stories camera and the live-shopping screens); without one the framework's
+    // own screen opens.
     static void setContentSectionFactory(ContentSectionMaker make);
     static void setContentSearchFactory(ScreenMaker make);
     static void setStoriesFactory(ScreenMaker make);

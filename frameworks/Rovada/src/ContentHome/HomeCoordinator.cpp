@@ -8,6 +8,8 @@
 #include <Duridi/Duridi.h>
 
 #include <Rovada/ContentItemNavigation.h>
+#include <Rovada/ContentSearchScreen.h>
+#include <Rovada/ContentSectionScreen.h>
 #include <Rovada/FeatureFlagManager.h>
 #include <Rovada/RovadaServices.h>
 #include <Rovada/URLOpener.h>
@@ -42,11 +44,6 @@ HomeCoordinator::LiveshoppingMaker& liveshoppingMaker() {
 HomeCoordinator::LiveshoppingMaker& liveshoppingRulesMaker() {
     static HomeCoordinator::LiveshoppingMaker make;
     return make;
-}
-
-std::shared_ptr<sdk::ViewController> routeScreen(std::string route, const HomeGate& gate) {
-    // Until the area's screen registers its builder.
-    return std::make_shared<HomeRouteScreen>(std::move(route), gate);
 }
 
 // The sharing screens are those the content-item coordinator builds through its registered
@@ -94,7 +91,7 @@ std::shared_ptr<sdk::ViewController> HomeCoordinator::build(const HomeGate& gate
             const ContentSection section = gate.section ? ContentSection{gate.section->identifier, gate.section->title}
                                                         : ContentSection{};
             if (auto& make = contentSectionMaker()) return make(section, gate.brand);
-            return routeScreen("contentSection", gate);
+            return makeContentSectionScreen(section, gate.brand);
         }
         case Kind::image:
         case Kind::gif: {
@@ -136,7 +133,7 @@ std::shared_ptr<sdk::ViewController> HomeCoordinator::build(const HomeGate& gate
         case Kind::chatbot: return ChatbotFactory::make(gate.chatbotURL);
         case Kind::search:
             if (auto& make = searchMaker()) return make();
-            return routeScreen("search", gate);
+            return makeContentSearchScreen();
         case Kind::createYourPosts: {
             auto editor = std::make_shared<zizo::DefaultZizoDependencies>();
             return GiftAssemblerViewController::make(GiftAssemblerViewModel::makeDefault(editor), editor);

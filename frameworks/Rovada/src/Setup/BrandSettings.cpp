@@ -1,6 +1,7 @@
 // BrandSettings.cpp — JSON forms of the settings records and the choice of a brand's bundle.
 #include <Rovada/BrandSettings.h>
 
+#include <sdk/data/Keychain.h>
 #include <sdk/foundation/JSON.h>
 
 namespace Rovada {
@@ -110,19 +111,35 @@ VideoCredentials& VideoCredentials::shared() {
     return credentials;
 }
 
+namespace {
+sdk::KeychainQuery videoHostItem(std::string_view brand) {
+    return sdk::KeychainQuery{std::string(VideoCredentials::keychainService), std::string(brand), {}};
+}
+}  // namespace
+
 void VideoCredentials::update(const std::vector<BrandSettings>& list) {
-    byBrand_.clear();
+    auto keychain = sdk::Keychain::shared();
+    (void)keychain->removeAll(keychainService);
     for (const auto& element : list) {
-        if (element.brand && element.vimeo) byBrand_.emplace_back(*element.brand, *element.vimeo);
+        if (!element.brand || !element.vimeo) continue;
+        nlohmann::json kept = nlohmann::json::object();
+        if (element.vimeo->clientId) kept["clientId"] = *element.vimeo->clientId;
+        if (element.vimeo->clientToken) kept["clientToken"] = *element.vimeo->clientToken;
+        (void)keychain->set(videoHostItem(*element.brand), kept.dump());
     }
 }
 
 std::optional<VIMEOData> VideoCredentials::forBrand(RovadaCore::Brand brand) const {
-    const auto key = RovadaCore::brand::rawValue(brand);
-    for (const auto& [name, data] : byBrand_) {
-        if (name == key) return data;
-    }
-    return std::nullopt;
+    const auto kept = sdk::Keychain::shared()->readString(videoHostItem(RovadaCore::brand::rawValue(brand)));
+    if (!kept) return std::nullopt;
+    const auto json = nlohmann::json::parse(*kept, nullptr, /*allow_exceptions=*/false);
+    if (!json.is_object()) return std::nullopt;
+    VIMEOData data;
+    if (json.contains("clientId") && json["clientId"].is_string()) data.clientId = json["clientId"].get<std::string>();
+    if (json.contains("clientToken") && json["clientToken"].is_string()) data.clientToken = json["clientToken"].get<std::string>();
+    return data;
 }
+
+void VideoCredentials::clear() { (void)sdk::Keychain::shared()->removeAll(keychainService); }
 
 }  // namespace Rovada

@@ -6,6 +6,7 @@
 #include <random>
 #include <utility>
 
+#include <Rovada/BrandSettings.h>
 #include <Rovada/DependencyContainer.h>
 
 namespace Rovada {
@@ -121,6 +122,8 @@ void RovadaServices::reset() {
     contentSettings.reset();
     sharingSlot() = SharePropertiesMapper();
     propertiesSlot().reset();
+    // Signed out: the video host's credentials go too.
+    VideoCredentials::shared().clear();
 }
 
 RovadaSettings& RovadaSettings::shared() {

@@ -140,6 +140,7 @@ void CheckoutViewModel::switchDidChange(bool value) {
     isOn_ = value;
     v->hideMissingSKU();
     v->updateContentHeight(value);
+    v->animateTransition();
     if (value) {
         v->changeSubtitle(text("link_products_digital_space"));
         v->startLoading();
@@ -212,8 +213,8 @@ void CheckoutViewModel::productsDidFetch(const std::vector<Checkout>& products) 
     for (const auto& product : products) {
         // The quantity counts the codes equal to the product's, not those that merely contain it.
         const auto quantity = std::count(skus.begin(), skus.end(), product.sku);
-        cards.push_back({product.smallImageUrl, product.name, product.sku, checkoutPrice(product.price, RovadaServices::language),
-                         static_cast<std::int64_t>(quantity)});
+        cards.push_back({product.smallImageUrl, product.name, checkoutPrice(product.price, RovadaServices::language),
+                         static_cast<std::int64_t>(quantity), product.sku});
     }
     if (cards.size() < countedProducts().size()) v->showMissingSKU();
     v->setFinishButton();
@@ -235,13 +236,25 @@ void CheckoutViewModel::showError(const std::string& title, const std::string& m
 // ---- Sheet ----
 
 std::shared_ptr<CheckoutViewController> CheckoutViewController::make(std::vector<std::string> skus,
-                                                                    std::shared_ptr<CheckoutViewModel> viewModel) {
+                                                                    std::shared_ptr<CheckoutViewModel> viewModel,
+                                                                    std::shared_ptr<ImageLoaderProtocol> imageLoader) {
     std::shared_ptr<CheckoutViewController> controller(new CheckoutViewController());
     controller->viewModel_ = std::move(viewModel);
     controller->viewModel_->view = controller;
     controller->viewModel_->skus = std::move(skus);
+    controller->imageLoader_ = imageLoader ? std::move(imageLoader) : ImageLoader::makeDefault();
+    auto& collection = *controller->content().productsCollection;
+    collection.setDataSource(std::static_pointer_cast<sdk::CollectionViewDataSource>(controller));
+    collection.setDelegate(std::static_pointer_cast<sdk::CollectionViewDelegate>(controller));
+    collection.registerCell(std::string(CheckoutProductCell::cellIdentifier),
+                            [](const std::string& identifier) { return CheckoutProductCell::make(identifier); });
     controller->modalPresentationStyle = sdk::ModalPresentationStyle::overFullScreen;
     return controller;
+}
+
+const std::shared_ptr<CheckoutView>& CheckoutViewController::checkoutView() {
+    if (!checkoutView_) checkoutView_ = CheckoutView::make(viewModel_->texts());
+    return checkoutView_;
 }
 
 void CheckoutViewController::queue(std::function<void(CheckoutViewController&)> work) {
@@ -252,35 +265,21 @@ void CheckoutViewController::queue(std::function<void(CheckoutViewController&)> 
 }
 
 void CheckoutViewController::loadView() {
-    auto root = std::make_shared<sdk::View>();
-    headerTitle->setText(say("Opções de venda", "Sales options", "Opciones de venta"));
-    closeButton->accessibilityIdentifier = "closeButton";
-    titleText->setText(viewModel_->text("sell_in_digital_space"));
-    subtitleText->setText(viewModel_->text("create_image_digital_space"));
-    noSKUText->setText(viewModel_->text("not_allowed_products_insert_link"));
-    noSKUText->setHidden(true);
-    productsList->accessibilityLabel = "productsCheckout";
-    productsList->setHidden(true);
-    errorView->setHidden(true);
-    errorView->addSubview(errorTitle);
-    errorView->addSubview(errorMessage);
-    continueButton->setTitle(say("Concluir", "Done", "Concluir"));
-    continueButton->accessibilityIdentifier = "continueButton";
-    for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{headerTitle, closeButton, titleText, subtitleText, cartToggle,
-                                                                 noSKUText, productsList, errorView, loader, continueButton}) {
-        root->addSubview(v);
-    }
-    std::weak_ptr<CheckoutViewController> weak = std::static_pointer_cast<CheckoutViewController>(shared_from_this());
-    cartToggle->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->switchValueDidChange(); },
-                          sdk::ControlEvent::valueChanged);
-    continueButton->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->buttonTouchUpInside(); },
-                              sdk::ControlEvent::touchUpInside);
-    closeButton->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->onBottomSheetCloseClicked(); },
-                           sdk::ControlEvent::touchUpInside);
-    setView(root);
+    checkoutView()->headerDelegate = std::static_pointer_cast<BottomSheetHeaderViewDelegate>(
+        std::static_pointer_cast<CheckoutViewController>(shared_from_this()));
+    setView(checkoutView());
+    setupActions();
 }
 
-void CheckoutViewController::switchValueDidChange() { viewModel_->switchDidChange(cartToggle->isOn()); }
+void CheckoutViewController::setupActions() {
+    std::weak_ptr<CheckoutViewController> weak = std::static_pointer_cast<CheckoutViewController>(shared_from_this());
+    content().cartToggle->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->switchValueDidChange(); },
+                                    sdk::ControlEvent::valueChanged);
+    continueButton()->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->buttonTouchUpInside(); },
+                                sdk::ControlEvent::touchUpInside);
+}
+
+void CheckoutViewController::switchValueDidChange() { viewModel_->switchDidChange(content().cartToggle->isOn()); }
 
 void CheckoutViewController::buttonTouchUpInside() {
     if (isTryAgain) {
@@ -292,7 +291,7 @@ void CheckoutViewController::buttonTouchUpInside() {
 }
 
 void CheckoutViewController::continueAction() {
-    const bool on = cartToggle->isOn();
+    const bool on = content().cartToggle->isOn();
     viewModel_->trackEvent(CheckoutAnalytics::digitalSpaceSell(on));
     std::weak_ptr<CheckoutViewController> weak = std::static_pointer_cast<CheckoutViewController>(shared_from_this());
     dismiss(true, [weak, on] {
@@ -314,90 +313,95 @@ void CheckoutViewController::onBottomSheetActionClicked() { dismiss(true); }
 
 void CheckoutViewController::showMissingSKU() {
     queue([](CheckoutViewController& s) {
-        s.missingNoteHeight = 36;
-        s.noSKUText->setHidden(false);
-        s.contentHeight += 36;
+        s.content().setNoSKUTextHeight(CheckoutContentView::noteHeight);
+        s.content().setContentHeight(s.contentHeight() + CheckoutContentView::noteHeight);
+        s.checkoutView()->setNeedsLayout();
     });
 }
 void CheckoutViewController::hideMissingSKU() {
-    queue([](CheckoutViewController& s) {
-        s.missingNoteHeight = 0;
-        s.noSKUText->setHidden(true);
-    });
+    queue([](CheckoutViewController& s) { s.content().setNoSKUTextHeight(0); });
 }
 void CheckoutViewController::setTryAgainButton() {
     queue([](CheckoutViewController& s) {
         s.isTryAgain = true;
-        s.continueButton->setTitle(say("Tentar novamente", "Try again", "Intentar nuevamente"));
+        s.continueButton()->configure(say("Tentar novamente", "Try again", "Intentar nuevamente"));
     });
 }
 void CheckoutViewController::setFinishButton() {
     queue([](CheckoutViewController& s) {
         s.isTryAgain = false;
-        s.continueButton->setTitle(say("Concluir", "Done", "Concluir"));
+        s.continueButton()->configure(say("Concluir", "Done", "Concluir"));
     });
 }
 void CheckoutViewController::showError(const std::string& title, const std::string& message) {
     queue([title, message](CheckoutViewController& s) {
-        s.productsList->setHidden(true);
-        s.errorView->setHidden(false);
-        s.errorTitle->setText(title);
-        s.errorMessage->setText(message);
+        auto& content = s.content();
+        content.productsCollection->setHidden(true);
+        content.errorView->setHidden(false);
+        content.titleErrorLabel->setText(title);
+        content.messageErrorLabel->setText(message);
     });
 }
 void CheckoutViewController::changeSubtitle(const std::string& text) {
-    queue([text](CheckoutViewController& s) { s.subtitleText->setText(text); });
+    queue([text](CheckoutViewController& s) { s.content().subtitleText->setText(text); });
 }
 void CheckoutViewController::setProductListIsVisible(bool visible) {
-    queue([visible](CheckoutViewController& s) { s.productsList->setHidden(!visible); });
+    queue([visible](CheckoutViewController& s) { s.content().productsCollection->setHidden(!visible); });
 }
 void CheckoutViewController::updateList(std::vector<CheckoutProductCellViewModel> cards) {
     queue([cards = std::move(cards)](CheckoutViewController& s) {
         s.products = cards;
-        for (const auto& cell : std::vector(s.productsList->subviews())) cell->removeFromSuperview();
-        const auto language = RovadaServices::language;
-        for (const auto& card : s.products) {
-            auto cell = std::make_shared<sdk::View>();
-            cell->accessibilityIdentifier = "CheckoutProductCell";
-            for (const auto& text : {card.name, card.price,
-                                     std::to_string(card.quantity) + " " +
-                                         (card.quantity < 2 ? ds::byLanguage(language, "unidade", "unit", "unidad")
-                                                            : ds::byLanguage(language, "unidades", "units", "unidades"))}) {
-                auto label = std::make_shared<sdk::Label>();
-                label->setText(text);
-                cell->addSubview(label);
-            }
-            s.productsList->addSubview(cell);
-        }
+        s.content().productsCollection->reloadData();
     });
 }
 void CheckoutViewController::stopLoading() {
     queue([](CheckoutViewController& s) {
-        s.loader->stopAnimating();
-        s.continueButton->setHidden(false);
+        s.content().activityIndicator->stopAnimating();
+        s.continueButton()->setHidden(false);
     });
 }
 void CheckoutViewController::setLink(std::optional<std::string> value) {
     queue([value](CheckoutViewController& s) { s.link = value; });
 }
+void CheckoutViewController::animateTransition() {
+    std::weak_ptr<sdk::View> root = checkoutView();
+    sdk::View::animate(0.5, [root] {
+        if (auto view = root.lock()) view->layoutIfNeeded();
+    });
+}
 void CheckoutViewController::updateContentHeight(bool expanded) {
-    const double height = expanded ? 300 : 133;
-    productsList->setHidden(height < contentHeight);
-    contentHeight = height;
+    const double height = expanded ? CheckoutContentView::expandedHeight : CheckoutContentView::collapsedHeight;
+    content().productsCollection->setHidden(height < contentHeight());
+    content().setContentHeight(height);
+    checkoutView()->setNeedsLayout();
 }
 void CheckoutViewController::startLoading() {
-    loader->startAnimating();
-    continueButton->setHidden(true);
+    content().activityIndicator->startAnimating();
+    continueButton()->setHidden(true);
 }
-void CheckoutViewController::hideErrorView() { errorView->setHidden(true); }
+void CheckoutViewController::hideErrorView() { content().errorView->setHidden(true); }
+
+int CheckoutViewController::numberOfItemsInSection(sdk::CollectionView&, int) { return static_cast<int>(products.size()); }
+
+std::shared_ptr<sdk::CollectionViewCell> CheckoutViewController::cellForItemAt(sdk::CollectionView& collection,
+                                                                                const sdk::IndexPath& path) {
+    auto cell = collection.dequeueReusableCell<CheckoutProductCell>(std::string(CheckoutProductCell::cellIdentifier), path);
+    if (!cell || path.row < 0 || static_cast<std::size_t>(path.row) >= products.size()) {
+        return std::make_shared<sdk::CollectionViewCell>();
+    }
+    cell->imageLoader = imageLoader_;
+    cell->configureWith(products[static_cast<std::size_t>(path.row)]);
+    return cell;
+}
 
 std::shared_ptr<CheckoutViewController> CheckoutFactory::make(std::vector<std::string> skus, CheckoutDependencies dependencies,
                                                              std::shared_ptr<CheckoutRepositoryProtocol> repository) {
     if (!repository) {
         repository = std::make_shared<CheckoutRepository>(std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::HttpAdapter::makeDefault()));
     }
+    auto imageLoader = dependencies.imageLoader;
     auto viewModel = std::make_shared<CheckoutViewModel>(std::move(repository), std::move(dependencies));
-    return CheckoutViewController::make(std::move(skus), std::move(viewModel));
+    return CheckoutViewController::make(std::move(skus), std::move(viewModel), std::move(imageLoader));
 }
 
 }  // namespace Rovada

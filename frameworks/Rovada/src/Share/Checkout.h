@@ -20,6 +20,7 @@
 #include <Rovada/ContentRequest.h>
 #include <Rovada/ShareTypes.h>
 
+#include "Share/CheckoutViews.h"
 #include "Share/ShareEnvironment.h"
 
 namespace Rovada {
@@ -89,12 +90,6 @@ private:
     std::vector<std::string> codes_;
 };
 
-struct CheckoutProductCellViewModel {
-    std::string imageURL, name, sku, price;
-    std::int64_t quantity = 0;
-    bool operator==(const CheckoutProductCellViewModel&) const = default;
-};
-
 class CheckoutDelegate {
 public:
     virtual ~CheckoutDelegate() = default;
@@ -107,6 +102,8 @@ struct CheckoutDependencies {
     std::shared_ptr<RovadaCore::AnalyticsTracker> analyticsTracker;
     std::optional<std::string> shopId;
     std::shared_ptr<ShareTextProviding> texts;
+    // The cards' thumbnails; the framework's loader over the shared cache when empty.
+    std::shared_ptr<ImageLoaderProtocol> imageLoader;
 };
 
 class CheckoutViewController;
@@ -125,6 +122,7 @@ public:
     // Distinct non-empty codes with how often each occurs, in first-seen order.
     std::vector<ShareableProductViewModel> countedProducts() const;
     std::string text(std::string_view key) const;
+    const std::shared_ptr<ShareTextProviding>& texts() const { return dependencies_.texts; }
 
 private:
     void getItens(const std::vector<ShareableProductViewModel>& products);
@@ -141,36 +139,36 @@ private:
     std::optional<std::string> checkoutURL_;
 };
 
-class CheckoutViewController final : public sdk::ViewController {
+class CheckoutViewController final : public sdk::ViewController,
+                                     public BottomSheetHeaderViewDelegate,
+                                     public sdk::CollectionViewDataSource,
+                                     public sdk::CollectionViewDelegate,
+                                     public sdk::CollectionViewDelegateFlowLayout {
 public:
+    static constexpr sdk::Size itemSize{144, 216};
+
     static std::shared_ptr<CheckoutViewController> make(std::vector<std::string> skus,
-                                                        std::shared_ptr<CheckoutViewModel> viewModel);
+                                                        std::shared_ptr<CheckoutViewModel> viewModel,
+                                                        std::shared_ptr<ImageLoaderProtocol> imageLoader = nullptr);
 
     std::weak_ptr<CheckoutDelegate> delegate;
     std::vector<CheckoutProductCellViewModel> products;
     std::optional<std::string> link;
     bool isTryAgain = false;
-    double contentHeight = 133;
-    double missingNoteHeight = 0;
 
-    std::shared_ptr<sdk::Label> headerTitle = std::make_shared<sdk::Label>();
-    std::shared_ptr<sdk::Button> closeButton = std::make_shared<sdk::Button>();
-    std::shared_ptr<sdk::Label> titleText = std::make_shared<sdk::Label>();
-    std::shared_ptr<sdk::Label> subtitleText = std::make_shared<sdk::Label>();
-    std::shared_ptr<sdk::Switch> cartToggle = std::make_shared<sdk::Switch>();
-    std::shared_ptr<sdk::Label> noSKUText = std::make_shared<sdk::Label>();
-    std::shared_ptr<sdk::View> productsList = std::make_shared<sdk::View>();
-    std::shared_ptr<sdk::View> errorView = std::make_shared<sdk::View>();
-    std::shared_ptr<sdk::Label> errorTitle = std::make_shared<sdk::Label>();
-    std::shared_ptr<sdk::Label> errorMessage = std::make_shared<sdk::Label>();
-    std::shared_ptr<sdk::ActivityIndicatorView> loader = std::make_shared<sdk::ActivityIndicatorView>();
-    std::shared_ptr<sdk::Button> continueButton = std::make_shared<sdk::Button>();
+    // The root view, built on first use.
+    const std::shared_ptr<CheckoutView>& checkoutView();
+    CheckoutContentView& content() { return checkoutView()->content(); }
+    const std::shared_ptr<VizDS::ui::VizButton>& continueButton() { return checkoutView()->bottomSheetView()->continueButton; }
+    double contentHeight() { return content().contentHeight(); }
 
     void loadView() override;
     void switchValueDidChange();
     void buttonTouchUpInside();
-    void onBottomSheetCloseClicked();
-    void onBottomSheetActionClicked();
+    // The header's close button: back to the editor, with the event.
+    void onBottomSheetCloseClicked() override;
+    // A tap on the backdrop: back to the editor.
+    void onBottomSheetActionClicked() override;
 
     // The view operations; the queued ones run on the next turns of the main queue, in order.
     void showMissingSKU();
@@ -183,15 +181,26 @@ public:
     void updateList(std::vector<CheckoutProductCellViewModel> cards);
     void stopLoading();
     void setLink(std::optional<std::string> value);
+    // These run at once, on the main thread.
+    void animateTransition();
     void updateContentHeight(bool expanded);
     void startLoading();
     void hideErrorView();
 
+    // The product list.
+    int numberOfItemsInSection(sdk::CollectionView&, int section) override;
+    std::shared_ptr<sdk::CollectionViewCell> cellForItemAt(sdk::CollectionView& collection, const sdk::IndexPath& path) override;
+    std::optional<sdk::Size> sizeForItemAt(sdk::CollectionView&, const sdk::IndexPath&) override { return itemSize; }
+    std::optional<sdk::EdgeInsets> insetForSectionAt(sdk::CollectionView&, int) override { return sdk::EdgeInsets{0, 8, 0, 8}; }
+
 private:
     CheckoutViewController() = default;
+    void setupActions();
     void queue(std::function<void(CheckoutViewController&)> work);
     void continueAction();
     std::shared_ptr<CheckoutViewModel> viewModel_;
+    std::shared_ptr<ImageLoaderProtocol> imageLoader_;
+    std::shared_ptr<CheckoutView> checkoutView_;
 };
 
 // Wires the sheet over the back end's request.

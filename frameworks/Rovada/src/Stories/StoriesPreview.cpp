@@ -1,4 +1,4 @@
-// StoriesPreview.cpp — stories events and the photo preview.
+// StoriesPreview.cpp — stories events, the stories bar and the photo and video previews.
 #include "Stories/StoriesPreview.h"
 
 #include <sdk/foundation/NotificationCenter.h>
@@ -7,6 +7,7 @@
 
 #include <Rovada/RovadaServices.h>
 #include <Rovada/RovadaTaskPerformance.h>
+#include <Rovada/ViewExtensions.h>
 
 #include "Share/DesignSystem.h"
 
@@ -39,66 +40,87 @@ std::string_view rawValue(FilterPreviewTransactionalEvent event) {
     return {};
 }
 
-std::shared_ptr<PhotoPreviewViewController> PhotoPreviewViewController::make(std::optional<sdk::Image> photo,
-                                                                            std::optional<std::string> moldureIdentifier,
-                                                                            StoriesDependencies dependencies) {
-    std::shared_ptr<PhotoPreviewViewController> screen(new PhotoPreviewViewController());
-    screen->photoView->setImage(std::move(photo));
-    screen->moldureIdentifier = std::move(moldureIdentifier);
-    screen->d_ = std::move(dependencies);
-    screen->modalPresentationStyle = sdk::ModalPresentationStyle::overFullScreen;
-    return screen;
+// ---- The stories bar ----
+
+std::shared_ptr<StoriesNavigationView> StoriesNavigationView::make(bool showChangeCameraButton) {
+    auto bar = std::make_shared<StoriesNavigationView>();
+    bar->setBackgroundColor(sdk::Color::black().withAlphaComponent(0.48));
+    bar->accessibilityIdentifier = "storiesNavigation";
+    std::weak_ptr<StoriesNavigationView> weak = bar;
+    const auto button = [&](int icon, std::function<void(StoriesNavigationDelegate&)> tap) {
+        auto made = ds::makeIconButton(ds::icon(icon), [weak, tap] {
+            auto self = weak.lock();
+            if (!self) return;
+            if (auto target = self->delegate.lock()) tap(*target);
+        });
+        made->setTintColor(sdk::Color::whiteColor());
+        made->accessibilityIdentifier = std::string(buttonLabel);
+        made->accessibilityLabel = std::string(buttonLabel);
+        bar->addSubview(made);
+        return made;
+    };
+    bar->returnButton = button(245, [](StoriesNavigationDelegate& d) { d.didButtonBack(); });
+    if (showChangeCameraButton) bar->changeCameraButton = button(70, [](StoriesNavigationDelegate& d) { d.didButtonChangeCamera(); });
+    anchor(*bar, height, std::nullopt);
+    anchor(*bar->returnButton, bar->topAnchor(), bar->leadingAnchor(), bar->bottomAnchor(), std::nullopt,
+           sdk::EdgeInsets{0, ds::VizSizes::small, 0, 0});
+    anchor(*bar->returnButton, ds::VizSizes::standard, ds::VizSizes::standard);
+    if (bar->changeCameraButton) {
+        anchor(*bar->changeCameraButton, bar->topAnchor(), std::nullopt, bar->bottomAnchor(), bar->trailingAnchor(),
+               sdk::EdgeInsets{0, 0, 0, ds::VizSizes::small});
+        anchor(*bar->changeCameraButton, ds::VizSizes::standard, ds::VizSizes::standard);
+    }
+    return bar;
 }
 
-void PhotoPreviewViewController::track(const RovadaCore::AnalyticEventConvertible& event) {
+void StoriesNavigationView::layoutSubviews() {
+    const double side = ds::VizSizes::standard;
+    const double y = (bounds().height() - side) / 2;
+    returnButton->setFrame(sdk::Rect{ds::VizSizes::small, y, side, side});
+    if (changeCameraButton) changeCameraButton->setFrame(sdk::Rect{bounds().width() - ds::VizSizes::small - side, y, side, side});
+}
+
+// ---- What both previews share ----
+
+void StoriesPreviewViewController::loadPreview(std::shared_ptr<sdk::View> content) {
+    auto root = std::make_shared<sdk::View>();
+    root->setBackgroundColor(sdk::Color::black());
+    shareButton->configure(say("COMPARTILHAR", "SHARE", "COMPARTIR"));
+    shareButton->accessibilityIdentifier = "shareButton";
+    if (content) root->addSubview(content);
+    root->addSubview(navigationView);
+    root->addSubview(shareButton);
+    std::weak_ptr<StoriesPreviewViewController> weak = std::static_pointer_cast<StoriesPreviewViewController>(shared_from_this());
+    navigationView->delegate = std::static_pointer_cast<StoriesNavigationDelegate>(weak.lock());
+    shareButton->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->pressShareButton(); }, sdk::ControlEvent::touchUpInside);
+    setView(root);
+    anchor(*navigationView, root->safeAreaLayoutGuide()->topAnchor(), root->leadingAnchor(), std::nullopt, root->trailingAnchor());
+    anchor(*shareButton, std::nullopt, root->leadingAnchor(), root->safeAreaLayoutGuide()->bottomAnchor(), root->trailingAnchor(),
+           sdk::EdgeInsets{0, ds::VizSpacing::small, ds::VizSpacing::small, ds::VizSpacing::small});
+    if (content) bindFrameToSuperviewBounds(*content);
+}
+
+void StoriesPreviewViewController::trackScreenView() {
+    if (!d_.analyticsTracker) return;
+    d_.analyticsTracker->track(RovadaCore::AnalyticScreenView(
+        "my disclosure - filters - view", d_.dimensions ? d_.dimensions->customDimensions() : std::map<std::string, std::string>{},
+        std::string("StoriesCaptureViewController")));
+}
+
+void StoriesPreviewViewController::track(const RovadaCore::AnalyticEventConvertible& event) {
     if (d_.analyticsTracker) d_.analyticsTracker->track(event);
 }
 
-void PhotoPreviewViewController::send(FilterPreviewTransactionalEvent event) {
+void StoriesPreviewViewController::send(FilterPreviewTransactionalEvent event) {
     sendTransactionalEvent(d_.transactionalDataTracker, d_.performanceTracker,
                            RovadaCore::ActionTransactionalDataEvent(std::string(rawValue(event))), d_.brand);
 }
 
-void PhotoPreviewViewController::loadView() {
-    auto root = std::make_shared<sdk::View>();
-    backButton->accessibilityIdentifier = "Sair da edição";
-    backButton->accessibilityLabel = "Sair da edição";
-    shareButton->setTitle(say("COMPARTILHAR", "SHARE", "COMPARTIR"));
-    shareButton->accessibilityIdentifier = "shareButton";
-    root->addSubview(photoView);
-    root->addSubview(backButton);
-    root->addSubview(shareButton);
-    std::weak_ptr<PhotoPreviewViewController> weak = std::static_pointer_cast<PhotoPreviewViewController>(shared_from_this());
-    shareButton->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->pressShareButton(); }, sdk::ControlEvent::touchUpInside);
-    backButton->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->didButtonBack(); }, sdk::ControlEvent::touchUpInside);
-    setView(root);
-}
-
-void PhotoPreviewViewController::viewDidAppear(bool animated) {
-    sdk::ViewController::viewDidAppear(animated);
-    if (d_.analyticsTracker) {
-        d_.analyticsTracker->track(RovadaCore::AnalyticScreenView(
-            "my disclosure - filters - view", d_.dimensions ? d_.dimensions->customDimensions() : std::map<std::string, std::string>{},
-            std::string("StoriesCaptureViewController")));
-    }
-    send(FilterPreviewTransactionalEvent::createFilter);
-}
-
-void PhotoPreviewViewController::pressShareButton() {
-    track(StoriesCaptureAnalytics(StoriesCaptureAnalytics::Kind::shareImage, moldureIdentifier));
-    send(FilterPreviewTransactionalEvent::shareFilter);
-    if (!photoView->image() || photoView->image()->isEmpty()) return;
-    present(std::make_shared<sdk::ActivityViewController>(std::vector<sdk::ActivityItem>{sdk::ActivityItem::makeImage(*photoView->image())}),
-            true);
-}
-
-void PhotoPreviewViewController::didButtonBack() {
-    std::weak_ptr<PhotoPreviewViewController> weak = std::static_pointer_cast<PhotoPreviewViewController>(shared_from_this());
+void StoriesPreviewViewController::didButtonBack() {
+    std::weak_ptr<StoriesPreviewViewController> weak = std::static_pointer_cast<StoriesPreviewViewController>(shared_from_this());
     present(ds::VizDialogController::standardStyleBuilder()
                 .configureTitle(say("Sair", "Exit", "Salir"))
-                .configureBody(say("Ao sair você perderá sua foto.\nVocê tem certeza?",
-                                   "When you leave, you will lose your picture. Are you sure?",
-                                   "Al salir perderás tu foto. ¿Seguro deseas hacerlo?"))
+                .configureBody(leaveBody())
                 .configurePrimaryButtonTitle(say("FICAR", "STAY", "QUEDARME"), ds::ButtonTheme::standard,
                                              [weak] {
                                                  auto s = weak.lock();
@@ -122,6 +144,43 @@ void PhotoPreviewViewController::didButtonBack() {
             true);
 }
 
+// ---- Photo preview ----
+
+std::shared_ptr<PhotoPreviewViewController> PhotoPreviewViewController::make(std::optional<sdk::Image> photo,
+                                                                            std::optional<std::string> moldureIdentifier,
+                                                                            StoriesDependencies dependencies) {
+    std::shared_ptr<PhotoPreviewViewController> screen(new PhotoPreviewViewController());
+    screen->photoView->setImage(std::move(photo));
+    screen->photoView->contentMode = sdk::ContentMode::scaleAspectFill;
+    screen->moldureIdentifier = std::move(moldureIdentifier);
+    screen->d_ = std::move(dependencies);
+    screen->modalPresentationStyle = sdk::ModalPresentationStyle::overFullScreen;
+    return screen;
+}
+
+void PhotoPreviewViewController::loadView() { loadPreview(photoView); }
+
+void PhotoPreviewViewController::viewDidAppear(bool animated) {
+    sdk::ViewController::viewDidAppear(animated);
+    trackScreenView();
+    send(FilterPreviewTransactionalEvent::createFilter);
+}
+
+void PhotoPreviewViewController::pressShareButton() {
+    track(StoriesCaptureAnalytics(StoriesCaptureAnalytics::Kind::shareImage, moldureIdentifier));
+    send(FilterPreviewTransactionalEvent::shareFilter);
+    if (!photoView->image() || photoView->image()->isEmpty()) return;
+    present(std::make_shared<sdk::ActivityViewController>(std::vector<sdk::ActivityItem>{sdk::ActivityItem::makeImage(*photoView->image())}),
+            true);
+}
+
+std::string PhotoPreviewViewController::leaveBody() const {
+    return say("Ao sair você perderá sua foto.\nVocê tem certeza?", "When you leave, you will lose your picture. Are you sure?",
+               "Al salir perderás tu foto. ¿Seguro deseas hacerlo?");
+}
+
+// ---- Video preview ----
+
 std::shared_ptr<VideoPreviewViewController> VideoPreviewViewController::make(std::optional<sdk::URL> videoURL,
                                                                             std::optional<std::string> moldureIdentifier,
                                                                             StoriesDependencies dependencies) {
@@ -137,28 +196,7 @@ VideoPreviewViewController::~VideoPreviewViewController() {
     if (player_) player_->removeAllObservers();
 }
 
-void VideoPreviewViewController::track(const RovadaCore::AnalyticEventConvertible& event) {
-    if (d_.analyticsTracker) d_.analyticsTracker->track(event);
-}
-
-void VideoPreviewViewController::send(FilterPreviewTransactionalEvent event) {
-    sendTransactionalEvent(d_.transactionalDataTracker, d_.performanceTracker,
-                           RovadaCore::ActionTransactionalDataEvent(std::string(rawValue(event))), d_.brand);
-}
-
-void VideoPreviewViewController::loadView() {
-    auto root = std::make_shared<sdk::View>();
-    backButton->accessibilityIdentifier = "Sair da edição";
-    backButton->accessibilityLabel = "Sair da edição";
-    shareButton->setTitle(say("COMPARTILHAR", "SHARE", "COMPARTIR"));
-    shareButton->accessibilityIdentifier = "shareButton";
-    root->addSubview(backButton);
-    root->addSubview(shareButton);
-    std::weak_ptr<VideoPreviewViewController> weak = std::static_pointer_cast<VideoPreviewViewController>(shared_from_this());
-    shareButton->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->pressShareButton(); }, sdk::ControlEvent::touchUpInside);
-    backButton->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->didButtonBack(); }, sdk::ControlEvent::touchUpInside);
-    setView(root);
-}
+void VideoPreviewViewController::loadView() { loadPreview(nullptr); }
 
 void VideoPreviewViewController::loop() {
     if (!player_) return;
@@ -192,11 +230,7 @@ void VideoPreviewViewController::viewDidLoad() {
 
 void VideoPreviewViewController::viewDidAppear(bool animated) {
     sdk::ViewController::viewDidAppear(animated);
-    if (d_.analyticsTracker) {
-        d_.analyticsTracker->track(RovadaCore::AnalyticScreenView(
-            "my disclosure - filters - view", d_.dimensions ? d_.dimensions->customDimensions() : std::map<std::string, std::string>{},
-            std::string("StoriesCaptureViewController")));
-    }
+    trackScreenView();
 }
 
 void VideoPreviewViewController::pressShareButton() {
@@ -208,34 +242,9 @@ void VideoPreviewViewController::pressShareButton() {
             true);
 }
 
-void VideoPreviewViewController::didButtonBack() {
-    std::weak_ptr<VideoPreviewViewController> weak = std::static_pointer_cast<VideoPreviewViewController>(shared_from_this());
-    present(ds::VizDialogController::standardStyleBuilder()
-                .configureTitle(say("Sair", "Exit", "Salir"))
-                .configureBody(say("Ao sair você perderá seu vídeo.\nVocê tem certeza?",
-                                   "When you leave, you will lose your video. Are you sure?",
-                                   "Al salir perderás tu video. ¿Seguro deseas hacerlo?"))
-                .configurePrimaryButtonTitle(say("FICAR", "STAY", "QUEDARME"), ds::ButtonTheme::standard,
-                                             [weak] {
-                                                 auto s = weak.lock();
-                                                 if (!s) return;
-                                                 s->dismiss(true, [weak] {
-                                                     if (auto s2 = weak.lock()) s2->track(StoriesCaptureAnalytics(StoriesCaptureAnalytics::Kind::stay));
-                                                 });
-                                             })
-                .configureSecondaryButtonTitle(say("SAIR", "EXIT", "SALIR"), ds::ButtonTheme::standard,
-                                               [weak] {
-                                                   auto s = weak.lock();
-                                                   if (!s) return;
-                                                   s->dismiss(true, [weak] {
-                                                       auto s2 = weak.lock();
-                                                       if (!s2) return;
-                                                       s2->track(StoriesCaptureAnalytics(StoriesCaptureAnalytics::Kind::exit));
-                                                       s2->dismiss(true);
-                                                   });
-                                               })
-                .build(),
-            true);
+std::string VideoPreviewViewController::leaveBody() const {
+    return say("Ao sair você perderá seu vídeo.\nVocê tem certeza?", "When you leave, you will lose your video. Are you sure?",
+               "Al salir perderás tu video. ¿Seguro deseas hacerlo?");
 }
 
 }  // namespace Rovada

@@ -1,6 +1,6 @@
 // StoriesPreview.h — what the stories camera's screens report (its analytics events and the
-// filter user-action events) and the photo preview: the composed photo, share, and leaving with
-// a question.
+// filter user-action events), the stories bar, and the photo and video previews: the composed
+// photo or the movie, share, and leaving with a question.
 #pragma once
 
 #include <memory>
@@ -19,6 +19,8 @@
 #include <RovadaCore/PerformanceTracker.h>
 #include <RovadaCore/TransactionalDataEvent.h>
 #include <RovadaCore/TransactionalDataTracker.h>
+
+#include "Share/DesignSystem.h"
 
 namespace Rovada {
 
@@ -45,7 +47,56 @@ struct StoriesDependencies {
     const RovadaCore::AnalyticsCustomDimensionsProvider* dimensions = nullptr;
 };
 
-class PhotoPreviewViewController final : public sdk::ViewController {
+class StoriesNavigationDelegate {
+public:
+    virtual ~StoriesNavigationDelegate() = default;
+    virtual void didButtonBack() = 0;
+    virtual void didButtonChangeCamera() {}
+};
+
+// The stories bar: a strip of black at 48 % opacity, 56 high, with the return button and, when
+// asked for, the camera switch, both the design system's white icon buttons; their taps go to
+// the (weak) delegate.
+class StoriesNavigationView final : public sdk::View {
+public:
+    static constexpr double height = 56;
+    static constexpr std::string_view buttonLabel = "Sair da edição";
+
+    static std::shared_ptr<StoriesNavigationView> make(bool showChangeCameraButton);
+    void layoutSubviews() override;
+
+    std::weak_ptr<StoriesNavigationDelegate> delegate;
+    std::shared_ptr<ds::VizIconButton> returnButton;
+    // Nothing when the bar has no camera switch.
+    std::shared_ptr<ds::VizIconButton> changeCameraButton;
+};
+
+// What the photo and the video preview share: the stories bar on top, the share button at the
+// bottom over the black screen, their events, and leaving with a question.
+class StoriesPreviewViewController : public sdk::ViewController, public StoriesNavigationDelegate {
+public:
+    // The return button asks before the photo or video is thrown away.
+    void didButtonBack() override;
+    virtual void pressShareButton() = 0;
+
+    std::shared_ptr<StoriesNavigationView> navigationView = StoriesNavigationView::make(false);
+    std::shared_ptr<sdk::Button> backButton = navigationView->returnButton;
+    std::shared_ptr<ds::VizButton> shareButton = ds::makeButton(ds::VizButton::contained, "");
+    std::optional<std::string> moldureIdentifier;
+
+protected:
+    StoriesPreviewViewController() = default;
+    // The screen: black, `content` (when any) under the bar, and the share button.
+    void loadPreview(std::shared_ptr<sdk::View> content);
+    void trackScreenView();
+    void track(const RovadaCore::AnalyticEventConvertible& event);
+    void send(FilterPreviewTransactionalEvent event);
+    // The leave question's body in the market's language.
+    virtual std::string leaveBody() const = 0;
+    StoriesDependencies d_;
+};
+
+class PhotoPreviewViewController final : public StoriesPreviewViewController {
 public:
     static std::shared_ptr<PhotoPreviewViewController> make(std::optional<sdk::Image> photo,
                                                            std::optional<std::string> moldureIdentifier,
@@ -53,24 +104,18 @@ public:
 
     void loadView() override;
     void viewDidAppear(bool animated) override;
-    void pressShareButton();
-    void didButtonBack();
+    void pressShareButton() override;
 
-    std::shared_ptr<sdk::Button> backButton = std::make_shared<sdk::Button>();
     std::shared_ptr<sdk::ImageView> photoView = std::make_shared<sdk::ImageView>();
-    std::shared_ptr<sdk::Button> shareButton = std::make_shared<sdk::Button>();
-    std::optional<std::string> moldureIdentifier;
 
 private:
     PhotoPreviewViewController() = default;
-    void track(const RovadaCore::AnalyticEventConvertible& event);
-    void send(FilterPreviewTransactionalEvent event);
-    StoriesDependencies d_;
+    std::string leaveBody() const override;
 };
 
 // The video preview: the recorded (or framed) movie played in a loop on the sdk clock, share,
 // and leaving with a question.
-class VideoPreviewViewController final : public sdk::ViewController {
+class VideoPreviewViewController final : public StoriesPreviewViewController {
 public:
     static std::shared_ptr<VideoPreviewViewController> make(std::optional<sdk::URL> videoURL,
                                                            std::optional<std::string> moldureIdentifier,
@@ -80,20 +125,14 @@ public:
     void loadView() override;
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
-    void pressShareButton();
-    void didButtonBack();
+    void pressShareButton() override;
 
-    std::shared_ptr<sdk::Button> backButton = std::make_shared<sdk::Button>();
-    std::shared_ptr<sdk::Button> shareButton = std::make_shared<sdk::Button>();
-    std::optional<std::string> moldureIdentifier;
     const std::shared_ptr<sdk::Player>& player() const { return player_; }
 
 private:
     VideoPreviewViewController() = default;
-    void track(const RovadaCore::AnalyticEventConvertible& event);
-    void send(FilterPreviewTransactionalEvent event);
+    std::string leaveBody() const override;
     void loop();
-    StoriesDependencies d_;
     std::optional<sdk::URL> videoURL_;
     std::shared_ptr<sdk::Player> player_;
     bool wasPlaying_ = false;

@@ -1,6 +1,7 @@
 // Components.cpp — the design system's views and controls.
 #include <VizDS/Components.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include <sdk/ui/ImageView.h>
@@ -22,7 +23,15 @@ VizButton::VizButton(Style style, Height size, AvailableTheme theme, int /*color
 }
 
 VizIconButton::VizIconButton(Style style, int sizeStep)
-    : sdk::Button(sdk::Button::Type::custom), style_(style), sizeStep_(sizeStep) {}
+    : sdk::Button(sdk::Button::Type::custom), style_(style), sizeStep_(sizeStep) {
+    // The button owns its actions, so the handler may reach it directly.
+    addAction(
+        [this](sdk::Control&) {
+            auto action = action_;
+            if (action) action();
+        },
+        sdk::ControlEvent::touchUpInside);
+}
 
 VizTag::VizTag(AvailableTheme /*theme*/) : label_(std::make_shared<sdk::Label>()) {}
 
@@ -165,35 +174,132 @@ void NavigationDrawer::reloadData() {
     table_->reloadData();
 }
 
+using DialogBuilder = VizDialogController::Builder;
+
+DialogBuilder& DialogBuilder::configureTitle(std::string title) {
+    configuration_.title = std::move(title);
+    return *this;
+}
+DialogBuilder& DialogBuilder::configureBody(std::string body) {
+    configuration_.body = std::move(body);
+    return *this;
+}
+DialogBuilder& DialogBuilder::configureIsDismissable(bool isDismissable) {
+    configuration_.isDismissable = isDismissable;
+    return *this;
+}
+DialogBuilder& DialogBuilder::configurePrimaryButtonTitle(std::string title, AvailableTheme theme, std::function<void()> action) {
+    configuration_.primary = VizDialogController::ButtonConfiguration{std::move(title), theme, std::move(action)};
+    return *this;
+}
+DialogBuilder& DialogBuilder::configureSecondaryButtonTitle(std::string title, AvailableTheme theme, std::function<void()> action) {
+    configuration_.secondary = VizDialogController::ButtonConfiguration{std::move(title), theme, std::move(action)};
+    return *this;
+}
+std::shared_ptr<VizDialogController> DialogBuilder::build() const { return std::make_shared<VizDialogController>(configuration_); }
+
+VizDialogController::VizDialogController(Configuration configuration) : configuration_(std::move(configuration)) {
+    setTitle(configuration_.title);
+    isModalInPresentation = !configuration_.isDismissable;
+}
+
 VizDialogController::VizDialogController(std::string body, std::string buttonTitle, std::function<void()> action)
-    : body_(std::move(body)), buttonTitle_(std::move(buttonTitle)), action_(std::move(action)) {}
+    : VizDialogController(Configuration{{}, std::move(body), true,
+                                        ButtonConfiguration{std::move(buttonTitle), AvailableTheme::onPrimary, std::move(action)},
+                                        std::nullopt}) {}
 
 std::shared_ptr<VizDialogController> VizDialogController::standardStyleBuilder(std::string body, std::string buttonTitle,
                                                                                std::function<void()> action) {
     return std::make_shared<VizDialogController>(std::move(body), std::move(buttonTitle), std::move(action));
 }
 
-void VizDialogController::tapPrimary() {
-    if (action_) action_();
+namespace {
+// The dialog's backdrop: places the card in the middle, as wide as the screen allows (at most
+// 328 points, 24 from each side) and as high as its parts, stacked 16 apart inside margins of 24.
+class DialogBackdrop final : public sdk::View {
+public:
+    void layoutSubviews() override {
+        if (subviews().empty()) return;
+        const auto& card = subviews().front();
+        const double width = std::max(0.0, std::min(bounds().width() - 2 * VizSpacing::standard, 328.0));
+        const double inner = std::max(0.0, width - 2 * VizSpacing::standard);
+        double height = 2 * VizSpacing::standard;
+        const auto& parts = card->subviews();
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const auto& part = parts[i];
+            double partHeight = part->sizeThatFits(sdk::Size{inner, 10000}).height;
+            if (auto* button = dynamic_cast<VizButton*>(part.get())) partHeight = VizDS::VizButton::height(button->size());
+            part->setFrame(sdk::Rect{VizSpacing::standard, height - VizSpacing::standard, inner, partHeight});
+            height += partHeight + (i + 1 < parts.size() ? VizSpacing::small : 0);
+        }
+        card->setFrame(sdk::Rect{(bounds().width() - width) / 2, (bounds().height() - height) / 2, width, height});
+    }
+};
+
+const std::string& titleOf(const std::optional<VizDialogController::ButtonConfiguration>& button) {
+    static const std::string none;
+    return button ? button->title : none;
 }
+bool run(const std::optional<VizDialogController::ButtonConfiguration>& button) {
+    if (!button) return false;
+    // A copy: the action may replace the dialog's configuration or release the dialog.
+    auto action = button->action;
+    if (action) action();
+    return true;
+}
+}  // namespace
+
+const std::string& VizDialogController::primaryButtonTitle() const { return titleOf(configuration_.primary); }
+const std::string& VizDialogController::secondaryButtonTitle() const { return titleOf(configuration_.secondary); }
+std::optional<AvailableTheme> VizDialogController::primaryButtonTheme() const {
+    return configuration_.primary ? std::optional(configuration_.primary->theme) : std::nullopt;
+}
+std::optional<AvailableTheme> VizDialogController::secondaryButtonTheme() const {
+    return configuration_.secondary ? std::optional(configuration_.secondary->theme) : std::nullopt;
+}
+bool VizDialogController::tapPrimary() { return run(configuration_.primary); }
+bool VizDialogController::tapSecondary() { return run(configuration_.secondary); }
 
 void VizDialogController::loadView() {
-    auto root = std::make_shared<sdk::View>();
-    auto label = std::make_shared<sdk::Label>();
-    label->setText(body_);
-    label->accessibilityIdentifier = "dialog_body";
-    root->addSubview(label);
-    auto button = std::make_shared<VizButton>(VizButton::contained, VizButton::Height::medium);
-    button->configure(buttonTitle_);
-    button->accessibilityIdentifier = "dialog_primary_button";
-    std::weak_ptr<VizDialogController> weak =
-        std::static_pointer_cast<VizDialogController>(shared_from_this());
-    button->addAction(
-        [weak](sdk::Control&) {
-            if (auto self = weak.lock()) self->tapPrimary();
-        },
-        sdk::ControlEvent::touchUpInside);
-    root->addSubview(button);
+    auto root = std::make_shared<DialogBackdrop>();
+    root->setBackgroundColor(VizColors::highEmphasis().withAlphaComponent(VizOpacities::mediumLow));
+    card_ = std::make_shared<sdk::View>();
+    card_->setBackgroundColor(VizColors::surface());
+    card_->setCornerRadius(VizBorderRadius::medium);
+    card_->accessibilityIdentifier = "dialog_card";
+    root->addSubview(card_);
+    if (!configuration_.title.empty()) {
+        auto title = std::make_shared<sdk::Label>();
+        title->setText(configuration_.title);
+        title->font = VizFonts::font(VizFonts::Size::l, VizFonts::Weight::semibold);
+        title->textColor = VizColors::highEmphasis();
+        title->numberOfLines = 0;
+        title->accessibilityIdentifier = "dialog_title";
+        card_->addSubview(title);
+    }
+    auto body = std::make_shared<sdk::Label>();
+    body->setText(configuration_.body);
+    body->font = VizFonts::font(VizFonts::Size::m, VizFonts::Weight::regular);
+    body->textColor = VizColors::mediumEmphasis();
+    body->numberOfLines = 0;
+    body->accessibilityIdentifier = "dialog_body";
+    card_->addSubview(body);
+    std::weak_ptr<VizDialogController> weak = std::static_pointer_cast<VizDialogController>(shared_from_this());
+    auto addButton = [&](const std::optional<ButtonConfiguration>& entry, const char* identifier, bool primary) {
+        if (!entry) return;
+        auto button = std::make_shared<VizButton>(primary ? VizButton::contained : VizButton::Style::text,
+                                                  VizButton::Height::medium, entry->theme);
+        button->configure(entry->title);
+        button->accessibilityIdentifier = identifier;
+        button->addAction(
+            [weak, primary](sdk::Control&) {
+                if (auto self = weak.lock()) primary ? self->tapPrimary() : self->tapSecondary();
+            },
+            sdk::ControlEvent::touchUpInside);
+        card_->addSubview(button);
+    };
+    addButton(configuration_.primary, "dialog_primary_button", true);
+    addButton(configuration_.secondary, "dialog_secondary_button", false);
     setView(root);
 }
 

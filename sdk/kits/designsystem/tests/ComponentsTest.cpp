@@ -1,7 +1,11 @@
-// ComponentsTest.cpp — the design system's controls driven as a user would.
+// ComponentsTest.cpp — the design system's controls and standard dialog driven as a user would.
 #include <VizDS/Components.h>
 
 #include <gtest/gtest.h>
+
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Window.h>
 
 using namespace VizDS::ui;
 
@@ -60,4 +64,83 @@ TEST(VizDSComponents, TheDrawerListsEntriesWithTheirSubEntriesAndReportsSelectio
     table->userSelectRow({0, 1});
     table->userSelectRow({0, 2});
     EXPECT_EQ(entries->selected, (std::vector<int>{1, 100}));
+}
+
+TEST(VizDSComponents, TheStandardDialogShowsItsPartsAndRunsTheTappedButtonWhileShown) {
+    std::vector<std::string> taps;
+    auto dialog = VizDialogController::standardStyleBuilder()
+                      .configureTitle("Sair")
+                      .configureBody("Ao sair você perderá sua foto.\nVocê tem certeza?")
+                      .configureIsDismissable(false)
+                      .configurePrimaryButtonTitle("FICAR", VizDS::AvailableTheme::onPrimary, [&] { taps.push_back("stay"); })
+                      .configureSecondaryButtonTitle("SAIR", VizDS::AvailableTheme::onPrimary, [&] { taps.push_back("exit"); })
+                      .build();
+    EXPECT_EQ(dialog->title(), "Sair");
+    EXPECT_EQ(dialog->primaryButtonTitle(), "FICAR");
+    EXPECT_EQ(dialog->secondaryButtonTitle(), "SAIR");
+    EXPECT_EQ(dialog->secondaryButtonTheme(), VizDS::AvailableTheme::onPrimary);
+    EXPECT_FALSE(dialog->isDismissable());
+    EXPECT_TRUE(dialog->isModalInPresentation);
+
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 375, 667});
+    auto host = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(host);
+    window->makeKeyAndVisible();
+    host->present(dialog, false);
+    sdk::test::drainMainQueue();
+    auto root = dialog->view();
+    root->setFrame(window->bounds());
+    root->layoutIfNeeded();
+
+    // The card sits in the middle, 24 in from each side, its parts stacked top to bottom.
+    const auto card = dialog->cardView()->frame();
+    EXPECT_EQ(card.minX(), 24);
+    EXPECT_EQ(card.width(), 327);
+    EXPECT_NEAR(card.midY(), 667.0 / 2, 0.5);
+    auto title = sdk::finder::findByIdentifier(root, "dialog_title");
+    auto body = sdk::finder::findByIdentifier(root, "dialog_body");
+    auto primary = std::dynamic_pointer_cast<VizButton>(sdk::finder::findByIdentifier(root, "dialog_primary_button"));
+    auto secondary = sdk::finder::findByIdentifier(root, "dialog_secondary_button");
+    ASSERT_TRUE(title && body && primary && secondary);
+    EXPECT_LT(title->frame().maxY(), body->frame().minY());
+    EXPECT_LT(body->frame().maxY(), primary->frame().minY());
+    EXPECT_LT(primary->frame().maxY(), secondary->frame().minY());
+    EXPECT_EQ(primary->style(), VizButton::contained);
+    EXPECT_EQ(primary->frame().height(), 40);
+
+    ASSERT_TRUE(sdk::finder::tap(secondary));
+    ASSERT_TRUE(sdk::finder::tap(primary));
+    EXPECT_EQ(taps, (std::vector<std::string>{"exit", "stay"}));
+    EXPECT_EQ(host->presentedViewController(), dialog);  // the presenter takes it down
+}
+
+TEST(VizDSComponents, AOneButtonDialogHasNoTitleOrSecondButton) {
+    int taps = 0;
+    auto dialog = VizDialogController::standardStyleBuilder("Salvo!", "OK", [&] { ++taps; });
+    EXPECT_TRUE(dialog->title().empty());
+    EXPECT_TRUE(dialog->isDismissable());
+    EXPECT_EQ(dialog->buttonTitle(), "OK");
+    EXPECT_FALSE(dialog->tapSecondary());
+    EXPECT_TRUE(dialog->tapPrimary());
+    EXPECT_EQ(taps, 1);
+    auto root = dialog->view();
+    EXPECT_FALSE(sdk::finder::findByIdentifier(root, "dialog_title"));
+    EXPECT_FALSE(sdk::finder::findByIdentifier(root, "dialog_secondary_button"));
+    EXPECT_TRUE(sdk::finder::findByText(root, "Salvo!"));
+}
+
+TEST(VizDSComponents, AnIconButtonRunsItsLatestActionOnATap) {
+    auto shared = std::make_shared<VizIconButton>(VizIconButton::Style::standardDefault, 0);
+    auto& button = *shared;
+    std::vector<int> runs;
+    EXPECT_FALSE(button.hasAction());
+    button.configure(VizDSIcons::getIcon(241));
+    button.configure([&] { runs.push_back(1); });
+    button.sendActions(sdk::ControlEvent::touchUpInside);
+    button.configure([&] { runs.push_back(2); });
+    button.sendActions(sdk::ControlEvent::touchUpInside);
+    EXPECT_EQ(runs, (std::vector<int>{1, 2}));
+    EXPECT_EQ(button.icon(), VizDSIcons::getIcon(241));
+    EXPECT_FALSE(button.icon().empty());
+    EXPECT_EQ(button.sizeStep(), 0);
 }

@@ -60,12 +60,18 @@ public:
     using Style = VizDS::VizIconButton::Style;
     VizIconButton(Style style, int sizeStep);
     void configure(const std::string& icon) { icon_ = icon; }
+    // What a tap runs (touch-up-inside); a new action replaces the last.
+    void configure(std::function<void()> action) { action_ = std::move(action); }
     const std::string& icon() const { return icon_; }
+    Style style() const { return style_; }
+    int sizeStep() const { return sizeStep_; }
+    bool hasAction() const { return static_cast<bool>(action_); }
 
 private:
     Style style_;
     int sizeStep_;
     std::string icon_;
+    std::function<void()> action_;
 };
 
 // A small coloured label ("new").
@@ -203,22 +209,64 @@ private:
     std::shared_ptr<Source> source_;
 };
 
-// The standard dialog: a body text and one primary button.
+// The standard dialog: a title, a body, a primary button and an optional secondary one, over a
+// dimmed backdrop. A button's action runs with the dialog still shown; the dialog never takes
+// itself down, the presenter does. A dialog that is not dismissable is modal in presentation.
 class VizDialogController : public sdk::ViewController {
 public:
+    struct ButtonConfiguration {
+        std::string title;
+        AvailableTheme theme = AvailableTheme::onPrimary;
+        std::function<void()> action;
+    };
+    struct Configuration {
+        std::string title;
+        std::string body;
+        bool isDismissable = true;
+        std::optional<ButtonConfiguration> primary;
+        std::optional<ButtonConfiguration> secondary;
+    };
+
+    // Collects the dialog's parts step by step; build() makes a new dialog each time.
+    class Builder {
+    public:
+        Builder& configureTitle(std::string title);
+        Builder& configureBody(std::string body);
+        Builder& configureIsDismissable(bool isDismissable);
+        Builder& configurePrimaryButtonTitle(std::string title, AvailableTheme theme, std::function<void()> action);
+        Builder& configureSecondaryButtonTitle(std::string title, AvailableTheme theme, std::function<void()> action);
+        std::shared_ptr<VizDialogController> build() const;
+
+    private:
+        Configuration configuration_;
+    };
+
+    explicit VizDialogController(Configuration configuration);
+    // A body and one primary button.
     VizDialogController(std::string body, std::string buttonTitle, std::function<void()> action);
+    static Builder standardStyleBuilder() { return Builder(); }
     static std::shared_ptr<VizDialogController> standardStyleBuilder(std::string body, std::string buttonTitle,
                                                                      std::function<void()> action);
-    const std::string& body() const { return body_; }
-    const std::string& buttonTitle() const { return buttonTitle_; }
-    // A user's tap on the primary button.
-    void tapPrimary();
+
+    // The dialog's title is the controller's title().
+    const std::string& body() const { return configuration_.body; }
+    bool isDismissable() const { return configuration_.isDismissable; }
+    const std::string& primaryButtonTitle() const;
+    const std::string& secondaryButtonTitle() const;
+    const std::string& buttonTitle() const { return primaryButtonTitle(); }
+    std::optional<AvailableTheme> primaryButtonTheme() const;
+    std::optional<AvailableTheme> secondaryButtonTheme() const;
+    // A user's tap on a button; false when the dialog has no such button.
+    bool tapPrimary();
+    bool tapSecondary();
+
+    // A card centred on the dimmed backdrop: the title, the body, then the buttons stacked.
     void loadView() override;
+    std::shared_ptr<sdk::View> cardView() const { return card_; }
 
 private:
-    std::string body_;
-    std::string buttonTitle_;
-    std::function<void()> action_;
+    Configuration configuration_;
+    std::shared_ptr<sdk::View> card_;
 };
 
 // A bar button drawn from an icon glyph, with a badge.

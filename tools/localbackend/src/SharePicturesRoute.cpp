@@ -1,0 +1,50 @@
+// SharePicturesRoute.cpp — "/rovada-content/pictures/<name>.png": the product thumbnails of the
+// selling framework's sales-options sheet, from share/pictures/<name>.png; a missing picture gets
+// 404 with a JSON error. Every request is counted by name:
+//   GET /rovada-content/test/pictures → {"requested": ["A1", "missing", ...]} in order.
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <mutex>
+
+#include "LocalBackend.h"
+
+namespace LocalBackend {
+namespace {
+
+using nlohmann::json;
+
+struct PictureState {
+    std::mutex mutex;
+    json requested = json::array();
+};
+
+void install(httplib::Server& server, const LocalBackendConfig& config) {
+    auto state = std::make_shared<PictureState>();
+    // Names are letters, digits and underscores only, so no request reaches outside the folder.
+    server.Get(R"(/rovada-content/pictures/([A-Za-z0-9_]{1,64})\.png)", [state, config](const httplib::Request& req,
+                                                                                       httplib::Response& res) {
+        const std::string name = req.matches[1];
+        {
+            std::lock_guard lock(state->mutex);
+            state->requested.push_back(name);
+        }
+        auto bytes = readFixture(config, "share/pictures/" + name + ".png");
+        if (!bytes) {
+            res.status = 404;
+            res.set_content(R"({"error":{"message":"No such picture."}})", "application/json");
+            return;
+        }
+        res.set_content(*bytes, "image/png");
+    });
+    server.Get("/rovada-content/test/pictures", [state](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(state->mutex);
+        res.set_content(json{{"requested", state->requested}}.dump(), "application/json");
+    });
+}
+
+const RouteRegistration registration("share-pictures", install);
+
+}  // namespace
+}  // namespace LocalBackend
