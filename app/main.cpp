@@ -11,6 +11,7 @@
 #include <VizMenu/VizMenuConfig.h>
 #include <VizGraphQLClient/VizGraphQLClient.h>
 #include <sdk/journey/Journey.h>
+#include <sdk/system/Keyboard.h>
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Storyboard.h>
 
@@ -117,16 +118,37 @@ void wireMenu() {
     };
 }
 
+// The signed-in user's menu over the gateway, cached in the menu's own store.
+std::shared_ptr<Zadovov::GraphQLMenuRepository> makeMenuRepository(std::shared_ptr<Zadovov::ZVMenuStore> store) {
+    using namespace Zadovov;
+    auto graphQL = VizGraphQLClient::VizGraphQLClient::shared();
+    return std::make_shared<GraphQLMenuRepository>(
+        std::make_shared<ZVGraphQLMenuService>(std::make_shared<GraphQLMenuClient>(graphQL)), std::move(store));
+}
+std::shared_ptr<Zadovov::ZVMenuStore> openMenuStore() {
+    using namespace Zadovov;
+    return DatabaseMenuRepository::open(ZVCoreDataStack::shared().applicationDocumentsDirectory() + "/ZadovovMenu.sqlite");
+}
+
+// The classic sign-in loads the consultant's menu before it goes on; a failed load fails it.
+void wireClassicLogin() {
+    Zadovov::setClassicLoginMenuLoader([](std::function<void(std::optional<std::string>)> done) {
+        auto repository = makeMenuRepository(openMenuStore());
+        repository->getMenu([repository, done](Zadovov::Result<Zadovov::ZVMenu> result) {
+            if (const auto* message = result.errorMessage()) return done(*message);
+            done(std::nullopt);
+        });
+    });
+}
+
 void wireHome() {
     using namespace Zadovov;
     wireMenu();
     ZVHomeEnvironment environment;
     environment.makeViewModel = [] {
         auto graphQL = VizGraphQLClient::VizGraphQLClient::shared();
-        const std::string menuStore = ZVCoreDataStack::shared().applicationDocumentsDirectory() + "/ZadovovMenu.sqlite";
-        std::shared_ptr<ZVMenuStore> store = DatabaseMenuRepository::open(menuStore);
-        auto repository = std::make_shared<GraphQLMenuRepository>(
-            std::make_shared<ZVGraphQLMenuService>(std::make_shared<GraphQLMenuClient>(graphQL)), store);
+        std::shared_ptr<ZVMenuStore> store = openMenuStore();
+        auto repository = makeMenuRepository(store);
         std::shared_ptr<ZVSideMenuShortcutSource> side;
         if (ZVMenuSettingsZodod().isNewMenuEnabled())
             side = std::make_shared<ZVSideMenuShortcutSource>(std::make_shared<VizMenu::VizMenuRepository>(
@@ -197,8 +219,11 @@ void wireMenuOperations() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The keyboard comes and goes with text entry, as on a device.
+    sdk::Keyboard::followTextInput(true);
     wireHome();
     wireMenuOperations();
+    wireClassicLogin();
     const std::string principal(Zadovov::ZVPrincipalDelegate::className);
     sdk::Application::registerDelegateClass(principal, [] {
         // The session service becomes the shell's shared service before the launch runs.

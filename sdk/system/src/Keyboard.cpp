@@ -90,6 +90,34 @@ Rect Keyboard::frame() const {
     return s->visible ? shownFrame(s->height) : hiddenFrame(s->height);
 }
 
+double Keyboard::height(KeyboardType type) {
+    switch (type) {
+        case KeyboardType::numberPad:
+        case KeyboardType::phonePad:
+        case KeyboardType::decimalPad:
+        case KeyboardType::asciiCapableNumberPad:
+            return numberPadHeight;
+        default:
+            return defaultHeight;
+    }
+}
+
+void Keyboard::followTextInput(bool follow) {
+    if (!follow) {
+        TextInputEditing::setListener(nullptr);
+        return;
+    }
+    TextInputEditing::setListener([](bool editing, KeyboardType type) {
+        auto& keyboard = Keyboard::shared();
+        if (!editing) return keyboard.hide();
+        const double wanted = height(type);
+        if (keyboard.isVisible() && keyboard.frame().size.height == wanted) return;
+        keyboard.show(wanted);
+    });
+}
+
+bool Keyboard::isFollowingTextInput() { return TextInputEditing::hasListener(); }
+
 std::optional<Rect> Keyboard::endFrame(const Notification& n) { return n.value<Rect>(std::string(frameEndUserInfoKey)); }
 std::optional<Rect> Keyboard::beginFrame(const Notification& n) { return n.value<Rect>(std::string(frameBeginUserInfoKey)); }
 std::optional<double> Keyboard::animationDuration(const Notification& n) {

@@ -11,6 +11,8 @@
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Screen.h>
+#include <sdk/ui/TextInput.h>
+#include <sdk/ui/View.h>
 
 namespace {
 
@@ -120,6 +122,75 @@ TEST(Keyboard, ShowAndHidePostTheirNotificationsWithTheEndFrame) {
     ASSERT_EQ(ends.size(), 2u);
     EXPECT_EQ(ends[0], (sdk::Rect{0, screen.height() - 300, screen.width(), 300}));
     EXPECT_EQ(ends[1].y(), screen.height());
+}
+
+// Records the keyboard's will-show and will-hide notifications with the end frame's height.
+class KeyboardFollowing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sdk::Keyboard::followTextInput(true);
+        auto& center = sdk::NotificationCenter::defaultCenter();
+        for (auto name : {sdk::Keyboard::willShowNotification, sdk::Keyboard::willHideNotification}) {
+            tokens.push_back(center.addObserver(std::string(name), nullptr, nullptr, [this](const sdk::Notification& n) {
+                posted.push_back(n.name + " " + std::to_string(static_cast<int>(sdk::Keyboard::endFrame(n)->height())));
+            }));
+        }
+    }
+    void TearDown() override {
+        for (const auto& t : tokens) sdk::NotificationCenter::defaultCenter().removeObserver(t);
+        sdk::Keyboard::shared().hide();
+        sdk::Keyboard::followTextInput(false);
+    }
+    std::vector<sdk::NotificationCenter::ObserverToken> tokens;
+    std::vector<std::string> posted;
+};
+
+TEST_F(KeyboardFollowing, TextEntryBringsUpTheKeyboardOfItsKindAndTheLastOneToEndTakesItDown) {
+    auto root = std::make_shared<sdk::View>();
+    auto code = std::make_shared<sdk::TextField>();
+    code->keyboardType = sdk::KeyboardType::numberPad;
+    auto sameKind = std::make_shared<sdk::TextField>();
+    sameKind->keyboardType = sdk::KeyboardType::phonePad;
+    auto letters = std::make_shared<sdk::TextView>();
+    for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{code, sameKind, letters}) root->addSubview(v);
+
+    EXPECT_TRUE(sdk::Keyboard::isFollowingTextInput());
+    ASSERT_TRUE(code->becomeFirstResponder());
+    ASSERT_TRUE(sameKind->becomeFirstResponder());  // same height: nothing new
+    ASSERT_TRUE(letters->becomeFirstResponder());   // taller: announced, never hidden in between
+    EXPECT_EQ(posted, (std::vector<std::string>{"KeyboardWillShowNotification 291", "KeyboardWillShowNotification 336"}));
+    EXPECT_TRUE(root->endEditing(true));
+    EXPECT_EQ(posted.back(), "KeyboardWillHideNotification 336");
+    EXPECT_FALSE(sdk::Keyboard::shared().isVisible());
+
+    // An input taken off the screen while editing takes the keyboard with it.
+    posted.clear();
+    ASSERT_TRUE(code->becomeFirstResponder());
+    code->removeFromSuperview();
+    EXPECT_EQ(posted, (std::vector<std::string>{"KeyboardWillShowNotification 291", "KeyboardWillHideNotification 291"}));
+}
+
+TEST_F(KeyboardFollowing, AnInputThatRefusesToEndKeepsTheKeyboardAndOffStopsFollowing) {
+    struct Stubborn : sdk::TextFieldDelegate {
+        bool textFieldShouldEndEditing(sdk::TextField&) override { return false; }
+    };
+    auto delegate = std::make_shared<Stubborn>();
+    auto field = std::make_shared<sdk::TextField>();
+    field->delegate = delegate;
+    auto other = std::make_shared<sdk::TextField>();
+    ASSERT_TRUE(field->becomeFirstResponder());
+    EXPECT_FALSE(other->becomeFirstResponder());
+    EXPECT_FALSE(field->resignFirstResponder());
+    EXPECT_EQ(posted, (std::vector<std::string>{"KeyboardWillShowNotification 336"}));
+    EXPECT_TRUE(sdk::Keyboard::shared().isVisible());
+    field->delegate.reset();
+    ASSERT_TRUE(field->resignFirstResponder());
+    EXPECT_FALSE(sdk::Keyboard::shared().isVisible());
+
+    sdk::Keyboard::followTextInput(false);
+    posted.clear();
+    ASSERT_TRUE(other->becomeFirstResponder());
+    EXPECT_TRUE(posted.empty());
 }
 
 TEST(Haptics, EveryFeedbackIsRecorded) {

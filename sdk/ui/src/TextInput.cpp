@@ -5,6 +5,17 @@ namespace sdk {
 
 namespace {
 
+struct EditingState {
+    TextInputEditing::Listener listener;
+    int moves = 0;            // focus moves under way
+    bool endPending = false;  // an input ended during the move
+    bool began = false;       // an input began during the move
+};
+EditingState& editing() {
+    static EditingState state;
+    return state;
+}
+
 // The UTF-16 length of the character that ends at byte `end` of `s`.
 std::size_t unitsOfLastCharacter(std::string_view s) {
     if (s.empty()) return 0;
@@ -52,11 +63,13 @@ bool TextField::becomeFirstResponder() {
     if (!canBecomeFirstResponder()) return false;
     auto keep = shared_from_this();
     if (auto d = delegate.lock(); d && !d->textFieldShouldBeginEditing(*this)) return false;
+    TextInputEditing::FocusMove move;
     if (!View::becomeFirstResponder()) return false;
     if (clearsOnBeginEditing) setText({});
     selection_ = Range{text::utf16Length(text_), 0};
     if (auto d = delegate.lock()) d->textFieldDidBeginEditing(*this);
     sendActions(ControlEvent::editingDidBegin);
+    if (isFirstResponder()) TextInputEditing::began(keyboardType);
     return true;
 }
 
@@ -67,6 +80,7 @@ bool TextField::resignFirstResponder() {
     View::resignFirstResponder();
     if (auto d = delegate.lock()) d->textFieldDidEndEditing(*this);
     sendActions(ControlEvent::editingDidEnd);
+    TextInputEditing::ended();
     return true;
 }
 
@@ -128,6 +142,45 @@ std::vector<std::string> TextField::describedStates() const {
     return s;
 }
 
+// MARK: Editing listener
+
+void TextInputEditing::setListener(Listener listener) { editing().listener = std::move(listener); }
+bool TextInputEditing::hasListener() { return static_cast<bool>(editing().listener); }
+
+void TextInputEditing::began(KeyboardType type) {
+    auto& e = editing();
+    if (e.moves > 0) e.began = true;
+    if (auto listener = e.listener) listener(true, type);
+}
+
+void TextInputEditing::ended() {
+    auto& e = editing();
+    if (e.moves > 0) {
+        e.endPending = true;
+        return;
+    }
+    if (auto listener = e.listener) listener(false, KeyboardType::defaultType);
+}
+
+TextInputEditing::FocusMove::FocusMove() {
+    auto& e = editing();
+    if (e.moves++ == 0) {
+        e.endPending = false;
+        e.began = false;
+    }
+}
+
+TextInputEditing::FocusMove::~FocusMove() {
+    auto& e = editing();
+    if (--e.moves > 0) return;
+    const bool report = e.endPending && !e.began;
+    e.endPending = false;
+    e.began = false;
+    if (report) {
+        if (auto listener = e.listener) listener(false, KeyboardType::defaultType);
+    }
+}
+
 // MARK: Text view
 
 TextView::TextView() = default;
@@ -149,8 +202,10 @@ bool TextView::becomeFirstResponder() {
     if (!canBecomeFirstResponder()) return false;
     auto keep = shared_from_this();
     if (auto d = delegate.lock(); d && !d->textViewShouldBeginEditing(*this)) return false;
+    TextInputEditing::FocusMove move;
     if (!View::becomeFirstResponder()) return false;
     if (auto d = delegate.lock()) d->textViewDidBeginEditing(*this);
+    if (isFirstResponder()) TextInputEditing::began(keyboardType);
     return true;
 }
 
@@ -160,6 +215,7 @@ bool TextView::resignFirstResponder() {
     if (auto d = delegate.lock(); d && !d->textViewShouldEndEditing(*this)) return false;
     View::resignFirstResponder();
     if (auto d = delegate.lock()) d->textViewDidEndEditing(*this);
+    TextInputEditing::ended();
     return true;
 }
 
@@ -197,8 +253,10 @@ bool SearchBar::becomeFirstResponder() {
     if (isFirstResponder()) return true;
     auto keep = shared_from_this();
     if (auto d = delegate.lock(); d && !d->searchBarShouldBeginEditing(*this)) return false;
+    TextInputEditing::FocusMove move;
     if (!View::becomeFirstResponder()) return false;
     if (auto d = delegate.lock()) d->searchBarTextDidBeginEditing(*this);
+    if (isFirstResponder()) TextInputEditing::began(KeyboardType::webSearch);
     return true;
 }
 
@@ -207,6 +265,7 @@ bool SearchBar::resignFirstResponder() {
     auto keep = shared_from_this();
     View::resignFirstResponder();
     if (auto d = delegate.lock()) d->searchBarTextDidEndEditing(*this);
+    TextInputEditing::ended();
     return true;
 }
 

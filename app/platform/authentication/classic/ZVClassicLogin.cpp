@@ -1,7 +1,11 @@
 // ZVClassicLogin.cpp — the classic sign-in screen, its view model and the classic navigation.
 #include "platform/authentication/classic/ZVClassicLogin.h"
 
+#include <algorithm>
+
 #include <VizCommon/VizAnalyticsManager.h>
+#include <VizCommon/VizConfigWrapper.h>
+#include <sdk/analytics/BugReporter.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 
@@ -9,11 +13,15 @@
 #include "platform/authentication/login/LoginAnalytics.h"
 #include "platform/authentication/session/LoginPersistenceManager.h"
 #include "platform/rest/clients/ZVRestSettings.h"
+#include "platform/shell/ZVCountryType.h"
+#include "platform/shell/ZVFeature.h"
 #include "platform/shell/ZVModelEnvironment.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/uikit/AlertExtensions.h"
 
+#include <sdk/system/Keyboard.h>
 #include <sdk/system/URLOpener.h>
+#include <sdk/ui/Screen.h>
 
 namespace Zadovov {
 
@@ -31,10 +39,22 @@ const ZVModelCountry* storedCountryEntry() {
 
 }  // namespace
 
+ZVLoginViewModel::ZVLoginViewModel() : ZVLoginViewModel(Dependencies{}) {}
+
 ZVLoginViewModel::ZVLoginViewModel(Dependencies dependencies) : dependencies_(std::move(dependencies)) {
     if (!dependencies_.service) dependencies_.service = ZVService::shared();
     if (!dependencies_.documents) dependencies_.documents = std::make_shared<ZVDocumentStoreClient>();
     if (!dependencies_.router) dependencies_.router = ZVRouter::sharedPointer();
+    if (!dependencies_.loadMenu) dependencies_.loadMenu = classicLoginMenuLoader();
+    if (!dependencies_.metrivoManager) dependencies_.metrivoManager = std::make_shared<LoginMetrivoManager>();
+    if (!dependencies_.notificationCenter) dependencies_.notificationCenter = &sdk::NotificationCenter::defaultCenter();
+    // The observations end with the view model; they run on the posting (main) thread.
+    keyboardWillShow_ = dependencies_.notificationCenter->addObserver(
+        std::string(sdk::Keyboard::willShowNotification), nullptr, nullptr,
+        [this](const sdk::Notification& notification) { handleKeyboardWillShow(notification); });
+    keyboardWillHide_ = dependencies_.notificationCenter->addObserver(
+        std::string(sdk::Keyboard::willHideNotification), nullptr, nullptr,
+        [this](const sdk::Notification& notification) { handleKeyboardWillHide(notification); });
     auto& storage = dependencies_.service->storage();
     userNameInformation = storage.string(ZVSessionKey::userName);
     passwordInformation = storage.string(ZVSessionKey::password);
@@ -42,6 +62,29 @@ ZVLoginViewModel::ZVLoginViewModel(Dependencies dependencies) : dependencies_(st
         forgotPasswordLink = entry->urlForgotPassword;
         signUpLink = entry->urlSignUp;
     }
+}
+
+ZVLoginViewModel::~ZVLoginViewModel() {
+    dependencies_.notificationCenter->removeObserver(keyboardWillShow_);
+    dependencies_.notificationCenter->removeObserver(keyboardWillHide_);
+}
+
+void ZVLoginViewModel::handleKeyboardWillShow(const sdk::Notification& notification) {
+    const auto frame = sdk::Keyboard::endFrame(notification);
+    const auto duration = sdk::Keyboard::animationDuration(notification);
+    if (!frame || !duration) return;
+    if (onKeyboardWillShow) onKeyboardWillShow(*frame, *duration);
+}
+
+void ZVLoginViewModel::handleKeyboardWillHide(const sdk::Notification& notification) {
+    const auto duration = sdk::Keyboard::animationDuration(notification);
+    if (!duration) return;
+    if (onKeyboardWillHide) onKeyboardWillHide(*duration);
+}
+
+void ZVLoginViewModel::setUserProperties() {
+    if (dependencies_.service->isImpersonated()) return;
+    dependencies_.metrivoManager->setUserProperties();
 }
 
 void ZVLoginViewModel::login(const std::string& user, const std::string& password) {
@@ -79,6 +122,7 @@ void ZVLoginViewModel::continueLogin(const std::optional<ZVUser>& user) {
         if (onLoginFailed) onLoginFailed(authText("error_unknown"));
         return;
     }
+    setUserProperties();
     checkTerms(*user);
 }
 
@@ -99,11 +143,17 @@ void ZVLoginViewModel::checkTerms(const ZVUser& user) {
 void ZVLoginViewModel::termsAccepted(const ZVUser& user) {
     std::weak_ptr<ZVLoginViewModel> weak = weak_from_this();
     dependencies_.documents->saveTermsAcceptanceWithCompletion(user.code, [weak, user](std::optional<sdk::Error>) {
-        if (auto self = weak.lock()) self->checkTerms(user);
+        auto self = weak.lock();
+        if (!self) return;
+        self->setUserProperties();
+        self->checkTerms(user);
     });
 }
 
 void ZVLoginViewModel::finishLogin(const ZVUser& user, bool saveInformation) {
+    // Set once more now that the signed-in user is the stored one: the earlier settings read
+    // whoever was stored before her.
+    setUserProperties();
     const auto* entry = storedCountryEntry();
     VizCommon::VizAnalyticsManager::shared().track(
         LoginAnalyticsEvent::countrySelection(entry ? entry->countryCodeISO.value_or("") : std::string()));
@@ -139,19 +189,41 @@ void ZVLoginViewModel::checkVersionNews(std::function<void(bool)> completion) {
 ZVLoginViewController::ZVLoginViewController(std::shared_ptr<ZVLoginViewModel> viewModel)
     : viewModel_(viewModel ? std::move(viewModel) : std::make_shared<ZVLoginViewModel>()) {}
 
+namespace {
+
+// The logo's layout without and with the keyboard, and the space kept above the keyboard.
+struct LogoLayout {
+    double width, height, top, bottom;
+};
+constexpr LogoLayout kLogoLayout{120, 90, 80, 31};
+constexpr LogoLayout kLogoLayoutWithKeyboard{60, 45, 60, 10};
+constexpr double kKeyboardSpacing = 10;
+
+// The form below the logo: each control's offset from the form's top and its height.
+constexpr double kFieldHeight = 80;
+constexpr double kPasswordOffset = 90;
+constexpr double kRememberOffset = 180;
+constexpr double kLoginOffset = 230;
+constexpr double kHelpOffset = 300;
+constexpr double kVersionHeight = 20;
+
+}  // namespace
+
 void ZVLoginViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
     auto root = view();
     root->accessibilityIdentifier = "classicLoginScreen";
-    const double w = root->bounds().size.width > 0 ? root->bounds().size.width : 375;
 
+    contentView = std::make_shared<sdk::View>();
+    contentView->accessibilityIdentifier = "loginContent";
+    imgLogo = std::make_shared<sdk::ImageView>(sdk::Image::named("logo_vertical"));
+    imgLogo->accessibilityIdentifier = "imgLogo";
     codeJXTextField = JXTextField::make();
     codeJXTextField->accessibilityIdentifier = "codeJXTextField";
     codeJXTextField->textField->accessibilityIdentifier = "codeTextField";
     codeJXTextField->setTitle(authText("hint_login_code"));
     codeJXTextField->textField->placeholder = authText("hint_login_code");
     codeJXTextField->setKeyboardType(sdk::KeyboardType::numberPad);
-    codeJXTextField->setFrame({{24, 180}, {w - 48, 80}});
     passwordJXTextField = JXTextField::make();
     passwordJXTextField->accessibilityIdentifier = "passwordJXTextField";
     passwordJXTextField->textField->accessibilityIdentifier = "passwordTextField";
@@ -159,17 +231,14 @@ void ZVLoginViewController::viewDidLoad() {
     passwordJXTextField->textField->placeholder = authText("hint_login_password");
     passwordJXTextField->setObservePassword(true);
     passwordJXTextField->setSecureEntry();
-    passwordJXTextField->setFrame({{24, 270}, {w - 48, 80}});
-    savePasswordLabel = std::make_shared<sdk::Label>(sdk::Rect{{64, 360}, {w - 88, 32}});
+    savePasswordLabel = std::make_shared<sdk::Label>();
     savePasswordLabel->accessibilityIdentifier = "savePasswordLabel";
     savePasswordLabel->setText(authText("hint_save_password"));
     buttonSavePassword = std::make_shared<sdk::Button>();
     buttonSavePassword->accessibilityIdentifier = "buttonSavePassword";
-    buttonSavePassword->setFrame({{24, 360}, {32, 32}});
     buttonHelp = std::make_shared<sdk::Button>();
     buttonHelp->accessibilityIdentifier = "buttonHelp";
     buttonHelp->setTitle(authText("hint_login_help"));
-    buttonHelp->setFrame({{24, 480}, {w - 48, 32}});
     buttonBack = std::make_shared<sdk::Button>();
     buttonBack->accessibilityIdentifier = "buttonBack";
     buttonBack->setTitle("‹");
@@ -178,23 +247,27 @@ void ZVLoginViewController::viewDidLoad() {
     buttonLogin->accessibilityIdentifier = "buttonLogin";
     buttonLogin->typeButton = TypeButton::zodod;
     buttonLogin->setTitle(authText("hint_login_button"));
-    buttonLogin->setFrame({{24, 410}, {w - 48, 48}});
-    appVersionLabel = std::make_shared<sdk::Label>(sdk::Rect{{24, 540}, {w - 48, 20}});
+    appVersionLabel = std::make_shared<sdk::Label>();
     appVersionLabel->accessibilityIdentifier = "appVersionLabel";
     const auto version = ZVRestSettings::infoString("CFBundleShortVersionString");
     const auto build = ZVRestSettings::infoString("CFBundleVersion");
     if (!version.empty() && !build.empty()) {
         appVersionLabel->setText(authText("app_version") + " " + version + " (" + build + ")");
     }
-    for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{codeJXTextField, passwordJXTextField, savePasswordLabel,
-                                                                 buttonSavePassword, buttonLogin, buttonHelp, buttonBack,
-                                                                 appVersionLabel}) {
-        root->addSubview(v);
+    root->addSubview(contentView);
+    for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{imgLogo, codeJXTextField, passwordJXTextField,
+                                                                 savePasswordLabel, buttonSavePassword, buttonLogin,
+                                                                 buttonHelp, appVersionLabel}) {
+        contentView->addSubview(v);
     }
+    root->addSubview(buttonBack);
+    setupConstraints();
 
-    // Prefilled from the remembered code and password, the switch from the stored preference.
+    // Prefilled from the remembered code and password, the switch from the stored preference;
+    // the fields take the height of their content.
     codeJXTextField->textField->setText(viewModel_->userNameInformation.value_or(""));
     passwordJXTextField->textField->setText(viewModel_->passwordInformation.value_or(""));
+    sdk::Constraint::deactivate({codeHeightConstaint, passwordHeightConstraint});
     buttonSavePassword->setSelected(ZVPersistencyCoordinator::boolean(ZVPersistencyKey::saveInformation));
 
     auto self = std::static_pointer_cast<ZVLoginViewController>(shared_from_this());
@@ -210,11 +283,103 @@ void ZVLoginViewController::viewDidLoad() {
     buttonHelp->addAction(on(&ZVLoginViewController::helpButtonPressed), sdk::ControlEvent::touchUpInside);
     buttonBack->addAction(on(&ZVLoginViewController::buttonBackPressed), sdk::ControlEvent::touchUpInside);
     buttonSavePassword->addAction(on(&ZVLoginViewController::buttonSavePasswordPressed), sdk::ControlEvent::touchUpInside);
+    setBugReportingAttribute();
     bindViewModel();
+    root->setNeedsLayout();
+    root->layoutIfNeeded();
+}
+
+void ZVLoginViewController::setupConstraints() {
+    auto root = view();
+    bottomConstraint = root->bottomAnchor().constraintEqualTo(contentView->bottomAnchor(), 0);
+    imageWidthConstraint = imgLogo->widthAnchor().constraintEqualToConstant(kLogoLayout.width);
+    imageHeightConstraint = imgLogo->heightAnchor().constraintEqualToConstant(kLogoLayout.height);
+    imageTopConstraint = imgLogo->topAnchor().constraintEqualTo(contentView->topAnchor(), kLogoLayout.top);
+    imageBottomConstraint = codeJXTextField->topAnchor().constraintEqualTo(imgLogo->bottomAnchor(), kLogoLayout.bottom);
+    codeHeightConstaint = codeJXTextField->heightAnchor().constraintEqualToConstant(kFieldHeight);
+    passwordHeightConstraint = passwordJXTextField->heightAnchor().constraintEqualToConstant(kFieldHeight);
+    sdk::Constraint::activate({bottomConstraint, imageWidthConstraint, imageHeightConstraint, imageTopConstraint,
+                               imageBottomConstraint, codeHeightConstaint, passwordHeightConstraint});
+}
+
+void ZVLoginViewController::viewDidLayoutSubviews() {
+    ZVViewController::viewDidLayoutSubviews();
+    if (!contentView) return;
+    const auto bounds = view()->bounds();
+    const double w = bounds.size.width > 0 ? bounds.size.width : sdk::Screen::main().bounds().size.width;
+    const double h = bounds.size.height > 0 ? bounds.size.height : sdk::Screen::main().bounds().size.height;
+    // The content ends where the bottom constraint says: the view's bottom, or above the keyboard.
+    const double contentHeight = std::max(0.0, h - bottomConstraint->constant);
+    contentView->setFrame({{0, 0}, {w, contentHeight}});
+    const double logoWidth = imageWidthConstraint->constant;
+    const double logoHeight = imageHeightConstraint->constant;
+    imgLogo->setFrame({{(w - logoWidth) / 2, imageTopConstraint->constant}, {logoWidth, logoHeight}});
+    const double form = imageTopConstraint->constant + logoHeight + imageBottomConstraint->constant;
+    codeJXTextField->setFrame({{24, form}, {w - 48, kFieldHeight}});
+    passwordJXTextField->setFrame({{24, form + kPasswordOffset}, {w - 48, kFieldHeight}});
+    buttonSavePassword->setFrame({{24, form + kRememberOffset}, {32, 32}});
+    savePasswordLabel->setFrame({{64, form + kRememberOffset}, {w - 88, 32}});
+    buttonLogin->setFrame({{24, form + kLoginOffset}, {w - 48, 48}});
+    buttonHelp->setFrame({{24, form + kHelpOffset}, {w - 48, 32}});
+    appVersionLabel->setFrame({{24, contentHeight - kVersionHeight - 8}, {w - 48, kVersionHeight}});
+}
+
+void ZVLoginViewController::viewDidAppear(bool animated) {
+    ZVViewController::viewDidAppear(animated);
+    viewModel_->dependencies().metrivoManager->logScreenView("Login", "ZVLoginViewController");
+}
+
+void ZVLoginViewController::setBugReportingAttribute() {
+    // Reports filed from here say which country the consultant signs in to.
+    auto& reporter = sdk::analytics::BugReporter::shared();
+    if (VizCommon::VizConfigWrapper::shared().isOn(ZVFeature::bugReporter, true)) {
+        reporter.setUserAttribute(countryType::title(countryType::current()), "Country");
+    } else {
+        reporter.removeUserAttribute("Country");
+    }
+}
+
+void ZVLoginViewController::keyboardWillShow(const sdk::Rect& keyboardFrame, double duration) {
+    if (isKeyboardOnScreen_) return;
+    std::weak_ptr<ZVLoginViewController> weak = std::static_pointer_cast<ZVLoginViewController>(shared_from_this());
+    sdk::View::animate(duration, [weak, height = keyboardFrame.size.height] {
+        auto s = weak.lock();
+        if (!s) return;
+        s->bottomConstraint->constant = height + kKeyboardSpacing;
+        s->imageWidthConstraint->constant = kLogoLayoutWithKeyboard.width;
+        s->imageHeightConstraint->constant = kLogoLayoutWithKeyboard.height;
+        s->imageTopConstraint->constant = kLogoLayoutWithKeyboard.top;
+        s->imageBottomConstraint->constant = kLogoLayoutWithKeyboard.bottom;
+        s->view()->setNeedsLayout();
+        s->view()->layoutIfNeeded();
+    });
+    isKeyboardOnScreen_ = true;
+}
+
+void ZVLoginViewController::keyboardWillHide(double duration) {
+    std::weak_ptr<ZVLoginViewController> weak = std::static_pointer_cast<ZVLoginViewController>(shared_from_this());
+    sdk::View::animate(duration, [weak] {
+        auto s = weak.lock();
+        if (!s) return;
+        s->bottomConstraint->constant = 0;
+        s->imageWidthConstraint->constant = kLogoLayout.width;
+        s->imageHeightConstraint->constant = kLogoLayout.height;
+        s->imageTopConstraint->constant = kLogoLayout.top;
+        s->imageBottomConstraint->constant = kLogoLayout.bottom;
+        s->view()->setNeedsLayout();
+        s->view()->layoutIfNeeded();
+    });
+    isKeyboardOnScreen_ = false;
 }
 
 void ZVLoginViewController::bindViewModel() {
     std::weak_ptr<ZVLoginViewController> weak = std::static_pointer_cast<ZVLoginViewController>(shared_from_this());
+    viewModel_->onKeyboardWillShow = [weak](const sdk::Rect& frame, double duration) {
+        if (auto s = weak.lock()) s->keyboardWillShow(frame, duration);
+    };
+    viewModel_->onKeyboardWillHide = [weak](double duration) {
+        if (auto s = weak.lock()) s->keyboardWillHide(duration);
+    };
     viewModel_->onLoginFailed = [weak](const std::optional<std::string>& text) {
         if (auto s = weak.lock()) s->showLoginFailure(text);
     };
@@ -326,6 +491,16 @@ bool ZVLoginViewController::textFieldShouldReturn(sdk::TextField& field) {
     }
     return true;
 }
+
+namespace {
+ZVLoginMenuLoader& menuLoader() {
+    static ZVLoginMenuLoader loader;
+    return loader;
+}
+}  // namespace
+
+void setClassicLoginMenuLoader(ZVLoginMenuLoader loader) { menuLoader() = std::move(loader); }
+const ZVLoginMenuLoader& classicLoginMenuLoader() { return menuLoader(); }
 
 void registerClassicLoginScenes() {
     sdk::Storyboard::registerFactory(std::string(RootScenes::mainStoryboard), std::string(RootScenes::login), [] {

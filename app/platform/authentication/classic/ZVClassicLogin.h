@@ -8,10 +8,15 @@
 #include <optional>
 #include <string>
 
+#include <sdk/foundation/NotificationCenter.h>
+#include <sdk/ui/Constraints.h>
 #include <sdk/ui/Controls.h>
+#include <sdk/ui/Geometry.h>
+#include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/TextInput.h>
 
+#include "platform/authentication/login/LoginMetrivoManager.h"
 #include "platform/authentication/session/ZVService.h"
 #include "platform/shell/ZVDocumentStoreClient.h"
 #include "platform/shell/ZVRouter.h"
@@ -28,11 +33,15 @@ public:
         std::shared_ptr<ZVDocumentStoreClientProtocol> documents;   // the document database when empty
         std::shared_ptr<ZVRouter> router;                           // the shared root router when empty
         // The menu of the signed-in user, loaded before she goes on; the completion gets the
-        // failure's text. Without it the menu is left to the home screen.
+        // failure's text. Empty: the installed loader, or without one the home loads it.
         std::function<void(std::function<void(std::optional<std::string>)>)> loadMenu;
+        std::shared_ptr<LoginMetrivoManager> metrivoManager;      // over the application's tracker when empty
+        sdk::NotificationCenter* notificationCenter = nullptr;    // the default centre when empty
     };
 
-    explicit ZVLoginViewModel(Dependencies dependencies = {});
+    ZVLoginViewModel();
+    explicit ZVLoginViewModel(Dependencies dependencies);
+    ~ZVLoginViewModel() override;
 
     std::optional<std::string> userNameInformation;
     std::optional<std::string> passwordInformation;
@@ -40,9 +49,17 @@ public:
     std::optional<std::string> signUpLink;
     std::string tagType = "login";
 
+    // The keyboard's end frame and animation duration; its animation duration.
+    std::function<void(const sdk::Rect& keyboardFrame, double duration)> onKeyboardWillShow;
+    std::function<void(double duration)> onKeyboardWillHide;
     std::function<void(const ZVUser&)> showTermsAndConditions;
     std::function<void(const ZVUser&)> onLoginFinished;
     std::function<void(const std::optional<std::string>&)> onLoginFailed;
+
+    // The keyboard's notifications, observed from creation on; one without its frame or its
+    // duration is ignored.
+    void handleKeyboardWillShow(const sdk::Notification& notification);
+    void handleKeyboardWillHide(const sdk::Notification& notification);
 
     // The password sign-in through the session service; the outcome reaches the callbacks.
     void login(const std::string& user, const std::string& password);
@@ -61,7 +78,11 @@ public:
 
 private:
     void checkTerms(const ZVUser& user);
+    // The analytics user properties, unless the session acts as another consultant.
+    void setUserProperties();
     Dependencies dependencies_;
+    sdk::NotificationCenter::ObserverToken keyboardWillShow_;
+    sdk::NotificationCenter::ObserverToken keyboardWillHide_;
 };
 
 class ZVLoginViewController final : public ZVViewController, public sdk::TextFieldDelegate {
@@ -75,6 +96,21 @@ public:
     std::function<void(const ZVUser&, std::function<void()> accepted)> presentTermsAndConditions;
 
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    // Places the logo and the form from the constraints' constants, above the keyboard.
+    void viewDidLayoutSubviews() override;
+
+    // The logo and the form; its bottom rises above the keyboard while it is shown.
+    std::shared_ptr<sdk::View> contentView;             // "loginContent"
+    std::shared_ptr<sdk::ImageView> imgLogo;            // "imgLogo"
+    std::shared_ptr<sdk::Constraint> codeHeightConstaint;
+    std::shared_ptr<sdk::Constraint> passwordHeightConstraint;
+    std::shared_ptr<sdk::Constraint> bottomConstraint;
+    std::shared_ptr<sdk::Constraint> imageWidthConstraint;
+    std::shared_ptr<sdk::Constraint> imageHeightConstraint;
+    std::shared_ptr<sdk::Constraint> imageTopConstraint;
+    std::shared_ptr<sdk::Constraint> imageBottomConstraint;
+    bool isKeyboardOnScreen() const { return isKeyboardOnScreen_; }
 
     std::shared_ptr<JXTextField> codeJXTextField;       // "codeJXTextField", field "codeTextField"
     std::shared_ptr<JXTextField> passwordJXTextField;   // "passwordJXTextField", field "passwordTextField"
@@ -92,14 +128,26 @@ public:
     bool textFieldShouldReturn(sdk::TextField& field) override;
 
 private:
+    void setupConstraints();
+    void setBugReportingAttribute();
     void bindViewModel();
+    void keyboardWillShow(const sdk::Rect& keyboardFrame, double duration);
+    void keyboardWillHide(double duration);
     void clearErrors();
     void login();
     void setControlsEnabled(bool enabled);
     void showLoginFailure(const std::optional<std::string>& text);
 
     std::shared_ptr<ZVLoginViewModel> viewModel_;
+    bool isKeyboardOnScreen_ = false;
 };
+
+// What the classic sign-in runs once the password is accepted and before it goes on: the menu
+// of the signed-in user, which the executable loads (this area cannot reach the menu's). The
+// completion gets the failure's text. A view model given no loader of its own takes this one.
+using ZVLoginMenuLoader = std::function<void(std::function<void(std::optional<std::string>)>)>;
+void setClassicLoginMenuLoader(ZVLoginMenuLoader loader);
+const ZVLoginMenuLoader& classicLoginMenuLoader();
 
 // The classic login navigation of the root router's login state: the country screen, and the
 // login screen after it. Registered as the scene "ZVLoginNavigationController" of "Main".

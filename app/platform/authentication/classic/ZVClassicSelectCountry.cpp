@@ -2,6 +2,7 @@
 #include "platform/authentication/classic/ZVClassicSelectCountry.h"
 
 #include <VizCommon/VizAnalyticsManager.h>
+#include <sdk/analytics/BugReporter.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/net/URL.h>
@@ -65,7 +66,9 @@ ZVSelectCountryViewModel::ZVSelectCountryViewModel(std::shared_ptr<ZVClassicCoun
                                                    std::shared_ptr<LoginServiceType> gateway)
     : config_(config ? std::move(config) : makeClassicCountryConfig()),
       identityServer_(identityServer ? std::move(identityServer) : std::make_shared<LoginWebService>()),
-      gateway_(gateway ? std::move(gateway) : std::make_shared<LoginService>()) {}
+      gateway_(gateway ? std::move(gateway) : std::make_shared<LoginService>()) {
+    metrivoManager = std::make_shared<LoginMetrivoManager>();
+}
 
 void ZVSelectCountryViewModel::loadCountries(const std::function<void(const std::vector<ZVCountryType>&)>& completion) {
     countryTypes = countryType::makeCountryList(config_->featureToggle().isOn(ZVFeature::malaysia, false));
@@ -182,6 +185,10 @@ void ZVSelectCountryViewController::viewDidLoad() {
     root->accessibilityIdentifier = "selectCountryScreen";
     const double w = root->bounds().size.width > 0 ? root->bounds().size.width : 375;
     bindViewModel();
+    // The problem report asks for the account it is about.
+    if (viewModel_->config()->featureToggle().isOn(ZVFeature::bugReporter, true)) {
+        sdk::analytics::BugReporter::shared().addExtraReportField("Cuenta", true);
+    }
     tableView = std::make_shared<sdk::TableView>(sdk::Rect{{0, 64}, {w, 480}});
     tableView->accessibilityIdentifier = "countryTable";
     tableView->registerCell<ZVSelectableTableViewCell>(std::string(ZVSelectableTableViewCell::reuseIdentifier));
@@ -211,6 +218,11 @@ void ZVSelectCountryViewController::viewDidLoad() {
 void ZVSelectCountryViewController::viewWillAppear(bool animated) {
     sdk::ViewController::viewWillAppear(animated);
     VizCommon::VizAnalyticsManager::shared().track(LoginAnalyticsScreen(LoginAnalyticsScreenKind::selectCountry));
+}
+
+void ZVSelectCountryViewController::viewDidAppear(bool animated) {
+    sdk::ViewController::viewDidAppear(animated);
+    if (viewModel_->metrivoManager) viewModel_->metrivoManager->logScreenView("Choose Country", "ZVSelectCountryViewController");
 }
 
 void ZVSelectCountryViewController::setReadyEnabled(bool enabled) {

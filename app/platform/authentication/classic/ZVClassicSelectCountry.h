@@ -19,6 +19,7 @@
 #include <sdk/ui/Lists.h>
 #include <sdk/ui/ViewController.h>
 
+#include "platform/authentication/login/LoginMetrivoManager.h"
 #include "platform/authentication/login/LoginWebService.h"
 #include "platform/authentication/login/SignOnServices.h"
 #include "platform/shell/ZVCountryType.h"
@@ -78,6 +79,7 @@ public:
     std::function<void()> onVersionNotSupported;
     std::function<void()> onAuthenticationSuccess;
     std::function<void(const std::string& message)> onAuthenticationFailed;
+    std::shared_ptr<LoginMetrivoManager> metrivoManager;
 
     void loadCountries(const std::function<void(const std::vector<ZVCountryType>&)>& completion);
     void loadPreviousCountry();
@@ -120,6 +122,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
 
     int numberOfRowsInSection(sdk::TableView&, int) override;
     std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) override;

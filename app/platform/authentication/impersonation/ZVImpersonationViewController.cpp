@@ -93,10 +93,9 @@ void ZVImpersonationSessionActions::impersonate(std::int64_t code, std::function
         if (completion) completion(false);
         return;
     }
-    // The leader's own code takes her back to her own profile; the base screen shows a failure itself.
-    const auto leader = interactor_->service ? interactor_->service->config().userIdLogged() : std::nullopt;
-    const bool ownCode = leader && *leader == code;
-    interactor_->impersonate(std::to_string(code), !ownCode, nullptr, std::move(completion));
+    // Whatever code she types is loaded as the consultant she acts as; going back to her own
+    // profile is the leave action's. The base screen shows a failure itself.
+    interactor_->impersonate(std::to_string(code), true, nullptr, std::move(completion));
 }
 
 void ZVImpersonationSessionActions::logout() {

@@ -8,7 +8,9 @@
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/net/URL.h>
+#include <sdk/system/Keyboard.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/Screen.h>
 
 #include "platform/authentication/login/LoginAnalytics.h"
 #include "platform/rest/clients/ZVRestSettings.h"
@@ -16,7 +18,9 @@
 namespace Zadovov {
 
 LoginViewModel::LoginViewModel(std::shared_ptr<LoginServiceType> service, std::shared_ptr<ZVSessionStorage> storage)
-    : loginService(std::move(service)), storage_(storage ? std::move(storage) : ZVAuthSessionStorage::standard()) {
+    : loginService(std::move(service)),
+      metrivoManager(std::make_shared<LoginMetrivoManager>()),
+      storage_(storage ? std::move(storage) : ZVAuthSessionStorage::standard()) {
     userNameInformation = storage_->string(ZVSessionKey::userName);
     passwordInformation = storage_->string(ZVSessionKey::password);
 }
@@ -33,10 +37,11 @@ void LoginViewModel::login(const std::string& user, const std::string& password)
             } else if (self->onLoginFailed) {
                 self->onLoginFailed(text);
             }
-            return;
+        } else {
+            self->appStartup = result.value().value_or(AppStartup{});
+            if (self->showTermsAndConditions) self->showTermsAndConditions(*self->appStartup);
         }
-        self->appStartup = result.value().value_or(AppStartup{});
-        if (self->showTermsAndConditions) self->showTermsAndConditions(*self->appStartup);
+        self->logLoginOutcome(result.isSuccess());
     });
 }
 
@@ -47,8 +52,17 @@ void LoginViewModel::handleLoginResult(const std::optional<std::string>& failure
     }
     VizCommon::VizAnalyticsManager::shared().track(
         LoginAnalyticsEvent::countrySelection(std::string(VizCommon::country::abbreviation(storedCountry()))));
+    if (!ZVService::shared()->isImpersonated() && metrivoManager) metrivoManager->setUserProperties();
     storage_->save(sdk::PropertyValue(savePassword), ZVSessionKey::saveInformation);
     if (onLoginFinished) onLoginFinished();
+}
+
+void LoginViewModel::logLoginOutcome(bool succeeded) {
+    using Answer = Metrivo::MetrivoParamsAnswersConstants;
+    if (!metrivoManager) return;
+    metrivoManager->logEvent(Metrivo::MetrivoEventsConstants::login,
+                             LoginMetrivoManager::parameters(Answer::screen, Answer::login, Answer::view,
+                                                             succeeded ? "success" : "unsuccess"));
 }
 
 LoginViewController::LoginViewController(std::shared_ptr<LoginViewModel> viewModel,
@@ -128,13 +142,100 @@ void LoginViewController::viewDidLoad() {
     backButton->addAction(on(&LoginViewController::buttonBackPressed), sdk::ControlEvent::touchUpInside);
     buttonSavePassword->addAction(on(&LoginViewController::buttonSavePasswordPressed), sdk::ControlEvent::touchUpInside);
 
+    // The logo above the form; the keyboard's notifications move both while the screen lives.
+    imgLogo = std::make_shared<sdk::ImageView>(sdk::Image::named("logo_vertical"));
+    imgLogo->accessibilityIdentifier = "imgLogo";
+    root->addSubview(imgLogo);
+    bottomConstraint = root->bottomAnchor().constraintEqualTo(appVersionLabel->bottomAnchor(), 0);
+    imageWidthConstraint = imgLogo->widthAnchor().constraintEqualToConstant(120);
+    imageHeightConstraint = imgLogo->heightAnchor().constraintEqualToConstant(90);
+    imageTopConstraint = imgLogo->topAnchor().constraintEqualTo(root->topAnchor(), 80);
+    imageBottomConstraint = codeField->topAnchor().constraintEqualTo(imgLogo->bottomAnchor(), 31);
+    sdk::Constraint::activate({bottomConstraint, imageWidthConstraint, imageHeightConstraint, imageTopConstraint,
+                               imageBottomConstraint});
+    auto& center = sdk::NotificationCenter::defaultCenter();
+    keyboardWillShow_ = center.addObserver(std::string(sdk::Keyboard::willShowNotification), nullptr, nullptr,
+                                           [weak](const sdk::Notification& n) {
+                                               if (auto s = weak.lock()) s->keyboardWillShow(n);
+                                           });
+    keyboardWillHide_ = center.addObserver(std::string(sdk::Keyboard::willHideNotification), nullptr, nullptr,
+                                           [weak](const sdk::Notification& n) {
+                                               if (auto s = weak.lock()) s->keyboardWillHide(n);
+                                           });
+
     errorView = DoubleButtonErrorView::make();
     errorView->delegate = self;
     bindViewModel();
+    root->setNeedsLayout();
+    root->layoutIfNeeded();
+}
+
+LoginViewController::~LoginViewController() {
+    auto& center = sdk::NotificationCenter::defaultCenter();
+    if (keyboardWillShow_) center.removeObserver(keyboardWillShow_);
+    if (keyboardWillHide_) center.removeObserver(keyboardWillHide_);
+}
+
+void LoginViewController::viewDidLayoutSubviews() {
+    sdk::ViewController::viewDidLayoutSubviews();
+    if (!imgLogo) return;
+    const auto bounds = view()->bounds();
+    const double w = bounds.size.width > 0 ? bounds.size.width : sdk::Screen::main().bounds().size.width;
+    const double h = bounds.size.height > 0 ? bounds.size.height : sdk::Screen::main().bounds().size.height;
+    const double logoWidth = imageWidthConstraint->constant;
+    imgLogo->setFrame({{(w - logoWidth) / 2, imageTopConstraint->constant}, {logoWidth, imageHeightConstraint->constant}});
+    // The form follows the logo; each control keeps its place in it.
+    const double form = imageTopConstraint->constant + imageHeightConstraint->constant + imageBottomConstraint->constant;
+    const std::pair<std::shared_ptr<sdk::View>, double> offsets[] = {
+        {codeField, 0}, {codeErrorLabel, 46}, {passwordField, 80}, {passwordErrorLabel, 126},
+        {buttonSavePassword, 170}, {buttonLogin, 220}, {buttonHelp, 280}};
+    for (const auto& [control, offset] : offsets) {
+        auto frame = control->frame();
+        frame.origin.y = form + offset;
+        control->setFrame(frame);
+    }
+    auto version = appVersionLabel->frame();
+    version.origin.y = h - bottomConstraint->constant - version.size.height - 8;
+    appVersionLabel->setFrame(version);
+}
+
+void LoginViewController::applyLogoLayout(double width, double height, double top, double bottom, double inset,
+                                          double duration) {
+    std::weak_ptr<LoginViewController> weak = std::static_pointer_cast<LoginViewController>(shared_from_this());
+    sdk::View::animate(duration, [weak, width, height, top, bottom, inset] {
+        auto s = weak.lock();
+        if (!s) return;
+        s->bottomConstraint->constant = inset;
+        s->imageWidthConstraint->constant = width;
+        s->imageHeightConstraint->constant = height;
+        s->imageTopConstraint->constant = top;
+        s->imageBottomConstraint->constant = bottom;
+        s->view()->setNeedsLayout();
+        s->view()->layoutIfNeeded();
+    });
+}
+
+void LoginViewController::keyboardWillShow(const sdk::Notification& notification) {
+    const auto frame = sdk::Keyboard::endFrame(notification);
+    const auto duration = sdk::Keyboard::animationDuration(notification);
+    if (!frame || !duration || isKeyboardOnScreen_) return;
+    applyLogoLayout(60, 45, 60, 10, frame->size.height + 10, *duration);
+    isKeyboardOnScreen_ = true;
+}
+
+void LoginViewController::keyboardWillHide(const sdk::Notification& notification) {
+    const auto duration = sdk::Keyboard::animationDuration(notification);
+    if (!duration) return;
+    applyLogoLayout(120, 90, 80, 31, 0, *duration);
+    isKeyboardOnScreen_ = false;
 }
 
 void LoginViewController::viewWillAppear(bool) {
     VizCommon::VizAnalyticsManager::shared().track(LoginAnalyticsScreen(LoginAnalyticsScreenKind::login));
+}
+
+void LoginViewController::viewDidAppear(bool) {
+    if (viewModel_->metrivoManager) viewModel_->metrivoManager->logScreenView("Login", "LoginViewController");
 }
 
 void LoginViewController::bindViewModel() {

@@ -8,11 +8,15 @@
 #include <optional>
 #include <string>
 
+#include <sdk/foundation/NotificationCenter.h>
+#include <sdk/ui/Constraints.h>
 #include <sdk/ui/Controls.h>
+#include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/ViewController.h>
 
+#include "platform/authentication/login/LoginMetrivoManager.h"
 #include "platform/authentication/login/SignOnServices.h"
 #include "platform/authentication/user/AppStartup.h"
 #include "platform/uikit/Buttons.h"
@@ -35,6 +39,7 @@ public:
                             std::shared_ptr<ZVSessionStorage> storage = nullptr);
 
     std::shared_ptr<LoginServiceType> loginService;
+    std::shared_ptr<LoginMetrivoManager> metrivoManager;
     std::optional<AppStartup> appStartup;
     std::optional<std::string> userNameInformation;
     std::optional<std::string> passwordInformation;
@@ -51,6 +56,8 @@ public:
     void handleLoginResult(const std::optional<std::string>& failure);
 
 private:
+    // The "login" event with the outcome of the answer.
+    void logLoginOutcome(bool succeeded);
     std::shared_ptr<ZVSessionStorage> storage_;
 };
 
@@ -68,12 +75,25 @@ class LoginViewController final : public sdk::ViewController,
 public:
     LoginViewController(std::shared_ptr<LoginViewModel> viewModel, std::shared_ptr<LoginSettingsType> settings,
                         bool hideBackButton);
+    ~LoginViewController() override;
 
     std::weak_ptr<LoginViewControllerDelegate> delegate;
     std::shared_ptr<LoginGatesPresenter> gates;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    // Places the logo and the form from the constraints' constants.
+    void viewDidLayoutSubviews() override;
+
+    // The logo and its spacing, and the form's bottom inset; they make room for the keyboard.
+    std::shared_ptr<sdk::ImageView> imgLogo;  // "imgLogo"
+    std::shared_ptr<sdk::Constraint> bottomConstraint;
+    std::shared_ptr<sdk::Constraint> imageWidthConstraint;
+    std::shared_ptr<sdk::Constraint> imageHeightConstraint;
+    std::shared_ptr<sdk::Constraint> imageTopConstraint;
+    std::shared_ptr<sdk::Constraint> imageBottomConstraint;
+    bool isKeyboardOnScreen() const { return isKeyboardOnScreen_; }
 
     // Controls, with their accessibility identifiers.
     std::shared_ptr<sdk::TextField> codeField;       // "codeTextField"
@@ -113,9 +133,16 @@ private:
     void checkSellingGuidelines(const AppStartup& appStartup);
     void openForgotPassword();
 
+    void keyboardWillShow(const sdk::Notification& notification);
+    void keyboardWillHide(const sdk::Notification& notification);
+    void applyLogoLayout(double width, double height, double top, double bottom, double inset, double duration);
+
     std::shared_ptr<LoginViewModel> viewModel_;
     std::shared_ptr<LoginSettingsType> settings_;
     bool hideBackButton_;
+    bool isKeyboardOnScreen_ = false;
+    sdk::NotificationCenter::ObserverToken keyboardWillShow_;
+    sdk::NotificationCenter::ObserverToken keyboardWillHide_;
 };
 
 }  // namespace Zadovov

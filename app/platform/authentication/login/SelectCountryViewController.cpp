@@ -27,7 +27,10 @@ SelectCountryViewModel::SelectCountryViewModel(bool isMalaysiaEnable, std::vecto
                                                std::shared_ptr<LoginServiceType> loginServiceBFF,
                                                std::shared_ptr<SSOConfigType> ssoConfig,
                                                std::shared_ptr<LoginCognitoServiceType> loginCognitoService)
-    : countries(std::move(countries)), sharedPreferences(appGroupPreferences()), isMalaysiaEnable_(isMalaysiaEnable),
+    : countries(std::move(countries)),
+      sharedPreferences(appGroupPreferences()),
+      metrivo(std::make_shared<LoginMetrivoManager>()),
+      isMalaysiaEnable_(isMalaysiaEnable),
       settings_(std::move(settings)), loginService_(std::move(loginService)), loginServiceBFF_(std::move(loginServiceBFF)),
       ssoConfig_(std::move(ssoConfig)), loginCognitoService_(std::move(loginCognitoService)) {}
 
@@ -82,6 +85,12 @@ void SelectCountryViewModel::saveSelectedCountry() {
 }
 
 void SelectCountryViewModel::confirmSelection() {
+    using Answer = Metrivo::MetrivoParamsAnswersConstants;
+    if (metrivo) {
+        metrivo->logEvent(Metrivo::MetrivoEventsConstants::selectContent,
+                          LoginMetrivoManager::parameters(Answer::screen, Answer::chooseCountry, Answer::click,
+                                                          selectedCountry ? countryTitle(*selectedCountry) : ""));
+    }
     saveSelectedCountry();
     if (ssoConfig_->isSSOEnabled(selectedCountry)) {
         LoginSSOURL urls("zodod", "pt", &settings_->featureToggle());
@@ -117,10 +126,16 @@ void SelectCountryViewModel::authenticate(const std::optional<std::string>& ssoT
 void SelectCountryViewModel::finishExchange(bool succeeded) {
     if (succeeded) {
         if (onAuthenticationSuccess) onAuthenticationSuccess();
-        return;
+    } else {
+        if (onAuthenticationFailure) onAuthenticationFailure(authText("error_load_generic"));
+        if (auto d = delegate.lock()) d->hideLoading();
     }
-    if (onAuthenticationFailure) onAuthenticationFailure(authText("error_load_generic"));
-    if (auto d = delegate.lock()) d->hideLoading();
+    using Answer = Metrivo::MetrivoParamsAnswersConstants;
+    if (metrivo) {
+        metrivo->logEvent(Metrivo::MetrivoEventsConstants::login,
+                          LoginMetrivoManager::parameters(Answer::screen, Answer::login, Answer::view,
+                                                          succeeded ? "success" : "unsuccess"));
+    }
 }
 
 std::shared_ptr<sdk::TableViewCell> SelectCountryDataSource::cellForRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) {
@@ -165,6 +180,10 @@ void SelectCountryViewController::viewDidLoad() {
 
 void SelectCountryViewController::viewWillAppear(bool) {
     VizCommon::VizAnalyticsManager::shared().track(LoginAnalyticsScreen(LoginAnalyticsScreenKind::selectCountry));
+}
+
+void SelectCountryViewController::viewDidAppear(bool) {
+    if (viewModel_->metrivo) viewModel_->metrivo->logScreenView("Choose Country", "SelectCountryViewController");
 }
 
 void SelectCountryViewController::setReadyEnabled(bool enabled) {

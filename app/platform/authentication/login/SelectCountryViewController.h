@@ -17,6 +17,7 @@
 #include <sdk/ui/Lists.h>
 #include <sdk/ui/ViewController.h>
 
+#include "platform/authentication/login/LoginMetrivoManager.h"
 #include "platform/authentication/login/LoginWebService.h"
 #include "platform/authentication/login/SignOnServices.h"
 #include "platform/uikit/Buttons.h"
@@ -54,6 +55,7 @@ public:
     std::vector<SelectCountryCellViewModel> countriesViewModel;
     std::optional<VizCommon::Country> selectedCountry;
     std::shared_ptr<sdk::UserDefaults> sharedPreferences;  // the application group's, when it opens
+    std::shared_ptr<LoginMetrivoManager> metrivo;
 
     void loadCountries();
     void selectCountry(int row);
@@ -110,6 +112,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
     void showLoading() override;
     void hideLoading() override;
     void showAlert(const std::string& message);

@@ -1,7 +1,10 @@
 // AuthTestSupport.cpp — the sign-in area's test bench.
 #include "AuthTestSupport.h"
 
+#include <sdk/analytics/BugReporter.h>
+#include <sdk/analytics/EventAnalytics.h>
 #include <sdk/data/Keychain.h>
+#include <sdk/system/Keyboard.h>
 
 #include "platform/authentication/session/LoginPersistenceManager.h"
 #include "platform/rest/clients/ZVRestSettings.h"
@@ -14,6 +17,10 @@ void AuthTest::SetUp() {
         sdk::UserDefaults::standard().removeObject(key);
     }
     sdk::Keychain::resetForTesting();
+    sdk::analytics::EventAnalytics::shared().resetForTesting();
+    sdk::analytics::BugReporter::shared().resetForTesting();
+    // The keyboard comes and goes with text entry, as on a device.
+    sdk::Keyboard::followTextInput(true);
     auto wrapper = VizCommon::VizConfigWrapper::make();
     wrapper->setProvider(remote_);
     VizCommon::VizConfigWrapper::setShared(std::move(wrapper));
@@ -36,6 +43,8 @@ void AuthTest::SetUp() {
 }
 
 void AuthTest::TearDown() {
+    sdk::Keyboard::shared().hide();
+    sdk::Keyboard::followTextInput(false);
     sdk::test::drainMainQueue();
     VizGraphQLClient::VizGraphQLClient::setShared(nullptr);
     VizCommon::VizConfigWrapper::setShared(VizCommon::VizConfigWrapper::make());
@@ -45,6 +54,25 @@ void AuthTest::TearDown() {
 
 void AuthTest::storeCountry(const std::string& raw) {
     sdk::UserDefaults::standard().set(sdk::PropertyValue(raw), "country");
+}
+
+std::vector<std::map<std::string, std::string>> loggedEvents(const std::string& name) {
+    std::vector<std::map<std::string, std::string>> out;
+    for (const auto& event : sdk::analytics::EventAnalytics::shared().events()) {
+        if (event.name != name) continue;
+        std::map<std::string, std::string> parameters;
+        for (const auto& [key, value] : event.parameters) {
+            if (auto text = value.stringValue()) parameters[key] = *text;
+        }
+        out.push_back(std::move(parameters));
+    }
+    return out;
+}
+
+std::vector<ScreenView> loggedScreenViews() {
+    std::vector<ScreenView> out;
+    for (auto& p : loggedEvents("screen_view")) out.push_back({p["screen_name"], p["screen_class"], p["country"]});
+    return out;
 }
 
 std::optional<std::string> AuthTest::stored(std::string_view key) { return ZVAuthSessionStorage().string(key); }

@@ -8,12 +8,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include <LocalBackend.h>
 #include <VizCommon/VizConfigWrapper.h>
 #include <VizGraphQLClient/VizGraphQLClient.h>
+#include <sdk/analytics/EventAnalytics.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/testing/Testing.h>
 
@@ -44,6 +46,15 @@ public:
         if (completion) completion(std::nullopt);
     }
 };
+
+// The screen views logged so far: name, class and country, in order.
+struct ScreenView {
+    std::string name, screenClass, country;
+    bool operator==(const ScreenView&) const = default;
+};
+std::vector<ScreenView> loggedScreenViews();
+// The text parameters of the logged events of that name, in order.
+std::vector<std::map<std::string, std::string>> loggedEvents(const std::string& name);
 
 class AuthTest : public ::testing::Test {
 protected:

@@ -5,8 +5,11 @@
 // identity server.
 #include <gtest/gtest.h>
 
+#include <sdk/analytics/BugReporter.h>
+#include <sdk/analytics/EventAnalytics.h>
 #include <sdk/docdb/Firestore.h>
 #include <sdk/net/URL.h>
+#include <sdk/system/Keyboard.h>
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
@@ -347,6 +350,165 @@ TEST_F(ClassicLoginTest, MalaysiaGoesToTheBrowserOnlyWithItsSwitch) {
     chooseCountry("Malasia");
     ASSERT_TRUE(browser());
     EXPECT_NE(browser()->url().find("&login_hint=CLIENT_CONFIG_CODE%3DMY&state="), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Zadovov::test
+
+namespace Zadovov::test {
+namespace {
+
+// The logo and the form in the login screen's coordinates.
+struct FormLayout {
+    double bottomInset, logoWidth, logoHeight, logoTop, logoBottom;
+    bool operator==(const FormLayout&) const = default;
+};
+FormLayout layoutOf(const ZVLoginViewController& login) {
+    return {login.bottomConstraint->constant, login.imageWidthConstraint->constant, login.imageHeightConstraint->constant,
+            login.imageTopConstraint->constant, login.imageBottomConstraint->constant};
+}
+constexpr FormLayout kWithoutKeyboard{0, 120, 90, 80, 31};
+
+TEST_F(ClassicLoginTest, TheLogoAndTheFormMakeRoomForTheKeyboardOnceAndGiveItBack) {
+    show();
+    chooseCountry("Chile");
+    ASSERT_TRUE(login);
+    EXPECT_EQ(layoutOf(*login), kWithoutKeyboard);
+    EXPECT_FALSE(login->codeHeightConstaint->isActive());
+    EXPECT_FALSE(login->passwordHeightConstraint->isActive());
+    const double viewHeight = login->view()->bounds().size.height;
+    EXPECT_EQ(login->contentView->frame().size.height, viewHeight);
+    EXPECT_EQ(login->imgLogo->frame().origin.y, 80);
+    EXPECT_EQ(login->codeJXTextField->frame().origin.y, 80 + 90 + 31);
+
+    // Typing the code brings the digit pad up: the form rises above it, the logo shrinks.
+    sdk::View::clearAnimationLog();
+    ASSERT_TRUE(login->codeJXTextField->textField->becomeFirstResponder());
+    const double pad = sdk::Keyboard::numberPadHeight;
+    EXPECT_TRUE(login->isKeyboardOnScreen());
+    EXPECT_EQ(layoutOf(*login), (FormLayout{pad + 10, 60, 45, 60, 10}));
+    ASSERT_EQ(sdk::View::animationLog().size(), 1u);
+    EXPECT_DOUBLE_EQ(sdk::View::animationLog().back().duration, sdk::Keyboard::defaultAnimationDuration);
+    EXPECT_EQ(login->contentView->frame().size.height, viewHeight - pad - 10);
+    EXPECT_EQ(login->imgLogo->frame(), (sdk::Rect{{(login->view()->bounds().size.width - 60) / 2, 60}, {60, 45}}));
+    const auto keyboardTop = sdk::Keyboard::shared().frame().origin.y;
+    for (const auto& shown : std::vector<std::shared_ptr<sdk::View>>{login->passwordJXTextField, login->buttonLogin,
+                                                                     login->buttonHelp, login->appVersionLabel}) {
+        EXPECT_LE(shown->frame().origin.y + shown->frame().size.height, keyboardTop) << shown->accessibilityIdentifier;
+    }
+
+    // The return key moves to the password's taller keyboard: the layout is applied once.
+    EXPECT_TRUE(login->textFieldShouldReturn(*login->codeJXTextField->textField));
+    EXPECT_TRUE(sdk::Keyboard::shared().isVisible());
+    EXPECT_EQ(layoutOf(*login).bottomInset, pad + 10);
+    EXPECT_EQ(sdk::View::animationLog().size(), 1u);
+
+    // Closing the keyboard puts everything back.
+    EXPECT_TRUE(login->textFieldShouldReturn(*login->passwordJXTextField->textField));
+    EXPECT_FALSE(sdk::Keyboard::shared().isVisible());
+    EXPECT_FALSE(login->isKeyboardOnScreen());
+    EXPECT_EQ(layoutOf(*login), kWithoutKeyboard);
+    EXPECT_EQ(login->contentView->frame().size.height, viewHeight);
+    EXPECT_EQ(sdk::View::animationLog().size(), 2u);
+
+    // The host's own keyboard, with its height and duration.
+    sdk::Keyboard::shared().show(300, 0.4);
+    EXPECT_EQ(layoutOf(*login).bottomInset, 310);
+    EXPECT_DOUBLE_EQ(sdk::View::animationLog().back().duration, 0.4);
+    sdk::Keyboard::shared().hide(0.1);
+    EXPECT_EQ(layoutOf(*login), kWithoutKeyboard);
+    EXPECT_DOUBLE_EQ(sdk::View::animationLog().back().duration, 0.1);
+}
+
+TEST_F(ClassicLoginTest, KeyboardNotificationsWithoutTheirValuesOrAfterTheScreenAreIgnored) {
+    show();
+    chooseCountry("Chile");
+    ASSERT_TRUE(login);
+    auto& center = sdk::NotificationCenter::defaultCenter();
+    center.post(std::string(sdk::Keyboard::willShowNotification), nullptr,
+                {{std::string(sdk::Keyboard::animationDurationUserInfoKey), 0.25}});  // no frame
+    center.post(std::string(sdk::Keyboard::willShowNotification), nullptr,
+                {{std::string(sdk::Keyboard::frameEndUserInfoKey), sdk::Rect{{0, 500}, {390, 344}}}});  // no duration
+    EXPECT_FALSE(login->isKeyboardOnScreen());
+    EXPECT_EQ(layoutOf(*login), kWithoutKeyboard);
+
+    // A view model that is gone hears nothing more.
+    int shown = 0;
+    {
+        ZVLoginViewModel::Dependencies d;
+        d.service = service;
+        d.documents = documents;
+        d.router = router;
+        auto model = std::make_shared<ZVLoginViewModel>(d);
+        model->onKeyboardWillShow = [&](const sdk::Rect&, double) { ++shown; };
+        sdk::Keyboard::shared().show();
+        sdk::Keyboard::shared().hide();
+    }
+    sdk::Keyboard::shared().show();
+    EXPECT_EQ(shown, 1);
+}
+
+// Counts what the screens ask of the analytics layer.
+class CountingMetrivo final : public LoginMetrivoManager {
+public:
+    void setUserProperties() override { ++userProperties; }
+    void logScreenView(const std::string& name, const std::string& screenClass) override {
+        screenViews.push_back(name + "/" + screenClass);
+    }
+    int userProperties = 0;
+    std::vector<std::string> screenViews;
+};
+
+TEST_F(ClassicLoginTest, TheScreensReportTheirViewsTheCountryAndTheConsultantsProperties) {
+    show();
+    auto& reporter = sdk::analytics::BugReporter::shared();
+    EXPECT_EQ(reporter.extraReportFields(), (std::vector<sdk::analytics::BugReporter::ExtraReportField>{{"Cuenta", true}}));
+    chooseCountry("Chile");
+    ASSERT_TRUE(login);
+    EXPECT_EQ(reporter.userAttributes(), (std::map<std::string, std::string>{{"Country", "Chile"}}));
+    EXPECT_EQ(loggedScreenViews(), (std::vector<ScreenView>{{"Choose Country", "ZVSelectCountryViewController", ""},
+                                                            {"Login", "ZVLoginViewController", "CL"}}));
+
+    documents->version = "0";
+    signIn(kDemoCode, kDemoPassword);
+    ASSERT_TRUE(waitFor([&] { return isHome(); }));
+    const auto properties = sdk::analytics::EventAnalytics::shared().userProperties();
+    EXPECT_EQ(properties.at("directSalesId"), "1001");
+    EXPECT_EQ(properties.at("country"), "CL");
+    EXPECT_EQ(properties.at("position"), "ZK");
+    EXPECT_EQ(properties.at("region"), std::nullopt);
+    EXPECT_EQ(properties.at("group"), std::nullopt);
+}
+
+TEST_F(ClassicLoginTest, WithTheBugReportingSwitchOffTheCountryAttributeGoesAndNoAccountIsAsked) {
+    sdk::analytics::BugReporter::shared().setUserAttribute("Perú", "Country");
+    setRemote("enable_bugReporter", "false");
+    show();
+    chooseCountry("Chile");
+    ASSERT_TRUE(login);
+    EXPECT_TRUE(sdk::analytics::BugReporter::shared().userAttributes().empty());
+    EXPECT_TRUE(sdk::analytics::BugReporter::shared().extraReportFields().empty());
+}
+
+TEST_F(ClassicLoginTest, AnImpersonatedSessionLeavesTheUserPropertiesAlone) {
+    for (const bool impersonated : {false, true}) {
+        SCOPED_TRACE(impersonated);
+        auto metrivo = std::make_shared<CountingMetrivo>();
+        ZVLoginViewModel::Dependencies d;
+        d.service = service;
+        d.documents = documents;
+        d.router = router;
+        d.metrivoManager = metrivo;
+        auto model = std::make_shared<ZVLoginViewModel>(d);
+        service->setImpersonated(impersonated);
+        documents->termsAnswers = {false};
+        model->showTermsAndConditions = [](const ZVUser&) {};
+        model->continueLogin(ZVUser(1001));
+        model->termsAccepted(ZVUser(1001));
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(metrivo->userProperties, impersonated ? 0 : 2);
+    }
+    service->setImpersonated(false);
 }
 
 }  // namespace

@@ -207,14 +207,15 @@ TEST_F(ImpersonationTest, TheBaseScreensSessionActionsCheckTheRightAndReportTheO
     EXPECT_TRUE(service->isImpersonated());
     EXPECT_TRUE(actions.canImpersonate());  // the leader's right stays while she acts as her consultant
 
-    // Her own code takes her back to her own profile.
+    // Her own code is loaded like any other: the session stays impersonated, and only the
+    // leave action ends it.
     outcome.reset();
     actions.impersonate(2002, [&](bool ok) { outcome = ok; });
     ASSERT_TRUE(waitFor([&] { return outcome.has_value(); }));
     EXPECT_TRUE(*outcome);
-    EXPECT_FALSE(service->isImpersonated());
+    EXPECT_TRUE(service->isImpersonated());
     EXPECT_EQ(currentCode(), 2002);
-    EXPECT_EQ(updater->flags.back(), false);
+    EXPECT_EQ(updater->flags.back(), true);
 }
 
 }  // namespace

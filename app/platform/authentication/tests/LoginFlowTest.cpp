@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <sdk/net/URL.h>
+#include <sdk/system/Keyboard.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Window.h>
 
 #include "AuthTestSupport.h"
 #include "platform/authentication/login/LoginAnalytics.h"
 #include "platform/authentication/login/LoginCoordinator.h"
+#include "platform/authentication/login/LoginViewController.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/AppDelegate.h"
 
@@ -104,6 +106,21 @@ TEST_F(LoginFlowTest, TheDemoConsultantChoosesHerCountryAndSignsIn) {
     EXPECT_EQ(stored("password"), kDemoPassword);
     sdk::test::drainMainQueue();
     EXPECT_TRUE(findByIdentifier(window->rootViewController()->view(), "homeScreen"));
+
+    // What the two screens told the analytics on the way: their views, the chosen country, the
+    // answer, and the signed-in consultant's properties.
+    using Params = std::map<std::string, std::string>;
+    EXPECT_EQ(loggedScreenViews(), (std::vector<ScreenView>{{"Choose Country", "SelectCountryViewController", ""},
+                                                            {"Login", "LoginViewController", "AR"}}));
+    EXPECT_EQ(loggedEvents("select_content"),
+              (std::vector<Params>{{{"content_type", "screen"}, {"category", "choose_country"}, {"action", "click"},
+                                    {"label", "Argentina"}}}));
+    EXPECT_EQ(loggedEvents("login"), (std::vector<Params>{{{"content_type", "screen"}, {"category", "login"},
+                                                           {"action", "view"}, {"label", "success"}}}));
+    const auto properties = sdk::analytics::EventAnalytics::shared().userProperties();
+    EXPECT_EQ(properties.at("directSalesId"), "1001");
+    EXPECT_EQ(properties.at("sectorId"), "12");
+    EXPECT_EQ(properties.at("country"), "AR");
 }
 
 TEST_F(LoginFlowTest, ARefusedPasswordShowsItsMessageAndKeepsNothing) {
@@ -118,6 +135,9 @@ TEST_F(LoginFlowTest, ARefusedPasswordShowsItsMessageAndKeepsNothing) {
     EXPECT_FALSE(isHome());
     EXPECT_EQ(stored("accessToken"), std::nullopt);
     EXPECT_FALSE(loadStoredUser().has_value());
+    ASSERT_FALSE(loggedEvents("login").empty());
+    EXPECT_EQ(loggedEvents("login").back().at("label"), "unsuccess");
+    EXPECT_FALSE(sdk::analytics::EventAnalytics::shared().userProperties().count("directSalesId"));
 }
 
 TEST_F(LoginFlowTest, TheFormChecksItsFieldsBeforeSending) {
@@ -134,6 +154,31 @@ TEST_F(LoginFlowTest, TheFormChecksItsFieldsBeforeSending) {
         EXPECT_EQ(textOf("passwordErrorLabel"), *c.passwordError ? missing : "");
     }
     EXPECT_EQ(stored("accessToken"), std::nullopt);
+}
+
+TEST_F(LoginFlowTest, TheLogoAndTheFormMakeRoomForTheKeyboardOnce) {
+    chooseCountry("Argentina");
+    auto screen = std::dynamic_pointer_cast<LoginViewController>(coordinator->navigationController()->topViewController());
+    ASSERT_TRUE(screen);
+    auto layout = [&] {
+        return std::vector<double>{screen->bottomConstraint->constant, screen->imageWidthConstraint->constant,
+                                   screen->imageHeightConstraint->constant, screen->imageTopConstraint->constant,
+                                   screen->imageBottomConstraint->constant};
+    };
+    const std::vector<double> without{0, 120, 90, 80, 31};
+    EXPECT_EQ(layout(), without);
+    EXPECT_EQ(screen->codeField->frame().origin.y, 80 + 90 + 31);
+
+    ASSERT_TRUE(screen->codeField->becomeFirstResponder());  // the digit pad comes up
+    EXPECT_TRUE(screen->isKeyboardOnScreen());
+    EXPECT_EQ(layout(), (std::vector<double>{sdk::Keyboard::numberPadHeight + 10, 60, 45, 60, 10}));
+    EXPECT_EQ(screen->imgLogo->frame().size, (sdk::Size{60, 45}));
+    EXPECT_EQ(screen->codeField->frame().origin.y, 60 + 45 + 10);
+    EXPECT_TRUE(screen->textFieldShouldReturn(*screen->codeField));  // the taller keyboard changes nothing
+    EXPECT_EQ(layout()[0], sdk::Keyboard::numberPadHeight + 10);
+    EXPECT_TRUE(screen->textFieldShouldReturn(*screen->passwordField));
+    EXPECT_FALSE(screen->isKeyboardOnScreen());
+    EXPECT_EQ(layout(), without);
 }
 
 TEST_F(LoginFlowTest, TheBrowserSignOnAcceptsOnlyItsOwnCallback) {
@@ -183,6 +228,9 @@ TEST_F(LoginFlowTest, AFailedExchangeShowsTheGenericAlert) {
     EXPECT_EQ(alert->message, authText("error_load_generic"));
     EXPECT_FALSE(isHome());
     EXPECT_EQ(stored("accessToken"), std::nullopt);
+    ASSERT_EQ(loggedEvents("login").size(), 1u);
+    EXPECT_EQ(loggedEvents("login").front().at("label"), "unsuccess");
+    EXPECT_EQ(loggedEvents("select_content").front().at("label"), "Perú");
 }
 
 }  // namespace

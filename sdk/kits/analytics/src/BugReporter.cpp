@@ -1,8 +1,9 @@
 // BugReporter.cpp — the bug-reporting recorder.
 #include <sdk/analytics/BugReporter.h>
 
-#include <sdk/analytics/AnalyticsLog.h>
+#include <algorithm>
 
+#include <sdk/analytics/AnalyticsLog.h>
 
 namespace sdk::analytics {
 namespace {
@@ -105,8 +106,50 @@ void BugReporter::logOut() {
     {
         std::lock_guard lock(mutex_);
         user_.reset();
+        attributes_.clear();
     }
     AnalyticsLog::shared().record(kService, "logOut", nlohmann::json::object());
+}
+
+void BugReporter::setUserAttribute(const std::string& value, const std::string& key) {
+    {
+        std::lock_guard lock(mutex_);
+        attributes_[key] = value;
+    }
+    AnalyticsLog::shared().record(kService, "setUserAttribute",
+                                  {{"key", key}, {"value", value}});
+}
+
+void BugReporter::removeUserAttribute(const std::string& key) {
+    {
+        std::lock_guard lock(mutex_);
+        attributes_.erase(key);
+    }
+    AnalyticsLog::shared().record(kService, "removeUserAttribute", {{"key", key}});
+}
+
+std::map<std::string, std::string> BugReporter::userAttributes() const {
+    std::lock_guard lock(mutex_);
+    return attributes_;
+}
+
+void BugReporter::addExtraReportField(const std::string& title, bool required) {
+    {
+        std::lock_guard lock(mutex_);
+        auto it = std::find_if(extraFields_.begin(), extraFields_.end(),
+                               [&](const ExtraReportField& f) { return f.title == title; });
+        if (it != extraFields_.end()) {
+            it->required = required;
+        } else {
+            extraFields_.push_back({title, required});
+        }
+    }
+    AnalyticsLog::shared().record(kService, "addExtraReportField", {{"title", title}, {"required", required}});
+}
+
+std::vector<BugReporter::ExtraReportField> BugReporter::extraReportFields() const {
+    std::lock_guard lock(mutex_);
+    return extraFields_;
 }
 
 void BugReporter::reportNonFatal(const std::string& domain, long code, const nlohmann::json& userInfo) {
@@ -148,6 +191,8 @@ void BugReporter::resetForTesting() {
     settings_ = Settings{};
     token_.clear();
     user_.reset();
+    attributes_.clear();
+    extraFields_.clear();
     dismissHandler_ = nullptr;
     reports_.clear();
 }

@@ -155,6 +155,24 @@ TEST_F(AnalyticsKit, TheBugReporterKeepsItsSettingsAndRunsTheDismissHandler) {
     EXPECT_FALSE(b.identifiedUser());
 }
 
+TEST_F(AnalyticsKit, TheBugReporterKeepsUserAttributesUntilLogOutAndOneExtraFieldPerTitle) {
+    auto& b = BugReporter::shared();
+    b.setUserAttribute("Chile", "Country");
+    b.setUserAttribute("Perú", "Country");
+    b.setUserAttribute("ZK", "Profile");
+    b.removeUserAttribute("Profile");
+    b.removeUserAttribute("Nothing");
+    EXPECT_EQ(b.userAttributes(), (std::map<std::string, std::string>{{"Country", "Perú"}}));
+    b.logOut();
+    EXPECT_TRUE(b.userAttributes().empty());
+
+    b.addExtraReportField("Cuenta", false);
+    b.addExtraReportField("Cuenta", true);
+    b.addExtraReportField("Pedido", false);
+    EXPECT_EQ(b.extraReportFields(),
+              (std::vector<BugReporter::ExtraReportField>{{"Cuenta", true}, {"Pedido", false}}));
+}
+
 TEST_F(AnalyticsKit, NoSecretIsEverRecorded) {
     const std::string secrets[] = {"bug-token-123", "eyJhbGciOiJIUzI1NiJ9.payload", "hunter2", "s3cr3t", "abc.def.ghi"};
     AnalyticsLog::shared().setFileLoggingEnabled(true);

@@ -12,6 +12,7 @@
 
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/ui/Geometry.h>
+#include <sdk/ui/TextInput.h>
 
 namespace sdk {
 
@@ -30,6 +31,7 @@ public:
     static constexpr std::string_view isLocalUserInfoKey = "KeyboardIsLocalUserInfoKey";
 
     static constexpr double defaultHeight = 336;
+    static constexpr double numberPadHeight = 291;   // the digit and phone pads
     static constexpr double defaultAnimationDuration = 0.25;
     static constexpr int defaultAnimationCurve = 7;
 
@@ -42,6 +44,14 @@ public:
     bool isVisible() const;
     // The frame on screen while shown; below the screen while hidden.
     Rect frame() const;
+
+    // While on, the keyboard follows text entry as the system's does: an input that begins
+    // editing shows it at the height of its kind (posting again only when that height differs),
+    // and the last one that ends hides it. Off by default; the run command and tests turn it on.
+    static void followTextInput(bool follow);
+    static bool isFollowingTextInput();
+    // The height of the keyboard of an input kind.
+    static double height(KeyboardType type);
 
     // Reads of a keyboard notification's user info; nullopt when absent or of another type.
     static std::optional<Rect> endFrame(const Notification& notification);

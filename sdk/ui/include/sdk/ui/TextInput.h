@@ -22,6 +22,29 @@ enum class ReturnKeyType { defaultKey, go, google, join, next, route, search, se
 enum class AutocapitalizationType { none, words, sentences, allCharacters };
 enum class TextContentType { none, username, password, newPassword, oneTimeCode, emailAddress, telephoneNumber, name };
 
+// Who hears that text entry starts and ends, so that the keyboard can follow it (one listener
+// at a time; main thread). `editing` true: an input began editing with that kind of keyboard.
+// false: the last one ended. Focus moving from one input to another reports only the new one.
+class TextInputEditing {
+public:
+    using Listener = std::function<void(bool editing, KeyboardType type)>;
+    static void setListener(Listener listener);
+    static bool hasListener();
+
+    // Internal: the text inputs report here.
+    static void began(KeyboardType type);
+    static void ended();
+    // While one lives, focus is moving: an input that ends is reported only when no other one
+    // began by the time it goes.
+    class FocusMove {
+    public:
+        FocusMove();
+        ~FocusMove();
+        FocusMove(const FocusMove&) = delete;
+        FocusMove& operator=(const FocusMove&) = delete;
+    };
+};
+
 class TextFieldDelegate {
 public:
     virtual ~TextFieldDelegate() = default;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -56,7 +57,20 @@ public:
     // Run when the reporting sheet is dismissed.
     void setDismissHandler(std::function<void()> handler);
     void identifyUser(const std::optional<std::string>& email, const std::optional<std::string>& name);
+    // Forgets the user, her attributes with her.
     void logOut();
+    // A named attribute sent with every report.
+    void setUserAttribute(const std::string& value, const std::string& key);
+    void removeUserAttribute(const std::string& key);
+    std::map<std::string, std::string> userAttributes() const;
+    // A field the reporting form asks for beside its own; a field of the same title is replaced.
+    struct ExtraReportField {
+        std::string title;
+        bool required = false;
+        bool operator==(const ExtraReportField&) const = default;
+    };
+    void addExtraReportField(const std::string& title, bool required);
+    std::vector<ExtraReportField> extraReportFields() const;
     // Files a non-fatal error; recorded with secret-named values redacted.
     void reportNonFatal(const std::string& domain, long code, const nlohmann::json& userInfo);
     // The non-fatal errors filed so far, oldest first.
@@ -74,6 +88,8 @@ private:
     Settings settings_;
     std::string token_;
     std::optional<std::string> user_;
+    std::map<std::string, std::string> attributes_;
+    std::vector<ExtraReportField> extraFields_;
     std::function<void()> dismissHandler_;
     std::vector<BugReport> reports_;
 };
