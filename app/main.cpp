@@ -15,6 +15,7 @@
 #include <sdk/ui/Storyboard.h>
 
 #include <sdk/foundation/NotificationCenter.h>
+#include <sdk/foundation/Signpost.h>
 #include <sdk/foundation/UserDefaults.h>
 
 #include "features/home/ZVHomeUserConfigurator.h"
@@ -197,6 +198,7 @@ void wireMenuOperations() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    sdk::signpost::mark("main");
     wireHome();
     wireMenuOperations();
     const std::string principal(Zadovov::ZVPrincipalDelegate::className);
