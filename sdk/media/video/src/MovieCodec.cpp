@@ -4,7 +4,7 @@
 // FFmpeg and the hundred libraries behind it stay out of a process that never plays one.
 #include <sdk/media/VideoComposer.h>
 
-#include "MovieBackend.h"
+#include "MediaLibraries.h"
 
 #include <algorithm>
 #include <cmath>
@@ -437,8 +437,8 @@ Result<Image, Error> readFrame(const std::string& path, int index) {
 
 }  // namespace sdk::video::backend
 
-extern "C" const sdk::video::detail::MovieBackend* sdk_movie_backend() {
+extern "C" const sdk::detail::MovieBackend* sdk_movie_backend() {
     using namespace sdk::video::backend;
-    static const sdk::video::detail::MovieBackend functions{&probe, &exportMovie, &writeTestMovie, &readFrame};
+    static const sdk::detail::MovieBackend functions{&probe, &exportMovie, &writeTestMovie, &readFrame};
     return &functions;
 }
