@@ -172,6 +172,16 @@ std::string signedInDataRoot(bool& signedIn, std::string& why) {
     static std::string root;
     static bool ok = false;
     static std::string reason;
+    // The data roots go when the bench ends.
+    static struct Cleanup {
+        ~Cleanup() {
+            std::error_code ec;
+            if (!root.empty()) {
+                fs::remove_all(root, ec);
+                fs::remove_all(root + "-fresh", ec);
+            }
+        }
+    } cleanup;
     if (root.empty()) {
         root = (fs::temp_directory_path() / ("zv-bench-data-" + std::to_string(::getpid()))).string();
         fs::remove_all(root);
