@@ -16,6 +16,7 @@
 #include <sdk/ui/Storyboard.h>
 
 #include <sdk/foundation/NotificationCenter.h>
+#include <sdk/foundation/Signpost.h>
 #include <sdk/foundation/UserDefaults.h>
 
 #include "features/home/ZVHomeUserConfigurator.h"
@@ -219,6 +220,7 @@ void wireMenuOperations() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    sdk::signpost::mark("main");
     // The keyboard comes and goes with text entry, as on a device.
     sdk::Keyboard::followTextInput(true);
     wireHome();

@@ -2,6 +2,17 @@
 // loopback until its home screen is described, beside a bare process that only starts, reads the
 // bundle and opens the stores. Reports wall time and their ratio, the longest main-queue block of
 // the walk and the peak resident memory of both.
+//
+// The splash holds the screen for a fixed half second before anything after it may start, so
+// beside the whole figure the launch is also reported with that hold taken out: the process marks
+// the hold's two ends and the moment the home was described on the steady clock, and the bench
+// reads them against the moment it started the process:
+//   home_ms            process start to the home screen described
+//   splash_hold_ms     the hold as it ran (timer armed to timer fired)
+//   home_less_hold_ms  home_ms less the hold: what the launch's own work costs
+//   to_hold_ms         process start to the hold's beginning (loading, launch, the splash shown)
+//   after_hold_ms      the hold's end to the home described (configuration, session, home)
+// Each is the median of the runs.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -10,7 +21,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +42,7 @@ namespace fs = std::filesystem;
 
 struct Run {
     int status = -1;
+    double started = 0;  // the steady clock when the process was started
     double seconds = 0;
     double peakMB = 0;
     std::string output;
@@ -51,6 +65,7 @@ Run spawn(const std::vector<std::string>& argv, const std::vector<std::string>& 
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     const auto start = std::chrono::steady_clock::now();
+    run.started = std::chrono::duration<double>(start.time_since_epoch()).count();
     pid_t pid = 0;
     if (posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), cenv.data()) != 0) {
         posix_spawn_file_actions_destroy(&actions);
@@ -111,7 +126,7 @@ std::vector<std::string> appEnvironment(const std::string& dataRoot) {
     return {"ZV_DATA_ROOT=" + dataRoot, "ZV_BUNDLE_ROOT=" + std::string(ZV_BUILD_ROOT) + "/bundles",
             "ZV_LOCAL_BACKEND=" + url, "ZV_INFO_GRAPHQL_URL=" + url + "/graphql",
             "ZV_INFO_DOCUMENT_DATABASE_URL=" + url,
-            "ZV_INFO_REMOTE_CONFIG_URL=" + url + "/remote-config/v1/config"};
+            "ZV_INFO_REMOTE_CONFIG_URL=" + url + "/remote-config/v1/config", "ZV_JOURNEY_MARKS=1"};
 }
 
 Run walk(const std::string& journey, const std::string& dataRoot) {
@@ -127,11 +142,46 @@ double figure(const std::string& output, const char* pattern) {
     return -1;
 }
 
+// The process's named moments ("[journey] mark <steady seconds> <name>"), the first of each name.
+std::map<std::string, double> marks(const std::string& output) {
+    std::map<std::string, double> out;
+    std::istringstream in(output);
+    std::string line;
+    const std::string prefix = "[journey] mark ";
+    while (std::getline(in, line)) {
+        if (line.rfind(prefix, 0) != 0) continue;
+        std::istringstream fields(line.substr(prefix.size()));
+        double at = 0;
+        std::string name;
+        if (!(fields >> at)) continue;
+        std::getline(fields >> std::ws, name);
+        out.emplace(name, at);
+    }
+    return out;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return -1;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 // A data root where the demo consultant has signed in once, so a launch goes straight home.
 std::string signedInDataRoot(bool& signedIn, std::string& why) {
     static std::string root;
     static bool ok = false;
     static std::string reason;
+    // The data roots go when the bench ends.
+    static struct Cleanup {
+        ~Cleanup() {
+            std::error_code ec;
+            if (!root.empty()) {
+                fs::remove_all(root, ec);
+                fs::remove_all(root + "-fresh", ec);
+            }
+        }
+    } cleanup;
     if (root.empty()) {
         root = (fs::temp_directory_path() / ("zv-bench-data-" + std::to_string(::getpid()))).string();
         fs::remove_all(root);
@@ -159,6 +209,7 @@ void reportWalk(benchmark::State& state, const std::string& journey, bool fresh)
     }
     double longest = 0, peak = 0, app = 0, bare = 0;
     int runs = 0;
+    std::vector<double> home, hold, lessHold, toHold, afterHold, longestPerRun;
     for (auto _ : state) {
         std::string dataRoot = root;
         if (fresh) {
@@ -174,7 +225,23 @@ void reportWalk(benchmark::State& state, const std::string& journey, bool fresh)
         auto b = spawn({std::string(ZV_BUILD_ROOT) + "/bench/bench_bare_launch"}, appEnvironment(dataRoot));
         app += a.seconds;
         bare += b.seconds;
-        longest = std::max(longest, figure(a.output, R"(longest main-queue block ([0-9.]+) ms)"));
+        const double runLongest = figure(a.output, R"(longest main-queue block ([0-9.]+) ms)");
+        longest = std::max(longest, runLongest);
+        longestPerRun.push_back(runLongest);
+        const auto m = marks(a.output);
+        const auto described = m.find("journey: describe");
+        if (described != m.end()) {
+            const double homeAt = described->second - a.started;
+            home.push_back(homeAt * 1000);
+            const auto begins = m.find("splash hold begins"), ends = m.find("splash hold ends");
+            if (begins != m.end() && ends != m.end()) {
+                const double held = ends->second - begins->second;
+                hold.push_back(held * 1000);
+                lessHold.push_back((homeAt - held) * 1000);
+                toHold.push_back((begins->second - a.started) * 1000);
+                afterHold.push_back((described->second - ends->second) * 1000);
+            }
+        }
         peak = std::max(peak, a.peakMB);
         state.counters["bare_peak_MB"] = b.peakMB;
         state.SetIterationTime(a.seconds);
@@ -185,6 +252,14 @@ void reportWalk(benchmark::State& state, const std::string& journey, bool fresh)
     state.counters["bare_ms"] = bare / runs * 1000;
     state.counters["ratio"] = bare > 0 ? app / bare : 0;
     state.counters["longest_main_block_ms"] = longest;
+    state.counters["median_longest_block_ms"] = median(longestPerRun);
+    if (!home.empty()) state.counters["home_ms"] = median(home);
+    if (!hold.empty()) {
+        state.counters["splash_hold_ms"] = median(hold);
+        state.counters["home_less_hold_ms"] = median(lessHold);
+        state.counters["to_hold_ms"] = median(toHold);
+        state.counters["after_hold_ms"] = median(afterHold);
+    }
     state.counters["app_peak_MB"] = peak;
 }
 

@@ -6,7 +6,9 @@
 #include <VizDS/VizDS.h>
 #include <sdk/analytics/BugReporter.h>
 #include <sdk/analytics/EventAnalytics.h>
+#include <sdk/data/Keychain.h>
 #include <sdk/docdb/Firestore.h>
+#include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/remoteconfig/RemoteConfig.h>
 #include <sdk/ui/Color.h>
@@ -88,6 +90,9 @@ AppDelegate::~AppDelegate() {
 }
 
 bool AppDelegate::didFinishLaunching(sdk::Application&, const sdk::LaunchOptions&) {
+    // The stored session is read when the splash's hold ends: its secure store is opened now,
+    // off the main queue, while the launch goes on.
+    sdk::DispatchQueue::global().async([] { sdk::Keychain::shared()->preload(); });
     // 1. The window.
     window = std::make_shared<sdk::Window>();
     window->setBackgroundColor(sdk::Color::white(1));
@@ -158,6 +163,9 @@ void AppDelegate::configureServices() {
     // wrapper's back end.
     if (auto url = infoString(InfoKeys::remoteConfigURL); url && !url->empty()) {
         sdk::remoteconfig::RemoteConfig::shared().configure(*url);
+        // The splash fetches the configuration when its hold ends: the request goes out now, so
+        // that its answer is there by then.
+        sdk::remoteconfig::RemoteConfig::shared().prefetch();
     }
     VizCommon::VizConfigWrapper::shared().setProvider(
         std::make_shared<RemoteConfigServiceProvider>(std::make_shared<SdkRemoteConfig>()));

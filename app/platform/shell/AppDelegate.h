@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <sdk/foundation/NotificationCenter.h>
+#include <sdk/foundation/Signpost.h>
 #include <sdk/push/Messaging.h>
 #include <sdk/ui/Application.h>
 
@@ -111,7 +112,10 @@ private:
     void configureNotifications();
     void configureHitAnalytics();
     void configureAudioSession();
-    void step(std::string name) { launchSteps_.push_back(std::move(name)); }
+    void step(std::string name) {
+        sdk::signpost::mark("launch step " + name);
+        launchSteps_.push_back(std::move(name));
+    }
     bool openDeepLink(const std::string& url);
 
     ZVLaunchHooks hooks_;

@@ -2,6 +2,7 @@
 #include "platform/shell/ZVAppCoordinator.h"
 
 #include <sdk/foundation/Clock.h>
+#include <sdk/foundation/Signpost.h>
 #include <sdk/foundation/Timer.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
@@ -22,7 +23,10 @@ ZVConfig& ZVSplashViewController::theConfig() const { return config ? *config : 
 void ZVSplashViewController::viewDidLoad() {
     setupSplashView();
     std::weak_ptr<ZVSplashViewController> weak = std::static_pointer_cast<ZVSplashViewController>(shared_from_this());
+    // The hold's two ends are marked, so a launch's timing can tell the hold from the work.
+    sdk::signpost::mark("splash hold begins");
     timer_ = sdk::Timer::scheduledTimer(timeIntervalToDismiss, false, [weak](sdk::Timer&) {
+        sdk::signpost::mark("splash hold ends");
         if (auto self = weak.lock()) self->finishSplashPresentation();
     });
 }

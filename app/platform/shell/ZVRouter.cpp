@@ -6,6 +6,7 @@
 
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/NotificationCenter.h>
+#include <sdk/foundation/Signpost.h>
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Storyboard.h>
 #include <sdk/ui/ViewController.h>
@@ -133,6 +134,7 @@ void ZVRouter::swapRoot(const std::string& identifier, const std::string& storyb
     auto controller = sdk::Storyboard(storyboardName).instantiateViewController(identifier);
     if (!controller) return;
     window->transition(controller, crossFadeDuration);
+    sdk::signpost::mark("root becomes " + identifier);
 }
 
 void ZVRouter::openCompanionAppStorePage() {

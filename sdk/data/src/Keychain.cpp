@@ -144,6 +144,16 @@ public:
         return KeychainStatus::success;
     }
 
+    void preload() {
+        std::lock_guard lock(mutex_);
+        std::error_code ec;
+        if (!fs::exists(storePath(), ec)) return;
+        const char* env = std::getenv(std::string(keyEnvironmentVariable).c_str());
+        if (!key_ && hexKey_.empty() && !(env && *env) && !fs::exists(keyPath(), ec)) return;
+        if (!ensureKey()) return;
+        refresh();
+    }
+
 private:
     std::string storePath() const { return (fs::path(folder_) / storeFileName).string(); }
     std::string keyPath() const { return (fs::path(folder_) / keyFileName).string(); }
@@ -420,5 +430,7 @@ std::optional<std::string> Keychain::readString(const KeychainQuery& query) cons
 
 KeychainStatus Keychain::remove(const KeychainQuery& query) { return store_->remove(&query, {}); }
 KeychainStatus Keychain::removeAll(std::string_view service) { return store_->remove(nullptr, service); }
+
+void Keychain::preload() const { store_->preload(); }
 
 }  // namespace sdk

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include <sys/resource.h>
 
@@ -86,6 +87,29 @@ TEST_F(KeychainTest, ItemsSurviveARestart) {
     ASSERT_EQ(Keychain::shared()->set(kToken, "persisted-token"), KeychainStatus::success);
     Keychain::resetForTesting();  // a new process over the same data root
     EXPECT_EQ(Keychain::shared()->readString(kToken), "persisted-token");
+}
+
+TEST_F(KeychainTest, PreloadingCreatesNothingAndLeavesTheItemsAsTheyReadOtherwise) {
+    Keychain::shared()->preload();
+    EXPECT_FALSE(fs::exists(keychainFolder() / Keychain::keyFileName));
+    EXPECT_FALSE(fs::exists(keychainFolder() / Keychain::storeFileName));
+
+    ASSERT_EQ(Keychain::shared()->set(kToken, "persisted-token"), KeychainStatus::success);
+    Keychain::resetForTesting();
+    // Off the main thread, racing a read, as a launch does.
+    std::thread early([] { Keychain::shared()->preload(); });
+    EXPECT_EQ(Keychain::shared()->readString(kToken), "persisted-token");
+    early.join();
+    EXPECT_EQ(Keychain::shared()->readString(kToken), "persisted-token");
+    EXPECT_EQ(Keychain::shared()->set(kPassword, "next"), KeychainStatus::success);
+    Keychain::shared()->preload();
+    EXPECT_EQ(Keychain::shared()->readString(kPassword), "next");
+
+    // A store without its key file is left alone: no new key is made for it.
+    Keychain::resetForTesting();
+    fs::remove(keychainFolder() / Keychain::keyFileName);
+    Keychain::shared()->preload();
+    EXPECT_FALSE(fs::exists(keychainFolder() / Keychain::keyFileName));
 }
 
 TEST_F(KeychainTest, TheFileIsSealedAndOwnerOnly) {

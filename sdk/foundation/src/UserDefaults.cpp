@@ -131,6 +131,11 @@ public:
     void set(std::optional<PropertyValue> value, std::string_view key) {
         std::lock_guard lock(mutex_);
         refresh();  // keep what another process wrote meanwhile
+        // The file already holds it: nothing to write (a launch sets many keys to what they were).
+        if (!dirty_ && !corrupt_ && loaded_) {
+            auto it = values_.find(key);
+            if (value ? (it != values_.end() && it->second == *value) : it == values_.end()) return;
+        }
         if (value) {
             values_[std::string(key)] = std::move(*value);
         } else {

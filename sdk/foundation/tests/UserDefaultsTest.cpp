@@ -10,6 +10,8 @@
 #include <fstream>
 #include <thread>
 
+#include <sys/stat.h>
+
 using namespace sdk;
 namespace fs = std::filesystem;
 
@@ -178,6 +180,31 @@ TEST(UserDefaults, WritesReplaceTheFileWholeAndLeaveNoTemporaryFiles) {
     EXPECT_EQ(names, std::vector<std::string>{"group.atomic.json"});
     EXPECT_EQ(fs::status(preferencesFile("group.atomic")).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(UserDefaults, SettingWhatTheFileHoldsWritesNothingButAChangeOrAnotherProcesssValueDoes) {
+    auto d = UserDefaults::suite("group.unchanged");
+    const auto path = preferencesFile("group.unchanged");
+    auto fileId = [&] {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    d->removeObject("absent");
+    EXPECT_FALSE(fs::exists(path));  // removing what is not there writes no file
+    d->set(PropertyValue("CHILE"), "selectedCountry");
+    const auto written = fileId();
+    ASSERT_NE(written, 0u);
+    d->set(PropertyValue("CHILE"), "selectedCountry");
+    d->removeObject("absent");
+    EXPECT_EQ(fileId(), written);
+    d->set(PropertyValue("PERU"), "selectedCountry");
+    EXPECT_NE(fileId(), written);
+    // Another process wrote another value: setting the one this process knew writes it again.
+    writeFile(path + ".new", "{\"selectedCountry\": \"CHILE\"}");
+    fs::rename(path + ".new", path);
+    d->set(PropertyValue("PERU"), "selectedCountry");
+    UserDefaults::resetStandardForTesting();
+    EXPECT_EQ(UserDefaults::suite("group.unchanged")->string("selectedCountry"), "PERU");
 }
 
 TEST(UserDefaults, ChangesWrittenByAnotherProcessAreSeen) {

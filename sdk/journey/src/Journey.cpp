@@ -16,6 +16,7 @@
 #include <sdk/foundation/Clock.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
+#include <sdk/foundation/Signpost.h>
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/system/Keyboard.h>
 #include <sdk/ui/Application.h>
@@ -251,6 +252,7 @@ Outcome Runner::run(const std::vector<Step>& steps) {
             return outcome;
         }
         ++outcome.stepsDone;
+        signpost::mark("journey: " + step.source);
         pump(0);
     }
     return outcome;
@@ -389,8 +391,9 @@ int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegat
     if (outputFolder.empty()) outputFolder = (std::filesystem::path(FileManager::dataRoot()) / "journey").string();
     auto& app = Application::shared();
     app.setDelegate(delegate);
-    app.finishLaunching();
-    app.becomeActive();
+    // The launch runs as main-queue blocks, so the longest block counts it as well.
+    DispatchQueue::main().async([&app] { app.finishLaunching(); });
+    DispatchQueue::main().async([&app] { app.becomeActive(); });
     RunLoop::runMainUntilIdle();
     RunnerOptions options;
     options.outputFolder = outputFolder;
@@ -405,6 +408,11 @@ int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegat
     }
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
+    // ZV_JOURNEY_MARKS=1 adds the walk's named moments on the steady clock, for a benchmark
+    // that started this process and reads them against its own start.
+    if (const char* marks = std::getenv("ZV_JOURNEY_MARKS"); marks && std::string(marks) == "1") {
+        for (const auto& m : signpost::marks()) std::printf("[journey] mark %.6f %s\n", m.seconds, m.name.c_str());
+    }
     std::printf("[journey] %d steps done; longest main-queue block %.1f ms; peak resident memory %.1f MB\n",
                 outcome.stepsDone, RunLoop::longestMainBlockSeconds() * 1000, usage.ru_maxrss / 1024.0);
     std::fflush(stdout);

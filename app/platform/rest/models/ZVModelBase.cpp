@@ -3,9 +3,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include <sdk/foundation/DateFormatter.h>
 #include <sdk/foundation/Locale.h>
+#include <sdk/foundation/TimeZone.h>
 
 namespace Zadovov {
 
@@ -56,16 +58,24 @@ std::string zvJsonKey(std::string_view fieldName) {
 }
 
 namespace {
-sdk::DateFormatter makeFormatter() {
-    sdk::DateFormatter f;
-    f.setLocale(sdk::Locale(std::string(sdk::Locale::defaultIdentifier)));
-    f.setDateFormat(std::string(kZVModelDateFormat));
-    return f;
+// The mapping's formatter, built once per thread and again only when the device's zone changes
+// (building one costs far more than reading a date: a stored user holds dozens of dates).
+const sdk::DateFormatter& modelFormatter() {
+    thread_local std::unique_ptr<sdk::DateFormatter> formatter;
+    const auto zone = sdk::TimeZone::current();
+    if (!formatter || formatter->timeZone().identifier() != zone.identifier()) {
+        auto f = std::make_unique<sdk::DateFormatter>();
+        f->setLocale(sdk::Locale(std::string(sdk::Locale::defaultIdentifier)));
+        f->setTimeZone(zone);
+        f->setDateFormat(std::string(kZVModelDateFormat));
+        formatter = std::move(f);
+    }
+    return *formatter;
 }
 }  // namespace
 
-std::optional<sdk::Date> zvDateFromText(const std::string& text) { return makeFormatter().date(text); }
+std::optional<sdk::Date> zvDateFromText(const std::string& text) { return modelFormatter().date(text); }
 
-std::string zvTextFromDate(sdk::Date date) { return makeFormatter().string(date); }
+std::string zvTextFromDate(sdk::Date date) { return modelFormatter().string(date); }
 
 }  // namespace Zadovov

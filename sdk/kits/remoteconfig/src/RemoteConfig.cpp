@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include <sdk/foundation/Clock.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
 #include <sdk/foundation/JSON.h>
@@ -131,6 +132,41 @@ struct RemoteConfig::State {
     std::optional<std::map<std::string, std::string>> fetched;  // fetched, not yet activated
     RemoteConfigFetchStatus lastFetchStatus = RemoteConfigFetchStatus::noFetchYet;
     std::optional<Date> lastFetchTime;
+    std::shared_ptr<PendingDocument> prefetched;  // sent ahead, not yet taken by a fetch
+};
+
+// A document request sent ahead of its fetch: its answer, or who waits for it.
+struct RemoteConfig::PendingDocument {
+    using Answer = Result<ConfigEntries, Error>;
+    std::string url;
+    double sentAt = 0;  // sdk clock uptime
+    double maximumAge = 0;
+    std::mutex mutex;
+    std::optional<Answer> answer;
+    std::function<void(Answer)> waiting;
+
+    void answered(Answer result) {
+        std::function<void(Answer)> taker;
+        {
+            std::lock_guard lock(mutex);
+            answer = result;
+            taker = std::move(waiting);
+        }
+        if (taker) taker(std::move(result));
+    }
+    // `taker` gets the answer once it is there: at once (on the calling thread) when it already is.
+    void whenAnswered(std::function<void(Answer)> taker) {
+        std::optional<Answer> ready;
+        {
+            std::lock_guard lock(mutex);
+            if (!answer) {
+                waiting = std::move(taker);
+                return;
+            }
+            ready = answer;
+        }
+        taker(std::move(*ready));
+    }
 };
 
 RemoteConfig& RemoteConfig::shared() {
@@ -270,9 +306,26 @@ void RemoteConfig::fetch(double expirationDuration, FetchCompletion completion) 
     });
 }
 
+void RemoteConfig::prefetch(double maximumAge) {
+    std::shared_ptr<PendingDocument> pending;
+    double timeout = 60;
+    {
+        std::lock_guard lock(mutex_);
+        if (!state_->documentURL || state_->documentURL->empty() || state_->prefetched) return;
+        pending = std::make_shared<PendingDocument>();
+        pending->url = *state_->documentURL;
+        pending->sentAt = Clock::shared().uptime();
+        pending->maximumAge = maximumAge;
+        timeout = state_->settings.fetchTimeout;
+        state_->prefetched = pending;
+    }
+    fetchDocument(pending->url, timeout, [pending](PendingDocument::Answer result) { pending->answered(std::move(result)); });
+}
+
 void RemoteConfig::fetchReportingSource(double expirationDuration, SourcedFetchCompletion completion) {
     std::optional<std::string> url;
     double timeout = 60;
+    std::shared_ptr<PendingDocument> pending;
     {
         std::lock_guard lock(mutex_);
         const auto now = Date::now();
@@ -284,6 +337,12 @@ void RemoteConfig::fetchReportingSource(double expirationDuration, SourcedFetchC
         }
         url = state_->documentURL;
         timeout = state_->settings.fetchTimeout;
+        // A request sent ahead is this fetch's when it went to the same address lately enough;
+        // one that did not is dropped.
+        if (auto ahead = std::exchange(state_->prefetched, nullptr);
+            ahead && url && ahead->url == *url && Clock::shared().uptime() - ahead->sentAt <= ahead->maximumAge) {
+            pending = std::move(ahead);
+        }
         if (!url || url->empty()) {
             state_->lastFetchStatus = RemoteConfigFetchStatus::failure;
             save();
@@ -296,7 +355,7 @@ void RemoteConfig::fetchReportingSource(double expirationDuration, SourcedFetchC
         return;
     }
     std::weak_ptr<RemoteConfig> weak = weak_from_this();
-    fetchDocument(*url, timeout, [weak, completion](Result<std::map<std::string, std::string>, Error> result) {
+    auto finish = [weak, completion](Result<std::map<std::string, std::string>, Error> result) {
         auto self = weak.lock();
         if (!self) {
             onMain([completion] {
@@ -308,6 +367,15 @@ void RemoteConfig::fetchReportingSource(double expirationDuration, SourcedFetchC
             return;
         }
         self->finishFetch(std::move(result), completion);
+    };
+    auto request = [url = *url, timeout, finish] {
+        fetchDocument(url, timeout, finish);
+    };
+    if (!pending) return request();
+    pending->whenAnswered([finish, request](PendingDocument::Answer result) {
+        if (!result) return request();  // the request sent ahead failed: this fetch asks again
+        // Stored off the calling thread, as an answer from the network is.
+        DispatchQueue::global().async([finish, result = std::move(result)]() mutable { finish(std::move(result)); });
     });
 }
 

@@ -205,6 +205,68 @@ TEST_F(RemoteConfigTest, AFetchWithinTheExpirationOfTheLastOneSendsNothing) {
     EXPECT_EQ(server.requestCount(), 6u);
 }
 
+TEST_F(RemoteConfigTest, ADocumentSentAheadIsTheNextFetchsAnswerAndChangesNothingBefore) {
+    config->prefetch();
+    config->prefetch();  // one at a time
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return server.requestCount() == 1; }));
+    EXPECT_EQ(config->lastFetchStatus(), RemoteConfigFetchStatus::noFetchYet);
+    EXPECT_FALSE(config->lastFetchTime().has_value());
+    EXPECT_EQ(config->configValue("minimum_version").stringValue(), "2.1");
+
+    EXPECT_EQ(fetchAndActivate(*config), RemoteConfigFetchAndActivateStatus::successFetchedFromRemote);
+    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_EQ(config->configValue("minimum_version").stringValue(), "2.4");
+    EXPECT_EQ(config->lastFetchStatus(), RemoteConfigFetchStatus::success);
+    // Taken once: the next fetch asks the server again.
+    EXPECT_EQ(fetch(*config, 0).status, RemoteConfigFetchStatus::success);
+    EXPECT_EQ(server.requestCount(), 2u);
+}
+
+TEST_F(RemoteConfigTest, AFetchWaitsForTheDocumentSentAheadWhenItHasNotCome) {
+    CannedResponse slow = CannedResponse::json(kDocument);
+    slow.delaySeconds = 0.2;
+    server.route("GET", std::string(RemoteConfig::defaultDocumentPath), slow);
+    config->prefetch();
+    EXPECT_EQ(fetch(*config, 0).status, RemoteConfigFetchStatus::success);
+    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_TRUE(activate(*config));
+    EXPECT_EQ(config->configValue("request_rating").stringValue(), "true");
+}
+
+TEST_F(RemoteConfigTest, ADocumentSentAheadIsNotTakenWhenFailedTooOldOrFromAnotherAddress) {
+    struct Case {
+        const char* name;
+        CannedResponse ahead;
+        double ageSeconds;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"failed", CannedResponse::empty(500), 0, false},
+        {"too old", CannedResponse::json(kDocument), RemoteConfig::defaultPrefetchMaximumAge + 1, false},
+        {"another address", CannedResponse::json(kDocument), 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto client = RemoteConfig::make(sdk::test::makeTempDir("ahead"));
+        client->configure(server.url(RemoteConfig::defaultDocumentPath));
+        const auto before = server.requestCount();
+        server.route("GET", std::string(RemoteConfig::defaultDocumentPath), c.ahead);
+        client->prefetch();
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return server.requestCount() == before + 1; }));
+        server.route("GET", std::string(RemoteConfig::defaultDocumentPath), CannedResponse::json(kDocument));
+        server.route("GET", "/elsewhere", CannedResponse::json(R"({"entries":{"minimum_version":"9.0"}})"));
+        if (c.moved) client->configure(server.url("/elsewhere"));
+        clock.advance(c.ageSeconds);
+        EXPECT_EQ(fetch(*client, 0).status, RemoteConfigFetchStatus::success);
+        EXPECT_EQ(server.requestCount(), before + 2);
+        activate(*client);
+        EXPECT_EQ(client->configValue("minimum_version").stringValue(), c.moved ? "9.0" : "2.4");
+    }
+    // Without a server address nothing is sent.
+    RemoteConfig::make(sdk::test::makeTempDir("unconfigured-ahead"))->prefetch();
+    EXPECT_EQ(server.requestCount(), 6u);
+}
+
 TEST_F(RemoteConfigTest, ActiveValuesSurviveANewRun) {
     ASSERT_EQ(fetchAndActivate(*config), RemoteConfigFetchAndActivateStatus::successFetchedFromRemote);
     auto fetchedAt = config->lastFetchTime();

@@ -60,6 +60,10 @@ public:
     KeychainStatus remove(const KeychainQuery& query);
     // Deletes every item of the service (every service when empty).
     KeychainStatus removeAll(std::string_view service = {});
+    // Reads and opens the stored items now, so that the next call finds them open (a launch
+    // calls it off the main queue while its splash shows). Creates nothing: without a stored
+    // file, or without its key, it does nothing.
+    void preload() const;
 
     class Store;
     explicit Keychain(std::shared_ptr<Store> store) : store_(std::move(store)) {}

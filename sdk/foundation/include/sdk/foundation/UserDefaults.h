@@ -48,7 +48,8 @@ public:
     std::optional<PropertyDictionary> dictionary(std::string_view key) const;
     std::optional<PropertyArray> array(std::string_view key) const;
 
-    // Stores the value (nothing removes the key) and writes the domain's file.
+    // Stores the value (nothing removes the key) and writes the domain's file (unless the file
+    // already holds just that).
     void set(std::optional<PropertyValue> value, std::string_view key);
     void removeObject(std::string_view key);
     // Writes what an earlier failed write left unsaved and picks up changes made by another

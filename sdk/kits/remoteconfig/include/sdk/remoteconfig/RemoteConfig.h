@@ -109,6 +109,14 @@ public:
     void activate(ActivateCompletion completion = {});
     // Fetches with the settings' minimum fetch interval as expiration, then activates.
     void fetchAndActivate(FetchAndActivateCompletion completion = {});
+    // Sends the document's request now, ahead of a fetch known to follow (a launch sends it while
+    // its splash shows). The next fetch that would send a request to the same address takes this
+    // one's answer instead, waiting for it when it has not come yet, if it was sent no more than
+    // `maximumAge` seconds (on the sdk clock) before that fetch; a failed one is not taken (that
+    // fetch sends its own). Until a fetch takes it nothing changes: no values, status or time.
+    // Does nothing without a server address or while an earlier one waits to be taken.
+    void prefetch(double maximumAge = defaultPrefetchMaximumAge);
+    static constexpr double defaultPrefetchMaximumAge = 10;
 
     RemoteConfigValue configValue(const std::string& key) const;
     // Keys of the active remote values, or of the defaults.
@@ -129,6 +137,7 @@ private:
     void fetchReportingSource(double expirationDuration, SourcedFetchCompletion completion);
     void finishFetch(Result<std::map<std::string, std::string>, Error> result, SourcedFetchCompletion completion);
 
+    struct PendingDocument;
     std::string storageDirectory_;
     mutable std::mutex mutex_;
     std::unique_ptr<State> state_;

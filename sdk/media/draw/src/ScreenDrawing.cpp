@@ -1,0 +1,437 @@
+// ScreenDrawing.cpp — a view tree drawn with cairo and pango, for the screen renderer. Part of the
+// drawing library, which the media library loads the first time something is drawn.
+#include <sdk/media/ScreenRenderer.h>
+
+#include "MediaLibraries.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+#include <sdk/media/ImageCodec.h>
+#include <sdk/ui/Alerts.h>
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/ImageView.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/TextInput.h>
+#include <sdk/ui/View.h>
+
+namespace sdk::drawing {
+
+namespace {
+
+constexpr double kMaxPixels = 4096;  // a side longer than this is cut (a runaway frame draws nothing useful)
+
+struct Canvas {
+    cairo_t* cr = nullptr;
+    PangoContext* pango = nullptr;
+};
+
+void setColor(cairo_t* cr, const Color& c, double alpha) {
+    cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha * alpha);
+}
+
+void roundedRect(cairo_t* cr, const Rect& r, double radius) {
+    double rr = std::max(0.0, std::min(radius, std::min(r.width(), r.height()) / 2));
+    if (rr <= 0) {
+        cairo_rectangle(cr, r.x(), r.y(), r.width(), r.height());
+        return;
+    }
+    double x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - rr, y + rr, rr, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - rr, y + h - rr, rr, 0, M_PI / 2);
+    cairo_arc(cr, x + rr, y + h - rr, rr, M_PI / 2, M_PI);
+    cairo_arc(cr, x + rr, y + rr, rr, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+PangoWeight pangoWeight(Font::Weight w) {
+    switch (w) {
+        case Font::Weight::ultraLight: return PANGO_WEIGHT_ULTRALIGHT;
+        case Font::Weight::thin: return PANGO_WEIGHT_THIN;
+        case Font::Weight::light: return PANGO_WEIGHT_LIGHT;
+        case Font::Weight::regular: return PANGO_WEIGHT_NORMAL;
+        case Font::Weight::medium: return PANGO_WEIGHT_MEDIUM;
+        case Font::Weight::semibold: return PANGO_WEIGHT_SEMIBOLD;
+        case Font::Weight::bold: return PANGO_WEIGHT_BOLD;
+        case Font::Weight::heavy: return PANGO_WEIGHT_HEAVY;
+        case Font::Weight::black: return PANGO_WEIGHT_ULTRAHEAVY;
+    }
+    return PANGO_WEIGHT_NORMAL;
+}
+
+// The system face has no file here: it is drawn in the machine's sans-serif face.
+std::string familyOf(const Font& font) {
+    if (font.name.empty() || font.name.rfind(".SF", 0) == 0) return "DejaVu Sans";
+    return font.name;
+}
+
+struct TextStyle {
+    Font font = Font::systemFont(17);
+    Color color = Color::label();
+    TextAlignment alignment = TextAlignment::natural;
+    int numberOfLines = 1;
+};
+
+void drawText(Canvas& canvas, const std::string& text, const TextStyle& style, const Rect& box, double alpha) {
+    if (text.empty() || box.width() <= 0 || box.height() <= 0) return;
+    std::unique_ptr<PangoLayout, void (*)(void*)> layout(pango_layout_new(canvas.pango), g_object_unref);
+    std::unique_ptr<PangoFontDescription, void (*)(PangoFontDescription*)> desc(pango_font_description_new(),
+                                                                              pango_font_description_free);
+    pango_font_description_set_family(desc.get(), familyOf(style.font).c_str());
+    pango_font_description_set_weight(desc.get(), pangoWeight(style.font.weight));
+    pango_font_description_set_absolute_size(desc.get(), std::max(1.0, style.font.pointSize) * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), desc.get());
+    pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
+    pango_layout_set_width(layout.get(), static_cast<int>(box.width() * PANGO_SCALE));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+    if (style.numberOfLines > 0) pango_layout_set_height(layout.get(), -style.numberOfLines);
+    else pango_layout_set_height(layout.get(), static_cast<int>(box.height() * PANGO_SCALE));
+    switch (style.alignment) {
+        case TextAlignment::center: pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER); break;
+        case TextAlignment::right: pango_layout_set_alignment(layout.get(), PANGO_ALIGN_RIGHT); break;
+        case TextAlignment::justified: pango_layout_set_justify(layout.get(), TRUE); break;
+        default: pango_layout_set_alignment(layout.get(), PANGO_ALIGN_LEFT); break;
+    }
+    int w = 0, h = 0;
+    pango_layout_get_pixel_size(layout.get(), &w, &h);
+    // Text stands centred in its box from top to bottom, as a label's does.
+    double y = box.y() + std::max(0.0, (box.height() - h) / 2);
+    cairo_save(canvas.cr);
+    cairo_rectangle(canvas.cr, box.x(), box.y(), box.width(), box.height());
+    cairo_clip(canvas.cr);
+    setColor(canvas.cr, style.color, alpha);
+    cairo_move_to(canvas.cr, box.x(), y);
+    pango_cairo_update_layout(canvas.cr, layout.get());
+    pango_cairo_show_layout(canvas.cr, layout.get());
+    cairo_restore(canvas.cr);
+}
+
+// Paints an RGBA image into `box` as the content mode places it.
+void drawImage(cairo_t* cr, const Image& image, const Rect& box, ContentMode mode, double alpha) {
+    if (image.rgba.empty() || image.pixelWidth <= 0 || image.pixelHeight <= 0) {
+        // A named asset has no pixels here: a light placeholder shows where it stands.
+        if (!image.assetName.empty()) {
+            cairo_rectangle(cr, box.x(), box.y(), box.width(), box.height());
+            cairo_set_source_rgba(cr, 0.85, 0.85, 0.88, alpha);
+            cairo_fill(cr);
+        }
+        return;
+    }
+    if (image.rgba.size() < static_cast<std::size_t>(image.pixelWidth) * image.pixelHeight * 4) return;
+    int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, image.pixelWidth);
+    std::vector<unsigned char> argb(static_cast<std::size_t>(stride) * image.pixelHeight);
+    for (int y = 0; y < image.pixelHeight; ++y) {
+        for (int x = 0; x < image.pixelWidth; ++x) {
+            const auto* p = &image.rgba[(static_cast<std::size_t>(y) * image.pixelWidth + x) * 4];
+            unsigned a = p[3];
+            // cairo wants premultiplied native-endian ARGB.
+            std::uint32_t px = (a << 24) | ((p[0] * a / 255) << 16) | ((p[1] * a / 255) << 8) | (p[2] * a / 255);
+            std::memcpy(&argb[static_cast<std::size_t>(y) * stride + x * 4], &px, 4);
+        }
+    }
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(argb.data(), CAIRO_FORMAT_ARGB32,
+                                                                   image.pixelWidth, image.pixelHeight, stride);
+    double iw = image.pixelWidth, ih = image.pixelHeight;
+    double sx = box.width() / iw, sy = box.height() / ih;
+    double ox = box.x(), oy = box.y();
+    if (mode == ContentMode::scaleAspectFit || mode == ContentMode::scaleAspectFill) {
+        double s = mode == ContentMode::scaleAspectFit ? std::min(sx, sy) : std::max(sx, sy);
+        sx = sy = s;
+        ox = box.x() + (box.width() - iw * s) / 2;
+        oy = box.y() + (box.height() - ih * s) / 2;
+    } else if (mode != ContentMode::scaleToFill) {
+        sx = sy = 1 / std::max(0.01, image.scale);
+        ox = box.x() + (box.width() - iw * sx) / 2;
+        oy = box.y() + (box.height() - ih * sy) / 2;
+    }
+    cairo_save(cr);
+    cairo_rectangle(cr, box.x(), box.y(), box.width(), box.height());
+    cairo_clip(cr);
+    cairo_translate(cr, ox, oy);
+    cairo_scale(cr, sx, sy);
+    // The picture ends sharply at its edges (no smoothing into what lies around it).
+    cairo_rectangle(cr, 0, 0, iw, ih);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+    cairo_surface_destroy(surface);
+}
+
+void drawAlert(Canvas& canvas, const AlertController& alert, const Rect& screen, double alpha) {
+    cairo_t* cr = canvas.cr;
+    cairo_rectangle(cr, screen.x(), screen.y(), screen.width(), screen.height());
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.4 * alpha);
+    cairo_fill(cr);
+    bool sheet = alert.preferredStyle() == AlertController::Style::actionSheet;
+    double width = sheet ? screen.width() - 16 : 270;
+    TextStyle title{Font::systemFont(17, Font::Weight::semibold), Color::label(), TextAlignment::center, 0};
+    TextStyle message{Font::systemFont(13), Color::label(), TextAlignment::center, 0};
+    double titleHeight = alert.title().empty() ? 0 : 24;
+    double messageHeight = alert.message.empty() ? 0 : 18 * std::ceil(alert.message.size() / 38.0);
+    double fieldsHeight = 32.0 * static_cast<double>(alert.textFields().size());
+    const auto& actions = alert.actions();
+    bool sideBySide = !sheet && actions.size() == 2;
+    double buttonsHeight = 44.0 * (actions.empty() ? 0 : (sideBySide ? 1 : static_cast<double>(actions.size())));
+    double height = 20 + titleHeight + messageHeight + fieldsHeight + 12 + buttonsHeight;
+    Rect box{screen.x() + (screen.width() - width) / 2,
+             sheet ? screen.maxY() - height - 34 : screen.y() + (screen.height() - height) / 2, width, height};
+    roundedRect(cr, box, 14);
+    cairo_set_source_rgba(cr, 0.97, 0.97, 0.97, alpha);
+    cairo_fill(cr);
+    double y = box.y() + 20;
+    if (titleHeight > 0) drawText(canvas, alert.title(), title, Rect{box.x() + 16, y, width - 32, titleHeight}, alpha);
+    y += titleHeight;
+    if (messageHeight > 0) drawText(canvas, alert.message, message, Rect{box.x() + 16, y, width - 32, messageHeight}, alpha);
+    y += messageHeight;
+    for (const auto& field : alert.textFields()) {
+        Rect f{box.x() + 16, y + 4, width - 32, 26};
+        cairo_rectangle(cr, f.x(), f.y(), f.width(), f.height());
+        cairo_set_source_rgba(cr, 1, 1, 1, alpha);
+        cairo_fill(cr);
+        TextStyle s{Font::systemFont(13), field->text().empty() ? Color::white(0.6) : Color::label(),
+                    TextAlignment::left, 1};
+        drawText(canvas, field->text().empty() ? field->placeholder : field->text(), s,
+                 f.insetBy(6, 0), alpha);
+        y += 32;
+    }
+    y += 12;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        double bw = sideBySide ? width / 2 : width;
+        Rect b{box.x() + (sideBySide ? bw * static_cast<double>(i) : 0), y, bw, 44};
+        cairo_set_source_rgba(cr, 0.8, 0.8, 0.82, alpha);
+        cairo_set_line_width(cr, 0.5);
+        cairo_move_to(cr, b.x(), b.y());
+        cairo_line_to(cr, b.maxX(), b.y());
+        cairo_stroke(cr);
+        const auto& action = actions[i];
+        Color color = action->style() == AlertAction::Style::destructive ? Color::rgb255(255, 59, 48)
+                                                                         : Color::rgb255(0, 122, 255);
+        if (!action->isEnabled) color = Color::white(0.6);
+        TextStyle s{Font::systemFont(17, action == alert.preferredAction || action->style() == AlertAction::Style::cancel
+                                             ? Font::Weight::semibold
+                                             : Font::Weight::regular),
+                    color, TextAlignment::center, 1};
+        drawText(canvas, action->title(), s, b, alpha);
+        if (!sideBySide) y += 44;
+    }
+}
+
+void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& screen);
+
+void drawContent(Canvas& canvas, const View& view, const Rect& local, double alpha) {
+    if (const auto* label = dynamic_cast<const Label*>(&view)) {
+        TextStyle s{label->font, label->isEnabled ? label->textColor : Color::white(0.6), label->textAlignment,
+                    label->numberOfLines};
+        drawText(canvas, label->text(), s, local, alpha);
+        return;
+    }
+    if (const auto* button = dynamic_cast<const Button*>(&view)) {
+        auto& b = const_cast<Button&>(*button);
+        if (auto bg = b.backgroundImage(b.state())) drawImage(canvas.cr, *bg, local, ContentMode::scaleToFill, alpha);
+        std::string title = b.currentTitle();
+        auto image = b.image(b.state());
+        Rect textBox = local.inset(b.titleEdgeInsets);
+        if (image && !image->isEmpty()) {
+            Size is = image->size();
+            if (is.width <= 0) is = Size{24, 24};
+            double iw = std::min(is.width, local.width()), ih = std::min(is.height, local.height());
+            double ix = title.empty() ? local.x() + (local.width() - iw) / 2 : local.x() + 8;
+            drawImage(canvas.cr, *image, Rect{ix, local.y() + (local.height() - ih) / 2, iw, ih},
+                      ContentMode::scaleAspectFit, alpha);
+            if (!title.empty()) textBox = Rect{ix + iw + 4, local.y(), local.maxX() - ix - iw - 4, local.height()};
+        }
+        Color color = b.currentTitleColor().value_or(b.tintColor());
+        if (!b.isEnabled()) color = color.withAlphaComponent(color.alpha * 0.4);
+        auto label = b.titleLabel();
+        TextStyle s{label->font, color, TextAlignment::center, label->numberOfLines};
+        drawText(canvas, title, s, textBox, alpha);
+        return;
+    }
+    if (const auto* field = dynamic_cast<const TextField*>(&view)) {
+        bool empty = field->text().empty();
+        std::string text = empty ? field->placeholder
+                                 : (field->isSecureTextEntry ? std::string(field->text().size(), '*') : field->text());
+        TextStyle s{field->font, empty ? Color::white(0.6) : field->textColor, field->textAlignment, 1};
+        drawText(canvas, text, s, local.insetBy(std::min(8.0, local.width() / 4), 0), alpha);
+        return;
+    }
+    if (const auto* textView = dynamic_cast<const TextView*>(&view)) {
+        TextStyle s{Font::systemFont(17), Color::label(), TextAlignment::left, 0};
+        drawText(canvas, textView->text(), s, local.insetBy(5, 8), alpha);
+        return;
+    }
+    if (const auto* sw = dynamic_cast<const Switch*>(&view)) {
+        Rect track{local.x(), local.y() + (local.height() - 31) / 2, 51, 31};
+        roundedRect(canvas.cr, track, 15.5);
+        if (sw->isOn()) setColor(canvas.cr, sw->onTintColor.value_or(Color::rgb255(52, 199, 89)), alpha);
+        else cairo_set_source_rgba(canvas.cr, 0.9, 0.9, 0.92, alpha);
+        cairo_fill(canvas.cr);
+        double knobX = sw->isOn() ? track.maxX() - 29 : track.x() + 2;
+        cairo_arc(canvas.cr, knobX + 13.5, track.y() + 15.5, 13.5, 0, 2 * M_PI);
+        cairo_set_source_rgba(canvas.cr, 1, 1, 1, alpha);
+        cairo_fill(canvas.cr);
+        return;
+    }
+    if (const auto* imageView = dynamic_cast<const ImageView*>(&view)) {
+        const auto& image = imageView->isHighlighted && imageView->highlightedImage ? imageView->highlightedImage
+                                                                                     : imageView->image();
+        if (image) drawImage(canvas.cr, *image, local, view.contentMode, alpha);
+        return;
+    }
+}
+
+void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& screen) {
+    if (view.isHidden() || view.alpha() <= 0.01) return;
+    double alpha = parentAlpha * view.alpha();
+    if (auto controller = view.owningViewController()) {
+        if (const auto* alert = dynamic_cast<const AlertController*>(controller.get())) {
+            drawAlert(canvas, *alert, screen, alpha);
+            return;
+        }
+    }
+    cairo_t* cr = canvas.cr;
+    const Rect frame = view.frame();
+    if (!std::isfinite(frame.x()) || !std::isfinite(frame.y()) || !std::isfinite(frame.width()) ||
+        !std::isfinite(frame.height())) {
+        return;
+    }
+    const Layer& layer = *view.layer();
+    cairo_save(cr);
+    cairo_translate(cr, frame.x(), frame.y());
+    const auto t = view.transform();
+    if (!(t == AffineTransform::identity())) {
+        // A view's transform turns it about its centre.
+        cairo_translate(cr, frame.width() / 2, frame.height() / 2);
+        cairo_matrix_t m{t.a, t.b, t.c, t.d, t.tx, t.ty};
+        cairo_transform(cr, &m);
+        cairo_translate(cr, -frame.width() / 2, -frame.height() / 2);
+    }
+    const Rect local{0, 0, frame.width(), frame.height()};
+    if (layer.shadowColor && layer.shadowOpacity > 0 && view.backgroundColor()) {
+        roundedRect(cr, local.offsetBy(layer.shadowOffset.width, layer.shadowOffset.height), layer.cornerRadius);
+        setColor(cr, *layer.shadowColor, alpha * layer.shadowOpacity * 0.5);
+        cairo_fill(cr);
+    }
+    if (auto bg = view.backgroundColor()) {
+        roundedRect(cr, local, layer.cornerRadius);
+        setColor(cr, *bg, alpha);
+        cairo_fill(cr);
+    }
+    cairo_save(cr);
+    if (view.clipsToBounds()) {
+        roundedRect(cr, local, layer.cornerRadius);
+        cairo_clip(cr);
+    }
+    drawContent(canvas, view, local, alpha);
+    const Rect bounds = view.bounds();
+    cairo_translate(cr, -bounds.x(), -bounds.y());
+    for (const auto& sub : view.subviews()) {
+        if (sub) drawView(canvas, *sub, alpha, screen);
+    }
+    cairo_restore(cr);
+    if (layer.borderWidth > 0 && layer.borderColor) {
+        double w = layer.borderWidth;
+        roundedRect(cr, local.insetBy(w / 2, w / 2), std::max(0.0, layer.cornerRadius - w / 2));
+        cairo_set_line_width(cr, w);
+        setColor(cr, *layer.borderColor, alpha);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+void drawKeyboard(Canvas& canvas, const Rect& frame) {
+    cairo_t* cr = canvas.cr;
+    cairo_rectangle(cr, frame.x(), frame.y(), frame.width(), frame.height());
+    cairo_set_source_rgba(cr, 0.82, 0.83, 0.86, 1);
+    cairo_fill(cr);
+    static const char* rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+    double keyHeight = std::min(42.0, (frame.height() - 60) / 4);
+    double gap = 6;
+    double keyWidth = (frame.width() - gap * 11) / 10;
+    TextStyle s{Font::systemFont(20), Color::label(), TextAlignment::center, 1};
+    for (int r = 0; r < 3; ++r) {
+        std::string row = rows[r];
+        double rowWidth = static_cast<double>(row.size()) * (keyWidth + gap) - gap;
+        double x = frame.x() + (frame.width() - rowWidth) / 2;
+        double y = frame.y() + 8 + r * (keyHeight + 12);
+        for (char c : row) {
+            Rect key{x, y, keyWidth, keyHeight};
+            roundedRect(cr, key, 5);
+            cairo_set_source_rgba(cr, 1, 1, 1, 1);
+            cairo_fill(cr);
+            drawText(canvas, std::string(1, c), s, key, 1);
+            x += keyWidth + gap;
+        }
+    }
+    Rect space{frame.x() + frame.width() * 0.25, frame.y() + 8 + 3 * (keyHeight + 12), frame.width() * 0.5, keyHeight};
+    roundedRect(cr, space, 5);
+    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    cairo_fill(cr);
+}
+
+}  // namespace
+
+Image renderScreen(const View& root, const ScreenRenderOptions& options) {
+    double scale = options.scale > 0 && std::isfinite(options.scale) ? std::min(options.scale, 4.0) : 1;
+    Rect frame = root.frame();
+    double w = std::isfinite(frame.width()) ? std::clamp(frame.width() * scale, 1.0, kMaxPixels) : 1;
+    double h = std::isfinite(frame.height()) ? std::clamp(frame.height() * scale, 1.0, kMaxPixels) : 1;
+    int pw = static_cast<int>(std::lround(w)), ph = static_cast<int>(std::lround(h));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+    cairo_t* cr = cairo_create(surface);
+    PangoFontMap* fontMap = pango_cairo_font_map_get_default();
+    PangoContext* pango = pango_font_map_create_context(fontMap);
+    // One point is one unit before scaling: font sizes are in points, as the views give them.
+    pango_cairo_context_set_resolution(pango, 72);
+    Canvas canvas{cr, pango};
+    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_scale(cr, scale, scale);
+    pango_cairo_update_context(cr, pango);
+    Rect screen{0, 0, frame.width(), frame.height()};
+    // The root stands at the picture's origin.
+    cairo_translate(cr, -frame.x(), -frame.y());
+    drawView(canvas, root, 1, screen.offsetBy(frame.x(), frame.y()));
+    cairo_identity_matrix(cr);
+    cairo_scale(cr, scale, scale);
+    if (options.keyboardFrame) drawKeyboard(canvas, *options.keyboardFrame);
+    cairo_surface_flush(surface);
+
+    Image image;
+    image.pixelWidth = pw;
+    image.pixelHeight = ph;
+    image.scale = scale;
+    image.rgba.resize(static_cast<std::size_t>(pw) * ph * 4);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < ph; ++y) {
+        for (int x = 0; x < pw; ++x) {
+            std::uint32_t px;
+            std::memcpy(&px, data + static_cast<std::size_t>(y) * stride + x * 4, 4);
+            unsigned a = px >> 24;
+            auto un = [a](unsigned v) { return static_cast<std::uint8_t>(a ? std::min(255u, v * 255 / a) : 0); };
+            auto* out = &image.rgba[(static_cast<std::size_t>(y) * pw + x) * 4];
+            out[0] = un((px >> 16) & 0xff);
+            out[1] = un((px >> 8) & 0xff);
+            out[2] = un(px & 0xff);
+            out[3] = static_cast<std::uint8_t>(a);
+        }
+    }
+    g_object_unref(pango);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return image;
+}
+
+}  // namespace sdk::drawing

@@ -1,0 +1,444 @@
+// MovieCodec.cpp — reading, composing and writing movies with libavformat, libavcodec and
+// libswscale. Every FFmpeg object is owned by a small guard so each path releases what it made.
+// This is a library of its own, loaded by the media library the first time a movie is touched:
+// FFmpeg and the hundred libraries behind it stay out of a process that never plays one.
+#include <sdk/media/VideoComposer.h>
+
+#include "MediaLibraries.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/display.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+namespace sdk::video::backend {
+
+namespace {
+
+Error makeError(long code, std::string text) { return Error{std::string(errorDomain), code, std::move(text), {}}; }
+
+std::string describe(int status) {
+    char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(status, buffer, sizeof buffer);
+    return buffer;
+}
+
+struct InputDeleter { void operator()(AVFormatContext* c) const { avformat_close_input(&c); } };
+struct CodecDeleter { void operator()(AVCodecContext* c) const { avcodec_free_context(&c); } };
+struct FrameDeleter { void operator()(AVFrame* f) const { av_frame_free(&f); } };
+struct PacketDeleter { void operator()(AVPacket* p) const { av_packet_free(&p); } };
+struct ScaleDeleter { void operator()(SwsContext* s) const { sws_freeContext(s); } };
+struct OutputDeleter {
+    void operator()(AVFormatContext* c) const {
+        if (c->pb && !(c->oformat->flags & AVFMT_NOFILE)) avio_closep(&c->pb);
+        avformat_free_context(c);
+    }
+};
+using Input = std::unique_ptr<AVFormatContext, InputDeleter>;
+using Codec = std::unique_ptr<AVCodecContext, CodecDeleter>;
+using Frame = std::unique_ptr<AVFrame, FrameDeleter>;
+using Packet = std::unique_ptr<AVPacket, PacketDeleter>;
+using Scale = std::unique_ptr<SwsContext, ScaleDeleter>;
+using Output = std::unique_ptr<AVFormatContext, OutputDeleter>;
+
+Result<Input, Error> openInput(const std::string& path) {
+    AVFormatContext* raw = nullptr;
+    int status = avformat_open_input(&raw, path.c_str(), nullptr, nullptr);
+    if (status < 0) return failure(makeError(1, "The movie could not be opened: " + describe(status)));
+    Input input(raw);
+    status = avformat_find_stream_info(input.get(), nullptr);
+    if (status < 0) return failure(makeError(2, "The movie's tracks could not be read: " + describe(status)));
+    return input;
+}
+
+double snap(double value) {
+    for (double whole : {-1.0, 0.0, 1.0}) {
+        if (std::fabs(value - whole) < 1e-9) return whole;
+    }
+    return value;
+}
+
+AffineTransform displayTransform(const AVStream* stream) {
+    size_t size = 0;
+    const auto* matrix = reinterpret_cast<const int32_t*>(
+        av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, &size));
+    if (!matrix || size < 9 * sizeof(int32_t)) return AffineTransform::identity();
+    const double degrees = -av_display_rotation_get(matrix);
+    if (std::isnan(degrees)) return AffineTransform::identity();
+    const double radians = degrees * M_PI / 180.0;
+    AffineTransform t = AffineTransform::rotation(radians);
+    t.a = snap(t.a);
+    t.b = snap(t.b);
+    t.c = snap(t.c);
+    t.d = snap(t.d);
+    return t;
+}
+
+Result<Codec, Error> openDecoder(const AVStream* stream) {
+    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    if (!codec) return failure(makeError(3, "No decoder for the movie's pictures."));
+    Codec context(avcodec_alloc_context3(codec));
+    if (!context || avcodec_parameters_to_context(context.get(), stream->codecpar) < 0 ||
+        avcodec_open2(context.get(), codec, nullptr) < 0) {
+        return failure(makeError(3, "The movie's decoder could not be opened."));
+    }
+    return context;
+}
+
+Result<Codec, Error> openEncoder(int width, int height, int fps, bool globalHeader) {
+    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+    if (!codec) return failure(makeError(4, "No encoder for movies."));
+    Codec context(avcodec_alloc_context3(codec));
+    if (!context) return failure(makeError(4, "The encoder could not be made."));
+    context->width = width;
+    context->height = height;
+    context->pix_fmt = AV_PIX_FMT_YUV420P;
+    context->time_base = AVRational{1, fps};
+    context->framerate = AVRational{fps, 1};
+    context->bit_rate = 4'000'000;
+    context->gop_size = 12;
+    if (globalHeader) context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    const int status = avcodec_open2(context.get(), codec, nullptr);
+    if (status < 0) return failure(makeError(4, "The encoder could not be opened: " + describe(status)));
+    return context;
+}
+
+// RGBA of `frame` at its own size.
+Image toRGBA(const AVFrame* frame) {
+    Image image;
+    image.pixelWidth = frame->width;
+    image.pixelHeight = frame->height;
+    image.rgba.assign(static_cast<std::size_t>(frame->width) * frame->height * 4, 0);
+    Scale scale(sws_getContext(frame->width, frame->height, static_cast<AVPixelFormat>(frame->format), frame->width,
+                               frame->height, AV_PIX_FMT_RGBA, SWS_POINT, nullptr, nullptr, nullptr));
+    if (!scale) return image;
+    uint8_t* planes[1] = {image.rgba.data()};
+    int strides[1] = {frame->width * 4};
+    sws_scale(scale.get(), frame->data, frame->linesize, 0, frame->height, planes, strides);
+    return image;
+}
+
+// Nearest-neighbour resize.
+Image resized(const Image& image, int width, int height) {
+    Image out;
+    out.pixelWidth = width;
+    out.pixelHeight = height;
+    out.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    if (image.pixelWidth <= 0 || image.pixelHeight <= 0 || image.rgba.empty()) return out;
+    for (int y = 0; y < height; ++y) {
+        const int sy = std::min(image.pixelHeight - 1, y * image.pixelHeight / height);
+        for (int x = 0; x < width; ++x) {
+            const int sx = std::min(image.pixelWidth - 1, x * image.pixelWidth / width);
+            std::copy_n(&image.rgba[(static_cast<std::size_t>(sy) * image.pixelWidth + sx) * 4], 4,
+                        &out.rgba[(static_cast<std::size_t>(y) * width + x) * 4]);
+        }
+    }
+    return out;
+}
+
+struct PlacedOverlay {
+    int x = 0, y = 0;
+    Image image;
+};
+
+void compose(const Image& source, const AffineTransform& transform, const std::vector<PlacedOverlay>& overlays, Image& render) {
+    std::fill(render.rgba.begin(), render.rgba.end(), 0);
+    const double det = transform.a * transform.d - transform.b * transform.c;
+    if (std::fabs(det) > 1e-12) {
+        const double ia = transform.d / det, ic = -transform.c / det, ib = -transform.b / det, id = transform.a / det;
+        const double itx = -(ia * transform.tx + ic * transform.ty), ity = -(ib * transform.tx + id * transform.ty);
+        for (int v = 0; v < render.pixelHeight; ++v) {
+            for (int u = 0; u < render.pixelWidth; ++u) {
+                const double px = u + 0.5, py = v + 0.5;
+                const int sx = static_cast<int>(std::floor(ia * px + ic * py + itx));
+                const int sy = static_cast<int>(std::floor(ib * px + id * py + ity));
+                auto* out = &render.rgba[(static_cast<std::size_t>(v) * render.pixelWidth + u) * 4];
+                if (sx < 0 || sy < 0 || sx >= source.pixelWidth || sy >= source.pixelHeight) {
+                    out[3] = 255;
+                    continue;
+                }
+                std::copy_n(&source.rgba[(static_cast<std::size_t>(sy) * source.pixelWidth + sx) * 4], 4, out);
+                out[3] = 255;
+            }
+        }
+    }
+    for (const auto& overlay : overlays) {
+        for (int y = 0; y < overlay.image.pixelHeight; ++y) {
+            const int ry = overlay.y + y;
+            if (ry < 0 || ry >= render.pixelHeight) continue;
+            for (int x = 0; x < overlay.image.pixelWidth; ++x) {
+                const int rx = overlay.x + x;
+                if (rx < 0 || rx >= render.pixelWidth) continue;
+                const auto* in = &overlay.image.rgba[(static_cast<std::size_t>(y) * overlay.image.pixelWidth + x) * 4];
+                auto* out = &render.rgba[(static_cast<std::size_t>(ry) * render.pixelWidth + rx) * 4];
+                const int alpha = in[3];
+                for (int k = 0; k < 3; ++k) out[k] = static_cast<uint8_t>((in[k] * alpha + out[k] * (255 - alpha)) / 255);
+            }
+        }
+    }
+}
+
+// Sends one frame (or the flush) and writes every packet that comes out.
+int encode(AVCodecContext* encoder, const AVFrame* frame, AVFormatContext* output, AVStream* stream) {
+    int status = avcodec_send_frame(encoder, frame);
+    if (status < 0) return status;
+    Packet packet(av_packet_alloc());
+    while (true) {
+        status = avcodec_receive_packet(encoder, packet.get());
+        if (status == AVERROR(EAGAIN) || status == AVERROR_EOF) return 0;
+        if (status < 0) return status;
+        // One frame long each, so the track's length counts the last frame too.
+        if (packet->duration <= 0) packet->duration = 1;
+        av_packet_rescale_ts(packet.get(), encoder->time_base, stream->time_base);
+        packet->stream_index = stream->index;
+        status = av_interleaved_write_frame(output, packet.get());
+        if (status < 0) return status;
+    }
+}
+
+Result<Output, Error> openOutput(const std::string& path) {
+    AVFormatContext* raw = nullptr;
+    if (avformat_alloc_output_context2(&raw, nullptr, "mov", path.c_str()) < 0 || !raw) {
+        return failure(makeError(5, "The movie file could not be prepared."));
+    }
+    return Output(raw);
+}
+
+Result<Unit, Error> startWriting(AVFormatContext* output, const std::string& path) {
+    int status = avio_open(&output->pb, path.c_str(), AVIO_FLAG_WRITE);
+    if (status < 0) return failure(makeError(6, "The movie file could not be written: " + describe(status)));
+    status = avformat_write_header(output, nullptr);
+    if (status < 0) return failure(makeError(6, "The movie's header could not be written: " + describe(status)));
+    return Unit{};
+}
+
+}  // namespace
+
+Result<MovieInfo, Error> probe(const std::string& path) {
+    auto input = openInput(path);
+    if (!input) return failure(input.error());
+    MovieInfo info;
+    const auto* context = input.value().get();
+    if (context->duration != AV_NOPTS_VALUE) info.durationSeconds = static_cast<double>(context->duration) / AV_TIME_BASE;
+    const int video = av_find_best_stream(input.value().get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (video >= 0) {
+        const AVStream* stream = context->streams[video];
+        info.hasVideo = true;
+        info.width = stream->codecpar->width;
+        info.height = stream->codecpar->height;
+        info.preferredTransform = displayTransform(stream);
+        info.frameCount = static_cast<int>(stream->nb_frames);
+        if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0) {
+            info.durationSeconds = static_cast<double>(stream->duration) * av_q2d(stream->time_base);
+        }
+    }
+    info.hasAudio = av_find_best_stream(input.value().get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
+    return info;
+}
+
+Result<Unit, Error> exportMovie(const ExportRequest& request) {
+    if (request.renderWidth <= 0 || request.renderHeight <= 0 || request.framesPerSecond <= 0) {
+        return failure(makeError(7, "The render size is empty."));
+    }
+    auto run = [&]() -> Result<Unit, Error> {
+        auto input = openInput(request.sourcePath);
+        if (!input) return failure(input.error());
+        AVFormatContext* in = input.value().get();
+        const int videoIndex = av_find_best_stream(in, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        if (videoIndex < 0) return failure(makeError(8, "The movie has no pictures."));
+        const int audioIndex = av_find_best_stream(in, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+        auto decoder = openDecoder(in->streams[videoIndex]);
+        if (!decoder) return failure(decoder.error());
+
+        auto output = openOutput(request.outputPath);
+        if (!output) return failure(output.error());
+        AVFormatContext* out = output.value().get();
+        // Even sizes, as 4:2:0 pictures need.
+        const int width = request.renderWidth + (request.renderWidth % 2);
+        const int height = request.renderHeight + (request.renderHeight % 2);
+        auto encoder = openEncoder(width, height, request.framesPerSecond, out->oformat->flags & AVFMT_GLOBALHEADER);
+        if (!encoder) return failure(encoder.error());
+        AVStream* videoOut = avformat_new_stream(out, nullptr);
+        if (!videoOut || avcodec_parameters_from_context(videoOut->codecpar, encoder.value().get()) < 0) {
+            return failure(makeError(5, "The movie's picture track could not be made."));
+        }
+        videoOut->time_base = encoder.value()->time_base;
+        AVStream* audioOut = nullptr;
+        if (audioIndex >= 0) {
+            audioOut = avformat_new_stream(out, nullptr);
+            if (!audioOut || avcodec_parameters_copy(audioOut->codecpar, in->streams[audioIndex]->codecpar) < 0) {
+                return failure(makeError(5, "The movie's sound track could not be made."));
+            }
+            audioOut->codecpar->codec_tag = 0;
+            audioOut->time_base = in->streams[audioIndex]->time_base;
+        }
+        if (auto started = startWriting(out, request.outputPath); !started) return started;
+
+        std::vector<PlacedOverlay> overlays;
+        for (const auto& overlay : request.overlays) {
+            const int w = static_cast<int>(std::lround(overlay.frame.size.width));
+            const int h = static_cast<int>(std::lround(overlay.frame.size.height));
+            if (w <= 0 || h <= 0) continue;
+            overlays.push_back({static_cast<int>(std::lround(overlay.frame.origin.x)),
+                                static_cast<int>(std::lround(overlay.frame.origin.y)), resized(overlay.image, w, h)});
+        }
+        Image render;
+        render.pixelWidth = width;
+        render.pixelHeight = height;
+        render.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
+        Frame decoded(av_frame_alloc());
+        Frame yuv(av_frame_alloc());
+        yuv->format = AV_PIX_FMT_YUV420P;
+        yuv->width = width;
+        yuv->height = height;
+        if (av_frame_get_buffer(yuv.get(), 0) < 0) return failure(makeError(9, "No memory for a picture."));
+        Scale toYUV(sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height, AV_PIX_FMT_YUV420P, SWS_POINT, nullptr,
+                                   nullptr, nullptr));
+        if (!toYUV) return failure(makeError(9, "The picture converter could not be made."));
+        int64_t nextPts = 0;
+        int status = 0;
+
+        auto drainDecoder = [&]() -> int {
+            while (true) {
+                int s = avcodec_receive_frame(decoder.value().get(), decoded.get());
+                if (s == AVERROR(EAGAIN) || s == AVERROR_EOF) return 0;
+                if (s < 0) return s;
+                compose(toRGBA(decoded.get()), request.transform, overlays, render);
+                av_frame_unref(decoded.get());
+                if ((s = av_frame_make_writable(yuv.get())) < 0) return s;
+                const uint8_t* planes[1] = {render.rgba.data()};
+                const int strides[1] = {width * 4};
+                sws_scale(toYUV.get(), planes, strides, 0, height, yuv->data, yuv->linesize);
+                yuv->pts = nextPts++;
+                if ((s = encode(encoder.value().get(), yuv.get(), out, videoOut)) < 0) return s;
+            }
+        };
+
+        Packet packet(av_packet_alloc());
+        while ((status = av_read_frame(in, packet.get())) >= 0) {
+            if (packet->stream_index == videoIndex) {
+                status = avcodec_send_packet(decoder.value().get(), packet.get());
+                if (status >= 0) status = drainDecoder();
+            } else if (audioOut && packet->stream_index == audioIndex) {
+                av_packet_rescale_ts(packet.get(), in->streams[audioIndex]->time_base, audioOut->time_base);
+                packet->stream_index = audioOut->index;
+                packet->pos = -1;
+                status = av_interleaved_write_frame(out, packet.get());
+            }
+            av_packet_unref(packet.get());
+            if (status < 0) return failure(makeError(10, "The movie could not be composed: " + describe(status)));
+        }
+        if (avcodec_send_packet(decoder.value().get(), nullptr) >= 0 && (status = drainDecoder()) < 0) {
+            return failure(makeError(10, "The movie could not be composed: " + describe(status)));
+        }
+        if ((status = encode(encoder.value().get(), nullptr, out, videoOut)) < 0) {
+            return failure(makeError(10, "The movie could not be finished: " + describe(status)));
+        }
+        if ((status = av_write_trailer(out)) < 0) {
+            return failure(makeError(10, "The movie could not be finished: " + describe(status)));
+        }
+        if (nextPts == 0) return failure(makeError(8, "The movie has no pictures."));
+        return Unit{};
+    };
+    auto result = run();
+    if (!result) std::remove(request.outputPath.c_str());
+    return result;
+}
+
+Result<Unit, Error> writeTestMovie(const std::string& path, int width, int height, int frames, int framesPerSecond,
+                                   int rotationDegrees) {
+    auto output = openOutput(path);
+    if (!output) return failure(output.error());
+    AVFormatContext* out = output.value().get();
+    auto encoder = openEncoder(width, height, framesPerSecond, out->oformat->flags & AVFMT_GLOBALHEADER);
+    if (!encoder) return failure(encoder.error());
+    AVStream* stream = avformat_new_stream(out, nullptr);
+    if (!stream || avcodec_parameters_from_context(stream->codecpar, encoder.value().get()) < 0) {
+        return failure(makeError(5, "The movie's picture track could not be made."));
+    }
+    stream->time_base = encoder.value()->time_base;
+    if (rotationDegrees != 0) {
+        auto* matrix = reinterpret_cast<int32_t*>(av_stream_new_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, 9 * sizeof(int32_t)));
+        if (matrix) av_display_rotation_set(matrix, rotationDegrees);
+    }
+    if (auto started = startWriting(out, path); !started) return started;
+    Frame yuv(av_frame_alloc());
+    yuv->format = AV_PIX_FMT_YUV420P;
+    yuv->width = width;
+    yuv->height = height;
+    if (av_frame_get_buffer(yuv.get(), 0) < 0) return failure(makeError(9, "No memory for a picture."));
+    Scale toYUV(sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height, AV_PIX_FMT_YUV420P, SWS_POINT, nullptr, nullptr,
+                               nullptr));
+    Image picture;
+    picture.pixelWidth = width;
+    picture.pixelHeight = height;
+    picture.rgba.assign(static_cast<std::size_t>(width) * height * 4, 255);
+    for (int i = 0; i < frames; ++i) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                auto* p = &picture.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+                // Left half red, right half blue, so turns can be told apart; brightness by frame.
+                const uint8_t level = static_cast<uint8_t>(std::min(255, 120 + i * 10));
+                p[0] = x < width / 2 ? level : 0;
+                p[1] = y < height / 2 ? 0 : 60;
+                p[2] = x < width / 2 ? 0 : level;
+            }
+        }
+        if (av_frame_make_writable(yuv.get()) < 0) return failure(makeError(9, "No memory for a picture."));
+        const uint8_t* planes[1] = {picture.rgba.data()};
+        const int strides[1] = {width * 4};
+        sws_scale(toYUV.get(), planes, strides, 0, height, yuv->data, yuv->linesize);
+        yuv->pts = i;
+        if (encode(encoder.value().get(), yuv.get(), out, stream) < 0) return failure(makeError(10, "A picture could not be written."));
+    }
+    if (encode(encoder.value().get(), nullptr, out, stream) < 0 || av_write_trailer(out) < 0) {
+        return failure(makeError(10, "The movie could not be finished."));
+    }
+    return Unit{};
+}
+
+Result<Image, Error> readFrame(const std::string& path, int index) {
+    auto input = openInput(path);
+    if (!input) return failure(input.error());
+    AVFormatContext* in = input.value().get();
+    const int videoIndex = av_find_best_stream(in, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (videoIndex < 0) return failure(makeError(8, "The movie has no pictures."));
+    auto decoder = openDecoder(in->streams[videoIndex]);
+    if (!decoder) return failure(decoder.error());
+    Packet packet(av_packet_alloc());
+    Frame frame(av_frame_alloc());
+    int seen = 0;
+    auto take = [&]() -> std::optional<Image> {
+        while (avcodec_receive_frame(decoder.value().get(), frame.get()) >= 0) {
+            if (seen++ == index) return toRGBA(frame.get());
+            av_frame_unref(frame.get());
+        }
+        return std::nullopt;
+    };
+    while (av_read_frame(in, packet.get()) >= 0) {
+        if (packet->stream_index == videoIndex && avcodec_send_packet(decoder.value().get(), packet.get()) >= 0) {
+            if (auto image = take()) return std::move(*image);
+        }
+        av_packet_unref(packet.get());
+    }
+    avcodec_send_packet(decoder.value().get(), nullptr);
+    if (auto image = take()) return std::move(*image);
+    return failure(makeError(11, "The movie has no such frame."));
+}
+
+}  // namespace sdk::video::backend
+
+extern "C" const sdk::detail::MovieBackend* sdk_movie_backend() {
+    using namespace sdk::video::backend;
+    static const sdk::detail::MovieBackend functions{&probe, &exportMovie, &writeTestMovie, &readFrame};
+    return &functions;
+}
