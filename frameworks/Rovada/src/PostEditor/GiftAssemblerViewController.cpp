@@ -482,8 +482,14 @@ void GiftAssemblerViewController::onUndoClicked() {
 
 void GiftAssemblerViewController::onClickChangeBackground() {
     if (!viewModel_->backgrounds() || !viewModel_->selectedBackgroundIndex) return;
+    auto sheetView = SelectBackgroundView::make(*viewModel_->backgrounds(), *viewModel_->selectedBackgroundIndex);
+    auto sheet = SelectBackgroundViewController::make(sheetView);
+    sheet->delegate = std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this());
     unselectView();
+    sheet->modalPresentationStyle = sdk::ModalPresentationStyle::overCurrentContext;
+    sheet->modalTransitionStyle = sdk::ModalTransitionStyle::crossDissolve;
     track(Kind::clickFrames);
+    present(sheet, true);
 }
 
 void GiftAssemblerViewController::didSelectBackground(int index) {

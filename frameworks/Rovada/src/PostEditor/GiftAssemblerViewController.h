@@ -14,6 +14,7 @@
 
 #include <RovadaCore/CodeView.h>
 
+#include "BackgroundSelection.h"
 #include "CanvasElements.h"
 #include "GiftAssemblerViewModel.h"
 #include "ProductsViewController.h"
@@ -63,7 +64,8 @@ class GiftAssemblerViewController final : public sdk::ViewController,
                                           public RovadaCore::CodeView,
                                           public GiftAssemblerViewModelDelegate,
                                           public StickerDelegate,
-                                          public CurrentEditViewDelegate {
+                                          public CurrentEditViewDelegate,
+                                          public BackgroundsDataSourceDelegate {
 public:
     static constexpr std::string_view tempFolder = "photo/temp";
 
@@ -100,6 +102,8 @@ public:
     void onTryAgainClicked();
     void onUndoClicked();
     void didSelectBackground(int index);
+    // The background sheet's confirmed choice.
+    void didSelect(int backgroundAt) override { didSelectBackground(backgroundAt); }
     void stayEditing();
     void cancelEditing();
 
