@@ -316,6 +316,56 @@ TEST_F(PostEditorTest, AStickerThatCannotLoadLeavesNothingAndABackgroundWithoutA
     EXPECT_EQ(editor->editView()->errorTitleLabel->text(), "Ops, tivemos um problema!");
 }
 
+TEST_F(PostEditorTest, TheFrameSheetChangesTheCanvasBackgroundOnlyWhenConfirmed) {
+    queueBackgrounds(pictures.url("/bg/second.png"));
+    auto editor = openEditor();
+    auto edit = editor->editView();
+    EXPECT_EQ(edit->backgroundImageView->image()->rgba[1], 20);  // the red first background
+
+    auto openSheet = [&] {
+        sdk::finder::tap(edit->backgroundButton);
+        sdk::test::drainMainQueue();
+        auto sheet = std::dynamic_pointer_cast<SelectBackgroundViewController>(editor->presentedViewController());
+        EXPECT_TRUE(sheet);
+        return sheet;
+    };
+    auto sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->modalPresentationStyle, sdk::ModalPresentationStyle::overCurrentContext);
+    EXPECT_EQ(sheet->modalTransitionStyle, sdk::ModalTransitionStyle::crossDissolve);
+    EXPECT_EQ(deps->analytics->events.back().label, "frames");
+    auto view = std::dynamic_pointer_cast<SelectBackgroundView>(sheet->view());
+    ASSERT_TRUE(view);
+    auto row = view->bottomSheetView->contentView->collectionView;
+    auto tileAt = [&](int item) {
+        return std::dynamic_pointer_cast<SelectBackgroundCell>(row->cellForItem(sdk::IndexPath::forItem(item, 0)));
+    };
+    EXPECT_TRUE(tileAt(0)->isSelected());
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return tileAt(1) && tileAt(1)->hasBackground(); }));
+
+    // Closing over the dimmed area keeps the background.
+    sdk::finder::selectItem(row, sdk::IndexPath::forItem(1, 0));
+    view->dismissRecognizer->fire(sdk::GestureRecognizer::State::ended, {10, 10});
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(editor->presentedViewController());
+    EXPECT_EQ(editor->viewModel()->selectedBackgroundIndex, 0);
+
+    sheet = openSheet();
+    view = std::dynamic_pointer_cast<SelectBackgroundView>(sheet->view());
+    row = view->bottomSheetView->contentView->collectionView;
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return tileAt(1) && tileAt(1)->hasBackground(); }));
+    sdk::finder::selectItem(row, sdk::IndexPath::forItem(1, 0));
+    sdk::finder::tap(view->bottomSheetView->headerView->actionButton);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil(
+        [&] { return edit->backgroundImageView->image() && edit->backgroundImageView->image()->rgba[1] == 200; }));
+    EXPECT_FALSE(editor->presentedViewController());
+    EXPECT_EQ(editor->viewModel()->selectedBackgroundIndex, 1);
+    EXPECT_FALSE(edit->activityIndicatorView->isAnimating());
+    const auto& events = deps->analytics->events;
+    auto frame = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.label == "bg-2"; });
+    EXPECT_NE(frame, events.end());
+}
+
 TEST_F(PostEditorTest, WithoutAnAnalyticsTrackerFinishingStillOpensTheShareScreen) {
     deps->analytics.reset();
     queueBackgrounds(pictures.url("/bg/second.png"));
