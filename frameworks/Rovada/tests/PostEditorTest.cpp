@@ -151,7 +151,7 @@ TEST_F(PostEditorTest, APostIsComposedAndWrittenAsAJPEGWithItsPixels) {
     EXPECT_EQ(deps->analytics->screens, std::vector<std::string>{"my disclosure - custom  - editing"});
 
     // A text.
-    sdk::finder::tap(edit->addTextButton);
+    sdk::finder::tap(edit->buttonAddTextView);
     EXPECT_TRUE(editor->isTextEntryOpen());
     EXPECT_FALSE(editor->currentEditView()->isHidden());
     EXPECT_EQ(editor->currentEditView()->textWeight, 2);
@@ -189,10 +189,15 @@ TEST_F(PostEditorTest, APostIsComposedAndWrittenAsAJPEGWithItsPixels) {
     EXPECT_DOUBLE_EQ(rotate->rotation, 0);
     pan->simulate(sdk::GestureRecognizer::State::ended, {1000, 0});
     clock.advance(0.3);
-    EXPECT_EQ(sticker->center(), (sdk::Point{180, 180}));
+    const double middle = edit->canvasView->bounds().size.width / 2;
+    EXPECT_EQ(sticker->center(), (sdk::Point{middle, middle}));
 
-    // Finish: no shop id, so the share screen opens at once with the file and the composition.
+    // Finish: the selection is confirmed first (its controls replace the complete button); no
+    // shop id, so the share screen opens at once with the file and the composition.
     deps->analytics.reset();
+    EXPECT_TRUE(edit->completeEditionButton->isHidden());
+    sdk::finder::tap(edit->completeSelectionButton);
+    EXPECT_FALSE(edit->completeEditionButton->isHidden());
     sdk::finder::tap(edit->completeEditionButton);
     sdk::test::drainMainQueue();
     ASSERT_EQ(routes->shares.size(), 1u);
@@ -213,8 +218,11 @@ TEST_F(PostEditorTest, APostIsComposedAndWrittenAsAJPEGWithItsPixels) {
     auto picture = sdk::ImageDecoder::decode(*file);
     ASSERT_TRUE(picture);
     const double scale = sdk::Screen::main().scale();
-    EXPECT_EQ(picture->pixelWidth, static_cast<int>(360 * scale));
-    EXPECT_EQ(picture->pixelHeight, static_cast<int>(360 * scale));
+    // The canvas is a square as wide as the screen.
+    const double side = edit->canvasView->bounds().size.width;
+    EXPECT_DOUBLE_EQ(side, sdk::Screen::main().bounds().size.width);
+    EXPECT_EQ(picture->pixelWidth, static_cast<int>(side * scale));
+    EXPECT_EQ(picture->pixelHeight, static_cast<int>(side * scale));
     auto pixel = [&](int x, int y) {
         const auto* p = &picture->rgba[(static_cast<std::size_t>(y) * picture->pixelWidth + x) * 4];
         return std::array<int, 3>{p[0], p[1], p[2]};
@@ -223,7 +231,7 @@ TEST_F(PostEditorTest, APostIsComposedAndWrittenAsAJPEGWithItsPixels) {
     auto corner = pixel(5, 5);
     EXPECT_GT(corner[0], 180);
     EXPECT_LT(corner[2], 80);
-    auto stickerPixel = pixel(static_cast<int>((180 - 35) * scale), static_cast<int>((180 + 30) * scale));
+    auto stickerPixel = pixel(static_cast<int>((side / 2 - 35) * scale), static_cast<int>((side / 2 + 30) * scale));
     EXPECT_GT(stickerPixel[2], 150);
     EXPECT_LT(stickerPixel[0], 100);
 }
@@ -234,10 +242,13 @@ TEST_F(PostEditorTest, DeleteAndUndoRestoreOnlyTheLastElementOnce) {
     auto edit = editor->editView();
 
     // Nothing selected: the hint shows for 1.6 seconds and nothing changes.
-    editor->didTapInDeleteButton();
-    EXPECT_FALSE(edit->deleteTooltip->isHidden());
-    clock.advance(1.9);
-    EXPECT_TRUE(edit->deleteTooltip->isHidden());
+    sdk::finder::tap(edit->trashButton);
+    EXPECT_DOUBLE_EQ(edit->trashButton->alpha(), 0.5);
+    sdk::test::drainMainQueue();
+    EXPECT_DOUBLE_EQ(edit->deleteTooltip->alpha(), 1);
+    clock.advance(2.2);
+    sdk::test::drainMainQueue();
+    EXPECT_DOUBLE_EQ(edit->deleteTooltip->alpha(), 0);
 
     editor->didTapInDoneButton("A", 0, sdk::Color::black());
     const auto url = pictures.url("/stickers/s.png");
@@ -247,9 +258,9 @@ TEST_F(PostEditorTest, DeleteAndUndoRestoreOnlyTheLastElementOnce) {
 
     auto text = editor->texts()[0];
     editor->selectView(text);
-    sdk::finder::tap(edit->deleteButton);
+    sdk::finder::tap(edit->trashButton);
     editor->selectView(editor->imagesPreview()[0].sticker);
-    sdk::finder::tap(edit->deleteButton);
+    sdk::finder::tap(edit->trashButton);
     EXPECT_TRUE(editor->texts().empty());
     EXPECT_TRUE(editor->imagesPreview().empty());
     EXPECT_FALSE(edit->completeEditionButton->isEnabled());
@@ -313,7 +324,7 @@ TEST_F(PostEditorTest, AStickerThatCannotLoadLeavesNothingAndABackgroundWithoutA
     sdk::test::drainMainQueue();
     EXPECT_FALSE(editor->editView()->activityIndicatorView->isAnimating());
     EXPECT_FALSE(editor->editView()->errorView->isHidden());
-    EXPECT_EQ(editor->editView()->errorTitleLabel->text(), "Ops, tivemos um problema!");
+    EXPECT_EQ(editor->editView()->errorView->titleLabel->text(), "Ops, tivemos um problema!");
 }
 
 TEST_F(PostEditorTest, TheFrameSheetChangesTheCanvasBackgroundOnlyWhenConfirmed) {
@@ -323,7 +334,7 @@ TEST_F(PostEditorTest, TheFrameSheetChangesTheCanvasBackgroundOnlyWhenConfirmed)
     EXPECT_EQ(edit->backgroundImageView->image()->rgba[1], 20);  // the red first background
 
     auto openSheet = [&] {
-        sdk::finder::tap(edit->backgroundButton);
+        sdk::finder::tap(edit->buttonSelectBackgroundView);
         sdk::test::drainMainQueue();
         auto sheet = std::dynamic_pointer_cast<SelectBackgroundViewController>(editor->presentedViewController());
         EXPECT_TRUE(sheet);
@@ -371,6 +382,7 @@ TEST_F(PostEditorTest, WithoutAnAnalyticsTrackerFinishingStillOpensTheShareScree
     queueBackgrounds(pictures.url("/bg/second.png"));
     auto editor = openEditor();
     editor->didTapInDoneButton("X", 0, sdk::Color::black());
+    sdk::finder::tap(editor->editView()->completeSelectionButton);
     sdk::finder::tap(editor->editView()->completeEditionButton);
     sdk::test::drainMainQueue();
     EXPECT_EQ(routes->shares.size(), 1u);
@@ -383,6 +395,7 @@ TEST_F(PostEditorTest, WithAShopIdStickersGoThroughTheSalesOptionsFirst) {
     const auto url = pictures.url("/stickers/k.png");
     PlatformImageLoader::store(*sdk::URL::fromString(url), solid(10, 10, 1, 2, 3));
     editor->didSelectAnProduct({url, "K-9"});
+    sdk::finder::tap(editor->editView()->completeSelectionButton);
     sdk::finder::tap(editor->editView()->completeEditionButton);
     ASSERT_EQ(routes->checkouts.size(), 1u);
     EXPECT_EQ(routes->checkouts[0], std::vector<std::string>{"K-9"});
@@ -398,6 +411,7 @@ TEST_F(PostEditorTest, LeavingAsksOnlyWhenThereIsSomethingToLose) {
     queueBackgrounds(pictures.url("/bg/second.png"));
     auto editor = openEditor();
     editor->didTapInDoneButton("X", 0, sdk::Color::black());
+    sdk::finder::tap(editor->editView()->cancelSelectionButton);
     sdk::finder::tap(editor->editView()->cancelButton);
     sdk::test::drainMainQueue();
     auto dialog = std::dynamic_pointer_cast<ZizoDialogController>(editor->presentedViewController());

@@ -12,6 +12,7 @@
 #include <sdk/ui/Screen.h>
 
 #include <Rovada/RovadaServices.h>
+#include <Rovada/ViewExtensions.h>
 
 #include "Onboarding.h"
 #include "ZizoHome/ZizoDesignSystem.h"
@@ -84,15 +85,32 @@ std::shared_ptr<GiftAssemblerViewController> GiftAssemblerViewController::make(
 }
 
 void GiftAssemblerViewController::buildViewHierarchy() {
-    editView_ = std::make_shared<EditView>(EditView::Style::gift);
-    editView_->build();
-    editView_->translatesAutoresizingMaskIntoConstraints = false;
+    editView_ = EditView::make(EditViewStyle::gift);
+    editView_->delegate = std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this());
+    // The canvas and its bars show once the first background is in.
+    editView_->configureContentViewsVisibility(false);
     feedbackView_ = FeedbackView::make();
     currentEditView_ = CurrentEditView::make();
     currentEditView_->setFontColorsHex(RovadaServices::textHexColors);
     editView_->addSubview(currentEditView_);
     editView_->addSubview(feedbackView_);
-    view()->addSubview(editView_);
+    setupEditView();
+}
+
+void GiftAssemblerViewController::setupEditView() {
+    auto root = view();
+    root->addSubview(editView_);
+    editView_->translatesAutoresizingMaskIntoConstraints = false;
+    anchor(*editView_, root->topAnchor(), root->leadingAnchor(), root->bottomAnchor(), root->trailingAnchor());
+    std::weak_ptr<EditView> weak = editView_;
+    auto follow = [weak](sdk::View& container) {
+        auto edit = weak.lock();
+        if (!edit) return;
+        edit->setFrame(container.bounds());
+        edit->layoutIfNeeded();
+    };
+    follow(*root);
+    root->addBoundsObserver(follow);
 }
 
 void GiftAssemblerViewController::setupAdditionalConfiguration() {
@@ -104,24 +122,11 @@ void GiftAssemblerViewController::setupAdditionalConfiguration() {
             if (auto self = weak.lock()) ((*self).*method)();
         }, sdk::ControlEvent::touchUpInside);
     };
-    bind(editView_->addTextButton, &GiftAssemblerViewController::didButtonAddText);
-    bind(editView_->addProductsButton, &GiftAssemblerViewController::didButtonAddSticker);
-    bind(editView_->cancelButton, &GiftAssemblerViewController::didButtonExit);
-    bind(editView_->deleteButton, &GiftAssemblerViewController::didTapInDeleteButton);
-    bind(editView_->completeEditionButton, &GiftAssemblerViewController::didTapInCompleteEditionButton);
-    bind(editView_->backgroundButton, &GiftAssemblerViewController::onClickChangeBackground);
-    bind(editView_->tryAgainButton, &GiftAssemblerViewController::onTryAgainClicked);
-    bind(editView_->selectionOKButton, &GiftAssemblerViewController::unselectView);
     bind(feedbackView_->undoButton(), &GiftAssemblerViewController::onUndoClicked);
     auto canvasTap = std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
         if (auto self = weak.lock()) self->unselectView();
     });
     editView_->canvasView->addGestureRecognizer(canvasTap);
-    auto tooltipTap = std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
-        if (auto self = weak.lock()) self->didTapInTextEditTooltip();
-    });
-    editView_->textEditTooltip->isUserInteractionEnabled = true;
-    editView_->textEditTooltip->addGestureRecognizer(tooltipTap);
 }
 
 void GiftAssemblerViewController::viewDidLoad() {
@@ -426,14 +431,15 @@ void GiftAssemblerViewController::unselectView() {
 
 void GiftAssemblerViewController::setButtonsAvailability() {
     const bool hasElements = !texts_.empty() || !imagesPreview_.empty();
-    editView_->completeEditionButton->setEnabled(hasElements);
-    editView_->orientationStackView->setHidden(hasElements);
+    editView_->configureCompleteEditionButton(hasElements ? ViewState::enabled : ViewState::disabled);
+    editView_->configureOrientationViewVisibility(!hasElements);
 }
 
 void GiftAssemblerViewController::didTapInDeleteButton() {
     auto element = lastSelectedView_;
     if (!element) {
-        editView_->showDeleteTooltip(1.6);
+        editView_->bringSubviewToFront(editView_->deleteTooltip);
+        editView_->deleteTooltip->showAndHideAnimated(1.6);
         return;
     }
     unselectView();
@@ -524,12 +530,10 @@ void GiftAssemblerViewController::configureViewAfterLoading() {
         taskPerformance_.reset();
     }
     editView_->cancelButton->setEnabled(true);
-    for (const auto& b : {editView_->backgroundButton, editView_->addProductsButton, editView_->addTextButton})
-        if (b) b->setEnabled(true);
+    for (const auto& b : {editView_->buttonSelectBackgroundView, editView_->buttonAddProductsView, editView_->buttonAddTextView})
+        b->configure(ViewState::enabled);
     editView_->hideLoading();
-    editView_->canvasView->setHidden(false);
-    editView_->topButtonsContainerView->setHidden(false);
-    editView_->bottomButtonsStackView->setHidden(false);
+    editView_->configureContentViewsVisibility(true);
 }
 
 void GiftAssemblerViewController::hideLoading() {
@@ -544,8 +548,8 @@ void GiftAssemblerViewController::disableTopButtons() {
     sdk::DispatchQueue::main().async([weak] {
         auto v = weak.lock();
         if (!v) return;
-        for (const auto& b : {v->backgroundButton, v->addProductsButton, v->addTextButton})
-            if (b) b->setEnabled(false);
+        for (const auto& b : {v->buttonSelectBackgroundView, v->buttonAddProductsView, v->buttonAddTextView})
+            b->configure(ViewState::disabled);
     });
 }
 
@@ -554,9 +558,7 @@ void GiftAssemblerViewController::hideContentViews() {
     sdk::DispatchQueue::main().async([weak] {
         auto v = weak.lock();
         if (!v) return;
-        v->canvasView->setHidden(true);
-        v->topButtonsContainerView->setHidden(true);
-        v->bottomButtonsStackView->setHidden(true);
+        v->configureContentViewsVisibility(false);
     });
 }
 
@@ -566,8 +568,7 @@ void GiftAssemblerViewController::showErrorMessage(const std::string& title, con
         auto v = weak.lock();
         if (!v) return;
         v->backgroundImageView->setImage(std::nullopt);
-        v->errorTitleLabel->setText(title);
-        v->errorMessageLabel->setText(message);
+        v->errorView->show({title, message});
         v->errorView->setHidden(false);
         v->bringSubviewToFront(v->errorView);
     });
