@@ -109,7 +109,18 @@ TEST_F(PostEditorEditImageTest, AnEditOpenedAgainKeepsItsTextsAndTheUndoRestores
     EXPECT_EQ(deps->analytics->events.back().action, "reedit");
     EXPECT_EQ(deps->analytics->events.back().label, "img-1");
 
+    // A tap on the surface re-opens the selected text; with nothing selected it opens nothing.
+    sdk::finder::tap(again->editView());
+    EXPECT_FALSE(again->isTextEntryOpen());
     again->selectView(again->texts()[1]);
+    EXPECT_DOUBLE_EQ(again->editView()->textEditTooltip->alpha(), 1);
+    sdk::finder::tap(again->editView());
+    EXPECT_TRUE(again->isTextEntryOpen());
+    EXPECT_TRUE(again->texts()[1]->isHidden());
+    EXPECT_DOUBLE_EQ(again->editView()->textEditTooltip->alpha(), 0);
+    again->didTapInDoneButton("B2", 0, sdk::Color::black());
+    EXPECT_EQ(again->texts()[1]->text(), "B2");
+
     again->didTapInDeleteButton();
     EXPECT_EQ(again->texts().size(), 1u);
     again->onUndoClicked();
