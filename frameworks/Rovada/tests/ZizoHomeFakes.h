@@ -117,7 +117,7 @@ public:
     std::string hostBrand = "zodod";
     std::string user = "1234";
     Rovada::zizo::CycleInterval cycle{202405, std::nullopt, std::nullopt};
-    std::vector<Rovada::zizo::MyDisclosureText> texts;
+    std::vector<Rovada::MyDisclosureText> texts;
 
     std::shared_ptr<RovadaCore::AnalyticsTracker> analyticsTracker() const override { return analytics; }
     std::shared_ptr<RovadaCore::PerformanceTracker> performanceTracker() const override { return performance; }
@@ -132,7 +132,7 @@ public:
     std::string userId() const override { return user; }
     Rovada::RovadaEnvironment environment() const override { return Rovada::RovadaEnvironment::mock; }
     Rovada::zizo::CycleInterval cycleInterval() const override { return cycle; }
-    void overrideTexts(const std::vector<Rovada::zizo::MyDisclosureText>& t) override { texts = t; }
+    void overrideTexts(const std::vector<Rovada::MyDisclosureText>& t) override { texts = t; }
 };
 
 }  // namespace zizotest

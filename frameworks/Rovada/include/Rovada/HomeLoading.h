@@ -43,6 +43,17 @@ struct HomeBanner {
     HomeBannerIdentifier id;
     std::string label;
     sdk::URL bannerURL;
+    bool operator==(const HomeBanner& other) const {
+        return id == other.id && label == other.label && bannerURL.absoluteString() == other.bannerURL.absoluteString();
+    }
+};
+// What a banner row shows.
+struct HomeBannerViewModel {
+    std::string label;
+    sdk::URL bannerURL;
+    bool operator==(const HomeBannerViewModel& other) const {
+        return label == other.label && bannerURL.absoluteString() == other.bannerURL.absoluteString();
+    }
 };
 
 // The home's user-action event of a load.
@@ -114,6 +125,8 @@ public:
 struct HomeComponents {
     std::optional<HomeContentResponse> homeContent;
     std::optional<std::string> chatbotURL;
+    // Whether the content came from the gateway (not from the cache).
+    bool fromGateway = false;
 };
 
 class HomeInteractor : public std::enable_shared_from_this<HomeInteractor> {

@@ -26,7 +26,11 @@
 #include <Rovada/BrandSettings.h>
 #include <Rovada/RovadaServices.h>
 
-#include "ZizoContentRecords.h"
+#include <Rovada/ContentItem.h>
+#include <Rovada/HomeBanners.h>
+#include <Rovada/HomeContent.h>
+#include <Rovada/HomeLoading.h>
+#include <Rovada/ShareableLink.h>
 
 namespace Rovada::zizo {
 

@@ -73,12 +73,12 @@ ZizoHomeInteractor::ZizoHomeInteractor(std::shared_ptr<ZizoHomePresenting> prese
       configurationRepository_(std::move(configurationRepository)), dependencies_(std::move(dependencies)),
       userId_(userId), togglesSettings_(dependencies_->toggleSettings()) {}
 
-std::vector<zizo::HomeBanner> ZizoHomeInteractor::banners() const {
+std::vector<HomeBanner> ZizoHomeInteractor::banners() const {
     std::lock_guard lock(bannersMutex_);
     return banners_;
 }
 
-void ZizoHomeInteractor::setBanners(std::vector<zizo::HomeBanner> banners) {
+void ZizoHomeInteractor::setBanners(std::vector<HomeBanner> banners) {
     std::lock_guard lock(bannersMutex_);
     banners_ = std::move(banners);
 }
@@ -148,7 +148,7 @@ void ZizoHomeInteractor::fetchContent(Brand brand) {
                                          task->leave();
                                      }
                                      self->setBanners({});
-                                     self->presenter_->present(std::vector<zizo::HomeBanner>{});
+                                     self->presenter_->present(std::vector<HomeBanner>{});
                                      self->presenter_->present(failure);
                                  });
     });
@@ -165,7 +165,7 @@ void ZizoHomeInteractor::fetchAllComponents(RovadaEnvironment environment, const
                                             ComponentsCompletion completion) {
     struct Holders {
         std::mutex mutex;
-        std::optional<zizo::HomeContentResponse> content;
+        std::optional<HomeContentResponse> content;
         std::optional<std::string> chatbotLink;
         std::optional<HttpRequestError> error;
         bool fromGateway = false;
@@ -200,12 +200,12 @@ void ZizoHomeInteractor::fetchAllComponents(RovadaEnvironment environment, const
     group->enter();
     auto cached = contentCacheIsExpired()
                       ? std::nullopt
-                      : dependencies_->cacheStorage()->getData<zizo::HomeContentResponse>(keyHomeContent());
+                      : dependencies_->cacheStorage()->getData<HomeContentResponse>(keyHomeContent());
     if (cached) {
         holders->content = std::move(cached);
         group->leave();
     } else {
-        fetchHomeContent(brand, [holders, group](std::optional<zizo::HomeContentResponse> content,
+        fetchHomeContent(brand, [holders, group](std::optional<HomeContentResponse> content,
                                                  std::optional<HttpRequestError> error) {
             {
                 std::lock_guard lock(holders->mutex);
@@ -221,7 +221,7 @@ void ZizoHomeInteractor::fetchAllComponents(RovadaEnvironment environment, const
     if (brandSwitch(zizo::MDFeatureToggle::showNewBanners, currentBrand_)) {
         group->enter();
         std::weak_ptr<ZizoHomeInteractor> weak = weak_from_this();
-        fetchBanners([weak, group](std::vector<zizo::HomeBanner> banners) {
+        fetchBanners([weak, group](std::vector<HomeBanner> banners) {
             if (auto self = weak.lock()) self->setBanners(std::move(banners));
             group->leave();
         });
@@ -257,7 +257,7 @@ void ZizoHomeInteractor::fetchAllComponents(RovadaEnvironment environment, const
 
 void ZizoHomeInteractor::fetchHomeContent(
     Brand brand,
-    std::function<void(std::optional<zizo::HomeContentResponse>, std::optional<HttpRequestError>)> completion) {
+    std::function<void(std::optional<HomeContentResponse>, std::optional<HttpRequestError>)> completion) {
     const auto cycle = dependencies_->cycleInterval().cycle;
     service_->fetchContent(
         userId_, brand, std::to_string(cycle),
@@ -268,7 +268,7 @@ void ZizoHomeInteractor::fetchHomeContent(
                 return;
             }
             const auto& data = result.value().data;
-            completion(zizo::HomeContentResponse{data.shareableLink, data.allContent, data.myDisclosureTexts},
+            completion(HomeContentResponse{data.shareableLink, data.allContent, data.myDisclosureTexts},
                        std::nullopt);
         });
 }
@@ -294,18 +294,18 @@ bool ZizoHomeInteractor::contentCacheIsExpired() const {
     return expiry.timeIntervalSince1970 < sdk::Date::now().timeIntervalSince1970;
 }
 
-void ZizoHomeInteractor::setHomeContentCache(const zizo::HomeContentResponse& response) {
+void ZizoHomeInteractor::setHomeContentCache(const HomeContentResponse& response) {
     auto cache = dependencies_->cacheStorage();
     cache->set(response, keyHomeContent());
     cache->set(sdk::Date::now().timeIntervalSinceReferenceDate(), keyHomeContentLastUpdate());
 }
 
-void ZizoHomeInteractor::handlerFetchContent(const zizo::HomeContentResponse& content, Brand brand, bool fromGateway) {
+void ZizoHomeInteractor::handlerFetchContent(const HomeContentResponse& content, Brand brand, bool fromGateway) {
     if (brandSwitch(zizo::MDFeatureToggle::showNewBanners, currentBrand_)) {
         auto list = banners();
         if (!shouldShowChatbot_) {
-            std::erase_if(list, [](const zizo::HomeBanner& b) {
-                return b.id.kind == zizo::HomeBannerIdentifier::Kind::chatbot;
+            std::erase_if(list, [](const HomeBanner& b) {
+                return b.id.kind == HomeBannerIdentifier::Kind::chatbot;
             });
             setBanners(list);
         }
@@ -317,7 +317,7 @@ void ZizoHomeInteractor::handlerFetchContent(const zizo::HomeContentResponse& co
     if (fromGateway) setHomeContentCache(content);
 }
 
-void ZizoHomeInteractor::didFetchStoreConfiguration(const zizo::ShareableLink& link, Brand brand) {
+void ZizoHomeInteractor::didFetchStoreConfiguration(const ShareableLink& link, Brand brand) {
     auto cache = settingsInteractor_->cacheStorage();
     auto list = cache ? cache->getData<std::vector<BrandSettings>>(zizo::SettingsCacheKeys::settings) : std::nullopt;
     if (!list) return;
@@ -353,7 +353,7 @@ void ZizoHomeInteractor::featureFlagManagedFeatures(const zizo::HomeConfiguratio
     if (view && brandFlag(BrandFlag::showMoldure, brand)) view->displayStoriesButton();
 }
 
-void ZizoHomeInteractor::didFetchContent(const zizo::HomeContentResponse& response) {
+void ZizoHomeInteractor::didFetchContent(const HomeContentResponse& response) {
     response_ = response;
     setCycleContent(currentBrand_.load());
     presenter_->present(response.content);
@@ -382,25 +382,25 @@ void ZizoHomeInteractor::setCycleContent(std::optional<Brand> brand) {
 
 // Banners.
 
-void ZizoHomeInteractor::fetchBanners(std::function<void(std::vector<zizo::HomeBanner>)> completion) {
+void ZizoHomeInteractor::fetchBanners(std::function<void(std::vector<HomeBanner>)> completion) {
     service_->fetchHomeBanners(
         std::string(RovadaCore::brand::rawValue(currentBrand_)), languageCountry(),
-        [completion = std::move(completion)](sdk::Result<zizo::SFComponentsResponse, HttpRequestError> result) {
-            std::vector<zizo::HomeBanner> list;
+        [completion = std::move(completion)](sdk::Result<SFComponentsResponse, HttpRequestError> result) {
+            std::vector<HomeBanner> list;
             if (result) {
                 for (const auto& component : result.value().data.components) {
                     for (const auto& entry : component.bannerFull) {
                         auto url = validURL(entry.image);
                         if (!url) continue;
-                        zizo::HomeBannerIdentifier id;
+                        HomeBannerIdentifier id;
                         switch (entry.actionId.kind) {
-                            case zizo::SFBannerType::Kind::keyboard: id.kind = zizo::HomeBannerIdentifier::Kind::keyboardOnboarding; break;
-                            case zizo::SFBannerType::Kind::csp: id.kind = zizo::HomeBannerIdentifier::Kind::createYourPosts; break;
-                            case zizo::SFBannerType::Kind::chatbotWhatsapp: id.kind = zizo::HomeBannerIdentifier::Kind::chatbot; break;
-                            case zizo::SFBannerType::Kind::internalType: id.kind = zizo::HomeBannerIdentifier::Kind::deepLink; break;
-                            case zizo::SFBannerType::Kind::external:
-                                id.kind = zizo::HomeBannerIdentifier::Kind::webView;
-                                id.text = entry.actionId.url;
+                            case SFBannerType::Kind::keyboard: id.kind = HomeBannerIdentifier::Kind::keyboardOnboarding; break;
+                            case SFBannerType::Kind::csp: id.kind = HomeBannerIdentifier::Kind::createYourPosts; break;
+                            case SFBannerType::Kind::chatbotWhatsapp: id.kind = HomeBannerIdentifier::Kind::chatbot; break;
+                            case SFBannerType::Kind::internalType: id.kind = HomeBannerIdentifier::Kind::deepLink; break;
+                            case SFBannerType::Kind::external:
+                                id.kind = HomeBannerIdentifier::Kind::webView;
+                                id.address = entry.actionId.address;
                                 break;
                         }
                         list.push_back({id, entry.imageDescription, *url});
@@ -412,14 +412,14 @@ void ZizoHomeInteractor::fetchBanners(std::function<void(std::vector<zizo::HomeB
 }
 
 void ZizoHomeInteractor::presentBanners(const zizo::HomeConfiguration& configuration) {
-    std::vector<zizo::HomeBanner> list;
+    std::vector<HomeBanner> list;
     const Brand brand = currentBrand_;
     const auto language = RovadaServices::language;
     if (configuration.links) {
         const auto& links = *configuration.links;
         if (brandFlag(BrandFlag::vizKeyboard, brand) && links.keyboardBanner) {
             if (auto url = validURL(*links.keyboardBanner)) {
-                list.push_back({{zizo::HomeBannerIdentifier::Kind::keyboardOnboarding, {}},
+                list.push_back({{HomeBannerIdentifier::Kind::keyboardOnboarding, {}},
                                 language == RovadaCore::Language::brazil ? "Conheça o teclado zodod" : "", *url});
             }
         }
@@ -428,7 +428,7 @@ void ZizoHomeInteractor::presentBanners(const zizo::HomeConfiguration& configura
                 const char* label = language == RovadaCore::Language::malaysia ? "Create your posts"
                                     : language == RovadaCore::Language::brazil ? "Crie seus posts"
                                                                                 : "Crea tus posteos";
-                list.push_back({{zizo::HomeBannerIdentifier::Kind::createYourPosts, {}}, label, *url});
+                list.push_back({{HomeBannerIdentifier::Kind::createYourPosts, {}}, label, *url});
             }
         }
     }
@@ -439,12 +439,12 @@ void ZizoHomeInteractor::presentBanners(const zizo::HomeConfiguration& configura
     presenter_->present(list);
 }
 
-std::optional<zizo::HomeBanner> ZizoHomeInteractor::getChatbotBanner() const {
+std::optional<HomeBanner> ZizoHomeInteractor::getChatbotBanner() const {
     if (!togglesSettings_) return std::nullopt;
     auto url = validURL(togglesSettings_->remoteValue(
         RovadaCore::ToggleKey(std::string(zizo::MDRemoteValue::chatbotBannerImageURL))));
     if (!url) return std::nullopt;
-    return zizo::HomeBanner{{zizo::HomeBannerIdentifier::Kind::chatbot, {}}, "Chatbot", *url};
+    return HomeBanner{{HomeBannerIdentifier::Kind::chatbot, {}}, "Chatbot", *url};
 }
 
 // Taps.
@@ -455,19 +455,19 @@ void ZizoHomeInteractor::selectBanner(std::size_t index) {
     const auto& banner = list[index];
     std::optional<ZizoHomeAnalytics> event;
     switch (banner.id.kind) {
-        case zizo::HomeBannerIdentifier::Kind::webView:
-            if (auto url = validURL(banner.id.text)) presenter_->navigate(ZizoHomeGate::webView(*url));
+        case HomeBannerIdentifier::Kind::webView:
+            if (auto url = validURL(banner.id.address)) presenter_->navigate(ZizoHomeGate::webView(*url));
             return;
-        case zizo::HomeBannerIdentifier::Kind::createYourPosts:
+        case HomeBannerIdentifier::Kind::createYourPosts:
             presenter_->navigate(ZizoHomeGate::of(ZizoHomeGate::Kind::createYourPosts));
             event = ZizoHomeAnalytics::of(ZizoHomeAnalytics::Kind::createYourPosts);
             break;
-        case zizo::HomeBannerIdentifier::Kind::keyboardOnboarding:
+        case HomeBannerIdentifier::Kind::keyboardOnboarding:
             presenter_->navigate(ZizoHomeGate::of(ZizoHomeGate::Kind::keyboardOnboarding));
             event = ZizoHomeAnalytics::of(ZizoHomeAnalytics::Kind::keyboardOnboarding);
             break;
-        case zizo::HomeBannerIdentifier::Kind::chatbot: presenter_->navigate(ZizoHomeGate::chatbot(chatbotURL_)); return;
-        case zizo::HomeBannerIdentifier::Kind::deepLink: return;
+        case HomeBannerIdentifier::Kind::chatbot: presenter_->navigate(ZizoHomeGate::chatbot(chatbotURL_)); return;
+        case HomeBannerIdentifier::Kind::deepLink: return;
     }
     if (auto tracker = dependencies_->analyticsTracker(); tracker && event) tracker->track(*event);
 }
@@ -502,18 +502,19 @@ void ZizoHomeInteractor::showContentItem(IndexPath indexPath, Brand brand) {
     if (auto tracker = dependencies_->analyticsTracker())
         tracker->track(ZizoHomeAnalytics::selectItem(item.id, item.badge ? item.badge->text : std::nullopt));
     using Kind = ZizoHomeGate::Kind;
-    switch (item.type) {
-        case zizo::ContentItemType::image: presenter_->navigate(ZizoHomeGate::content(Kind::image, item, title, brand)); break;
-        case zizo::ContentItemType::gif: presenter_->navigate(ZizoHomeGate::content(Kind::gif, item, title, brand)); break;
-        case zizo::ContentItemType::video: presenter_->navigate(ZizoHomeGate::content(Kind::video, item, title, brand)); break;
-        case zizo::ContentItemType::magazine:
+    if (!item.type) return;
+    switch (*item.type) {
+        case ContentItemType::image: presenter_->navigate(ZizoHomeGate::content(Kind::image, item, title, brand)); break;
+        case ContentItemType::gif: presenter_->navigate(ZizoHomeGate::content(Kind::gif, item, title, brand)); break;
+        case ContentItemType::video: presenter_->navigate(ZizoHomeGate::content(Kind::video, item, title, brand)); break;
+        case ContentItemType::magazine:
             presenter_->navigate(ZizoHomeGate::content(Kind::magazine, item, title, brand));
             break;
-        case zizo::ContentItemType::externalLink:
+        case ContentItemType::externalLink:
             if (item.viewUrl)
                 if (auto url = validURL(*item.viewUrl)) presenter_->navigate(ZizoHomeGate::webView(*url));
             break;
-        case zizo::ContentItemType::sessao: break;
+        case ContentItemType::sessao: break;
     }
 }
 
