@@ -122,7 +122,7 @@ protected:
         view = std::make_shared<RecordingView>();
         presenter->setView(view);
         settings = std::make_shared<zizo::CachedSettingsInteractor>(deps);
-        repository = std::make_shared<zizo::RovadaHomeConfigurationRepository>();
+        repository = std::make_shared<RovadaHomeConfigurationRepository>();
         interactor = std::make_shared<ZizoHomeInteractor>(presenter, worker, repository, deps, settings, 1234);
     }
     void TearDown() override { RovadaServices::reset(); }
@@ -152,7 +152,7 @@ protected:
     std::shared_ptr<ZizoHomePresenter> presenter;
     std::shared_ptr<RecordingView> view;
     std::shared_ptr<zizo::CachedSettingsInteractor> settings;
-    std::shared_ptr<zizo::RovadaHomeConfigurationRepository> repository;
+    std::shared_ptr<RovadaHomeConfigurationRepository> repository;
     std::shared_ptr<ZizoHomeInteractor> interactor;
 };
 
@@ -266,8 +266,9 @@ TEST_F(ZizoHomeInteractorTest, ConfigurationBannersComeInOrderBehindTheirSwitche
     EXPECT_EQ(deps->transactional->actions, std::vector<std::string>{"MD_START_APP"});
     EXPECT_NE(std::find(view->calls.begin(), view->calls.end(), "search"), view->calls.end());
     EXPECT_NE(std::find(view->calls.begin(), view->calls.end(), "stories"), view->calls.end());
-    EXPECT_EQ(zizo::RovadaHomeConfigurationRepository::currentProperties().value("currentBrand", ""), "ZODOD");
-    EXPECT_EQ(zizo::RovadaHomeConfigurationRepository::currentProperties().value("nickname", ""), "loja-1");
+    ASSERT_TRUE(RovadaServices::properties().dictionary);
+    EXPECT_EQ(RovadaServices::properties().dictionary->value("currentBrand", ""), "ZODOD");
+    EXPECT_EQ(RovadaServices::properties().dictionary->value("nickname", ""), "loja-1");
     EXPECT_EQ(deps->analytics->screens, std::vector<std::string>{"My Disclosure - Zodod"});
     auto link = RovadaServices::properties().createYourPostLink();
     ASSERT_TRUE(link);

@@ -663,9 +663,7 @@ bool GiftAssemblerViewController::saveImage(const std::vector<CheckoutProduct>& 
     request.shareableProducts = products;
     if (link) request.link = link;
     else {
-        const auto properties = zizo::RovadaHomeConfigurationRepository::currentProperties();
-        if (properties.contains("createYourPostLink") && properties["createYourPostLink"].is_object())
-            request.link = properties["createYourPostLink"].value("link", "");
+        if (auto published = RovadaServices::properties().createYourPostLink()) request.link = published->link;
     }
     auto toggles = dependencies_->toggleSettings();
     request.canDownload = toggles && toggles->isEnable(RovadaCore::FeatureToggle::Brand::Flag::showDownloadImageFromYourPosts,

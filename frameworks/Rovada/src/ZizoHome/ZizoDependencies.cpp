@@ -11,15 +11,6 @@
 
 namespace Rovada::zizo {
 namespace {
-std::mutex& propertiesMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-nlohmann::json& properties() {
-    static nlohmann::json value = nlohmann::json::object();
-    return value;
-}
-
 // A whole decimal number: an optional sign and digits.
 std::optional<long long> wholeNumber(const std::string& text) {
     if (text.empty()) return std::nullopt;
@@ -99,35 +90,6 @@ std::optional<std::vector<BrandTheme>> CachedSettingsInteractor::getThemes() con
         toggles->remoteValue(RovadaCore::FeatureToggle::RemoteValue::tabs));
     if (!decoded) return std::nullopt;
     return std::move(decoded).value();
-}
-
-void RovadaHomeConfigurationRepository::storeConfiguration(const std::string& shopId, const std::string& brand,
-                                                           const HomeConfiguration& config,
-                                                           const ShareableLink& shareableLink) {
-    nlohmann::json object = nlohmann::json::object();
-    object["links"] = config.links ? nlohmann::json(*config.links) : nlohmann::json();
-    object["suitshare"] = config.suitshare ? nlohmann::json(*config.suitshare) : nlohmann::json();
-    object["texts"] = config.texts ? nlohmann::json(*config.texts) : nlohmann::json();
-    object["vimeo"] = config.vimeo ? nlohmann::json(*config.vimeo) : nlohmann::json();
-    object["nickname"] = shopId;
-    object["createYourPostLink"] = shareableLink;
-    object["currentBrand"] = brand;
-    {
-        std::lock_guard lock(propertiesMutex());
-        properties() = object;
-    }
-    // The framework's own properties and current configuration, read by the other screens.
-    const auto& current = RovadaServices::properties();
-    auto toggles = current.toggles;
-    auto storage = current.storage;
-    RovadaServices::setProperties(PropertiesMapper(std::move(object), std::move(toggles), std::move(storage)));
-    RovadaServices::configuration =
-        Rovada::HomeConfiguration{config.links, config.suitshare, config.texts, VimeoCredentials::make(config.vimeo)};
-}
-
-nlohmann::json RovadaHomeConfigurationRepository::currentProperties() {
-    std::lock_guard lock(propertiesMutex());
-    return properties();
 }
 
 RovadaCore::Brand brandFromHostText(const std::string& text) {

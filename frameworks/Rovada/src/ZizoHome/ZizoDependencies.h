@@ -176,32 +176,6 @@ private:
     std::shared_ptr<ZizoDependencies> dependencies_;
 };
 
-// The selected brand's configuration as the other screens read it.
-struct HomeConfiguration {
-    std::optional<HomeConfigurationLinks> links;
-    std::optional<HomeConfigurationSuitShare> suitshare;
-    std::optional<HomeConfigurationTexts> texts;
-    std::optional<VIMEOData> vimeo;
-    bool operator==(const HomeConfiguration&) const = default;
-};
-
-class HomeConfigurationRepository {
-public:
-    virtual ~HomeConfigurationRepository() = default;
-    virtual void storeConfiguration(const std::string& shopId, const std::string& brand,
-                                    const HomeConfiguration& config, const ShareableLink& shareableLink) = 0;
-};
-
-// Keeps the configuration as the framework's properties ("links", "suitshare", "texts", "vimeo",
-// "nickname", "createYourPostLink", "currentBrand").
-class RovadaHomeConfigurationRepository final : public HomeConfigurationRepository {
-public:
-    void storeConfiguration(const std::string& shopId, const std::string& brand, const HomeConfiguration& config,
-                            const ShareableLink& shareableLink) override;
-    // The object last stored (empty before the first).
-    static nlohmann::json currentProperties();
-};
-
 // A brand's raw value from a host text: upper-cased, `zodod` when nothing matches.
 RovadaCore::Brand brandFromHostText(const std::string& text);
 

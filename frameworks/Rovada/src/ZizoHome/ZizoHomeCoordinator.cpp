@@ -100,7 +100,7 @@ std::shared_ptr<sdk::ViewController> ZizoHomeFactory::make(std::int64_t userId,
     auto coordinator = std::make_shared<ZizoHomeCoordinator>(dependencies, std::move(screens));
     auto presenter = std::make_shared<ZizoHomePresenter>(coordinator);
     auto interactor = std::make_shared<ZizoHomeInteractor>(
-        presenter, worker, std::make_shared<zizo::RovadaHomeConfigurationRepository>(), dependencies,
+        presenter, worker, std::make_shared<RovadaHomeConfigurationRepository>(), dependencies,
         std::make_shared<zizo::CachedSettingsInteractor>(dependencies), userId);
     auto screen = std::make_shared<ZizoHomeViewController>(interactor);
     presenter->setView(screen);

@@ -65,7 +65,7 @@ std::string languageCountry() { return RovadaCore::language::countryCode(RovadaS
 
 ZizoHomeInteractor::ZizoHomeInteractor(std::shared_ptr<ZizoHomePresenting> presenter,
                                        std::shared_ptr<ZizoHomeWorking> service,
-                                       std::shared_ptr<zizo::HomeConfigurationRepository> configurationRepository,
+                                       std::shared_ptr<HomeConfigurationRepository> configurationRepository,
                                        std::shared_ptr<zizo::ZizoDependencies> dependencies,
                                        std::shared_ptr<zizo::SettingsInteractorProtocol> settingsInteractor,
                                        std::int64_t userId)
@@ -323,14 +323,14 @@ void ZizoHomeInteractor::didFetchStoreConfiguration(const ShareableLink& link, B
     if (!list) return;
     const auto settings = brandSettings::forBrand(*list, brand);
     if (!settings) return;
-    zizo::HomeConfiguration configuration{settings->links, settings->suitshare, settings->texts, settings->vimeo};
+    const auto configuration = HomeConfiguration::from(*settings);
     const auto shopID = cache->getData<std::string>(zizo::SettingsCacheKeys::shopID).value_or("");
     configurationRepository_->storeConfiguration(shopID, std::string(RovadaCore::brand::rawValue(brand)), configuration,
                                                  link);
     featureFlagManagedFeatures(configuration);
 }
 
-void ZizoHomeInteractor::featureFlagManagedFeatures(const zizo::HomeConfiguration& configuration) {
+void ZizoHomeInteractor::featureFlagManagedFeatures(const HomeConfiguration& configuration) {
     const Brand brand = currentBrand_;
     if (!brandSwitch(zizo::MDFeatureToggle::showNewBanners, brand)) presentBanners(configuration);
     std::shared_ptr<RovadaCore::PerformanceTask> task;
@@ -411,7 +411,7 @@ void ZizoHomeInteractor::fetchBanners(std::function<void(std::vector<HomeBanner>
         });
 }
 
-void ZizoHomeInteractor::presentBanners(const zizo::HomeConfiguration& configuration) {
+void ZizoHomeInteractor::presentBanners(const HomeConfiguration& configuration) {
     std::vector<HomeBanner> list;
     const Brand brand = currentBrand_;
     const auto language = RovadaServices::language;

@@ -25,7 +25,7 @@ public:
     static constexpr std::string_view transactionalErrorPrefix = "transactionalDataTrackerMD_";
 
     ZizoHomeInteractor(std::shared_ptr<ZizoHomePresenting> presenter, std::shared_ptr<ZizoHomeWorking> service,
-                       std::shared_ptr<zizo::HomeConfigurationRepository> configurationRepository,
+                       std::shared_ptr<HomeConfigurationRepository> configurationRepository,
                        std::shared_ptr<zizo::ZizoDependencies> dependencies,
                        std::shared_ptr<zizo::SettingsInteractorProtocol> settingsInteractor, std::int64_t userId);
 
@@ -67,8 +67,8 @@ private:
     void handlerFetchContent(const HomeContentResponse& content, RovadaCore::Brand brand, bool fromGateway);
     void didFetchContent(const HomeContentResponse& response);
     void didFetchStoreConfiguration(const ShareableLink& link, RovadaCore::Brand brand);
-    void featureFlagManagedFeatures(const zizo::HomeConfiguration& configuration);
-    void presentBanners(const zizo::HomeConfiguration& configuration);
+    void featureFlagManagedFeatures(const HomeConfiguration& configuration);
+    void presentBanners(const HomeConfiguration& configuration);
     std::optional<HomeBanner> getChatbotBanner() const;
     void setHomeContentCache(const HomeContentResponse& response);
     bool brandSwitch(std::string_view key, RovadaCore::Brand brand) const;
@@ -78,7 +78,7 @@ private:
     std::shared_ptr<ZizoHomePresenting> presenter_;
     std::shared_ptr<ZizoHomeWorking> service_;
     std::shared_ptr<zizo::SettingsInteractorProtocol> settingsInteractor_;
-    std::shared_ptr<zizo::HomeConfigurationRepository> configurationRepository_;
+    std::shared_ptr<HomeConfigurationRepository> configurationRepository_;
     std::shared_ptr<zizo::ZizoDependencies> dependencies_;
     std::int64_t userId_;
     std::optional<HomeContentResponse> response_;
