@@ -83,7 +83,7 @@ protected:
         deps = std::make_shared<zizotest::FakeDependencies>("post-editor-" + std::to_string(++counter));
         deps->analytics = std::make_shared<zizotest::RecordingAnalytics>();
         deps->transactional = std::make_shared<zizotest::RecordingTransactional>();
-        deps->keyPath->set(true, zizo::StorageKeys::hasSeenOnboarding);
+        deps->keyPath->set(true, StorageKey::Onboarding::hasSeenOnboarding().asStorageKey());
         routes = std::make_shared<RecordingRoutes>();
         host = std::make_shared<sdk::ViewController>();
         window = std::make_shared<sdk::Window>();
@@ -425,7 +425,7 @@ TEST_F(PostEditorTest, LeavingAsksOnlyWhenThereIsSomethingToLose) {
 }
 
 TEST_F(PostEditorTest, TheIntroductionShowsOnceAndPlaysItsAnimations) {
-    deps->keyPath->set(false, zizo::StorageKeys::hasSeenOnboarding);
+    deps->keyPath->set(false, StorageKey::Onboarding::hasSeenOnboarding().asStorageKey());
     queueBackgrounds(pictures.url("/bg/second.png"));
     auto editor = openEditor();
     auto onboarding = std::dynamic_pointer_cast<OnboardingContainerViewController>(editor->presentedViewController());
@@ -460,7 +460,7 @@ TEST_F(PostEditorTest, TheIntroductionShowsOnceAndPlaysItsAnimations) {
     onboarding->swipe(1);
     sdk::finder::tap(onboarding->skipButton());
     clock.advance(1);
-    EXPECT_TRUE(deps->keyPath->boolean(zizo::StorageKeys::hasSeenOnboarding));
+    EXPECT_TRUE(deps->keyPath->boolean(StorageKey::Onboarding::hasSeenOnboarding().asStorageKey()));
     std::vector<std::string> labels;
     for (const auto& e : deps->analytics->events) labels.push_back(e.label);
     EXPECT_NE(std::find(labels.begin(), labels.end(), "next - 1"), labels.end());

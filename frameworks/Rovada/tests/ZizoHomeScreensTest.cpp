@@ -77,7 +77,7 @@ protected:
         static int counter = 0;
         deps = std::make_shared<zizotest::FakeDependencies>("zizo-screen-" + std::to_string(++counter));
         deps->analytics = std::make_shared<zizotest::RecordingAnalytics>();
-        deps->keyPath->set(true, zizo::StorageKeys::hasSeenModuleGreetings);
+        deps->keyPath->set(true, StorageKey::Home::hasSeenModuleGreetings().asStorageKey());
         deps->remote->set("md_brand_tabs",
                           R"([{"name":"ZODOD","header":"Zodod","color":"#EB6619"},{"name":"VIVOZI","header":"Vivozi","color":"#6221BD"}])");
         deps->remote->set("md_toggles", R"({"ZODOD":{"md_new_banners_component":"true"},"VIVOZI":{"md_new_banners_component":"true"}})");

@@ -134,7 +134,7 @@ void GiftAssemblerViewController::viewDidLoad() {
     setupView();
     editView_->showLoading();
     if (auto performance = dependencies_->performanceTracker())
-        taskPerformance_ = performance->startTask(RovadaCore::TaskIdentifier(std::string(zizo::RovadaTaskPerformance::createYourPosts)));
+        taskPerformance_ = performance->startTask(RovadaTaskPerformance::Loading(RovadaTaskPerformance::Loading::createYourPosts));
     std::weak_ptr<GiftAssemblerViewController> weak = std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this());
     sdk::DispatchQueue::main().async([weak] {
         auto self = weak.lock();
@@ -169,7 +169,7 @@ private:
 
 bool GiftAssemblerViewController::shouldPresentOnboarding() const {
     auto storage = dependencies_->keyPathStorage();
-    return !(storage && storage->boolean(zizo::StorageKeys::hasSeenOnboarding));
+    return !(storage && storage->boolean(StorageKey::Onboarding::hasSeenOnboarding().asStorageKey()));
 }
 
 void GiftAssemblerViewController::viewDidAppear(bool animated) {
@@ -623,7 +623,7 @@ void GiftAssemblerViewController::didTapInCompleteEditionButton() {
     for (const auto& p : imagesPreview_) skus.push_back(p.sku);
     track(Kind::doneEditing);
     auto cache = dependencies_->cacheStorage();
-    const auto shopID = cache ? cache->getData<std::string>(zizo::SettingsCacheKeys::shopID).value_or("") : "";
+    const auto shopID = cache ? cache->getData<std::string>(SettingsInteractor::shopIdKey).value_or("") : "";
     if (!shopID.empty() && !skus.empty()) {
         auto sheet = routes_->checkout(skus);
         if (sheet) {

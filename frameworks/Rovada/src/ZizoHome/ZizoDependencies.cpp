@@ -73,7 +73,7 @@ void CachedSettingsInteractor::loadSettings(std::int64_t, LoadCompletion complet
 
 bool CachedSettingsInteractor::cacheIsExpired() const {
     auto cache = cacheStorage();
-    auto stored = cache ? cache->getData<double>(SettingsCacheKeys::lastUpdate) : std::nullopt;
+    auto stored = cache ? cache->getData<double>(SettingsInteractor::lastUpdateKey) : std::nullopt;
     if (!stored) return true;
     auto toggles = toggleSettings();
     const auto minutes =

@@ -24,7 +24,11 @@
 #include <RovadaCore/TransactionalDataTracker.h>
 
 #include <Rovada/BrandSettings.h>
+#include <Rovada/ConsultantSettings.h>
+#include <Rovada/LoadingGate.h>
 #include <Rovada/RovadaServices.h>
+#include <Rovada/RovadaTaskPerformance.h>
+#include <Rovada/UserData.h>
 
 #include <Rovada/ContentItem.h>
 #include <Rovada/HomeBanners.h>
@@ -33,39 +37,6 @@
 #include <Rovada/ShareableLink.h>
 
 namespace Rovada::zizo {
-
-// The framework's extra per-brand switches and remote values.
-struct MDFeatureToggle {
-    static constexpr std::string_view showChatbotBanner = "md_show_banner_chatbot";
-    static constexpr std::string_view showNewBanners = "md_new_banners_component";
-};
-struct MDRemoteValue {
-    static constexpr std::string_view chatbotBannerImageURL = "md_chatbot_banner_url";
-    static constexpr std::string_view chatbotBaseURL = "md_chatbot_base_url";
-};
-
-// Keys of the settings cache the brand-settings loader writes.
-struct SettingsCacheKeys {
-    static constexpr std::string_view settings = "md_settings";
-    static constexpr std::string_view shopID = "md_shopID";
-    static constexpr std::string_view userEnvironment = "md_user_envirionment";
-    static constexpr std::string_view lastUpdate = "settings_last_update_date";
-};
-
-// Flags kept in the preferences under "<Type>_<case>".
-struct StorageKeys {
-    static constexpr std::string_view hasSeenModuleGreetings = "Home_hasSeenModuleGreetings";
-    static constexpr std::string_view hasSeenOnboarding = "Onboarding_hasSeenOnboarding";
-};
-
-// The performance traces these screens open.
-struct RovadaTaskPerformance {
-    static constexpr std::string_view myDisclosureHome = "myDisclosureHome";
-    static constexpr std::string_view createYourPosts = "createYourPosts";
-    static constexpr std::string_view seeAll = "seeAll";
-    static constexpr std::string_view transactionalEvents = "transactionalEvents";
-    static constexpr std::string_view shareImage = "shareImage";
-};
 
 struct CycleInterval {
     std::int64_t cycle = 0;

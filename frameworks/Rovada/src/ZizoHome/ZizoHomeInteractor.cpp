@@ -101,8 +101,8 @@ DateFormat ZizoHomeInteractor::getDateFormat(RovadaCore::Language language) {
     return RovadaCore::language::rawValue(language) == "en-my" ? DateFormat::american : DateFormat::notAmerican;
 }
 
-bool ZizoHomeInteractor::brandSwitch(std::string_view key, Brand brand) const {
-    return togglesSettings_ && togglesSettings_->isEnable(RovadaCore::ToggleKey(std::string(key)), brand);
+bool ZizoHomeInteractor::brandSwitch(MDFeatureToggle toggle, Brand brand) const {
+    return togglesSettings_ && togglesSettings_->isEnable(toggleKey(toggle), brand);
 }
 
 bool ZizoHomeInteractor::brandFlag(BrandFlag flag, Brand brand) const {
@@ -121,7 +121,7 @@ void ZizoHomeInteractor::fetchContent(Brand brand) {
     presenter_->startLoading();
     std::shared_ptr<RovadaCore::PerformanceTask> task;
     if (auto tracker = dependencies_->performanceTracker())
-        task = tracker->startTask(RovadaCore::TaskIdentifier(std::string(zizo::RovadaTaskPerformance::myDisclosureHome)));
+        task = tracker->startTask(RovadaTaskPerformance::Loading(RovadaTaskPerformance::Loading::myDisclosureHome));
     std::weak_ptr<ZizoHomeInteractor> weak = weak_from_this();
     const auto environment = dependencies_->environment();
     const auto country = languageCountry();
@@ -181,13 +181,13 @@ void ZizoHomeInteractor::fetchAllComponents(RovadaEnvironment environment, const
     sdk::DispatchQueue::global().async([settings, settingsDone, userId] {
         if (auto toggles = settings->toggleSettings()) toggles->fetch();
         auto cache = settings->cacheStorage();
-        auto environment = cache ? cache->getData<zizo::UserEnvironment>(zizo::SettingsCacheKeys::userEnvironment)
+        auto environment = cache ? cache->getData<zizo::UserEnvironment>(UserEnvironment::cacheKey)
                                  : std::nullopt;
         const bool current =
             environment && std::to_string(environment->zkID) == settings->userId() &&
             environment->language == RovadaCore::language::rawValue(RovadaServices::language) &&
             !settings->cacheIsExpired() &&
-            cache->getData<std::vector<BrandSettings>>(zizo::SettingsCacheKeys::settings).has_value();
+            cache->getData<std::vector<BrandSettings>>(brandSettings::cacheKey).has_value();
         if (current) {
             settingsDone->set_value();
             return;
@@ -218,7 +218,7 @@ void ZizoHomeInteractor::fetchAllComponents(RovadaEnvironment environment, const
     }
 
     // Banners of the content-management service.
-    if (brandSwitch(zizo::MDFeatureToggle::showNewBanners, currentBrand_)) {
+    if (brandSwitch(MDFeatureToggle::showNewBanners, currentBrand_)) {
         group->enter();
         std::weak_ptr<ZizoHomeInteractor> weak = weak_from_this();
         fetchBanners([weak, group](std::vector<HomeBanner> banners) {
@@ -229,9 +229,9 @@ void ZizoHomeInteractor::fetchAllComponents(RovadaEnvironment environment, const
 
     // The catalogue link, for the host's own brand.
     const auto hostBrand = zizo::brandFromHostText(dependencies_->brandProvider());
-    if (brandSwitch(zizo::MDFeatureToggle::showChatbotBanner, hostBrand)) {
+    if (brandSwitch(MDFeatureToggle::showChatbotBanner, hostBrand)) {
         auto cache = settingsInteractor_->cacheStorage();
-        auto shopID = cache ? cache->getData<std::string>(zizo::SettingsCacheKeys::shopID) : std::nullopt;
+        auto shopID = cache ? cache->getData<std::string>(SettingsInteractor::shopIdKey) : std::nullopt;
         if (shopID && !shopID->empty()) {
             group->enter();
             service_->fetchChatbotBanner(environment, country, std::to_string(userId_), *shopID,
@@ -301,7 +301,7 @@ void ZizoHomeInteractor::setHomeContentCache(const HomeContentResponse& response
 }
 
 void ZizoHomeInteractor::handlerFetchContent(const HomeContentResponse& content, Brand brand, bool fromGateway) {
-    if (brandSwitch(zizo::MDFeatureToggle::showNewBanners, currentBrand_)) {
+    if (brandSwitch(MDFeatureToggle::showNewBanners, currentBrand_)) {
         auto list = banners();
         if (!shouldShowChatbot_) {
             std::erase_if(list, [](const HomeBanner& b) {
@@ -319,12 +319,12 @@ void ZizoHomeInteractor::handlerFetchContent(const HomeContentResponse& content,
 
 void ZizoHomeInteractor::didFetchStoreConfiguration(const ShareableLink& link, Brand brand) {
     auto cache = settingsInteractor_->cacheStorage();
-    auto list = cache ? cache->getData<std::vector<BrandSettings>>(zizo::SettingsCacheKeys::settings) : std::nullopt;
+    auto list = cache ? cache->getData<std::vector<BrandSettings>>(brandSettings::cacheKey) : std::nullopt;
     if (!list) return;
     const auto settings = brandSettings::forBrand(*list, brand);
     if (!settings) return;
     const auto configuration = HomeConfiguration::from(*settings);
-    const auto shopID = cache->getData<std::string>(zizo::SettingsCacheKeys::shopID).value_or("");
+    const auto shopID = cache->getData<std::string>(SettingsInteractor::shopIdKey).value_or("");
     configurationRepository_->storeConfiguration(shopID, std::string(RovadaCore::brand::rawValue(brand)), configuration,
                                                  link);
     featureFlagManagedFeatures(configuration);
@@ -332,10 +332,10 @@ void ZizoHomeInteractor::didFetchStoreConfiguration(const ShareableLink& link, B
 
 void ZizoHomeInteractor::featureFlagManagedFeatures(const HomeConfiguration& configuration) {
     const Brand brand = currentBrand_;
-    if (!brandSwitch(zizo::MDFeatureToggle::showNewBanners, brand)) presentBanners(configuration);
+    if (!brandSwitch(MDFeatureToggle::showNewBanners, brand)) presentBanners(configuration);
     std::shared_ptr<RovadaCore::PerformanceTask> task;
     if (auto tracker = dependencies_->performanceTracker())
-        task = tracker->startTask(RovadaCore::TaskIdentifier(std::string(zizo::RovadaTaskPerformance::transactionalEvents)));
+        task = tracker->startTask(RovadaTaskPerformance::Loading(RovadaTaskPerformance::Loading::transactionalEvents));
     if (auto tracker = dependencies_->transactionalDataTracker()) {
         tracker->track(RovadaCore::ActionTransactionalDataEvent(std::string(openModuleAction)), brand,
                        [task](std::optional<RovadaCore::TransactionalDataError> error) {
@@ -361,8 +361,8 @@ void ZizoHomeInteractor::didFetchContent(const HomeContentResponse& response) {
         tracker->track(ZizoHomeScreenViewAnalytics::home().screenView(dependencies_->dimensionsProvider()));
     dependencies_->overrideTexts(response.myDisclosureTexts);
     auto storage = dependencies_->keyPathStorage();
-    if (storage && !storage->boolean(zizo::StorageKeys::hasSeenModuleGreetings)) {
-        storage->set(true, zizo::StorageKeys::hasSeenModuleGreetings);
+    if (storage && !storage->boolean(StorageKey::Home::hasSeenModuleGreetings().asStorageKey())) {
+        storage->set(true, StorageKey::Home::hasSeenModuleGreetings().asStorageKey());
         presenter_->presentModuleGreetings();
     }
 }
@@ -432,7 +432,7 @@ void ZizoHomeInteractor::presentBanners(const HomeConfiguration& configuration) 
             }
         }
     }
-    if (shouldShowChatbot_ && brandSwitch(zizo::MDFeatureToggle::showChatbotBanner, brand)) {
+    if (shouldShowChatbot_ && brandSwitch(MDFeatureToggle::showChatbotBanner, brand)) {
         if (auto banner = getChatbotBanner()) list.push_back(*banner);
     }
     setBanners(list);
@@ -442,7 +442,7 @@ void ZizoHomeInteractor::presentBanners(const HomeConfiguration& configuration) 
 std::optional<HomeBanner> ZizoHomeInteractor::getChatbotBanner() const {
     if (!togglesSettings_) return std::nullopt;
     auto url = validURL(togglesSettings_->remoteValue(
-        RovadaCore::ToggleKey(std::string(zizo::MDRemoteValue::chatbotBannerImageURL))));
+        toggleKey(MDRemoteValue::chatbotBannerImageURL)));
     if (!url) return std::nullopt;
     return HomeBanner{{HomeBannerIdentifier::Kind::chatbot, {}}, "Chatbot", *url};
 }

@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+#include <Rovada/ConsultantSettings.h>
+#include <Rovada/LoadingGate.h>
+#include <Rovada/RovadaTaskPerformance.h>
+#include <Rovada/UserData.h>
+
 #include "ZizoDependencies.h"
 #include "ZizoHomeContracts.h"
 
@@ -71,7 +76,7 @@ private:
     void presentBanners(const HomeConfiguration& configuration);
     std::optional<HomeBanner> getChatbotBanner() const;
     void setHomeContentCache(const HomeContentResponse& response);
-    bool brandSwitch(std::string_view key, RovadaCore::Brand brand) const;
+    bool brandSwitch(MDFeatureToggle toggle, RovadaCore::Brand brand) const;
     bool brandFlag(RovadaCore::FeatureToggle::Brand::Flag flag, RovadaCore::Brand brand) const;
     void setBanners(std::vector<HomeBanner> banners);
 
