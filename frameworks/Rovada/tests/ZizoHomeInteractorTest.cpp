@@ -121,7 +121,7 @@ protected:
         presenter = std::make_shared<ZizoHomePresenter>(coordinator);
         view = std::make_shared<RecordingView>();
         presenter->setView(view);
-        settings = std::make_shared<zizo::CachedSettingsInteractor>(deps);
+        settings = deps->settingsInteractor();
         repository = std::make_shared<RovadaHomeConfigurationRepository>();
         interactor = std::make_shared<ZizoHomeInteractor>(presenter, worker, repository, deps, settings, 1234);
     }
@@ -151,7 +151,7 @@ protected:
     std::shared_ptr<RecordingCoordinator> coordinator;
     std::shared_ptr<ZizoHomePresenter> presenter;
     std::shared_ptr<RecordingView> view;
-    std::shared_ptr<zizo::CachedSettingsInteractor> settings;
+    std::shared_ptr<SettingsInteractor> settings;
     std::shared_ptr<RovadaHomeConfigurationRepository> repository;
     std::shared_ptr<ZizoHomeInteractor> interactor;
 };
@@ -378,7 +378,9 @@ TEST_F(ZizoHomeInteractorTest, PickingABrandLoadsItAndRecordsTheSelection) {
 }
 
 TEST_F(ZizoHomeInteractorTest, TheCycleComponentNeedsBothDatesAndTakesTheBrandsColour) {
-    deps->cycle = {7, sdk::Date{100}, sdk::Date{200}};
+    deps->cycle->number = 7;
+    deps->cycle->start = sdk::Date{100};
+    deps->cycle->end = sdk::Date{200};
     interactor->setCycleContent(Brand::home);
     ASSERT_TRUE(view->cycle);
     EXPECT_EQ(view->cycle->color, ZizoColors::purple());
@@ -388,7 +390,7 @@ TEST_F(ZizoHomeInteractorTest, TheCycleComponentNeedsBothDatesAndTakesTheBrandsC
     EXPECT_EQ(view->cycle->dateFormat, DateFormat::american);
     EXPECT_EQ(view->cycle->color, ZizoColors::orange());
     view->cycle.reset();
-    deps->cycle.endDate.reset();
+    deps->cycle->end.reset();
     interactor->setCycleContent(Brand::zodod);
     EXPECT_FALSE(view->cycle);
 }

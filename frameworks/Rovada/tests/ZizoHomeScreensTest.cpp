@@ -86,7 +86,7 @@ protected:
         ZizoHomeViewController::imageDownloader = [this](const std::shared_ptr<sdk::ImageView>&, const sdk::URL& url) {
             downloads.push_back(url.absoluteString());
         };
-        home = std::dynamic_pointer_cast<ZizoHomeViewController>(ZizoHomeFactory::make(1234, deps, worker, screens));
+        home = std::dynamic_pointer_cast<ZizoHomeViewController>(ZizoHomeFactory::make(1234, deps, worker, screens, deps->settingsInteractor()));
         navigation = std::make_shared<sdk::NavigationController>(home);
         window = std::make_shared<sdk::Window>();
         window->setRootViewController(navigation);

@@ -67,7 +67,7 @@ ZizoHomeInteractor::ZizoHomeInteractor(std::shared_ptr<ZizoHomePresenting> prese
                                        std::shared_ptr<ZizoHomeWorking> service,
                                        std::shared_ptr<HomeConfigurationRepository> configurationRepository,
                                        std::shared_ptr<zizo::ZizoDependencies> dependencies,
-                                       std::shared_ptr<zizo::SettingsInteractorProtocol> settingsInteractor,
+                                       std::shared_ptr<SettingsInteractorProtocol> settingsInteractor,
                                        std::int64_t userId)
     : presenter_(std::move(presenter)), service_(std::move(service)), settingsInteractor_(std::move(settingsInteractor)),
       configurationRepository_(std::move(configurationRepository)), dependencies_(std::move(dependencies)),
@@ -179,20 +179,11 @@ void ZizoHomeInteractor::fetchAllComponents(RovadaEnvironment environment, const
     auto settings = settingsInteractor_;
     const auto userId = userId_;
     sdk::DispatchQueue::global().async([settings, settingsDone, userId] {
-        if (auto toggles = settings->toggleSettings()) toggles->fetch();
-        auto cache = settings->cacheStorage();
-        auto environment = cache ? cache->getData<zizo::UserEnvironment>(UserEnvironment::cacheKey)
-                                 : std::nullopt;
-        const bool current =
-            environment && std::to_string(environment->zkID) == settings->userId() &&
-            environment->language == RovadaCore::language::rawValue(RovadaServices::language) &&
-            !settings->cacheIsExpired() &&
-            cache->getData<std::vector<BrandSettings>>(brandSettings::cacheKey).has_value();
-        if (current) {
-            settingsDone->set_value();
-            return;
-        }
-        settings->loadSettings(userId, [settingsDone](std::optional<sdk::Error>) { settingsDone->set_value(); });
+        // The stored settings while current for this consultant, else a new request.
+        auto once = std::make_shared<std::once_flag>();
+        settings->fetchSettings(userId, false, [settingsDone, once](const auto&) {
+            std::call_once(*once, [&] { settingsDone->set_value(); });
+        });
     });
     settingsFuture.wait();
 
@@ -230,7 +221,7 @@ void ZizoHomeInteractor::fetchAllComponents(RovadaEnvironment environment, const
     // The catalogue link, for the host's own brand.
     const auto hostBrand = zizo::brandFromHostText(dependencies_->brandProvider());
     if (brandSwitch(MDFeatureToggle::showChatbotBanner, hostBrand)) {
-        auto cache = settingsInteractor_->cacheStorage();
+        auto cache = dependencies_->cacheStorage();
         auto shopID = cache ? cache->getData<std::string>(SettingsInteractor::shopIdKey) : std::nullopt;
         if (shopID && !shopID->empty()) {
             group->enter();
@@ -258,7 +249,8 @@ void ZizoHomeInteractor::fetchAllComponents(RovadaEnvironment environment, const
 void ZizoHomeInteractor::fetchHomeContent(
     Brand brand,
     std::function<void(std::optional<HomeContentResponse>, std::optional<HttpRequestError>)> completion) {
-    const auto cycle = dependencies_->cycleInterval().cycle;
+    const auto interval = dependencies_->cycleInterval();
+    const auto cycle = interval ? interval->cycle() : 0;
     service_->fetchContent(
         userId_, brand, std::to_string(cycle),
         [completion = std::move(completion)](
@@ -318,7 +310,7 @@ void ZizoHomeInteractor::handlerFetchContent(const HomeContentResponse& content,
 }
 
 void ZizoHomeInteractor::didFetchStoreConfiguration(const ShareableLink& link, Brand brand) {
-    auto cache = settingsInteractor_->cacheStorage();
+    auto cache = dependencies_->cacheStorage();
     auto list = cache ? cache->getData<std::vector<BrandSettings>>(brandSettings::cacheKey) : std::nullopt;
     if (!list) return;
     const auto settings = brandSettings::forBrand(*list, brand);
@@ -369,11 +361,13 @@ void ZizoHomeInteractor::didFetchContent(const HomeContentResponse& response) {
 
 void ZizoHomeInteractor::setCycleContent(std::optional<Brand> brand) {
     const auto interval = dependencies_->cycleInterval();
-    if (!interval.endDate || !interval.startDate || !brand) return;
+    if (!interval || !brand) return;
+    const auto startDate = interval->cycleStartDate(), endDate = interval->cycleEndDate();
+    if (!endDate || !startDate) return;
     MagazineCycleContent content;
-    content.startDate = interval.startDate;
-    content.endDate = interval.endDate;
-    content.cycle = interval.cycle;
+    content.startDate = startDate;
+    content.endDate = endDate;
+    content.cycle = interval->cycle();
     content.color = ZizoColors::brandColor(brand);
     content.brand = brand;
     content.dateFormat = getDateFormat(RovadaServices::language);

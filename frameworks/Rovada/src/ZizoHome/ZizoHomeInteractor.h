@@ -32,7 +32,7 @@ public:
     ZizoHomeInteractor(std::shared_ptr<ZizoHomePresenting> presenter, std::shared_ptr<ZizoHomeWorking> service,
                        std::shared_ptr<HomeConfigurationRepository> configurationRepository,
                        std::shared_ptr<zizo::ZizoDependencies> dependencies,
-                       std::shared_ptr<zizo::SettingsInteractorProtocol> settingsInteractor, std::int64_t userId);
+                       std::shared_ptr<SettingsInteractorProtocol> settingsInteractor, std::int64_t userId);
 
     void fetchBrands() override;
     void fetchContent(RovadaCore::Brand brand) override;
@@ -82,7 +82,7 @@ private:
 
     std::shared_ptr<ZizoHomePresenting> presenter_;
     std::shared_ptr<ZizoHomeWorking> service_;
-    std::shared_ptr<zizo::SettingsInteractorProtocol> settingsInteractor_;
+    std::shared_ptr<SettingsInteractorProtocol> settingsInteractor_;
     std::shared_ptr<HomeConfigurationRepository> configurationRepository_;
     std::shared_ptr<zizo::ZizoDependencies> dependencies_;
     std::int64_t userId_;
