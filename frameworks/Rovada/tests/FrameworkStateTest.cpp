@@ -1,6 +1,7 @@
 // FrameworkStateTest.cpp — the host's setup and bridge helper, the consultant's data, the remote
 // texts, the user-action receiver configuration (also posted to the local receiver), the
 // settings-page opener, the fonts and the entry point's choice of home.
+#include <Rovada/HomeScreen.h>
 #include <Rovada/RovadaInterface.h>
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ protected:
         unsetenv("ZV_INFO_ROVADA_RECEIVER_ORIGIN_MOCK");
         unsetenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN");
         unsetenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN_PRD");
-        RovadaInterface::setHomeFactory(nullptr);
+        HomeFactory::registerAsHome();  // the framework's own home again
         RovadaInterface::setZizoHomeFactory(nullptr);
         RovadaTest::ResetTest::TearDown();
     }

@@ -1,6 +1,7 @@
 // LoadingGateTest.cpp — the gate driven over the real URL session against the local conversion
 // gateway: the brand check, the flag and configuration requests, the error texts with retry,
 // the replacement of every gate in the stack, and the static texts.
+#include <Rovada/HomeScreen.h>
 #include <Rovada/LoadingGate.h>
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ protected:
     }
     void TearDown() override {
         unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
-        RovadaInterface::setHomeFactory(nullptr);
+        HomeFactory::registerAsHome();  // the framework's own home again
         RovadaInterface::setZizoHomeFactory(nullptr);
         RovadaTest::ResetTest::TearDown();
     }

@@ -75,6 +75,7 @@ public:
     const std::vector<ContentItem>& items() const { return items_; }
     bool isLoading() const { return isLoading_; }
     std::int64_t nextPage() const { return nextPage_; }
+    const std::optional<ContentSearchFilterOptions>& filterOptions() const { return contentSearchFilterOptions_; }
 
     const std::shared_ptr<ContentSearchPresenting> presenter;
     const std::shared_ptr<ContentSearchServicing> service;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sdk/foundation/Error.h>
@@ -18,6 +19,8 @@
 
 #include <RovadaCore/HttpAdapter.h>
 #include <RovadaCore/TransactionalDataEvent.h>
+
+#include <Duridi/HomeScene.h>
 
 #include <Rovada/ConsultantSettings.h>
 #include <Rovada/DependencyContainer.h>
@@ -56,17 +59,34 @@ struct HomeBannerViewModel {
     }
 };
 
-// The home's user-action event of a load.
-struct HomeTransactionalEvent {
+// The user-action events of the content homes; the receiver gets {"action": raw value}.
+class HomeTransactionalEvent final : public RovadaCore::TransactionalDataEventConvertible {
+public:
+    enum class Case { openModule, tapLiveShoppingBanner };
+    explicit HomeTransactionalEvent(Case value) : value(value) {}
+    // "MD_START_APP", "MD_LIVESHOPPING_TAP_BANNER"; any other text gives nothing.
+    static std::optional<HomeTransactionalEvent> fromRawValue(std::string_view text);
+    std::string_view rawValue() const;
+    std::shared_ptr<const RovadaCore::DictionaryConvertible> asTransactionalDataEvent() const override;
+    bool operator==(const HomeTransactionalEvent& other) const { return value == other.value; }
+    Case value;
+
+    // The event of a load whose configuration is applied.
     static RovadaCore::ActionTransactionalDataEvent openModule() {
-        return RovadaCore::ActionTransactionalDataEvent("MD_START_APP");
+        return RovadaCore::ActionTransactionalDataEvent(std::string(HomeTransactionalEvent(Case::openModule).rawValue()));
     }
 };
 
-// Where a tap on the home leads.
+// What the live-shopping screens are opened with.
+struct HomeLiveshoppingModel {
+    std::optional<std::string> image, titleText, shareText, shopId, link;
+    bool operator==(const HomeLiveshoppingModel&) const = default;
+};
+
+// Where a tap on the home leads. Two gates are equal when their kind and every payload are.
 struct HomeGate {
     enum class Kind { webView, createYourPosts, keyboardOnboarding, chatbot, stories, magazineSection, contentSection,
-                      image, gif, video, magazine };
+                      image, gif, video, magazine, search, featureFlagManager, liveshopping, liveshoppingRulesToShare };
     Kind kind = Kind::stories;
     std::optional<sdk::URL> url;
     std::string chatbotURL;
@@ -74,6 +94,14 @@ struct HomeGate {
     std::string sectionTitle;
     std::optional<ContentSectionRef> section;
     std::optional<RovadaCore::Brand> brand;
+    std::optional<HomeLiveshoppingModel> liveshopping;
+    bool operator==(const HomeGate&) const = default;
+
+    static HomeGate of(Kind kind) {
+        HomeGate gate;
+        gate.kind = kind;
+        return gate;
+    }
 };
 
 // What the home screen is told.
@@ -85,6 +113,8 @@ public:
     virtual void present(const sdk::Error& error, bool noInternet) = 0;
     virtual void present(const std::vector<HomeBanner>& banners) = 0;
     virtual void present(const std::vector<HomeContentSection>& content) = 0;
+    // The cycle row: the first element, or none when the list is empty.
+    virtual void present(const std::vector<Duridi::MagazineCycleContent>& /*cycle*/) {}
     virtual void presentSearchButton() = 0;
     virtual void presentStoriesButton() = 0;
     virtual void presentModuleGreetings() = 0;
@@ -129,7 +159,23 @@ struct HomeComponents {
     bool fromGateway = false;
 };
 
-class HomeInteractor : public std::enable_shared_from_this<HomeInteractor> {
+// What the home screen asks of its interactor, on the main thread.
+class HomeInteracting {
+public:
+    virtual ~HomeInteracting() = default;
+    virtual void fetchContent() = 0;
+    virtual void trackEvent(const HomeAnalytics& event) = 0;
+    virtual void setCycleContent() = 0;
+    virtual void selectBanner(std::size_t row) = 0;
+    virtual void showContentSection(std::size_t index) = 0;
+    // The item at `row` of the section at `section` of the last answer.
+    virtual void showContentItem(std::size_t section, std::size_t row) = 0;
+    virtual void showStories() = 0;
+    // The presenter the screen hands its own destinations (search) to.
+    virtual std::shared_ptr<HomePresenting> homePresenter() const = 0;
+};
+
+class HomeInteractor : public HomeInteracting, public std::enable_shared_from_this<HomeInteractor> {
 public:
     HomeInteractor(std::shared_ptr<HomePresenting> presenter, std::shared_ptr<HomeServicing> service,
                    std::shared_ptr<HomeConfigurationRepository> configurationRepository,
@@ -138,14 +184,19 @@ public:
     virtual ~HomeInteractor() = default;
 
     // One whole load; call on the main thread.
-    void fetchContent();
+    void fetchContent() override;
 
     // Taps on what the last load showed. Web addresses go out only over http or https.
-    void selectBanner(std::size_t row);
-    void showStories();
-    void showContentSection(std::size_t index);
-    void showContentItem(std::size_t section, std::size_t row);
-    void trackEvent(const HomeAnalytics& event);
+    void selectBanner(std::size_t row) override;
+    void showStories() override;
+    void showContentSection(std::size_t index) override;
+    void showContentItem(std::size_t section, std::size_t row) override;
+    void trackEvent(const HomeAnalytics& event) override;
+    // The cycle row from the configured cycle; nothing when its start or end date is unknown.
+    void setCycleContent() override;
+    std::shared_ptr<HomePresenting> homePresenter() const override { return presenter; }
+    // The cycle row's day-month order: the American one for Malaysia.
+    static Duridi::MagazineCycleContent::DateFormat dateFormat(RovadaCore::Language language);
 
     std::string keyHomeContent() const;
     std::string keyHomeContentLastUpdate() const;

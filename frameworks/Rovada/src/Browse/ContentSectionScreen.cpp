@@ -1,0 +1,234 @@
+// ContentSectionScreen.cpp — the see-all page's screen, presenter and factory, and the image
+// editor's screen-view name for an item of a section.
+#include <Rovada/ContentSectionScreen.h>
+
+#include <algorithm>
+
+
+#include <VizDS/VizDS.h>
+
+#include <Rovada/KitViews.h>
+#include <Rovada/RovadaServices.h>
+#include <Rovada/ViewExtensions.h>
+
+#include "Browse/ContentImageDownloader.h"
+#include "ZizoHome/ZizoDesignSystem.h"
+#include "ZizoHome/ZizoPalette.h"
+
+namespace Rovada {
+
+namespace {
+using VizDS::VizSpacing::small;
+using VizDS::VizSpacing::tiny;
+}  // namespace
+
+RovadaCore::AnalyticScreenView ContentSectionScreenViewAnalytics::screenView() const {
+    return RovadaCore::AnalyticScreenView(
+        "My Disclosure - " + ZizoHomeUtils::setBrandName(RovadaServices::zizoBrand) + " - " + sectionTitle + " - " + itemId +
+            " - Edit",
+        RovadaServices::dimensionsProvider ? RovadaServices::dimensionsProvider->customDimensions()
+                                           : std::map<std::string, std::string>{},
+        std::string("ContentSectionViewController"));
+}
+
+// --- Presenter -------------------------------------------------------------------------------
+
+void ContentSectionPresenter::presentTitle(const std::string& title) {
+    if (auto shown = view.lock()) shown->displayTitle(title);
+}
+
+void ContentSectionPresenter::presentLoading(bool loading) {
+    if (auto shown = view.lock()) shown->displayLoading(loading);
+}
+
+void ContentSectionPresenter::present(const std::vector<ContentItem>& items) {
+    if (auto shown = view.lock()) shown->append(ContentItemViewModel::from(items));
+}
+
+void ContentSectionPresenter::present(const std::string& error) {
+    if (auto shown = view.lock()) shown->display(error);
+}
+
+// --- Screen ----------------------------------------------------------------------------------
+
+ContentSectionViewController::ContentSectionViewController(std::shared_ptr<ContentSectionInteractor> interactor)
+    : VIPViewController(std::move(interactor)),
+      collectionView(std::make_shared<sdk::CollectionView>(sdk::Rect{}, collectionViewLayout)) {}
+
+std::shared_ptr<ContentSectionViewController> ContentSectionViewController::self() {
+    return std::static_pointer_cast<ContentSectionViewController>(shared_from_this());
+}
+
+void ContentSectionViewController::viewDidLoad() {
+    VIPViewController::viewDidLoad();
+    interactor()->fetchContent();
+}
+
+void ContentSectionViewController::buildViewHierarchy() {
+    auto root = view();
+    root->addSubview(navigationBar);
+    root->addSubview(collectionView);
+    navigationBar->addSubview(navigationBarStackView);
+    navigationBarStackView->addArrangedSubview(backButton);
+    navigationBarStackView->addArrangedSubview(textNavigationTitle);
+    navigationBarStackView->addArrangedSubview(activityIndicatorView);
+}
+
+void ContentSectionViewController::setupConstraints() {
+    auto root = view();
+    sdk::Constraint::activate({
+        navigationBar->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        navigationBar->topAnchor().constraintEqualTo(root->topAnchor()),
+        navigationBar->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        navigationBarStackView->leadingAnchor().constraintEqualTo(navigationBar->leadingAnchor()),
+        navigationBarStackView->topAnchor().constraintEqualTo(navigationBar->topAnchor()),
+        navigationBarStackView->trailingAnchor().constraintEqualTo(navigationBar->trailingAnchor()),
+        navigationBarStackView->bottomAnchor().constraintEqualTo(navigationBar->bottomAnchor()),
+        backButton->widthAnchor().constraintEqualToConstant(VizDS::VizSizes::small),
+        backButton->heightAnchor().constraintEqualToConstant(VizDS::VizSizes::small),
+        collectionView->topAnchor().constraintEqualTo(navigationBar->bottomAnchor()),
+        collectionView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        collectionView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        collectionView->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+    });
+}
+
+void ContentSectionViewController::setupAdditionalConfiguration() {
+    view()->setBackgroundColor(sdk::Color::whiteColor());
+    std::weak_ptr<ContentSectionViewController> weakSelf = self();
+
+    navigationBar->setBackgroundColor(VizDS::VizColors::background());
+
+    navigationBarStackView->spacing = small;
+    navigationBarStackView->directionalLayoutMargins = sdk::EdgeInsets{tiny, small, tiny, small};
+    navigationBarStackView->layoutMargins = navigationBarStackView->directionalLayoutMargins;
+    navigationBarStackView->isLayoutMarginsRelativeArrangement = true;
+    navigationBarStackView->alignment = sdk::StackView::Alignment::center;
+
+    backButton->setBackgroundImage(image::resource("ArrowBack", "png"));
+    backButton->addAction([weakSelf](sdk::Control&) {
+        if (auto strong = weakSelf.lock()) strong->backButtonTapped();
+    }, sdk::ControlEvent::touchUpInside);
+    backButton->accessibilityIdentifier = "backButton";
+    backButton->accessibilityLabel = localized("Voltar", "Back", "Volver");
+    backButton->isAccessibilityElement = true;
+
+    textNavigationTitle->textColor = VizDS::VizColors::highEmphasis();
+    textNavigationTitle->font = VizDS::VizFonts::font(8, 1);
+    textNavigationTitle->accessibilityIdentifier = "textNavigationTitle";
+
+    activityIndicatorView->style = sdk::ActivityIndicatorView::Style::medium;
+    activityIndicatorView->hidesWhenStopped = true;
+    activityIndicatorView->accessibilityIdentifier = "activityIndicatorView";
+
+    collectionView->registerCell(std::string(ContentItemCollectionViewCell::reuseIdentifier),
+                                 [](const std::string&) { return makeView<ContentItemCollectionViewCell>(); });
+    collectionView->setDataSource(self());
+    collectionView->setDelegate(self());
+    collectionView->setBackgroundColor(sdk::Color::clear());
+    collectionView->accessibilityIdentifier = "contentCollectionView";
+
+    for (const auto& subview : std::initializer_list<std::shared_ptr<sdk::View>>{
+             navigationBar, backButton, textNavigationTitle, activityIndicatorView, navigationBarStackView, collectionView}) {
+        subview->translatesAutoresizingMaskIntoConstraints = false;
+    }
+}
+
+// The frames the constraints describe, placed by hand.
+void ContentSectionViewController::viewDidLayoutSubviews() {
+    VIPViewController::viewDidLayoutSubviews();
+    const auto bounds = view()->bounds().size;
+    const double width = bounds.width, height = bounds.height;
+    const double rowHeight = std::max(VizDS::VizSizes::standard, textNavigationTitle->font.pointSize * 1.2);
+    const double barHeight = tiny + rowHeight + tiny;
+    navigationBar->setFrame(sdk::Rect{sdk::Point{0, 0}, sdk::Size{width, barHeight}});
+    navigationBarStackView->setFrame(sdk::Rect{sdk::Point{0, 0}, sdk::Size{width, barHeight}});
+    const double back = VizDS::VizSizes::small, spinner = 20;
+    backButton->setFrame(sdk::Rect{sdk::Point{small, (barHeight - back) / 2}, sdk::Size{back, back}});
+    const double titleX = small + back + small;
+    const double titleWidth = std::max(width - titleX - small - spinner - small, 0.0);
+    textNavigationTitle->setFrame(sdk::Rect{sdk::Point{titleX, tiny}, sdk::Size{titleWidth, rowHeight}});
+    activityIndicatorView->setFrame(
+        sdk::Rect{sdk::Point{titleX + titleWidth + small, (barHeight - spinner) / 2}, sdk::Size{spinner, spinner}});
+    collectionView->setFrame(sdk::Rect{sdk::Point{0, barHeight}, sdk::Size{width, std::max(height - barHeight, 0.0)}});
+}
+
+void ContentSectionViewController::displayTitle(const std::string& title) { textNavigationTitle->setText(title); }
+
+void ContentSectionViewController::displayLoading(bool loading) {
+    if (loading) {
+        activityIndicatorView->startAnimating();
+    } else {
+        activityIndicatorView->stopAnimating();
+    }
+}
+
+void ContentSectionViewController::append(const std::vector<ContentItemViewModel>& items) {
+    items_.insert(items_.end(), items.begin(), items.end());
+    collectionView->reloadData();
+}
+
+void ContentSectionViewController::display(const std::string& error) {
+    std::weak_ptr<ContentSectionViewController> weakSelf = self();
+    auto dialog = ZizoDialogBuilder::standardStyleBuilder()
+                      .configure(localized("Ops, tivemos um problema!", "Oops, we had a problem!", "Ups, tuvimos un problema!"))
+                      .configureBody(error)
+                      .configurePrimary(localized("ENTENDI", "OK", "ENTENDIDO"), AvailableTheme::primary,
+                                        [weakSelf] {
+                                            auto strong = weakSelf.lock();
+                                            if (!strong) return;
+                                            if (auto presented = strong->presentedViewController()) presented->dismiss(true);
+                                        })
+                      .build();
+    present(dialog, true);
+}
+
+int ContentSectionViewController::numberOfItemsInSection(sdk::CollectionView&, int) {
+    return static_cast<int>(items_.size());
+}
+
+std::shared_ptr<sdk::CollectionViewCell> ContentSectionViewController::cellForItemAt(sdk::CollectionView& list,
+                                                                                   const sdk::IndexPath& indexPath) {
+    auto cell = list.dequeueReusableCell<ContentItemCollectionViewCell>(std::string(ContentItemCollectionViewCell::reuseIdentifier),
+                                                                        indexPath);
+    if (!cell) cell = makeView<ContentItemCollectionViewCell>();
+    const auto row = static_cast<std::size_t>(indexPath.item());
+    if (row >= items_.size()) return cell;
+    const auto& model = items_[row];
+    ContentImageDownloader::shared().setImage(cell->imageView, model.imageUrl);
+    cell->nameLabel->setText(model.name);
+    return cell;
+}
+
+void ContentSectionViewController::willDisplayCell(sdk::CollectionView&, const std::shared_ptr<sdk::CollectionViewCell>&,
+                                                   const sdk::IndexPath& indexPath) {
+    interactor()->willDisplayItem(static_cast<std::size_t>(indexPath.item()));
+}
+
+void ContentSectionViewController::didSelectItemAt(sdk::CollectionView&, const sdk::IndexPath& indexPath) {
+    interactor()->selectItem(static_cast<std::size_t>(indexPath.item()));
+}
+
+void ContentSectionViewController::backButtonTapped() { interactor()->close(); }
+
+// --- Factory ---------------------------------------------------------------------------------
+
+std::shared_ptr<sdk::ViewController> ContentSectionFactory::make(const ContentSection& section,
+                                                                 std::optional<RovadaCore::Brand> brand) {
+    return make(section, brand, std::make_shared<ContentSectionService>());
+}
+
+std::shared_ptr<sdk::ViewController> ContentSectionFactory::make(const ContentSection& section,
+                                                                 std::optional<RovadaCore::Brand> brand,
+                                                                 std::shared_ptr<ContentSectionServicing> service) {
+    auto dependencies = std::make_shared<DependencyContainer>();
+    auto coordinator = std::make_shared<ContentItemCoordinator>(dependencies);
+    auto presenter = std::make_shared<ContentSectionPresenter>(coordinator);
+    auto interactor = std::make_shared<ContentSectionInteractor>(dependencies, presenter, std::move(service), section, brand);
+    auto controller = std::make_shared<ContentSectionViewController>(interactor);
+    presenter->view = controller;
+    coordinator->viewController = controller;
+    return controller;
+}
+
+}  // namespace Rovada

@@ -1,0 +1,210 @@
+// HomeCoordinator.cpp — the classic home's destinations: which screen each one builds and how it
+// is shown from the home.
+#include <Rovada/HomeCoordinator.h>
+
+#include <sdk/ui/Application.h>
+#include <sdk/ui/Navigation.h>
+
+#include <Duridi/Duridi.h>
+
+#include <Rovada/ContentItemNavigation.h>
+#include <Rovada/ContentSearchScreen.h>
+#include <Rovada/ContentSectionScreen.h>
+#include <Rovada/FeatureFlagManager.h>
+#include <Rovada/RovadaServices.h>
+#include <Rovada/URLOpener.h>
+
+#include "Chatbot/ChatbotScene.h"
+#include "KeyboardOnboarding/KeyboardOnboardingScene.h"
+#include "LiveShopping/LiveshoppingRulesScene.h"
+#include "LiveShopping/LiveshoppingScene.h"
+#include "PostEditor/GiftAssemblerViewController.h"
+#include "Stories/StoriesCaptureScene.h"
+#include "ZizoHome/ZizoDependencies.h"
+
+namespace Rovada {
+
+namespace {
+HomeCoordinator::ContentSectionMaker& contentSectionMaker() {
+    static HomeCoordinator::ContentSectionMaker make;
+    return make;
+}
+HomeCoordinator::ScreenMaker& searchMaker() {
+    static HomeCoordinator::ScreenMaker make;
+    return make;
+}
+HomeCoordinator::ScreenMaker& storiesMaker() {
+    static HomeCoordinator::ScreenMaker make;
+    return make;
+}
+HomeCoordinator::LiveshoppingMaker& liveshoppingMaker() {
+    static HomeCoordinator::LiveshoppingMaker make;
+    return make;
+}
+HomeCoordinator::LiveshoppingMaker& liveshoppingRulesMaker() {
+    static HomeCoordinator::LiveshoppingMaker make;
+    return make;
+}
+
+// The sharing screens are those the content-item coordinator builds through its registered
+// factories; it presents what it builds, so it is handed a stand-in presenter of its own and the
+// built screen is taken back from it, to be shown from the home as the home shows it.
+std::shared_ptr<sdk::ViewController> itemScreen(const std::shared_ptr<DependencyContainer>& dependencies,
+                                                const ContentItemGate& gate) {
+    auto stage = std::make_shared<sdk::ViewController>();
+    ContentItemCoordinator items(dependencies);
+    items.viewController = stage;
+    items.navigate(gate);
+    auto screen = stage->presentedViewController();
+    if (screen) stage->dismiss(false);
+    return screen;
+}
+
+LiveshoppingModel liveshoppingModel(const HomeGate& gate) {
+    const auto model = gate.liveshopping.value_or(HomeLiveshoppingModel{});
+    return LiveshoppingModel{model.image, model.titleText, model.shareText, model.shopId, model.link};
+}
+
+LiveshoppingDependencies liveshoppingDependencies(DependencyContainer& dependencies) {
+    LiveshoppingDependencies live;
+    live.performanceTracker = dependencies.performanceTracker();
+    live.transactionalDataTracker = dependencies.transactionalDataTracker();
+    live.storedShopId = dependencies.cacheStorage()->getData<std::string>(PropertiesMapperProtocol::shopIdKey);
+    return live;
+}
+
+enum class Showing { present, show };
+}  // namespace
+
+void HomeCoordinator::setContentSectionFactory(ContentSectionMaker make) { contentSectionMaker() = std::move(make); }
+void HomeCoordinator::setContentSearchFactory(ScreenMaker make) { searchMaker() = std::move(make); }
+void HomeCoordinator::setStoriesFactory(ScreenMaker make) { storiesMaker() = std::move(make); }
+void HomeCoordinator::setLiveshoppingFactory(LiveshoppingMaker make) { liveshoppingMaker() = std::move(make); }
+void HomeCoordinator::setLiveshoppingRulesToShareFactory(LiveshoppingMaker make) {
+    liveshoppingRulesMaker() = std::move(make);
+}
+
+std::shared_ptr<sdk::ViewController> HomeCoordinator::build(const HomeGate& gate) {
+    using Kind = HomeGate::Kind;
+    switch (gate.kind) {
+        case Kind::contentSection: {
+            const ContentSection section = gate.section ? ContentSection{gate.section->identifier, gate.section->title}
+                                                        : ContentSection{};
+            if (auto& make = contentSectionMaker()) return make(section, gate.brand);
+            return makeContentSectionScreen(section, gate.brand);
+        }
+        case Kind::image:
+        case Kind::gif: {
+            if (!gate.item) return nullptr;
+            ContentItemGate item;
+            item.kind = gate.kind == Kind::image ? ContentItemGate::Kind::image : ContentItemGate::Kind::gif;
+            item.item = gate.item;
+            item.sectionTitle = gate.sectionTitle;
+            item.brand = gate.brand;
+            return itemScreen(dependencies, item);
+        }
+        case Kind::video: {
+            if (!gate.item) return nullptr;
+            ContentItemGate item;
+            item.kind = ContentItemGate::Kind::video;
+            item.item = gate.item;
+            item.sectionTitle = gate.sectionTitle;
+            return itemScreen(dependencies, item);
+        }
+        case Kind::magazine: {
+            if (!gate.item) return nullptr;
+            const auto magazine = gate.item->asMagazine();
+            return Duridi::Duridi::Factory::make(
+                MagazineConfigurationBridge::configuration(*dependencies, std::nullopt), dependencies->analyticsTracker(),
+                nullptr, dependencies->sharedKeyValueStorage(), magazine, Duridi::MagazineSection::user({magazine}),
+                gate.item->sectionTitle.value_or(""), dependencies->toggleSettings(), std::nullopt);
+        }
+        case Kind::magazineSection:
+            return Duridi::Duridi::Factory::make(MagazineConfigurationBridge::configuration(*dependencies, std::nullopt),
+                                                 dependencies->analyticsTracker(), dependencies->performanceTracker(),
+                                                 dependencies->sharedKeyValueStorage(), dependencies->toggleSettings());
+        case Kind::liveshopping:
+            if (auto& make = liveshoppingMaker()) return make(gate.liveshopping.value_or(HomeLiveshoppingModel{}));
+            return LiveshoppingViewController::make(liveshoppingModel(gate), liveshoppingDependencies(*dependencies));
+        case Kind::liveshoppingRulesToShare:
+            if (auto& make = liveshoppingRulesMaker()) return make(gate.liveshopping.value_or(HomeLiveshoppingModel{}));
+            return LiveshoppingRulesToShareViewController::make(liveshoppingModel(gate),
+                                                                liveshoppingDependencies(*dependencies));
+        case Kind::chatbot: return ChatbotFactory::make(gate.chatbotURL);
+        case Kind::search:
+            if (auto& make = searchMaker()) return make();
+            return makeContentSearchScreen();
+        case Kind::createYourPosts: {
+            auto editor = std::make_shared<zizo::DefaultZizoDependencies>();
+            return GiftAssemblerViewController::make(GiftAssemblerViewModel::makeDefault(editor), editor);
+        }
+        case Kind::stories: {
+            if (auto& make = storiesMaker()) return make();
+            StoriesDependencies stories;
+            stories.analyticsTracker = dependencies->analyticsTracker();
+            stories.performanceTracker = dependencies->performanceTracker();
+            stories.transactionalDataTracker = dependencies->transactionalDataTracker();
+            stories.brand = currentBrand();
+            stories.dimensions = RovadaServices::dimensionsProvider.get();
+            auto adapter = std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::HttpAdapter::makeDefault());
+            return StoriesCaptureViewController::make(std::make_shared<MoldureContentProvider>(adapter),
+                                                      std::move(stories), nullptr);
+        }
+        case Kind::featureFlagManager: {
+            auto navigation = std::make_shared<sdk::NavigationController>(FeatureFlagManagerFactory::make());
+            navigation->navigationBar()->prefersLargeTitles = true;
+            auto home = viewController_.lock();
+            navigation->view()->setTintColor(home ? std::optional(home->view()->tintColor()) : std::nullopt);
+            navigation->isModalInPresentation = true;
+            return navigation;
+        }
+        case Kind::keyboardOnboarding: return KeyboardOnboardingFactory::make();
+        case Kind::webView: return nullptr;
+    }
+    return nullptr;
+}
+
+void HomeCoordinator::navigate(const HomeGate& gate) {
+    using Kind = HomeGate::Kind;
+    if (gate.kind == Kind::webView) {
+        // Other schemes could start other applications or run scripts; they stay closed.
+        if (gate.url && isExternallyOpenable(*gate.url)) sdk::Application::shared().open(gate.url->absoluteString());
+        return;
+    }
+    auto screen = build(gate);
+    if (!screen) return;
+    auto showing = Showing::present;
+    switch (gate.kind) {
+        case Kind::contentSection:
+        case Kind::search:
+            screen->modalTransitionStyle = sdk::ModalTransitionStyle::crossDissolve;
+            screen->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;
+            break;
+        case Kind::image:
+        case Kind::gif:
+        case Kind::video:
+        case Kind::createYourPosts:
+        case Kind::stories: screen->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen; break;
+        case Kind::chatbot:
+            screen->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;
+            showing = Showing::show;
+            break;
+        case Kind::magazine:
+        case Kind::magazineSection:
+        case Kind::liveshopping:
+        case Kind::keyboardOnboarding: showing = Showing::show; break;
+        case Kind::liveshoppingRulesToShare:
+        case Kind::featureFlagManager:
+        case Kind::webView: break;
+    }
+    // The home may have gone while the screen was built: it is then dropped.
+    auto home = viewController_.lock();
+    if (!home) return;
+    if (showing == Showing::show) {
+        home->show(screen);
+    } else {
+        home->present(screen, true);
+    }
+}
+
+}  // namespace Rovada
