@@ -50,14 +50,6 @@ struct HomeBanner {
         return id == other.id && label == other.label && bannerURL.absoluteString() == other.bannerURL.absoluteString();
     }
 };
-// What a banner row shows.
-struct HomeBannerViewModel {
-    std::string label;
-    sdk::URL bannerURL;
-    bool operator==(const HomeBannerViewModel& other) const {
-        return label == other.label && bannerURL.absoluteString() == other.bannerURL.absoluteString();
-    }
-};
 
 // The user-action events of the content homes; the receiver gets {"action": raw value}.
 class HomeTransactionalEvent final : public RovadaCore::TransactionalDataEventConvertible {

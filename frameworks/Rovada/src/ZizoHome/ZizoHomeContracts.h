@@ -20,6 +20,7 @@
 #include <Rovada/HomeBanners.h>
 #include <Rovada/HomeContent.h>
 #include <Rovada/HomeLoading.h>
+#include <Rovada/HomeScreen.h>
 #include <Rovada/ShareableLink.h>
 #include "ZizoHomeAnalytics.h"
 #include "ZizoHomeRequests.h"
