@@ -68,11 +68,12 @@ TEST_F(PostEditorEditImageTest, AnEditedImageIsWrittenAndSharedEvenWithoutAnAnal
     auto screen = open(EditImageViewController::make(std::string("img-7"), false, true, green(), RovadaCore::Brand::home,
                                                      deps, routes));
     EXPECT_FALSE(screen->editView()->completeEditionButton->isEnabled());
-    sdk::finder::tap(screen->editView()->addTextButton);
+    sdk::finder::tap(screen->editView()->buttonAddTextView);
     EXPECT_TRUE(screen->isTextEntryOpen());
     screen->didTapInDoneButton("PROMO", 2, sdk::Color::whiteColor());
     EXPECT_TRUE(screen->editView()->completeEditionButton->isEnabled());
 
+    sdk::finder::tap(screen->editView()->completeSelectionButton);
     sdk::finder::tap(screen->editView()->completeEditionButton);
     sdk::test::drainMainQueue();
     ASSERT_EQ(routes->requests.size(), 1u);
@@ -87,7 +88,8 @@ TEST_F(PostEditorEditImageTest, AnEditedImageIsWrittenAndSharedEvenWithoutAnAnal
     EXPECT_EQ(path.rfind(sdk::FileManager::temporaryDirectory() + "/photo/temp/img", 0), 0u);
     auto picture = sdk::ImageDecoder::decode(*sdk::FileManager::contents(path));
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->pixelWidth, static_cast<int>(360 * sdk::Screen::main().scale()));
+    EXPECT_EQ(picture->pixelWidth, static_cast<int>(screen->editView()->canvasView->bounds().size.width * sdk::Screen::main().scale()));
+    EXPECT_DOUBLE_EQ(screen->editView()->canvasView->bounds().size.width, sdk::Screen::main().bounds().size.width);
     const auto* corner = &picture->rgba[(5 * static_cast<std::size_t>(picture->pixelWidth) + 5) * 4];
     EXPECT_GT(corner[1], 150);
     EXPECT_LT(corner[0], 80);
@@ -107,7 +109,18 @@ TEST_F(PostEditorEditImageTest, AnEditOpenedAgainKeepsItsTextsAndTheUndoRestores
     EXPECT_EQ(deps->analytics->events.back().action, "reedit");
     EXPECT_EQ(deps->analytics->events.back().label, "img-1");
 
+    // A tap on the surface re-opens the selected text; with nothing selected it opens nothing.
+    sdk::finder::tap(again->editView());
+    EXPECT_FALSE(again->isTextEntryOpen());
     again->selectView(again->texts()[1]);
+    EXPECT_DOUBLE_EQ(again->editView()->textEditTooltip->alpha(), 1);
+    sdk::finder::tap(again->editView());
+    EXPECT_TRUE(again->isTextEntryOpen());
+    EXPECT_TRUE(again->texts()[1]->isHidden());
+    EXPECT_DOUBLE_EQ(again->editView()->textEditTooltip->alpha(), 0);
+    again->didTapInDoneButton("B2", 0, sdk::Color::black());
+    EXPECT_EQ(again->texts()[1]->text(), "B2");
+
     again->didTapInDeleteButton();
     EXPECT_EQ(again->texts().size(), 1u);
     again->onUndoClicked();

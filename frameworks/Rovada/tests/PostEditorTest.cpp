@@ -83,7 +83,7 @@ protected:
         deps = std::make_shared<zizotest::FakeDependencies>("post-editor-" + std::to_string(++counter));
         deps->analytics = std::make_shared<zizotest::RecordingAnalytics>();
         deps->transactional = std::make_shared<zizotest::RecordingTransactional>();
-        deps->keyPath->set(true, zizo::StorageKeys::hasSeenOnboarding);
+        deps->keyPath->set(true, StorageKey::Onboarding::hasSeenOnboarding().asStorageKey());
         routes = std::make_shared<RecordingRoutes>();
         host = std::make_shared<sdk::ViewController>();
         window = std::make_shared<sdk::Window>();
@@ -151,7 +151,7 @@ TEST_F(PostEditorTest, APostIsComposedAndWrittenAsAJPEGWithItsPixels) {
     EXPECT_EQ(deps->analytics->screens, std::vector<std::string>{"my disclosure - custom  - editing"});
 
     // A text.
-    sdk::finder::tap(edit->addTextButton);
+    sdk::finder::tap(edit->buttonAddTextView);
     EXPECT_TRUE(editor->isTextEntryOpen());
     EXPECT_FALSE(editor->currentEditView()->isHidden());
     EXPECT_EQ(editor->currentEditView()->textWeight, 2);
@@ -189,10 +189,15 @@ TEST_F(PostEditorTest, APostIsComposedAndWrittenAsAJPEGWithItsPixels) {
     EXPECT_DOUBLE_EQ(rotate->rotation, 0);
     pan->simulate(sdk::GestureRecognizer::State::ended, {1000, 0});
     clock.advance(0.3);
-    EXPECT_EQ(sticker->center(), (sdk::Point{180, 180}));
+    const double middle = edit->canvasView->bounds().size.width / 2;
+    EXPECT_EQ(sticker->center(), (sdk::Point{middle, middle}));
 
-    // Finish: no shop id, so the share screen opens at once with the file and the composition.
+    // Finish: the selection is confirmed first (its controls replace the complete button); no
+    // shop id, so the share screen opens at once with the file and the composition.
     deps->analytics.reset();
+    EXPECT_TRUE(edit->completeEditionButton->isHidden());
+    sdk::finder::tap(edit->completeSelectionButton);
+    EXPECT_FALSE(edit->completeEditionButton->isHidden());
     sdk::finder::tap(edit->completeEditionButton);
     sdk::test::drainMainQueue();
     ASSERT_EQ(routes->shares.size(), 1u);
@@ -213,8 +218,11 @@ TEST_F(PostEditorTest, APostIsComposedAndWrittenAsAJPEGWithItsPixels) {
     auto picture = sdk::ImageDecoder::decode(*file);
     ASSERT_TRUE(picture);
     const double scale = sdk::Screen::main().scale();
-    EXPECT_EQ(picture->pixelWidth, static_cast<int>(360 * scale));
-    EXPECT_EQ(picture->pixelHeight, static_cast<int>(360 * scale));
+    // The canvas is a square as wide as the screen.
+    const double side = edit->canvasView->bounds().size.width;
+    EXPECT_DOUBLE_EQ(side, sdk::Screen::main().bounds().size.width);
+    EXPECT_EQ(picture->pixelWidth, static_cast<int>(side * scale));
+    EXPECT_EQ(picture->pixelHeight, static_cast<int>(side * scale));
     auto pixel = [&](int x, int y) {
         const auto* p = &picture->rgba[(static_cast<std::size_t>(y) * picture->pixelWidth + x) * 4];
         return std::array<int, 3>{p[0], p[1], p[2]};
@@ -223,7 +231,7 @@ TEST_F(PostEditorTest, APostIsComposedAndWrittenAsAJPEGWithItsPixels) {
     auto corner = pixel(5, 5);
     EXPECT_GT(corner[0], 180);
     EXPECT_LT(corner[2], 80);
-    auto stickerPixel = pixel(static_cast<int>((180 - 35) * scale), static_cast<int>((180 + 30) * scale));
+    auto stickerPixel = pixel(static_cast<int>((side / 2 - 35) * scale), static_cast<int>((side / 2 + 30) * scale));
     EXPECT_GT(stickerPixel[2], 150);
     EXPECT_LT(stickerPixel[0], 100);
 }
@@ -234,10 +242,13 @@ TEST_F(PostEditorTest, DeleteAndUndoRestoreOnlyTheLastElementOnce) {
     auto edit = editor->editView();
 
     // Nothing selected: the hint shows for 1.6 seconds and nothing changes.
-    editor->didTapInDeleteButton();
-    EXPECT_FALSE(edit->deleteTooltip->isHidden());
-    clock.advance(1.9);
-    EXPECT_TRUE(edit->deleteTooltip->isHidden());
+    sdk::finder::tap(edit->trashButton);
+    EXPECT_DOUBLE_EQ(edit->trashButton->alpha(), 0.5);
+    sdk::test::drainMainQueue();
+    EXPECT_DOUBLE_EQ(edit->deleteTooltip->alpha(), 1);
+    clock.advance(2.2);
+    sdk::test::drainMainQueue();
+    EXPECT_DOUBLE_EQ(edit->deleteTooltip->alpha(), 0);
 
     editor->didTapInDoneButton("A", 0, sdk::Color::black());
     const auto url = pictures.url("/stickers/s.png");
@@ -247,9 +258,9 @@ TEST_F(PostEditorTest, DeleteAndUndoRestoreOnlyTheLastElementOnce) {
 
     auto text = editor->texts()[0];
     editor->selectView(text);
-    sdk::finder::tap(edit->deleteButton);
+    sdk::finder::tap(edit->trashButton);
     editor->selectView(editor->imagesPreview()[0].sticker);
-    sdk::finder::tap(edit->deleteButton);
+    sdk::finder::tap(edit->trashButton);
     EXPECT_TRUE(editor->texts().empty());
     EXPECT_TRUE(editor->imagesPreview().empty());
     EXPECT_FALSE(edit->completeEditionButton->isEnabled());
@@ -313,7 +324,57 @@ TEST_F(PostEditorTest, AStickerThatCannotLoadLeavesNothingAndABackgroundWithoutA
     sdk::test::drainMainQueue();
     EXPECT_FALSE(editor->editView()->activityIndicatorView->isAnimating());
     EXPECT_FALSE(editor->editView()->errorView->isHidden());
-    EXPECT_EQ(editor->editView()->errorTitleLabel->text(), "Ops, tivemos um problema!");
+    EXPECT_EQ(editor->editView()->errorView->titleLabel->text(), "Ops, tivemos um problema!");
+}
+
+TEST_F(PostEditorTest, TheFrameSheetChangesTheCanvasBackgroundOnlyWhenConfirmed) {
+    queueBackgrounds(pictures.url("/bg/second.png"));
+    auto editor = openEditor();
+    auto edit = editor->editView();
+    EXPECT_EQ(edit->backgroundImageView->image()->rgba[1], 20);  // the red first background
+
+    auto openSheet = [&] {
+        sdk::finder::tap(edit->buttonSelectBackgroundView);
+        sdk::test::drainMainQueue();
+        auto sheet = std::dynamic_pointer_cast<SelectBackgroundViewController>(editor->presentedViewController());
+        EXPECT_TRUE(sheet);
+        return sheet;
+    };
+    auto sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->modalPresentationStyle, sdk::ModalPresentationStyle::overCurrentContext);
+    EXPECT_EQ(sheet->modalTransitionStyle, sdk::ModalTransitionStyle::crossDissolve);
+    EXPECT_EQ(deps->analytics->events.back().label, "frames");
+    auto view = std::dynamic_pointer_cast<SelectBackgroundView>(sheet->view());
+    ASSERT_TRUE(view);
+    auto row = view->bottomSheetView->contentView->collectionView;
+    auto tileAt = [&](int item) {
+        return std::dynamic_pointer_cast<SelectBackgroundCell>(row->cellForItem(sdk::IndexPath::forItem(item, 0)));
+    };
+    EXPECT_TRUE(tileAt(0)->isSelected());
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return tileAt(1) && tileAt(1)->hasBackground(); }));
+
+    // Closing over the dimmed area keeps the background.
+    sdk::finder::selectItem(row, sdk::IndexPath::forItem(1, 0));
+    view->dismissRecognizer->fire(sdk::GestureRecognizer::State::ended, {10, 10});
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(editor->presentedViewController());
+    EXPECT_EQ(editor->viewModel()->selectedBackgroundIndex, 0);
+
+    sheet = openSheet();
+    view = std::dynamic_pointer_cast<SelectBackgroundView>(sheet->view());
+    row = view->bottomSheetView->contentView->collectionView;
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return tileAt(1) && tileAt(1)->hasBackground(); }));
+    sdk::finder::selectItem(row, sdk::IndexPath::forItem(1, 0));
+    sdk::finder::tap(view->bottomSheetView->headerView->actionButton);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil(
+        [&] { return edit->backgroundImageView->image() && edit->backgroundImageView->image()->rgba[1] == 200; }));
+    EXPECT_FALSE(editor->presentedViewController());
+    EXPECT_EQ(editor->viewModel()->selectedBackgroundIndex, 1);
+    EXPECT_FALSE(edit->activityIndicatorView->isAnimating());
+    const auto& events = deps->analytics->events;
+    auto frame = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.label == "bg-2"; });
+    EXPECT_NE(frame, events.end());
 }
 
 TEST_F(PostEditorTest, WithoutAnAnalyticsTrackerFinishingStillOpensTheShareScreen) {
@@ -321,6 +382,7 @@ TEST_F(PostEditorTest, WithoutAnAnalyticsTrackerFinishingStillOpensTheShareScree
     queueBackgrounds(pictures.url("/bg/second.png"));
     auto editor = openEditor();
     editor->didTapInDoneButton("X", 0, sdk::Color::black());
+    sdk::finder::tap(editor->editView()->completeSelectionButton);
     sdk::finder::tap(editor->editView()->completeEditionButton);
     sdk::test::drainMainQueue();
     EXPECT_EQ(routes->shares.size(), 1u);
@@ -333,6 +395,7 @@ TEST_F(PostEditorTest, WithAShopIdStickersGoThroughTheSalesOptionsFirst) {
     const auto url = pictures.url("/stickers/k.png");
     PlatformImageLoader::store(*sdk::URL::fromString(url), solid(10, 10, 1, 2, 3));
     editor->didSelectAnProduct({url, "K-9"});
+    sdk::finder::tap(editor->editView()->completeSelectionButton);
     sdk::finder::tap(editor->editView()->completeEditionButton);
     ASSERT_EQ(routes->checkouts.size(), 1u);
     EXPECT_EQ(routes->checkouts[0], std::vector<std::string>{"K-9"});
@@ -348,6 +411,7 @@ TEST_F(PostEditorTest, LeavingAsksOnlyWhenThereIsSomethingToLose) {
     queueBackgrounds(pictures.url("/bg/second.png"));
     auto editor = openEditor();
     editor->didTapInDoneButton("X", 0, sdk::Color::black());
+    sdk::finder::tap(editor->editView()->cancelSelectionButton);
     sdk::finder::tap(editor->editView()->cancelButton);
     sdk::test::drainMainQueue();
     auto dialog = std::dynamic_pointer_cast<ZizoDialogController>(editor->presentedViewController());
@@ -361,7 +425,7 @@ TEST_F(PostEditorTest, LeavingAsksOnlyWhenThereIsSomethingToLose) {
 }
 
 TEST_F(PostEditorTest, TheIntroductionShowsOnceAndPlaysItsAnimations) {
-    deps->keyPath->set(false, zizo::StorageKeys::hasSeenOnboarding);
+    deps->keyPath->set(false, StorageKey::Onboarding::hasSeenOnboarding().asStorageKey());
     queueBackgrounds(pictures.url("/bg/second.png"));
     auto editor = openEditor();
     auto onboarding = std::dynamic_pointer_cast<OnboardingContainerViewController>(editor->presentedViewController());
@@ -396,7 +460,7 @@ TEST_F(PostEditorTest, TheIntroductionShowsOnceAndPlaysItsAnimations) {
     onboarding->swipe(1);
     sdk::finder::tap(onboarding->skipButton());
     clock.advance(1);
-    EXPECT_TRUE(deps->keyPath->boolean(zizo::StorageKeys::hasSeenOnboarding));
+    EXPECT_TRUE(deps->keyPath->boolean(StorageKey::Onboarding::hasSeenOnboarding().asStorageKey()));
     std::vector<std::string> labels;
     for (const auto& e : deps->analytics->events) labels.push_back(e.label);
     EXPECT_NE(std::find(labels.begin(), labels.end(), "next - 1"), labels.end());

@@ -11,6 +11,8 @@
 
 #include <sdk/foundation/UserDefaults.h>
 
+#include <Rovada/ConsultantSettings.h>
+
 #include "ZizoHome/ZizoDependencies.h"
 
 namespace zizotest {
@@ -97,6 +99,31 @@ public:
     }
 };
 
+// The settings gateway unreachable: the consultant's settings stay what the cache holds.
+class UnreachableSettingsWorker final : public Rovada::SettingsWorkerProtocol {
+public:
+    std::atomic<int> requests{0};
+    void fetchSettings(std::int64_t, Completion completion) override {
+        ++requests;
+        if (completion) completion(sdk::failure(RovadaCore::HttpRequestError(RovadaCore::HttpAdapterError::noInternet())));
+    }
+};
+
+class FakeUser final : public Rovada::UserDataProvider {
+public:
+    std::int64_t userId() const override { return 1234; }
+    Rovada::ShareableLink homeDigitalSpaceLink() const override { return {}; }
+};
+
+class FakeCycle final : public Rovada::CycleInterval {
+public:
+    std::int64_t number = 202405;
+    std::optional<sdk::Date> start, end;
+    std::int64_t cycle() const override { return number; }
+    std::optional<sdk::Date> cycleStartDate() const override { return start; }
+    std::optional<sdk::Date> cycleEndDate() const override { return end; }
+};
+
 class FakeDependencies final : public Rovada::zizo::ZizoDependencies {
 public:
     explicit FakeDependencies(const std::string& suite)
@@ -116,8 +143,8 @@ public:
     std::shared_ptr<RecordingTransactional> transactional;
     std::string hostBrand = "zodod";
     std::string user = "1234";
-    Rovada::zizo::CycleInterval cycle{202405, std::nullopt, std::nullopt};
-    std::vector<Rovada::zizo::MyDisclosureText> texts;
+    std::shared_ptr<FakeCycle> cycle = std::make_shared<FakeCycle>();
+    std::vector<Rovada::MyDisclosureText> texts;
 
     std::shared_ptr<RovadaCore::AnalyticsTracker> analyticsTracker() const override { return analytics; }
     std::shared_ptr<RovadaCore::PerformanceTracker> performanceTracker() const override { return performance; }
@@ -131,8 +158,14 @@ public:
     std::string brandProvider() const override { return hostBrand; }
     std::string userId() const override { return user; }
     Rovada::RovadaEnvironment environment() const override { return Rovada::RovadaEnvironment::mock; }
-    Rovada::zizo::CycleInterval cycleInterval() const override { return cycle; }
-    void overrideTexts(const std::vector<Rovada::zizo::MyDisclosureText>& t) override { texts = t; }
+    std::shared_ptr<Rovada::CycleInterval> cycleInterval() const override { return cycle; }
+    void overrideTexts(const std::vector<Rovada::MyDisclosureText>& t) override { texts = t; }
+
+    // The framework's settings interactor over this cache and these toggles.
+    std::shared_ptr<Rovada::SettingsInteractor> settingsInteractor() {
+        return std::make_shared<Rovada::SettingsInteractor>(cache, settingsWorker, toggles, std::make_shared<FakeUser>());
+    }
+    std::shared_ptr<UnreachableSettingsWorker> settingsWorker = std::make_shared<UnreachableSettingsWorker>();
 };
 
 }  // namespace zizotest

@@ -22,7 +22,7 @@ public:
     std::atomic<int> contentCalls{0}, bannerCalls{0}, chatbotCalls{0};
     std::optional<RovadaCore::HttpAdapterError> contentError;
     ZizoHomeContentResponse content;
-    zizo::SFComponentsResponse components;
+    SFComponentsResponse components;
     ChatbotContentResponse chatbot;
     std::string lastShopID;
 
@@ -36,7 +36,7 @@ public:
             else completion(RovadaCore::NestedDataResponse<ZizoHomeContentResponse>{reply});
         });
     }
-    void fetchHomeBanners(const std::string&, const std::string&, Completion<zizo::SFComponentsResponse> completion) override {
+    void fetchHomeBanners(const std::string&, const std::string&, Completion<SFComponentsResponse> completion) override {
         ++bannerCalls;
         auto reply = components;
         sdk::DispatchQueue::global().async([=] { completion(reply); });
@@ -55,7 +55,7 @@ public:
     std::vector<std::string> calls;
     std::vector<SelectorModel> tabs;
     std::vector<ZizoHomeContentSectionViewModel> sections;
-    std::vector<zizo::HomeBannerViewModel> banners;
+    std::vector<HomeBannerViewModel> banners;
     std::optional<MagazineCycleComponentViewModel> cycle;
     std::string errorTitle, errorMessage, greetingTitle;
     void display(const std::vector<SelectorModel>& t) override { calls.push_back("tabs"); tabs = t; }
@@ -70,7 +70,7 @@ public:
         greetingTitle = title;
     }
     void display(const std::vector<ZizoHomeContentSectionViewModel>& s) override { calls.push_back("sections"); sections = s; }
-    void display(const std::vector<zizo::HomeBannerViewModel>& b) override { calls.push_back("banners"); banners = b; }
+    void display(const std::vector<HomeBannerViewModel>& b) override { calls.push_back("banners"); banners = b; }
     void display(const std::optional<MagazineCycleComponentViewModel>& c) override { calls.push_back("cycle"); cycle = c; }
     void showLoading() override { calls.push_back("showLoading"); }
     void hideLoading() override { calls.push_back("hideLoading"); }
@@ -85,8 +85,8 @@ public:
     void navigate(const ZizoHomeGate& gate) override { gates.push_back(gate); }
 };
 
-zizo::ContentItem item(std::string id, zizo::ContentItemType type) {
-    zizo::ContentItem i;
+ContentItem item(std::string id, ContentItemType type) {
+    ContentItem i;
     i.id = std::move(id);
     i.name = "n";
     i.type = type;
@@ -96,14 +96,14 @@ zizo::ContentItem item(std::string id, zizo::ContentItemType type) {
 ZizoHomeContentResponse sampleContent() {
     ZizoHomeContentResponse r;
     r.shareableLink = {"https://zdv.link/s/1", std::nullopt};
-    auto badged = item("img", zizo::ContentItemType::image);
-    badged.badge = zizo::InfoBadge{"Novo"};
-    auto link = item("ext", zizo::ContentItemType::externalLink);
+    auto badged = item("img", ContentItemType::image);
+    badged.badge = InfoBadge{"Novo"};
+    auto link = item("ext", ContentItemType::externalLink);
     link.viewUrl = "https://www.zadovov.com/promo";
     r.allContent = {
         {"sec-1", "Novidades", "", "", false,
-         {badged, item("vid", zizo::ContentItemType::video), link, item("ses", zizo::ContentItemType::sessao)}},
-        {"sec-2", "Revistas", "Revistas do ciclo", "", true, {item("mag", zizo::ContentItemType::magazine)}},
+         {badged, item("vid", ContentItemType::video), link, item("ses", ContentItemType::sessao)}},
+        {"sec-2", "Revistas", "Revistas do ciclo", "", true, {item("mag", ContentItemType::magazine)}},
     };
     r.myDisclosureTexts = {{"k", "t"}};
     return r;
@@ -121,8 +121,8 @@ protected:
         presenter = std::make_shared<ZizoHomePresenter>(coordinator);
         view = std::make_shared<RecordingView>();
         presenter->setView(view);
-        settings = std::make_shared<zizo::CachedSettingsInteractor>(deps);
-        repository = std::make_shared<zizo::RovadaHomeConfigurationRepository>();
+        settings = deps->settingsInteractor();
+        repository = std::make_shared<RovadaHomeConfigurationRepository>();
         interactor = std::make_shared<ZizoHomeInteractor>(presenter, worker, repository, deps, settings, 1234);
     }
     void TearDown() override { RovadaServices::reset(); }
@@ -151,8 +151,8 @@ protected:
     std::shared_ptr<RecordingCoordinator> coordinator;
     std::shared_ptr<ZizoHomePresenter> presenter;
     std::shared_ptr<RecordingView> view;
-    std::shared_ptr<zizo::CachedSettingsInteractor> settings;
-    std::shared_ptr<zizo::RovadaHomeConfigurationRepository> repository;
+    std::shared_ptr<SettingsInteractor> settings;
+    std::shared_ptr<RovadaHomeConfigurationRepository> repository;
     std::shared_ptr<ZizoHomeInteractor> interactor;
 };
 
@@ -187,7 +187,7 @@ TEST_F(ZizoHomeInteractorTest, AGatewayLoadIsShownCachedAndStampedAndTheGreeting
     EXPECT_EQ(view->sections[0].title, "Novidades");
     EXPECT_EQ(view->greetingTitle, "Boas vindas!");
     EXPECT_EQ(deps->texts.size(), 1u);
-    EXPECT_TRUE(deps->cache->getData<zizo::HomeContentResponse>("home_content_response_VIVOZI_1234"));
+    EXPECT_TRUE(deps->cache->getData<HomeContentResponse>("home_content_response_VIVOZI_1234"));
     auto stamp = deps->cache->getData<double>("home_content_response_las_update_VIVOZI_1234");
     ASSERT_TRUE(stamp);
     EXPECT_DOUBLE_EQ(*stamp, sdk::Date::now().timeIntervalSinceReferenceDate());
@@ -266,8 +266,9 @@ TEST_F(ZizoHomeInteractorTest, ConfigurationBannersComeInOrderBehindTheirSwitche
     EXPECT_EQ(deps->transactional->actions, std::vector<std::string>{"MD_START_APP"});
     EXPECT_NE(std::find(view->calls.begin(), view->calls.end(), "search"), view->calls.end());
     EXPECT_NE(std::find(view->calls.begin(), view->calls.end(), "stories"), view->calls.end());
-    EXPECT_EQ(zizo::RovadaHomeConfigurationRepository::currentProperties().value("currentBrand", ""), "ZODOD");
-    EXPECT_EQ(zizo::RovadaHomeConfigurationRepository::currentProperties().value("nickname", ""), "loja-1");
+    ASSERT_TRUE(RovadaServices::properties().dictionary);
+    EXPECT_EQ(RovadaServices::properties().dictionary->value("currentBrand", ""), "ZODOD");
+    EXPECT_EQ(RovadaServices::properties().dictionary->value("nickname", ""), "loja-1");
     EXPECT_EQ(deps->analytics->screens, std::vector<std::string>{"My Disclosure - Zodod"});
     auto link = RovadaServices::properties().createYourPostLink();
     ASSERT_TRUE(link);
@@ -300,11 +301,11 @@ TEST_F(ZizoHomeInteractorTest, ConfigurationBannersComeInOrderBehindTheirSwitche
 
 TEST_F(ZizoHomeInteractorTest, NewBannersComeFromTheServiceWithoutChatbotRowsWhenThereIsNoLink) {
     deps->remote->setBrandToggles("ZODOD", {"md_new_banners_component"});
-    zizo::BannerFull posts{{}, {}, {zizo::SFBannerType::Kind::csp, {}}, "https://cdn/p.png", "Posts"};
-    zizo::BannerFull bad{{}, {}, {zizo::SFBannerType::Kind::keyboard, {}}, "not a url", "Bad"};
-    zizo::BannerFull chat{{}, {}, {zizo::SFBannerType::Kind::chatbotWhatsapp, {}}, "https://cdn/c.png", "Chat"};
-    zizo::BannerFull web{{}, {}, {zizo::SFBannerType::Kind::external, "javascript:alert(1)"}, "https://cdn/w.png", "Web"};
-    worker->components.data.components = {{std::nullopt, {posts, bad, chat}}, {std::nullopt, {web}}};
+    BannerFull posts{{}, {}, {SFBannerType::Kind::csp, {}}, "https://cdn/p.png", "Posts"};
+    BannerFull bad{{}, {}, {SFBannerType::Kind::keyboard, {}}, "not a url", "Bad"};
+    BannerFull chat{{}, {}, {SFBannerType::Kind::chatbotWhatsapp, {}}, "https://cdn/c.png", "Chat"};
+    BannerFull web{{}, {}, {SFBannerType::Kind::external, "javascript:alert(1)"}, "https://cdn/w.png", "Web"};
+    worker->components.data.components = {{"", {posts, bad, chat}}, {"", {web}}};
     load(Brand::zodod);
     EXPECT_EQ(worker->bannerCalls, 1);
     EXPECT_EQ(worker->chatbotCalls, 0);
@@ -344,7 +345,7 @@ TEST_F(ZizoHomeInteractorTest, SectionsAndItemsLeadToTheirPlacesWithTheirEvents)
     for (const auto& g : coordinator->gates) kinds.push_back(g.kind);
     EXPECT_EQ(kinds, (std::vector<Kind>{Kind::contentSection, Kind::magazineSection, Kind::image, Kind::video,
                                         Kind::webView, Kind::magazine, Kind::stories}));
-    EXPECT_EQ(coordinator->gates[0].section, (zizo::ContentSection{"sec-1", "Novidades"}));
+    EXPECT_EQ(coordinator->gates[0].section, (ContentSectionRef{"sec-1", "Novidades"}));
     EXPECT_EQ(coordinator->gates[2].sectionTitle, "Novidades");
     EXPECT_EQ(coordinator->gates[4].url, "https://www.zadovov.com/promo");
 
@@ -377,7 +378,9 @@ TEST_F(ZizoHomeInteractorTest, PickingABrandLoadsItAndRecordsTheSelection) {
 }
 
 TEST_F(ZizoHomeInteractorTest, TheCycleComponentNeedsBothDatesAndTakesTheBrandsColour) {
-    deps->cycle = {7, sdk::Date{100}, sdk::Date{200}};
+    deps->cycle->number = 7;
+    deps->cycle->start = sdk::Date{100};
+    deps->cycle->end = sdk::Date{200};
     interactor->setCycleContent(Brand::home);
     ASSERT_TRUE(view->cycle);
     EXPECT_EQ(view->cycle->color, ZizoColors::purple());
@@ -387,7 +390,7 @@ TEST_F(ZizoHomeInteractorTest, TheCycleComponentNeedsBothDatesAndTakesTheBrandsC
     EXPECT_EQ(view->cycle->dateFormat, DateFormat::american);
     EXPECT_EQ(view->cycle->color, ZizoColors::orange());
     view->cycle.reset();
-    deps->cycle.endDate.reset();
+    deps->cycle->end.reset();
     interactor->setCycleContent(Brand::zodod);
     EXPECT_FALSE(view->cycle);
 }

@@ -65,8 +65,8 @@ TEST_F(ZizoHomeRequestsTest, TheContentQueryIsWrittenPieceByPiece) {
 }
 
 TEST_F(ZizoHomeRequestsTest, SectionTitlesFallBackToTheNameAndTheSeeAllTextsFollowTheLanguage) {
-    zizo::HomeContentSection section{"s", "Nome", "", "", false, {}};
-    zizo::ContentItem noImage;
+    HomeContentSection section{"s", "Nome", "", "", false, {}};
+    ContentItem noImage;
     noImage.id = "1";
     noImage.name = "Sem imagem";
     section.items = {noImage};
@@ -224,7 +224,7 @@ TEST_F(ZizoHomeRequestsTest, TheComponentBannersDecodeAndAnUnknownActionIsAnErro
     startBackend();
     ZizoHomeWorker worker;
     std::atomic<bool> done{false};
-    std::optional<zizo::SFComponentsResponse> reply;
+    std::optional<SFComponentsResponse> reply;
     worker.fetchHomeBanners("ZODOD", "BR", [&](auto result) {
         if (result) reply = result.value();
         done = true;
@@ -232,10 +232,10 @@ TEST_F(ZizoHomeRequestsTest, TheComponentBannersDecodeAndAnUnknownActionIsAnErro
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return done.load(); }));
     ASSERT_TRUE(reply);
     ASSERT_EQ(reply->data.components.size(), 2u);
-    EXPECT_EQ(reply->data.components[0].bannerFull[0].actionId.kind, zizo::SFBannerType::Kind::csp);
-    EXPECT_EQ(reply->data.components[1].bannerFull[0].actionId.kind, zizo::SFBannerType::Kind::external);
+    EXPECT_EQ(reply->data.components[0].bannerFull[0].actionId.kind, SFBannerType::Kind::csp);
+    EXPECT_EQ(reply->data.components[1].bannerFull[0].actionId.kind, SFBannerType::Kind::external);
 
-    auto invalid = sdk::json::decodeText<zizo::SFBannerType>(R"("dance")");
+    auto invalid = sdk::json::decodeText<SFBannerType>(R"("dance")");
     ASSERT_FALSE(invalid);
     EXPECT_NE(invalid.error().debugDescription.find("Invalid actionType value: dance"), std::string::npos);
 }

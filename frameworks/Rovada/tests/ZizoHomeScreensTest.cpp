@@ -30,26 +30,26 @@ public:
         contentBrands.push_back(brand);
         ZizoHomeContentResponse r;
         r.shareableLink = {"https://zdv.link/s", std::nullopt};
-        zizo::ContentItem image;
+        ContentItem image;
         image.id = "img-" + std::string(RovadaCore::brand::rawValue(brand));
         image.name = "Imagem";
-        image.type = zizo::ContentItemType::image;
-        zizo::ContentItem link;
+        image.type = ContentItemType::image;
+        ContentItem link;
         link.id = "ext";
         link.name = "Site";
-        link.type = zizo::ContentItemType::externalLink;
+        link.type = ContentItemType::externalLink;
         link.viewUrl = "javascript:alert(1)";
         r.allContent = {{"s1", "Novidades", "", "", false, {image, link}}, {"s2", "Revistas", "", "", true, {}}};
         sdk::DispatchQueue::main().async([completion, r] {
             completion(RovadaCore::NestedDataResponse<ZizoHomeContentResponse>{r});
         });
     }
-    void fetchHomeBanners(const std::string&, const std::string&, Completion<zizo::SFComponentsResponse> completion) override {
-        zizo::SFComponentsResponse reply;
-        reply.data.components = {{std::nullopt,
-                                  {{{}, {}, {zizo::SFBannerType::Kind::csp, {}}, "https://cdn/p.png", "Posts"},
-                                   {{}, {}, {zizo::SFBannerType::Kind::keyboard, {}}, "https://cdn/k.png", "Teclado"},
-                                   {{}, {}, {zizo::SFBannerType::Kind::external, "https://www.zadovov.com/promo"},
+    void fetchHomeBanners(const std::string&, const std::string&, Completion<SFComponentsResponse> completion) override {
+        SFComponentsResponse reply;
+        reply.data.components = {{"",
+                                  {{{}, {}, {SFBannerType::Kind::csp, {}}, "https://cdn/p.png", "Posts"},
+                                   {{}, {}, {SFBannerType::Kind::keyboard, {}}, "https://cdn/k.png", "Teclado"},
+                                   {{}, {}, {SFBannerType::Kind::external, "https://www.zadovov.com/promo"},
                                     "https://cdn/w.png", "Promo"}}}};
         completion(reply);
     }
@@ -77,7 +77,7 @@ protected:
         static int counter = 0;
         deps = std::make_shared<zizotest::FakeDependencies>("zizo-screen-" + std::to_string(++counter));
         deps->analytics = std::make_shared<zizotest::RecordingAnalytics>();
-        deps->keyPath->set(true, zizo::StorageKeys::hasSeenModuleGreetings);
+        deps->keyPath->set(true, StorageKey::Home::hasSeenModuleGreetings().asStorageKey());
         deps->remote->set("md_brand_tabs",
                           R"([{"name":"ZODOD","header":"Zodod","color":"#EB6619"},{"name":"VIVOZI","header":"Vivozi","color":"#6221BD"}])");
         deps->remote->set("md_toggles", R"({"ZODOD":{"md_new_banners_component":"true"},"VIVOZI":{"md_new_banners_component":"true"}})");
@@ -86,7 +86,7 @@ protected:
         ZizoHomeViewController::imageDownloader = [this](const std::shared_ptr<sdk::ImageView>&, const sdk::URL& url) {
             downloads.push_back(url.absoluteString());
         };
-        home = std::dynamic_pointer_cast<ZizoHomeViewController>(ZizoHomeFactory::make(1234, deps, worker, screens));
+        home = std::dynamic_pointer_cast<ZizoHomeViewController>(ZizoHomeFactory::make(1234, deps, worker, screens, deps->settingsInteractor()));
         navigation = std::make_shared<sdk::NavigationController>(home);
         window = std::make_shared<sdk::Window>();
         window->setRootViewController(navigation);
@@ -171,7 +171,7 @@ TEST_F(ZizoHomeScreenTest, BannersSectionsAndItemsLeadToTheirScreens) {
     ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(cell, "sectionSeeAll")));
     sdk::test::drainMainQueue();
     EXPECT_EQ(screens->gates.back().kind, ZizoHomeGate::Kind::contentSection);
-    EXPECT_EQ(screens->gates.back().section, (zizo::ContentSection{"s1", "Novidades"}));
+    EXPECT_EQ(screens->gates.back().section, (ContentSectionRef{"s1", "Novidades"}));
     home->presentedViewController()->dismiss(false);
     sdk::test::drainMainQueue();
     ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByText(cell, "Imagem")));

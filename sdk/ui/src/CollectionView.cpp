@@ -274,9 +274,30 @@ void CollectionView::reloadData() {
 // Updates re-ask the data source for every item on screen (the cells are reused).
 void CollectionView::reloadSections(const std::vector<int>&) { reloadItems({}); }
 
-void CollectionView::reloadItems(const std::vector<IndexPath>&) {
+void CollectionView::reloadItems(const std::vector<IndexPath>& items) {
     if (dirty_) return reloadData();
     auto keep = shared_from_this();
+    // Named items with the counts unchanged: only those cells are asked for again.
+    if (!items.empty()) {
+        auto counts = items_;
+        reloadModel();
+        bool named = counts == items_;
+        for (const auto& p : items) named = named && validIndexPath(p);
+        if (named) {
+            auto d = delegate_.lock();
+            for (const auto& p : items) {
+                auto it = visible_.find(p);
+                if (it == visible_.end()) continue;
+                auto cell = it->second;
+                cell->removeFromSuperview();
+                if (d) d->didEndDisplayingCell(*this, cell, p);
+                pool_[cell->reuseIdentifier()].push_back(cell);
+                visible_.erase(it);
+            }
+            layoutCells();
+            return;
+        }
+    }
     auto selected = selected_;
     enqueueAll();
     reloadModel();
@@ -451,6 +472,10 @@ void CollectionView::scrollToItem(const IndexPath& p, ScrollPosition position, b
         case ScrollPosition::right: o.x = a->frame.maxX() - v.width; break;
         case ScrollPosition::none: scrollRectToVisible(a->frame, animated); return;
     }
+    // No further than the content scrolls.
+    const Size content = contentSize();
+    if (v.width > 0) o.x = std::min(o.x, content.width - v.width);
+    if (v.height > 0) o.y = std::min(o.y, content.height - v.height);
     o.x = std::max(0.0, o.x);
     o.y = std::max(0.0, o.y);
     setContentOffset(o, animated);

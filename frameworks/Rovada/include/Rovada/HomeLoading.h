@@ -46,6 +46,9 @@ struct HomeBanner {
     HomeBannerIdentifier id;
     std::string label;
     sdk::URL bannerURL;
+    bool operator==(const HomeBanner& other) const {
+        return id == other.id && label == other.label && bannerURL.absoluteString() == other.bannerURL.absoluteString();
+    }
 };
 
 // The user-action events of the content homes; the receiver gets {"action": raw value}.
@@ -144,6 +147,8 @@ public:
 struct HomeComponents {
     std::optional<HomeContentResponse> homeContent;
     std::optional<std::string> chatbotURL;
+    // Whether the content came from the gateway (not from the cache).
+    bool fromGateway = false;
 };
 
 // What the home screen asks of its interactor, on the main thread.

@@ -1,4 +1,4 @@
-// CanvasElements.cpp — the canvas elements, the toast and the editing surface.
+// CanvasElements.cpp — the canvas elements and the toast.
 #include "CanvasElements.h"
 
 #include <sdk/foundation/DispatchQueue.h>
@@ -58,100 +58,6 @@ void FeedbackView::show() {
         auto self = std::static_pointer_cast<FeedbackView>(weak.lock());
         if (!self || self->generation_ != generation) return;
         sdk::View::animate(fadeDuration, [self] { self->setAlpha(0); });
-    });
-}
-
-EditView::EditView(Style style) : style(style) {}
-
-void EditView::build() {
-    canvasView = std::make_shared<sdk::View>(sdk::Rect{0, 0, 360, 360});
-    canvasView->accessibilityIdentifier = "canvasView";
-    canvasView->setClipsToBounds(true);
-    canvasView->setBackgroundColor(sdk::Color::whiteColor());
-    backgroundImageView = std::make_shared<sdk::ImageView>();
-    backgroundImageView->setFrame(canvasView->bounds());
-    backgroundImageView->contentMode = sdk::ContentMode::scaleAspectFill;
-    backgroundImageView->setClipsToBounds(true);
-    canvasView->addSubview(backgroundImageView);
-
-    topButtonsContainerView = std::make_shared<sdk::View>();
-    bottomButtonsStackView = std::make_shared<sdk::View>();
-    cancelButton = button("X", "cancelButton");
-    completeEditionButton = button(byLanguage("CONCLUIR", "DONE", "LISTO"), "completeEditionButton");
-    completeEditionButton->setEnabled(false);
-    topButtonsContainerView->addSubview(cancelButton);
-    topButtonsContainerView->addSubview(completeEditionButton);
-    if (style == Style::gift) {
-        backgroundButton = button(byLanguage("Fundos", "Frames", "Fondos"), "backgroundButton");
-        addProductsButton = button(byLanguage("Produtos", "Products", "Productos"), "addProductsButton");
-        bottomButtonsStackView->addSubview(backgroundButton);
-        bottomButtonsStackView->addSubview(addProductsButton);
-    }
-    addTextButton = button(byLanguage("Texto", "Text", "Texto"), "addTextButton");
-    bottomButtonsStackView->addSubview(addTextButton);
-    deleteButton = button(byLanguage("Excluir", "Delete", "Eliminar"), "deleteButton");
-    deleteButton->setHidden(true);
-    selectionOKButton = button("OK", "selectionOKButton");
-    selectionOKButton->setHidden(true);
-
-    orientationStackView = std::make_shared<sdk::View>();
-    auto hint = std::make_shared<sdk::Label>();
-    hint->setText(byLanguage("Adicione textos e produtos", "Add texts and products", "Agrega textos y productos"));
-    orientationStackView->addSubview(hint);
-    textEditTooltip = std::make_shared<sdk::Label>();
-    textEditTooltip->setText(byLanguage("Toque para editar", "Tap to edit", "Toca para editar"));
-    textEditTooltip->setAlpha(0);
-    deleteTooltip = std::make_shared<sdk::Label>();
-    deleteTooltip->setText(byLanguage("Selecione um item para excluir", "Select an item to delete",
-                                      "Selecciona un elemento para eliminar"));
-    deleteTooltip->setHidden(true);
-
-    activityIndicatorView = std::make_shared<sdk::ActivityIndicatorView>();
-    errorView = std::make_shared<sdk::View>();
-    errorTitleLabel = std::make_shared<sdk::Label>();
-    errorMessageLabel = std::make_shared<sdk::Label>();
-    tryAgainButton = button(byLanguage("TENTAR NOVAMENTE", "TRY AGAIN", "INTENTAR NUEVAMENTE"), "tryAgainButton");
-    errorView->addSubview(errorTitleLabel);
-    errorView->addSubview(errorMessageLabel);
-    errorView->addSubview(tryAgainButton);
-    errorView->setHidden(true);
-
-    for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{
-             canvasView, topButtonsContainerView, bottomButtonsStackView, deleteButton, selectionOKButton,
-             orientationStackView, textEditTooltip, deleteTooltip, activityIndicatorView, errorView})
-        addSubview(v);
-    canvasView->setHidden(true);
-    topButtonsContainerView->setHidden(true);
-    bottomButtonsStackView->setHidden(true);
-}
-
-void EditView::showSelectedState() {
-    deleteButton->setHidden(false);
-    selectionOKButton->setHidden(false);
-}
-
-void EditView::hideSelectedState() {
-    deleteButton->setHidden(true);
-    selectionOKButton->setHidden(true);
-}
-
-void EditView::hideLoading() {
-    activityIndicatorView->stopAnimating();
-    activityIndicatorView->setHidden(true);
-}
-
-void EditView::showLoading() {
-    bringSubviewToFront(activityIndicatorView);
-    activityIndicatorView->setHidden(false);
-    activityIndicatorView->startAnimating();
-}
-
-void EditView::showDeleteTooltip(double visibleDuration) {
-    bringSubviewToFront(deleteTooltip);
-    deleteTooltip->setHidden(false);
-    std::weak_ptr<sdk::Label> weak = deleteTooltip;
-    sdk::DispatchQueue::main().asyncAfter(0.2 + visibleDuration, [weak] {
-        if (auto t = weak.lock()) t->setHidden(true);
     });
 }
 

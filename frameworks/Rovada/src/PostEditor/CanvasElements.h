@@ -1,6 +1,5 @@
 // CanvasElements.h — what lies on the editors' canvas (texts and product stickers, both
-// selectable), the undo toast, and the editing surface itself: the canvas over its background,
-// the tool buttons, the finish button, the hints, the spinner and the error view.
+// selectable) and the undo toast.
 #pragma once
 
 #include <memory>
@@ -65,42 +64,6 @@ private:
     std::shared_ptr<sdk::Label> messageLabel_;
     std::shared_ptr<sdk::Button> undoButton_;
     int generation_ = 0;
-};
-
-// The editing surface of both editors.
-class EditView final : public sdk::View {
-public:
-    enum class Style { gift, image };
-    explicit EditView(Style style);
-    void build();
-
-    Style style;
-    std::shared_ptr<sdk::View> canvasView;
-    std::shared_ptr<sdk::ImageView> backgroundImageView;
-    std::shared_ptr<sdk::View> topButtonsContainerView;
-    std::shared_ptr<sdk::View> bottomButtonsStackView;
-    std::shared_ptr<sdk::View> orientationStackView;
-    std::shared_ptr<sdk::ActivityIndicatorView> activityIndicatorView;
-    std::shared_ptr<sdk::View> errorView;
-    std::shared_ptr<sdk::Label> errorTitleLabel;
-    std::shared_ptr<sdk::Label> errorMessageLabel;
-    std::shared_ptr<sdk::Button> tryAgainButton;
-    std::shared_ptr<sdk::Label> textEditTooltip;
-    std::shared_ptr<sdk::Label> deleteTooltip;
-    std::shared_ptr<sdk::Button> completeEditionButton;
-    std::shared_ptr<sdk::Button> cancelButton;
-    std::shared_ptr<sdk::Button> backgroundButton;
-    std::shared_ptr<sdk::Button> addProductsButton;
-    std::shared_ptr<sdk::Button> addTextButton;
-    std::shared_ptr<sdk::Button> deleteButton;
-    std::shared_ptr<sdk::Button> selectionOKButton;
-
-    void showSelectedState();
-    void hideSelectedState();
-    void hideLoading();
-    void showLoading();
-    // Shows the delete hint, which hides itself after the duration.
-    void showDeleteTooltip(double visibleDuration);
 };
 
 }  // namespace Rovada

@@ -70,33 +70,20 @@ std::shared_ptr<EditImageViewController> EditImageViewController::make(
 }
 
 void EditImageViewController::build() {
-    editView_ = std::make_shared<EditView>(EditView::Style::image);
-    editView_->build();
-    if (image_ && !image_->isEmpty()) editView_->backgroundImageView->setImage(*image_);
+    editView_ = EditView::make(EditViewStyle::image);
+    editView_->delegate = std::static_pointer_cast<EditImageViewController>(shared_from_this());
+    if (image_ && !image_->isEmpty()) editView_->setupBackground(*image_);
     feedbackView_ = FeedbackView::make();
     editView_->addSubview(feedbackView_);
     std::weak_ptr<EditImageViewController> weak = std::static_pointer_cast<EditImageViewController>(shared_from_this());
-    auto bind = [weak](const std::shared_ptr<sdk::Button>& b, void (EditImageViewController::*m)()) {
-        b->addAction([weak, m](sdk::Control&) {
-            if (auto s = weak.lock()) ((*s).*m)();
-        }, sdk::ControlEvent::touchUpInside);
-    };
-    bind(editView_->addTextButton, &EditImageViewController::didButtonAddText);
-    bind(editView_->deleteButton, &EditImageViewController::didTapInDeleteButton);
-    bind(editView_->cancelButton, &EditImageViewController::didButtonExit);
-    bind(editView_->selectionOKButton, &EditImageViewController::unselectView);
-    bind(feedbackView_->undoButton(), &EditImageViewController::onUndoClicked);
-    editView_->completeEditionButton->addAction([weak](sdk::Control&) {
-        if (auto s = weak.lock()) s->saveImage();
+    feedbackView_->undoButton()->addAction([weak](sdk::Control&) {
+        if (auto s = weak.lock()) s->onUndoClicked();
     }, sdk::ControlEvent::touchUpInside);
-    editView_->canvasView->setHidden(false);
-    editView_->topButtonsContainerView->setHidden(false);
-    editView_->bottomButtonsStackView->setHidden(false);
 }
 
-void EditImageViewController::viewDidLoad() {
-    sdk::ViewController::viewDidLoad();
-    view()->addSubview(editView_);
+void EditImageViewController::loadView() {
+    editView_->setFrame(sdk::Screen::main().bounds());
+    setView(editView_);
 }
 
 void EditImageViewController::track(EditImageAnalytics::Kind kind) {
@@ -112,11 +99,7 @@ void EditImageViewController::attach(const std::shared_ptr<ImageTextView>& text)
         auto s = weak.lock();
         auto element = std::dynamic_pointer_cast<ImageTextView>(r.view());
         if (!s || !element) return;
-        if (element == s->lastSelectedView_) {
-            s->currentEditText_ = element;
-            element->setHidden(true);
-            s->textEntryOpen_ = true;
-        }
+        if (element == s->lastSelectedView_) s->reopen(element);
         s->selectView(element);
     }));
     text->addGestureRecognizer(std::make_shared<sdk::PanGestureRecognizer>([weak](sdk::GestureRecognizer& r) {
@@ -146,6 +129,17 @@ void EditImageViewController::attach(const std::shared_ptr<ImageTextView>& text)
         if (auto element = r.view()) element->setTransform(element->transform().rotatedBy(rotation.rotation));
         rotation.rotation = 0;
     }));
+}
+
+void EditImageViewController::reopen(const std::shared_ptr<ImageTextView>& text) {
+    editView_->textEditTooltip->setAlpha(0);
+    currentEditText_ = text;
+    text->setHidden(true);
+    textEntryOpen_ = true;
+}
+
+void EditImageViewController::didTapInTextEditTooltip() {
+    if (auto text = std::dynamic_pointer_cast<ImageTextView>(lastSelectedView_)) reopen(text);
 }
 
 void EditImageViewController::selectView(const std::shared_ptr<sdk::View>& view) {
@@ -217,7 +211,8 @@ void EditImageViewController::didTapInDoneButton(const std::string& text, int we
 void EditImageViewController::didTapInDeleteButton() {
     auto element = lastSelectedView_;
     if (!element) {
-        editView_->showDeleteTooltip(1.6);
+        editView_->bringSubviewToFront(editView_->deleteTooltip);
+        editView_->deleteTooltip->showAndHideAnimated(1.6);
         return;
     }
     unselectView();

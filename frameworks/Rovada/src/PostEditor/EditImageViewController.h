@@ -13,6 +13,7 @@
 #include <sdk/ui/ViewController.h>
 
 #include "CanvasElements.h"
+#include "EditView.h"
 #include "GiftAssemblerViewController.h"
 
 namespace Rovada {
@@ -49,7 +50,7 @@ public:
     virtual std::shared_ptr<sdk::ViewController> share(const EditedImageShareRequest& request) = 0;
 };
 
-class EditImageViewController final : public sdk::ViewController {
+class EditImageViewController final : public sdk::ViewController, public EditViewDelegate {
 public:
     static std::shared_ptr<EditImageViewController> make(std::optional<std::string> imageId, bool isCreation,
                                                          bool canDownload, sdk::Image image,
@@ -65,13 +66,24 @@ public:
     // Whether the shared content record was handed over (the opener sets it).
     bool hasImageData = true;
 
-    void viewDidLoad() override;
-    void didButtonAddText();
+    // The screen's view is the editing surface.
+    void loadView() override;
+    // The editing surface's reports.
+    void didButtonAddText() override;
+    void didButtonAddSticker() override {}
+    void didButtonExit() override;
+    void didTapInSelectionOKButton() override { unselectView(); }
+    void didTapInSelectionCancelButton() override { unselectView(); }
+    void didTapInDeleteButton() override;
+    void didTapInCompleteEditionButton() override { saveImage(); }
+    // Re-opens the selected text, as a second tap on it does.
+    void didTapInTextEditTooltip() override;
+    void onClickChangeBackground() override {}
+    void onTryAgainClicked() override {}
+
     void didTapInDoneButton(const std::string& text, int weight, const sdk::Color& color);
     void didTapInCancelButton();
-    void didTapInDeleteButton();
     void onUndoClicked();
-    void didButtonExit();
     bool saveImage();
     void selectView(const std::shared_ptr<sdk::View>& view);
     void unselectView();
@@ -91,6 +103,7 @@ private:
     void attach(const std::shared_ptr<ImageTextView>& text);
     void track(EditImageAnalytics::Kind kind);
     void refreshComplete();
+    void reopen(const std::shared_ptr<ImageTextView>& text);
 
     std::optional<std::string> imageId_;
     bool isCreation_, canDownload_;

@@ -12,6 +12,7 @@
 #include <sdk/ui/Screen.h>
 
 #include <Rovada/RovadaServices.h>
+#include <Rovada/ViewExtensions.h>
 
 #include "Onboarding.h"
 #include "ZizoHome/ZizoDesignSystem.h"
@@ -84,15 +85,32 @@ std::shared_ptr<GiftAssemblerViewController> GiftAssemblerViewController::make(
 }
 
 void GiftAssemblerViewController::buildViewHierarchy() {
-    editView_ = std::make_shared<EditView>(EditView::Style::gift);
-    editView_->build();
-    editView_->translatesAutoresizingMaskIntoConstraints = false;
+    editView_ = EditView::make(EditViewStyle::gift);
+    editView_->delegate = std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this());
+    // The canvas and its bars show once the first background is in.
+    editView_->configureContentViewsVisibility(false);
     feedbackView_ = FeedbackView::make();
     currentEditView_ = CurrentEditView::make();
     currentEditView_->setFontColorsHex(RovadaServices::textHexColors);
     editView_->addSubview(currentEditView_);
     editView_->addSubview(feedbackView_);
-    view()->addSubview(editView_);
+    setupEditView();
+}
+
+void GiftAssemblerViewController::setupEditView() {
+    auto root = view();
+    root->addSubview(editView_);
+    editView_->translatesAutoresizingMaskIntoConstraints = false;
+    anchor(*editView_, root->topAnchor(), root->leadingAnchor(), root->bottomAnchor(), root->trailingAnchor());
+    std::weak_ptr<EditView> weak = editView_;
+    auto follow = [weak](sdk::View& container) {
+        auto edit = weak.lock();
+        if (!edit) return;
+        edit->setFrame(container.bounds());
+        edit->layoutIfNeeded();
+    };
+    follow(*root);
+    root->addBoundsObserver(follow);
 }
 
 void GiftAssemblerViewController::setupAdditionalConfiguration() {
@@ -104,24 +122,11 @@ void GiftAssemblerViewController::setupAdditionalConfiguration() {
             if (auto self = weak.lock()) ((*self).*method)();
         }, sdk::ControlEvent::touchUpInside);
     };
-    bind(editView_->addTextButton, &GiftAssemblerViewController::didButtonAddText);
-    bind(editView_->addProductsButton, &GiftAssemblerViewController::didButtonAddSticker);
-    bind(editView_->cancelButton, &GiftAssemblerViewController::didButtonExit);
-    bind(editView_->deleteButton, &GiftAssemblerViewController::didTapInDeleteButton);
-    bind(editView_->completeEditionButton, &GiftAssemblerViewController::didTapInCompleteEditionButton);
-    bind(editView_->backgroundButton, &GiftAssemblerViewController::onClickChangeBackground);
-    bind(editView_->tryAgainButton, &GiftAssemblerViewController::onTryAgainClicked);
-    bind(editView_->selectionOKButton, &GiftAssemblerViewController::unselectView);
     bind(feedbackView_->undoButton(), &GiftAssemblerViewController::onUndoClicked);
     auto canvasTap = std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
         if (auto self = weak.lock()) self->unselectView();
     });
     editView_->canvasView->addGestureRecognizer(canvasTap);
-    auto tooltipTap = std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
-        if (auto self = weak.lock()) self->didTapInTextEditTooltip();
-    });
-    editView_->textEditTooltip->isUserInteractionEnabled = true;
-    editView_->textEditTooltip->addGestureRecognizer(tooltipTap);
 }
 
 void GiftAssemblerViewController::viewDidLoad() {
@@ -129,7 +134,7 @@ void GiftAssemblerViewController::viewDidLoad() {
     setupView();
     editView_->showLoading();
     if (auto performance = dependencies_->performanceTracker())
-        taskPerformance_ = performance->startTask(RovadaCore::TaskIdentifier(std::string(zizo::RovadaTaskPerformance::createYourPosts)));
+        taskPerformance_ = performance->startTask(RovadaTaskPerformance::Loading(RovadaTaskPerformance::Loading::createYourPosts));
     std::weak_ptr<GiftAssemblerViewController> weak = std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this());
     sdk::DispatchQueue::main().async([weak] {
         auto self = weak.lock();
@@ -164,7 +169,7 @@ private:
 
 bool GiftAssemblerViewController::shouldPresentOnboarding() const {
     auto storage = dependencies_->keyPathStorage();
-    return !(storage && storage->boolean(zizo::StorageKeys::hasSeenOnboarding));
+    return !(storage && storage->boolean(StorageKey::Onboarding::hasSeenOnboarding().asStorageKey()));
 }
 
 void GiftAssemblerViewController::viewDidAppear(bool animated) {
@@ -426,14 +431,15 @@ void GiftAssemblerViewController::unselectView() {
 
 void GiftAssemblerViewController::setButtonsAvailability() {
     const bool hasElements = !texts_.empty() || !imagesPreview_.empty();
-    editView_->completeEditionButton->setEnabled(hasElements);
-    editView_->orientationStackView->setHidden(hasElements);
+    editView_->configureCompleteEditionButton(hasElements ? ViewState::enabled : ViewState::disabled);
+    editView_->configureOrientationViewVisibility(!hasElements);
 }
 
 void GiftAssemblerViewController::didTapInDeleteButton() {
     auto element = lastSelectedView_;
     if (!element) {
-        editView_->showDeleteTooltip(1.6);
+        editView_->bringSubviewToFront(editView_->deleteTooltip);
+        editView_->deleteTooltip->showAndHideAnimated(1.6);
         return;
     }
     unselectView();
@@ -482,8 +488,14 @@ void GiftAssemblerViewController::onUndoClicked() {
 
 void GiftAssemblerViewController::onClickChangeBackground() {
     if (!viewModel_->backgrounds() || !viewModel_->selectedBackgroundIndex) return;
+    auto sheetView = SelectBackgroundView::make(*viewModel_->backgrounds(), *viewModel_->selectedBackgroundIndex);
+    auto sheet = SelectBackgroundViewController::make(sheetView);
+    sheet->delegate = std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this());
     unselectView();
+    sheet->modalPresentationStyle = sdk::ModalPresentationStyle::overCurrentContext;
+    sheet->modalTransitionStyle = sdk::ModalTransitionStyle::crossDissolve;
     track(Kind::clickFrames);
+    present(sheet, true);
 }
 
 void GiftAssemblerViewController::didSelectBackground(int index) {
@@ -518,12 +530,10 @@ void GiftAssemblerViewController::configureViewAfterLoading() {
         taskPerformance_.reset();
     }
     editView_->cancelButton->setEnabled(true);
-    for (const auto& b : {editView_->backgroundButton, editView_->addProductsButton, editView_->addTextButton})
-        if (b) b->setEnabled(true);
+    for (const auto& b : {editView_->buttonSelectBackgroundView, editView_->buttonAddProductsView, editView_->buttonAddTextView})
+        b->configure(ViewState::enabled);
     editView_->hideLoading();
-    editView_->canvasView->setHidden(false);
-    editView_->topButtonsContainerView->setHidden(false);
-    editView_->bottomButtonsStackView->setHidden(false);
+    editView_->configureContentViewsVisibility(true);
 }
 
 void GiftAssemblerViewController::hideLoading() {
@@ -538,8 +548,8 @@ void GiftAssemblerViewController::disableTopButtons() {
     sdk::DispatchQueue::main().async([weak] {
         auto v = weak.lock();
         if (!v) return;
-        for (const auto& b : {v->backgroundButton, v->addProductsButton, v->addTextButton})
-            if (b) b->setEnabled(false);
+        for (const auto& b : {v->buttonSelectBackgroundView, v->buttonAddProductsView, v->buttonAddTextView})
+            b->configure(ViewState::disabled);
     });
 }
 
@@ -548,9 +558,7 @@ void GiftAssemblerViewController::hideContentViews() {
     sdk::DispatchQueue::main().async([weak] {
         auto v = weak.lock();
         if (!v) return;
-        v->canvasView->setHidden(true);
-        v->topButtonsContainerView->setHidden(true);
-        v->bottomButtonsStackView->setHidden(true);
+        v->configureContentViewsVisibility(false);
     });
 }
 
@@ -560,8 +568,7 @@ void GiftAssemblerViewController::showErrorMessage(const std::string& title, con
         auto v = weak.lock();
         if (!v) return;
         v->backgroundImageView->setImage(std::nullopt);
-        v->errorTitleLabel->setText(title);
-        v->errorMessageLabel->setText(message);
+        v->errorView->show({title, message});
         v->errorView->setHidden(false);
         v->bringSubviewToFront(v->errorView);
     });
@@ -616,7 +623,7 @@ void GiftAssemblerViewController::didTapInCompleteEditionButton() {
     for (const auto& p : imagesPreview_) skus.push_back(p.sku);
     track(Kind::doneEditing);
     auto cache = dependencies_->cacheStorage();
-    const auto shopID = cache ? cache->getData<std::string>(zizo::SettingsCacheKeys::shopID).value_or("") : "";
+    const auto shopID = cache ? cache->getData<std::string>(SettingsInteractor::shopIdKey).value_or("") : "";
     if (!shopID.empty() && !skus.empty()) {
         auto sheet = routes_->checkout(skus);
         if (sheet) {
@@ -656,9 +663,7 @@ bool GiftAssemblerViewController::saveImage(const std::vector<CheckoutProduct>& 
     request.shareableProducts = products;
     if (link) request.link = link;
     else {
-        const auto properties = zizo::RovadaHomeConfigurationRepository::currentProperties();
-        if (properties.contains("createYourPostLink") && properties["createYourPostLink"].is_object())
-            request.link = properties["createYourPostLink"].value("link", "");
+        if (auto published = RovadaServices::properties().createYourPostLink()) request.link = published->link;
     }
     auto toggles = dependencies_->toggleSettings();
     request.canDownload = toggles && toggles->isEnable(RovadaCore::FeatureToggle::Brand::Flag::showDownloadImageFromYourPosts,

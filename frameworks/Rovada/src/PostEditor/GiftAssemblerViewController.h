@@ -14,7 +14,9 @@
 
 #include <RovadaCore/CodeView.h>
 
+#include "BackgroundSelection.h"
 #include "CanvasElements.h"
+#include "EditView.h"
 #include "GiftAssemblerViewModel.h"
 #include "ProductsViewController.h"
 #include "TextEntry.h"
@@ -63,7 +65,9 @@ class GiftAssemblerViewController final : public sdk::ViewController,
                                           public RovadaCore::CodeView,
                                           public GiftAssemblerViewModelDelegate,
                                           public StickerDelegate,
-                                          public CurrentEditViewDelegate {
+                                          public CurrentEditViewDelegate,
+                                          public BackgroundsDataSourceDelegate,
+                                          public EditViewDelegate {
 public:
     static constexpr std::string_view tempFolder = "photo/temp";
 
@@ -89,17 +93,21 @@ public:
     void setupConstraints() override {}
     void setupAdditionalConfiguration() override;
 
-    // The canvas's actions.
-    void didButtonAddText();
-    void didButtonAddSticker();
-    void didButtonExit();
-    void didTapInDeleteButton();
-    void didTapInCompleteEditionButton();
-    void didTapInTextEditTooltip();
-    void onClickChangeBackground();
-    void onTryAgainClicked();
+    // The editing surface's reports.
+    void didButtonAddText() override;
+    void didButtonAddSticker() override;
+    void didButtonExit() override;
+    void didTapInSelectionOKButton() override { unselectView(); }
+    void didTapInSelectionCancelButton() override { unselectView(); }
+    void didTapInDeleteButton() override;
+    void didTapInCompleteEditionButton() override;
+    void didTapInTextEditTooltip() override;
+    void onClickChangeBackground() override;
+    void onTryAgainClicked() override;
     void onUndoClicked();
     void didSelectBackground(int index);
+    // The background sheet's confirmed choice.
+    void didSelect(int backgroundAt) override { didSelectBackground(backgroundAt); }
     void stayEditing();
     void cancelEditing();
 
@@ -147,6 +155,8 @@ public:
 
 private:
     void loadViewWith(GiftAssemblerViewState state);
+    // The surface pinned to the screen's view, following its size.
+    void setupEditView();
     void addElementGestures(const std::shared_ptr<sdk::View>& element);
     void handlePan(sdk::PanGestureRecognizer& recognizer);
     void handlePinch(sdk::PinchGestureRecognizer& recognizer);

@@ -8,6 +8,7 @@
 #include <sdk/media/ImageDecoder.h>
 
 #include <Rovada/RovadaServices.h>
+#include <Rovada/ViewExtensions.h>
 
 namespace Rovada {
 namespace {
@@ -23,17 +24,6 @@ std::shared_ptr<PlatformImageLoader> PlatformImageLoader::shared() {
     static auto loader = std::make_shared<PlatformImageLoader>();
     return loader;
 }
-
-namespace {
-std::mutex& cacheMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-std::map<std::string, sdk::Image>& imageCache() {
-    static std::map<std::string, sdk::Image> cache;
-    return cache;
-}
-}  // namespace
 
 void PlatformImageLoader::loadImage(const sdk::URL& url, Completion completion) {
     if (auto cached = cachedImage(url)) {
@@ -55,30 +45,20 @@ void PlatformImageLoader::loadImage(const sdk::URL& url, Completion completion) 
             completion(sdk::failure(HttpAdapterError::unavailable()));
             return;
         }
-        {
-            std::lock_guard lock(cacheMutex());
-            imageCache()[key] = *image;
-        }
+        imageCache().setObject(*image, key);
         completion(*image);
     });
 }
 
 std::optional<sdk::Image> PlatformImageLoader::cachedImage(const sdk::URL& url) const {
-    std::lock_guard lock(cacheMutex());
-    auto it = imageCache().find(url.absoluteString());
-    if (it == imageCache().end()) return std::nullopt;
-    return it->second;
+    return imageCache().object(url.absoluteString());
 }
 
 void PlatformImageLoader::store(const sdk::URL& url, const sdk::Image& image) {
-    std::lock_guard lock(cacheMutex());
-    imageCache()[url.absoluteString()] = image;
+    imageCache().setObject(image, url.absoluteString());
 }
 
-void PlatformImageLoader::clear() {
-    std::lock_guard lock(cacheMutex());
-    imageCache().clear();
-}
+void PlatformImageLoader::clear() { imageCache().removeAllObjects(); }
 
 void GiftAssemblerInteractor::onOutput(std::function<void(GiftAssemblerInteractorOutputProtocol&)> work) {
     std::weak_ptr<GiftAssemblerInteractorOutputProtocol> weak = output_;

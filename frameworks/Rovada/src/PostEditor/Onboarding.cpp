@@ -235,7 +235,7 @@ void OnboardingContainerViewController::swipe(int toIndex) {
 }
 
 void OnboardingContainerViewController::leave() {
-    if (auto storage = dependencies_->keyPathStorage()) storage->set(true, zizo::StorageKeys::hasSeenOnboarding);
+    if (auto storage = dependencies_->keyPathStorage()) storage->set(true, StorageKey::Onboarding::hasSeenOnboarding().asStorageKey());
     if (delegate) delegate->onboardingDidFinish();
     dismiss(true);
 }

@@ -77,7 +77,7 @@ void sendTransactional(const std::shared_ptr<RovadaCore::TransactionalDataTracke
                        const RovadaCore::TransactionalDataEventConvertible& event, std::optional<RovadaCore::Brand> brand) {
     std::shared_ptr<RovadaCore::PerformanceTask> task;
     if (performance)
-        task = performance->startTask(RovadaCore::TaskIdentifier(std::string(zizo::RovadaTaskPerformance::transactionalEvents)));
+        task = performance->startTask(RovadaTaskPerformance::Loading(RovadaTaskPerformance::Loading::transactionalEvents));
     if (!tracker) {
         if (task) task->leave();
         return;

@@ -2,43 +2,8 @@
 #include "ZizoDependencies.h"
 
 #include <cctype>
-#include <mutex>
-
-#include <sdk/foundation/JSON.h>
-
-#include <Rovada/HomeConfiguration.h>
-#include <Rovada/PropertiesMapper.h>
 
 namespace Rovada::zizo {
-namespace {
-std::mutex& propertiesMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-nlohmann::json& properties() {
-    static nlohmann::json value = nlohmann::json::object();
-    return value;
-}
-
-// A whole decimal number: an optional sign and digits.
-std::optional<long long> wholeNumber(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    std::size_t i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    if (i == text.size() || text.size() - i > 15) return std::nullopt;
-    for (std::size_t k = i; k < text.size(); ++k)
-        if (!std::isdigit(static_cast<unsigned char>(text[k]))) return std::nullopt;
-    return std::stoll(text);
-}
-
-}  // namespace
-
-void from_json(const nlohmann::json& json, UserEnvironment& out) {
-    sdk::json::require(json, "zkIDKey", out.zkID);
-    sdk::json::require(json, "languageKey", out.language);
-}
-void to_json(nlohmann::json& json, const UserEnvironment& value) {
-    json = {{"zkIDKey", value.zkID}, {"languageKey", value.language}};
-}
 
 ZizoEnvironment& ZizoEnvironment::shared() {
     static ZizoEnvironment environment;
@@ -69,65 +34,11 @@ std::shared_ptr<RovadaCore::KeyValueStorage> DefaultZizoDependencies::keyPathSto
 std::shared_ptr<RovadaCore::AnalyticsCustomDimensionsProvider> DefaultZizoDependencies::dimensionsProvider() const {
     return ZizoEnvironment::shared().dimensionsProvider;
 }
-CycleInterval DefaultZizoDependencies::cycleInterval() const {
-    return {RovadaServices::cycle, ZizoEnvironment::shared().cycleStartDate, ZizoEnvironment::shared().cycleEndDate};
+std::shared_ptr<CycleInterval> DefaultZizoDependencies::cycleInterval() const {
+    return std::make_shared<CycleIntervaling>();
 }
 void DefaultZizoDependencies::overrideTexts(const std::vector<MyDisclosureText>& texts) {
     for (const auto& text : texts) ZizoEnvironment::shared().texts[text.key] = text.text;
-}
-
-void CachedSettingsInteractor::loadSettings(std::int64_t, LoadCompletion completion) {
-    if (completion) completion(std::nullopt);
-}
-
-bool CachedSettingsInteractor::cacheIsExpired() const {
-    auto cache = cacheStorage();
-    auto stored = cache ? cache->getData<double>(SettingsCacheKeys::lastUpdate) : std::nullopt;
-    if (!stored) return true;
-    auto toggles = toggleSettings();
-    const auto minutes =
-        wholeNumber(toggles ? toggles->remoteValue(RovadaCore::FeatureToggle::RemoteValue::settingsCacheTime) : "")
-            .value_or(0);
-    const auto expiry = sdk::Date::fromTimeIntervalSinceReferenceDate(*stored + static_cast<double>(minutes) * 60.0);
-    return expiry.timeIntervalSince1970 < sdk::Date::now().timeIntervalSince1970;
-}
-
-std::optional<std::vector<BrandTheme>> CachedSettingsInteractor::getThemes() const {
-    auto toggles = toggleSettings();
-    if (!toggles) return std::nullopt;
-    auto decoded = sdk::json::decodeText<std::vector<BrandTheme>>(
-        toggles->remoteValue(RovadaCore::FeatureToggle::RemoteValue::tabs));
-    if (!decoded) return std::nullopt;
-    return std::move(decoded).value();
-}
-
-void RovadaHomeConfigurationRepository::storeConfiguration(const std::string& shopId, const std::string& brand,
-                                                           const HomeConfiguration& config,
-                                                           const ShareableLink& shareableLink) {
-    nlohmann::json object = nlohmann::json::object();
-    object["links"] = config.links ? nlohmann::json(*config.links) : nlohmann::json();
-    object["suitshare"] = config.suitshare ? nlohmann::json(*config.suitshare) : nlohmann::json();
-    object["texts"] = config.texts ? nlohmann::json(*config.texts) : nlohmann::json();
-    object["vimeo"] = config.vimeo ? nlohmann::json(*config.vimeo) : nlohmann::json();
-    object["nickname"] = shopId;
-    object["createYourPostLink"] = shareableLink;
-    object["currentBrand"] = brand;
-    {
-        std::lock_guard lock(propertiesMutex());
-        properties() = object;
-    }
-    // The framework's own properties and current configuration, read by the other screens.
-    const auto& current = RovadaServices::properties();
-    auto toggles = current.toggles;
-    auto storage = current.storage;
-    RovadaServices::setProperties(PropertiesMapper(std::move(object), std::move(toggles), std::move(storage)));
-    RovadaServices::configuration =
-        Rovada::HomeConfiguration{config.links, config.suitshare, config.texts, VimeoCredentials::make(config.vimeo)};
-}
-
-nlohmann::json RovadaHomeConfigurationRepository::currentProperties() {
-    std::lock_guard lock(propertiesMutex());
-    return properties();
 }
 
 RovadaCore::Brand brandFromHostText(const std::string& text) {

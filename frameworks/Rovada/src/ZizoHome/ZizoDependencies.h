@@ -1,7 +1,6 @@
-// ZizoDependencies.h — what the branded home and the post editor take from the framework's
-// setup: the scene's services (trackers, toggles, caches, the consultant and her cycle), the
-// brand-settings loader, the store of the selected brand's configuration, and the framework's
-// shared values these screens read.
+// ZizoDependencies.h — the scene services the branded home and the post editor take from the
+// framework's setup (trackers, toggles, caches, the consultant and her cycle) and their defaults
+// over the framework-wide state.
 #pragma once
 
 #include <cstdint>
@@ -24,58 +23,19 @@
 #include <RovadaCore/TransactionalDataTracker.h>
 
 #include <Rovada/BrandSettings.h>
+#include <Rovada/ConsultantSettings.h>
+#include <Rovada/ContentItem.h>
+#include <Rovada/DependencyContainer.h>
+#include <Rovada/HomeBanners.h>
+#include <Rovada/HomeContent.h>
+#include <Rovada/HomeLoading.h>
+#include <Rovada/LoadingGate.h>
 #include <Rovada/RovadaServices.h>
-
-#include "ZizoContentRecords.h"
+#include <Rovada/RovadaTaskPerformance.h>
+#include <Rovada/ShareableLink.h>
+#include <Rovada/UserData.h>
 
 namespace Rovada::zizo {
-
-// The framework's extra per-brand switches and remote values.
-struct MDFeatureToggle {
-    static constexpr std::string_view showChatbotBanner = "md_show_banner_chatbot";
-    static constexpr std::string_view showNewBanners = "md_new_banners_component";
-};
-struct MDRemoteValue {
-    static constexpr std::string_view chatbotBannerImageURL = "md_chatbot_banner_url";
-    static constexpr std::string_view chatbotBaseURL = "md_chatbot_base_url";
-};
-
-// Keys of the settings cache the brand-settings loader writes.
-struct SettingsCacheKeys {
-    static constexpr std::string_view settings = "md_settings";
-    static constexpr std::string_view shopID = "md_shopID";
-    static constexpr std::string_view userEnvironment = "md_user_envirionment";
-    static constexpr std::string_view lastUpdate = "settings_last_update_date";
-};
-
-// Flags kept in the preferences under "<Type>_<case>".
-struct StorageKeys {
-    static constexpr std::string_view hasSeenModuleGreetings = "Home_hasSeenModuleGreetings";
-    static constexpr std::string_view hasSeenOnboarding = "Onboarding_hasSeenOnboarding";
-};
-
-// The performance traces these screens open.
-struct RovadaTaskPerformance {
-    static constexpr std::string_view myDisclosureHome = "myDisclosureHome";
-    static constexpr std::string_view createYourPosts = "createYourPosts";
-    static constexpr std::string_view seeAll = "seeAll";
-    static constexpr std::string_view transactionalEvents = "transactionalEvents";
-    static constexpr std::string_view shareImage = "shareImage";
-};
-
-struct CycleInterval {
-    std::int64_t cycle = 0;
-    std::optional<sdk::Date> startDate;
-    std::optional<sdk::Date> endDate;
-};
-
-// The cached user environment: the consultant and the language the settings were read for.
-struct UserEnvironment {
-    std::int64_t zkID = 0;                 // "zkIDKey"
-    std::string language;                  // "languageKey", the locale identifier
-};
-void from_json(const nlohmann::json& json, UserEnvironment& out);
-void to_json(nlohmann::json& json, const UserEnvironment& value);
 
 // The scene's services; each scene makes its own. A missing tracker skips its event or trace.
 class ZizoDependencies {
@@ -93,7 +53,8 @@ public:
     // The consultant's code as decimal text.
     virtual std::string userId() const = 0;
     virtual RovadaEnvironment environment() const = 0;
-    virtual CycleInterval cycleInterval() const = 0;
+    // The commercial cycle and its dates.
+    virtual std::shared_ptr<CycleInterval> cycleInterval() const = 0;
     // Remote texts over the framework's own.
     virtual void overrideTexts(const std::vector<MyDisclosureText>& texts) = 0;
 };
@@ -107,8 +68,6 @@ struct ZizoEnvironment {
     std::shared_ptr<RovadaCore::TransactionalDataTrackerProtocol> transactionalDataTracker;
     std::shared_ptr<RovadaCore::RovadaRemoteConfig> remoteConfig;
     std::shared_ptr<RovadaCore::AnalyticsCustomDimensionsProvider> dimensionsProvider;
-    std::optional<sdk::Date> cycleStartDate;
-    std::optional<sdk::Date> cycleEndDate;
     std::map<std::string, std::string> texts;
 
     void reset() { *this = ZizoEnvironment(); }
@@ -127,75 +86,14 @@ public:
     std::string brandProvider() const override { return RovadaServices::brand; }
     std::string userId() const override { return RovadaServices::userID; }
     RovadaEnvironment environment() const override { return RovadaServices::environment; }
-    CycleInterval cycleInterval() const override;
+    // The cycle values the host configured.
+    std::shared_ptr<CycleInterval> cycleInterval() const override;
     void overrideTexts(const std::vector<MyDisclosureText>& texts) override;
 
 private:
     mutable std::shared_ptr<RovadaCore::ToggleSettingsProtocol> toggles_;
     mutable std::shared_ptr<RovadaCore::CacheStorageProtocol> cache_;
     mutable std::shared_ptr<RovadaCore::KeyValueStorage> keyPath_;
-};
-
-// The brand-settings loader and its cache.
-class SettingsInteractorProtocol {
-public:
-    using LoadCompletion = std::function<void(std::optional<sdk::Error> error)>;
-    virtual ~SettingsInteractorProtocol() = default;
-    virtual std::shared_ptr<RovadaCore::CacheStorageProtocol> cacheStorage() const = 0;
-    virtual std::shared_ptr<RovadaCore::ToggleSettingsProtocol> toggleSettings() const = 0;
-    virtual std::string userId() const = 0;
-    // Requests the consultant's settings and keeps them; the completion runs once.
-    virtual void loadSettings(std::int64_t zkID, LoadCompletion completion) = 0;
-    virtual bool cacheIsExpired() const = 0;
-    // "md_brand_tabs" as brand tabs; nothing when missing or not of that shape.
-    virtual std::optional<std::vector<BrandTheme>> getThemes() const = 0;
-};
-
-// Over the scene's services. Without a settings request of its own it keeps what the cache
-// holds and completes at once.
-class CachedSettingsInteractor final : public SettingsInteractorProtocol {
-public:
-    explicit CachedSettingsInteractor(std::shared_ptr<ZizoDependencies> dependencies)
-        : dependencies_(std::move(dependencies)) {}
-    std::shared_ptr<RovadaCore::CacheStorageProtocol> cacheStorage() const override {
-        return dependencies_->cacheStorage();
-    }
-    std::shared_ptr<RovadaCore::ToggleSettingsProtocol> toggleSettings() const override {
-        return dependencies_->toggleSettings();
-    }
-    std::string userId() const override { return dependencies_->userId(); }
-    void loadSettings(std::int64_t zkID, LoadCompletion completion) override;
-    bool cacheIsExpired() const override;
-    std::optional<std::vector<BrandTheme>> getThemes() const override;
-
-private:
-    std::shared_ptr<ZizoDependencies> dependencies_;
-};
-
-// The selected brand's configuration as the other screens read it.
-struct HomeConfiguration {
-    std::optional<HomeConfigurationLinks> links;
-    std::optional<HomeConfigurationSuitShare> suitshare;
-    std::optional<HomeConfigurationTexts> texts;
-    std::optional<VIMEOData> vimeo;
-    bool operator==(const HomeConfiguration&) const = default;
-};
-
-class HomeConfigurationRepository {
-public:
-    virtual ~HomeConfigurationRepository() = default;
-    virtual void storeConfiguration(const std::string& shopId, const std::string& brand,
-                                    const HomeConfiguration& config, const ShareableLink& shareableLink) = 0;
-};
-
-// Keeps the configuration as the framework's properties ("links", "suitshare", "texts", "vimeo",
-// "nickname", "createYourPostLink", "currentBrand").
-class RovadaHomeConfigurationRepository final : public HomeConfigurationRepository {
-public:
-    void storeConfiguration(const std::string& shopId, const std::string& brand, const HomeConfiguration& config,
-                            const ShareableLink& shareableLink) override;
-    // The object last stored (empty before the first).
-    static nlohmann::json currentProperties();
 };
 
 // A brand's raw value from a host text: upper-cased, `zodod` when nothing matches.

@@ -16,7 +16,12 @@
 
 #include <Rovada/BrandSettings.h>
 
-#include "ZizoContentRecords.h"
+#include <Rovada/ContentItem.h>
+#include <Rovada/HomeBanners.h>
+#include <Rovada/HomeContent.h>
+#include <Rovada/HomeLoading.h>
+#include <Rovada/HomeScreen.h>
+#include <Rovada/ShareableLink.h>
 #include "ZizoHomeAnalytics.h"
 #include "ZizoHomeRequests.h"
 #include "ZizoPalette.h"
@@ -47,17 +52,17 @@ struct ZizoHomeGate {
         magazineSection, keyboardOnboarding,
     };
     Kind kind = Kind::search;
-    std::optional<zizo::ContentSection> section;
-    std::optional<zizo::ContentItem> item;
+    std::optional<ContentSectionRef> section;
+    std::optional<ContentItem> item;
     std::optional<std::string> sectionTitle;
     std::optional<RovadaCore::Brand> brand;
     std::string url;  // chatbot's link, webView's address
 
     static ZizoHomeGate of(Kind kind) { return ZizoHomeGate{kind, {}, {}, {}, {}, {}}; }
-    static ZizoHomeGate contentSectionGate(zizo::ContentSection section, std::optional<RovadaCore::Brand> brand) {
+    static ZizoHomeGate contentSectionGate(ContentSectionRef section, std::optional<RovadaCore::Brand> brand) {
         return ZizoHomeGate{Kind::contentSection, std::move(section), {}, {}, brand, {}};
     }
-    static ZizoHomeGate content(Kind kind, zizo::ContentItem item, std::optional<std::string> title,
+    static ZizoHomeGate content(Kind kind, ContentItem item, std::optional<std::string> title,
                                 std::optional<RovadaCore::Brand> brand) {
         return ZizoHomeGate{kind, {}, std::move(item), std::move(title), brand, {}};
     }
@@ -76,7 +81,7 @@ public:
     virtual void displayStoriesButton() = 0;
     virtual void displayModuleGreetings(const std::string& title, const std::string& message) = 0;
     virtual void display(const std::vector<ZizoHomeContentSectionViewModel>& sections) = 0;
-    virtual void display(const std::vector<zizo::HomeBannerViewModel>& banners) = 0;
+    virtual void display(const std::vector<HomeBannerViewModel>& banners) = 0;
     virtual void display(const std::optional<MagazineCycleComponentViewModel>& cycle) = 0;
     virtual void showLoading() = 0;
     virtual void hideLoading() = 0;
@@ -99,8 +104,8 @@ public:
     virtual void present(const std::vector<BrandTheme>& tabs) = 0;
     virtual void startLoading() = 0;
     virtual void stopLoading() = 0;
-    virtual void present(const std::vector<zizo::HomeBanner>& banners) = 0;
-    virtual void present(const std::vector<zizo::HomeContentSection>& content) = 0;
+    virtual void present(const std::vector<HomeBanner>& banners) = 0;
+    virtual void present(const std::vector<HomeContentSection>& content) = 0;
     virtual void present(const std::vector<MagazineCycleContent>& cycle) = 0;
     virtual void present(const RovadaCore::HttpRequestError& error) = 0;
     virtual void presentModuleGreetings() = 0;

@@ -94,14 +94,21 @@ void ZizoHomeCoordinator::navigate(const ZizoHomeGate& gate) {
 std::shared_ptr<sdk::ViewController> ZizoHomeFactory::make(std::int64_t userId,
                                                            std::shared_ptr<zizo::ZizoDependencies> dependencies,
                                                            std::shared_ptr<ZizoHomeWorking> worker,
-                                                           std::shared_ptr<ZizoHomeScreens> screens) {
+                                                           std::shared_ptr<ZizoHomeScreens> screens,
+                                                           std::shared_ptr<SettingsInteractorProtocol> settings) {
     if (!dependencies) dependencies = std::make_shared<zizo::DefaultZizoDependencies>();
+    // The consultant's settings over the content gateway, kept in the scene's cache.
+    if (!settings) {
+        auto worker = std::make_shared<SettingsWorker>(std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::HttpAdapter::makeDefault()));
+        settings = std::make_shared<SettingsInteractor>(dependencies->cacheStorage(), std::move(worker),
+                                                        dependencies->toggleSettings(), DependencyContainer().userDataProvider());
+    }
     if (!worker) worker = std::make_shared<ZizoHomeWorker>();
     auto coordinator = std::make_shared<ZizoHomeCoordinator>(dependencies, std::move(screens));
     auto presenter = std::make_shared<ZizoHomePresenter>(coordinator);
     auto interactor = std::make_shared<ZizoHomeInteractor>(
-        presenter, worker, std::make_shared<zizo::RovadaHomeConfigurationRepository>(), dependencies,
-        std::make_shared<zizo::CachedSettingsInteractor>(dependencies), userId);
+        presenter, worker, std::make_shared<RovadaHomeConfigurationRepository>(), dependencies,
+        std::move(settings), userId);
     auto screen = std::make_shared<ZizoHomeViewController>(interactor);
     presenter->setView(screen);
     coordinator->setViewController(screen);

@@ -44,7 +44,8 @@ struct ZizoHomeFactory {
     static std::shared_ptr<sdk::ViewController> make(std::int64_t userId,
                                                      std::shared_ptr<zizo::ZizoDependencies> dependencies = nullptr,
                                                      std::shared_ptr<ZizoHomeWorking> worker = nullptr,
-                                                     std::shared_ptr<ZizoHomeScreens> screens = nullptr);
+                                                     std::shared_ptr<ZizoHomeScreens> screens = nullptr,
+                                                     std::shared_ptr<SettingsInteractorProtocol> settings = nullptr);
 };
 
 }  // namespace Rovada

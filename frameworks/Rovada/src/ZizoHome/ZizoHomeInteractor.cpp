@@ -65,20 +65,20 @@ std::string languageCountry() { return RovadaCore::language::countryCode(RovadaS
 
 ZizoHomeInteractor::ZizoHomeInteractor(std::shared_ptr<ZizoHomePresenting> presenter,
                                        std::shared_ptr<ZizoHomeWorking> service,
-                                       std::shared_ptr<zizo::HomeConfigurationRepository> configurationRepository,
+                                       std::shared_ptr<HomeConfigurationRepository> configurationRepository,
                                        std::shared_ptr<zizo::ZizoDependencies> dependencies,
-                                       std::shared_ptr<zizo::SettingsInteractorProtocol> settingsInteractor,
+                                       std::shared_ptr<SettingsInteractorProtocol> settingsInteractor,
                                        std::int64_t userId)
     : presenter_(std::move(presenter)), service_(std::move(service)), settingsInteractor_(std::move(settingsInteractor)),
       configurationRepository_(std::move(configurationRepository)), dependencies_(std::move(dependencies)),
       userId_(userId), togglesSettings_(dependencies_->toggleSettings()) {}
 
-std::vector<zizo::HomeBanner> ZizoHomeInteractor::banners() const {
+std::vector<HomeBanner> ZizoHomeInteractor::banners() const {
     std::lock_guard lock(bannersMutex_);
     return banners_;
 }
 
-void ZizoHomeInteractor::setBanners(std::vector<zizo::HomeBanner> banners) {
+void ZizoHomeInteractor::setBanners(std::vector<HomeBanner> banners) {
     std::lock_guard lock(bannersMutex_);
     banners_ = std::move(banners);
 }
@@ -101,8 +101,8 @@ DateFormat ZizoHomeInteractor::getDateFormat(RovadaCore::Language language) {
     return RovadaCore::language::rawValue(language) == "en-my" ? DateFormat::american : DateFormat::notAmerican;
 }
 
-bool ZizoHomeInteractor::brandSwitch(std::string_view key, Brand brand) const {
-    return togglesSettings_ && togglesSettings_->isEnable(RovadaCore::ToggleKey(std::string(key)), brand);
+bool ZizoHomeInteractor::brandSwitch(MDFeatureToggle toggle, Brand brand) const {
+    return togglesSettings_ && togglesSettings_->isEnable(toggleKey(toggle), brand);
 }
 
 bool ZizoHomeInteractor::brandFlag(BrandFlag flag, Brand brand) const {
@@ -121,7 +121,7 @@ void ZizoHomeInteractor::fetchContent(Brand brand) {
     presenter_->startLoading();
     std::shared_ptr<RovadaCore::PerformanceTask> task;
     if (auto tracker = dependencies_->performanceTracker())
-        task = tracker->startTask(RovadaCore::TaskIdentifier(std::string(zizo::RovadaTaskPerformance::myDisclosureHome)));
+        task = tracker->startTask(RovadaTaskPerformance::Loading(RovadaTaskPerformance::Loading::myDisclosureHome));
     std::weak_ptr<ZizoHomeInteractor> weak = weak_from_this();
     const auto environment = dependencies_->environment();
     const auto country = languageCountry();
@@ -148,7 +148,7 @@ void ZizoHomeInteractor::fetchContent(Brand brand) {
                                          task->leave();
                                      }
                                      self->setBanners({});
-                                     self->presenter_->present(std::vector<zizo::HomeBanner>{});
+                                     self->presenter_->present(std::vector<HomeBanner>{});
                                      self->presenter_->present(failure);
                                  });
     });
@@ -165,7 +165,7 @@ void ZizoHomeInteractor::fetchAllComponents(RovadaEnvironment environment, const
                                             ComponentsCompletion completion) {
     struct Holders {
         std::mutex mutex;
-        std::optional<zizo::HomeContentResponse> content;
+        std::optional<HomeContentResponse> content;
         std::optional<std::string> chatbotLink;
         std::optional<HttpRequestError> error;
         bool fromGateway = false;
@@ -179,20 +179,11 @@ void ZizoHomeInteractor::fetchAllComponents(RovadaEnvironment environment, const
     auto settings = settingsInteractor_;
     const auto userId = userId_;
     sdk::DispatchQueue::global().async([settings, settingsDone, userId] {
-        if (auto toggles = settings->toggleSettings()) toggles->fetch();
-        auto cache = settings->cacheStorage();
-        auto environment = cache ? cache->getData<zizo::UserEnvironment>(zizo::SettingsCacheKeys::userEnvironment)
-                                 : std::nullopt;
-        const bool current =
-            environment && std::to_string(environment->zkID) == settings->userId() &&
-            environment->language == RovadaCore::language::rawValue(RovadaServices::language) &&
-            !settings->cacheIsExpired() &&
-            cache->getData<std::vector<BrandSettings>>(zizo::SettingsCacheKeys::settings).has_value();
-        if (current) {
-            settingsDone->set_value();
-            return;
-        }
-        settings->loadSettings(userId, [settingsDone](std::optional<sdk::Error>) { settingsDone->set_value(); });
+        // The stored settings while current for this consultant, else a new request.
+        auto once = std::make_shared<std::once_flag>();
+        settings->fetchSettings(userId, false, [settingsDone, once](const auto&) {
+            std::call_once(*once, [&] { settingsDone->set_value(); });
+        });
     });
     settingsFuture.wait();
 
@@ -200,12 +191,12 @@ void ZizoHomeInteractor::fetchAllComponents(RovadaEnvironment environment, const
     group->enter();
     auto cached = contentCacheIsExpired()
                       ? std::nullopt
-                      : dependencies_->cacheStorage()->getData<zizo::HomeContentResponse>(keyHomeContent());
+                      : dependencies_->cacheStorage()->getData<HomeContentResponse>(keyHomeContent());
     if (cached) {
         holders->content = std::move(cached);
         group->leave();
     } else {
-        fetchHomeContent(brand, [holders, group](std::optional<zizo::HomeContentResponse> content,
+        fetchHomeContent(brand, [holders, group](std::optional<HomeContentResponse> content,
                                                  std::optional<HttpRequestError> error) {
             {
                 std::lock_guard lock(holders->mutex);
@@ -218,10 +209,10 @@ void ZizoHomeInteractor::fetchAllComponents(RovadaEnvironment environment, const
     }
 
     // Banners of the content-management service.
-    if (brandSwitch(zizo::MDFeatureToggle::showNewBanners, currentBrand_)) {
+    if (brandSwitch(MDFeatureToggle::showNewBanners, currentBrand_)) {
         group->enter();
         std::weak_ptr<ZizoHomeInteractor> weak = weak_from_this();
-        fetchBanners([weak, group](std::vector<zizo::HomeBanner> banners) {
+        fetchBanners([weak, group](std::vector<HomeBanner> banners) {
             if (auto self = weak.lock()) self->setBanners(std::move(banners));
             group->leave();
         });
@@ -229,9 +220,9 @@ void ZizoHomeInteractor::fetchAllComponents(RovadaEnvironment environment, const
 
     // The catalogue link, for the host's own brand.
     const auto hostBrand = zizo::brandFromHostText(dependencies_->brandProvider());
-    if (brandSwitch(zizo::MDFeatureToggle::showChatbotBanner, hostBrand)) {
-        auto cache = settingsInteractor_->cacheStorage();
-        auto shopID = cache ? cache->getData<std::string>(zizo::SettingsCacheKeys::shopID) : std::nullopt;
+    if (brandSwitch(MDFeatureToggle::showChatbotBanner, hostBrand)) {
+        auto cache = dependencies_->cacheStorage();
+        auto shopID = cache ? cache->getData<std::string>(SettingsInteractor::shopIdKey) : std::nullopt;
         if (shopID && !shopID->empty()) {
             group->enter();
             service_->fetchChatbotBanner(environment, country, std::to_string(userId_), *shopID,
@@ -257,8 +248,9 @@ void ZizoHomeInteractor::fetchAllComponents(RovadaEnvironment environment, const
 
 void ZizoHomeInteractor::fetchHomeContent(
     Brand brand,
-    std::function<void(std::optional<zizo::HomeContentResponse>, std::optional<HttpRequestError>)> completion) {
-    const auto cycle = dependencies_->cycleInterval().cycle;
+    std::function<void(std::optional<HomeContentResponse>, std::optional<HttpRequestError>)> completion) {
+    const auto interval = dependencies_->cycleInterval();
+    const auto cycle = interval ? interval->cycle() : 0;
     service_->fetchContent(
         userId_, brand, std::to_string(cycle),
         [completion = std::move(completion)](
@@ -268,7 +260,7 @@ void ZizoHomeInteractor::fetchHomeContent(
                 return;
             }
             const auto& data = result.value().data;
-            completion(zizo::HomeContentResponse{data.shareableLink, data.allContent, data.myDisclosureTexts},
+            completion(HomeContentResponse{data.shareableLink, data.allContent, data.myDisclosureTexts},
                        std::nullopt);
         });
 }
@@ -294,18 +286,18 @@ bool ZizoHomeInteractor::contentCacheIsExpired() const {
     return expiry.timeIntervalSince1970 < sdk::Date::now().timeIntervalSince1970;
 }
 
-void ZizoHomeInteractor::setHomeContentCache(const zizo::HomeContentResponse& response) {
+void ZizoHomeInteractor::setHomeContentCache(const HomeContentResponse& response) {
     auto cache = dependencies_->cacheStorage();
     cache->set(response, keyHomeContent());
     cache->set(sdk::Date::now().timeIntervalSinceReferenceDate(), keyHomeContentLastUpdate());
 }
 
-void ZizoHomeInteractor::handlerFetchContent(const zizo::HomeContentResponse& content, Brand brand, bool fromGateway) {
-    if (brandSwitch(zizo::MDFeatureToggle::showNewBanners, currentBrand_)) {
+void ZizoHomeInteractor::handlerFetchContent(const HomeContentResponse& content, Brand brand, bool fromGateway) {
+    if (brandSwitch(MDFeatureToggle::showNewBanners, currentBrand_)) {
         auto list = banners();
         if (!shouldShowChatbot_) {
-            std::erase_if(list, [](const zizo::HomeBanner& b) {
-                return b.id.kind == zizo::HomeBannerIdentifier::Kind::chatbot;
+            std::erase_if(list, [](const HomeBanner& b) {
+                return b.id.kind == HomeBannerIdentifier::Kind::chatbot;
             });
             setBanners(list);
         }
@@ -317,25 +309,25 @@ void ZizoHomeInteractor::handlerFetchContent(const zizo::HomeContentResponse& co
     if (fromGateway) setHomeContentCache(content);
 }
 
-void ZizoHomeInteractor::didFetchStoreConfiguration(const zizo::ShareableLink& link, Brand brand) {
-    auto cache = settingsInteractor_->cacheStorage();
-    auto list = cache ? cache->getData<std::vector<BrandSettings>>(zizo::SettingsCacheKeys::settings) : std::nullopt;
+void ZizoHomeInteractor::didFetchStoreConfiguration(const ShareableLink& link, Brand brand) {
+    auto cache = dependencies_->cacheStorage();
+    auto list = cache ? cache->getData<std::vector<BrandSettings>>(brandSettings::cacheKey) : std::nullopt;
     if (!list) return;
     const auto settings = brandSettings::forBrand(*list, brand);
     if (!settings) return;
-    zizo::HomeConfiguration configuration{settings->links, settings->suitshare, settings->texts, settings->vimeo};
-    const auto shopID = cache->getData<std::string>(zizo::SettingsCacheKeys::shopID).value_or("");
+    const auto configuration = HomeConfiguration::from(*settings);
+    const auto shopID = cache->getData<std::string>(SettingsInteractor::shopIdKey).value_or("");
     configurationRepository_->storeConfiguration(shopID, std::string(RovadaCore::brand::rawValue(brand)), configuration,
                                                  link);
     featureFlagManagedFeatures(configuration);
 }
 
-void ZizoHomeInteractor::featureFlagManagedFeatures(const zizo::HomeConfiguration& configuration) {
+void ZizoHomeInteractor::featureFlagManagedFeatures(const HomeConfiguration& configuration) {
     const Brand brand = currentBrand_;
-    if (!brandSwitch(zizo::MDFeatureToggle::showNewBanners, brand)) presentBanners(configuration);
+    if (!brandSwitch(MDFeatureToggle::showNewBanners, brand)) presentBanners(configuration);
     std::shared_ptr<RovadaCore::PerformanceTask> task;
     if (auto tracker = dependencies_->performanceTracker())
-        task = tracker->startTask(RovadaCore::TaskIdentifier(std::string(zizo::RovadaTaskPerformance::transactionalEvents)));
+        task = tracker->startTask(RovadaTaskPerformance::Loading(RovadaTaskPerformance::Loading::transactionalEvents));
     if (auto tracker = dependencies_->transactionalDataTracker()) {
         tracker->track(RovadaCore::ActionTransactionalDataEvent(std::string(openModuleAction)), brand,
                        [task](std::optional<RovadaCore::TransactionalDataError> error) {
@@ -353,7 +345,7 @@ void ZizoHomeInteractor::featureFlagManagedFeatures(const zizo::HomeConfiguratio
     if (view && brandFlag(BrandFlag::showMoldure, brand)) view->displayStoriesButton();
 }
 
-void ZizoHomeInteractor::didFetchContent(const zizo::HomeContentResponse& response) {
+void ZizoHomeInteractor::didFetchContent(const HomeContentResponse& response) {
     response_ = response;
     setCycleContent(currentBrand_.load());
     presenter_->present(response.content);
@@ -361,19 +353,21 @@ void ZizoHomeInteractor::didFetchContent(const zizo::HomeContentResponse& respon
         tracker->track(ZizoHomeScreenViewAnalytics::home().screenView(dependencies_->dimensionsProvider()));
     dependencies_->overrideTexts(response.myDisclosureTexts);
     auto storage = dependencies_->keyPathStorage();
-    if (storage && !storage->boolean(zizo::StorageKeys::hasSeenModuleGreetings)) {
-        storage->set(true, zizo::StorageKeys::hasSeenModuleGreetings);
+    if (storage && !storage->boolean(StorageKey::Home::hasSeenModuleGreetings().asStorageKey())) {
+        storage->set(true, StorageKey::Home::hasSeenModuleGreetings().asStorageKey());
         presenter_->presentModuleGreetings();
     }
 }
 
 void ZizoHomeInteractor::setCycleContent(std::optional<Brand> brand) {
     const auto interval = dependencies_->cycleInterval();
-    if (!interval.endDate || !interval.startDate || !brand) return;
+    if (!interval || !brand) return;
+    const auto startDate = interval->cycleStartDate(), endDate = interval->cycleEndDate();
+    if (!endDate || !startDate) return;
     MagazineCycleContent content;
-    content.startDate = interval.startDate;
-    content.endDate = interval.endDate;
-    content.cycle = interval.cycle;
+    content.startDate = startDate;
+    content.endDate = endDate;
+    content.cycle = interval->cycle();
     content.color = ZizoColors::brandColor(brand);
     content.brand = brand;
     content.dateFormat = getDateFormat(RovadaServices::language);
@@ -382,25 +376,25 @@ void ZizoHomeInteractor::setCycleContent(std::optional<Brand> brand) {
 
 // Banners.
 
-void ZizoHomeInteractor::fetchBanners(std::function<void(std::vector<zizo::HomeBanner>)> completion) {
+void ZizoHomeInteractor::fetchBanners(std::function<void(std::vector<HomeBanner>)> completion) {
     service_->fetchHomeBanners(
         std::string(RovadaCore::brand::rawValue(currentBrand_)), languageCountry(),
-        [completion = std::move(completion)](sdk::Result<zizo::SFComponentsResponse, HttpRequestError> result) {
-            std::vector<zizo::HomeBanner> list;
+        [completion = std::move(completion)](sdk::Result<SFComponentsResponse, HttpRequestError> result) {
+            std::vector<HomeBanner> list;
             if (result) {
                 for (const auto& component : result.value().data.components) {
                     for (const auto& entry : component.bannerFull) {
                         auto url = validURL(entry.image);
                         if (!url) continue;
-                        zizo::HomeBannerIdentifier id;
+                        HomeBannerIdentifier id;
                         switch (entry.actionId.kind) {
-                            case zizo::SFBannerType::Kind::keyboard: id.kind = zizo::HomeBannerIdentifier::Kind::keyboardOnboarding; break;
-                            case zizo::SFBannerType::Kind::csp: id.kind = zizo::HomeBannerIdentifier::Kind::createYourPosts; break;
-                            case zizo::SFBannerType::Kind::chatbotWhatsapp: id.kind = zizo::HomeBannerIdentifier::Kind::chatbot; break;
-                            case zizo::SFBannerType::Kind::internalType: id.kind = zizo::HomeBannerIdentifier::Kind::deepLink; break;
-                            case zizo::SFBannerType::Kind::external:
-                                id.kind = zizo::HomeBannerIdentifier::Kind::webView;
-                                id.text = entry.actionId.url;
+                            case SFBannerType::Kind::keyboard: id.kind = HomeBannerIdentifier::Kind::keyboardOnboarding; break;
+                            case SFBannerType::Kind::csp: id.kind = HomeBannerIdentifier::Kind::createYourPosts; break;
+                            case SFBannerType::Kind::chatbotWhatsapp: id.kind = HomeBannerIdentifier::Kind::chatbot; break;
+                            case SFBannerType::Kind::internalType: id.kind = HomeBannerIdentifier::Kind::deepLink; break;
+                            case SFBannerType::Kind::external:
+                                id.kind = HomeBannerIdentifier::Kind::webView;
+                                id.address = entry.actionId.address;
                                 break;
                         }
                         list.push_back({id, entry.imageDescription, *url});
@@ -411,15 +405,15 @@ void ZizoHomeInteractor::fetchBanners(std::function<void(std::vector<zizo::HomeB
         });
 }
 
-void ZizoHomeInteractor::presentBanners(const zizo::HomeConfiguration& configuration) {
-    std::vector<zizo::HomeBanner> list;
+void ZizoHomeInteractor::presentBanners(const HomeConfiguration& configuration) {
+    std::vector<HomeBanner> list;
     const Brand brand = currentBrand_;
     const auto language = RovadaServices::language;
     if (configuration.links) {
         const auto& links = *configuration.links;
         if (brandFlag(BrandFlag::vizKeyboard, brand) && links.keyboardBanner) {
             if (auto url = validURL(*links.keyboardBanner)) {
-                list.push_back({{zizo::HomeBannerIdentifier::Kind::keyboardOnboarding, {}},
+                list.push_back({{HomeBannerIdentifier::Kind::keyboardOnboarding, {}},
                                 language == RovadaCore::Language::brazil ? "Conheça o teclado zodod" : "", *url});
             }
         }
@@ -428,23 +422,23 @@ void ZizoHomeInteractor::presentBanners(const zizo::HomeConfiguration& configura
                 const char* label = language == RovadaCore::Language::malaysia ? "Create your posts"
                                     : language == RovadaCore::Language::brazil ? "Crie seus posts"
                                                                                 : "Crea tus posteos";
-                list.push_back({{zizo::HomeBannerIdentifier::Kind::createYourPosts, {}}, label, *url});
+                list.push_back({{HomeBannerIdentifier::Kind::createYourPosts, {}}, label, *url});
             }
         }
     }
-    if (shouldShowChatbot_ && brandSwitch(zizo::MDFeatureToggle::showChatbotBanner, brand)) {
+    if (shouldShowChatbot_ && brandSwitch(MDFeatureToggle::showChatbotBanner, brand)) {
         if (auto banner = getChatbotBanner()) list.push_back(*banner);
     }
     setBanners(list);
     presenter_->present(list);
 }
 
-std::optional<zizo::HomeBanner> ZizoHomeInteractor::getChatbotBanner() const {
+std::optional<HomeBanner> ZizoHomeInteractor::getChatbotBanner() const {
     if (!togglesSettings_) return std::nullopt;
     auto url = validURL(togglesSettings_->remoteValue(
-        RovadaCore::ToggleKey(std::string(zizo::MDRemoteValue::chatbotBannerImageURL))));
+        toggleKey(MDRemoteValue::chatbotBannerImageURL)));
     if (!url) return std::nullopt;
-    return zizo::HomeBanner{{zizo::HomeBannerIdentifier::Kind::chatbot, {}}, "Chatbot", *url};
+    return HomeBanner{{HomeBannerIdentifier::Kind::chatbot, {}}, "Chatbot", *url};
 }
 
 // Taps.
@@ -455,19 +449,19 @@ void ZizoHomeInteractor::selectBanner(std::size_t index) {
     const auto& banner = list[index];
     std::optional<ZizoHomeAnalytics> event;
     switch (banner.id.kind) {
-        case zizo::HomeBannerIdentifier::Kind::webView:
-            if (auto url = validURL(banner.id.text)) presenter_->navigate(ZizoHomeGate::webView(*url));
+        case HomeBannerIdentifier::Kind::webView:
+            if (auto url = validURL(banner.id.address)) presenter_->navigate(ZizoHomeGate::webView(*url));
             return;
-        case zizo::HomeBannerIdentifier::Kind::createYourPosts:
+        case HomeBannerIdentifier::Kind::createYourPosts:
             presenter_->navigate(ZizoHomeGate::of(ZizoHomeGate::Kind::createYourPosts));
             event = ZizoHomeAnalytics::of(ZizoHomeAnalytics::Kind::createYourPosts);
             break;
-        case zizo::HomeBannerIdentifier::Kind::keyboardOnboarding:
+        case HomeBannerIdentifier::Kind::keyboardOnboarding:
             presenter_->navigate(ZizoHomeGate::of(ZizoHomeGate::Kind::keyboardOnboarding));
             event = ZizoHomeAnalytics::of(ZizoHomeAnalytics::Kind::keyboardOnboarding);
             break;
-        case zizo::HomeBannerIdentifier::Kind::chatbot: presenter_->navigate(ZizoHomeGate::chatbot(chatbotURL_)); return;
-        case zizo::HomeBannerIdentifier::Kind::deepLink: return;
+        case HomeBannerIdentifier::Kind::chatbot: presenter_->navigate(ZizoHomeGate::chatbot(chatbotURL_)); return;
+        case HomeBannerIdentifier::Kind::deepLink: return;
     }
     if (auto tracker = dependencies_->analyticsTracker(); tracker && event) tracker->track(*event);
 }
@@ -502,18 +496,19 @@ void ZizoHomeInteractor::showContentItem(IndexPath indexPath, Brand brand) {
     if (auto tracker = dependencies_->analyticsTracker())
         tracker->track(ZizoHomeAnalytics::selectItem(item.id, item.badge ? item.badge->text : std::nullopt));
     using Kind = ZizoHomeGate::Kind;
-    switch (item.type) {
-        case zizo::ContentItemType::image: presenter_->navigate(ZizoHomeGate::content(Kind::image, item, title, brand)); break;
-        case zizo::ContentItemType::gif: presenter_->navigate(ZizoHomeGate::content(Kind::gif, item, title, brand)); break;
-        case zizo::ContentItemType::video: presenter_->navigate(ZizoHomeGate::content(Kind::video, item, title, brand)); break;
-        case zizo::ContentItemType::magazine:
+    if (!item.type) return;
+    switch (*item.type) {
+        case ContentItemType::image: presenter_->navigate(ZizoHomeGate::content(Kind::image, item, title, brand)); break;
+        case ContentItemType::gif: presenter_->navigate(ZizoHomeGate::content(Kind::gif, item, title, brand)); break;
+        case ContentItemType::video: presenter_->navigate(ZizoHomeGate::content(Kind::video, item, title, brand)); break;
+        case ContentItemType::magazine:
             presenter_->navigate(ZizoHomeGate::content(Kind::magazine, item, title, brand));
             break;
-        case zizo::ContentItemType::externalLink:
+        case ContentItemType::externalLink:
             if (item.viewUrl)
                 if (auto url = validURL(*item.viewUrl)) presenter_->navigate(ZizoHomeGate::webView(*url));
             break;
-        case zizo::ContentItemType::sessao: break;
+        case ContentItemType::sessao: break;
     }
 }
 

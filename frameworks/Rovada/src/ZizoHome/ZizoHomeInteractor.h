@@ -12,18 +12,15 @@
 #include <string>
 #include <vector>
 
+#include <Rovada/ConsultantSettings.h>
+#include <Rovada/LoadingGate.h>
+#include <Rovada/RovadaTaskPerformance.h>
+#include <Rovada/UserData.h>
+
 #include "ZizoDependencies.h"
 #include "ZizoHomeContracts.h"
 
 namespace Rovada {
-
-// What one load produces.
-struct HomeComponents {
-    std::optional<zizo::HomeContentResponse> homeContent;
-    std::optional<std::string> chatbotURL;
-    // Whether the content came from the gateway (not from the cache).
-    bool fromGateway = false;
-};
 
 class ZizoHomeInteractor final : public ZizoHomeInteracting, public std::enable_shared_from_this<ZizoHomeInteractor> {
 public:
@@ -33,9 +30,9 @@ public:
     static constexpr std::string_view transactionalErrorPrefix = "transactionalDataTrackerMD_";
 
     ZizoHomeInteractor(std::shared_ptr<ZizoHomePresenting> presenter, std::shared_ptr<ZizoHomeWorking> service,
-                       std::shared_ptr<zizo::HomeConfigurationRepository> configurationRepository,
+                       std::shared_ptr<HomeConfigurationRepository> configurationRepository,
                        std::shared_ptr<zizo::ZizoDependencies> dependencies,
-                       std::shared_ptr<zizo::SettingsInteractorProtocol> settingsInteractor, std::int64_t userId);
+                       std::shared_ptr<SettingsInteractorProtocol> settingsInteractor, std::int64_t userId);
 
     void fetchBrands() override;
     void fetchContent(RovadaCore::Brand brand) override;
@@ -50,8 +47,8 @@ public:
 
     // State, for the screen and tests.
     RovadaCore::Brand currentBrand() const { return currentBrand_; }
-    const std::optional<zizo::HomeContentResponse>& response() const { return response_; }
-    std::vector<zizo::HomeBanner> banners() const;
+    const std::optional<HomeContentResponse>& response() const { return response_; }
+    std::vector<HomeBanner> banners() const;
     const std::string& chatbotURL() const { return chatbotURL_; }
     bool shouldShowChatbot() const { return shouldShowChatbot_; }
 
@@ -69,29 +66,29 @@ private:
     void fetchAllComponents(RovadaEnvironment environment, const std::string& country, RovadaCore::Brand brand,
                             ComponentsCompletion completion);
     void fetchHomeContent(RovadaCore::Brand brand,
-                          std::function<void(std::optional<zizo::HomeContentResponse>,
+                          std::function<void(std::optional<HomeContentResponse>,
                                              std::optional<RovadaCore::HttpRequestError>)> completion);
-    void fetchBanners(std::function<void(std::vector<zizo::HomeBanner>)> completion);
-    void handlerFetchContent(const zizo::HomeContentResponse& content, RovadaCore::Brand brand, bool fromGateway);
-    void didFetchContent(const zizo::HomeContentResponse& response);
-    void didFetchStoreConfiguration(const zizo::ShareableLink& link, RovadaCore::Brand brand);
-    void featureFlagManagedFeatures(const zizo::HomeConfiguration& configuration);
-    void presentBanners(const zizo::HomeConfiguration& configuration);
-    std::optional<zizo::HomeBanner> getChatbotBanner() const;
-    void setHomeContentCache(const zizo::HomeContentResponse& response);
-    bool brandSwitch(std::string_view key, RovadaCore::Brand brand) const;
+    void fetchBanners(std::function<void(std::vector<HomeBanner>)> completion);
+    void handlerFetchContent(const HomeContentResponse& content, RovadaCore::Brand brand, bool fromGateway);
+    void didFetchContent(const HomeContentResponse& response);
+    void didFetchStoreConfiguration(const ShareableLink& link, RovadaCore::Brand brand);
+    void featureFlagManagedFeatures(const HomeConfiguration& configuration);
+    void presentBanners(const HomeConfiguration& configuration);
+    std::optional<HomeBanner> getChatbotBanner() const;
+    void setHomeContentCache(const HomeContentResponse& response);
+    bool brandSwitch(MDFeatureToggle toggle, RovadaCore::Brand brand) const;
     bool brandFlag(RovadaCore::FeatureToggle::Brand::Flag flag, RovadaCore::Brand brand) const;
-    void setBanners(std::vector<zizo::HomeBanner> banners);
+    void setBanners(std::vector<HomeBanner> banners);
 
     std::shared_ptr<ZizoHomePresenting> presenter_;
     std::shared_ptr<ZizoHomeWorking> service_;
-    std::shared_ptr<zizo::SettingsInteractorProtocol> settingsInteractor_;
-    std::shared_ptr<zizo::HomeConfigurationRepository> configurationRepository_;
+    std::shared_ptr<SettingsInteractorProtocol> settingsInteractor_;
+    std::shared_ptr<HomeConfigurationRepository> configurationRepository_;
     std::shared_ptr<zizo::ZizoDependencies> dependencies_;
     std::int64_t userId_;
-    std::optional<zizo::HomeContentResponse> response_;
+    std::optional<HomeContentResponse> response_;
     mutable std::mutex bannersMutex_;
-    std::vector<zizo::HomeBanner> banners_;
+    std::vector<HomeBanner> banners_;
     std::atomic<RovadaCore::Brand> currentBrand_{RovadaCore::Brand::zodod};
     std::shared_ptr<RovadaCore::ToggleSettingsProtocol> togglesSettings_;
     std::string chatbotURL_;

@@ -81,13 +81,13 @@ void ZizoHomePresenter::stopLoading() {
     onMain([](ZizoHomeViewing& view) { view.hideLoading(); });
 }
 
-void ZizoHomePresenter::present(const std::vector<zizo::HomeBanner>& banners) {
-    std::vector<zizo::HomeBannerViewModel> models;
+void ZizoHomePresenter::present(const std::vector<HomeBanner>& banners) {
+    std::vector<HomeBannerViewModel> models;
     for (const auto& banner : banners) models.push_back({banner.label, banner.bannerURL});
     onMain([models](ZizoHomeViewing& view) { view.display(models); });
 }
 
-void ZizoHomePresenter::present(const std::vector<zizo::HomeContentSection>& content) {
+void ZizoHomePresenter::present(const std::vector<HomeContentSection>& content) {
     std::vector<ZizoHomeContentSectionViewModel> models;
     for (const auto& section : content) models.emplace_back(section);
     onMain([models](ZizoHomeViewing& view) { view.display(models); });

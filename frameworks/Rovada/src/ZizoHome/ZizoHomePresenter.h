@@ -34,8 +34,8 @@ public:
     void present(const std::vector<BrandTheme>& tabs) override;
     void startLoading() override;
     void stopLoading() override;
-    void present(const std::vector<zizo::HomeBanner>& banners) override;
-    void present(const std::vector<zizo::HomeContentSection>& content) override;
+    void present(const std::vector<HomeBanner>& banners) override;
+    void present(const std::vector<HomeContentSection>& content) override;
     void present(const std::vector<MagazineCycleContent>& cycle) override;
     void present(const RovadaCore::HttpRequestError& error) override;
     void presentModuleGreetings() override;

@@ -40,7 +40,7 @@ void from_json(const nlohmann::json& json, ZizoHomeContentResponse& out) {
     sdk::json::require(json, "myDisclosureTexts", out.myDisclosureTexts);
 }
 
-ZizoHomeContentSectionViewModel::ZizoHomeContentSectionViewModel(const zizo::HomeContentSection& section) {
+ZizoHomeContentSectionViewModel::ZizoHomeContentSectionViewModel(const HomeContentSection& section) {
     title = section.headerTitle.empty() ? section.name : section.headerTitle;
     isMagazineSection = section.sectionDuridi;
     if (!section.linkMoreTitle.empty()) {
@@ -57,7 +57,7 @@ ZizoHomeContentSectionViewModel::ZizoHomeContentSectionViewModel(const zizo::Hom
         }
     }
     for (const auto& item : section.items) {
-        zizo::ContentItemViewModel model;
+        ContentItemViewModel model;
         if (item.imageMini) model.imageUrl = sdk::URL::fromString(*item.imageMini);
         model.name = item.name;
         model.type = item.type;
@@ -139,10 +139,10 @@ void ZizoHomeWorker::fetchContent(std::int64_t userId, RovadaCore::Brand brand, 
 }
 
 void ZizoHomeWorker::fetchHomeBanners(const std::string& brand, const std::string& country,
-                                      Completion<zizo::SFComponentsResponse> completion) {
+                                      Completion<SFComponentsResponse> completion) {
     sdk::DispatchQueue::global().async([brand, country, completion = std::move(completion)] {
         auto adapter = freshAdapter();
-        adapter.request<zizo::SFComponentsResponse>(ZizoHomeComponentsRequest(brand, country), completion);
+        adapter.request<SFComponentsResponse>(ZizoHomeComponentsRequest(brand, country), completion);
     });
 }
 

@@ -18,7 +18,11 @@
 #include <Rovada/ContentRequest.h>
 #include <Rovada/RovadaServices.h>
 
-#include "ZizoContentRecords.h"
+#include <Rovada/ContentItem.h>
+#include <Rovada/HomeBanners.h>
+#include <Rovada/HomeContent.h>
+#include <Rovada/HomeLoading.h>
+#include <Rovada/ShareableLink.h>
 
 namespace Rovada {
 
@@ -33,9 +37,9 @@ public:
 };
 
 struct ZizoHomeContentResponse {
-    zizo::ShareableLink shareableLink;
-    std::vector<zizo::HomeContentSection> allContent;
-    std::vector<zizo::MyDisclosureText> myDisclosureTexts;
+    ShareableLink shareableLink;
+    std::vector<HomeContentSection> allContent;
+    std::vector<MyDisclosureText> myDisclosureTexts;
     bool operator==(const ZizoHomeContentResponse&) const = default;
 };
 void from_json(const nlohmann::json& json, ZizoHomeContentResponse& out);
@@ -43,10 +47,10 @@ void from_json(const nlohmann::json& json, ZizoHomeContentResponse& out);
 struct ZizoHomeContentSectionViewModel {
     std::string title;
     std::string seeAllButtonTitle;
-    std::vector<zizo::ContentItemViewModel> content;
+    std::vector<ContentItemViewModel> content;
     bool isMagazineSection = false;
 
-    explicit ZizoHomeContentSectionViewModel(const zizo::HomeContentSection& section);
+    explicit ZizoHomeContentSectionViewModel(const HomeContentSection& section);
     ZizoHomeContentSectionViewModel() = default;
     bool operator==(const ZizoHomeContentSectionViewModel&) const = default;
 };
@@ -127,7 +131,7 @@ public:
                               Completion<RovadaCore::NestedDataResponse<ZizoHomeContentResponse>> completion) = 0;
     // On the transport's queue.
     virtual void fetchHomeBanners(const std::string& brand, const std::string& country,
-                                  Completion<zizo::SFComponentsResponse> completion) = 0;
+                                  Completion<SFComponentsResponse> completion) = 0;
     virtual void fetchChatbotBanner(RovadaEnvironment environment, const std::string& country, const std::string& cbId,
                                     const std::string& shopID, Completion<ChatbotContentResponse> completion) = 0;
 };
@@ -137,7 +141,7 @@ public:
     void fetchContent(std::int64_t userId, RovadaCore::Brand brand, const std::string& cycle,
                       Completion<RovadaCore::NestedDataResponse<ZizoHomeContentResponse>> completion) override;
     void fetchHomeBanners(const std::string& brand, const std::string& country,
-                          Completion<zizo::SFComponentsResponse> completion) override;
+                          Completion<SFComponentsResponse> completion) override;
     void fetchChatbotBanner(RovadaEnvironment environment, const std::string& country, const std::string& cbId,
                             const std::string& shopID, Completion<ChatbotContentResponse> completion) override;
 };

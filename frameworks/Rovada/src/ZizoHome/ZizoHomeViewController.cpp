@@ -157,7 +157,7 @@ void ZizoHomeViewController::display(const std::vector<ZizoHomeContentSectionVie
     selector_->isEnabled = true;
 }
 
-void ZizoHomeViewController::display(const std::vector<zizo::HomeBannerViewModel>& banners) {
+void ZizoHomeViewController::display(const std::vector<HomeBannerViewModel>& banners) {
     banners_ = banners;
     tableView_->reloadData();
 }

@@ -40,7 +40,7 @@ public:
     void displayStoriesButton() override;
     void displayModuleGreetings(const std::string& title, const std::string& message) override;
     void display(const std::vector<ZizoHomeContentSectionViewModel>& sections) override;
-    void display(const std::vector<zizo::HomeBannerViewModel>& banners) override;
+    void display(const std::vector<HomeBannerViewModel>& banners) override;
     void display(const std::optional<MagazineCycleComponentViewModel>& cycle) override;
     void showLoading() override;
     void hideLoading() override;
@@ -80,7 +80,7 @@ private:
     std::shared_ptr<ZizoHomeViewController> self();
 
     std::vector<ZizoHomeContentSectionViewModel> sections_;
-    std::vector<zizo::HomeBannerViewModel> banners_;
+    std::vector<HomeBannerViewModel> banners_;
     std::optional<MagazineCycleComponentViewModel> cycle_;
     std::optional<RovadaCore::Brand> selectedBrand_;
     std::optional<std::vector<SelectorModel>> brandsSettings_;
