@@ -4,10 +4,14 @@
 #include <string>
 
 #include <sdk/keyboardhost/KeyboardHost.h>
+#include <sdk/net/URLSession.h>
 
 #include "KeyboardViewController.h"
 
 int main() {
+    // The system ends keyboards that grow large; the TLS library's error texts are not worth
+    // their memory here.
+    sdk::URLSession::leaveTLSErrorTextsUnloaded();
     std::string error;
     auto host = sdk::KeyboardHostContext::fromEnvironment(error);
     if (!host) {
