@@ -163,64 +163,12 @@ void CustomBar::setProgress(float current, float maintenance, ConsultantLevel lv
 }
 
 void CustomBar::configureMaintainLevelTag(const CurrentLevelInfoPresentation& p, const ThermometerPresentation& t) {
-    maintainLevelTag->setHidden(false);
-    const double keep = t.pointsToMaintainLevel;
-    if (p.isCurrentLastLevel) {
-        nextLevelTag->setHidden(true);
-        maintenancePointsLabel->setHidden(true);
-        if (keep > 0) return;
-        maintainLevelTag->setHidden(true);
-        return;
-    }
-    maintenancePointsLabel->setHidden(false);
-    // Without a positive goal the mark has no place on the bar.
-    if (keep <= 0 || !(t.goalValue > 0)) {
-        maintainLevelTag->setHidden(true);
-        maintenancePointsLabel->setHidden(true);
-        return;
-    }
-    const double x = std::max(keep / t.goalValue, 0.18) * currentBar->frame().size.width;
-    // The mark of this configuration replaces the earlier one.
-    if (maintainLevelTagCenterXConstraint) maintainLevelTagCenterXConstraint->setActive(false);
-    if (maintenancePointsCenterXConstraint) maintenancePointsCenterXConstraint->setActive(false);
-    maintainLevelTagCenterXConstraint =
-        maintainLevelTag->centerXAnchor().constraintLessThanOrEqualTo(currentBar->leadingAnchor(), x);
-    maintainLevelTagCenterXConstraint->setActive(true);
-    maintenancePointsCenterXConstraint =
-        maintenancePointsLabel->centerXAnchor().constraintEqualTo(currentBar->leadingAnchor(), x);
-    maintenancePointsCenterXConstraint->setActive(true);
-    sdk::BezierPath path;
-    const auto tag = maintainLevelTag->frame();
-    const auto bar = currentBar->frame();
-    path.moveTo({x, tag.origin.y + tag.size.height + 4});
-    path.addLineTo({x, bar.origin.y + bar.size.height + 3});
-    dashedLine->path = path;
+    const PointsBarMarks marks{*nextLevelTag, *maintainLevelTag, *maintenancePointsLabel, *currentBar,
+                               maintainLevelTagCenterXConstraint, maintenancePointsCenterXConstraint};
+    if (auto line = placeKeepLevelMark(marks, p, t)) dashedLine->path = *line;
 }
 
-void CustomBar::updateTags() {
-    const auto neutral = ds::icon(73);
-    const auto done = ds::icon(2);
-    auto set = [](Tag& tag, const std::string& icon, sdk::Color tint) {
-        tag.configureIcon(icon);
-        tag.iconView->setTintColor(tint);
-    };
-    switch (pointsState) {
-        case PointsState::initial:
-            set(*nextLevelTag, neutral, C::mediumEmphasis());
-            set(*maintainLevelTag, neutral, C::mediumEmphasis());
-            nextLevelTag->iconView->setBackgroundColor(sdk::Color::clear());
-            maintainLevelTag->iconView->setBackgroundColor(sdk::Color::clear());
-            break;
-        case PointsState::maintained:
-            set(*nextLevelTag, neutral, C::mediumEmphasis());
-            set(*maintainLevelTag, done, C::success());
-            break;
-        case PointsState::nextLevel:
-            set(*nextLevelTag, done, C::success());
-            set(*maintainLevelTag, done, C::success());
-            break;
-    }
-}
+void CustomBar::updateTags() { showLevelTags(*nextLevelTag, *maintainLevelTag, pointsState, ds::icon(73), ds::icon(2)); }
 
 void CustomBar::toogleExpand(bool expanded) {
     if (barTopAnchor) barTopAnchor->setActive(false);

@@ -898,50 +898,76 @@ void PointsThermometerView::configure(const CurrentLevelInfoPresentation& info) 
     configureMaintainLevelTag(info, t);
 }
 
-void PointsThermometerView::configureMaintainLevelTag(const CurrentLevelInfoPresentation& info,
-                                                      const ThermometerPresentation& t) {
-    maintainLevelTag->setHidden(false);
+std::optional<sdk::BezierPath> placeKeepLevelMark(const PointsBarMarks& marks, const CurrentLevelInfoPresentation& info,
+                                                  const ThermometerPresentation& thermometer) {
+    marks.maintainLevelTag.setHidden(false);
+    const double keep = thermometer.pointsToMaintainLevel;
     if (info.isCurrentLastLevel) {
-        nextLevelTag->setHidden(true);
-        maintenancePointsLabel->setHidden(true);
-        if (t.pointsToMaintainLevel > 0) return;
-        maintainLevelTag->setHidden(true);
-        maintenancePointsLabel->setHidden(true);
-        return;
+        marks.nextLevelTag.setHidden(true);
+        marks.maintenancePointsLabel.setHidden(true);
+        if (keep <= 0) marks.maintainLevelTag.setHidden(true);
+        return std::nullopt;
     }
-    maintenancePointsLabel->setHidden(false);
-    // Without a positive goal there is no place on the bar for the mark.
-    if (t.pointsToMaintainLevel <= 0 || t.goalValue <= 0) {
-        maintainLevelTag->setHidden(true);
-        maintenancePointsLabel->setHidden(true);
-        return;
+    marks.maintenancePointsLabel.setHidden(false);
+    if (keep <= 0 || !(thermometer.goalValue > 0)) {
+        marks.maintainLevelTag.setHidden(true);
+        marks.maintenancePointsLabel.setHidden(true);
+        return std::nullopt;
     }
-    const double ratio = std::max(t.pointsToMaintainLevel / t.goalValue, 0.18);
-    const double x = ratio * progressView->frame().size.width;
-    // The mark of this configuration replaces the earlier one.
-    if (maintainLevelTagCenterXConstraint) maintainLevelTagCenterXConstraint->setActive(false);
-    if (maintenancePointsCenterXConstraint) maintenancePointsCenterXConstraint->setActive(false);
-    maintainLevelTagCenterXConstraint =
-        maintainLevelTag->centerXAnchor().constraintLessThanOrEqualTo(progressView->leadingAnchor(), x);
-    maintainLevelTagCenterXConstraint->setActive(true);
-    drawDashedLine(x);
-    maintenancePointsCenterXConstraint = maintenancePointsLabel->centerXAnchor().constraintEqualTo(
-        progressView->leadingAnchor(), x);
-    maintenancePointsCenterXConstraint->setActive(true);
+    const double x = std::max(keep / thermometer.goalValue, 0.18) * marks.bar.frame().size.width;
+    if (marks.maintainLevelTagCenterX) marks.maintainLevelTagCenterX->setActive(false);
+    if (marks.maintenancePointsCenterX) marks.maintenancePointsCenterX->setActive(false);
+    marks.maintainLevelTagCenterX = marks.maintainLevelTag.centerXAnchor().constraintLessThanOrEqualTo(marks.bar.leadingAnchor(), x);
+    marks.maintainLevelTagCenterX->setActive(true);
+    marks.maintenancePointsCenterX =
+        marks.maintenancePointsLabel.centerXAnchor().constraintEqualTo(marks.bar.leadingAnchor(), x);
+    marks.maintenancePointsCenterX->setActive(true);
+    sdk::BezierPath path;
+    const auto tag = marks.maintainLevelTag.frame();
+    const auto bar = marks.bar.frame();
+    path.moveTo({x, tag.origin.y + tag.size.height + 4});
+    path.addLineTo({x, bar.origin.y + bar.size.height + 3});
+    return path;
 }
 
-void PointsThermometerView::drawDashedLine(double x) {
+void showLevelTags(Tag& nextLevelTag, Tag& maintainLevelTag, PointsState state, const std::string& neutralIcon,
+                   const std::string& doneIcon) {
+    auto set = [](Tag& tag, const std::string& icon, sdk::Color tint) {
+        tag.configureIcon(icon);
+        tag.iconView->setTintColor(tint);
+    };
+    switch (state) {
+        case PointsState::initial:
+            set(nextLevelTag, neutralIcon, C::mediumEmphasis());
+            set(maintainLevelTag, neutralIcon, C::mediumEmphasis());
+            nextLevelTag.iconView->setBackgroundColor(sdk::Color::clear());
+            maintainLevelTag.iconView->setBackgroundColor(sdk::Color::clear());
+            break;
+        case PointsState::maintained:
+            set(nextLevelTag, neutralIcon, C::mediumEmphasis());
+            set(maintainLevelTag, doneIcon, C::success());
+            break;
+        case PointsState::nextLevel:
+            set(nextLevelTag, doneIcon, C::success());
+            set(maintainLevelTag, doneIcon, C::success());
+            break;
+    }
+}
+
+void PointsThermometerView::configureMaintainLevelTag(const CurrentLevelInfoPresentation& info,
+                                                      const ThermometerPresentation& t) {
+    const PointsBarMarks marks{*nextLevelTag, *maintainLevelTag, *maintenancePointsLabel, *progressView,
+                               maintainLevelTagCenterXConstraint, maintenancePointsCenterXConstraint};
+    if (auto line = placeKeepLevelMark(marks, info, t)) drawDashedLine(*line);
+}
+
+void PointsThermometerView::drawDashedLine(const sdk::BezierPath& path) {
     if (dashedLine) dashedLine->removeFromSuperlayer();
     dashedLine = sdk::ShapeLayer::make();
     dashedLine->strokeColor = C::lowEmphasis();
     dashedLine->fillColor = std::nullopt;
     dashedLine->lineWidth = 1.5;
     dashedLine->lineDashPattern = {2.5, 2.5};
-    sdk::BezierPath path;
-    const auto tag = maintainLevelTag->frame();
-    const auto bar = progressView->frame();
-    path.moveTo({x, tag.origin.y + tag.size.height + 4});
-    path.addLineTo({x, bar.origin.y + bar.size.height + 3});
     dashedLine->path = path;
     layer()->addSublayer(dashedLine);
 }
@@ -963,28 +989,8 @@ void PointsThermometerView::setProgress(float progress, ConsultantLevel level, C
 }
 
 void PointsThermometerView::updateTags() {
-    const auto outlined = ds::icon("outlined-action-check");
-    const auto filled = ds::icon("filled-action-check");
-    auto set = [](Tag& tag, const std::string& icon, sdk::Color tint) {
-        tag.configureIcon(icon);
-        tag.iconView->setTintColor(tint);
-    };
-    switch (pointsState) {
-        case PointsState::initial:
-            set(*nextLevelTag, outlined, C::mediumEmphasis());
-            set(*maintainLevelTag, outlined, C::mediumEmphasis());
-            nextLevelTag->iconView->setBackgroundColor(sdk::Color::clear());
-            maintainLevelTag->iconView->setBackgroundColor(sdk::Color::clear());
-            break;
-        case PointsState::maintained:
-            set(*nextLevelTag, outlined, C::mediumEmphasis());
-            set(*maintainLevelTag, filled, C::success());
-            break;
-        case PointsState::nextLevel:
-            set(*nextLevelTag, filled, C::success());
-            set(*maintainLevelTag, filled, C::success());
-            break;
-    }
+    showLevelTags(*nextLevelTag, *maintainLevelTag, pointsState, ds::icon("outlined-action-check"),
+                  ds::icon("filled-action-check"));
 }
 
 }  // namespace ZKDevelopment

@@ -301,6 +301,29 @@ enum class PointsState { initial, maintained, nextLevel };
 // "<whole points> pts".
 std::string formatPointsText(double value);
 
+// The marks over a points bar: the next-level and keep-level tags, the keep-level points label,
+// and the constraints that place the keep-level mark and its label along the bar.
+struct PointsBarMarks {
+    Tag& nextLevelTag;
+    Tag& maintainLevelTag;
+    sdk::View& maintenancePointsLabel;
+    sdk::View& bar;
+    std::shared_ptr<sdk::Constraint>& maintainLevelTagCenterX;
+    std::shared_ptr<sdk::Constraint>& maintenancePointsCenterX;
+};
+
+// Shows the keep-level mark where the points to keep the level fall on the bar (at least 18% in),
+// replacing the earlier placement, and gives the dashed line from the mark down to the bar. At the
+// last level there is no next-level tag and the mark shows only with points to keep; without a
+// positive goal the mark has no place and is hidden. Nothing is given when no line is drawn.
+std::optional<sdk::BezierPath> placeKeepLevelMark(const PointsBarMarks& marks, const CurrentLevelInfoPresentation& info,
+                                                  const ThermometerPresentation& thermometer);
+
+// The tags' icons in a points state: both neutral at first, the keep-level tag done once the
+// level is kept, both done once the next level is reached.
+void showLevelTags(Tag& nextLevelTag, Tag& maintainLevelTag, PointsState state, const std::string& neutralIcon,
+                   const std::string& doneIcon);
+
 class PointsThermometerView : public sdk::View, public ViewConfiguration {
 public:
     PointsThermometerView() = default;
@@ -330,7 +353,7 @@ public:
 
 private:
     void configureMaintainLevelTag(const CurrentLevelInfoPresentation& info, const ThermometerPresentation& t);
-    void drawDashedLine(double x);
+    void drawDashedLine(const sdk::BezierPath& path);
     void setProgress(float progress, ConsultantLevel level, ConsultantLevel next);
     void updateTags();
 };

@@ -12,110 +12,46 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include <deque>
 #include <memory>
-#include <mutex>
 
-#include "LocalBackend.h"
+#include "RecordingRoute.h"
 
 namespace LocalBackend {
 namespace {
 
 using nlohmann::json;
 
-struct Answer {
-    int status = 200;
-    std::string body;
-};
-
-struct ZizoState {
-    std::mutex mutex;
-    json received = json::array();
-    std::deque<Answer> answers;
-};
-
-void record(ZizoState& state, const httplib::Request& req, int status) {
-    json headers = json::object();
-    for (const auto& [name, value] : req.headers) headers[name] = value;
-    std::string query;
-    for (const auto& [name, value] : req.params) query += (query.empty() ? "" : "&") + name + "=" + value;
-    state.received.push_back(json{{"method", req.method},
-                                  {"path", req.path},
-                                  {"query", query},
-                                  {"headers", headers},
-                                  {"body", req.body},
-                                  {"status", status}});
-}
-
-bool queued(ZizoState& state, Answer& answer) {
-    if (state.answers.empty()) return false;
-    answer = state.answers.front();
-    state.answers.pop_front();
-    return true;
-}
-
 const RouteRegistration registration("zizo-home", [](httplib::Server& server, const LocalBackendConfig& config) {
-    auto state = std::make_shared<ZizoState>();
+    auto recorder = std::make_shared<RequestRecorder>();
 
-    server.Post("/graphql-consultants", [state, config](const httplib::Request& req, httplib::Response& res) {
-        std::lock_guard lock(state->mutex);
-        Answer answer;
-        if (!queued(*state, answer)) {
+    server.Post("/graphql-consultants", [recorder, config](const httplib::Request& req, httplib::Response& res) {
+        const auto answer = recorder->answer(req, [&]() -> RecordedAnswer {
             auto text = readFixture(config, "zizo/components.json");
-            answer = text ? Answer{200, *text} : Answer{500, R"({"errors":[{"message":"No components."}]})"};
-        }
-        record(*state, req, answer.status);
+            if (text) return {200, *text};
+            return {500, R"({"errors":[{"message":"No components."}]})"};
+        });
         res.status = answer.status;
         res.set_content(answer.body, "application/json");
     });
 
     server.Get(R"(/zkd-panel-catalog-share-api/([^/]+)/config/code/([^/]+))",
-               [state, config](const httplib::Request& req, httplib::Response& res) {
-                   std::lock_guard lock(state->mutex);
-                   Answer answer;
-                   if (!queued(*state, answer)) {
+               [recorder, config](const httplib::Request& req, httplib::Response& res) {
+                   const auto answer = recorder->answer(req, [&]() -> RecordedAnswer {
                        const auto keyText = readFixture(config, "zizo/catalog_share_key.json");
                        const auto keys = keyText ? json::parse(*keyText, nullptr, false) : json();
                        const std::string expected = keys.is_object() ? keys.value("apiKey", "") : "";
                        const std::string code = req.matches.size() > 2 ? req.matches[2].str() : "";
-                       if (expected.empty() || req.get_header_value("x-api-key") != expected) {
-                           answer = {403, R"({"message":"Forbidden"})"};
-                       } else if (!isSafeFixtureName(code)) {
-                           answer = {404, R"({"message":"Not found"})"};
-                       } else if (auto body = readFixture(config, "zizo/catalog_share_" + code + ".json")) {
-                           answer = {200, *body};
-                       } else {
-                           answer = {404, R"({"message":"Not found"})"};
-                       }
-                   }
-                   record(*state, req, answer.status);
+                       if (expected.empty() || req.get_header_value("x-api-key") != expected)
+                           return {403, R"({"message":"Forbidden"})"};
+                       if (!isSafeFixtureName(code)) return {404, R"({"message":"Not found"})"};
+                       if (auto body = readFixture(config, "zizo/catalog_share_" + code + ".json")) return {200, *body};
+                       return {404, R"({"message":"Not found"})"};
+                   });
                    res.status = answer.status;
                    res.set_content(answer.body, "application/json");
                });
 
-    server.Get("/zizo/test/received", [state](const httplib::Request&, httplib::Response& res) {
-        std::lock_guard lock(state->mutex);
-        res.set_content(json{{"received", state->received}}.dump(), "application/json");
-    });
-    server.Delete("/zizo/test/received", [state](const httplib::Request&, httplib::Response& res) {
-        std::lock_guard lock(state->mutex);
-        state->received = json::array();
-        state->answers.clear();
-        res.status = 204;
-    });
-    server.Put("/zizo/test/answers", [state](const httplib::Request& req, httplib::Response& res) {
-        const auto parsed = json::parse(req.body, nullptr, false);
-        if (parsed.is_discarded() || !parsed.contains("answers") || !parsed["answers"].is_array()) {
-            res.status = 400;
-            return;
-        }
-        std::lock_guard lock(state->mutex);
-        for (const auto& a : parsed["answers"]) {
-            if (!a.is_object()) continue;
-            state->answers.push_back({a.value("status", 200), a.value("body", std::string())});
-        }
-        res.status = 204;
-    });
+    recorder->installControls(server, "/zizo");
 });
 
 }  // namespace

@@ -83,38 +83,32 @@ public:
     const std::shared_ptr<HomeCoordinating> coordinator;
 };
 
-class HomeViewController final : public RovadaCore::VIPViewController<HomeInteracting>,
-                                 public HomeViewing,
-                                 public HomeSectionTableViewCellDelegate,
-                                 public ShortcutsContainerDelegate,
-                                 public ShareViewSourceProvider,
-                                 public sdk::TableViewDataSource,
-                                 public sdk::TableViewDelegate {
+// What both magazine homes' screens share: the table of sections under the shortcuts strip, the
+// loading indicator, the help and preferences bar buttons, the error dialog and the view the
+// share sheet is anchored to. Each home adds its own cells and how they are filled.
+class MagazineHomeScreen : public RovadaCore::VIPViewController<HomeInteracting>,
+                           public HomeViewing,
+                           public ShortcutsContainerDelegate,
+                           public ShareViewSourceProvider,
+                           public sdk::TableViewDataSource,
+                           public sdk::TableViewDelegate {
 public:
-    explicit HomeViewController(std::shared_ptr<HomeInteracting> interactor);
+    explicit MagazineHomeScreen(std::shared_ptr<HomeInteracting> interactor);
 
     void viewDidLoad() override;
     void buildViewHierarchy() override;
     void setupConstraints() override;
-    void setupAdditionalConfiguration() override;
 
     void display(const std::vector<HomeContentUI>& contents) override;
-    void display(const std::vector<ShortcutViewModel>& shortcuts) override;
     void display(const ShortcutMenu<Shortcut>& helpMenu, bool shouldShowPreferencesButton) override;
     void startLoading() override;
     void stopLoading() override;
     void displayError(const std::string& error) override;
 
-    void sectionSeeAllButtonTitleTapped(HomeSectionTableViewCell& cell) override;
-    void sectionSelectedContent(HomeSectionTableViewCell& cell, int index) override;
-    void sectionShareContent(HomeSectionTableViewCell& cell, int index) override;
-    void sectionDownloadContent(HomeSectionTableViewCell& cell, int index) override;
     void shortcutContainer(ShortcutsContainer& container, int index) override;
     ShareViewSource shareViewSource() const override;
 
-    int numberOfSections(sdk::TableView&) override;
-    int numberOfRowsInSection(sdk::TableView&, int section) override;
-    std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView& table, const sdk::IndexPath& path) override;
+    int numberOfSections(sdk::TableView&) override { return static_cast<int>(contentsUI_.size()); }
 
     void preferencesButtonTapped();
 
@@ -127,13 +121,50 @@ public:
     std::shared_ptr<sdk::View> lastContextMenuSource() const { return lastContextMenuSource_.lock(); }
     const std::vector<HomeContentUI>& contentsUI() const { return contentsUI_; }
 
-private:
-    std::optional<sdk::IndexPath> rowOf(HomeSectionTableViewCell& cell);
+protected:
+    // The table's row of a cell the table shows.
+    std::optional<sdk::IndexPath> rowOf(sdk::TableViewCell& cell);
+    // Shares the magazine at `index` of the cell's row, anchoring the share sheet to the cell.
+    void shareContent(sdk::TableViewCell& cell, int index);
+    // Shows the shortcuts strip as the table's header, in the given style.
+    void showShortcuts(const std::vector<ShortcutViewModel>& shortcuts, int style,
+                       bool clearBackground);
+    // The number of rows of a section whose magazine rows are `Row`s.
+    template <class Row>
+    int rowCount(int section) const {
+        if (section < 0 || section >= static_cast<int>(contentsUI_.size())) return 0;
+        const auto& entry = contentsUI_[static_cast<std::size_t>(section)];
+        if (entry.type == HomeContentUI::ContentType::cycle) return 1;
+        if (auto rows = std::any_cast<std::vector<Row>>(&entry.content)) return static_cast<int>(rows->size());
+        return 0;
+    }
+    // The cycle card's cell, or an empty cell when the section holds no whole cycle.
+    std::shared_ptr<sdk::TableViewCell> cycleCell(sdk::TableView& table, const sdk::IndexPath& path,
+                                                  const HomeContentUI& entry, bool onWhiteCard);
 
+private:
     std::shared_ptr<sdk::MenuBarButtonItem> helpButtonItem_;
     std::shared_ptr<sdk::BarButtonItem> preferencesButtonItem_;
     std::weak_ptr<sdk::View> lastContextMenuSource_;
     std::vector<HomeContentUI> contentsUI_;
+};
+
+class HomeViewController final : public MagazineHomeScreen, public HomeSectionTableViewCellDelegate {
+public:
+    explicit HomeViewController(std::shared_ptr<HomeInteracting> interactor);
+
+    void setupAdditionalConfiguration() override;
+
+    void display(const std::vector<ShortcutViewModel>& shortcuts) override;
+    using MagazineHomeScreen::display;
+
+    void sectionSeeAllButtonTitleTapped(HomeSectionTableViewCell& cell) override;
+    void sectionSelectedContent(HomeSectionTableViewCell& cell, int index) override;
+    void sectionShareContent(HomeSectionTableViewCell& cell, int index) override;
+    void sectionDownloadContent(HomeSectionTableViewCell& cell, int index) override;
+
+    int numberOfRowsInSection(sdk::TableView&, int section) override;
+    std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView& table, const sdk::IndexPath& path) override;
 };
 
 // What the home scenes are made of (tests replace the network's and the managers' ends).

@@ -19,7 +19,6 @@ std::shared_ptr<RovadaCore::PerformanceTask> startTask(const std::shared_ptr<Rov
                                                        Task task) {
     return detail::startTask(tracker, DuridiPerformanceTaskIdentifier(task));
 }
-using detail::validURL;
 }  // namespace
 
 int homeCacheMinutes(const std::shared_ptr<RovadaCore::ToggleSettingsProtocol>& toggles) {
@@ -186,24 +185,7 @@ void HomeInteractor::didFetch(const HomeContentResponse& response) {
     const auto configuration = DuridiSettings::shared().configuration;
     presenter_->present(sections_, std::nullopt, cycleContent(configuration, HomeVariant::standard));
 
-    if (response.shortcuts) {
-        std::vector<Shortcut> shown;
-        for (const auto& shortcut : *response.shortcuts) {
-            if (validURL(shortcut.url)) shown.push_back(shortcut);
-        }
-        if (!shown.empty()) {
-            shortcuts_ = shown;
-            presenter_->present(shown);
-        }
-    }
-
-    std::vector<Shortcut> helpItems;
-    for (const auto& shortcut : response.shortcuts.value_or(std::vector<Shortcut>{})) {
-        if (validURL(shortcut.iconHelp)) helpItems.push_back(shortcut);
-    }
-    const bool preferences = toggles_ && toggles_->isEnable(RovadaCore::FeatureToggle::Flag::checkoutPreference) &&
-                             configuration && configuration->shopId && !configuration->shopId->empty();
-    presenter_->present(helpItems, preferences);
+    detail::presentShortcutsAndHelp(*presenter_, response, toggles_, configuration, shortcuts_);
 }
 
 std::optional<Magazine> HomeInteractor::magazine(sdk::IndexPath indexPath) const {
@@ -249,7 +231,7 @@ void HomeInteractor::downloadMagazine(sdk::IndexPath indexPath) {
 void HomeInteractor::openShortcut(int index) {
     if (!shortcuts_ || index < 0 || static_cast<std::size_t>(index) >= shortcuts_->size()) return;
     const auto shortcut = (*shortcuts_)[static_cast<std::size_t>(index)];
-    auto url = shortcut.enabled ? validURL(shortcut.url) : std::nullopt;
+    auto url = detail::shortcutPage(shortcut, /*help=*/false);
     if (!url) {
         presenter_->present(errorDescription(HomeError::shortcutNotEnabled));
         return;
@@ -259,7 +241,7 @@ void HomeInteractor::openShortcut(int index) {
 }
 
 void HomeInteractor::openMenu(const Shortcut& shortcut) {
-    auto url = shortcut.enabled ? validURL(shortcut.iconHelp) : std::nullopt;
+    auto url = detail::shortcutPage(shortcut, /*help=*/true);
     if (!url) {
         presenter_->present(errorDescription(HomeError::shortcutNotEnabled));
         return;

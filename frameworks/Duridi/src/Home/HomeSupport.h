@@ -10,6 +10,7 @@
 #include <RovadaCore/PerformanceTracker.h>
 
 #include <Duridi/HomeAnalytics.h>
+#include <Duridi/HomeScene.h>
 
 namespace Duridi::detail {
 
@@ -28,6 +29,39 @@ inline void markTask(const std::shared_ptr<RovadaCore::PerformanceTracker>& trac
 inline std::optional<sdk::URL> validURL(const std::optional<std::string>& text) {
     if (!text || text->empty()) return std::nullopt;
     return sdk::URL::fromString(*text);
+}
+
+// The end of a home's display once its rows are shown: the shortcuts strip (only the shortcuts
+// with a link; remembered in `shownShortcuts` when there are any), then the help menu (the
+// shortcuts with a help page) and the preferences button, shown with the checkout-preference
+// switch on for a consultant with a shop.
+inline void presentShortcutsAndHelp(HomePresenting& presenter, const HomeContentResponse& response,
+                                    const std::shared_ptr<RovadaCore::ToggleSettingsProtocol>& toggles,
+                                    const std::optional<DuridiConfiguration>& configuration,
+                                    std::optional<std::vector<Shortcut>>& shownShortcuts) {
+    if (response.shortcuts) {
+        std::vector<Shortcut> shown;
+        for (const auto& shortcut : *response.shortcuts) {
+            if (validURL(shortcut.url)) shown.push_back(shortcut);
+        }
+        if (!shown.empty()) {
+            shownShortcuts = shown;
+            presenter.present(shown);
+        }
+    }
+    std::vector<Shortcut> helpItems;
+    for (const auto& shortcut : response.shortcuts.value_or(std::vector<Shortcut>{})) {
+        if (validURL(shortcut.iconHelp)) helpItems.push_back(shortcut);
+    }
+    const bool preferences = toggles && toggles->isEnable(RovadaCore::FeatureToggle::Flag::checkoutPreference) &&
+                             configuration && configuration->shopId && !configuration->shopId->empty();
+    presenter.present(helpItems, preferences);
+}
+
+// The web page a shortcut opens (its link, or its help page), or nothing when it is switched
+// off or has none.
+inline std::optional<sdk::URL> shortcutPage(const Shortcut& shortcut, bool help) {
+    return shortcut.enabled ? validURL(help ? shortcut.iconHelp : shortcut.url) : std::nullopt;
 }
 
 }  // namespace Duridi::detail

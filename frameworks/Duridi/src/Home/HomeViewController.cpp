@@ -7,11 +7,11 @@
 
 #include <VizDS/VizDS.h>
 
-#include <RovadaCore/HttpAdapter.h>
-
 #include <Duridi/Dialog.h>
 #include <Duridi/IconImage.h>
 #include <Duridi/Localize.h>
+
+#include "MagazineHomeScreenSupport.h"
 
 namespace Duridi {
 
@@ -107,47 +107,12 @@ void HomePresenter::navigate(const HomeGate& gate) {
 // MARK: Screen
 
 HomeViewController::HomeViewController(std::shared_ptr<HomeInteracting> interactor)
-    : RovadaCore::VIPViewController<HomeInteracting>(std::move(interactor)),
-      magazineSectionsTableView(std::make_shared<sdk::TableView>(sdk::Rect{}, sdk::TableView::Style::plain)),
-      activityIndicatorView(std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::medium)) {
-    magazineSectionsTableView->separatorStyle = sdk::TableView::SeparatorStyle::none;
-    magazineSectionsTableView->setBackgroundColor(sdk::Color::clear());
+    : MagazineHomeScreen(std::move(interactor)) {
     magazineSectionsTableView->registerCell(std::string(HomeSectionTableViewCell::reuseIdentifier), [](const std::string& id) {
         auto cell = std::make_shared<HomeSectionTableViewCell>(sdk::TableViewCell::Style::defaultStyle, id);
         cell->setupView();
         return cell;
     });
-    magazineSectionsTableView->registerCell(std::string(MagazineCycleComponentTableViewCell::reuseIdentifier),
-                                            [](const std::string& id) { return MagazineCycleComponentTableViewCell::make(id); });
-    magazineSectionsTableView->estimatedRowHeight = 270;
-    magazineSectionsTableView->rowHeight = sdk::TableView::automaticDimension;
-    activityIndicatorView->color = sdk::Color::systemGray();
-}
-
-void HomeViewController::viewDidLoad() {
-    RovadaCore::VIPViewController<HomeInteracting>::viewDidLoad();
-    interactor()->fetchMagazines();
-}
-
-void HomeViewController::buildViewHierarchy() {
-    view()->addSubview(magazineSectionsTableView);
-    view()->addSubview(activityIndicatorView);
-}
-
-void HomeViewController::setupConstraints() {
-    auto root = view();
-    magazineSectionsTableView->translatesAutoresizingMaskIntoConstraints = false;
-    activityIndicatorView->translatesAutoresizingMaskIntoConstraints = false;
-    auto margins = root->layoutMarginsGuide();
-    sdk::Constraint::activate({
-        magazineSectionsTableView->topAnchor().constraintEqualTo(root->topAnchor()),
-        magazineSectionsTableView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        magazineSectionsTableView->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
-        magazineSectionsTableView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        activityIndicatorView->centerXAnchor().constraintEqualTo(margins->centerXAnchor()),
-        activityIndicatorView->centerYAnchor().constraintEqualTo(margins->centerYAnchor()),
-    });
-    magazineSectionsTableView->setFrame(root->bounds());
 }
 
 void HomeViewController::setupAdditionalConfiguration() {
@@ -158,30 +123,13 @@ void HomeViewController::setupAdditionalConfiguration() {
     magazineSectionsTableView->setDelegate(self);
 }
 
-int HomeViewController::numberOfSections(sdk::TableView&) { return static_cast<int>(contentsUI_.size()); }
-
 int HomeViewController::numberOfRowsInSection(sdk::TableView&, int section) {
-    if (section < 0 || section >= static_cast<int>(contentsUI_.size())) return 0;
-    const auto& entry = contentsUI_[static_cast<std::size_t>(section)];
-    if (entry.type == HomeContentUI::ContentType::cycle) return 1;
-    if (auto rows = std::any_cast<std::vector<MagazineSectionViewModel>>(&entry.content)) {
-        return static_cast<int>(rows->size());
-    }
-    return 0;
+    return rowCount<MagazineSectionViewModel>(section);
 }
 
 std::shared_ptr<sdk::TableViewCell> HomeViewController::cellForRowAt(sdk::TableView& table, const sdk::IndexPath& path) {
-    const auto& entry = contentsUI_.at(static_cast<std::size_t>(path.section));
-    if (entry.type == HomeContentUI::ContentType::cycle) {
-        auto cell = table.dequeueReusableCell<MagazineCycleComponentTableViewCell>(
-            std::string(MagazineCycleComponentTableViewCell::reuseIdentifier), path);
-        const auto* model = std::any_cast<MagazineCycleComponentViewModel>(&entry.content);
-        if (!cell || !model || !model->startDate || !model->endDate) return std::make_shared<sdk::TableViewCell>();
-        cell->setBackgroundColor(sdk::Color::clear());
-        cell->setup(*model->startDate, *model->endDate, model->color.value_or(ZizoColors::gold()), model->cycle,
-                    std::nullopt, std::nullopt, model->dateformat);
-        return cell;
-    }
+    const auto& entry = contentsUI().at(static_cast<std::size_t>(path.section));
+    if (entry.type == HomeContentUI::ContentType::cycle) return cycleCell(table, path, entry, /*onWhiteCard=*/false);
     auto cell = table.dequeueReusableCell<HomeSectionTableViewCell>(std::string(HomeSectionTableViewCell::reuseIdentifier), path);
     const auto* rows = std::any_cast<std::vector<MagazineSectionViewModel>>(&entry.content);
     if (!cell || !rows || path.row >= static_cast<int>(rows->size())) return std::make_shared<sdk::TableViewCell>();
@@ -191,17 +139,8 @@ std::shared_ptr<sdk::TableViewCell> HomeViewController::cellForRowAt(sdk::TableV
     return cell;
 }
 
-void HomeViewController::display(const std::vector<HomeContentUI>& contents) {
-    contentsUI_ = contents;
-    magazineSectionsTableView->reloadData();
-}
-
 void HomeViewController::display(const std::vector<ShortcutViewModel>& shortcuts) {
-    auto container = ShortcutsContainer::make(sdk::Rect{0, 0, 200, 160}, shortcuts,
-                                                          ShortcutsContainer::containedPrimaryStyle);
-    container->delegate = std::dynamic_pointer_cast<HomeViewController>(shared_from_this());
-    magazineSectionsTableView->setTableHeaderView(container);
-    magazineSectionsTableView->reloadData();
+    showShortcuts(shortcuts, ShortcutsContainer::containedPrimaryStyle, /*clearBackground=*/false);
 }
 
 std::shared_ptr<sdk::Menu> makeHelpMenu(const ShortcutMenu<Shortcut>& content, std::function<void(const Shortcut&)> open) {
@@ -224,97 +163,24 @@ std::shared_ptr<sdk::ViewController> makeHomeErrorDialog(const std::string& erro
                                  [](DialogController& shown) { shown.dismiss(true); }});
 }
 
-std::shared_ptr<sdk::MenuBarButtonItem> HomeViewController::helpButtonItem() {
-    if (!helpButtonItem_) {
-        helpButtonItem_ = std::make_shared<sdk::MenuBarButtonItem>();
-        helpButtonItem_->image = sdk::Image::named("questionmark.circle");
-        helpButtonItem_->accessibilityIdentifier = "helpButton";
-    }
-    return helpButtonItem_;
-}
-
-std::shared_ptr<sdk::BarButtonItem> HomeViewController::preferencesButtonItem() {
-    if (!preferencesButtonItem_) {
-        std::weak_ptr<HomeViewController> weak = std::static_pointer_cast<HomeViewController>(shared_from_this());
-        preferencesButtonItem_ = sdk::BarButtonItem::make("", [weak] {
-            if (auto self = weak.lock()) self->preferencesButtonTapped();
-        });
-        preferencesButtonItem_->image = sdk::Image::named("gear");
-        preferencesButtonItem_->accessibilityIdentifier = "preferencesButton";
-    }
-    return preferencesButtonItem_;
-}
-
-void HomeViewController::display(const ShortcutMenu<Shortcut>& helpMenu, bool shouldShowPreferencesButton) {
-    std::vector<std::shared_ptr<sdk::BarButtonItem>> items;
-    if (!helpMenu.children.empty()) {
-        helpMenuContent = helpMenu;
-        // The menu follows the help items of every display, not only of the first.
-        std::weak_ptr<HomeViewController> weak = std::static_pointer_cast<HomeViewController>(shared_from_this());
-        helpButtonItem()->menu = makeHelpMenu(helpMenu, [weak](const Shortcut& shortcut) {
-            if (auto self = weak.lock()) self->interactor()->openMenu(shortcut);
-        });
-        items.push_back(helpButtonItem());
-    }
-    if (shouldShowPreferencesButton) items.push_back(preferencesButtonItem());
-    navigationItem().rightBarButtonItems = items;
-}
-
-void HomeViewController::startLoading() { activityIndicatorView->startAnimating(); }
-void HomeViewController::stopLoading() { activityIndicatorView->stopAnimating(); }
-
-void HomeViewController::displayError(const std::string& error) {
-    present(makeHomeErrorDialog(error), true);
-}
-
-std::optional<sdk::IndexPath> HomeViewController::rowOf(HomeSectionTableViewCell& cell) {
-    return magazineSectionsTableView->indexPathForCell(cell);
-}
-
 void HomeViewController::sectionSeeAllButtonTitleTapped(HomeSectionTableViewCell& cell) {
     if (auto path = rowOf(cell)) interactor()->showAllMagazines(path->row);
 }
 void HomeViewController::sectionSelectedContent(HomeSectionTableViewCell& cell, int index) {
     if (auto path = rowOf(cell)) interactor()->showMagazine(sdk::IndexPath{path->row, index});
 }
-void HomeViewController::sectionShareContent(HomeSectionTableViewCell& cell, int index) {
-    auto path = rowOf(cell);
-    if (!path) return;
-    lastContextMenuSource_ = cell.shared_from_this();
-    interactor()->shareMagazine(sdk::IndexPath{path->row, index});
-}
+void HomeViewController::sectionShareContent(HomeSectionTableViewCell& cell, int index) { shareContent(cell, index); }
 void HomeViewController::sectionDownloadContent(HomeSectionTableViewCell& cell, int index) {
     if (auto path = rowOf(cell)) interactor()->downloadMagazine(sdk::IndexPath{path->row, index});
 }
-void HomeViewController::shortcutContainer(ShortcutsContainer&, int index) { interactor()->openShortcut(index); }
-
-ShareViewSource HomeViewController::shareViewSource() const {
-    if (auto source = lastContextMenuSource_.lock()) return ShareViewSource::ofView(source);
-    return ShareViewSource::ofView(viewIfLoaded());
-}
-
-void HomeViewController::preferencesButtonTapped() { interactor()->openPreferences(); }
 
 // MARK: Factory
 
 std::shared_ptr<sdk::ViewController> HomeFactory::make(HomeSceneParts parts) {
-    auto dependencies = std::make_shared<DependencyContainer>();
-    auto service = parts.service ? parts.service
-                                 : std::make_shared<HomeService>(std::make_shared<RovadaCore::HttpAdapter>(
-                                       RovadaCore::HttpAdapter::makeDefault()));
-    auto shareManager = parts.shareManager ? parts.shareManager : makeMagazineShareManager();
-    auto downloadManager = parts.downloadManager ? parts.downloadManager : makeMagazineDownloadManager();
-    auto coordinator = std::make_shared<HomeCoordinator>(shareManager, downloadManager, parts.destinations);
-    auto presenter = std::make_shared<HomePresenter>(coordinator);
-    auto settings = parts.settingsInteractor
-                        ? parts.settingsInteractor
-                        : SettingsInteractor::make(std::make_shared<SettingsWorker>(
-                              std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::HttpAdapter::makeDefault())));
-    auto interactor = HomeInteractor::make(presenter, service, settings, dependencies);
-    auto screen = std::make_shared<HomeViewController>(interactor);
-    presenter->view = screen;
-    coordinator->setViewController(screen);
-    return screen;
+    return detail::assembleMagazineHome(std::move(parts), [](auto presenter, auto service, auto settings, auto dependencies) {
+        auto interactor = HomeInteractor::make(presenter, service, settings, dependencies);
+        return std::make_shared<HomeViewController>(interactor);
+    });
 }
 
 }  // namespace Duridi

@@ -128,23 +128,7 @@ void HomeZIZOInteractor::didFetch(const HomeContentResponse& response) {
     const auto configuration = DuridiSettings::shared().configuration;
     presenter_->present(sections_, cycleContent(configuration, HomeVariant::branded));
 
-    if (response.shortcuts) {
-        std::vector<Shortcut> shown;
-        for (const auto& shortcut : *response.shortcuts) {
-            if (detail::validURL(shortcut.url)) shown.push_back(shortcut);
-        }
-        if (!shown.empty()) {
-            shortcuts_ = shown;
-            presenter_->present(shown);
-        }
-    }
-    std::vector<Shortcut> helpItems;
-    for (const auto& shortcut : response.shortcuts.value_or(std::vector<Shortcut>{})) {
-        if (detail::validURL(shortcut.iconHelp)) helpItems.push_back(shortcut);
-    }
-    const bool preferences = toggles_ && toggles_->isEnable(RovadaCore::FeatureToggle::Flag::checkoutPreference) &&
-                             configuration && configuration->shopId && !configuration->shopId->empty();
-    presenter_->present(helpItems, preferences);
+    detail::presentShortcutsAndHelp(*presenter_, response, toggles_, configuration, shortcuts_);
 }
 
 const BrandMagazineSection* HomeZIZOInteractor::row(int index) const {
@@ -212,7 +196,7 @@ void HomeZIZOInteractor::downloadMagazine(sdk::IndexPath indexPath) {
 void HomeZIZOInteractor::openShortcut(int index) {
     if (!shortcuts_ || index < 0 || static_cast<std::size_t>(index) >= shortcuts_->size()) return;
     const auto shortcut = (*shortcuts_)[static_cast<std::size_t>(index)];
-    auto url = shortcut.enabled ? detail::validURL(shortcut.url) : std::nullopt;
+    auto url = detail::shortcutPage(shortcut, /*help=*/false);
     if (!url) {
         presenter_->present(errorDescription(HomeError::shortcutNotEnabled));
         return;
@@ -224,7 +208,7 @@ void HomeZIZOInteractor::openShortcut(int index) {
 }
 
 void HomeZIZOInteractor::openMenu(const Shortcut& shortcut) {
-    auto url = shortcut.enabled ? detail::validURL(shortcut.iconHelp) : std::nullopt;
+    auto url = detail::shortcutPage(shortcut, /*help=*/true);
     if (!url) {
         presenter_->present(errorDescription(HomeError::shortcutNotEnabled));
         return;

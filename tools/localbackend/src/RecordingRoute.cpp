@@ -1,0 +1,97 @@
+// RecordingRoute.cpp — the shared recorder of the recording routes and the fixture-answering
+// GraphQL gateway built on it.
+#include "RecordingRoute.h"
+
+#include <httplib.h>
+
+namespace LocalBackend {
+
+using nlohmann::json;
+
+RecordedAnswer RequestRecorder::answer(const httplib::Request& req, const std::function<RecordedAnswer()>& fallback) {
+    std::lock_guard lock(mutex_);
+    RecordedAnswer answer;
+    const auto authorization =
+        req.has_header("Authorization") ? std::optional(req.get_header_value("Authorization")) : std::nullopt;
+    if (requiredAuthorization_ && authorization != requiredAuthorization_) {
+        answer = {401, R"({"errors":[{"message":"Unauthorized."}]})"};
+    } else if (!answers_.empty()) {
+        answer = answers_.front();
+        answers_.pop_front();
+    } else {
+        answer = fallback();
+    }
+    json headers = json::object();
+    for (const auto& [name, value] : req.headers) headers[name] = value;
+    std::string query;
+    for (const auto& [name, value] : req.params) query += (query.empty() ? "" : "&") + name + "=" + value;
+    received_.push_back(json{{"method", req.method},
+                             {"path", req.path},
+                             {"query", query},
+                             {"headers", headers},
+                             {"body", req.body},
+                             {"status", answer.status}});
+    return answer;
+}
+
+void RequestRecorder::installControls(httplib::Server& server, const std::string& prefix) {
+    auto self = shared_from_this();
+    server.Get(prefix + "/test/received", [self](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(self->mutex_);
+        res.set_content(json{{"received", self->received_}}.dump(-1, ' ', false, json::error_handler_t::replace),
+                        "application/json");
+    });
+    server.Delete(prefix + "/test/received", [self](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(self->mutex_);
+        self->received_ = json::array();
+        self->answers_.clear();
+        self->requiredAuthorization_.reset();
+        res.set_content(R"({"cleared":true})", "application/json");
+    });
+    server.Put(prefix + "/test/answers", [self](const httplib::Request& req, httplib::Response& res) {
+        const auto parsed = json::parse(req.body, nullptr, /*allow_exceptions=*/false);
+        if (parsed.is_discarded() || !parsed.is_object()) {
+            res.status = 400;
+            res.set_content(R"({"error":{"message":"Expected {\"answers\": [...]}."}})", "application/json");
+            return;
+        }
+        std::lock_guard lock(self->mutex_);
+        if (auto it = parsed.find("answers"); it != parsed.end() && it->is_array()) {
+            for (const auto& item : *it) {
+                RecordedAnswer answer;
+                if (item.is_object()) {
+                    if (auto s = item.find("status"); s != item.end() && s->is_number_integer()) answer.status = s->get<int>();
+                    if (auto b = item.find("body"); b != item.end() && b->is_string()) answer.body = b->get<std::string>();
+                }
+                self->answers_.push_back(std::move(answer));
+            }
+        }
+        if (auto it = parsed.find("requiredAuthorization"); it != parsed.end() && it->is_string()) {
+            self->requiredAuthorization_ = it->get<std::string>();
+        }
+        res.set_content(R"({"queued":true})", "application/json");
+    });
+}
+
+void installRecordingGraphQLRoute(httplib::Server& server, const LocalBackendConfig& config, const std::string& path,
+                                  const std::string& controlsPrefix,
+                                  std::function<std::string(const std::string& query)> fixtureFor) {
+    auto recorder = std::make_shared<RequestRecorder>();
+    server.Post(path, [recorder, config, fixtureFor](const httplib::Request& req, httplib::Response& res) {
+        const auto answer = recorder->answer(req, [&]() -> RecordedAnswer {
+            const auto parsed = json::parse(req.body, nullptr, /*allow_exceptions=*/false);
+            std::string fixture;
+            if (!parsed.is_discarded() && parsed.is_object()) {
+                if (auto it = parsed.find("query"); it != parsed.end() && it->is_string())
+                    fixture = fixtureFor(it->get<std::string>());
+            }
+            if (auto text = fixture.empty() ? std::nullopt : readFixture(config, fixture)) return {200, *text};
+            return {400, R"({"errors":[{"message":"Unknown operation."}]})"};
+        });
+        res.status = answer.status;
+        res.set_content(answer.body, "application/json");
+    });
+    recorder->installControls(server, controlsPrefix);
+}
+
+}  // namespace LocalBackend

@@ -1,0 +1,59 @@
+// RecordingRoute.h — what the recording routes share: every request they take is kept for the
+// test to read, and a test can queue the answers (status and body) the next requests get, or
+// require an exact Authorization header.
+//
+// Test controls under a route's prefix:
+//   GET    <prefix>/test/received  → {"received": [{"method", "path", "query", "headers", "body", "status"}]}
+//   DELETE <prefix>/test/received  forgets the requests, queued answers and required header
+//   PUT    <prefix>/test/answers   {"answers": [{"status": 500, "body": "..."}],
+//                                   "requiredAuthorization": "Bearer ..."}
+// Queued answers are given in order, one per request, before the route's own answer again.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "LocalBackend.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace LocalBackend {
+
+struct RecordedAnswer {
+    int status = 200;
+    std::string body;
+};
+
+class RequestRecorder : public std::enable_shared_from_this<RequestRecorder> {
+public:
+    // Answers a request: a 401 when a required Authorization header is missing or different,
+    // else the next queued answer, else `fallback()`. The request and its status are recorded.
+    RecordedAnswer answer(const httplib::Request& req, const std::function<RecordedAnswer()>& fallback);
+
+    // Installs the test controls above under `prefix` (e.g. "/zizo"); they keep the recorder.
+    void installControls(httplib::Server& server, const std::string& prefix);
+
+private:
+    std::mutex mutex_;
+    nlohmann::json received_ = nlohmann::json::array();
+    std::deque<RecordedAnswer> answers_;
+    std::optional<std::string> requiredAuthorization_;
+};
+
+// A recording GraphQL gateway: POST `path` answers with the fixture `fixtureFor(query)` names,
+// and with 400 and a GraphQL error when it names none or the fixture is missing.
+void installRecordingGraphQLRoute(httplib::Server& server, const LocalBackendConfig& config, const std::string& path,
+                                  const std::string& controlsPrefix,
+                                  std::function<std::string(const std::string& query)> fixtureFor);
+
+}  // namespace LocalBackend
