@@ -1,6 +1,7 @@
 // KeyboardMemoryBench.cpp — the keyboard extension's peak resident memory while it starts,
 // loads the home from the local back end, opens a section and types an item, beside a bare
-// process that only starts and reads the shared preferences. Goal: at most 16 MB.
+// process that only starts and reads the shared preferences. Goal: at most 16 MB. Run in the
+// default zone (UTC) and in a named one, as a consultant's phone has.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -66,7 +67,9 @@ long bareProcessPeakKilobytes() {
     return kilobytes;
 }
 
-void BM_KeyboardPeakMemory(benchmark::State& state) {
+// `zone` is the device's time zone ("" for the default, UTC): a named zone makes the keyboard
+// read ICU's zone data for each event it tracks.
+void BM_KeyboardPeakMemory(benchmark::State& state, const char* zone) {
     static Setting setting;
     LocalBackend::Server server(LocalBackend::LocalBackendConfig::defaults());
     std::string error;
@@ -75,7 +78,8 @@ void BM_KeyboardPeakMemory(benchmark::State& state) {
         return;
     }
     std::map<std::string, std::string> environment{{"ZV_INFO_KEYBOARD_BFF_HOST_PRD", server.baseURL()},
-                                                   {"ZV_INFO_KEYBOARD_BFF_TOKEN_PRD", "bench-token"}};
+                                                   {"ZV_INFO_KEYBOARD_BFF_TOKEN_PRD", "bench-token"},
+                                                   {"ZV_TIMEZONE", zone}};
     sdk::KeyboardSession session;
     session.text = "Oi ";
     session.actions = {"load", "section:0", "item:0", "item:2", "digital-space", "delete"};
@@ -95,7 +99,8 @@ void BM_KeyboardPeakMemory(benchmark::State& state) {
     state.counters["ratio"] = bare > 0 ? static_cast<double>(keyboard) / static_cast<double>(bare) : 0;
     state.counters["within_16MB"] = keyboard <= 16 * 1024 ? 1 : 0;
 }
-BENCHMARK(BM_KeyboardPeakMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, utc, "")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, sao_paulo, "America/Sao_Paulo")->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

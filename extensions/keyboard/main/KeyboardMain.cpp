@@ -4,10 +4,20 @@
 #include <string>
 
 #include <sdk/keyboardhost/KeyboardHost.h>
+#include <sdk/net/URLSession.h>
 
 #include "KeyboardViewController.h"
 
+// curl speaks TLS through OpenSSL here; GnuTLS is mapped only because one of curl's own
+// libraries (RTMP, which this process never uses) links it. Its implicit start-up would cost
+// some 0.7 MB. This is GnuTLS's own switch for an application to skip it (what its
+// GNUTLS_SKIP_GLOBAL_INIT macro defines); the executable exports it so the library sees it.
+extern "C" int _gnutls_global_init_skip(void) { return 1; }
+
 int main() {
+    // The system ends keyboards that grow large; the TLS library's error texts are not worth
+    // their memory here.
+    sdk::URLSession::leaveTLSErrorTextsUnloaded();
     std::string error;
     auto host = sdk::KeyboardHostContext::fromEnvironment(error);
     if (!host) {

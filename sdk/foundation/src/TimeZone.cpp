@@ -2,6 +2,7 @@
 #include <sdk/foundation/TimeZone.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -34,6 +35,21 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kAbbrevi
     {"PST", "America/Los_Angeles"},
     {"MYT", "Asia/Kuala_Lumpur"},
 }};
+
+// The offset of a zone without rules — "UTC", "GMT" and the fixed offsets `fromSecondsFromGMT`
+// names ("GMT-0300", hours up to 23) — read from its name, as ICU reads it, without opening the
+// zone database. Nothing for any other name.
+std::optional<int> fixedOffsetSeconds(const std::string& id) {
+    if (id == "UTC" || id == "GMT") return 0;
+    if (id.size() != 8 || id.compare(0, 3, "GMT") != 0 || (id[3] != '+' && id[3] != '-')) return std::nullopt;
+    for (std::size_t i = 4; i < 8; ++i)
+        if (!std::isdigit(static_cast<unsigned char>(id[i]))) return std::nullopt;
+    const int hours = (id[4] - '0') * 10 + (id[5] - '0');
+    const int minutes = (id[6] - '0') * 10 + (id[7] - '0');
+    if (hours > 23 || minutes > 59) return std::nullopt;
+    const int seconds = hours * 3600 + minutes * 60;
+    return id[3] == '-' ? -seconds : seconds;
+}
 }  // namespace
 
 std::optional<TimeZone> TimeZone::make(std::string_view identifier) {
@@ -73,6 +89,7 @@ void TimeZone::setCurrent(std::optional<TimeZone> zone) {
 }
 
 int TimeZone::secondsFromGMT(Date date) const {
+    if (auto fixed = fixedOffsetSeconds(identifier_)) return *fixed;
     auto tz = icu_support::timeZone(*this);
     int32_t raw = 0, dst = 0;
     UErrorCode status = U_ZERO_ERROR;

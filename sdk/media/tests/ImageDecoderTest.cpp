@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include <jpeglib.h>
 
@@ -90,4 +93,29 @@ TEST(ImageDecoder, RefusesBytesThatAreNotAWholePicture) {
 }
 
 }  // namespace
+namespace {
+bool decodersMapped() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("libsdk_imagecodec_decoders.so") != std::string::npos) return true;
+    return false;
+}
+
+// In a process of its own: 0 when the decoders' library is mapped only once a picture is read.
+int decodersLoadOnFirstUse() {
+    if (decodersMapped()) return 2;
+    if (ImageDecoder::format(Data{'G', 'I', 'F', '8', '9', 'a'}) != ImageFormat::gif) return 3;
+    if (decodersMapped()) return 4;
+    auto png = ImageCodec::pngData(checker(2, 2));
+    if (!png || !decodersMapped()) return 5;
+    return ImageDecoder::decode(*png) == checker(2, 2) ? 0 : 6;
+}
+}  // namespace
+
+TEST(ImageDecoder, LoadsTheDecodersOnlyWhenAPictureIsFirstHandled) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(decodersLoadOnFirstUse()), ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace sdk

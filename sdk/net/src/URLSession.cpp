@@ -945,6 +945,12 @@ void DataTaskImpl::perform() {
 URLSessionConfiguration URLSessionConfiguration::defaultConfiguration() { return URLSessionConfiguration{}; }
 URLSessionConfiguration URLSessionConfiguration::ephemeral() { return URLSessionConfiguration{}; }
 
+void URLSession::leaveTLSErrorTextsUnloaded() {
+    // The first initialization settles whether the texts load, so curl's and every thread's
+    // later ones leave them out.
+    OPENSSL_init_ssl(OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS | OPENSSL_INIT_NO_LOAD_SSL_STRINGS, nullptr);
+}
+
 void URLSessionConfiguration::setAdditionalTrustAnchorsFile(std::optional<std::string> pemFile) {
     std::lock_guard lock(anchorsMutex());
     processAnchors() = std::move(pemFile);

@@ -1,9 +1,12 @@
-// ImageDecoder.cpp — choosing the decoder by the file's signature.
+// ImageDecoder.cpp — choosing the decoder by the file's signature; the decoders themselves are
+// in the library CodecBackend.h loads.
 #include <sdk/media/ImageDecoder.h>
 
 #include <cstring>
 
 #include <sdk/media/ImageCodec.h>
+
+#include "CodecBackend.h"
 
 namespace sdk {
 
@@ -19,6 +22,18 @@ std::optional<ImageFormat> ImageDecoder::format(const Data& data) {
 std::optional<Image> ImageDecoder::decodePNG(const Data& data) {
     if (format(data) != ImageFormat::png) return std::nullopt;
     return ImageCodec::image(data);
+}
+
+std::optional<Image> ImageDecoder::decodeJPEG(const Data& data) {
+    if (format(data) != ImageFormat::jpeg) return std::nullopt;
+    const auto* codec = codec::backend();
+    return codec ? codec->decodeJPEG(data) : std::nullopt;
+}
+
+std::optional<Image> ImageDecoder::decodeGIF(const Data& data) {
+    if (format(data) != ImageFormat::gif) return std::nullopt;
+    const auto* codec = codec::backend();
+    return codec ? codec->decodeGIF(data) : std::nullopt;
 }
 
 std::optional<Image> ImageDecoder::decode(const Data& data) {

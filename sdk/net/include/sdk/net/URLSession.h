@@ -139,6 +139,12 @@ public:
     // The main queue as a delegate queue.
     static std::shared_ptr<DispatchQueue> mainQueue();
 
+    // For processes that must stay small (the keyboard), called before anything in the process
+    // uses TLS: the TLS library's tables of error texts are never loaded (some 0.6 MB resident).
+    // Transfers work as before; only the debug description of a failed TLS handshake names the
+    // library's error codes instead of their words. Once called, it holds for the process.
+    static void leaveTLSErrorTextsUnloaded();
+
     virtual ~URLSession() = default;
 
     // A suspended data task. A request without an http(s) URL fails with badURL /

@@ -1,12 +1,12 @@
 // JPEGDecoder.cpp — JPEG pictures through libjpeg-turbo, with errors that return instead of exiting.
-#include <sdk/media/ImageDecoder.h>
+#include "Decoders.h"
 
 #include <csetjmp>
 #include <cstdio>
 
 #include <jpeglib.h>
 
-namespace sdk {
+namespace sdk::codec {
 namespace {
 
 struct ErrorManager {
@@ -58,11 +58,10 @@ bool decodeInto(const Data& data, Image* image) {
 
 }  // namespace
 
-std::optional<Image> ImageDecoder::decodeJPEG(const Data& data) {
-    if (format(data) != ImageFormat::jpeg) return std::nullopt;
+std::optional<Image> decodeJPEG(const Data& data) {
     Image image;
     if (!decodeInto(data, &image)) return std::nullopt;
     return image;
 }
 
-}  // namespace sdk
+}  // namespace sdk::codec

@@ -1,11 +1,13 @@
 // GIFDecoder.cpp — the first frame of a GIF through giflib.
-#include <sdk/media/ImageDecoder.h>
+#include "Decoders.h"
+
+#include <algorithm>
 
 #include <cstring>
 
 #include <gif_lib.h>
 
-namespace sdk {
+namespace sdk::codec {
 namespace {
 
 struct Reader {
@@ -24,8 +26,7 @@ int readBytes(GifFileType* file, GifByteType* out, int length) {
 
 }  // namespace
 
-std::optional<Image> ImageDecoder::decodeGIF(const Data& data) {
-    if (format(data) != ImageFormat::gif) return std::nullopt;
+std::optional<Image> decodeGIF(const Data& data) {
     Reader reader{&data};
     int error = 0;
     GifFileType* file = DGifOpen(&reader, readBytes, &error);
@@ -63,4 +64,4 @@ std::optional<Image> ImageDecoder::decodeGIF(const Data& data) {
     return out;
 }
 
-}  // namespace sdk
+}  // namespace sdk::codec
