@@ -46,7 +46,8 @@ public:
     const ProfileConfiguration& profileConfiguration() const { return profileConfiguration_; }
     const VizProfileRequest& profileRequest() const { return profileRequest_; }
     const std::optional<std::string>& defaultColor() const { return defaultColor_; }
-    const std::shared_ptr<VizProfileDelegate>& delegate() const { return delegate_; }
+    // Held weakly: the delegate owns the menu that shows this header.
+    std::shared_ptr<VizProfileDelegate> delegate() const { return delegate_.lock(); }
 
 private:
     void storeConfiguration(ProfileConfiguration configuration);
@@ -56,7 +57,7 @@ private:
     ProfileConfiguration profileConfiguration_;
     std::optional<std::string> levelSource_;
     VizProfileRequest profileRequest_;
-    std::shared_ptr<VizProfileDelegate> delegate_;
+    std::weak_ptr<VizProfileDelegate> delegate_;
     std::shared_ptr<VizProfileRepositoryType> repository_;
     std::optional<std::string> defaultColor_;
 };

@@ -1,0 +1,31 @@
+// LoadableLibrary.cpp — loading a part of the sdk that lives in a library of its own.
+#include <sdk/foundation/LoadableLibrary.h>
+
+#include <dlfcn.h>
+
+#include <filesystem>
+
+namespace sdk {
+
+const void* loadLibraryTable(const char* file, const char* symbol, const void* anchor, std::string& why) {
+    std::string path = file;
+    Dl_info owner{};
+    if (anchor && dladdr(anchor, &owner) && owner.dli_fname) {
+        auto beside = std::filesystem::path(owner.dli_fname).parent_path() / file;
+        std::error_code ec;
+        if (std::filesystem::exists(beside, ec)) path = beside.string();
+    }
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* error = dlerror();
+        why = error ? error : std::string(file) + " cannot be loaded";
+        return nullptr;
+    }
+    using Entry = const void* (*)();
+    auto entry = reinterpret_cast<Entry>(dlsym(handle, symbol));
+    const void* table = entry ? entry() : nullptr;
+    if (!table) why = std::string(file) + " has no " + symbol;
+    return table;
+}
+
+}  // namespace sdk
