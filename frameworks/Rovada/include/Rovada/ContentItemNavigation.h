@@ -55,6 +55,10 @@ public:
     // The sharing screens register their builders at start-up.
     static void setShareScreenFactory(ShareScreenMaker make);
     static void setVideoSharingFactory(VideoScreenMaker make);
+    // The registered builders' screens for other openers (the branded home); none while no
+    // builder is registered.
+    static std::shared_ptr<sdk::ViewController> shareScreen(const ImageShareRequest& request);
+    static std::shared_ptr<sdk::ViewController> videoSharingScreen(const VideoShareRequest& request);
 
     explicit ContentItemCoordinator(std::shared_ptr<HasToggleSettings> dependencies) : dependencies(std::move(dependencies)) {}
     // A web address leaves the application only when it is an http or https one.

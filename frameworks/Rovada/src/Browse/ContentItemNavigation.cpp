@@ -22,6 +22,13 @@ ContentItemCoordinator::VideoScreenMaker& videoMaker() {
 void ContentItemCoordinator::setShareScreenFactory(ShareScreenMaker make) { shareMaker() = std::move(make); }
 void ContentItemCoordinator::setVideoSharingFactory(VideoScreenMaker make) { videoMaker() = std::move(make); }
 
+std::shared_ptr<sdk::ViewController> ContentItemCoordinator::shareScreen(const ImageShareRequest& request) {
+    return shareMaker() ? shareMaker()(request) : nullptr;
+}
+std::shared_ptr<sdk::ViewController> ContentItemCoordinator::videoSharingScreen(const VideoShareRequest& request) {
+    return videoMaker() ? videoMaker()(request) : nullptr;
+}
+
 ImageShareRequest ContentItemCoordinator::shareRequest(const ContentItemGate& gate) const {
     ImageShareRequest request;
     const auto& item = *gate.item;
@@ -45,16 +52,16 @@ void ContentItemCoordinator::navigate(const ContentItemGate& gate) {
     switch (gate.kind) {
         case ContentItemGate::Kind::image:
         case ContentItemGate::Kind::gif: {
-            if (!gate.item || !shareMaker()) return;
-            auto screen = shareMaker()(shareRequest(gate));
+            if (!gate.item) return;
+            auto screen = shareScreen(shareRequest(gate));
             if (!screen || !presenting) return;
             screen->modalPresentationStyle = sdk::ModalPresentationStyle::custom;
             presenting->present(screen, true);
             return;
         }
         case ContentItemGate::Kind::video: {
-            if (!gate.item || !videoMaker()) return;
-            auto screen = videoMaker()(VideoShareRequest{*gate.item, gate.sectionTitle, gate.brand});
+            if (!gate.item) return;
+            auto screen = videoSharingScreen(VideoShareRequest{*gate.item, gate.sectionTitle, gate.brand});
             if (!screen || !presenting) return;
             screen->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;
             presenting->present(screen, true);
