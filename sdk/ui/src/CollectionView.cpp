@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Screen.h>
-#include <sdk/ui/Storyboard.h>
 
 namespace sdk {
 
@@ -154,64 +152,34 @@ void CollectionView::setDelegate(const std::shared_ptr<CollectionViewDelegate>& 
 }
 
 void CollectionView::registerCell(const std::string& reuseIdentifier, CellFactory factory) {
-    factories_[reuseIdentifier] = std::move(factory);
+    cells_.registerFactory(reuseIdentifier, std::move(factory));
 }
 
 void CollectionView::registerNib(const std::string& nibName, const std::string& reuseIdentifier) {
-    factories_[reuseIdentifier] = [nibName](const std::string& id) -> std::shared_ptr<CollectionViewCell> {
-        auto cell = std::dynamic_pointer_cast<CollectionViewCell>(Nib::instantiate(nibName));
-        if (!cell) {
-            std::fprintf(stderr, "[sdk.ui] interface file \"%s\" holds no collection cell\n", nibName.c_str());
-            return nullptr;
-        }
-        if (cell->reuseIdentifier_.empty()) cell->reuseIdentifier_ = id;
-        return cell;
-    };
+    cells_.registerFactory(reuseIdentifier, lists::nibCellFactory<CollectionViewCell>(nibName, "collection cell"));
 }
 
 void CollectionView::registerSupplementary(const std::string& kind, const std::string& reuseIdentifier,
                                            SupplementaryFactory factory) {
-    supplementaryFactories_[kind + "/" + reuseIdentifier] = std::move(factory);
+    supplementaryQueue_.registerFactory(kind + "/" + reuseIdentifier, std::move(factory));
 }
 
 std::shared_ptr<CollectionViewCell> CollectionView::dequeueReusableCell(const std::string& reuseIdentifier,
                                                                         const IndexPath&) {
-    auto& pool = pool_[reuseIdentifier];
-    if (!pool.empty()) {
-        auto cell = pool.back();
-        pool.pop_back();
-        ++cell->reuseCount_;
-        ++reused_;
-        cell->setHighlighted(false);
-        cell->setSelected(false);
-        cell->prepareForReuse();
-        return cell;
-    }
-    std::shared_ptr<CollectionViewCell> cell;
-    if (auto it = factories_.find(reuseIdentifier); it != factories_.end()) cell = it->second(reuseIdentifier);
-    if (!cell) {
-        std::fprintf(stderr, "[sdk.ui] no collection cell registered for reuse identifier \"%s\"; using a plain cell\n",
-                     reuseIdentifier.c_str());
-        cell = std::make_shared<CollectionViewCell>(reuseIdentifier);
-    }
-    if (cell->reuseIdentifier_.empty()) cell->reuseIdentifier_ = reuseIdentifier;
-    ++created_;
-    return cell;
+    if (auto cell = cells_.dequeue(reuseIdentifier)) return cell;
+    std::fprintf(stderr, "[sdk.ui] no collection cell registered for reuse identifier \"%s\"; using a plain cell\n",
+                 reuseIdentifier.c_str());
+    return cells_.countMade(std::make_shared<CollectionViewCell>(reuseIdentifier));
 }
 
 std::shared_ptr<CollectionReusableView> CollectionView::dequeueReusableSupplementaryView(
     const std::string& kind, const std::string& reuseIdentifier, const IndexPath&) {
     auto key = kind + "/" + reuseIdentifier;
-    auto& pool = supplementaryPool_[key];
-    if (!pool.empty()) {
-        auto v = pool.back();
-        pool.pop_back();
+    if (auto v = supplementaryQueue_.takeWaiting(key)) {
         v->prepareForReuse();
         return v;
     }
-    if (auto it = supplementaryFactories_.find(key); it != supplementaryFactories_.end()) {
-        if (auto v = it->second(reuseIdentifier)) return v;
-    }
+    if (auto v = supplementaryQueue_.makeRegistered(key, reuseIdentifier)) return v;
     std::fprintf(stderr, "[sdk.ui] no supplementary view registered for \"%s\"; using a plain one\n", key.c_str());
     return std::make_shared<CollectionReusableView>(reuseIdentifier);
 }
@@ -220,43 +188,45 @@ void CollectionView::reloadModel() {
     items_.clear();
     auto ds = dataSource_.lock();
     if (!ds) return;
-    int sections = std::max(0, ds->numberOfSections(*this));
-    for (int s = 0; s < sections; ++s) items_.push_back(std::max(0, ds->numberOfItemsInSection(*this, s)));
+    items_ = lists::sectionCounts(ds->numberOfSections(*this), [&](int s) { return ds->numberOfItemsInSection(*this, s); });
 }
 
 void CollectionView::ensureLoaded() {
     if (dirty_ && !inLayout_) reloadData();
 }
 
-bool CollectionView::validIndexPath(const IndexPath& p) const {
-    return p.section >= 0 && p.section < static_cast<int>(items_.size()) && p.row >= 0 &&
-           p.row < items_[static_cast<std::size_t>(p.section)];
-}
+bool CollectionView::validIndexPath(const IndexPath& p) const { return lists::contains(items_, p); }
 
 int CollectionView::numberOfSections() {
-    if (!inLayout_) ensureLoaded();
+    ensureLoaded();
     return static_cast<int>(items_.size());
 }
 
 int CollectionView::numberOfItems(int section) {
-    if (!inLayout_) ensureLoaded();
-    if (section < 0 || section >= static_cast<int>(items_.size())) return 0;
-    return items_[static_cast<std::size_t>(section)];
+    ensureLoaded();
+    return lists::countIn(items_, section);
+}
+
+void CollectionView::enqueue(const IndexPath& at, const std::shared_ptr<CollectionViewCell>& cell,
+                             const std::shared_ptr<CollectionViewDelegate>& d) {
+    cell->removeFromSuperview();
+    if (d) d->didEndDisplayingCell(*this, cell, at);
+    cells_.putBack(cell);
+}
+
+void CollectionView::enqueueSupplementaries() {
+    for (const auto& [key, v] : supplementaries_) {
+        v->removeFromSuperview();
+        supplementaryQueue_.putBack(key.first + "/" + v->reuseIdentifier(), v);
+    }
+    supplementaries_.clear();
 }
 
 void CollectionView::enqueueAll() {
     auto d = delegate_.lock();
-    for (const auto& [p, cell] : visible_) {
-        cell->removeFromSuperview();
-        if (d) d->didEndDisplayingCell(*this, cell, p);
-        pool_[cell->reuseIdentifier()].push_back(cell);
-    }
+    for (const auto& [p, cell] : visible_) enqueue(p, cell, d);
     visible_.clear();
-    for (const auto& [key, v] : supplementaries_) {
-        v->removeFromSuperview();
-        supplementaryPool_[key.first + "/" + v->reuseIdentifier()].push_back(v);
-    }
-    supplementaries_.clear();
+    enqueueSupplementaries();
 }
 
 void CollectionView::reloadData() {
@@ -288,10 +258,7 @@ void CollectionView::reloadItems(const std::vector<IndexPath>& items) {
             for (const auto& p : items) {
                 auto it = visible_.find(p);
                 if (it == visible_.end()) continue;
-                auto cell = it->second;
-                cell->removeFromSuperview();
-                if (d) d->didEndDisplayingCell(*this, cell, p);
-                pool_[cell->reuseIdentifier()].push_back(cell);
+                enqueue(p, it->second, d);
                 visible_.erase(it);
             }
             layoutCells();
@@ -309,30 +276,35 @@ void CollectionView::reloadItems(const std::vector<IndexPath>& items) {
     layoutCells();
 }
 
+namespace {
+std::size_t totalCount(const std::vector<int>& counts) {
+    std::size_t total = 0;
+    for (int n : counts) total += static_cast<std::size_t>(n);
+    return total;
+}
+}  // namespace
+
 void CollectionView::insertItems(const std::vector<IndexPath>& items) {
-    auto before = items_;
+    auto was = totalCount(items_);
     reloadItems({});
-    std::size_t total = 0, was = 0;
-    for (int n : items_) total += static_cast<std::size_t>(n);
-    for (int n : before) was += static_cast<std::size_t>(n);
-    if (total != was + items.size()) std::fprintf(stderr, "[sdk.ui] collection insertion disagrees with the data source\n");
+    if (totalCount(items_) != was + items.size()) {
+        std::fprintf(stderr, "[sdk.ui] collection insertion disagrees with the data source\n");
+    }
 }
 
 void CollectionView::deleteItems(const std::vector<IndexPath>& items) {
-    auto before = items_;
+    auto was = totalCount(items_);
     reloadItems({});
-    std::size_t total = 0, was = 0;
-    for (int n : items_) total += static_cast<std::size_t>(n);
-    for (int n : before) was += static_cast<std::size_t>(n);
-    if (total + items.size() != was) std::fprintf(stderr, "[sdk.ui] collection deletion disagrees with the data source\n");
+    if (totalCount(items_) + items.size() != was) {
+        std::fprintf(stderr, "[sdk.ui] collection deletion disagrees with the data source\n");
+    }
 }
 
 void CollectionView::insertSections(const std::vector<int>&) { reloadItems({}); }
 void CollectionView::deleteSections(const std::vector<int>&) { reloadItems({}); }
 
 void CollectionView::performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion) {
-    if (updates) updates();
-    if (completion) DispatchQueue::main().async([completion] { completion(true); });
+    lists::performBatchUpdates(updates, std::move(completion));
 }
 
 void CollectionView::layoutCells() {
@@ -372,20 +344,13 @@ void CollectionView::layoutCells() {
     }
     for (auto it = visible_.begin(); it != visible_.end();) {
         if (!wantedCells.count(it->first)) {
-            auto cell = it->second;
-            cell->removeFromSuperview();
-            if (d) d->didEndDisplayingCell(*this, cell, it->first);
-            pool_[cell->reuseIdentifier()].push_back(cell);
+            enqueue(it->first, it->second, d);
             it = visible_.erase(it);
         } else {
             ++it;
         }
     }
-    for (const auto& [key, v] : supplementaries_) {
-        v->removeFromSuperview();
-        supplementaryPool_[key.first + "/" + v->reuseIdentifier()].push_back(v);
-    }
-    supplementaries_.clear();
+    enqueueSupplementaries();
     for (const auto& a : attrs) {
         if (!a.isCell()) {
             if (!ds) continue;
@@ -398,20 +363,8 @@ void CollectionView::layoutCells() {
         }
         auto wanted = wantedCells.find(a.indexPath);
         if (wanted == wantedCells.end()) continue;
-        std::shared_ptr<CollectionViewCell> cell;
-        bool fresh = false;
-        if (auto it = visible_.find(a.indexPath); it != visible_.end()) {
-            cell = it->second;
-        } else {
-            cell = ds ? ds->cellForItemAt(*this, a.indexPath) : nullptr;
-            if (!cell) {
-                std::fprintf(stderr, "[sdk.ui] the data source gave no cell for item %d of section %d\n",
-                             a.indexPath.row, a.indexPath.section);
-                cell = std::make_shared<CollectionViewCell>();
-            }
-            visible_[a.indexPath] = cell;
-            fresh = true;
-        }
+        auto [cell, fresh] = lists::onScreen(
+            visible_, a.indexPath, [&] { return ds ? ds->cellForItemAt(*this, a.indexPath) : nullptr; }, "item");
         cell->setFrame(a.frame);
         cell->apply(a);
         if (cell->superview().get() != this) addSubview(cell);

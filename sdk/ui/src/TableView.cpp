@@ -6,9 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include <sdk/foundation/DispatchQueue.h>
-#include <sdk/ui/Storyboard.h>
-
 namespace sdk {
 
 // MARK: Cells
@@ -126,65 +123,34 @@ void TableView::setBackgroundView(std::shared_ptr<View> view) {
 }
 
 void TableView::registerCell(const std::string& reuseIdentifier, CellFactory factory) {
-    factories_[reuseIdentifier] = std::move(factory);
+    cells_.registerFactory(reuseIdentifier, std::move(factory));
 }
 
 void TableView::registerNib(const std::string& nibName, const std::string& reuseIdentifier) {
-    factories_[reuseIdentifier] = [nibName](const std::string& id) -> std::shared_ptr<TableViewCell> {
-        auto cell = std::dynamic_pointer_cast<TableViewCell>(Nib::instantiate(nibName));
-        if (!cell) {
-            std::fprintf(stderr, "[sdk.ui] interface file \"%s\" holds no table cell\n", nibName.c_str());
-            return nullptr;
-        }
-        if (cell->reuseIdentifier_.empty()) cell->reuseIdentifier_ = id;
-        return cell;
-    };
+    cells_.registerFactory(reuseIdentifier, lists::nibCellFactory<TableViewCell>(nibName, "table cell"));
 }
 
 void TableView::registerHeaderFooter(const std::string& reuseIdentifier, HeaderFooterFactory factory) {
-    headerFactories_[reuseIdentifier] = std::move(factory);
+    headerFooters_.registerFactory(reuseIdentifier, std::move(factory));
 }
 
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string& reuseIdentifier) {
-    auto& pool = pool_[reuseIdentifier];
-    if (!pool.empty()) {
-        auto cell = pool.back();
-        pool.pop_back();
-        ++cell->reuseCount_;
-        ++reused_;
-        cell->setHighlighted(false);
-        cell->setSelected(false);
-        cell->prepareForReuse();
-        return cell;
-    }
-    auto it = factories_.find(reuseIdentifier);
-    if (it == factories_.end()) return nullptr;
-    auto cell = it->second(reuseIdentifier);
-    if (!cell) return nullptr;
-    if (cell->reuseIdentifier_.empty()) cell->reuseIdentifier_ = reuseIdentifier;
-    ++created_;
-    return cell;
+    return cells_.dequeue(reuseIdentifier);
 }
 
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string& reuseIdentifier, const IndexPath&) {
     if (auto cell = dequeueReusableCell(reuseIdentifier)) return cell;
     std::fprintf(stderr, "[sdk.ui] no cell registered for reuse identifier \"%s\"; using a plain cell\n",
                  reuseIdentifier.c_str());
-    ++created_;
-    return std::make_shared<TableViewCell>(TableViewCell::Style::defaultStyle, reuseIdentifier);
+    return cells_.countMade(std::make_shared<TableViewCell>(TableViewCell::Style::defaultStyle, reuseIdentifier));
 }
 
 std::shared_ptr<TableViewHeaderFooterView> TableView::dequeueReusableHeaderFooterView(const std::string& reuseIdentifier) {
-    auto& pool = headerPool_[reuseIdentifier];
-    if (!pool.empty()) {
-        auto v = pool.back();
-        pool.pop_back();
+    if (auto v = headerFooters_.takeWaiting(reuseIdentifier)) {
         v->prepareForReuse();
         return v;
     }
-    auto it = headerFactories_.find(reuseIdentifier);
-    if (it == headerFactories_.end()) return nullptr;
-    return it->second(reuseIdentifier);
+    return headerFooters_.makeRegistered(reuseIdentifier, reuseIdentifier);
 }
 
 // MARK: Model
@@ -193,18 +159,14 @@ void TableView::reloadModel() {
     rows_.clear();
     auto ds = dataSource_.lock();
     if (!ds) return;
-    int sections = std::max(0, ds->numberOfSections(*this));
-    for (int s = 0; s < sections; ++s) rows_.push_back(std::max(0, ds->numberOfRowsInSection(*this, s)));
+    rows_ = lists::sectionCounts(ds->numberOfSections(*this), [&](int s) { return ds->numberOfRowsInSection(*this, s); });
 }
 
 void TableView::ensureLoaded() {
     if (dirty_ && !inLayout_) reloadData();
 }
 
-bool TableView::validIndexPath(const IndexPath& p) const {
-    return p.section >= 0 && p.section < static_cast<int>(rows_.size()) && p.row >= 0 &&
-           p.row < rows_[static_cast<std::size_t>(p.section)];
-}
+bool TableView::validIndexPath(const IndexPath& p) const { return lists::contains(rows_, p); }
 
 int TableView::numberOfSections() {
     ensureLoaded();
@@ -213,8 +175,7 @@ int TableView::numberOfSections() {
 
 int TableView::numberOfRows(int section) {
     ensureLoaded();
-    if (section < 0 || section >= static_cast<int>(rows_.size())) return 0;
-    return rows_[static_cast<std::size_t>(section)];
+    return lists::countIn(rows_, section);
 }
 
 void TableView::reloadData() {
@@ -273,7 +234,7 @@ void TableView::applyRowMapping(const std::map<IndexPath, std::optional<IndexPat
         } else {
             cell->removeFromSuperview();
             if (auto d = delegate_.lock()) d->didEndDisplayingCell(*this, cell, p);
-            if (!cell->reuseIdentifier().empty()) pool_[cell->reuseIdentifier()].push_back(cell);
+            if (!cell->reuseIdentifier().empty()) cells_.putBack(cell);
         }
     }
     visible_ = std::move(moved);
@@ -405,8 +366,7 @@ void TableView::deleteSections(const std::vector<int>& sections, RowAnimation) {
 }
 
 void TableView::performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion) {
-    if (updates) updates();
-    if (completion) DispatchQueue::main().async([completion] { completion(true); });
+    lists::performBatchUpdates(updates, std::move(completion));
 }
 
 // MARK: Layout
@@ -426,7 +386,7 @@ void TableView::enqueue(const IndexPath& at) {
     visible_.erase(it);
     cell->removeFromSuperview();
     if (auto d = delegate_.lock()) d->didEndDisplayingCell(*this, cell, at);
-    if (!cell->reuseIdentifier().empty()) pool_[cell->reuseIdentifier()].push_back(cell);
+    if (!cell->reuseIdentifier().empty()) cells_.putBack(cell);
 }
 
 Rect TableView::rectForRow(const IndexPath& indexPath) {
@@ -480,20 +440,15 @@ void TableView::layoutCells() {
     double viewport = bounds().height();
 
     // Section headers and footers are rebuilt for every section.
-    for (auto& [s, v] : headers_) {
-        v->removeFromSuperview();
-        if (auto hf = std::dynamic_pointer_cast<TableViewHeaderFooterView>(v); hf && !hf->reuseIdentifier().empty()) {
-            headerPool_[hf->reuseIdentifier()].push_back(hf);
+    for (auto* views : {&headers_, &footers_}) {
+        for (auto& [s, v] : *views) {
+            v->removeFromSuperview();
+            if (auto hf = std::dynamic_pointer_cast<TableViewHeaderFooterView>(v); hf && !hf->reuseIdentifier().empty()) {
+                headerFooters_.putBack(hf->reuseIdentifier(), hf);
+            }
         }
+        views->clear();
     }
-    for (auto& [s, v] : footers_) {
-        v->removeFromSuperview();
-        if (auto hf = std::dynamic_pointer_cast<TableViewHeaderFooterView>(v); hf && !hf->reuseIdentifier().empty()) {
-            headerPool_[hf->reuseIdentifier()].push_back(hf);
-        }
-    }
-    headers_.clear();
-    footers_.clear();
 
     struct Placed {
         IndexPath path;
@@ -557,21 +512,8 @@ void TableView::layoutCells() {
         if (!keepSet.count(p)) enqueue(p);
     }
     for (const auto& p : onScreen) {
-        auto it = visible_.find(p.path);
-        std::shared_ptr<TableViewCell> cell;
-        bool fresh = false;
-        if (it != visible_.end()) {
-            cell = it->second;
-        } else {
-            cell = ds ? ds->cellForRowAt(*this, p.path) : nullptr;
-            if (!cell) {
-                std::fprintf(stderr, "[sdk.ui] the data source gave no cell for row %d of section %d\n", p.path.row,
-                             p.path.section);
-                cell = std::make_shared<TableViewCell>();
-            }
-            visible_[p.path] = cell;
-            fresh = true;
-        }
+        auto [cell, fresh] = lists::onScreen(
+            visible_, p.path, [&] { return ds ? ds->cellForRowAt(*this, p.path) : nullptr; }, "row");
         cell->setFrame(p.rect);
         if (cell->superview().get() != this) addSubview(cell);
         cell->setSelected(selected_.count(p.path) > 0);

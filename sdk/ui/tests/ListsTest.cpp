@@ -150,6 +150,54 @@ TEST(TableView, AnUnregisteredIdentifierYieldsAPlainCellInsteadOfNothing) {
     EXPECT_EQ(table.dequeueReusableCell("missing"), nullptr);
 }
 
+TEST(ListCellReuse, ACellHandedOutAgainIsResetCountedAndKeepsItsIdentifier) {
+    sdk::lists::CellReuse<CountingCell> cells;
+    cells.registerFactory("row", [](const std::string&) { return std::make_shared<CountingCell>(); });
+    cells.registerFactory("empty", [](const std::string&) { return nullptr; });
+
+    auto cell = cells.dequeue("row");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->reuseIdentifier(), "row") << "a made cell without an identifier takes the one it was asked for";
+    EXPECT_EQ(cells.dequeue("missing"), nullptr);
+    EXPECT_EQ(cells.dequeue("empty"), nullptr);
+    EXPECT_EQ(cells.created(), 1) << "only cells actually made count";
+
+    cell->setSelected(true);
+    cell->setHighlighted(true);
+    cells.putBack(cell);
+    auto again = cells.dequeue("row");
+    EXPECT_EQ(again, cell);
+    EXPECT_FALSE(again->isSelected());
+    EXPECT_FALSE(again->isHighlighted());
+    EXPECT_EQ(again->prepared, 1);
+    EXPECT_EQ(again->reuseCount(), 1);
+    EXPECT_EQ(cells.reused(), 1);
+    EXPECT_EQ(cells.created(), 1);
+}
+
+TEST(ListReuseQueue, ViewsWaitUnderTheirKeyAndTheLastInGoesOutFirst) {
+    sdk::lists::ReuseQueue<sdk::CollectionReusableView> views;
+    std::vector<std::string> asked;
+    views.registerFactory("header/h", [&](const std::string& id) {
+        asked.push_back(id);
+        return std::make_shared<sdk::CollectionReusableView>(id);
+    });
+    EXPECT_EQ(views.takeWaiting("header/h"), nullptr);
+    EXPECT_EQ(views.makeRegistered("footer/h", "h"), nullptr);
+    auto made = views.makeRegistered("header/h", "h");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(asked, std::vector<std::string>{"h"}) << "the factory gets the reuse identifier, not the key";
+
+    auto first = std::make_shared<sdk::CollectionReusableView>("h");
+    auto second = std::make_shared<sdk::CollectionReusableView>("h");
+    views.putBack("header/h", first);
+    views.putBack("header/h", second);
+    EXPECT_EQ(views.takeWaiting("footer/h"), nullptr);
+    EXPECT_EQ(views.takeWaiting("header/h"), second);
+    EXPECT_EQ(views.takeWaiting("header/h"), first);
+    EXPECT_EQ(views.takeWaiting("header/h"), nullptr);
+}
+
 // MARK: Collection
 
 struct Items : sdk::CollectionViewDataSource, sdk::CollectionViewDelegate, sdk::CollectionViewDelegateFlowLayout {

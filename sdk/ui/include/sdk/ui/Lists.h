@@ -27,6 +27,76 @@ struct IndexPath {
 class TableView;
 class CollectionView;
 
+namespace lists {
+
+// Views waiting for reuse, by key, and the factories registered to make new ones.
+template <class V>
+class ReuseQueue {
+public:
+    using Factory = std::function<std::shared_ptr<V>(const std::string& reuseIdentifier)>;
+
+    void registerFactory(const std::string& key, Factory factory) { factories_[key] = std::move(factory); }
+    // The view that waited last under the key, or nullptr.
+    std::shared_ptr<V> takeWaiting(const std::string& key) {
+        auto& waiting = waiting_[key];
+        if (waiting.empty()) return nullptr;
+        auto view = waiting.back();
+        waiting.pop_back();
+        return view;
+    }
+    // A new view from the key's factory, or nullptr when none is registered or it made none.
+    std::shared_ptr<V> makeRegistered(const std::string& key, const std::string& reuseIdentifier) const {
+        auto it = factories_.find(key);
+        return it == factories_.end() ? nullptr : it->second(reuseIdentifier);
+    }
+    void putBack(const std::string& key, std::shared_ptr<V> view) { waiting_[key].push_back(std::move(view)); }
+
+private:
+    std::map<std::string, Factory> factories_;
+    std::map<std::string, std::vector<std::shared_ptr<V>>> waiting_;
+};
+
+// The cells of a list: a cell handed out again is unselected, unhighlighted and prepared for
+// reuse; counts the cells made and the cells handed out again.
+template <class Cell>
+class CellReuse : public ReuseQueue<Cell> {
+public:
+    // A cell that left the screen under the identifier, else a new one from the registration;
+    // nullptr when neither gives one.
+    std::shared_ptr<Cell> dequeue(const std::string& reuseIdentifier) {
+        if (auto cell = this->takeWaiting(reuseIdentifier)) {
+            ++cell->reuseCount_;
+            ++reused_;
+            cell->setHighlighted(false);
+            cell->setSelected(false);
+            cell->prepareForReuse();
+            return cell;
+        }
+        auto cell = this->makeRegistered(reuseIdentifier, reuseIdentifier);
+        if (!cell) return nullptr;
+        if (cell->reuseIdentifier_.empty()) cell->reuseIdentifier_ = reuseIdentifier;
+        ++created_;
+        return cell;
+    }
+    // A plain cell made in place of a registered one counts as made too.
+    std::shared_ptr<Cell> countMade(std::shared_ptr<Cell> cell) {
+        ++created_;
+        return cell;
+    }
+    void putBack(std::shared_ptr<Cell> cell) {
+        auto key = cell->reuseIdentifier();
+        ReuseQueue<Cell>::putBack(key, std::move(cell));
+    }
+    int created() const { return created_; }
+    int reused() const { return reused_; }
+
+private:
+    int created_ = 0;
+    int reused_ = 0;
+};
+
+}  // namespace lists
+
 // MARK: Table view
 
 class TableViewCell : public View {
@@ -61,7 +131,8 @@ public:
 
 private:
     friend class TableView;
-    friend class CollectionView;
+    template <class>
+    friend class lists::CellReuse;
     Style style_;
     std::string reuseIdentifier_;
     std::shared_ptr<View> content_;
@@ -213,8 +284,8 @@ public:
     bool userSelectRow(const IndexPath& indexPath);
 
     // Counters for tests: cells made by factories, and cells handed out again.
-    int createdCellCount() const { return created_; }
-    int reusedCellCount() const { return reused_; }
+    int createdCellCount() const { return cells_.created(); }
+    int reusedCellCount() const { return cells_.reused(); }
 
     void layoutSubviews() override;
     void willBeDescribed() override;
@@ -236,10 +307,8 @@ private:
     Style style_;
     std::weak_ptr<TableViewDataSource> dataSource_;
     std::weak_ptr<TableViewDelegate> delegate_;
-    std::map<std::string, CellFactory> factories_;
-    std::map<std::string, HeaderFooterFactory> headerFactories_;
-    std::map<std::string, std::vector<std::shared_ptr<TableViewCell>>> pool_;
-    std::map<std::string, std::vector<std::shared_ptr<TableViewHeaderFooterView>>> headerPool_;
+    lists::CellReuse<TableViewCell> cells_;
+    lists::ReuseQueue<TableViewHeaderFooterView> headerFooters_;
     std::map<IndexPath, std::shared_ptr<TableViewCell>> visible_;
     std::map<int, std::shared_ptr<View>> headers_;
     std::map<int, std::shared_ptr<View>> footers_;
@@ -249,8 +318,6 @@ private:
     bool loaded_ = false;
     bool dirty_ = true;
     bool inLayout_ = false;
-    int created_ = 0;
-    int reused_ = 0;
 };
 
 // MARK: Collection view
@@ -303,6 +370,8 @@ public:
 
 private:
     friend class CollectionView;
+    template <class>
+    friend class lists::CellReuse;
     std::string reuseIdentifier_;
     std::shared_ptr<View> content_;
     bool selected_ = false;
@@ -445,8 +514,8 @@ public:
     std::vector<IndexPath> indexPathsForSelectedItems() const;
     bool userSelectItem(const IndexPath& indexPath);
 
-    int createdCellCount() const { return created_; }
-    int reusedCellCount() const { return reused_; }
+    int createdCellCount() const { return cells_.created(); }
+    int reusedCellCount() const { return cells_.reused(); }
 
     void layoutSubviews() override;
     void willBeDescribed() override;
@@ -458,16 +527,17 @@ private:
     void ensureLoaded();
     void reloadModel();
     void layoutCells();
+    void enqueue(const IndexPath& at, const std::shared_ptr<CollectionViewCell>& cell,
+                 const std::shared_ptr<CollectionViewDelegate>& delegate);
+    void enqueueSupplementaries();
     void enqueueAll();
     bool validIndexPath(const IndexPath& p) const;
 
     std::shared_ptr<CollectionViewLayout> layout_;
     std::weak_ptr<CollectionViewDataSource> dataSource_;
     std::weak_ptr<CollectionViewDelegate> delegate_;
-    std::map<std::string, CellFactory> factories_;
-    std::map<std::string, SupplementaryFactory> supplementaryFactories_;
-    std::map<std::string, std::vector<std::shared_ptr<CollectionViewCell>>> pool_;
-    std::map<std::string, std::vector<std::shared_ptr<CollectionReusableView>>> supplementaryPool_;
+    lists::CellReuse<CollectionViewCell> cells_;
+    lists::ReuseQueue<CollectionReusableView> supplementaryQueue_;
     std::map<IndexPath, std::shared_ptr<CollectionViewCell>> visible_;
     std::map<std::pair<std::string, IndexPath>, std::shared_ptr<CollectionReusableView>> supplementaries_;
     std::vector<int> items_;
@@ -475,8 +545,6 @@ private:
     bool loaded_ = false;
     bool dirty_ = true;
     bool inLayout_ = false;
-    int created_ = 0;
-    int reused_ = 0;
 };
 
 }  // namespace sdk
