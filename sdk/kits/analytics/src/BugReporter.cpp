@@ -44,48 +44,21 @@ bool BugReporter::hasToken() const {
     return !token_.empty();
 }
 
-void BugReporter::setInvocationEvents(int mask) {
+template <class T>
+void BugReporter::setSetting(T Settings::*field, std::type_identity_t<T> value) {
     {
         std::lock_guard lock(mutex_);
-        settings_.invocationEvents = mask;
+        settings_.*field = std::move(value);
     }
     recordSettings("settings");
 }
-void BugReporter::setTintColor(const std::string& hex) {
-    {
-        std::lock_guard lock(mutex_);
-        settings_.tintColor = hex;
-    }
-    recordSettings("settings");
-}
-void BugReporter::setWelcomeMessageMode(int mode) {
-    {
-        std::lock_guard lock(mutex_);
-        settings_.welcomeMessageMode = mode;
-    }
-    recordSettings("settings");
-}
-void BugReporter::setInvocationOptions(int options) {
-    {
-        std::lock_guard lock(mutex_);
-        settings_.invocationOptions = options;
-    }
-    recordSettings("settings");
-}
-void BugReporter::setReproStepsMode(int mode) {
-    {
-        std::lock_guard lock(mutex_);
-        settings_.reproStepsMode = mode;
-    }
-    recordSettings("settings");
-}
-void BugReporter::setEnabledAttachmentTypes(int types) {
-    {
-        std::lock_guard lock(mutex_);
-        settings_.enabledAttachmentTypes = types;
-    }
-    recordSettings("settings");
-}
+
+void BugReporter::setInvocationEvents(int mask) { setSetting(&Settings::invocationEvents, mask); }
+void BugReporter::setTintColor(const std::string& hex) { setSetting(&Settings::tintColor, hex); }
+void BugReporter::setWelcomeMessageMode(int mode) { setSetting(&Settings::welcomeMessageMode, mode); }
+void BugReporter::setInvocationOptions(int options) { setSetting(&Settings::invocationOptions, options); }
+void BugReporter::setReproStepsMode(int mode) { setSetting(&Settings::reproStepsMode, mode); }
+void BugReporter::setEnabledAttachmentTypes(int types) { setSetting(&Settings::enabledAttachmentTypes, types); }
 
 void BugReporter::setDismissHandler(std::function<void()> handler) {
     std::lock_guard lock(mutex_);

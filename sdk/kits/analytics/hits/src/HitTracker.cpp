@@ -134,35 +134,14 @@ std::shared_ptr<HitTracker> HitAnalytics::tracker(const std::string& trackingId)
     return slot;
 }
 
-std::shared_ptr<HitTracker> HitAnalytics::defaultTracker() const {
-    std::lock_guard lock(mutex_);
-    return default_;
-}
+std::shared_ptr<HitTracker> HitAnalytics::defaultTracker() const { return locked(default_); }
 
-void HitAnalytics::setTrackUncaughtExceptions(bool on) {
-    std::lock_guard lock(mutex_);
-    trackUncaughtExceptions_ = on;
-}
-bool HitAnalytics::trackUncaughtExceptions() const {
-    std::lock_guard lock(mutex_);
-    return trackUncaughtExceptions_;
-}
-void HitAnalytics::setDispatchInterval(double seconds) {
-    std::lock_guard lock(mutex_);
-    dispatchInterval_ = seconds;
-}
-double HitAnalytics::dispatchInterval() const {
-    std::lock_guard lock(mutex_);
-    return dispatchInterval_;
-}
-void HitAnalytics::setLogLevel(int level) {
-    std::lock_guard lock(mutex_);
-    logLevel_ = level;
-}
-int HitAnalytics::logLevel() const {
-    std::lock_guard lock(mutex_);
-    return logLevel_;
-}
+void HitAnalytics::setTrackUncaughtExceptions(bool on) { setLocked(trackUncaughtExceptions_, on); }
+bool HitAnalytics::trackUncaughtExceptions() const { return locked(trackUncaughtExceptions_); }
+void HitAnalytics::setDispatchInterval(double seconds) { setLocked(dispatchInterval_, seconds); }
+double HitAnalytics::dispatchInterval() const { return locked(dispatchInterval_); }
+void HitAnalytics::setLogLevel(int level) { setLocked(logLevel_, level); }
+int HitAnalytics::logLevel() const { return locked(logLevel_); }
 
 void HitAnalytics::resetForTesting() {
     std::lock_guard lock(mutex_);

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -84,6 +85,9 @@ public:
 
 private:
     void recordSettings(const char* what);
+    // Changes one setting under the lock, then records the settings.
+    template <class T>
+    void setSetting(T Settings::*field, std::type_identity_t<T> value);
     mutable std::mutex mutex_;
     Settings settings_;
     std::string token_;

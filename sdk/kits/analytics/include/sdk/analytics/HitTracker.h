@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sdk::analytics {
@@ -79,6 +80,18 @@ public:
     void resetForTesting();
 
 private:
+    // A setting read or written under the lock.
+    template <class T>
+    T locked(const T& field) const {
+        std::lock_guard lock(mutex_);
+        return field;
+    }
+    template <class T>
+    void setLocked(T& field, T value) {
+        std::lock_guard lock(mutex_);
+        field = std::move(value);
+    }
+
     mutable std::mutex mutex_;
     std::map<std::string, std::shared_ptr<HitTracker>> trackers_;
     std::shared_ptr<HitTracker> default_;
