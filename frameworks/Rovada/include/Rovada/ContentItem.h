@@ -21,6 +21,8 @@
 
 #include <RovadaCore/CodeView.h>
 
+#include <Rovada/URLOpener.h>
+
 namespace Rovada {
 
 enum class ContentItemType { image, gif, video, magazine, sessao, externalLink };
@@ -85,9 +87,6 @@ public:
     std::shared_ptr<sdk::ImageView> imageView = std::make_shared<sdk::ImageView>();
     std::shared_ptr<sdk::Label> nameLabel = std::make_shared<sdk::Label>();
 };
-
-// Whether a text is a web address: it parses with a scheme and a host of more than one dotted piece.
-bool isValidURL(std::string_view text);
 
 struct HomeContentSection {
     std::string id;

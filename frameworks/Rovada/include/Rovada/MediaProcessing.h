@@ -21,6 +21,7 @@
 #include <RovadaCore/HttpAdapter.h>
 
 #include <Rovada/ContentRequest.h>
+#include <Rovada/URLOpener.h>
 
 namespace Rovada {
 
@@ -121,7 +122,5 @@ public:
 
 // A text with the first occurrence of `bold` in the bold system font of the base font's size.
 sdk::AttributedString withBoldText(const std::string& text, const std::string& bold, std::optional<sdk::Font> font);
-// A scheme and a host of at least two non-empty dot-separated labels.
-bool isValidURL(const std::string& text);
 
 }  // namespace Rovada

@@ -33,6 +33,9 @@ public:
 bool isExternallyOpenable(const sdk::URL& url);
 bool isExternallyOpenable(std::string_view link);
 
+// Whether a text is a web address: it parses with a scheme and a host of more than one dotted piece.
+bool isValidURL(std::string_view text);
+
 enum class AppSettingsError { canNotRetrieveAppSettingsURL, canNotOpenAppSettings };
 
 class AppSettingsOpener {

@@ -161,23 +161,6 @@ void ContentItemCollectionViewCell::setupAdditionalConfiguration() {
     isAccessibilityElement = true;
 }
 
-bool isValidURL(std::string_view text) {
-    if (text.empty()) return false;
-    auto url = sdk::URL::fromString(text);
-    if (!url || !url->scheme() || url->scheme()->empty()) return false;
-    auto host = url->host();
-    if (!host || host->empty()) return false;
-    int pieces = 0;
-    std::size_t start = 0;
-    while (start <= host->size()) {
-        auto dot = host->find('.', start);
-        if (dot == std::string::npos) dot = host->size();
-        if (dot > start) ++pieces;
-        start = dot + 1;
-    }
-    return pieces > 1;
-}
-
 void from_json(const nlohmann::json& json, HomeContentSection& out) {
     sdk::json::require(json, "id", out.id);
     sdk::json::require(json, "name", out.name);

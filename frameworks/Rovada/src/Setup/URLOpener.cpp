@@ -26,6 +26,23 @@ bool isExternallyOpenable(std::string_view link) {
     return url && isExternallyOpenable(*url);
 }
 
+bool isValidURL(std::string_view text) {
+    if (text.empty()) return false;
+    auto url = sdk::URL::fromString(text);
+    if (!url || !url->scheme() || url->scheme()->empty()) return false;
+    auto host = url->host();
+    if (!host || host->empty()) return false;
+    int pieces = 0;
+    std::size_t start = 0;
+    while (start <= host->size()) {
+        auto dot = host->find('.', start);
+        if (dot == std::string::npos) dot = host->size();
+        if (dot > start) ++pieces;
+        start = dot + 1;
+    }
+    return pieces > 1;
+}
+
 sdk::Result<sdk::Unit, AppSettingsError> RovadaAppSettingsOpener::openAppSettings() {
     auto url = sdk::URL::fromString(sdk::Application::openSettingsURLString);
     if (!url) return sdk::failure(AppSettingsError::canNotRetrieveAppSettingsURL);

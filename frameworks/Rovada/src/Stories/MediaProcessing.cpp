@@ -130,20 +130,4 @@ sdk::AttributedString withBoldText(const std::string& text, const std::string& b
     return out;
 }
 
-bool isValidURL(const std::string& text) {
-    auto url = sdk::URL::fromString(text);
-    if (!url || !url->scheme() || url->scheme()->empty()) return false;
-    auto host = url->host();
-    if (!host || host->empty()) return false;
-    int pieces = 0;
-    std::size_t start = 0;
-    while (start <= host->size()) {
-        auto dot = host->find('.', start);
-        if (dot == std::string::npos) dot = host->size();
-        if (dot > start) ++pieces;
-        start = dot + 1;
-    }
-    return pieces >= 2;
-}
-
 }  // namespace Rovada
