@@ -20,20 +20,9 @@ std::string HomeTexts::welcomeBody() {
 
 std::string HomeTexts::welcomeButton() { return localized("ENTENDI", "OK", "ENTENDIDO"); }
 
-FailureTexts HomeTexts::noConnection() {
-    return {localized("Sem internet :(", "No internet :(", "Sin internet :("),
-            localized("Verifique sua conexão Wi-fi ou seus dados móveis.",
-                      "Check your Wi-fi connection or your mobile data.",
-                      "Verifica tu conexión wifi o tus datos móviles.")};
-}
+FailureTexts HomeTexts::noConnection() { return FailureTexts::noConnection(); }
 
-FailureTexts HomeTexts::failure() {
-    return {localized("Ops, tivemos um problema!", "Oops, we had a problem!", "Ups, tuvimos un problema!"),
-            localized("Estamos com uma instabilidade em nossos sistemas.\nPor favor, volte mais tarde ou entre em "
-                      "contato com nosso atendimento.",
-                      "We have an instability in our systems.\nPlease come back later or contact our customer service",
-                      "Estamos experimentando inestabilidad en nuestros sistemas.\nPor favor intente más tarde.")};
-}
+FailureTexts HomeTexts::failure() { return FailureTexts::general(); }
 
 namespace {
 // On the main thread with the screen, when it is still there.
