@@ -10,7 +10,7 @@
 
 #include <Rovada/ViewExtensions.h>
 
-#include "Browse/ContentImageDownloader.h"
+#include "Browse/ContentItemGrid.h"
 #include "PostEditor/SmallViews.h"
 
 namespace Rovada {
@@ -150,20 +150,12 @@ void ContentSearchViewController::setupConstraints() {
     gridBelowFilters_ = dependencies->toggleSettings()->isEnable(RovadaCore::FeatureToggle::Flag::searchCategorySubBrands);
     collectionViewTopConstraint = collectionView->topAnchor().constraintEqualTo(
         gridBelowFilters_ ? filterOptionsStackView->bottomAnchor() : navigationBar->bottomAnchor());
-    sdk::Constraint::activate({
-        navigationBar->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        navigationBar->topAnchor().constraintEqualTo(root->topAnchor()),
-        navigationBar->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+    auto constraints = contentItemGrid::navigationBarConstraints(root, navigationBar, navigationBarStackView, backButton);
+    constraints.insert(constraints.end(), {
         navigationBarSeparator->bottomAnchor().constraintEqualTo(navigationBar->bottomAnchor()),
         navigationBarSeparator->leadingAnchor().constraintEqualTo(navigationBar->leadingAnchor()),
         navigationBarSeparator->trailingAnchor().constraintEqualTo(navigationBar->trailingAnchor()),
         navigationBarSeparator->heightAnchor().constraintEqualToConstant(1),
-        navigationBarStackView->leadingAnchor().constraintEqualTo(navigationBar->leadingAnchor()),
-        navigationBarStackView->topAnchor().constraintEqualTo(navigationBar->topAnchor()),
-        navigationBarStackView->trailingAnchor().constraintEqualTo(navigationBar->trailingAnchor()),
-        navigationBarStackView->bottomAnchor().constraintEqualTo(navigationBar->bottomAnchor()),
-        backButton->widthAnchor().constraintEqualToConstant(VizDS::VizSizes::small),
-        backButton->heightAnchor().constraintEqualToConstant(VizDS::VizSizes::small),
         searchTextField->heightAnchor().constraintEqualToConstant(VizDS::VizSizes::standard),
         filterOptionsStackView->topAnchor().constraintEqualTo(navigationBar->bottomAnchor()),
         filterOptionsStackView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
@@ -181,6 +173,7 @@ void ContentSearchViewController::setupConstraints() {
         activityIndicatorView->centerYAnchor().constraintEqualTo(margins->centerYAnchor()),
         activityIndicatorView->centerXAnchor().constraintEqualTo(margins->centerXAnchor()),
     });
+    sdk::Constraint::activate(constraints);
 }
 
 void ContentSearchViewController::setupAdditionalConfiguration() {
@@ -192,13 +185,9 @@ void ContentSearchViewController::setupAdditionalConfiguration() {
     navigationBar->setBackgroundColor(sdk::Color::whiteColor());
     navigationBarSeparator->setBackgroundColor(sdk::Color{0, 0, 0, 0.1});
 
-    backButton->setBackgroundImage(image::resource("ArrowBack", "png"));
-    backButton->addAction([weakSelf](sdk::Control&) {
+    contentItemGrid::setUpBackButton(*backButton, localized("Voltar", "Back", "Vuelve"), [weakSelf] {
         if (auto strong = weakSelf.lock()) strong->backButtonTapped();
-    }, sdk::ControlEvent::touchUpInside);
-    backButton->accessibilityIdentifier = "backButton";
-    backButton->accessibilityLabel = localized("Voltar", "Back", "Vuelve");
-    backButton->isAccessibilityElement = true;
+    });
 
     searchTextField->placeholder = localized("Busque pelo código ou nome do produto", "Search by the product code or name",
                                              "Buscar por código de producto o nombre");
@@ -239,12 +228,7 @@ void ContentSearchViewController::setupAdditionalConfiguration() {
     filterOptionsStackView->accessibilityIdentifier = "filterOptionsStackView";
     filterOptionsStackView->setHidden(true);
 
-    collectionView->registerCell(std::string(ContentItemCollectionViewCell::reuseIdentifier),
-                                 [](const std::string&) { return makeView<ContentItemCollectionViewCell>(); });
-    collectionView->setDataSource(self());
-    collectionView->setDelegate(self());
-    collectionView->setBackgroundColor(sdk::Color::clear());
-    collectionView->accessibilityIdentifier = "contentCollectionView";
+    contentItemGrid::setUpGrid(*collectionView, self(), self());
 
     emptyStateView->setHidden(true);
     emptyStateView->accessibilityIdentifier = "emptyStateView";
@@ -263,12 +247,8 @@ void ContentSearchViewController::viewDidLayoutSubviews() {
     const auto bounds = view()->bounds().size;
     const double width = bounds.width, height = bounds.height;
     const double barHeight = small + VizDS::VizSizes::standard + small;
-    navigationBar->setFrame(sdk::Rect{sdk::Point{0, 0}, sdk::Size{width, barHeight}});
-    navigationBarStackView->setFrame(sdk::Rect{sdk::Point{0, 0}, sdk::Size{width, barHeight}});
+    const double fieldX = contentItemGrid::layOutNavigationBar(*navigationBar, *navigationBarStackView, *backButton, width, barHeight);
     navigationBarSeparator->setFrame(sdk::Rect{sdk::Point{0, barHeight - 1}, sdk::Size{width, 1}});
-    const double back = VizDS::VizSizes::small;
-    backButton->setFrame(sdk::Rect{sdk::Point{small, (barHeight - back) / 2}, sdk::Size{back, back}});
-    const double fieldX = small + back + small;
     searchTextField->setFrame(
         sdk::Rect{sdk::Point{fieldX, small}, sdk::Size{std::max(width - fieldX - small, 0.0), VizDS::VizSizes::standard}});
 
@@ -346,15 +326,7 @@ int ContentSearchViewController::numberOfItemsInSection(sdk::CollectionView&, in
 
 std::shared_ptr<sdk::CollectionViewCell> ContentSearchViewController::cellForItemAt(sdk::CollectionView& list,
                                                                                   const sdk::IndexPath& indexPath) {
-    auto cell = list.dequeueReusableCell<ContentItemCollectionViewCell>(std::string(ContentItemCollectionViewCell::reuseIdentifier),
-                                                                        indexPath);
-    if (!cell) cell = makeView<ContentItemCollectionViewCell>();
-    const auto row = static_cast<std::size_t>(indexPath.item());
-    if (row >= items_.size()) return cell;
-    const auto& model = items_[row];
-    ContentImageDownloader::shared().setImage(cell->imageView, model.imageUrl);
-    cell->nameLabel->setText(model.name);
-    return cell;
+    return contentItemGrid::cell(list, indexPath, items_);
 }
 
 void ContentSearchViewController::willDisplayCell(sdk::CollectionView&, const std::shared_ptr<sdk::CollectionViewCell>&,

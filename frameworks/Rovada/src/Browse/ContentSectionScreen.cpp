@@ -11,7 +11,7 @@
 #include <Rovada/RovadaServices.h>
 #include <Rovada/ViewExtensions.h>
 
-#include "Browse/ContentImageDownloader.h"
+#include "Browse/ContentItemGrid.h"
 #include "ZizoHome/ZizoDesignSystem.h"
 #include "ZizoHome/ZizoPalette.h"
 
@@ -76,21 +76,14 @@ void ContentSectionViewController::buildViewHierarchy() {
 
 void ContentSectionViewController::setupConstraints() {
     auto root = view();
-    sdk::Constraint::activate({
-        navigationBar->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        navigationBar->topAnchor().constraintEqualTo(root->topAnchor()),
-        navigationBar->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        navigationBarStackView->leadingAnchor().constraintEqualTo(navigationBar->leadingAnchor()),
-        navigationBarStackView->topAnchor().constraintEqualTo(navigationBar->topAnchor()),
-        navigationBarStackView->trailingAnchor().constraintEqualTo(navigationBar->trailingAnchor()),
-        navigationBarStackView->bottomAnchor().constraintEqualTo(navigationBar->bottomAnchor()),
-        backButton->widthAnchor().constraintEqualToConstant(VizDS::VizSizes::small),
-        backButton->heightAnchor().constraintEqualToConstant(VizDS::VizSizes::small),
+    auto constraints = contentItemGrid::navigationBarConstraints(root, navigationBar, navigationBarStackView, backButton);
+    constraints.insert(constraints.end(), {
         collectionView->topAnchor().constraintEqualTo(navigationBar->bottomAnchor()),
         collectionView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
         collectionView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
         collectionView->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
     });
+    sdk::Constraint::activate(constraints);
 }
 
 void ContentSectionViewController::setupAdditionalConfiguration() {
@@ -105,13 +98,9 @@ void ContentSectionViewController::setupAdditionalConfiguration() {
     navigationBarStackView->isLayoutMarginsRelativeArrangement = true;
     navigationBarStackView->alignment = sdk::StackView::Alignment::center;
 
-    backButton->setBackgroundImage(image::resource("ArrowBack", "png"));
-    backButton->addAction([weakSelf](sdk::Control&) {
+    contentItemGrid::setUpBackButton(*backButton, localized("Voltar", "Back", "Volver"), [weakSelf] {
         if (auto strong = weakSelf.lock()) strong->backButtonTapped();
-    }, sdk::ControlEvent::touchUpInside);
-    backButton->accessibilityIdentifier = "backButton";
-    backButton->accessibilityLabel = localized("Voltar", "Back", "Volver");
-    backButton->isAccessibilityElement = true;
+    });
 
     textNavigationTitle->textColor = VizDS::VizColors::highEmphasis();
     textNavigationTitle->font = VizDS::VizFonts::font(8, 1);
@@ -121,12 +110,7 @@ void ContentSectionViewController::setupAdditionalConfiguration() {
     activityIndicatorView->hidesWhenStopped = true;
     activityIndicatorView->accessibilityIdentifier = "activityIndicatorView";
 
-    collectionView->registerCell(std::string(ContentItemCollectionViewCell::reuseIdentifier),
-                                 [](const std::string&) { return makeView<ContentItemCollectionViewCell>(); });
-    collectionView->setDataSource(self());
-    collectionView->setDelegate(self());
-    collectionView->setBackgroundColor(sdk::Color::clear());
-    collectionView->accessibilityIdentifier = "contentCollectionView";
+    contentItemGrid::setUpGrid(*collectionView, self(), self());
 
     for (const auto& subview : std::initializer_list<std::shared_ptr<sdk::View>>{
              navigationBar, backButton, textNavigationTitle, activityIndicatorView, navigationBarStackView, collectionView}) {
@@ -141,11 +125,8 @@ void ContentSectionViewController::viewDidLayoutSubviews() {
     const double width = bounds.width, height = bounds.height;
     const double rowHeight = std::max(VizDS::VizSizes::standard, textNavigationTitle->font.pointSize * 1.2);
     const double barHeight = tiny + rowHeight + tiny;
-    navigationBar->setFrame(sdk::Rect{sdk::Point{0, 0}, sdk::Size{width, barHeight}});
-    navigationBarStackView->setFrame(sdk::Rect{sdk::Point{0, 0}, sdk::Size{width, barHeight}});
-    const double back = VizDS::VizSizes::small, spinner = 20;
-    backButton->setFrame(sdk::Rect{sdk::Point{small, (barHeight - back) / 2}, sdk::Size{back, back}});
-    const double titleX = small + back + small;
+    const double titleX = contentItemGrid::layOutNavigationBar(*navigationBar, *navigationBarStackView, *backButton, width, barHeight);
+    const double spinner = 20;
     const double titleWidth = std::max(width - titleX - small - spinner - small, 0.0);
     textNavigationTitle->setFrame(sdk::Rect{sdk::Point{titleX, tiny}, sdk::Size{titleWidth, rowHeight}});
     activityIndicatorView->setFrame(
@@ -189,15 +170,7 @@ int ContentSectionViewController::numberOfItemsInSection(sdk::CollectionView&, i
 
 std::shared_ptr<sdk::CollectionViewCell> ContentSectionViewController::cellForItemAt(sdk::CollectionView& list,
                                                                                    const sdk::IndexPath& indexPath) {
-    auto cell = list.dequeueReusableCell<ContentItemCollectionViewCell>(std::string(ContentItemCollectionViewCell::reuseIdentifier),
-                                                                        indexPath);
-    if (!cell) cell = makeView<ContentItemCollectionViewCell>();
-    const auto row = static_cast<std::size_t>(indexPath.item());
-    if (row >= items_.size()) return cell;
-    const auto& model = items_[row];
-    ContentImageDownloader::shared().setImage(cell->imageView, model.imageUrl);
-    cell->nameLabel->setText(model.name);
-    return cell;
+    return contentItemGrid::cell(list, indexPath, items_);
 }
 
 void ContentSectionViewController::willDisplayCell(sdk::CollectionView&, const std::shared_ptr<sdk::CollectionViewCell>&,
