@@ -12,8 +12,8 @@
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Window.h>
 
+#include "ConversionScreenTest.h"
 #include "PostEditor/SmallViews.h"
-#include "SetupTestSupport.h"
 
 using namespace Rovada;
 
@@ -45,28 +45,17 @@ public:
     int optionRequests = 0;
 };
 
-class ContentSearchScreenTest : public RovadaTest::ResetTest {
+// The manual clock comes first and goes last, around the back end and the screens.
+struct ManualClockFirst {
+    sdk::test::ScopedManualClock clock;
+};
+
+class ContentSearchScreenTest : protected ManualClockFirst, public RovadaTest::ConversionScreenTest {
 protected:
+    ContentSearchScreenTest() : ConversionScreenTest("12345") {}
     void SetUp() override {
-        RovadaTest::ResetTest::SetUp();
-        setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.url() + "/consultants-conversion-backend").c_str(), 1);
-        RovadaServices::environment = RovadaEnvironment::mock;
-        RovadaServices::setUserID("12345");
-        RovadaServices::analyticsTracker = tracker;
+        ConversionScreenTest::SetUp();
         RovadaSettings::shared().togglesSettings = RovadaTest::toggles({{"md_search_category_sub_brands", "true"}});
-        ContentItemCoordinator::setShareScreenFactory([this](const ImageShareRequest& request) {
-            shares.push_back(request);
-            return std::make_shared<sdk::ViewController>();
-        });
-        window = std::make_shared<sdk::Window>();
-        root = std::make_shared<sdk::ViewController>();
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
-    }
-    void TearDown() override {
-        ContentItemCoordinator::setShareScreenFactory(nullptr);
-        unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
-        RovadaTest::ResetTest::TearDown();
     }
     std::shared_ptr<ContentSearchViewController> open(std::shared_ptr<sdk::ViewController> made = nullptr) {
         auto screen = std::dynamic_pointer_cast<ContentSearchViewController>(made ? made : makeContentSearchScreen());
@@ -82,26 +71,11 @@ protected:
         sdk::finder::type(screen.searchTextField, term);
         screen.searchTextField->pressReturn();
     }
-    std::vector<std::string> bodies() const {
-        std::vector<std::string> out;
-        for (const auto& post : backend.received("/consultants-conversion-backend/test/received")) out.push_back(post["body"]);
-        return out;
-    }
     std::vector<std::string> actions() const {
         std::vector<std::string> out;
         for (const auto& event : tracker->events) out.push_back(event.action() + ":" + event.label());
         return out;
     }
-    static void scrollToEnd(sdk::CollectionView& list) {
-        list.setContentOffset(sdk::Point{0, std::max(list.contentSize().height - list.bounds().size.height, 0.0)});
-    }
-
-    sdk::test::ScopedManualClock clock;
-    RovadaTest::Backend backend;
-    std::shared_ptr<RovadaTest::RecordingHostTracker> tracker = std::make_shared<RovadaTest::RecordingHostTracker>();
-    std::vector<ImageShareRequest> shares;
-    std::shared_ptr<sdk::Window> window;
-    std::shared_ptr<sdk::ViewController> root;
 };
 
 TEST_F(ContentSearchScreenTest, ASearchPagesFiltersAndOpensAResult) {

@@ -18,7 +18,7 @@
 #include <sdk/ui/Window.h>
 
 #include "Browse/ContentImageDownloader.h"
-#include "SetupTestSupport.h"
+#include "ConversionScreenTest.h"
 #include "ZizoHome/ZizoDesignSystem.h"
 
 using namespace Rovada;
@@ -60,33 +60,20 @@ public:
     int left = 0;
 };
 
-class ContentSectionScreenTest : public RovadaTest::ResetTest {
+class ContentSectionScreenTest : public RovadaTest::ConversionScreenTest {
 protected:
+    ContentSectionScreenTest() : ConversionScreenTest("77") {}
     void SetUp() override {
-        RovadaTest::ResetTest::SetUp();
-        setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.url() + "/consultants-conversion-backend").c_str(), 1);
-        RovadaServices::environment = RovadaEnvironment::mock;
-        RovadaServices::setUserID("77");
-        RovadaServices::analyticsTracker = tracker;
+        ConversionScreenTest::SetUp();
         RovadaSettings::shared().performanceTracker = performance;
-        ContentItemCoordinator::setShareScreenFactory([this](const ImageShareRequest& request) {
-            shares.push_back(request);
-            return std::make_shared<sdk::ViewController>();
-        });
         ContentItemCoordinator::setVideoSharingFactory([this](const VideoShareRequest& request) {
             videos.push_back(request);
             return std::make_shared<sdk::ViewController>();
         });
-        window = std::make_shared<sdk::Window>();
-        root = std::make_shared<sdk::ViewController>();
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
     }
     void TearDown() override {
-        ContentItemCoordinator::setShareScreenFactory(nullptr);
         ContentItemCoordinator::setVideoSharingFactory(nullptr);
-        unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
-        RovadaTest::ResetTest::TearDown();
+        ConversionScreenTest::TearDown();
     }
     std::shared_ptr<ContentSectionViewController> open(ContentSection section, std::optional<RovadaCore::Brand> brand) {
         auto screen = std::dynamic_pointer_cast<ContentSectionViewController>(makeContentSectionScreen(section, brand));
@@ -101,22 +88,8 @@ protected:
         ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !screen.interactor()->isLoading(); }));
         sdk::test::drainMainQueue();
     }
-    std::vector<std::string> bodies() const {
-        std::vector<std::string> out;
-        for (const auto& post : backend.received("/consultants-conversion-backend/test/received")) out.push_back(post["body"]);
-        return out;
-    }
-    static void scrollToEnd(sdk::CollectionView& list) {
-        list.setContentOffset(sdk::Point{0, std::max(list.contentSize().height - list.bounds().size.height, 0.0)});
-    }
-
-    RovadaTest::Backend backend;
-    std::shared_ptr<RovadaTest::RecordingHostTracker> tracker = std::make_shared<RovadaTest::RecordingHostTracker>();
     std::shared_ptr<RecordingPerformance> performance = std::make_shared<RecordingPerformance>();
-    std::vector<ImageShareRequest> shares;
     std::vector<VideoShareRequest> videos;
-    std::shared_ptr<sdk::Window> window;
-    std::shared_ptr<sdk::ViewController> root;
 };
 
 TEST_F(ContentSectionScreenTest, TheGridPagesAsItIsScrolledToItsEndWhileTheServersPagesAreFull) {
