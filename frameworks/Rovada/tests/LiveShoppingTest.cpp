@@ -15,32 +15,16 @@
 #include <Rovada/RovadaServices.h>
 
 #include "LiveShopping/LiveshoppingRulesScene.h"
+#include "ContentBackendTest.h"
 #include "LiveShopping/LiveshoppingScene.h"
-#include "LocalBackend.h"
 #include "ShareTestSupport.h"
 
 using namespace Rovada;
 
 namespace {
 
-class LiveShopping : public ::testing::Test {
+class LiveShopping : public rovadatest::ContentBackendTest {
 protected:
-    void SetUp() override {
-        RovadaServices::reset();
-        std::string error;
-        ASSERT_TRUE(backend.start(error)) << error;
-        setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.baseURL() + "/rovada-content").c_str(), 1);
-        RovadaServices::environment = RovadaEnvironment::mock;
-        window = std::make_shared<sdk::Window>();
-        host = std::make_shared<sdk::ViewController>();
-        window->setRootViewController(host);
-        window->makeKeyAndVisible();
-    }
-    void TearDown() override {
-        backend.stop();
-        unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
-        RovadaServices::reset();
-    }
     std::shared_ptr<LiveshoppingViewController> open(LiveshoppingModel model) {
         LiveshoppingDependencies d;
         d.transactionalDataTracker = transactional;
@@ -52,14 +36,7 @@ protected:
         EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return !screen->activityIndicatorView->isAnimating(); }));
         return screen;
     }
-    nlohmann::json posts() {
-        httplib::Client control("127.0.0.1", backend.port());
-        return nlohmann::json::parse(control.Get("/rovada-content/test/received")->body, nullptr, false)["received"];
-    }
 
-    LocalBackend::Server backend{LocalBackend::LocalBackendConfig::defaults()};
-    std::shared_ptr<sdk::Window> window;
-    std::shared_ptr<sdk::ViewController> host;
     std::shared_ptr<sharetest::RecordingTransactional> transactional = std::make_shared<sharetest::RecordingTransactional>();
     std::shared_ptr<sharetest::RecordingPerformance> performance = std::make_shared<sharetest::RecordingPerformance>();
 };
@@ -81,7 +58,7 @@ TEST_F(LiveShopping, OpeningFetchesTheLinkWithTheStoredShopAndSharesTextAndLink)
     EXPECT_EQ(screen->thumbnailAddress, "https://img.example/live.png");
     EXPECT_TRUE(sdk::finder::findByText(screen->view(), "Send Invite"));
     EXPECT_EQ(screen->rulesToShareButton->title(), "");
-    const auto sent = posts();
+    const auto sent = received();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0]["body"].get<std::string>().find(R"(shopId: \"777\")"), std::string::npos);
     EXPECT_EQ(screen->model().link, "https://zdd.example/l1");
@@ -105,7 +82,7 @@ TEST_F(LiveShopping, AFailedLinkKeepsTheCallersLinkAndShowsTheError) {
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->primaryButtonTitle(), "ENTENDI");
     EXPECT_EQ(screen->model().link, "https://given");
-    EXPECT_NE(posts()[0]["body"].get<std::string>().find(R"(shopId: \"55\")"), std::string::npos);
+    EXPECT_NE(received()[0]["body"].get<std::string>().find(R"(shopId: \"55\")"), std::string::npos);
 }
 
 TEST_F(LiveShopping, ThePictureIsSavedUnderOneSafeNameInTheTemporaryFolder) {

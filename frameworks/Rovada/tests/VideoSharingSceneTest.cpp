@@ -13,7 +13,7 @@
 
 #include <Rovada/RovadaServices.h>
 
-#include "LocalBackend.h"
+#include "ContentBackendTest.h"
 #include "Share/DesignSystem.h"
 #include "ShareTestSupport.h"
 #include "VideoSharing/VideoSharingScene.h"
@@ -22,25 +22,17 @@ using namespace Rovada;
 
 namespace {
 
-class VideoSharingScene : public ::testing::Test {
+class VideoSharingScene : public rovadatest::ContentBackendTest {
 protected:
     void SetUp() override {
-        RovadaServices::reset();
         library.reset();
         library.setAuthorizationStatus(sdk::PHAccessLevel::addOnly, sdk::PHAuthorizationStatus::authorized);
-        std::string error;
-        ASSERT_TRUE(backend.start(error)) << error;
-        setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.baseURL() + "/rovada-content").c_str(), 1);
-        RovadaServices::environment = RovadaEnvironment::mock;
-        window = std::make_shared<sdk::Window>();
-        host = std::make_shared<sdk::ViewController>();
-        window->setRootViewController(host);
-        window->makeKeyAndVisible();
+        rovadatest::ContentBackendTest::SetUp();
     }
-    void TearDown() override {
-        backend.stop();
-        unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
-        RovadaServices::reset();
+    // The screens go before the photo library they were given.
+    ~VideoSharingScene() override {
+        host.reset();
+        window.reset();
     }
 
     void answerLink(const std::string& file) {
@@ -49,10 +41,7 @@ protected:
         const nlohmann::json answers{{"answers", {{{"status", 200}, {"body", body.dump()}}}}};
         ASSERT_TRUE(control.Put("/rovada-content/test/answers", answers.dump(), "application/json"));
     }
-    int linkRequests() {
-        httplib::Client control("127.0.0.1", backend.port());
-        return static_cast<int>(nlohmann::json::parse(control.Get("/rovada-content/test/received")->body, nullptr, false)["received"].size());
-    }
+    int linkRequests() { return static_cast<int>(received().size()); }
 
     VideoContentItem item(std::optional<std::string> fileUrl = std::string("https://vimeo.example/123456")) {
         VideoContentItem i;
@@ -86,10 +75,7 @@ protected:
         return std::dynamic_pointer_cast<ds::VizDialogController>(screen->presentedViewController());
     }
 
-    LocalBackend::Server backend{LocalBackend::LocalBackendConfig::defaults()};
     sdk::PHPhotoLibrary library;
-    std::shared_ptr<sdk::Window> window;
-    std::shared_ptr<sdk::ViewController> host;
     std::shared_ptr<sharetest::RecordingAnalytics> analytics = std::make_shared<sharetest::RecordingAnalytics>();
     std::shared_ptr<sharetest::RecordingTransactional> transactional = std::make_shared<sharetest::RecordingTransactional>();
     std::vector<std::string> played;

@@ -1,0 +1,53 @@
+// ContentBackendTest.h — a test of a screen over the local back end's content service: the back
+// end started and named as the mock endpoint, and a key window whose host presents the screen.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include <sdk/ui/ViewController.h>
+#include <sdk/ui/Window.h>
+
+#include <Rovada/RovadaServices.h>
+
+#include "LocalBackend.h"
+
+namespace rovadatest {
+
+class ContentBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Rovada::RovadaServices::reset();
+        std::string error;
+        ASSERT_TRUE(backend.start(error)) << error;
+        setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.baseURL() + "/rovada-content").c_str(), 1);
+        Rovada::RovadaServices::environment = Rovada::RovadaEnvironment::mock;
+        window = std::make_shared<sdk::Window>();
+        host = std::make_shared<sdk::ViewController>();
+        window->setRootViewController(host);
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        backend.stop();
+        unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
+        Rovada::RovadaServices::reset();
+    }
+
+    // The requests the content service received, oldest first.
+    nlohmann::json received() {
+        httplib::Client control("127.0.0.1", backend.port());
+        return nlohmann::json::parse(control.Get("/rovada-content/test/received")->body, nullptr, false)["received"];
+    }
+
+    LocalBackend::Server backend{LocalBackend::LocalBackendConfig::defaults()};
+    std::shared_ptr<sdk::Window> window;
+    std::shared_ptr<sdk::ViewController> host;
+};
+
+}  // namespace rovadatest
