@@ -132,42 +132,42 @@ namespace {
 bool isNoInternet(const RovadaCore::HttpRequestError& error) {
     return error.adapterError() && error.adapterError()->kind() == RovadaCore::HttpAdapterError::Case::noInternet;
 }
+
+// The completion of a request: with the interactor still there, the loading ends, then a failure
+// is shown (as a lost connection or not) and a success goes on to `next`.
+template <class Next>
+auto whenAnswered(const std::shared_ptr<LoadingInteractor>& interactor, Next next) {
+    return [weakSelf = std::weak_ptr<LoadingInteractor>(interactor), next = std::move(next)](auto result) {
+        auto self = weakSelf.lock();
+        if (!self) return;
+        self->presenter->hideLoading();
+        if (!result) {
+            self->presenter->present(result.error().asError(), isNoInternet(result.error()));
+            return;
+        }
+        next(*self, result.value());
+    };
+}
 }  // namespace
 
 void LoadingInteractor::fetchContent() {
     if (!mainBrandOrLeave()) return;
     presenter->showLoading();
-    std::weak_ptr<LoadingInteractor> weakSelf = shared_from_this();
-    service->fetchContent(userId, [weakSelf](auto result) {
-        auto self = weakSelf.lock();
-        if (!self) return;
-        self->presenter->hideLoading();
-        if (!result) {
-            self->presenter->present(result.error().asError(), isNoInternet(result.error()));
-            return;
-        }
-        if (result.value().data.settings.country.featureFlags.zizoMyDisclosure) {
-            self->fetchTabs();
+    service->fetchContent(userId, whenAnswered(shared_from_this(), [](LoadingInteractor& self, const auto& content) {
+        if (content.data.settings.country.featureFlags.zizoMyDisclosure) {
+            self.fetchTabs();
         } else {
-            self->presenter->navigate(LoadingGateDestination::home);
+            self.presenter->navigate(LoadingGateDestination::home);
         }
-    });
+    }));
 }
 
 void LoadingInteractor::fetchTabs() {
     if (!mainBrandOrLeave()) return;
     presenter->showLoading();
-    std::weak_ptr<LoadingInteractor> weakSelf = shared_from_this();
-    service->fetchTabs(userId, [weakSelf](auto result) {
-        auto self = weakSelf.lock();
-        if (!self) return;
-        self->presenter->hideLoading();
-        if (!result) {
-            self->presenter->present(result.error().asError(), isNoInternet(result.error()));
-            return;
-        }
-        self->presenter->navigate(LoadingGateDestination::zizoHome);
-    });
+    service->fetchTabs(userId, whenAnswered(shared_from_this(), [](LoadingInteractor& self, const auto&) {
+        self.presenter->navigate(LoadingGateDestination::zizoHome);
+    }));
 }
 
 std::shared_ptr<ErrorView> LoadingViewController::errorView() {
