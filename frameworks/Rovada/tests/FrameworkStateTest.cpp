@@ -90,6 +90,26 @@ TEST_F(FrameworkStateTest, AConsultantWithoutADigitalSpaceDoesNotInheritAnEarlie
     EXPECT_EQ(RovadaTransactionalData::defaultParameters().at("shopId"), "");
 }
 
+TEST_F(FrameworkStateTest, TheBrandWordReadsAsAKnownBrandWhateverItsCase) {
+    struct Case {
+        const char* word;
+        const char* upper;
+        std::optional<RovadaCore::Brand> brand;
+    };
+    const Case cases[] = {{"zodod", "ZODOD", RovadaCore::Brand::zodod},
+                          {"Vivozi", "VIVOZI", RovadaCore::Brand::vivozi},
+                          {"VARAVO", "VARAVO", RovadaCore::Brand::varavo},
+                          {"another", "ANOTHER", std::nullopt},
+                          {"", "", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        RovadaServices::brand = c.word;
+        EXPECT_EQ(RovadaServices::upperCasedBrand(), c.upper);
+        EXPECT_EQ(RovadaServices::configuredBrand(), c.brand);
+        EXPECT_EQ(RovadaServices::brand, c.word) << "the word itself stays as given";
+    }
+}
+
 TEST_F(FrameworkStateTest, TheBridgeHelperFallsBackOnUnknownTexts) {
     RovadaServicesBridgeHelper::setEnvironment("PRD");
     EXPECT_EQ(RovadaServices::environment, RovadaEnvironment::production);

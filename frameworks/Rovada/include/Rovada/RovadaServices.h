@@ -66,6 +66,11 @@ struct RovadaServices {
     static inline std::optional<HomeConfiguration> configuration;
     static inline std::optional<ContentSettings> contentSettings;
 
+    // The brand word in capitals, as the back ends take it.
+    static std::string upperCasedBrand();
+    // The brand word as one of the known brands, whatever its case; none for another word.
+    static std::optional<RovadaCore::Brand> configuredBrand();
+
     // An upper-case random UUID made on first use; it lives as long as the process.
     static const std::string& sessionId();
     static SharePropertiesMapper& sharingProperties();

@@ -39,7 +39,7 @@ void from_json(const nlohmann::json& json, ContentSearchFilterOptionsResponse& o
 }
 
 ContentSearchFilterOptionsRequest::ContentSearchFilterOptionsRequest()
-    : text(R"({"query":"query { contentFilterTypes(brand: )" + ContentGateway::enumArgument(upper(RovadaServices::brand)) +
+    : text(R"({"query":"query { contentFilterTypes(brand: )" + ContentGateway::enumArgument(RovadaServices::upperCasedBrand()) +
            R"() { categories { name searchKey } subBrand { name searchKey } } }"})") {}
 
 std::string ContentSearchRequest::query() const {
@@ -49,7 +49,7 @@ std::string ContentSearchRequest::query() const {
         types += upper(std::string(contentItemType::rawValue(fileTypes[i])));
     }
     return R"({"query":"query { search(tags: )" + graphQLString(searchQuery) + ", fileTypes: [" + types +
-           "], brand: " + ContentGateway::enumArgument(upper(RovadaServices::brand)) + ", page:" + std::to_string(page) +
+           "], brand: " + ContentGateway::enumArgument(RovadaServices::upperCasedBrand()) + ", page:" + std::to_string(page) +
            ", categories: [" + keys(categories) + "], subBrands: [" + keys(subBrands) +
            "], userId: " + std::to_string(userId) +
            R"() { id name type imageThumb imageMini imageFull fileUrl fieldLanguage fieldBrand productCustomLink productCustomText skus { product amount } } }"})";

@@ -1,7 +1,6 @@
 // HomeContent.cpp — the home query, its answer, the configuration's publication and the home's events.
 #include <Rovada/HomeContent.h>
 
-#include <cctype>
 
 #include <sdk/foundation/JSON.h>
 
@@ -11,15 +10,8 @@
 
 namespace Rovada {
 
-namespace {
-std::string upper(std::string text) {
-    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-}  // namespace
-
 std::string HomeContentRequest::query() const {
-    const auto brand = ContentGateway::enumArgument(upper(RovadaServices::brand));
+    const auto brand = ContentGateway::enumArgument(RovadaServices::upperCasedBrand());
     const auto code = std::to_string(userId);
     return R"({"query":"query { myDisclosureTexts(brand: )" + brand + R"() { key text } shareableLink(brand: )" + brand +
            ", type: CSP, userId: " + code + ") { link } content(brand: " + brand + ", userId: " + code +
@@ -54,7 +46,7 @@ void RovadaHomeConfigurationRepository::storeConfiguration(const std::string& wi
 }
 
 RovadaCore::Brand currentBrand() {
-    return RovadaCore::brand::fromRawValue(upper(RovadaServices::brand)).value_or(RovadaCore::Brand::zodod);
+    return RovadaServices::configuredBrand().value_or(RovadaCore::Brand::zodod);
 }
 
 std::optional<HomeConfiguration> homeConfiguration(const std::vector<BrandSettings>& settings) {

@@ -36,7 +36,7 @@ std::string bundleVersion(const sdk::Bundle& bundle) {
 }  // namespace
 
 RovadaCore::Brand BrandProviding::brand() const {
-    return RovadaCore::brand::fromRawValue(upper(RovadaServices::brand)).value_or(RovadaCore::Brand::zodod);
+    return RovadaServices::configuredBrand().value_or(RovadaCore::Brand::zodod);
 }
 
 std::int64_t CycleIntervaling::cycle() const { return RovadaServices::cycle; }
@@ -84,7 +84,7 @@ std::map<std::string, std::string> headers() {
     }
     result["Content-Type"] = "application/json";
     result["os"] = "ios";
-    result["brand"] = upper(RovadaServices::brand);
+    result["brand"] = RovadaServices::upperCasedBrand();
     result["super-app-version"] = bundleVersion(sdk::Bundle::main());
     result["md-version"] = bundleVersion(sdk::Bundle::forModule("Rovada"));
     return result;

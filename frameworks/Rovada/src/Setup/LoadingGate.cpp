@@ -15,10 +15,6 @@
 namespace Rovada {
 
 namespace {
-std::string upper(std::string text) {
-    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 std::string lower(std::string_view text) {
     std::string result(text);
     for (auto& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -123,7 +119,7 @@ void LoadingWorker::fetchTabs(std::int64_t /*userId*/, TabsCompletion completion
 }
 
 bool LoadingInteractor::mainBrandOrLeave() {
-    if (RovadaCore::brand::fromRawValue(upper(RovadaServices::brand)) == RovadaCore::Brand::zodod) return true;
+    if (RovadaServices::configuredBrand() == RovadaCore::Brand::zodod) return true;
     presenter->navigate(LoadingGateDestination::home);
     return false;
 }

@@ -26,12 +26,6 @@ std::string lower(std::string_view text) {
     return result;
 }
 
-std::string upper(std::string_view text) {
-    std::string result(text);
-    for (auto& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return result;
-}
-
 HomeMaker& homeMaker() {
     static HomeMaker make;
     return make;
@@ -111,7 +105,7 @@ std::string RovadaServicesBridgeHelper::getBrand() { return RovadaServices::bran
 
 void RovadaServicesBridgeHelper::setBrand(std::string text) {
     RovadaServices::brand = std::move(text);
-    if (auto brand = RovadaCore::brand::fromRawValue(upper(RovadaServices::brand))) RovadaServices::zizoBrand = *brand;
+    if (auto brand = RovadaServices::configuredBrand()) RovadaServices::zizoBrand = *brand;
 }
 
 std::vector<std::string> RovadaServicesBridgeHelper::getTextHexColors() { return RovadaServices::textHexColors; }

@@ -2,6 +2,7 @@
 #include <Rovada/RovadaServices.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <random>
 #include <utility>
@@ -65,6 +66,14 @@ std::optional<RovadaEnvironment> environment::fromRawValue(std::string_view text
     }
     return std::nullopt;
 }
+
+std::string RovadaServices::upperCasedBrand() {
+    std::string text = brand;
+    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::optional<RovadaCore::Brand> RovadaServices::configuredBrand() { return RovadaCore::brand::fromRawValue(upperCasedBrand()); }
 
 const std::string& RovadaServices::sessionId() {
     static const std::string identifier = randomUUIDText();
