@@ -73,6 +73,17 @@ TEST_F(ContentRequestTest, HostsAndTheMockEndpointAreRunTimeSettings) {
     EXPECT_EQ(PingRequest().url()->absoluteString(), "http://127.0.0.1:5999/local/graphql");
 }
 
+TEST_F(ContentRequestTest, ASettingThatIsMissingOrEmptyGivesItsFallback) {
+    setenv("ZV_INFO_ROVADA_GATEWAY_HOST_HML", "", 1);
+    EXPECT_EQ(ContentGateway::setting("ROVADA_GATEWAY_HOST_HML", "fallback.example.test"), "fallback.example.test");
+    EXPECT_EQ(ContentGateway::host("hml"), "conversion-hml.api.zadovov.com");
+    unsetenv("ZV_INFO_ROVADA_GATEWAY_HOST_HML");
+    EXPECT_EQ(ContentGateway::setting("ROVADA_GATEWAY_HOST_HML", "fallback.example.test"), "fallback.example.test");
+    EXPECT_EQ(ContentGateway::setting("ROVADA_GATEWAY_HOST_HML"), "");
+    setenv("ZV_INFO_ROVADA_GATEWAY_HOST_HML", "gateway.example.test", 1);
+    EXPECT_EQ(ContentGateway::setting("ROVADA_GATEWAY_HOST_HML", "fallback.example.test"), "gateway.example.test");
+}
+
 TEST_F(ContentRequestTest, WithoutAConsultantTheFourteenFixedHeadersAreSent) {
     RovadaServices::brand = "vivozi";
     RovadaServices::language = RovadaCore::Language::mexico;

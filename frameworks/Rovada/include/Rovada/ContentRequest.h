@@ -31,6 +31,8 @@ inline constexpr std::string_view hostSettingPrefix = "ROVADA_GATEWAY_HOST_";
 inline constexpr std::string_view mockEndpointSetting = "ROVADA_MOCK_ENDPOINT";
 inline constexpr std::string_view defaultMockEndpoint = "http://127.0.0.1:4000";
 
+// A text setting of the main bundle's property list, or the fallback when it is missing or empty.
+std::string setting(std::string_view key, std::string_view fallback = {});
 // The segment of an environment's gateway: its raw value, qa going to "hml"; none for mock.
 std::optional<std::string> segment(RovadaEnvironment environment);
 // The gateway host of a segment: its setting when present, else the company's host.

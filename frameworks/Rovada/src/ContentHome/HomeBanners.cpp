@@ -3,7 +3,6 @@
 
 #include <cctype>
 
-#include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/JSON.h>
 
 #include <RovadaCore/GatewayText.h>
@@ -15,10 +14,6 @@
 namespace Rovada {
 
 namespace {
-std::string setting(std::string_view key) {
-    if (auto value = sdk::Bundle::main().object(key); value && value->string()) return *value->string();
-    return {};
-}
 std::string upper(std::string text) {
     for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
@@ -31,22 +26,19 @@ std::string jsonEscaped(const std::string& text) {
 }  // namespace
 
 std::string ComponentsGateway::baseURL(RovadaEnvironment environment) {
-    if (environment == RovadaEnvironment::mock) {
-        auto endpoint = setting(mockEndpointSetting);
-        return endpoint.empty() ? std::string(defaultMockEndpoint) : endpoint;
-    }
+    if (environment == RovadaEnvironment::mock) return ContentGateway::setting(mockEndpointSetting, defaultMockEndpoint);
     const std::string segment = environment == RovadaEnvironment::hml          ? "hml"
                                 : environment == RovadaEnvironment::production ? "prd"
                                                                                : "dev";
-    auto host = setting(std::string(hostSettingPrefix) + upper(segment));
-    if (host.empty()) host = "components-" + segment + ".api.zadovov.com";
+    const auto host = ContentGateway::setting(std::string(hostSettingPrefix) + upper(segment),
+                                              "components-" + segment + ".api.zadovov.com");
     return "https://" + host + std::string(path);
 }
 
 RovadaCore::HTTPHeaders ComponentsGateway::headers() {
     RovadaCore::HTTPHeaders result{{std::string(HeaderConstants::contentTypeKey), "application/json"}};
     const bool production = RovadaServices::environment == RovadaEnvironment::production;
-    const auto token = setting(production ? productionTokenSetting : tokenSetting);
+    const auto token = ContentGateway::setting(production ? productionTokenSetting : tokenSetting);
     if (!token.empty()) result[std::string(HeaderConstants::authorizationKey)] = std::string(HeaderConstants::bearer) + " " + token;
     if (const auto& consultant = RovadaSettings::shared().consultantUser) RovadaCore::addConsultantHeaders(result, *consultant);
     return result;

@@ -8,16 +8,18 @@
 
 namespace Rovada::ContentGateway {
 namespace {
-std::string setting(std::string_view key) {
-    if (auto value = sdk::Bundle::main().object(key); value && value->string()) return *value->string();
-    return {};
-}
-
 std::string upper(std::string text) {
     for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 }  // namespace
+
+std::string setting(std::string_view key, std::string_view fallback) {
+    if (auto value = sdk::Bundle::main().object(key); value && value->string() && !value->string()->empty()) {
+        return *value->string();
+    }
+    return std::string(fallback);
+}
 
 std::optional<std::string> segment(RovadaEnvironment environment) {
     switch (environment) {
@@ -28,17 +30,13 @@ std::optional<std::string> segment(RovadaEnvironment environment) {
 }
 
 std::string host(std::string_view segment) {
-    auto configured = setting(std::string(hostSettingPrefix) + upper(std::string(segment)));
-    if (!configured.empty()) return configured;
-    return "conversion-" + std::string(segment) + ".api.zadovov.com";
+    return setting(std::string(hostSettingPrefix) + upper(std::string(segment)),
+                   "conversion-" + std::string(segment) + ".api.zadovov.com");
 }
 
 std::string baseURL(RovadaEnvironment environment) {
     const auto gatewaySegment = segment(environment);
-    if (!gatewaySegment) {
-        auto endpoint = setting(mockEndpointSetting);
-        return endpoint.empty() ? std::string(defaultMockEndpoint) : endpoint;
-    }
+    if (!gatewaySegment) return setting(mockEndpointSetting, defaultMockEndpoint);
     return "https://" + host(*gatewaySegment) + std::string(backendPath);
 }
 
@@ -53,7 +51,7 @@ RovadaCore::HTTPHeaders headers() {
         {"Authorization", "0"},
         {"Content-Type", "application/json"},
         {"os", "ios"},
-        {"brand", upper(RovadaServices::brand)},
+        {"brand", RovadaServices::upperCasedBrand()},
         {"version", "1.1.0"},
         {"appversion", frameworkVersion()},
         {"country", RovadaCore::language::countryCode(RovadaServices::language)},
