@@ -17,6 +17,20 @@ void postCompletion(std::function<void()> completion) {
     if (completion) DispatchQueue::main().async(std::move(completion));
 }
 
+// Ends a presentation or dismissal: an animated one on the main queue, then its completion; one
+// without animation at once (the views are in place), the completion still on the main queue.
+void endTransition(bool animated, std::function<void()> finish, std::function<void()> completion) {
+    if (animated) {
+        DispatchQueue::main().async([finish = std::move(finish), completion = std::move(completion)] {
+            finish();
+            if (completion) completion();
+        });
+    } else {
+        finish();
+        postCompletion(std::move(completion));
+    }
+}
+
 bool coversPresenter(ModalPresentationStyle style) {
     return style == ModalPresentationStyle::fullScreen || style == ModalPresentationStyle::currentContext;
 }
@@ -260,16 +274,7 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
         }
         controller->beingPresented_ = false;
     };
-    if (animated) {
-        DispatchQueue::main().async([finish, completion = std::move(completion)] {
-            finish();
-            if (completion) completion();
-        });
-    } else {
-        // The views are in place at once; the completion still runs on the main queue.
-        finish();
-        postCompletion(std::move(completion));
-    }
+    endTransition(animated, std::move(finish), std::move(completion));
 }
 
 void ViewController::dismiss(bool animated, std::function<void()> completion) {
@@ -312,15 +317,7 @@ void ViewController::dismiss(bool animated, std::function<void()> completion) {
         }
         if (presenterReappears) presenter->endAppearanceTransition();
     };
-    if (animated) {
-        DispatchQueue::main().async([finish, completion = std::move(completion)] {
-            finish();
-            if (completion) completion();
-        });
-    } else {
-        finish();
-        postCompletion(std::move(completion));
-    }
+    endTransition(animated, std::move(finish), std::move(completion));
 }
 
 bool ViewController::simulateInteractiveDismiss() {
