@@ -7,11 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
@@ -24,53 +19,11 @@
 #include <string>
 #include <thread>
 
+#include "../tests/RawServer.h"
+
 namespace {
 
-// Answers every connection with fixed bytes after reading the request head (or a TLS hello).
-class RawServer {
-public:
-    explicit RawServer(std::string reply) : reply_(std::move(reply)) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd_, 8) != 0) return;
-        socklen_t len = sizeof addr;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        thread_ = std::thread([this] { serve(); });
-    }
-    ~RawServer() {
-        ::shutdown(fd_, SHUT_RDWR);
-        ::close(fd_);
-        if (thread_.joinable()) thread_.join();
-    }
-    std::string url(const std::string& scheme) const { return scheme + "://127.0.0.1:" + std::to_string(port_) + "/"; }
-
-private:
-    void serve() {
-        while (true) {
-            int client = ::accept(fd_, nullptr, nullptr);
-            if (client < 0) return;
-            std::string got;
-            char buffer[4096];
-            while (got.find("\r\n\r\n") == std::string::npos) {
-                ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
-                if (n <= 0) break;
-                got.append(buffer, static_cast<std::size_t>(n));
-                if (got[0] == '\x16') break;  // a TLS client hello
-            }
-            (void)::send(client, reply_.data(), reply_.size(), MSG_NOSIGNAL);
-            ::shutdown(client, SHUT_RDWR);
-            ::close(client);
-        }
-    }
-
-    std::string reply_;
-    int fd_ = -1;
-    int port_ = 0;
-    std::thread thread_;
-};
+using nettest::RawServer;
 
 struct Outcome {
     std::string body;
