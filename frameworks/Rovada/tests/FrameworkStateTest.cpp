@@ -20,6 +20,7 @@
 
 #include <Rovada/DependencyContainer.h>
 
+#include "Setup/AsciiCase.h"
 #include "SetupTestSupport.h"
 
 using namespace Rovada;
@@ -108,6 +109,13 @@ TEST_F(FrameworkStateTest, TheBrandWordReadsAsAKnownBrandWhateverItsCase) {
         EXPECT_EQ(RovadaServices::configuredBrand(), c.brand);
         EXPECT_EQ(RovadaServices::brand, c.word) << "the word itself stays as given";
     }
+}
+
+TEST(AsciiCase, OnlyASCIILettersChangeCase) {
+    EXPECT_EQ(ascii::upper("zodod-hml_2"), "ZODOD-HML_2");
+    EXPECT_EQ(ascii::lower("ZODOD-HML_2"), "zodod-hml_2");
+    EXPECT_EQ(ascii::upper("ação"), "AçãO") << "other bytes are left as they are";
+    EXPECT_EQ(ascii::lower(""), "");
 }
 
 TEST_F(FrameworkStateTest, TheBridgeHelperFallsBackOnUnknownTexts) {

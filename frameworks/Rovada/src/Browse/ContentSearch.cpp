@@ -1,20 +1,16 @@
 // ContentSearch.cpp — the search and filter-option requests, their answers and the service.
 #include <Rovada/ContentSearch.h>
 
-#include <cctype>
-
 #include <sdk/foundation/DispatchQueue.h>
 
 #include <Rovada/KitViews.h>
 #include <Rovada/RovadaServices.h>
 
+#include "Setup/AsciiCase.h"
+
 namespace Rovada {
 
 namespace {
-std::string upper(std::string text) {
-    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 // A GraphQL string literal inside the JSON body.
 std::string graphQLString(std::string_view text) { return "\\\"" + ContentGateway::escapedStringLiteral(text) + "\\\""; }
 
@@ -46,7 +42,7 @@ std::string ContentSearchRequest::query() const {
     std::string types;
     for (std::size_t i = 0; i < fileTypes.size(); ++i) {
         if (i) types += ", ";
-        types += upper(std::string(contentItemType::rawValue(fileTypes[i])));
+        types += ascii::upper(std::string(contentItemType::rawValue(fileTypes[i])));
     }
     return R"({"query":"query { search(tags: )" + graphQLString(searchQuery) + ", fileTypes: [" + types +
            "], brand: " + ContentGateway::enumArgument(RovadaServices::upperCasedBrand()) + ", page:" + std::to_string(page) +

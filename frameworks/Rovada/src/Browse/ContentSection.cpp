@@ -1,21 +1,17 @@
 // ContentSection.cpp — the see-all page request and answer, the analytics and the paging.
 #include <Rovada/ContentSection.h>
 
-#include <cctype>
-
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/JSON.h>
 
 #include <Rovada/RovadaAnalytics.h>
 #include <Rovada/RovadaServices.h>
 
+#include "Setup/AsciiCase.h"
+
 namespace Rovada {
 
 namespace {
-std::string upper(std::string text) {
-    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 bool isPlainToken(std::string_view text) {
     if (text.empty()) return false;
     for (char c : text) {
@@ -27,7 +23,7 @@ bool isPlainToken(std::string_view text) {
 
 std::string ContentSectionRequest::query() const {
     return R"({"query":"query { contentByCategory(categoryId:)" + section.identifier + ", offset: " + std::to_string(page) +
-           ", brand: " + ContentGateway::enumArgument(upper(brand)) + ", userId: " + std::to_string(userId) +
+           ", brand: " + ContentGateway::enumArgument(ascii::upper(brand)) + ", userId: " + std::to_string(userId) +
            R"() { id name type imageThumb imageMini imageFull fileUrl fieldLanguage fieldBrand productCustomLink productCustomText skus { product amount } } }"})";
 }
 

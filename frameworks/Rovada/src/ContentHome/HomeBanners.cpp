@@ -1,8 +1,6 @@
 // HomeBanners.cpp — the components gateway, its banners request and the home's banners.
 #include <Rovada/HomeBanners.h>
 
-#include <cctype>
-
 #include <sdk/foundation/JSON.h>
 
 #include <RovadaCore/GatewayText.h>
@@ -11,13 +9,11 @@
 #include <Rovada/ContentItem.h>
 #include <Rovada/ContentRequest.h>
 
+#include "Setup/AsciiCase.h"
+
 namespace Rovada {
 
 namespace {
-std::string upper(std::string text) {
-    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 // A value written inside a JSON string.
 std::string jsonEscaped(const std::string& text) {
     const auto dumped = nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -30,7 +26,7 @@ std::string ComponentsGateway::baseURL(RovadaEnvironment environment) {
     const std::string segment = environment == RovadaEnvironment::hml          ? "hml"
                                 : environment == RovadaEnvironment::production ? "prd"
                                                                                : "dev";
-    const auto host = ContentGateway::setting(std::string(hostSettingPrefix) + upper(segment),
+    const auto host = ContentGateway::setting(std::string(hostSettingPrefix) + ascii::upper(segment),
                                               "components-" + segment + ".api.zadovov.com");
     return "https://" + host + std::string(path);
 }

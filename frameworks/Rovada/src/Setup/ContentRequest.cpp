@@ -1,19 +1,12 @@
 // ContentRequest.cpp — the content back end's address and headers.
 #include <Rovada/ContentRequest.h>
 
-#include <cctype>
-
 #include <RovadaCore/GatewayText.h>
 #include <sdk/foundation/Bundle.h>
 
-namespace Rovada::ContentGateway {
-namespace {
-std::string upper(std::string text) {
-    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-}  // namespace
+#include "Setup/AsciiCase.h"
 
+namespace Rovada::ContentGateway {
 std::string setting(std::string_view key, std::string_view fallback) {
     if (auto value = sdk::Bundle::main().object(key); value && value->string() && !value->string()->empty()) {
         return *value->string();
@@ -30,7 +23,7 @@ std::optional<std::string> segment(RovadaEnvironment environment) {
 }
 
 std::string host(std::string_view segment) {
-    return setting(std::string(hostSettingPrefix) + upper(std::string(segment)),
+    return setting(std::string(hostSettingPrefix) + ascii::upper(std::string(segment)),
                    "conversion-" + std::string(segment) + ".api.zadovov.com");
 }
 

@@ -2,8 +2,6 @@
 // receiver configuration and the magazine configuration bridge.
 #include <Rovada/DependencyContainer.h>
 
-#include <cctype>
-
 #include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/DateFormatter.h>
 #include <sdk/foundation/DispatchQueue.h>
@@ -11,6 +9,8 @@
 #include <sdk/foundation/UserDefaults.h>
 
 #include <Rovada/RovadaAnalytics.h>
+
+#include "Setup/AsciiCase.h"
 
 namespace Rovada {
 
@@ -22,11 +22,6 @@ std::shared_ptr<T> fill(bool& filled, std::shared_ptr<T>& value, Make make) {
         filled = true;
     }
     return value;
-}
-
-std::string upper(std::string text) {
-    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 std::string bundleVersion(const sdk::Bundle& bundle) {
@@ -69,7 +64,7 @@ std::optional<sdk::URL> url() {
     std::string origin = RovadaServices::environment == RovadaEnvironment::development
                              ? "https://receiver.dev.api.zadovov.com"
                              : "https://receiver-" + raw + ".api.zadovov.com";
-    if (auto value = sdk::Bundle::main().object(std::string(originSettingPrefix) + upper(raw));
+    if (auto value = sdk::Bundle::main().object(std::string(originSettingPrefix) + ascii::upper(raw));
         value && value->string() && !value->string()->empty()) {
         origin = *value->string();
     }

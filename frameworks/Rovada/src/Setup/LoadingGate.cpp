@@ -1,8 +1,6 @@
 // LoadingGate.cpp — the gate scene, the framework's own remote keys and its static texts.
 #include <Rovada/LoadingGate.h>
 
-#include <cctype>
-
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/JSON.h>
 #include <sdk/ui/Navigation.h>
@@ -12,15 +10,9 @@
 #include <Rovada/RovadaServices.h>
 #include <Rovada/UserData.h>
 
-namespace Rovada {
+#include "Setup/AsciiCase.h"
 
-namespace {
-std::string lower(std::string_view text) {
-    std::string result(text);
-    for (auto& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return result;
-}
-}  // namespace
+namespace Rovada {
 
 RovadaCore::ToggleKey toggleKey(MDFeatureToggle toggle) {
     return RovadaCore::ToggleKey(toggle == MDFeatureToggle::showChatbotBanner ? "md_show_banner_chatbot"
@@ -53,7 +45,7 @@ Localize::KeyboardOnboarding::FullAccessDialogBody Localize::KeyboardOnboarding:
 
 std::string Localize::Onboarding::stepVideoPath(int step) {
     const auto brand = BrandProviding().brand();
-    return lower(RovadaCore::brand::rawValue(brand)) + "_onboarding_animation_step_" + std::to_string(step) + "_" +
+    return ascii::lower(RovadaCore::brand::rawValue(brand)) + "_onboarding_animation_step_" + std::to_string(step) + "_" +
            localized("BR", "EN", "ES");
 }
 

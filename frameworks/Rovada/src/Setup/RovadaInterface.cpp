@@ -3,7 +3,6 @@
 #include <Rovada/RovadaInterface.h>
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <iostream>
 #include <mutex>
@@ -17,15 +16,11 @@
 
 #include <Rovada/DependencyContainer.h>
 
+#include "Setup/AsciiCase.h"
+
 namespace Rovada {
 
 namespace {
-std::string lower(std::string_view text) {
-    std::string result(text);
-    for (auto& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return result;
-}
-
 HomeMaker& homeMaker() {
     static HomeMaker make;
     return make;
@@ -80,13 +75,13 @@ void RovadaSetup::setup(const RovadaConfiguration& configuration) {
 std::string RovadaServicesBridgeHelper::getLocale() { return std::string(RovadaCore::language::rawValue(RovadaServices::language)); }
 
 void RovadaServicesBridgeHelper::setLanguage(std::string_view text) {
-    RovadaServices::language = RovadaCore::language::fromRawValue(lower(text)).value_or(RovadaCore::Language::brazil);
+    RovadaServices::language = RovadaCore::language::fromRawValue(ascii::lower(text)).value_or(RovadaCore::Language::brazil);
 }
 
 std::string RovadaServicesBridgeHelper::getEnvironment() { return std::string(environment::rawValue(RovadaServices::environment)); }
 
 void RovadaServicesBridgeHelper::setEnvironment(std::string_view text) {
-    RovadaServices::environment = environment::fromRawValue(lower(text)).value_or(RovadaEnvironment::production);
+    RovadaServices::environment = environment::fromRawValue(ascii::lower(text)).value_or(RovadaEnvironment::production);
 }
 
 std::shared_ptr<RovadaAppDelegate> RovadaServicesBridgeHelper::getAppDelegate() { return RovadaServices::appDelegate.lock(); }

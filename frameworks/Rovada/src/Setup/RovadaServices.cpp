@@ -2,13 +2,14 @@
 #include <Rovada/RovadaServices.h>
 
 #include <array>
-#include <cctype>
 #include <cstdio>
 #include <random>
 #include <utility>
 
 #include <Rovada/BrandSettings.h>
 #include <Rovada/DependencyContainer.h>
+
+#include "Setup/AsciiCase.h"
 
 namespace Rovada {
 namespace {
@@ -67,11 +68,7 @@ std::optional<RovadaEnvironment> environment::fromRawValue(std::string_view text
     return std::nullopt;
 }
 
-std::string RovadaServices::upperCasedBrand() {
-    std::string text = brand;
-    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
+std::string RovadaServices::upperCasedBrand() { return ascii::upper(brand); }
 
 std::optional<RovadaCore::Brand> RovadaServices::configuredBrand() { return RovadaCore::brand::fromRawValue(upperCasedBrand()); }
 
