@@ -12,7 +12,7 @@
 
 #include <Rovada/DependencyContainer.h>
 
-#include "SetupTestSupport.h"
+#include "ConversionGatewayTest.h"
 
 using namespace Rovada;
 
@@ -25,18 +25,12 @@ constexpr const char* kReply = R"({"data":{"settings":{"configurations":[
    "texts":{"shareText":"Compartilhe"}},
   {"brand":"VIVOZI"}]},"shop":{"id":"shop-9"}}})";
 
-class ConsultantSettingsTest : public RovadaTest::ResetTest {
+class ConsultantSettingsTest : public RovadaTest::ConversionGatewayTest {
 protected:
     void SetUp() override {
-        RovadaTest::ResetTest::SetUp();
+        RovadaTest::ConversionGatewayTest::SetUp();
         VideoCredentials::shared().clear();
-        setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.url() + "/consultants-conversion-backend").c_str(), 1);
-        RovadaServices::environment = RovadaEnvironment::mock;
         RovadaServices::setUserID("123");
-    }
-    void TearDown() override {
-        unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
-        RovadaTest::ResetTest::TearDown();
     }
     std::shared_ptr<SettingsInteractor> interactor(std::map<std::string, std::string> remote = {}) {
         auto adapter = std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::HttpAdapter::makeDefault());
@@ -54,7 +48,6 @@ protected:
         EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return done.load(); }));
         return std::move(*outcome);
     }
-    RovadaTest::Backend backend;
     DependencyContainer container;
 };
 

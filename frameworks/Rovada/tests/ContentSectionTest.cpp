@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "SetupTestSupport.h"
+#include "ConversionGatewayTest.h"
 
 using namespace Rovada;
 
@@ -41,17 +41,11 @@ public:
     std::vector<ContentItemGate> routes;
 };
 
-class ContentSectionTest : public RovadaTest::ResetTest {
+class ContentSectionTest : public RovadaTest::ConversionGatewayTest {
 protected:
     void SetUp() override {
-        RovadaTest::ResetTest::SetUp();
-        setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.url() + "/consultants-conversion-backend").c_str(), 1);
-        RovadaServices::environment = RovadaEnvironment::mock;
+        RovadaTest::ConversionGatewayTest::SetUp();
         RovadaServices::setUserID("77");
-    }
-    void TearDown() override {
-        unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
-        RovadaTest::ResetTest::TearDown();
     }
     std::shared_ptr<ContentSectionInteractor> make(ContentSection section = {"sec-1", "Posts"}) {
         return std::make_shared<ContentSectionInteractor>(std::make_shared<DependencyContainer>(), presenter,
@@ -60,7 +54,6 @@ protected:
     void waitIdle(const ContentSectionInteractor& interactor) {
         ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !interactor.isLoading(); }));
     }
-    RovadaTest::Backend backend;
     std::shared_ptr<Presenter> presenter = std::make_shared<Presenter>();
 };
 

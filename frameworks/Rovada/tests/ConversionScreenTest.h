@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,18 +17,16 @@
 #include <Rovada/ContentItemNavigation.h>
 #include <Rovada/RovadaServices.h>
 
-#include "SetupTestSupport.h"
+#include "ConversionGatewayTest.h"
 
 namespace RovadaTest {
 
-class ConversionScreenTest : public ResetTest {
+class ConversionScreenTest : public ConversionGatewayTest {
 protected:
     explicit ConversionScreenTest(std::string userID) : userID_(std::move(userID)) {}
 
     void SetUp() override {
-        ResetTest::SetUp();
-        setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.url() + "/consultants-conversion-backend").c_str(), 1);
-        Rovada::RovadaServices::environment = Rovada::RovadaEnvironment::mock;
+        ConversionGatewayTest::SetUp();
         Rovada::RovadaServices::setUserID(userID_);
         Rovada::RovadaServices::analyticsTracker = tracker;
         Rovada::ContentItemCoordinator::setShareScreenFactory([this](const Rovada::ImageShareRequest& request) {
@@ -43,21 +40,13 @@ protected:
     }
     void TearDown() override {
         Rovada::ContentItemCoordinator::setShareScreenFactory(nullptr);
-        unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
-        ResetTest::TearDown();
+        ConversionGatewayTest::TearDown();
     }
 
-    // The bodies the gateway received, oldest first.
-    std::vector<std::string> bodies() const {
-        std::vector<std::string> out;
-        for (const auto& post : backend.received("/consultants-conversion-backend/test/received")) out.push_back(post["body"]);
-        return out;
-    }
     static void scrollToEnd(sdk::CollectionView& list) {
         list.setContentOffset(sdk::Point{0, std::max(list.contentSize().height - list.bounds().size.height, 0.0)});
     }
 
-    Backend backend;
     std::shared_ptr<RecordingHostTracker> tracker = std::make_shared<RecordingHostTracker>();
     std::vector<Rovada::ImageShareRequest> shares;
     std::shared_ptr<sdk::Window> window;

@@ -9,7 +9,7 @@
 #include <atomic>
 #include <cstdlib>
 
-#include "SetupTestSupport.h"
+#include "ConversionGatewayTest.h"
 
 using namespace Rovada;
 
@@ -56,19 +56,13 @@ public:
     std::atomic<int> calls{0};
 };
 
-class HomeLoadingTest : public RovadaTest::ResetTest {
+class HomeLoadingTest : public RovadaTest::ConversionGatewayTest {
 protected:
     void SetUp() override {
-        RovadaTest::ResetTest::SetUp();
-        setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.url() + "/consultants-conversion-backend").c_str(), 1);
-        RovadaServices::environment = RovadaEnvironment::mock;
+        RovadaTest::ConversionGatewayTest::SetUp();
         RovadaSettings::shared().environment = RovadaEnvironment::mock;
         RovadaServices::setUserID("123");
         RovadaServices::cycle = 12;
-    }
-    void TearDown() override {
-        unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
-        RovadaTest::ResetTest::TearDown();
     }
     std::shared_ptr<RecordingPresenter> load(std::map<std::string, std::string> remote = {},
                                              std::shared_ptr<HomeServicing> service = std::make_shared<HomeService>()) {
@@ -82,9 +76,7 @@ protected:
         lastInteractor = interactor;
         return presenter;
     }
-    std::size_t requests() const { return backend.received("/consultants-conversion-backend/test/received").size(); }
 
-    RovadaTest::Backend backend;
     std::shared_ptr<InstantSettings> settings = std::make_shared<InstantSettings>();
     std::shared_ptr<HomeInteractor> lastInteractor;
 };

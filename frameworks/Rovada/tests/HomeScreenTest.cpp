@@ -18,7 +18,7 @@
 #include <Rovada/ContentItemNavigation.h>
 #include <Rovada/RovadaInterface.h>
 
-#include "SetupTestSupport.h"
+#include "ConversionGatewayTest.h"
 #include "Share/DesignSystem.h"
 
 using namespace Rovada;
@@ -42,12 +42,10 @@ public:
     std::optional<std::vector<BrandTheme>> getThemes() const override { return std::nullopt; }
 };
 
-class ContentHomeScreenTest : public RovadaTest::ResetTest {
+class ContentHomeScreenTest : public RovadaTest::ConversionGatewayTest {
 protected:
     void SetUp() override {
-        RovadaTest::ResetTest::SetUp();
-        setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.url() + "/consultants-conversion-backend").c_str(), 1);
-        RovadaServices::environment = RovadaEnvironment::mock;
+        RovadaTest::ConversionGatewayTest::SetUp();
         RovadaSettings::shared().environment = RovadaEnvironment::mock;
         RovadaServices::setUserID("123");
         RovadaServices::cycle = 202412;
@@ -65,8 +63,7 @@ protected:
         HomeViewController::imageDownloader = nullptr;
         ContentItemCoordinator::setShareScreenFactory(nullptr);
         HomeCoordinator::setContentSectionFactory(nullptr);
-        unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
-        RovadaTest::ResetTest::TearDown();
+        RovadaTest::ConversionGatewayTest::TearDown();
     }
     // The home in a navigation stack in a window; its view loads and the first load runs.
     void open(std::map<std::string, std::string> remote = {}) {
@@ -87,7 +84,6 @@ protected:
         sdk::test::drainMainQueue();
     }
     static void greeted() { DependencyContainer().keyPathStorage()->set(true, StorageKey::Home::hasSeenModuleGreetings()); }
-    std::size_t requests() const { return backend.received("/consultants-conversion-backend/test/received").size(); }
     std::vector<std::string> events() const {
         std::vector<std::string> list;
         for (const auto& event : host->events) list.push_back(event.action() + ":" + event.label());
@@ -107,7 +103,6 @@ protected:
         return std::dynamic_pointer_cast<Duridi::MagazineSectionCell>(home->tableView()->cellForRow({section, row}));
     }
 
-    RovadaTest::Backend backend;
     std::shared_ptr<RovadaTest::RecordingHostTracker> host = std::make_shared<RovadaTest::RecordingHostTracker>();
     std::vector<std::string> downloads;
     std::vector<ImageShareRequest> shares;

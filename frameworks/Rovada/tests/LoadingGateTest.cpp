@@ -13,7 +13,7 @@
 
 #include <Rovada/RovadaInterface.h>
 
-#include "SetupTestSupport.h"
+#include "ConversionGatewayTest.h"
 
 using namespace Rovada;
 
@@ -30,20 +30,17 @@ public:
     std::int64_t userId;
 };
 
-class LoadingGateTest : public RovadaTest::ResetTest {
+class LoadingGateTest : public RovadaTest::ConversionGatewayTest {
 protected:
     void SetUp() override {
-        RovadaTest::ResetTest::SetUp();
-        setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.url() + "/consultants-conversion-backend").c_str(), 1);
-        RovadaServices::environment = RovadaEnvironment::mock;
+        RovadaTest::ConversionGatewayTest::SetUp();
         RovadaInterface::setHomeFactory([](std::int64_t id) { return std::make_shared<HomeScreen>("classic", id); });
         RovadaInterface::setZizoHomeFactory([](std::int64_t id) { return std::make_shared<HomeScreen>("branded", id); });
     }
     void TearDown() override {
-        unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
         HomeFactory::registerAsHome();  // the framework's own home again
         RovadaInterface::setZizoHomeFactory(nullptr);
-        RovadaTest::ResetTest::TearDown();
+        RovadaTest::ConversionGatewayTest::TearDown();
     }
     // A navigation stack [first, gate] in a window; the gate's view loads and starts.
     std::shared_ptr<LoadingViewController> start() {
@@ -59,9 +56,7 @@ protected:
     std::shared_ptr<HomeScreen> top() const {
         return std::dynamic_pointer_cast<HomeScreen>(navigation->viewControllers().back());
     }
-    std::size_t requests() const { return backend.received("/consultants-conversion-backend/test/received").size(); }
 
-    RovadaTest::Backend backend;
     std::shared_ptr<sdk::Window> window = std::make_shared<sdk::Window>(sdk::Rect{sdk::Point{}, sdk::Size{320, 640}});
     std::shared_ptr<sdk::NavigationController> navigation;
     std::shared_ptr<LoadingViewController> gate;
