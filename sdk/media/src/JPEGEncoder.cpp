@@ -3,25 +3,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <csetjmp>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include <jpeglib.h>
+#include "../codec/src/JPEGErrors.h"
 
 namespace sdk {
 namespace {
 
-struct ErrorManager {
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-};
-
-void onError(j_common_ptr info) {
-    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
-    std::longjmp(manager->jump, 1);
-}
+using jpeg::ErrorManager;
 
 // Holds no object with a destructor across the jump: the row buffer and output are the caller's.
 bool encodeInto(const Image& image, int quality, const std::vector<unsigned char>& rgb, unsigned char** out,
@@ -29,7 +19,7 @@ bool encodeInto(const Image& image, int quality, const std::vector<unsigned char
     jpeg_compress_struct info{};
     ErrorManager errors{};
     info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = onError;
+    errors.base.error_exit = jpeg::jumpBack;
     if (setjmp(errors.jump)) {
         jpeg_destroy_compress(&info);
         return false;

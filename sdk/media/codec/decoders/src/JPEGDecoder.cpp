@@ -1,27 +1,15 @@
 // JPEGDecoder.cpp — JPEG pictures through libjpeg-turbo, with errors that return instead of exiting.
 #include "Decoders.h"
-
-#include <csetjmp>
-#include <cstdio>
-
-#include <jpeglib.h>
+#include "JPEGErrors.h"
 
 namespace sdk::codec {
 namespace {
 
-struct ErrorManager {
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-};
-
-void onError(j_common_ptr info) {
-    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
-    std::longjmp(manager->jump, 1);
-}
+using jpeg::ErrorManager;
 
 // A warning (level -1) means the data are damaged, for instance cut short: not a picture.
 void onMessage(j_common_ptr info, int level) {
-    if (level < 0) onError(info);
+    if (level < 0) jpeg::jumpBack(info);
 }
 
 // Holds no object with a destructor, so a jump out of libjpeg leaves nothing behind; the
@@ -30,7 +18,7 @@ bool decodeInto(const Data& data, Image* image) {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
     info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = onError;
+    errors.base.error_exit = jpeg::jumpBack;
     errors.base.emit_message = onMessage;
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
