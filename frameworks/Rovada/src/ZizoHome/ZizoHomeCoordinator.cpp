@@ -5,6 +5,9 @@
 
 #include <sdk/ui/Application.h>
 
+#include <Rovada/ContentSearchScreen.h>
+#include <Rovada/ContentSectionScreen.h>
+
 #include "Chatbot/ChatbotScene.h"
 #include "KeyboardOnboarding/KeyboardOnboardingScene.h"
 #include "PostEditor/GiftAssemblerViewController.h"
@@ -41,6 +44,11 @@ const char* destination(ZizoHomeGate::Kind kind) {
 
 std::shared_ptr<sdk::ViewController> ZizoHomeScreens::make(const ZizoHomeGate& gate) {
     switch (gate.kind) {
+        case ZizoHomeGate::Kind::contentSection: {
+            const auto section = gate.section.value_or(ContentSectionRef{});
+            return ContentSectionFactory::make({section.identifier, section.title}, gate.brand);
+        }
+        case ZizoHomeGate::Kind::search: return ContentSearchFactory::make();
         case ZizoHomeGate::Kind::chatbot: return ChatbotFactory::make(gate.url);
         case ZizoHomeGate::Kind::keyboardOnboarding: return KeyboardOnboardingFactory::make();
         case ZizoHomeGate::Kind::createYourPosts: {
@@ -99,9 +107,11 @@ std::shared_ptr<sdk::ViewController> ZizoHomeFactory::make(std::int64_t userId,
     if (!dependencies) dependencies = std::make_shared<DependencyContainer>();
     // The consultant's settings over the content gateway, kept in the scene's cache.
     if (!settings) {
+        // A second container, over the same framework-wide state.
+        DependencyContainer container;
         auto worker = std::make_shared<SettingsWorker>(std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::HttpAdapter::makeDefault()));
-        settings = std::make_shared<SettingsInteractor>(dependencies->cacheStorage(), std::move(worker),
-                                                        dependencies->toggleSettings(), DependencyContainer().userDataProvider());
+        settings = std::make_shared<SettingsInteractor>(container.cacheStorage(), std::move(worker),
+                                                        container.toggleSettings(), container.userDataProvider());
     }
     if (!worker) worker = std::make_shared<ZizoHomeWorker>();
     auto coordinator = std::make_shared<ZizoHomeCoordinator>(dependencies, std::move(screens));
