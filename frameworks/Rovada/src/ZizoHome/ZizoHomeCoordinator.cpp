@@ -5,8 +5,11 @@
 
 #include <sdk/ui/Application.h>
 
+#include <Duridi/Duridi.h>
+
 #include <Rovada/ContentSearchScreen.h>
 #include <Rovada/ContentSectionScreen.h>
+#include <Rovada/RovadaInterface.h>
 
 #include "Chatbot/ChatbotScene.h"
 #include "KeyboardOnboarding/KeyboardOnboardingScene.h"
@@ -115,6 +118,8 @@ std::shared_ptr<sdk::ViewController> ZizoHomeFactory::make(std::int64_t userId,
     }
     if (!worker) worker = std::make_shared<ZizoHomeWorker>();
     auto coordinator = std::make_shared<ZizoHomeCoordinator>(dependencies, std::move(screens));
+    // The magazine rows and screens of the home open magazines of the main brand.
+    Duridi::Duridi::setupConfiguration(MagazineConfigurationBridge::configuration(*dependencies, RovadaCore::Brand::zodod));
     auto presenter = std::make_shared<ZizoHomePresenter>(coordinator);
     auto interactor = std::make_shared<ZizoHomeInteractor>(
         presenter, worker, std::make_shared<RovadaHomeConfigurationRepository>(), dependencies,
@@ -124,5 +129,17 @@ std::shared_ptr<sdk::ViewController> ZizoHomeFactory::make(std::int64_t userId,
     coordinator->setViewController(screen);
     return screen;
 }
+
+void ZizoHomeFactory::registerAsHome() {
+    RovadaInterface::setZizoHomeFactory([](std::int64_t userId) { return ZizoHomeFactory::make(userId); });
+}
+
+namespace {
+// The framework's own branded home, in place once the library is loaded.
+[[maybe_unused]] const bool registered = [] {
+    ZizoHomeFactory::registerAsHome();
+    return true;
+}();
+}  // namespace
 
 }  // namespace Rovada
