@@ -257,6 +257,38 @@ TEST_F(ZizoHomeRoutesTest, SearchAndSeeAllOpenTheFrameworksOwnScreens) {
     sdk::test::drainMainQueue();
 }
 
+TEST_F(ZizoHomeRoutesTest, MagazinesOpenTheMagazineScreensAboveTheHome) {
+    // See-all of the magazines' row: the magazine home of the cycle, pushed.
+    auto row = home->tableView()->cellForRow({1, 1});
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(row, "sectionSeeAll")));
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(navigation->viewControllers().size(), 2u);
+    auto magazines = navigation->viewControllers()[1];
+    EXPECT_NE(magazines->title(), "magazineHome");
+    EXPECT_FALSE(std::dynamic_pointer_cast<ZizoHomeViewController>(magazines));
+    navigation->popViewController(false);
+    sdk::test::drainMainQueue();
+
+    // One magazine item: its own screen, pushed; an item-less gate opens nothing.
+    ContentItem item;
+    item.id = "mag-1";
+    item.name = "Revista";
+    item.type = ContentItemType::magazine;
+    item.cycle = "12";
+    ZizoHomeCoordinator coordinator(deps->container());
+    coordinator.setViewController(home);
+    coordinator.navigate(ZizoHomeGate::content(ZizoHomeGate::Kind::magazine, item, std::string("Revistas"), Brand::vivozi));
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(navigation->viewControllers().size(), 2u);
+    EXPECT_NE(navigation->viewControllers()[1]->title(), "magazine");
+    navigation->popViewController(false);
+    sdk::test::drainMainQueue();
+    coordinator.navigate(ZizoHomeGate::of(ZizoHomeGate::Kind::magazine));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+}
+
 TEST(ZizoHomeCoordinator, OnlyWebAddressesLeaveTheApplication) {
     struct Case {
         const char* url;

@@ -52,6 +52,24 @@ std::shared_ptr<sdk::ViewController> ZizoHomeScreens::make(const ZizoHomeGate& g
             return ContentSectionFactory::make({section.identifier, section.title}, gate.brand);
         }
         case ZizoHomeGate::Kind::search: return ContentSearchFactory::make();
+        case ZizoHomeGate::Kind::magazine: {
+            if (!gate.item) return nullptr;
+            // One magazine of the section, opened with the framework's own brand as the target.
+            DependencyContainer dependencies;
+            const auto magazine = gate.item->asMagazine();
+            return Duridi::Duridi::Factory::make(
+                MagazineConfigurationBridge::configuration(dependencies, std::nullopt), dependencies.analyticsTracker(),
+                nullptr, dependencies.sharedKeyValueStorage(), magazine, Duridi::MagazineSection::user({magazine}),
+                gate.sectionTitle.value_or(""), dependencies.toggleSettings(), gate.brand);
+        }
+        case ZizoHomeGate::Kind::magazineSection: {
+            // The magazine home of the cycle, for the main brand.
+            DependencyContainer dependencies;
+            return Duridi::Duridi::Factory::make(
+                MagazineConfigurationBridge::configuration(dependencies, RovadaCore::Brand::zodod),
+                dependencies.analyticsTracker(), dependencies.performanceTracker(), dependencies.sharedKeyValueStorage(),
+                dependencies.toggleSettings());
+        }
         case ZizoHomeGate::Kind::chatbot: return ChatbotFactory::make(gate.url);
         case ZizoHomeGate::Kind::keyboardOnboarding: return KeyboardOnboardingFactory::make();
         case ZizoHomeGate::Kind::createYourPosts: {
