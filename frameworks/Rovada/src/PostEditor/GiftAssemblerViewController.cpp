@@ -585,8 +585,9 @@ bool GiftAssemblerViewController::saveImage(const std::vector<CheckoutProduct>& 
     request.itemPath = sdk::URL::fileURLWithPath(path).absoluteString();
     request.shareableProducts = products;
     if (link) request.link = link;
-    else {
-        if (auto published = RovadaServices::properties().createYourPostLink()) request.link = published->link;
+    else if (auto home = dependencies_->userDataProvider()->homeDigitalSpaceLink(); !home.link.empty()) {
+        // The consultant's digital-space link, when one is stored.
+        request.link = home.link;
     }
     auto toggles = dependencies_->toggleSettings();
     request.canDownload = toggles && toggles->isEnable(RovadaCore::FeatureToggle::Brand::Flag::showDownloadImageFromYourPosts,
