@@ -446,4 +446,37 @@ TEST(ZizoKeyboardOnboarding, LeavingIsTrackedOnceWhenTheScreenGoes) {
     EXPECT_EQ(deps->analytics->events.back().action, "keyboard - onboarding");
 }
 
+TEST(ZizoKeyboardOnboarding, TheDetailScreenOpensTheApplicationsSettingsThroughTheContainersOpener) {
+    sdk::test::ScopedManualClock clock;
+    zizotest::ZizoState state;
+    auto& application = sdk::Application::shared();
+    application.setCanOpenURLHandler([](const std::string& url) { return url == "app-settings:"; });
+    auto detail = std::dynamic_pointer_cast<KeyboardFullAccessDetailViewController>(
+        KeyboardFullAccessDetailFactory::make(state.container()));
+    ASSERT_TRUE(detail);
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(detail);
+    window->makeKeyAndVisible();
+    EXPECT_EQ(state.analytics->screens, std::vector<std::string>{"Keyboard - important information"});
+
+    const auto before = application.openedURLs().size();
+    ASSERT_TRUE(sdk::finder::tap(detail->enableKeyboardButton()));
+    clock.advance(1);
+    ASSERT_EQ(application.openedURLs().size(), before + 1);
+    EXPECT_EQ(application.openedURLs().back(), "app-settings:");
+    ASSERT_FALSE(state.analytics->events.empty());
+    EXPECT_EQ(state.analytics->events.back().label, "enable Zodod keyboard");
+    EXPECT_FALSE(detail->presentedViewController());
+
+    // The settings cannot open: the error dialog, nothing opened or tracked.
+    application.setCanOpenURLHandler([](const std::string&) { return false; });
+    const auto events = state.analytics->events.size();
+    ASSERT_TRUE(sdk::finder::tap(detail->enableKeyboardButton()));
+    clock.advance(1);
+    EXPECT_EQ(application.openedURLs().size(), before + 1);
+    EXPECT_EQ(state.analytics->events.size(), events);
+    EXPECT_TRUE(std::dynamic_pointer_cast<ZizoDialogController>(detail->presentedViewController()));
+    application.setCanOpenURLHandler(nullptr);
+}
+
 }  // namespace
