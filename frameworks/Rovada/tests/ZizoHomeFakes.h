@@ -14,7 +14,6 @@
 #include <sdk/foundation/UserDefaults.h>
 
 #include <Rovada/ConsultantSettings.h>
-
 #include <Rovada/DependencyContainer.h>
 #include <Rovada/RovadaAnalytics.h>
 

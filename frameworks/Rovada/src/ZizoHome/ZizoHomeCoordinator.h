@@ -8,6 +8,7 @@
 #include <sdk/ui/ViewController.h>
 
 #include <Rovada/DependencyContainer.h>
+
 #include "ZizoHomeContracts.h"
 
 namespace Rovada {
