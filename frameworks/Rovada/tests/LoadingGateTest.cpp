@@ -14,6 +14,7 @@
 #include <Rovada/RovadaInterface.h>
 
 #include "ConversionGatewayTest.h"
+#include "ZizoHome/ZizoHomeCoordinator.h"
 
 using namespace Rovada;
 
@@ -39,7 +40,7 @@ protected:
     }
     void TearDown() override {
         HomeFactory::registerAsHome();  // the framework's own home again
-        RovadaInterface::setZizoHomeFactory(nullptr);
+        ZizoHomeFactory::registerAsHome();  // and its own branded home
         RovadaTest::ConversionGatewayTest::TearDown();
     }
     // A navigation stack [first, gate] in a window; the gate's view loads and starts.
