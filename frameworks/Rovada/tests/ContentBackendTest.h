@@ -1,5 +1,6 @@
-// ContentBackendTest.h — a test of a screen over the local back end's content service: the back
-// end started and named as the mock endpoint, and a key window whose host presents the screen.
+// ContentBackendTest.h — a test of a screen in a key window whose host presents it, over the
+// framework's initial services; and the same over the local back end's content service, started
+// and named as the mock endpoint.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,23 +21,34 @@
 
 namespace rovadatest {
 
-class ContentBackendTest : public ::testing::Test {
+class HostWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Rovada::RovadaServices::reset();
-        std::string error;
-        ASSERT_TRUE(backend.start(error)) << error;
-        setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.baseURL() + "/rovada-content").c_str(), 1);
-        Rovada::RovadaServices::environment = Rovada::RovadaEnvironment::mock;
         window = std::make_shared<sdk::Window>();
         host = std::make_shared<sdk::ViewController>();
         window->setRootViewController(host);
         window->makeKeyAndVisible();
     }
+    void TearDown() override { Rovada::RovadaServices::reset(); }
+
+    std::shared_ptr<sdk::Window> window;
+    std::shared_ptr<sdk::ViewController> host;
+};
+
+class ContentBackendTest : public HostWindowTest {
+protected:
+    void SetUp() override {
+        HostWindowTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(backend.start(error)) << error;
+        setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.baseURL() + "/rovada-content").c_str(), 1);
+        Rovada::RovadaServices::environment = Rovada::RovadaEnvironment::mock;
+    }
     void TearDown() override {
         backend.stop();
         unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
-        Rovada::RovadaServices::reset();
+        HostWindowTest::TearDown();
     }
 
     // The requests the content service received, oldest first.
@@ -46,8 +58,6 @@ protected:
     }
 
     LocalBackend::Server backend{LocalBackend::LocalBackendConfig::defaults()};
-    std::shared_ptr<sdk::Window> window;
-    std::shared_ptr<sdk::ViewController> host;
 };
 
 }  // namespace rovadatest

@@ -12,6 +12,7 @@
 #include <Rovada/RovadaServices.h>
 #include <Rovada/ViewExtensions.h>
 
+#include "ContentBackendTest.h"
 #include "LocalBackend.h"
 #include "Share/Checkout.h"
 #include "ShareTestSupport.h"
@@ -87,17 +88,10 @@ public:
     std::vector<std::pair<std::vector<CheckoutProductCellViewModel>, std::optional<std::string>>> calls;
 };
 
-class ShareCheckoutTest : public ::testing::Test {
+class ShareCheckoutTest : public rovadatest::HostWindowTest {
 protected:
-    void SetUp() override {
-        RovadaServices::reset();
-        window = std::make_shared<sdk::Window>();
-        host = std::make_shared<sdk::ViewController>();
-        window->setRootViewController(host);
-        window->makeKeyAndVisible();
-    }
     void TearDown() override {
-        RovadaServices::reset();
+        HostWindowTest::TearDown();
         unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
     }
 
@@ -114,8 +108,6 @@ protected:
         sdk::test::drainMainQueue();
     }
 
-    std::shared_ptr<sdk::Window> window;
-    std::shared_ptr<sdk::ViewController> host;
     std::shared_ptr<ScriptedRepository> repository = std::make_shared<ScriptedRepository>();
     std::shared_ptr<sharetest::RecordingAnalytics> analytics = std::make_shared<sharetest::RecordingAnalytics>();
     std::shared_ptr<Owner> owner = std::make_shared<Owner>();

@@ -9,6 +9,7 @@
 
 #include <Rovada/RovadaServices.h>
 
+#include "ContentBackendTest.h"
 #include "Share/DesignSystem.h"
 #include "ShareTestSupport.h"
 #include "Stories/StoriesPreview.h"
@@ -17,17 +18,8 @@ using namespace Rovada;
 
 namespace {
 
-class StoriesPreview : public ::testing::Test {
+class StoriesPreview : public rovadatest::HostWindowTest {
 protected:
-    void SetUp() override {
-        RovadaServices::reset();
-        window = std::make_shared<sdk::Window>();
-        host = std::make_shared<sdk::ViewController>();
-        window->setRootViewController(host);
-        window->makeKeyAndVisible();
-    }
-    void TearDown() override { RovadaServices::reset(); }
-
     std::shared_ptr<PhotoPreviewViewController> open(std::optional<sdk::Image> photo) {
         StoriesDependencies d{analytics, performance, transactional, RovadaCore::Brand::vivozi, nullptr};
         auto preview = PhotoPreviewViewController::make(std::move(photo), std::string("11"), d);
@@ -36,8 +28,6 @@ protected:
         return preview;
     }
 
-    std::shared_ptr<sdk::Window> window;
-    std::shared_ptr<sdk::ViewController> host;
     std::shared_ptr<sharetest::RecordingAnalytics> analytics = std::make_shared<sharetest::RecordingAnalytics>();
     std::shared_ptr<sharetest::RecordingTransactional> transactional = std::make_shared<sharetest::RecordingTransactional>();
     std::shared_ptr<sharetest::RecordingPerformance> performance = std::make_shared<sharetest::RecordingPerformance>();
