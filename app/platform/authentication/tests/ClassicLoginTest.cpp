@@ -364,8 +364,8 @@ struct FormLayout {
     bool operator==(const FormLayout&) const = default;
 };
 FormLayout layoutOf(const ZVLoginViewController& login) {
-    return {login.bottomConstraint->constant, login.imageWidthConstraint->constant, login.imageHeightConstraint->constant,
-            login.imageTopConstraint->constant, login.imageBottomConstraint->constant};
+    return {login.logoLayout.bottomConstraint->constant, login.logoLayout.imageWidthConstraint->constant, login.logoLayout.imageHeightConstraint->constant,
+            login.logoLayout.imageTopConstraint->constant, login.logoLayout.imageBottomConstraint->constant};
 }
 constexpr FormLayout kWithoutKeyboard{0, 120, 90, 80, 31};
 

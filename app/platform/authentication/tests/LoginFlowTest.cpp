@@ -161,9 +161,9 @@ TEST_F(LoginFlowTest, TheLogoAndTheFormMakeRoomForTheKeyboardOnce) {
     auto screen = std::dynamic_pointer_cast<LoginViewController>(coordinator->navigationController()->topViewController());
     ASSERT_TRUE(screen);
     auto layout = [&] {
-        return std::vector<double>{screen->bottomConstraint->constant, screen->imageWidthConstraint->constant,
-                                   screen->imageHeightConstraint->constant, screen->imageTopConstraint->constant,
-                                   screen->imageBottomConstraint->constant};
+        return std::vector<double>{screen->logoLayout.bottomConstraint->constant, screen->logoLayout.imageWidthConstraint->constant,
+                                   screen->logoLayout.imageHeightConstraint->constant, screen->logoLayout.imageTopConstraint->constant,
+                                   screen->logoLayout.imageBottomConstraint->constant};
     };
     const std::vector<double> without{0, 120, 90, 80, 31};
     EXPECT_EQ(layout(), without);
