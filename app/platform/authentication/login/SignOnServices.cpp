@@ -382,6 +382,7 @@ void LoginCognitoService::login(const std::string& ssoToken, LoginCompletion com
                          const auto& tokens = accepted.value();
                          const auto agsToken = optionalText(*map, "agsToken");
                          const auto personId = optionalText(*map, "personId");
+                         sdk::UserDefaults::Batch batch;  // the session and the person in one write
                          self->persistence_->save(LoginTokenData{tokens.accessToken, tokens.expiresIn,
                                                                  tokens.refreshToken, optionalText(*map, "personCode"),
                                                                  std::nullopt, agsToken, personId});

@@ -103,6 +103,14 @@ TEST_F(LoginFlowTest, TheDemoConsultantChoosesHerCountryAndSignsIn) {
     EXPECT_EQ(stored("password"), kDemoPassword);
     sdk::test::drainMainQueue();
     EXPECT_TRUE(findByIdentifier(window->rootViewController()->view(), "homeScreen"));
+    // All of it is on disk once the sign-in has ended, as a new process reads it.
+    sdk::UserDefaults::resetStandardForTesting();
+    EXPECT_EQ(loadStoredUser().value_or(ZVUser(0)).code, 1001);
+    EXPECT_EQ(sdk::UserDefaults::standard().string("profile"), "ZK");
+    EXPECT_EQ(sdk::UserDefaults::standard().integer("commercialStructureCode"), 12);
+    EXPECT_EQ(sdk::UserDefaults::standard().integer("userIdLogged"), 1001);
+    EXPECT_TRUE(sdk::UserDefaults::standard().object("saveInformation").has_value());
+    EXPECT_EQ(appGroupPreferences()->string("zkId"), kDemoLogin);
 
     // What the two screens told the analytics on the way: their views, the chosen country, the
     // answer, and the signed-in consultant's properties.

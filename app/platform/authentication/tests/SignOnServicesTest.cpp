@@ -62,6 +62,11 @@ TEST_F(SignOnServicesTest, TheSessionStoreKeepsEachRoadsOwnValues) {
     store.save({"at-2", 10, "rt-2", "1001", "secret", std::nullopt, std::nullopt});
     EXPECT_EQ(stored("password"), "secret");
     EXPECT_EQ(stored("personId"), std::nullopt);
+    // The values are on disk once the save returns, as a new process reads them.
+    sdk::UserDefaults::resetStandardForTesting();
+    EXPECT_EQ(ZVAuthSessionStorage().integer("accessExpireTimestamp"), 10);
+    EXPECT_TRUE(ZVAuthSessionStorage().date("currentDate").has_value());
+    EXPECT_EQ(appGroupPreferences()->string("zkId"), "1001");
 
     clock.advance(9);
     EXPECT_FALSE(isStoredAccessTokenExpired(ZVAuthSessionStorage()));
