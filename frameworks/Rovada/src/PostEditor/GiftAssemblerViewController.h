@@ -17,6 +17,7 @@
 #include "BackgroundSelection.h"
 #include "CanvasElements.h"
 #include "EditView.h"
+#include "EditorCanvas.h"
 #include "GiftAssemblerViewModel.h"
 #include "ProductsViewController.h"
 #include "TextEntry.h"
@@ -69,7 +70,7 @@ class GiftAssemblerViewController final : public sdk::ViewController,
                                           public BackgroundsDataSourceDelegate,
                                           public EditViewDelegate {
 public:
-    static constexpr std::string_view tempFolder = "photo/temp";
+    static constexpr std::string_view tempFolder = editor::tempFolder;
 
     static std::shared_ptr<GiftAssemblerViewController> make(std::shared_ptr<GiftAssemblerViewModel> viewModel,
                                                              std::shared_ptr<DependencyContainer> dependencies,
