@@ -266,8 +266,8 @@ TEST_F(HomeScreenTest, ErrorsShowTheDialogInTheConfiguredLanguage) {
         sdk::test::runMainQueueUntil([&] { return screen->presentedViewController() != nullptr; });
         auto dialog = std::dynamic_pointer_cast<DialogController>(screen->presentedViewController());
         ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog->dialogTitle(), c.title);
-        EXPECT_EQ(dialog->primary().title, c.button);
+        EXPECT_EQ(dialog->title(), c.title);
+        EXPECT_EQ(dialog->primaryButtonTitle(), c.button);
         if (c.body) {
             EXPECT_EQ(dialog->body(), c.body);
         }

@@ -64,8 +64,8 @@ protected:
         dialog->tapSecondary();
         sdk::test::runMainQueueUntil([&] {
             auto shown = std::dynamic_pointer_cast<DialogController>(screen->presentedViewController());
-            return (shown && shown->dialogTitle() != "Baixando" && shown->dialogTitle() != "Descargando" &&
-                    shown->dialogTitle() != "Downloading") ||
+            return (shown && shown->title() != "Baixando" && shown->title() != "Descargando" &&
+                    shown->title() != "Downloading") ||
                    std::dynamic_pointer_cast<MagazineShareSheet>(screen->presentedViewController()) != nullptr;
         });
         return screen->presentedViewController();
@@ -91,9 +91,9 @@ TEST_F(MagazineDownloadTest, APDFIsWrittenAndSharedAsAFile) {
     manager->download(magazine("magazine.pdf", "../Revista/05"), MagazineSection::user({}), RovadaCore::Brand::zodod, screen);
     auto dialog = confirmation();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->dialogTitle(), "Informação");
-    EXPECT_EQ(dialog->primary().title, "Compartilhar");
-    EXPECT_EQ(dialog->secondary()->title, "Download");
+    EXPECT_EQ(dialog->title(), "Informação");
+    EXPECT_EQ(dialog->primaryButtonTitle(), "Compartilhar");
+    EXPECT_EQ(dialog->secondaryButtonTitle(), "Download");
     auto sheet = std::dynamic_pointer_cast<MagazineShareSheet>(confirmAndWait());
     ASSERT_TRUE(sheet);
     ASSERT_EQ(sheet->activityItems().size(), 1u);
@@ -125,11 +125,11 @@ TEST_F(MagazineDownloadTest, OnlyAStatus200WithAPDFBodyIsAccepted) {
                                            {std::nullopt, "no address", "Não encontramos a url"}}) {
         SCOPED_TRACE(c.name);
         manager->download(magazine(c.file), MagazineSection::user({}), RovadaCore::Brand::zodod, screen);
-        EXPECT_EQ(confirmation()->dialogTitle(), "Estás seguro que deseas descargar la Revista en PDF?");
+        EXPECT_EQ(confirmation()->title(), "Estás seguro que deseas descargar la Revista en PDF?");
         auto error = std::dynamic_pointer_cast<DialogController>(confirmAndWait());
         ASSERT_TRUE(error);
-        EXPECT_EQ(error->dialogTitle(), "Uups, Algo salió mal.");
-        EXPECT_EQ(error->primary().title, "Entendi");
+        EXPECT_EQ(error->title(), "Uups, Algo salió mal.");
+        EXPECT_EQ(error->primaryButtonTitle(), "Entendi");
         if (c.body) {
             EXPECT_EQ(error->body(), c.body);
         }
@@ -147,9 +147,9 @@ TEST_F(MagazineDownloadTest, ShareInsteadRunsTheShareActionAndTheTextsFollowTheL
     manager->download(magazine("magazine.pdf"), MagazineSection::user({}), RovadaCore::Brand::zodod, screen);
     auto dialog = confirmation();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->dialogTitle(), "¿Estás segura/o que querés descargar la Revista Interactiva en PDF?");
+    EXPECT_EQ(dialog->title(), "¿Estás segura/o que querés descargar la Revista Interactiva en PDF?");
     EXPECT_NE(dialog->body().find("• ZK puede ver info de pedidos de clientes en el botón de Pedidos."), std::string::npos);
-    EXPECT_EQ(dialog->primary().title, "Compartir");
+    EXPECT_EQ(dialog->primaryButtonTitle(), "Compartir");
     dialog->tapPrimary();
     sdk::test::drainMainQueue();
     EXPECT_EQ(shares, 1);
@@ -159,7 +159,7 @@ TEST_F(MagazineDownloadTest, ShareInsteadRunsTheShareActionAndTheTextsFollowTheL
     manager->callShareAction = nullptr;
     manager->download(magazine("magazine.pdf"), MagazineSection::user({}), RovadaCore::Brand::zodod, screen);
     dialog = confirmation();
-    EXPECT_EQ(dialog->primary().title, "Share");
+    EXPECT_EQ(dialog->primaryButtonTitle(), "Share");
     dialog->tapPrimary();  // no action set: the dialog only closes
     sdk::test::drainMainQueue();
     EXPECT_EQ(screen->presentedViewController(), nullptr);

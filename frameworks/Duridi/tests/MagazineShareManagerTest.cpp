@@ -128,7 +128,7 @@ TEST_F(MagazineShareManagerTest, WithoutConfigurationTheShareFailsBeforeAnything
                    RovadaCore::Brand::zodod, screen);
     auto dialog = std::dynamic_pointer_cast<DialogController>(outcome());
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->dialogTitle(), "Ops, algo deu errado.");
+    EXPECT_EQ(dialog->title(), "Ops, algo deu errado.");
     EXPECT_EQ(dialog->body(),
               "Estamos com uma instabilidade em nossos sistemas.\nPor favor, volte mais tarde ou entre em contato com nosso "
               "atendimento.");
@@ -144,7 +144,7 @@ TEST_F(MagazineShareManagerTest, AMissingPageOrAFailedLinkShowsTheErrorDialog) {
     auto missing = std::dynamic_pointer_cast<DialogController>(outcome());
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->body(), "Lo sentimos, no se pudieron cargar los datos de la revista.");
-    EXPECT_EQ(missing->primary().title, "Entendi");
+    EXPECT_EQ(missing->primaryButtonTitle(), "Entendi");
     EXPECT_TRUE(analytics->events.empty());
     missing->tapPrimary();
     sdk::test::drainMainQueue();
@@ -155,7 +155,7 @@ TEST_F(MagazineShareManagerTest, AMissingPageOrAFailedLinkShowsTheErrorDialog) {
                    RovadaCore::Brand::zodod, screen);
     auto failed = std::dynamic_pointer_cast<DialogController>(outcome());
     ASSERT_TRUE(failed);
-    EXPECT_EQ(failed->dialogTitle(), "Uups, Algo salió mal.");
+    EXPECT_EQ(failed->title(), "Uups, Algo salió mal.");
     EXPECT_FALSE(failed->body().empty());
     failed->tapPrimary();
     sdk::test::drainMainQueue();

@@ -140,8 +140,8 @@ TEST_F(SpecialMagazineSceneTest, FailuresShowTheirTextsInEachLanguage) {
         sdk::test::runMainQueueUntil([&] { return screen->presentedViewController() != nullptr; });
         auto dialog = std::dynamic_pointer_cast<DialogController>(screen->presentedViewController());
         ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog->dialogTitle(), c.title);
-        EXPECT_EQ(dialog->primary().title, c.button);
+        EXPECT_EQ(dialog->title(), c.title);
+        EXPECT_EQ(dialog->primaryButtonTitle(), c.button);
         EXPECT_EQ(dialog->body().substr(0, c.body.size()), c.body);
         EXPECT_FALSE(screen->activityIndicatorView->isAnimating());
         dialog->tapPrimary();

@@ -1,5 +1,6 @@
-// Dialog.h — the framework's dialog in the design system's standard style: a title, a body, a
-// primary button and an optional secondary one.
+// Dialog.h — the framework's dialogs: the design system's standard dialog with a title, a body,
+// a primary button, an optional secondary one and an optional view under the body, presented
+// over the screen it is shown from.
 #pragma once
 
 #include <functional>
@@ -7,34 +8,22 @@
 #include <optional>
 #include <string>
 
-#include <sdk/ui/ViewController.h>
+#include <sdk/ui/View.h>
+
+#include <VizDS/Components.h>
 
 namespace Duridi {
 
-class DialogController final : public sdk::ViewController {
-public:
-    struct Button {
-        std::string title;
-        std::function<void(DialogController&)> action;
-    };
-    DialogController(std::string title, std::string body, Button primary, std::optional<Button> secondary = std::nullopt);
+using DialogController = VizDS::ui::VizDialogController;
 
-    const std::string& dialogTitle() const { return title_; }
-    const std::string& body() const { return body_; }
-    const Button& primary() const { return primary_; }
-    const std::optional<Button>& secondary() const { return secondary_; }
-    // A user's tap on a button.
-    void tapPrimary();
-    void tapSecondary();
-    void loadView() override;
-    // A view shown under the body (a progress bar), set before the dialog is shown.
-    std::shared_ptr<sdk::View> customBody;
-
-private:
-    std::string title_;
-    std::string body_;
-    Button primary_;
-    std::optional<Button> secondary_;
+struct DialogButton {
+    std::string title;
+    // Runs with the dialog still shown; it gets the dialog while the dialog exists.
+    std::function<void(DialogController&)> action;
 };
+
+std::shared_ptr<DialogController> makeDialog(std::string title, std::string body, DialogButton primary,
+                                             std::optional<DialogButton> secondary = std::nullopt,
+                                             std::shared_ptr<sdk::View> customBody = nullptr);
 
 }  // namespace Duridi

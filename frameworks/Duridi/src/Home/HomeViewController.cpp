@@ -157,10 +157,9 @@ std::shared_ptr<sdk::Menu> makeHelpMenu(const ShortcutMenu<Shortcut>& content, s
 }
 
 std::shared_ptr<sdk::ViewController> makeHomeErrorDialog(const std::string& error) {
-    return std::make_shared<DialogController>(
-        Localize::choose("Ops, algo deu errado.", "Oh, Something get wrong.", "Uups, Algo salió mal."), error,
-        DialogController::Button{Localize::choose("Entendi", "Got it", "Entendi"),
-                                 [](DialogController& shown) { shown.dismiss(true); }});
+    return makeDialog(Localize::choose("Ops, algo deu errado.", "Oh, Something get wrong.", "Uups, Algo salió mal."), error,
+                      DialogButton{Localize::choose("Entendi", "Got it", "Entendi"),
+                                   [](DialogController& shown) { shown.dismiss(true); }});
 }
 
 void HomeViewController::sectionSeeAllButtonTitleTapped(HomeSectionTableViewCell& cell) {

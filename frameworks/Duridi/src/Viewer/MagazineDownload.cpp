@@ -155,7 +155,7 @@ void MagazineDownloadManager::download(const Magazine& magazine, const MagazineS
                         "clientes para una mejor experiencia.");
     std::weak_ptr<MagazineDownloadManager> weak = shared_from_this();
     std::weak_ptr<sdk::ViewController> weakFrom = from;
-    DialogController::Button share{Localize::choose("Compartilhar", "Share", "Compartir"), [weak, weakFrom](DialogController&) {
+    DialogButton share{Localize::choose("Compartilhar", "Share", "Compartir"), [weak, weakFrom](DialogController&) {
                                        auto self = weak.lock();
                                        auto screen = weakFrom.lock();
                                        if (!screen) return;
@@ -164,7 +164,7 @@ void MagazineDownloadManager::download(const Magazine& magazine, const MagazineS
                                            if (action) action();
                                        });
                                    }};
-    DialogController::Button confirm{Localize::choose("Download", "Download", "Descargar"),
+    DialogButton confirm{Localize::choose("Download", "Download", "Descargar"),
                                      [weak, weakFrom, magazine, section, brand](DialogController&) {
                                          auto screen = weakFrom.lock();
                                          if (!screen) return;
@@ -174,7 +174,7 @@ void MagazineDownloadManager::download(const Magazine& magazine, const MagazineS
                                              if (self && screen) self->confirmedDownload(magazine, section, magazine.name, brand, screen);
                                          });
                                      }};
-    auto dialog = std::make_shared<DialogController>(title, body, share, confirm);
+    auto dialog = makeDialog(title, body, share, confirm);
     from->present(dialog, true, [weak, magazine, brand] {
         if (auto self = weak.lock()) {
             self->record(MagazineDownloadTransactionalDataEvent(MagazineDownloadTransactionalDataEvent::Case::download, magazine),
@@ -217,13 +217,13 @@ void MagazineDownloadManager::confirmedDownload(const Magazine& magazine, const 
     progressView->setProgress(0);
     std::weak_ptr<MagazineDownloadManager> weak = shared_from_this();
     std::weak_ptr<sdk::ViewController> weakFrom = from;
-    auto dialog = std::make_shared<DialogController>(
-        Localize::choose("Baixando", "Downloading", "Descargando"), "",
-        DialogController::Button{Localize::choose("Cancelar", "Cancel", "Cancelar"), [weak](DialogController&) {
-                                     auto self = weak.lock();
-                                     if (self && self->dataTask) self->dataTask->cancel();
-                                 }});
-    dialog->customBody = progressContainerView;
+    auto dialog = makeDialog(Localize::choose("Baixando", "Downloading", "Descargando"), "",
+                             DialogButton{Localize::choose("Cancelar", "Cancel", "Cancelar"),
+                                          [weak](DialogController&) {
+                                              auto self = weak.lock();
+                                              if (self && self->dataTask) self->dataTask->cancel();
+                                          }},
+                             std::nullopt, progressContainerView);
     from->present(dialog, true, [weak, weakFrom, url = *url, fileName, magazine, section] {
         auto self = weak.lock();
         if (!self) return;

@@ -225,13 +225,11 @@ void MagazineShareManager::share(const Magazine& magazine, const std::string& br
 
 std::shared_ptr<sdk::ViewController> MagazineShareManager::loadingDialogController() {
     if (!loadingDialog_) {
-        loadingDialog_ = std::make_shared<sdk::ViewController>();
-        loadingDialog_->setTitle(Localize::currentLanguage() == TextLanguage::english ? "Generating link..." : "Preparando link...");
+        loadingDialog_ = DialogController::standardStyleBuilder()
+                             .configureTitle(Localize::currentLanguage() == TextLanguage::english ? "Generating link..."
+                                                                                                 : "Preparando link...")
+                             .build();
         loadingDialog_->modalPresentationStyle = sdk::ModalPresentationStyle::overFullScreen;
-        auto label = std::make_shared<sdk::Label>();
-        label->setText(loadingDialog_->title());
-        label->accessibilityIdentifier = "dialog_title";
-        loadingDialog_->view()->addSubview(label);
     }
     return loadingDialog_;
 }

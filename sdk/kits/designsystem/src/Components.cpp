@@ -196,6 +196,10 @@ DialogBuilder& DialogBuilder::configureSecondaryButtonTitle(std::string title, A
     configuration_.secondary = VizDialogController::ButtonConfiguration{std::move(title), theme, std::move(action)};
     return *this;
 }
+DialogBuilder& DialogBuilder::configureCustomBody(std::shared_ptr<sdk::View> view) {
+    configuration_.customBody = std::move(view);
+    return *this;
+}
 std::shared_ptr<VizDialogController> DialogBuilder::build() const { return std::make_shared<VizDialogController>(configuration_); }
 
 VizDialogController::VizDialogController(Configuration configuration) : configuration_(std::move(configuration)) {
@@ -206,7 +210,7 @@ VizDialogController::VizDialogController(Configuration configuration) : configur
 VizDialogController::VizDialogController(std::string body, std::string buttonTitle, std::function<void()> action)
     : VizDialogController(Configuration{{}, std::move(body), true,
                                         ButtonConfiguration{std::move(buttonTitle), AvailableTheme::onPrimary, std::move(action)},
-                                        std::nullopt}) {}
+                                        std::nullopt, nullptr}) {}
 
 std::shared_ptr<VizDialogController> VizDialogController::standardStyleBuilder(std::string body, std::string buttonTitle,
                                                                                std::function<void()> action) {
@@ -284,6 +288,7 @@ void VizDialogController::loadView() {
     body->numberOfLines = 0;
     body->accessibilityIdentifier = "dialog_body";
     card_->addSubview(body);
+    if (configuration_.customBody) card_->addSubview(configuration_.customBody);
     std::weak_ptr<VizDialogController> weak = std::static_pointer_cast<VizDialogController>(shared_from_this());
     auto addButton = [&](const std::optional<ButtonConfiguration>& entry, const char* identifier, bool primary) {
         if (!entry) return;

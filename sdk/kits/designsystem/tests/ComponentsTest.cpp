@@ -144,3 +144,24 @@ TEST(VizDSComponents, AnIconButtonRunsItsLatestActionOnATap) {
     EXPECT_FALSE(button.icon().empty());
     EXPECT_EQ(button.sizeStep(), 0);
 }
+
+TEST(VizDSComponents, ADialogsCustomBodyStandsBetweenTheBodyAndTheButtons) {
+    auto progress = std::make_shared<sdk::View>();
+    progress->accessibilityIdentifier = "progress";
+    auto dialog = VizDialogController::standardStyleBuilder()
+                      .configureTitle("Baixando")
+                      .configureCustomBody(progress)
+                      .configurePrimaryButtonTitle("Cancelar", VizDS::AvailableTheme::onPrimary, [] {})
+                      .build();
+    EXPECT_EQ(dialog->customBody(), progress);
+    auto root = dialog->view();
+    root->setFrame(sdk::Rect{0, 0, 375, 667});
+    root->layoutIfNeeded();
+    const auto& parts = dialog->cardView()->subviews();
+    ASSERT_EQ(parts.size(), 4u);
+    EXPECT_EQ(parts[1]->accessibilityIdentifier, "dialog_body");
+    EXPECT_EQ(parts[2], progress);
+    EXPECT_EQ(parts[3]->accessibilityIdentifier, "dialog_primary_button");
+    EXPECT_LT(parts[1]->frame().maxY(), progress->frame().minY() + 1);
+    EXPECT_LT(progress->frame().maxY(), parts[3]->frame().minY() + 1);
+}

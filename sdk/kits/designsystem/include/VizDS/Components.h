@@ -225,6 +225,8 @@ public:
         bool isDismissable = true;
         std::optional<ButtonConfiguration> primary;
         std::optional<ButtonConfiguration> secondary;
+        // A view shown under the body (a progress bar), when one is given.
+        std::shared_ptr<sdk::View> customBody;
     };
 
     // Collects the dialog's parts step by step; build() makes a new dialog each time.
@@ -235,6 +237,7 @@ public:
         Builder& configureIsDismissable(bool isDismissable);
         Builder& configurePrimaryButtonTitle(std::string title, AvailableTheme theme, std::function<void()> action);
         Builder& configureSecondaryButtonTitle(std::string title, AvailableTheme theme, std::function<void()> action);
+        Builder& configureCustomBody(std::shared_ptr<sdk::View> view);
         std::shared_ptr<VizDialogController> build() const;
 
     private:
@@ -251,6 +254,7 @@ public:
     // The dialog's title is the controller's title().
     const std::string& body() const { return configuration_.body; }
     bool isDismissable() const { return configuration_.isDismissable; }
+    const std::shared_ptr<sdk::View>& customBody() const { return configuration_.customBody; }
     const std::string& primaryButtonTitle() const;
     const std::string& secondaryButtonTitle() const;
     const std::string& buttonTitle() const { return primaryButtonTitle(); }
