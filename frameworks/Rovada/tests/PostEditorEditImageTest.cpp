@@ -42,10 +42,8 @@ public:
 class PostEditorEditImageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RovadaServices::reset();
-        static int counter = 0;
-        deps = std::make_shared<zizotest::FakeDependencies>("edit-image-" + std::to_string(++counter));
-        deps->transactional = std::make_shared<zizotest::RecordingTransactional>();
+        deps = std::make_unique<zizotest::ZizoState>();
+        deps->receiveUserActions();
         routes = std::make_shared<RecordingShare>();
         host = std::make_shared<sdk::ViewController>();
         window = std::make_shared<sdk::Window>();
@@ -58,15 +56,16 @@ protected:
         return screen;
     }
     sdk::test::ScopedManualClock clock;
-    std::shared_ptr<zizotest::FakeDependencies> deps;
+    std::unique_ptr<zizotest::ZizoState> deps;
     std::shared_ptr<RecordingShare> routes;
     std::shared_ptr<sdk::ViewController> host;
     std::shared_ptr<sdk::Window> window;
 };
 
 TEST_F(PostEditorEditImageTest, AnEditedImageIsWrittenAndSharedEvenWithoutAnAnalyticsTracker) {
+    deps->dropAnalytics();
     auto screen = open(EditImageViewController::make(std::string("img-7"), false, true, green(), RovadaCore::Brand::home,
-                                                     deps, routes));
+                                                     deps->container(), routes));
     EXPECT_FALSE(screen->editView()->completeEditionButton->isEnabled());
     sdk::finder::tap(screen->editView()->buttonAddTextView);
     EXPECT_TRUE(screen->isTextEntryOpen());
@@ -83,7 +82,7 @@ TEST_F(PostEditorEditImageTest, AnEditedImageIsWrittenAndSharedEvenWithoutAnAnal
     EXPECT_EQ(request.analyticsBrand, "Dizuvev");
     EXPECT_EQ(request.editViewState.texts.size(), 1u);
     EXPECT_EQ(request.editViewState.image.pixelWidth, 80);
-    EXPECT_EQ(deps->transactional->actions, std::vector<std::string>{"MD_EDIT_IMAGE"});
+    EXPECT_EQ(deps->userActions(1), std::vector<std::string>{"MD_EDIT_IMAGE"});
     const auto path = screen->lastSavedPath();
     EXPECT_EQ(path.rfind(sdk::FileManager::temporaryDirectory() + "/photo/temp/img", 0), 0u);
     auto picture = sdk::ImageDecoder::decode(*sdk::FileManager::contents(path));
@@ -96,13 +95,13 @@ TEST_F(PostEditorEditImageTest, AnEditedImageIsWrittenAndSharedEvenWithoutAnAnal
 }
 
 TEST_F(PostEditorEditImageTest, AnEditOpenedAgainKeepsItsTextsAndTheUndoRestoresOnce) {
-    deps->analytics = std::make_shared<zizotest::RecordingAnalytics>();
-    auto first = EditImageViewController::make(std::string("img-1"), false, false, green(), std::nullopt, deps, routes);
+    auto first =
+        EditImageViewController::make(std::string("img-1"), false, false, green(), std::nullopt, deps->container(), routes);
     first->didTapInDoneButton("A", 0, sdk::Color::black());
     first->didTapInDoneButton("B", 0, sdk::Color::black());
     EditViewState state{green(), first->texts()};
 
-    auto again = open(EditImageViewController::make(std::string("img-1"), false, false, state, std::nullopt, deps, routes));
+    auto again = open(EditImageViewController::make(std::string("img-1"), false, false, state, std::nullopt, deps->container(), routes));
     EXPECT_EQ(again->texts().size(), 2u);
     EXPECT_EQ(again->texts()[0]->gestureRecognizers().size(), 4u);
     EXPECT_TRUE(again->editView()->completeEditionButton->isEnabled());

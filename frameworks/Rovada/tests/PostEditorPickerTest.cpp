@@ -35,7 +35,8 @@ std::string page(std::initializer_list<const char*> skus) {
 
 TEST(PostEditorPicker, LoadsSearchesPagesAndHandsTheTappedProductOver) {
     sdk::test::ScopedManualClock clock;
-    RovadaServices::reset();
+    zizotest::ZizoState state;
+    auto* deps = &state;
     LocalBackend::Server backend(LocalBackend::LocalBackendConfig::defaults());
     std::string error;
     ASSERT_TRUE(backend.start(error)) << error;
@@ -50,14 +51,13 @@ TEST(PostEditorPicker, LoadsSearchesPagesAndHandsTheTappedProductOver) {
                                           {{"status", 200}, {"body", page({})}}}}};
     ASSERT_TRUE(control.Put("/consultants-conversion-backend/test/answers", answers.dump(), "application/json"));
 
-    auto deps = std::make_shared<zizotest::FakeDependencies>("picker");
     deps->remote->set("md_search_sticker_text", "true");
     auto delegate = std::make_shared<RecordingStickerDelegate>();
     auto host = std::make_shared<sdk::ViewController>();
     auto window = std::make_shared<sdk::Window>();
     window->setRootViewController(host);
     window->makeKeyAndVisible();
-    auto picker = ProductsFactory::make(delegate, deps);
+    auto picker = ProductsFactory::make(delegate, deps->container());
     host->present(picker, false);
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return picker->cellViewModels().size() == 2; }));
     // Every row is on screen in this run, so the end of the list asks for page 1 at once; it is empty.

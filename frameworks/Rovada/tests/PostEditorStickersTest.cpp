@@ -76,25 +76,22 @@ std::string page(std::initializer_list<std::pair<const char*, const char*>> prod
 class PostEditorStickerSearchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RovadaServices::reset();
+        deps = std::make_unique<zizotest::ZizoState>();
         backend = std::make_unique<LocalBackend::Server>(LocalBackend::LocalBackendConfig::defaults());
         std::string error;
         ASSERT_TRUE(backend->start(error)) << error;
         control = std::make_unique<httplib::Client>("127.0.0.1", backend->port());
         setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend->baseURL() + "/consultants-conversion-backend").c_str(), 1);
         RovadaServices::environment = RovadaEnvironment::mock;
-        static int counter = 0;
-        deps = std::make_shared<zizotest::FakeDependencies>("sticker-test-" + std::to_string(++counter));
-        deps->analytics = std::make_shared<zizotest::RecordingAnalytics>();
         auto adapter = std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::HttpAdapter::makeDefault());
-        interactor = std::make_shared<ProductsInteractor>(std::make_shared<StickerTagService>(adapter), deps);
-        model = ProductViewModel::make(interactor, deps);
+        auto dependencies = deps->container();
+        interactor = std::make_shared<ProductsInteractor>(std::make_shared<StickerTagService>(adapter), dependencies);
+        model = ProductViewModel::make(interactor, dependencies);
         picker = std::make_shared<RecordingPicker>();
         model->setView(picker);
     }
     void TearDown() override {
         unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
-        RovadaServices::reset();
     }
     void queue(std::vector<std::pair<int, std::string>> answers) {
         nlohmann::json list = nlohmann::json::array();
@@ -118,7 +115,7 @@ protected:
     sdk::test::ScopedManualClock clock;
     std::unique_ptr<LocalBackend::Server> backend;
     std::unique_ptr<httplib::Client> control;
-    std::shared_ptr<zizotest::FakeDependencies> deps;
+    std::unique_ptr<zizotest::ZizoState> deps;
     std::shared_ptr<ProductsInteractor> interactor;
     std::shared_ptr<ProductViewModel> model;
     std::shared_ptr<RecordingPicker> picker;
@@ -206,10 +203,11 @@ public:
 
 TEST(PostEditorStickerPaging, ACancelledSearchAnsweringLateChangesNothing) {
     sdk::test::ScopedManualClock clock;
-    auto deps = std::make_shared<zizotest::FakeDependencies>("sticker-held");
+    zizotest::ZizoState state;
+    auto dependencies = state.container();
     auto service = std::make_shared<HeldStickerService>();
-    auto interactor = std::make_shared<ProductsInteractor>(service, deps);
-    auto model = ProductViewModel::make(interactor, deps);
+    auto interactor = std::make_shared<ProductsInteractor>(service, dependencies);
+    auto model = ProductViewModel::make(interactor, dependencies);
     auto picker = std::make_shared<RecordingPicker>();
     model->setView(picker);
     using Reply = RovadaCore::NestedDataResponse<ProductResponse>;

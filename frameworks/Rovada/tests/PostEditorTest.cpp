@@ -68,7 +68,8 @@ public:
 class PostEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RovadaServices::reset();
+        deps = std::make_unique<zizotest::ZizoState>();
+        deps->receiveUserActions();
         PlatformImageLoader::clear();
         backend = std::make_unique<LocalBackend::Server>(LocalBackend::LocalBackendConfig::defaults());
         std::string error;
@@ -79,10 +80,6 @@ protected:
         pictures.route("GET", "/bg/full.png", pictureResponse(solid(60, 40, 230, 20, 20)));
         pictures.route("GET", "/bg/thumb.png", pictureResponse(solid(6, 4, 230, 20, 20)));
         pictures.route("GET", "/bg/second.png", pictureResponse(solid(60, 40, 20, 200, 20)));
-        static int counter = 0;
-        deps = std::make_shared<zizotest::FakeDependencies>("post-editor-" + std::to_string(++counter));
-        deps->analytics = std::make_shared<zizotest::RecordingAnalytics>();
-        deps->transactional = std::make_shared<zizotest::RecordingTransactional>();
         deps->keyPath->set(true, StorageKey::Onboarding::hasSeenOnboarding().asStorageKey());
         routes = std::make_shared<RecordingRoutes>();
         host = std::make_shared<sdk::ViewController>();
@@ -92,7 +89,6 @@ protected:
     }
     void TearDown() override {
         unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
-        RovadaServices::reset();
     }
     static sdk::test::CannedResponse pictureResponse(const sdk::Image& image) {
         sdk::test::CannedResponse r;
@@ -110,7 +106,9 @@ protected:
         ASSERT_TRUE(control->Put("/consultants-conversion-backend/test/answers", answers.dump(), "application/json"));
     }
     std::shared_ptr<GiftAssemblerViewController> openEditor() {
-        auto editor = GiftAssemblerViewController::make(GiftAssemblerViewModel::makeDefault(deps), deps, routes);
+        auto dependencies = deps->container();
+        auto editor =
+            GiftAssemblerViewController::make(GiftAssemblerViewModel::makeDefault(dependencies), dependencies, routes);
         editor->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;
         host->present(editor, false);
         sdk::test::drainMainQueue();
@@ -127,7 +125,7 @@ protected:
     sdk::test::LocalServer pictures;
     std::unique_ptr<LocalBackend::Server> backend;
     std::unique_ptr<httplib::Client> control;
-    std::shared_ptr<zizotest::FakeDependencies> deps;
+    std::unique_ptr<zizotest::ZizoState> deps;
     std::shared_ptr<RecordingRoutes> routes;
     std::shared_ptr<sdk::ViewController> host;
     std::shared_ptr<sdk::Window> window;
@@ -142,7 +140,7 @@ TEST_F(PostEditorTest, APostIsComposedAndWrittenAsAJPEGWithItsPixels) {
     EXPECT_EQ(editor->viewModel()->selectedBackgroundIndex, 0);
     EXPECT_FALSE(edit->completeEditionButton->isEnabled());
     EXPECT_FALSE(edit->orientationStackView->isHidden());
-    EXPECT_EQ(deps->transactional->actions, std::vector<std::string>{"MD_START_CUSTOM_POST"});
+    EXPECT_EQ(deps->userActions(1), std::vector<std::string>{"MD_START_CUSTOM_POST"});
     const auto& events = deps->analytics->events;
     auto open = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.action == "view my disclosure custom"; });
     ASSERT_NE(open, events.end());
@@ -194,7 +192,6 @@ TEST_F(PostEditorTest, APostIsComposedAndWrittenAsAJPEGWithItsPixels) {
 
     // Finish: the selection is confirmed first (its controls replace the complete button); no
     // shop id, so the share screen opens at once with the file and the composition.
-    deps->analytics.reset();
     EXPECT_TRUE(edit->completeEditionButton->isHidden());
     sdk::finder::tap(edit->completeSelectionButton);
     EXPECT_FALSE(edit->completeEditionButton->isHidden());
@@ -210,7 +207,7 @@ TEST_F(PostEditorTest, APostIsComposedAndWrittenAsAJPEGWithItsPixels) {
     EXPECT_EQ(request.giftAssemblerViewState->texts.size(), 1u);
     EXPECT_EQ(request.giftAssemblerViewState->imagesPreview[0].sku, "SKU-1");
     EXPECT_EQ(request.analyticsBrand, "Zodod");
-    EXPECT_EQ(deps->transactional->actions.back(), "MD_CREATE_CUSTOM_IMAGE");
+    EXPECT_EQ(deps->userActions(2).back(), "MD_CREATE_CUSTOM_IMAGE");
     EXPECT_EQ(host->presentedViewController() != editor, true);
 
     auto file = sdk::FileManager::contents(path);
@@ -378,7 +375,7 @@ TEST_F(PostEditorTest, TheFrameSheetChangesTheCanvasBackgroundOnlyWhenConfirmed)
 }
 
 TEST_F(PostEditorTest, WithoutAnAnalyticsTrackerFinishingStillOpensTheShareScreen) {
-    deps->analytics.reset();
+    deps->dropAnalytics();
     queueBackgrounds(pictures.url("/bg/second.png"));
     auto editor = openEditor();
     editor->didTapInDoneButton("X", 0, sdk::Color::black());

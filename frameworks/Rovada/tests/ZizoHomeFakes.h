@@ -1,8 +1,9 @@
-// ZizoHomeFakes.h — stand-ins of the branded home's services for tests: remote configuration,
-// trackers and a scene container over a preference suite of its own.
+// ZizoHomeFakes.h — what the tests of the branded home and the post editor share: a remote
+// configuration, recording host trackers and the framework-wide state the scenes' container reads.
 #pragma once
 
 #include <atomic>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -13,7 +14,10 @@
 
 #include <Rovada/ConsultantSettings.h>
 
-#include "ZizoHome/ZizoDependencies.h"
+#include <Rovada/DependencyContainer.h>
+#include <Rovada/RovadaAnalytics.h>
+
+#include "SetupTestSupport.h"
 
 namespace zizotest {
 
@@ -51,12 +55,17 @@ private:
     mutable std::mutex mutex_;
 };
 
-class RecordingAnalytics final : public RovadaCore::AnalyticsTracker {
+// The host's tracker: every record the framework hands it, back in the framework's own form.
+class RecordingAnalytics final : public Rovada::RovadaAnalyticsTracker {
 public:
     std::vector<RovadaCore::AnalyticEvent> events;
     std::vector<std::string> screens;
-    void track(const RovadaCore::AnalyticScreenView& screenView) override { screens.push_back(screenView.name()); }
-    void track(const RovadaCore::AnalyticEventConvertible& event) override { events.push_back(event.asAnalyticEvent()); }
+    void track(const Rovada::RovadaAnalyticScreenView& screenView) override { screens.push_back(screenView.name()); }
+    void track(const Rovada::RovadaAnalyticEvent& event) override {
+        auto converted = event.getAnalyticEvent();
+        if (converted.parameters && event.parameters()) converted.parameters->status = event.parameters()->status();
+        events.push_back(std::move(converted));
+    }
 };
 
 class RecordingTask final : public RovadaCore::PerformanceTask {
@@ -87,18 +96,6 @@ public:
     }
 };
 
-class RecordingTransactional final : public RovadaCore::TransactionalDataTrackerProtocol {
-public:
-    std::vector<std::string> actions;
-    std::optional<RovadaCore::TransactionalDataError> failWith;
-    void track(const RovadaCore::TransactionalDataEventConvertible& event, std::optional<RovadaCore::Brand>,
-               Completion completion) override {
-        auto dictionary = event.asTransactionalDataEvent()->asDictionary();
-        actions.push_back(dictionary ? (*dictionary)["action"].get<std::string>() : "");
-        if (completion) completion(failWith);
-    }
-};
-
 // The settings gateway unreachable: the consultant's settings stay what the cache holds.
 class UnreachableSettingsWorker final : public Rovada::SettingsWorkerProtocol {
 public:
@@ -109,63 +106,89 @@ public:
     }
 };
 
-class FakeUser final : public Rovada::UserDataProvider {
+// The framework-wide state the branded home and the post editor read through the framework's
+// container, set for one test: a mock environment, the host's brand "zodod", consultant 1234 in
+// cycle 202405, remote toggles of the test's own, the standard preferences (emptied) as cache and
+// flag store, and the host's analytics and performance trackers recording. Every value goes back
+// to its initial one when the state is dropped.
+class ZizoState {
 public:
-    std::int64_t userId() const override { return 1234; }
-    Rovada::ShareableLink homeDigitalSpaceLink() const override { return {}; }
-};
-
-class FakeCycle final : public Rovada::CycleInterval {
-public:
-    std::int64_t number = 202405;
-    std::optional<sdk::Date> start, end;
-    std::int64_t cycle() const override { return number; }
-    std::optional<sdk::Date> cycleStartDate() const override { return start; }
-    std::optional<sdk::Date> cycleEndDate() const override { return end; }
-};
-
-class FakeDependencies final : public Rovada::zizo::ZizoDependencies {
-public:
-    explicit FakeDependencies(const std::string& suite)
+    ZizoState()
         : remote(std::make_shared<FakeRemoteConfig>()),
-          toggles(std::make_shared<RovadaCore::ToggleSettings>(remote)),
-          defaults(sdk::UserDefaults::suite(suite)),
-          cache(std::make_shared<RovadaCore::CacheStorage>(defaults)),
-          keyPath(std::make_shared<RovadaCore::UserDefaultsKeyValueStorage>(defaults)) {}
+          toggles(std::make_shared<RovadaCore::ToggleSettings>(remote)) {
+        RovadaTest::resetState();
+        defaults = RovadaCore::standardUserDefaults();
+        cache = std::make_shared<RovadaCore::CacheStorage>(defaults);
+        keyPath = std::make_shared<RovadaCore::UserDefaultsKeyValueStorage>(defaults);
+        Rovada::RovadaServices::environment = Rovada::RovadaEnvironment::mock;
+        Rovada::RovadaSettings::shared().environment = Rovada::RovadaEnvironment::mock;
+        Rovada::RovadaServices::brand = "zodod";
+        Rovada::RovadaServices::setUserID("1234");
+        Rovada::RovadaServices::cycle = 202405;
+        Rovada::RovadaSettings::shared().togglesSettings = toggles;
+        Rovada::RovadaServices::analyticsTracker = analytics;
+        Rovada::RovadaSettings::shared().performanceTracker = performance;
+    }
+    ~ZizoState() {
+        unsetenv("ZV_INFO_ROVADA_RECEIVER_ORIGIN_MOCK");
+        RovadaTest::resetState();
+    }
+    ZizoState(const ZizoState&) = delete;
+    ZizoState& operator=(const ZizoState&) = delete;
+
+    // A container of the scenes, reading the state as it is now.
+    std::shared_ptr<Rovada::DependencyContainer> container() const { return std::make_shared<Rovada::DependencyContainer>(); }
+
+    // No host tracker from now on: containers made later send no events.
+    void dropAnalytics() {
+        analytics.reset();
+        Rovada::RovadaServices::analyticsTracker.reset();
+    }
+
+    // User actions go to the local back end's receiver (call before the scene's container is made).
+    void receiveUserActions() {
+        if (!backend) backend = std::make_unique<RovadaTest::Backend>();
+        setenv("ZV_INFO_ROVADA_RECEIVER_ORIGIN_MOCK", backend->url().c_str(), 1);
+        remote->set("md_transactional_data", "true");
+    }
+    // The next posts the receiver takes fail with a server error.
+    void failNextUserActions(int count) const {
+        nlohmann::json statuses = nlohmann::json::array();
+        for (int i = 0; i < count; ++i) statuses.push_back(503);
+        auto client = backend->control();
+        client.Put("/data-transactional-receiver/test/answers", nlohmann::json{{"statuses", statuses}}.dump(),
+                   "application/json");
+    }
+    // The actions the receiver took, once it has taken at least `atLeast`.
+    std::vector<std::string> userActions(std::size_t atLeast = 0) const {
+        std::vector<std::string> actions;
+        auto read = [&] {
+            actions.clear();
+            for (const auto& post : backend->received("/data-transactional-receiver/test/received")) {
+                auto body = nlohmann::json::parse(post.value("body", ""), nullptr, false);
+                actions.push_back(body.is_object() ? body.value("action", "") : "");
+            }
+            return actions.size() >= atLeast;
+        };
+        sdk::test::runMainQueueUntil(read);
+        return actions;
+    }
+
+    // The framework's settings interactor over this cache and these toggles.
+    std::shared_ptr<Rovada::SettingsInteractor> settingsInteractor() {
+        return std::make_shared<Rovada::SettingsInteractor>(cache, settingsWorker, toggles,
+                                                            std::make_shared<Rovada::UserDataProviding>());
+    }
 
     std::shared_ptr<FakeRemoteConfig> remote;
     std::shared_ptr<RovadaCore::ToggleSettings> toggles;
     std::shared_ptr<sdk::UserDefaults> defaults;
     std::shared_ptr<RovadaCore::CacheStorage> cache;
     std::shared_ptr<RovadaCore::UserDefaultsKeyValueStorage> keyPath;
-    std::shared_ptr<RecordingAnalytics> analytics;
-    std::shared_ptr<RecordingPerformance> performance;
-    std::shared_ptr<RecordingTransactional> transactional;
-    std::string hostBrand = "zodod";
-    std::string user = "1234";
-    std::shared_ptr<FakeCycle> cycle = std::make_shared<FakeCycle>();
-    std::vector<Rovada::MyDisclosureText> texts;
-
-    std::shared_ptr<RovadaCore::AnalyticsTracker> analyticsTracker() const override { return analytics; }
-    std::shared_ptr<RovadaCore::PerformanceTracker> performanceTracker() const override { return performance; }
-    std::shared_ptr<RovadaCore::TransactionalDataTrackerProtocol> transactionalDataTracker() const override {
-        return transactional;
-    }
-    std::shared_ptr<RovadaCore::ToggleSettingsProtocol> toggleSettings() const override { return toggles; }
-    std::shared_ptr<RovadaCore::CacheStorageProtocol> cacheStorage() const override { return cache; }
-    std::shared_ptr<RovadaCore::KeyValueStorage> keyPathStorage() const override { return keyPath; }
-    std::shared_ptr<RovadaCore::AnalyticsCustomDimensionsProvider> dimensionsProvider() const override { return nullptr; }
-    std::string brandProvider() const override { return hostBrand; }
-    std::string userId() const override { return user; }
-    Rovada::RovadaEnvironment environment() const override { return Rovada::RovadaEnvironment::mock; }
-    std::shared_ptr<Rovada::CycleInterval> cycleInterval() const override { return cycle; }
-    void overrideTexts(const std::vector<Rovada::MyDisclosureText>& t) override { texts = t; }
-
-    // The framework's settings interactor over this cache and these toggles.
-    std::shared_ptr<Rovada::SettingsInteractor> settingsInteractor() {
-        return std::make_shared<Rovada::SettingsInteractor>(cache, settingsWorker, toggles, std::make_shared<FakeUser>());
-    }
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<RecordingPerformance> performance = std::make_shared<RecordingPerformance>();
     std::shared_ptr<UnreachableSettingsWorker> settingsWorker = std::make_shared<UnreachableSettingsWorker>();
+    std::unique_ptr<RovadaTest::Backend> backend;
 };
 
 }  // namespace zizotest

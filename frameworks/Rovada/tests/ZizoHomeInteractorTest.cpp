@@ -13,7 +13,7 @@
 
 using namespace Rovada;
 using RovadaCore::Brand;
-using zizotest::FakeDependencies;
+using zizotest::ZizoState;
 
 namespace {
 
@@ -112,9 +112,7 @@ ZizoHomeContentResponse sampleContent() {
 class ZizoHomeInteractorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RovadaServices::reset();
-        static int counter = 0;
-        deps = std::make_shared<FakeDependencies>("zizo-home-test-" + std::to_string(++counter));
+        deps = std::make_unique<ZizoState>();
         worker = std::make_shared<FakeWorker>();
         worker->content = sampleContent();
         coordinator = std::make_shared<RecordingCoordinator>();
@@ -123,9 +121,12 @@ protected:
         presenter->setView(view);
         settings = deps->settingsInteractor();
         repository = std::make_shared<RovadaHomeConfigurationRepository>();
-        interactor = std::make_shared<ZizoHomeInteractor>(presenter, worker, repository, deps, settings, 1234);
+        makeInteractor();
     }
-    void TearDown() override { RovadaServices::reset(); }
+    // Over a container reading the framework's state as it is then.
+    void makeInteractor() {
+        interactor = std::make_shared<ZizoHomeInteractor>(presenter, worker, repository, deps->container(), settings, 1234);
+    }
 
     void load(Brand brand) {
         const auto before = view->calls.size();
@@ -146,7 +147,7 @@ protected:
     }
 
     sdk::test::ScopedManualClock clock;
-    std::shared_ptr<FakeDependencies> deps;
+    std::unique_ptr<ZizoState> deps;
     std::shared_ptr<FakeWorker> worker;
     std::shared_ptr<RecordingCoordinator> coordinator;
     std::shared_ptr<ZizoHomePresenter> presenter;
@@ -157,13 +158,13 @@ protected:
 };
 
 TEST_F(ZizoHomeInteractorTest, TabsComeFromTheRemoteListOrFallBackToTheHostsBrand) {
-    deps->hostBrand = "home";
+    RovadaServices::brand = "home";
     interactor->fetchBrands();
     sdk::test::drainMainQueue();
     ASSERT_EQ(view->tabs.size(), 1u);
     EXPECT_EQ(view->tabs[0], (SelectorModel{"HOME", "Dizuvev", "#6221BD"}));
 
-    deps->hostBrand = "Unknown";
+    RovadaServices::brand = "Unknown";
     EXPECT_EQ(interactor->defaultBrand(), (BrandTheme{"ZODOD", "Zodod", "#EB6619"}));
 
     deps->remote->set("md_brand_tabs", "[]");
@@ -186,7 +187,7 @@ TEST_F(ZizoHomeInteractorTest, AGatewayLoadIsShownCachedAndStampedAndTheGreeting
     ASSERT_EQ(view->sections.size(), 2u);
     EXPECT_EQ(view->sections[0].title, "Novidades");
     EXPECT_EQ(view->greetingTitle, "Boas vindas!");
-    EXPECT_EQ(deps->texts.size(), 1u);
+    EXPECT_EQ(RovadaTextManager::shared()->getText("k"), "t");
     EXPECT_TRUE(deps->cache->getData<HomeContentResponse>("home_content_response_VIVOZI_1234"));
     auto stamp = deps->cache->getData<double>("home_content_response_las_update_VIVOZI_1234");
     ASSERT_TRUE(stamp);
@@ -252,9 +253,8 @@ TEST_F(ZizoHomeInteractorTest, ConfigurationBannersComeInOrderBehindTheirSwitche
     links.mspImage = "https://cdn/posts.png";
     links.keyboardBanner = "https://cdn/kb.png";
     storeSettings("ZODOD", links);
-    deps->analytics = std::make_shared<zizotest::RecordingAnalytics>();
-    deps->transactional = std::make_shared<zizotest::RecordingTransactional>();
-    deps->performance = std::make_shared<zizotest::RecordingPerformance>();
+    deps->receiveUserActions();
+    makeInteractor();
 
     load(Brand::zodod);
     ASSERT_EQ(view->banners.size(), 3u);
@@ -263,7 +263,7 @@ TEST_F(ZizoHomeInteractorTest, ConfigurationBannersComeInOrderBehindTheirSwitche
     EXPECT_EQ(view->banners[2].label, "Chatbot");
     EXPECT_EQ(worker->lastShopID, "loja-1");
     EXPECT_EQ(interactor->chatbotURL(), "https://catalogo/1");
-    EXPECT_EQ(deps->transactional->actions, std::vector<std::string>{"MD_START_APP"});
+    EXPECT_EQ(deps->userActions(1), std::vector<std::string>{"MD_START_APP"});
     EXPECT_NE(std::find(view->calls.begin(), view->calls.end(), "search"), view->calls.end());
     EXPECT_NE(std::find(view->calls.begin(), view->calls.end(), "stories"), view->calls.end());
     ASSERT_TRUE(RovadaServices::properties().dictionary);
@@ -290,13 +290,15 @@ TEST_F(ZizoHomeInteractorTest, ConfigurationBannersComeInOrderBehindTheirSwitche
     EXPECT_EQ(deps->analytics->events[1].label, "create your posts - Zodod");
 
     // A failing user-action post is reported on its trace.
-    deps->transactional->failWith = RovadaCore::HttpAdapterError::noInternet();
+    deps->failNextUserActions(1);
     deps->remote->set("md_home_content_cache_time", "");
     load(Brand::zodod);
-    bool reported = false;
-    for (const auto& task : deps->performance->tasks)
-        for (const auto& e : task->errors) reported = reported || e == "transactionalDataTrackerMD_MD_START_APP";
-    EXPECT_TRUE(reported);
+    EXPECT_TRUE(sdk::test::runMainQueueUntil([&] {
+        bool reported = false;
+        for (const auto& task : deps->performance->tasks)
+            for (const auto& e : task->errors) reported = reported || e == "transactionalDataTrackerMD_MD_START_APP";
+        return reported;
+    }));
 }
 
 TEST_F(ZizoHomeInteractorTest, NewBannersComeFromTheServiceWithoutChatbotRowsWhenThereIsNoLink) {
@@ -315,16 +317,21 @@ TEST_F(ZizoHomeInteractorTest, NewBannersComeFromTheServiceWithoutChatbotRowsWhe
 }
 
 TEST_F(ZizoHomeInteractorTest, WithoutSettingsForTheBrandNothingIsStoredOrSent) {
-    deps->transactional = std::make_shared<zizotest::RecordingTransactional>();
+    deps->receiveUserActions();
+    makeInteractor();
     storeSettings("VIVOZI", {});
     load(Brand::zodod);
     EXPECT_EQ(view->sections.size(), 2u);
-    EXPECT_TRUE(deps->transactional->actions.empty());
+    // No user action is started, so none reaches the receiver.
+    const auto userAction =
+        RovadaTaskPerformance::Loading(RovadaTaskPerformance::Loading::transactionalEvents).taskIdentifier();
+    EXPECT_EQ(std::count(deps->performance->started.begin(), deps->performance->started.end(), userAction), 0);
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(deps->userActions().empty());
     EXPECT_TRUE(view->banners.empty());
 }
 
 TEST_F(ZizoHomeInteractorTest, SectionsAndItemsLeadToTheirPlacesWithTheirEvents) {
-    deps->analytics = std::make_shared<zizotest::RecordingAnalytics>();
     RovadaServices::zizoBrand = Brand::vivozi;
     load(Brand::vivozi);
     deps->analytics->events.clear();
@@ -365,7 +372,6 @@ TEST_F(ZizoHomeInteractorTest, SectionsAndItemsLeadToTheirPlacesWithTheirEvents)
 }
 
 TEST_F(ZizoHomeInteractorTest, PickingABrandLoadsItAndRecordsTheSelection) {
-    deps->analytics = std::make_shared<zizotest::RecordingAnalytics>();
     RovadaServices::zizoBrand = Brand::zodod;
     interactor->didUpdate(Brand::home);
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !view->sections.empty(); }));
@@ -378,9 +384,9 @@ TEST_F(ZizoHomeInteractorTest, PickingABrandLoadsItAndRecordsTheSelection) {
 }
 
 TEST_F(ZizoHomeInteractorTest, TheCycleComponentNeedsBothDatesAndTakesTheBrandsColour) {
-    deps->cycle->number = 7;
-    deps->cycle->start = sdk::Date{100};
-    deps->cycle->end = sdk::Date{200};
+    RovadaServices::cycle = 7;
+    RovadaServices::cycleStartDate = sdk::Date{100};
+    RovadaServices::cycleEndDate = sdk::Date{200};
     interactor->setCycleContent(Brand::home);
     ASSERT_TRUE(view->cycle);
     EXPECT_EQ(view->cycle->color, ZizoColors::purple());
@@ -390,7 +396,7 @@ TEST_F(ZizoHomeInteractorTest, TheCycleComponentNeedsBothDatesAndTakesTheBrandsC
     EXPECT_EQ(view->cycle->dateFormat, DateFormat::american);
     EXPECT_EQ(view->cycle->color, ZizoColors::orange());
     view->cycle.reset();
-    deps->cycle->end.reset();
+    RovadaServices::cycleEndDate.reset();
     interactor->setCycleContent(Brand::zodod);
     EXPECT_FALSE(view->cycle);
 }

@@ -73,10 +73,7 @@ public:
 class ZizoHomeScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RovadaServices::reset();
-        static int counter = 0;
-        deps = std::make_shared<zizotest::FakeDependencies>("zizo-screen-" + std::to_string(++counter));
-        deps->analytics = std::make_shared<zizotest::RecordingAnalytics>();
+        deps = std::make_unique<zizotest::ZizoState>();
         deps->keyPath->set(true, StorageKey::Home::hasSeenModuleGreetings().asStorageKey());
         deps->remote->set("md_brand_tabs",
                           R"([{"name":"ZODOD","header":"Zodod","color":"#EB6619"},{"name":"VIVOZI","header":"Vivozi","color":"#6221BD"}])");
@@ -86,7 +83,7 @@ protected:
         ZizoHomeViewController::imageDownloader = [this](const std::shared_ptr<sdk::ImageView>&, const sdk::URL& url) {
             downloads.push_back(url.absoluteString());
         };
-        home = std::dynamic_pointer_cast<ZizoHomeViewController>(ZizoHomeFactory::make(1234, deps, worker, screens, deps->settingsInteractor()));
+        home = std::dynamic_pointer_cast<ZizoHomeViewController>(ZizoHomeFactory::make(1234, deps->container(), worker, screens, deps->settingsInteractor()));
         navigation = std::make_shared<sdk::NavigationController>(home);
         window = std::make_shared<sdk::Window>();
         window->setRootViewController(navigation);
@@ -96,11 +93,10 @@ protected:
     }
     void TearDown() override {
         ZizoHomeViewController::imageDownloader = nullptr;
-        RovadaServices::reset();
     }
 
     sdk::test::ScopedManualClock clock;
-    std::shared_ptr<zizotest::FakeDependencies> deps;
+    std::unique_ptr<zizotest::ZizoState> deps;
     std::shared_ptr<ScriptedWorker> worker;
     std::shared_ptr<RecordingScreens> screens;
     std::shared_ptr<ZizoHomeViewController> home;
@@ -202,7 +198,7 @@ TEST(ZizoHomeCoordinator, OnlyWebAddressesLeaveTheApplication) {
         EXPECT_EQ(ZizoHomeCoordinator::isOpenableOutside(c.url), c.opens);
     }
     // Without its screen the coordinator shows nothing.
-    ZizoHomeCoordinator orphan(std::make_shared<zizotest::FakeDependencies>("coordinator-orphan"));
+    ZizoHomeCoordinator orphan(std::make_shared<DependencyContainer>());
     const auto before = sdk::Application::shared().openedURLs().size();
     orphan.navigate(ZizoHomeGate::webView(*sdk::URL::fromString("https://www.zadovov.com")));
     EXPECT_EQ(sdk::Application::shared().openedURLs().size(), before);
@@ -279,12 +275,11 @@ public:
 
 TEST(ZizoKeyboardOnboarding, ActivateShowsTheNoticeAndOpensTheSettingsOrMore) {
     sdk::test::ScopedManualClock clock;
-    RovadaServices::reset();
+    zizotest::ZizoState state;
+    auto* deps = &state;
     RovadaServices::language = RovadaCore::Language::colombia;
-    auto deps = std::make_shared<zizotest::FakeDependencies>("keyboard-onboarding");
-    deps->analytics = std::make_shared<zizotest::RecordingAnalytics>();
     auto opener = std::make_shared<FakeSettingsOpener>();
-    auto screen = std::dynamic_pointer_cast<KeyboardOnboardingViewController>(KeyboardOnboardingFactory::make(deps, opener));
+    auto screen = std::dynamic_pointer_cast<KeyboardOnboardingViewController>(KeyboardOnboardingFactory::make(deps->container(), opener));
     auto navigation = std::make_shared<sdk::NavigationController>(screen);
     auto window = std::make_shared<sdk::Window>();
     window->setRootViewController(navigation);
@@ -335,11 +330,10 @@ TEST(ZizoKeyboardOnboarding, ActivateShowsTheNoticeAndOpensTheSettingsOrMore) {
 }
 
 TEST(ZizoKeyboardOnboarding, LeavingIsTrackedOnceWhenTheScreenGoes) {
-    RovadaServices::reset();
-    auto deps = std::make_shared<zizotest::FakeDependencies>("keyboard-leave");
-    deps->analytics = std::make_shared<zizotest::RecordingAnalytics>();
+    zizotest::ZizoState state;
+    auto* deps = &state;
     {
-        auto screen = KeyboardOnboardingFactory::make(deps, std::make_shared<FakeSettingsOpener>());
+        auto screen = KeyboardOnboardingFactory::make(deps->container(), std::make_shared<FakeSettingsOpener>());
         screen->loadViewIfNeeded();
     }
     ASSERT_FALSE(deps->analytics->events.empty());

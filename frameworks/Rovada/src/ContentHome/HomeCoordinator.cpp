@@ -20,7 +20,6 @@
 #include "LiveShopping/LiveshoppingScene.h"
 #include "PostEditor/GiftAssemblerViewController.h"
 #include "Stories/StoriesCaptureScene.h"
-#include "ZizoHome/ZizoDependencies.h"
 
 namespace Rovada {
 
@@ -135,7 +134,7 @@ std::shared_ptr<sdk::ViewController> HomeCoordinator::build(const HomeGate& gate
             if (auto& make = searchMaker()) return make();
             return makeContentSearchScreen();
         case Kind::createYourPosts: {
-            auto editor = std::make_shared<zizo::DefaultZizoDependencies>();
+            auto editor = std::make_shared<DependencyContainer>();
             return GiftAssemblerViewController::make(GiftAssemblerViewModel::makeDefault(editor), editor);
         }
         case Kind::stories: {

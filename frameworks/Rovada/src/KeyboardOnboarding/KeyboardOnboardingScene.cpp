@@ -83,23 +83,14 @@ RovadaCore::AnalyticEvent KeyboardOnboardingAnalytics::asAnalyticEvent() const {
     return RovadaCore::AnalyticEvent(std::nullopt, std::nullopt, category, action, label, 0, std::nullopt);
 }
 
-RovadaCore::AnalyticScreenView KeyboardOnboardingAnalytics::screenView(const zizo::ZizoDependencies& dependencies) {
-    static const RovadaCore::AnalyticScreenView view = [&] {
-        auto provider = dependencies.dimensionsProvider();
+RovadaCore::AnalyticScreenView KeyboardOnboardingAnalytics::screenView() {
+    static const RovadaCore::AnalyticScreenView view = [] {
+        auto provider = RovadaServices::dimensionsProvider;
         return RovadaCore::AnalyticScreenView("Keyboard - enable",
                                               provider ? provider->customDimensions() : std::map<std::string, std::string>{},
                                               std::string("KeyboardOnboardingViewController"));
     }();
     return view;
-}
-
-sdk::Result<sdk::Unit, AppSettingsError> ApplicationSettingsOpener::openAppSettings() {
-    const std::string url(sdk::Application::openSettingsURLString);
-    if (url.empty()) return sdk::failure(AppSettingsError::canNotRetrieveAppSettingsURL);
-    auto& application = sdk::Application::shared();
-    if (!application.canOpenURL(url)) return sdk::failure(AppSettingsError::canNotOpenAppSettings);
-    application.open(url);
-    return sdk::Unit{};
 }
 
 std::string genericErrorDescription() {
@@ -161,7 +152,7 @@ void KeyboardOnboardingInteractor::track(KeyboardOnboardingAnalytics::Kind kind)
 }
 
 void KeyboardOnboardingInteractor::fetchSummaryItems() {
-    if (auto tracker = dependencies_->analyticsTracker()) tracker->track(KeyboardOnboardingAnalytics::screenView(*dependencies_));
+    if (auto tracker = dependencies_->analyticsTracker()) tracker->track(KeyboardOnboardingAnalytics::screenView());
     presenter_->present(onboardingSummaryItems());
 }
 
@@ -264,10 +255,10 @@ void KeyboardOnboardingViewController::display(const std::string& error) {
     present(errorDialog(shared_from_this(), error), true);
 }
 
-std::shared_ptr<sdk::ViewController> KeyboardOnboardingFactory::make(std::shared_ptr<zizo::ZizoDependencies> dependencies,
+std::shared_ptr<sdk::ViewController> KeyboardOnboardingFactory::make(std::shared_ptr<DependencyContainer> dependencies,
                                                                     std::shared_ptr<AppSettingsOpener> opener) {
-    if (!dependencies) dependencies = std::make_shared<zizo::DefaultZizoDependencies>();
-    if (!opener) opener = std::make_shared<ApplicationSettingsOpener>();
+    if (!dependencies) dependencies = std::make_shared<DependencyContainer>();
+    if (!opener) opener = std::make_shared<RovadaAppSettingsOpener>(dependencies);
     auto coordinator = std::make_shared<KeyboardOnboardingCoordinator>();
     auto presenter = std::make_shared<KeyboardOnboardingPresenter>(coordinator);
     auto interactor = std::make_shared<KeyboardOnboardingInteractor>(presenter, opener, dependencies);
@@ -314,7 +305,7 @@ void KeyboardFullAccessDetailInteractor::trackScreenView() {
     auto tracker = dependencies_->analyticsTracker();
     if (!tracker) return;
     static const RovadaCore::AnalyticScreenView screen = [&] {
-        auto provider = dependencies_->dimensionsProvider();
+        auto provider = RovadaServices::dimensionsProvider;
         return RovadaCore::AnalyticScreenView("Keyboard - important information",
                                               provider ? provider->customDimensions() : std::map<std::string, std::string>{},
                                               std::string("KeyboardFullAccessDetailViewController"));
@@ -332,10 +323,10 @@ void KeyboardFullAccessDetailInteractor::openKeyboardSettings() {
     if (auto v = view.lock()) v->display(genericErrorDescription());
 }
 
-std::shared_ptr<sdk::ViewController> KeyboardFullAccessDetailFactory::make(std::shared_ptr<zizo::ZizoDependencies> dependencies,
+std::shared_ptr<sdk::ViewController> KeyboardFullAccessDetailFactory::make(std::shared_ptr<DependencyContainer> dependencies,
                                                                           std::shared_ptr<AppSettingsOpener> opener) {
-    if (!dependencies) dependencies = std::make_shared<zizo::DefaultZizoDependencies>();
-    if (!opener) opener = std::make_shared<ApplicationSettingsOpener>();
+    if (!dependencies) dependencies = std::make_shared<DependencyContainer>();
+    if (!opener) opener = std::make_shared<RovadaAppSettingsOpener>(dependencies);
     auto interactor = std::make_shared<KeyboardFullAccessDetailInteractor>(opener, dependencies);
     auto screen = std::make_shared<KeyboardFullAccessDetailViewController>(interactor);
     interactor->view = screen;

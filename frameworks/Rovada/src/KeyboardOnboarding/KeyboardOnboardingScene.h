@@ -19,7 +19,7 @@
 
 #include <Rovada/URLOpener.h>
 
-#include "ZizoHome/ZizoDependencies.h"
+#include <Rovada/DependencyContainer.h>
 
 namespace Rovada {
 
@@ -35,17 +35,13 @@ public:
     enum class Kind { leaveOnboarding, enableZododKeyboard, viewFullAccessNotice, learnMore, enableZododKeyboardFromNotice };
     explicit KeyboardOnboardingAnalytics(Kind kind) : kind_(kind) {}
     RovadaCore::AnalyticEvent asAnalyticEvent() const override;
-    static RovadaCore::AnalyticScreenView screenView(const zizo::ZizoDependencies& dependencies);
+    static RovadaCore::AnalyticScreenView screenView();
 
 private:
     Kind kind_;
 };
 
 // Opens the application's own page of the system Settings through the shared application.
-class ApplicationSettingsOpener final : public AppSettingsOpener {
-public:
-    sdk::Result<sdk::Unit, AppSettingsError> openAppSettings() override;
-};
 // "The operation couldn't be completed." in the framework's language, for errors without a text.
 std::string genericErrorDescription();
 
@@ -91,7 +87,7 @@ class KeyboardOnboardingInteractor final {
 public:
     KeyboardOnboardingInteractor(std::shared_ptr<KeyboardOnboardingPresenter> presenter,
                                  std::shared_ptr<AppSettingsOpener> appSettingsOpener,
-                                 std::shared_ptr<zizo::ZizoDependencies> dependencies)
+                                 std::shared_ptr<HasAnalyticsTracker> dependencies)
         : presenter_(std::move(presenter)), appSettingsOpener_(std::move(appSettingsOpener)),
           dependencies_(std::move(dependencies)) {}
     void fetchSummaryItems();
@@ -104,7 +100,7 @@ private:
     void track(KeyboardOnboardingAnalytics::Kind kind);
     std::shared_ptr<KeyboardOnboardingPresenter> presenter_;
     std::shared_ptr<AppSettingsOpener> appSettingsOpener_;
-    std::shared_ptr<zizo::ZizoDependencies> dependencies_;
+    std::shared_ptr<HasAnalyticsTracker> dependencies_;
 };
 
 class KeyboardOnboardingViewController final : public RovadaCore::VIPViewController<KeyboardOnboardingInteractor>,
@@ -139,7 +135,7 @@ private:
 };
 
 struct KeyboardOnboardingFactory {
-    static std::shared_ptr<sdk::ViewController> make(std::shared_ptr<zizo::ZizoDependencies> dependencies = nullptr,
+    static std::shared_ptr<sdk::ViewController> make(std::shared_ptr<DependencyContainer> dependencies = nullptr,
                                                      std::shared_ptr<AppSettingsOpener> opener = nullptr);
 };
 
@@ -168,7 +164,7 @@ private:
 class KeyboardFullAccessDetailInteractor final {
 public:
     KeyboardFullAccessDetailInteractor(std::shared_ptr<AppSettingsOpener> opener,
-                                       std::shared_ptr<zizo::ZizoDependencies> dependencies)
+                                       std::shared_ptr<HasAnalyticsTracker> dependencies)
         : appSettingsOpener_(std::move(opener)), dependencies_(std::move(dependencies)) {}
     std::weak_ptr<KeyboardFullAccessDetailViewController> view;
     void trackScreenView();
@@ -176,11 +172,11 @@ public:
 
 private:
     std::shared_ptr<AppSettingsOpener> appSettingsOpener_;
-    std::shared_ptr<zizo::ZizoDependencies> dependencies_;
+    std::shared_ptr<HasAnalyticsTracker> dependencies_;
 };
 
 struct KeyboardFullAccessDetailFactory {
-    static std::shared_ptr<sdk::ViewController> make(std::shared_ptr<zizo::ZizoDependencies> dependencies = nullptr,
+    static std::shared_ptr<sdk::ViewController> make(std::shared_ptr<DependencyContainer> dependencies = nullptr,
                                                      std::shared_ptr<AppSettingsOpener> opener = nullptr);
 };
 

@@ -34,14 +34,14 @@ RovadaCore::AnalyticEvent EditImageAnalytics::asAnalyticEvent() const {
 
 EditImageViewController::EditImageViewController(std::optional<std::string> imageId, bool isCreation, bool canDownload,
                                                  std::optional<RovadaCore::Brand> brand,
-                                                 std::shared_ptr<zizo::ZizoDependencies> dependencies,
+                                                 std::shared_ptr<DependencyContainer> dependencies,
                                                  std::shared_ptr<EditImageRoutes> routes)
     : imageId_(std::move(imageId)), isCreation_(isCreation), canDownload_(canDownload), brand_(brand),
       dependencies_(std::move(dependencies)), routes_(std::move(routes)) {}
 
 std::shared_ptr<EditImageViewController> EditImageViewController::make(
     std::optional<std::string> imageId, bool isCreation, bool canDownload, sdk::Image image,
-    std::optional<RovadaCore::Brand> brand, std::shared_ptr<zizo::ZizoDependencies> dependencies,
+    std::optional<RovadaCore::Brand> brand, std::shared_ptr<DependencyContainer> dependencies,
     std::shared_ptr<EditImageRoutes> routes) {
     auto screen = std::make_shared<EditImageViewController>(std::move(imageId), isCreation, canDownload, brand,
                                                             std::move(dependencies), std::move(routes));
@@ -52,7 +52,7 @@ std::shared_ptr<EditImageViewController> EditImageViewController::make(
 
 std::shared_ptr<EditImageViewController> EditImageViewController::make(
     std::optional<std::string> imageId, bool isCreation, bool canDownload, EditViewState state,
-    std::optional<RovadaCore::Brand> brand, std::shared_ptr<zizo::ZizoDependencies> dependencies,
+    std::optional<RovadaCore::Brand> brand, std::shared_ptr<DependencyContainer> dependencies,
     std::shared_ptr<EditImageRoutes> routes) {
     auto screen = std::make_shared<EditImageViewController>(std::move(imageId), isCreation, canDownload, brand,
                                                             std::move(dependencies), std::move(routes));

@@ -55,12 +55,12 @@ public:
     static std::shared_ptr<EditImageViewController> make(std::optional<std::string> imageId, bool isCreation,
                                                          bool canDownload, sdk::Image image,
                                                          std::optional<RovadaCore::Brand> brand,
-                                                         std::shared_ptr<zizo::ZizoDependencies> dependencies,
+                                                         std::shared_ptr<DependencyContainer> dependencies,
                                                          std::shared_ptr<EditImageRoutes> routes);
     static std::shared_ptr<EditImageViewController> make(std::optional<std::string> imageId, bool isCreation,
                                                          bool canDownload, EditViewState state,
                                                          std::optional<RovadaCore::Brand> brand,
-                                                         std::shared_ptr<zizo::ZizoDependencies> dependencies,
+                                                         std::shared_ptr<DependencyContainer> dependencies,
                                                          std::shared_ptr<EditImageRoutes> routes);
 
     // Whether the shared content record was handed over (the opener sets it).
@@ -95,7 +95,7 @@ public:
     bool isTextEntryOpen() const { return textEntryOpen_; }
 
     EditImageViewController(std::optional<std::string> imageId, bool isCreation, bool canDownload,
-                            std::optional<RovadaCore::Brand> brand, std::shared_ptr<zizo::ZizoDependencies> dependencies,
+                            std::optional<RovadaCore::Brand> brand, std::shared_ptr<DependencyContainer> dependencies,
                             std::shared_ptr<EditImageRoutes> routes);
 
 private:
@@ -108,7 +108,7 @@ private:
     std::optional<std::string> imageId_;
     bool isCreation_, canDownload_;
     std::optional<RovadaCore::Brand> brand_;
-    std::shared_ptr<zizo::ZizoDependencies> dependencies_;
+    std::shared_ptr<DependencyContainer> dependencies_;
     std::shared_ptr<EditImageRoutes> routes_;
     std::optional<sdk::Image> image_;
     std::vector<std::shared_ptr<ImageTextView>> texts_;

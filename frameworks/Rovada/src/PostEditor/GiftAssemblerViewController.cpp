@@ -65,13 +65,13 @@ std::string GiftAssemblerViewController::analyticsBrandName(std::optional<Rovada
 }
 
 GiftAssemblerViewController::GiftAssemblerViewController(std::shared_ptr<GiftAssemblerViewModel> viewModel,
-                                                         std::shared_ptr<zizo::ZizoDependencies> dependencies,
+                                                         std::shared_ptr<DependencyContainer> dependencies,
                                                          std::shared_ptr<PostEditorRoutes> routes)
     : viewModel_(std::move(viewModel)), dependencies_(std::move(dependencies)),
       routes_(routes ? std::move(routes) : std::make_shared<SharingPostEditorRoutes>()) {}
 
 std::shared_ptr<GiftAssemblerViewController> GiftAssemblerViewController::make(
-    std::shared_ptr<GiftAssemblerViewModel> viewModel, std::shared_ptr<zizo::ZizoDependencies> dependencies,
+    std::shared_ptr<GiftAssemblerViewModel> viewModel, std::shared_ptr<DependencyContainer> dependencies,
     std::shared_ptr<PostEditorRoutes> routes) {
     auto screen = std::make_shared<GiftAssemblerViewController>(viewModel, std::move(dependencies), std::move(routes));
     viewModel->setView(screen);
@@ -80,7 +80,7 @@ std::shared_ptr<GiftAssemblerViewController> GiftAssemblerViewController::make(
 
 std::shared_ptr<GiftAssemblerViewController> GiftAssemblerViewController::make(
     GiftAssemblerViewState state, std::shared_ptr<GiftAssemblerViewModel> viewModel,
-    std::shared_ptr<zizo::ZizoDependencies> dependencies, std::shared_ptr<PostEditorRoutes> routes) {
+    std::shared_ptr<DependencyContainer> dependencies, std::shared_ptr<PostEditorRoutes> routes) {
     auto screen = make(std::move(viewModel), std::move(dependencies), std::move(routes));
     screen->pendingState_ = std::move(state);
     return screen;
@@ -171,14 +171,14 @@ private:
 
 bool GiftAssemblerViewController::shouldPresentOnboarding() const {
     auto storage = dependencies_->keyPathStorage();
-    return !(storage && storage->boolean(StorageKey::Onboarding::hasSeenOnboarding().asStorageKey()));
+    return !(storage && storage->boolForKey(StorageKey::Onboarding::hasSeenOnboarding()));
 }
 
 void GiftAssemblerViewController::viewDidAppear(bool animated) {
     sdk::ViewController::viewDidAppear(animated);
     if (shouldPresentOnboarding()) {
         if (presentedViewController()) return;
-        auto onboarding = std::make_shared<OnboardingContainerViewController>(dependencies_->analyticsTracker(), dependencies_);
+        auto onboarding = std::make_shared<OnboardingContainerViewController>(dependencies_->analyticsTracker());
         onboarding->delegate = std::make_shared<OnboardingFinish>(
             std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this()));
         present(onboarding, true);

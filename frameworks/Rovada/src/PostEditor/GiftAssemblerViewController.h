@@ -74,16 +74,16 @@ public:
     static constexpr std::string_view tempFolder = "photo/temp";
 
     static std::shared_ptr<GiftAssemblerViewController> make(std::shared_ptr<GiftAssemblerViewModel> viewModel,
-                                                             std::shared_ptr<zizo::ZizoDependencies> dependencies,
+                                                             std::shared_ptr<DependencyContainer> dependencies,
                                                              std::shared_ptr<PostEditorRoutes> routes = nullptr);
     // Again on a kept composition.
     static std::shared_ptr<GiftAssemblerViewController> make(GiftAssemblerViewState state,
                                                              std::shared_ptr<GiftAssemblerViewModel> viewModel,
-                                                             std::shared_ptr<zizo::ZizoDependencies> dependencies,
+                                                             std::shared_ptr<DependencyContainer> dependencies,
                                                              std::shared_ptr<PostEditorRoutes> routes = nullptr);
 
     GiftAssemblerViewController(std::shared_ptr<GiftAssemblerViewModel> viewModel,
-                                std::shared_ptr<zizo::ZizoDependencies> dependencies,
+                                std::shared_ptr<DependencyContainer> dependencies,
                                 std::shared_ptr<PostEditorRoutes> routes);
 
     void viewDidLoad() override;
@@ -172,7 +172,7 @@ private:
     void presentFromPresenter(const std::shared_ptr<sdk::ViewController>& screen);
 
     std::shared_ptr<GiftAssemblerViewModel> viewModel_;
-    std::shared_ptr<zizo::ZizoDependencies> dependencies_;
+    std::shared_ptr<DependencyContainer> dependencies_;
     std::shared_ptr<PostEditorRoutes> routes_;
     std::shared_ptr<RovadaCore::PerformanceTask> taskPerformance_;
     std::vector<std::shared_ptr<ImageTextView>> texts_;

@@ -138,7 +138,7 @@ void GiftAssemblerInteractor::downloadImages(const BackgroundViewModel& backgrou
 void GiftAssemblerInteractor::trackScreen(GiftAssemblerScreenViewAnalytics screen) {
     auto tracker = dependencies_->analyticsTracker();
     if (!tracker) return;
-    auto dimensions = dependencies_->dimensionsProvider();
+    auto dimensions = RovadaServices::dimensionsProvider;
     tracker->track(RovadaCore::AnalyticScreenView(screenName(screen),
                                                   dimensions ? dimensions->customDimensions() : std::map<std::string, std::string>{},
                                                   std::string("GiftAssemblerViewController")));
@@ -162,7 +162,7 @@ std::shared_ptr<GiftAssemblerViewModel> GiftAssemblerViewModel::make(std::shared
     return model;
 }
 
-std::shared_ptr<GiftAssemblerViewModel> GiftAssemblerViewModel::makeDefault(std::shared_ptr<zizo::ZizoDependencies> dependencies) {
+std::shared_ptr<GiftAssemblerViewModel> GiftAssemblerViewModel::makeDefault(std::shared_ptr<DependencyContainer> dependencies) {
     auto adapter = std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::PlatformURLSession::shared(),
                                                              std::make_shared<sdk::JSONDecoder>());
     return make(std::make_shared<GiftAssemblerInteractor>(std::make_shared<ContentProvider>(adapter),

@@ -17,7 +17,9 @@
 
 #include "Backgrounds.h"
 #include "PostEditorAnalytics.h"
-#include "ZizoHome/ZizoDependencies.h"
+#include <Rovada/DependencyContainer.h>
+#include <Rovada/ConsultantSettings.h>
+#include <Rovada/RovadaTaskPerformance.h>
 
 namespace Rovada {
 
@@ -79,7 +81,7 @@ public:
     virtual void trackScreen(GiftAssemblerScreenViewAnalytics screen) = 0;
     virtual void trackEvent(const GiftAssemblerAnalytics& event) = 0;
     virtual void trackError(bool noInternet) = 0;
-    virtual std::shared_ptr<zizo::ZizoDependencies> dependencies() const = 0;
+    virtual std::shared_ptr<DependencyContainer> dependencies() const = 0;
 };
 
 // Its output hears from it on the main queue only.
@@ -87,7 +89,7 @@ class GiftAssemblerInteractor final : public GiftAssemblerInteractorProtocol,
                                       public std::enable_shared_from_this<GiftAssemblerInteractor> {
 public:
     GiftAssemblerInteractor(std::shared_ptr<BackgroundsRepository> repository, std::shared_ptr<BackgroundImageLoading> loader,
-                            std::shared_ptr<zizo::ZizoDependencies> dependencies)
+                            std::shared_ptr<DependencyContainer> dependencies)
         : repository_(std::move(repository)), loader_(std::move(loader)), dependencies_(std::move(dependencies)) {}
 
     void setOutput(const std::shared_ptr<GiftAssemblerInteractorOutputProtocol>& output) override { output_ = output; }
@@ -97,7 +99,7 @@ public:
     void trackScreen(GiftAssemblerScreenViewAnalytics screen) override;
     void trackEvent(const GiftAssemblerAnalytics& event) override;
     void trackError(bool noInternet) override;
-    std::shared_ptr<zizo::ZizoDependencies> dependencies() const override { return dependencies_; }
+    std::shared_ptr<DependencyContainer> dependencies() const override { return dependencies_; }
 
 private:
     void handleError(bool noInternet);
@@ -106,7 +108,7 @@ private:
     std::weak_ptr<GiftAssemblerInteractorOutputProtocol> output_;
     std::shared_ptr<BackgroundsRepository> repository_;
     std::shared_ptr<BackgroundImageLoading> loader_;
-    std::shared_ptr<zizo::ZizoDependencies> dependencies_;
+    std::shared_ptr<DependencyContainer> dependencies_;
 };
 
 class GiftAssemblerViewModelDelegate {
@@ -125,7 +127,7 @@ class GiftAssemblerViewModel final : public GiftAssemblerInteractorOutputProtoco
 public:
     static std::shared_ptr<GiftAssemblerViewModel> make(std::shared_ptr<GiftAssemblerInteractorProtocol> interactor);
     // Over the content gateway and the platform's image loader.
-    static std::shared_ptr<GiftAssemblerViewModel> makeDefault(std::shared_ptr<zizo::ZizoDependencies> dependencies);
+    static std::shared_ptr<GiftAssemblerViewModel> makeDefault(std::shared_ptr<DependencyContainer> dependencies);
 
     explicit GiftAssemblerViewModel(std::shared_ptr<GiftAssemblerInteractorProtocol> interactor)
         : interactor_(std::move(interactor)) {}

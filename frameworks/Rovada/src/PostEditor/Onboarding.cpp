@@ -24,7 +24,7 @@ std::string pick(const char* pt, const char* en, const char* es) {
 }  // namespace
 
 std::string OnboardingAnimations::videoPath(int step) {
-    auto brand = std::string(RovadaCore::brand::rawValue(zizo::brandFromHostText(RovadaServices::brand)));
+    auto brand = std::string(RovadaCore::brand::rawValue(BrandProviding().brand()));
     for (auto& c : brand) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const char* suffix = RovadaServices::language == Language::malaysia ? "_EN"
                          : RovadaServices::language == Language::brazil ? "_BR"
@@ -130,8 +130,8 @@ void AnimationView::stop() {
 }
 
 OnboardingContainerViewController::OnboardingContainerViewController(
-    std::shared_ptr<RovadaCore::AnalyticsTracker> analyticsTracker, std::shared_ptr<zizo::ZizoDependencies> dependencies)
-    : analyticsTracker_(std::move(analyticsTracker)), dependencies_(std::move(dependencies)) {
+    std::shared_ptr<RovadaCore::AnalyticsTracker> analyticsTracker)
+    : analyticsTracker_(std::move(analyticsTracker)), dependencies_(std::make_shared<DependencyContainer>()) {
     auto toggles = dependencies_->toggleSettings();
     contents_ = onboardingContents(toggles && toggles->isEnable(RovadaCore::FeatureToggle::Flag::searchStickerText));
 }
@@ -143,7 +143,7 @@ void OnboardingContainerViewController::track(OnboardingAnalytics::Kind kind, in
 void OnboardingContainerViewController::viewDidLoad() {
     sdk::ViewController::viewDidLoad();
     if (analyticsTracker_) {
-        auto provider = dependencies_->dimensionsProvider();
+        auto provider = RovadaServices::dimensionsProvider;
         analyticsTracker_->track(RovadaCore::AnalyticScreenView(
             screenName(GiftAssemblerScreenViewAnalytics::onboarding),
             provider ? provider->customDimensions() : std::map<std::string, std::string>{},
@@ -235,7 +235,7 @@ void OnboardingContainerViewController::swipe(int toIndex) {
 }
 
 void OnboardingContainerViewController::leave() {
-    if (auto storage = dependencies_->keyPathStorage()) storage->set(true, StorageKey::Onboarding::hasSeenOnboarding().asStorageKey());
+    if (auto storage = dependencies_->keyPathStorage()) storage->set(true, StorageKey::Onboarding::hasSeenOnboarding());
     if (delegate) delegate->onboardingDidFinish();
     dismiss(true);
 }

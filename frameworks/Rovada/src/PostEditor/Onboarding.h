@@ -17,7 +17,7 @@
 
 #include <RovadaCore/AnalyticEvent.h>
 
-#include "ZizoHome/ZizoDependencies.h"
+#include <Rovada/DependencyContainer.h>
 
 namespace Rovada {
 
@@ -80,8 +80,8 @@ public:
 
 class OnboardingContainerViewController final : public sdk::ViewController {
 public:
-    OnboardingContainerViewController(std::shared_ptr<RovadaCore::AnalyticsTracker> analyticsTracker,
-                                      std::shared_ptr<zizo::ZizoDependencies> dependencies);
+    // Its toggles and seen-once flag come from a container of its own.
+    explicit OnboardingContainerViewController(std::shared_ptr<RovadaCore::AnalyticsTracker> analyticsTracker);
     std::shared_ptr<OnboardingContainerViewControllerDelegate> delegate;
 
     void viewDidLoad() override;
@@ -108,7 +108,7 @@ private:
     void track(OnboardingAnalytics::Kind kind, int page = 0);
 
     std::shared_ptr<RovadaCore::AnalyticsTracker> analyticsTracker_;
-    std::shared_ptr<zizo::ZizoDependencies> dependencies_;
+    std::shared_ptr<DependencyContainer> dependencies_;
     std::vector<OnboardingContent> contents_;
     int index_ = 0;
     std::shared_ptr<sdk::Button> skipButton_, nextPageButton_, previousPageButton_;

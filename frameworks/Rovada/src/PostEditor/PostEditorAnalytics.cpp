@@ -1,7 +1,8 @@
 // PostEditorAnalytics.cpp — the post editor's event texts.
 #include "PostEditorAnalytics.h"
 
-#include "ZizoHome/ZizoDependencies.h"
+#include <Rovada/DependencyContainer.h>
+#include <Rovada/RovadaTaskPerformance.h>
 
 namespace Rovada {
 

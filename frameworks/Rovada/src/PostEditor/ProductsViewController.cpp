@@ -113,8 +113,8 @@ void ProductsViewController::didSelectAnProduct(const ProductsCellViewModel& pro
 }
 
 std::shared_ptr<ProductsViewController> ProductsFactory::make(std::shared_ptr<StickerDelegate> delegate,
-                                                              std::shared_ptr<zizo::ZizoDependencies> dependencies) {
-    if (!dependencies) dependencies = std::make_shared<zizo::DefaultZizoDependencies>();
+                                                              std::shared_ptr<DependencyContainer> dependencies) {
+    if (!dependencies) dependencies = std::make_shared<DependencyContainer>();
     auto adapter = std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::PlatformURLSession::shared(),
                                                              std::make_shared<sdk::JSONDecoder>());
     auto toggles = dependencies->toggleSettings();

@@ -29,7 +29,7 @@ class ProductsViewController final : public sdk::ViewController,
                                      public sdk::TableViewDataSource,
                                      public sdk::TableViewDelegate {
 public:
-    ProductsViewController(std::shared_ptr<ProductViewModel> viewModel, std::shared_ptr<zizo::ZizoDependencies> dependencies)
+    ProductsViewController(std::shared_ptr<ProductViewModel> viewModel, std::shared_ptr<HasToggleSettings> dependencies)
         : viewModel_(std::move(viewModel)), dependencies_(std::move(dependencies)) {}
     std::weak_ptr<StickerDelegate> delegate;
 
@@ -63,7 +63,7 @@ public:
 private:
     void onMain(std::function<void(ProductsViewController&)> work);
     std::shared_ptr<ProductViewModel> viewModel_;
-    std::shared_ptr<zizo::ZizoDependencies> dependencies_;
+    std::shared_ptr<HasToggleSettings> dependencies_;
     std::vector<ProductsCellViewModel> cells_;
     std::shared_ptr<sdk::TextField> searchTextField_;
     std::shared_ptr<sdk::TableView> collectionView_;
@@ -75,7 +75,7 @@ private:
 struct ProductsFactory {
     // The text search when "md_search_sticker_text" is on, the product-code search otherwise.
     static std::shared_ptr<ProductsViewController> make(std::shared_ptr<StickerDelegate> delegate,
-                                                        std::shared_ptr<zizo::ZizoDependencies> dependencies = nullptr);
+                                                        std::shared_ptr<DependencyContainer> dependencies = nullptr);
 };
 
 }  // namespace Rovada

@@ -157,7 +157,7 @@ std::string StickerTexts::offlineMessage() {
 }
 
 std::shared_ptr<ProductViewModel> ProductViewModel::make(std::shared_ptr<ProductsInteractorProtocol> interactor,
-                                                         std::shared_ptr<zizo::ZizoDependencies> dependencies) {
+                                                         std::shared_ptr<DependencyContainer> dependencies) {
     auto model = std::make_shared<ProductViewModel>(interactor, std::move(dependencies));
     interactor->setOutput(model);
     return model;

@@ -19,7 +19,9 @@
 
 #include <Rovada/ContentRequest.h>
 
-#include "ZizoHome/ZizoDependencies.h"
+#include <Rovada/DependencyContainer.h>
+#include <Rovada/ConsultantSettings.h>
+#include <Rovada/RovadaTaskPerformance.h>
 
 namespace Rovada {
 
@@ -125,7 +127,7 @@ class ProductsInteractor final : public ProductsInteractorProtocol,
 public:
     static constexpr double debounceInterval = 0.5;
 
-    ProductsInteractor(std::shared_ptr<StickerService> service, std::shared_ptr<zizo::ZizoDependencies> dependencies)
+    ProductsInteractor(std::shared_ptr<StickerService> service, std::shared_ptr<HasAnalyticsTracker> dependencies)
         : service_(std::move(service)), dependencies_(std::move(dependencies)) {}
     ~ProductsInteractor() override;
 
@@ -142,7 +144,7 @@ private:
     RovadaCore::TaskHandle dataTask_;
     std::uint64_t searchGeneration_ = 0;
     std::optional<std::int64_t> pageInFlight_;
-    std::shared_ptr<zizo::ZizoDependencies> dependencies_;
+    std::shared_ptr<HasAnalyticsTracker> dependencies_;
 };
 
 class ProductViewModelDelegate {
@@ -172,7 +174,7 @@ class ProductViewModel final : public ProductsInteractorOutputProtocol,
                                public std::enable_shared_from_this<ProductViewModel> {
 public:
     static std::shared_ptr<ProductViewModel> make(std::shared_ptr<ProductsInteractorProtocol> interactor,
-                                                  std::shared_ptr<zizo::ZizoDependencies> dependencies);
+                                                  std::shared_ptr<DependencyContainer> dependencies);
 
     void setView(const std::shared_ptr<ProductViewModelDelegate>& view) { view_ = view; }
     void getNextPage();
@@ -190,7 +192,7 @@ public:
     bool isLastPage() const { return isLastPage_; }
 
     ProductViewModel(std::shared_ptr<ProductsInteractorProtocol> interactor,
-                     std::shared_ptr<zizo::ZizoDependencies> dependencies)
+                     std::shared_ptr<DependencyContainer> dependencies)
         : interactor_(std::move(interactor)), dependencies_(std::move(dependencies)) {}
 
 private:
@@ -204,7 +206,7 @@ private:
     std::optional<std::string> actualTerm_ = std::string();
     bool lastAcationWasNextPage_ = false;
     bool isLastPage_ = false;
-    std::shared_ptr<zizo::ZizoDependencies> dependencies_;
+    std::shared_ptr<DependencyContainer> dependencies_;
 };
 
 }  // namespace Rovada

@@ -66,7 +66,7 @@ RovadaCore::AnalyticEvent ZizoHomeAnalytics::asAnalyticEvent() const {
 }
 
 RovadaCore::AnalyticScreenView ZizoHomeScreenViewAnalytics::screenView(
-    const std::shared_ptr<RovadaCore::AnalyticsCustomDimensionsProvider>& dimensions) const {
+    const std::shared_ptr<const RovadaCore::AnalyticsCustomDimensionsProvider>& dimensions) const {
     std::string name = "My Disclosure - " + ZizoHomeUtils::setBrandName();
     if (seeAllTitle) name += " - " + *seeAllTitle;
     return RovadaCore::AnalyticScreenView(name, dimensions ? dimensions->customDimensions() : std::map<std::string, std::string>{},

@@ -63,7 +63,7 @@ struct ZizoHomeScreenViewAnalytics {
     }
     // "My Disclosure - <brand>[ - <title>]", class "ZizoHomeViewController".
     RovadaCore::AnalyticScreenView screenView(
-        const std::shared_ptr<RovadaCore::AnalyticsCustomDimensionsProvider>& dimensions) const;
+        const std::shared_ptr<const RovadaCore::AnalyticsCustomDimensionsProvider>& dimensions) const;
 };
 
 }  // namespace Rovada

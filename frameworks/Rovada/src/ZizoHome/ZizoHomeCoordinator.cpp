@@ -44,7 +44,7 @@ std::shared_ptr<sdk::ViewController> ZizoHomeScreens::make(const ZizoHomeGate& g
         case ZizoHomeGate::Kind::chatbot: return ChatbotFactory::make(gate.url);
         case ZizoHomeGate::Kind::keyboardOnboarding: return KeyboardOnboardingFactory::make();
         case ZizoHomeGate::Kind::createYourPosts: {
-            auto dependencies = std::make_shared<zizo::DefaultZizoDependencies>();
+            auto dependencies = std::make_shared<DependencyContainer>();
             return GiftAssemblerViewController::make(GiftAssemblerViewModel::makeDefault(dependencies), dependencies);
         }
         default: return titled(destination(gate.kind));
@@ -92,11 +92,11 @@ void ZizoHomeCoordinator::navigate(const ZizoHomeGate& gate) {
 }
 
 std::shared_ptr<sdk::ViewController> ZizoHomeFactory::make(std::int64_t userId,
-                                                           std::shared_ptr<zizo::ZizoDependencies> dependencies,
+                                                           std::shared_ptr<DependencyContainer> dependencies,
                                                            std::shared_ptr<ZizoHomeWorking> worker,
                                                            std::shared_ptr<ZizoHomeScreens> screens,
                                                            std::shared_ptr<SettingsInteractorProtocol> settings) {
-    if (!dependencies) dependencies = std::make_shared<zizo::DefaultZizoDependencies>();
+    if (!dependencies) dependencies = std::make_shared<DependencyContainer>();
     // The consultant's settings over the content gateway, kept in the scene's cache.
     if (!settings) {
         auto worker = std::make_shared<SettingsWorker>(std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::HttpAdapter::makeDefault()));

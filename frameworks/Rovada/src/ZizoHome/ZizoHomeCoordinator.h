@@ -7,7 +7,7 @@
 
 #include <sdk/ui/ViewController.h>
 
-#include "ZizoDependencies.h"
+#include <Rovada/DependencyContainer.h>
 #include "ZizoHomeContracts.h"
 
 namespace Rovada {
@@ -22,7 +22,7 @@ public:
 
 class ZizoHomeCoordinator final : public ZizoHomeCoordinating {
 public:
-    ZizoHomeCoordinator(std::shared_ptr<zizo::ZizoDependencies> dependencies,
+    ZizoHomeCoordinator(std::shared_ptr<DependencyContainer> dependencies,
                         std::shared_ptr<ZizoHomeScreens> screens = nullptr)
         : dependencies_(std::move(dependencies)),
           screens_(screens ? std::move(screens) : std::make_shared<ZizoHomeScreens>()) {}
@@ -36,13 +36,13 @@ public:
 
 private:
     std::weak_ptr<sdk::ViewController> viewController_;
-    std::shared_ptr<zizo::ZizoDependencies> dependencies_;
+    std::shared_ptr<DependencyContainer> dependencies_;
     std::shared_ptr<ZizoHomeScreens> screens_;
 };
 
 struct ZizoHomeFactory {
     static std::shared_ptr<sdk::ViewController> make(std::int64_t userId,
-                                                     std::shared_ptr<zizo::ZizoDependencies> dependencies = nullptr,
+                                                     std::shared_ptr<DependencyContainer> dependencies = nullptr,
                                                      std::shared_ptr<ZizoHomeWorking> worker = nullptr,
                                                      std::shared_ptr<ZizoHomeScreens> screens = nullptr,
                                                      std::shared_ptr<SettingsInteractorProtocol> settings = nullptr);

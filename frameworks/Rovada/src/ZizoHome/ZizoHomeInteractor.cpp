@@ -66,7 +66,7 @@ std::string languageCountry() { return RovadaCore::language::countryCode(RovadaS
 ZizoHomeInteractor::ZizoHomeInteractor(std::shared_ptr<ZizoHomePresenting> presenter,
                                        std::shared_ptr<ZizoHomeWorking> service,
                                        std::shared_ptr<HomeConfigurationRepository> configurationRepository,
-                                       std::shared_ptr<zizo::ZizoDependencies> dependencies,
+                                       std::shared_ptr<DependencyContainer> dependencies,
                                        std::shared_ptr<SettingsInteractorProtocol> settingsInteractor,
                                        std::int64_t userId)
     : presenter_(std::move(presenter)), service_(std::move(service)), settingsInteractor_(std::move(settingsInteractor)),
@@ -84,7 +84,7 @@ void ZizoHomeInteractor::setBanners(std::vector<HomeBanner> banners) {
 }
 
 BrandTheme ZizoHomeInteractor::defaultBrand() const {
-    const auto brand = zizo::brandFromHostText(dependencies_->brandProvider());
+    const auto brand = dependencies_->brandProvider()->brand();
     const auto orange = ZizoColors::orange().hexString();
     const auto purple = ZizoColors::purple().hexString();
     switch (brand) {
@@ -219,7 +219,7 @@ void ZizoHomeInteractor::fetchAllComponents(RovadaEnvironment environment, const
     }
 
     // The catalogue link, for the host's own brand.
-    const auto hostBrand = zizo::brandFromHostText(dependencies_->brandProvider());
+    const auto hostBrand = dependencies_->brandProvider()->brand();
     if (brandSwitch(MDFeatureToggle::showChatbotBanner, hostBrand)) {
         auto cache = dependencies_->cacheStorage();
         auto shopID = cache ? cache->getData<std::string>(SettingsInteractor::shopIdKey) : std::nullopt;
@@ -350,11 +350,11 @@ void ZizoHomeInteractor::didFetchContent(const HomeContentResponse& response) {
     setCycleContent(currentBrand_.load());
     presenter_->present(response.content);
     if (auto tracker = dependencies_->analyticsTracker())
-        tracker->track(ZizoHomeScreenViewAnalytics::home().screenView(dependencies_->dimensionsProvider()));
-    dependencies_->overrideTexts(response.myDisclosureTexts);
+        tracker->track(ZizoHomeScreenViewAnalytics::home().screenView(RovadaServices::dimensionsProvider));
+    dependencies_->textManager()->override(response.myDisclosureTexts);
     auto storage = dependencies_->keyPathStorage();
-    if (storage && !storage->boolean(StorageKey::Home::hasSeenModuleGreetings().asStorageKey())) {
-        storage->set(true, StorageKey::Home::hasSeenModuleGreetings().asStorageKey());
+    if (storage && !storage->boolForKey(StorageKey::Home::hasSeenModuleGreetings())) {
+        storage->set(true, StorageKey::Home::hasSeenModuleGreetings());
         presenter_->presentModuleGreetings();
     }
 }
@@ -478,7 +478,7 @@ void ZizoHomeInteractor::showContentSection(std::size_t index, SeeAllClickOrigin
     const auto title = section.headerTitle.empty() ? section.name : section.headerTitle;
     if (auto tracker = dependencies_->analyticsTracker()) {
         tracker->track(ZizoHomeAnalytics::seeAll(title, origin));
-        tracker->track(ZizoHomeScreenViewAnalytics::seeAll(title, origin).screenView(dependencies_->dimensionsProvider()));
+        tracker->track(ZizoHomeScreenViewAnalytics::seeAll(title, origin).screenView(RovadaServices::dimensionsProvider));
     }
     if (section.sectionDuridi) {
         presenter_->navigate(ZizoHomeGate::of(ZizoHomeGate::Kind::magazineSection));

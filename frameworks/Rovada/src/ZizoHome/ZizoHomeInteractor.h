@@ -17,7 +17,7 @@
 #include <Rovada/RovadaTaskPerformance.h>
 #include <Rovada/UserData.h>
 
-#include "ZizoDependencies.h"
+#include <Rovada/DependencyContainer.h>
 #include "ZizoHomeContracts.h"
 
 namespace Rovada {
@@ -31,7 +31,7 @@ public:
 
     ZizoHomeInteractor(std::shared_ptr<ZizoHomePresenting> presenter, std::shared_ptr<ZizoHomeWorking> service,
                        std::shared_ptr<HomeConfigurationRepository> configurationRepository,
-                       std::shared_ptr<zizo::ZizoDependencies> dependencies,
+                       std::shared_ptr<DependencyContainer> dependencies,
                        std::shared_ptr<SettingsInteractorProtocol> settingsInteractor, std::int64_t userId);
 
     void fetchBrands() override;
@@ -84,7 +84,7 @@ private:
     std::shared_ptr<ZizoHomeWorking> service_;
     std::shared_ptr<SettingsInteractorProtocol> settingsInteractor_;
     std::shared_ptr<HomeConfigurationRepository> configurationRepository_;
-    std::shared_ptr<zizo::ZizoDependencies> dependencies_;
+    std::shared_ptr<DependencyContainer> dependencies_;
     std::int64_t userId_;
     std::optional<HomeContentResponse> response_;
     mutable std::mutex bannersMutex_;
