@@ -13,9 +13,7 @@
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Window.h>
 
-#include <RovadaCore/CacheStorage.h>
-#include <RovadaCore/KeyValueStorage.h>
-
+#include <Rovada/DependencyContainer.h>
 #include <Rovada/UserData.h>
 
 #include "PostEditor/GiftAssemblerViewController.h"
@@ -62,7 +60,7 @@ protected:
         pictures.route("GET", "/bg/full.png", picture(solid(60, 40, 230, 20, 20)));
         pictures.route("GET", "/bg/thumb.png", picture(solid(6, 4, 230, 20, 20)));
         // The introduction has been seen.
-        RovadaCore::UserDefaultsKeyValueStorage::standard()->set(true, StorageKey::Onboarding::hasSeenOnboarding().asStorageKey());
+        DependencyContainer().keyPathStorage()->set(true, StorageKey::Onboarding::hasSeenOnboarding());
         window = std::make_shared<sdk::Window>();
         root = std::make_shared<sdk::ViewController>();
         window->setRootViewController(root);
@@ -156,7 +154,7 @@ TEST_F(EditorRoutesTest, AFinishedPostOpensTheShareScreenWithTheWrittenJPEGAndEd
 
 TEST_F(EditorRoutesTest, StickersComeFromTheProductPickerAndAShopGoesThroughTheSalesOptionsSheet) {
     queueBackgrounds();
-    RovadaCore::CacheStorage(RovadaCore::standardUserDefaults()).set(std::string("loja-1"), "md_shopID");
+    DependencyContainer().cacheStorage()->set(std::string("loja-1"), "md_shopID");
     auto editor = openEditor();
     ASSERT_TRUE(editor);
 

@@ -6,13 +6,12 @@
 
 #include "Routing/SharingRoutes.h"
 #include "Share/Checkout.h"
-#include "ZizoHome/ZizoDependencies.h"
 
 namespace Rovada {
 
 namespace {
 // The services an editor opened from here runs with.
-std::shared_ptr<zizo::ZizoDependencies> editorDependencies() { return std::make_shared<zizo::DefaultZizoDependencies>(); }
+std::shared_ptr<DependencyContainer> editorDependencies() { return std::make_shared<DependencyContainer>(); }
 
 // The share-link analytics of an editor's finished picture.
 std::shared_ptr<ImageShareDigitalSpaceLinkAnalytics> editedAnalytics(const ImageShareableData& record,
