@@ -5,6 +5,7 @@
 // a new share screen that takes the first one's place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <sdk/foundation/FileManager.h>
@@ -291,6 +292,8 @@ TEST_F(SharingRoutesTest, EditingFromTheShareScreenOpensTheEditorWhoseResultRepl
     auto again = std::dynamic_pointer_cast<EditImageViewController>(edited->presentedViewController());
     ASSERT_TRUE(again);
     ASSERT_EQ(again->texts().size(), 1u);
+    // Only the first, fresh edit was recorded as the edit of the content.
+    EXPECT_EQ(std::count_if(tracker->events.begin(), tracker->events.end(), [](const auto& e) { return e.action() == "edit"; }), 1);
     close(root);
 }
 

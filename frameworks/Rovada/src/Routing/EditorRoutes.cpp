@@ -54,7 +54,9 @@ std::shared_ptr<sdk::ViewController> SharingPostEditorRoutes::share(const ShareR
     arguments.shareDigitalSpaceLinkAnalytics = editedAnalytics(*record, request.analyticsBrand, dependencies);
     auto editor = request.giftAssemblerViewState ? editorRoutes::postEditorFactory(*request.giftAssemblerViewState)
                                                  : ShareEditorFactory{};
-    return ShareViewController::make(std::move(arguments), sharingRoutes::shareDependencies(dependencies, std::move(editor)));
+    auto scene = sharingRoutes::shareDependencies(dependencies, std::move(editor));
+    scene.editResumesKeptEdit = request.giftAssemblerViewState.has_value();
+    return ShareViewController::make(std::move(arguments), std::move(scene));
 }
 
 std::shared_ptr<sdk::ViewController> SharingEditImageRoutes::share(const EditedImageShareRequest& request) {
@@ -69,9 +71,9 @@ std::shared_ptr<sdk::ViewController> SharingEditImageRoutes::share(const EditedI
     arguments.isCreation = request.isCreation;
     arguments.imageData = imageData_;
     arguments.shareDigitalSpaceLinkAnalytics = editedAnalytics(*imageData_, request.analyticsBrand, dependencies);
-    return ShareViewController::make(
-        std::move(arguments),
-        sharingRoutes::shareDependencies(dependencies, editorRoutes::imageEditorFactory(request.editViewState)));
+    auto scene = sharingRoutes::shareDependencies(dependencies, editorRoutes::imageEditorFactory(request.editViewState));
+    scene.editResumesKeptEdit = true;
+    return ShareViewController::make(std::move(arguments), std::move(scene));
 }
 
 namespace editorRoutes {
