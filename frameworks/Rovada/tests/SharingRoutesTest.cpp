@@ -297,4 +297,36 @@ TEST_F(SharingRoutesTest, EditingFromTheShareScreenOpensTheEditorWhoseResultRepl
     close(root);
 }
 
+TEST_F(SharingRoutesTest, TheShareScreensReadTheFrameworksPropertiesOfTheMoment) {
+    FrameworkShareProperties properties;
+    EXPECT_FALSE(properties.shopId());
+    EXPECT_FALSE(properties.configurationId());
+    EXPECT_EQ(properties.homeSharingMessage(), "");
+    EXPECT_FALSE(properties.hasDigitalSpace());
+    ImageShareableData record;
+    EXPECT_EQ(sharingRoutes::linkType(record), LinkType::none);
+
+    auto dependencies = std::make_shared<DependencyContainer>();
+    dependencies->cacheStorage()->set(std::string("loja-9"), "md_shopID");
+    RovadaServices::setProperties(PropertiesMapper(
+        nlohmann::json{{"id", "cfg-3"},
+                       {"texts", {{"shareText", "Veja minha loja"}, {"checkoutText", "Meu carrinho"}}},
+                       {"links", {{"redeZodod", "https://loja.zadovov.com/:id_consultora"}}}},
+        dependencies->toggleSettings(), dependencies->cacheStorage()));
+    EXPECT_EQ(properties.shopId(), "loja-9");
+    EXPECT_EQ(properties.configurationId(), "cfg-3");
+    EXPECT_EQ(properties.homeSharingMessage(), "Veja minha loja");
+    EXPECT_EQ(properties.cartSharingMessage(), "Meu carrinho");
+    EXPECT_TRUE(properties.hasDigitalSpace());
+    EXPECT_EQ(sharingRoutes::linkType(record), LinkType::digitalSpace);
+    record.productCustomLink = "https://promo.zadovov.com/a";
+    EXPECT_EQ(sharingRoutes::linkType(record), LinkType::customLink);
+
+    RovadaServices::sharingProperties().dictionary = {{"shopId", "loja-9"}};
+    const auto sheet = sharingRoutes::sheetEnvironment(*dependencies);
+    EXPECT_EQ(sheet.sharingProperties["shopId"], "loja-9");
+    EXPECT_TRUE(sheet.properties->hasDigitalSpace());
+    ASSERT_TRUE(sheet.texts);
+}
+
 }  // namespace
