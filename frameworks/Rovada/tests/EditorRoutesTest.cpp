@@ -182,4 +182,42 @@ TEST_F(EditorRoutesTest, StickersComeFromTheProductPickerAndAShopGoesThroughTheS
     EXPECT_TRUE(share->contentView()->imageToShare);
 }
 
+TEST_F(EditorRoutesTest, TheCartOfThePostsProductsComesFromTheBackEndAndTravelsToTheShareScreen) {
+    queueBackgrounds();
+    DependencyContainer().cacheStorage()->set(std::string("loja-1"), "md_shopID");
+    auto editor = openEditor();
+    ASSERT_TRUE(editor);
+    const auto url = pictures.url("/stickers/k.png");
+    PlatformImageLoader::store(*sdk::URL::fromString(url), solid(10, 10, 1, 2, 3));
+    editor->didSelectAnProduct({url, "K-9"});
+    editor->didSelectAnProduct({url, "K-9"});
+    finish(*editor);
+    auto sheet = std::dynamic_pointer_cast<CheckoutViewController>(editor->presentedViewController());
+    ASSERT_TRUE(sheet);
+
+    // The cart is asked of the content gateway.
+    setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.url() + "/rovada-content").c_str(), 1);
+    const nlohmann::json reply{{"data",
+                                {{"shareableLink", {{"link", "https://loja.zodod.example/cart/k9"}}},
+                                 {"products", {{{"name", "Kit"}, {"sku", "K-9"}, {"price", "10.00"}, {"smallImageUrl", url}}}}}}};
+    auto control = backend.control();
+    ASSERT_TRUE(control.Put("/rovada-content/test/answers",
+                            nlohmann::json{{"answers", {{{"status", 200}, {"body", reply.dump()}}}}}.dump(), "application/json"));
+    ASSERT_TRUE(sdk::finder::tap(sheet->content().cartToggle));
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return sheet->products.size() == 1 && sheet->link; }));
+    const auto received = backend.received("/rovada-content/test/received");
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_NE(received[0]["body"].get<std::string>().find("K-9"), std::string::npos);
+
+    ASSERT_TRUE(sdk::finder::tap(sheet->continueButton()));
+    ASSERT_TRUE(sdk::test::runMainQueueUntil(
+        [&] { return std::dynamic_pointer_cast<ShareViewController>(root->presentedViewController()) != nullptr; }));
+    auto share = shareScreen();
+    ASSERT_TRUE(share);
+    ASSERT_EQ(share->imageData->shareableProducts.size(), 1u);
+    EXPECT_EQ(share->imageData->shareableProducts[0].sku, "K-9");
+    EXPECT_EQ(share->imageData->shareableProducts[0].quantity, 2);
+    EXPECT_EQ(share->imageData->link, "https://loja.zodod.example/cart/k9");
+}
+
 }  // namespace
