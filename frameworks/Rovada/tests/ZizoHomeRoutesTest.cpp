@@ -141,4 +141,35 @@ TEST_F(ZizoHomeRoutesTest, VideosStoriesAndPostsOpenTheirRealScreens) {
     EXPECT_TRUE(editor);
 }
 
+TEST_F(ZizoHomeRoutesTest, TheCoordinatorShowsTheSharingScreensFullScreenFromTheHome) {
+    ZizoHomeCoordinator coordinator(std::make_shared<DependencyContainer>());
+    coordinator.setViewController(home);
+    coordinator.navigate(ZizoHomeGate::content(Kind::gif, item("g1", writePicture("anim.png")), std::string("Posts"), std::nullopt));
+    sdk::test::drainMainQueue();
+    auto share = std::dynamic_pointer_cast<ShareViewController>(home->presentedViewController());
+    ASSERT_TRUE(share);
+    EXPECT_EQ(share->modalPresentationStyle, sdk::ModalPresentationStyle::fullScreen);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !share->contentView()->isLoadingPicture(); }));
+    EXPECT_TRUE(share->contentView()->imageToShare);
+    // Back closes it: the picture was not edited, so nothing is asked.
+    ASSERT_TRUE(sdk::finder::tap(share->contentView()->backButton));
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(home->presentedViewController());
+
+    auto video = item("v2", std::string("https://img.zadovov.com/v2.png"));
+    video.fileUrl = "https://vimeo.example/1";
+    coordinator.navigate(ZizoHomeGate::content(Kind::video, video, std::nullopt, std::nullopt));
+    sdk::test::drainMainQueue();
+    auto sharing = std::dynamic_pointer_cast<VideoSharingViewController>(home->presentedViewController());
+    ASSERT_TRUE(sharing);
+    EXPECT_EQ(sharing->modalPresentationStyle, sdk::ModalPresentationStyle::fullScreen);
+    close();
+
+    // A gate without its item opens nothing.
+    auto bare = ZizoHomeGate::of(Kind::image);
+    coordinator.navigate(bare);
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(home->presentedViewController());
+}
+
 }  // namespace
