@@ -19,6 +19,7 @@
 #include <Rovada/ContentSearchScreen.h>
 #include <Rovada/ContentSectionScreen.h>
 #include <Rovada/HomeCoordinator.h>
+#include <Rovada/HomeScreen.h>
 
 #include "PostEditor/EditImageViewController.h"
 #include "Routing/SharingRoutes.h"
@@ -48,6 +49,14 @@ std::string writePicture(const std::string& name, bool gif = false) {
     return sdk::URL::fileURLWithPath(path).absoluteString();
 }
 
+class InstantSettings final : public SettingsInteractorProtocol {
+public:
+    void fetchSettings(std::int64_t, bool, Completion completion) override {
+        completion(std::optional<std::vector<BrandSettings>>());
+    }
+    std::optional<std::vector<BrandTheme>> getThemes() const override { return std::nullopt; }
+};
+
 const char* kBrandOptions = R"({"VIVOZI":{"md_show_edit_content_option":"true","md_show_download_image_option":"true"}})";
 
 class SharingRoutesTest : public RovadaTest::ResetTest {
@@ -71,6 +80,7 @@ protected:
         gif = writePicture("look.gif", true);
     }
     void TearDown() override {
+        HomeViewController::imageDownloader = nullptr;
         unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
         RovadaTest::ResetTest::TearDown();
     }
@@ -327,6 +337,45 @@ TEST_F(SharingRoutesTest, TheShareScreensReadTheFrameworksPropertiesOfTheMoment)
     EXPECT_EQ(sheet.sharingProperties["shopId"], "loja-9");
     EXPECT_TRUE(sheet.properties->hasDigitalSpace());
     ASSERT_TRUE(sheet.texts);
+}
+
+TEST_F(SharingRoutesTest, TappingAnImageOnTheClassicHomeOpensItsShareScreen) {
+    DependencyContainer().keyPathStorage()->set(true, StorageKey::Home::hasSeenModuleGreetings());
+    nlohmann::json section{{"id", "s1"}, {"name", "Posts"}, {"headerTitle", "Novidades"}, {"linkMoreTitle", ""},
+                           {"sectionDuridi", false},
+                           {"items", {{{"id", "i1"}, {"name", "Batom"}, {"type", "image"}, {"imageFull", image}},
+                                      {{"id", "i2"}, {"name", "Brilho"}, {"type", "video"},
+                                       {"imageFull", "https://img.zadovov.com/i2.png"}, {"fileUrl", "https://vimeo.example/5"}}}}};
+    nlohmann::json reply{{"data", {{"shareableLink", {{"link", "https://rede/77"}}}, {"myDisclosureTexts", nlohmann::json::array()},
+                                   {"content", {section}}}}};
+    backend.queueConversion({{200, reply.dump()}});
+    HomeViewController::imageDownloader = [](const std::shared_ptr<sdk::ImageView>&, const sdk::URL&) {};
+    auto home = std::dynamic_pointer_cast<HomeViewController>(HomeFactory::make(77, nullptr, std::make_shared<InstantSettings>()));
+    ASSERT_TRUE(home);
+    auto navigation = std::make_shared<sdk::NavigationController>(home);
+    window->setRootViewController(navigation);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !home->activityIndicatorView()->isAnimating(); }));
+    sdk::test::drainMainQueue();
+    home->view()->layoutIfNeeded();
+    auto row = std::dynamic_pointer_cast<Duridi::MagazineSectionCell>(home->tableView()->cellForRow({1, 0}));
+    ASSERT_TRUE(row);
+
+    ASSERT_TRUE(sdk::finder::selectItem(row->magazineSectionView->magazineCollectionView, {0, 0}));
+    sdk::test::drainMainQueue();
+    auto share = shareScreenOf(home);
+    ASSERT_TRUE(share);
+    EXPECT_EQ(share->modalPresentationStyle, sdk::ModalPresentationStyle::fullScreen);
+    EXPECT_EQ(share->id, "i1");
+    EXPECT_TRUE(share->contentView()->imageToShare);
+    EXPECT_FALSE(copyOf(*share).empty());
+    close(home);
+
+    ASSERT_TRUE(sdk::finder::selectItem(row->magazineSectionView->magazineCollectionView, {0, 1}));
+    sdk::test::drainMainQueue();
+    auto video = std::dynamic_pointer_cast<VideoSharingViewController>(home->presentedViewController());
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->thumbnailAddress, "https://img.zadovov.com/i2.png");
+    close(home);
 }
 
 }  // namespace
