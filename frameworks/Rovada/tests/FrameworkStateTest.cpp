@@ -18,9 +18,13 @@
 #include <RovadaCore/CacheStorage.h>
 #include <RovadaCore/TransactionalDataEvent.h>
 
+#include <Duridi/Duridi.h>
+
 #include <Rovada/DependencyContainer.h>
 
 #include "SetupTestSupport.h"
+#include "ZizoHome/ZizoHomeCoordinator.h"
+#include "ZizoHome/ZizoHomeViewController.h"
 
 using namespace Rovada;
 
@@ -35,7 +39,7 @@ protected:
         unsetenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN");
         unsetenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN_PRD");
         HomeFactory::registerAsHome();  // the framework's own home again
-        RovadaInterface::setZizoHomeFactory(nullptr);
+        ZizoHomeFactory::registerAsHome();  // and its own branded home
         RovadaTest::ResetTest::TearDown();
     }
     static RovadaConfiguration configurationFor(std::int64_t zkId, std::optional<std::string> digitalSpace) {
@@ -330,6 +334,25 @@ TEST_F(FrameworkStateTest, TheEntryPointBuildsOnlyTheHomeTheSwitchChooses) {
     EXPECT_EQ(built, (std::vector<std::string>{"classic 77", "branded 77", "branded 77"}));
     EXPECT_EQ(RovadaSettings::shared().environment, RovadaEnvironment::hml);
     EXPECT_EQ(RovadaSettings::shared().consultantUser->zkId, 77);
+}
+
+TEST_F(FrameworkStateTest, WithoutReplacementsTheEntryPointGivesTheFrameworksOwnHomes) {
+    auto configuration = configurationFor(88, std::nullopt);
+    auto classic = RovadaInterface::build(configuration);
+    EXPECT_TRUE(std::dynamic_pointer_cast<HomeViewController>(classic));
+    EXPECT_FALSE(std::dynamic_pointer_cast<ZizoHomeViewController>(classic));
+
+    configuration.remoteConfig = std::make_shared<RovadaTest::FixedRemoteConfig>(
+        std::map<std::string, std::string>{{"md_zizo", "true"}});
+    Duridi::DuridiSettings::shared().configuration.reset();
+    auto branded = std::dynamic_pointer_cast<ZizoHomeViewController>(RovadaInterface::build(configuration));
+    ASSERT_TRUE(branded);
+    // Its magazines are those of the main brand, for the consultant of the configuration.
+    const auto& magazines = Duridi::DuridiSettings::shared().configuration;
+    ASSERT_TRUE(magazines);
+    EXPECT_EQ(magazines->userId, 88);
+    EXPECT_EQ(magazines->target, RovadaCore::Brand::zodod);
+    EXPECT_TRUE(std::dynamic_pointer_cast<ZizoHomeViewController>(RovadaInterface::makeHome(true, 5)));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <Rovada/RovadaInterface.h>
 
 #include "SetupTestSupport.h"
+#include "ZizoHome/ZizoHomeCoordinator.h"
 
 using namespace Rovada;
 
@@ -42,7 +43,7 @@ protected:
     void TearDown() override {
         unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
         HomeFactory::registerAsHome();  // the framework's own home again
-        RovadaInterface::setZizoHomeFactory(nullptr);
+        ZizoHomeFactory::registerAsHome();  // and its own branded home
         RovadaTest::ResetTest::TearDown();
     }
     // A navigation stack [first, gate] in a window; the gate's view loads and starts.

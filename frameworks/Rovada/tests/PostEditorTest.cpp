@@ -385,6 +385,30 @@ TEST_F(PostEditorTest, WithoutAnAnalyticsTrackerFinishingStillOpensTheShareScree
     EXPECT_EQ(routes->shares.size(), 1u);
 }
 
+TEST_F(PostEditorTest, AFinishedPostCarriesTheConsultantsDigitalSpaceLinkWhenOneIsStored) {
+    queueBackgrounds(pictures.url("/bg/second.png"));
+    auto finish = [&] {
+        auto editor = openEditor();
+        editor->didTapInDoneButton("X", 0, sdk::Color::black());
+        sdk::finder::tap(editor->editView()->completeSelectionButton);
+        sdk::finder::tap(editor->editView()->completeEditionButton);
+        sdk::test::drainMainQueue();
+    };
+    finish();
+    ASSERT_EQ(routes->shares.size(), 1u);
+    EXPECT_FALSE(routes->shares[0].link);
+
+    RovadaServices::setProperties(PropertiesMapper(
+        nlohmann::json{{"createYourPostLink", {{"link", "https://zdv.link/s/9"}, {"shortLink", "https://zdv.link/9"}}}},
+        deps->toggles, deps->cache));
+    host->dismiss(false);
+    sdk::test::drainMainQueue();
+    queueBackgrounds(pictures.url("/bg/second.png"));
+    finish();
+    ASSERT_EQ(routes->shares.size(), 2u);
+    EXPECT_EQ(routes->shares[1].link, "https://zdv.link/s/9");
+}
+
 TEST_F(PostEditorTest, WithAShopIdStickersGoThroughTheSalesOptionsFirst) {
     deps->cache->set(std::string("loja-1"), "md_shopID");
     queueBackgrounds(pictures.url("/bg/second.png"));

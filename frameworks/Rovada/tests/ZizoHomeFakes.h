@@ -2,6 +2,7 @@
 // configuration, recording host trackers and the framework-wide state the scenes' container reads.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <map>
@@ -13,7 +14,6 @@
 #include <sdk/foundation/UserDefaults.h>
 
 #include <Rovada/ConsultantSettings.h>
-
 #include <Rovada/DependencyContainer.h>
 #include <Rovada/RovadaAnalytics.h>
 
@@ -68,17 +68,31 @@ public:
     }
 };
 
+// A trace; user actions may end theirs on another queue, so it keeps its records under a lock.
 class RecordingTask final : public RovadaCore::PerformanceTask {
 public:
-    std::vector<std::string> errors;
-    int left = 0;
+    bool reported(const std::string& name) const {
+        std::lock_guard lock(mutex_);
+        return std::find(errors_.begin(), errors_.end(), name) != errors_.end();
+    }
     void reportIntValue(std::int64_t, std::string_view) override {}
     void reportDoubleValue(double, std::string_view) override {}
     void reportStringValue(std::string_view, std::string_view) override {}
     void reportEvent(std::string_view) override {}
-    void reportError(const sdk::Error&, std::string_view name) override { errors.emplace_back(name); }
+    void reportError(const sdk::Error&, std::string_view name) override {
+        std::lock_guard lock(mutex_);
+        errors_.emplace_back(name);
+    }
     void incrementMetric(std::string_view, std::int64_t) override {}
-    void leave() override { ++left; }
+    void leave() override {
+        std::lock_guard lock(mutex_);
+        ++left_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> errors_;
+    int left_ = 0;
 };
 
 class RecordingPerformance final : public RovadaCore::PerformanceTracker {

@@ -294,10 +294,9 @@ TEST_F(ZizoHomeInteractorTest, ConfigurationBannersComeInOrderBehindTheirSwitche
     deps->remote->set("md_home_content_cache_time", "");
     load(Brand::zodod);
     EXPECT_TRUE(sdk::test::runMainQueueUntil([&] {
-        bool reported = false;
         for (const auto& task : deps->performance->tasks)
-            for (const auto& e : task->errors) reported = reported || e == "transactionalDataTrackerMD_MD_START_APP";
-        return reported;
+            if (task->reported("transactionalDataTrackerMD_MD_START_APP")) return true;
+        return false;
     }));
 }
 

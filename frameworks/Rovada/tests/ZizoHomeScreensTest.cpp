@@ -10,6 +10,9 @@
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Window.h>
 
+#include <Rovada/ContentSearchScreen.h>
+#include <Rovada/ContentSectionScreen.h>
+
 #include "Chatbot/ChatbotScene.h"
 #include "KeyboardOnboarding/KeyboardOnboardingScene.h"
 #include "ZizoHome/ZizoDesignSystem.h"
@@ -83,7 +86,8 @@ protected:
         ZizoHomeViewController::imageDownloader = [this](const std::shared_ptr<sdk::ImageView>&, const sdk::URL& url) {
             downloads.push_back(url.absoluteString());
         };
-        home = std::dynamic_pointer_cast<ZizoHomeViewController>(ZizoHomeFactory::make(1234, deps->container(), worker, screens, deps->settingsInteractor()));
+        prepare();
+        home = std::dynamic_pointer_cast<ZizoHomeViewController>(ZizoHomeFactory::make(1234, deps->container(), worker, routes ? routes : screens, deps->settingsInteractor()));
         navigation = std::make_shared<sdk::NavigationController>(home);
         window = std::make_shared<sdk::Window>();
         window->setRootViewController(navigation);
@@ -94,11 +98,14 @@ protected:
     void TearDown() override {
         ZizoHomeViewController::imageDownloader = nullptr;
     }
+    // What a test sets before the home is built.
+    virtual void prepare() {}
 
     sdk::test::ScopedManualClock clock;
     std::unique_ptr<zizotest::ZizoState> deps;
     std::shared_ptr<ScriptedWorker> worker;
     std::shared_ptr<RecordingScreens> screens;
+    std::shared_ptr<ZizoHomeScreens> routes;  // the home's own screens when set
     std::shared_ptr<ZizoHomeViewController> home;
     std::shared_ptr<sdk::NavigationController> navigation;
     std::shared_ptr<sdk::Window> window;
@@ -182,6 +189,104 @@ TEST_F(ZizoHomeScreenTest, BannersSectionsAndItemsLeadToTheirScreens) {
     ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByText(cell, "Site")));
     sdk::test::drainMainQueue();
     EXPECT_EQ(sdk::Application::shared().openedURLs().size(), opened);
+}
+
+// The home over its own screens, with the content gateway on the local back end.
+class ZizoHomeRoutesTest : public ZizoHomeScreenTest {
+protected:
+    void prepare() override {
+        setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.url() + "/consultants-conversion-backend").c_str(), 1);
+        routes = std::make_shared<ZizoHomeScreens>();
+        deps->remote->set("md_toggles", R"({"ZODOD":{"md_new_banners_component":"true","md_show_content_searchButton":"true"},
+                                            "VIVOZI":{"md_new_banners_component":"true"}})");
+        BrandSettings settings;
+        settings.brand = "ZODOD";
+        settings.links = HomeConfigurationLinks{};
+        deps->cache->set(std::vector<BrandSettings>{settings}, "md_settings");
+    }
+    void TearDown() override {
+        unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
+        ZizoHomeScreenTest::TearDown();
+    }
+    std::vector<std::string> gatewayBodies() const {
+        std::vector<std::string> out;
+        for (const auto& post : backend.received("/consultants-conversion-backend/test/received"))
+            out.push_back(post.value("body", ""));
+        return out;
+    }
+
+    RovadaTest::Backend backend;
+};
+
+TEST_F(ZizoHomeRoutesTest, SearchAndSeeAllOpenTheFrameworksOwnScreens) {
+    // The search button of the brand's switch opens the content search, full screen with a cross-dissolve.
+    auto search = home->navigationItem().rightBarButtonItem();
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->accessibilityIdentifier, "searchButton");
+    ASSERT_TRUE(search->tap());
+    sdk::test::drainMainQueue();
+    auto searchScreen = std::dynamic_pointer_cast<ContentSearchViewController>(home->presentedViewController());
+    ASSERT_TRUE(searchScreen);
+    EXPECT_EQ(searchScreen->modalPresentationStyle, sdk::ModalPresentationStyle::fullScreen);
+    EXPECT_EQ(searchScreen->modalTransitionStyle, sdk::ModalTransitionStyle::crossDissolve);
+    searchScreen->dismiss(false);
+    sdk::test::drainMainQueue();
+
+    // On the second brand, see-all opens that section's page, which asks the gateway for the
+    // section of that brand.
+    auto vivozi = home->selector()->zizoBrandLabels()[1];
+    vivozi->tapView->gestureRecognizers()[0]->fire();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return home->selector()->isEnabled; }));
+    ASSERT_EQ(home->currentBrand(), Brand::vivozi);
+    backend.queueConversion({{200, R"({"data":{"contentSection":{"items":[]}}})"}});
+    auto cell = home->tableView()->cellForRow({1, 0});
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(cell, "sectionSeeAll")));
+    sdk::test::drainMainQueue();
+    auto section = std::dynamic_pointer_cast<ContentSectionViewController>(home->presentedViewController());
+    ASSERT_TRUE(section);
+    EXPECT_EQ(section->modalPresentationStyle, sdk::ModalPresentationStyle::fullScreen);
+    EXPECT_EQ(section->modalTransitionStyle, sdk::ModalTransitionStyle::crossDissolve);
+    section->layoutViewIfNeeded();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !gatewayBodies().empty(); }));
+    const auto body = gatewayBodies().back();
+    EXPECT_NE(body.find("s1"), std::string::npos) << body;
+    EXPECT_NE(body.find("brand: VIVOZI"), std::string::npos) << body;
+    EXPECT_EQ(section->textNavigationTitle->text(), "Novidades");
+    section->dismiss(false);
+    sdk::test::drainMainQueue();
+}
+
+TEST_F(ZizoHomeRoutesTest, MagazinesOpenTheMagazineScreensAboveTheHome) {
+    // See-all of the magazines' row: the magazine home of the cycle, pushed.
+    auto row = home->tableView()->cellForRow({1, 1});
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(row, "sectionSeeAll")));
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(navigation->viewControllers().size(), 2u);
+    auto magazines = navigation->viewControllers()[1];
+    EXPECT_NE(magazines->title(), "magazineHome");
+    EXPECT_FALSE(std::dynamic_pointer_cast<ZizoHomeViewController>(magazines));
+    navigation->popViewController(false);
+    sdk::test::drainMainQueue();
+
+    // One magazine item: its own screen, pushed; an item-less gate opens nothing.
+    ContentItem item;
+    item.id = "mag-1";
+    item.name = "Revista";
+    item.type = ContentItemType::magazine;
+    item.cycle = "12";
+    ZizoHomeCoordinator coordinator(deps->container());
+    coordinator.setViewController(home);
+    coordinator.navigate(ZizoHomeGate::content(ZizoHomeGate::Kind::magazine, item, std::string("Revistas"), Brand::vivozi));
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(navigation->viewControllers().size(), 2u);
+    EXPECT_NE(navigation->viewControllers()[1]->title(), "magazine");
+    navigation->popViewController(false);
+    sdk::test::drainMainQueue();
+    coordinator.navigate(ZizoHomeGate::of(ZizoHomeGate::Kind::magazine));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
 }
 
 TEST(ZizoHomeCoordinator, OnlyWebAddressesLeaveTheApplication) {
@@ -339,6 +444,39 @@ TEST(ZizoKeyboardOnboarding, LeavingIsTrackedOnceWhenTheScreenGoes) {
     ASSERT_FALSE(deps->analytics->events.empty());
     EXPECT_EQ(deps->analytics->events.back().label, "back");
     EXPECT_EQ(deps->analytics->events.back().action, "keyboard - onboarding");
+}
+
+TEST(ZizoKeyboardOnboarding, TheDetailScreenOpensTheApplicationsSettingsThroughTheContainersOpener) {
+    sdk::test::ScopedManualClock clock;
+    zizotest::ZizoState state;
+    auto& application = sdk::Application::shared();
+    application.setCanOpenURLHandler([](const std::string& url) { return url == "app-settings:"; });
+    auto detail = std::dynamic_pointer_cast<KeyboardFullAccessDetailViewController>(
+        KeyboardFullAccessDetailFactory::make(state.container()));
+    ASSERT_TRUE(detail);
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(detail);
+    window->makeKeyAndVisible();
+    EXPECT_EQ(state.analytics->screens, std::vector<std::string>{"Keyboard - important information"});
+
+    const auto before = application.openedURLs().size();
+    ASSERT_TRUE(sdk::finder::tap(detail->enableKeyboardButton()));
+    clock.advance(1);
+    ASSERT_EQ(application.openedURLs().size(), before + 1);
+    EXPECT_EQ(application.openedURLs().back(), "app-settings:");
+    ASSERT_FALSE(state.analytics->events.empty());
+    EXPECT_EQ(state.analytics->events.back().label, "enable Zodod keyboard");
+    EXPECT_FALSE(detail->presentedViewController());
+
+    // The settings cannot open: the error dialog, nothing opened or tracked.
+    application.setCanOpenURLHandler([](const std::string&) { return false; });
+    const auto events = state.analytics->events.size();
+    ASSERT_TRUE(sdk::finder::tap(detail->enableKeyboardButton()));
+    clock.advance(1);
+    EXPECT_EQ(application.openedURLs().size(), before + 1);
+    EXPECT_EQ(state.analytics->events.size(), events);
+    EXPECT_TRUE(std::dynamic_pointer_cast<ZizoDialogController>(detail->presentedViewController()));
+    application.setCanOpenURLHandler(nullptr);
 }
 
 }  // namespace

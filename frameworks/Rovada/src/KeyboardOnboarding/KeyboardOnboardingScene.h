@@ -17,9 +17,8 @@
 #include <RovadaCore/AnalyticEvent.h>
 #include <RovadaCore/VIPViewController.h>
 
-#include <Rovada/URLOpener.h>
-
 #include <Rovada/DependencyContainer.h>
+#include <Rovada/URLOpener.h>
 
 namespace Rovada {
 

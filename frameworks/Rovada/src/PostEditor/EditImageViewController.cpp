@@ -1,30 +1,15 @@
 // EditImageViewController.cpp — the image editing screen.
 #include "EditImageViewController.h"
 
-#include <limits>
-
 #include <sdk/foundation/DispatchQueue.h>
-#include <sdk/foundation/FileManager.h>
-#include <sdk/media/ImageEncoder.h>
-#include <sdk/media/ScreenRenderer.h>
 #include <sdk/ui/Screen.h>
 
 #include <Rovada/RovadaServices.h>
 
+#include "EditorCanvas.h"
 #include "Share/ShareScene.h"
-#include "ZizoHome/ZizoDesignSystem.h"
 
 namespace Rovada {
-namespace {
-const char* byLanguage(const char* pt, const char* es, const char* en) {
-    switch (RovadaServices::language) {
-        case RovadaCore::Language::brazil: return pt;
-        case RovadaCore::Language::malaysia: return en;
-        default: return es;
-    }
-}
-sdk::Size grown(sdk::Size size) { return {size.width + 16, size.height + 16}; }
-}  // namespace
 
 RovadaCore::AnalyticEvent EditImageAnalytics::asAnalyticEvent() const {
     static constexpr const char* kActions[] = {"exit", "exit editing", "stay editing", "edit - add text", "done editing", "reedit"};
@@ -59,9 +44,7 @@ std::shared_ptr<EditImageViewController> EditImageViewController::make(
     screen->image_ = std::move(state.image);
     screen->build();
     for (const auto& text : state.texts) {
-        screen->editView_->canvasView->addSubview(text);
-        screen->editView_->canvasView->bringSubviewToFront(text);
-        for (const auto& g : std::vector(text->gestureRecognizers())) text->removeGestureRecognizer(g);
+        editor::putBack(screen->editView_->canvasView, text);
         screen->texts_.push_back(text);
         screen->attach(text);
     }
@@ -117,12 +100,7 @@ void EditImageViewController::attach(const std::shared_ptr<ImageTextView>& text)
         auto s = weak.lock();
         auto element = std::dynamic_pointer_cast<ImageTextView>(r.view());
         if (!s || !element) return;
-        auto& pinch = static_cast<sdk::PinchGestureRecognizer&>(r);
-        if (pinch.state() == sdk::GestureRecognizer::State::began) pinch.scale = element->font.pointSize * 0.1;
-        if (pinch.scale >= 0.5 && pinch.scale <= 20) {
-            element->font = sdk::Font::systemFont(pinch.scale * 10, element->font.weight);
-            element->setBounds({element->bounds().origin, grown(element->intrinsicContentSize())});
-        }
+        editor::pinchText(*element, static_cast<sdk::PinchGestureRecognizer&>(r));
         s->selectView(element);
     }));
     text->addGestureRecognizer(std::make_shared<sdk::RotationGestureRecognizer>([](sdk::GestureRecognizer& r) {
@@ -144,20 +122,10 @@ void EditImageViewController::didTapInTextEditTooltip() {
 }
 
 void EditImageViewController::selectView(const std::shared_ptr<sdk::View>& view) {
-    if (view == lastSelectedView_) return;
-    if (auto previous = std::dynamic_pointer_cast<SelectableView>(lastSelectedView_)) previous->setSelected(false);
-    lastSelectedView_ = view;
-    if (auto selectable = std::dynamic_pointer_cast<SelectableView>(view)) selectable->setSelected(true);
-    editView_->textEditTooltip->setAlpha(1);
-    editView_->showSelectedState();
+    editor::select(*editView_, lastSelectedView_, view);
 }
 
-void EditImageViewController::unselectView() {
-    if (auto selectable = std::dynamic_pointer_cast<SelectableView>(lastSelectedView_)) selectable->setSelected(false);
-    lastSelectedView_.reset();
-    editView_->hideSelectedState();
-    editView_->textEditTooltip->setAlpha(0);
-}
+void EditImageViewController::unselectView() { editor::unselect(*editView_, lastSelectedView_); }
 
 void EditImageViewController::didButtonAddText() {
     track(EditImageAnalytics::Kind::editAddText);
@@ -173,36 +141,14 @@ void EditImageViewController::didTapInCancelButton() {
 
 void EditImageViewController::didTapInDoneButton(const std::string& text, int weight, const sdk::Color& color) {
     textEntryOpen_ = false;
-    const auto fontWeight = weight == 2 ? sdk::Font::Weight::bold : sdk::Font::Weight::regular;
     auto canvas = editView_->canvasView;
     if (auto element = currentEditText_) {
-        element->setText(text);
-        element->weight = weight;
-        element->font = sdk::Font::systemFont(element->font.pointSize, fontWeight);
-        element->textColor = color;
-        element->setHidden(false);
+        editor::restyleText(*element, text, weight, color);
         currentEditText_.reset();
-        element->setBounds({element->bounds().origin, grown(element->intrinsicContentSize())});
         canvas->bringSubviewToFront(element);
         return;
     }
-    auto element = std::make_shared<ImageTextView>();
-    canvas->addSubview(element);
-    canvas->bringSubviewToFront(element);
-    element->setText(text);
-    element->weight = weight;
-    element->setBackgroundColor(sdk::Color::clear());
-    element->isUserInteractionEnabled = true;
-    element->isMultipleTouchEnabled = true;
-    element->textAlignment = sdk::TextAlignment::center;
-    element->font = sdk::Font::systemFont(20, fontWeight);
-    element->numberOfLines = 0;
-    element->textColor = color;
-    element->accessibilityIdentifier = "Digite o seu texto";
-    element->accessibilityLabel = "Digite o seu texto";
-    element->setCornerRadius(4);
-    element->setBounds({{0, 0}, grown(element->intrinsicContentSize())});
-    element->setCenter({canvas->frame().size.width / 2, canvas->frame().size.height / 2});
+    auto element = editor::addText(canvas, text, weight, color);
     texts_.push_back(element);
     refreshComplete();
     attach(element);
@@ -211,11 +157,7 @@ void EditImageViewController::didTapInDoneButton(const std::string& text, int we
 
 void EditImageViewController::didTapInDeleteButton() {
     auto element = lastSelectedView_;
-    if (!element) {
-        editView_->bringSubviewToFront(editView_->deleteTooltip);
-        editView_->deleteTooltip->showAndHideAnimated(1.6);
-        return;
-    }
+    if (editor::pointAtDeleteWithoutSelection(*editView_, element)) return;
     unselectView();
     element->removeFromSuperview();
     lastDeletedTextView_.reset();
@@ -229,9 +171,7 @@ void EditImageViewController::didTapInDeleteButton() {
 void EditImageViewController::onUndoClicked() {
     if (auto text = lastDeletedTextView_) {
         texts_.push_back(text);
-        editView_->canvasView->addSubview(text);
-        editView_->canvasView->bringSubviewToFront(text);
-        for (const auto& g : std::vector(text->gestureRecognizers())) text->removeGestureRecognizer(g);
+        editor::putBack(editView_->canvasView, text);
         attach(text);
     }
     // An overlay comes back once.
@@ -246,45 +186,32 @@ void EditImageViewController::didButtonExit() {
         return;
     }
     std::weak_ptr<EditImageViewController> weak = std::static_pointer_cast<EditImageViewController>(shared_from_this());
-    auto dialog = ZizoDialogBuilder::standardStyleBuilder()
-                      .configure(byLanguage("Sair", "Salir", "Exit"))
-                      .configureBody(byLanguage("Ao sair você perderá sua edição.\nVocê tem certeza?",
-                                                "Al salir perderás la edición de tu imagen. ¿Seguro deseas hacerlo?",
-                                                "When you leave, you will lose your ongoing creation. Are you sure?"))
-                      .configurePrimary(byLanguage("FICAR", "QUEDARME", "STAY"), AvailableTheme::primary,
-                                        [weak] {
-                                            auto s = weak.lock();
-                                            if (!s || !s->presentedViewController()) return;
-                                            s->presentedViewController()->dismiss(true, [weak] {
-                                                if (auto t = weak.lock()) t->track(EditImageAnalytics::Kind::stayEditing);
-                                            });
-                                        })
-                      .configureSecondary(byLanguage("SAIR", "SALIR", "EXIT"), AvailableTheme::primary,
-                                          [weak] {
-                                              auto s = weak.lock();
-                                              if (!s || !s->presentedViewController()) return;
-                                              s->presentedViewController()->dismiss(true, [weak] {
-                                                  auto t = weak.lock();
-                                                  if (!t) return;
-                                                  t->track(EditImageAnalytics::Kind::exitEditing);
-                                                  t->dismiss(true);
-                                              });
-                                          })
+    auto dialog = editor::leaveDialog(
+                      [weak] {
+                          auto s = weak.lock();
+                          if (!s || !s->presentedViewController()) return;
+                          s->presentedViewController()->dismiss(true, [weak] {
+                              if (auto t = weak.lock()) t->track(EditImageAnalytics::Kind::stayEditing);
+                          });
+                      },
+                      [weak] {
+                          auto s = weak.lock();
+                          if (!s || !s->presentedViewController()) return;
+                          s->presentedViewController()->dismiss(true, [weak] {
+                              auto t = weak.lock();
+                              if (!t) return;
+                              t->track(EditImageAnalytics::Kind::exitEditing);
+                              t->dismiss(true);
+                          });
+                      })
                       .build();
     present(dialog, true);
 }
 
 bool EditImageViewController::saveImage() {
-    sdk::ScreenRenderOptions options;
-    options.scale = sdk::Screen::main().scale();
-    const auto picture = sdk::ScreenRenderer::render(*editView_->canvasView, options);
-    std::uniform_int_distribution<std::int64_t> draw(1, std::numeric_limits<std::int64_t>::max());
-    const auto folder = sdk::FileManager::temporaryDirectory() + "/" + std::string(GiftAssemblerViewController::tempFolder);
-    const auto path = folder + "/img" + std::to_string(draw(random_)) + ".jpeg";
-    auto bytes = sdk::ImageEncoder::jpegData(picture, 1.0);
-    if (!bytes || !sdk::FileManager::createDirectory(folder) ||
-        !sdk::FileManager::writeAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())))
-        return false;
+    const auto saved = editor::saveCanvasJPEG(*editView_->canvasView, random_);
+    if (!saved) return false;
+    const auto path = *saved;
     lastSavedPath_ = path;
     track(EditImageAnalytics::Kind::doneEditing);
     if (!hasImageData) return false;

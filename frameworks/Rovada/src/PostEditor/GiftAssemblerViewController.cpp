@@ -3,41 +3,28 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include <sdk/foundation/DispatchQueue.h>
-#include <sdk/foundation/FileManager.h>
-#include <sdk/media/ImageEncoder.h>
-#include <sdk/media/ScreenRenderer.h>
 #include <sdk/ui/Screen.h>
 
 #include <Rovada/RovadaServices.h>
 #include <Rovada/ViewExtensions.h>
 
+#include "EditorCanvas.h"
 #include "Onboarding.h"
 #include "Routing/EditorRoutes.h"
 #include "Share/ShareScene.h"
-#include "ZizoHome/ZizoDesignSystem.h"
 
 namespace Rovada {
 namespace {
 using Kind = GiftAssemblerAnalytics::Kind;
-
-const char* byLanguage(const char* pt, const char* es, const char* en) {
-    switch (RovadaServices::language) {
-        case RovadaCore::Language::brazil: return pt;
-        case RovadaCore::Language::malaysia: return en;
-        default: return es;
-    }
-}
+using editor::byLanguage;
 
 std::shared_ptr<sdk::ViewController> titled(const std::string& title) {
     auto screen = std::make_shared<sdk::ViewController>();
     screen->setTitle(title);
     return screen;
 }
-
-sdk::Size grown(sdk::Size size) { return {size.width + 16, size.height + 16}; }
 }  // namespace
 
 std::shared_ptr<sdk::ViewController> PlaceholderPostEditorRoutes::productPicker(const std::shared_ptr<StickerDelegate>& delegate) {
@@ -254,38 +241,14 @@ void GiftAssemblerViewController::didTapInCancelButton() {
 
 void GiftAssemblerViewController::didTapInDoneButton(const std::string& text, int weight, const sdk::Color& color) {
     textEntryOpen_ = false;
-    const auto fontWeight = weight == 2 ? sdk::Font::Weight::bold : sdk::Font::Weight::regular;
     if (auto element = currentEditText_) {
-        element->setText(text);
-        element->weight = weight;
-        element->font = sdk::Font::systemFont(element->font.pointSize, fontWeight);
-        element->textColor = color;
-        element->setHidden(false);
+        editor::restyleText(*element, text, weight, color);
         currentEditText_.reset();
-        auto b = element->bounds();
-        element->setBounds({b.origin, grown(element->intrinsicContentSize())});
         editView_->textEditTooltip->setAlpha(1);
         editView_->canvasView->bringSubviewToFront(element);
         return;
     }
-    auto element = std::make_shared<ImageTextView>();
-    auto canvas = editView_->canvasView;
-    canvas->addSubview(element);
-    canvas->bringSubviewToFront(element);
-    element->setText(text);
-    element->weight = weight;
-    element->setBackgroundColor(sdk::Color::clear());
-    element->isUserInteractionEnabled = true;
-    element->isMultipleTouchEnabled = true;
-    element->textAlignment = sdk::TextAlignment::center;
-    element->font = sdk::Font::systemFont(20, fontWeight);
-    element->numberOfLines = 0;
-    element->textColor = color;
-    element->setCornerRadius(4);
-    element->accessibilityIdentifier = "Digite o seu texto";
-    element->accessibilityLabel = "Digite o seu texto";
-    element->setBounds({{0, 0}, grown(element->intrinsicContentSize())});
-    element->setCenter({canvas->frame().size.width / 2, canvas->frame().size.height / 2});
+    auto element = editor::addText(editView_->canvasView, text, weight, color);
     texts_.push_back(element);
     setButtonsAvailability();
     addElementGestures(element);
@@ -391,12 +354,7 @@ void GiftAssemblerViewController::handlePinch(sdk::PinchGestureRecognizer& recog
     auto element = recognizer.view();
     if (!element) return;
     if (auto text = std::dynamic_pointer_cast<ImageTextView>(element)) {
-        if (recognizer.state() == sdk::GestureRecognizer::State::began) recognizer.scale = text->font.pointSize * 0.1;
-        if (recognizer.scale >= 0.5 && recognizer.scale <= 20) {
-            text->font = sdk::Font::systemFont(recognizer.scale * 10, text->font.weight);
-            auto b = text->bounds();
-            text->setBounds({b.origin, grown(text->intrinsicContentSize())});
-        }
+        editor::pinchText(*text, recognizer);
     } else if (auto sticker = std::dynamic_pointer_cast<StickerImageView>(element)) {
         sticker->setTransform(sticker->transform().scaledBy(recognizer.scale, recognizer.scale));
         recognizer.scale = 1;
@@ -412,24 +370,10 @@ void GiftAssemblerViewController::handleRotate(sdk::RotationGestureRecognizer& r
 }
 
 void GiftAssemblerViewController::selectView(const std::shared_ptr<sdk::View>& view) {
-    if (view == lastSelectedView_) return;
-    if (auto previous = std::dynamic_pointer_cast<SelectableView>(lastSelectedView_)) previous->setSelected(false);
-    lastSelectedView_ = view;
-    double hint = 0;
-    if (auto selectable = std::dynamic_pointer_cast<SelectableView>(view)) {
-        selectable->setSelected(true);
-        hint = selectable->shouldShowSelectionHint() ? 1 : 0;
-    }
-    editView_->textEditTooltip->setAlpha(hint);
-    editView_->showSelectedState();
+    editor::select(*editView_, lastSelectedView_, view);
 }
 
-void GiftAssemblerViewController::unselectView() {
-    if (auto selectable = std::dynamic_pointer_cast<SelectableView>(lastSelectedView_)) selectable->setSelected(false);
-    lastSelectedView_.reset();
-    editView_->hideSelectedState();
-    editView_->textEditTooltip->setAlpha(0);
-}
+void GiftAssemblerViewController::unselectView() { editor::unselect(*editView_, lastSelectedView_); }
 
 void GiftAssemblerViewController::setButtonsAvailability() {
     const bool hasElements = !texts_.empty() || !imagesPreview_.empty();
@@ -439,11 +383,7 @@ void GiftAssemblerViewController::setButtonsAvailability() {
 
 void GiftAssemblerViewController::didTapInDeleteButton() {
     auto element = lastSelectedView_;
-    if (!element) {
-        editView_->bringSubviewToFront(editView_->deleteTooltip);
-        editView_->deleteTooltip->showAndHideAnimated(1.6);
-        return;
-    }
+    if (editor::pointAtDeleteWithoutSelection(*editView_, element)) return;
     unselectView();
     element->removeFromSuperview();
     lastDeletedTextView_.reset();
@@ -467,9 +407,7 @@ void GiftAssemblerViewController::didTapInDeleteButton() {
 void GiftAssemblerViewController::onUndoClicked() {
     auto canvas = editView_->canvasView;
     auto restore = [&](const std::shared_ptr<sdk::View>& element) {
-        canvas->addSubview(element);
-        canvas->bringSubviewToFront(element);
-        for (const auto& g : std::vector(element->gestureRecognizers())) element->removeGestureRecognizer(g);
+        editor::putBack(canvas, element);
         addElementGestures(element);
     };
     if (lastDeletedImagePreview_) {
@@ -585,20 +523,14 @@ void GiftAssemblerViewController::didButtonExit() {
         return;
     }
     std::weak_ptr<GiftAssemblerViewController> weak = std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this());
-    auto dialog = ZizoDialogBuilder::standardStyleBuilder()
-                      .configure(byLanguage("Sair", "Salir", "Exit"))
-                      .configureBody(byLanguage("Ao sair você perderá sua edição.\nVocê tem certeza?",
-                                                "Al salir perderás la edición de tu imagen. ¿Seguro deseas hacerlo?",
-                                                "When you leave, you will lose your ongoing creation. Are you sure?"))
+    auto dialog = editor::leaveDialog(
+                      [weak] {
+                          if (auto self = weak.lock()) self->stayEditing();
+                      },
+                      [weak] {
+                          if (auto self = weak.lock()) self->cancelEditing();
+                      })
                       .configureDismissable(false)
-                      .configurePrimary(byLanguage("FICAR", "QUEDARME", "STAY"), AvailableTheme::primary,
-                                        [weak] {
-                                            if (auto self = weak.lock()) self->stayEditing();
-                                        })
-                      .configureSecondary(byLanguage("SAIR", "SALIR", "EXIT"), AvailableTheme::primary,
-                                          [weak] {
-                                              if (auto self = weak.lock()) self->cancelEditing();
-                                          })
                       .build();
     present(dialog, true);
 }
@@ -655,18 +587,9 @@ void GiftAssemblerViewController::didFinishCheckout(const std::vector<CheckoutPr
 
 bool GiftAssemblerViewController::saveImage(const std::vector<CheckoutProduct>& products, std::optional<std::string> link,
                                             std::optional<RovadaCore::Brand> brand) {
-    auto canvas = editView_->canvasView;
-    sdk::ScreenRenderOptions options;
-    options.scale = sdk::Screen::main().scale();
-    const auto picture = sdk::ScreenRenderer::render(*canvas, options);
-
-    std::uniform_int_distribution<std::int64_t> draw(1, std::numeric_limits<std::int64_t>::max());
-    const auto folder = sdk::FileManager::temporaryDirectory() + "/" + std::string(tempFolder);
-    const auto path = folder + "/img" + std::to_string(draw(random_)) + ".jpeg";
-    auto bytes = sdk::ImageEncoder::jpegData(picture, 1.0);
-    if (!bytes || !sdk::FileManager::createDirectory(folder) ||
-        !sdk::FileManager::writeAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())))
-        return false;
+    const auto saved = editor::saveCanvasJPEG(*editView_->canvasView, random_);
+    if (!saved) return false;
+    const auto path = *saved;
     lastSavedPath_ = path;
 
     ShareRequest request;
@@ -674,8 +597,9 @@ bool GiftAssemblerViewController::saveImage(const std::vector<CheckoutProduct>& 
     request.itemPath = sdk::URL::fileURLWithPath(path).absoluteString();
     request.shareableProducts = products;
     if (link) request.link = link;
-    else {
-        if (auto published = RovadaServices::properties().createYourPostLink()) request.link = published->link;
+    else if (auto home = dependencies_->userDataProvider()->homeDigitalSpaceLink(); !home.link.empty()) {
+        // The consultant's digital-space link, when one is stored.
+        request.link = home.link;
     }
     auto toggles = dependencies_->toggleSettings();
     request.canDownload = toggles && toggles->isEnable(RovadaCore::FeatureToggle::Brand::Flag::showDownloadImageFromYourPosts,

@@ -17,6 +17,7 @@
 #include "BackgroundSelection.h"
 #include "CanvasElements.h"
 #include "EditView.h"
+#include "EditorCanvas.h"
 #include "GiftAssemblerViewModel.h"
 #include "ProductsViewController.h"
 #include "Share/Checkout.h"
@@ -71,7 +72,7 @@ class GiftAssemblerViewController final : public sdk::ViewController,
                                           public EditViewDelegate,
                                           public CheckoutDelegate {
 public:
-    static constexpr std::string_view tempFolder = "photo/temp";
+    static constexpr std::string_view tempFolder = editor::tempFolder;
 
     static std::shared_ptr<GiftAssemblerViewController> make(std::shared_ptr<GiftAssemblerViewModel> viewModel,
                                                              std::shared_ptr<DependencyContainer> dependencies,

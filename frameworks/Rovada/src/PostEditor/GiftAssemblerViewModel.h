@@ -15,11 +15,12 @@
 
 #include <RovadaCore/HttpAdapterError.h>
 
+#include <Rovada/ConsultantSettings.h>
+#include <Rovada/DependencyContainer.h>
+#include <Rovada/RovadaTaskPerformance.h>
+
 #include "Backgrounds.h"
 #include "PostEditorAnalytics.h"
-#include <Rovada/DependencyContainer.h>
-#include <Rovada/ConsultantSettings.h>
-#include <Rovada/RovadaTaskPerformance.h>
 
 namespace Rovada {
 

@@ -1,7 +1,6 @@
 // PostEditorAnalytics.cpp — the post editor's event texts.
 #include "PostEditorAnalytics.h"
 
-#include <Rovada/DependencyContainer.h>
 #include <Rovada/RovadaTaskPerformance.h>
 
 namespace Rovada {

@@ -17,10 +17,9 @@
 #include <RovadaCore/AnalyticEvent.h>
 #include <RovadaCore/HttpAdapter.h>
 
-#include <Rovada/ContentRequest.h>
-
-#include <Rovada/DependencyContainer.h>
 #include <Rovada/ConsultantSettings.h>
+#include <Rovada/ContentRequest.h>
+#include <Rovada/DependencyContainer.h>
 #include <Rovada/RovadaTaskPerformance.h>
 
 namespace Rovada {

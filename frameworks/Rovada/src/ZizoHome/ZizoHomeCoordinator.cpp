@@ -5,6 +5,12 @@
 
 #include <sdk/ui/Application.h>
 
+#include <Duridi/Duridi.h>
+
+#include <Rovada/ContentSearchScreen.h>
+#include <Rovada/ContentSectionScreen.h>
+#include <Rovada/RovadaInterface.h>
+
 #include "Chatbot/ChatbotScene.h"
 #include "KeyboardOnboarding/KeyboardOnboardingScene.h"
 #include "PostEditor/GiftAssemblerViewController.h"
@@ -43,6 +49,29 @@ const char* destination(ZizoHomeGate::Kind kind) {
 
 std::shared_ptr<sdk::ViewController> ZizoHomeScreens::make(const ZizoHomeGate& gate) {
     switch (gate.kind) {
+        case ZizoHomeGate::Kind::contentSection: {
+            const auto section = gate.section.value_or(ContentSectionRef{});
+            return ContentSectionFactory::make({section.identifier, section.title}, gate.brand);
+        }
+        case ZizoHomeGate::Kind::search: return ContentSearchFactory::make();
+        case ZizoHomeGate::Kind::magazine: {
+            if (!gate.item) return nullptr;
+            // One magazine of the section, opened with the framework's own brand as the target.
+            DependencyContainer dependencies;
+            const auto magazine = gate.item->asMagazine();
+            return Duridi::Duridi::Factory::make(
+                MagazineConfigurationBridge::configuration(dependencies, std::nullopt), dependencies.analyticsTracker(),
+                nullptr, dependencies.sharedKeyValueStorage(), magazine, Duridi::MagazineSection::user({magazine}),
+                gate.sectionTitle.value_or(""), dependencies.toggleSettings(), gate.brand);
+        }
+        case ZizoHomeGate::Kind::magazineSection: {
+            // The magazine home of the cycle, for the main brand.
+            DependencyContainer dependencies;
+            return Duridi::Duridi::Factory::make(
+                MagazineConfigurationBridge::configuration(dependencies, RovadaCore::Brand::zodod),
+                dependencies.analyticsTracker(), dependencies.performanceTracker(), dependencies.sharedKeyValueStorage(),
+                dependencies.toggleSettings());
+        }
         case ZizoHomeGate::Kind::chatbot: return ChatbotFactory::make(gate.url);
         case ZizoHomeGate::Kind::keyboardOnboarding: return KeyboardOnboardingFactory::make();
         case ZizoHomeGate::Kind::image:
@@ -115,12 +144,16 @@ std::shared_ptr<sdk::ViewController> ZizoHomeFactory::make(std::int64_t userId,
     if (!dependencies) dependencies = std::make_shared<DependencyContainer>();
     // The consultant's settings over the content gateway, kept in the scene's cache.
     if (!settings) {
+        // A second container, over the same framework-wide state.
+        DependencyContainer container;
         auto worker = std::make_shared<SettingsWorker>(std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::HttpAdapter::makeDefault()));
-        settings = std::make_shared<SettingsInteractor>(dependencies->cacheStorage(), std::move(worker),
-                                                        dependencies->toggleSettings(), DependencyContainer().userDataProvider());
+        settings = std::make_shared<SettingsInteractor>(container.cacheStorage(), std::move(worker),
+                                                        container.toggleSettings(), container.userDataProvider());
     }
     if (!worker) worker = std::make_shared<ZizoHomeWorker>();
     auto coordinator = std::make_shared<ZizoHomeCoordinator>(dependencies, std::move(screens));
+    // The magazine rows and screens of the home open magazines of the main brand.
+    Duridi::Duridi::setupConfiguration(MagazineConfigurationBridge::configuration(*dependencies, RovadaCore::Brand::zodod));
     auto presenter = std::make_shared<ZizoHomePresenter>(coordinator);
     auto interactor = std::make_shared<ZizoHomeInteractor>(
         presenter, worker, std::make_shared<RovadaHomeConfigurationRepository>(), dependencies,
@@ -130,5 +163,17 @@ std::shared_ptr<sdk::ViewController> ZizoHomeFactory::make(std::int64_t userId,
     coordinator->setViewController(screen);
     return screen;
 }
+
+void ZizoHomeFactory::registerAsHome() {
+    RovadaInterface::setZizoHomeFactory([](std::int64_t userId) { return ZizoHomeFactory::make(userId); });
+}
+
+namespace {
+// The framework's own branded home, in place once the library is loaded.
+[[maybe_unused]] const bool registered = [] {
+    ZizoHomeFactory::registerAsHome();
+    return true;
+}();
+}  // namespace
 
 }  // namespace Rovada

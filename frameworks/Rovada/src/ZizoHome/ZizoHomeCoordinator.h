@@ -8,6 +8,7 @@
 #include <sdk/ui/ViewController.h>
 
 #include <Rovada/DependencyContainer.h>
+
 #include "ZizoHomeContracts.h"
 
 namespace Rovada {
@@ -46,6 +47,9 @@ struct ZizoHomeFactory {
                                                      std::shared_ptr<ZizoHomeWorking> worker = nullptr,
                                                      std::shared_ptr<ZizoHomeScreens> screens = nullptr,
                                                      std::shared_ptr<SettingsInteractorProtocol> settings = nullptr);
+    // Makes this home the one the entry point builds when the branded home is on (done once when
+    // the framework is loaded; tests that replace it call it again).
+    static void registerAsHome();
 };
 
 }  // namespace Rovada

@@ -71,7 +71,13 @@ ZizoHomeInteractor::ZizoHomeInteractor(std::shared_ptr<ZizoHomePresenting> prese
                                        std::int64_t userId)
     : presenter_(std::move(presenter)), service_(std::move(service)), settingsInteractor_(std::move(settingsInteractor)),
       configurationRepository_(std::move(configurationRepository)), dependencies_(std::move(dependencies)),
-      userId_(userId), togglesSettings_(dependencies_->toggleSettings()) {}
+      userId_(userId), togglesSettings_(dependencies_->toggleSettings()) {
+    // The container fills each service on its first read; the load reads these off the main
+    // thread, so they are filled here, before any load starts.
+    dependencies_->cacheStorage();
+    dependencies_->cycleInterval();
+    dependencies_->brandProvider();
+}
 
 std::vector<HomeBanner> ZizoHomeInteractor::banners() const {
     std::lock_guard lock(bannersMutex_);

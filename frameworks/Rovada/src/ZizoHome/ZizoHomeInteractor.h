@@ -13,11 +13,11 @@
 #include <vector>
 
 #include <Rovada/ConsultantSettings.h>
+#include <Rovada/DependencyContainer.h>
 #include <Rovada/LoadingGate.h>
 #include <Rovada/RovadaTaskPerformance.h>
 #include <Rovada/UserData.h>
 
-#include <Rovada/DependencyContainer.h>
 #include "ZizoHomeContracts.h"
 
 namespace Rovada {

@@ -1,0 +1,130 @@
+// EditorCanvas.cpp — the editors' shared canvas work.
+#include "EditorCanvas.h"
+
+#include <limits>
+#include <vector>
+
+#include <sdk/foundation/FileManager.h>
+#include <sdk/media/ImageEncoder.h>
+#include <sdk/media/ScreenRenderer.h>
+#include <sdk/ui/Screen.h>
+
+#include <Rovada/RovadaServices.h>
+
+namespace Rovada::editor {
+
+const char* byLanguage(const char* pt, const char* es, const char* en) {
+    switch (RovadaServices::language) {
+        case RovadaCore::Language::brazil: return pt;
+        case RovadaCore::Language::malaysia: return en;
+        default: return es;
+    }
+}
+
+sdk::Size paddedSize(const sdk::Label& label) {
+    const auto size = label.intrinsicContentSize();
+    return {size.width + 16, size.height + 16};
+}
+
+namespace {
+sdk::Font::Weight fontWeight(int weight) { return weight == 2 ? sdk::Font::Weight::bold : sdk::Font::Weight::regular; }
+}  // namespace
+
+std::shared_ptr<ImageTextView> addText(const std::shared_ptr<sdk::View>& canvas, const std::string& text, int weight,
+                                       const sdk::Color& color) {
+    auto element = std::make_shared<ImageTextView>();
+    canvas->addSubview(element);
+    canvas->bringSubviewToFront(element);
+    element->setText(text);
+    element->weight = weight;
+    element->setBackgroundColor(sdk::Color::clear());
+    element->isUserInteractionEnabled = true;
+    element->isMultipleTouchEnabled = true;
+    element->textAlignment = sdk::TextAlignment::center;
+    element->font = sdk::Font::systemFont(20, fontWeight(weight));
+    element->numberOfLines = 0;
+    element->textColor = color;
+    element->setCornerRadius(4);
+    element->accessibilityIdentifier = "Digite o seu texto";
+    element->accessibilityLabel = "Digite o seu texto";
+    element->setBounds({{0, 0}, paddedSize(*element)});
+    element->setCenter({canvas->frame().size.width / 2, canvas->frame().size.height / 2});
+    return element;
+}
+
+void restyleText(ImageTextView& element, const std::string& text, int weight, const sdk::Color& color) {
+    element.setText(text);
+    element.weight = weight;
+    element.font = sdk::Font::systemFont(element.font.pointSize, fontWeight(weight));
+    element.textColor = color;
+    element.setHidden(false);
+    element.setBounds({element.bounds().origin, paddedSize(element)});
+}
+
+void pinchText(ImageTextView& text, sdk::PinchGestureRecognizer& pinch) {
+    if (pinch.state() == sdk::GestureRecognizer::State::began) pinch.scale = text.font.pointSize * 0.1;
+    if (pinch.scale >= 0.5 && pinch.scale <= 20) {
+        text.font = sdk::Font::systemFont(pinch.scale * 10, text.font.weight);
+        text.setBounds({text.bounds().origin, paddedSize(text)});
+    }
+}
+
+void select(EditView& edit, std::shared_ptr<sdk::View>& selected, const std::shared_ptr<sdk::View>& view) {
+    if (view == selected) return;
+    if (auto previous = std::dynamic_pointer_cast<SelectableView>(selected)) previous->setSelected(false);
+    selected = view;
+    double hint = 0;
+    if (auto selectable = std::dynamic_pointer_cast<SelectableView>(view)) {
+        selectable->setSelected(true);
+        hint = selectable->shouldShowSelectionHint() ? 1 : 0;
+    }
+    edit.textEditTooltip->setAlpha(hint);
+    edit.showSelectedState();
+}
+
+void unselect(EditView& edit, std::shared_ptr<sdk::View>& selected) {
+    if (auto selectable = std::dynamic_pointer_cast<SelectableView>(selected)) selectable->setSelected(false);
+    selected.reset();
+    edit.hideSelectedState();
+    edit.textEditTooltip->setAlpha(0);
+}
+
+bool pointAtDeleteWithoutSelection(EditView& edit, const std::shared_ptr<sdk::View>& selected) {
+    if (selected) return false;
+    edit.bringSubviewToFront(edit.deleteTooltip);
+    edit.deleteTooltip->showAndHideAnimated(1.6);
+    return true;
+}
+
+void putBack(const std::shared_ptr<sdk::View>& canvas, const std::shared_ptr<sdk::View>& element) {
+    canvas->addSubview(element);
+    canvas->bringSubviewToFront(element);
+    for (const auto& g : std::vector(element->gestureRecognizers())) element->removeGestureRecognizer(g);
+}
+
+ZizoDialogBuilder leaveDialog(std::function<void()> stay, std::function<void()> leave) {
+    auto builder = ZizoDialogBuilder::standardStyleBuilder();
+    builder.configure(byLanguage("Sair", "Salir", "Exit"))
+        .configureBody(byLanguage("Ao sair você perderá sua edição.\nVocê tem certeza?",
+                                  "Al salir perderás la edición de tu imagen. ¿Seguro deseas hacerlo?",
+                                  "When you leave, you will lose your ongoing creation. Are you sure?"))
+        .configurePrimary(byLanguage("FICAR", "QUEDARME", "STAY"), AvailableTheme::primary, std::move(stay))
+        .configureSecondary(byLanguage("SAIR", "SALIR", "EXIT"), AvailableTheme::primary, std::move(leave));
+    return builder;
+}
+
+std::optional<std::string> saveCanvasJPEG(sdk::View& canvas, std::mt19937_64& random) {
+    sdk::ScreenRenderOptions options;
+    options.scale = sdk::Screen::main().scale();
+    const auto picture = sdk::ScreenRenderer::render(canvas, options);
+    std::uniform_int_distribution<std::int64_t> draw(1, std::numeric_limits<std::int64_t>::max());
+    const auto folder = sdk::FileManager::temporaryDirectory() + "/" + std::string(tempFolder);
+    const auto path = folder + "/img" + std::to_string(draw(random)) + ".jpeg";
+    auto bytes = sdk::ImageEncoder::jpegData(picture, 1.0);
+    if (!bytes || !sdk::FileManager::createDirectory(folder) ||
+        !sdk::FileManager::writeAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())))
+        return std::nullopt;
+    return path;
+}
+
+}  // namespace Rovada::editor

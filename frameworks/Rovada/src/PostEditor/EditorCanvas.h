@@ -1,0 +1,60 @@
+// EditorCanvas.h — what the post editor and the image editor do alike: their texts in the
+// framework's language, placing and re-styling a text on the canvas, putting a removed element
+// back, the leave dialog, and writing the canvas as a JPEG under the temporary folder.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include <sdk/ui/Color.h>
+#include <sdk/ui/Gestures.h>
+#include <sdk/ui/View.h>
+
+#include "CanvasElements.h"
+#include "EditView.h"
+#include "ZizoHome/ZizoDesignSystem.h"
+
+namespace Rovada::editor {
+
+// Where the finished canvases are written, under the temporary folder.
+inline constexpr std::string_view tempFolder = "photo/temp";
+
+// Portuguese for Brazil, English for Malaysia, Spanish for the other markets.
+const char* byLanguage(const char* pt, const char* es, const char* en);
+
+// A text's own size with 8 points of room on every side.
+sdk::Size paddedSize(const sdk::Label& label);
+
+// A new text of 20 points, centred on the canvas and in front of everything on it; weight 2 is
+// bold, any other regular.
+std::shared_ptr<ImageTextView> addText(const std::shared_ptr<sdk::View>& canvas, const std::string& text, int weight,
+                                       const sdk::Color& color);
+
+// A text shown again with new words, weight and colour; its point size stays.
+void restyleText(ImageTextView& element, const std::string& text, int weight, const sdk::Color& color);
+
+// A pinch on a text: its point size follows the pinch between 5 and 200 points.
+void pinchText(ImageTextView& text, sdk::PinchGestureRecognizer& pinch);
+
+// The one marked element of the canvas, in `selected`. The editing tooltip shows for elements
+// that offer it; the selection's controls replace the complete button.
+void select(EditView& edit, std::shared_ptr<sdk::View>& selected, const std::shared_ptr<sdk::View>& view);
+void unselect(EditView& edit, std::shared_ptr<sdk::View>& selected);
+// A delete with nothing selected only points at the delete tooltip; true when there was nothing.
+bool pointAtDeleteWithoutSelection(EditView& edit, const std::shared_ptr<sdk::View>& selected);
+
+// A removed element back on the canvas, in front, without the gesture recognizers it had.
+void putBack(const std::shared_ptr<sdk::View>& canvas, const std::shared_ptr<sdk::View>& element);
+
+// "Leave? You will lose your edit": stay or leave.
+ZizoDialogBuilder leaveDialog(std::function<void()> stay, std::function<void()> leave);
+
+// The canvas drawn at the screen's scale into "<temporary folder>/photo/temp/img<n>.jpeg"; the
+// file's path, or nothing when it could not be written.
+std::optional<std::string> saveCanvasJPEG(sdk::View& canvas, std::mt19937_64& random);
+
+}  // namespace Rovada::editor
