@@ -1,4 +1,4 @@
-// ZizoHomeRoutesTest.cpp — the branded home's sharing destinations reach the real screens: an
+// ZizoHomeSharingRoutesTest.cpp — the branded home's sharing destinations reach the real screens: an
 // image or GIF the share screen with the item's picture, badge and the selected brand's options,
 // a video the video sharing screen, stories the stories camera and "create your posts" the post
 // editor whose finish leads to the real share screen.
@@ -36,7 +36,7 @@ std::string writePicture(const std::string& name) {
     return sdk::URL::fileURLWithPath(path).absoluteString();
 }
 
-class ZizoHomeRoutesTest : public RovadaTest::ResetTest {
+class ZizoHomeSharingRoutesTest : public RovadaTest::ResetTest {
 protected:
     void SetUp() override {
         RovadaTest::ResetTest::SetUp();
@@ -83,7 +83,7 @@ protected:
     std::shared_ptr<sdk::ViewController> home;
 };
 
-TEST_F(ZizoHomeRoutesTest, ImagesAndGifsOpenTheShareScreenWithTheSelectedBrandsOptions) {
+TEST_F(ZizoHomeSharingRoutesTest, ImagesAndGifsOpenTheShareScreenWithTheSelectedBrandsOptions) {
     const auto picture = writePicture("zizo.png");
     struct Case {
         Kind kind;
@@ -122,7 +122,7 @@ TEST_F(ZizoHomeRoutesTest, ImagesAndGifsOpenTheShareScreenWithTheSelectedBrandsO
     close();
 }
 
-TEST_F(ZizoHomeRoutesTest, VideosStoriesAndPostsOpenTheirRealScreens) {
+TEST_F(ZizoHomeSharingRoutesTest, VideosStoriesAndPostsOpenTheirRealScreens) {
     auto video = item("v1", std::string("https://img.zadovov.com/v1.png"));
     video.fileUrl = "https://vimeo.example/998877";
     auto sharing = std::dynamic_pointer_cast<VideoSharingViewController>(
@@ -141,7 +141,7 @@ TEST_F(ZizoHomeRoutesTest, VideosStoriesAndPostsOpenTheirRealScreens) {
     EXPECT_TRUE(editor);
 }
 
-TEST_F(ZizoHomeRoutesTest, TheCoordinatorShowsTheSharingScreensFullScreenFromTheHome) {
+TEST_F(ZizoHomeSharingRoutesTest, TheCoordinatorShowsTheSharingScreensFullScreenFromTheHome) {
     ZizoHomeCoordinator coordinator(std::make_shared<DependencyContainer>());
     coordinator.setViewController(home);
     coordinator.navigate(ZizoHomeGate::content(Kind::gif, item("g1", writePicture("anim.png")), std::string("Posts"), std::nullopt));
