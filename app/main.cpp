@@ -15,6 +15,7 @@
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Storyboard.h>
 
+#include <sdk/foundation/BackgroundWork.h>
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/foundation/Signpost.h>
 #include <sdk/foundation/UserDefaults.h>
@@ -43,6 +44,9 @@
 #include "platform/uikit/ZVViewController.h"
 
 namespace {
+
+// How long the ending process waits for background work to end.
+constexpr double kBackgroundWorkSeconds = 2;
 
 // The loading gate's login user query over the GraphQL user client.
 class LoginUserLoading final : public Zadovov::ZVLoginUserLoading {
@@ -275,5 +279,10 @@ int main(int argc, char** argv) {
         });
         return std::make_shared<Zadovov::ZVPrincipalDelegate>(std::make_shared<Zadovov::AppDelegate>(std::move(hooks)));
     });
-    return sdk::journey::ApplicationMainWithJourney(argc, argv, principal);
+    const int code = sdk::journey::ApplicationMainWithJourney(argc, argv, principal);
+    // What the session left running in the background (a post, a replay, a store write) ends
+    // before the process's objects are destroyed; a server that does not answer holds the end
+    // back a short while only.
+    sdk::RunLoop::waitForBackgroundWork(kBackgroundWorkSeconds);
+    return code;
 }

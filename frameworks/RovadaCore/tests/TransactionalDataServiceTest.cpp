@@ -1,9 +1,20 @@
 // TransactionalDataServiceTest.cpp — the user-action service over a scripted adapter and an
-// in-memory store: what is posted, what is kept for a retry, how replays clear the queue.
+// in-memory store: what is posted, what is kept for a retry, how replays clear the queue, and
+// a replay that ends while the process exits.
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdlib>
 #include <deque>
+#include <future>
 #include <mutex>
+#include <thread>
 
 #include <sdk/testing/Testing.h>
 
@@ -468,4 +479,106 @@ TEST(TransactionalDataStorageRequest, JSONFormAndEquality) {
     EXPECT_EQ(request->value("brand"), "ZODOD");
     EXPECT_EQ(request->httpBody, stored.body);
     EXPECT_FALSE((TransactionalDataStorageRequest{"not a url", {}, {}, 0}).asURLRequest());
+}
+
+extern char** environ;
+
+namespace {
+
+// The exit probe's state: a forked process exits while a worker of it replays the retry queue.
+struct ExitProbe {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool exiting = false;
+    bool held = false;
+    std::thread worker;
+};
+ExitProbe* gExitProbe = nullptr;
+
+// Registered before the store's state is first made, so it runs after that state would be
+// destroyed at exit; it lets the worker go, and ends the process with the worker's outcome.
+void releaseExitProbe() {
+    {
+        std::lock_guard lock(gExitProbe->mutex);
+        gExitProbe->exiting = true;
+    }
+    gExitProbe->released.notify_all();
+    if (gExitProbe->worker.joinable()) gExitProbe->worker.join();
+    std::_Exit(gExitProbe->held ? 0 : 3);
+}
+
+// In the child: stores one event while offline, then, once the process exits, replays it.
+[[noreturn]] void runExitProbe() {
+    gExitProbe = new ExitProbe();
+    std::atexit(releaseExitProbe);
+    auto adapter = std::make_shared<ScriptedAdapter>();
+    auto storage = std::make_shared<MemoryStorage>();
+    adapter->answer = [](const sdk::URLRequest&) { return HttpAdapterError::noInternet(); };
+    TransactionalDataConfiguration configuration(sdk::URL::fromString(kReceiver), {{"Authorization", "Bearer first"}},
+                                                 {}, true);
+    auto service = std::make_shared<TransactionalDataService>(adapter, storage, configuration);
+    auto tracker = std::make_shared<TransactionalDataTracker>(service);
+    std::promise<void> stored;
+    tracker->track(ActionTransactionalDataEvent("RI_OFFLINE"), std::nullopt,
+                   [&stored](std::optional<TransactionalDataError>) { stored.set_value(); });
+    if (stored.get_future().wait_for(std::chrono::seconds(10)) != std::future_status::ready ||
+        service->storedRequests().size() != 1) {
+        std::_Exit(4);
+    }
+    gExitProbe->worker = std::thread([adapter, tracker, service] {
+        {
+            std::unique_lock lock(gExitProbe->mutex);
+            gExitProbe->released.wait(lock, [] { return gExitProbe->exiting; });
+        }
+        adapter->answer = [](const sdk::URLRequest&) { return std::nullopt; };
+        auto sent = std::make_shared<std::promise<void>>();
+        tracker->track(ActionTransactionalDataEvent("RI_ONLINE"), std::nullopt,
+                       [sent](std::optional<TransactionalDataError>) { sent->set_value(); });
+        if (sent->get_future().wait_for(std::chrono::seconds(10)) != std::future_status::ready) return;
+        // The replay pass ends on the store queue; the queue is empty once it has.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (!service->isSending() && service->storedRequests().empty()) {
+                gExitProbe->held = adapter->sent().size() == 3;
+                return;
+            }
+            std::this_thread::yield();
+        }
+    });
+    std::exit(0);
+}
+
+}  // namespace
+
+constexpr const char* kExitProbeVariable = "ZV_TRANSACTIONAL_EXIT_PROBE";
+
+// The probe runs in a fresh process of this test program (this case alone, the variable set),
+// so the store's state is first made there, after the probe's exit hook.
+TEST(TransactionalDataServiceExit, AReplayThatEndsWhileTheProcessExitsStillHasItsQueue) {
+    if (std::getenv(kExitProbeVariable)) runExitProbe();
+    std::vector<std::string> entries;
+    for (char** e = environ; *e; ++e) entries.emplace_back(*e);
+    entries.push_back(std::string(kExitProbeVariable) + "=1");
+    entries.push_back("MALLOC_PERTURB_=165");  // freed memory is scribbled over, so a use of it shows
+    std::vector<char*> envp;
+    for (auto& entry : entries) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string program = "/proc/self/exe";
+    std::string filter = "--gtest_filter=TransactionalDataServiceExit.AReplayThatEndsWhileTheProcessExitsStillHasItsQueue";
+    char* argv[] = {program.data(), filter.data(), nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+    int status = 0;
+    pid_t waited = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while ((waited = ::waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));  // waits on a process, not on the clock under test
+    }
+    if (waited == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        FAIL() << "the exiting process hung";
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << "signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }

@@ -5,11 +5,13 @@
 #include <sdk/foundation/FileManager.h>
 #include <sdk/foundation/JSON.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -128,13 +130,15 @@ public:
         return std::nullopt;
     }
 
-    void set(std::optional<PropertyValue> value, std::string_view key) {
+    // Stores the change and writes the file, or with `deferWrite` leaves it unsaved; whether
+    // anything changed.
+    bool set(std::optional<PropertyValue> value, std::string_view key, bool deferWrite) {
         std::lock_guard lock(mutex_);
         refresh();  // keep what another process wrote meanwhile
         // The file already holds it: nothing to write (a launch sets many keys to what they were).
         if (!dirty_ && !corrupt_ && loaded_) {
             auto it = values_.find(key);
-            if (value ? (it != values_.end() && it->second == *value) : it == values_.end()) return;
+            if (value ? (it != values_.end() && it->second == *value) : it == values_.end()) return false;
         }
         if (value) {
             values_[std::string(key)] = std::move(*value);
@@ -142,7 +146,8 @@ public:
             values_.erase(std::string(key));
         }
         dirty_ = true;
-        write();
+        if (!deferWrite) write();
+        return true;
     }
 
     bool synchronize() {
@@ -150,6 +155,11 @@ public:
         if (dirty_) return write();
         refresh();
         return true;
+    }
+
+    bool isDirty() {
+        std::lock_guard lock(mutex_);
+        return dirty_;
     }
 
     PropertyDictionary all() {
@@ -243,7 +253,29 @@ Registry& registry() {
     return *r;
 }
 
+// The calling thread's batch: how deeply batches nest, and the stores changed meanwhile.
+struct BatchState {
+    int depth = 0;
+    std::vector<std::shared_ptr<UserDefaults::Store>> changed;
+    void remember(const std::shared_ptr<UserDefaults::Store>& store) {
+        if (std::find(changed.begin(), changed.end(), store) == changed.end()) changed.push_back(store);
+    }
+};
+thread_local BatchState tBatch;
+
 }  // namespace
+
+UserDefaults::Batch::Batch() { ++tBatch.depth; }
+
+UserDefaults::Batch::~Batch() {
+    if (--tBatch.depth > 0) return;
+    // The batch has ended before the files are written: nothing they set off joins it.
+    auto changed = std::move(tBatch.changed);
+    tBatch.changed.clear();
+    for (const auto& store : changed) store->synchronize();
+}
+
+bool UserDefaults::Batch::isActive() { return tBatch.depth > 0; }
 
 UserDefaults::UserDefaults(std::string domain) : domain_(std::move(domain)) {}
 
@@ -320,9 +352,19 @@ std::optional<PropertyArray> UserDefaults::array(std::string_view key) const {
     return std::nullopt;
 }
 
-void UserDefaults::set(std::optional<PropertyValue> value, std::string_view key) { store()->set(std::move(value), key); }
-void UserDefaults::removeObject(std::string_view key) { store()->set(std::nullopt, key); }
-bool UserDefaults::synchronize() { return store()->synchronize(); }
+void UserDefaults::set(std::optional<PropertyValue> value, std::string_view key) {
+    auto s = store();
+    const bool batched = Batch::isActive();
+    if (s->set(std::move(value), key, batched) && batched) tBatch.remember(s);
+}
+void UserDefaults::removeObject(std::string_view key) { set(std::nullopt, key); }
+bool UserDefaults::synchronize() {
+    auto s = store();
+    // Within a batch, unsaved changes wait for its end; another process's changes are read now.
+    if (!Batch::isActive() || !s->isDirty()) return s->synchronize();
+    tBatch.remember(s);
+    return true;
+}
 PropertyDictionary UserDefaults::dictionaryRepresentation() const { return store()->all(); }
 void UserDefaults::registerDefaults(const PropertyDictionary& defaults) { store()->registerDefaults(defaults); }
 

@@ -1,4 +1,5 @@
-// UserDefaultsTest.cpp — typed reads, persistence across a restart, corrupt files, suites.
+// UserDefaultsTest.cpp — typed reads, persistence across a restart, corrupt files, suites,
+// batches of changes written once.
 #include <sdk/foundation/FileManager.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/testing/Testing.h>
@@ -10,7 +11,11 @@
 #include <fstream>
 #include <thread>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <csignal>
 
 using namespace sdk;
 namespace fs = std::filesystem;
@@ -239,4 +244,78 @@ TEST(UserDefaults, ConcurrentWritersLoseNothing) {
     for (auto& th : threads) th.join();
     UserDefaults::resetStandardForTesting();
     EXPECT_EQ(UserDefaults::suite("group.threads")->dictionaryRepresentation().size(), 100u);
+}
+
+TEST(UserDefaults, ABatchWritesEachChangedFileOnceWhenItEnds) {
+    auto group = UserDefaults::suite("group.batch");
+    auto& standard = UserDefaults::standard();
+    const auto groupPath = preferencesFile("group.batch");
+    group->set(PropertyValue("before"), "zkId");
+    auto fileId = [](const std::string& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    const auto before = fileId(groupPath);
+    ASSERT_NE(before, 0u);
+    {
+        UserDefaults::Batch batch;
+        EXPECT_TRUE(UserDefaults::Batch::isActive());
+        for (int i = 0; i < 19; ++i) standard.set(PropertyValue(i), "key" + std::to_string(i));
+        group->set(PropertyValue("after"), "zkId");
+        {
+            UserDefaults::Batch inner;  // a nested batch ends with the outer one
+            standard.removeObject("key0");
+            EXPECT_TRUE(standard.synchronize());
+        }
+        // Readers see the changes at once; the files wait.
+        EXPECT_EQ(group->string("zkId"), "after");
+        EXPECT_EQ(standard.integer("key18"), 18);
+        EXPECT_FALSE(standard.object("key0"));
+        EXPECT_EQ(fileId(groupPath), before);
+        EXPECT_EQ(FileManager::stringContents(groupPath)->find("after"), std::string::npos);
+        EXPECT_FALSE(fs::exists(preferencesFile(standard.domain())));
+        // The batch belongs to its own thread.
+        std::thread([&] { EXPECT_FALSE(UserDefaults::Batch::isActive()); }).join();
+    }
+    EXPECT_FALSE(UserDefaults::Batch::isActive());
+    const auto after = fileId(groupPath);
+    EXPECT_NE(after, before);
+    UserDefaults::resetStandardForTesting();  // read back as a new process would
+    EXPECT_EQ(UserDefaults::suite("group.batch")->string("zkId"), "after");
+    EXPECT_EQ(UserDefaults::standard().integer("key18"), 18);
+    EXPECT_FALSE(UserDefaults::standard().object("key0"));
+    // Ending a batch with nothing changed writes nothing.
+    { UserDefaults::Batch idle; }
+    EXPECT_EQ(fileId(groupPath), after);
+}
+
+TEST(UserDefaults, ABatchWhoseWriteFailsLeavesTheOldFileAndKeepsItsChangesForTheNextWrite) {
+    auto d = UserDefaults::suite("group.batchfail");
+    const auto path = preferencesFile("group.batchfail");
+    d->set(PropertyValue("old"), "zkId");
+    const auto old = FileManager::stringContents(path);
+    ASSERT_TRUE(old);
+    // Files may not grow beyond the old one's size while the batch ends (a full disk).
+    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    {
+        UserDefaults::Batch batch;
+        d->set(PropertyValue(std::string(4096, 'n')), "zkId");
+        d->set(PropertyValue("more"), "other");
+        rlimit small = saved;
+        small.rlim_cur = old->size();
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(FileManager::stringContents(path), old);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(fs::path(path).parent_path())) names.push_back(e.path().filename().string());
+    EXPECT_EQ(std::count(names.begin(), names.end(), "group.batchfail.json"), 1);
+    EXPECT_EQ(names.size(), 1u) << "no temporary file is left";
+    EXPECT_EQ(d->string("other"), "more");  // still held in memory
+    EXPECT_TRUE(d->synchronize());
+    UserDefaults::resetStandardForTesting();
+    EXPECT_EQ(UserDefaults::suite("group.batchfail")->string("other"), "more");
 }

@@ -186,17 +186,11 @@ void ZVLoginViewModel::checkVersionNews(std::function<void(bool)> completion) {
     });
 }
 
-ZVLoginViewController::ZVLoginViewController(std::shared_ptr<ZVLoginViewModel> viewModel)
-    : viewModel_(viewModel ? std::move(viewModel) : std::make_shared<ZVLoginViewModel>()) {}
-
 namespace {
 
 // The logo's layout without and with the keyboard, and the space kept above the keyboard.
-struct LogoLayout {
-    double width, height, top, bottom;
-};
-constexpr LogoLayout kLogoLayout{120, 90, 80, 31};
-constexpr LogoLayout kLogoLayoutWithKeyboard{60, 45, 60, 10};
+constexpr LoginLogoLayout::Metrics kLogoLayout{120, 90, 80, 31};
+constexpr LoginLogoLayout::Metrics kLogoLayoutWithKeyboard{60, 45, 60, 10};
 constexpr double kKeyboardSpacing = 10;
 
 // The form below the logo: each control's offset from the form's top and its height.
@@ -208,6 +202,10 @@ constexpr double kHelpOffset = 300;
 constexpr double kVersionHeight = 20;
 
 }  // namespace
+
+ZVLoginViewController::ZVLoginViewController(std::shared_ptr<ZVLoginViewModel> viewModel)
+    : logoLayout(kLogoLayout, kLogoLayoutWithKeyboard, kKeyboardSpacing),
+      viewModel_(viewModel ? std::move(viewModel) : std::make_shared<ZVLoginViewModel>()) {}
 
 void ZVLoginViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
@@ -291,15 +289,10 @@ void ZVLoginViewController::viewDidLoad() {
 
 void ZVLoginViewController::setupConstraints() {
     auto root = view();
-    bottomConstraint = root->bottomAnchor().constraintEqualTo(contentView->bottomAnchor(), 0);
-    imageWidthConstraint = imgLogo->widthAnchor().constraintEqualToConstant(kLogoLayout.width);
-    imageHeightConstraint = imgLogo->heightAnchor().constraintEqualToConstant(kLogoLayout.height);
-    imageTopConstraint = imgLogo->topAnchor().constraintEqualTo(contentView->topAnchor(), kLogoLayout.top);
-    imageBottomConstraint = codeJXTextField->topAnchor().constraintEqualTo(imgLogo->bottomAnchor(), kLogoLayout.bottom);
+    logoLayout.install(*root, *imgLogo, *contentView, *codeJXTextField, *contentView);
     codeHeightConstaint = codeJXTextField->heightAnchor().constraintEqualToConstant(kFieldHeight);
     passwordHeightConstraint = passwordJXTextField->heightAnchor().constraintEqualToConstant(kFieldHeight);
-    sdk::Constraint::activate({bottomConstraint, imageWidthConstraint, imageHeightConstraint, imageTopConstraint,
-                               imageBottomConstraint, codeHeightConstaint, passwordHeightConstraint});
+    sdk::Constraint::activate({codeHeightConstaint, passwordHeightConstraint});
 }
 
 void ZVLoginViewController::viewDidLayoutSubviews() {
@@ -309,12 +302,10 @@ void ZVLoginViewController::viewDidLayoutSubviews() {
     const double w = bounds.size.width > 0 ? bounds.size.width : sdk::Screen::main().bounds().size.width;
     const double h = bounds.size.height > 0 ? bounds.size.height : sdk::Screen::main().bounds().size.height;
     // The content ends where the bottom constraint says: the view's bottom, or above the keyboard.
-    const double contentHeight = std::max(0.0, h - bottomConstraint->constant);
+    const double contentHeight = std::max(0.0, h - logoLayout.bottomConstraint->constant);
     contentView->setFrame({{0, 0}, {w, contentHeight}});
-    const double logoWidth = imageWidthConstraint->constant;
-    const double logoHeight = imageHeightConstraint->constant;
-    imgLogo->setFrame({{(w - logoWidth) / 2, imageTopConstraint->constant}, {logoWidth, logoHeight}});
-    const double form = imageTopConstraint->constant + logoHeight + imageBottomConstraint->constant;
+    imgLogo->setFrame(logoLayout.logoFrame(w));
+    const double form = logoLayout.formTop();
     codeJXTextField->setFrame({{24, form}, {w - 48, kFieldHeight}});
     passwordJXTextField->setFrame({{24, form + kPasswordOffset}, {w - 48, kFieldHeight}});
     buttonSavePassword->setFrame({{24, form + kRememberOffset}, {32, 32}});
@@ -339,46 +330,13 @@ void ZVLoginViewController::setBugReportingAttribute() {
     }
 }
 
-void ZVLoginViewController::keyboardWillShow(const sdk::Rect& keyboardFrame, double duration) {
-    if (isKeyboardOnScreen_) return;
-    std::weak_ptr<ZVLoginViewController> weak = std::static_pointer_cast<ZVLoginViewController>(shared_from_this());
-    sdk::View::animate(duration, [weak, height = keyboardFrame.size.height] {
-        auto s = weak.lock();
-        if (!s) return;
-        s->bottomConstraint->constant = height + kKeyboardSpacing;
-        s->imageWidthConstraint->constant = kLogoLayoutWithKeyboard.width;
-        s->imageHeightConstraint->constant = kLogoLayoutWithKeyboard.height;
-        s->imageTopConstraint->constant = kLogoLayoutWithKeyboard.top;
-        s->imageBottomConstraint->constant = kLogoLayoutWithKeyboard.bottom;
-        s->view()->setNeedsLayout();
-        s->view()->layoutIfNeeded();
-    });
-    isKeyboardOnScreen_ = true;
-}
-
-void ZVLoginViewController::keyboardWillHide(double duration) {
-    std::weak_ptr<ZVLoginViewController> weak = std::static_pointer_cast<ZVLoginViewController>(shared_from_this());
-    sdk::View::animate(duration, [weak] {
-        auto s = weak.lock();
-        if (!s) return;
-        s->bottomConstraint->constant = 0;
-        s->imageWidthConstraint->constant = kLogoLayout.width;
-        s->imageHeightConstraint->constant = kLogoLayout.height;
-        s->imageTopConstraint->constant = kLogoLayout.top;
-        s->imageBottomConstraint->constant = kLogoLayout.bottom;
-        s->view()->setNeedsLayout();
-        s->view()->layoutIfNeeded();
-    });
-    isKeyboardOnScreen_ = false;
-}
-
 void ZVLoginViewController::bindViewModel() {
     std::weak_ptr<ZVLoginViewController> weak = std::static_pointer_cast<ZVLoginViewController>(shared_from_this());
     viewModel_->onKeyboardWillShow = [weak](const sdk::Rect& frame, double duration) {
-        if (auto s = weak.lock()) s->keyboardWillShow(frame, duration);
+        if (auto s = weak.lock()) s->logoLayout.keyboardWillShow(frame.size.height, duration, s->view());
     };
     viewModel_->onKeyboardWillHide = [weak](double duration) {
-        if (auto s = weak.lock()) s->keyboardWillHide(duration);
+        if (auto s = weak.lock()) s->logoLayout.keyboardWillHide(duration, s->view());
     };
     viewModel_->onLoginFailed = [weak](const std::optional<std::string>& text) {
         if (auto s = weak.lock()) s->showLoginFailure(text);

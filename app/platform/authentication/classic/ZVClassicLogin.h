@@ -16,6 +16,7 @@
 #include <sdk/ui/Label.h>
 #include <sdk/ui/TextInput.h>
 
+#include "platform/authentication/login/LoginLogoLayout.h"
 #include "platform/authentication/login/LoginMetrivoManager.h"
 #include "platform/authentication/session/ZVService.h"
 #include "platform/shell/ZVDocumentStoreClient.h"
@@ -105,12 +106,8 @@ public:
     std::shared_ptr<sdk::ImageView> imgLogo;            // "imgLogo"
     std::shared_ptr<sdk::Constraint> codeHeightConstaint;
     std::shared_ptr<sdk::Constraint> passwordHeightConstraint;
-    std::shared_ptr<sdk::Constraint> bottomConstraint;
-    std::shared_ptr<sdk::Constraint> imageWidthConstraint;
-    std::shared_ptr<sdk::Constraint> imageHeightConstraint;
-    std::shared_ptr<sdk::Constraint> imageTopConstraint;
-    std::shared_ptr<sdk::Constraint> imageBottomConstraint;
-    bool isKeyboardOnScreen() const { return isKeyboardOnScreen_; }
+    LoginLogoLayout logoLayout;
+    bool isKeyboardOnScreen() const { return logoLayout.isKeyboardOnScreen(); }
 
     std::shared_ptr<JXTextField> codeJXTextField;       // "codeJXTextField", field "codeTextField"
     std::shared_ptr<JXTextField> passwordJXTextField;   // "passwordJXTextField", field "passwordTextField"
@@ -131,15 +128,12 @@ private:
     void setupConstraints();
     void setBugReportingAttribute();
     void bindViewModel();
-    void keyboardWillShow(const sdk::Rect& keyboardFrame, double duration);
-    void keyboardWillHide(double duration);
     void clearErrors();
     void login();
     void setControlsEnabled(bool enabled);
     void showLoginFailure(const std::optional<std::string>& text);
 
     std::shared_ptr<ZVLoginViewModel> viewModel_;
-    bool isKeyboardOnScreen_ = false;
 };
 
 // What the classic sign-in runs once the password is accepted and before it goes on: the menu

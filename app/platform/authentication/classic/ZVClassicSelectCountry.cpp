@@ -9,6 +9,7 @@
 #include <sdk/ui/Navigation.h>
 
 #include "platform/authentication/login/LoginAnalytics.h"
+#include "platform/authentication/login/SelectCountryViewController.h"
 #include "platform/authentication/session/LoginPersistenceManager.h"
 #include "platform/rest/clients/ZVRestSettings.h"
 #include "platform/shell/ZQLoadingCondition.h"
@@ -183,25 +184,18 @@ void ZVSelectCountryViewController::viewDidLoad() {
     sdk::ViewController::viewDidLoad();
     auto root = view();
     root->accessibilityIdentifier = "selectCountryScreen";
-    const double w = root->bounds().size.width > 0 ? root->bounds().size.width : 375;
     bindViewModel();
     // The problem report asks for the account it is about.
     if (viewModel_->config()->featureToggle().isOn(ZVFeature::bugReporter, true)) {
         sdk::analytics::BugReporter::shared().addExtraReportField("Cuenta", true);
     }
-    tableView = std::make_shared<sdk::TableView>(sdk::Rect{{0, 64}, {w, 480}});
-    tableView->accessibilityIdentifier = "countryTable";
+    auto [table, ready] = addCountryPickerViews(*root);
+    tableView = std::move(table);
+    readyButton = std::move(ready);
     tableView->registerCell<ZVSelectableTableViewCell>(std::string(ZVSelectableTableViewCell::reuseIdentifier));
     auto self = std::static_pointer_cast<ZVSelectCountryViewController>(shared_from_this());
     tableView->setDataSource(std::static_pointer_cast<sdk::TableViewDataSource>(self));
     tableView->setDelegate(std::static_pointer_cast<sdk::TableViewDelegate>(self));
-    readyButton = std::make_shared<JXButton>();
-    readyButton->accessibilityIdentifier = "readyButton";
-    readyButton->typeButton = TypeButton::zodod;
-    readyButton->setTitle(uppercased(authText("select_country.confirm")));
-    readyButton->setFrame({{24, 560}, {w - 48, 48}});
-    root->addSubview(tableView);
-    root->addSubview(readyButton);
     std::weak_ptr<ZVSelectCountryViewController> weak = self;
     readyButton->addAction([weak](sdk::Control&) {
         if (auto s = weak.lock()) s->confirmCountry();
@@ -226,10 +220,7 @@ void ZVSelectCountryViewController::viewDidAppear(bool animated) {
 }
 
 void ZVSelectCountryViewController::setReadyEnabled(bool enabled) {
-    if (!readyButton) return;
-    readyButton->setInteractionButton(enabled);
-    readyButton->isUserInteractionEnabled = enabled;
-    readyButton->setEnabled(enabled);
+    if (readyButton) setCountryReadyEnabled(*readyButton, enabled);
 }
 
 void ZVSelectCountryViewController::bindViewModel() {

@@ -58,6 +58,9 @@ std::function<void(const std::string&)>& CurrentUserConfigurator::onConfiguratio
 }
 
 void CurrentUserConfigurator::configure(const ZVUser& user) {
+    // What the configuration and the sign-in's end store (the profile, the structure, the user,
+    // the signed-in code, the remembered switch ...) reaches the preferences file in one write.
+    sdk::UserDefaults::Batch batch;
     auto& defaults = sdk::UserDefaults::standard();
     const std::string stored = uppercased(defaults.string("profile").value_or(""));
     static const char* const profiles[] = {"ZK", "ZKO", "LNN", "LIDER", "SV", "GR", "GV", "DV", "FR", "GN", "GDN", "BM"};

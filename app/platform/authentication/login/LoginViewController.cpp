@@ -65,9 +65,19 @@ void LoginViewModel::logLoginOutcome(bool succeeded) {
                                                              succeeded ? "success" : "unsuccess"));
 }
 
+namespace {
+// The logo without and with the keyboard, and the space kept above the keyboard.
+constexpr LoginLogoLayout::Metrics kLogoLayout{120, 90, 80, 31};
+constexpr LoginLogoLayout::Metrics kLogoLayoutWithKeyboard{60, 45, 60, 10};
+constexpr double kKeyboardSpacing = 10;
+}  // namespace
+
 LoginViewController::LoginViewController(std::shared_ptr<LoginViewModel> viewModel,
                                          std::shared_ptr<LoginSettingsType> settings, bool hideBackButton)
-    : viewModel_(std::move(viewModel)), settings_(std::move(settings)), hideBackButton_(hideBackButton) {
+    : logoLayout(kLogoLayout, kLogoLayoutWithKeyboard, kKeyboardSpacing),
+      viewModel_(std::move(viewModel)),
+      settings_(std::move(settings)),
+      hideBackButton_(hideBackButton) {
     exitApplication = [] { std::exit(0); };
 }
 
@@ -146,13 +156,7 @@ void LoginViewController::viewDidLoad() {
     imgLogo = std::make_shared<sdk::ImageView>(sdk::Image::named("logo_vertical"));
     imgLogo->accessibilityIdentifier = "imgLogo";
     root->addSubview(imgLogo);
-    bottomConstraint = root->bottomAnchor().constraintEqualTo(appVersionLabel->bottomAnchor(), 0);
-    imageWidthConstraint = imgLogo->widthAnchor().constraintEqualToConstant(120);
-    imageHeightConstraint = imgLogo->heightAnchor().constraintEqualToConstant(90);
-    imageTopConstraint = imgLogo->topAnchor().constraintEqualTo(root->topAnchor(), 80);
-    imageBottomConstraint = codeField->topAnchor().constraintEqualTo(imgLogo->bottomAnchor(), 31);
-    sdk::Constraint::activate({bottomConstraint, imageWidthConstraint, imageHeightConstraint, imageTopConstraint,
-                               imageBottomConstraint});
+    logoLayout.install(*root, *imgLogo, *root, *codeField, *appVersionLabel);
     auto& center = sdk::NotificationCenter::defaultCenter();
     keyboardWillShow_ = center.addObserver(std::string(sdk::Keyboard::willShowNotification), nullptr, nullptr,
                                            [weak](const sdk::Notification& n) {
@@ -182,10 +186,9 @@ void LoginViewController::viewDidLayoutSubviews() {
     const auto bounds = view()->bounds();
     const double w = bounds.size.width > 0 ? bounds.size.width : sdk::Screen::main().bounds().size.width;
     const double h = bounds.size.height > 0 ? bounds.size.height : sdk::Screen::main().bounds().size.height;
-    const double logoWidth = imageWidthConstraint->constant;
-    imgLogo->setFrame({{(w - logoWidth) / 2, imageTopConstraint->constant}, {logoWidth, imageHeightConstraint->constant}});
+    imgLogo->setFrame(logoLayout.logoFrame(w));
     // The form follows the logo; each control keeps its place in it.
-    const double form = imageTopConstraint->constant + imageHeightConstraint->constant + imageBottomConstraint->constant;
+    const double form = logoLayout.formTop();
     const std::pair<std::shared_ptr<sdk::View>, double> offsets[] = {
         {codeField, 0}, {codeErrorLabel, 46}, {passwordField, 80}, {passwordErrorLabel, 126},
         {buttonSavePassword, 170}, {buttonLogin, 220}, {buttonHelp, 280}};
@@ -195,39 +198,21 @@ void LoginViewController::viewDidLayoutSubviews() {
         control->setFrame(frame);
     }
     auto version = appVersionLabel->frame();
-    version.origin.y = h - bottomConstraint->constant - version.size.height - 8;
+    version.origin.y = h - logoLayout.bottomConstraint->constant - version.size.height - 8;
     appVersionLabel->setFrame(version);
-}
-
-void LoginViewController::applyLogoLayout(double width, double height, double top, double bottom, double inset,
-                                          double duration) {
-    std::weak_ptr<LoginViewController> weak = std::static_pointer_cast<LoginViewController>(shared_from_this());
-    sdk::View::animate(duration, [weak, width, height, top, bottom, inset] {
-        auto s = weak.lock();
-        if (!s) return;
-        s->bottomConstraint->constant = inset;
-        s->imageWidthConstraint->constant = width;
-        s->imageHeightConstraint->constant = height;
-        s->imageTopConstraint->constant = top;
-        s->imageBottomConstraint->constant = bottom;
-        s->view()->setNeedsLayout();
-        s->view()->layoutIfNeeded();
-    });
 }
 
 void LoginViewController::keyboardWillShow(const sdk::Notification& notification) {
     const auto frame = sdk::Keyboard::endFrame(notification);
     const auto duration = sdk::Keyboard::animationDuration(notification);
-    if (!frame || !duration || isKeyboardOnScreen_) return;
-    applyLogoLayout(60, 45, 60, 10, frame->size.height + 10, *duration);
-    isKeyboardOnScreen_ = true;
+    if (!frame || !duration) return;
+    logoLayout.keyboardWillShow(frame->size.height, *duration, view());
 }
 
 void LoginViewController::keyboardWillHide(const sdk::Notification& notification) {
     const auto duration = sdk::Keyboard::animationDuration(notification);
     if (!duration) return;
-    applyLogoLayout(120, 90, 80, 31, 0, *duration);
-    isKeyboardOnScreen_ = false;
+    logoLayout.keyboardWillHide(*duration, view());
 }
 
 void LoginViewController::viewWillAppear(bool) {

@@ -9,13 +9,13 @@
 #include <string>
 
 #include <sdk/foundation/NotificationCenter.h>
-#include <sdk/ui/Constraints.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/ViewController.h>
 
+#include "platform/authentication/login/LoginLogoLayout.h"
 #include "platform/authentication/login/LoginMetrivoManager.h"
 #include "platform/authentication/login/SignOnServices.h"
 #include "platform/authentication/user/AppStartup.h"
@@ -88,12 +88,8 @@ public:
 
     // The logo and its spacing, and the form's bottom inset; they make room for the keyboard.
     std::shared_ptr<sdk::ImageView> imgLogo;  // "imgLogo"
-    std::shared_ptr<sdk::Constraint> bottomConstraint;
-    std::shared_ptr<sdk::Constraint> imageWidthConstraint;
-    std::shared_ptr<sdk::Constraint> imageHeightConstraint;
-    std::shared_ptr<sdk::Constraint> imageTopConstraint;
-    std::shared_ptr<sdk::Constraint> imageBottomConstraint;
-    bool isKeyboardOnScreen() const { return isKeyboardOnScreen_; }
+    LoginLogoLayout logoLayout;
+    bool isKeyboardOnScreen() const { return logoLayout.isKeyboardOnScreen(); }
 
     // Controls, with their accessibility identifiers.
     std::shared_ptr<sdk::TextField> codeField;       // "codeTextField"
@@ -135,12 +131,10 @@ private:
 
     void keyboardWillShow(const sdk::Notification& notification);
     void keyboardWillHide(const sdk::Notification& notification);
-    void applyLogoLayout(double width, double height, double top, double bottom, double inset, double duration);
 
     std::shared_ptr<LoginViewModel> viewModel_;
     std::shared_ptr<LoginSettingsType> settings_;
     bool hideBackButton_;
-    bool isKeyboardOnScreen_ = false;
     sdk::NotificationCenter::ObserverToken keyboardWillShow_;
     sdk::NotificationCenter::ObserverToken keyboardWillHide_;
 };

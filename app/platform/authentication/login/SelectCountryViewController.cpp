@@ -154,20 +154,34 @@ void SelectCountryDataSource::didSelectRowAt(sdk::TableView&, const sdk::IndexPa
 SelectCountryViewController::SelectCountryViewController(std::shared_ptr<SelectCountryViewModel> viewModel)
     : viewModel_(std::move(viewModel)) {}
 
+CountryPickerViews addCountryPickerViews(sdk::View& root) {
+    const double w = root.bounds().size.width > 0 ? root.bounds().size.width : 375;
+    CountryPickerViews views;
+    views.tableView = std::make_shared<sdk::TableView>(sdk::Rect{{0, 64}, {w, 480}});
+    views.tableView->accessibilityIdentifier = "countryTable";
+    views.readyButton = std::make_shared<JXButton>();
+    views.readyButton->accessibilityIdentifier = "readyButton";
+    views.readyButton->typeButton = TypeButton::zodod;
+    views.readyButton->setTitle(uppercased(authText("select_country.confirm")));
+    views.readyButton->setFrame({{24, 560}, {w - 48, 48}});
+    root.addSubview(views.tableView);
+    root.addSubview(views.readyButton);
+    return views;
+}
+
+void setCountryReadyEnabled(JXButton& readyButton, bool enabled) {
+    readyButton.setInteractionButton(enabled);
+    readyButton.isUserInteractionEnabled = enabled;
+    readyButton.setEnabled(enabled);
+}
+
 void SelectCountryViewController::viewDidLoad() {
     auto root = view();
-    const double w = root->bounds().size.width > 0 ? root->bounds().size.width : 375;
     setTitle(authText("select_country.title"));
-    tableView = std::make_shared<sdk::TableView>(sdk::Rect{{0, 64}, {w, 480}});
-    tableView->accessibilityIdentifier = "countryTable";
+    auto [table, ready] = addCountryPickerViews(*root);
+    tableView = std::move(table);
+    readyButton = std::move(ready);
     tableView->registerCell<sdk::TableViewCell>("SelectCountryCell");
-    readyButton = std::make_shared<JXButton>();
-    readyButton->accessibilityIdentifier = "readyButton";
-    readyButton->typeButton = TypeButton::zodod;
-    readyButton->setTitle(uppercased(authText("select_country.confirm")));
-    readyButton->setFrame({{24, 560}, {w - 48, 48}});
-    root->addSubview(tableView);
-    root->addSubview(readyButton);
     setReadyEnabled(false);
     std::weak_ptr<SelectCountryViewController> weak = std::static_pointer_cast<SelectCountryViewController>(shared_from_this());
     readyButton->addAction([weak](sdk::Control&) {
@@ -186,11 +200,7 @@ void SelectCountryViewController::viewDidAppear(bool) {
     if (viewModel_->metrivo) viewModel_->metrivo->logScreenView("Choose Country", "SelectCountryViewController");
 }
 
-void SelectCountryViewController::setReadyEnabled(bool enabled) {
-    readyButton->setInteractionButton(enabled);
-    readyButton->isUserInteractionEnabled = enabled;
-    readyButton->setEnabled(enabled);
-}
+void SelectCountryViewController::setReadyEnabled(bool enabled) { setCountryReadyEnabled(*readyButton, enabled); }
 
 void SelectCountryViewController::bindViewModel() {
     std::weak_ptr<SelectCountryViewController> weak = std::static_pointer_cast<SelectCountryViewController>(shared_from_this());

@@ -99,6 +99,15 @@ public:
     void didSelectRowAt(sdk::TableView&, const sdk::IndexPath& indexPath) override;
 };
 
+// The country list and its confirm button, as both country screens place them in `root`.
+struct CountryPickerViews {
+    std::shared_ptr<sdk::TableView> tableView;  // "countryTable"
+    std::shared_ptr<JXButton> readyButton;      // "readyButton", "select_country.confirm" upper-cased
+};
+CountryPickerViews addCountryPickerViews(sdk::View& root);
+// The confirm button answers, and looks as if it does, only while `enabled`.
+void setCountryReadyEnabled(JXButton& readyButton, bool enabled);
+
 class SelectCountryViewController final : public sdk::ViewController, public SelectCountryViewModelDelegate {
 public:
     explicit SelectCountryViewController(std::shared_ptr<SelectCountryViewModel> viewModel);

@@ -270,6 +270,48 @@ std::string LoginFailure::localizedDescription() const {
     return authText(key);
 }
 
+namespace {
+
+// The token members of an answer's login object; nothing when one is missing, empty or of
+// another kind, or the lifetime is not a finite whole number of seconds.
+using Tokens = SignOnServiceBase::Tokens;
+std::optional<Tokens> readTokens(const Json& map) {
+    if (!map.is_object()) return std::nullopt;
+    auto text = [&](const char* key) -> std::optional<std::string> {
+        auto it = map.find(key);
+        if (it == map.end() || !it->is_string() || it->get_ref<const std::string&>().empty()) return std::nullopt;
+        return it->get<std::string>();
+    };
+    auto access = text("accessToken");
+    auto refresh = text("refreshToken");
+    auto expires = map.find("expiresIn");
+    if (!access || !refresh || expires == map.end() || !expires->is_number()) return std::nullopt;
+    const double seconds = expires->get<double>();
+    if (!std::isfinite(seconds) || seconds < 0 || seconds > static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
+        return std::nullopt;
+    }
+    return Tokens{*access, *refresh, static_cast<std::int64_t>(std::trunc(seconds))};
+}
+
+std::optional<std::string> optionalText(const Json& map, const char* key) {
+    auto it = map.find(key);
+    if (it == map.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
+LoginResult failure(NetworkError error) { return LoginResult::fail(LoginFailure{std::move(error)}); }
+
+// The "login" object of a successful sign-on or password answer.
+template <class Result>
+std::optional<Json> loginObject(const Result& result) {
+    const auto* value = result.successValue();
+    if (!value || !*value || !(*value)->data) return std::nullopt;
+    if (auto login = (*value)->data->login()) return login->resultMap();
+    return std::nullopt;
+}
+
+}  // namespace
+
 SignOnServiceBase::SignOnServiceBase(std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client,
                                      std::shared_ptr<LoginPersistenceManagerType> persistence)
     : client_(client ? std::move(client) : sharedGraphQLClient()),
@@ -302,41 +344,22 @@ NetworkError SignOnServiceBase::transportError(const sdk::Error& error) const {
     return NetworkError::generic();
 }
 
-namespace {
-
-// The token members of an answer's login object; nothing when one is missing, empty or of
-// another kind, or the lifetime is not a finite whole number of seconds.
-struct Tokens {
-    std::string accessToken, refreshToken;
-    std::int64_t expiresIn = 0;
-};
-std::optional<Tokens> readTokens(const Json& map) {
-    if (!map.is_object()) return std::nullopt;
-    auto text = [&](const char* key) -> std::optional<std::string> {
-        auto it = map.find(key);
-        if (it == map.end() || !it->is_string() || it->get_ref<const std::string&>().empty()) return std::nullopt;
-        return it->get<std::string>();
-    };
-    auto access = text("accessToken");
-    auto refresh = text("refreshToken");
-    auto expires = map.find("expiresIn");
-    if (!access || !refresh || expires == map.end() || !expires->is_number()) return std::nullopt;
-    const double seconds = expires->get<double>();
-    if (!std::isfinite(seconds) || seconds < 0 || seconds > static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
-        return std::nullopt;
+sdk::Result<SignOnServiceBase::Tokens, LoginFailure> SignOnServiceBase::acceptTokens(const sdk::Error* error,
+                                                                                     const Json* login) {
+    using Accepted = sdk::Result<Tokens, LoginFailure>;
+    if (error) {
+        discardSession();
+        return Accepted::fail(LoginFailure{transportError(*error)});
     }
-    return Tokens{*access, *refresh, static_cast<std::int64_t>(std::trunc(seconds))};
+    std::optional<Tokens> tokens;
+    if (login) tokens = readTokens(*login);
+    if (!tokens) {
+        discardSession();
+        return Accepted::fail(LoginFailure{NetworkError::missingAuthorization()});
+    }
+    return Accepted::success(std::move(*tokens));
 }
 
-std::optional<std::string> optionalText(const Json& map, const char* key) {
-    auto it = map.find(key);
-    if (it == map.end() || !it->is_string()) return std::nullopt;
-    return it->get<std::string>();
-}
-
-LoginResult failure(NetworkError error) { return LoginResult::fail(LoginFailure{std::move(error)}); }
-
-}  // namespace
 
 LoginCognitoService::LoginCognitoService(std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client,
                                          std::shared_ptr<LoginPersistenceManagerType> persistence)
@@ -350,29 +373,23 @@ void LoginCognitoService::login(const std::string& ssoToken, LoginCompletion com
                          auto finish = [&](LoginResult r) {
                              if (completion) completion(std::move(r));
                          };
-                         if (const auto* error = result.errorValue()) {
-                             self->discardSession();
-                             return finish(failure(self->transportError(*error)));
+                         std::optional<Json> map;
+                         if (const auto* value = result.successValue(); value && *value && (*value)->data) {
+                             if (auto login = (*value)->data->globalAuthLogin()) map = login->resultMap();
                          }
-                         const auto& value = *result.successValue();
-                         std::optional<GlobalAuthLoginMutation::Data::GlobalAuthLogin> login;
-                         if (value && value->data) login = value->data->globalAuthLogin();
-                         std::optional<Tokens> tokens;
-                         if (login) tokens = readTokens(login->resultMap());
-                         if (!tokens) {
-                             self->discardSession();
-                             return finish(failure(NetworkError::missingAuthorization()));
-                         }
-                         const Json& map = login->resultMap();
-                         const auto agsToken = optionalText(map, "agsToken");
-                         const auto personId = optionalText(map, "personId");
-                         self->persistence_->save(LoginTokenData{tokens->accessToken, tokens->expiresIn,
-                                                                 tokens->refreshToken, optionalText(map, "personCode"),
+                         auto accepted = self->acceptTokens(result.errorValue(), map ? &*map : nullptr);
+                         if (accepted.isFailure()) return finish(LoginResult::fail(std::move(accepted).error()));
+                         const auto& tokens = accepted.value();
+                         const auto agsToken = optionalText(*map, "agsToken");
+                         const auto personId = optionalText(*map, "personId");
+                         sdk::UserDefaults::Batch batch;  // the session and the person in one write
+                         self->persistence_->save(LoginTokenData{tokens.accessToken, tokens.expiresIn,
+                                                                 tokens.refreshToken, optionalText(*map, "personCode"),
                                                                  std::nullopt, agsToken, personId});
                          self->persistence_->storage().save(
                              personId ? std::optional<sdk::PropertyValue>(*personId) : std::nullopt,
                              ZVSessionKey::personIdLogged);
-                         self->client_->setDefaultHeader(tokens->accessToken,
+                         self->client_->setDefaultHeader(tokens.accessToken,
                                                          std::string(GraphQLUserSessionManager::authorizationHeader));
                          self->client_->setDefaultHeader(agsToken.value_or("none"),
                                                          std::string(GraphQLUserSessionManager::agsTokenHeader));
@@ -392,25 +409,14 @@ void LoginService::loginSSO(const std::string& code, const std::string& redirect
                          auto finish = [&](LoginResult r) {
                              if (completion) completion(std::move(r));
                          };
-                         if (const auto* error = result.errorValue()) {
-                             self->discardSession();
-                             return finish(failure(self->transportError(*error)));
-                         }
-                         const auto& value = *result.successValue();
-                         std::optional<Json> login;
-                         if (value && value->data) {
-                             if (auto l = value->data->login()) login = l->resultMap();
-                         }
-                         std::optional<Tokens> tokens;
-                         if (login) tokens = readTokens(*login);
-                         if (!tokens) {
-                             self->discardSession();
-                             return finish(failure(NetworkError::missingAuthorization()));
-                         }
-                         self->persistence_->save(LoginTokenData{tokens->accessToken, tokens->expiresIn,
-                                                                 tokens->refreshToken, optionalText(*login, "userId"),
+                         const auto login = loginObject(result);
+                         auto accepted = self->acceptTokens(result.errorValue(), login ? &*login : nullptr);
+                         if (accepted.isFailure()) return finish(LoginResult::fail(std::move(accepted).error()));
+                         const auto& tokens = accepted.value();
+                         self->persistence_->save(LoginTokenData{tokens.accessToken, tokens.expiresIn,
+                                                                 tokens.refreshToken, optionalText(*login, "userId"),
                                                                  std::nullopt, std::nullopt, std::nullopt});
-                         self->client_->setDefaultHeader(tokens->accessToken,
+                         self->client_->setDefaultHeader(tokens.accessToken,
                                                          std::string(GraphQLUserSessionManager::authorizationHeader));
                          finish(LoginResult::success(std::nullopt));
                      });
@@ -425,24 +431,13 @@ void LoginService::login(const std::string& userId, const std::string& password,
             auto finish = [completion](LoginResult r) {
                 if (completion) completion(std::move(r));
             };
-            if (const auto* error = result.errorValue()) {
-                self->discardSession();
-                return finish(failure(self->transportError(*error)));
-            }
-            const auto& value = *result.successValue();
-            std::optional<Json> login;
-            if (value && value->data) {
-                if (auto l = value->data->login()) login = l->resultMap();
-            }
-            std::optional<Tokens> tokens;
-            if (login) tokens = readTokens(*login);
-            if (!tokens) {
-                self->discardSession();
-                return finish(failure(NetworkError::missingAuthorization()));
-            }
-            self->persistence_->save(LoginTokenData{tokens->accessToken, tokens->expiresIn, tokens->refreshToken,
+            const auto login = loginObject(result);
+            auto accepted = self->acceptTokens(result.errorValue(), login ? &*login : nullptr);
+            if (accepted.isFailure()) return finish(LoginResult::fail(std::move(accepted).error()));
+            const auto& tokens = accepted.value();
+            self->persistence_->save(LoginTokenData{tokens.accessToken, tokens.expiresIn, tokens.refreshToken,
                                                     userId, password, std::nullopt, std::nullopt});
-            self->client_->setDefaultHeader(tokens->accessToken,
+            self->client_->setDefaultHeader(tokens.accessToken,
                                             std::string(GraphQLUserSessionManager::authorizationHeader));
             self->client_->fetch(AppStartupQuery(userId), [self, finish](auto startup) {
                 if (startup.errorValue()) {

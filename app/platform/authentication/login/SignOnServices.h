@@ -163,6 +163,13 @@ public:
 
 // The common start of the three exchanges, and what a failed one leaves behind.
 class SignOnServiceBase {
+public:
+    // The tokens of an exchange's answer.
+    struct Tokens {
+        std::string accessToken, refreshToken;
+        std::int64_t expiresIn = 0;
+    };
+
 protected:
     SignOnServiceBase(std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client,
                       std::shared_ptr<LoginPersistenceManagerType> persistence);
@@ -171,6 +178,10 @@ protected:
     // A failed sign-in leaves neither tokens nor an "Authorization" header behind.
     void discardSession();
     NetworkError transportError(const sdk::Error& error) const;
+
+    // The tokens of an answer, given its transport error or its login object (null when the
+    // answer has none). Without them the session is discarded and the failure comes back.
+    sdk::Result<Tokens, LoginFailure> acceptTokens(const sdk::Error* error, const nlohmann::json* login);
 
     std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client_;
     std::shared_ptr<LoginPersistenceManagerType> persistence_;

@@ -61,6 +61,8 @@ std::optional<sdk::PropertyValue> text(const std::optional<std::string>& v) {
 
 void LoginPersistenceManager::save(const LoginTokenData& token) {
     namespace K = ZVSessionKey;
+    // Each preferences file is written once, with all of the session's values.
+    sdk::UserDefaults::Batch batch;
     const sdk::Date now = sdk::Date::now();
     storage_->save(text(token.accessToken), K::accessToken);
     storage_->save(sdk::PropertyValue(static_cast<long long>(std::trunc(now.timeIntervalSince1970)) +

@@ -4,10 +4,14 @@
 #include <sdk/analytics/BugReporter.h>
 #include <sdk/analytics/EventAnalytics.h>
 #include <sdk/data/Keychain.h>
+#include <sdk/net/URL.h>
 #include <sdk/system/Keyboard.h>
+#include <sdk/ui/Window.h>
 
 #include "platform/authentication/session/LoginPersistenceManager.h"
 #include "platform/rest/clients/ZVRestSettings.h"
+#include "platform/shell/AppDelegate.h"
+#include "platform/shell/ZVRouter.h"
 
 namespace Zadovov::test {
 
@@ -76,5 +80,30 @@ std::vector<ScreenView> loggedScreenViews() {
 }
 
 std::optional<std::string> AuthTest::stored(std::string_view key) { return ZVAuthSessionStorage().string(key); }
+
+std::map<std::string, std::string> queryItems(const std::string& url) {
+    std::map<std::string, std::string> out;
+    const auto components = sdk::URLComponents::fromString(url);
+    const auto items = components ? components->queryItems() : std::nullopt;
+    for (const auto& item : items.value_or(std::vector<sdk::URLQueryItem>{})) {
+        out.emplace(item.name, item.value.value_or(""));
+    }
+    return out;
+}
+
+std::string queryItem(const std::string& url, const std::string& name) {
+    const auto items = queryItems(url);
+    const auto it = items.find(name);
+    return it == items.end() ? std::string() : it->second;
+}
+
+LoginWindow showLoginWindow() {
+    registerRootScenes();
+    LoginWindow shown{std::make_shared<sdk::Window>(), ZVRouter::sharedPointer()};
+    shown.window->makeKeyAndVisible();
+    shown.router->windowProvider = [w = shown.window] { return w; };
+    shown.router->currentState = ZVAppState::login;
+    return shown;
+}
 
 }  // namespace Zadovov::test

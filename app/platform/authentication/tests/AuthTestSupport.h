@@ -19,6 +19,13 @@
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/testing/Testing.h>
 
+namespace sdk {
+class Window;
+}
+namespace Zadovov {
+class ZVRouter;
+}
+
 namespace Zadovov::test {
 
 // The demo accounts of the local back end.
@@ -55,6 +62,19 @@ struct ScreenView {
 std::vector<ScreenView> loggedScreenViews();
 // The text parameters of the logged events of that name, in order.
 std::vector<std::map<std::string, std::string>> loggedEvents(const std::string& name);
+
+// The query items of an address by name (the first of each name), and one of them ("" when
+// it is missing).
+std::map<std::string, std::string> queryItems(const std::string& url);
+std::string queryItem(const std::string& url, const std::string& name);
+
+// A key window, and the shared root router in its login state drawing in it, with the root
+// scenes registered. The test clears the router's window provider when it ends.
+struct LoginWindow {
+    std::shared_ptr<sdk::Window> window;
+    std::shared_ptr<ZVRouter> router;
+};
+LoginWindow showLoginWindow();
 
 class AuthTest : public ::testing::Test {
 protected:

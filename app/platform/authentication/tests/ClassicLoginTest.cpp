@@ -71,25 +71,13 @@ public:
     mutable std::vector<std::string> versionsAsked;
 };
 
-std::string queryItem(const std::string& url, const std::string& name) {
-    const auto components = sdk::URLComponents::fromString(url);
-    for (const auto& item : components ? components->queryItems().value_or(std::vector<sdk::URLQueryItem>{})
-                                       : std::vector<sdk::URLQueryItem>{}) {
-        if (item.name == name) return item.value.value_or("");
-    }
-    return {};
-}
-
 class ClassicLoginTest : public AuthTest {
 protected:
     void SetUp() override {
         AuthTest::SetUp();
-        registerRootScenes();
-        window = std::make_shared<sdk::Window>();
-        window->makeKeyAndVisible();
-        router = ZVRouter::sharedPointer();
-        router->windowProvider = [w = window] { return w; };
-        router->currentState = ZVAppState::login;
+        auto shown = showLoginWindow();
+        window = shown.window;
+        router = shown.router;
         ZVService::Dependencies d;
         d.client = client();
         d.router = router;
@@ -364,8 +352,8 @@ struct FormLayout {
     bool operator==(const FormLayout&) const = default;
 };
 FormLayout layoutOf(const ZVLoginViewController& login) {
-    return {login.bottomConstraint->constant, login.imageWidthConstraint->constant, login.imageHeightConstraint->constant,
-            login.imageTopConstraint->constant, login.imageBottomConstraint->constant};
+    return {login.logoLayout.bottomConstraint->constant, login.logoLayout.imageWidthConstraint->constant, login.logoLayout.imageHeightConstraint->constant,
+            login.logoLayout.imageTopConstraint->constant, login.logoLayout.imageBottomConstraint->constant};
 }
 constexpr FormLayout kWithoutKeyboard{0, 120, 90, 80, 31};
 

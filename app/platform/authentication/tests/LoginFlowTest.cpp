@@ -21,26 +21,13 @@ namespace {
 using sdk::finder::findByIdentifier;
 using sdk::finder::findByText;
 
-std::string stateOf(const std::string& url) {
-    const auto components = sdk::URLComponents::fromString(url);
-    const auto items = components ? components->queryItems() : std::nullopt;
-    if (!items) return {};
-    for (const auto& item : *items) {
-        if (item.name == "state") return item.value.value_or("");
-    }
-    return {};
-}
-
 class LoginFlowTest : public AuthTest {
 protected:
     void SetUp() override {
         AuthTest::SetUp();
-        registerRootScenes();
-        window = std::make_shared<sdk::Window>();
-        window->makeKeyAndVisible();
-        router = ZVRouter::sharedPointer();
-        router->windowProvider = [w = window] { return w; };
-        router->currentState = ZVAppState::login;
+        auto shown = showLoginWindow();
+        window = shown.window;
+        router = shown.router;
         coordinator = std::make_shared<LoginCoordinator>(std::make_shared<ZVLoginSettingsZodod>(),
                                                          sdk::NotificationCenter::defaultCenter(), router,
                                                          [w = window] { return w; });
@@ -56,6 +43,16 @@ protected:
     std::shared_ptr<sdk::View> find(const std::string& id) {
         auto top = coordinator->navigationController()->topViewController();
         return top ? findByIdentifier(top->view(), id) : nullptr;
+    }
+    // Peru's sign-on through the browser, up to the page the browser shows; the state that page
+    // was given (empty when no browser came up).
+    std::string startBrowserSignOn() {
+        setRemote("app_new_login_sso_in_bff", "true");
+        setRemote("app_login_cognito", R"({"PE": false})");
+        chooseCountry("Perú");
+        auto browser = std::dynamic_pointer_cast<sdk::SafariViewController>(
+            coordinator->navigationController()->presentedViewController());
+        return browser ? queryItem(browser->url(), "state") : std::string();
     }
     void chooseCountry(const std::string& title) {
         auto table = std::dynamic_pointer_cast<sdk::TableView>(find("countryTable"));
@@ -106,6 +103,14 @@ TEST_F(LoginFlowTest, TheDemoConsultantChoosesHerCountryAndSignsIn) {
     EXPECT_EQ(stored("password"), kDemoPassword);
     sdk::test::drainMainQueue();
     EXPECT_TRUE(findByIdentifier(window->rootViewController()->view(), "homeScreen"));
+    // All of it is on disk once the sign-in has ended, as a new process reads it.
+    sdk::UserDefaults::resetStandardForTesting();
+    EXPECT_EQ(loadStoredUser().value_or(ZVUser(0)).code, 1001);
+    EXPECT_EQ(sdk::UserDefaults::standard().string("profile"), "ZK");
+    EXPECT_EQ(sdk::UserDefaults::standard().integer("commercialStructureCode"), 12);
+    EXPECT_EQ(sdk::UserDefaults::standard().integer("userIdLogged"), 1001);
+    EXPECT_TRUE(sdk::UserDefaults::standard().object("saveInformation").has_value());
+    EXPECT_EQ(appGroupPreferences()->string("zkId"), kDemoLogin);
 
     // What the two screens told the analytics on the way: their views, the chosen country, the
     // answer, and the signed-in consultant's properties.
@@ -161,9 +166,9 @@ TEST_F(LoginFlowTest, TheLogoAndTheFormMakeRoomForTheKeyboardOnce) {
     auto screen = std::dynamic_pointer_cast<LoginViewController>(coordinator->navigationController()->topViewController());
     ASSERT_TRUE(screen);
     auto layout = [&] {
-        return std::vector<double>{screen->bottomConstraint->constant, screen->imageWidthConstraint->constant,
-                                   screen->imageHeightConstraint->constant, screen->imageTopConstraint->constant,
-                                   screen->imageBottomConstraint->constant};
+        return std::vector<double>{screen->logoLayout.bottomConstraint->constant, screen->logoLayout.imageWidthConstraint->constant,
+                                   screen->logoLayout.imageHeightConstraint->constant, screen->logoLayout.imageTopConstraint->constant,
+                                   screen->logoLayout.imageBottomConstraint->constant};
     };
     const std::vector<double> without{0, 120, 90, 80, 31};
     EXPECT_EQ(layout(), without);
@@ -182,12 +187,7 @@ TEST_F(LoginFlowTest, TheLogoAndTheFormMakeRoomForTheKeyboardOnce) {
 }
 
 TEST_F(LoginFlowTest, TheBrowserSignOnAcceptsOnlyItsOwnCallback) {
-    setRemote("app_new_login_sso_in_bff", "true");
-    setRemote("app_login_cognito", R"({"PE": false})");
-    chooseCountry("Perú");
-    auto browser = std::dynamic_pointer_cast<sdk::SafariViewController>(coordinator->navigationController()->presentedViewController());
-    ASSERT_TRUE(browser);
-    const std::string state = stateOf(browser->url());
+    const std::string state = startBrowserSignOn();
     ASSERT_EQ(state.size(), 32u);
 
     auto post = [](const std::string& url) {
@@ -214,12 +214,8 @@ TEST_F(LoginFlowTest, TheBrowserSignOnAcceptsOnlyItsOwnCallback) {
 }
 
 TEST_F(LoginFlowTest, AFailedExchangeShowsTheGenericAlert) {
-    setRemote("app_new_login_sso_in_bff", "true");
-    setRemote("app_login_cognito", R"({"PE": false})");
-    chooseCountry("Perú");
-    auto browser = std::dynamic_pointer_cast<sdk::SafariViewController>(coordinator->navigationController()->presentedViewController());
-    ASSERT_TRUE(browser);
-    const std::string state = stateOf(browser->url());
+    const std::string state = startBrowserSignOn();
+    ASSERT_FALSE(state.empty());
     sdk::NotificationCenter::defaultCenter().post(std::string(SignOnKeys::callbackNotification), nullptr,
                                                   sdk::UserInfo{{"url", std::string(kRedirect) + "?sso_token=bad&state=" + state}});
     auto country = coordinator->selectCountryViewController();

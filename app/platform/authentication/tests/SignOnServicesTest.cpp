@@ -12,6 +12,7 @@
 #include "platform/authentication/session/LoginPersistenceManager.h"
 #include "platform/graphql/catalogue/AccessKeyCycleCalendarOperations.h"
 #include <sdk/graphql/GraphQLClientError.h>
+#include <sdk/testing/LocalServer.h>
 
 namespace Zadovov::test {
 namespace {
@@ -39,15 +40,6 @@ protected:
     }
 };
 
-std::map<std::string, std::string> query(const std::string& address) {
-    std::map<std::string, std::string> out;
-    auto components = sdk::URLComponents::fromString(address);
-    for (const auto& item : components->queryItems().value_or(std::vector<sdk::URLQueryItem>{})) {
-        out.emplace(item.name, item.value.value_or(""));
-    }
-    return out;
-}
-
 TEST_F(SignOnServicesTest, TheSessionStoreKeepsEachRoadsOwnValues) {
     sdk::test::ScopedManualClock clock(sdk::Date{1700000000.0});
     storeCountry("PERU");
@@ -70,6 +62,11 @@ TEST_F(SignOnServicesTest, TheSessionStoreKeepsEachRoadsOwnValues) {
     store.save({"at-2", 10, "rt-2", "1001", "secret", std::nullopt, std::nullopt});
     EXPECT_EQ(stored("password"), "secret");
     EXPECT_EQ(stored("personId"), std::nullopt);
+    // The values are on disk once the save returns, as a new process reads them.
+    sdk::UserDefaults::resetStandardForTesting();
+    EXPECT_EQ(ZVAuthSessionStorage().integer("accessExpireTimestamp"), 10);
+    EXPECT_TRUE(ZVAuthSessionStorage().date("currentDate").has_value());
+    EXPECT_EQ(appGroupPreferences()->string("zkId"), "1001");
 
     clock.advance(9);
     EXPECT_FALSE(isStoredAccessTokenExpired(ZVAuthSessionStorage()));
@@ -83,7 +80,7 @@ TEST_F(SignOnServicesTest, SignOnPagesChooseTheExactCountryKeyAndEncodeTheirValu
     auto global = urls.ssoURL(Country::mexico, "s-1");
     ASSERT_TRUE(global.has_value());
     EXPECT_EQ(global->rfind("https://login.example/sso?client_id=zadovov-app&country=mx&language=es&company=zodod", 0), 0u);
-    auto items = query(*global);
+    auto items = queryItems(*global);
     EXPECT_EQ(items["redirect_uri"], kRedirect);
     EXPECT_EQ(items["state"], "s-1");
     EXPECT_NE(global->find("redirect_uri=zadovov%3A%2F%2Fsso%2Fcallback"), std::string::npos);
@@ -179,6 +176,46 @@ TEST_F(SignOnServicesTest, CodeAndGlobalSignOnExchanges) {
     ASSERT_FALSE(unknown.isSuccess());
     EXPECT_EQ(stored("accessToken"), std::nullopt);
     EXPECT_EQ(header("X-Ags-Token"), std::nullopt);
+}
+
+TEST_F(SignOnServicesTest, AnswersWithoutWholeTokensFailEachExchangeAndKeepNoSession) {
+    storeCountry("PERU");
+    sdk::test::LocalServer gateway;
+    ASSERT_TRUE(gateway.isRunning());
+    auto bare = VizGraphQLClient::VizGraphQLClient::makeForTesting();
+    bare->setup(gateway.url("/graphql"));
+    auto password = std::make_shared<LoginService>(bare);
+    auto global = std::make_shared<LoginCognitoService>(bare);
+    struct Case { const char* name; const char* body; };
+    const Case cases[] = {
+        {"no login object", R"({"data":{}})"},
+        {"an empty refresh token", R"({"data":{"login":{"__typename":"LoginResponseType","tokenType":"Bearer","accessToken":"a","refreshToken":"","expiresIn":60},"globalAuthLogin":{"__typename":"GlobalAuthLoginResponse","accessToken":"a","refreshToken":"","expiresIn":60}}})"},
+        {"a negative lifetime", R"({"data":{"login":{"__typename":"LoginResponseType","tokenType":"Bearer","accessToken":"a","refreshToken":"r","expiresIn":-1},"globalAuthLogin":{"__typename":"GlobalAuthLoginResponse","accessToken":"a","refreshToken":"r","expiresIn":-1}}})"},
+    };
+    const std::vector<std::pair<const char*, std::function<void(LoginCompletion)>>> exchanges = {
+        {"password", [&](LoginCompletion done) { password->login(kDemoLogin, kDemoPassword, std::move(done)); }},
+        {"code", [&](LoginCompletion done) { password->loginSSO("demo-code", kRedirect, std::move(done)); }},
+        {"global", [&](LoginCompletion done) { global->login("demo-sso-token", std::move(done)); }},
+    };
+    for (const auto& c : cases) {
+        gateway.route("POST", "/graphql", sdk::test::CannedResponse::json(c.body));
+        for (const auto& [name, start] : exchanges) {
+            SCOPED_TRACE(std::string(c.name) + " / " + name);
+            auto refused = await(start);
+            ASSERT_FALSE(refused.isSuccess());
+            EXPECT_EQ(std::get<NetworkError>(refused.error().error), NetworkError::missingAuthorization());
+            EXPECT_EQ(stored("accessToken"), std::nullopt);
+            EXPECT_FALSE(bare->headers().count("Authorization"));
+        }
+    }
+    // A transport failure is the refused grant of an HTTP error.
+    gateway.route("POST", "/graphql", sdk::test::CannedResponse::json("{}", 401));
+    for (const auto& [name, start] : exchanges) {
+        SCOPED_TRACE(name);
+        auto refused = await(start);
+        ASSERT_FALSE(refused.isSuccess());
+        EXPECT_EQ(std::get<NetworkError>(refused.error().error), NetworkError::invalidGrant());
+    }
 }
 
 TEST_F(SignOnServicesTest, TheBackEndRefusesAnExpiredTokenAndServesAFreshOne) {

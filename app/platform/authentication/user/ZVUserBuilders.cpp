@@ -52,6 +52,46 @@ std::shared_ptr<ZVDolmModelCreditData> creditData(const Credit& c) {
                                                    ZVNumber(static_cast<long long>(c.minimumOrder)));
 }
 
+template <class Cycle>
+std::shared_ptr<ZVUserCycle> userCycle(const Cycle& c) {
+    auto cycle = std::make_shared<ZVUserCycle>();
+    cycle->cycleId = c.cycleId;
+    cycle->dateStart = c.dateStart;
+    cycle->dateEnd = c.dateEnd;
+    cycle->daysToEndDate = c.daysToEndDate;
+    if (c.subcycle) {
+        cycle->subcycle = std::make_shared<ZVUserSubcycle>();
+        cycle->subcycle->subcycleId = c.subcycle->subcycleId;
+        cycle->subcycle->dateStart = c.subcycle->dateStart;
+        cycle->subcycle->dateEnd = c.subcycle->dateEnd;
+    }
+    return cycle;
+}
+
+template <class Leader>
+std::shared_ptr<ZVUserLeader> userLeader(const Leader& l) {
+    auto leader = std::make_shared<ZVUserLeader>();
+    leader->id = l.id;
+    leader->name = l.name;
+    leader->mainTelephone = l.mainTelephone;
+    leader->mainEmail = l.mainEmail;
+    leader->telephones = leaderPhones(l.telephones);
+    return leader;
+}
+
+template <class Model>
+std::vector<ZVUserBusinessModel> businessModels(const std::vector<Model>& list) {
+    std::vector<ZVUserBusinessModel> models;
+    for (const auto& b : list) {
+        ZVUserBusinessModel model;
+        model.id = b.id;
+        model.name = b.name;
+        models.push_back(model);
+    }
+    return models;
+}
+
+// What both sources give alike: the contact, the cycle, the credit, the leader and the models.
 template <class Src>
 void fillCommon(ZVUser& user, const Src& u) {
     user.name = u.name;
@@ -65,6 +105,9 @@ void fillCommon(ZVUser& user, const Src& u) {
     user.creditData = creditData(u.creditData);
     user.canImpersonate = u.canImpersonate;
     user.isCollaborator = u.isCollaborator;
+    user.currentCycleGQL = userCycle(u.cycle);
+    if (u.leader) user.leader = userLeader(*u.leader);
+    user.businessModels = businessModels(u.businessModels);
 }
 
 }  // namespace
@@ -77,18 +120,6 @@ ZVUser makeUser(const User& u) {
     if (!u.sellerPictures.empty()) user.mainPicture = u.sellerPictures.front().profilePicture;
     user.roleName = u.profile.name;
     user.userProfileString = u.profile.id;
-    auto cycle = std::make_shared<ZVUserCycle>();
-    cycle->cycleId = u.cycle.cycleId;
-    cycle->dateStart = u.cycle.dateStart;
-    cycle->dateEnd = u.cycle.dateEnd;
-    cycle->daysToEndDate = u.cycle.daysToEndDate;
-    if (u.cycle.subcycle) {
-        cycle->subcycle = std::make_shared<ZVUserSubcycle>();
-        cycle->subcycle->subcycleId = u.cycle.subcycle->subcycleId;
-        cycle->subcycle->dateStart = u.cycle.subcycle->dateStart;
-        cycle->subcycle->dateEnd = u.cycle.subcycle->dateEnd;
-    }
-    user.currentCycleGQL = std::move(cycle);
     std::vector<ZVDolmModelCommercialStructure> structures;
     for (const auto& s : u.structures) {
         auto source = sourceStructure(s);
@@ -99,23 +130,6 @@ ZVUser makeUser(const User& u) {
     user.structures = std::move(structures);
     user.isPrepaid = u.isPrepaid;
     user.isVaskCountryApiBackend = u.isVaskCountryApiBackend;
-    if (u.leader) {
-        auto leader = std::make_shared<ZVUserLeader>();
-        leader->id = u.leader->id;
-        leader->name = u.leader->name;
-        leader->mainTelephone = u.leader->mainTelephone;
-        leader->mainEmail = u.leader->mainEmail;
-        leader->telephones = leaderPhones(u.leader->telephones);
-        user.leader = std::move(leader);
-    }
-    std::vector<ZVUserBusinessModel> models;
-    for (const auto& b : u.businessModels) {
-        ZVUserBusinessModel model;
-        model.id = b.id;
-        model.name = b.name;
-        models.push_back(model);
-    }
-    user.businessModels = std::move(models);
     return user;
 }
 
@@ -125,18 +139,6 @@ ZVUser makeUser(const AppStartup::User& u) {
     user.mainPicture = u.mainPicture;
     user.roleName = u.roleName;
     user.userProfileString = u.userProfileCode;
-    auto cycle = std::make_shared<ZVUserCycle>();
-    cycle->cycleId = u.cycle.cycleId;
-    cycle->dateStart = u.cycle.dateStart;
-    cycle->dateEnd = u.cycle.dateEnd;
-    cycle->daysToEndDate = u.cycle.daysToEndDate;
-    if (u.cycle.subcycle) {
-        cycle->subcycle = std::make_shared<ZVUserSubcycle>();
-        cycle->subcycle->subcycleId = u.cycle.subcycle->subcycleId;
-        cycle->subcycle->dateStart = u.cycle.subcycle->dateStart;
-        cycle->subcycle->dateEnd = u.cycle.subcycle->dateEnd;
-    }
-    user.currentCycleGQL = std::move(cycle);
     std::vector<ZVDolmModelCommercialStructure> structures;
     for (const auto& s : u.structures) {
         auto source = sourceStructure(s);
@@ -145,23 +147,6 @@ ZVUser makeUser(const AppStartup::User& u) {
         structures.push_back(ZVDolmModelCommercialStructure::fromAppStartupStructure(source));
     }
     user.structures = std::move(structures);
-    if (u.leader) {
-        auto leader = std::make_shared<ZVUserLeader>();
-        leader->id = u.leader->id;
-        leader->name = u.leader->name;
-        leader->mainTelephone = u.leader->mainTelephone;
-        leader->mainEmail = u.leader->mainEmail;
-        leader->telephones = leaderPhones(u.leader->telephones);
-        user.leader = std::move(leader);
-    }
-    std::vector<ZVUserBusinessModel> models;
-    for (const auto& b : u.businessModels) {
-        ZVUserBusinessModel model;
-        model.id = b.id;
-        model.name = b.name;
-        models.push_back(model);
-    }
-    user.businessModels = std::move(models);
     return user;
 }
 

@@ -77,8 +77,10 @@ TransactionalDataService::TransactionalDataService(std::shared_ptr<HttpAdapterPr
       maximumReplayAttempts_(std::max(1, maximumReplayAttempts)) {}
 
 const std::shared_ptr<sdk::DispatchQueue>& TransactionalDataService::storeQueue() {
-    static const auto queue = sdk::DispatchQueue::make("RovadaCore.TransactionalDataStore");
-    return queue;
+    // Never destroyed: a replay's answer may reach it from a transfer thread while the process exits.
+    static const auto* queue =
+        new std::shared_ptr<sdk::DispatchQueue>(sdk::DispatchQueue::make("RovadaCore.TransactionalDataStore"));
+    return *queue;
 }
 
 bool TransactionalDataService::shouldSaveAction(const TransactionalDataError& error) {
@@ -188,9 +190,10 @@ void TransactionalDataService::saveFallback(const TransactionalDataEventRequest&
 namespace {
 // Stored events being replayed right now, by any service of the process (read and written on
 // the store queue only): two services over one store never send the same stored event twice.
+// Never destroyed, like the store queue: a replay may end while the process exits.
 std::vector<TransactionalDataStorageRequest>& replaysInFlight() {
-    static std::vector<TransactionalDataStorageRequest> inFlight;
-    return inFlight;
+    static auto* inFlight = new std::vector<TransactionalDataStorageRequest>();
+    return *inFlight;
 }
 }  // namespace
 

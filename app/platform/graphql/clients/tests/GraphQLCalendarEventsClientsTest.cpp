@@ -6,6 +6,9 @@
 #include <sdk/media/ImageCodec.h>
 #include <sdk/net/URLSession.h>
 
+#include <algorithm>
+#include <mutex>
+
 #include "platform/graphql/clients/GraphQLCalendarEventsClients.h"
 
 namespace Zadovov::test {
@@ -13,6 +16,62 @@ namespace {
 
 using nlohmann::json;
 using Events = std::vector<ZVEvent>;
+
+// The real transport, with a record of each request it was given. A request for a path in
+// `timingOut` is answered as the transport answers one that stays silent past its time-out.
+class RecordingSession final : public sdk::URLSession {
+public:
+    explicit RecordingSession(std::vector<std::string> timingOut) : timingOut_(std::move(timingOut)) {}
+
+    std::shared_ptr<sdk::URLSessionDataTask> dataTask(sdk::URLRequest request, DataTaskCompletion completion) override {
+        {
+            std::lock_guard lock(mutex_);
+            requests_.push_back(request);
+        }
+        const auto path = request.url ? request.url->path() : std::string();
+        if (std::find(timingOut_.begin(), timingOut_.end(), path) == timingOut_.end()) {
+            return real_->dataTask(std::move(request), std::move(completion));
+        }
+        return std::make_shared<SilentTask>(std::move(request), real_->delegateQueue(), std::move(completion));
+    }
+    std::vector<sdk::URLRequest> requests() const {
+        std::lock_guard lock(mutex_);
+        return requests_;
+    }
+    const sdk::URLSessionConfiguration& configuration() const override { return real_->configuration(); }
+    std::shared_ptr<sdk::URLSessionDelegate> delegate() const override { return nullptr; }
+    std::shared_ptr<sdk::DispatchQueue> delegateQueue() const override { return real_->delegateQueue(); }
+    void invalidateAndCancel() override { real_->invalidateAndCancel(); }
+    void finishTasksAndInvalidate() override { real_->finishTasksAndInvalidate(); }
+    bool isInvalidated() const override { return real_->isInvalidated(); }
+    std::size_t outstandingTaskCount() const override { return real_->outstandingTaskCount(); }
+
+private:
+    struct SilentTask final : sdk::URLSessionDataTask {
+        SilentTask(sdk::URLRequest r, std::shared_ptr<sdk::DispatchQueue> q, DataTaskCompletion c)
+            : request(std::move(r)), queue(std::move(q)), completion(std::move(c)) {}
+        void resume() override {
+            if (!completion) return;
+            queue->async([completion = std::exchange(completion, nullptr)] {
+                completion(std::nullopt, nullptr, sdk::Error{sdk::URLError::domain, sdk::URLError::timedOut, "timed out", {}});
+            });
+        }
+        void cancel() override {}
+        State state() const override { return completion ? State::suspended : State::completed; }
+        std::uint64_t taskIdentifier() const override { return 0; }
+        const sdk::URLRequest& originalRequest() const override { return request; }
+        std::shared_ptr<const sdk::URLResponse> response() const override { return nullptr; }
+        std::optional<sdk::Error> error() const override { return std::nullopt; }
+        sdk::URLRequest request;
+        std::shared_ptr<sdk::DispatchQueue> queue;
+        DataTaskCompletion completion;
+    };
+
+    std::shared_ptr<sdk::URLSession> real_ = sdk::URLSession::make();
+    std::vector<std::string> timingOut_;
+    mutable std::mutex mutex_;
+    std::vector<sdk::URLRequest> requests_;
+};
 
 class GraphQLCalendarEventsClientsTest : public GraphQLClientTest {
 protected:
@@ -33,9 +92,6 @@ protected:
         large.body.append(std::string(4096, '\0'));
         pictures.route("GET", "/large.png", large);
         pictures.route("GET", "/text.png", sdk::test::CannedResponse::text("not a picture"));
-        sdk::test::CannedResponse slow = picture;
-        slow.delaySeconds = 2;
-        pictures.route("GET", "/slow.png", slow);
         plain.route("GET", "/picture.png", picture);
     }
     void TearDown() override {
@@ -77,9 +133,11 @@ TEST_F(GraphQLCalendarEventsClientsTest, CalendarKeepsItsTextsAndSubcycle) {
 }
 
 TEST_F(GraphQLCalendarEventsClientsTest, PicturesAreReadOnlyOverHttpsWithinTheLimits) {
+    auto session = std::make_shared<RecordingSession>(std::vector<std::string>{"/slow.png"});
     EventImageLoading loading;
+    loading.session = session;
     loading.byteLimit = 1024;
-    loading.timeoutSeconds = 0.5;
+    loading.timeoutSeconds = 7.5;
     GraphQLEventsClient client(shared(), loading);
     gateway.answer("GetEvents", typedAnswer({{"events", {
         event("https", pictures.url("/picture.png")),
@@ -106,6 +164,15 @@ TEST_F(GraphQLCalendarEventsClientsTest, PicturesAreReadOnlyOverHttpsWithinTheLi
     EXPECT_EQ(events[9], (ZVEvent{std::nullopt, std::nullopt, std::nullopt, std::nullopt, "", std::nullopt}));
     EXPECT_EQ(plain.requestCount(), 0u);  // a plain-http picture is never asked for
     EXPECT_EQ(gateway.last()->variables, (json{{"userId", "42"}}));
+    // Each picture is asked for once, with the loading's time-out and size limit.
+    std::vector<std::string> asked;
+    for (const auto& request : session->requests()) {
+        asked.push_back(request.url ? request.url->path() : "");
+        EXPECT_DOUBLE_EQ(request.timeoutInterval, loading.timeoutSeconds);
+        EXPECT_EQ(request.maximumBodyLength, loading.byteLimit);
+    }
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string>{"/large.png", "/none.png", "/picture.png", "/slow.png", "/text.png"}));
 }
 
 TEST_F(GraphQLCalendarEventsClientsTest, EventFieldsAttendantsAndDates) {

@@ -53,7 +53,8 @@ public:
     void set(std::optional<PropertyValue> value, std::string_view key);
     void removeObject(std::string_view key);
     // Writes what an earlier failed write left unsaved and picks up changes made by another
-    // process. False when the file cannot be written.
+    // process. False when the file cannot be written. Within a batch it waits for the batch's end
+    // (and answers true).
     bool synchronize();
 
     // Stored values over the registered defaults.
@@ -62,11 +63,28 @@ public:
     void registerDefaults(const PropertyDictionary& defaults);
 
     class Store;
+    class Batch;
     explicit UserDefaults(std::string domain);
 
 private:
     std::shared_ptr<Store> store() const;
     std::string domain_;
+};
+
+// A batch of preference changes. While one lives on a thread, that thread's changes to any
+// domain are kept in memory (every reader of the process sees them at once) and each changed
+// domain's file is written once, when the outermost batch of the thread ends; batches nest. A
+// write that fails then leaves the file as it was, and the changes stay unsaved until a later
+// change or synchronize() writes them. Changes made on other threads are written as usual.
+class UserDefaults::Batch {
+public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+    // Whether a batch lives on the calling thread.
+    static bool isActive();
 };
 
 }  // namespace sdk
