@@ -33,6 +33,8 @@ struct ImageShareRequest {
     std::string analyticsBrand;
     std::optional<std::string> infoBadge;
     std::shared_ptr<RovadaCore::AnalyticsTracker> tracker;
+    // Whether the screen itself carries the item's badge (the branded home's items do).
+    bool showsBadge = false;
 };
 
 struct VideoShareRequest {

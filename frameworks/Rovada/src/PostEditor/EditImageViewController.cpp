@@ -7,6 +7,7 @@
 #include <Rovada/RovadaServices.h>
 
 #include "EditorCanvas.h"
+#include "Share/ShareScene.h"
 
 namespace Rovada {
 
@@ -231,6 +232,12 @@ bool EditImageViewController::saveImage() {
                       brand_);
     auto presenter = presentingViewController();
     dismiss(false);
+    // Opened from a share screen: the new share screen takes that one's place.
+    if (std::dynamic_pointer_cast<ShareViewController>(presenter)) {
+        auto outer = presenter->presentingViewController();
+        presenter->dismiss(false);
+        presenter = outer;
+    }
     if (presenter && share) presenter->present(share, true);
     return true;
 }

@@ -12,6 +12,8 @@
 
 #include "EditorCanvas.h"
 #include "Onboarding.h"
+#include "Routing/EditorRoutes.h"
+#include "Share/ShareScene.h"
 
 namespace Rovada {
 namespace {
@@ -53,7 +55,7 @@ GiftAssemblerViewController::GiftAssemblerViewController(std::shared_ptr<GiftAss
                                                          std::shared_ptr<DependencyContainer> dependencies,
                                                          std::shared_ptr<PostEditorRoutes> routes)
     : viewModel_(std::move(viewModel)), dependencies_(std::move(dependencies)),
-      routes_(routes ? std::move(routes) : std::make_shared<PlaceholderPostEditorRoutes>()) {}
+      routes_(routes ? std::move(routes) : std::make_shared<SharingPostEditorRoutes>()) {}
 
 std::shared_ptr<GiftAssemblerViewController> GiftAssemblerViewController::make(
     std::shared_ptr<GiftAssemblerViewModel> viewModel, std::shared_ptr<DependencyContainer> dependencies,
@@ -559,12 +561,22 @@ void GiftAssemblerViewController::didTapInCompleteEditionButton() {
     if (!shopID.empty() && !skus.empty()) {
         auto sheet = routes_->checkout(skus);
         if (sheet) {
+            if (auto checkout = std::dynamic_pointer_cast<CheckoutViewController>(sheet)) {
+                checkout->delegate = std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this());
+            }
             sheet->modalPresentationStyle = sdk::ModalPresentationStyle::overFullScreen;
             present(sheet, true);
         }
         return;
     }
     saveImage({}, std::nullopt, RovadaServices::zizoBrand);
+}
+
+void GiftAssemblerViewController::checkoutDidFinish(const std::vector<CheckoutProductCellViewModel>& products,
+                                                    const std::optional<std::string>& link) {
+    std::vector<CheckoutProduct> chosen;
+    for (const auto& product : products) chosen.push_back({product.sku, product.quantity});
+    didFinishCheckout(chosen, link);
 }
 
 void GiftAssemblerViewController::didFinishCheckout(const std::vector<CheckoutProduct>& products,
@@ -613,6 +625,12 @@ bool GiftAssemblerViewController::saveImage(const std::vector<CheckoutProduct>& 
 void GiftAssemblerViewController::presentFromPresenter(const std::shared_ptr<sdk::ViewController>& screen) {
     auto presenter = presentingViewController();
     dismiss(false);
+    // Opened from a share screen to edit again: the new share screen takes that one's place.
+    if (std::dynamic_pointer_cast<ShareViewController>(presenter)) {
+        auto outer = presenter->presentingViewController();
+        presenter->dismiss(false);
+        presenter = outer;
+    }
     if (presenter && screen) presenter->present(screen, true);
 }
 

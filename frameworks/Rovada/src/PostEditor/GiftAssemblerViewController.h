@@ -20,6 +20,7 @@
 #include "EditorCanvas.h"
 #include "GiftAssemblerViewModel.h"
 #include "ProductsViewController.h"
+#include "Share/Checkout.h"
 #include "TextEntry.h"
 #include "Stickers.h"
 
@@ -68,7 +69,8 @@ class GiftAssemblerViewController final : public sdk::ViewController,
                                           public StickerDelegate,
                                           public CurrentEditViewDelegate,
                                           public BackgroundsDataSourceDelegate,
-                                          public EditViewDelegate {
+                                          public EditViewDelegate,
+                                          public CheckoutDelegate {
 public:
     static constexpr std::string_view tempFolder = editor::tempFolder;
 
@@ -123,6 +125,8 @@ public:
     void handleStickerNoInternetError() override { viewModel_->interactor()->trackError(true); }
     // The sales-options sheet's answer.
     void didFinishCheckout(const std::vector<CheckoutProduct>& products, std::optional<std::string> link);
+    void checkoutDidFinish(const std::vector<CheckoutProductCellViewModel>& products,
+                           const std::optional<std::string>& link) override;
 
     void selectView(const std::shared_ptr<sdk::View>& view);
     void unselectView();

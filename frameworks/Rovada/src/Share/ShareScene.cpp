@@ -452,7 +452,7 @@ void ShareViewController::shareContent(const sdk::URL& fileURL,
 }
 
 void ShareViewController::wantsToEditItem() {
-    if (interactor_) interactor_->trackEditContent();
+    if (interactor_ && !dependencies_.editResumesKeptEdit) interactor_->trackEditContent();
     if (!dependencies_.editorFactory) return;
     ShareEditRequest request{id, isCreation, canDownload, contentView_->imageToShare, brand, imageData};
     if (auto editor = dependencies_.editorFactory(request)) {

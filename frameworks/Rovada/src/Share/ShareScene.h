@@ -186,6 +186,8 @@ struct ShareSceneDependencies {
     ShareSheetEnvironment sheet;
     std::shared_ptr<PhotoLibraryProtocol> photoLibrary;
     ShareEditorFactory editorFactory;
+    // A fresh edit of the content is recorded; opening an editor again on a kept edit is not.
+    bool editResumesKeptEdit = false;
     const RovadaCore::AnalyticsCustomDimensionsProvider* dimensions = nullptr;
 };
 

@@ -14,6 +14,8 @@
 #include "Chatbot/ChatbotScene.h"
 #include "KeyboardOnboarding/KeyboardOnboardingScene.h"
 #include "PostEditor/GiftAssemblerViewController.h"
+#include "Routing/EditorRoutes.h"
+#include "Routing/SharingRoutes.h"
 #include "ZizoHomeInteractor.h"
 #include "ZizoHomePresenter.h"
 #include "ZizoHomeViewController.h"
@@ -72,9 +74,23 @@ std::shared_ptr<sdk::ViewController> ZizoHomeScreens::make(const ZizoHomeGate& g
         }
         case ZizoHomeGate::Kind::chatbot: return ChatbotFactory::make(gate.url);
         case ZizoHomeGate::Kind::keyboardOnboarding: return KeyboardOnboardingFactory::make();
+        case ZizoHomeGate::Kind::image:
+        case ZizoHomeGate::Kind::gif: {
+            if (!gate.item) return nullptr;
+            const auto kind = gate.kind == ZizoHomeGate::Kind::image ? ContentItemGate::Kind::image : ContentItemGate::Kind::gif;
+            auto request = ContentItemCoordinator(std::make_shared<DependencyContainer>())
+                               .shareRequest(ContentItemGate{kind, gate.item, gate.sectionTitle.value_or(""), gate.brand, std::nullopt});
+            request.showsBadge = true;
+            return ContentItemCoordinator::shareScreen(request);
+        }
+        case ZizoHomeGate::Kind::video:
+            if (!gate.item) return nullptr;
+            return ContentItemCoordinator::videoSharingScreen(VideoShareRequest{*gate.item, gate.sectionTitle.value_or(""), gate.brand});
+        case ZizoHomeGate::Kind::stories: return sharingRoutes::storiesCaptureScreen();
         case ZizoHomeGate::Kind::createYourPosts: {
             auto dependencies = std::make_shared<DependencyContainer>();
-            return GiftAssemblerViewController::make(GiftAssemblerViewModel::makeDefault(dependencies), dependencies);
+            return GiftAssemblerViewController::make(GiftAssemblerViewModel::makeDefault(dependencies), dependencies,
+                                                     std::make_shared<SharingPostEditorRoutes>());
         }
         default: return titled(destination(gate.kind));
     }
