@@ -19,6 +19,7 @@
 #include "LiveShopping/LiveshoppingRulesScene.h"
 #include "LiveShopping/LiveshoppingScene.h"
 #include "PostEditor/GiftAssemblerViewController.h"
+#include "Routing/SharingRoutes.h"
 #include "Stories/StoriesCaptureScene.h"
 
 namespace Rovada {
@@ -43,20 +44,6 @@ HomeCoordinator::LiveshoppingMaker& liveshoppingMaker() {
 HomeCoordinator::LiveshoppingMaker& liveshoppingRulesMaker() {
     static HomeCoordinator::LiveshoppingMaker make;
     return make;
-}
-
-// The sharing screens are those the content-item coordinator builds through its registered
-// factories; it presents what it builds, so it is handed a stand-in presenter of its own and the
-// built screen is taken back from it, to be shown from the home as the home shows it.
-std::shared_ptr<sdk::ViewController> itemScreen(const std::shared_ptr<DependencyContainer>& dependencies,
-                                                const ContentItemGate& gate) {
-    auto stage = std::make_shared<sdk::ViewController>();
-    ContentItemCoordinator items(dependencies);
-    items.viewController = stage;
-    items.navigate(gate);
-    auto screen = stage->presentedViewController();
-    if (screen) stage->dismiss(false);
-    return screen;
 }
 
 LiveshoppingModel liveshoppingModel(const HomeGate& gate) {
@@ -100,15 +87,11 @@ std::shared_ptr<sdk::ViewController> HomeCoordinator::build(const HomeGate& gate
             item.item = gate.item;
             item.sectionTitle = gate.sectionTitle;
             item.brand = gate.brand;
-            return itemScreen(dependencies, item);
+            return ContentItemCoordinator::shareScreen(ContentItemCoordinator(dependencies).shareRequest(item));
         }
         case Kind::video: {
             if (!gate.item) return nullptr;
-            ContentItemGate item;
-            item.kind = ContentItemGate::Kind::video;
-            item.item = gate.item;
-            item.sectionTitle = gate.sectionTitle;
-            return itemScreen(dependencies, item);
+            return ContentItemCoordinator::videoSharingScreen(VideoShareRequest{*gate.item, gate.sectionTitle, std::nullopt});
         }
         case Kind::magazine: {
             if (!gate.item) return nullptr;
@@ -139,15 +122,7 @@ std::shared_ptr<sdk::ViewController> HomeCoordinator::build(const HomeGate& gate
         }
         case Kind::stories: {
             if (auto& make = storiesMaker()) return make();
-            StoriesDependencies stories;
-            stories.analyticsTracker = dependencies->analyticsTracker();
-            stories.performanceTracker = dependencies->performanceTracker();
-            stories.transactionalDataTracker = dependencies->transactionalDataTracker();
-            stories.brand = currentBrand();
-            stories.dimensions = RovadaServices::dimensionsProvider.get();
-            auto adapter = std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::HttpAdapter::makeDefault());
-            return StoriesCaptureViewController::make(std::make_shared<MoldureContentProvider>(adapter),
-                                                      std::move(stories), nullptr);
+            return sharingRoutes::storiesCaptureScreen(*dependencies);
         }
         case Kind::featureFlagManager: {
             auto navigation = std::make_shared<sdk::NavigationController>(FeatureFlagManagerFactory::make());

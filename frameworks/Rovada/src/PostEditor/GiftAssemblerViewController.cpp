@@ -19,24 +19,7 @@ namespace Rovada {
 namespace {
 using Kind = GiftAssemblerAnalytics::Kind;
 using editor::byLanguage;
-
-std::shared_ptr<sdk::ViewController> titled(const std::string& title) {
-    auto screen = std::make_shared<sdk::ViewController>();
-    screen->setTitle(title);
-    return screen;
-}
 }  // namespace
-
-std::shared_ptr<sdk::ViewController> PlaceholderPostEditorRoutes::productPicker(const std::shared_ptr<StickerDelegate>& delegate) {
-    return ProductsFactory::make(delegate);
-}
-std::shared_ptr<sdk::ViewController> PlaceholderPostEditorRoutes::checkout(const std::vector<std::string>&) {
-    return titled("checkout");
-}
-std::shared_ptr<sdk::ViewController> PlaceholderPostEditorRoutes::share(const ShareRequest& request) {
-    shares.push_back(request);
-    return titled("share");
-}
 
 std::string GiftAssemblerViewController::analyticsBrandName(std::optional<RovadaCore::Brand> brand) {
     if (!brand) return "zodod";

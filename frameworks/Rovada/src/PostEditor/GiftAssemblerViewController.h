@@ -53,16 +53,6 @@ public:
     virtual std::shared_ptr<sdk::ViewController> share(const ShareRequest& request) = 0;
 };
 
-// Plain screens titled by their destination, remembering what they were asked for.
-class PlaceholderPostEditorRoutes final : public PostEditorRoutes {
-public:
-    // The product picker itself; the other two are plain screens titled by their destination.
-    std::shared_ptr<sdk::ViewController> productPicker(const std::shared_ptr<StickerDelegate>& delegate) override;
-    std::shared_ptr<sdk::ViewController> checkout(const std::vector<std::string>& skus) override;
-    std::shared_ptr<sdk::ViewController> share(const ShareRequest& request) override;
-    std::vector<ShareRequest> shares;
-};
-
 class GiftAssemblerViewController final : public sdk::ViewController,
                                           public RovadaCore::CodeView,
                                           public GiftAssemblerViewModelDelegate,

@@ -130,6 +130,10 @@ std::shared_ptr<VideoSharingViewController> videoSharingScreen(const VideoShareR
 
 std::shared_ptr<sdk::ViewController> storiesCaptureScreen() {
     DependencyContainer dependencies;
+    return storiesCaptureScreen(dependencies);
+}
+
+std::shared_ptr<sdk::ViewController> storiesCaptureScreen(DependencyContainer& dependencies) {
     StoriesDependencies stories;
     stories.analyticsTracker = dependencies.analyticsTracker();
     stories.performanceTracker = dependencies.performanceTracker();

@@ -61,6 +61,8 @@ std::shared_ptr<VideoSharingViewController> videoSharingScreen(const VideoShareR
 VideoContentItem videoContentItem(const ContentItem& item);
 // The stories camera of the framework's brand.
 std::shared_ptr<sdk::ViewController> storiesCaptureScreen();
+// The same over the opener's own container.
+std::shared_ptr<sdk::ViewController> storiesCaptureScreen(DependencyContainer& dependencies);
 
 // Gives the content-item coordinator the builders above (done once when the library loads).
 void registerBuilders();

@@ -21,32 +21,6 @@
 #include "ZizoHomeViewController.h"
 
 namespace Rovada {
-namespace {
-std::shared_ptr<sdk::ViewController> titled(const std::string& title) {
-    auto screen = std::make_shared<sdk::ViewController>();
-    screen->setTitle(title);
-    return screen;
-}
-
-const char* destination(ZizoHomeGate::Kind kind) {
-    switch (kind) {
-        case ZizoHomeGate::Kind::contentSection: return "contentSection";
-        case ZizoHomeGate::Kind::image: return "share";
-        case ZizoHomeGate::Kind::gif: return "share";
-        case ZizoHomeGate::Kind::video: return "videoSharing";
-        case ZizoHomeGate::Kind::magazine: return "magazine";
-        case ZizoHomeGate::Kind::chatbot: return "chatbot";
-        case ZizoHomeGate::Kind::webView: return "webView";
-        case ZizoHomeGate::Kind::search: return "contentSearch";
-        case ZizoHomeGate::Kind::createYourPosts: return "createYourPosts";
-        case ZizoHomeGate::Kind::stories: return "stories";
-        case ZizoHomeGate::Kind::magazineSection: return "magazineHome";
-        case ZizoHomeGate::Kind::keyboardOnboarding: return "keyboardOnboarding";
-    }
-    return "";
-}
-}  // namespace
-
 std::shared_ptr<sdk::ViewController> ZizoHomeScreens::make(const ZizoHomeGate& gate) {
     switch (gate.kind) {
         case ZizoHomeGate::Kind::contentSection: {
@@ -92,8 +66,10 @@ std::shared_ptr<sdk::ViewController> ZizoHomeScreens::make(const ZizoHomeGate& g
             return GiftAssemblerViewController::make(GiftAssemblerViewModel::makeDefault(dependencies), dependencies,
                                                      std::make_shared<SharingPostEditorRoutes>());
         }
-        default: return titled(destination(gate.kind));
+        // A web address is opened outside, never as a screen.
+        case ZizoHomeGate::Kind::webView: return nullptr;
     }
+    return nullptr;
 }
 
 bool ZizoHomeCoordinator::isOpenableOutside(const std::string& url) {
