@@ -20,34 +20,14 @@
 #include "Routing/EditorRoutes.h"
 #include "Share/Checkout.h"
 #include "Share/ShareScene.h"
+#include "PictureTestSupport.h"
 #include "SetupTestSupport.h"
 #include "ZizoHome/ZizoHomeCoordinator.h"
 
 using namespace Rovada;
+using RovadaTest::solid;
 
 namespace {
-
-sdk::Image solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    sdk::Image image;
-    image.pixelWidth = w;
-    image.pixelHeight = h;
-    image.rgba.resize(static_cast<std::size_t>(w) * h * 4);
-    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
-        image.rgba[i] = r;
-        image.rgba[i + 1] = g;
-        image.rgba[i + 2] = b;
-        image.rgba[i + 3] = 255;
-    }
-    return image;
-}
-
-sdk::test::CannedResponse picture(const sdk::Image& image) {
-    auto png = sdk::ImageCodec::pngData(image);
-    sdk::test::CannedResponse r;
-    r.body = std::string(png->begin(), png->end());
-    r.contentType = "image/png";
-    return r;
-}
 
 class EditorRoutesTest : public RovadaTest::ResetTest {
 protected:
@@ -57,8 +37,8 @@ protected:
         setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.url() + "/consultants-conversion-backend").c_str(), 1);
         RovadaServices::environment = RovadaEnvironment::mock;
         RovadaServices::analyticsTracker = tracker;
-        pictures.route("GET", "/bg/full.png", picture(solid(60, 40, 230, 20, 20)));
-        pictures.route("GET", "/bg/thumb.png", picture(solid(6, 4, 230, 20, 20)));
+        pictures.route("GET", "/bg/full.png", RovadaTest::pngResponse(solid(60, 40, 230, 20, 20)));
+        pictures.route("GET", "/bg/thumb.png", RovadaTest::pngResponse(solid(6, 4, 230, 20, 20)));
         // The introduction has been seen.
         DependencyContainer().keyPathStorage()->set(true, StorageKey::Onboarding::hasSeenOnboarding());
         window = std::make_shared<sdk::Window>();

@@ -19,30 +19,13 @@
 #include "PostEditor/GiftAssemblerViewController.h"
 #include "PostEditor/Onboarding.h"
 #include "ZizoHome/ZizoDesignSystem.h"
+#include "PictureTestSupport.h"
 #include "ZizoHomeFakes.h"
 
 using namespace Rovada;
+using RovadaTest::solid;
 
 namespace {
-
-sdk::Image solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    sdk::Image image;
-    image.pixelWidth = w;
-    image.pixelHeight = h;
-    image.rgba.resize(static_cast<std::size_t>(w) * h * 4);
-    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
-        image.rgba[i] = r;
-        image.rgba[i + 1] = g;
-        image.rgba[i + 2] = b;
-        image.rgba[i + 3] = 255;
-    }
-    return image;
-}
-
-std::string bytes(const sdk::Image& image) {
-    auto png = sdk::ImageCodec::pngData(image);
-    return std::string(png->begin(), png->end());
-}
 
 class RecordingRoutes final : public PostEditorRoutes {
 public:
@@ -77,9 +60,9 @@ protected:
         control = std::make_unique<httplib::Client>("127.0.0.1", backend->port());
         setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend->baseURL() + "/consultants-conversion-backend").c_str(), 1);
         RovadaServices::environment = RovadaEnvironment::mock;
-        pictures.route("GET", "/bg/full.png", pictureResponse(solid(60, 40, 230, 20, 20)));
-        pictures.route("GET", "/bg/thumb.png", pictureResponse(solid(6, 4, 230, 20, 20)));
-        pictures.route("GET", "/bg/second.png", pictureResponse(solid(60, 40, 20, 200, 20)));
+        pictures.route("GET", "/bg/full.png", RovadaTest::pngResponse(solid(60, 40, 230, 20, 20)));
+        pictures.route("GET", "/bg/thumb.png", RovadaTest::pngResponse(solid(6, 4, 230, 20, 20)));
+        pictures.route("GET", "/bg/second.png", RovadaTest::pngResponse(solid(60, 40, 20, 200, 20)));
         deps->keyPath->set(true, StorageKey::Onboarding::hasSeenOnboarding().asStorageKey());
         routes = std::make_shared<RecordingRoutes>();
         host = std::make_shared<sdk::ViewController>();
@@ -89,12 +72,6 @@ protected:
     }
     void TearDown() override {
         unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
-    }
-    static sdk::test::CannedResponse pictureResponse(const sdk::Image& image) {
-        sdk::test::CannedResponse r;
-        r.body = bytes(image);
-        r.contentType = "image/png";
-        return r;
     }
     void queueBackgrounds(const std::string& secondImage) {
         nlohmann::json list = {

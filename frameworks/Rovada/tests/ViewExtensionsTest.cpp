@@ -14,28 +14,13 @@
 #include <sdk/media/ImageDecoder.h>
 #include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
+
+#include "PictureTestSupport.h"
 #include <sdk/ui/Gestures.h>
 
 using namespace Rovada;
 
 namespace {
-
-sdk::Image solid(int side, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    sdk::Image picture;
-    picture.pixelWidth = side;
-    picture.pixelHeight = side;
-    for (int i = 0; i < side * side; ++i) picture.rgba.insert(picture.rgba.end(), {r, g, b, 255});
-    return picture;
-}
-
-sdk::test::CannedResponse png(const sdk::Image& picture, double delay = 0) {
-    auto data = sdk::ImageCodec::pngData(picture);
-    sdk::test::CannedResponse response;
-    response.body.assign(data->begin(), data->end());
-    response.contentType = "image/png";
-    response.delaySeconds = delay;
-    return response;
-}
 
 class KitTest : public ::testing::Test {
 protected:
@@ -64,8 +49,8 @@ TEST(HexColor, TextsReadAsTheirLastSixDigitsWithoutShortForms) {
 TEST_F(KitTest, AnImageIsSavedAsJPEGOnlyWhereItsFolderExistsOrMayBeMade) {
     const auto root = sdk::test::makeTempDir("save");
     const auto target = sdk::URL::fileURLWithPath(root + "/new/dir/picture.jpg");
-    EXPECT_FALSE(image::save(solid(8, 10, 200, 30), target, false, 0.8));
-    auto saved = image::save(solid(8, 10, 200, 30), target, true, 0.8);
+    EXPECT_FALSE(image::save(RovadaTest::solid(8, 8, 10, 200, 30), target, false, 0.8));
+    auto saved = image::save(RovadaTest::solid(8, 8, 10, 200, 30), target, true, 0.8);
     ASSERT_TRUE(saved);
     EXPECT_TRUE(std::filesystem::exists(root + "/new/dir/picture.jpg"));
     std::ifstream file(root + "/new/dir/picture.jpg", std::ios::binary);
@@ -109,7 +94,7 @@ TEST_F(KitTest, ATapOnTheScreenEndsEditingWithoutSwallowingTheTouch) {
 
 TEST_F(KitTest, AnImageViewShowsTheCachedImageAtOnceAndAgainAfterTheDownload) {
     sdk::test::LocalServer server;
-    server.route("GET", "/red.png", png(solid(4, 255, 0, 0)));
+    server.route("GET", "/red.png", RovadaTest::pngResponse(RovadaTest::solid(4, 4, 255, 0, 0)));
     server.route("GET", "/page", sdk::test::CannedResponse::text("not a picture", 404));
     const auto url = *sdk::URL::fromString(server.url("/red.png"));
     auto view = std::make_shared<sdk::ImageView>();
@@ -141,8 +126,8 @@ TEST_F(KitTest, AnImageViewShowsTheCachedImageAtOnceAndAgainAfterTheDownload) {
 
 TEST_F(KitTest, TheLoaderAnswersFromTheCacheDownloadsOtherwiseAndCancelsSilently) {
     sdk::test::LocalServer server;
-    server.route("GET", "/blue.png", png(solid(4, 0, 0, 255)));
-    server.route("GET", "/slow.png", png(solid(4, 0, 255, 0), 0.5));
+    server.route("GET", "/blue.png", RovadaTest::pngResponse(RovadaTest::solid(4, 4, 0, 0, 255)));
+    server.route("GET", "/slow.png", RovadaTest::pngResponse(RovadaTest::solid(4, 4, 0, 255, 0), 0.5));
     server.route("GET", "/missing", sdk::test::CannedResponse::text("gone", 404));
     auto loader = ImageLoader::makeDefault();
 
