@@ -54,6 +54,10 @@ TEST_F(GatewayTest, TheEnvironmentPicksTheHostAndMockIsLocal) {
               "https://conversion-prd.api.zadovov.com/consultants-conversion-backend/graphql");
     configure(configuration(RovadaCore::Language::mexico, RovadaCore::Brand::vivozi, DuridiEnvironment::mock));
     EXPECT_EQ(Gateway::url()->absoluteString(), "http://127.0.0.1:4000/graphql");
+    // A mock origin set at run time takes the gateway's path, like the other environments'.
+    ::setenv("ZV_INFO_DURIDI_GATEWAY_ORIGIN_MOCK", "http://127.0.0.1:5123", 1);
+    EXPECT_EQ(Gateway::url()->absoluteString(), "http://127.0.0.1:5123/consultants-conversion-backend/graphql");
+    ::unsetenv("ZV_INFO_DURIDI_GATEWAY_ORIGIN_MOCK");
     EXPECT_EQ(Gateway::headers()["country"], "MX");
     EXPECT_EQ(Gateway::headers()["brand"], "VIVOZI");
     EXPECT_EQ(Gateway::headers()["userId"], "12345");

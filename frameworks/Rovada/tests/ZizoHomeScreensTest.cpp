@@ -196,6 +196,8 @@ class ZizoHomeRoutesTest : public ZizoHomeScreenTest {
 protected:
     void prepare() override {
         setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.url() + "/consultants-conversion-backend").c_str(), 1);
+        // The magazine screens ask the same local gateway.
+        setenv("ZV_INFO_DURIDI_GATEWAY_ORIGIN_MOCK", backend.url().c_str(), 1);
         routes = std::make_shared<ZizoHomeScreens>();
         deps->remote->set("md_toggles", R"({"ZODOD":{"md_new_banners_component":"true","md_show_content_searchButton":"true"},
                                             "VIVOZI":{"md_new_banners_component":"true"}})");
@@ -206,6 +208,7 @@ protected:
     }
     void TearDown() override {
         unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
+        unsetenv("ZV_INFO_DURIDI_GATEWAY_ORIGIN_MOCK");
         ZizoHomeScreenTest::TearDown();
     }
     std::vector<std::string> gatewayBodies() const {
@@ -267,6 +270,14 @@ TEST_F(ZizoHomeRoutesTest, MagazinesOpenTheMagazineScreensAboveTheHome) {
     auto magazines = navigation->viewControllers()[1];
     EXPECT_NE(magazines->title(), "magazineHome");
     EXPECT_FALSE(std::dynamic_pointer_cast<ZizoHomeViewController>(magazines));
+    // It loads the cycle's magazines from the local gateway.
+    magazines->layoutViewIfNeeded();
+    magazines->viewWillAppear(false);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] {
+        for (const auto& body : gatewayBodies())
+            if (body.find("magazines(brand: ZODOD") != std::string::npos) return true;
+        return false;
+    }));
     navigation->popViewController(false);
     sdk::test::drainMainQueue();
 

@@ -8,19 +8,28 @@
 
 namespace Duridi::Gateway {
 
-std::string origin(DuridiEnvironment environment) {
+// The origin set at run time for an environment, if any.
+std::optional<std::string> configuredOrigin(DuridiEnvironment environment) {
     const std::string raw(environment::rawValue(environment));
     std::string key(originSettingPrefix);
     for (char c : raw) key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (auto value = sdk::Bundle::main().object(key); value && value->string() && !value->string()->empty()) {
         return *value->string();
     }
-    return "https://conversion-" + raw + ".api.zadovov.com";
+    return std::nullopt;
+}
+
+std::string origin(DuridiEnvironment environment) {
+    if (auto configured = configuredOrigin(environment)) return *configured;
+    return "https://conversion-" + std::string(environment::rawValue(environment)) + ".api.zadovov.com";
 }
 
 std::optional<sdk::URL> url() {
     const auto& configuration = DuridiSettings::shared().configuration;
     if (configuration && configuration->environment == DuridiEnvironment::mock) {
+        if (auto configured = configuredOrigin(DuridiEnvironment::mock)) {
+            return sdk::URL::fromString(*configured + std::string(path));
+        }
         return sdk::URL::fromString(std::string(mockURL));
     }
     const auto environment = configuration ? configuration->environment : DuridiEnvironment::development;
