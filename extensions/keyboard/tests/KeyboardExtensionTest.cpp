@@ -6,6 +6,7 @@
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/keyboardhost/KeyboardHost.h>
 #include <sdk/testing/Testing.h>
+#include <sdk/testing/TreePaths.h>
 
 #include <RovadaKeyboard/ErrorView.h>
 
@@ -44,7 +45,7 @@ protected:
     }
     std::optional<sdk::KeyboardResult> run(const sdk::KeyboardSession& session) {
         std::string error;
-        auto result = sdk::runKeyboard(ZV_KEYBOARD_EXE, session, environment_, error);
+        auto result = sdk::runKeyboard(sdk::test::buildPath("bin/zv-keyboard"), session, environment_, error);
         EXPECT_TRUE(result) << error;
         return result;
     }
