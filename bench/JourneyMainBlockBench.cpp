@@ -111,7 +111,8 @@ void BM_JourneyMainBlock(benchmark::State& state, const std::string& journey) {
 int main(int argc, char** argv) {
     std::vector<std::string> journeys;
     for (const auto& entry : fs::directory_iterator(fs::path(ZV_SOURCE_ROOT) / "tools" / "journeys"))
-        if (entry.path().extension() == ".txt") journeys.push_back(entry.path().string());
+        if (entry.path().extension() == ".txt" && entry.path().filename() != "CMakeLists.txt")
+            journeys.push_back(entry.path().string());
     std::sort(journeys.begin(), journeys.end());
     for (const auto& journey : journeys) {
         benchmark::RegisterBenchmark(("BM_JourneyMainBlock/" + fs::path(journey).stem().string()).c_str(),
