@@ -2,6 +2,7 @@
 #include <sdk/journey/Journey.h>
 
 #include "FingerReach.h"
+#include "JourneyPictures.h"
 
 #include <chrono>
 #include <cmath>
@@ -18,9 +19,8 @@
 #include <sdk/foundation/Clock.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
+#include <sdk/foundation/LoadableLibrary.h>
 #include <sdk/foundation/Signpost.h>
-#include <sdk/media/ScreenRenderer.h>
-#include <sdk/system/Keyboard.h>
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
@@ -202,6 +202,22 @@ std::shared_ptr<NavigationController> shownNavigation(const std::shared_ptr<View
         if (auto nav = shownNavigation(*it)) return nav;
     }
     return std::dynamic_pointer_cast<NavigationController>(shown);
+}
+
+struct PictureLibrary {
+    const detail::PictureBackend* backend = nullptr;
+    std::string why;
+};
+
+// The library that pictures the screens, loaded at the first snapshot (once for the process).
+const PictureLibrary& pictureLibrary() {
+    static const PictureLibrary library = [] {
+        PictureLibrary loaded;
+        loaded.backend = static_cast<const detail::PictureBackend*>(loadLibraryTable(
+            detail::pictureLibraryFile, detail::pictureLibrarySymbol, reinterpret_cast<const void*>(&parse), loaded.why));
+        return loaded;
+    }();
+    return library;
 }
 
 // Selects the whole text and deletes it, as a person empties a field (the delegate is asked).
@@ -411,10 +427,12 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             char number[16];
             std::snprintf(number, sizeof number, "%02d", ++snapshotCount_);
             std::string path = (std::filesystem::path(options_.outputFolder) / (std::string(number) + "-" + step.text + ".png")).string();
-            ScreenRenderOptions render;
-            render.scale = options_.snapshotScale;
-            if (Keyboard::shared().isVisible()) render.keyboardFrame = Keyboard::shared().frame();
-            auto written = ScreenRenderer::writePNG(*w, path, render);
+            const auto& pictures = pictureLibrary();
+            if (!pictures.backend) {
+                failure = "the screen cannot be pictured: " + pictures.why;
+                return false;
+            }
+            auto written = pictures.backend->writePicture(*w, path, options_.snapshotScale);
             if (!written) {
                 failure = written.error().localizedDescription;
                 return false;
