@@ -90,7 +90,12 @@ void ZorudedeViewController::viewDidLoad() {
     bridge_ = sdk::script::Bridge::make(bridgeDelegateHeld_);
     if (bridge_) {
         if (!bridge_->isLoaded()) VirazEdad::Logger::error("The embedded screens could not start: " + bridge_->loadError().value_or(""));
-        setView(sdk::script::RootView::make(bridge_, std::string(Zorudede::rootComponentName), properties));
+        // The runtime's root view takes the place, and the size, of the screen's own view.
+        const auto frame = view()->frame();
+        auto root = sdk::script::RootView::make(bridge_, std::string(Zorudede::rootComponentName), properties);
+        root->setFrame(frame);
+        root->setBackgroundColor(sdk::Color::whiteColor());
+        setView(root);
     }
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true);
     std::weak_ptr<ZorudedeViewController> weak = std::static_pointer_cast<ZorudedeViewController>(shared_from_this());
