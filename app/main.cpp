@@ -307,7 +307,14 @@ void wireFrameworks() {
     sdk::Storyboard::registerFactory("Menu", "caminoCrecimiento", [] { return makeGrowthPathScreen(); });
     sdk::Storyboard::registerFactory("Menu", "wellness", [] { return makeWellnessScreen(); });
     sdk::Storyboard::registerFactory("Menu", "profile", [] { return makePersonalDataScreen(); });
-    // The home's bell opens the inbox over the gateway's notifications.
+    // The home's bell opens the inbox over the gateway's notifications; a debt opens the bills
+    // payment once its area registers that screen (an order's detail waits for the orders area's
+    // factory of a detail for an order id).
+    auto& inbox = ZVInboxEnvironment::shared();
+    inbox.makeBillsPayment = []() -> std::shared_ptr<sdk::ViewController> {
+        if (!sdk::Storyboard::hasScene("Payment", "ZVBillsPaymentViewController")) return nullptr;
+        return sdk::Storyboard{"Payment"}.instantiateViewController("ZVBillsPaymentViewController");
+    };
     ZVNotificationsHistoryViewController::registerScene([] {
         return std::make_shared<ZVNotificationsHistoryViewModel>(
             std::make_shared<GraphQLNotificationsClient>(VizGraphQLClient::VizGraphQLClient::shared()), loadStoredUser());

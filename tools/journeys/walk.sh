@@ -40,6 +40,8 @@ export ZV_INFO_REMOTE_CONFIG_URL="${ZV_INFO_REMOTE_CONFIG_URL:-$ZV_LOCAL_BACKEND
 # The frameworks' gateways that take a run-time origin: the magazine's and the growth plan's.
 export ZV_INFO_DURIDI_GATEWAY_ORIGIN_DEV="${ZV_INFO_DURIDI_GATEWAY_ORIGIN_DEV:-$ZV_LOCAL_BACKEND}"
 export ZV_INFO_ZK_GROWTHPLAN_HOST_HML="${ZV_INFO_ZK_GROWTHPLAN_HOST_HML:-$ZV_LOCAL_BACKEND}"
+# The notebook signs its consultant token with a key the deployment supplies.
+export ZV_INFO_NOTEBOOK_SIGNING_KEY="${ZV_INFO_NOTEBOOK_SIGNING_KEY:-journey-notebook-signing-key}"
 export ZV_BUNDLE_ROOT="$build/bundles"
 # Each walk starts as a fresh installation unless a data folder is given.
 if [ -z "${ZV_DATA_ROOT:-}" ]; then

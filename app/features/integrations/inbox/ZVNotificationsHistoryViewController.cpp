@@ -44,6 +44,7 @@ void ZVNotificationsHistoryViewController::viewDidLoad() {
     tableView_ = std::make_shared<sdk::TableView>(view()->bounds());
     tableView_->accessibilityIdentifier = std::string(tableIdentifier);
     tableView_->contentInset = {15, 0, 0, 0};
+    tableView_->rowHeight = 60;
     tableView_->setBackgroundColor(sdk::Color::hex("#F8F8F8"));
     tableView_->registerCell(std::string(cellIdentifier), [](const std::string& id) {
         return std::make_shared<sdk::TableViewCell>(sdk::TableViewCell::Style::subtitle, id);
@@ -125,6 +126,13 @@ std::shared_ptr<sdk::TableViewCell> ZVNotificationsHistoryViewController::cellFo
     cell->textLabel()->textColor = sdk::Color::hex(notification.didUserRead ? "#bbbbbb" : "#0A0A0A");
     cell->detailTextLabel()->setText(ZVNotificationsHistoryViewModel::subtitle(notification));
     cell->imageView()->setImage(sdk::Image::named(notification.didUserRead ? "notification-read-image" : "notification-image"));
+    // The row's own layout: the image at the leading edge, the body over its date.
+    const double width = table.bounds().size.width > 0 ? table.bounds().size.width : 390;
+    cell->imageView()->setFrame({{16, 14}, {32, 32}});
+    cell->textLabel()->setFrame({{64, 8}, {width - 80, 24}});
+    cell->detailTextLabel()->setFrame({{64, 34}, {width - 80, 18}});
+    cell->detailTextLabel()->font = sdk::Font::systemFont(13);
+    cell->detailTextLabel()->textColor = sdk::Color::hex("#777777");
     return cell;
 }
 
