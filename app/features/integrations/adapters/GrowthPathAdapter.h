@@ -12,6 +12,7 @@
 #include <ZKDevelopment/ZKDevelopmentConfig.h>
 #include <sdk/ui/ViewController.h>
 
+#include "features/integrations/constants/ZVStoryboardName.h"
 #include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVServiceProtocol.h"
 
@@ -29,7 +30,7 @@ public:
     static constexpr std::string_view ecommerceKey = "PXR_GROWTHPLAN_ECOMMERCE_IOS";
     static constexpr std::string_view bonusPointsKey = "pxr_growthplan_bonus_points_ios";
     static constexpr std::string_view extractKey = "pxr_growthpath_extract_ios";
-    static constexpr std::string_view ownStoryboard = "GrowthPath";
+    static constexpr std::string_view ownStoryboard = ZVStoryboardName::growthPath;
     static constexpr std::string_view ownScreen = "ZVGrowthPathController";
 
     // The session country comes from `countryId` (the session service's country).

@@ -9,6 +9,7 @@
 
 #include <sdk/ui/Lists.h>
 
+#include "features/integrations/constants/ZVStoryboardName.h"
 #include "features/integrations/inbox/ZVNotificationsHistoryViewModel.h"
 #include "platform/uikit/ZVViewController.h"
 
@@ -25,7 +26,7 @@ class ZVNotificationsHistoryViewController final : public ZVViewController,
                                                    public sdk::TableViewDataSource,
                                                    public sdk::TableViewDelegate {
 public:
-    static constexpr std::string_view storyboard = "Main";
+    static constexpr std::string_view storyboard = ZVStoryboardName::main;
     static constexpr std::string_view identifier = "ZVNotificationsHistoryViewController";
     static constexpr std::string_view cellIdentifier = "ZVPushNotificationTableViewCell";
     static constexpr std::string_view tableIdentifier = "inbox.table";

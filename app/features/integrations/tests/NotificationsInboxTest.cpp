@@ -5,6 +5,7 @@
 
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
 #include <sdk/ui/Window.h>
 
 #include "IntegrationsTestSupport.h"
@@ -163,6 +164,23 @@ TEST(ZVNotificationsHistoryViewController, OnlyLeavingTheInboxMarksItRead) {
     navigation->popViewController(false);
     sdk::test::drainMainQueue();
     EXPECT_EQ(f.client->reads, std::vector<std::string>{"1234"});
+}
+
+}  // namespace
+}  // namespace Zadovov
+
+namespace Zadovov {
+namespace {
+
+TEST(ZVStoryboardName, TheInboxIsAMainSceneUnderItsClassName) {
+    EXPECT_EQ(ZVStoryboardName::imageEdition, ZVStoryboardName::imageEditionTexts);
+    EXPECT_EQ(ZVStoryboardName::userKey, kZVUserKey);
+    ZVNotificationsHistoryViewController::registerScene([] {
+        return std::make_shared<ZVNotificationsHistoryViewModel>(nullptr, std::nullopt);
+    });
+    auto screen = sdk::Storyboard{std::string(ZVStoryboardName::main)}.instantiateViewController("ZVNotificationsHistoryViewController");
+    EXPECT_TRUE(std::dynamic_pointer_cast<ZVNotificationsHistoryViewController>(screen));
+    sdk::Storyboard::unregisterStoryboard(std::string(ZVStoryboardName::main));
 }
 
 }  // namespace
