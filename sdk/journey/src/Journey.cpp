@@ -1,6 +1,8 @@
 // Journey.cpp — reading journeys and walking them on the headless screen.
 #include <sdk/journey/Journey.h>
 
+#include "BrowserSignIn.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -204,6 +206,11 @@ Result<std::vector<Step>, Error> parse(const std::string& text) {
             step.kind = Step::Kind::snapshot;
             if (w.size() != 2) return fail("snapshot takes a name");
             step.text = safeName(w[1]);
+        } else if (verb == "browser-sign-in") {
+            step.kind = Step::Kind::browserSignIn;
+            if (w.size() != 3 || !q[1] || !q[2] || w[1].empty()) return fail("browser-sign-in takes a \"login\" and a \"password\"");
+            step.text = w[1];
+            step.secret = w[2];
         } else if (verb == "sleep") {
             step.kind = Step::Kind::sleep;
             if (w.size() != 2 || !number(w[1], step.seconds)) return fail("sleep takes a number of seconds");
@@ -359,6 +366,7 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             nav->popViewController(true);
             return true;
         }
+        case Step::Kind::browserSignIn: return completeBrowserSignIn(w, step.text, step.secret, failure);
         case Step::Kind::sleep: {
             const double start = Clock::shared().uptime();
             while (Clock::shared().uptime() - start < step.seconds) pump(std::min(0.05, step.seconds));

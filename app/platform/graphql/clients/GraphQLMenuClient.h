@@ -77,6 +77,8 @@ public:
     // The model of the three entities, as the store file describes them.
     static std::string_view modelJSON();
     // Over a store file of its own at `path`.
+    // A store file that cannot be opened is renamed with this suffix and a new store made.
+    static constexpr std::string_view unreadableSuffix = ".unreadable";
     static std::shared_ptr<DatabaseMenuRepository> open(const std::string& path, sdk::Error* error = nullptr);
     // Over the application's object store: its main context, when the store's model offers the
     // menu entities with everything the cache keeps (a menu's country and items; an item's

@@ -11,6 +11,9 @@
 //   snapshot <name>               writes the window as <output>/<nn>-<name>.png
 //   back                          pops the top navigation controller (or dismisses what is presented)
 //   sleep <seconds>               lets time pass on the sdk clock
+//   browser-sign-in "<login>" "<password>"
+//                                 signs in on the page the presented system browser shows (a
+//                                 page of this machine) and hands its redirect to the application
 #pragma once
 
 #include <functional>
@@ -37,10 +40,11 @@ struct Target {
 };
 
 struct Step {
-    enum class Kind { tap, type, wait, expect, describe, snapshot, back, sleep };
+    enum class Kind { tap, type, wait, expect, describe, snapshot, back, sleep, browserSignIn };
     Kind kind = Kind::describe;
     Target target;
-    std::string text;       // type: what is typed; snapshot: the picture's name
+    std::string text;       // type: what is typed; snapshot: the picture's name; browser-sign-in: the login
+    std::string secret;     // browser-sign-in: the password
     double seconds = 0;     // wait: the limit (0: the runner's default); sleep: how long
     int line = 0;           // 1-based line in the journey
     std::string source;     // the line as written
