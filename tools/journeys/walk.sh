@@ -36,7 +36,7 @@ export ZV_INFO_DOCUMENT_DATABASE_URL="${ZV_INFO_DOCUMENT_DATABASE_URL:-$ZV_LOCAL
 # The menu service of the side menu and the identity server whose page the system browser shows.
 export ZV_INFO_MENU_SERVICE_URL_HML="${ZV_INFO_MENU_SERVICE_URL_HML:-$ZV_LOCAL_BACKEND}"
 export ZV_INFO_MENU_SERVICE_URL_DEV="${ZV_INFO_MENU_SERVICE_URL_DEV:-$ZV_LOCAL_BACKEND}"
-export ZV_INFO_SSO_LOGIN_URL="${ZV_INFO_SSO_LOGIN_URL:-$ZV_LOCAL_BACKEND}"
+export ZV_INFO_SSO_LOGIN_URL="${ZV_INFO_SSO_LOGIN_URL:-$ZV_LOCAL_BACKEND/}"
 # A journey that begins "# remote-config: <name>" launches with the back end's document of that
 # name (for example classic-login: the classic sign-in screens).
 remote_config="$(sed -n 's/^# remote-config: *\([A-Za-z0-9_-]*\).*$/\1/p' "$journey" | head -n 1)"

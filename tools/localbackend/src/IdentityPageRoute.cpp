@@ -3,8 +3,8 @@
 //   GET  /auth/realms/Zodod/protocol/openid-connect/auth?client_id=…&redirect_uri=…&state=…
 //        the page, a form of the consultant's code and password;
 //   POST the same path (form fields username, password, redirect_uri, state)
-//        a known account: 302 to redirect_uri with that account's authorisation code and the
-//        state; otherwise the page again with its error.
+//        a known account: 302 to redirect_uri with that account's authorisation code (as "code"
+//        and "sso_token") and the state; otherwise the page again with its error.
 // Accounts come from signin/accounts.json, read anew on every request.
 #include <httplib.h>
 
@@ -114,7 +114,10 @@ const RouteRegistration registration("identity-page", [](httplib::Server& server
         }
         const char separator = redirect.find('?') == std::string::npos ? '?' : '&';
         res.status = 302;
-        res.set_header("Location", redirect + separator + "code=" + percentEncoded(*code) + "&state=" + percentEncoded(state));
+        // The code goes as "code" (the authorisation-code callback) and as "sso_token" (the name
+        // the sign-in module's callback reads); both exchange for the same account.
+        const auto value = percentEncoded(*code);
+        res.set_header("Location", redirect + separator + "code=" + value + "&sso_token=" + value + "&state=" + percentEncoded(state));
     });
 });
 
