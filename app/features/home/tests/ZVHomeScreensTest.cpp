@@ -9,6 +9,7 @@
 
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
+#include <sdk/ui/Window.h>
 
 #include "features/home/ZVHomePendingViewController.h"
 #include "features/home/ZVHomeViewController.h"
@@ -130,10 +131,13 @@ TEST(ZVHomeViewController, ShortcutsFromTheKeptMenuSayTheyAreTheKeptOnes) {
 TEST(ZVHomeViewController, TheBellOpensThePendingPageUntilTheInboxIsRegistered) {
     auto screen = std::make_shared<ZVHomeViewController>(std::make_shared<ZVHomeViewModel>(nullptr, nullptr, nullptr));
     auto navigation = std::make_shared<sdk::NavigationController>(screen);
-    screen->view();
-    screen->openNotifications();
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
     sdk::test::drainMainQueue();
-    ASSERT_EQ(navigation->viewControllers().size(), 2u);
+    screen->openNotifications();
+    sdk::test::runMainQueueUntil([&] { return navigation->viewControllers().size() == 2u; });
+    ASSERT_EQ(navigation->viewControllers().size(), 2u) << sdk::describe(navigation->view());
     auto pending = std::dynamic_pointer_cast<ZVHomePendingViewController>(navigation->topViewController());
     ASSERT_TRUE(pending);
     EXPECT_EQ(pending->view()->accessibilityIdentifier, "home.pending.notifications");
@@ -147,12 +151,14 @@ TEST(ZVHomeViewController, TheBellOpensThePendingPageUntilTheInboxIsRegistered) 
     sdk::Storyboard::registerFactory("Main", std::string(ZVHomeViewController::notificationsScene), [inbox] { return inbox; });
     navigation->popViewController(false);
     screen->openNotifications();
+    sdk::test::runMainQueueUntil([&] { return navigation->topViewController() == inbox; });
     EXPECT_EQ(navigation->topViewController(), inbox);
     // A scene that makes nothing counts as none: the pending page again.
     sdk::Storyboard::registerFactory("Main", std::string(ZVHomeViewController::notificationsScene),
                                      [] { return std::shared_ptr<sdk::ViewController>(); });
     navigation->popViewController(false);
     screen->openNotifications();
+    sdk::test::runMainQueueUntil([&] { return navigation->viewControllers().size() == 2u; });
     EXPECT_TRUE(std::dynamic_pointer_cast<ZVHomePendingViewController>(navigation->topViewController()));
 }
 

@@ -102,7 +102,10 @@ TEST_F(GraphQLMenuNotificationsTest, MenuEntriesTakeTheirOrderFromTheFirstEqualI
     GraphQLMenuClient client(shared());
     auto result = await<Items>([&](auto done) { client.fetchMenu("1", "App", done); });
     ASSERT_TRUE(result.isSuccess());
-    ASSERT_EQ(result.successValue()->size(), 2u);
+    // The fixture's two menu entries, then the profile and sign-out entries.
+    ASSERT_EQ(result.successValue()->size(), 4u);
+    EXPECT_EQ((*result.successValue())[2].id, "profile");
+    EXPECT_EQ((*result.successValue())[3].id, "logout");
     EXPECT_EQ((*result.successValue())[1].order, 1);
     EXPECT_EQ((*result.successValue())[1].screens[1].order, 1);
     EXPECT_EQ((*result.successValue())[1].screens[1].profileCodes, std::vector<std::string>{"Todos"});
