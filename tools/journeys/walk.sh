@@ -79,6 +79,6 @@ if grep -qx '# process: keyboard' "$journey"; then
   "$build/bin/zv-keyboard-host" --keyboard "$build/bin/zv-keyboard" --journey "$journey" \
     --journey-output "$pictures" || status=$?
 else
-  "$build/bin/Zadovov" --journey "$journey" --journey-output "$pictures" || status=$?
+  "$build/bin/Zadovov" --journey "$journey" --journey-output "$pictures" --journey-backend "$ZV_LOCAL_BACKEND" || status=$?
 fi
 exit "$status"
