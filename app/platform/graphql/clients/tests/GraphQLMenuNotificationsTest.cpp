@@ -102,10 +102,12 @@ TEST_F(GraphQLMenuNotificationsTest, MenuEntriesTakeTheirOrderFromTheFirstEqualI
     GraphQLMenuClient client(shared());
     auto result = await<Items>([&](auto done) { client.fetchMenu("1", "App", done); });
     ASSERT_TRUE(result.isSuccess());
-    // The fixture's two menu entries, then the profile and sign-out entries.
-    ASSERT_EQ(result.successValue()->size(), 4u);
-    EXPECT_EQ((*result.successValue())[2].id, "profile");
-    EXPECT_EQ((*result.successValue())[3].id, "logout");
+    // The fixture's entries, in its order, the sign-out entry last.
+    std::vector<std::string> ids;
+    for (const auto& entry : *result.successValue()) ids.push_back(entry.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"1001", "1002", "posteos", "magazineDigital", "caminoCrecimiento", "wellness",
+                                             "profile", "logout"}));
+    ASSERT_GE(result.successValue()->size(), 2u);
     EXPECT_EQ((*result.successValue())[1].order, 1);
     EXPECT_EQ((*result.successValue())[1].screens[1].order, 1);
     EXPECT_EQ((*result.successValue())[1].screens[1].profileCodes, std::vector<std::string>{"Todos"});
