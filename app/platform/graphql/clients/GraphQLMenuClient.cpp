@@ -3,6 +3,7 @@
 #include "platform/graphql/clients/GraphQLMenuClient.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include <sdk/data/FetchRequest.h>
@@ -121,6 +122,17 @@ bool setAside(const std::string& path) {
 }
 
 }  // namespace
+
+static std::string menuFailureText(const std::string& transportText) {
+    // A server that failed on its own side (status 500 and above) is told apart from a fetch that
+    // did not get through; either way the consultant reads the country's text, not the transport's.
+    static constexpr std::string_view statusWords = "HTTP status ";
+    if (const auto at = transportText.find(statusWords); at != std::string::npos) {
+        const int status = std::atoi(transportText.c_str() + at + statusWords.size());
+        if (status >= 500 && status <= 599) return GraphQLTexts::localized(GraphQLMenuRepository::serverFailureErrorKey);
+    }
+    return GraphQLTexts::localized(GraphQLMenuRepository::fetchFailureErrorKey);
+}
 
 std::shared_ptr<DatabaseMenuRepository> DatabaseMenuRepository::open(const std::string& path, sdk::Error* error) {
     auto model = sdk::ManagedObjectModel::fromJSONText(modelJSON());
@@ -302,7 +314,7 @@ void GraphQLMenuRepository::getMenu(std::function<void(Result<ZVMenu>)> completi
             const ZVMenu fallback = ZVMenu::make({ZVMenuItemResponse::logoutItem()});
             if (!store->menu(fallback.countryType)) store->replace(fallback);
         }
-        if (completion) completion(Result<ZVMenu>::error(*result.errorMessage()));
+        if (completion) completion(Result<ZVMenu>::error(menuFailureText(*result.errorMessage())));
     });
 }
 
