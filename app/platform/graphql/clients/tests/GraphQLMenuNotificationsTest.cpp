@@ -107,7 +107,7 @@ TEST_F(GraphQLMenuNotificationsTest, MenuEntriesTakeTheirOrderFromTheFirstEqualI
     for (const auto& entry : *result.successValue()) ids.push_back(entry.id);
     EXPECT_EQ(ids, (std::vector<std::string>{"1001", "1002", "posteos", "magazineDigital", "caminoCrecimiento", "wellness",
                                              "profile", "logout"}));
-    ASSERT_GE(result.successValue()->size(), 2u);
+    ASSERT_EQ(result.successValue()->size(), 8u);
     EXPECT_EQ((*result.successValue())[1].order, 1);
     EXPECT_EQ((*result.successValue())[1].screens[1].order, 1);
     EXPECT_EQ((*result.successValue())[1].screens[1].profileCodes, std::vector<std::string>{"Todos"});
