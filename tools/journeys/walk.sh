@@ -35,6 +35,10 @@ export ZV_LOCAL_BACKEND="http://127.0.0.1:$(cat "$port_file")"
 rm -f "$port_file"
 export ZV_INFO_GRAPHQL_URL="${ZV_INFO_GRAPHQL_URL:-$ZV_LOCAL_BACKEND/graphql}"
 export ZV_INFO_DOCUMENT_DATABASE_URL="${ZV_INFO_DOCUMENT_DATABASE_URL:-$ZV_LOCAL_BACKEND}"
+# The menu service of the side menu and the identity server whose page the system browser shows.
+export ZV_INFO_MENU_SERVICE_URL_HML="${ZV_INFO_MENU_SERVICE_URL_HML:-$ZV_LOCAL_BACKEND}"
+export ZV_INFO_MENU_SERVICE_URL_DEV="${ZV_INFO_MENU_SERVICE_URL_DEV:-$ZV_LOCAL_BACKEND}"
+export ZV_INFO_SSO_LOGIN_URL="${ZV_INFO_SSO_LOGIN_URL:-$ZV_LOCAL_BACKEND/}"
 # A journey that begins "# remote-config: <name>" launches with the back end's document of that
 # name (for example classic-login: the classic sign-in screens).
 remote_config="$(sed -n 's/^# remote-config: *\([A-Za-z0-9_-]*\).*$/\1/p' "$journey" | head -n 1)"
@@ -49,6 +53,9 @@ export ZV_INFO_LGPD_TOKEN_CREDENTIAL_DEV="${ZV_INFO_LGPD_TOKEN_CREDENTIAL_DEV:-B
 # The notebook signs its consultant token with a key the deployment supplies.
 export ZV_INFO_NOTEBOOK_SIGNING_KEY="${ZV_INFO_NOTEBOOK_SIGNING_KEY:-journey-notebook-signing-key}"
 export ZV_BUNDLE_ROOT="$build/bundles"
+# The marketing push's access token is a secret the bundle leaves empty; against the local back
+# end a stand-in token configures it as a real launch would (the push itself stays local).
+export ZV_INFO_DROV_ACCESS_TOKEN="${ZV_INFO_DROV_ACCESS_TOKEN:-local-backend-push-token}"
 # Each walk starts as a fresh installation unless a data folder is given.
 if [ -z "${ZV_DATA_ROOT:-}" ]; then
   data_root="$(mktemp -d)"
@@ -64,6 +71,14 @@ while IFS= read -r earlier; do
   "$build/bin/Zadovov" --journey "$journey_dir/$earlier" --journey-output "$pictures/$(basename "$earlier" .txt)" ||
     exit $?
 done < <(sed -n 's/^# after: *//p' "$journey")
+# A journey with a line "# offline" makes its own launch with the back end stopped (after the
+# earlier journeys it continues), as a consultant without a connection.
+if grep -q '^# offline' "$journey" && [ -n "$backend_pid" ]; then
+  echo "walk: the back end stops; the next launch has no connection"
+  kill "$backend_pid" 2>/dev/null || true
+  wait "$backend_pid" 2>/dev/null || true
+  backend_pid=""
+fi
 status=0
 if grep -qx '# process: keyboard' "$journey"; then
   # A keyboard journey walks the keyboard extension in a text field, as the consultant who signed
@@ -73,6 +88,6 @@ if grep -qx '# process: keyboard' "$journey"; then
   "$build/bin/zv-keyboard-host" --keyboard "$build/bin/zv-keyboard" --journey "$journey" \
     --journey-output "$pictures" || status=$?
 else
-  "$build/bin/Zadovov" --journey "$journey" --journey-output "$pictures" || status=$?
+  "$build/bin/Zadovov" --journey "$journey" --journey-output "$pictures" --journey-backend "$ZV_LOCAL_BACKEND" || status=$?
 fi
 exit "$status"
