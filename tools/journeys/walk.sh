@@ -29,14 +29,36 @@ if [ ! -s "$port_file" ]; then
   echo "walk: the local back end did not start" >&2
   exit 1
 fi
-export ZV_LOCAL_BACKEND="http://127.0.0.1:$(cat "$port_file")"
+backend="http://127.0.0.1:$(cat "$port_file")"
 rm -f "$port_file"
-export ZV_INFO_GRAPHQL_URL="${ZV_INFO_GRAPHQL_URL:-$ZV_LOCAL_BACKEND/graphql}"
-export ZV_INFO_DOCUMENT_DATABASE_URL="${ZV_INFO_DOCUMENT_DATABASE_URL:-$ZV_LOCAL_BACKEND}"
+# Every address the application and its frameworks reach goes to the local back end, through
+# the bundle's run-time settings; the application never looks the back end up on its own.
+export ZV_INFO_GRAPHQL_URL="${ZV_INFO_GRAPHQL_URL:-$backend/graphql}"
+export ZV_INFO_DOCUMENT_DATABASE_URL="${ZV_INFO_DOCUMENT_DATABASE_URL:-$backend}"
+export ZV_INFO_CARDS_URL="${ZV_INFO_CARDS_URL:-$backend/cards-service/cards}"
+export ZV_INFO_SSO_LOGIN_URL="${ZV_INFO_SSO_LOGIN_URL:-$backend}"
+export ZV_INFO_COGNITO_SSO_LOGIN_URL="${ZV_INFO_COGNITO_SSO_LOGIN_URL:-$backend/cognito}"
+export ZV_INFO_DOLM_TOKEN_URL="${ZV_INFO_DOLM_TOKEN_URL:-$backend/api/token}"
+export ZV_INFO_DROV_APPLICATION_ENDPOINT="${ZV_INFO_DROV_APPLICATION_ENDPOINT:-$backend/push/}"
+export ZV_INFO_DIGITAL_FIRM_URL="${ZV_INFO_DIGITAL_FIRM_URL:-$backend/digital-firm}"
+export ZV_INFO_ORDER_WEB_URL="${ZV_INFO_ORDER_WEB_URL:-$backend/orders-web}"
+export ZV_INFO_ROVADA_VIDEO_HOST_URL="${ZV_INFO_ROVADA_VIDEO_HOST_URL:-$backend/video-host}"
+# The addresses of the environment file, for every country.
+export ZV_INFO_ENVIRONMENT_URL_API="${ZV_INFO_ENVIRONMENT_URL_API:-$backend/}"
+export ZV_INFO_ENVIRONMENT_URL_PRISMIC="${ZV_INFO_ENVIRONMENT_URL_PRISMIC:-$backend/cms}"
+export ZV_INFO_ENVIRONMENT_URL_API_TRAINING="${ZV_INFO_ENVIRONMENT_URL_API_TRAINING:-$backend/training-sso/}"
+export ZV_INFO_ENVIRONMENT_URL_API_QELVON="${ZV_INFO_ENVIRONMENT_URL_API_QELVON:-$backend/qelvon/}"
+export ZV_INFO_ENVIRONMENT_URL_TRACKING="${ZV_INFO_ENVIRONMENT_URL_TRACKING:-$backend/tracking/}"
+export ZV_INFO_ENVIRONMENT_DEFAULT_URL_SERVER="${ZV_INFO_ENVIRONMENT_DEFAULT_URL_SERVER:-$backend/}"
+export ZV_INFO_ENVIRONMENT_DEFAULT_URL_IMAGE="${ZV_INFO_ENVIRONMENT_DEFAULT_URL_IMAGE:-$backend/images/}"
+export ZV_INFO_ENVIRONMENT_DEFAULT_URL_ICON="${ZV_INFO_ENVIRONMENT_DEFAULT_URL_ICON:-$backend/icons/}"
+export ZV_INFO_ENVIRONMENT_DEFAULT_CHAT_URL_SERVER="${ZV_INFO_ENVIRONMENT_DEFAULT_CHAT_URL_SERVER:-$backend/chat/}"
 # A journey that begins "# remote-config: <name>" launches with the back end's document of that
 # name (for example classic-login: the classic sign-in screens).
 remote_config="$(sed -n 's/^# remote-config: *\([A-Za-z0-9_-]*\).*$/\1/p' "$journey" | head -n 1)"
-export ZV_INFO_REMOTE_CONFIG_URL="${ZV_INFO_REMOTE_CONFIG_URL:-$ZV_LOCAL_BACKEND/remote-config/v1/${remote_config:-config}}"
+export ZV_INFO_REMOTE_CONFIG_URL="${ZV_INFO_REMOTE_CONFIG_URL:-$backend/remote-config/v1/${remote_config:-config}}"
+# No walk looks up a host name: an address that is not the loopback fails at once.
+export ZV_NET_LOOPBACK_ONLY=1
 export ZV_BUNDLE_ROOT="$build/bundles"
 # Each walk starts as a fresh installation unless a data folder is given.
 if [ -z "${ZV_DATA_ROOT:-}" ]; then
@@ -50,9 +72,10 @@ journey_dir="$(cd "$(dirname "$journey")" && pwd)"
 while IFS= read -r earlier; do
   [ -n "$earlier" ] || continue
   echo "walk: first $earlier, then a new launch"
-  "$build/bin/Zadovov" --journey "$journey_dir/$earlier" --journey-output "$pictures/$(basename "$earlier" .txt)" ||
+  "$build/bin/Zadovov" --journey "$journey_dir/$earlier" --journey-output "$pictures/$(basename "$earlier" .txt)" \
+    --journey-backend "$backend" ||
     exit $?
 done < <(sed -n 's/^# after: *//p' "$journey")
 status=0
-"$build/bin/Zadovov" --journey "$journey" --journey-output "$pictures" || status=$?
+"$build/bin/Zadovov" --journey "$journey" --journey-output "$pictures" --journey-backend "$backend" || status=$?
 exit "$status"
