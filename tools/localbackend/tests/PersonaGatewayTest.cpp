@@ -246,6 +246,34 @@ TEST_F(PersonaGatewayTest, MutationsChangeLaterAnswersUntilTheBackEndStartsAgain
     EXPECT_EQ(data("GetNotifications", {{"page", 1}}, ana)["notifications"]["unreadNotificationsNum"], "2");
 }
 
+TEST_F(PersonaGatewayTest, ABasketPerConsultantAndBrand) {
+    const std::string ana = "access-1001-1", camila = "access-3003-1";
+    auto add = [&](const std::string& token, const std::string& brand, const std::string& product, int quantity) {
+        return data("AddBasketItem", {{"brand", brand}, {"productId", product}, {"quantity", quantity}}, token)["addBasketItem"];
+    };
+    EXPECT_EQ(add(ana, "zizo", "P1", 1)["quantity"], 1);
+    add(ana, "zizo", "P2", 2);
+    add(ana, "rovada", "P1", 5);
+    add(camila, "zizo", "P9", 1);
+    // Adding what is there changes its quantity; updating and removing work on one brand's item.
+    EXPECT_EQ(add(ana, "zizo", "P1", 3)["quantity"], 3);
+    EXPECT_EQ(data("UpdateBasketItem", {{"brand", "zizo"}, {"productId", "P2"}, {"quantity", 4}}, ana)["updateBasketItem"]["quantity"], 4);
+    EXPECT_EQ(data("RemoveBasketItem", {{"brand", "rovada"}, {"productId", "P1"}}, ana)["removeBasketItem"], true);
+    EXPECT_EQ(errorCode(graphql("UpdateBasketItem", {{"brand", "rovada"}, {"productId", "P1"}, {"quantity", 1}}, ana)), "NOT_FOUND");
+    auto zizo = data("GetBasket", {{"brand", "zizo"}}, ana)["basket"];
+    EXPECT_EQ(zizo["count"], 2);
+    EXPECT_EQ(zizo["items"][0]["quantity"], 3);
+    EXPECT_EQ(zizo["items"][1]["quantity"], 4);
+    EXPECT_EQ(data("GetBasket", {{"brand", "rovada"}}, ana)["basket"]["count"], 0);
+    EXPECT_EQ(data("GetBasket", {{"brand", "zizo"}}, camila)["basket"]["count"], 1);
+    // Sending empties that brand's basket, and only hers.
+    auto sent = data("SendBasket", {{"brand", "zizo"}}, ana)["sendBasket"];
+    EXPECT_EQ(sent["count"], 2);
+    EXPECT_EQ(data("GetBasket", {{"brand", "zizo"}}, ana)["basket"]["count"], 0);
+    EXPECT_EQ(data("GetBasket", {{"brand", "zizo"}}, camila)["basket"]["count"], 1);
+    EXPECT_EQ(errorCode(graphql("SendBasket", {{"brand", "zizo"}}, ana)), "NOT_FOUND");
+}
+
 TEST_F(PersonaGatewayTest, AcceptedTermsStayAcceptedForTheNextStartUp) {
     const std::string marta = signIn("terminos", "Terminos2024!");
     ASSERT_FALSE(marta.empty());
