@@ -397,3 +397,37 @@ TEST(PersonaCases, CursorPagesAndTemplatesFromAFixtureOfItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every route, not only the GraphQL gateway, reads the persona's own fixture first.
+TEST(PersonaRoutes, AnyRouteAnswersThePersonasOwnFixtureFirst) {
+    const std::string root = sdk::test::makeTempDir("fixtures");
+    writeFile(fs::path(root) / "personas" / "1001" / "persona.json", R"({"name":"Ana"})");
+    writeFile(fs::path(root) / "personas" / "1001" / "home" / "cards.json", R"({"cards":["ana"]})");
+    writeFile(fs::path(root) / "personas" / "tokens.json", R"({"fixed-token":"1001"})");
+    writeFile(fs::path(root) / "home" / "cards.json", R"({"cards":["everyone"]})");
+    LocalBackend::LocalBackendConfig config;
+    config.fixturesRoot = root;
+    LocalBackend::Server server(config);
+    std::string error;
+    ASSERT_TRUE(server.start(error)) << error;
+    struct Case {
+        std::string token;
+        const char* card;
+    };
+    const Case cases[] = {
+        {"access-1001-4", "ana"},
+        {"fixed-token", "ana"},
+        {"access-2002-1", "everyone"},  // no persona of that code in these fixtures
+        {"someone-else", "everyone"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.token);
+        Answer a = call(server.baseURL() + "/cards-service/cards?userCode=1", "GET", "", "Bearer " + c.token);
+        EXPECT_EQ(a.status, 200);
+        EXPECT_EQ(a.json()["cards"][0], c.card) << a.body;
+    }
+}
+
+}  // namespace
