@@ -35,7 +35,7 @@ const Json* at(const Json& root, std::string_view path) {
             auto it = node->find(key);
             if (it == node->end()) return nullptr;
             node = &*it;
-        } else if (node->is_array() && !key.empty() && key.find_first_not_of("0123456789") == std::string::npos) {
+        } else if (node->is_array() && !key.empty() && key.size() <= 9 && key.find_first_not_of("0123456789") == std::string::npos) {
             std::size_t index = std::stoul(key);
             if (index >= node->size()) return nullptr;
             node = &(*node)[index];
@@ -75,6 +75,7 @@ std::string textOf(const Json& v) {
 
 // What a case works with while it is answered.
 struct Context {
+    explicit Context(const OperationRequest& r) : request(r) {}
     const OperationRequest& request;
     Json* collection = nullptr;
     Json selected = Json::array();  // the items "find" chose
@@ -374,7 +375,7 @@ GraphQLAnswer answerFromCases(const LocalBackendConfig& config, StateStore& stat
     const std::string persona = request.persona ? request.persona->code : std::string();
     for (const auto& c : fixture["answers"]) {
         if (!c.is_object()) continue;
-        Context ctx{request};
+        Context ctx(request);
         if (!variablesMatch(ctx, c.value("when", Json::object()))) continue;
         if (c.contains("collection") && c["collection"].is_string()) {
             ctx.collection = state.collection(config, persona, c["collection"].get<std::string>());
