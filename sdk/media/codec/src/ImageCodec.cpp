@@ -1,8 +1,6 @@
 // ImageCodec.cpp — PNG bytes through the decoders' library, and whole-pixel scaling.
 #include <sdk/media/ImageCodec.h>
 
-#include <sdk/media/ImageDecoder.h>
-
 #include <cstring>
 #include <limits>
 
@@ -18,7 +16,7 @@ std::optional<Data> ImageCodec::pngData(const Image& image) {
 std::optional<Image> ImageCodec::image(const Data& bytes, double scale, std::size_t maxPixelCount) {
     if (bytes.empty()) return std::nullopt;
     const auto* codec = codec::backend();
-    return codec ? codec->decodePNG(bytes, scale, maxPixelCount ? maxPixelCount : defaultMaxPixelCount) : std::nullopt;
+    return codec ? codec->decodePNG(bytes, scale, maxPixelCount) : std::nullopt;
 }
 
 Image ImageCodec::scaled(const Image& image, int sx, int sy) {
