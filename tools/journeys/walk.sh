@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Walks one journey: starts the bundled local back end on a free loopback port, launches the
-# built application headless against it with the journey, prints each described screen, stops
-# both processes and exits with the application's status (1 when a step could not be done).
+# built application headless against it with the journey (or, for a journey with the line
+# "# process: keyboard", the keyboard extension through the keyboard host), prints each
+# described screen, stops the processes and exits with the walk's status (1 when a step could
+# not be done).
 #   walk.sh <build folder> <journey file> [picture folder]
 set -euo pipefail
 build="$1"
@@ -54,5 +56,14 @@ while IFS= read -r earlier; do
     exit $?
 done < <(sed -n 's/^# after: *//p' "$journey")
 status=0
-"$build/bin/Zadovov" --journey "$journey" --journey-output "$pictures" || status=$?
+if grep -qx '# process: keyboard' "$journey"; then
+  # A keyboard journey walks the keyboard extension in a text field, as the consultant who signed
+  # in through the application opens it: the keyboard host starts its process on the same data.
+  export ZV_INFO_KEYBOARD_BFF_HOST_PRD="${ZV_INFO_KEYBOARD_BFF_HOST_PRD:-$ZV_LOCAL_BACKEND}"
+  export ZV_INFO_KEYBOARD_RECEIVER_HOST_PRD="${ZV_INFO_KEYBOARD_RECEIVER_HOST_PRD:-$ZV_LOCAL_BACKEND}"
+  "$build/bin/zv-keyboard-host" --keyboard "$build/bin/zv-keyboard" --journey "$journey" \
+    --journey-output "$pictures" || status=$?
+else
+  "$build/bin/Zadovov" --journey "$journey" --journey-output "$pictures" || status=$?
+fi
 exit "$status"
