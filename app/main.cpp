@@ -26,6 +26,7 @@
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuWiring.h"
 #include "features/menu/ZVSideMenuHomeSource.h"
+#include "features/orders/ZVOrdersViewController.h"
 #include <sdk/data/Keychain.h>
 #include "platform/authentication/classic/ZVClassicLogin.h"
 #include "platform/authentication/impersonation/ZVImpersonationViewController.h"
@@ -228,6 +229,8 @@ int main(int argc, char** argv) {
     // The keyboard comes and goes with text entry, as on a device.
     sdk::Keyboard::followTextInput(true);
     wireHome();
+    // The orders list opens from the menu options "orders" and "group-orders".
+    Zadovov::registerOrdersScenes();
     wireMenuOperations();
     wireClassicLogin();
     const std::string principal(Zadovov::ZVPrincipalDelegate::className);
