@@ -39,6 +39,15 @@ export ZV_INFO_DOCUMENT_DATABASE_URL="${ZV_INFO_DOCUMENT_DATABASE_URL:-$ZV_LOCAL
 # name (for example classic-login: the classic sign-in screens).
 remote_config="$(sed -n 's/^# remote-config: *\([A-Za-z0-9_-]*\).*$/\1/p' "$journey" | head -n 1)"
 export ZV_INFO_REMOTE_CONFIG_URL="${ZV_INFO_REMOTE_CONFIG_URL:-$ZV_LOCAL_BACKEND/remote-config/v1/${remote_config:-config}}"
+# The frameworks' gateways that take a run-time origin: the magazine's and the growth plan's.
+export ZV_INFO_DURIDI_GATEWAY_ORIGIN_DEV="${ZV_INFO_DURIDI_GATEWAY_ORIGIN_DEV:-$ZV_LOCAL_BACKEND}"
+export ZV_INFO_ZK_GROWTHPLAN_HOST_HML="${ZV_INFO_ZK_GROWTHPLAN_HOST_HML:-$ZV_LOCAL_BACKEND}"
+# The data-deletion service and its token endpoint, with a client credential for the walk.
+export ZV_INFO_LGPD_SERVICE_HOST_DEV="${ZV_INFO_LGPD_SERVICE_HOST_DEV:-$ZV_LOCAL_BACKEND}"
+export ZV_INFO_LGPD_TOKEN_HOST_DEV="${ZV_INFO_LGPD_TOKEN_HOST_DEV:-$ZV_LOCAL_BACKEND}"
+export ZV_INFO_LGPD_TOKEN_CREDENTIAL_DEV="${ZV_INFO_LGPD_TOKEN_CREDENTIAL_DEV:-Basic am91cm5leTp3YWxr}"
+# The notebook signs its consultant token with a key the deployment supplies.
+export ZV_INFO_NOTEBOOK_SIGNING_KEY="${ZV_INFO_NOTEBOOK_SIGNING_KEY:-journey-notebook-signing-key}"
 export ZV_BUNDLE_ROOT="$build/bundles"
 # Each walk starts as a fresh installation unless a data folder is given.
 if [ -z "${ZV_DATA_ROOT:-}" ]; then

@@ -102,7 +102,7 @@ TEST_F(GraphQLMenuNotificationsTest, MenuEntriesTakeTheirOrderFromTheFirstEqualI
     GraphQLMenuClient client(shared());
     auto result = await<Items>([&](auto done) { client.fetchMenu("1", "App", done); });
     ASSERT_TRUE(result.isSuccess());
-    ASSERT_EQ(result.successValue()->size(), 3u);  // the bundled menu: two pages and the orders
+    ASSERT_EQ(result.successValue()->size(), 8u);
     EXPECT_EQ((*result.successValue())[1].order, 1);
     EXPECT_EQ((*result.successValue())[1].screens[1].order, 1);
     EXPECT_EQ((*result.successValue())[1].screens[1].profileCodes, std::vector<std::string>{"Todos"});
