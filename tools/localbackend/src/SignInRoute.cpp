@@ -185,7 +185,7 @@ bool answerSignIn(SignInState& state, const Json& request, const httplib::Reques
         return true;
     }
     if (name == "GetMenu") {
-        // A leader's menu is the fixture's with the impersonation entry first.
+        // A leader's menu is the fixture's with the impersonation entry first ...
         auto caller = state.userOf(authorization);
         auto account = caller ? state.accountOfUser(*caller) : std::nullopt;
         if (!account || !account->value("canImpersonate", false)) return false;
@@ -197,6 +197,9 @@ bool answerSignIn(SignInState& state, const Json& request, const httplib::Reques
         auto& items = menu["data"]["menu"];
         items.insert(items.begin(), Json{{"__typename", "Menu"}, {"id", "personate"}, {"title", "Acceder como consultora"},
                                          {"pageId", nullptr}, {"url", nullptr}, {"subMenu", Json::array()}});
+        // ... and her group's orders last.
+        items.push_back(Json{{"__typename", "Menu"}, {"id", "group-orders"}, {"title", "Pedidos de mi grupo"},
+                             {"pageId", nullptr}, {"url", nullptr}, {"subMenu", Json::array()}});
         answer(res, 200, menu.dump());
         return true;
     }
