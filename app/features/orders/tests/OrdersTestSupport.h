@@ -63,6 +63,17 @@ public:
         completion(Result<CheckoutSession>::error("unused"));
     }
 
+    // The kept completions hold their view model: dropped at the end of a test.
+    void clear() {
+        ordersAnswers.clear();
+        statusAnswers.clear();
+        orderAnswer = nullptr;
+        invoiceAnswer = nullptr;
+        reportAnswer = nullptr;
+        editAnswer = nullptr;
+        cancelAnswer = nullptr;
+    }
+
     std::vector<PageRequest> orderPages, statusPages;
     std::vector<std::function<void(Result<std::vector<Order>>)>> ordersAnswers;
     std::vector<std::function<void(Result<std::vector<OrdersStatus>>)>> statusAnswers;
@@ -84,6 +95,7 @@ public:
     void fetchInstallmentDownload(const std::string&, std::function<void(Result<std::string>)> completion) override {
         completion(Result<std::string>::error("unused"));
     }
+    void clear() { answer = nullptr; }
     std::vector<ZVNotificationRequestFilter> filters;
     std::function<void(Result<std::vector<Installment>>)> answer;
 };
@@ -96,6 +108,16 @@ inline Order listedOrder(std::string id, int64_t statusCode = 4, int64_t busines
     order.orderStatus = {"Pendiente", statusCode};
     order.businessModelCode = businessModel;
     return order;
+}
+
+// A status row of the orders-status answer.
+inline OrdersStatus statusRow(std::string id, int64_t code, std::string fiscalStatus) {
+    OrdersStatus row;
+    row.id = std::move(id);
+    row.status.name = std::string("x");
+    row.status.code = code;
+    row.fiscalStatus = std::move(fiscalStatus);
+    return row;
 }
 
 inline std::vector<Order> ordersPage(int count, int first = 1) {

@@ -41,6 +41,7 @@ struct ScreenFixture {
         screen = std::make_shared<ZVOrdersViewController>(viewModel);
         root = screen->view();
     }
+    ~ScreenFixture() { orders->clear(); }
     void answer(std::vector<Order> page, std::vector<OrdersStatus> rows = {}) {
         orders->statusAnswers.back()(Result<std::vector<OrdersStatus>>::success(std::move(rows)));
         orders->ordersAnswers.back()(Result<std::vector<Order>>::success(std::move(page)));
@@ -54,7 +55,7 @@ TEST(ZVOrdersViewController, AppearingLoadsTheFirstPageIntoCards) {
     f.screen->viewDidAppear(false);
     ASSERT_EQ(f.orders->orderPages.size(), 1u);
     EXPECT_EQ(f.orders->orderPages[0].page, 1);
-    f.answer({listedOrder("1", 4), listedOrder("2", 6)}, {OrdersStatus{"1", {"x", 4}, "1"}});
+    f.answer({listedOrder("1", 4), listedOrder("2", 6)}, {statusRow("1", 4, "1")});
     ASSERT_TRUE(find(f.root, "orders.card.1")) << sdk::describe(f.root);
     EXPECT_TRUE(find(f.root, "orders.card.2"));
     // Appearing again does not load again.
@@ -65,7 +66,7 @@ TEST(ZVOrdersViewController, AppearingLoadsTheFirstPageIntoCards) {
 TEST(ZVOrdersViewController, ACardExpandsToTheActionsItsRulesAllow) {
     ScreenFixture f;
     f.screen->viewDidAppear(false);
-    f.answer({listedOrder("1", 4), listedOrder("2", 6)}, {OrdersStatus{"1", {"x", 4}, "1"}});
+    f.answer({listedOrder("1", 4), listedOrder("2", 6)}, {statusRow("1", 4, "1")});
     auto items = find(f.root, "orders.card.1.items");
     EXPECT_FALSE(items && !items->isHidden());
     ASSERT_TRUE(sdk::finder::tap(find(f.root, "orders.card.1.seeMore")));

@@ -35,6 +35,11 @@ struct Fixture {
     std::vector<std::string> failures, notFound;
     int changes = 0, alerts = 0, progress = 0;
 
+    ~Fixture() {
+        orders->clear();
+        installments->clear();
+    }
+
     ZVOrdersViewModel::Dependencies deps() {
         ZVOrdersViewModel::Dependencies d;
         d.orders = orders;
@@ -107,7 +112,7 @@ TEST(ZVOrdersViewModel, PagesOfFifteen) {
     const PageRequest first{"1001", std::nullopt, 1, 15, std::nullopt, std::nullopt};
     EXPECT_EQ(f.orders->orderPages[0], first);
     EXPECT_EQ(f.orders->statusPages[0], first);
-    f.answerPage(ordersPage(15), {OrdersStatus{"1", {"x", 4}, "1"}});
+    f.answerPage(ordersPage(15), {statusRow("1", 4, "1")});
     EXPECT_EQ(completions, 2);
     ASSERT_TRUE(vm->orderCellViewModels);
     EXPECT_EQ(vm->orderCellViewModels->size(), 15u);
@@ -134,7 +139,7 @@ TEST(ZVOrdersViewModel, AShortPageFinishesAndAReloadReplaces) {
     loadFirst(*vm);
     f.answerPage(ordersPage(15));
     loadFirst(*vm);
-    f.answerPage(ordersPage(3), {OrdersStatus{"1", {"x", 4}, "1"}});
+    f.answerPage(ordersPage(3), {statusRow("1", 4, "1")});
     EXPECT_EQ(vm->orderCellViewModels->size(), 3u);
     EXPECT_FALSE(vm->paginatedTableHandler.canFetchNextPage());
     EXPECT_EQ(vm->orderCellViewModels->front()->id, "1");
@@ -191,7 +196,7 @@ TEST(ZVOrdersViewModel, NetworkOrdersAskByLeaderAndOfferNoChanges) {
     vm->fetchOrders(false);
     EXPECT_EQ(f.orders->orderPages.back().userId, std::nullopt);
     EXPECT_EQ(f.orders->orderPages.back().leaderId, "1001");
-    f.answerPage({listedOrder("7")}, {OrdersStatus{"7", {"x", 8}, "1"}});
+    f.answerPage({listedOrder("7")}, {statusRow("7", 8, "1")});
     B card;
     card.viewModel = vm->orderCellViewModels->front();
     vm->configureActionButtons(card);
@@ -334,7 +339,7 @@ TEST(ZVOrdersViewModel, ActionButtonsByCountry) {
         auto vm = f.stored(consultant(c.models));
         vm->fetchOrders(false);
         f.answerPage({listedOrder("7", c.code, c.businessModel)},
-                     {OrdersStatus{"7", {"x", 2}, "0"}, OrdersStatus{"8", {"x", 4}, "0"}, OrdersStatus{"7", {"x", c.code}, c.fiscal}});
+                     {statusRow("7", 2, "0"), statusRow("8", 4, "0"), statusRow("7", c.code, c.fiscal)});
         B card;
         card.viewModel = vm->orderCellViewModels->front();
         card.statusText = c.status;
