@@ -8,6 +8,8 @@
 #include <sdk/ui/Storyboard.h>
 
 #include "features/orders/ZVBusinessStatusType.h"
+#include "features/orders/ZVOrderPages.h"
+#include "platform/shell/ZVConfig.h"
 #include "platform/uikit/ColorExtensions.h"
 #include "platform/uikit/Localization.h"
 
@@ -329,9 +331,35 @@ void ZVOrdersViewController::handleAction(const Order& order, std::size_t button
                                                   });
                                               })});
             return;
+        case ZVOrderCardActions::invoiceDownload:
+            viewModel_->fetchInvoiceURL(id, [weak](std::optional<std::string> address) {
+                if (auto self = weak.lock()) self->presentAddress(orderPages::secureAddress(address));
+            });
+            return;
+        case ZVOrderCardActions::infoDownload:
+            viewModel_->fetchReportURL(id, [weak](std::optional<std::string> address) {
+                if (auto self = weak.lock()) self->presentAddress(orderPages::secureAddress(address));
+            });
+            return;
+        case ZVOrderCardActions::tracing: {
+            const auto& config = ZVConfig::shared();
+            if (!config.isOrderWebTrackingEnabled()) return;
+            if (auto address = orderPages::trackingAddress(config.orderWebTrackingUrl(), order.orderNumber))
+                presentSafari(*address, std::nullopt, weak, true);
+            return;
+        }
         default:
             return;
     }
+}
+
+void ZVOrdersViewController::presentAddress(const std::optional<std::string>& address) {
+    if (address) {
+        presentSafari(*address, std::nullopt, std::static_pointer_cast<ZVOrdersViewController>(shared_from_this()), true);
+        return;
+    }
+    showAlert("", localized("order_dropdown_menu.error_url.text"),
+              {sdk::AlertAction::make(localized("order_dropdown_menu.error_url.button"))});
 }
 
 void registerOrdersScenes(std::function<ZVOrdersViewModel::Dependencies()> dependencies) {
