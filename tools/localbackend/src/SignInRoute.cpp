@@ -2,13 +2,13 @@
 // introspection endpoints, and the gateway's sign-in, start-up, user, access-key and password
 // operations answered from the accounts of fixtures/signin/ (a refused password, a token that
 // is always refused as expired, a leader who may act as her consultants, whose menu also holds
-// the entry that opens the impersonation). Every other GraphQL operation goes on to the fixture
+// the entry that opens the impersonation and her group's orders). Every other GraphQL operation goes on to the fixture
 // gateway.
-#include <iterator>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>

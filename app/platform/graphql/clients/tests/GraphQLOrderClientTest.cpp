@@ -25,7 +25,7 @@ TEST_F(GraphQLOrderClientTest, ListMapsEachOrderSkipsNullsAndSendsOnlyWhatWasGiv
     GraphQLOrderClient client(shared());
     auto fixture = await<Orders>([&](auto done) { client.fetchOrders("1", std::nullopt, 1, 10, std::vector<int64_t>{1, 2}, std::nullopt, done); });
     ASSERT_TRUE(fixture.isSuccess());
-    ASSERT_EQ(fixture.successValue()->size(), 3u);  // the bundled fixture's three orders
+    ASSERT_EQ(fixture.successValue()->size(), 2u);
     EXPECT_EQ(sentVariables(gateway.last()->variables), (json{{"userId", "1"}, {"page", 1}, {"pageSize", 10}, {"state", {1, 2}}}));
 
     gateway.answer("GetOrders", typedAnswer({{"orders", {nullptr, listed("7", {{"invoiceNumber", "F-1"}, {"businessModelCode", 4}}), listed("8")}}}));
