@@ -2,6 +2,7 @@
 #include "features/integrations/push/ZVPushCoordinator.h"
 
 #include <sdk/data/FetchRequest.h>
+#include <sdk/data/FetchedResultsController.h>
 #include <sdk/data/ManagedObjectContext.h>
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/ui/Navigation.h>
@@ -11,6 +12,18 @@
 #include "features/integrations/push/ZVPushNotification.h"
 
 namespace Zadovov {
+
+// Watches the received-push entity for the coordinator.
+class ZVPushStoreObserver final : public sdk::FetchedResultsControllerDelegate {
+public:
+    explicit ZVPushStoreObserver(std::weak_ptr<ZVPushCoordinator> owner) : owner_(std::move(owner)) {}
+    void controllerDidChangeContent(sdk::FetchedResultsController&) override {
+        if (auto owner = owner_.lock()) owner->receivedPushesChanged();
+    }
+
+private:
+    std::weak_ptr<ZVPushCoordinator> owner_;
+};
 
 ZVPushEnvironment& ZVPushEnvironment::shared() {
     static ZVPushEnvironment environment;
@@ -41,12 +54,13 @@ void ZVPushCoordinator::startWatching() {
     if (!context) return;
     fetchedResultsController_ =
         sdk::FetchedResultsController::make(sdk::FetchRequest(std::string(CDPush::entityName)), context);
-    fetchedResultsController_->delegate = weak_from_this();
+    observer_ = std::make_shared<ZVPushStoreObserver>(weak_from_this());
+    fetchedResultsController_->delegate = observer_;
     // A failed fetch is dropped: pushes are still handled.
     (void)fetchedResultsController_->performFetch();
 }
 
-void ZVPushCoordinator::controllerDidChangeContent(sdk::FetchedResultsController&) {
+void ZVPushCoordinator::receivedPushesChanged() {
     sdk::NotificationCenter::defaultCenter().post(std::string(pushNotificationsChanged), nullptr);
 }
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include <sdk/data/FetchedResultsController.h>
 #include <sdk/foundation/PropertyValue.h>
 #include <sdk/ui/Application.h>
 
 #include "features/integrations/push/ZVMarketingPushCoordinator.h"
 
 namespace sdk {
+class FetchedResultsController;
 class ManagedObjectContext;
 class ViewController;
 class Window;
@@ -41,22 +41,24 @@ enum class ZVPushDelivery {
     tapped,      // the person tapped it
 };
 
-class ZVPushCoordinator final : public sdk::FetchedResultsControllerDelegate,
-                                public std::enable_shared_from_this<ZVPushCoordinator> {
+class ZVPushStoreObserver;
+
+class ZVPushCoordinator final : public std::enable_shared_from_this<ZVPushCoordinator> {
 public:
     static constexpr std::string_view pushNotificationsChanged = "ZVPushNotificationsChanged";
     static constexpr std::string_view orderIdKey = "orderId";
 
     static ZVPushCoordinator& shared();
     static std::shared_ptr<ZVPushCoordinator> make(std::shared_ptr<ZVMarketingPushCoordinator> marketing);
-    ~ZVPushCoordinator() override;
+    ~ZVPushCoordinator();
 
     // The application is given only when the delegate handed the push over.
     void handle(const sdk::PropertyDictionary& userInfo, const sdk::Application* application, ZVPushDelivery delivery);
     // Presents the order detail over the top-most screen of the window; an empty id opens nothing.
     void openOrderDetail(const std::string& orderId);
 
-    void controllerDidChangeContent(sdk::FetchedResultsController&) override;
+    // The stored received pushes changed: "ZVPushNotificationsChanged" is posted.
+    void receivedPushesChanged();
 
     const std::shared_ptr<ZVMarketingPushCoordinator>& marketingPushCoordinator() const { return marketingPushCoordinator_; }
     const std::shared_ptr<sdk::FetchedResultsController>& fetchedResultsController() const { return fetchedResultsController_; }
@@ -66,6 +68,7 @@ private:
     void startWatching();
 
     std::shared_ptr<sdk::FetchedResultsController> fetchedResultsController_;
+    std::shared_ptr<ZVPushStoreObserver> observer_;
     std::shared_ptr<ZVMarketingPushCoordinator> marketingPushCoordinator_;
 };
 
