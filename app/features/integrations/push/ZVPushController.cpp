@@ -5,7 +5,6 @@
 #include <sdk/foundation/DispatchQueue.h>
 
 #include "platform/authentication/user/ZVUserBuilders.h"
-#include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVServiceProtocol.h"
 
 namespace Zadovov {
@@ -45,7 +44,7 @@ ZVPushController::ZVPushController(Dependencies dependencies) : d_(std::move(dep
     if (!d_.pushCoordinator) d_.pushCoordinator = &ZVPushCoordinator::shared();
     if (!d_.marketingPushCoordinator) d_.marketingPushCoordinator = d_.pushCoordinator->marketingPushCoordinator();
     if (!d_.vizPushNotification) d_.vizPushNotification = &VizPushNotification::VizPushNotification::shared();
-    if (!d_.analytics) d_.analytics = ZVConfig::shared().metrivoManager();
+    if (!d_.analytics) d_.analytics = std::make_shared<MetrivoManager>();
     if (!d_.service) d_.service = sharedService();
 }
 
@@ -91,13 +90,13 @@ void ZVPushController::registerUser(const std::optional<std::string>& countryCod
     d_.vizPushNotification->setAttributes(builder);
 }
 
-void ZVPushController::logPush(std::string_view event, std::string_view action, const std::string& label) {
+void ZVPushController::logPush(Metrivo::MetrivoEventsConstants event, std::string_view action, const std::string& label) {
     if (!d_.analytics) return;
     using Metrivo::MetrivoParamsKeysConstants;
     namespace keys = Metrivo::metrivoParamsKeysConstants;
     auto key = [](MetrivoParamsKeysConstants k) { return std::string(keys::rawValue(k)); };
     const bool impersonated = d_.service && d_.service->isImpersonated();
-    d_.analytics->track(std::string(event), {{key(MetrivoParamsKeysConstants::contentType), std::string("push")},
+    d_.analytics->logEvent(event, {{key(MetrivoParamsKeysConstants::contentType), std::string("push")},
                                              {key(MetrivoParamsKeysConstants::category), std::string("push")},
                                              {key(MetrivoParamsKeysConstants::action), std::string(action)},
                                              {key(MetrivoParamsKeysConstants::label), label},
@@ -108,7 +107,7 @@ void ZVPushController::logPush(std::string_view event, std::string_view action, 
 void ZVPushController::handleRemoteNotification(sdk::Application* application, const nlohmann::json& userInfo,
                                                 std::function<void(int)> completion, bool logView) {
     using Metrivo::MetrivoEventsConstants;
-    if (logView) logPush(Metrivo::metrivoEventsConstants::event(MetrivoEventsConstants::viewContent), "view", "null");
+    if (logView) logPush(MetrivoEventsConstants::viewContent, "view", "null");
     const auto dictionary = payload(userInfo);
     coordinator().handle(dictionary, application, ZVPushDelivery::handedOver);
     d_.marketingPushCoordinator->marketingSDK().presentDynamicCategory(dictionary);
@@ -120,7 +119,7 @@ void ZVPushController::didReceive(sdk::UserNotificationCenter&, const sdk::Notif
                                   std::function<void()> completionHandler) {
     using Metrivo::MetrivoEventsConstants;
     const auto& request = response.notification.request;
-    logPush(Metrivo::metrivoEventsConstants::event(MetrivoEventsConstants::selectContent), "click", request.identifier);
+    logPush(MetrivoEventsConstants::selectContent, "click", request.identifier);
     coordinator().handle(request.content.userInfo, nullptr, ZVPushDelivery::tapped);
     if (d_.vizPushNotification->isMarketingPush(request.content.userInfo))
         d_.vizPushNotification->handleNotificationRequest(request);

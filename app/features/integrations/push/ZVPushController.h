@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include <Metrivo/Metrivo.h>
 #include <VizPushNotification/VizPushNotification.h>
 #include <VizPushNotification/VizPushNotificationParametersBuilder.h>
 #include <nlohmann/json.hpp>
@@ -19,6 +18,7 @@
 #include <sdk/system/UserNotificationCenter.h>
 #include <sdk/ui/Application.h>
 
+#include "features/integrations/analytics/MetrivoManager.h"
 #include "features/integrations/push/ZVPushCoordinator.h"
 #include "platform/shell/ZVDocumentStoreClient.h"
 
@@ -40,7 +40,7 @@ public:
         // event-analytics tracker and the shared session service.
         std::shared_ptr<ZVMarketingPushCoordinator> marketingPushCoordinator;
         VizPushNotification::VizPushNotificationProtocol* vizPushNotification = nullptr;
-        std::shared_ptr<Metrivo::MetrivoTrackerProtocol> analytics;
+        std::shared_ptr<MetrivoProtocol> analytics;
         std::shared_ptr<ZVServiceProtocol> service;
         // The shared push coordinator unless given.
         ZVPushCoordinator* pushCoordinator = nullptr;
@@ -76,7 +76,7 @@ public:
 
 private:
     void updateDeviceToken(bool active);
-    void logPush(std::string_view event, std::string_view action, const std::string& label);
+    void logPush(Metrivo::MetrivoEventsConstants event, std::string_view action, const std::string& label);
     ZVPushCoordinator& coordinator() const;
 
     Dependencies d_;

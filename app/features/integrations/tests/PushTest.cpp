@@ -16,6 +16,7 @@
 #include "features/integrations/push/ZVPushController.h"
 #include "features/integrations/push/ZVPushNotification.h"
 #include "features/integrations/push/ZVWebViewAction.h"
+#include "platform/authentication/session/ZVService.h"
 #include "platform/shell/ZVServiceProtocol.h"
 
 namespace Zadovov {
@@ -120,7 +121,7 @@ struct PushFixture {
         d.documentStoreClient = store;
         d.marketingPushCoordinator = marketing;
         d.vizPushNotification = &second;
-        d.analytics = tracker;
+        d.analytics = std::make_shared<MetrivoManager>(tracker, ZVService::make());
         d.service = service;
         d.pushCoordinator = coordinator.get();
         controller = std::make_shared<ZVPushController>(d);
@@ -247,9 +248,11 @@ TEST(ZVPushController, ATappedPushLogsItsRequestAndAHandedOverPushItsView) {
     f.controller->handleRemoteNotification(nullptr, {{"_drov", "1"}}, [&](int r) { result = r; });
     ASSERT_EQ(f.tracker->events.size(), 2u);
     EXPECT_EQ(f.tracker->events[0].first, "select_content");
-    EXPECT_EQ(f.tracker->events[0].second,
-              (std::map<std::string, std::string>{{"content_type", "push"}, {"category", "push"}, {"action", "click"},
-                                                  {"label", "req-1"}, {"impersonated", "true"}}));
+    for (const auto& [key, value] : std::map<std::string, std::string>{
+             {"content_type", "push"}, {"category", "push"}, {"action", "click"}, {"label", "req-1"}, {"impersonated", "true"}})
+        EXPECT_EQ(f.tracker->events[0].second.at(key), value) << key;
+    // While impersonating, the impersonation parameters join the event.
+    EXPECT_EQ(f.tracker->events[0].second.at("salesManagement_imp"), "null");
     EXPECT_EQ(f.tracker->events[1].first, "view_content");
     EXPECT_EQ(f.tracker->events[1].second.at("action"), "view");
     EXPECT_EQ(f.tracker->events[1].second.at("label"), "null");
