@@ -38,6 +38,7 @@
 #include "features/integrations/adapters/ZorudedeViewController.h"
 #include "features/integrations/analytics/RovadaAnalyticsProvider.h"
 #include "features/integrations/inbox/ZVNotificationsHistoryViewController.h"
+#include "features/integrations/analytics/ZVAnalyticsCoordinator.h"
 #include "features/integrations/push/ZVPushController.h"
 #include "features/integrations/push/ZVWebViewAction.h"
 #include "features/integrations/adapters/StoredSession.h"
@@ -228,6 +229,10 @@ void wireHome() {
 // attributes with both marketing-push services at each sign-in.
 void wirePushUserRegistration() {
     using namespace Zadovov;
+    // A signed-out application's screen hits carry no consultant's dimensions.
+    static auto logoutObserver = sdk::NotificationCenter::defaultCenter().addObserver(
+        std::string(Notifications::userDidLogout), nullptr, nullptr,
+        [](const sdk::Notification&) { ZVAnalyticsCoordinator::shared().clearScreenDimensions(); });
     static auto loginObserver = sdk::NotificationCenter::defaultCenter().addObserver(
         std::string(Notifications::userDidLogin), nullptr, nullptr, [](const sdk::Notification&) {
             static auto controller = std::make_shared<ZVPushController>(std::make_shared<ZVDocumentStoreClient>());
