@@ -39,6 +39,7 @@
 #include "features/integrations/analytics/RovadaAnalyticsProvider.h"
 #include "features/integrations/inbox/ZVNotificationsHistoryViewController.h"
 #include "features/integrations/analytics/ZVAnalyticsCoordinator.h"
+#include "features/integrations/analytics/ZVTagType.h"
 #include "features/integrations/push/ZVPushController.h"
 #include "features/integrations/push/ZVWebViewAction.h"
 #include "features/integrations/adapters/StoredSession.h"
@@ -229,6 +230,8 @@ void wireHome() {
 // attributes with both marketing-push services at each sign-in.
 void wirePushUserRegistration() {
     using namespace Zadovov;
+    // Each tagged base screen sends its screen hit as it appears.
+    ZVScreenTracking::setShared(std::make_shared<ZVTagScreenTracking>());
     // A signed-out application's screen hits carry no consultant's dimensions.
     static auto logoutObserver = sdk::NotificationCenter::defaultCenter().addObserver(
         std::string(Notifications::userDidLogout), nullptr, nullptr,
