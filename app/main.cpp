@@ -40,6 +40,7 @@
 #include "features/integrations/inbox/ZVNotificationsHistoryViewController.h"
 #include "features/integrations/analytics/ZVAnalyticsCoordinator.h"
 #include "features/integrations/analytics/ZVTagType.h"
+#include "features/integrations/analytics/ZVMonitoringActions.h"
 #include "features/integrations/push/ZVPushController.h"
 #include "features/integrations/push/ZVWebViewAction.h"
 #include "features/integrations/adapters/StoredSession.h"
@@ -230,6 +231,9 @@ void wireHome() {
 // attributes with both marketing-push services at each sign-in.
 void wirePushUserRegistration() {
     using namespace Zadovov;
+    // The menu's measured selections are the monitoring service's actions.
+    ZVMenuMonitoring::shared().enter = [](const ZVMonitoringEvent& event) { ZVMonitoringActions::shared().enter(event); };
+    ZVMenuMonitoring::shared().leave = [](const ZVMonitoringEvent& event) { ZVMonitoringActions::shared().leave(event); };
     // Each tagged base screen sends its screen hit as it appears.
     ZVScreenTracking::setShared(std::make_shared<ZVTagScreenTracking>());
     // A signed-out application's screen hits carry no consultant's dimensions.
