@@ -42,6 +42,14 @@
 #include "features/integrations/adapters/ZorudedeViewController.h"
 #include "features/integrations/analytics/RovadaAnalyticsProvider.h"
 #include "features/integrations/inbox/ZVNotificationsHistoryViewController.h"
+#include "features/integrations/analytics/ZVAnalyticsCoordinator.h"
+#include "features/integrations/analytics/ZVTagType.h"
+#include "features/integrations/analytics/ZVMonitoringActions.h"
+#include "features/integrations/push/ZVPushController.h"
+#include "features/integrations/push/ZVWebViewAction.h"
+#include "features/integrations/adapters/StoredSession.h"
+#include <sdk/push/MarketingPushService.h>
+#include <sdk/system/UserNotificationCenter.h>
 #include "features/integrations/analytics/ZadovovPerformanceTracker.h"
 #include <sdk/data/Keychain.h>
 #include "platform/authentication/classic/ZVClassicLogin.h"
@@ -226,6 +234,66 @@ void wireHome() {
         });
 }
 
+// The user configurator's push controller: it registers the signed-in consultant's contact
+// attributes with both marketing-push services at each sign-in.
+void wirePushUserRegistration() {
+    using namespace Zadovov;
+    // The menu's measured selections are the monitoring service's actions.
+    ZVMenuMonitoring::shared().enter = [](const ZVMonitoringEvent& event) { ZVMonitoringActions::shared().enter(event); };
+    ZVMenuMonitoring::shared().leave = [](const ZVMonitoringEvent& event) { ZVMonitoringActions::shared().leave(event); };
+    // Each tagged base screen sends its screen hit as it appears.
+    ZVScreenTracking::setShared(std::make_shared<ZVTagScreenTracking>());
+    // A signed-out application's screen hits carry no consultant's dimensions.
+    static auto logoutObserver = sdk::NotificationCenter::defaultCenter().addObserver(
+        std::string(Notifications::userDidLogout), nullptr, nullptr,
+        [](const sdk::Notification&) { ZVAnalyticsCoordinator::shared().clearScreenDimensions(); });
+    static auto loginObserver = sdk::NotificationCenter::defaultCenter().addObserver(
+        std::string(Notifications::userDidLogin), nullptr, nullptr, [](const sdk::Notification&) {
+            static auto controller = std::make_shared<ZVPushController>(std::make_shared<ZVDocumentStoreClient>());
+            const auto stored = sdk::UserDefaults::standard().string(ZVMenuSettingsZodod::storedUserKey);
+            const auto user = stored ? ZVUser::fromStoredText(*stored) : std::nullopt;
+            if (!user) return;
+            const std::string country = storedCountryCode();
+            controller->registerUser(country.empty() ? std::nullopt : std::optional<std::string>(country), user->code,
+                                     user->mainEmail);
+        });
+}
+
+// The application delegate's push controller: the notification centre's delegate and the holder
+// of the messaging token; its marketing-push coordinator announces the launch as it is made.
+const std::shared_ptr<Zadovov::ZVPushController>& appPushController() {
+    using namespace Zadovov;
+    static const auto controller = std::make_shared<ZVPushController>(std::make_shared<ZVDocumentStoreClient>());
+    return controller;
+}
+
+void wirePushHooks(Zadovov::ZVLaunchHooks& hooks) {
+    using namespace Zadovov;
+    auto& environment = ZVPushEnvironment::shared();
+    environment.window = [] { return applicationWindow(); };
+    environment.storeContext = [] { return ZVCoreDataStack::shared().managedObjectContext(); };
+    // The order detail for an order id waits for the orders area's factory (nothing opens until then).
+    static const auto controller = appPushController();
+    controller->marketingPushCoordinator()->start();
+    ZVWebViewAction::registerWithService();
+    hooks.configureNotificationCenter = [](sdk::UserNotificationCenter& center) {
+        center.setDelegate(controller);
+        center.setNotificationCategories(ZVPushController::notificationCategories());
+        center.requestAuthorization(sdk::AuthorizationOptions::alert | sdk::AuthorizationOptions::sound |
+                                        sdk::AuthorizationOptions::badge,
+                                    [](bool, const std::optional<sdk::Error>& error) {
+                                        controller->handleAuthorization(error, sdk::Application::shared());
+                                    });
+    };
+    hooks.updateMarketingPushAttributes = [] { controller->marketingPushCoordinator()->updateApplicationAttributes(); };
+    hooks.setPushToken = [](const std::optional<std::string>& token) { controller->currentToken = token; };
+    hooks.recordPushToken = [](bool active) { active ? controller->sendDeviceToken() : controller->removeDeviceToken(); };
+    hooks.registerDeviceToken = [](const std::vector<std::uint8_t>& token) {
+        sdk::push::MarketingPushService::shared().registerDeviceToken(token);
+    };
+    hooks.sendPushEnabledEvent = [] { sdk::push::MarketingPushService::shared().sendPushEnabledEvent(); };
+}
+
 // The base screen's menu operations: the selling content and the magazine are the screens their
 // features registered in the menu's storyboard (nothing opens while none is); the new-order page
 // is the session's web page over the order front end ("ORDER_WEB_URL", a run-time setting).
@@ -404,6 +472,7 @@ int main(int argc, char** argv) {
     wireMenuOperations();
     wireClassicLogin();
     wireFrameworks();
+    wirePushUserRegistration();
     // After the frameworks: the profile page stands in front of their personal data screen.
     wireProfileFallback();
     const std::string principal(Zadovov::ZVPrincipalDelegate::className);
@@ -458,7 +527,13 @@ int main(int argc, char** argv) {
             tabs.makeSellingHome = makeSellingScreen;
             Zadovov::setTabBarEnvironment(std::move(tabs));
         });
+        wirePushHooks(hooks);
         auto delegate = std::make_shared<Zadovov::AppDelegate>(std::move(hooks));
+        // The shell logs a handed-over push's view itself; the push controller does the rest.
+        delegate->pushHandler = [](const nlohmann::json& userInfo, std::function<void(int)> completion) {
+            appPushController()->handleRemoteNotification(&sdk::Application::shared(), userInfo,
+                                                                  std::move(completion), false);
+        };
         // Links into the frameworks open from the window's root through the application's navigators.
         delegate->deepLinkHandler = [](const std::string& url) {
             auto window = Zadovov::applicationWindow();

@@ -457,9 +457,9 @@ void LoginService::login(const std::string& userId, const std::string& password,
                 if (answer && answer->data) {
                     const Json& map = answer->data->resultMap();
                     auto it = map.find("appStartup");
-                    if (it != map.end() && it->is_object()) {
-                        return finish(LoginResult::success(AppStartup::fromAnswer(&*it)));
-                    }
+                    // An answer that lacks a required value fails like an answer without one.
+                    if (it != map.end() && it->is_object())
+                        if (auto record = AppStartup::convert(&*it)) return finish(LoginResult::success(std::move(*record)));
                 }
                 self->discardSession();
                 finish(failure(NetworkError::serialization()));
