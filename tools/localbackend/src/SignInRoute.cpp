@@ -2,12 +2,13 @@
 // introspection endpoints, and the gateway's sign-in, start-up, user, access-key and password
 // operations answered from the accounts of fixtures/signin/ (a refused password, a token that
 // is always refused as expired, a leader who may act as her consultants, whose menu also holds
-// the entry that opens the impersonation). Every other GraphQL operation goes on to the fixture
+// the entry that opens the impersonation and her group's orders). Every other GraphQL operation goes on to the fixture
 // gateway.
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,6 +17,8 @@
 
 #include "GraphQLGateway.h"
 #include "LocalBackend.h"
+#include "Personas.h"
+#include "Runtime.h"
 
 namespace LocalBackend {
 namespace {
@@ -185,7 +188,7 @@ bool answerSignIn(SignInState& state, const Json& request, const httplib::Reques
         return true;
     }
     if (name == "GetMenu") {
-        // A leader's menu is the fixture's with the impersonation entry first.
+        // A leader's menu is the fixture's with the impersonation entry first ...
         auto caller = state.userOf(authorization);
         auto account = caller ? state.accountOfUser(*caller) : std::nullopt;
         if (!account || !account->value("canImpersonate", false)) return false;
@@ -197,6 +200,11 @@ bool answerSignIn(SignInState& state, const Json& request, const httplib::Reques
         auto& items = menu["data"]["menu"];
         items.insert(items.begin(), Json{{"__typename", "Menu"}, {"id", "personate"}, {"title", "Acceder como consultora"},
                                          {"pageId", nullptr}, {"url", nullptr}, {"subMenu", Json::array()}});
+        // ... and her group's orders after her own entries (the sign-out stays last).
+        auto at = items.end();
+        if (!items.empty() && items.back().is_object() && items.back().value("id", "") == "logout") at = std::prev(items.end());
+        items.insert(at, Json{{"__typename", "Menu"}, {"id", "group-orders"}, {"title", "Pedidos de mi grupo"},
+                              {"pageId", nullptr}, {"url", nullptr}, {"subMenu", Json::array()}});
         answer(res, 200, menu.dump());
         return true;
     }
@@ -246,7 +254,18 @@ bool answerSignIn(SignInState& state, const Json& request, const httplib::Reques
             return true;
         }
         if (name == "AppStartup") {
-            answer(res, 200, Json{{"data", {{"appStartup", file->value("appStartup", Json())}}}}.dump());
+            // What she accepted since (terms, selling guidelines) stays accepted while the back end runs.
+            Json startup = file->value("appStartup", Json());
+            if (const auto& runtime = state.config().runtime; runtime && startup.is_object()) {
+                const std::string previous = CurrentPersona::code();
+                CurrentPersona::set(*userId);
+                auto guard = runtime->state.lock();
+                if (auto* changed = runtime->state.collection(state.config(), *userId, "startup"); changed && changed->is_object()) {
+                    startup.merge_patch(*changed);
+                }
+                CurrentPersona::set(previous);
+            }
+            answer(res, 200, Json{{"data", {{"appStartup", startup}}}}.dump());
         } else {
             answer(res, 200, Json{{"data", {{"user", file->value("user", Json())}}}}.dump());
         }
@@ -268,10 +287,9 @@ const RouteRegistration registration("auth", [](httplib::Server& server, const L
 
     for (std::string_view path : kGraphQLPaths) {
         server.Post(std::string(path), [state, config](const httplib::Request& req, httplib::Response& res) {
-            const auto request = Json::parse(req.body, nullptr, false);
-            if (!request.is_discarded() && request.is_object() && answerSignIn(*state, request, req, res)) return;
-            GraphQLAnswer fallback = answerGraphQL(config, req.body);
-            answer(res, fallback.status, fallback.body);
+            serveGraphQL(config, req, res, [state](const Json& request, const httplib::Request& r, httplib::Response& out) {
+                return answerSignIn(*state, request, r, out);
+            });
         });
     }
 
