@@ -25,6 +25,7 @@
 #include <sdk/foundation/Signpost.h>
 #include <sdk/foundation/UserDefaults.h>
 
+#include "features/calendar/recycling/ZVRecyclingViewController.h"
 #include "features/home/ZVHomeUserConfigurator.h"
 #include "features/home/ZVHomeViewController.h"
 #include "features/menu/ZVMenuHomeSource.h"
@@ -313,6 +314,9 @@ void wireFrameworks() {
     sdk::Storyboard::registerFactory("Menu", "caminoCrecimiento", [] { return makeGrowthPathScreen(); });
     sdk::Storyboard::registerFactory("Menu", "wellness", [] { return makeWellnessScreen(); });
     sdk::Storyboard::registerFactory("Menu", "profile", [] { return makePersonalDataScreen(); });
+    // The recycling information screen, by its option and by its own scene.
+    ZVViewController::registerScene<ZVRecyclingViewController>();
+    sdk::Storyboard::registerFactory("Menu", "recycling", [] { return ZVViewController::instantiate<ZVRecyclingViewController>(); });
     // The home's bell opens the inbox over the gateway's notifications; a debt opens the bills
     // payment once its area registers that screen (an order's detail waits for the orders area's
     // factory of a detail for an order id).
