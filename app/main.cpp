@@ -26,6 +26,7 @@
 #include <sdk/foundation/UserDefaults.h>
 
 #include "features/calendar/recycling/ZVRecyclingViewController.h"
+#include "features/calendar/training/ZVTrainingAuthenticationViewController.h"
 #include "features/home/ZVHomeUserConfigurator.h"
 #include "features/home/ZVHomeViewController.h"
 #include "features/menu/ZVMenuHomeSource.h"
@@ -141,6 +142,16 @@ void wireMenu() {
             done(std::nullopt, error ? std::optional<std::string>(error->message) : std::nullopt);
         });
     };
+    // The training sign-on of the session's REST service and its address placeholders.
+    auto training = std::make_shared<ZVTrainingService>();
+    training->trainingSSOLogin = [](std::shared_ptr<ZVEventReporter> event,
+                                    ZVCallback<ZVModelMalaysiaTrainingRequest, ZVModelMalaysiaTrainingResponse> callback) {
+        static const auto client = ZVServiceClient::make({});
+        client->trainingSSOLogin(std::move(event), std::move(callback));
+    };
+    training->openWebPage = menu.openWebPage;
+    training->storedUser = [] { return loadStoredUser(); };
+    ZVTrainingService::shared() = training;
     menu.secureToken = [](std::string_view key) {
         return sdk::Keychain::shared()->readString({std::string(ZVPersistencyCoordinator::secureStoreService), std::string(key), {}});
     };
@@ -286,6 +297,11 @@ void wireFrameworks() {
         else if (key == "growth") screen = makeGrowthPathScreen();
         else if (key == "wellness") screen = makeWellnessScreen();
         else if (key == "zorudede") screen = makePersonalDataScreen();
+        else if (key == "trainingAuthentication") {
+            auto training = std::make_shared<ZVTrainingAuthenticationViewController>();
+            training->configure(ZVTrainingMenuItem{item ? item->title : std::string()}, nullptr);
+            screen = training;
+        }
         if (screen && item && (key == "growth" || key == "wellness")) screen->setTitle(item->title);
         return screen;
     };
