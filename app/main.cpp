@@ -34,6 +34,7 @@
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuWiring.h"
 #include "features/menu/ZVSideMenuHomeSource.h"
+#include "features/orders/ZVOrdersViewController.h"
 #include "features/integrations/adapters/ConsentraWrapper.h"
 #include "features/integrations/adapters/DeeplinkNavigators.h"
 #include "features/integrations/adapters/DuridiAdapter.h"
@@ -418,6 +419,8 @@ int main(int argc, char** argv) {
     // The keyboard comes and goes with text entry, as on a device.
     sdk::Keyboard::followTextInput(true);
     wireHome();
+    // The orders list opens from the menu options "orders" and "group-orders".
+    Zadovov::registerOrdersScenes();
     wireMenuOperations();
     wireClassicLogin();
     wireFrameworks();
