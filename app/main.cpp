@@ -25,6 +25,8 @@
 #include <sdk/foundation/Signpost.h>
 #include <sdk/foundation/UserDefaults.h>
 
+#include "features/calendar/attendance/ZVAssistanceViewController.h"
+#include "features/calendar/attendance/ZVWorkshopDetailViewController.h"
 #include "features/calendar/recycling/ZVRecyclingViewController.h"
 #include "features/calendar/training/ZVTrainingAuthenticationViewController.h"
 #include "features/home/ZVHomeUserConfigurator.h"
@@ -399,6 +401,10 @@ void wireFrameworks() {
     sdk::Storyboard::registerFactory("Menu", "caminoCrecimiento", [] { return makeGrowthPathScreen(); });
     sdk::Storyboard::registerFactory("Menu", "wellness", [] { return makeWellnessScreen(); });
     sdk::Storyboard::registerFactory("Menu", "profile", [] { return makePersonalDataScreen(); });
+    // The attendance entry by its option, and the workshop detail it opens.
+    ZVViewController::registerScene<ZVAssistanceViewController>();
+    ZVViewController::registerScene<ZVWorkshopDetailViewController>();
+    sdk::Storyboard::registerFactory("Menu", "assistance", [] { return ZVViewController::instantiate<ZVAssistanceViewController>(); });
     // The recycling information screen, by its option and by its own scene.
     ZVViewController::registerScene<ZVRecyclingViewController>();
     sdk::Storyboard::registerFactory("Menu", "recycling", [] { return ZVViewController::instantiate<ZVRecyclingViewController>(); });

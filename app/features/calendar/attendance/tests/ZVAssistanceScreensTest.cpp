@@ -1,0 +1,186 @@
+// ZVAssistanceScreensTest.cpp — the attendance entry's list, empty view and QR header, and the
+// workshop detail's attendants, refetch and rows.
+#include <gtest/gtest.h>
+
+#include <sdk/foundation/UserDefaults.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Window.h>
+
+#include "features/calendar/attendance/ZVAssistanceViewController.h"
+#include "features/calendar/attendance/ZVWorkshopDetailViewController.h"
+#include "platform/shell/ZVLocalization.h"
+
+using namespace Zadovov;
+
+namespace {
+
+class FakeEvents final : public GraphQLEventsClientProtocol {
+public:
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchEvents(const std::string& userId, std::function<void(Result<std::vector<ZVEvent>>)> completion) override {
+        eventsAsked.push_back(userId);
+        completion(events);
+    }
+    void fetchEvent(const std::string& id, std::function<void(Result<ZVEvent>)> completion) override {
+        eventAsked.push_back(id);
+        completion(event);
+    }
+    void loadAttendant(const std::string&, const std::string&, const std::string&,
+                       std::function<void(Result<ZVLoadAttendants>)> completion) override {
+        completion(Result<ZVLoadAttendants>::error("unused"));
+    }
+    Result<std::vector<ZVEvent>> events = Result<std::vector<ZVEvent>>::success({});
+    Result<ZVEvent> event = Result<ZVEvent>::error("down");
+    std::vector<std::string> eventsAsked, eventAsked;
+};
+
+ZVEvent workshop(std::string id, std::string title, std::optional<std::vector<ZVAttendants>> attendants) {
+    ZVEvent e;
+    e.id = std::move(id);
+    e.title = std::move(title);
+    e.date = "Viernes 01/15 4:30pm";
+    e.attendants = std::move(attendants);
+    return e;
+}
+
+class AssistanceScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedClient_ = attendanceEventsClient();
+        savedCode_ = ZVUnderstoodViewController::storedUserCode();
+        attendanceEventsClient() = [this] { return fake; };
+        ZVUnderstoodViewController::storedUserCode() = [this] { return code; };
+        sdk::UserDefaults::standard().removeObject("understoodQR-1001");
+        ZVViewController::registerScene<ZVWorkshopDetailViewController>();
+    }
+    void TearDown() override {
+        attendanceEventsClient() = savedClient_;
+        ZVUnderstoodViewController::storedUserCode() = savedCode_;
+        sdk::UserDefaults::standard().removeObject("understoodQR-1001");
+    }
+    std::shared_ptr<ZVAssistanceViewController> openList() {
+        auto screen = std::make_shared<ZVAssistanceViewController>();
+        navigation = std::make_shared<sdk::NavigationController>(screen);
+        window = std::make_shared<sdk::Window>();
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        sdk::test::drainMainQueue();
+        return screen;
+    }
+    std::shared_ptr<FakeEvents> fake = std::make_shared<FakeEvents>();
+    std::optional<std::int64_t> code = 1001;
+    std::shared_ptr<sdk::NavigationController> navigation;
+    std::shared_ptr<sdk::Window> window;
+
+private:
+    std::function<std::shared_ptr<GraphQLEventsClientProtocol>()> savedClient_;
+    std::function<std::optional<std::int64_t>()> savedCode_;
+};
+
+TEST_F(AssistanceScreensTest, ListsTheWorkshopsInTheGatewaysOrderWithTheHeaderUntilUnderstood) {
+    fake->events = Result<std::vector<ZVEvent>>::success(
+        {workshop("7", "Zeta", std::nullopt), workshop("3", "Alfa", std::vector<ZVAttendants>{})});
+    auto screen = openList();
+    EXPECT_EQ(fake->eventsAsked, std::vector<std::string>{"1001"});
+    auto table = screen->workshopList.lock();
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->numberOfRows(0), 2);
+    auto first = std::dynamic_pointer_cast<ZVWorkshopTableViewCell>(screen->cellForRowAt(*table, {0, 0}));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->workshopTitle.lock()->text(), "Zeta");
+    EXPECT_EQ(first->workshopDate.lock()->text(), "Viernes 01/15 4:30pm");
+    ASSERT_TRUE(screen->understood());
+    EXPECT_EQ(table->tableHeaderView(), screen->understood()->view());
+    EXPECT_FALSE(screen->emptyEvent());
+
+    // Once understood, the record is kept under her code and a later visit has no header.
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(true), "understoodQR-1001");
+    auto again = openList();
+    EXPECT_FALSE(again->understood());
+    EXPECT_EQ(again->workshopList.lock()->tableHeaderView(), nullptr);
+
+    // Another consultant on the same device sees it again.
+    code = 2002;
+    auto other = openList();
+    EXPECT_TRUE(other->understood());
+}
+
+TEST_F(AssistanceScreensTest, AnEmptyListShowsTheEmptyViewWithoutHeader) {
+    auto screen = openList();
+    ASSERT_TRUE(screen->emptyEvent());
+    auto empty = screen->emptyEvent()->emptyView();
+    EXPECT_EQ(empty->superview(), screen->view());
+    EXPECT_EQ(empty->textLabel.lock()->text(), localizedForStoredCountry("assistance-empty.event"));
+    EXPECT_EQ(empty->textLabel.lock()->textColor, sdk::Color::hex("#474747"));
+    EXPECT_FALSE(screen->understood());
+    EXPECT_EQ(screen->workshopList.lock()->numberOfRows(0), 0);
+}
+
+TEST_F(AssistanceScreensTest, AFailedLoadShowsTheErrorAlertAndNoSignedInConsultantSendsNothing) {
+    fake->events = Result<std::vector<ZVEvent>>::error("Sin conexión");
+    auto screen = openList();
+    auto alert = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message, "Sin conexión");
+    ASSERT_EQ(alert->actions().size(), 1u);
+    EXPECT_EQ(alert->actions()[0]->title(), "Ok");
+
+    code.reset();
+    fake->eventsAsked.clear();
+    openList();
+    EXPECT_TRUE(fake->eventsAsked.empty());
+}
+
+TEST_F(AssistanceScreensTest, TheDetailRefetchesTheAttendantsIntoTheSharedWorkshop) {
+    fake->events = Result<std::vector<ZVEvent>>::success({workshop("7", "Taller", std::vector<ZVAttendants>{{"Lucía", "2002"}})});
+    auto list = openList();
+    list->didSelectRowAt(*list->workshopList.lock(), {0, 0});
+    sdk::test::runMainQueueUntil([&] { return !navigation->isTransitioning(); });
+    auto detail = std::dynamic_pointer_cast<ZVWorkshopDetailViewController>(navigation->topViewController());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->title(), localizedForStoredCountry("workshop-detail.title") + ": Taller");
+    EXPECT_EQ(detail->eventAttendants.lock()->text(), "1");
+    EXPECT_EQ(detail->attendantsText.lock()->text(), localizedForStoredCountry("assistance-one"));
+    EXPECT_EQ(fake->eventAsked, std::vector<std::string>{"7"});  // a failed fetch keeps the list's attendants
+    EXPECT_TRUE(detail->spinner->isAnimating());
+
+    fake->event = Result<ZVEvent>::success(workshop("7", "otro", std::vector<ZVAttendants>{{"A", "1"}, {"B", "2"}, {"C", "3"}}));
+    detail->detailViewModel()->loadEvent();
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(detail->spinner->isAnimating());
+    EXPECT_EQ(detail->eventAttendants.lock()->text(), "3");
+    EXPECT_EQ(list->assistanceViewModel()->events[0]->attendants->size(), 3u);  // the list's object changed
+    EXPECT_EQ(list->assistanceViewModel()->events[0]->title, "Taller");           // and only its attendants
+
+    auto table = detail->attendantsView.lock();
+    ASSERT_EQ(table->numberOfRows(0), 3);
+    const auto tint = sdk::Color::hex("fffcf8");
+    for (int row = 0; row < 3; ++row) {
+        auto cell = std::dynamic_pointer_cast<ZVWorkshopDetailTableViewCell>(detail->cellForRowAt(*table, {0, row}));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->code.lock()->text(), std::to_string(row + 1));
+        EXPECT_EQ(cell->backgroundColor() == tint, row != 2) << row;
+    }
+}
+
+TEST_F(AssistanceScreensTest, ADetailWithoutIdentifierSendsNothingAndTheButtonOpensTheScanner) {
+    auto model = std::make_shared<ZVWorkshopDetailViewModel>(std::nullopt, std::string("T"), std::make_shared<ZVEvent>());
+    model->loadEvent();
+    EXPECT_TRUE(fake->eventAsked.empty());
+    EXPECT_EQ(model->cellViewModel(0), nullptr);
+
+    std::vector<std::pair<std::string, std::string>> opened;
+    auto saved = ZVWorkshopDetailViewController::scannerOpener();
+    ZVWorkshopDetailViewController::scannerOpener() = [&](ZVViewController&, const std::string& id, const std::string& name) {
+        opened.emplace_back(id, name);
+    };
+    auto detail = std::make_shared<ZVWorkshopDetailViewController>();
+    detail->baseViewModel = std::make_shared<ZVWorkshopDetailViewModel>(std::string("9"), std::nullopt, nullptr);
+    detail->loadViewIfNeeded();
+    detail->openScanner();
+    ZVWorkshopDetailViewController::scannerOpener() = saved;
+    EXPECT_EQ(opened, (std::vector<std::pair<std::string, std::string>>{{"9", ""}}));
+}
+
+}  // namespace
