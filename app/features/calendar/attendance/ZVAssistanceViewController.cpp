@@ -128,7 +128,18 @@ void ZVAssistanceViewController::showUnderstoodHeader() {
     understood_ = std::make_shared<ZVUnderstoodViewController>(model);
     auto header = understood_->view();
     header->accessibilityIdentifier = "assistance.understood";
-    header->setFrame(sdk::Rect(0, 0, table->bounds().width() * 0.96, 191));
+    const double width = (table->bounds().width() > 0 ? table->bounds().width() : 375) * 0.96;
+    header->setFrame(sdk::Rect(0, 0, width, 191));
+    header->setBackgroundColor(sdk::Color::white(1));
+    if (auto card = understood_->card()) {
+        card->titleUnderstood->font = sdk::Font::boldSystemFont(16);
+        card->titleUnderstood->numberOfLines = 2;
+        card->titleUnderstood->setFrame(sdk::Rect(16, 14, width - 32, 44));
+        card->descriptionUnderstood->numberOfLines = 3;
+        card->descriptionUnderstood->setFrame(sdk::Rect(16, 60, width - 32, 66));
+        card->qrText->setFrame(sdk::Rect(16, 128, width - 32, 0));
+        card->understoodButton->setFrame(sdk::Rect(width - 156, 139, 140, 40));
+    }
     table->setTableHeaderView(header);
     addShadow(*header, 3);
     std::weak_ptr<ZVAssistanceViewController> weak =
