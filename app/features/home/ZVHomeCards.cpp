@@ -190,7 +190,7 @@ void ZVHTTPHomeCardsSource::loadCards(std::function<void(std::optional<sdk::card
     sdk::URLRequest request(*url);
     request.setValue("Bearer " + *token, "Authorization");
     request.setValue(std::string("application/json"), "Accept");
-    auto task = sdk::URLSession::shared().dataTask(
+    auto task = sdk::URLSession::limited().dataTask(
         std::move(request), [finish](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse> response,
                                      std::optional<sdk::Error> error) {
             const auto* http = dynamic_cast<const sdk::HTTPURLResponse*>(response.get());

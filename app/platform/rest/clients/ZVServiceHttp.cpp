@@ -89,7 +89,7 @@ std::string zvRedactedForReport(const std::string& text) {
 ZVServiceHttp::ZVServiceHttp(std::shared_ptr<ZVSessionStorage> storage, std::optional<ZVModelEnvironment> environment,
                              std::shared_ptr<sdk::URLSession> session)
     : ZVServiceConfig(std::move(storage), std::move(environment)),
-      session_(session ? std::move(session) : sdk::URLSession::sharedPointer()) {}
+      session_(session ? std::move(session) : sdk::URLSession::limitedPointer()) {}
 
 std::optional<sdk::URLRequest> ZVServiceHttp::makeRequest(const std::string& url, ZVHTTPMethod method,
                                                           const std::optional<ZVParameters>& parameters,
