@@ -105,6 +105,8 @@ void LoginViewController::viewDidLoad() {
     passwordField = field("passwordTextField", authText("hint_login_password"), {{24, 280}, {w - 48, 44}});
     passwordField->isSecureTextEntry = true;
     passwordErrorLabel = label("passwordErrorLabel", {{24, 326}, {w - 48, 40}});
+    // The password's error has two lines of room: a long message wraps instead of being cut.
+    passwordErrorLabel->numberOfLines = 0;
     buttonSavePassword = std::make_shared<sdk::Button>();
     buttonSavePassword->accessibilityIdentifier = "buttonSavePassword";
     buttonSavePassword->setTitle(authText("hint_save_password"));

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include <sdk/foundation/Error.h>
+#include <sdk/foundation/Image.h>
 #include <sdk/foundation/Result.h>
 
 namespace sdk {
@@ -27,6 +28,11 @@ class Window;
 }
 
 namespace sdk::journey {
+
+// The texts of the screen a person looks at that `picture` of `window` does not show: a label,
+// button title or field text with no size, outside the screen, or whose frame holds nothing but
+// background (unless an opaque view covers it). Each names the text and the view.
+std::vector<std::string> undrawnTexts(const Window& window, const Image& picture);
 
 struct Target {
     enum class Kind { text, containedText, identifier };
@@ -80,6 +86,9 @@ private:
     RunnerOptions options_;
     std::function<std::shared_ptr<Window>()> window_;
     int snapshotCount_ = 0;
+    bool measuring_ = false;
+    // Lays the window out before it is described or pictured.
+    void layOut(Window& w);
 };
 
 // The process entry with a journey: launches the registered delegate class as the headless host
