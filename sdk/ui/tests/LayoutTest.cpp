@@ -2,9 +2,13 @@
 // views, self-sizing table rows and the safe area under bars.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include <sdk/foundation/Bundle.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Label.h>
@@ -221,6 +225,35 @@ TEST(Layout, TheSafeAreaOfAScreenInANavigationControllerStartsUnderItsBar) {
     EXPECT_EQ(content->frame().y(), bar.maxY());
     EXPECT_EQ(content->frame().maxY(), screenBottom);
     EXPECT_EQ(content->frame().width(), window->bounds().width());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NavigationBar, TheBackButtonSpeaksTheApplicationsLanguage) {
+    const std::string root = sdk::test::makeTempDir("bundle");
+    for (const char* language : {"es", "pt"}) {
+        std::filesystem::create_directories(std::filesystem::path(root) / (std::string(language) + ".lproj"));
+    }
+    std::ofstream(std::filesystem::path(root) / "Info.json") << "{\"CFBundleDevelopmentRegion\": \"es\"}";
+    sdk::Bundle::setMainPathForTesting(root);
+    struct Case {
+        std::vector<std::string> languages;
+        std::string expected;
+    };
+    const Case cases[] = {{{"es-AR"}, "Atrás"}, {{"pt-BR"}, "Voltar"}, {{"fr-FR"}, "Atrás"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.languages.front());
+        sdk::Bundle::setPreferredLanguages(c.languages);
+        auto first = std::make_shared<sdk::ViewController>();
+        auto nav = std::make_shared<sdk::NavigationController>(first);
+        nav->loadViewIfNeeded();
+        nav->pushViewController(std::make_shared<sdk::ViewController>(), false);
+        EXPECT_EQ(nav->navigationBar()->backButtonTitle(), c.expected);
+    }
+    sdk::Bundle::setPreferredLanguages({});
+    sdk::Bundle::setMainPathForTesting("");
 }
 
 }  // namespace
