@@ -30,6 +30,8 @@
 #include <sdk/ui/ViewController.h>
 #include <sdk/ui/Window.h>
 
+#include "SystemSteps.h"
+
 namespace sdk::journey {
 
 namespace {
@@ -212,7 +214,10 @@ Result<std::vector<Step>, Error> parse(const std::string& text) {
             step.kind = Step::Kind::sleep;
             if (w.size() != 2 || !number(w[1], step.seconds)) return fail("sleep takes a number of seconds");
         } else {
-            return fail("unknown step \"" + verb + "\"");
+            bool known = false;
+            if (!detail::parseSystemStep(w, q, step, why, known)) {
+                return fail(known ? why : "unknown step \"" + verb + "\"");
+            }
         }
         steps.push_back(std::move(step));
     }
@@ -509,17 +514,19 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             while (Clock::shared().uptime() - start < step.seconds) pump(std::min(0.05, step.seconds));
             return true;
         }
+        default:
+            return detail::runSystemStep(step, options_, failure);
     }
-    return false;
 }
 
 int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegateClassName) {
-    std::string journeyPath, outputFolder;
+    std::string journeyPath, outputFolder, backendURL;
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         std::string a = argv[i] ? argv[i] : "";
         if (a == "--journey" && i + 1 < argc) journeyPath = argv[++i];
         else if (a == "--journey-output" && i + 1 < argc) outputFolder = argv[++i];
+        else if (a == "--journey-backend" && i + 1 < argc) backendURL = argv[++i];
         else rest.push_back(argv[i]);
     }
     if (journeyPath.empty()) return ApplicationMain(argc, argv, delegateClassName);
@@ -543,6 +550,7 @@ int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegat
     RunnerOptions options;
     options.outputFolder = outputFolder;
     options.out = &std::cout;
+    options.backendURL = backendURL;
     Runner runner(options);
     auto outcome = runner.run(steps.value());
     app.terminate();

@@ -11,6 +11,18 @@
 //   snapshot <name>               writes the window as <output>/<nn>-<name>.png
 //   back                          pops the top navigation controller (or dismisses what is presented)
 //   sleep <seconds>               lets time pass on the sdk clock
+//   open "<url>" [from "<app>"]   the system hands the application a URL: an http(s) address as
+//                                 a web link (a universal link), any other as an opened URL; with
+//                                 "from", as sent by that application (its bundle identifier)
+//   backend fail <route> <status> [times <n>|always]
+//   backend delay <route> <seconds> [times <n>|always]
+//   backend malformed|truncate|drop <route> [times <n>|always]
+//                                 the local back end's next call(s) of the route (a path such as
+//                                 /cards-service/cards or a GraphQL operation such as GetOrders)
+//                                 answer that status, come that late, bring a malformed or
+//                                 truncated body, or lose the connection (once unless told)
+//   backend clear                 no more faults
+//   backend reset                 the local back end starts again from its fixtures
 #pragma once
 
 #include <functional>
@@ -43,11 +55,12 @@ struct Target {
 };
 
 struct Step {
-    enum class Kind { tap, type, wait, expect, describe, snapshot, back, sleep };
+    enum class Kind { tap, type, wait, expect, describe, snapshot, back, sleep, open, backend };
     Kind kind = Kind::describe;
     Target target;
-    std::string text;       // type: what is typed; snapshot: the picture's name
+    std::string text;       // type: what is typed; snapshot: the picture's name; open: the URL
     double seconds = 0;     // wait: the limit (0: the runner's default); sleep: how long
+    std::vector<std::string> arguments;  // open: the sending application, when named; backend: its words
     int line = 0;           // 1-based line in the journey
     std::string source;     // the line as written
     bool operator==(const Step&) const = default;
@@ -62,6 +75,7 @@ struct RunnerOptions {
     std::string outputFolder;          // where snapshots go (created when needed)
     double snapshotScale = 1;
     std::ostream* out = nullptr;       // where describe prints (nothing when null)
+    std::string backendURL;            // the local back end the backend steps talk to ("http://127.0.0.1:<port>")
 };
 
 struct Outcome {
@@ -94,7 +108,8 @@ private:
 // The process entry with a journey: launches the registered delegate class as the headless host
 // does, waits for the launch to settle, walks the journey named by "--journey <file>" (pictures
 // into "--journey-output <folder>", default "journey" under the data root), prints each described
-// screen, ends the application and returns 0, or 1 with the failure on standard error. Without
+// screen, ends the application and returns 0, or 1 with the failure on standard error. The
+// backend steps talk to the local back end named by "--journey-backend <url>". Without
 // "--journey" it is the plain headless host.
 int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegateClassName);
 
