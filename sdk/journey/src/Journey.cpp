@@ -357,7 +357,7 @@ std::vector<std::string> undrawnTexts(const Window& window, const Image& picture
         if (!shown) continue;
         const Rect frame = v.convert(v.bounds(), nullptr);
         const Rect seen = painted[i].visible;
-        std::string where = "\"" + text + "\" (" + detail::typeNameOf(v) + ")";
+        std::string where = "\"" + text + "\" (" + sdk::detail::typeNameOf(v) + ")";
         if (frame.isEmpty()) {
             out.push_back(where + " has no size");
             continue;
