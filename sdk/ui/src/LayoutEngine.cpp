@@ -79,7 +79,8 @@ Relation relationOf(LayoutRelation r) {
 
 class Region {
 public:
-    explicit Region(View& root) : root_(root), rootShared_(root.shared_from_this()) {}
+    // A view that no shared pointer holds (one on the stack) may still be laid out.
+    explicit Region(View& root) : root_(root), rootShared_(root.weak_from_this().lock()) {}
 
     // Root fixed at its bounds (a layout pass), or sized by the solver (a fitting size).
     void collectFixedRoot() {
