@@ -1,10 +1,11 @@
 // LayoutPassBench.cpp — one layout pass of a screen built of constraints (a header, a stack of
-// forty rows of two labels each, wrapping texts among them), beside a bare baseline: the same
+// ten or forty rows of two labels each, wrapping texts among them), beside a bare baseline: the same
 // frames set by hand. The pass runs on the main queue, so it must stay a small part of a frame
 // (goal: well under 16 ms, a few times the baseline). Prints the ratio at the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,14 +16,13 @@
 
 namespace {
 
-constexpr int kRows = 40;
 
 struct Screen {
     std::shared_ptr<sdk::View> root;
     std::vector<std::shared_ptr<sdk::Label>> labels;
 };
 
-Screen buildConstrained() {
+Screen buildConstrained(int kRows) {
     Screen s;
     s.root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 390, 844});
     auto title = std::make_shared<sdk::Label>();
@@ -57,17 +57,18 @@ Screen buildConstrained() {
 }
 
 void BM_ConstraintLayoutPass(benchmark::State& state) {
-    auto screen = buildConstrained();
+    auto screen = buildConstrained(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         screen.root->setNeedsLayout();
         screen.root->layoutIfNeeded();
         benchmark::DoNotOptimize(screen.labels.back()->frame());
     }
 }
-BENCHMARK(BM_ConstraintLayoutPass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConstraintLayoutPass)->Arg(10)->Arg(40)->Unit(benchmark::kMicrosecond);
 
 // The baseline: the same labels placed by hand, as a screen that computes its frames would.
 void BM_BareFramesByHand(benchmark::State& state) {
+    const int kRows = static_cast<int>(state.range(0));
     auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 390, 844});
     std::vector<std::shared_ptr<sdk::Label>> labels;
     for (int i = 0; i < 2 * kRows; ++i) {
@@ -88,26 +89,27 @@ void BM_BareFramesByHand(benchmark::State& state) {
         benchmark::DoNotOptimize(labels.back()->frame());
     }
 }
-BENCHMARK(BM_BareFramesByHand)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareFramesByHand)->Arg(10)->Arg(40)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     struct Collect : benchmark::ConsoleReporter {
-        double layout = 0, bare = 0;
+        std::map<std::string, double> times;
         void ReportRuns(const std::vector<Run>& runs) override {
-            for (const auto& r : runs) {
-                if (r.benchmark_name().find("ConstraintLayoutPass") != std::string::npos) layout = r.GetAdjustedRealTime();
-                if (r.benchmark_name().find("BareFramesByHand") != std::string::npos) bare = r.GetAdjustedRealTime();
-            }
+            for (const auto& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
             ConsoleReporter::ReportRuns(runs);
         }
     } reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.bare > 0) {
-        std::printf("layout pass / frames by hand: %.1f (layout pass %.0f us)\n", reporter.layout / reporter.bare,
-                    reporter.layout);
+    for (const char* rows : {"10", "40"}) {
+        double layout = reporter.times[std::string("BM_ConstraintLayoutPass/") + rows];
+        double bare = reporter.times[std::string("BM_BareFramesByHand/") + rows];
+        if (bare > 0) {
+            std::printf("%s rows: layout pass / frames by hand: %.1f (layout pass %.0f us, goal under 16000)\n", rows,
+                        layout / bare, layout);
+        }
     }
     benchmark::Shutdown();
     return 0;

@@ -15,19 +15,52 @@ bool nearZero(double v) { return std::fabs(v) < kEpsilon; }
 
 // MARK: Rows
 
+LayoutSolver::Cells::iterator LayoutSolver::Cells::find(const Symbol& s) {
+    auto it = std::lower_bound(items.begin(), items.end(), s,
+                               [](const std::pair<Symbol, double>& a, const Symbol& b) { return a.first < b; });
+    return it != items.end() && it->first == s ? it : items.end();
+}
+
+LayoutSolver::Cells::const_iterator LayoutSolver::Cells::find(const Symbol& s) const {
+    auto it = std::lower_bound(items.begin(), items.end(), s,
+                               [](const std::pair<Symbol, double>& a, const Symbol& b) { return a.first < b; });
+    return it != items.end() && it->first == s ? it : items.end();
+}
+
 void LayoutSolver::Row::insert(const Symbol& s, double coefficient) {
-    auto it = cells.find(s);
-    if (it == cells.end()) {
-        if (!nearZero(coefficient)) cells.emplace(s, coefficient);
+    auto& items = cells.items;
+    auto it = std::lower_bound(items.begin(), items.end(), s,
+                               [](const std::pair<Symbol, double>& a, const Symbol& b) { return a.first < b; });
+    if (it == items.end() || !(it->first == s)) {
+        if (!nearZero(coefficient)) items.insert(it, {s, coefficient});
         return;
     }
     it->second += coefficient;
-    if (nearZero(it->second)) cells.erase(it);
+    if (nearZero(it->second)) items.erase(it);
 }
 
 void LayoutSolver::Row::insert(const Row& other, double coefficient) {
     constant += other.constant * coefficient;
-    for (const auto& [s, c] : other.cells) insert(s, c * coefficient);
+    // A merge of two sorted lists.
+    std::vector<std::pair<Symbol, double>> merged;
+    merged.reserve(cells.items.size() + other.cells.items.size());
+    auto a = cells.items.begin(), ae = cells.items.end();
+    auto b = other.cells.items.begin(), be = other.cells.items.end();
+    while (a != ae || b != be) {
+        if (b == be || (a != ae && a->first < b->first)) {
+            merged.push_back(*a++);
+        } else if (a == ae || b->first < a->first) {
+            double c = b->second * coefficient;
+            if (!nearZero(c)) merged.emplace_back(b->first, c);
+            ++b;
+        } else {
+            double c = a->second + b->second * coefficient;
+            if (!nearZero(c)) merged.emplace_back(a->first, c);
+            ++a;
+            ++b;
+        }
+    }
+    cells.items.swap(merged);
 }
 
 void LayoutSolver::Row::reverseSign() {

@@ -43,9 +43,28 @@ private:
         bool operator==(const Symbol& o) const { return id == o.id; }
         bool valid() const { return kind != Kind::invalid; }
     };
+    // Cells kept sorted by symbol in a flat vector: rows are short and merged whole far more often
+    // than single cells change.
+    struct Cells {
+        std::vector<std::pair<Symbol, double>> items;
+        using iterator = std::vector<std::pair<Symbol, double>>::iterator;
+        using const_iterator = std::vector<std::pair<Symbol, double>>::const_iterator;
+        iterator begin() { return items.begin(); }
+        iterator end() { return items.end(); }
+        const_iterator begin() const { return items.begin(); }
+        const_iterator end() const { return items.end(); }
+        bool empty() const { return items.empty(); }
+        iterator find(const Symbol& s);
+        const_iterator find(const Symbol& s) const;
+        void erase(iterator it) { items.erase(it); }
+        void erase(const Symbol& s) {
+            auto it = find(s);
+            if (it != end()) items.erase(it);
+        }
+    };
     struct Row {
         double constant = 0;
-        std::map<Symbol, double> cells;
+        Cells cells;
         void add(double value) { constant += value; }
         void insert(const Symbol& s, double coefficient);
         void insert(const Row& other, double coefficient);
