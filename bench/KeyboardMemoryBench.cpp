@@ -82,7 +82,11 @@ void BM_KeyboardPeakMemory(benchmark::State& state, const char* zone) {
                                                    {"ZV_TIMEZONE", zone}};
     sdk::KeyboardSession session;
     session.text = "Oi ";
-    session.actions = {"load", "section:0", "item:0", "item:2", "digital-space", "delete"};
+    session.actions = {"wait #keyboard.home.section.0 30", "tap #keyboard.home.section.0",
+                       "wait #keyboard.section.item.2 30", "tap #keyboard.section.item.0",
+                       "tap #keyboard.section.item.2",      "tap #keyboard.section.back",
+                       "wait #keyboard.key.digitalSpace 5", "tap #keyboard.key.digitalSpace",
+                       "tap #keyboard.key.delete"};
     long keyboard = 0, bare = 0;
     for (auto _ : state) {
         auto result = sdk::runKeyboard(ZV_KEYBOARD_EXE, session, environment, error);

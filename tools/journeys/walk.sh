@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Walks one journey: starts the bundled local back end on a free loopback port, launches the
-# built application headless against it with the journey, prints each described screen, stops
-# both processes and exits with the application's status (1 when a step could not be done).
+# built application headless against it with the journey (or, for a journey with the line
+# "# process: keyboard", the keyboard extension through the keyboard host), prints each
+# described screen, stops the processes and exits with the walk's status (1 when a step could
+# not be done).
 #   walk.sh <build folder> <journey file> [picture folder]
 set -euo pipefail
 build="$1"
@@ -35,8 +37,20 @@ export ZV_INFO_GRAPHQL_URL="${ZV_INFO_GRAPHQL_URL:-$ZV_LOCAL_BACKEND/graphql}"
 export ZV_INFO_DOCUMENT_DATABASE_URL="${ZV_INFO_DOCUMENT_DATABASE_URL:-$ZV_LOCAL_BACKEND}"
 # A journey that begins "# remote-config: <name>" launches with the back end's document of that
 # name (for example classic-login: the classic sign-in screens).
+# A journey whose screens are not all drawn yet says "# pictures: unchecked": its pictures are
+# still taken, but a text missing from one does not stop the walk.
+if grep -qx '# pictures: unchecked' "$journey"; then export ZV_JOURNEY_PICTURES_UNCHECKED=1; fi
 remote_config="$(sed -n 's/^# remote-config: *\([A-Za-z0-9_-]*\).*$/\1/p' "$journey" | head -n 1)"
 export ZV_INFO_REMOTE_CONFIG_URL="${ZV_INFO_REMOTE_CONFIG_URL:-$ZV_LOCAL_BACKEND/remote-config/v1/${remote_config:-config}}"
+# The frameworks' gateways that take a run-time origin: the magazine's and the growth plan's.
+export ZV_INFO_DURIDI_GATEWAY_ORIGIN_DEV="${ZV_INFO_DURIDI_GATEWAY_ORIGIN_DEV:-$ZV_LOCAL_BACKEND}"
+export ZV_INFO_ZK_GROWTHPLAN_HOST_HML="${ZV_INFO_ZK_GROWTHPLAN_HOST_HML:-$ZV_LOCAL_BACKEND}"
+# The data-deletion service and its token endpoint, with a client credential for the walk.
+export ZV_INFO_LGPD_SERVICE_HOST_DEV="${ZV_INFO_LGPD_SERVICE_HOST_DEV:-$ZV_LOCAL_BACKEND}"
+export ZV_INFO_LGPD_TOKEN_HOST_DEV="${ZV_INFO_LGPD_TOKEN_HOST_DEV:-$ZV_LOCAL_BACKEND}"
+export ZV_INFO_LGPD_TOKEN_CREDENTIAL_DEV="${ZV_INFO_LGPD_TOKEN_CREDENTIAL_DEV:-Basic am91cm5leTp3YWxr}"
+# The notebook signs its consultant token with a key the deployment supplies.
+export ZV_INFO_NOTEBOOK_SIGNING_KEY="${ZV_INFO_NOTEBOOK_SIGNING_KEY:-journey-notebook-signing-key}"
 export ZV_BUNDLE_ROOT="$build/bundles"
 # Each walk starts as a fresh installation unless a data folder is given.
 if [ -z "${ZV_DATA_ROOT:-}" ]; then
@@ -54,5 +68,14 @@ while IFS= read -r earlier; do
     exit $?
 done < <(sed -n 's/^# after: *//p' "$journey")
 status=0
-"$build/bin/Zadovov" --journey "$journey" --journey-output "$pictures" || status=$?
+if grep -qx '# process: keyboard' "$journey"; then
+  # A keyboard journey walks the keyboard extension in a text field, as the consultant who signed
+  # in through the application opens it: the keyboard host starts its process on the same data.
+  export ZV_INFO_KEYBOARD_BFF_HOST_PRD="${ZV_INFO_KEYBOARD_BFF_HOST_PRD:-$ZV_LOCAL_BACKEND}"
+  export ZV_INFO_KEYBOARD_RECEIVER_HOST_PRD="${ZV_INFO_KEYBOARD_RECEIVER_HOST_PRD:-$ZV_LOCAL_BACKEND}"
+  "$build/bin/zv-keyboard-host" --keyboard "$build/bin/zv-keyboard" --journey "$journey" \
+    --journey-output "$pictures" || status=$?
+else
+  "$build/bin/Zadovov" --journey "$journey" --journey-output "$pictures" || status=$?
+fi
 exit "$status"

@@ -61,7 +61,17 @@ void ZVHomeViewController::viewDidLoad() {
     shortcutsView_ = std::make_shared<sdk::StackView>();
     shortcutsView_->accessibilityIdentifier = std::string(HomeIdentifiers::shortcuts);
     shortcutsView_->spacing = 8;
-    header_->addArrangedSubview(shortcutsView_);
+    // The shortcuts scroll sideways when there are more than the screen's width holds.
+    auto shortcutsRow = std::make_shared<sdk::ScrollView>();
+    shortcutsRow->showsHorizontalScrollIndicator = false;
+    header_->addArrangedSubview(shortcutsRow);
+    shortcutsView_->translatesAutoresizingMaskIntoConstraints = false;
+    shortcutsRow->addSubview(shortcutsView_);
+    sdk::Constraint::activate({shortcutsView_->topAnchor().constraintEqualTo(shortcutsRow->topAnchor()),
+                               shortcutsView_->leadingAnchor().constraintEqualTo(shortcutsRow->leadingAnchor(), 16),
+                               shortcutsView_->trailingAnchor().constraintEqualTo(shortcutsRow->trailingAnchor(), -16),
+                               shortcutsView_->bottomAnchor().constraintEqualTo(shortcutsRow->bottomAnchor()),
+                               shortcutsView_->heightAnchor().constraintEqualTo(shortcutsRow->heightAnchor())});
 
     menuError_ = label(HomeIdentifiers::menuError);
     menuError_->setHidden(true);

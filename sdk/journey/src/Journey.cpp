@@ -1,6 +1,9 @@
 // Journey.cpp — reading journeys and walking them on the headless screen.
 #include <sdk/journey/Journey.h>
 
+#include "FingerReach.h"
+#include "JourneyPictures.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -16,13 +19,8 @@
 #include <sdk/foundation/Clock.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
+#include <sdk/foundation/LoadableLibrary.h>
 #include <sdk/foundation/Signpost.h>
-#include <sdk/media/ImageCodec.h>
-#include <sdk/media/ScreenRenderer.h>
-#include <sdk/ui/Alerts.h>
-#include <sdk/ui/Controls.h>
-#include <sdk/ui/Label.h>
-#include <sdk/system/Keyboard.h>
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
@@ -42,68 +40,88 @@ Error parseError(int line, const std::string& source, const std::string& why) {
     return Error{kDomain, 1, "journey line " + std::to_string(line) + " (" + source + "): " + why, {}};
 }
 
-// Splits a line into words; a quoted word keeps its spaces and takes \" and \\ escapes.
-// A "~" right before a quote marks a contained text.
-bool words(const std::string& line, std::vector<std::string>& out, std::vector<bool>& quoted, std::string& why) {
+// One word of a step: a bare word, or a quoted text (with \" and \\ escapes), which a "~"
+// right before its opening quote marks as a contained text.
+struct Word {
+    std::string text;
+    bool quoted = false;
+    bool contained = false;
+};
+
+bool words(const std::string& line, std::vector<Word>& out, std::string& why) {
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
         if (i >= line.size()) break;
-        bool tilde = false;
+        Word word;
         if (line[i] == '~' && i + 1 < line.size() && line[i + 1] == '"') {
-            tilde = true;
+            word.contained = true;
             ++i;
         }
         if (line[i] == '"') {
-            std::string word = tilde ? "~" : "";
+            word.quoted = true;
             ++i;
             bool closed = false;
             while (i < line.size()) {
                 char c = line[i++];
                 if (c == '\\' && i < line.size()) {
-                    word += line[i++];
+                    word.text += line[i++];
                 } else if (c == '"') {
                     closed = true;
                     break;
                 } else {
-                    word += c;
+                    word.text += c;
                 }
             }
             if (!closed) {
                 why = "a quoted text is not closed";
                 return false;
             }
-            out.push_back(word);
-            quoted.push_back(true);
         } else {
-            std::string word;
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t') word += line[i++];
-            out.push_back(word);
-            quoted.push_back(false);
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') word.text += line[i++];
         }
+        out.push_back(std::move(word));
     }
     return true;
 }
 
-bool targetFrom(const std::string& word, bool quoted, Target& target) {
-    if (quoted) {
-        if (!word.empty() && word[0] == '~') target = Target{Target::Kind::containedText, word.substr(1)};
-        else target = Target{Target::Kind::text, word};
+bool targetFrom(const Word& word, Target& target) {
+    if (word.quoted) {
+        target = Target{word.contained ? Target::Kind::containedText : Target::Kind::text, word.text};
         return !target.value.empty();
     }
-    if (word.size() > 1 && word[0] == '#') {
-        target = Target{Target::Kind::identifier, word.substr(1)};
+    if (word.text.size() > 1 && word.text[0] == '#') {
+        target = Target{Target::Kind::identifier, word.text.substr(1)};
         return true;
     }
     return false;
 }
 
+// A number of seconds as a person writes it: decimal digits with at most one decimal point
+// ("2", "0.5", ".5"); no sign, exponent, hexadecimal, infinity or "nan". At most an hour.
 bool number(const std::string& word, double& out) {
+    bool digits = false, point = false;
+    for (char c : word) {
+        if (c >= '0' && c <= '9') digits = true;
+        else if (c == '.' && !point) point = true;
+        else return false;
+    }
+    if (!digits) return false;
     char* end = nullptr;
     double v = std::strtod(word.c_str(), &end);
-    if (word.empty() || !end || *end != '\0' || !std::isfinite(v) || v < 0 || v > 3600) return false;
+    if (!end || *end != '\0' || !std::isfinite(v) || v > 3600) return false;
     out = v;
     return true;
+}
+
+// A text as a quoted word: quotes and backslashes escaped, so that it reads back as itself.
+std::string quotedText(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
 }
 
 std::string trimmed(const std::string& s) {
@@ -113,40 +131,109 @@ std::string trimmed(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-std::shared_ptr<View> find(const std::shared_ptr<View>& root, const Target& target) {
-    if (!root) return nullptr;
-    switch (target.kind) {
-        case Target::Kind::identifier: {
-            auto v = finder::findByIdentifier(root, target.value);
-            return v && !v->isHidden() ? v : nullptr;
-        }
-        case Target::Kind::text: return finder::findByText(root, target.value, true);
-        case Target::Kind::containedText: return finder::findByText(root, target.value, false);
-    }
-    return nullptr;
-}
-
-// The text field a target names: by identifier or text, else the field whose placeholder it is.
-std::shared_ptr<TextField> findField(const std::shared_ptr<View>& root, const Target& target) {
-    if (auto v = find(root, target)) {
-        if (auto f = std::dynamic_pointer_cast<TextField>(v)) return f;
-    }
-    if (target.kind == Target::Kind::identifier) return nullptr;
-    auto all = finder::findAll(root, [&](const View& v) {
-        auto* f = dynamic_cast<const TextField*>(&v);
-        if (!f || f->isHidden()) return false;
-        return target.kind == Target::Kind::text ? f->placeholder == target.value
-                                                 : f->placeholder.find(target.value) != std::string::npos;
-    });
-    return all.empty() ? nullptr : std::dynamic_pointer_cast<TextField>(all.front());
-}
-
 // Whether the view and every view above it are visible.
 bool onScreen(const std::shared_ptr<View>& view) {
     for (auto v = view; v; v = v->superview()) {
         if (v->isHidden() || v->alpha() <= 0.01) return false;
     }
     return true;
+}
+
+bool names(const View& v, const Target& target) {
+    switch (target.kind) {
+        case Target::Kind::identifier: return v.accessibilityIdentifier == target.value;
+        case Target::Kind::text: return v.describedText() == target.value;
+        case Target::Kind::containedText: {
+            auto text = v.describedText();
+            return !text.empty() && text.find(target.value) != std::string::npos;
+        }
+    }
+    return false;
+}
+
+// Every visible view the target names, in the order of the tree.
+std::vector<std::shared_ptr<View>> findAll(const std::shared_ptr<View>& root, const Target& target) {
+    if (!root) return {};
+    return finder::findAll(root, [&](const View& v) { return names(v, target); });
+}
+
+std::shared_ptr<View> find(const std::shared_ptr<View>& root, const Target& target) {
+    for (const auto& v : findAll(root, target))
+        if (onScreen(v)) return v;
+    return nullptr;
+}
+
+// The text fields a target names: by identifier or text, else those whose placeholder it is.
+std::vector<std::shared_ptr<View>> findFields(const std::shared_ptr<View>& root, const Target& target) {
+    std::vector<std::shared_ptr<View>> fields;
+    for (const auto& v : findAll(root, target))
+        if (std::dynamic_pointer_cast<TextField>(v)) fields.push_back(v);
+    if (!fields.empty() || target.kind == Target::Kind::identifier || !root) return fields;
+    return finder::findAll(root, [&](const View& v) {
+        auto* f = dynamic_cast<const TextField*>(&v);
+        if (!f) return false;
+        return target.kind == Target::Kind::text ? f->placeholder == target.value
+                                                 : f->placeholder.find(target.value) != std::string::npos;
+    });
+}
+
+// The first of `views` on the screen that a finger could reach. When every one on the screen is
+// covered, nothing, with what covers the first in `coveredBy`; `coveredBy` stays empty when none
+// is on the screen at all.
+std::shared_ptr<View> reachable(const std::shared_ptr<Window>& window, const std::vector<std::shared_ptr<View>>& views,
+                                std::string& coveredBy) {
+    for (const auto& v : views) {
+        if (!onScreen(v)) continue;
+        auto reach = fingerReach(window, v);
+        if (reach.reachable) return v;
+        if (coveredBy.empty()) coveredBy = reach.coveredBy;
+    }
+    return nullptr;
+}
+
+// The navigation the person sees on a screen that can go back: a tab bar's selected tab, or the
+// front-most child of a container (a keyboard's content, a screen embedding another).
+std::shared_ptr<NavigationController> shownNavigation(const std::shared_ptr<ViewController>& shown) {
+    if (!shown) return nullptr;
+    if (auto nav = std::dynamic_pointer_cast<NavigationController>(shown); nav && nav->viewControllers().size() >= 2)
+        return nav;
+    if (auto tabs = std::dynamic_pointer_cast<TabBarController>(shown)) return shownNavigation(tabs->selectedViewController());
+    const auto& children = shown->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (!(*it)->isViewLoaded() || !onScreen((*it)->view())) continue;
+        if (auto nav = shownNavigation(*it)) return nav;
+    }
+    return std::dynamic_pointer_cast<NavigationController>(shown);
+}
+
+struct PictureLibrary {
+    const detail::PictureBackend* backend = nullptr;
+    std::string why;
+};
+
+// The library that pictures the screens, loaded at the first snapshot (once for the process).
+const PictureLibrary& pictureLibrary() {
+    static const PictureLibrary library = [] {
+        PictureLibrary loaded;
+        loaded.backend = static_cast<const detail::PictureBackend*>(loadLibraryTable(
+            detail::pictureLibraryFile, detail::pictureLibrarySymbol, reinterpret_cast<const void*>(&parse), loaded.why));
+        return loaded;
+    }();
+    return library;
+}
+
+// Selects the whole text and deletes it, as a person empties a field (the delegate is asked).
+bool clearField(TextField& field) {
+    const std::string text = field.text();
+    if (text.empty()) return true;
+    std::size_t units = 0;  // UTF-16 units
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) == 0x80) continue;
+        units += c >= 0xF0 ? 2 : 1;
+    }
+    field.setSelectedRange(Range{0, units});
+    return field.deleteBackward() && field.text().empty();
 }
 
 std::string safeName(const std::string& name) {
@@ -163,8 +250,8 @@ std::string safeName(const std::string& name) {
 std::string Target::spelled() const {
     switch (kind) {
         case Kind::identifier: return "#" + value;
-        case Kind::text: return "\"" + value + "\"";
-        case Kind::containedText: return "~\"" + value + "\"";
+        case Kind::text: return quotedText(value);
+        case Kind::containedText: return "~" + quotedText(value);
     }
     return value;
 }
@@ -178,45 +265,54 @@ Result<std::vector<Step>, Error> parse(const std::string& text) {
         ++lineNumber;
         std::string line = trimmed(raw);
         if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> w;
-        std::vector<bool> q;
+        std::vector<Word> w;
         std::string why;
-        if (!words(line, w, q, why)) return Result<std::vector<Step>, Error>::fail(parseError(lineNumber, line, why));
+        if (!words(line, w, why)) return Result<std::vector<Step>, Error>::fail(parseError(lineNumber, line, why));
         Step step;
         step.line = lineNumber;
         step.source = line;
-        const std::string& verb = w[0];
+        const std::string verb = w[0].quoted ? std::string() : w[0].text;
         auto fail = [&](const std::string& reason) {
             return Result<std::vector<Step>, Error>::fail(parseError(lineNumber, line, reason));
         };
         if (verb == "tap" || verb == "wait" || verb == "expect") {
             step.kind = verb == "tap" ? Step::Kind::tap : verb == "wait" ? Step::Kind::wait : Step::Kind::expect;
-            if (w.size() < 2 || !targetFrom(w[1], q[1], step.target)) return fail(verb + " takes a \"text\" or #identifier");
+            if (w.size() < 2 || !targetFrom(w[1], step.target)) return fail(verb + " takes a \"text\" or #identifier");
             if (step.kind == Step::Kind::wait && w.size() == 3) {
-                if (!number(w[2], step.seconds)) return fail("the wait's limit is a number of seconds");
+                if (w[2].quoted || !number(w[2].text, step.seconds)) return fail("the wait's limit is a number of seconds");
             } else if (w.size() != 2) {
                 return fail("too many words");
             }
         } else if (verb == "type") {
             step.kind = Step::Kind::type;
-            if (w.size() != 3 || !targetFrom(w[1], q[1], step.target) || !q[2]) {
+            if (w.size() != 3 || !targetFrom(w[1], step.target) || !w[2].quoted || w[2].contained) {
                 return fail("type takes a field and a \"text\"");
             }
-            step.text = w[2];
+            step.text = w[2].text;
+        } else if (verb == "clear") {
+            step.kind = Step::Kind::clear;
+            if (w.size() != 2 || !targetFrom(w[1], step.target)) return fail("clear takes a field");
         } else if (verb == "describe" || verb == "back") {
             step.kind = verb == "describe" ? Step::Kind::describe : Step::Kind::back;
             if (w.size() != 1) return fail("too many words");
         } else if (verb == "snapshot") {
             step.kind = Step::Kind::snapshot;
             if (w.size() != 2) return fail("snapshot takes a name");
-            step.text = safeName(w[1]);
+            step.text = safeName(w[1].text);
         } else if (verb == "sleep") {
             step.kind = Step::Kind::sleep;
-            if (w.size() != 2 || !number(w[1], step.seconds)) return fail("sleep takes a number of seconds");
+            if (w.size() != 2 || w[1].quoted || !number(w[1].text, step.seconds)) return fail("sleep takes a number of seconds");
         } else {
             bool known = false;
-            if (!detail::parseSystemStep(w, q, step, why, known)) {
-                return fail(known ? why : "unknown step \"" + verb + "\"");
+            std::vector<std::string> texts;
+            std::vector<bool> quoted;
+            for (const auto& word : w) {
+                texts.push_back(word.text);
+                quoted.push_back(word.quoted);
+            }
+            if (!detail::parseSystemStep(texts, quoted, step, why, known)) {
+                return fail(known ? why
+                                  : "unknown step " + (w[0].quoted ? quotedText(w[0].text) : "\"" + w[0].text + "\""));
             }
         }
         steps.push_back(std::move(step));
@@ -276,120 +372,7 @@ void markForLayout(View& v) {
 }
 }  // namespace
 
-// MARK: Checking a picture
-
-namespace {
-
-struct Painted {
-    const View* view;
-    Rect visible;  // in the window, cut by the views above it that clip
-};
-
-void collectPainted(const View& v, Point origin, Rect clip, std::vector<Painted>& out) {
-    if (v.isHidden() || v.alpha() <= 0.01) return;
-    Rect f = v.frame();
-    Rect r{origin.x + f.x(), origin.y + f.y(), f.width(), f.height()};
-    auto cut = [](Rect a, Rect b) {
-        double x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
-        double x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
-        return Rect{x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
-    };
-    out.push_back(Painted{&v, cut(r, clip)});
-    Rect childClip = v.clipsToBounds() ? cut(r, clip) : clip;
-    Point childOrigin{r.x() - v.bounds().x(), r.y() - v.bounds().y()};
-    for (const auto& s : v.subviews()) {
-        if (s) collectPainted(*s, childOrigin, childClip, out);
-    }
-}
-
-std::string shownText(const View& v) {
-    if (const auto* label = dynamic_cast<const Label*>(&v)) {
-        return label->textColor.alpha < 0.05 ? std::string{} : label->text();
-    }
-    if (const auto* button = dynamic_cast<const Button*>(&v)) return button->currentTitle();
-    if (const auto* field = dynamic_cast<const TextField*>(&v)) {
-        return field->text().empty() ? field->placeholder : field->text();
-    }
-    return {};
-}
-
-bool uniform(const Image& image, const Rect& r) {
-    const double s = image.scale > 0 ? image.scale : 1;
-    int x0 = std::max(0, static_cast<int>(std::ceil((r.minX() + 1) * s)));
-    int y0 = std::max(0, static_cast<int>(std::ceil((r.minY() + 1) * s)));
-    int x1 = std::min(image.pixelWidth, static_cast<int>(std::floor((r.maxX() - 1) * s)));
-    int y1 = std::min(image.pixelHeight, static_cast<int>(std::floor((r.maxY() - 1) * s)));
-    if (x1 <= x0 || y1 <= y0) return true;
-    const auto* first = &image.rgba[(static_cast<std::size_t>(y0) * image.pixelWidth + x0) * 4];
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const auto* p = &image.rgba[(static_cast<std::size_t>(y) * image.pixelWidth + x) * 4];
-            for (int c = 0; c < 3; ++c) {
-                if (std::abs(int(p[c]) - int(first[c])) > 24) return false;
-            }
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
-std::vector<std::string> undrawnTexts(const Window& window, const Image& picture) {
-    std::vector<std::string> out;
-    // What a person sees: the top screen (under an alert, the screen the alert stands over).
-    auto top = window.topViewController();
-    // An alert box stands over part of the screen: under it, only sizes and places are checked.
-    bool underAlert = top && dynamic_cast<AlertController*>(top.get());
-    if (underAlert) top = top->presentingViewController();
-    auto screen = top ? top->viewIfLoaded() : nullptr;
-    if (!screen || !screen->isDescendant(window)) return out;
-    std::vector<Painted> painted;
-    collectPainted(window, Point{0, 0}, window.bounds(), painted);
-    for (std::size_t i = 0; i < painted.size(); ++i) {
-        const View& v = *painted[i].view;
-        if (!v.isDescendant(*screen)) continue;
-        std::string text = shownText(v);
-        if (text.empty()) continue;
-        bool shown = true;
-        for (auto a = v.superview(); a; a = a->superview()) {
-            if (a->isHidden() || a->alpha() <= 0.01) shown = false;
-        }
-        if (!shown) continue;
-        const Rect frame = v.convert(v.bounds(), nullptr);
-        const Rect seen = painted[i].visible;
-        std::string where = "\"" + text + "\" (" + sdk::detail::typeNameOf(v) + ")";
-        if (frame.isEmpty()) {
-            out.push_back(where + " has no size");
-            continue;
-        }
-        if (seen.isEmpty()) {
-            // Scrolled or clipped away by a view that clips: not on the screen, rightly.
-            bool clippedAway = false;
-            for (auto a = v.superview(); a; a = a->superview()) clippedAway = clippedAway || a->clipsToBounds();
-            if (!clippedAway) out.push_back(where + " stands outside the screen");
-            continue;
-        }
-        if (underAlert || !uniform(picture, seen)) continue;
-        // Covered by an opaque view painted after it: not meant to be seen.
-        bool covered = false;
-        for (std::size_t j = i + 1; j < painted.size() && !covered; ++j) {
-            const View& o = *painted[j].view;
-            if (o.isDescendant(v)) continue;
-            auto bg = o.backgroundColor();
-            Rect c = painted[j].visible;
-            covered = bg && bg->alpha * o.alpha() > 0.9 && c.minX() <= seen.minX() + 1 && c.minY() <= seen.minY() + 1 &&
-                      c.maxX() >= seen.maxX() - 1 && c.maxY() >= seen.maxY() - 1;
-        }
-        if (!covered) out.push_back(where + " is not drawn in its frame");
-    }
-    return out;
-}
-
 void Runner::layOut(Window& w) {
-    if (!measuring_) {
-        measuring_ = true;
-        ScreenRenderer::installTextMeasurement();
-    }
     // The screen as the next frame would show it: every view placed from its constraints and its
     // container, then what that placing changed (cells measured, bars rebuilt) placed again.
     markForLayout(w);
@@ -400,12 +383,14 @@ void Runner::layOut(Window& w) {
 bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
     auto w = window();
     auto root = std::static_pointer_cast<View>(w);
-    if (w && (step.kind == Step::Kind::describe || step.kind == Step::Kind::snapshot)) layOut(*w);
+    if (w && step.kind == Step::Kind::describe) layOut(*w);
     switch (step.kind) {
         case Step::Kind::tap: {
-            auto v = find(root, step.target);
-            if (!v || !onScreen(v)) {
-                failure = "nothing with " + step.target.spelled() + " on the screen";
+            std::string coveredBy;
+            auto v = reachable(w, findAll(root, step.target), coveredBy);
+            if (!v) {
+                failure = coveredBy.empty() ? "nothing with " + step.target.spelled() + " on the screen"
+                                            : step.target.spelled() + " is under " + coveredBy + ", out of a finger's reach";
                 return false;
             }
             if (!finder::tap(v)) {
@@ -414,13 +399,24 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             }
             return true;
         }
-        case Step::Kind::type: {
-            auto f = findField(root, step.target);
-            if (!f || !onScreen(f)) {
-                failure = "no text field " + step.target.spelled() + " on the screen";
+        case Step::Kind::type:
+        case Step::Kind::clear: {
+            std::string coveredBy;
+            auto f = std::static_pointer_cast<TextField>(reachable(w, findFields(root, step.target), coveredBy));
+            if (!f) {
+                failure = coveredBy.empty() ? "no text field " + step.target.spelled() + " on the screen"
+                                            : "the field " + step.target.spelled() + " is under " + coveredBy +
+                                                  ", out of a finger's reach";
                 return false;
             }
             f->becomeFirstResponder();
+            if (step.kind == Step::Kind::clear) {
+                if (!clearField(*f)) {
+                    failure = "the field " + step.target.spelled() + " refused to be emptied";
+                    return false;
+                }
+                return true;
+            }
             if (!finder::type(f, step.text)) {
                 failure = "the field " + step.target.spelled() + " refused some of the text";
                 return false;
@@ -461,22 +457,17 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             char number[16];
             std::snprintf(number, sizeof number, "%02d", ++snapshotCount_);
             std::string path = (std::filesystem::path(options_.outputFolder) / (std::string(number) + "-" + step.text + ".png")).string();
-            ScreenRenderOptions render;
-            render.scale = options_.snapshotScale;
-            if (Keyboard::shared().isVisible()) render.keyboardFrame = Keyboard::shared().frame();
-            auto picture = ScreenRenderer::render(*w, render);
-            auto png = ImageCodec::pngData(picture);
-            std::ofstream file(path, std::ios::binary | std::ios::trunc);
-            if (png) file.write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
-            file.close();
-            if (!png || !file) {
-                failure = "the picture could not be written to " + path;
+            const auto& pictures = pictureLibrary();
+            if (!pictures.backend) {
+                failure = "the screen cannot be pictured: " + pictures.why;
                 return false;
             }
-            // Every text of the screen a person looks at is drawn where it stands.
-            if (auto missing = undrawnTexts(*w, picture); !missing.empty()) {
-                failure = "the picture " + path + " does not show:";
-                for (const auto& m : missing) failure += "\n  " + m;
+            // Texts are measured as the pictures draw them, and the screen laid out with them.
+            if (!measuring_ && pictures.backend->installTextMeasurement) measuring_ = pictures.backend->installTextMeasurement();
+            layOut(*w);
+            auto written = pictures.backend->writePicture(*w, path, options_.snapshotScale);
+            if (!written) {
+                failure = written.error().localizedDescription;
                 return false;
             }
             outcome.snapshots.push_back(path);
@@ -493,15 +484,8 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
                 top->dismiss(true);
                 return true;
             }
-            // A tab bar's selected tab holds the navigation the person sees.
-            std::shared_ptr<ViewController> shown = top;
-            while (auto tabs = std::dynamic_pointer_cast<TabBarController>(shown)) {
-                auto selected = tabs->selectedViewController();
-                if (!selected) break;
-                shown = selected;
-            }
-            std::shared_ptr<NavigationController> nav = std::dynamic_pointer_cast<NavigationController>(shown);
-            if (!nav) nav = shown->navigationController();
+            auto nav = shownNavigation(top);
+            if (!nav) nav = top->navigationController();
             if (!nav || nav->viewControllers().size() < 2) {
                 failure = "the screen has nothing to go back to";
                 return false;
@@ -519,14 +503,36 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
     }
 }
 
+std::string usage(const std::string& program) {
+    return "usage: " + program +
+           " [--journey <file> [--journey-output <folder>] [--journey-backend <url>]]\n"
+           "  Without options, runs the application headless until it ends.\n"
+           "  --journey <file>          walks the steps of the file on the application's screens, prints each\n"
+           "                            described screen and exits with 0, or 1 naming the step that failed\n"
+           "  --journey-output <folder> where the journey's pictures go (default: journey under the data root)\n"
+           "  --journey-backend <url>   the local back end that the backend steps talk to\n"
+           "  --help                    prints this text\n"
+           "A journey is one step a line: tap, type, clear, wait, expect, describe, snapshot, back, sleep,\n"
+           "open, backend.\n";
+}
+
 int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegateClassName) {
     std::string journeyPath, outputFolder, backendURL;
     std::vector<char*> rest;
+    const std::string program = std::filesystem::path(argc > 0 && argv[0] ? argv[0] : "application").filename().string();
     for (int i = 0; i < argc; ++i) {
         std::string a = argv[i] ? argv[i] : "";
-        if (a == "--journey" && i + 1 < argc) journeyPath = argv[++i];
-        else if (a == "--journey-output" && i + 1 < argc) outputFolder = argv[++i];
-        else if (a == "--journey-backend" && i + 1 < argc) backendURL = argv[++i];
+        if (i > 0 && (a == "--help" || a == "-h")) {
+            std::printf("%s", usage(program).c_str());
+            return 0;
+        }
+        if ((a == "--journey" || a == "--journey-output" || a == "--journey-backend") && i + 1 >= argc) {
+            std::fprintf(stderr, "%s: %s needs a value\n%s", program.c_str(), a.c_str(), usage(program).c_str());
+            return 2;
+        }
+        if (a == "--journey") journeyPath = argv[++i];
+        else if (a == "--journey-output") outputFolder = argv[++i];
+        else if (a == "--journey-backend") backendURL = argv[++i];
         else rest.push_back(argv[i]);
     }
     if (journeyPath.empty()) return ApplicationMain(argc, argv, delegateClassName);

@@ -9,8 +9,11 @@
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/journey/Journey.h>
 #include <sdk/media/ScreenRenderer.h>
+#include <sdk/ui/PictureCheck.h>
 #include <sdk/testing/Testing.h>
+#include <sdk/ui/Alerts.h>
 #include <sdk/ui/Controls.h>
+#include <sdk/ui/Describe.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/TextInput.h>
@@ -75,6 +78,82 @@ TEST(JourneyParse, NamesTheFirstLineThatIsNoStep) {
         EXPECT_NE(steps.error().localizedDescription.find(c.says), std::string::npos)
             << steps.error().localizedDescription;
     }
+}
+
+TEST(JourneyParse, QuotedTextsAreTextsWhateverTheyBeginWith) {
+    auto steps = sdk::journey::parse(
+        "tap \"~ Ofertas\"\n"
+        "tap ~\"~x\"\n"
+        "tap \"#login\"\n"
+        "clear \"Correo\"\n");
+    ASSERT_TRUE(steps) << steps.error().localizedDescription;
+    const auto& s = steps.value();
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_EQ(s[0].target, (Target{Target::Kind::text, "~ Ofertas"}));
+    EXPECT_EQ(s[1].target, (Target{Target::Kind::containedText, "~x"}));
+    EXPECT_EQ(s[2].target, (Target{Target::Kind::text, "#login"}));
+    EXPECT_EQ(s[3].kind, Step::Kind::clear);
+    EXPECT_EQ(s[3].target, (Target{Target::Kind::text, "Correo"}));
+}
+
+TEST(JourneyParse, ATargetPrintedBackReadsAsItself) {
+    const Target targets[] = {
+        {Target::Kind::text, "Say \"hi\""},
+        {Target::Kind::containedText, "a \\ b"},
+        {Target::Kind::text, "~tilde"},
+        {Target::Kind::text, "ends with \\"},
+        {Target::Kind::identifier, "login"},
+    };
+    for (const auto& target : targets) {
+        SCOPED_TRACE(target.spelled());
+        auto steps = sdk::journey::parse("tap " + target.spelled() + "\n");
+        ASSERT_TRUE(steps) << steps.error().localizedDescription;
+        ASSERT_EQ(steps.value().size(), 1u);
+        EXPECT_EQ(steps.value()[0].target, target);
+    }
+    EXPECT_EQ((Target{Target::Kind::text, "Say \"hi\""}).spelled(), "\"Say \\\"hi\\\"\"");
+}
+
+TEST(JourneyParse, SecondsAreDecimalNumbersOnly) {
+    struct Case {
+        const char* written;
+        double seconds;  // < 0: refused
+    };
+    const Case cases[] = {{"2", 2},       {"0.5", 0.5},  {".5", 0.5},  {"3600", 3600}, {"0x10", -1}, {"1e2", -1},
+                          {"inf", -1},    {"nan", -1},   {"+1", -1},   {"-1", -1},     {"1.2.3", -1}, {".", -1},
+                          {"3601", -1},   {"\"2\"", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        for (const std::string& line : {std::string("sleep ") + c.written, std::string("wait \"A\" ") + c.written}) {
+            auto steps = sdk::journey::parse(line + "\n");
+            if (c.seconds < 0) {
+                EXPECT_FALSE(steps) << line;
+                continue;
+            }
+            ASSERT_TRUE(steps) << line << ": " << steps.error().localizedDescription;
+            EXPECT_DOUBLE_EQ(steps.value()[0].seconds, c.seconds) << line;
+        }
+    }
+}
+
+TEST(JourneyMain, HelpPrintsTheUsageInsteadOfRunning) {
+    const std::string text = sdk::journey::usage("Zadovov");
+    EXPECT_EQ(text.rfind("usage: Zadovov [--journey <file>", 0), 0u) << text;
+    EXPECT_NE(text.find("--journey-output <folder>"), std::string::npos);
+    char program[] = "Zadovov";
+    char help[] = "--help";
+    char* argv[] = {program, help, nullptr};
+    testing::internal::CaptureStdout();
+    // No delegate class of that name exists: running would fail, so 0 means nothing ran.
+    const int code = sdk::journey::ApplicationMainWithJourney(2, argv, "NoSuchDelegate");
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(printed, text);
+    char journey[] = "--journey";
+    char* missing[] = {program, journey, nullptr};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(sdk::journey::ApplicationMainWithJourney(2, missing, "NoSuchDelegate"), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("--journey needs a value"), std::string::npos);
 }
 
 // A sign-in screen whose button pushes a welcome screen naming what was typed.
@@ -188,6 +267,73 @@ TEST(JourneyRunner, StopsAtTheFirstStepThatCannotBeDoneNamingItAndTheScreen) {
     }
 }
 
+TEST(JourneyRunner, ClearEmptiesAFieldThatTypeAppendsTo) {
+    sdk::test::ScopedManualClock clock;
+    SmallApp app;
+    auto screen = std::static_pointer_cast<SignInScreen>(app.nav->topViewController());
+    auto outcome = app.walk(
+        "type #email \"Ana\"\n"
+        "type #email \" María\"\n"
+        "expect \"Ana María\"\n"
+        "clear #email\n"
+        "type \"Correo\" \"Eva\"\n");
+    EXPECT_TRUE(outcome.succeeded) << outcome.message;
+    EXPECT_EQ(screen->field->text(), "Eva");
+}
+
+// A control drawn under an alert, or under another view over it, is out of a finger's reach.
+TEST(JourneyRunner, TapsOnlyWhatAFingerCouldReach) {
+    sdk::test::ScopedManualClock clock;
+    struct Case {
+        const char* name;
+        const char* alertAction;  // an alert is presented over the screen with this action
+        bool cover;               // an opaque view is drawn over the button
+        const char* journey;
+        const char* says;         // the failure; nothing: the walk succeeds
+        int screenTaps;           // taps the screen's "Entrar" received
+        bool alertTapped;
+    };
+    const Case cases[] = {
+        {"under an alert", "OK", false, "tap \"Entrar\"\n", "is under the alert \"Aviso\"", 0, false},
+        {"under an alert, by identifier", "OK", false, "tap #enter\n", "under the alert", 0, false},
+        {"the alert's own button of that text", "Entrar", false, "tap \"Entrar\"\n", nullptr, 0, true},
+        {"a field under an alert", "OK", false, "type #email \"x\"\n", "the field #email is under the alert", 0, false},
+        {"under a drawn view", nullptr, true, "tap \"Entrar\"\n", "is under #curtain", 0, false},
+        {"nothing over it", nullptr, false, "tap \"Entrar\"\n", nullptr, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallApp app;
+        auto screen = app.nav->topViewController();
+        int taps = 0;
+        auto enter = std::dynamic_pointer_cast<sdk::Button>(sdk::finder::findByText(screen->view(), "Entrar"));
+        ASSERT_TRUE(enter);
+        enter->accessibilityIdentifier = "enter";
+        enter->addAction([&taps](sdk::Control&) { ++taps; }, sdk::ControlEvent::touchUpInside);
+        bool alertTapped = false;
+        if (c.alertAction) {
+            auto alert = sdk::AlertController::make("Aviso", "Sin conexión");
+            alert->addAction(sdk::AlertAction::make(c.alertAction, sdk::AlertAction::Style::defaultStyle,
+                                                    [&alertTapped](sdk::AlertAction&) { alertTapped = true; }));
+            app.nav->present(alert, false);
+            sdk::test::drainMainQueue();
+        }
+        if (c.cover) {
+            auto curtain = std::make_shared<sdk::View>(sdk::Rect{0, 0, 390, 400});
+            curtain->accessibilityIdentifier = "curtain";
+            curtain->setBackgroundColor(sdk::Color::whiteColor());
+            screen->view()->addSubview(curtain);
+        }
+        auto outcome = app.walk(c.journey);
+        EXPECT_EQ(outcome.succeeded, c.says == nullptr) << outcome.message;
+        if (c.says) {
+            EXPECT_NE(outcome.message.find(c.says), std::string::npos) << outcome.message;
+        }
+        EXPECT_EQ(taps, c.screenTaps);
+        EXPECT_EQ(alertTapped, c.alertTapped);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -213,7 +359,7 @@ TEST(JourneyPictures, NameTheTextsThatAreNotDrawnWhereTheyStand) {
     }
     screen->view()->setBackgroundColor(sdk::Color::white(1));
     auto picture = sdk::ScreenRenderer::render(*window);
-    auto missing = sdk::journey::undrawnTexts(*window, picture);
+    auto missing = sdk::undrawnTexts(*window, picture);
     ASSERT_EQ(missing.size(), 2u);
     EXPECT_NE(missing[0].find("\"Sin tamaño\" (Label) has no size"), std::string::npos) << missing[0];
     EXPECT_NE(missing[1].find("\"Blanco sobre blanco\" (Label) is not drawn"), std::string::npos) << missing[1];

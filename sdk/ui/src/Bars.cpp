@@ -144,6 +144,10 @@ void TabBar::refresh() {
         auto b = Button::make(Button::Type::custom);
         b->setTitle(item.title.empty() && item.image ? item.image->assetName : item.title);
         b->setSelected(i == tabs->selectedIndex());
+        // Tab titles stand small under where their icons go.
+        b->titleLabel()->font = Font::systemFont(11, Font::Weight::medium);
+        b->titleLabel()->adjustsFontSizeToFitWidth = true;
+        b->titleLabel()->minimumScaleFactor = 0.7;
         b->setEnabled(item.isEnabled);
         b->accessibilityIdentifier = item.accessibilityIdentifier;
         if (item.badgeValue) b->accessibilityValue = *item.badgeValue;

@@ -399,7 +399,8 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         Color color = b.currentTitleColor().value_or(b.tintColor());
         if (!b.isEnabled()) color = color.withAlphaComponent(color.alpha * 0.4);
         auto label = b.titleLabel();
-        TextStyle s{label->font, color, TextAlignment::center, label->numberOfLines};
+        TextStyle s{label->font, color, TextAlignment::center, label->numberOfLines,
+                    label->adjustsFontSizeToFitWidth ? std::max(0.01, label->minimumScaleFactor) : 0};
         drawText(canvas, title, s, textBox, alpha);
         return;
     }

@@ -3,8 +3,13 @@
 //
 // One step a line; blank lines and lines starting with "#" are skipped. A target is a quoted
 // visible text ("Entrar"), a text it contains (~"Bienvenida") or an accessibility identifier (#login).
+// A quoted text takes \" for a quote and \\ for a backslash; seconds are decimal ("2", "0.5").
+// Only what a finger could reach is tapped or typed into: a view under a presented screen (an
+// alert, a sheet) or under another view drawn over it is not.
 //   tap <target>                  taps the control (button, switch, cell, tappable view)
 //   type <target> "<text>"        types into the text field (found by identifier, text or placeholder)
+//                                 after what it holds, one character at a time
+//   clear <target>                empties the text field as a person does: selects all, deletes
 //   wait <target> [seconds]       waits until the target is on screen (default 10 s on the sdk clock)
 //   expect <target>               the target must be on screen now
 //   describe                      prints the window as indented text
@@ -32,7 +37,6 @@
 #include <vector>
 
 #include <sdk/foundation/Error.h>
-#include <sdk/foundation/Image.h>
 #include <sdk/foundation/Result.h>
 
 namespace sdk {
@@ -41,21 +45,17 @@ class Window;
 
 namespace sdk::journey {
 
-// The texts of the screen a person looks at that `picture` of `window` does not show: a label,
-// button title or field text with no size, outside the screen, or whose frame holds nothing but
-// background (unless an opaque view covers it). Each names the text and the view.
-std::vector<std::string> undrawnTexts(const Window& window, const Image& picture);
 
 struct Target {
     enum class Kind { text, containedText, identifier };
     Kind kind = Kind::text;
     std::string value;
-    std::string spelled() const;  // as written in the journey
+    std::string spelled() const;  // as written in the journey (quotes escaped): it reads back as itself
     bool operator==(const Target&) const = default;
 };
 
 struct Step {
-    enum class Kind { tap, type, wait, expect, describe, snapshot, back, sleep, open, backend };
+    enum class Kind { tap, type, clear, wait, expect, describe, snapshot, back, sleep, open, backend };
     Kind kind = Kind::describe;
     Target target;
     std::string text;       // type: what is typed; snapshot: the picture's name; open: the URL
@@ -105,12 +105,16 @@ private:
     void layOut(Window& w);
 };
 
+// The command line's usage text, for the program named `program`.
+std::string usage(const std::string& program);
+
 // The process entry with a journey: launches the registered delegate class as the headless host
 // does, waits for the launch to settle, walks the journey named by "--journey <file>" (pictures
 // into "--journey-output <folder>", default "journey" under the data root), prints each described
 // screen, ends the application and returns 0, or 1 with the failure on standard error. The
 // backend steps talk to the local back end named by "--journey-backend <url>". Without
-// "--journey" it is the plain headless host.
+// "--journey" it is the plain headless host. "--help" (or "-h") prints the usage and returns 0;
+// an option without its value prints it on standard error and returns 2.
 int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegateClassName);
 
 }  // namespace sdk::journey
