@@ -15,6 +15,9 @@
 #include <sdk/system/Keyboard.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Application.h>
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 
 #include <sdk/foundation/BackgroundWork.h>
@@ -43,6 +46,7 @@
 #include "platform/authentication/classic/ZVClassicLogin.h"
 #include "platform/authentication/impersonation/ZVImpersonationViewController.h"
 #include "platform/authentication/login/LoginCoordinator.h"
+#include "platform/authentication/password/ZVChangePassword.h"
 #include "platform/authentication/session/ZVService.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/graphql/clients/GraphQLUserClient.h"
@@ -56,6 +60,7 @@
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/shell/ZVRouter.h"
 #include "platform/shell/ZVTabBarController.h"
+#include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/MenuNavigation.h"
 #include "platform/uikit/ZVViewController.h"
 
@@ -114,6 +119,7 @@ public:
         return side_ ? side_->openShortcut(ids, std::move(presenter)) : source_->openShortcut(ids, std::move(presenter));
     }
     bool hasMenu() override { return side_ ? !side_->zvItems().empty() : source_->hasMenu(); }
+    bool isShowingCachedMenu() override { return !side_ && source_->isShowingCachedMenu(); }
 
 private:
     std::shared_ptr<Zadovov::ZVMenuShortcutSource> source_;
@@ -325,6 +331,66 @@ void wireFrameworks() {
     };
 }
 
+// HOOK (profile feature): the profile screen is not part of the application yet. Until that
+// feature registers its own "Menu"/"profile" scene in place of this one, the menu's profile entry
+// opens this page: the personal data of the embedded screens and the password change of the
+// sign-in area.
+class ProfilePendingViewController final : public Zadovov::ZVViewController {
+public:
+    static constexpr std::string_view identifier = "profile.pending";
+    static constexpr std::string_view changePasswordIdentifier = "profile.changePassword";
+    static constexpr std::string_view personalDataIdentifier = "profile.personalData";
+    void viewDidLoad() override {
+        ZVViewController::viewDidLoad();
+        view()->accessibilityIdentifier = std::string(identifier);
+        const auto title = Zadovov::localizedForStoredCountry("menu.profile");
+        setTitle(title == "menu.profile" ? std::string("Mi perfil") : title);
+        const double width = view()->bounds().width() > 0 ? view()->bounds().width() : 375;
+        auto change = sdk::Button::make();
+        change->accessibilityIdentifier = std::string(changePasswordIdentifier);
+        const auto changeTitle = Zadovov::localizedForStoredCountry("profile.change_password");
+        change->setTitle(changeTitle == "profile.change_password" ? std::string("Cambiar contraseña") : changeTitle);
+        change->setFrame(sdk::Rect(16, 176, width - 32, 44));
+        std::weak_ptr<ProfilePendingViewController> weak =
+            std::static_pointer_cast<ProfilePendingViewController>(shared_from_this());
+        change->addAction(
+            [weak](sdk::Control&) {
+                auto self = weak.lock();
+                auto navigation = self ? self->navigationController() : nullptr;
+                if (!navigation) return;
+                auto model = std::make_shared<Zadovov::ZVChangePasswordViewModel>(Zadovov::ZVService::shared());
+                navigation->pushViewController(std::make_shared<Zadovov::ZVChangePasswordViewController>(model), true);
+            },
+            sdk::ControlEvent::touchUpInside);
+        view()->addSubview(change);
+
+        auto data = sdk::Button::make();
+        data->accessibilityIdentifier = std::string(personalDataIdentifier);
+        const auto dataTitle = Zadovov::localizedForStoredCountry("profile.personal_data");
+        data->setTitle(dataTitle == "profile.personal_data" ? std::string("Mis datos") : dataTitle);
+        data->setFrame(sdk::Rect(16, 120, width - 32, 44));
+        data->addAction(
+            [weak](sdk::Control&) {
+                auto self = weak.lock();
+                auto navigation = self ? self->navigationController() : nullptr;
+                if (navigation) navigation->pushViewController(makePersonalDataScreen(), true);
+            },
+            sdk::ControlEvent::touchUpInside);
+        view()->addSubview(data);
+    }
+};
+
+void wireProfileFallback() {
+    sdk::Storyboard::registerFactory("Menu", "profile", [] { return std::make_shared<ProfilePendingViewController>(); });
+}
+
+// HOOKS (inbox and content features): the home's bell opens the scene "Main"/
+// "ZVNotificationsHistoryViewController", and the stories strip the scenes "Shareable"/
+// "ZVShareableViewController" (see all), "Shareable"/"ZVCameraViewController" (create) and
+// "ShareableDetail"/"ZVShareableDetailViewController" (a story). Until the inbox and content
+// features register them, each opens the home's pending page for it; a feature registers its
+// scene at start-up (here) and the home opens it from then on.
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -335,6 +401,8 @@ int main(int argc, char** argv) {
     wireMenuOperations();
     wireClassicLogin();
     wireFrameworks();
+    // After the frameworks: the profile page stands in front of their personal data screen.
+    wireProfileFallback();
     const std::string principal(Zadovov::ZVPrincipalDelegate::className);
     sdk::Application::registerDelegateClass(principal, [] {
         // The session service becomes the shell's shared service before the launch runs.

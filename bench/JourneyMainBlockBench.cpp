@@ -4,6 +4,7 @@
 // journey, the longest main-queue block of its walk (goal: none over 16 ms, what a person feels
 // as a stalled screen) and its peak resident memory beside the bare process's, with their ratio.
 #include <benchmark/benchmark.h>
+#include <sdk/testing/TreePaths.h>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -83,8 +84,8 @@ void BM_JourneyMainBlock(benchmark::State& state, const std::string& journey) {
         fs::remove_all(root);
         fs::create_directories(root);
         const std::vector<std::string> env{"ZV_DATA_ROOT=" + root.string(),
-                                           "ZV_BUNDLE_ROOT=" + std::string(ZV_BUILD_ROOT) + "/bundles"};
-        auto walk = spawn({"bash", std::string(ZV_SOURCE_ROOT) + "/tools/journeys/walk.sh", ZV_BUILD_ROOT, journey,
+                                           "ZV_BUNDLE_ROOT=" + sdk::test::buildPath("bundles")};
+        auto walk = spawn({"bash", sdk::test::sourcePath("tools/journeys/walk.sh"), sdk::test::buildPath(), journey,
                            (root / "pictures").string()},
                           env);
         double blockMs = 0, peakMB = 0;
@@ -93,7 +94,7 @@ void BM_JourneyMainBlock(benchmark::State& state, const std::string& journey) {
             state.SkipWithError(("the walk of " + name + " failed: " + walk.output.substr(0, 400)).c_str());
             return;
         }
-        auto b = spawn({std::string(ZV_BUILD_ROOT) + "/bench/bench_bare_launch"}, env);
+        auto b = spawn({sdk::test::buildPath("bench/bench_bare_launch")}, env);
         fs::remove_all(root);
         longest = std::max(longest, blockMs);
         peak = std::max(peak, peakMB);
@@ -110,7 +111,7 @@ void BM_JourneyMainBlock(benchmark::State& state, const std::string& journey) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> journeys;
-    for (const auto& entry : fs::directory_iterator(fs::path(ZV_SOURCE_ROOT) / "tools" / "journeys"))
+    for (const auto& entry : fs::directory_iterator(fs::path(sdk::test::sourcePath("tools/journeys"))))
         if (entry.path().extension() == ".txt" && entry.path().filename() != "CMakeLists.txt")
             journeys.push_back(entry.path().string());
     std::sort(journeys.begin(), journeys.end());

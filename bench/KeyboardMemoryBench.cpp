@@ -18,6 +18,7 @@
 
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/keyboardhost/KeyboardHost.h>
+#include <sdk/testing/TreePaths.h>
 
 #include "LocalBackend.h"
 
@@ -43,7 +44,7 @@ struct Setting {
 // The bare process's own peak (it writes it to ZV_BARE_RESULT): the resource usage of a spawned
 // child would also count this process's pages from before exec.
 long bareProcessPeakKilobytes() {
-    std::string program = ZV_BARE_KEYBOARD_EXE;
+    std::string program = sdk::test::buildPath("bench/bench_bare_keyboard");
     char* argv[] = {program.data(), nullptr};
     char resultPath[] = "/tmp/zv-bare-keyboard-XXXXXX";
     int fd = mkstemp(resultPath);
@@ -89,7 +90,7 @@ void BM_KeyboardPeakMemory(benchmark::State& state, const char* zone) {
                        "tap #keyboard.key.delete"};
     long keyboard = 0, bare = 0;
     for (auto _ : state) {
-        auto result = sdk::runKeyboard(ZV_KEYBOARD_EXE, session, environment, error);
+        auto result = sdk::runKeyboard(sdk::test::buildPath("bin/zv-keyboard"), session, environment, error);
         if (!result) {
             state.SkipWithError(error.c_str());
             return;

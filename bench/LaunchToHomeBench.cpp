@@ -15,6 +15,7 @@
 // Each is the median of the runs. A third benchmark times the launch to the splash, with every
 // framework linked, beside the bare sdk application showing its one screen.
 #include <benchmark/benchmark.h>
+#include <sdk/testing/TreePaths.h>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -91,7 +92,7 @@ struct Backend {
     Backend() {
         const fs::path portFile = fs::temp_directory_path() / ("zv-bench-port-" + std::to_string(::getpid()));
         fs::remove(portFile);
-        std::string exe = std::string(ZV_BUILD_ROOT) + "/bin/zv-localbackend";
+        std::string exe = sdk::test::buildPath("bin/zv-localbackend");
         std::string portArg = portFile.string();
         char* argv[] = {exe.data(), const_cast<char*>("--port"), const_cast<char*>("0"),
                         const_cast<char*>("--port-file"), portArg.data(), nullptr};
@@ -124,15 +125,15 @@ Backend& backend() {
 
 std::vector<std::string> appEnvironment(const std::string& dataRoot) {
     const auto& url = backend().url;
-    return {"ZV_DATA_ROOT=" + dataRoot, "ZV_BUNDLE_ROOT=" + std::string(ZV_BUILD_ROOT) + "/bundles",
-            "ZV_LOCAL_BACKEND=" + url, "ZV_INFO_GRAPHQL_URL=" + url + "/graphql",
+    return {"ZV_DATA_ROOT=" + dataRoot, "ZV_BUNDLE_ROOT=" + sdk::test::buildPath("bundles"),
+            "ZV_INFO_CARDS_URL=" + url + "/cards-service/cards", "ZV_INFO_GRAPHQL_URL=" + url + "/graphql",
             "ZV_INFO_DOCUMENT_DATABASE_URL=" + url,
             "ZV_INFO_REMOTE_CONFIG_URL=" + url + "/remote-config/v1/config", "ZV_JOURNEY_MARKS=1"};
 }
 
 Run walk(const std::string& journey, const std::string& dataRoot) {
-    return spawn({std::string(ZV_BUILD_ROOT) + "/bin/Zadovov", "--journey",
-                  std::string(ZV_SOURCE_ROOT) + "/bench/journeys/" + journey,
+    return spawn({sdk::test::buildPath("bin/Zadovov"), "--journey",
+                  sdk::test::sourcePath("bench/journeys/" + journey),
                   "--journey-output", dataRoot + "/pictures"},
                  appEnvironment(dataRoot));
 }
@@ -223,7 +224,7 @@ void reportWalk(benchmark::State& state, const std::string& journey, bool fresh)
             state.SkipWithError(("the walk failed: " + a.output.substr(0, 300)).c_str());
             return;
         }
-        auto b = spawn({std::string(ZV_BUILD_ROOT) + "/bench/bench_bare_launch"}, appEnvironment(dataRoot));
+        auto b = spawn({sdk::test::buildPath("bench/bench_bare_launch")}, appEnvironment(dataRoot));
         app += a.seconds;
         bare += b.seconds;
         const double runLongest = figure(a.output, R"(longest main-queue block ([0-9.]+) ms)");
@@ -287,8 +288,8 @@ void BM_LaunchToSplash(benchmark::State& state) {
         fs::remove_all(root);
         fs::create_directories(root);
         auto a = walk("launch-to-splash.txt", root);
-        auto b = spawn({std::string(ZV_BUILD_ROOT) + "/bench/bench_bare_application", "--journey",
-                        std::string(ZV_SOURCE_ROOT) + "/bench/journeys/launch-to-splash.txt", "--journey-output",
+        auto b = spawn({sdk::test::buildPath("bench/bench_bare_application"), "--journey",
+                        sdk::test::sourcePath("bench/journeys/launch-to-splash.txt"), "--journey-output",
                         root + "/bare-pictures"},
                        appEnvironment(root));
         if (a.status != 0 || b.status != 0) {

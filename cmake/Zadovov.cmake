@@ -24,6 +24,8 @@ function(zv_module name)
   endforeach()
   list(FILTER srcs EXCLUDE REGEX "/tests/")
   if(NOT srcs)
+    # Said, not silent: a module without sources links as an empty library.
+    message(WARNING "${name} has no sources in ${M_DIR} (${M_SOURCE_DIRS}): it is built as an empty library")
     set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_module.cpp)
     if(NOT EXISTS ${stub})
       file(WRITE ${stub} "// The module has no sources yet.\n")
@@ -60,9 +62,8 @@ function(zv_module name)
       add_executable(${name}_tests ${tests})
       target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_LINKS} sdk_testing GTest::gtest GTest::gmock)
       target_include_directories(${name}_tests PRIVATE ${M_DIR}/src ${M_DIR}/tests)
-      # Tests that read the tree's own files (fixtures, catalogues) find it here, not through
-      # __FILE__, which the compiler cache may make relative.
-      target_compile_definitions(${name}_tests PRIVATE ZV_SOURCE_ROOT="${CMAKE_SOURCE_DIR}")
+      # Tests that read the tree's own files (fixtures, catalogues) or start the build's programs
+      # find them through sdk/testing/TreePaths.h, so their sources carry no folder of the checkout.
       set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
       gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "ZV_BUNDLE_ROOT=${ZV_BUNDLE_ROOT}" TIMEOUT 120)

@@ -175,9 +175,6 @@ std::optional<sdk::cards::CardsResponse> cardsResponseFromJSONText(std::string_v
 ZVHTTPHomeCardsSource::ZVHTTPHomeCardsSource(std::optional<int64_t> userCode, std::optional<std::string> baseURL)
     : userCode_(userCode), baseURL_(std::move(baseURL)) {
     if (!baseURL_) baseURL_ = infoString(cardsURLKey);
-    if (!baseURL_)
-        if (const char* local = std::getenv("ZV_LOCAL_BACKEND"); local && *local)
-            baseURL_ = std::string(local) + "/cards-service/cards";
 }
 
 ZVHomeCardSettings ZVHTTPHomeCardsSource::settings() { return ZVHomeCardSettings::read(userCode_, false); }

@@ -8,6 +8,7 @@
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/keyboardhost/KeyboardHost.h>
 #include <sdk/testing/Testing.h>
+#include <sdk/testing/TreePaths.h>
 
 #include <RovadaKeyboard/ContentHome.h>
 #include <RovadaKeyboard/ContentItemUse.h>
@@ -72,7 +73,7 @@ protected:
     }
     std::optional<sdk::KeyboardResult> run(const sdk::KeyboardSession& session) {
         std::string error;
-        auto result = sdk::runKeyboard(ZV_KEYBOARD_EXE, session, environment_, error);
+        auto result = sdk::runKeyboard(sdk::test::buildPath("bin/zv-keyboard"), session, environment_, error);
         EXPECT_TRUE(result) << error;
         return result;
     }
@@ -330,7 +331,7 @@ int walkTheApplication(const std::string& journey, const std::string& backend) {
     std::vector<char*> envp;
     for (auto& entry : entries) envp.push_back(entry.data());
     envp.push_back(nullptr);
-    std::string program = ZV_APPLICATION_EXE, journeyFlag = "--journey", path = journey,
+    std::string program = sdk::test::buildPath("bin/Zadovov"), journeyFlag = "--journey", path = journey,
                 outputFlag = "--journey-output", output = sdk::test::makeTempDir("sign-in-pictures");
     char* argv[] = {program.data(), journeyFlag.data(), path.data(), outputFlag.data(), output.data(), nullptr};
     posix_spawn_file_actions_t actions;
@@ -349,7 +350,7 @@ int walkTheApplication(const std::string& journey, const std::string& backend) {
 // keyboard reads, whatever group a test would name.
 TEST_F(ExtensionFixture, AConsultantWhoSignedInThroughTheApplicationIsKnownToTheKeyboard) {
     environment_.erase("ZV_INFO_APP_GROUP_IDENTIFIER");
-    ASSERT_EQ(walkTheApplication(std::string(ZV_SOURCE_ROOT) + "/tools/journeys/sign-in.txt", server_->baseURL()), 0);
+    ASSERT_EQ(walkTheApplication(sdk::test::sourcePath("tools/journeys/sign-in.txt"), server_->baseURL()), 0);
     sdk::KeyboardSession session;
     session.actions = {kHomeLoaded, "expect \"Teclado Zodod\"", "tap #" + kTile + "0", "wait #" + kItem + "0 30"};
     auto result = run(session);

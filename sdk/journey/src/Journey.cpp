@@ -1,6 +1,7 @@
 // Journey.cpp — reading journeys and walking them on the headless screen.
 #include <sdk/journey/Journey.h>
 
+#include "BrowserSignIn.h"
 #include "FingerReach.h"
 #include "JourneyPictures.h"
 
@@ -215,8 +216,8 @@ struct PictureLibrary {
 const PictureLibrary& pictureLibrary() {
     static const PictureLibrary library = [] {
         PictureLibrary loaded;
-        loaded.backend = static_cast<const detail::PictureBackend*>(loadLibraryTable(
-            detail::pictureLibraryFile, detail::pictureLibrarySymbol, reinterpret_cast<const void*>(&parse), loaded.why));
+        loaded.backend = loadLibraryTable<detail::PictureBackend>(detail::pictureLibraryFile, detail::pictureLibrarySymbol,
+                                                                  reinterpret_cast<const void*>(&parse), loaded.why);
         return loaded;
     }();
     return library;
@@ -299,6 +300,12 @@ Result<std::vector<Step>, Error> parse(const std::string& text) {
             step.kind = Step::Kind::snapshot;
             if (w.size() != 2) return fail("snapshot takes a name");
             step.text = safeName(w[1].text);
+        } else if (verb == "browser-sign-in") {
+            step.kind = Step::Kind::browserSignIn;
+            if (w.size() != 3 || !w[1].quoted || !w[2].quoted || w[1].text.empty())
+                return fail("browser-sign-in takes a \"login\" and a \"password\"");
+            step.text = w[1].text;
+            step.secret = w[2].text;
         } else if (verb == "sleep") {
             step.kind = Step::Kind::sleep;
             if (w.size() != 2 || w[1].quoted || !number(w[1].text, step.seconds)) return fail("sleep takes a number of seconds");
@@ -493,6 +500,7 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             nav->popViewController(true);
             return true;
         }
+        case Step::Kind::browserSignIn: return completeBrowserSignIn(w, step.text, step.secret, failure);
         case Step::Kind::sleep: {
             const double start = Clock::shared().uptime();
             while (Clock::shared().uptime() - start < step.seconds) pump(std::min(0.05, step.seconds));

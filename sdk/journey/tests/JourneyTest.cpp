@@ -9,9 +9,11 @@
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/journey/Journey.h>
 #include <sdk/media/ScreenRenderer.h>
+#include <sdk/testing/LocalServer.h>
 #include <sdk/ui/PictureCheck.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Alerts.h>
+#include <sdk/ui/Application.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Label.h>
@@ -265,6 +267,83 @@ TEST(JourneyRunner, StopsAtTheFirstStepThatCannotBeDoneNamingItAndTheScreen) {
         // The failure shows the screen it was on.
         EXPECT_NE(outcome.message.find("the screen was:\nWindow"), std::string::npos) << outcome.message;
     }
+}
+
+// An application that records the addresses the system hands it.
+struct RecordingDelegate final : sdk::ApplicationDelegate {
+    std::vector<std::pair<std::string, std::string>> opened;  // address, source application
+    bool open(sdk::Application&, const std::string& url, const std::map<std::string, std::string>& options) override {
+        auto source = options.find("sourceApplication");
+        opened.emplace_back(url, source == options.end() ? std::string() : source->second);
+        return true;
+    }
+};
+
+TEST(JourneyParse, ReadsTheBrowserSignInStep) {
+    auto steps = sdk::journey::parse("browser-sign-in \"demo\" \"Demo2024!\"\n");
+    ASSERT_TRUE(steps) << steps.error().localizedDescription;
+    ASSERT_EQ(steps.value().size(), 1u);
+    EXPECT_EQ(steps.value()[0].kind, Step::Kind::browserSignIn);
+    EXPECT_EQ(steps.value()[0].text, "demo");
+    EXPECT_EQ(steps.value()[0].secret, "Demo2024!");
+    for (const char* wrong : {"browser-sign-in \"demo\"\n", "browser-sign-in demo \"x\"\n", "browser-sign-in \"\" \"x\"\n"}) {
+        SCOPED_TRACE(wrong);
+        EXPECT_FALSE(sdk::journey::parse(wrong));
+    }
+}
+
+TEST(JourneyRunner, SignsInOnTheBrowsersPageAndHandsTheRedirectToTheApplication) {
+    sdk::test::LocalServer identity;
+    ASSERT_TRUE(identity.isRunning());
+    identity.route("GET", "/auth", [](const sdk::test::RecordedRequest& request) {
+        sdk::test::CannedResponse page;
+        page.contentType = "text/html";
+        page.body = "<form method=\"post\" action=\"/auth\"><input type=\"text\" name=\"username\">"
+                    "<input type=\"hidden\" name=\"state\" value=\"" + request.queryValue("state").value_or("") + "\">"
+                    "<input type=\"hidden\" name=\"redirect_uri\" value=\"zadovov://sso/callback\"></form>";
+        return page;
+    });
+    identity.route("POST", "/auth", [](const sdk::test::RecordedRequest& request) {
+        const bool known = request.body.find("username=demo") != std::string::npos &&
+                           request.body.find("password=secret") != std::string::npos &&
+                           request.body.find("state=s1") != std::string::npos;
+        if (!known) return sdk::test::CannedResponse::text("wrong", 200);
+        auto moved = sdk::test::CannedResponse::empty(302);
+        moved.headers = {{"Location", "zadovov://sso/callback?code=c1&state=s1"}};
+        return moved;
+    });
+    auto delegate = std::make_shared<RecordingDelegate>();
+    auto previous = sdk::Application::shared().delegate();
+    sdk::Application::shared().setDelegate(delegate);
+    SmallApp app;
+
+    // Without a browser on the screen the step says so.
+    auto none = app.walk("browser-sign-in \"demo\" \"secret\"\n");
+    EXPECT_FALSE(none.succeeded);
+    EXPECT_NE(none.message.find("no browser"), std::string::npos) << none.message;
+
+    app.nav->topViewController()->present(std::make_shared<sdk::SafariViewController>(identity.url("/auth?state=s1")), false);
+    sdk::test::drainMainQueue();
+    auto refused = app.walk("browser-sign-in \"demo\" \"wrong\"\n");
+    EXPECT_FALSE(refused.succeeded);
+    EXPECT_NE(refused.message.find("did not let the user in"), std::string::npos) << refused.message;
+    EXPECT_TRUE(delegate->opened.empty());
+
+    auto signedIn = app.walk("browser-sign-in \"demo\" \"secret\"\n");
+    EXPECT_TRUE(signedIn.succeeded) << signedIn.message;
+    ASSERT_EQ(delegate->opened.size(), 1u);
+    EXPECT_EQ(delegate->opened[0].first, "zadovov://sso/callback?code=c1&state=s1");
+    EXPECT_EQ(delegate->opened[0].second, "com.apple.SafariViewService");
+    sdk::Application::shared().setDelegate(previous);
+}
+
+TEST(JourneyRunner, TheBrowserSignInLoadsOnlyPagesOfThisMachine) {
+    SmallApp app;
+    app.nav->topViewController()->present(std::make_shared<sdk::SafariViewController>("https://login.example.com/auth"), false);
+    sdk::test::drainMainQueue();
+    auto outcome = app.walk("browser-sign-in \"demo\" \"secret\"\n");
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_NE(outcome.message.find("not a page of this machine"), std::string::npos) << outcome.message;
 }
 
 TEST(JourneyRunner, ClearEmptiesAFieldThatTypeAppendsTo) {

@@ -5,11 +5,12 @@
 #include <sstream>
 
 #include "platform/graphql/catalogue/GraphQLCatalogueSupport.h"
+#include <sdk/testing/TreePaths.h>
 
 namespace Zadovov::test {
 
 std::string fixtureText(const std::string& operationName) {
-    std::ifstream in(std::string(ZV_LOCALBACKEND_FIXTURES) + "/graphql/" + operationName + ".json");
+    std::ifstream in(sdk::test::sourcePath("tools/localbackend/fixtures/graphql/" + operationName + ".json"));
     std::stringstream buffer;
     buffer << in.rdbuf();
     return buffer.str();
@@ -113,7 +114,7 @@ void GraphQLClientTest::storeUser(int64_t code) {
 void GraphQLClientTest::switchBugReporter(bool on) {
     auto wrapper = VizCommon::VizConfigWrapper::make();
     wrapper->setProvider(std::make_shared<FixedConfigProvider>(
-        std::map<std::string, std::string>{{std::string(GraphQLFailureLog::bugReporterSwitch), on ? "true" : "false"}}));
+        std::map<std::string, std::string>{{"enable_bugReporter", on ? "true" : "false"}}));
     VizCommon::VizConfigWrapper::setShared(std::move(wrapper));
 }
 

@@ -28,6 +28,9 @@
 //                                 truncated body, or lose the connection (once unless told)
 //   backend clear                 no more faults
 //   backend reset                 the local back end starts again from its fixtures
+//   browser-sign-in "<login>" "<password>"
+//                                 signs in on the page the presented system browser shows (a
+//                                 page of this machine) and hands its redirect to the application
 #pragma once
 
 #include <functional>
@@ -55,10 +58,11 @@ struct Target {
 };
 
 struct Step {
-    enum class Kind { tap, type, clear, wait, expect, describe, snapshot, back, sleep, open, backend };
+    enum class Kind { tap, type, clear, wait, expect, describe, snapshot, back, sleep, open, backend, browserSignIn };
     Kind kind = Kind::describe;
     Target target;
-    std::string text;       // type: what is typed; snapshot: the picture's name; open: the URL
+    std::string text;       // type: what is typed; snapshot: the picture's name; open: the URL; browser-sign-in: the login
+    std::string secret;     // browser-sign-in: the password
     double seconds = 0;     // wait: the limit (0: the runner's default); sleep: how long
     std::vector<std::string> arguments;  // open: the sending application, when named; backend: its words
     int line = 0;           // 1-based line in the journey
