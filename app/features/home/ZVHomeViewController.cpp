@@ -57,13 +57,29 @@ void ZVHomeViewController::viewDidLoad() {
     view()->accessibilityIdentifier = std::string(HomeIdentifiers::screen);
     header_ = std::make_shared<sdk::StackView>();
     header_->axis = sdk::StackView::Axis::vertical;
-    header_->setFrame(view()->bounds());
+    header_->translatesAutoresizingMaskIntoConstraints = false;
     view()->addSubview(header_);
+    // The header fills the screen between its bars.
+    auto safe = view()->safeAreaLayoutGuide();
+    sdk::Constraint::activate({header_->topAnchor().constraintEqualTo(safe->topAnchor()),
+                               header_->leadingAnchor().constraintEqualTo(safe->leadingAnchor()),
+                               header_->trailingAnchor().constraintEqualTo(safe->trailingAnchor()),
+                               header_->bottomAnchor().constraintEqualTo(safe->bottomAnchor())});
 
     shortcutsView_ = std::make_shared<sdk::StackView>();
     shortcutsView_->accessibilityIdentifier = std::string(HomeIdentifiers::shortcuts);
     shortcutsView_->spacing = 8;
-    header_->addArrangedSubview(shortcutsView_);
+    // The shortcuts scroll sideways when there are more than the screen's width holds.
+    auto shortcutsRow = std::make_shared<sdk::ScrollView>();
+    shortcutsRow->showsHorizontalScrollIndicator = false;
+    header_->addArrangedSubview(shortcutsRow);
+    shortcutsView_->translatesAutoresizingMaskIntoConstraints = false;
+    shortcutsRow->addSubview(shortcutsView_);
+    sdk::Constraint::activate({shortcutsView_->topAnchor().constraintEqualTo(shortcutsRow->topAnchor()),
+                               shortcutsView_->leadingAnchor().constraintEqualTo(shortcutsRow->leadingAnchor(), 16),
+                               shortcutsView_->trailingAnchor().constraintEqualTo(shortcutsRow->trailingAnchor(), -16),
+                               shortcutsView_->bottomAnchor().constraintEqualTo(shortcutsRow->bottomAnchor()),
+                               shortcutsView_->heightAnchor().constraintEqualTo(shortcutsRow->heightAnchor())});
 
     menuError_ = label(HomeIdentifiers::menuError);
     menuError_->setHidden(true);
@@ -253,7 +269,14 @@ void ZVHomeViewController::showCards() {
     for (const auto& old : cardsTable_->subviews()) old->removeFromSuperview();
     auto list = std::make_shared<sdk::StackView>();
     list->axis = sdk::StackView::Axis::vertical;
+    list->spacing = 8;
+    list->translatesAutoresizingMaskIntoConstraints = false;
     cardsTable_->addSubview(list);
+    // The cards fill the table's width from its top.
+    sdk::Constraint::activate({list->topAnchor().constraintEqualTo(cardsTable_->topAnchor(), 8),
+                               list->leadingAnchor().constraintEqualTo(cardsTable_->leadingAnchor(), 16),
+                               list->trailingAnchor().constraintEqualTo(cardsTable_->trailingAnchor(), -16),
+                               list->bottomAnchor().constraintLessThanOrEqualTo(cardsTable_->bottomAnchor())});
     std::weak_ptr<sdk::cards::JXTableViewController> table = cardsTable_;
     const auto& cards = cardsHandler_->cardList();
     for (std::size_t i = 0; i < cards.size(); ++i) {

@@ -69,8 +69,13 @@ void ZVStoriesHighlightViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
     auto column = std::make_shared<sdk::StackView>();
     column->axis = sdk::StackView::Axis::vertical;
-    column->setFrame(view()->bounds());
+    column->translatesAutoresizingMaskIntoConstraints = false;
     view()->addSubview(column);
+    // The column is the highlight: the view is as tall as what it shows.
+    sdk::Constraint::activate({column->topAnchor().constraintEqualTo(view()->topAnchor()),
+                               column->leadingAnchor().constraintEqualTo(view()->leadingAnchor()),
+                               column->trailingAnchor().constraintEqualTo(view()->trailingAnchor()),
+                               column->bottomAnchor().constraintEqualTo(view()->bottomAnchor())});
     auto seeAll = sdk::Button::make();
     seeAll->accessibilityIdentifier = std::string(seeAllIdentifier);
     seeAll->setTitle(localizedForStoredCountry(seeAllTitleKey));
