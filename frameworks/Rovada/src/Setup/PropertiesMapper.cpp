@@ -23,13 +23,7 @@ std::optional<std::string> PropertiesMapper::shopId() const {
 }
 
 std::string PropertiesMapper::digitalSpaceHomeLink() const {
-    auto link = nestedText("links", "redeZodod").value_or("");
-    const auto shop = shopId().value_or("");
-    const std::string placeholder(consultantPlaceholder);
-    for (std::size_t at = link.find(placeholder); at != std::string::npos; at = link.find(placeholder, at + shop.size())) {
-        link.replace(at, placeholder.size(), shop);
-    }
-    return link;
+    return RovadaCore::DigitalSpaceLink::link(nestedText("links", "redeZodod").value_or(""), shopId().value_or(""));
 }
 
 bool PropertiesMapper::hasDigitalSpace() const {
