@@ -12,9 +12,14 @@
 #include <Tabulo/NotebookConfiguration.h>
 #include <VizMenu/VizMenuConfig.h>
 #include <VizGraphQLClient/VizGraphQLClient.h>
+#include <Rovada/RovadaServices.h>
 #include <sdk/journey/Journey.h>
 #include <sdk/system/Keyboard.h>
+#include <sdk/ui/Alerts.h>
 #include <sdk/ui/Application.h>
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 
 #include <sdk/foundation/BackgroundWork.h>
@@ -25,14 +30,27 @@
 #include "features/home/ZVHomeUserConfigurator.h"
 #include "features/home/ZVHomeViewController.h"
 #include "features/menu/ZVMenuHomeSource.h"
+#include "features/menu/ZVMenuItem.h"
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuWiring.h"
 #include "features/menu/ZVSideMenuHomeSource.h"
+#include "features/integrations/adapters/ConsentraWrapper.h"
+#include "features/integrations/adapters/DeeplinkNavigators.h"
+#include "features/integrations/adapters/DuridiAdapter.h"
+#include "features/integrations/adapters/GrowthPathAdapter.h"
+#include "features/integrations/adapters/RovadaAdapter.h"
+#include "features/integrations/adapters/WellnessAdapter.h"
+#include "features/integrations/adapters/ZorudedeViewController.h"
+#include "features/integrations/analytics/RovadaAnalyticsProvider.h"
+#include "features/integrations/inbox/ZVNotificationsHistoryViewController.h"
+#include "features/integrations/analytics/ZadovovPerformanceTracker.h"
 #include <sdk/data/Keychain.h>
 #include "platform/authentication/classic/ZVClassicLogin.h"
 #include "platform/authentication/impersonation/ZVImpersonationViewController.h"
 #include "platform/authentication/login/LoginCoordinator.h"
+#include "platform/authentication/password/ZVChangePassword.h"
 #include "platform/authentication/session/ZVService.h"
+#include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/graphql/clients/GraphQLUserClient.h"
 #include "platform/rest/clients/ZVServiceClient.h"
 #include "platform/shell/AppDelegate.h"
@@ -40,8 +58,11 @@
 #include "platform/shell/ZQLoadingCondition.h"
 #include "platform/shell/ZVCoreDataStack.h"
 #include "platform/shell/ZVDocumentStoreClient.h"
+#include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
+#include "platform/shell/ZVRouter.h"
 #include "platform/shell/ZVTabBarController.h"
+#include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/MenuNavigation.h"
 #include "platform/uikit/ZVViewController.h"
 
@@ -99,6 +120,7 @@ public:
         return side_ ? side_->openShortcut(ids, std::move(presenter)) : source_->openShortcut(ids, std::move(presenter));
     }
     bool hasMenu() override { return side_ ? !side_->zvItems().empty() : source_->hasMenu(); }
+    bool isShowingCachedMenu() override { return !side_ && source_->isShowingCachedMenu(); }
 
 private:
     std::shared_ptr<Zadovov::ZVMenuShortcutSource> source_;
@@ -186,7 +208,13 @@ void wireHome() {
                                                  user ? std::optional<std::int64_t>(user->code) : std::nullopt);
     };
     // The More tab after the home: the classic list or the side menu, as the user's switch says.
-    environment.makeOtherTabs = [] { return std::vector<std::shared_ptr<sdk::ViewController>>{makeMoreTab()}; };
+    // The selling tab holds the placeholder the tab bar swaps for the selling framework's home.
+    environment.makeOtherTabs = [] {
+        auto selling = std::make_shared<sdk::NavigationController>(std::make_shared<ZVRovadaViewController>());
+        selling->setTabBarItem(sdk::TabBarItem(sellingTabTitle(), sdk::Image::named(std::string(ZVTabBarController::sellingImage))));
+        selling->tabBarItem().accessibilityIdentifier = "tab.posteos";
+        return std::vector<std::shared_ptr<sdk::ViewController>>{selling, makeMoreTab()};
+    };
     registerHomeScenes(std::move(environment));
 
     // Each sign-in brings the stored profile and structure in line with the signed-in user.
@@ -222,6 +250,148 @@ void wireMenuOperations() {
     };
 }
 
+// The framework adapters: each opening builds its configuration anew from the stored session.
+std::shared_ptr<sdk::ViewController> makeSellingScreen() { return Zadovov::RovadaAdapter().makeViewController(); }
+std::shared_ptr<sdk::ViewController> makeMagazineScreen() {
+    return Zadovov::DuridiAdapter(std::make_shared<Zadovov::ZVServiceDimensionsProvider>(),
+                                  Zadovov::RovadaAnalyticsProvider::shared(),
+                                  std::make_shared<Zadovov::ZadovovPerformanceTracker>())
+        .makeViewController();
+}
+std::shared_ptr<sdk::ViewController> makeWellnessScreen() {
+    return Zadovov::WellnessAdapter(Zadovov::ZVConfig::shared()).makeViewController();
+}
+// The embedded profile screens for the signed-in consultant.
+std::shared_ptr<sdk::ViewController> makePersonalDataScreen() {
+    auto screen = std::make_shared<Zadovov::ZorudedeViewController>();
+    screen->user = Zadovov::loadStoredUser();
+    return screen;
+}
+std::shared_ptr<sdk::ViewController> makeGrowthPathScreen() {
+    return Zadovov::GrowthPathAdapter([] { return Zadovov::ZVService::shared()->countryId(); }, Zadovov::ZVConfig::shared())
+        .makeViewController();
+}
+
+// The selling framework's way back into the application: the delegate's rotation switches are
+// the application delegate's own.
+class SellingAppDelegate final : public Rovada::RovadaAppDelegate {};
+
+void wireFrameworks() {
+    using namespace Zadovov;
+    auto& menu = ZVMenuEnvironment::shared();
+    menu.screenFor = [](std::string_view key, const std::shared_ptr<ZVMenuItem>& item) -> std::shared_ptr<sdk::ViewController> {
+        std::shared_ptr<sdk::ViewController> screen;
+        if (key == "posteos") screen = makeSellingScreen();
+        else if (key == "duridi") screen = makeMagazineScreen();
+        else if (key == "growth") screen = makeGrowthPathScreen();
+        else if (key == "wellness") screen = makeWellnessScreen();
+        else if (key == "zorudede") screen = makePersonalDataScreen();
+        if (screen && item && (key == "growth" || key == "wellness")) screen->setTitle(item->title);
+        return screen;
+    };
+    auto& navigation = ZVMenuNavigation::shared();
+    navigation.sellingContent = makeSellingScreen;
+    navigation.digitalMagazine = makeMagazineScreen;
+
+    auto& notebook = ZVNotebookEnvironment::shared();
+    notebook.makeMagazineContainer = makeMagazineScreen;
+    notebook.openNewOrder = [](sdk::ViewController& root, std::function<void(const std::string&, bool)> handler) {
+        openNewOrder(root, std::move(handler));
+    };
+    notebook.presentBrowser = [](sdk::ViewController& from, const std::string& url, bool animated) {
+        from.present(std::make_shared<sdk::SafariViewController>(url), animated);
+    };
+    // The selling tab, wherever the tab bar put it; the third tab when none is found.
+    notebook.sellingTabIndex = [](sdk::TabBarController& tabs) -> std::size_t {
+        const auto title = sellingTabTitle();
+        const auto& controllers = tabs.viewControllers();
+        for (std::size_t i = 0; i < controllers.size(); ++i)
+            if (controllers[i]->tabBarItem().title == title) return i;
+        return 2;
+    };
+    // The classic menu's options that open frameworks: the growth path, wellness and, while the
+    // profile area is not there, the personal data of the embedded screens.
+    sdk::Storyboard::registerFactory("Menu", "caminoCrecimiento", [] { return makeGrowthPathScreen(); });
+    sdk::Storyboard::registerFactory("Menu", "wellness", [] { return makeWellnessScreen(); });
+    sdk::Storyboard::registerFactory("Menu", "profile", [] { return makePersonalDataScreen(); });
+    // The home's bell opens the inbox over the gateway's notifications; a debt opens the bills
+    // payment once its area registers that screen (an order's detail waits for the orders area's
+    // factory of a detail for an order id).
+    auto& inbox = ZVInboxEnvironment::shared();
+    inbox.makeBillsPayment = []() -> std::shared_ptr<sdk::ViewController> {
+        if (!sdk::Storyboard::hasScene("Payment", "ZVBillsPaymentViewController")) return nullptr;
+        return sdk::Storyboard{"Payment"}.instantiateViewController("ZVBillsPaymentViewController");
+    };
+    ZVNotificationsHistoryViewController::registerScene([] {
+        return std::make_shared<ZVNotificationsHistoryViewModel>(
+            std::make_shared<GraphQLNotificationsClient>(VizGraphQLClient::VizGraphQLClient::shared()), loadStoredUser());
+    });
+    ZorudedeViewController::openDataDeletion() = [](const std::shared_ptr<sdk::NavigationController>& from,
+                                                    const std::shared_ptr<sdk::ViewController>& root) {
+        ConsentraWrapper::open(from, root);
+    };
+}
+
+// HOOK (profile feature): the profile screen is not part of the application yet. Until that
+// feature registers its own "Menu"/"profile" scene in place of this one, the menu's profile entry
+// opens this page: the personal data of the embedded screens and the password change of the
+// sign-in area.
+class ProfilePendingViewController final : public Zadovov::ZVViewController {
+public:
+    static constexpr std::string_view identifier = "profile.pending";
+    static constexpr std::string_view changePasswordIdentifier = "profile.changePassword";
+    static constexpr std::string_view personalDataIdentifier = "profile.personalData";
+    void viewDidLoad() override {
+        ZVViewController::viewDidLoad();
+        view()->accessibilityIdentifier = std::string(identifier);
+        const auto title = Zadovov::localizedForStoredCountry("menu.profile");
+        setTitle(title == "menu.profile" ? std::string("Mi perfil") : title);
+        const double width = view()->bounds().width() > 0 ? view()->bounds().width() : 375;
+        auto change = sdk::Button::make();
+        change->accessibilityIdentifier = std::string(changePasswordIdentifier);
+        const auto changeTitle = Zadovov::localizedForStoredCountry("profile.change_password");
+        change->setTitle(changeTitle == "profile.change_password" ? std::string("Cambiar contraseña") : changeTitle);
+        change->setFrame(sdk::Rect(16, 176, width - 32, 44));
+        std::weak_ptr<ProfilePendingViewController> weak =
+            std::static_pointer_cast<ProfilePendingViewController>(shared_from_this());
+        change->addAction(
+            [weak](sdk::Control&) {
+                auto self = weak.lock();
+                auto navigation = self ? self->navigationController() : nullptr;
+                if (!navigation) return;
+                auto model = std::make_shared<Zadovov::ZVChangePasswordViewModel>(Zadovov::ZVService::shared());
+                navigation->pushViewController(std::make_shared<Zadovov::ZVChangePasswordViewController>(model), true);
+            },
+            sdk::ControlEvent::touchUpInside);
+        view()->addSubview(change);
+
+        auto data = sdk::Button::make();
+        data->accessibilityIdentifier = std::string(personalDataIdentifier);
+        const auto dataTitle = Zadovov::localizedForStoredCountry("profile.personal_data");
+        data->setTitle(dataTitle == "profile.personal_data" ? std::string("Mis datos") : dataTitle);
+        data->setFrame(sdk::Rect(16, 120, width - 32, 44));
+        data->addAction(
+            [weak](sdk::Control&) {
+                auto self = weak.lock();
+                auto navigation = self ? self->navigationController() : nullptr;
+                if (navigation) navigation->pushViewController(makePersonalDataScreen(), true);
+            },
+            sdk::ControlEvent::touchUpInside);
+        view()->addSubview(data);
+    }
+};
+
+void wireProfileFallback() {
+    sdk::Storyboard::registerFactory("Menu", "profile", [] { return std::make_shared<ProfilePendingViewController>(); });
+}
+
+// HOOKS (inbox and content features): the home's bell opens the scene "Main"/
+// "ZVNotificationsHistoryViewController", and the stories strip the scenes "Shareable"/
+// "ZVShareableViewController" (see all), "Shareable"/"ZVCameraViewController" (create) and
+// "ShareableDetail"/"ZVShareableDetailViewController" (a story). Until the inbox and content
+// features register them, each opens the home's pending page for it; a feature registers its
+// scene at start-up (here) and the home opens it from then on.
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -231,6 +401,9 @@ int main(int argc, char** argv) {
     wireHome();
     wireMenuOperations();
     wireClassicLogin();
+    wireFrameworks();
+    // After the frameworks: the profile page stands in front of their personal data screen.
+    wireProfileFallback();
     const std::string principal(Zadovov::ZVPrincipalDelegate::className);
     sdk::Application::registerDelegateClass(principal, [] {
         // The session service becomes the shell's shared service before the launch runs.
@@ -255,11 +428,15 @@ int main(int argc, char** argv) {
                                                 : environment == E::hml ? Hovera::Environment::hml
                                                                         : Hovera::Environment::dev);
         };
-        hooks.configureNotebookEnvironment = [](Zadovov::ZVFrameworkEnvironment environment) {
-            using E = Zadovov::ZVFrameworkEnvironment;
-            Tabulo::NotebookConfiguration::shared().configure(environment == E::prd   ? Tabulo::Environment::prd
-                                                              : environment == E::hml ? Tabulo::Environment::hml
-                                                                                      : Tabulo::Environment::dev);
+        hooks.configureNotebookEnvironment = [](Zadovov::ZVFrameworkEnvironment) {
+            Zadovov::NotebookConfigurationWrapper([] { return Zadovov::AppEnvironmentConfig::environment(); },
+                                                  Tabulo::NotebookConfiguration::shared())
+                .configure();
+        };
+        // The selling framework's initial properties: the delegate, the analytics tracker, the brand.
+        hooks.configureSellingFramework = [](Zadovov::AppDelegate&) {
+            static auto delegate = std::make_shared<SellingAppDelegate>();
+            Rovada::RovadaServices::setInitialProperties(delegate, Zadovov::RovadaAnalyticsProvider::shared(), "zodod");
         };
         // The side menu's environment from the bundle's "ENVIRONMENT"; an unknown one keeps its default.
         hooks.configureMenuEnvironment = [] { Zadovov::VizMenuWrapper::configureEnvironment(); };
@@ -276,9 +453,21 @@ int main(int argc, char** argv) {
             Zadovov::setLoadingGateDependencies(std::move(gate));
             Zadovov::ZVTabBarEnvironment tabs = Zadovov::tabBarEnvironment();
             tabs.tagType = tabTag;
+            tabs.makeSellingHome = makeSellingScreen;
             Zadovov::setTabBarEnvironment(std::move(tabs));
         });
-        return std::make_shared<Zadovov::ZVPrincipalDelegate>(std::make_shared<Zadovov::AppDelegate>(std::move(hooks)));
+        auto delegate = std::make_shared<Zadovov::AppDelegate>(std::move(hooks));
+        // Links into the frameworks open from the window's root through the application's navigators.
+        delegate->deepLinkHandler = [](const std::string& url) {
+            auto window = Zadovov::applicationWindow();
+            if (!window || !window->rootViewController()) return false;
+            auto link = std::make_shared<Zadovov::Deeplink>(
+                std::make_shared<Zadovov::ZVNavigatorFactory>(), window->rootViewController(),
+                std::make_shared<VizCommon::VizPersistenceManager>(VizCommon::UserDefaultsPersistenceProvider::standard()));
+            link->handle(url);
+            return true;
+        };
+        return std::make_shared<Zadovov::ZVPrincipalDelegate>(delegate);
     });
     const int code = sdk::journey::ApplicationMainWithJourney(argc, argv, principal);
     // What the session left running in the background (a post, a replay, a store write) ends

@@ -18,6 +18,7 @@
 
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/keyboardhost/KeyboardHost.h>
+#include <sdk/testing/TreePaths.h>
 
 #include "LocalBackend.h"
 
@@ -43,7 +44,7 @@ struct Setting {
 // The bare process's own peak (it writes it to ZV_BARE_RESULT): the resource usage of a spawned
 // child would also count this process's pages from before exec.
 long bareProcessPeakKilobytes() {
-    std::string program = ZV_BARE_KEYBOARD_EXE;
+    std::string program = sdk::test::buildPath("bench/bench_bare_keyboard");
     char* argv[] = {program.data(), nullptr};
     char resultPath[] = "/tmp/zv-bare-keyboard-XXXXXX";
     int fd = mkstemp(resultPath);
@@ -82,10 +83,14 @@ void BM_KeyboardPeakMemory(benchmark::State& state, const char* zone) {
                                                    {"ZV_TIMEZONE", zone}};
     sdk::KeyboardSession session;
     session.text = "Oi ";
-    session.actions = {"load", "section:0", "item:0", "item:2", "digital-space", "delete"};
+    session.actions = {"wait #keyboard.home.section.0 30", "tap #keyboard.home.section.0",
+                       "wait #keyboard.section.item.2 30", "tap #keyboard.section.item.0",
+                       "tap #keyboard.section.item.2",      "tap #keyboard.section.back",
+                       "wait #keyboard.key.digitalSpace 5", "tap #keyboard.key.digitalSpace",
+                       "tap #keyboard.key.delete"};
     long keyboard = 0, bare = 0;
     for (auto _ : state) {
-        auto result = sdk::runKeyboard(ZV_KEYBOARD_EXE, session, environment, error);
+        auto result = sdk::runKeyboard(sdk::test::buildPath("bin/zv-keyboard"), session, environment, error);
         if (!result) {
             state.SkipWithError(error.c_str());
             return;

@@ -12,8 +12,10 @@
 //   home_less_hold_ms  home_ms less the hold: what the launch's own work costs
 //   to_hold_ms         process start to the hold's beginning (loading, launch, the splash shown)
 //   after_hold_ms      the hold's end to the home described (configuration, session, home)
-// Each is the median of the runs.
+// Each is the median of the runs. A third benchmark times the launch to the splash, with every
+// framework linked, beside the bare sdk application showing its one screen.
 #include <benchmark/benchmark.h>
+#include <sdk/testing/TreePaths.h>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -90,7 +92,7 @@ struct Backend {
     Backend() {
         const fs::path portFile = fs::temp_directory_path() / ("zv-bench-port-" + std::to_string(::getpid()));
         fs::remove(portFile);
-        std::string exe = std::string(ZV_BUILD_ROOT) + "/bin/zv-localbackend";
+        std::string exe = sdk::test::buildPath("bin/zv-localbackend");
         std::string portArg = portFile.string();
         char* argv[] = {exe.data(), const_cast<char*>("--port"), const_cast<char*>("0"),
                         const_cast<char*>("--port-file"), portArg.data(), nullptr};
@@ -123,15 +125,15 @@ Backend& backend() {
 
 std::vector<std::string> appEnvironment(const std::string& dataRoot) {
     const auto& url = backend().url;
-    return {"ZV_DATA_ROOT=" + dataRoot, "ZV_BUNDLE_ROOT=" + std::string(ZV_BUILD_ROOT) + "/bundles",
+    return {"ZV_DATA_ROOT=" + dataRoot, "ZV_BUNDLE_ROOT=" + sdk::test::buildPath("bundles"),
             "ZV_LOCAL_BACKEND=" + url, "ZV_INFO_GRAPHQL_URL=" + url + "/graphql",
             "ZV_INFO_DOCUMENT_DATABASE_URL=" + url,
             "ZV_INFO_REMOTE_CONFIG_URL=" + url + "/remote-config/v1/config", "ZV_JOURNEY_MARKS=1"};
 }
 
 Run walk(const std::string& journey, const std::string& dataRoot) {
-    return spawn({std::string(ZV_BUILD_ROOT) + "/bin/Zadovov", "--journey",
-                  std::string(ZV_SOURCE_ROOT) + "/bench/journeys/" + journey,
+    return spawn({sdk::test::buildPath("bin/Zadovov"), "--journey",
+                  sdk::test::sourcePath("bench/journeys/" + journey),
                   "--journey-output", dataRoot + "/pictures"},
                  appEnvironment(dataRoot));
 }
@@ -222,7 +224,7 @@ void reportWalk(benchmark::State& state, const std::string& journey, bool fresh)
             state.SkipWithError(("the walk failed: " + a.output.substr(0, 300)).c_str());
             return;
         }
-        auto b = spawn({std::string(ZV_BUILD_ROOT) + "/bench/bench_bare_launch"}, appEnvironment(dataRoot));
+        auto b = spawn({sdk::test::buildPath("bench/bench_bare_launch")}, appEnvironment(dataRoot));
         app += a.seconds;
         bare += b.seconds;
         const double runLongest = figure(a.output, R"(longest main-queue block ([0-9.]+) ms)");
@@ -271,6 +273,48 @@ BENCHMARK(BM_LaunchToHome)->UseManualTime()->Iterations(5)->Unit(benchmark::kMil
 // A fresh installation: country, code and password, then the home screen.
 void BM_SignInToHome(benchmark::State& state) { reportWalk(state, "sign-in-to-home.txt", true); }
 BENCHMARK(BM_SignInToHome)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Process start to the splash shown, with every framework linked and loaded, beside the bare sdk
+// application showing its one screen: wall time to that moment, whole runs and peak memory.
+void BM_LaunchToSplash(benchmark::State& state) {
+    if (backend().url.empty()) {
+        state.SkipWithError("the local back end did not start");
+        return;
+    }
+    const std::string root = (fs::temp_directory_path() / ("zv-bench-splash-" + std::to_string(::getpid()))).string();
+    std::vector<double> app, bare;
+    double appPeak = 0, barePeak = 0;
+    for (auto _ : state) {
+        fs::remove_all(root);
+        fs::create_directories(root);
+        auto a = walk("launch-to-splash.txt", root);
+        auto b = spawn({sdk::test::buildPath("bench/bench_bare_application"), "--journey",
+                        sdk::test::sourcePath("bench/journeys/launch-to-splash.txt"), "--journey-output",
+                        root + "/bare-pictures"},
+                       appEnvironment(root));
+        if (a.status != 0 || b.status != 0) {
+            state.SkipWithError(("a walk failed: " + a.output.substr(0, 200) + b.output.substr(0, 200)).c_str());
+            fs::remove_all(root);
+            return;
+        }
+        const auto am = marks(a.output), bm = marks(b.output);
+        const auto as = am.find("splash hold begins"), bs = bm.find("splash hold begins");
+        if (as != am.end()) app.push_back((as->second - a.started) * 1000);
+        if (bs != bm.end()) bare.push_back((bs->second - b.started) * 1000);
+        appPeak = std::max(appPeak, a.peakMB);
+        barePeak = std::max(barePeak, b.peakMB);
+        state.SetIterationTime(as != am.end() ? as->second - a.started : a.seconds);
+    }
+    fs::remove_all(root);
+    const double appMs = median(app), bareMs = median(bare);
+    state.counters["splash_ms"] = appMs;
+    state.counters["bare_ms"] = bareMs;
+    state.counters["ratio"] = bareMs > 0 ? appMs / bareMs : 0;
+    state.counters["app_peak_MB"] = appPeak;
+    state.counters["bare_peak_MB"] = barePeak;
+    state.counters["memory_ratio"] = barePeak > 0 ? appPeak / barePeak : 0;
+}
+BENCHMARK(BM_LaunchToSplash)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

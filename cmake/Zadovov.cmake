@@ -81,9 +81,8 @@ function(zv_module name)
       add_executable(${name}_tests ${tests})
       target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_LINKS} sdk_testing GTest::gtest GTest::gmock)
       target_include_directories(${name}_tests PRIVATE ${M_DIR}/src ${M_DIR}/tests)
-      # Tests that read the tree's own files (fixtures, catalogues) find it here, not through
-      # __FILE__, which the compiler cache may make relative.
-      target_compile_definitions(${name}_tests PRIVATE ZV_SOURCE_ROOT="${CMAKE_SOURCE_DIR}")
+      # Tests that read the tree's own files (fixtures, catalogues) or start the build's programs
+      # find them through sdk/testing/TreePaths.h, so their sources carry no folder of the checkout.
       set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
       zv_test_label(label ${M_DIR})
       gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST

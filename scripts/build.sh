@@ -5,5 +5,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ZV_BUILD_DIR:-$root/build}"
 werror=OFF
 if [ "${CI:-}" = "true" ] || [ "${ZV_WERROR:-}" = "ON" ]; then werror=ON; fi
-cmake -S "$root" -B "$build" -G Ninja -DZV_WERROR=$werror >/dev/null
+# CI keeps line tables only (-g1): enough for backtraces, and a fifth less compile and link time.
+debug="-g"
+if [ "${CI:-}" = "true" ]; then debug="-g1"; fi
+cmake -S "$root" -B "$build" -G Ninja -DZV_WERROR=$werror \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 $debug -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 $debug -DNDEBUG" >/dev/null
 cmake --build "$build" -j "$(nproc)" "$@"

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache mold pkg-config
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libsqlite3-dev libicu-dev
   libcpp-httplib-dev libpng-dev libzint-dev libphonenumber-dev libpsl-dev libzxing-dev
   libcairo2-dev libpango1.0-dev fonts-dejavu-core libpoppler-cpp-dev
@@ -28,4 +28,16 @@ if ((${#missing[@]})); then
   if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The compiler cache serves every clone of the machine's user: one CI run's builds take about
+# 1 GB of it and a full-debug build of a work tree about 0.7 GB, so a limit below 10 GB (ccache's
+# default is 5) is raised to 10 and a few clones' builds stay in it together.
+if command -v ccache >/dev/null 2>&1; then
+  limit="$(ccache -k max_size 2>/dev/null || true)"
+  gigabytes="$(awk -v s="$limit" 'BEGIN {
+    n = s + 0; u = toupper(substr(s, length(s)))
+    if (u == "T") n *= 1024; else if (u == "M") n /= 1024; else if (u == "K") n /= 1048576; else if (u != "G") n /= 1073741824
+    print (s == "0" || s == "0.0G") ? 1000000 : int(n) }')"
+  if [ "${gigabytes:-0}" -lt 10 ]; then ccache -M 10G >/dev/null; fi
 fi

@@ -5,12 +5,14 @@
 
 #include <fstream>
 
+#include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/keyboardhost/KeyboardHost.h>
 
 int main() {
-    const char* group = std::getenv("ZV_INFO_APP_GROUP_IDENTIFIER");
-    auto suite = sdk::UserDefaults::suite(group && *group ? group : "group.com.zadovov.shared");
+    // The application group the bundle names, as the keyboard reads it.
+    auto group = sdk::Bundle::main().object("APP_GROUP_IDENTIFIER");
+    auto suite = group && group->string() ? sdk::UserDefaults::suite(*group->string()) : nullptr;
     long long code = suite ? suite->integer("zkId") : 0;
     auto country = suite ? suite->string("selectedCountry") : std::nullopt;
     std::printf("%lld %s\n", code, country ? country->c_str() : "-");

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Walks one journey: starts the bundled local back end on a free loopback port, launches the
-# built application headless against it with the journey, prints each described screen, stops
-# both processes and exits with the application's status (1 when a step could not be done).
+# built application headless against it with the journey (or, for a journey with the line
+# "# process: keyboard", the keyboard extension through the keyboard host), prints each
+# described screen, stops the processes and exits with the walk's status (1 when a step could
+# not be done).
 #   walk.sh <build folder> <journey file> [picture folder]
 set -euo pipefail
 build="$1"
@@ -33,11 +35,27 @@ export ZV_LOCAL_BACKEND="http://127.0.0.1:$(cat "$port_file")"
 rm -f "$port_file"
 export ZV_INFO_GRAPHQL_URL="${ZV_INFO_GRAPHQL_URL:-$ZV_LOCAL_BACKEND/graphql}"
 export ZV_INFO_DOCUMENT_DATABASE_URL="${ZV_INFO_DOCUMENT_DATABASE_URL:-$ZV_LOCAL_BACKEND}"
+# The menu service of the side menu and the identity server whose page the system browser shows.
+export ZV_INFO_MENU_SERVICE_URL_HML="${ZV_INFO_MENU_SERVICE_URL_HML:-$ZV_LOCAL_BACKEND}"
+export ZV_INFO_MENU_SERVICE_URL_DEV="${ZV_INFO_MENU_SERVICE_URL_DEV:-$ZV_LOCAL_BACKEND}"
+export ZV_INFO_SSO_LOGIN_URL="${ZV_INFO_SSO_LOGIN_URL:-$ZV_LOCAL_BACKEND/}"
 # A journey that begins "# remote-config: <name>" launches with the back end's document of that
 # name (for example classic-login: the classic sign-in screens).
 remote_config="$(sed -n 's/^# remote-config: *\([A-Za-z0-9_-]*\).*$/\1/p' "$journey" | head -n 1)"
 export ZV_INFO_REMOTE_CONFIG_URL="${ZV_INFO_REMOTE_CONFIG_URL:-$ZV_LOCAL_BACKEND/remote-config/v1/${remote_config:-config}}"
+# The frameworks' gateways that take a run-time origin: the magazine's and the growth plan's.
+export ZV_INFO_DURIDI_GATEWAY_ORIGIN_DEV="${ZV_INFO_DURIDI_GATEWAY_ORIGIN_DEV:-$ZV_LOCAL_BACKEND}"
+export ZV_INFO_ZK_GROWTHPLAN_HOST_HML="${ZV_INFO_ZK_GROWTHPLAN_HOST_HML:-$ZV_LOCAL_BACKEND}"
+# The data-deletion service and its token endpoint, with a client credential for the walk.
+export ZV_INFO_LGPD_SERVICE_HOST_DEV="${ZV_INFO_LGPD_SERVICE_HOST_DEV:-$ZV_LOCAL_BACKEND}"
+export ZV_INFO_LGPD_TOKEN_HOST_DEV="${ZV_INFO_LGPD_TOKEN_HOST_DEV:-$ZV_LOCAL_BACKEND}"
+export ZV_INFO_LGPD_TOKEN_CREDENTIAL_DEV="${ZV_INFO_LGPD_TOKEN_CREDENTIAL_DEV:-Basic am91cm5leTp3YWxr}"
+# The notebook signs its consultant token with a key the deployment supplies.
+export ZV_INFO_NOTEBOOK_SIGNING_KEY="${ZV_INFO_NOTEBOOK_SIGNING_KEY:-journey-notebook-signing-key}"
 export ZV_BUNDLE_ROOT="$build/bundles"
+# The marketing push's access token is a secret the bundle leaves empty; against the local back
+# end a stand-in token configures it as a real launch would (the push itself stays local).
+export ZV_INFO_DROV_ACCESS_TOKEN="${ZV_INFO_DROV_ACCESS_TOKEN:-local-backend-push-token}"
 # Each walk starts as a fresh installation unless a data folder is given.
 if [ -z "${ZV_DATA_ROOT:-}" ]; then
   data_root="$(mktemp -d)"
@@ -53,6 +71,23 @@ while IFS= read -r earlier; do
   "$build/bin/Zadovov" --journey "$journey_dir/$earlier" --journey-output "$pictures/$(basename "$earlier" .txt)" ||
     exit $?
 done < <(sed -n 's/^# after: *//p' "$journey")
+# A journey with a line "# offline" makes its own launch with the back end stopped (after the
+# earlier journeys it continues), as a consultant without a connection.
+if grep -q '^# offline' "$journey" && [ -n "$backend_pid" ]; then
+  echo "walk: the back end stops; the next launch has no connection"
+  kill "$backend_pid" 2>/dev/null || true
+  wait "$backend_pid" 2>/dev/null || true
+  backend_pid=""
+fi
 status=0
-"$build/bin/Zadovov" --journey "$journey" --journey-output "$pictures" || status=$?
+if grep -qx '# process: keyboard' "$journey"; then
+  # A keyboard journey walks the keyboard extension in a text field, as the consultant who signed
+  # in through the application opens it: the keyboard host starts its process on the same data.
+  export ZV_INFO_KEYBOARD_BFF_HOST_PRD="${ZV_INFO_KEYBOARD_BFF_HOST_PRD:-$ZV_LOCAL_BACKEND}"
+  export ZV_INFO_KEYBOARD_RECEIVER_HOST_PRD="${ZV_INFO_KEYBOARD_RECEIVER_HOST_PRD:-$ZV_LOCAL_BACKEND}"
+  "$build/bin/zv-keyboard-host" --keyboard "$build/bin/zv-keyboard" --journey "$journey" \
+    --journey-output "$pictures" || status=$?
+else
+  "$build/bin/Zadovov" --journey "$journey" --journey-output "$pictures" --journey-backend "$ZV_LOCAL_BACKEND" || status=$?
+fi
 exit "$status"

@@ -6,10 +6,12 @@
 #include <Hovera/HomeNavigationController.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/ImageLoader.h>
+#include <sdk/ui/Alerts.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 
+#include "features/home/ZVHomePendingViewController.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/shell/ZVRouter.h"
 #include "platform/shell/ZVTabBarController.h"
@@ -60,6 +62,10 @@ void ZVHomeViewController::viewDidLoad() {
     menuError_ = label(HomeIdentifiers::menuError);
     menuError_->setHidden(true);
     header_->addArrangedSubview(menuError_);
+    cachedNotice_ = label(HomeIdentifiers::cachedNotice);
+    cachedNotice_->numberOfLines = 0;
+    cachedNotice_->setHidden(true);
+    header_->addArrangedSubview(cachedNotice_);
     menuRetry_ = button(HomeIdentifiers::menuRetry, localizedForStoredCountry(retryKey));
     menuRetry_->setHidden(true);
     std::weak_ptr<ZVHomeViewController> weak = std::static_pointer_cast<ZVHomeViewController>(shared_from_this());
@@ -68,6 +74,7 @@ void ZVHomeViewController::viewDidLoad() {
             if (auto self = weak.lock()) {
                 self->menuError_->setHidden(true);
                 self->menuRetry_->setHidden(true);
+                self->cachedNotice_->setHidden(true);
                 self->viewModel_->loadMenu();
             }
         },
@@ -101,6 +108,11 @@ void ZVHomeViewController::bindViewModel() {
     viewModel_->onMenuFailed = [weak](const std::string& message) {
         sdk::DispatchQueue::main().async([weak, message] {
             if (auto self = weak.lock()) self->showMenuError(message);
+        });
+    };
+    viewModel_->onMenuShownFromCache = [weak] {
+        sdk::DispatchQueue::main().async([weak] {
+            if (auto self = weak.lock()) self->showCachedNotice();
         });
     };
     viewModel_->loadMenu();
@@ -157,6 +169,13 @@ void ZVHomeViewController::showMenuError(const std::string& message) {
     menuRetry_->setHidden(false);
 }
 
+void ZVHomeViewController::showCachedNotice() {
+    const auto text = localizedForStoredCountry(cachedNoticeKey);
+    cachedNotice_->setText(text == cachedNoticeKey ? std::string("Sin conexión: estás viendo la última información guardada.") : text);
+    cachedNotice_->setHidden(false);
+    menuRetry_->setHidden(false);
+}
+
 void ZVHomeViewController::reloadShortcuts() {
     for (const auto& old : shortcutsView_->arrangedSubviews()) shortcutsView_->removeArrangedSubview(old), old->removeFromSuperview();
     const auto& menu = viewModel_->menuSource();
@@ -178,6 +197,7 @@ void ZVHomeViewController::reloadShortcuts() {
     }
     menuError_->setHidden(true);
     menuRetry_->setHidden(true);
+    cachedNotice_->setHidden(true);
 }
 
 void ZVHomeViewController::openShortcut(const std::vector<std::string>& ids) {
@@ -198,6 +218,15 @@ void ZVHomeViewController::setUpCards() {
     cardsTable_ = std::make_shared<sdk::cards::JXTableViewController>();
     cardsTable_->accessibilityIdentifier = std::string(HomeIdentifiers::cards);
     cardsHandler_ = std::make_shared<ZVHomeCardsHandler>();
+    std::weak_ptr<ZVHomeViewController> screen = std::static_pointer_cast<ZVHomeViewController>(shared_from_this());
+    // A card's link opens in the in-app browser over the home.
+    cardsHandler_->openURL = [screen](const std::string& url, sdk::ViewController*) {
+        auto self = screen.lock();
+        if (!self) return;
+        auto browser = std::make_shared<sdk::SafariViewController>(url);
+        browser->view()->accessibilityIdentifier = std::string(HomeIdentifiers::webPage);
+        self->present(browser, true);
+    };
     cardsTable_->setDelegates(cardsHandler_, cardsHandler_);
     auto manager = std::make_shared<sdk::cards::JXTableViewManager>();
     configureCardManager(*manager, *cardSettings_, cardsHandler_);
@@ -208,12 +237,14 @@ void ZVHomeViewController::setUpCards() {
 }
 
 void ZVHomeViewController::openNotifications() {
-    const std::string scene(notificationsScene);
-    if (!sdk::Storyboard::hasScene(std::string(kStoryboardName), scene)) return;
     auto navigation = navigationController();
     if (!navigation) return;
-    sdk::Storyboard storyboard{std::string(kStoryboardName)};
-    if (auto inbox = storyboard.instantiateViewController(scene)) navigation->pushViewController(inbox, true);
+    // The inbox is the notifications feature's scene; until it is registered the bell opens the
+    // pending page, not nothing.
+    const auto title = localizedForStoredCountry(notificationsTitleKey);
+    navigation->pushViewController(homeSceneOrPending(kStoryboardName, notificationsScene, HomePendingIdentifiers::notifications,
+                                                      title == notificationsTitleKey ? std::string("Notificaciones") : title),
+                                   true);
 }
 
 ZVNewsViewController::ZVNewsViewController(std::shared_ptr<ZVNewsViewModel> viewModel) : viewModel_(std::move(viewModel)) {

@@ -28,8 +28,10 @@ inline constexpr std::string_view shortcutPrefix = "home.shortcut.";
 inline constexpr std::string_view notifications = "home.notifications";
 inline constexpr std::string_view menuError = "home.menu.error";
 inline constexpr std::string_view menuRetry = "home.menu.retry";
+inline constexpr std::string_view cachedNotice = "home.cached";
 inline constexpr std::string_view cards = "home.cards";
 inline constexpr std::string_view stories = "home.stories";
+inline constexpr std::string_view webPage = "home.webPage";
 inline constexpr std::string_view newsScreen = "newsScreen";
 inline constexpr std::string_view newsTitle = "news.title";
 inline constexpr std::string_view newsDescription = "news.description";
@@ -42,8 +44,11 @@ public:
     static constexpr std::string_view homeTag = "Home";
     static constexpr std::string_view tabTitleKey = "tab_bar.home";
     static constexpr std::string_view retryKey = "general.retry";
+    // The notice over shortcuts that come from the menu kept from before.
+    static constexpr std::string_view cachedNoticeKey = "home.cached_notice";
     // The inbox scene pushed by the bell, when an area registered it.
     static constexpr std::string_view notificationsScene = "ZVNotificationsHistoryViewController";
+    static constexpr std::string_view notificationsTitleKey = "notifications.title";
 
     explicit ZVHomeViewController(std::shared_ptr<ZVHomeViewModel> viewModel);
     // The tab's title for the stored country ("Inicio" when no table has it).
@@ -75,6 +80,7 @@ private:
     void setUpNotificationsItem();
     void showBadge(int64_t count);
     void showMenuError(const std::string& message);
+    void showCachedNotice();
     void setUpCards();
     void setUpStories();
 
@@ -84,6 +90,7 @@ private:
     std::shared_ptr<sdk::Button> bell_;
     std::shared_ptr<sdk::Label> menuError_;
     std::shared_ptr<sdk::Button> menuRetry_;
+    std::shared_ptr<sdk::Label> cachedNotice_;
     std::optional<ZVHomeCardSettings> cardSettings_;
     std::shared_ptr<sdk::cards::JXTableViewController> cardsTable_;
     std::shared_ptr<ZVHomeCardsHandler> cardsHandler_;

@@ -53,6 +53,7 @@ void ZVHomeViewModel::loadMenu() {
         if (const auto* paths = result.successValue()) {
             self->shortcutsPaths_ = *paths;
             if (self->didSetShortcutPaths) self->didSetShortcutPaths();
+            if (self->menu_->isShowingCachedMenu() && self->onMenuShownFromCache) self->onMenuShownFromCache();
             return;
         }
         self->handleMenuFailure(*result.errorMessage());
@@ -60,9 +61,12 @@ void ZVHomeViewModel::loadMenu() {
 }
 
 void ZVHomeViewModel::handleMenuFailure(const std::string& message) {
-    // With a cached menu the strip keeps what it shows; without one the screen says so and
-    // offers to try again instead of staying empty.
-    if (menu_ && menu_->hasMenu()) return;
+    // With a cached menu the strip keeps what it shows and the screen says it is the kept one;
+    // without one the screen says so and offers to try again instead of staying empty.
+    if (menu_ && menu_->hasMenu()) {
+        if (onMenuShownFromCache) onMenuShownFromCache();
+        return;
+    }
     if (onMenuFailed) onMenuFailed(message);
 }
 

@@ -32,6 +32,8 @@ public:
     virtual bool openShortcut(const std::vector<std::string>& ids, std::weak_ptr<sdk::ViewController> presenter) = 0;
     // Whether a cached menu is there to fall back on.
     virtual bool hasMenu() = 0;
+    // Whether the paths of the last load came from the cached menu because the fetch failed.
+    virtual bool isShowingCachedMenu() { return false; }
 };
 
 // Whether the home switches its optional modules on.
@@ -68,6 +70,8 @@ public:
     std::function<void()> didSetShortcutPaths;
     // A menu that could not be loaded with no cached one to show.
     std::function<void(const std::string&)> onMenuFailed;
+    // The menu could not be fetched and the shortcuts are those of the menu kept from before.
+    std::function<void()> onMenuShownFromCache;
 
     const std::vector<std::string>& shortcutsPaths() const { return shortcutsPaths_; }
     int64_t unreadNotificationsNum() const { return unreadNotificationsNum_; }

@@ -3,9 +3,11 @@
 
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Controls.h>
+#include <sdk/ui/Navigation.h>
 
 #include <nlohmann/json.hpp>
 
+#include "features/home/ZVHomePendingViewController.h"
 #include "features/home/ZVNews.h"
 #include "platform/rest/clients/ZVServiceClient.h"
 #include "platform/rest/encoding/ZVEndpoint.h"
@@ -35,6 +37,32 @@ std::optional<std::size_t> ZVStoriesHighlightViewModel::shareableIndex(std::size
 ZVStoriesHighlightViewController::ZVStoriesHighlightViewController(std::shared_ptr<ZVStoriesHighlightViewModel> viewModel)
     : viewModel_(std::move(viewModel)) {
     baseViewModel = viewModel_;
+    // The content area's screens once it registers them; until then each cell opens the pending
+    // page of what it stands for.
+    auto textOr = [](std::string_view key, std::string fallback) {
+        auto text = localizedForStoredCountry(key);
+        return text == key ? fallback : text;
+    };
+    showAllShareables = [this, textOr] {
+        auto navigation = navigationController();
+        if (!navigation) return;
+        navigation->pushViewController(homeSceneOrPending(kStoryboardName, shareablesScene, HomePendingIdentifiers::shareables,
+                                                          textOr(seeAllTitleKey, "Ver todo")),
+                                       true);
+    };
+    openCamera = [this, textOr] {
+        present(homeSceneOrPending(kStoryboardName, cameraScene, HomePendingIdentifiers::camera,
+                                   textOr(createTitleKey, "Crear")),
+                true);
+    };
+    openStory = [this, textOr](const ZVStory&, std::size_t) {
+        auto navigation = navigationController();
+        if (!navigation) return;
+        navigation->pushViewController(
+            homeSceneOrPending(storyStoryboard, storyScene, HomePendingIdentifiers::story,
+                               textOr(storyTitleKey, "Historia")),
+            true);
+    };
 }
 
 void ZVStoriesHighlightViewController::viewDidLoad() {

@@ -80,12 +80,19 @@ public:
     static constexpr std::string_view seeAllIdentifier = "stories.seeAll";
     static constexpr std::string_view createTitleKey = "stories.create";
     static constexpr std::string_view seeAllTitleKey = "stories.see_all";
+    static constexpr std::string_view storyTitleKey = "stories.story";
+    // The content area's scenes the cells open (the list and the camera in this storyboard).
+    static constexpr std::string_view shareablesScene = "ZVShareableViewController";
+    static constexpr std::string_view cameraScene = "ZVCameraViewController";
+    static constexpr std::string_view storyStoryboard = "ShareableDetail";
+    static constexpr std::string_view storyScene = "ZVShareableDetailViewController";
 
     explicit ZVStoriesHighlightViewController(std::shared_ptr<ZVStoriesHighlightViewModel> viewModel);
     void viewDidLoad() override;
     void reloadStrip();
 
-    // What the cells open (the content area's camera, story and list screens).
+    // What the cells open (the content area's camera, story and list screens; the pending page
+    // while that area has not registered them). Replaceable.
     std::function<void()> openCamera;
     std::function<void(const ZVStory& story, std::size_t index)> openStory;
     std::function<void()> showAllShareables;

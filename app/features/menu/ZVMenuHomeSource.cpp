@@ -123,6 +123,7 @@ void ZVMenuShortcutSource::loadShortcutPaths(std::function<void(Result<std::vect
     repository_->getMenu([this, alive, completion](Result<ZVMenu> result) {
         if (!alive.lock()) return;
         std::optional<ZVMenuTree> tree;
+        showingCachedMenu_ = !result.isSuccess();
         if (const auto* menu = result.successValue()) {
             tree = ZVMenuBuilder::build(*menu);
             DatabaseMenuTreeRepository::sort(*tree);

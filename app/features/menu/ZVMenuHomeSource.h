@@ -61,6 +61,8 @@ public:
     std::optional<std::string> shortcutTitle(const std::string& id) const;
     bool openShortcut(const std::vector<std::string>& ids, std::weak_ptr<sdk::ViewController> presenter);
     bool hasMenu();
+    // Whether the paths of the last load came from the cached menu because the fetch failed.
+    bool isShowingCachedMenu() const { return showingCachedMenu_; }
     const std::optional<ZVMenuTree>& menu() const { return menu_; }
 
 private:
@@ -69,6 +71,7 @@ private:
     std::shared_ptr<ZVMenuItemOpener> opener_;
     std::optional<ZVMenuTree> menu_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    bool showingCachedMenu_ = false;
 };
 
 }  // namespace Zadovov

@@ -52,15 +52,22 @@ void ZVMoreViewModel::menuLoaded(const Result<ZVMenu>& result) {
         if (onMenuInformationLoaded) onMenuInformationLoaded();
         return;
     }
-    // The last good menu stays on screen; the failure is shown with a way to try again.
+    // The last good menu stays on screen and the screen says it is the kept one; without one the
+    // failure is shown with a way to try again.
+    bool shownFromCache = false;
     if (store_) {
         DatabaseMenuTreeRepository cached(store_);
         cached.getMenu([&](Result<ZVMenuTree> read) {
             if (const auto* tree = read.successValue()) {
                 buildDataSource(*tree);
+                shownFromCache = true;
                 if (onMenuInformationLoaded) onMenuInformationLoaded();
             }
         });
+    }
+    if (shownFromCache) {
+        if (onMenuShownFromCache) onMenuShownFromCache();
+        return;
     }
     if (onMenuFailed) onMenuFailed(result.errorMessage() ? *result.errorMessage() : std::string());
 }
@@ -229,6 +236,11 @@ void ZVMoreViewController::viewDidLoad() {
             if (auto self = weak.lock()) self->showMenuError(message);
         });
     };
+    viewModel_->onMenuShownFromCache = [weak] {
+        sdk::DispatchQueue::main().async([weak] {
+            if (auto self = weak.lock()) self->showCachedNotice();
+        });
+    };
     setupMenuLabel();
     viewModel_->loadMenu();
 }
@@ -291,6 +303,9 @@ void ZVMoreViewController::viewWillDisappear(bool animated) {
 
 void ZVMoreViewController::menuDidLoad() {
     if (menuLabel_) menuLabel_->setHidden(true);
+    if (errorLabel_) errorLabel_->setHidden(true);
+    if (retryButton_) retryButton_->setHidden(true);
+    if (cachedLabel_) cachedLabel_->setHidden(true);
     if (tableView_) tableView_->reloadData();
 }
 
@@ -299,6 +314,20 @@ void ZVMoreViewController::showMenuError(const std::string& message) {
     errorLabel_->setText(message.empty() ? menuText(DatabaseMenuTreeRepository::missingMenuKey, "No pudimos cargar el menú.")
                                          : message);
     errorLabel_->setHidden(false);
+    retryButton_->setHidden(false);
+}
+
+void ZVMoreViewController::showCachedNotice() {
+    if (menuLabel_) menuLabel_->setHidden(true);
+    errorLabel_->setHidden(true);
+    if (!cachedLabel_) {
+        cachedLabel_ = std::make_shared<sdk::Label>();
+        cachedLabel_->accessibilityIdentifier = std::string(MoreIdentifiers::cached);
+        cachedLabel_->numberOfLines = 0;
+        view()->addSubview(cachedLabel_);
+    }
+    cachedLabel_->setText(menuText(cachedNoticeKey, "Sin conexión: estás viendo tu menú guardado."));
+    cachedLabel_->setHidden(false);
     retryButton_->setHidden(false);
 }
 

@@ -27,6 +27,7 @@ inline constexpr std::string_view table = "more.table";
 inline constexpr std::string_view loading = "more.loading";
 inline constexpr std::string_view error = "more.error";
 inline constexpr std::string_view retry = "more.retry";
+inline constexpr std::string_view cached = "more.cached";
 inline constexpr std::string_view optionPrefix = "more.option.";
 inline constexpr std::string_view section = "more.section";
 inline constexpr std::string_view newBadge = "more.new";
@@ -42,7 +43,8 @@ public:
 
     void loadMenu();
     // The repository's answer: a fetched menu rebuilds the list; a failure shows the cached menu
-    // when there is one and reports the failure either way, so the screen never stays loading.
+    // and says it is the kept one when there is one, else reports the failure, so the screen never
+    // stays loading.
     void menuLoaded(const Result<ZVMenu>& result);
     void buildDataSource(const ZVMenuTree& menu);
     // The items the stored user may see; empty without a stored user or her role name.
@@ -53,6 +55,8 @@ public:
     const std::vector<std::shared_ptr<ZVMenuItem>>& dataSource() const { return dataSource_; }
     std::function<void()> onMenuInformationLoaded;
     std::function<void(const std::string& message)> onMenuFailed;
+    // The menu could not be fetched and the list shows the one kept from before.
+    std::function<void()> onMenuShownFromCache;
 
 private:
     std::shared_ptr<MenuRepository> menuRepository_;
@@ -101,6 +105,8 @@ public:
     static constexpr std::string_view tabTitleKey = "tab_bar.more";
     static constexpr std::string_view loaderKey = "menu-loader.text";
     static constexpr std::string_view retryKey = "general.retry";
+    // The notice over a menu that is the one kept from before (no connection or a failing server).
+    static constexpr std::string_view cachedNoticeKey = "menu.cached_notice";
 
     explicit ZVMoreViewController(std::shared_ptr<ZVMoreViewModel> viewModel,
                                   std::shared_ptr<ZVMenuRoutePerformer> performer = nullptr);
@@ -119,6 +125,7 @@ private:
     void setupTableView();
     void setupMenuLabel();
     void showMenuError(const std::string& message);
+    void showCachedNotice();
 
     std::shared_ptr<ZVMoreViewModel> viewModel_;
     std::shared_ptr<ZVMenuRoutePerformer> performer_;
@@ -127,6 +134,7 @@ private:
     std::shared_ptr<sdk::Label> menuLabel_;
     std::shared_ptr<sdk::Label> errorLabel_;
     std::shared_ptr<sdk::Button> retryButton_;
+    std::shared_ptr<sdk::Label> cachedLabel_;
 };
 
 }  // namespace Zadovov

@@ -11,6 +11,7 @@
 #include "features/menu/ZVMenuHomeSource.h"
 #include "features/menu/ZVMenuSelection.h"
 #include "platform/rest/models/ZVUser.h"
+#include "platform/uikit/ZVSessionActions.h"
 #include "platform/shell/AppEnvironment.h"
 
 namespace Zadovov {
@@ -100,11 +101,15 @@ void ExitMenuItemAction::perform(const std::shared_ptr<sdk::NavigationController
 void ExitMenuItemAction::showLogoutConfirmation(sdk::ViewController& on) {
     auto sheet = sdk::AlertController::make(menuText("logout.title", "¿Quieres cerrar sesión?"), "",
                                             sdk::AlertController::Style::actionSheet);
-    sheet->addAction(sdk::AlertAction::make(menuText("logout.action", "Cerrar sesión"), sdk::AlertAction::Style::destructive,
-                                            [](sdk::AlertAction&) {
-                                                if (auto& logout = ZVMenuEnvironment::shared().logout) logout();
-                                            }));
-    sheet->addAction(sdk::AlertAction::make(menuText("cancel", "Cancelar"), sdk::AlertAction::Style::cancel));
+    auto confirm = sdk::AlertAction::make(menuText("logout.action", "Cerrar sesión"), sdk::AlertAction::Style::destructive,
+                                          [](sdk::AlertAction&) {
+                                              if (auto& logout = ZVMenuEnvironment::shared().logout) logout();
+                                          });
+    confirm->accessibilityIdentifier = std::string(LogoutIdentifiers::confirm);
+    sheet->addAction(confirm);
+    auto cancel = sdk::AlertAction::make(menuText("cancel", "Cancelar"), sdk::AlertAction::Style::cancel);
+    cancel->accessibilityIdentifier = std::string(LogoutIdentifiers::cancel);
+    sheet->addAction(cancel);
     on.present(sheet, true);
 }
 

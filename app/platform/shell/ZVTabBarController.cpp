@@ -150,6 +150,8 @@ void ZVTabBarController::replaceSellingTab() {
     auto navigation = std::make_shared<sdk::NavigationController>(sellingHome);
     navigation->navigationBar()->prefersLargeTitles = true;
     navigation->setTabBarItem(sdk::TabBarItem(sellingTabTitle(), sdk::Image::named(std::string(sellingImage))));
+    // The tab keeps the identifier its placeholder had.
+    navigation->tabBarItem().accessibilityIdentifier = (*found)->tabBarItem().accessibilityIdentifier;
     *found = navigation;
     setViewControllers(std::move(tabs), false);
 }

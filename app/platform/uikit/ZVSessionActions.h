@@ -6,8 +6,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Zadovov {
+
+// The buttons of the logout confirmation, told apart from a menu entry of the same text beneath
+// the sheet.
+namespace LogoutIdentifiers {
+inline constexpr std::string_view confirm = "logout.confirm";
+inline constexpr std::string_view cancel = "logout.cancel";
+}  // namespace LogoutIdentifiers
 
 class ZVSessionActions {
 public:

@@ -147,11 +147,12 @@ void ZVViewController::showSimulatedAccessError() {
 }
 
 void ZVViewController::showLogoutAlert() {
-    showOptions({sdk::AlertAction::make(localized("logout.action"), sdk::AlertAction::Style::destructive,
-                                        [](sdk::AlertAction&) {
-                                            if (auto session = ZVSessionActions::shared()) session->logout();
-                                        })},
-                localized("logout.title"));
+    auto confirm = sdk::AlertAction::make(localized("logout.action"), sdk::AlertAction::Style::destructive,
+                                          [](sdk::AlertAction&) {
+                                              if (auto session = ZVSessionActions::shared()) session->logout();
+                                          });
+    confirm->accessibilityIdentifier = std::string(LogoutIdentifiers::confirm);
+    showOptions({confirm}, localized("logout.title"));
 }
 
 void showNetworkErrorAlert(sdk::ViewController& on, const std::optional<std::string>& message) {

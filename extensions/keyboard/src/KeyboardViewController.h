@@ -57,9 +57,4 @@ private:
     bool canOpenParentApp_ = true;
 };
 
-// Shows the keyboard in the host's window and runs the host's script of user actions on it
-// ("load", "section:N", "item:N", "back", "digital-space", "my-disclosure", "next-keyboard",
-// "delete", "error-button", "settings", "wait:<seconds>", "describe"), logging what the keyboard showed.
-int runKeyboardSession(sdk::KeyboardHostContext& host);
-
 }  // namespace RovadaKeyboardExtension

@@ -2,6 +2,8 @@
 #include "RovadaUserDataProvider.h"
 
 #include <array>
+#include <cctype>
+#include <limits>
 #include <utility>
 
 #include <sdk/foundation/Bundle.h>
@@ -11,15 +13,33 @@ namespace RovadaKeyboardExtension {
 std::string applicationGroup() {
     auto value = sdk::Bundle::main().object(applicationGroupSetting);
     if (value && value->string() && !value->string()->empty()) return *value->string();
-    return std::string(defaultApplicationGroup);
+    return {};
 }
 
 std::shared_ptr<RovadaUserDataProvider> RovadaUserDataProvider::makeShared() {
-    return std::make_shared<RovadaUserDataProvider>(sdk::UserDefaults::suite(applicationGroup()));
+    const std::string group = applicationGroup();
+    return std::make_shared<RovadaUserDataProvider>(group.empty() ? nullptr : sdk::UserDefaults::suite(group));
+}
+
+long long RovadaUserDataProvider::integerFromText(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        const int digit = text[i] - '0';
+        if (value > (std::numeric_limits<long long>::max() - digit) / 10)
+            return negative ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+        value = value * 10 + digit;
+    }
+    return negative ? -value : value;
 }
 
 std::optional<long long> RovadaUserDataProvider::consultantCode() const {
     if (!userDefaults_) return std::nullopt;
+    // The application stores the code she signed in with as text.
+    if (auto text = userDefaults_->string(consultantCodeKey)) return integerFromText(*text);
     return userDefaults_->integer(consultantCodeKey);
 }
 

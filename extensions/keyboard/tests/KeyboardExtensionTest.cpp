@@ -1,3 +1,5 @@
+// KeyboardExtensionTest.cpp — the keyboard process as the system runs it: a host session walked
+// by a journey, against the local back end; its controller, provider and analytics in this process.
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -6,12 +8,26 @@
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/keyboardhost/KeyboardHost.h>
 #include <sdk/testing/Testing.h>
+#include <sdk/testing/TreePaths.h>
 
+#include <RovadaKeyboard/ContentHome.h>
+#include <RovadaKeyboard/ContentItemUse.h>
+#include <RovadaKeyboard/ContentSection.h>
 #include <RovadaKeyboard/ErrorView.h>
 
-#include <fstream>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include <sdk/analytics/AnalyticsLog.h>
 #include <sdk/analytics/HitTracker.h>
+#include <sdk/journey/Journey.h>
+#include <sdk/system/Pasteboard.h>
 #include <sdk/ui/Screen.h>
 
 #include "KeyboardViewController.h"
@@ -19,10 +35,23 @@
 #include "RovadaKeyboardAnalytics.h"
 #include "RovadaUserDataProvider.h"
 
+extern char** environ;
+
 namespace RovadaKeyboardExtension {
 namespace {
 
 using nlohmann::json;
+
+// The identifiers a person's finger finds on the keyboard.
+const std::string kTile = std::string(RovadaKeyboard::HomeViewController::tileIdentifierPrefix);
+const std::string kItem = std::string(RovadaKeyboard::ContentSectionViewController::itemIdentifierPrefix);
+const std::string kBack = std::string(RovadaKeyboard::ContentSectionViewController::backButtonIdentifier);
+const std::string kDigitalSpace = std::string(RovadaKeyboard::HomeContainerViewController::digitalSpaceIdentifier);
+const std::string kMyDisclosure = std::string(RovadaKeyboard::HomeContainerViewController::myDisclosureIdentifier);
+const std::string kGlobe = std::string(RovadaKeyboard::HomeContainerViewController::globeIdentifier);
+const std::string kDelete = std::string(RovadaKeyboard::HomeContainerViewController::deleteIdentifier);
+const std::string kErrorAction = std::string(RovadaKeyboard::ErrorView::actionButtonIdentifier);
+const std::string kHomeLoaded = "wait #" + kTile + "0 30";
 
 class ExtensionFixture : public ::testing::Test {
 protected:
@@ -44,7 +73,7 @@ protected:
     }
     std::optional<sdk::KeyboardResult> run(const sdk::KeyboardSession& session) {
         std::string error;
-        auto result = sdk::runKeyboard(ZV_KEYBOARD_EXE, session, environment_, error);
+        auto result = sdk::runKeyboard(sdk::test::buildPath("bin/zv-keyboard"), session, environment_, error);
         EXPECT_TRUE(result) << error;
         return result;
     }
@@ -58,19 +87,27 @@ protected:
     std::map<std::string, std::string> environment_;
 };
 
+// Every line of the log, one text.
+std::string joined(const sdk::KeyboardResult& result) {
+    std::string out;
+    for (const auto& line : result.log) out += line + "\n";
+    return out;
+}
+
 TEST_F(ExtensionFixture, LoadsTheHomeForTheSignedInConsultantAndTypesTheShortHomeLink) {
     signIn(4321, "CHILE");
     sdk::KeyboardSession session;
     session.text = "Hola amiga ";
-    session.actions = {"load", "digital-space", "my-disclosure", "next-keyboard", "delete"};
+    session.actions = {kHomeLoaded,          "expect \"Textos prontos\"", "expect \"Imagens\"", "expect \"Revistas\"",
+                       "wait #" + kDigitalSpace + " 5", "tap #" + kDigitalSpace,  "tap #" + kMyDisclosure,
+                       "tap #" + kGlobe,     "tap #" + kDelete};
     auto result = run(session);
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->exitCode, 0);
-    ASSERT_FALSE(result->log.empty());
-    EXPECT_EQ(result->log[0], "content: Textos prontos Imagens Revistas");
+    EXPECT_EQ(result->exitCode, 0) << joined(*result);
     ASSERT_EQ(result->insertedTexts.size(), 1u);
     EXPECT_EQ(result->insertedTexts[0], server_->baseURL() + "/s/1");
     EXPECT_EQ(result->openedURLs, std::vector<std::string>{"ridururazovo://zv/mod/my_disclosure"});
+    EXPECT_EQ(result->log, std::vector<std::string>{"input-mode-list"}) << "the globe key shows the system's list";
     EXPECT_EQ(result->deleteBackwardCount, 1u);
     EXPECT_EQ(result->text, "Hola amiga " + (server_->baseURL() + "/s").substr(0) + "/");
 
@@ -90,10 +127,14 @@ TEST_F(ExtensionFixture, LoadsTheHomeForTheSignedInConsultantAndTypesTheShortHom
 TEST_F(ExtensionFixture, OpensASectionAndTypesAnItem) {
     signIn(4321, "BRAZIL");
     sdk::KeyboardSession session;
-    session.actions = {"load", "section:0", "item:0", "item:2"};
+    session.actions = {kHomeLoaded, "tap #" + kTile + "0", "wait #" + kItem + "2 30", "expect \"Textos prontos\"",
+                       "describe",  "tap #" + kItem + "0", "tap #" + kItem + "2"};
     auto result = run(session);
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->log.at(1), "section: Textos prontos, 3 items");
+    EXPECT_EQ(result->exitCode, 0) << joined(*result);
+    ASSERT_EQ(result->log.size(), 1u);
+    EXPECT_NE(result->log[0].find("#" + kItem + "2"), std::string::npos) << result->log[0];
+    EXPECT_EQ(result->log[0].find("#" + kItem + "3"), std::string::npos) << "the section has 3 items";
     ASSERT_EQ(result->insertedTexts.size(), 2u);
     EXPECT_EQ(result->insertedTexts[0], "Bom dia! Conheça as novidades do ciclo.\n");
     // The home's own short link was the first one made.
@@ -112,88 +153,125 @@ TEST_F(ExtensionFixture, OpensASectionAndTypesAnItem) {
     EXPECT_EQ(json::parse(requests[3]["body"].get<std::string>())["type"], "RI");
 }
 
-TEST_F(ExtensionFixture, TheShownKeyboardIsAViewTreeWithItsKeysAndTiles) {
+TEST_F(ExtensionFixture, TheShownKeyboardIsAViewTreeWithItsKeysAndTilesAndPictures) {
     signIn(4321, "MALAYSIA");
     sdk::KeyboardSession session;
     session.needsInputModeSwitchKey = false;
-    session.actions = {"load", "describe", "next-keyboard"};
+    session.pictures = sdk::test::makeTempDir("keyboard-pictures");
+    session.actions = {kHomeLoaded, "describe", "snapshot home", "tap #" + kGlobe};
     auto result = run(session);
     ASSERT_TRUE(result);
-    const auto& tree = result->log.at(1);
-    for (const char* shown : {"keyboard.key.delete", "keyboard.key.myDisclosure", "keyboard.home.section.0", "Textos prontos",
-                              "Zodod Keyboard"})
+    EXPECT_EQ(result->exitCode, 1) << "the system shows its own switch key: the keyboard's is out of reach";
+    ASSERT_EQ(result->log.size(), 3u) << joined(*result);
+    const auto& tree = result->log[0];
+    for (const std::string& shown : {kDelete, kMyDisclosure, kTile + "0", std::string("Textos prontos"), std::string("Zodod Keyboard")})
         EXPECT_NE(tree.find(shown), std::string::npos) << shown << "\n" << tree;
     EXPECT_EQ(tree.find("keyboard.error"), std::string::npos) << "the error layer is hidden";
-    EXPECT_EQ(result->log.at(2), "next-keyboard hidden") << "the system shows its own switch key";
+    EXPECT_EQ(tree.find(kGlobe), std::string::npos) << tree;
+    const std::string picture = session.pictures + "/01-home.png";
+    EXPECT_NE(result->log[1].find(picture), std::string::npos) << result->log[1];
+    EXPECT_GT(std::filesystem::file_size(picture), 0u);
+    EXPECT_NE(result->log[2].find("line 4 (tap #" + kGlobe + ") failed: nothing with #" + kGlobe), std::string::npos)
+        << result->log[2];
 }
 
 TEST_F(ExtensionFixture, PicturesThatDecodeReachThePasteboard) {
     signIn(4321, "BRAZIL");
     sdk::KeyboardSession session;
-    session.actions = {"load", "section:1", "item:0", "item:1", "item:2"};
+    session.actions = {kHomeLoaded, "tap #" + kTile + "1", "wait #" + kItem + "2 30", "tap #" + kItem + "0",
+                       "tap #" + kItem + "1", "tap #" + kItem + "2"};
     auto result = run(session);
     ASSERT_TRUE(result);
-    std::vector<std::string> lines(result->log.begin() + 1, result->log.begin() + 4);
-    EXPECT_EQ(lines, (std::vector<std::string>{"section: Imagens, 3 items", "pasteboard: image", "pasteboard: gif"}));
-    EXPECT_EQ(result->log.at(4).rfind("clicks: ", 0), 0u) << "a page posing as a picture leaves the pasteboard alone";
+    EXPECT_EQ(result->exitCode, 0) << joined(*result);
+    // A page posing as a picture leaves the pasteboard alone.
+    EXPECT_EQ(result->pasteboardWrites, (std::vector<std::vector<std::string>>{
+                                            {std::string(sdk::Pasteboard::imageType)},
+                                            {std::string(RovadaKeyboard::PasteboardProxy::gifTypeIdentifier)}}));
     EXPECT_TRUE(result->insertedTexts.empty());
 }
 
 TEST_F(ExtensionFixture, ShowsItsErrorsWithoutFullAccessOrConsultant) {
+    // Without a country the device's language decides: Portuguese here.
+    const auto firstLine = [](const std::string& text) { return text.substr(0, text.find('\n')); };
+    RovadaKeyboard::HomeError missingUser = RovadaKeyboard::HomeError::missingUserInformation;
     sdk::KeyboardSession session;
-    session.actions = {"load"};
+    session.actions = {"wait #" + kErrorAction + " 30", "expect \"Atualizar\"",
+                       "expect ~" + sdk::journey::Target{sdk::journey::Target::Kind::text,
+                                                          firstLine(missingUser.errorDescription(RovadaCore::Language::brazil))}
+                                        .spelled()};
     auto missing = run(session);
     ASSERT_TRUE(missing);
-    // Without a country the device's language decides: Portuguese here.
-    RovadaKeyboard::HomeError missingUser = RovadaKeyboard::HomeError::missingUserInformation;
-    EXPECT_EQ(missing->log.at(0), "error: " + missingUser.errorDescription(RovadaCore::Language::brazil) + " [Atualizar]");
+    EXPECT_EQ(missing->exitCode, 0) << joined(*missing);
 
     signIn(10, "BRAZIL");
     session.hasFullAccess = false;
     session.needsInputModeSwitchKey = false;
-    session.actions = {"load", "next-keyboard", "settings"};
+    RovadaKeyboard::HomeError fullAccess = RovadaKeyboard::HomeError::keyboardFullAccessNotProvided;
+    session.actions = {"wait #" + kErrorAction + " 30", "expect \"Ir a Ajustes\"",
+                       "expect ~" + sdk::journey::Target{sdk::journey::Target::Kind::text,
+                                                          firstLine(fullAccess.errorDescription(RovadaCore::Language::brazil))}
+                                        .spelled(),
+                       "describe", "tap #" + kErrorAction};
     auto noAccess = run(session);
     ASSERT_TRUE(noAccess);
-    RovadaKeyboard::HomeError fullAccess = RovadaKeyboard::HomeError::keyboardFullAccessNotProvided;
-    EXPECT_EQ(noAccess->log.at(0), "error: " + fullAccess.errorDescription(RovadaCore::Language::brazil) + " [Ir a Ajustes]");
-    EXPECT_EQ(noAccess->log.at(1), "next-keyboard hidden");
+    EXPECT_EQ(noAccess->exitCode, 0) << joined(*noAccess);
+    ASSERT_FALSE(noAccess->log.empty());
+    EXPECT_EQ(noAccess->log[0].find(kGlobe), std::string::npos) << "the system shows its own switch key";
     EXPECT_EQ(noAccess->openedURLs, std::vector<std::string>{"app-settings:"});
     EXPECT_TRUE(received().empty());
 }
 
-std::vector<std::string> hits(const sdk::KeyboardResult& result) {
+// The analytics service's hits, as the analytics kit logged them in the keyboard's data folder.
+std::vector<std::string> hits() {
     std::vector<std::string> out;
-    for (const auto& line : result.log)
-        if (line.rfind("hit: ", 0) == 0) out.push_back(line.substr(5));
+    std::ifstream in(sdk::analytics::AnalyticsLog::shared().filePath());
+    std::string line;
+    while (std::getline(in, line)) {
+        auto record = json::parse(line, nullptr, false);
+        if (record.is_discarded() || record.value("service", "") != "hitTracker" || record.value("kind", "") != "event") continue;
+        const auto& f = record["fields"];
+        std::string hit = f.value("category", "") + " | " + f.value("action", "") + " | " +
+                          (f["label"].is_string() ? f["label"].get<std::string>() : "");
+        for (const auto& [key, value] : f["customDimensions"].items()) hit += " | " + key + "=" + value.get<std::string>();
+        out.push_back(hit);
+    }
     return out;
 }
 
 TEST_F(ExtensionFixture, AnalyticsHitsCarryTheConsultantAndCountryOnlyWithAUsableTrackingIdentifier) {
     signIn(4321, "CHILE");
+    environment_["ZV_ANALYTICS_LOG"] = "1";
     sdk::KeyboardSession session;
-    session.actions = {"load", "section:0", "item:0", "back"};
-    auto off = run(session);
+    session.actions = {kHomeLoaded, "tap #" + kTile + "0", "wait #" + kItem + "0 30", "tap #" + kItem + "0", "tap #" + kBack,
+                       "wait #" + kTile + "0"};
+    const auto runFresh = [&] {
+        std::filesystem::remove(sdk::analytics::AnalyticsLog::shared().filePath());
+        return run(session);
+    };
+    auto off = runFresh();
     ASSERT_TRUE(off);
-    EXPECT_EQ(off->log.at(0), "content: Textos prontos Imagens Revistas") << "the keyboard goes on without analytics";
-    EXPECT_TRUE(hits(*off).empty());
+    EXPECT_EQ(off->exitCode, 0) << "the keyboard goes on without analytics\n" << joined(*off);
+    EXPECT_TRUE(hits().empty());
 
     for (const char* wrong : {"", "UA 1 2", "UA-1;rm"}) {
         environment_["ZV_INFO_GOOGLE_ANALYTICS_ID"] = wrong;
-        auto result = run(session);
+        auto result = runFresh();
         ASSERT_TRUE(result);
-        EXPECT_TRUE(hits(*result).empty()) << wrong;
+        EXPECT_TRUE(hits().empty()) << wrong;
         EXPECT_EQ(result->insertedTexts.size(), 1u);
     }
 
     environment_["ZV_INFO_GOOGLE_ANALYTICS_ID"] = "UA-1234-5";
-    auto on = run(session);
+    auto on = runFresh();
     ASSERT_TRUE(on);
-    EXPECT_EQ(hits(*on), (std::vector<std::string>{
-                             "Keyboard - mydisclosure | view | open | cd33=4321 | cd44=CL",
-                             "Keyboard - mydisclosure | click | Textos prontos | cd33=4321 | cd44=CL",
-                             "Keyboard - mydisclosure | Textos prontos - message | t1 | cd33=4321 | cd44=CL",
-                             "Keyboard - mydisclosure | back | Textos prontos | cd33=4321 | cd44=CL",
-                         }));
+    EXPECT_EQ(hits(), (std::vector<std::string>{
+                          "Keyboard - mydisclosure | view | open | cd33=4321 | cd44=CL",
+                          "Keyboard - mydisclosure | click | Textos prontos | cd33=4321 | cd44=CL",
+                          "Keyboard - mydisclosure | Textos prontos - message | t1 | cd33=4321 | cd44=CL",
+                          "Keyboard - mydisclosure | back | Textos prontos | cd33=4321 | cd44=CL",
+                          // The session ends: the system takes the keyboard down.
+                          "Keyboard - mydisclosure | click | close | cd33=4321 | cd44=CL",
+                      }));
 }
 
 TEST_F(ExtensionFixture, UserActionsReachTheReceiverAndWaitForItAcrossARestart) {
@@ -209,7 +287,7 @@ TEST_F(ExtensionFixture, UserActionsReachTheReceiverAndWaitForItAcrossARestart) 
     environment_["ZV_INFO_KEYBOARD_RECEIVER_HOST_PRD"] = "http://127.0.0.1:" + std::to_string(port);
     environment_["ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN_PRD"] = "receiver-token";
     sdk::KeyboardSession session;
-    session.actions = {"load", "wait:0.5"};
+    session.actions = {kHomeLoaded, "sleep 0.5"};
     ASSERT_TRUE(run(session));
 
     auto config = LocalBackend::LocalBackendConfig::defaults();
@@ -217,7 +295,7 @@ TEST_F(ExtensionFixture, UserActionsReachTheReceiverAndWaitForItAcrossARestart) 
     LocalBackend::Server receiver(config);
     std::string error;
     ASSERT_TRUE(receiver.start(error)) << error;
-    session.actions = {"load", "section:0", "item:0", "wait:0.5"};
+    session.actions = {kHomeLoaded, "tap #" + kTile + "0", "wait #" + kItem + "0 30", "tap #" + kItem + "0", "sleep 0.5"};
     ASSERT_TRUE(run(session));
 
     httplib::Client client("127.0.0.1", port);
@@ -237,6 +315,54 @@ TEST_F(ExtensionFixture, UserActionsReachTheReceiverAndWaitForItAcrossARestart) 
     EXPECT_EQ(actions, (std::vector<std::string>{"KEYBOARD_SHARE_TEXT", "KEYBOARD_START_APP", "KEYBOARD_START_APP"}));
 }
 
+// Runs the application with a journey against the fixture's back end, on this test's data.
+int walkTheApplication(const std::string& journey, const std::string& backend) {
+    std::map<std::string, std::string> variables;
+    for (char** e = environ; *e; ++e) {
+        std::string entry(*e);
+        auto eq = entry.find('=');
+        if (eq != std::string::npos) variables[entry.substr(0, eq)] = entry.substr(eq + 1);
+    }
+    variables["ZV_INFO_GRAPHQL_URL"] = backend + "/graphql";
+    variables["ZV_INFO_DOCUMENT_DATABASE_URL"] = backend;
+    variables["ZV_INFO_REMOTE_CONFIG_URL"] = backend + "/remote-config/v1/config";
+    std::vector<std::string> entries;
+    for (const auto& [k, v] : variables) entries.push_back(k + "=" + v);
+    std::vector<char*> envp;
+    for (auto& entry : entries) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string program = sdk::test::buildPath("bin/Zadovov"), journeyFlag = "--journey", path = journey,
+                outputFlag = "--journey-output", output = sdk::test::makeTempDir("sign-in-pictures");
+    char* argv[] = {program.data(), journeyFlag.data(), path.data(), outputFlag.data(), output.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The two processes meet in one application group: what the application stores at sign-in, the
+// keyboard reads, whatever group a test would name.
+TEST_F(ExtensionFixture, AConsultantWhoSignedInThroughTheApplicationIsKnownToTheKeyboard) {
+    environment_.erase("ZV_INFO_APP_GROUP_IDENTIFIER");
+    ASSERT_EQ(walkTheApplication(sdk::test::sourcePath("tools/journeys/sign-in.txt"), server_->baseURL()), 0);
+    sdk::KeyboardSession session;
+    session.actions = {kHomeLoaded, "expect \"Teclado Zodod\"", "tap #" + kTile + "0", "wait #" + kItem + "0 30"};
+    auto result = run(session);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->exitCode, 0) << joined(*result);
+    auto requests = received();
+    ASSERT_GE(requests.size(), 1u);
+    EXPECT_EQ(requests[0]["path"], "/keyboard-extension-bff/home");
+    EXPECT_EQ(requests[0]["headers"]["userId"], "1001") << "the code she signed in with";
+    EXPECT_EQ(requests[0]["headers"]["country"], "AR");
+}
+
 // The keyboard's controller in this process, over a session handed in as the host does.
 std::shared_ptr<sdk::KeyboardHostContext> hostContext(const std::string& directory) {
     const std::string path = directory + "/session.json";
@@ -246,6 +372,33 @@ std::shared_ptr<sdk::KeyboardHostContext> hostContext(const std::string& directo
     auto host = sdk::KeyboardHostContext::fromEnvironment(error);
     unsetenv("ZV_KEYBOARD_SESSION");
     return host;
+}
+
+TEST(KeyboardHostContext, AFlagLeftOutOfTheSessionReadsAsItsDefault) {
+    const std::string directory = sdk::test::makeTempDir("keyboard-session");
+    struct Case {
+        const char* session;
+        bool hasFullAccess;
+        bool needsInputModeSwitchKey;
+    };
+    const Case cases[] = {
+        {R"({"text": ""})", true, true},
+        {R"({"hasFullAccess": false})", false, true},
+        {R"({"needsInputModeSwitchKey": false})", true, false},
+        {R"({"hasFullAccess": "yes"})", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.session);
+        const std::string path = directory + "/session.json";
+        std::ofstream(path, std::ios::trunc) << c.session;
+        setenv("ZV_KEYBOARD_SESSION", path.c_str(), 1);
+        std::string error;
+        auto host = sdk::KeyboardHostContext::fromEnvironment(error);
+        unsetenv("ZV_KEYBOARD_SESSION");
+        ASSERT_TRUE(host) << error;
+        EXPECT_EQ(host->session().hasFullAccess, c.hasFullAccess);
+        EXPECT_EQ(host->session().needsInputModeSwitchKey, c.needsInputModeSwitchKey);
+    }
 }
 
 TEST(KeyboardViewController, TheAreaIs320PointsHighInPortraitElse180AndFollowsRotation) {
@@ -309,6 +462,16 @@ TEST(RovadaUserDataProvider, ReadsTheSharedKeys) {
     }
     suite->set(sdk::PropertyValue(std::int64_t{99}), RovadaUserDataProvider::consultantCodeKey);
     EXPECT_EQ(provider.consultantCode(), 99);
+    // The application stores the code she signed in with as text.
+    struct Text {
+        const char* stored;
+        long long code;
+    };
+    for (const auto& c : {Text{"1001", 1001}, Text{" 42", 42}, Text{"-7", -7}, Text{"12ab", 12}, Text{"demo", 0},
+                          Text{"", 0}, Text{"99999999999999999999", std::numeric_limits<long long>::max()}}) {
+        suite->set(sdk::PropertyValue(std::string(c.stored)), RovadaUserDataProvider::consultantCodeKey);
+        EXPECT_EQ(provider.consultantCode(), c.code) << c.stored;
+    }
     RovadaUserDataProvider withoutSuite(nullptr);
     EXPECT_EQ(withoutSuite.consultantCode(), std::nullopt);
 }

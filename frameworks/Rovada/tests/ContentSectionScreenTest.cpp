@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include <sdk/testing/LocalServer.h>
+#include <sdk/testing/TreePaths.h>
 
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Describe.h>
@@ -297,7 +298,7 @@ TEST_F(ContentSectionScreenTest, ClosingWhileAPageLoadsDropsItsAnswerAndFreesThe
 }
 
 std::string picture() {
-    std::ifstream file(std::string(ZV_SOURCE_ROOT) + "/frameworks/Rovada/resources/images/ArrowBack.png", std::ios::binary);
+    std::ifstream file(sdk::test::sourcePath("frameworks/Rovada/resources/images/ArrowBack.png"), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 

@@ -8,6 +8,7 @@
 
 #include <sdk/foundation/FileManager.h>
 #include <sdk/testing/Testing.h>
+#include <sdk/testing/TreePaths.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Window.h>
@@ -98,7 +99,7 @@ TEST_F(LiveShopping, ThePictureIsSavedUnderOneSafeNameInTheTemporaryFolder) {
     const auto path = sheet->activityItems()[0].text;
     EXPECT_EQ(path, sdk::FileManager::temporaryDirectory() + "/.._Live.jpeg");
     EXPECT_EQ(sdk::FileManager::contents(path),
-              sdk::FileManager::contents(std::string(ZV_SOURCE_ROOT) + "/tools/localbackend/fixtures/share/videos/lancamento.mp4"));
+              sdk::FileManager::contents(sdk::test::sourcePath("tools/localbackend/fixtures/share/videos/lancamento.mp4")));
 }
 
 }  // namespace

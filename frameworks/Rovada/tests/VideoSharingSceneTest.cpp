@@ -8,6 +8,7 @@
 
 #include <sdk/foundation/FileManager.h>
 #include <sdk/testing/Testing.h>
+#include <sdk/testing/TreePaths.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Window.h>
 
@@ -128,7 +129,7 @@ TEST_F(VideoSharingScene, SavingDownloadsTheVideoIntoTheLibrary) {
     const auto saved = sdk::URL::fromString(library.assets()[0].fileURL)->path();
     EXPECT_EQ(saved, sdk::FileManager::cachesDirectory() + "/Lançamento Verão.mp4");
     EXPECT_EQ(sdk::FileManager::contents(saved),
-              sdk::FileManager::contents(std::string(ZV_SOURCE_ROOT) + "/tools/localbackend/fixtures/share/videos/lancamento.mp4"));
+              sdk::FileManager::contents(sdk::test::sourcePath("tools/localbackend/fixtures/share/videos/lancamento.mp4")));
     EXPECT_EQ(transactional->events.back().action(), "MD_DOWNLOAD_VIDEO");
     std::vector<std::string> actions;
     for (const auto& e : analytics->events) actions.push_back(e.action);

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include <sdk/testing/Testing.h>
+#include <sdk/testing/TreePaths.h>
 
 #include "LocalBackend.h"
 #include "ZizoHome/ZizoHomeRequests.h"
@@ -20,7 +21,7 @@ using RovadaCore::Brand;
 namespace {
 
 std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(ZV_SOURCE_ROOT) + "/tools/localbackend/fixtures/zizo/" + name);
+    std::ifstream in(sdk::test::sourcePath("tools/localbackend/fixtures/zizo/" + name));
     std::stringstream s;
     s << in.rdbuf();
     return s.str();

@@ -73,6 +73,8 @@ void VizGroupedMenuViewController::viewDidLoad() {
     std::weak_ptr<VizGroupedMenuViewController> weak = self;
     root->setBackgroundColor(VizDS::VizColors::background());
     errorView_ = ErrorView::make();
+    // The error view shows only after a failed load.
+    errorView_->setHidden(true);
     errorView_->didTapTryAgainButton = [weak] {
         if (auto s = weak.lock()) s->viewModel_->loadItems();
     };
@@ -105,6 +107,7 @@ void VizGroupedMenuViewController::showItems(const std::vector<std::shared_ptr<V
     tableView_->reloadData();
     loadingView_->stopAnimating();
     loadingView_->setHidden(true);
+    errorView_->setHidden(true);
     tableView_->setHidden(false);
     if (auto d = responseDelegate_.lock()) d->setZorudedeLoadingVisible(false);
 }

@@ -330,3 +330,23 @@ TEST(MenuErrorView, TheButtonRunsTheOperationOncePerTapAndNothingWithoutOne) {
     EXPECT_EQ(taps, 2);
     EXPECT_EQ(view->icon->image().value_or(sdk::Image{}).assetName, "sad");
 }
+
+TEST_F(GroupedMenuTest, ALoadedMenuNeverShowsTheErrorBesideIt) {
+    // Inside a container the container's overlay reports the states; the screen's own error view stays away.
+    screen->setZorudedeNetworkResponseDelegate(zorudede);
+    loadWith({group("a", {item("a1")})});
+    EXPECT_TRUE(screen->errorView()->isHidden());
+    EXPECT_FALSE(screen->tableView()->isHidden());
+
+    // Standing alone: a failure shows it, the next good load takes it away.
+    auto alone = std::make_shared<VizGroupedMenuViewController>(
+        std::make_shared<VizGroupedMenuViewModel>(VizMenuUserInfo{}, repository, app));
+    alone->loadViewIfNeeded();
+    EXPECT_TRUE(alone->errorView()->isHidden());
+    repository->answer(sdk::failure(failure()));
+    EXPECT_FALSE(alone->errorView()->isHidden());
+    alone->loadItems();
+    repository->answer(std::vector<VizMenuGroupItem>{group("a", {item("a1")})});
+    EXPECT_TRUE(alone->errorView()->isHidden());
+    EXPECT_FALSE(alone->tableView()->isHidden());
+}

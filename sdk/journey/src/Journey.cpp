@@ -1,6 +1,10 @@
 // Journey.cpp — reading journeys and walking them on the headless screen.
 #include <sdk/journey/Journey.h>
 
+#include "BrowserSignIn.h"
+#include "FingerReach.h"
+#include "JourneyPictures.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -16,15 +20,16 @@
 #include <sdk/foundation/Clock.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
+#include <sdk/foundation/LoadableLibrary.h>
 #include <sdk/foundation/Signpost.h>
-#include <sdk/media/ScreenRenderer.h>
-#include <sdk/system/Keyboard.h>
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/ViewController.h>
 #include <sdk/ui/Window.h>
+
+#include "SystemSteps.h"
 
 namespace sdk::journey {
 
@@ -36,68 +41,88 @@ Error parseError(int line, const std::string& source, const std::string& why) {
     return Error{kDomain, 1, "journey line " + std::to_string(line) + " (" + source + "): " + why, {}};
 }
 
-// Splits a line into words; a quoted word keeps its spaces and takes \" and \\ escapes.
-// A "~" right before a quote marks a contained text.
-bool words(const std::string& line, std::vector<std::string>& out, std::vector<bool>& quoted, std::string& why) {
+// One word of a step: a bare word, or a quoted text (with \" and \\ escapes), which a "~"
+// right before its opening quote marks as a contained text.
+struct Word {
+    std::string text;
+    bool quoted = false;
+    bool contained = false;
+};
+
+bool words(const std::string& line, std::vector<Word>& out, std::string& why) {
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
         if (i >= line.size()) break;
-        bool tilde = false;
+        Word word;
         if (line[i] == '~' && i + 1 < line.size() && line[i + 1] == '"') {
-            tilde = true;
+            word.contained = true;
             ++i;
         }
         if (line[i] == '"') {
-            std::string word = tilde ? "~" : "";
+            word.quoted = true;
             ++i;
             bool closed = false;
             while (i < line.size()) {
                 char c = line[i++];
                 if (c == '\\' && i < line.size()) {
-                    word += line[i++];
+                    word.text += line[i++];
                 } else if (c == '"') {
                     closed = true;
                     break;
                 } else {
-                    word += c;
+                    word.text += c;
                 }
             }
             if (!closed) {
                 why = "a quoted text is not closed";
                 return false;
             }
-            out.push_back(word);
-            quoted.push_back(true);
         } else {
-            std::string word;
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t') word += line[i++];
-            out.push_back(word);
-            quoted.push_back(false);
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') word.text += line[i++];
         }
+        out.push_back(std::move(word));
     }
     return true;
 }
 
-bool targetFrom(const std::string& word, bool quoted, Target& target) {
-    if (quoted) {
-        if (!word.empty() && word[0] == '~') target = Target{Target::Kind::containedText, word.substr(1)};
-        else target = Target{Target::Kind::text, word};
+bool targetFrom(const Word& word, Target& target) {
+    if (word.quoted) {
+        target = Target{word.contained ? Target::Kind::containedText : Target::Kind::text, word.text};
         return !target.value.empty();
     }
-    if (word.size() > 1 && word[0] == '#') {
-        target = Target{Target::Kind::identifier, word.substr(1)};
+    if (word.text.size() > 1 && word.text[0] == '#') {
+        target = Target{Target::Kind::identifier, word.text.substr(1)};
         return true;
     }
     return false;
 }
 
+// A number of seconds as a person writes it: decimal digits with at most one decimal point
+// ("2", "0.5", ".5"); no sign, exponent, hexadecimal, infinity or "nan". At most an hour.
 bool number(const std::string& word, double& out) {
+    bool digits = false, point = false;
+    for (char c : word) {
+        if (c >= '0' && c <= '9') digits = true;
+        else if (c == '.' && !point) point = true;
+        else return false;
+    }
+    if (!digits) return false;
     char* end = nullptr;
     double v = std::strtod(word.c_str(), &end);
-    if (word.empty() || !end || *end != '\0' || !std::isfinite(v) || v < 0 || v > 3600) return false;
+    if (!end || *end != '\0' || !std::isfinite(v) || v > 3600) return false;
     out = v;
     return true;
+}
+
+// A text as a quoted word: quotes and backslashes escaped, so that it reads back as itself.
+std::string quotedText(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
 }
 
 std::string trimmed(const std::string& s) {
@@ -107,40 +132,109 @@ std::string trimmed(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-std::shared_ptr<View> find(const std::shared_ptr<View>& root, const Target& target) {
-    if (!root) return nullptr;
-    switch (target.kind) {
-        case Target::Kind::identifier: {
-            auto v = finder::findByIdentifier(root, target.value);
-            return v && !v->isHidden() ? v : nullptr;
-        }
-        case Target::Kind::text: return finder::findByText(root, target.value, true);
-        case Target::Kind::containedText: return finder::findByText(root, target.value, false);
-    }
-    return nullptr;
-}
-
-// The text field a target names: by identifier or text, else the field whose placeholder it is.
-std::shared_ptr<TextField> findField(const std::shared_ptr<View>& root, const Target& target) {
-    if (auto v = find(root, target)) {
-        if (auto f = std::dynamic_pointer_cast<TextField>(v)) return f;
-    }
-    if (target.kind == Target::Kind::identifier) return nullptr;
-    auto all = finder::findAll(root, [&](const View& v) {
-        auto* f = dynamic_cast<const TextField*>(&v);
-        if (!f || f->isHidden()) return false;
-        return target.kind == Target::Kind::text ? f->placeholder == target.value
-                                                 : f->placeholder.find(target.value) != std::string::npos;
-    });
-    return all.empty() ? nullptr : std::dynamic_pointer_cast<TextField>(all.front());
-}
-
 // Whether the view and every view above it are visible.
 bool onScreen(const std::shared_ptr<View>& view) {
     for (auto v = view; v; v = v->superview()) {
         if (v->isHidden() || v->alpha() <= 0.01) return false;
     }
     return true;
+}
+
+bool names(const View& v, const Target& target) {
+    switch (target.kind) {
+        case Target::Kind::identifier: return v.accessibilityIdentifier == target.value;
+        case Target::Kind::text: return v.describedText() == target.value;
+        case Target::Kind::containedText: {
+            auto text = v.describedText();
+            return !text.empty() && text.find(target.value) != std::string::npos;
+        }
+    }
+    return false;
+}
+
+// Every visible view the target names, in the order of the tree.
+std::vector<std::shared_ptr<View>> findAll(const std::shared_ptr<View>& root, const Target& target) {
+    if (!root) return {};
+    return finder::findAll(root, [&](const View& v) { return names(v, target); });
+}
+
+std::shared_ptr<View> find(const std::shared_ptr<View>& root, const Target& target) {
+    for (const auto& v : findAll(root, target))
+        if (onScreen(v)) return v;
+    return nullptr;
+}
+
+// The text fields a target names: by identifier or text, else those whose placeholder it is.
+std::vector<std::shared_ptr<View>> findFields(const std::shared_ptr<View>& root, const Target& target) {
+    std::vector<std::shared_ptr<View>> fields;
+    for (const auto& v : findAll(root, target))
+        if (std::dynamic_pointer_cast<TextField>(v)) fields.push_back(v);
+    if (!fields.empty() || target.kind == Target::Kind::identifier || !root) return fields;
+    return finder::findAll(root, [&](const View& v) {
+        auto* f = dynamic_cast<const TextField*>(&v);
+        if (!f) return false;
+        return target.kind == Target::Kind::text ? f->placeholder == target.value
+                                                 : f->placeholder.find(target.value) != std::string::npos;
+    });
+}
+
+// The first of `views` on the screen that a finger could reach. When every one on the screen is
+// covered, nothing, with what covers the first in `coveredBy`; `coveredBy` stays empty when none
+// is on the screen at all.
+std::shared_ptr<View> reachable(const std::shared_ptr<Window>& window, const std::vector<std::shared_ptr<View>>& views,
+                                std::string& coveredBy) {
+    for (const auto& v : views) {
+        if (!onScreen(v)) continue;
+        auto reach = fingerReach(window, v);
+        if (reach.reachable) return v;
+        if (coveredBy.empty()) coveredBy = reach.coveredBy;
+    }
+    return nullptr;
+}
+
+// The navigation the person sees on a screen that can go back: a tab bar's selected tab, or the
+// front-most child of a container (a keyboard's content, a screen embedding another).
+std::shared_ptr<NavigationController> shownNavigation(const std::shared_ptr<ViewController>& shown) {
+    if (!shown) return nullptr;
+    if (auto nav = std::dynamic_pointer_cast<NavigationController>(shown); nav && nav->viewControllers().size() >= 2)
+        return nav;
+    if (auto tabs = std::dynamic_pointer_cast<TabBarController>(shown)) return shownNavigation(tabs->selectedViewController());
+    const auto& children = shown->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (!(*it)->isViewLoaded() || !onScreen((*it)->view())) continue;
+        if (auto nav = shownNavigation(*it)) return nav;
+    }
+    return std::dynamic_pointer_cast<NavigationController>(shown);
+}
+
+struct PictureLibrary {
+    const detail::PictureBackend* backend = nullptr;
+    std::string why;
+};
+
+// The library that pictures the screens, loaded at the first snapshot (once for the process).
+const PictureLibrary& pictureLibrary() {
+    static const PictureLibrary library = [] {
+        PictureLibrary loaded;
+        loaded.backend = static_cast<const detail::PictureBackend*>(loadLibraryTable(
+            detail::pictureLibraryFile, detail::pictureLibrarySymbol, reinterpret_cast<const void*>(&parse), loaded.why));
+        return loaded;
+    }();
+    return library;
+}
+
+// Selects the whole text and deletes it, as a person empties a field (the delegate is asked).
+bool clearField(TextField& field) {
+    const std::string text = field.text();
+    if (text.empty()) return true;
+    std::size_t units = 0;  // UTF-16 units
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) == 0x80) continue;
+        units += c >= 0xF0 ? 2 : 1;
+    }
+    field.setSelectedRange(Range{0, units});
+    return field.deleteBackward() && field.text().empty();
 }
 
 std::string safeName(const std::string& name) {
@@ -157,8 +251,8 @@ std::string safeName(const std::string& name) {
 std::string Target::spelled() const {
     switch (kind) {
         case Kind::identifier: return "#" + value;
-        case Kind::text: return "\"" + value + "\"";
-        case Kind::containedText: return "~\"" + value + "\"";
+        case Kind::text: return quotedText(value);
+        case Kind::containedText: return "~" + quotedText(value);
     }
     return value;
 }
@@ -172,43 +266,61 @@ Result<std::vector<Step>, Error> parse(const std::string& text) {
         ++lineNumber;
         std::string line = trimmed(raw);
         if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> w;
-        std::vector<bool> q;
+        std::vector<Word> w;
         std::string why;
-        if (!words(line, w, q, why)) return Result<std::vector<Step>, Error>::fail(parseError(lineNumber, line, why));
+        if (!words(line, w, why)) return Result<std::vector<Step>, Error>::fail(parseError(lineNumber, line, why));
         Step step;
         step.line = lineNumber;
         step.source = line;
-        const std::string& verb = w[0];
+        const std::string verb = w[0].quoted ? std::string() : w[0].text;
         auto fail = [&](const std::string& reason) {
             return Result<std::vector<Step>, Error>::fail(parseError(lineNumber, line, reason));
         };
         if (verb == "tap" || verb == "wait" || verb == "expect") {
             step.kind = verb == "tap" ? Step::Kind::tap : verb == "wait" ? Step::Kind::wait : Step::Kind::expect;
-            if (w.size() < 2 || !targetFrom(w[1], q[1], step.target)) return fail(verb + " takes a \"text\" or #identifier");
+            if (w.size() < 2 || !targetFrom(w[1], step.target)) return fail(verb + " takes a \"text\" or #identifier");
             if (step.kind == Step::Kind::wait && w.size() == 3) {
-                if (!number(w[2], step.seconds)) return fail("the wait's limit is a number of seconds");
+                if (w[2].quoted || !number(w[2].text, step.seconds)) return fail("the wait's limit is a number of seconds");
             } else if (w.size() != 2) {
                 return fail("too many words");
             }
         } else if (verb == "type") {
             step.kind = Step::Kind::type;
-            if (w.size() != 3 || !targetFrom(w[1], q[1], step.target) || !q[2]) {
+            if (w.size() != 3 || !targetFrom(w[1], step.target) || !w[2].quoted || w[2].contained) {
                 return fail("type takes a field and a \"text\"");
             }
-            step.text = w[2];
+            step.text = w[2].text;
+        } else if (verb == "clear") {
+            step.kind = Step::Kind::clear;
+            if (w.size() != 2 || !targetFrom(w[1], step.target)) return fail("clear takes a field");
         } else if (verb == "describe" || verb == "back") {
             step.kind = verb == "describe" ? Step::Kind::describe : Step::Kind::back;
             if (w.size() != 1) return fail("too many words");
         } else if (verb == "snapshot") {
             step.kind = Step::Kind::snapshot;
             if (w.size() != 2) return fail("snapshot takes a name");
-            step.text = safeName(w[1]);
+            step.text = safeName(w[1].text);
+        } else if (verb == "browser-sign-in") {
+            step.kind = Step::Kind::browserSignIn;
+            if (w.size() != 3 || !w[1].quoted || !w[2].quoted || w[1].text.empty())
+                return fail("browser-sign-in takes a \"login\" and a \"password\"");
+            step.text = w[1].text;
+            step.secret = w[2].text;
         } else if (verb == "sleep") {
             step.kind = Step::Kind::sleep;
-            if (w.size() != 2 || !number(w[1], step.seconds)) return fail("sleep takes a number of seconds");
+            if (w.size() != 2 || w[1].quoted || !number(w[1].text, step.seconds)) return fail("sleep takes a number of seconds");
         } else {
-            return fail("unknown step \"" + verb + "\"");
+            bool known = false;
+            std::vector<std::string> texts;
+            std::vector<bool> quoted;
+            for (const auto& word : w) {
+                texts.push_back(word.text);
+                quoted.push_back(word.quoted);
+            }
+            if (!detail::parseSystemStep(texts, quoted, step, why, known)) {
+                return fail(known ? why
+                                  : "unknown step " + (w[0].quoted ? quotedText(w[0].text) : "\"" + w[0].text + "\""));
+            }
         }
         steps.push_back(std::move(step));
     }
@@ -263,9 +375,11 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
     auto root = std::static_pointer_cast<View>(w);
     switch (step.kind) {
         case Step::Kind::tap: {
-            auto v = find(root, step.target);
-            if (!v || !onScreen(v)) {
-                failure = "nothing with " + step.target.spelled() + " on the screen";
+            std::string coveredBy;
+            auto v = reachable(w, findAll(root, step.target), coveredBy);
+            if (!v) {
+                failure = coveredBy.empty() ? "nothing with " + step.target.spelled() + " on the screen"
+                                            : step.target.spelled() + " is under " + coveredBy + ", out of a finger's reach";
                 return false;
             }
             if (!finder::tap(v)) {
@@ -274,13 +388,24 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             }
             return true;
         }
-        case Step::Kind::type: {
-            auto f = findField(root, step.target);
-            if (!f || !onScreen(f)) {
-                failure = "no text field " + step.target.spelled() + " on the screen";
+        case Step::Kind::type:
+        case Step::Kind::clear: {
+            std::string coveredBy;
+            auto f = std::static_pointer_cast<TextField>(reachable(w, findFields(root, step.target), coveredBy));
+            if (!f) {
+                failure = coveredBy.empty() ? "no text field " + step.target.spelled() + " on the screen"
+                                            : "the field " + step.target.spelled() + " is under " + coveredBy +
+                                                  ", out of a finger's reach";
                 return false;
             }
             f->becomeFirstResponder();
+            if (step.kind == Step::Kind::clear) {
+                if (!clearField(*f)) {
+                    failure = "the field " + step.target.spelled() + " refused to be emptied";
+                    return false;
+                }
+                return true;
+            }
             if (!finder::type(f, step.text)) {
                 failure = "the field " + step.target.spelled() + " refused some of the text";
                 return false;
@@ -321,10 +446,12 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             char number[16];
             std::snprintf(number, sizeof number, "%02d", ++snapshotCount_);
             std::string path = (std::filesystem::path(options_.outputFolder) / (std::string(number) + "-" + step.text + ".png")).string();
-            ScreenRenderOptions render;
-            render.scale = options_.snapshotScale;
-            if (Keyboard::shared().isVisible()) render.keyboardFrame = Keyboard::shared().frame();
-            auto written = ScreenRenderer::writePNG(*w, path, render);
+            const auto& pictures = pictureLibrary();
+            if (!pictures.backend) {
+                failure = "the screen cannot be pictured: " + pictures.why;
+                return false;
+            }
+            auto written = pictures.backend->writePicture(*w, path, options_.snapshotScale);
             if (!written) {
                 failure = written.error().localizedDescription;
                 return false;
@@ -343,15 +470,8 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
                 top->dismiss(true);
                 return true;
             }
-            // A tab bar's selected tab holds the navigation the person sees.
-            std::shared_ptr<ViewController> shown = top;
-            while (auto tabs = std::dynamic_pointer_cast<TabBarController>(shown)) {
-                auto selected = tabs->selectedViewController();
-                if (!selected) break;
-                shown = selected;
-            }
-            std::shared_ptr<NavigationController> nav = std::dynamic_pointer_cast<NavigationController>(shown);
-            if (!nav) nav = shown->navigationController();
+            auto nav = shownNavigation(top);
+            if (!nav) nav = top->navigationController();
             if (!nav || nav->viewControllers().size() < 2) {
                 failure = "the screen has nothing to go back to";
                 return false;
@@ -359,22 +479,47 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             nav->popViewController(true);
             return true;
         }
+        case Step::Kind::browserSignIn: return completeBrowserSignIn(w, step.text, step.secret, failure);
         case Step::Kind::sleep: {
             const double start = Clock::shared().uptime();
             while (Clock::shared().uptime() - start < step.seconds) pump(std::min(0.05, step.seconds));
             return true;
         }
+        default:
+            return detail::runSystemStep(step, options_, failure);
     }
-    return false;
+}
+
+std::string usage(const std::string& program) {
+    return "usage: " + program +
+           " [--journey <file> [--journey-output <folder>] [--journey-backend <url>]]\n"
+           "  Without options, runs the application headless until it ends.\n"
+           "  --journey <file>          walks the steps of the file on the application's screens, prints each\n"
+           "                            described screen and exits with 0, or 1 naming the step that failed\n"
+           "  --journey-output <folder> where the journey's pictures go (default: journey under the data root)\n"
+           "  --journey-backend <url>   the local back end that the backend steps talk to\n"
+           "  --help                    prints this text\n"
+           "A journey is one step a line: tap, type, clear, wait, expect, describe, snapshot, back, sleep,\n"
+           "open, backend.\n";
 }
 
 int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegateClassName) {
-    std::string journeyPath, outputFolder;
+    std::string journeyPath, outputFolder, backendURL;
     std::vector<char*> rest;
+    const std::string program = std::filesystem::path(argc > 0 && argv[0] ? argv[0] : "application").filename().string();
     for (int i = 0; i < argc; ++i) {
         std::string a = argv[i] ? argv[i] : "";
-        if (a == "--journey" && i + 1 < argc) journeyPath = argv[++i];
-        else if (a == "--journey-output" && i + 1 < argc) outputFolder = argv[++i];
+        if (i > 0 && (a == "--help" || a == "-h")) {
+            std::printf("%s", usage(program).c_str());
+            return 0;
+        }
+        if ((a == "--journey" || a == "--journey-output" || a == "--journey-backend") && i + 1 >= argc) {
+            std::fprintf(stderr, "%s: %s needs a value\n%s", program.c_str(), a.c_str(), usage(program).c_str());
+            return 2;
+        }
+        if (a == "--journey") journeyPath = argv[++i];
+        else if (a == "--journey-output") outputFolder = argv[++i];
+        else if (a == "--journey-backend") backendURL = argv[++i];
         else rest.push_back(argv[i]);
     }
     if (journeyPath.empty()) return ApplicationMain(argc, argv, delegateClassName);
@@ -398,6 +543,7 @@ int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegat
     RunnerOptions options;
     options.outputFolder = outputFolder;
     options.out = &std::cout;
+    options.backendURL = backendURL;
     Runner runner(options);
     auto outcome = runner.run(steps.value());
     app.terminate();

@@ -8,8 +8,12 @@
 
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/journey/Journey.h>
+#include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
+#include <sdk/ui/Alerts.h>
+#include <sdk/ui/Application.h>
 #include <sdk/ui/Controls.h>
+#include <sdk/ui/Describe.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/TextInput.h>
@@ -74,6 +78,82 @@ TEST(JourneyParse, NamesTheFirstLineThatIsNoStep) {
         EXPECT_NE(steps.error().localizedDescription.find(c.says), std::string::npos)
             << steps.error().localizedDescription;
     }
+}
+
+TEST(JourneyParse, QuotedTextsAreTextsWhateverTheyBeginWith) {
+    auto steps = sdk::journey::parse(
+        "tap \"~ Ofertas\"\n"
+        "tap ~\"~x\"\n"
+        "tap \"#login\"\n"
+        "clear \"Correo\"\n");
+    ASSERT_TRUE(steps) << steps.error().localizedDescription;
+    const auto& s = steps.value();
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_EQ(s[0].target, (Target{Target::Kind::text, "~ Ofertas"}));
+    EXPECT_EQ(s[1].target, (Target{Target::Kind::containedText, "~x"}));
+    EXPECT_EQ(s[2].target, (Target{Target::Kind::text, "#login"}));
+    EXPECT_EQ(s[3].kind, Step::Kind::clear);
+    EXPECT_EQ(s[3].target, (Target{Target::Kind::text, "Correo"}));
+}
+
+TEST(JourneyParse, ATargetPrintedBackReadsAsItself) {
+    const Target targets[] = {
+        {Target::Kind::text, "Say \"hi\""},
+        {Target::Kind::containedText, "a \\ b"},
+        {Target::Kind::text, "~tilde"},
+        {Target::Kind::text, "ends with \\"},
+        {Target::Kind::identifier, "login"},
+    };
+    for (const auto& target : targets) {
+        SCOPED_TRACE(target.spelled());
+        auto steps = sdk::journey::parse("tap " + target.spelled() + "\n");
+        ASSERT_TRUE(steps) << steps.error().localizedDescription;
+        ASSERT_EQ(steps.value().size(), 1u);
+        EXPECT_EQ(steps.value()[0].target, target);
+    }
+    EXPECT_EQ((Target{Target::Kind::text, "Say \"hi\""}).spelled(), "\"Say \\\"hi\\\"\"");
+}
+
+TEST(JourneyParse, SecondsAreDecimalNumbersOnly) {
+    struct Case {
+        const char* written;
+        double seconds;  // < 0: refused
+    };
+    const Case cases[] = {{"2", 2},       {"0.5", 0.5},  {".5", 0.5},  {"3600", 3600}, {"0x10", -1}, {"1e2", -1},
+                          {"inf", -1},    {"nan", -1},   {"+1", -1},   {"-1", -1},     {"1.2.3", -1}, {".", -1},
+                          {"3601", -1},   {"\"2\"", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        for (const std::string& line : {std::string("sleep ") + c.written, std::string("wait \"A\" ") + c.written}) {
+            auto steps = sdk::journey::parse(line + "\n");
+            if (c.seconds < 0) {
+                EXPECT_FALSE(steps) << line;
+                continue;
+            }
+            ASSERT_TRUE(steps) << line << ": " << steps.error().localizedDescription;
+            EXPECT_DOUBLE_EQ(steps.value()[0].seconds, c.seconds) << line;
+        }
+    }
+}
+
+TEST(JourneyMain, HelpPrintsTheUsageInsteadOfRunning) {
+    const std::string text = sdk::journey::usage("Zadovov");
+    EXPECT_EQ(text.rfind("usage: Zadovov [--journey <file>", 0), 0u) << text;
+    EXPECT_NE(text.find("--journey-output <folder>"), std::string::npos);
+    char program[] = "Zadovov";
+    char help[] = "--help";
+    char* argv[] = {program, help, nullptr};
+    testing::internal::CaptureStdout();
+    // No delegate class of that name exists: running would fail, so 0 means nothing ran.
+    const int code = sdk::journey::ApplicationMainWithJourney(2, argv, "NoSuchDelegate");
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(printed, text);
+    char journey[] = "--journey";
+    char* missing[] = {program, journey, nullptr};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(sdk::journey::ApplicationMainWithJourney(2, missing, "NoSuchDelegate"), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("--journey needs a value"), std::string::npos);
 }
 
 // A sign-in screen whose button pushes a welcome screen naming what was typed.
@@ -184,6 +264,150 @@ TEST(JourneyRunner, StopsAtTheFirstStepThatCannotBeDoneNamingItAndTheScreen) {
         EXPECT_NE(outcome.message.find(c.says), std::string::npos) << outcome.message;
         // The failure shows the screen it was on.
         EXPECT_NE(outcome.message.find("the screen was:\nWindow"), std::string::npos) << outcome.message;
+    }
+}
+
+// An application that records the addresses the system hands it.
+struct RecordingDelegate final : sdk::ApplicationDelegate {
+    std::vector<std::pair<std::string, std::string>> opened;  // address, source application
+    bool open(sdk::Application&, const std::string& url, const std::map<std::string, std::string>& options) override {
+        auto source = options.find("sourceApplication");
+        opened.emplace_back(url, source == options.end() ? std::string() : source->second);
+        return true;
+    }
+};
+
+TEST(JourneyParse, ReadsTheBrowserSignInStep) {
+    auto steps = sdk::journey::parse("browser-sign-in \"demo\" \"Demo2024!\"\n");
+    ASSERT_TRUE(steps) << steps.error().localizedDescription;
+    ASSERT_EQ(steps.value().size(), 1u);
+    EXPECT_EQ(steps.value()[0].kind, Step::Kind::browserSignIn);
+    EXPECT_EQ(steps.value()[0].text, "demo");
+    EXPECT_EQ(steps.value()[0].secret, "Demo2024!");
+    for (const char* wrong : {"browser-sign-in \"demo\"\n", "browser-sign-in demo \"x\"\n", "browser-sign-in \"\" \"x\"\n"}) {
+        SCOPED_TRACE(wrong);
+        EXPECT_FALSE(sdk::journey::parse(wrong));
+    }
+}
+
+TEST(JourneyRunner, SignsInOnTheBrowsersPageAndHandsTheRedirectToTheApplication) {
+    sdk::test::LocalServer identity;
+    ASSERT_TRUE(identity.isRunning());
+    identity.route("GET", "/auth", [](const sdk::test::RecordedRequest& request) {
+        sdk::test::CannedResponse page;
+        page.contentType = "text/html";
+        page.body = "<form method=\"post\" action=\"/auth\"><input type=\"text\" name=\"username\">"
+                    "<input type=\"hidden\" name=\"state\" value=\"" + request.queryValue("state").value_or("") + "\">"
+                    "<input type=\"hidden\" name=\"redirect_uri\" value=\"zadovov://sso/callback\"></form>";
+        return page;
+    });
+    identity.route("POST", "/auth", [](const sdk::test::RecordedRequest& request) {
+        const bool known = request.body.find("username=demo") != std::string::npos &&
+                           request.body.find("password=secret") != std::string::npos &&
+                           request.body.find("state=s1") != std::string::npos;
+        if (!known) return sdk::test::CannedResponse::text("wrong", 200);
+        auto moved = sdk::test::CannedResponse::empty(302);
+        moved.headers = {{"Location", "zadovov://sso/callback?code=c1&state=s1"}};
+        return moved;
+    });
+    auto delegate = std::make_shared<RecordingDelegate>();
+    auto previous = sdk::Application::shared().delegate();
+    sdk::Application::shared().setDelegate(delegate);
+    SmallApp app;
+
+    // Without a browser on the screen the step says so.
+    auto none = app.walk("browser-sign-in \"demo\" \"secret\"\n");
+    EXPECT_FALSE(none.succeeded);
+    EXPECT_NE(none.message.find("no browser"), std::string::npos) << none.message;
+
+    app.nav->topViewController()->present(std::make_shared<sdk::SafariViewController>(identity.url("/auth?state=s1")), false);
+    sdk::test::drainMainQueue();
+    auto refused = app.walk("browser-sign-in \"demo\" \"wrong\"\n");
+    EXPECT_FALSE(refused.succeeded);
+    EXPECT_NE(refused.message.find("did not let the user in"), std::string::npos) << refused.message;
+    EXPECT_TRUE(delegate->opened.empty());
+
+    auto signedIn = app.walk("browser-sign-in \"demo\" \"secret\"\n");
+    EXPECT_TRUE(signedIn.succeeded) << signedIn.message;
+    ASSERT_EQ(delegate->opened.size(), 1u);
+    EXPECT_EQ(delegate->opened[0].first, "zadovov://sso/callback?code=c1&state=s1");
+    EXPECT_EQ(delegate->opened[0].second, "com.apple.SafariViewService");
+    sdk::Application::shared().setDelegate(previous);
+}
+
+TEST(JourneyRunner, TheBrowserSignInLoadsOnlyPagesOfThisMachine) {
+    SmallApp app;
+    app.nav->topViewController()->present(std::make_shared<sdk::SafariViewController>("https://login.example.com/auth"), false);
+    sdk::test::drainMainQueue();
+    auto outcome = app.walk("browser-sign-in \"demo\" \"secret\"\n");
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_NE(outcome.message.find("not a page of this machine"), std::string::npos) << outcome.message;
+}
+
+TEST(JourneyRunner, ClearEmptiesAFieldThatTypeAppendsTo) {
+    sdk::test::ScopedManualClock clock;
+    SmallApp app;
+    auto screen = std::static_pointer_cast<SignInScreen>(app.nav->topViewController());
+    auto outcome = app.walk(
+        "type #email \"Ana\"\n"
+        "type #email \" María\"\n"
+        "expect \"Ana María\"\n"
+        "clear #email\n"
+        "type \"Correo\" \"Eva\"\n");
+    EXPECT_TRUE(outcome.succeeded) << outcome.message;
+    EXPECT_EQ(screen->field->text(), "Eva");
+}
+
+// A control drawn under an alert, or under another view over it, is out of a finger's reach.
+TEST(JourneyRunner, TapsOnlyWhatAFingerCouldReach) {
+    sdk::test::ScopedManualClock clock;
+    struct Case {
+        const char* name;
+        const char* alertAction;  // an alert is presented over the screen with this action
+        bool cover;               // an opaque view is drawn over the button
+        const char* journey;
+        const char* says;         // the failure; nothing: the walk succeeds
+        int screenTaps;           // taps the screen's "Entrar" received
+        bool alertTapped;
+    };
+    const Case cases[] = {
+        {"under an alert", "OK", false, "tap \"Entrar\"\n", "is under the alert \"Aviso\"", 0, false},
+        {"under an alert, by identifier", "OK", false, "tap #enter\n", "under the alert", 0, false},
+        {"the alert's own button of that text", "Entrar", false, "tap \"Entrar\"\n", nullptr, 0, true},
+        {"a field under an alert", "OK", false, "type #email \"x\"\n", "the field #email is under the alert", 0, false},
+        {"under a drawn view", nullptr, true, "tap \"Entrar\"\n", "is under #curtain", 0, false},
+        {"nothing over it", nullptr, false, "tap \"Entrar\"\n", nullptr, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallApp app;
+        auto screen = app.nav->topViewController();
+        int taps = 0;
+        auto enter = std::dynamic_pointer_cast<sdk::Button>(sdk::finder::findByText(screen->view(), "Entrar"));
+        ASSERT_TRUE(enter);
+        enter->accessibilityIdentifier = "enter";
+        enter->addAction([&taps](sdk::Control&) { ++taps; }, sdk::ControlEvent::touchUpInside);
+        bool alertTapped = false;
+        if (c.alertAction) {
+            auto alert = sdk::AlertController::make("Aviso", "Sin conexión");
+            alert->addAction(sdk::AlertAction::make(c.alertAction, sdk::AlertAction::Style::defaultStyle,
+                                                    [&alertTapped](sdk::AlertAction&) { alertTapped = true; }));
+            app.nav->present(alert, false);
+            sdk::test::drainMainQueue();
+        }
+        if (c.cover) {
+            auto curtain = std::make_shared<sdk::View>(sdk::Rect{0, 0, 390, 400});
+            curtain->accessibilityIdentifier = "curtain";
+            curtain->setBackgroundColor(sdk::Color::whiteColor());
+            screen->view()->addSubview(curtain);
+        }
+        auto outcome = app.walk(c.journey);
+        EXPECT_EQ(outcome.succeeded, c.says == nullptr) << outcome.message;
+        if (c.says) {
+            EXPECT_NE(outcome.message.find(c.says), std::string::npos) << outcome.message;
+        }
+        EXPECT_EQ(taps, c.screenTaps);
+        EXPECT_EQ(alertTapped, c.alertTapped);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <sdk/media/ImageCodec.h>
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/testing/Testing.h>
+#include <sdk/testing/TreePaths.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/ImageView.h>
@@ -167,7 +168,7 @@ TEST(ScreenRenderer, ASmallScreenLooksAsItsStoredPicture) {
     root->addSubview(button);
 
     auto image = sdk::ScreenRenderer::render(*root);
-    const auto stored = std::filesystem::path(ZV_SOURCE_ROOT) / "sdk/media/tests/pictures/small-screen.png";
+    const auto stored = std::filesystem::path(sdk::test::sourcePath("sdk/media/tests/pictures/small-screen.png"));
     if (std::getenv("ZV_UPDATE_PICTURES")) {
         ASSERT_TRUE(sdk::ScreenRenderer::writePNG(*root, stored.string()));
     }

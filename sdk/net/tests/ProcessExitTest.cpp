@@ -21,6 +21,7 @@
 #include <sdk/net/URLSession.h>
 #include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
+#include <sdk/testing/TreePaths.h>
 
 extern char** environ;
 
@@ -46,7 +47,7 @@ ProbeRun runProbe(const std::string& facility) {
     std::vector<char*> envp;
     for (auto& entry : entries) envp.push_back(entry.data());
     envp.push_back(nullptr);
-    std::string program = ZV_EXIT_PROBE_EXE;
+    std::string program = sdk::test::buildPath("bin/sdk_exit_probe");
     std::string argument = facility;
     char* argv[] = {program.data(), argument.data(), nullptr};
 

@@ -22,18 +22,6 @@ namespace LocalBackend {
 
 namespace fs = std::filesystem;
 
-LocalBackendConfig LocalBackendConfig::defaults() {
-    LocalBackendConfig c;
-    if (const char* env = std::getenv("ZV_LOCALBACKEND_FIXTURES"); env && *env) {
-        c.fixturesRoot = env;
-    } else {
-#ifdef ZV_LOCALBACKEND_FIXTURES
-        c.fixturesRoot = ZV_LOCALBACKEND_FIXTURES;
-#endif
-    }
-    return c;
-}
-
 // --- registry ---------------------------------------------------------------------------------
 
 struct RouteRegistry::Impl {

@@ -5,6 +5,7 @@
 
 #include <sdk/net/URLSession.h>
 #include <sdk/testing/Testing.h>
+#include <sdk/testing/TreePaths.h>
 
 #include <gtest/gtest.h>
 
@@ -177,10 +178,11 @@ TEST(LocalBackendCommandLine, ReadsPortPortFileAndFixtures) {
 
 TEST(LocalBackendExecutable, WritesItsPortServesAndStopsOnSIGTERM) {
     const std::string portFile = sdk::test::makeTempDir("exe") + "/port";
+    const std::string exe = sdk::test::buildPath("bin/zv-localbackend");
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        execl(ZV_LOCALBACKEND_EXE, ZV_LOCALBACKEND_EXE, "--port", "0", "--port-file", portFile.c_str(),
+        execl(exe.c_str(), exe.c_str(), "--port", "0", "--port-file", portFile.c_str(),
               static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -7,6 +7,11 @@
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Controls.h>
 
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
+#include <sdk/ui/Window.h>
+
+#include "features/home/ZVHomePendingViewController.h"
 #include "features/home/ZVHomeViewController.h"
 
 namespace Zadovov {
@@ -37,6 +42,8 @@ struct FakeMenu final : ZVHomeMenuSource {
         return true;
     }
     bool hasMenu() override { return cached; }
+    bool fromCache = false;
+    bool isShowingCachedMenu() override { return fromCache; }
 };
 
 struct FakeNotifications final : GraphQLNotificationsClientProtocol {
@@ -100,6 +107,59 @@ TEST(ZVHomeViewController, TheBellIsAddedOnceAndShowsTheUnreadCount) {
     ASSERT_EQ(bells.size(), 1u);
     EXPECT_EQ(buttonTitle(bells[0]), "3");
     EXPECT_EQ(screen->navigationItem().rightBarButtonItems.size(), 1u);
+}
+
+TEST(ZVHomeViewController, ShortcutsFromTheKeptMenuSayTheyAreTheKeptOnes) {
+    auto menu = std::make_shared<FakeMenu>();
+    menu->fromCache = true;
+    menu->answers = {Result<std::vector<std::string>>::success({"orders"}), Result<std::vector<std::string>>::success({"orders"})};
+    auto screen = std::make_shared<ZVHomeViewController>(std::make_shared<ZVHomeViewModel>(menu, nullptr, nullptr));
+    auto root = screen->view();
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(findByIdentifier(root, "home.shortcut.orders"));
+    auto notice = std::dynamic_pointer_cast<sdk::Label>(findByIdentifier(root, "home.cached"));
+    ASSERT_TRUE(notice && !notice->isHidden()) << sdk::describe(root);
+    EXPECT_FALSE(notice->text().empty());
+    EXPECT_FALSE(findByIdentifier(root, "home.menu.error"));  // no error beside a menu that shows
+    // A fresh menu takes the notice away.
+    menu->fromCache = false;
+    ASSERT_TRUE(sdk::finder::tap(findByIdentifier(root, "home.menu.retry")));
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(findByIdentifier(root, "home.cached"));
+}
+
+TEST(ZVHomeViewController, TheBellOpensThePendingPageUntilTheInboxIsRegistered) {
+    auto screen = std::make_shared<ZVHomeViewController>(std::make_shared<ZVHomeViewModel>(nullptr, nullptr, nullptr));
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    sdk::test::drainMainQueue();
+    screen->openNotifications();
+    sdk::test::runMainQueueUntil([&] { return navigation->viewControllers().size() == 2u; });
+    ASSERT_EQ(navigation->viewControllers().size(), 2u) << sdk::describe(navigation->view());
+    auto pending = std::dynamic_pointer_cast<ZVHomePendingViewController>(navigation->topViewController());
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(pending->view()->accessibilityIdentifier, "home.pending.notifications");
+    EXPECT_FALSE(pending->pageTitle().empty());
+    auto message = std::dynamic_pointer_cast<sdk::Label>(findByIdentifier(pending->view(), "home.pending.message"));
+    ASSERT_TRUE(message);
+    EXPECT_FALSE(message->text().empty());
+
+    // Once the inbox feature registers its scene, the bell opens it.
+    auto inbox = std::make_shared<sdk::ViewController>();
+    sdk::Storyboard::registerFactory("Main", std::string(ZVHomeViewController::notificationsScene), [inbox] { return inbox; });
+    navigation->popViewController(false);
+    screen->openNotifications();
+    sdk::test::runMainQueueUntil([&] { return navigation->topViewController() == inbox; });
+    EXPECT_EQ(navigation->topViewController(), inbox);
+    // A scene that makes nothing counts as none: the pending page again.
+    sdk::Storyboard::registerFactory("Main", std::string(ZVHomeViewController::notificationsScene),
+                                     [] { return std::shared_ptr<sdk::ViewController>(); });
+    navigation->popViewController(false);
+    screen->openNotifications();
+    sdk::test::runMainQueueUntil([&] { return navigation->viewControllers().size() == 2u; });
+    EXPECT_TRUE(std::dynamic_pointer_cast<ZVHomePendingViewController>(navigation->topViewController()));
 }
 
 struct FakeNewsSource final : ZVNewsContentSource {

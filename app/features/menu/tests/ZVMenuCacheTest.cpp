@@ -1,5 +1,8 @@
 // ZVMenuCacheTest.cpp — the cached menu read back for the stored country, sorted, and the
 // stored form of an option.
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include <sdk/foundation/UserDefaults.h>
@@ -111,6 +114,34 @@ TEST(ZVStoredOption, WrittenAndReadBack) {
         SCOPED_TRACE(std::string(c.name));
         EXPECT_EQ(storedOption::decode(c.id, c.type, c.url, c.prismicId), c.expected);
     }
+}
+
+TEST(ZVMenuStoreFile, AnUnreadableStoreIsSetAsideAndANewOneKeepsTheMenuAgain) {
+    sdk::UserDefaults::standard().set(std::string("argentina"), "country");
+    const std::string path = sdk::test::makeTempDir("menu-corrupt") + "/ZadovovMenu.sqlite";
+    const std::string garbage = "this is not a database, only what is left of one after a crash";
+    {
+        std::ofstream out(path, std::ios::binary);
+        for (int i = 0; i < 200; ++i) out << garbage;
+    }
+    auto store = DatabaseMenuRepository::open(path);
+    ASSERT_TRUE(store);
+    // The unreadable file is kept beside the new store, untouched.
+    const std::string aside = path + std::string(DatabaseMenuRepository::unreadableSuffix);
+    ASSERT_TRUE(std::filesystem::exists(aside));
+    std::ifstream in(aside, std::ios::binary);
+    std::string first(garbage.size(), '\0');
+    in.read(first.data(), static_cast<std::streamsize>(first.size()));
+    EXPECT_EQ(first, garbage);
+
+    EXPECT_FALSE(store->hasMenu());
+    ASSERT_TRUE(store->replace(ZVMenu{VizCommon::Country::argentina, {entry("orders", 1)}}));
+    store.reset();
+    // The next launch reads the menu kept in the new store.
+    auto again = DatabaseMenuRepository::open(path);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->hasMenu());
+    sdk::UserDefaults::standard().removeObject("country");
 }
 
 }  // namespace

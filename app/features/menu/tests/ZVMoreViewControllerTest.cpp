@@ -170,7 +170,7 @@ TEST_F(ZVMoreTest, TappingARowSendsItsEventAndOpensItThroughTheRouter) {
     EXPECT_TRUE(screen->tableView()->isUserInteractionEnabled);
 }
 
-TEST_F(ZVMoreTest, AMenuThatCannotBeFetchedShowsTheCachedOneAndTheErrorWithARetry) {
+TEST_F(ZVMoreTest, AMenuThatCannotBeFetchedShowsTheErrorOrTheCachedOneSayingItIsTheKeptOne) {
     storeUser(std::string("ZK1"));
     auto repository = std::make_shared<FakeRepository>();
     auto store = std::make_shared<FakeStore>();
@@ -189,7 +189,12 @@ TEST_F(ZVMoreTest, AMenuThatCannotBeFetchedShowsTheCachedOneAndTheErrorWithARetr
     ASSERT_TRUE(sdk::finder::tap(findByIdentifier(root, "more.retry")));
     sdk::test::drainMainQueue();
     EXPECT_TRUE(findByIdentifier(root, "more.option.cycle")) << sdk::describe(root);
-    EXPECT_TRUE(findByIdentifier(root, "more.error"));
+    // No error beside a menu that shows: a notice says it is the kept one, with the retry.
+    EXPECT_FALSE(findByIdentifier(root, "more.error"));
+    auto notice = std::dynamic_pointer_cast<sdk::Label>(findByIdentifier(root, "more.cached"));
+    ASSERT_TRUE(notice) << sdk::describe(root);
+    EXPECT_FALSE(notice->text().empty());
+    EXPECT_TRUE(findByIdentifier(root, "more.retry"));
 
     // The next fetch that works replaces it.
     ZVMenu fetched{VizCommon::Country::none, {response("orders", "Mis pedidos")}};
@@ -198,6 +203,8 @@ TEST_F(ZVMoreTest, AMenuThatCannotBeFetchedShowsTheCachedOneAndTheErrorWithARetr
     sdk::test::drainMainQueue();
     EXPECT_TRUE(findByIdentifier(root, "more.option.orders"));
     EXPECT_FALSE(findByIdentifier(root, "more.option.cycle"));
+    EXPECT_FALSE(findByIdentifier(root, "more.cached"));
+    EXPECT_FALSE(findByIdentifier(root, "more.retry"));
     EXPECT_EQ(repository->requests, 3);
 }
 

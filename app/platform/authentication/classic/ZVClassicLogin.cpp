@@ -113,6 +113,8 @@ void ZVLoginViewModel::login(const std::string& user, const std::string& passwor
             auto self = weak.lock();
             if (!self || !self->onLoginFailed) return;
             if (!error) return self->onLoginFailed(std::nullopt);
+            if (error->statusCode && *error->statusCode >= 500 && self->onServerFailed)
+                return self->onServerFailed(error->message.empty() ? authText("error_generic") : error->message);
             self->onLoginFailed(std::string(serverError::rawValue(error->errorType)));
         });
 }
@@ -340,6 +342,13 @@ void ZVLoginViewController::bindViewModel() {
     };
     viewModel_->onLoginFailed = [weak](const std::optional<std::string>& text) {
         if (auto s = weak.lock()) s->showLoginFailure(text);
+    };
+    viewModel_->onServerFailed = [weak](const std::string& message) {
+        auto s = weak.lock();
+        if (!s) return;
+        s->buttonLogin->stopLoading();
+        s->setControlsEnabled(true);
+        s->passwordJXTextField->setError(message);
     };
     viewModel_->onLoginFinished = [weak](const ZVUser& user) {
         auto s = weak.lock();

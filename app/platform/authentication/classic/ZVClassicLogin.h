@@ -56,6 +56,9 @@ public:
     std::function<void(const ZVUser&)> showTermsAndConditions;
     std::function<void(const ZVUser&)> onLoginFinished;
     std::function<void(const std::optional<std::string>&)> onLoginFailed;
+    // The server itself failed (an answer of status 500 or above): its error's own text, not the
+    // connection message.
+    std::function<void(const std::string& message)> onServerFailed;
 
     // The keyboard's notifications, observed from creation on; one without its frame or its
     // duration is ignored.

@@ -125,6 +125,7 @@ void LoginCoordinator::didFinishLogin() { goHome(); }
 
 void LoginCoordinator::showBrowser(const std::string& url) {
     auto browser = std::make_shared<sdk::SafariViewController>(url);
+    browser->view()->accessibilityIdentifier = std::string(browserIdentifier);
     currentViewController_ = browser;
     navigationController_->present(browser, true);
 }

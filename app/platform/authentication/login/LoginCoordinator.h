@@ -37,6 +37,8 @@ public:
     ~LoginCoordinator() override;
 
     static constexpr std::string_view cognitoSsoTokenName = "sso_token";
+    // The in-app browser the sign-in screen opens (the forgot-password page).
+    static constexpr std::string_view browserIdentifier = "login.browser";
 
     void start() override;
     std::shared_ptr<LoginViewController> makeLoginViewController(bool hideBackButton);

@@ -18,6 +18,7 @@
 #include "platform/graphql/catalogue/LoginLogoutOperations.h"
 #include "platform/graphql/clients/GraphQLUserSessionManager.h"
 #include "platform/rest/clients/ZVRestSettings.h"
+#include "platform/shell/ZVModelEnvironment.h"
 #include "platform/uikit/Localization.h"
 
 namespace Zadovov {
@@ -56,8 +57,11 @@ std::optional<std::string> ZVLoginSettingsZodod::forgotPasswordURL() const {
         std::lock_guard lock(gForgotMutex);
         source = forgotSource();
     }
-    if (!source) return std::nullopt;
-    return source(storedCountry());
+    if (source) return source(storedCountry());
+    // The stored country's entry of the environment configuration.
+    const auto& environment = ZVModelEnvironment::shared();
+    const auto* entry = environment ? environment->currentCountry() : nullptr;
+    return entry ? entry->urlForgotPassword : std::nullopt;
 }
 
 void ZVLoginSettingsZodod::setForgotPasswordSource(ForgotPasswordSource source) {
@@ -340,7 +344,8 @@ void SignOnServiceBase::discardSession() {
 }
 
 NetworkError SignOnServiceBase::transportError(const sdk::Error& error) const {
-    if (error.domain == sdk::graphql::httpErrorDomain) return NetworkError::invalidGrant();
+    // A status the server gives for its own failure is no rejected grant: the generic text.
+    if (error.domain == sdk::graphql::httpErrorDomain) return error.code >= 500 ? NetworkError::generic() : NetworkError::invalidGrant();
     if (error.domain == sdk::graphql::responseErrorDomain) return NetworkError::serialization();
     return NetworkError::generic();
 }

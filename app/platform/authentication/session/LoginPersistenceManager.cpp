@@ -38,8 +38,8 @@ void ZVAuthSessionStorage::save(std::optional<sdk::PropertyValue> value, std::st
 std::shared_ptr<ZVSessionStorage> ZVAuthSessionStorage::standard() { return std::make_shared<ZVAuthSessionStorage>(); }
 
 std::shared_ptr<sdk::UserDefaults> appGroupPreferences() {
-    std::string suite = ZVRestSettings::infoString("APP_GROUP_IDENTIFIER");
-    if (suite.empty()) suite = "group.com.zadovov.keyboard";
+    const std::string suite = ZVRestSettings::infoString(applicationGroupSetting);
+    if (suite.empty()) return nullptr;
     return sdk::UserDefaults::suite(suite);
 }
 

@@ -51,9 +51,10 @@ private:
     std::shared_ptr<ZVSessionStorage> base_;
 };
 
-// The application group's preferences shared with the keyboard extension (the suite named by
-// the property "APP_GROUP_IDENTIFIER", "group.com.zadovov.keyboard" when absent); nothing when
-// the suite cannot be opened.
+// The application group's preferences shared with the keyboard extension: the suite named by
+// the bundle's property "APP_GROUP_IDENTIFIER", which the extension reads too; nothing when the
+// property is missing or the suite cannot be opened.
+inline constexpr std::string_view applicationGroupSetting = "APP_GROUP_IDENTIFIER";
 std::shared_ptr<sdk::UserDefaults> appGroupPreferences();
 
 struct LoginTokenData {

@@ -1,6 +1,8 @@
 // ZVService.cpp — the session service.
 #include "platform/authentication/session/ZVService.h"
 
+#include <cstdlib>
+
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -72,7 +74,15 @@ ZVNetworkError failureText(const std::string& text) { return ZVNetworkError(ZVSe
 ZVNetworkError signInFailure(const std::string& text) {
     const bool refused = text == "invalid_grant" || text.find("HTTP status 401") != std::string::npos ||
                          text.find("HTTP status 400") != std::string::npos;
-    return refused ? ZVNetworkError(ZVServerError::invalid_grant, text, std::nullopt) : failureText(text);
+    if (refused) return ZVNetworkError(ZVServerError::invalid_grant, text, std::nullopt);
+    // A server that failed on its own side (status 500 and above): the service's error of that
+    // status, with the unexpected-error text, never the connection message.
+    static constexpr std::string_view statusWords = "HTTP status ";
+    if (const auto at = text.find(statusWords); at != std::string::npos) {
+        const int status = std::atoi(text.c_str() + at + statusWords.size());
+        if (status >= 500 && status <= 599) return ZVNetworkError(ZVServerError::zadovov, authText("error_unknown"), status);
+    }
+    return failureText(text);
 }
 
 std::mutex gSharedMutex;

@@ -16,6 +16,7 @@
 #include <sdk/ui/Window.h>
 
 #include "AuthTestSupport.h"
+#include <sdk/testing/LocalServer.h>
 #include "platform/authentication/classic/ZVClassicLogin.h"
 #include "platform/authentication/classic/ZVClassicSelectCountry.h"
 #include "platform/authentication/login/LoginAnalytics.h"
@@ -257,6 +258,27 @@ TEST_F(ClassicLoginTest, RefusedPasswordsFailedMenusAndEmptyFieldsShowTheirMessa
         EXPECT_EQ(login->codeJXTextField->applyBorderError, c.codeBorder);
         EXPECT_TRUE(login->buttonLogin->isEnabled());
     }
+}
+
+TEST_F(ClassicLoginTest, AServerThatFailsIsReportedWithItsOwnTextNotAsTheConnection) {
+    sdk::test::LocalServer gateway;
+    ASSERT_TRUE(gateway.isRunning());
+    gateway.route("POST", "/graphql", sdk::test::CannedResponse::json(R"({"message":"Internal Server Error"})", 500));
+    auto failing = VizGraphQLClient::VizGraphQLClient::makeForTesting();
+    failing->setup(gateway.url("/graphql"));
+    ZVService::Dependencies d;
+    d.client = failing;
+    d.router = router;
+    service = ZVService::make(std::move(d));
+    show();
+    chooseCountry("Chile");
+    signIn(kDemoCode, kDemoPassword);
+    ASSERT_TRUE(waitFor([&] { return login->buttonLogin->isEnabled(); }));
+    const auto shown = login->passwordJXTextField->error.value_or("");
+    EXPECT_FALSE(shown.empty());
+    EXPECT_NE(shown, authText("login_conection_error.description"));
+    EXPECT_NE(shown, authText("login_invalid_user"));
+    EXPECT_FALSE(isHome());
 }
 
 TEST_F(ClassicLoginTest, TheFormsKeysHelpAndBackButtons) {

@@ -9,6 +9,7 @@
 #include <sdk/net/URL.h>
 
 #include "AuthTestSupport.h"
+#include "platform/authentication/login/LoginAnalytics.h"
 #include "platform/authentication/login/LoginWebService.h"
 #include "platform/authentication/login/SignOnServices.h"
 #include "platform/authentication/session/LoginPersistenceManager.h"
@@ -217,6 +218,15 @@ TEST_F(SignOnServicesTest, AnswersWithoutWholeTokensFailEachExchangeAndKeepNoSes
         auto refused = await(start);
         ASSERT_FALSE(refused.isSuccess());
         EXPECT_EQ(std::get<NetworkError>(refused.error().error), NetworkError::invalidGrant());
+    }
+    // A server that fails on its own side is reported with the generic text, not as a refused grant.
+    gateway.route("POST", "/graphql", sdk::test::CannedResponse::json(R"({"message":"Internal Server Error"})", 500));
+    for (const auto& [name, start] : exchanges) {
+        SCOPED_TRACE(name);
+        auto failed = await(start);
+        ASSERT_FALSE(failed.isSuccess());
+        EXPECT_EQ(std::get<NetworkError>(failed.error().error), NetworkError::generic());
+        EXPECT_EQ(failed.error().localizedDescription(), authText("error_generic"));
     }
 }
 

@@ -2,6 +2,10 @@
 // and the repository over both.
 #include "platform/graphql/clients/GraphQLMenuClient.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
 #include <sdk/data/FetchRequest.h>
 #include <sdk/data/ManagedObject.h>
 #include <sdk/data/ManagedObjectContext.h>
@@ -87,20 +91,64 @@ std::string_view DatabaseMenuRepository::modelJSON() {
    "relationships": [{"name": "item", "destination": "MenuItem", "inverse": "roles"}]}]})";
 }
 
+namespace {
+
+std::shared_ptr<sdk::PersistentContainer> loadMenuStore(const std::shared_ptr<const sdk::ManagedObjectModel>& model,
+                                                        const std::string& path, std::optional<sdk::Error>& failed) {
+    auto container = sdk::PersistentContainer::make("Zadovov", model);
+    sdk::PersistentStoreDescription description;
+    description.path = path;
+    container->persistentStoreDescriptions = {description};
+    failed.reset();
+    container->loadPersistentStores([&](const sdk::PersistentStoreDescription&, std::optional<sdk::Error> e) {
+        if (e) failed = e;
+    });
+    return container;
+}
+
+// Moves an unreadable store file (with its journal files) out of the way, so a fresh one can
+// take its place and the old one is still there to look at.
+bool setAside(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return false;
+    const std::string aside = path + std::string(DatabaseMenuRepository::unreadableSuffix);
+    for (const char* extra : {"", "-wal", "-shm"}) {
+        const std::string from = path + extra;
+        if (!std::filesystem::exists(from, ec)) continue;
+        std::filesystem::rename(from, aside + extra, ec);
+        if (ec) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+static std::string menuFailureText(const std::string& transportText) {
+    // A server that failed on its own side (status 500 and above) is told apart from a fetch that
+    // did not get through; either way the consultant reads the country's text, not the transport's.
+    static constexpr std::string_view statusWords = "HTTP status ";
+    if (const auto at = transportText.find(statusWords); at != std::string::npos) {
+        const int status = std::atoi(transportText.c_str() + at + statusWords.size());
+        if (status >= 500 && status <= 599) return GraphQLTexts::localized(GraphQLMenuRepository::serverFailureErrorKey);
+    }
+    return GraphQLTexts::localized(GraphQLMenuRepository::fetchFailureErrorKey);
+}
+
 std::shared_ptr<DatabaseMenuRepository> DatabaseMenuRepository::open(const std::string& path, sdk::Error* error) {
     auto model = sdk::ManagedObjectModel::fromJSONText(modelJSON());
     if (!model) {
         if (error) *error = model.error();
         return nullptr;
     }
-    auto container = sdk::PersistentContainer::make("Zadovov", model.value());
-    sdk::PersistentStoreDescription description;
-    description.path = path;
-    container->persistentStoreDescriptions = {description};
     std::optional<sdk::Error> failed;
-    container->loadPersistentStores([&](const sdk::PersistentStoreDescription&, std::optional<sdk::Error> e) {
-        if (e) failed = e;
-    });
+    auto container = loadMenuStore(model.value(), path, failed);
+    // The store is a cache of what the back end sends: one that cannot be opened is set aside and
+    // a new one made in its place, so the menu can be kept offline again.
+    if (failed && setAside(path)) {
+        std::fprintf(stderr, "DatabaseMenuRepository: the menu store could not be opened (%s); it is kept as %s%s and a new one is made\n",
+                     failed->localizedDescription.c_str(), path.c_str(), std::string(unreadableSuffix).c_str());
+        container = loadMenuStore(model.value(), path, failed);
+    }
     if (failed) {
         if (error) *error = *failed;
         return nullptr;
@@ -266,7 +314,7 @@ void GraphQLMenuRepository::getMenu(std::function<void(Result<ZVMenu>)> completi
             const ZVMenu fallback = ZVMenu::make({ZVMenuItemResponse::logoutItem()});
             if (!store->menu(fallback.countryType)) store->replace(fallback);
         }
-        if (completion) completion(Result<ZVMenu>::error(*result.errorMessage()));
+        if (completion) completion(Result<ZVMenu>::error(menuFailureText(*result.errorMessage())));
     });
 }
 

@@ -77,6 +77,8 @@ public:
     // The model of the three entities, as the store file describes them.
     static std::string_view modelJSON();
     // Over a store file of its own at `path`.
+    // A store file that cannot be opened is renamed with this suffix and a new store made.
+    static constexpr std::string_view unreadableSuffix = ".unreadable";
     static std::shared_ptr<DatabaseMenuRepository> open(const std::string& path, sdk::Error* error = nullptr);
     // Over the application's object store: its main context, when the store's model offers the
     // menu entities with everything the cache keeps (a menu's country and items; an item's
@@ -124,9 +126,14 @@ public:
 
 class GraphQLMenuRepository final : public MenuRepository, public std::enable_shared_from_this<GraphQLMenuRepository> {
 public:
+    // The failure texts: a server that failed on its own side, any other failed fetch.
+    static constexpr std::string_view serverFailureErrorKey = "error_unknown";
+    static constexpr std::string_view fetchFailureErrorKey = "login_conection_error.description";
+
     GraphQLMenuRepository(std::shared_ptr<ZVMenuService> service, std::shared_ptr<ZVMenuStore> databaseMenuRepository);
     // A fetched menu replaces the cached one of its country; a failed fetch keeps the cached
-    // menu (the logout-only menu only when none is cached) and reports the error.
+    // menu (the logout-only menu only when none is cached) and reports the error in the
+    // country's words.
     void getMenu(std::function<void(Result<ZVMenu>)> completion) override;
     bool hasMenu() override;
 

@@ -24,6 +24,7 @@
 #include "platform/graphql/catalogue/ReportOperations.h"
 #include "platform/graphql/catalogue/TeamOperations.h"
 #include "platform/graphql/catalogue/UserOperations.h"
+#include <sdk/testing/TreePaths.h>
 
 namespace Zadovov {
 namespace {
@@ -31,7 +32,7 @@ namespace {
 using nlohmann::json;
 
 std::filesystem::path fixtureDirectory() {
-    return std::filesystem::path(ZV_SOURCE_ROOT) / "tools" / "localbackend" / "fixtures" / "graphql";
+    return std::filesystem::path(sdk::test::sourcePath("tools/localbackend/fixtures/graphql"));
 }
 
 json readFixture(const std::filesystem::path& path) {

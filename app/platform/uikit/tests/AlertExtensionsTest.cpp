@@ -5,6 +5,7 @@
 #include <sdk/testing/Testing.h>
 
 #include "platform/uikit/AlertExtensions.h"
+#include "platform/uikit/Localization.h"
 #include "platform/uikit/DateHelper.h"
 #include "UIKitTestSupport.h"
 #include "ViewTestSupport.h"
@@ -58,7 +59,8 @@ TEST(LoginHelpAlert, MissingLinksAndTheirActions) {
     clock.advance(1);
     auto error = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
     ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->message, "signup_error");
+    EXPECT_EQ(error->message, localized("signup_error"));
+    EXPECT_NE(error->message, "signup_error");  // the bundle's text, not its key
     auto full = loginHelpAlert("https://sso.example/forgot", "https://sso.example/signup", screen, hooks);
     full->actions()[0]->run();
     full->actions()[1]->run();

@@ -105,7 +105,16 @@ void JXTableViewController::draw() {
         cell->setTitle(card.name.value_or(""));
         cell->addAction(
             [weak, card](Control&) {
-                if (auto self = weak.lock()) self->tapCard(card);
+                auto self = weak.lock();
+                if (!self) return;
+                self->tapCard(card);
+                // A card with link content opens its link: the actions delegate hears the touch.
+                for (const auto& content : card.contents) {
+                    if (content.type == "LINK" && content.url && !content.url->empty()) {
+                        self->touchLink(*content.url, nullptr, card);
+                        break;
+                    }
+                }
             },
             ControlEvent::touchUpInside);
         list->addArrangedSubview(cell);

@@ -16,6 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sdk/foundation/DispatchQueue.h>
+
 extern char** environ;
 
 namespace sdk {
@@ -73,7 +75,8 @@ std::optional<KeyboardResult> runKeyboard(const std::string& executable, const K
                  {"contextLimit", session.contextLimit},
                  {"hasFullAccess", session.hasFullAccess},
                  {"needsInputModeSwitchKey", session.needsInputModeSwitchKey},
-                 {"actions", session.actions}};
+                 {"actions", session.actions},
+                 {"pictures", session.pictures}};
     if (session.cursor) request["cursor"] = *session.cursor;
     if (!writeJSON(sessionPath, request)) {
         error = "cannot write the keyboard session";
@@ -127,11 +130,13 @@ std::optional<KeyboardResult> runKeyboard(const std::string& executable, const K
     out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     out.peakResidentKilobytes = valueOr<long>(*result, "peakResidentKilobytes", 0);
     if (out.peakResidentKilobytes <= 0) out.peakResidentKilobytes = usage.ru_maxrss;
+    out.longestMainBlockMilliseconds = valueOr<double>(*result, "longestMainBlockMilliseconds", 0);
     out.text = valueOr<std::string>(*result, "text", "");
     out.cursor = valueOr<std::size_t>(*result, "cursor", 0);
     out.insertedTexts = valueOr<std::vector<std::string>>(*result, "insertedTexts", {});
     out.deleteBackwardCount = valueOr<std::size_t>(*result, "deleteBackwardCount", 0);
     out.openedURLs = valueOr<std::vector<std::string>>(*result, "openedURLs", {});
+    out.pasteboardWrites = valueOr<std::vector<std::vector<std::string>>>(*result, "pasteboardWrites", {});
     out.log = valueOr<std::vector<std::string>>(*result, "log", {});
     return out;
 }
@@ -151,9 +156,11 @@ std::shared_ptr<KeyboardHostContext> KeyboardHostContext::fromEnvironment(std::s
     auto& s = context->session_;
     s.text = valueOr<std::string>(*request, "text", "");
     s.contextLimit = valueOr<std::size_t>(*request, "contextLimit", TextDocumentModel::defaultContextLimit);
-    s.hasFullAccess = valueOr<bool>(*request, "hasFullAccess", false);
-    s.needsInputModeSwitchKey = valueOr<bool>(*request, "needsInputModeSwitchKey", true);
+    const KeyboardSession defaults;
+    s.hasFullAccess = valueOr<bool>(*request, "hasFullAccess", defaults.hasFullAccess);
+    s.needsInputModeSwitchKey = valueOr<bool>(*request, "needsInputModeSwitchKey", defaults.needsInputModeSwitchKey);
     s.actions = valueOr<std::vector<std::string>>(*request, "actions", {});
+    s.pictures = valueOr<std::string>(*request, "pictures", "");
     if (request->contains("cursor")) s.cursor = valueOr<std::size_t>(*request, "cursor", 0);
     context->proxy_ = std::make_shared<TextDocumentModel>(s.text, s.contextLimit);
     if (s.cursor) context->proxy_->setCursor(*s.cursor);
@@ -168,8 +175,10 @@ bool KeyboardHostContext::finish() const {
                                 {"insertedTexts", proxy_->insertedTexts()},
                                 {"deleteBackwardCount", proxy_->deleteBackwardCount()},
                                 {"openedURLs", openedURLs_},
+                                {"pasteboardWrites", pasteboardWrites_},
                                 {"log", log_},
-                                {"peakResidentKilobytes", processPeakResidentKilobytes()}});
+                                {"peakResidentKilobytes", processPeakResidentKilobytes()},
+                                {"longestMainBlockMilliseconds", RunLoop::longestMainBlockSeconds() * 1000}});
 }
 
 long processPeakResidentKilobytes() {

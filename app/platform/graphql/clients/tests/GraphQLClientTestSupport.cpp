@@ -5,11 +5,12 @@
 #include <sstream>
 
 #include "platform/graphql/catalogue/GraphQLCatalogueSupport.h"
+#include <sdk/testing/TreePaths.h>
 
 namespace Zadovov::test {
 
 std::string fixtureText(const std::string& operationName) {
-    std::ifstream in(std::string(ZV_LOCALBACKEND_FIXTURES) + "/graphql/" + operationName + ".json");
+    std::ifstream in(sdk::test::sourcePath("tools/localbackend/fixtures/graphql/" + operationName + ".json"));
     std::stringstream buffer;
     buffer << in.rdbuf();
     return buffer.str();

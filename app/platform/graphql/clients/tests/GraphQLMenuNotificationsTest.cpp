@@ -102,7 +102,12 @@ TEST_F(GraphQLMenuNotificationsTest, MenuEntriesTakeTheirOrderFromTheFirstEqualI
     GraphQLMenuClient client(shared());
     auto result = await<Items>([&](auto done) { client.fetchMenu("1", "App", done); });
     ASSERT_TRUE(result.isSuccess());
-    ASSERT_EQ(result.successValue()->size(), 2u);
+    // The fixture's entries, in its order, the sign-out entry last.
+    std::vector<std::string> ids;
+    for (const auto& entry : *result.successValue()) ids.push_back(entry.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"1001", "1002", "posteos", "magazineDigital", "caminoCrecimiento", "wellness",
+                                             "profile", "logout"}));
+    ASSERT_EQ(result.successValue()->size(), 8u);
     EXPECT_EQ((*result.successValue())[1].order, 1);
     EXPECT_EQ((*result.successValue())[1].screens[1].order, 1);
     EXPECT_EQ((*result.successValue())[1].screens[1].profileCodes, std::vector<std::string>{"Todos"});
@@ -158,6 +163,10 @@ TEST_F(GraphQLMenuNotificationsTest, TheCacheKeepsOneMenuPerCountryAndSurvivesAF
     gateway.answer("GetMenu", serverErrorAnswer());
     auto failed = await<ZVMenu>([&](auto done) { chile->getMenu(done); });
     EXPECT_FALSE(failed.isSuccess());
+    // The server failed on its own side (500): the country's text of an unexpected error, never
+    // the transport's words nor the connection message.
+    ASSERT_TRUE(failed.errorMessage());
+    EXPECT_EQ(*failed.errorMessage(), GraphQLTexts::localized(GraphQLMenuRepository::serverFailureErrorKey));
     ASSERT_TRUE(store->menu(VizCommon::Country::chile));
     EXPECT_EQ(store->menu(VizCommon::Country::chile)->menuItems, Items{ZVMenuItemResponse::logoutItem()});
 
@@ -172,6 +181,12 @@ TEST_F(GraphQLMenuNotificationsTest, TheCacheKeepsOneMenuPerCountryAndSurvivesAF
     gateway.answer("GetMenu", serverErrorAnswer());
     EXPECT_FALSE(await<ZVMenu>([&](auto done) { chile->getMenu(done); }).isSuccess());
     EXPECT_EQ(*store->menu(VizCommon::Country::chile), *fetched.successValue());
+
+    // Any other failed fetch (here an answer that cannot be read) reads as the connection's failure.
+    gateway.answer("GetMenu", sdk::test::CannedResponse::json("not json"));
+    auto unreadable = await<ZVMenu>([&](auto done) { chile->getMenu(done); });
+    ASSERT_TRUE(unreadable.errorMessage());
+    EXPECT_EQ(*unreadable.errorMessage(), GraphQLTexts::localized(GraphQLMenuRepository::fetchFailureErrorKey));
 
     // Another country's menu sits beside it; a reopened store still holds both.
     storeCountry("PERU");

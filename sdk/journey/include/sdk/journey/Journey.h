@@ -3,14 +3,34 @@
 //
 // One step a line; blank lines and lines starting with "#" are skipped. A target is a quoted
 // visible text ("Entrar"), a text it contains (~"Bienvenida") or an accessibility identifier (#login).
+// A quoted text takes \" for a quote and \\ for a backslash; seconds are decimal ("2", "0.5").
+// Only what a finger could reach is tapped or typed into: a view under a presented screen (an
+// alert, a sheet) or under another view drawn over it is not.
 //   tap <target>                  taps the control (button, switch, cell, tappable view)
 //   type <target> "<text>"        types into the text field (found by identifier, text or placeholder)
+//                                 after what it holds, one character at a time
+//   clear <target>                empties the text field as a person does: selects all, deletes
 //   wait <target> [seconds]       waits until the target is on screen (default 10 s on the sdk clock)
 //   expect <target>               the target must be on screen now
 //   describe                      prints the window as indented text
 //   snapshot <name>               writes the window as <output>/<nn>-<name>.png
 //   back                          pops the top navigation controller (or dismisses what is presented)
 //   sleep <seconds>               lets time pass on the sdk clock
+//   open "<url>" [from "<app>"]   the system hands the application a URL: an http(s) address as
+//                                 a web link (a universal link), any other as an opened URL; with
+//                                 "from", as sent by that application (its bundle identifier)
+//   backend fail <route> <status> [times <n>|always]
+//   backend delay <route> <seconds> [times <n>|always]
+//   backend malformed|truncate|drop <route> [times <n>|always]
+//                                 the local back end's next call(s) of the route (a path such as
+//                                 /cards-service/cards or a GraphQL operation such as GetOrders)
+//                                 answer that status, come that late, bring a malformed or
+//                                 truncated body, or lose the connection (once unless told)
+//   backend clear                 no more faults
+//   backend reset                 the local back end starts again from its fixtures
+//   browser-sign-in "<login>" "<password>"
+//                                 signs in on the page the presented system browser shows (a
+//                                 page of this machine) and hands its redirect to the application
 #pragma once
 
 #include <functional>
@@ -32,16 +52,18 @@ struct Target {
     enum class Kind { text, containedText, identifier };
     Kind kind = Kind::text;
     std::string value;
-    std::string spelled() const;  // as written in the journey
+    std::string spelled() const;  // as written in the journey (quotes escaped): it reads back as itself
     bool operator==(const Target&) const = default;
 };
 
 struct Step {
-    enum class Kind { tap, type, wait, expect, describe, snapshot, back, sleep };
+    enum class Kind { tap, type, clear, wait, expect, describe, snapshot, back, sleep, open, backend, browserSignIn };
     Kind kind = Kind::describe;
     Target target;
-    std::string text;       // type: what is typed; snapshot: the picture's name
+    std::string text;       // type: what is typed; snapshot: the picture's name; open: the URL; browser-sign-in: the login
+    std::string secret;     // browser-sign-in: the password
     double seconds = 0;     // wait: the limit (0: the runner's default); sleep: how long
+    std::vector<std::string> arguments;  // open: the sending application, when named; backend: its words
     int line = 0;           // 1-based line in the journey
     std::string source;     // the line as written
     bool operator==(const Step&) const = default;
@@ -56,6 +78,7 @@ struct RunnerOptions {
     std::string outputFolder;          // where snapshots go (created when needed)
     double snapshotScale = 1;
     std::ostream* out = nullptr;       // where describe prints (nothing when null)
+    std::string backendURL;            // the local back end the backend steps talk to ("http://127.0.0.1:<port>")
 };
 
 struct Outcome {
@@ -82,11 +105,16 @@ private:
     int snapshotCount_ = 0;
 };
 
+// The command line's usage text, for the program named `program`.
+std::string usage(const std::string& program);
+
 // The process entry with a journey: launches the registered delegate class as the headless host
 // does, waits for the launch to settle, walks the journey named by "--journey <file>" (pictures
 // into "--journey-output <folder>", default "journey" under the data root), prints each described
-// screen, ends the application and returns 0, or 1 with the failure on standard error. Without
-// "--journey" it is the plain headless host.
+// screen, ends the application and returns 0, or 1 with the failure on standard error. The
+// backend steps talk to the local back end named by "--journey-backend <url>". Without
+// "--journey" it is the plain headless host. "--help" (or "-h") prints the usage and returns 0;
+// an option without its value prints it on standard error and returns 2.
 int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegateClassName);
 
 }  // namespace sdk::journey

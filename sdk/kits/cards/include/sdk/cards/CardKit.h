@@ -106,6 +106,7 @@ class JXTableViewController : public sdk::View {
 public:
     using Transform = std::function<std::string(const std::string&)>;
     // Each drawn card's cell: "card.<item id>" (its position without one), titled with its name.
+    // A tap on it is a click on the card, then, for a card with "LINK" content, a touch of that link.
     static constexpr std::string_view cellIdentifierPrefix = "card.";
 
     void setDelegates(std::weak_ptr<CardTableDelegate> itemsDelegate, std::weak_ptr<CardTableDelegate> actionsDelegate) {

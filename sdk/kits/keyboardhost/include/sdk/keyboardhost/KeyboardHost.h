@@ -1,13 +1,16 @@
 // KeyboardHost.h — starting a custom keyboard as a process of its own, as the system does:
 // the host hands it a text field (text, cursor, how much context it reveals), the full-access
-// and input-mode-switch flags and a script of user actions; the keyboard hands back the field
-// as it left it and every URL it asked the system to open.
+// and input-mode-switch flags and a script of user actions (journey steps, walked by
+// KeyboardExtensionMain); the keyboard hands back the field as it left it, every URL it asked the
+// system to open and what it put on the general pasteboard.
 //
 // The two sides meet through two JSON files named by the environment:
 //   ZV_KEYBOARD_SESSION  {"text", "cursor", "contextLimit", "hasFullAccess",
-//                         "needsInputModeSwitchKey", "actions": [text...]}
+//                         "needsInputModeSwitchKey", "actions": [text...], "pictures"}
 //   ZV_KEYBOARD_RESULT   {"text", "cursor", "insertedTexts", "deleteBackwardCount",
-//                         "openedURLs", "log": [text...], "peakResidentKilobytes"}
+//                         "openedURLs", "pasteboardWrites": [[type...]...], "log": [text...],
+//                         "peakResidentKilobytes", "longestMainBlockMilliseconds"}
+// A flag left out of the session reads as its default below (full access and the switch key on).
 #pragma once
 
 #include <cstddef>
@@ -27,7 +30,8 @@ struct KeyboardSession {
     std::size_t contextLimit = TextDocumentModel::defaultContextLimit;
     bool hasFullAccess = true;
     bool needsInputModeSwitchKey = true;
-    std::vector<std::string> actions;
+    std::vector<std::string> actions;  // journey steps, one a line
+    std::string pictures;              // where `snapshot` steps write (empty: under the data root)
 };
 
 struct KeyboardResult {
@@ -36,11 +40,15 @@ struct KeyboardResult {
     std::vector<std::string> insertedTexts;
     std::size_t deleteBackwardCount = 0;
     std::vector<std::string> openedURLs;
+    // Each write of the general pasteboard: the type identifiers it held.
+    std::vector<std::vector<std::string>> pasteboardWrites;
     std::vector<std::string> log;
     int exitCode = 0;
     // The keyboard process's peak resident memory, as it measured itself (its own address space
     // only: the resource usage of a spawned child also counts the parent's pages from before exec).
     long peakResidentKilobytes = 0;
+    // The longest any one block of the keyboard's main queue ran.
+    double longestMainBlockMilliseconds = 0;
 };
 
 // This process's peak resident memory (VmHWM) in kilobytes; 0 when it cannot be read.
@@ -64,6 +72,7 @@ public:
     // The system's URL opener: records the URL.
     void openURL(const std::string& url) { openedURLs_.push_back(url); }
     void log(std::string line) { log_.push_back(std::move(line)); }
+    void recordPasteboardWrite(std::vector<std::string> types) { pasteboardWrites_.push_back(std::move(types)); }
     // Writes ZV_KEYBOARD_RESULT.
     bool finish() const;
 
@@ -71,6 +80,7 @@ private:
     KeyboardSession session_;
     std::shared_ptr<TextDocumentModel> proxy_;
     std::vector<std::string> openedURLs_;
+    std::vector<std::vector<std::string>> pasteboardWrites_;
     std::vector<std::string> log_;
 };
 

@@ -1,0 +1,159 @@
+// ZVNotificationsHistoryViewController.cpp — the inbox's table, paging and navigation.
+#include "features/integrations/inbox/ZVNotificationsHistoryViewController.h"
+
+#include <sdk/ui/Alerts.h>
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
+
+#include "platform/shell/ZVCountryType.h"
+#include "platform/shell/ZVLocalization.h"
+
+namespace Zadovov {
+
+namespace {
+
+std::string text(std::string_view key, std::string_view fallback) {
+    auto value = localized(key, countryType::current());
+    return value.empty() || value == key ? std::string(fallback) : value;
+}
+
+}  // namespace
+
+ZVInboxEnvironment& ZVInboxEnvironment::shared() {
+    static ZVInboxEnvironment environment;
+    return environment;
+}
+
+ZVNotificationsHistoryViewController::ZVNotificationsHistoryViewController(std::shared_ptr<ZVNotificationsHistoryViewModel> viewModel)
+    : viewModel_(std::move(viewModel)) {
+    baseViewModel = viewModel_;
+}
+
+void ZVNotificationsHistoryViewController::registerScene(std::function<std::shared_ptr<ZVNotificationsHistoryViewModel>()> makeViewModel) {
+    sdk::Storyboard::registerFactory(std::string(storyboard), std::string(identifier), [makeViewModel] {
+        return std::make_shared<ZVNotificationsHistoryViewController>(makeViewModel());
+    });
+}
+
+void ZVNotificationsHistoryViewController::viewDidLoad() {
+    ZVViewController::viewDidLoad();
+    setTitle(text("notifications.title", "Notificaciones"));
+    view()->accessibilityIdentifier = "inbox.screen";
+    tableView_ = std::make_shared<sdk::TableView>(view()->bounds());
+    tableView_->accessibilityIdentifier = std::string(tableIdentifier);
+    tableView_->contentInset = {15, 0, 0, 0};
+    tableView_->rowHeight = 60;
+    tableView_->setBackgroundColor(sdk::Color::hex("#F8F8F8"));
+    tableView_->registerCell(std::string(cellIdentifier), [](const std::string& id) {
+        return std::make_shared<sdk::TableViewCell>(sdk::TableViewCell::Style::subtitle, id);
+    });
+    view()->addSubview(tableView_);
+    emptyLabel_ = std::make_shared<sdk::Label>(sdk::Rect{{16, 40}, {view()->bounds().size.width - 32, 48}});
+    emptyLabel_->accessibilityIdentifier = std::string(emptyIdentifier);
+    emptyLabel_->numberOfLines = 0;
+    emptyLabel_->textAlignment = sdk::TextAlignment::center;
+
+    std::weak_ptr<ZVNotificationsHistoryViewController> weak =
+        std::static_pointer_cast<ZVNotificationsHistoryViewController>(shared_from_this());
+    viewModel_->onDataSourceChanged = [weak] {
+        if (auto self = weak.lock()) self->dataSourceChanged();
+    };
+    viewModel_->onError = [weak](const std::string& message) {
+        if (auto self = weak.lock()) self->showLoadError(message);
+    };
+    viewModel_->onDebtNotificationSelected = [weak] {
+        auto self = weak.lock();
+        auto& make = ZVInboxEnvironment::shared().makeBillsPayment;
+        if (!self || !make || !self->navigationController()) return;
+        if (auto screen = make()) self->navigationController()->pushViewController(screen, true);
+    };
+    viewModel_->onOrderNotificationSelected = [weak](const std::string& orderId) {
+        auto self = weak.lock();
+        auto& make = ZVInboxEnvironment::shared().makeOrderDetail;
+        if (!self || !make || !self->navigationController()) return;
+        if (auto screen = make(orderId)) self->navigationController()->pushViewController(screen, true);
+    };
+    auto me = std::static_pointer_cast<ZVNotificationsHistoryViewController>(shared_from_this());
+    tableView_->setDataSource(me);
+    tableView_->setDelegate(me);
+    viewModel_->loadNotifications();
+}
+
+void ZVNotificationsHistoryViewController::viewWillDisappear(bool animated) {
+    ZVViewController::viewWillDisappear(animated);
+    // Only leaving the inbox marks it read; a screen pushed over it does not.
+    if (isMovingFromParent() || isBeingDismissed()) viewModel_->markAllAsRead();
+}
+
+void ZVNotificationsHistoryViewController::dataSourceChanged() {
+    if (!tableView_) return;
+    emptyLabel_->setText(text("tableview.no_notifications", "No tienes notificaciones"));
+    // A finished load takes the paging footer away.
+    tableView_->setTableFooterView(nullptr);
+    tableView_->reloadData();
+    tableView_->setBackgroundView(viewModel_->notifications().empty() ? emptyLabel_ : nullptr);
+}
+
+void ZVNotificationsHistoryViewController::showLoadError(const std::string& message) {
+    if (tableView_) tableView_->setTableFooterView(nullptr);
+    if (viewModel_->notifications().empty() && tableView_) {
+        emptyLabel_->setText(text("tableview.no_notifications", "No tienes notificaciones"));
+        tableView_->setBackgroundView(emptyLabel_);
+    }
+    auto alert = sdk::AlertController::make(text("inbox.error.title", "No pudimos cargar tus notificaciones"),
+                                            message.empty() ? text("inbox.error.message", "Inténtalo de nuevo.") : message);
+    std::weak_ptr<ZVNotificationsHistoryViewModel> model = viewModel_;
+    alert->addAction(sdk::AlertAction::make(text("inbox.error.retry", "Reintentar"), sdk::AlertAction::Style::defaultStyle,
+                                            [model](sdk::AlertAction&) {
+                                                if (auto m = model.lock()) m->retry();
+                                            }));
+    alert->addAction(sdk::AlertAction::make(text("cancel", "Cancelar"), sdk::AlertAction::Style::cancel));
+    present(alert, true);
+}
+
+int ZVNotificationsHistoryViewController::numberOfRowsInSection(sdk::TableView&, int) {
+    return static_cast<int>(viewModel_->notifications().size());
+}
+
+std::shared_ptr<sdk::TableViewCell> ZVNotificationsHistoryViewController::cellForRowAt(sdk::TableView& table,
+                                                                                       const sdk::IndexPath& indexPath) {
+    auto cell = table.dequeueReusableCell(std::string(cellIdentifier), indexPath);
+    const auto& notification = viewModel_->notifications().at(static_cast<std::size_t>(indexPath.row));
+    cell->accessibilityIdentifier = "inbox.row." + std::to_string(indexPath.row);
+    cell->textLabel()->setText(notification.body);
+    cell->textLabel()->textColor = sdk::Color::hex(notification.didUserRead ? "#bbbbbb" : "#0A0A0A");
+    cell->detailTextLabel()->setText(ZVNotificationsHistoryViewModel::subtitle(notification));
+    cell->imageView()->setImage(sdk::Image::named(notification.didUserRead ? "notification-read-image" : "notification-image"));
+    // The row's own layout: the image at the leading edge, the body over its date.
+    const double width = table.bounds().size.width > 0 ? table.bounds().size.width : 390;
+    cell->imageView()->setFrame({{16, 14}, {32, 32}});
+    cell->textLabel()->setFrame({{64, 8}, {width - 80, 24}});
+    cell->detailTextLabel()->setFrame({{64, 34}, {width - 80, 18}});
+    cell->detailTextLabel()->font = sdk::Font::systemFont(13);
+    cell->detailTextLabel()->textColor = sdk::Color::hex("#777777");
+    return cell;
+}
+
+void ZVNotificationsHistoryViewController::willDisplayCell(sdk::TableView& table, const std::shared_ptr<sdk::TableViewCell>&,
+                                                           const sdk::IndexPath& indexPath) {
+    if (indexPath.section != 0 || indexPath.row + 1 != static_cast<int>(viewModel_->notifications().size())) return;
+    if (!viewModel_->canLoadNextPage()) {
+        if (!viewModel_->isLoading()) table.setTableFooterView(nullptr);
+        return;
+    }
+    auto spinner = std::make_shared<sdk::ActivityIndicatorView>();
+    spinner->accessibilityIdentifier = std::string(footerIdentifier);
+    spinner->setFrame({{0, 0}, {table.bounds().size.width, 44}});
+    spinner->startAnimating();
+    table.setTableFooterView(spinner);
+    viewModel_->loadNextPage();
+}
+
+void ZVNotificationsHistoryViewController::didSelectRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) {
+    viewModel_->selectNotification(static_cast<std::size_t>(indexPath.row));
+    table.deselectRow(indexPath, true);
+}
+
+}  // namespace Zadovov

@@ -1,0 +1,60 @@
+// ZVNotificationsHistoryViewController.h — the notification inbox the home's bell opens: one row
+// a notification, later pages as the last row shows, an empty text, a failed load's retry, and
+// what a debt or an order opens.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <sdk/ui/Lists.h>
+
+#include "features/integrations/constants/ZVStoryboardName.h"
+#include "features/integrations/inbox/ZVNotificationsHistoryViewModel.h"
+#include "platform/uikit/ZVViewController.h"
+
+namespace Zadovov {
+
+// Screens of other areas the inbox opens (the executable wires them; nothing opens without).
+struct ZVInboxEnvironment {
+    std::function<std::shared_ptr<sdk::ViewController>()> makeBillsPayment;
+    std::function<std::shared_ptr<sdk::ViewController>(const std::string& orderId)> makeOrderDetail;
+    static ZVInboxEnvironment& shared();
+};
+
+class ZVNotificationsHistoryViewController final : public ZVViewController,
+                                                   public sdk::TableViewDataSource,
+                                                   public sdk::TableViewDelegate {
+public:
+    static constexpr std::string_view storyboard = ZVStoryboardName::main;
+    static constexpr std::string_view identifier = "ZVNotificationsHistoryViewController";
+    static constexpr std::string_view cellIdentifier = "ZVPushNotificationTableViewCell";
+    static constexpr std::string_view tableIdentifier = "inbox.table";
+    static constexpr std::string_view emptyIdentifier = "inbox.empty";
+    static constexpr std::string_view footerIdentifier = "inbox.footer";
+
+    explicit ZVNotificationsHistoryViewController(std::shared_ptr<ZVNotificationsHistoryViewModel> viewModel);
+    // Registers the screen under "Main" with its class name.
+    static void registerScene(std::function<std::shared_ptr<ZVNotificationsHistoryViewModel>()> makeViewModel);
+
+    void viewDidLoad() override;
+    void viewWillDisappear(bool animated) override;
+
+    int numberOfRowsInSection(sdk::TableView&, int section) override;
+    std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView&, const sdk::IndexPath&) override;
+    void willDisplayCell(sdk::TableView&, const std::shared_ptr<sdk::TableViewCell>&, const sdk::IndexPath&) override;
+    void didSelectRowAt(sdk::TableView&, const sdk::IndexPath&) override;
+
+    const std::shared_ptr<sdk::TableView>& tableView() const { return tableView_; }
+    const std::shared_ptr<ZVNotificationsHistoryViewModel>& model() const { return viewModel_; }
+
+private:
+    void dataSourceChanged();
+    void showLoadError(const std::string& message);
+
+    std::shared_ptr<ZVNotificationsHistoryViewModel> viewModel_;
+    std::shared_ptr<sdk::TableView> tableView_;
+    std::shared_ptr<sdk::Label> emptyLabel_;
+};
+
+}  // namespace Zadovov

@@ -1,0 +1,101 @@
+// ZVNotificationsHistoryViewModel.cpp — loading, paging and selecting inbox notifications.
+#include "features/integrations/inbox/ZVNotificationsHistoryViewModel.h"
+
+#include "platform/shell/ZVHitEvents.h"
+#include "platform/uikit/DateHelper.h"
+
+namespace Zadovov {
+
+ZVNotificationType notificationType(const ZVNotification& notification) {
+    if (notification.type == "debt") return ZVNotificationType::debt;
+    if (notification.type == "order") return ZVNotificationType::order;
+    if (notification.type == "news") return ZVNotificationType::news;
+    return ZVNotificationType::unknown;
+}
+
+ZVNotificationsHistoryViewModel::ZVNotificationsHistoryViewModel(std::shared_ptr<GraphQLNotificationsClientProtocol> client,
+                                                                 std::optional<ZVUser> user,
+                                                                 std::vector<ZVNotification> notifications)
+    : client_(std::move(client)), user_(std::move(user)), notifications_(std::move(notifications)) {}
+
+void ZVNotificationsHistoryViewModel::setNotifications(std::vector<ZVNotification> notifications) {
+    notifications_ = std::move(notifications);
+    if (onDataSourceChanged) onDataSourceChanged();
+}
+
+void ZVNotificationsHistoryViewModel::loadNotifications() {
+    if (!notifications_.empty() || loading_) return;
+    fetch(1);
+}
+
+void ZVNotificationsHistoryViewModel::loadNextPage() {
+    if (!canLoadNextPage() || notifications_.empty()) return;
+    fetch(page_ + 1);
+}
+
+void ZVNotificationsHistoryViewModel::retry() {
+    if (!failedPage_ || loading_) return;
+    fetch(*failedPage_);
+}
+
+void ZVNotificationsHistoryViewModel::fetch(int page) {
+    if (!client_) return;
+    loading_ = true;
+    failedPage_.reset();
+    if (onProgress) onProgress(true);
+    ZVNotificationRequestFilter filter;
+    if (user_) filter.customProperties.insert_or_assign("userCode", sdk::PropertyValue(std::to_string(user_->code)));
+    filter.customProperties.insert_or_assign("page", sdk::PropertyValue(std::int64_t{page}));
+    filter.customProperties.insert_or_assign("pageSize", sdk::PropertyValue(std::int64_t{pageSize}));
+    std::weak_ptr<ZVNotificationsHistoryViewModel> weak = weak_from_this();
+    client_->fetchNotifications(filter, [weak, page](Result<ZVNotificationsPage> result) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->loading_ = false;
+        if (const auto* received = result.successValue()) {
+            self->page_ = page;
+            const auto& list = received->second;
+            if (list.size() < static_cast<std::size_t>(pageSize)) self->finished_ = true;
+            auto all = page == 1 ? std::vector<ZVNotification>{} : self->notifications_;
+            all.insert(all.end(), list.begin(), list.end());
+            if (self->onProgress) self->onProgress(false);
+            self->setNotifications(std::move(all));
+            return;
+        }
+        self->failedPage_ = page;
+        if (self->onProgress) self->onProgress(false);
+        const auto* message = result.errorMessage();
+        if (self->onError) self->onError(message ? *message : std::string());
+    });
+}
+
+void ZVNotificationsHistoryViewModel::markAllAsRead() {
+    if (!user_ || !client_) return;
+    client_->readNotifications(std::to_string(user_->code));
+}
+
+void ZVNotificationsHistoryViewModel::selectNotification(std::size_t row) {
+    if (row >= notifications_.size()) return;
+    const auto notification = notifications_[row];
+    sendHitEvent("Notifications", "View", notification.body);
+    switch (notificationType(notification)) {
+        case ZVNotificationType::debt:
+            if (onDebtNotificationSelected) onDebtNotificationSelected();
+            return;
+        case ZVNotificationType::order: {
+            const auto value = notification.data.find("value");
+            if (value == notification.data.end() || !value->is_number_integer()) return;
+            if (onOrderNotificationSelected) onOrderNotificationSelected(std::to_string(value->get<std::int64_t>()));
+            return;
+        }
+        case ZVNotificationType::news:
+        case ZVNotificationType::unknown: return;
+    }
+}
+
+std::string ZVNotificationsHistoryViewModel::subtitle(const ZVNotification& notification) {
+    auto& helper = DateHelper::shared();
+    return helper.shortDateFormatter().string(notification.date) + " a las " + helper.hourFormatter().string(notification.date);
+}
+
+}  // namespace Zadovov

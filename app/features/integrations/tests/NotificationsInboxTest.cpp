@@ -1,0 +1,187 @@
+// NotificationsInboxTest.cpp — the inbox's pages of 20 appended as the last row shows, a failed
+// load's retry keeping the list, what a tapped notification opens, and the read-marking that
+// only leaving the inbox sends.
+#include <gtest/gtest.h>
+
+#include <sdk/ui/Alerts.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
+#include <sdk/ui/Window.h>
+
+#include "IntegrationsTestSupport.h"
+#include "features/integrations/inbox/ZVNotificationsHistoryViewController.h"
+
+namespace Zadovov {
+namespace {
+
+using namespace ZadovovTest;
+
+// Answers each page from its queue of outcomes, at once.
+class FakeNotificationsClient final : public GraphQLNotificationsClientProtocol {
+public:
+    void fetchNotifications(const ZVNotificationRequestFilter& filter,
+                            std::function<void(Result<ZVNotificationsPage>)> completion) override {
+        requests.push_back(filter);
+        if (failNext) {
+            failNext = false;
+            return completion(Result<ZVNotificationsPage>::error("sin conexión"));
+        }
+        const auto page = filter.integer("page").value_or(1);
+        std::vector<ZVNotification> list;
+        const int start = static_cast<int>((page - 1) * 20);
+        for (int i = start; i < std::min(total, start + 20); ++i) list.push_back(notification("Aviso " + std::to_string(i), "news"));
+        completion(Result<ZVNotificationsPage>::success({2, list}));
+    }
+    void readNotifications(const std::string& userId) override { reads.push_back(userId); }
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+
+    static ZVNotification notification(std::string body, std::string type, nlohmann::json value = nullptr) {
+        ZVNotification n;
+        n.body = std::move(body);
+        n.type = std::move(type);
+        n.data = {{"type", n.type}};
+        if (!value.is_null()) n.data["value"] = value;
+        return n;
+    }
+
+    int total = 45;
+    bool failNext = false;
+    std::vector<ZVNotificationRequestFilter> requests;
+    std::vector<std::string> reads;
+};
+
+struct InboxFixture {
+    std::shared_ptr<FakeNotificationsClient> client = std::make_shared<FakeNotificationsClient>();
+    std::shared_ptr<ZVNotificationsHistoryViewModel> model =
+        std::make_shared<ZVNotificationsHistoryViewModel>(client, consultant(1234));
+};
+
+TEST(ZVNotificationsHistoryViewModel, LaterPagesAreAppendedUntilAShortPageFinishes) {
+    InboxFixture f;
+    f.model->loadNotifications();
+    ASSERT_EQ(f.model->notifications().size(), 20u);
+    EXPECT_EQ(f.client->requests[0].text("userCode"), std::optional<std::string>("1234"));
+    EXPECT_EQ(f.client->requests[0].integer("pageSize"), std::optional<std::int64_t>(20));
+    f.model->loadNotifications();  // a held page is not loaded again
+    EXPECT_EQ(f.client->requests.size(), 1u);
+    f.model->loadNextPage();
+    f.model->loadNextPage();
+    EXPECT_EQ(f.model->notifications().size(), 45u);
+    EXPECT_EQ(f.model->notifications()[44].body, "Aviso 44");
+    EXPECT_FALSE(f.model->canLoadNextPage());
+    f.model->loadNextPage();
+    EXPECT_EQ(f.client->requests.size(), 3u);
+    EXPECT_EQ(f.client->requests[2].integer("page"), std::optional<std::int64_t>(3));
+}
+
+TEST(ZVNotificationsHistoryViewModel, AFailedPageKeepsTheListAndIsRetried) {
+    InboxFixture f;
+    std::vector<std::string> errors;
+    f.model->onError = [&](const std::string& message) { errors.push_back(message); };
+    f.model->loadNotifications();
+    f.client->failNext = true;
+    f.model->loadNextPage();
+    EXPECT_EQ(errors, std::vector<std::string>{"sin conexión"});
+    EXPECT_EQ(f.model->notifications().size(), 20u);
+    f.model->retry();
+    EXPECT_EQ(f.model->notifications().size(), 40u);
+    EXPECT_EQ(f.client->requests.back().integer("page"), std::optional<std::int64_t>(2));
+}
+
+TEST(ZVNotificationsHistoryViewModel, WithoutAUserNoCodeIsSentAndNothingIsMarkedRead) {
+    auto client = std::make_shared<FakeNotificationsClient>();
+    auto model = std::make_shared<ZVNotificationsHistoryViewModel>(client, std::nullopt);
+    model->loadNotifications();
+    EXPECT_FALSE(client->requests[0].text("userCode"));
+    model->markAllAsRead();
+    EXPECT_TRUE(client->reads.empty());
+}
+
+TEST(ZVNotificationsHistoryViewModel, SelectionOpensDebtsAndOrdersWithAnIntegerValue) {
+    auto client = std::make_shared<FakeNotificationsClient>();
+    auto model = std::make_shared<ZVNotificationsHistoryViewModel>(
+        client, consultant(),
+        std::vector<ZVNotification>{FakeNotificationsClient::notification("Debes", "debt"),
+                                    FakeNotificationsClient::notification("Pedido", "order", 12345),
+                                    FakeNotificationsClient::notification("Pedido raro", "order", "12a"),
+                                    FakeNotificationsClient::notification("Noticia", "news")});
+    int debts = 0;
+    std::vector<std::string> orders;
+    model->onDebtNotificationSelected = [&] { ++debts; };
+    model->onOrderNotificationSelected = [&](const std::string& id) { orders.push_back(id); };
+    for (std::size_t row = 0; row < 5; ++row) model->selectNotification(row);
+    EXPECT_EQ(debts, 1);
+    EXPECT_EQ(orders, std::vector<std::string>{"12345"});
+    EXPECT_EQ(notificationType(FakeNotificationsClient::notification("x", "status")), ZVNotificationType::unknown);
+}
+
+TEST(ZVNotificationsHistoryViewController, TheLastRowFetchesTheNextPageAndTheFooterGoes) {
+    InboxFixture f;
+    // A short screen: the table shows fewer rows than a page.
+    const auto limit = sdk::TableView::defaultVisibleCellLimit;
+    sdk::TableView::defaultVisibleCellLimit = 10;
+    auto screen = std::make_shared<ZVNotificationsHistoryViewController>(f.model);
+    auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
+    navigation->pushViewController(screen, false);
+    screen->loadViewIfNeeded();
+    auto& table = *screen->tableView();
+    EXPECT_EQ(screen->numberOfRowsInSection(table, 0), 20);
+    screen->willDisplayCell(table, nullptr, {0, 19});
+    EXPECT_EQ(screen->numberOfRowsInSection(table, 0), 40);
+    EXPECT_FALSE(table.tableFooterView());
+    screen->willDisplayCell(table, nullptr, {0, 39});
+    EXPECT_EQ(screen->numberOfRowsInSection(table, 0), 45);
+    screen->willDisplayCell(table, nullptr, {0, 44});
+    EXPECT_FALSE(table.tableFooterView());
+    EXPECT_EQ(f.client->requests.size(), 3u);
+    sdk::TableView::defaultVisibleCellLimit = limit;
+}
+
+TEST(ZVNotificationsHistoryViewController, AnEmptyInboxShowsTheEmptyText) {
+    InboxFixture f;
+    f.client->total = 0;
+    auto screen = std::make_shared<ZVNotificationsHistoryViewController>(f.model);
+    screen->loadViewIfNeeded();
+    ASSERT_TRUE(screen->tableView()->backgroundView());
+    EXPECT_EQ(screen->tableView()->backgroundView()->accessibilityIdentifier, "inbox.empty");
+}
+
+TEST(ZVNotificationsHistoryViewController, OnlyLeavingTheInboxMarksItRead) {
+    InboxFixture f;
+    auto window = std::make_shared<sdk::Window>();
+    auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    auto screen = std::make_shared<ZVNotificationsHistoryViewController>(f.model);
+    navigation->pushViewController(screen, false);
+    sdk::test::drainMainQueue();
+    navigation->pushViewController(std::make_shared<sdk::ViewController>(), false);
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(f.client->reads.empty());
+    navigation->popViewController(false);
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(f.client->reads.empty());
+    navigation->popViewController(false);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(f.client->reads, std::vector<std::string>{"1234"});
+}
+
+}  // namespace
+}  // namespace Zadovov
+
+namespace Zadovov {
+namespace {
+
+TEST(ZVStoryboardName, TheInboxIsAMainSceneUnderItsClassName) {
+    EXPECT_EQ(ZVStoryboardName::imageEdition, ZVStoryboardName::imageEditionTexts);
+    EXPECT_EQ(ZVStoryboardName::userKey, kZVUserKey);
+    ZVNotificationsHistoryViewController::registerScene([] {
+        return std::make_shared<ZVNotificationsHistoryViewModel>(nullptr, std::nullopt);
+    });
+    auto screen = sdk::Storyboard{std::string(ZVStoryboardName::main)}.instantiateViewController("ZVNotificationsHistoryViewController");
+    EXPECT_TRUE(std::dynamic_pointer_cast<ZVNotificationsHistoryViewController>(screen));
+    sdk::Storyboard::unregisterStoryboard(std::string(ZVStoryboardName::main));
+}
+
+}  // namespace
+}  // namespace Zadovov

@@ -1,0 +1,201 @@
+// SellingAdaptersTest.cpp — the selling and magazine frameworks' configurations from the stored
+// session, the remote configuration as the selling core reads it, and the languages and
+// environments the adapters map.
+#include <gtest/gtest.h>
+
+#include "IntegrationsTestSupport.h"
+#include "features/integrations/adapters/DuridiAdapter.h"
+#include "features/integrations/adapters/RovadaAdapter.h"
+
+namespace Zadovov {
+namespace {
+
+using namespace ZadovovTest;
+
+TEST(RovadaAdapter, WithoutAStoredSessionEveryFieldTakesItsDefault) {
+    ScopedInfo info;
+    const auto configuration = RovadaAdapter::makeConfiguration();
+    EXPECT_EQ(configuration.language, RovadaCore::Language::peru);
+    EXPECT_EQ(configuration.cycle, 0);
+    EXPECT_FALSE(configuration.cycleEndDate);
+    EXPECT_FALSE(configuration.cycleStartDate);
+    EXPECT_EQ(configuration.perfil, "");
+    EXPECT_EQ(configuration.level, "");
+    EXPECT_EQ(configuration.region, std::optional<std::string>(""));
+    EXPECT_EQ(configuration.commercialStructureCode, std::optional<std::int64_t>(0));
+    EXPECT_EQ(configuration.consultantUser.zkId, 0);
+    EXPECT_FALSE(configuration.consultantUser.digitalSpace);
+    ASSERT_EQ(configuration.consultantUser.commercialStructureTree.size(), 1u);
+    EXPECT_EQ(configuration.consultantUser.commercialStructureTree[0], (RovadaCore::QVCommercialStructure{"", 0, 3}));
+    EXPECT_TRUE(configuration.remoteConfig);
+    EXPECT_TRUE(configuration.dimensionsProvider);
+    EXPECT_TRUE(configuration.sharedKeyValueStorage);
+    EXPECT_FALSE(configuration.performanceTracker);
+    // No property "ENVIRONMENT" is production.
+    EXPECT_EQ(configuration.environment, Rovada::RovadaEnvironment::production);
+}
+
+TEST(RovadaAdapter, TheStoredConsultantFillsCycleDatesProfileAndStructure) {
+    ScopedInfo info;
+    storeCurrentUser(consultant(1234));
+    const auto configuration = RovadaAdapter::makeConfiguration();
+    EXPECT_EQ(configuration.cycle, 202405);
+    ASSERT_TRUE(configuration.cycleEndDate);
+    EXPECT_EQ(configuration.cycleEndDate->timeIntervalSince1970, 1620036000.0);  // 2021-05-03T10:00:00Z
+    EXPECT_TRUE(configuration.cycleStartDate);
+    EXPECT_EQ(configuration.perfil, "ZK");
+    EXPECT_EQ(configuration.commercialStructureCode, std::optional<std::int64_t>(77));
+    EXPECT_EQ(configuration.consultantUser.zkId, 1234);
+    // The stored form keeps no structure level: the level is the default 3.
+    EXPECT_EQ(configuration.consultantUser.commercialStructureTree[0], (RovadaCore::QVCommercialStructure{"Sector Norte", 77, 3}));
+    EXPECT_EQ(configuration.consultantUser.commercialStructureTree[0].level, 3);
+}
+
+TEST(RovadaAdapter, ProfileTextsAndLevelIdsThatAreNoValuesTakeTheirDefaults) {
+    ScopedInfo info;
+    struct Case {
+        std::optional<std::string> profile;
+        std::optional<std::string> levelId;
+        std::string perfil;
+        std::int64_t level;
+    };
+    const Case cases[] = {{std::nullopt, "2", "ZK", 2}, {"NOPE", "A1", "ZK", 3}, {"LIDER", "", "LIDER", 3},
+                          {"LNN", std::nullopt, "LNN", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.profile.value_or("none") + "/" + c.levelId.value_or("none"));
+        auto user = consultant();
+        user.userProfileString = c.profile;
+        (*user.structures)[0].level = c.levelId ? std::optional(ZVStructureLevel{c.levelId, "x"}) : std::nullopt;
+        EXPECT_EQ(RovadaAdapter::commercialStructureTree(user)[0].level, c.level);
+        storeCurrentUser(user);
+        EXPECT_EQ(RovadaAdapter::makeConfiguration().perfil, c.perfil);
+    }
+}
+
+TEST(RovadaAdapter, AnEndDateWithoutTimeIsNoDateWhileTheStartStays) {
+    ScopedInfo info;
+    auto user = consultant();
+    user.currentCycleGQL->dateEnd = "2021-05-03";
+    storeCurrentUser(user);
+    const auto configuration = RovadaAdapter::makeConfiguration();
+    EXPECT_FALSE(configuration.cycleEndDate);
+    EXPECT_TRUE(configuration.cycleStartDate);
+}
+
+TEST(RovadaAdapter, TheStoredCountryIsUpperCasedBeforeItIsMapped) {
+    struct Case {
+        std::string stored;
+        RovadaCore::Language language;
+    };
+    const Case cases[] = {{"chile", RovadaCore::Language::chile},   {"CHILE", RovadaCore::Language::chile},
+                          {"CL", RovadaCore::Language::peru},       {"none", RovadaCore::Language::peru},
+                          {"malaysia", RovadaCore::Language::malaysia}, {"Brazil", RovadaCore::Language::brazil}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        storeCountry(c.stored);
+        EXPECT_EQ(storedSellingLanguage(), c.language);
+    }
+}
+
+TEST(RovadaAdapter, EnvironmentsOfTheSellingAndMagazineFrameworks) {
+    struct Case {
+        const char* property;
+        Rovada::RovadaEnvironment selling;
+        Duridi::DuridiEnvironment magazine;
+    };
+    const Case cases[] = {{"MOCKS", Rovada::RovadaEnvironment::development, Duridi::DuridiEnvironment::development},
+                          {"HML", Rovada::RovadaEnvironment::development, Duridi::DuridiEnvironment::development},
+                          {"QA", Rovada::RovadaEnvironment::qa, Duridi::DuridiEnvironment::homolog},
+                          {"PRD", Rovada::RovadaEnvironment::production, Duridi::DuridiEnvironment::production},
+                          {"qa", Rovada::RovadaEnvironment::production, Duridi::DuridiEnvironment::production}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.property);
+        ScopedInfo info(nlohmann::json{{"ENVIRONMENT", c.property}});
+        EXPECT_EQ(RovadaAdapter::makeConfiguration().environment, c.selling);
+        DuridiAdapter adapter(nullptr, nullptr, nullptr);
+        EXPECT_EQ(adapter.makeConfiguration().environment, c.magazine);
+    }
+}
+
+TEST(RovadaAdapter, MakesTheScreenOfItsFunctionForANewConfiguration) {
+    ScopedInfo info;
+    storeCurrentUser(consultant(55));
+    std::vector<std::int64_t> opened;
+    RovadaAdapter adapter([&](const Rovada::RovadaConfiguration& configuration) {
+        opened.push_back(configuration.consultantUser.zkId);
+        return std::make_shared<sdk::ViewController>();
+    });
+    EXPECT_TRUE(adapter.makeViewController());
+    storeCurrentUser(consultant(56));
+    EXPECT_TRUE(adapter.makeViewController());
+    EXPECT_EQ(opened, (std::vector<std::int64_t>{55, 56}));
+}
+
+TEST(RovadaRemoteConfigProvider, TogglesAreExactlyTrueOrFalse) {
+    ScopedRemoteValues remote;
+    RovadaRemoteConfigProvider provider;
+    struct Case {
+        const char* value;
+        std::optional<bool> toggle;
+    };
+    const Case cases[] = {{"true", true}, {"false", false}, {"TRUE", std::nullopt}, {"1", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        remote["md_flag"] = c.value;
+        EXPECT_EQ(provider.getToogle("md_flag"), c.toggle);
+    }
+    // An empty text is no truth value; without a back end the default text "false" is read.
+    remote["md_flag"] = "";
+    EXPECT_EQ(provider.getToogle("md_flag"), std::nullopt);
+    EXPECT_EQ(provider.getValue("absent"), std::optional<std::string>(""));
+    auto bare = VizCommon::VizConfigWrapper::make();
+    RovadaRemoteConfigProvider withoutBackEnd(*bare);
+    EXPECT_EQ(withoutBackEnd.getToogle("md_flag"), std::optional<bool>(false));
+    EXPECT_EQ(withoutBackEnd.getValue("md_flag"), std::optional<std::string>(""));
+    remote["ri_text"] = "hola";
+    EXPECT_EQ(provider.getValue("ri_text"), std::optional<std::string>("hola"));
+}
+
+TEST(RovadaRemoteConfigProvider, FetchCompletesOnceThroughTheWrapper) {
+    ScopedRemoteValues remote;
+    RovadaRemoteConfigProvider provider;
+    int completions = 0;
+    provider.fetch([&] { ++completions; });
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(remote.provider->fetches, 1);
+}
+
+TEST(DuridiAdapter, WithoutAStoredUserTheMagazineGetsTheDefaults) {
+    ScopedInfo info;
+    storeCountry("none");
+    DuridiAdapter adapter(nullptr, nullptr, nullptr);
+    const auto configuration = adapter.makeConfiguration();
+    EXPECT_EQ(configuration.userId, 0);
+    EXPECT_EQ(configuration.cycle, 0);
+    EXPECT_FALSE(configuration.cycleEndDate);
+    EXPECT_FALSE(configuration.cycleStartDate);
+    EXPECT_EQ(configuration.segmentationLevel, std::optional<std::int64_t>(0));
+    EXPECT_EQ(configuration.language, RovadaCore::Language::peru);
+    EXPECT_EQ(configuration.target, RovadaCore::Brand::zodod);
+    EXPECT_FALSE(configuration.shopId);
+    ASSERT_TRUE(configuration.consultantUser);
+    EXPECT_EQ(configuration.consultantUser->zkId, 0);
+    EXPECT_EQ(configuration.consultantUser->commercialStructureTree,
+              (std::vector<RovadaCore::QVCommercialStructure>{{"", 0, 3}}));
+}
+
+TEST(DuridiAdapter, TheStoredConsultantAndCountryReachTheMagazine) {
+    ScopedInfo info;
+    storeCountry("mexico");
+    storeCurrentUser(consultant(901));
+    DuridiAdapter adapter(nullptr, nullptr, nullptr);
+    const auto configuration = adapter.makeConfiguration();
+    EXPECT_EQ(configuration.userId, 901);
+    EXPECT_EQ(configuration.cycle, 202405);
+    EXPECT_EQ(configuration.language, RovadaCore::Language::mexico);
+    EXPECT_EQ(configuration.target, RovadaCore::Brand::zodod);
+    EXPECT_TRUE(configuration.cycleEndDate);
+}
+
+}  // namespace
+}  // namespace Zadovov

@@ -1,0 +1,154 @@
+// ZorudedeHostTest.cpp — the embedded screens' initial properties, the person they show, the
+// register service of the environment, and the two notifications of the script screens.
+#include <gtest/gtest.h>
+
+#include <sdk/foundation/NotificationCenter.h>
+#include <sdk/ui/Navigation.h>
+
+#include "IntegrationsTestSupport.h"
+#include "features/integrations/adapters/ZorudedeViewController.h"
+#include "platform/shell/ZVPersistencyCoordinator.h"
+
+namespace Zadovov {
+namespace {
+
+using namespace ZadovovTest;
+
+ZorudedeViewModel::Inputs inputs(bool impersonated, std::map<std::string, bool> remote = {}) {
+    ZorudedeViewModel::Inputs in;
+    in.sessionCountry = [] { return VizCommon::Country::peru; };
+    in.isImpersonated = [impersonated] { return impersonated; };
+    in.remoteBoolean = [remote](const std::string& key) {
+        auto it = remote.find(key);
+        return it != remote.end() && it->second;
+    };
+    return in;
+}
+
+TEST(ZorudedeViewModel, WithoutASessionThePropertiesStillGoOut) {
+    ScopedInfo info;
+    ZorudedeViewModel model(inputs(false));
+    const auto properties = model.initialProperties("0");
+    EXPECT_EQ(properties.size(), 13u);
+    EXPECT_EQ(properties["brand"], "zodod");
+    EXPECT_EQ(properties["personId"], "");
+    EXPECT_EQ(properties["zododCode"], "0");
+    EXPECT_EQ(properties["isLeaderOrGN"], true);
+    EXPECT_EQ(properties["isCeased"], false);
+    EXPECT_EQ(properties["initialRouteName"], "zorudede");
+    EXPECT_EQ(properties["selfDeclarationDisplay"], false);
+    EXPECT_EQ(properties["editAddressToggle"], false);
+}
+
+TEST(ZorudedeViewModel, TheSignedInConsultantIsNeverCeased) {
+    ScopedInfo info;
+    ZVPersistencyCoordinator::save(sdk::PropertyValue(std::string("P-1")), ZVPersistencyKey::personIdLogged);
+    ZVPersistencyCoordinator::save(sdk::PropertyValue(std::int64_t{555}), ZVPersistencyKey::userIdLogged);
+    for (bool impersonated : {false, true}) {
+        ZorudedeViewModel model(inputs(impersonated));
+        for (const auto& alternative : {std::optional<std::string>(), std::optional<std::string>("P-1")}) {
+            model.alternativePersonId = alternative;
+            const auto properties = model.initialProperties("999");
+            EXPECT_EQ(properties["isCeased"], false);
+            EXPECT_EQ(properties["personId"], "P-1");
+            EXPECT_EQ(properties["zododCode"], "555");
+        }
+    }
+}
+
+TEST(ZorudedeViewModel, AnotherPersonIsShownWithHerCodeAndTheCeasedState) {
+    ScopedInfo info;
+    ZVPersistencyCoordinator::save(sdk::PropertyValue(std::string("P-1")), ZVPersistencyKey::personIdLogged);
+    struct Case {
+        bool impersonated;
+        bool ceased;
+    };
+    for (const auto& c : {Case{false, true}, Case{true, false}}) {
+        ZorudedeViewModel model(inputs(c.impersonated));
+        model.alternativePersonId = "P-2";
+        const auto properties = model.initialProperties("888");
+        EXPECT_EQ(properties["personId"], "P-2");
+        EXPECT_EQ(properties["zododCode"], "888");
+        EXPECT_EQ(properties["isCeased"], c.ceased);
+    }
+}
+
+TEST(ZorudedeViewModel, TheRoleNameZKIsTheOnlyConsultant) {
+    ScopedInfo info;
+    struct Case {
+        std::optional<std::string> role;
+        bool leader;
+    };
+    for (const auto& c : {Case{"ZK", false}, Case{"zk", true}, Case{"LIDER", true}, Case{std::nullopt, true}}) {
+        SCOPED_TRACE(c.role.value_or("none"));
+        auto user = consultant();
+        user.roleName = c.role;
+        storeCurrentUser(user);
+        EXPECT_EQ(ZorudedeViewModel(inputs(false)).isLeaderOrGN, c.leader);
+    }
+}
+
+TEST(ZorudedeViewModel, RemoteSwitchesReachTheirProperties) {
+    ScopedInfo info;
+    ZorudedeViewModel model(inputs(false, {{"zorudede_edit_address_toggle", true},
+                                           {"zorudede_enable_otp_contact_data", true},
+                                           {"zorudede_edit_contact_toggle", true}}));
+    const auto properties = model.initialProperties("0");
+    EXPECT_EQ(properties["editAddressToggle"], true);
+    EXPECT_EQ(properties["zorudedeEnableOtpContactData"], true);
+    EXPECT_EQ(properties["zorudedeEditContactToggle"], true);
+}
+
+TEST(ZVRegisterService, EachEnvironmentReadsItsOwnSettings) {
+    ScopedInfo info(nlohmann::json{{"REGISTER_API_HML", "https://hml.register.test"}, {"REGISTER_API_KEY_HML", "key-hml"},
+                     {"REGISTER_API_QA", "https://qa.register.test"}, {"REGISTER_API_KEY_QA", "key-qa"},
+                     {"REGISTER_API_PRD", "https://prd.register.test"}, {"REGISTER_API_KEY_PRD", "key-prd"}});
+    EXPECT_EQ(ZVRegisterService::forEnvironment(AppEnvironment::mocks).key, "key-hml");
+    EXPECT_EQ(ZVRegisterService::forEnvironment(AppEnvironment::dev).address, "https://hml.register.test");
+    EXPECT_EQ(ZVRegisterService::forEnvironment(AppEnvironment::qa).address, "https://qa.register.test");
+    EXPECT_EQ(ZVRegisterService::forEnvironment(AppEnvironment::qa).key, "key-qa");
+    EXPECT_EQ(ZVRegisterService::forEnvironment(AppEnvironment::prd).key, "key-prd");
+}
+
+TEST(ZorudedeViewController, CloseModulePopsTheScreenAndShowsTheBarAgain) {
+    ScopedInfo info;
+    auto root = std::make_shared<sdk::ViewController>();
+    auto navigation = std::make_shared<sdk::NavigationController>(root);
+    auto host = std::make_shared<ZorudedeViewController>();
+    host->inputs = inputs(false);
+    navigation->pushViewController(host, false);
+    host->loadViewIfNeeded();
+    EXPECT_TRUE(navigation->isNavigationBarHidden());
+    sdk::NotificationCenter::defaultCenter().post("closeModule", nullptr, {});
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+    EXPECT_FALSE(navigation->isNavigationBarHidden());
+}
+
+TEST(ZorudedeViewController, DeleteAccountOpensTheDeletionFlowOnlyInsideANavigationController) {
+    ScopedInfo info;
+    std::vector<std::shared_ptr<sdk::ViewController>> opened;
+    auto saved = ZorudedeViewController::openDataDeletion();
+    ZorudedeViewController::openDataDeletion() = [&](const std::shared_ptr<sdk::NavigationController>&,
+                                                     const std::shared_ptr<sdk::ViewController>& root) { opened.push_back(root); };
+    auto alone = std::make_shared<ZorudedeViewController>();
+    alone->inputs = inputs(false);
+    alone->loadViewIfNeeded();
+    sdk::NotificationCenter::defaultCenter().post("deleteAccount", nullptr, {});
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(opened.empty());
+
+    auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
+    auto host = std::make_shared<ZorudedeViewController>();
+    host->inputs = inputs(false);
+    navigation->pushViewController(host, false);
+    host->loadViewIfNeeded();
+    sdk::NotificationCenter::defaultCenter().post("deleteAccount", nullptr, {});
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], host);
+    ZorudedeViewController::openDataDeletion() = saved;
+}
+
+}  // namespace
+}  // namespace Zadovov

@@ -1,0 +1,128 @@
+// JourneyMainBlockBench.cpp — every journey of tools/journeys walked as the run command walks it
+// (tools/journeys/walk.sh: the local back end, the application or the keyboard as processes),
+// beside a bare process that only starts, reads the bundle and opens the stores. Reports, per
+// journey, the longest main-queue block of its walk (goal: none over 16 ms, what a person feels
+// as a stalled screen) and its peak resident memory beside the bare process's, with their ratio.
+#include <benchmark/benchmark.h>
+#include <sdk/testing/TreePaths.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+    int status = -1;
+    double peakMB = 0;
+    std::string output;
+};
+
+Run spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+    Run run;
+    const fs::path out = fs::temp_directory_path() / ("zv-journey-bench-" + std::to_string(::getpid()) + ".out");
+    std::vector<std::string> envs;
+    for (char** e = environ; *e; ++e) envs.emplace_back(*e);
+    envs.insert(envs.end(), env.begin(), env.end());
+    std::vector<char*> cargv, cenv;
+    for (auto& a : argv) cargv.push_back(const_cast<char*>(a.c_str()));
+    cargv.push_back(nullptr);
+    for (auto& e : envs) cenv.push_back(const_cast<char*>(e.c_str()));
+    cenv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    const bool started = posix_spawnp(&pid, cargv[0], &actions, nullptr, cargv.data(), cenv.data()) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!started) return run;
+    int status = 0;
+    struct rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.peakMB = usage.ru_maxrss / 1024.0;
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    run.output = text.str();
+    fs::remove(out);
+    return run;
+}
+
+// The figures of the walk's last process: "longest main-queue block <ms> ms; peak resident memory <MB> MB".
+bool lastFigures(const std::string& output, double& blockMs, double& peakMB) {
+    static const std::regex figures(R"(longest main-queue block ([0-9.]+) ms; peak resident memory ([0-9.]+) MB)");
+    bool found = false;
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), figures); it != std::sregex_iterator(); ++it) {
+        blockMs = std::stod((*it)[1]);
+        peakMB = std::stod((*it)[2]);
+        found = true;
+    }
+    return found;
+}
+
+void BM_JourneyMainBlock(benchmark::State& state, const std::string& journey) {
+    const std::string name = fs::path(journey).stem().string();
+    double longest = 0, peak = 0, bare = 0;
+    for (auto _ : state) {
+        const fs::path root = fs::temp_directory_path() / ("zv-journey-bench-data-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+        const std::vector<std::string> env{"ZV_DATA_ROOT=" + root.string(),
+                                           "ZV_BUNDLE_ROOT=" + sdk::test::buildPath("bundles")};
+        auto walk = spawn({"bash", sdk::test::sourcePath("tools/journeys/walk.sh"), sdk::test::buildPath(), journey,
+                           (root / "pictures").string()},
+                          env);
+        double blockMs = 0, peakMB = 0;
+        if (walk.status != 0 || !lastFigures(walk.output, blockMs, peakMB)) {
+            fs::remove_all(root);
+            state.SkipWithError(("the walk of " + name + " failed: " + walk.output.substr(0, 400)).c_str());
+            return;
+        }
+        auto b = spawn({sdk::test::buildPath("bench/bench_bare_launch")}, env);
+        fs::remove_all(root);
+        longest = std::max(longest, blockMs);
+        peak = std::max(peak, peakMB);
+        bare = std::max(bare, b.peakMB);
+    }
+    state.counters["longest_main_block_ms"] = longest;
+    state.counters["within_16ms"] = longest <= 16 ? 1 : 0;
+    state.counters["peak_MB"] = peak;
+    state.counters["bare_peak_MB"] = bare;
+    state.counters["peak_ratio"] = bare > 0 ? peak / bare : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> journeys;
+    for (const auto& entry : fs::directory_iterator(fs::path(sdk::test::sourcePath("tools/journeys"))))
+        if (entry.path().extension() == ".txt" && entry.path().filename() != "CMakeLists.txt")
+            journeys.push_back(entry.path().string());
+    std::sort(journeys.begin(), journeys.end());
+    for (const auto& journey : journeys) {
+        benchmark::RegisterBenchmark(("BM_JourneyMainBlock/" + fs::path(journey).stem().string()).c_str(),
+                                     BM_JourneyMainBlock, journey)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

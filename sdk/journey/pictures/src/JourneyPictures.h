@@ -1,0 +1,26 @@
+// JourneyPictures.h — the table of the library that pictures a journey's screens (the screen
+// renderer and the system keyboard's frame), loaded by the runner at its first snapshot so that
+// a process walked without pictures (the keyboard) never maps the drawing libraries.
+#pragma once
+
+#include <string>
+
+#include <sdk/foundation/Error.h>
+#include <sdk/foundation/Result.h>
+
+namespace sdk {
+class Window;
+}
+
+namespace sdk::journey::detail {
+
+struct PictureBackend {
+    // Writes the window as a PNG, with the system keyboard where it shows.
+    Result<Unit, Error> (*writePicture)(const Window& window, const std::string& path, double scale);
+};
+
+inline constexpr const char* pictureLibraryFile = "libsdk_journeypictures.so";
+// The entry point, `const void* sdk_journey_picture_backend()`, hands back the table.
+inline constexpr const char* pictureLibrarySymbol = "sdk_journey_picture_backend";
+
+}  // namespace sdk::journey::detail

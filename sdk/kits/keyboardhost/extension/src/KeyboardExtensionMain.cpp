@@ -1,0 +1,124 @@
+// KeyboardExtensionMain.cpp — the keyboard process: its window, the walk of the session's steps
+// and the result.
+#include <sdk/keyboardhost/KeyboardExtensionMain.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#include <sdk/foundation/BackgroundWork.h>
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/FileManager.h>
+#include <sdk/journey/Journey.h>
+#include <sdk/keyboardhost/KeyboardHost.h>
+#include <sdk/system/Pasteboard.h>
+#include <sdk/ui/ViewController.h>
+#include <sdk/ui/Window.h>
+
+namespace sdk {
+
+namespace {
+
+// How long a step may take to settle, and how long the process waits, once the host has its
+// result, for background work to end.
+constexpr double settleSeconds = 10;
+constexpr double backgroundWorkSeconds = 2;
+
+// Lays out every screen of the tree, the way the system does before a frame is drawn.
+void layOut(const std::shared_ptr<ViewController>& controller) {
+    if (!controller || !controller->isViewLoaded()) return;
+    controller->view()->setNeedsLayout();
+    controller->layoutViewIfNeeded();
+    for (const auto& child : controller->children()) layOut(child);
+    layOut(controller->presentedViewController());
+}
+
+// Drains the main queue until no block waits and no background work runs (real time, at most
+// `seconds`).
+void settle(double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (true) {
+        RunLoop::runMainUntilIdle();
+        if (RunLoop::pendingMainWork() == 0 && RunLoop::waitForBackgroundWork(0) && RunLoop::pendingMainWork() == 0) return;
+        if (std::chrono::steady_clock::now() >= deadline) return;
+        RunLoop::waitForMainWork(0.01);
+    }
+}
+
+std::vector<std::vector<std::string>> pasteboardWrites() {
+    std::vector<std::vector<std::string>> out;
+    for (const auto& write : Pasteboard::general().writes()) {
+        std::set<std::string> types;
+        for (const auto& item : write.items)
+            for (const auto& [type, value] : item) types.insert(type);
+        out.emplace_back(types.begin(), types.end());
+    }
+    return out;
+}
+
+// Walks the steps on the window; false when one could not be done (its message logged).
+bool walk(KeyboardHostContext& host, const std::shared_ptr<Window>& window, const std::shared_ptr<ViewController>& keyboard) {
+    std::string script;
+    for (const auto& action : host.session().actions) script += action + "\n";
+    auto steps = journey::parse(script);
+    if (!steps) {
+        host.log(steps.error().localizedDescription);
+        return false;
+    }
+    std::ostringstream printed;
+    journey::RunnerOptions options;
+    options.out = &printed;
+    options.outputFolder = !host.session().pictures.empty()
+                               ? host.session().pictures
+                               : (std::filesystem::path(FileManager::dataRoot()) / "keyboard-journey").string();
+    journey::Runner runner(options, [window] { return window; });
+    for (const auto& step : steps.value()) {
+        layOut(keyboard);
+        auto outcome = runner.run({step});
+        if (!outcome.succeeded) {
+            host.log(outcome.message);
+            return false;
+        }
+        settle(settleSeconds);
+        layOut(keyboard);
+        if (!printed.str().empty()) {
+            std::string text = printed.str();
+            if (!text.empty() && text.back() == '\n') text.pop_back();
+            host.log(std::move(text));
+            printed.str({});
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int KeyboardExtensionMain(const InputViewControllerFactory& makeInputViewController) {
+    std::string error;
+    auto host = KeyboardHostContext::fromEnvironment(error);
+    if (!host) {
+        std::fprintf(stderr, "keyboard: %s\n", error.c_str());
+        return 2;
+    }
+    bool done = false;
+    {
+        auto keyboard = makeInputViewController(host);
+        auto window = std::make_shared<Window>();
+        window->setRootViewController(keyboard);
+        window->makeKeyAndVisible();
+        settle(settleSeconds);
+        done = walk(*host, window, keyboard);
+        for (auto& types : pasteboardWrites()) host->recordPasteboardWrite(std::move(types));
+    }
+    const bool written = host->finish();
+    // The host has its result. What the session left running in the background (a short link,
+    // a user action being posted or stored) ends before the process does, so that none of it
+    // runs while the process's objects are destroyed; a server that does not answer holds the
+    // end back a short while only.
+    RunLoop::waitForBackgroundWork(backgroundWorkSeconds);
+    return done && written ? 0 : 1;
+}
+
+}  // namespace sdk

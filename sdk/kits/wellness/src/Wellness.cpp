@@ -1,0 +1,114 @@
+// Wellness.cpp — the wellness kit's configuration and its two offers screens.
+#include "Wellness/Wellness.h"
+
+#include <sdk/ui/Label.h>
+
+namespace Wellness {
+
+Environment environmentAt(int position) {
+    switch (position) {
+        case 0: return Environment::mock;
+        case 1: return Environment::hml;
+        case 2: return Environment::qa;
+        default: return Environment::prd;
+    }
+}
+
+std::shared_ptr<GraphQLClient> GraphQLClient::shared() {
+    static auto client = std::make_shared<GraphQLClient>();
+    return client;
+}
+
+WellnessConfig::WellnessConfig() { resetForTesting(); }
+
+WellnessConfig& WellnessConfig::shared() {
+    static WellnessConfig config;
+    return config;
+}
+
+void WellnessConfig::configure(std::optional<Environment> environment_, std::string country_, std::string accessToken_,
+                               std::optional<Features> features_, std::shared_ptr<GraphQLClientProtocol> graphQLClient_,
+                               std::optional<UserData> userData_) {
+    environment = environment_;
+    country = std::move(country_);
+    accessToken = std::move(accessToken_);
+    features = features_;
+    graphQLClient = std::move(graphQLClient_);
+    userData = std::move(userData_);
+    ++configurations;
+}
+
+void WellnessConfig::resetForTesting() {
+    environment.reset();
+    country.clear();
+    accessToken.clear();
+    features.reset();
+    graphQLClient.reset();
+    userData.reset();
+    configurations = 0;
+    offers = {{"w-1", "Bienestar integral", "Consultas de nutrición y actividad física con descuento."},
+              {"w-2", "Cuidado emocional", "Sesiones de acompañamiento para ti y tu familia."}};
+}
+
+namespace {
+
+// A title, a greeting for the configured consultant and one line per offer, stacked.
+void layOffers(sdk::ViewController& screen, const std::string& title, std::string_view identifier,
+               const std::optional<std::string>& highlighted) {
+    auto view = screen.view();
+    view->accessibilityIdentifier = std::string(identifier);
+    view->setBackgroundColor(sdk::Color::whiteColor());
+    const double width = view->bounds().size.width > 0 ? view->bounds().size.width : 390;
+    double y = 24;
+    auto add = [&](const std::string& text, double height, sdk::Font font, std::string id) {
+        auto label = std::make_shared<sdk::Label>(sdk::Rect{{16, y}, {width - 32, height}});
+        label->setText(text);
+        label->font = font;
+        label->numberOfLines = 0;
+        label->accessibilityIdentifier = std::move(id);
+        view->addSubview(label);
+        y += height + 8;
+    };
+    add(title, 32, sdk::Font::boldSystemFont(22), std::string(identifier) + ".title");
+    const auto& config = WellnessConfig::shared();
+    if (config.userData) add("Hola, " + config.userData->name, 24, sdk::Font::systemFont(16), std::string(identifier) + ".greeting");
+    for (const auto& offer : config.offers) {
+        const bool chosen = highlighted && *highlighted == offer.id;
+        add(offer.title, 24, sdk::Font::boldSystemFont(chosen ? 18 : 17), "wellness.offer." + offer.id);
+        add(offer.detail, 40, sdk::Font::systemFont(14), "wellness.offer." + offer.id + ".detail");
+    }
+}
+
+}  // namespace
+
+void OffersHomeViewController::setNavigationController(std::shared_ptr<sdk::NavigationController> navigationController) {
+    navigation_ = navigationController;
+}
+
+void OffersHomeViewController::cordinatorStart() {
+    if (auto navigation = navigation_.lock())
+        navigation->pushViewController(std::static_pointer_cast<sdk::ViewController>(shared_from_this()), true);
+}
+
+void OffersHomeViewController::viewDidLoad() {
+    sdk::ViewController::viewDidLoad();
+    layOffers(*this, title().empty() ? "Bienestar" : title(), identifier, offerId);
+}
+
+void OffersViewController::viewDidLoad() {
+    sdk::ViewController::viewDidLoad();
+    layOffers(*this, title().empty() ? "Ofertas" : title(), identifier, std::nullopt);
+}
+
+std::shared_ptr<OffersHomeViewController> OffersHomeFactory::make(std::shared_ptr<sdk::NavigationController> navigationController,
+                                                                  std::optional<std::string> offerId) {
+    auto screen = std::make_shared<OffersHomeViewController>(std::move(offerId));
+    screen->setNavigationController(std::move(navigationController));
+    return screen;
+}
+
+std::shared_ptr<sdk::ViewController> OffersFactory::make(std::shared_ptr<sdk::NavigationController>) {
+    return std::make_shared<OffersViewController>();
+}
+
+}  // namespace Wellness

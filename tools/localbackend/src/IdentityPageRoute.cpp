@@ -1,0 +1,125 @@
+// IdentityPageRoute.cpp — the identity server's sign-in page that the system browser shows for
+// the countries that sign in there (Peru, Malaysia):
+//   GET  /auth/realms/Zodod/protocol/openid-connect/auth?client_id=…&redirect_uri=…&state=…
+//        the page, a form of the consultant's code and password;
+//   POST the same path (form fields username, password, redirect_uri, state)
+//        a known account: 302 to redirect_uri with that account's authorisation code (as "code"
+//        and "sso_token") and the state; otherwise the page again with its error.
+// Accounts come from signin/accounts.json, read anew on every request.
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <optional>
+#include <string>
+
+#include "LocalBackend.h"
+
+namespace LocalBackend {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::string_view kAuthorizePath = "/auth/realms/Zodod/protocol/openid-connect/auth";
+constexpr std::string_view kAccountsFixture = "signin/accounts.json";
+// Only the application's own callback receives a code.
+constexpr std::string_view kCallbackPrefix = "zadovov://";
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&#39;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string percentEncoded(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string page(const std::string& redirect, const std::string& state, const std::string& error) {
+    std::string html = "<!DOCTYPE html><html lang=\"es\"><head><meta charset=\"utf-8\"><title>Zodod</title></head><body>"
+                       "<h1>Iniciar sesión</h1>";
+    if (!error.empty()) html += "<p id=\"error\">" + escaped(error) + "</p>";
+    html += "<form id=\"kc-form-login\" method=\"post\" action=\"" + std::string(kAuthorizePath) + "\">"
+            "<input type=\"text\" name=\"username\" autocomplete=\"username\">"
+            "<input type=\"password\" name=\"password\" autocomplete=\"current-password\">"
+            "<input type=\"hidden\" name=\"redirect_uri\" value=\"" + escaped(redirect) + "\">"
+            "<input type=\"hidden\" name=\"state\" value=\"" + escaped(state) + "\">"
+            "<button type=\"submit\">Ingresar</button></form></body></html>";
+    return html;
+}
+
+// The first authorisation code of the account that `login` and `password` name.
+std::optional<std::string> codeFor(const LocalBackendConfig& config, const std::string& login, const std::string& password) {
+    const auto text = readFixture(config, kAccountsFixture);
+    const auto json = text ? Json::parse(*text, nullptr, false) : Json();
+    if (!json.is_object() || !json.contains("accounts") || !json["accounts"].is_array()) return std::nullopt;
+    for (const auto& account : json["accounts"]) {
+        if (!account.is_object()) continue;
+        bool named = false;
+        if (auto logins = account.find("logins"); logins != account.end() && logins->is_array())
+            for (const auto& l : *logins) named = named || (l.is_string() && l.get<std::string>() == login);
+        const auto secret = account.find("password");
+        if (!named || secret == account.end() || !secret->is_string() || secret->get<std::string>() != password) continue;
+        const auto codes = account.find("authorizationCodes");
+        if (codes == account.end() || !codes->is_array() || codes->empty() || !(*codes)[0].is_string()) return std::nullopt;
+        return (*codes)[0].get<std::string>();
+    }
+    return std::nullopt;
+}
+
+const RouteRegistration registration("identity-page", [](httplib::Server& server, const LocalBackendConfig& config) {
+    server.Get(std::string(kAuthorizePath), [](const httplib::Request& req, httplib::Response& res) {
+        const auto redirect = req.get_param_value("redirect_uri");
+        if (redirect.rfind(kCallbackPrefix, 0) != 0 || req.get_param_value("state").empty()) {
+            res.status = 400;
+            res.set_content(page(redirect, "", "Solicitud no válida."), "text/html; charset=utf-8");
+            return;
+        }
+        res.set_content(page(redirect, req.get_param_value("state"), ""), "text/html; charset=utf-8");
+    });
+    server.Post(std::string(kAuthorizePath), [config](const httplib::Request& req, httplib::Response& res) {
+        const auto redirect = req.get_param_value("redirect_uri");
+        const auto state = req.get_param_value("state");
+        if (redirect.rfind(kCallbackPrefix, 0) != 0 || state.empty()) {
+            res.status = 400;
+            res.set_content(page(redirect, "", "Solicitud no válida."), "text/html; charset=utf-8");
+            return;
+        }
+        const auto code = codeFor(config, req.get_param_value("username"), req.get_param_value("password"));
+        if (!code) {
+            res.status = 200;
+            res.set_content(page(redirect, state, "Usuario o contraseña incorrectos."), "text/html; charset=utf-8");
+            return;
+        }
+        const char separator = redirect.find('?') == std::string::npos ? '?' : '&';
+        res.status = 302;
+        // The code goes as "code" (the authorisation-code callback) and as "sso_token" (the name
+        // the sign-in module's callback reads); both exchange for the same account.
+        const auto value = percentEncoded(*code);
+        res.set_header("Location", redirect + separator + "code=" + value + "&sso_token=" + value + "&state=" + percentEncoded(state));
+    });
+});
+
+}  // namespace
+}  // namespace LocalBackend
