@@ -1,8 +1,14 @@
 // GraphQLCacheBench.cpp — writing and reading back 6,000 records in the normalised GraphQL
-// cache (goal: under 50 ms each way).
+// cache (goal: under 50 ms each way), beside the bare baseline of the same records parsed from
+// their JSON text and mapped into plain structures. Prints the ratios at the end.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <sdk/graphql/GraphQLCache.h>
 
@@ -93,6 +99,72 @@ void BM_ReadRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadRecords)->Unit(benchmark::kMillisecond);
 
+// The bare baseline: the answer's text parsed and its records mapped into plain structures,
+// with no cache.
+struct PlainAddress {
+    std::string street;
+    std::int64_t number = 0;
+};
+struct PlainCustomer {
+    std::string name;
+    PlainAddress address;
+};
+struct PlainOrder {
+    std::string id;
+    double total = 0;
+    bool paid = false;
+    PlainCustomer customer;
+};
+
+void BM_BareParseAndMap(benchmark::State& state) {
+    const std::string text = data().dump();
+    for (auto _ : state) {
+        const json parsed = json::parse(text, nullptr, false);
+        std::vector<PlainOrder> orders;
+        orders.reserve(kOrders);
+        for (const auto& o : parsed["orders"]) {
+            PlainOrder order;
+            order.id = o["id"].get<std::string>();
+            order.total = o["total"].get<double>();
+            order.paid = o["paid"].get<bool>();
+            const auto& c = o["customer"];
+            order.customer.name = c["name"].get<std::string>();
+            order.customer.address.street = c["address"]["street"].get<std::string>();
+            order.customer.address.number = c["address"]["number"].get<std::int64_t>();
+            orders.push_back(std::move(order));
+        }
+        if (orders.size() != kOrders) state.SkipWithError("records lost");
+        benchmark::DoNotOptimize(orders.data());
+    }
+    state.counters["records"] = 3 * kOrders;
+}
+BENCHMARK(BM_BareParseAndMap)->Unit(benchmark::kMillisecond);
+
+// Remembers each benchmark's time per iteration to print the ratios.
+class RatioReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& r : runs)
+            if (r.iterations > 0 && r.run_type == Run::RT_Iteration) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> seconds;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto bare = reporter.seconds.find("BM_BareParseAndMap");
+    if (bare != reporter.seconds.end() && bare->second > 0) {
+        for (const char* name : {"BM_WriteRecords", "BM_ReadRecords"}) {
+            auto it = reporter.seconds.find(name);
+            if (it != reporter.seconds.end())
+                std::printf("%s / bare parse and map: %.2fx\n", name, it->second / bare->second);
+        }
+    }
+    benchmark::Shutdown();
+    return 0;
+}

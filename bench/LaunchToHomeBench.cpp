@@ -126,7 +126,7 @@ Backend& backend() {
 std::vector<std::string> appEnvironment(const std::string& dataRoot) {
     const auto& url = backend().url;
     return {"ZV_DATA_ROOT=" + dataRoot, "ZV_BUNDLE_ROOT=" + sdk::test::buildPath("bundles"),
-            "ZV_LOCAL_BACKEND=" + url, "ZV_INFO_GRAPHQL_URL=" + url + "/graphql",
+            "ZV_INFO_CARDS_URL=" + url + "/cards-service/cards", "ZV_INFO_GRAPHQL_URL=" + url + "/graphql",
             "ZV_INFO_DOCUMENT_DATABASE_URL=" + url,
             "ZV_INFO_REMOTE_CONFIG_URL=" + url + "/remote-config/v1/config", "ZV_JOURNEY_MARKS=1"};
 }

@@ -45,6 +45,8 @@ function(zv_module name)
   endforeach()
   list(FILTER srcs EXCLUDE REGEX "/tests/")
   if(NOT srcs)
+    # Said, not silent: a module without sources links as an empty library.
+    message(WARNING "${name} has no sources in ${M_DIR} (${M_SOURCE_DIRS}): it is built as an empty library")
     set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_module.cpp)
     if(NOT EXISTS ${stub})
       file(WRITE ${stub} "// The module has no sources yet.\n")

@@ -12,6 +12,7 @@ packages=(
   duktape-dev
   libjpeg62-turbo-dev libgif-dev libfontconfig-dev
   librlottie-dev
+  clang libclang-rt-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
 )
 

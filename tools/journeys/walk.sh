@@ -31,24 +31,51 @@ if [ ! -s "$port_file" ]; then
   echo "walk: the local back end did not start" >&2
   exit 1
 fi
-export ZV_LOCAL_BACKEND="http://127.0.0.1:$(cat "$port_file")"
+backend="http://127.0.0.1:$(cat "$port_file")"
 rm -f "$port_file"
-export ZV_INFO_GRAPHQL_URL="${ZV_INFO_GRAPHQL_URL:-$ZV_LOCAL_BACKEND/graphql}"
-export ZV_INFO_DOCUMENT_DATABASE_URL="${ZV_INFO_DOCUMENT_DATABASE_URL:-$ZV_LOCAL_BACKEND}"
+# Every address the application and its frameworks reach goes to the local back end, through
+# the bundle's run-time settings; the application never looks the back end up on its own.
+export ZV_INFO_GRAPHQL_URL="${ZV_INFO_GRAPHQL_URL:-$backend/graphql}"
+export ZV_INFO_DOCUMENT_DATABASE_URL="${ZV_INFO_DOCUMENT_DATABASE_URL:-$backend}"
+export ZV_INFO_CARDS_URL="${ZV_INFO_CARDS_URL:-$backend/cards-service/cards}"
 # The menu service of the side menu and the identity server whose page the system browser shows.
-export ZV_INFO_MENU_SERVICE_URL_HML="${ZV_INFO_MENU_SERVICE_URL_HML:-$ZV_LOCAL_BACKEND}"
-export ZV_INFO_MENU_SERVICE_URL_DEV="${ZV_INFO_MENU_SERVICE_URL_DEV:-$ZV_LOCAL_BACKEND}"
-export ZV_INFO_SSO_LOGIN_URL="${ZV_INFO_SSO_LOGIN_URL:-$ZV_LOCAL_BACKEND/}"
+export ZV_INFO_MENU_SERVICE_URL_HML="${ZV_INFO_MENU_SERVICE_URL_HML:-$backend}"
+export ZV_INFO_MENU_SERVICE_URL_DEV="${ZV_INFO_MENU_SERVICE_URL_DEV:-$backend}"
+export ZV_INFO_SSO_LOGIN_URL="${ZV_INFO_SSO_LOGIN_URL:-$backend/}"
+export ZV_INFO_COGNITO_SSO_LOGIN_URL="${ZV_INFO_COGNITO_SSO_LOGIN_URL:-$backend/cognito}"
+export ZV_INFO_DOLM_TOKEN_URL="${ZV_INFO_DOLM_TOKEN_URL:-$backend/api/token}"
+export ZV_INFO_DROV_APPLICATION_ENDPOINT="${ZV_INFO_DROV_APPLICATION_ENDPOINT:-$backend/push/}"
+export ZV_INFO_DIGITAL_FIRM_URL="${ZV_INFO_DIGITAL_FIRM_URL:-$backend/digital-firm}"
+export ZV_INFO_ORDER_WEB_URL="${ZV_INFO_ORDER_WEB_URL:-$backend/orders-web}"
+export ZV_INFO_ROVADA_VIDEO_HOST_URL="${ZV_INFO_ROVADA_VIDEO_HOST_URL:-$backend/video-host}"
+# The addresses of the environment file, for every country.
+export ZV_INFO_ENVIRONMENT_URL_API="${ZV_INFO_ENVIRONMENT_URL_API:-$backend/}"
+export ZV_INFO_ENVIRONMENT_URL_PRISMIC="${ZV_INFO_ENVIRONMENT_URL_PRISMIC:-$backend/cms}"
+export ZV_INFO_ENVIRONMENT_URL_API_TRAINING="${ZV_INFO_ENVIRONMENT_URL_API_TRAINING:-$backend/training-sso/}"
+export ZV_INFO_ENVIRONMENT_URL_API_QELVON="${ZV_INFO_ENVIRONMENT_URL_API_QELVON:-$backend/qelvon/}"
+export ZV_INFO_ENVIRONMENT_URL_TRACKING="${ZV_INFO_ENVIRONMENT_URL_TRACKING:-$backend/tracking/}"
+export ZV_INFO_ENVIRONMENT_DEFAULT_URL_SERVER="${ZV_INFO_ENVIRONMENT_DEFAULT_URL_SERVER:-$backend/}"
+export ZV_INFO_ENVIRONMENT_DEFAULT_URL_IMAGE="${ZV_INFO_ENVIRONMENT_DEFAULT_URL_IMAGE:-$backend/images/}"
+export ZV_INFO_ENVIRONMENT_DEFAULT_URL_ICON="${ZV_INFO_ENVIRONMENT_DEFAULT_URL_ICON:-$backend/icons/}"
+export ZV_INFO_ENVIRONMENT_DEFAULT_CHAT_URL_SERVER="${ZV_INFO_ENVIRONMENT_DEFAULT_CHAT_URL_SERVER:-$backend/chat/}"
 # A journey that begins "# remote-config: <name>" launches with the back end's document of that
 # name (for example classic-login: the classic sign-in screens).
 remote_config="$(sed -n 's/^# remote-config: *\([A-Za-z0-9_-]*\).*$/\1/p' "$journey" | head -n 1)"
-export ZV_INFO_REMOTE_CONFIG_URL="${ZV_INFO_REMOTE_CONFIG_URL:-$ZV_LOCAL_BACKEND/remote-config/v1/${remote_config:-config}}"
+export ZV_INFO_REMOTE_CONFIG_URL="${ZV_INFO_REMOTE_CONFIG_URL:-$backend/remote-config/v1/${remote_config:-config}}"
+# No walk looks up a host name: an address that is not the loopback fails at once.
+export ZV_NET_LOOPBACK_ONLY=1
 # The frameworks' gateways that take a run-time origin: the magazine's and the growth plan's.
-export ZV_INFO_DURIDI_GATEWAY_ORIGIN_DEV="${ZV_INFO_DURIDI_GATEWAY_ORIGIN_DEV:-$ZV_LOCAL_BACKEND}"
-export ZV_INFO_ZK_GROWTHPLAN_HOST_HML="${ZV_INFO_ZK_GROWTHPLAN_HOST_HML:-$ZV_LOCAL_BACKEND}"
+export ZV_INFO_DURIDI_GATEWAY_ORIGIN_DEV="${ZV_INFO_DURIDI_GATEWAY_ORIGIN_DEV:-$backend}"
+export ZV_INFO_ZK_GROWTHPLAN_HOST_HML="${ZV_INFO_ZK_GROWTHPLAN_HOST_HML:-$backend}"
+# The receivers of the frameworks' transactional data, and the hosts (no scheme) of the content
+# gateway and the notebook.
+export ZV_INFO_DURIDI_RECEIVER_ORIGIN_DEV="${ZV_INFO_DURIDI_RECEIVER_ORIGIN_DEV:-$backend}"
+export ZV_INFO_ROVADA_RECEIVER_ORIGIN_DEV="${ZV_INFO_ROVADA_RECEIVER_ORIGIN_DEV:-$backend}"
+export ZV_INFO_ROVADA_GATEWAY_HOST_DEV="${ZV_INFO_ROVADA_GATEWAY_HOST_DEV:-${backend#http://}}"
+export ZV_INFO_NOTEBOOK_HOST_DEV="${ZV_INFO_NOTEBOOK_HOST_DEV:-${backend#http://}}"
 # The data-deletion service and its token endpoint, with a client credential for the walk.
-export ZV_INFO_LGPD_SERVICE_HOST_DEV="${ZV_INFO_LGPD_SERVICE_HOST_DEV:-$ZV_LOCAL_BACKEND}"
-export ZV_INFO_LGPD_TOKEN_HOST_DEV="${ZV_INFO_LGPD_TOKEN_HOST_DEV:-$ZV_LOCAL_BACKEND}"
+export ZV_INFO_LGPD_SERVICE_HOST_DEV="${ZV_INFO_LGPD_SERVICE_HOST_DEV:-$backend}"
+export ZV_INFO_LGPD_TOKEN_HOST_DEV="${ZV_INFO_LGPD_TOKEN_HOST_DEV:-$backend}"
 export ZV_INFO_LGPD_TOKEN_CREDENTIAL_DEV="${ZV_INFO_LGPD_TOKEN_CREDENTIAL_DEV:-Basic am91cm5leTp3YWxr}"
 # The notebook signs its consultant token with a key the deployment supplies.
 export ZV_INFO_NOTEBOOK_SIGNING_KEY="${ZV_INFO_NOTEBOOK_SIGNING_KEY:-journey-notebook-signing-key}"
@@ -68,7 +95,8 @@ journey_dir="$(cd "$(dirname "$journey")" && pwd)"
 while IFS= read -r earlier; do
   [ -n "$earlier" ] || continue
   echo "walk: first $earlier, then a new launch"
-  "$build/bin/Zadovov" --journey "$journey_dir/$earlier" --journey-output "$pictures/$(basename "$earlier" .txt)" ||
+  "$build/bin/Zadovov" --journey "$journey_dir/$earlier" --journey-output "$pictures/$(basename "$earlier" .txt)" \
+    --journey-backend "$backend" ||
     exit $?
 done < <(sed -n 's/^# after: *//p' "$journey")
 # A journey with a line "# offline" makes its own launch with the back end stopped (after the
@@ -83,11 +111,11 @@ status=0
 if grep -qx '# process: keyboard' "$journey"; then
   # A keyboard journey walks the keyboard extension in a text field, as the consultant who signed
   # in through the application opens it: the keyboard host starts its process on the same data.
-  export ZV_INFO_KEYBOARD_BFF_HOST_PRD="${ZV_INFO_KEYBOARD_BFF_HOST_PRD:-$ZV_LOCAL_BACKEND}"
-  export ZV_INFO_KEYBOARD_RECEIVER_HOST_PRD="${ZV_INFO_KEYBOARD_RECEIVER_HOST_PRD:-$ZV_LOCAL_BACKEND}"
+  export ZV_INFO_KEYBOARD_BFF_HOST_PRD="${ZV_INFO_KEYBOARD_BFF_HOST_PRD:-$backend}"
+  export ZV_INFO_KEYBOARD_RECEIVER_HOST_PRD="${ZV_INFO_KEYBOARD_RECEIVER_HOST_PRD:-$backend}"
   "$build/bin/zv-keyboard-host" --keyboard "$build/bin/zv-keyboard" --journey "$journey" \
     --journey-output "$pictures" || status=$?
 else
-  "$build/bin/Zadovov" --journey "$journey" --journey-output "$pictures" --journey-backend "$ZV_LOCAL_BACKEND" || status=$?
+  "$build/bin/Zadovov" --journey "$journey" --journey-output "$pictures" --journey-backend "$backend" || status=$?
 fi
 exit "$status"

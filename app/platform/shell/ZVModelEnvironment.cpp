@@ -333,10 +333,27 @@ std::optional<ZVModelEnvironment> ZVModelEnvironment::load(AppEnvironment enviro
         return std::nullopt;
     }
     if (auto token = infoString(bugReporterTokenProperty); token && !token->empty()) decoded->bugReporterToken = *token;
+    auto address = [](const char* name) -> std::optional<std::string> {
+        auto value = infoString(std::string(addressPropertyPrefix) + name);
+        return value && !value->empty() ? value : std::nullopt;
+    };
+    for (auto [name, field] : {std::pair{"DEFAULT_URL_SERVER", &ZVModelEnvironment::defaultUrlServer},
+                               std::pair{"DEFAULT_URL_IMAGE", &ZVModelEnvironment::defaultUrlImage},
+                               std::pair{"DEFAULT_URL_ICON", &ZVModelEnvironment::defaultUrlIcon},
+                               std::pair{"DEFAULT_CHAT_URL_SERVER", &ZVModelEnvironment::defaultChatUrlServer}}) {
+        if (auto value = address(name)) (*decoded).*field = *value;
+    }
     if (decoded->countries) {
         for (auto& [country, entry] : decoded->countries->map) {
             auto secret = infoString(std::string(clientSecretPropertyPrefix) + std::string(countryType::rawValue(country)));
             if (secret && !secret->empty()) entry.clientSecret = *secret;
+            for (auto [name, field] : {std::pair{"URL_API", &ZVModelCountry::urlApi},
+                                       std::pair{"URL_PRISMIC", &ZVModelCountry::urlPrismic},
+                                       std::pair{"URL_API_TRAINING", &ZVModelCountry::urlAPITraining},
+                                       std::pair{"URL_API_QELVON", &ZVModelCountry::urlApiQelvon},
+                                       std::pair{"URL_TRACKING", &ZVModelCountry::urlTracking}}) {
+                if (auto value = address(name)) entry.*field = *value;
+            }
         }
     }
     return decoded;

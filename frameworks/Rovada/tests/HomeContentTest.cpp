@@ -132,6 +132,25 @@ TEST_F(HomeContentTest, TheHomeAnswerArrivesFromTheLocalGateway) {
     unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
 }
 
+TEST_F(HomeContentTest, TheDigitalSpaceLinkCountsOnlyWhenTheLinksAreAllTexts) {
+    auto& properties = RovadaServices::properties();
+    RovadaServices::properties().storage->set(std::string("shop-1"), "md_shopID");
+    struct Case { const char* name; nlohmann::json links; std::string expected; };
+    const Case cases[] = {
+        {"texts only", {{"redeZodod", "https://rede/:id_consultora"}, {"mspImage", "https://img"}}, "https://rede/shop-1"},
+        {"one member a number", {{"redeZodod", "https://rede/:id_consultora"}, {"mspImage", 3}}, ""},
+        {"one member null", {{"redeZodod", "https://rede/:id_consultora"}, {"keyboardBanner", nullptr}}, ""},
+        {"a list", nlohmann::json::array({"https://rede/:id_consultora"}), ""},
+    };
+    const auto saved = properties.dictionary;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        properties.dictionary = nlohmann::json{{"links", c.links}};
+        EXPECT_EQ(properties.digitalSpaceHomeLink(), c.expected);
+    }
+    properties.dictionary = saved;
+}
+
 TEST_F(HomeContentTest, PublishingReplacesThePropertiesWithoutTheVideoCredentials) {
     HomeConfiguration config;
     config.texts = HomeConfigurationTexts{};

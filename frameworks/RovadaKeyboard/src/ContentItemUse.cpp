@@ -9,7 +9,7 @@ void PasteboardProxy::setImageFrom(const sdk::Data& data, PasteboardType type) {
     if (type == PasteboardType::gif) {
         setData(data, std::string(gifTypeIdentifier));
     } else {
-        setImage(sdk::ImageDecoder::decode(data));
+        setImage(sdk::ImageDecoder::decode(data, ContentItemUse::maxPicturePixelCount));
     }
 }
 
@@ -26,8 +26,8 @@ ContentItemUse::~ContentItemUse() {
 
 bool ContentItemUse::isUsablePicture(const DownloadedData& downloaded, PasteboardType type) {
     if (!downloaded.isSuccessfulStatus()) return false;
-    if (type == PasteboardType::gif) return sdk::ImageDecoder::decodeGIF(downloaded.data).has_value();
-    return sdk::ImageDecoder::decode(downloaded.data).has_value();
+    if (type == PasteboardType::gif) return sdk::ImageDecoder::decodeGIF(downloaded.data, maxPicturePixelCount).has_value();
+    return sdk::ImageDecoder::decode(downloaded.data, maxPicturePixelCount).has_value();
 }
 
 void ContentItemUse::use(const ContentItem& item, int position) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sdk/media/ImageCodec.h>
+#include <sdk/media/ImageDecoder.h>
 #include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
 
@@ -102,6 +103,21 @@ TEST(ContentItemUse, PicturesReachThePasteboardOnlyWhenTheyDecode) {
     EXPECT_EQ(f.events, (std::vector<std::string>{"loading 0", "loaded 0", "copied 0", "loading 1", "loaded 1", "copied 1",
                                                   "loading 2", "loaded 2", "error 2 0", "loading 3", "loaded 3", "error 3 1",
                                                   "loading 4", "loaded 4", "error 4 1"}));
+}
+
+TEST(ContentItemUse, PicturesLargerThanTheKeyboardsLimitAreNotUsable) {
+    // One row more than the keyboard takes, well within what the application decodes.
+    sdk::Image large;
+    large.pixelWidth = 2048;
+    large.pixelHeight = 2049;
+    large.rgba.assign(static_cast<std::size_t>(large.pixelWidth) * large.pixelHeight * 4, 255);
+    auto png = sdk::ImageCodec::pngData(large);
+    ASSERT_TRUE(png);
+    ASSERT_TRUE(sdk::ImageDecoder::decode(*png));
+    EXPECT_FALSE(ContentItemUse::isUsablePicture(DownloadedData{*png, 200}, PasteboardType::image));
+    large.pixelHeight = 2048;
+    large.rgba.resize(static_cast<std::size_t>(large.pixelWidth) * large.pixelHeight * 4);
+    EXPECT_TRUE(ContentItemUse::isUsablePicture(DownloadedData{*sdk::ImageCodec::pngData(large), 200}, PasteboardType::image));
 }
 
 TEST(ContentItemUse, PicturesWithoutAnAddressAreNotDownloaded) {

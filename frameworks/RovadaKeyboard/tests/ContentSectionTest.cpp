@@ -47,8 +47,13 @@ public:
         answer->items = items;
         sdk::DispatchQueue::main().async([completion, answer] { completion(*answer); });
     }
+    // Downloads whose answer (or cancellation) has come back to the caller's completion.
+    int downloadAnswers = 0;
     std::shared_ptr<sdk::URLSessionDataTask> downloadData(const sdk::URL& url, DataCompletion completion) override {
-        return downloads.downloadData(url, std::move(completion));
+        return downloads.downloadData(url, [this, completion = std::move(completion)](sdk::Result<DownloadedData, sdk::Error> result) {
+            ++downloadAnswers;
+            completion(std::move(result));
+        });
     }
 };
 
@@ -234,7 +239,9 @@ TEST(ContentSectionInteractor, AnAnswerAfterTheScreenWentAwayChangesNothing) {
     section.interactor->selectItem(0);
     section.view->calls.clear();
     section.interactor.reset();
-    sdk::RunLoop::runMainUntil([] { return false; }, 0.3);
+    // The download's end reaches the service's completion, and whatever it posted has run.
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return section.service->downloadAnswers == 1; }));
+    sdk::test::drainMainQueue();
     EXPECT_TRUE(section.view->calls.empty());
     EXPECT_EQ(sdk::Pasteboard::general().changeCount(), before);
 }

@@ -38,8 +38,15 @@ struct Event final : VizAnalyticsEventType {
 TEST(VizAnalyticsManager, WithoutBackEndsNothingHappens) {
     auto manager = VizAnalyticsManager::make();
     manager->setup();
-    manager->track(Screen{});
+    Screen screen;
+    manager->track(screen);
     manager->track(Event{});
+    EXPECT_EQ(screen.reads, 0) << "the screen's name is read only for a back end";
+    // Nothing was kept for a back end that comes later.
+    std::vector<std::string> log;
+    manager->add(std::make_shared<Recorder>("late", &log));
+    manager->track(Event{});
+    EXPECT_EQ(log, (std::vector<std::string>{"late:event:menu/tap"}));
 }
 
 TEST(VizAnalyticsManager, BackEndsReceiveInRegistrationOrderAndReadTheNameEachTime) {

@@ -21,7 +21,7 @@ std::mutex& sharedMutex() {
 }
 
 std::shared_ptr<VizGraphQLClientType>& sharedSlot() {
-    static std::shared_ptr<VizGraphQLClientType> slot = VizGraphQLClient::makeForTesting();
+    static std::shared_ptr<VizGraphQLClientType> slot = VizGraphQLClient::make();
     return slot;
 }
 
@@ -34,12 +34,14 @@ std::shared_ptr<VizGraphQLClientType> VizGraphQLClient::shared() {
 
 void VizGraphQLClient::setShared(std::shared_ptr<VizGraphQLClientType> client) {
     std::lock_guard lock(sharedMutex());
-    sharedSlot() = client ? std::move(client) : makeForTesting();
+    sharedSlot() = client ? std::move(client) : make();
 }
 
-std::shared_ptr<VizGraphQLClient> VizGraphQLClient::makeForTesting() {
-    return std::shared_ptr<VizGraphQLClient>(new VizGraphQLClient());
+std::shared_ptr<VizGraphQLClient> VizGraphQLClient::make(double requestLimitSeconds) {
+    return std::shared_ptr<VizGraphQLClient>(new VizGraphQLClient(requestLimitSeconds));
 }
+
+std::shared_ptr<VizGraphQLClient> VizGraphQLClient::makeForTesting() { return make(); }
 
 void VizGraphQLClient::setup(const std::string& baseUrl) { baseUrl_ = baseUrl; }
 
@@ -58,7 +60,9 @@ std::shared_ptr<sdk::graphql::GraphQLClient> VizGraphQLClient::client() {
     auto url = sdk::URL::fromString(baseUrl_.value_or(""));
     if (!url) return nullptr;
     auto store = std::make_shared<sdk::graphql::GraphQLStore>();
-    auto sessionClient = std::make_shared<sdk::graphql::URLSessionClient>();
+    auto configuration = sdk::URLSessionConfiguration::defaultConfiguration();
+    configuration.timeoutIntervalForResource = requestLimitSeconds_;
+    auto sessionClient = std::make_shared<sdk::graphql::URLSessionClient>(std::move(configuration));
     auto provider = std::make_shared<sdk::graphql::DefaultRequestStepProvider>(sessionClient, store,
                                                                                /*invalidateClientOnDestruction=*/true);
     auto transport = std::make_shared<sdk::graphql::RequestChainNetworkTransport>(provider, url->absoluteString(), headers_);

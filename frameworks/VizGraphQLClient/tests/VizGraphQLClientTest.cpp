@@ -279,3 +279,23 @@ TEST(VizGraphQLClientShared, IsOneSettableInstance) {
     EXPECT_NE(::VizGraphQLClient::VizGraphQLClient::shared(), replacement);
     EXPECT_NE(::VizGraphQLClient::VizGraphQLClient::shared(), nullptr);
 }
+
+// A gateway that answers a byte at a time, each soon enough to keep the connection alive,
+// still ends the operation once the client's whole-request limit has passed.
+TEST_F(VizGraphQLClientTest, AnAnswerThatNeverQuiteEndsIsCutAtTheRequestLimit) {
+    CannedResponse trickle = CannedResponse::json(kCycles);
+    trickle.trickleSeconds = 0.1;  // the whole answer would take several seconds
+    server.route("POST", "/graphql", trickle);
+    client = ::VizGraphQLClient::VizGraphQLClient::make(0.4);
+    client->setup(server.url("/graphql"));
+    auto cut = run(Kind::ignoreCache);
+    ASSERT_FALSE(cut.isSuccess());
+    EXPECT_EQ(cut.errorValue()->domain, transportErrorDomain);
+}
+
+TEST(VizGraphQLClientMake, BuildsAnUnconfiguredClientWithTheDefaultLimit) {
+    auto made = ::VizGraphQLClient::VizGraphQLClient::make();
+    EXPECT_FALSE(made->baseUrl());
+    EXPECT_TRUE(made->headers().empty());
+    EXPECT_EQ(made->requestLimitSeconds(), ::VizGraphQLClient::defaultRequestLimitSeconds);
+}

@@ -94,6 +94,8 @@ void VizNetworkProviderBase::sendRequest(const VizNetworkTarget& target, const s
     if (!request) return;
     auto configuration = sdk::URLSessionConfiguration::defaultConfiguration();
     configuration.requestCachePolicy = sdk::URLRequestCachePolicy::reloadIgnoringLocalCacheData;
+    // The provider's time-out bounds the whole request too, not only each silence in it.
+    configuration.timeoutIntervalForResource = timeoutInterval_;
     if (proxy) configuration.connectionProxyDictionary = proxy->connectionProxyDictionary();
     auto session = sdk::URLSession::make(std::move(configuration), sslPinningHandler_, nullptr);
     start(*session, session, std::move(*request), std::move(completion));
@@ -103,7 +105,12 @@ void VizNetworkProviderBase::sendRequestWithCachePolicy(const VizNetworkTarget& 
                                                         ResponseCompletion completion) const {
     auto request = prepare(target, completion);
     if (!request) return;
-    start(sdk::URLSession::shared(), nullptr, std::move(*request), std::move(completion));
+    // A session like the shared one (no pinning), but with the provider's time-out on the whole
+    // request.
+    auto configuration = sdk::URLSessionConfiguration::defaultConfiguration();
+    configuration.timeoutIntervalForResource = timeoutInterval_;
+    auto session = sdk::URLSession::make(std::move(configuration), nullptr, nullptr);
+    start(*session, session, std::move(*request), std::move(completion));
 }
 
 void VizNetworkProviderBase::start(sdk::URLSession& session, std::shared_ptr<sdk::URLSession> owned,

@@ -217,6 +217,26 @@ TEST_F(VizNetworkProviderTest, ASlowServerTimesOut) {
     EXPECT_EQ(outcome->error().errorDescription(), "Request timeout");
 }
 
+TEST_F(VizNetworkProviderTest, AnAnswerThatNeverQuiteEndsTimesOutAtTheProvidersTimeOut) {
+    // One byte every 0.1 s keeps the connection from ever falling silent for 0.4 s; the whole
+    // answer would take seconds.
+    auto trickle = CannedResponse::json(std::string(60, ' ') + "{}");
+    trickle.trickleSeconds = 0.1;
+    server_.route("GET", "/api/trickle", trickle);
+    VizNetworkProvider<TestTarget> impatient(sdk::URLRequestCachePolicy::useProtocolCachePolicy, 0.4, std::nullopt);
+    for (bool withCachePolicy : {false, true}) {
+        SCOPED_TRACE(withCachePolicy ? "requestWithCachePolicy" : "request");
+        auto outcome = withCachePolicy
+                           ? await<Outcome>([&](auto done) { impatient.requestWithCachePolicy(target("trickle"), done); })
+                           : send(impatient, target("trickle"));
+        // The answer had begun, so it is an error response, carrying the time-out.
+        ASSERT_TRUE(outcome && outcome->isFailure());
+        EXPECT_EQ(outcome->error().kind(), VizNetworkError::Case::errorResponse);
+        EXPECT_NE(outcome->error().errorDescription().find("timed out"), std::string::npos)
+            << outcome->error().errorDescription();
+    }
+}
+
 TEST_F(VizNetworkProviderTest, WithoutConnectionNothingIsSentAndTheAnswerComesAtOnce) {
     sdk::ScopedReachabilityOverride offline(false);
     server_.route("GET", "/api/menu", CannedResponse::json("{}"));

@@ -7,7 +7,7 @@
 
 namespace sdk {
 
-const void* loadLibraryTable(const char* file, const char* symbol, const void* anchor, std::string& why) {
+void* loadLibraryEntry(const char* file, const char* symbol, const void* anchor, std::string& why) {
     std::string path = file;
     Dl_info owner{};
     if (anchor && dladdr(anchor, &owner) && owner.dli_fname) {
@@ -21,11 +21,9 @@ const void* loadLibraryTable(const char* file, const char* symbol, const void* a
         why = error ? error : std::string(file) + " cannot be loaded";
         return nullptr;
     }
-    using Entry = const void* (*)();
-    auto entry = reinterpret_cast<Entry>(dlsym(handle, symbol));
-    const void* table = entry ? entry() : nullptr;
-    if (!table) why = std::string(file) + " has no " + symbol;
-    return table;
+    void* entry = dlsym(handle, symbol);
+    if (!entry) why = std::string(file) + " has no " + symbol;
+    return entry;
 }
 
 }  // namespace sdk

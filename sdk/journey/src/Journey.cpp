@@ -216,8 +216,8 @@ struct PictureLibrary {
 const PictureLibrary& pictureLibrary() {
     static const PictureLibrary library = [] {
         PictureLibrary loaded;
-        loaded.backend = static_cast<const detail::PictureBackend*>(loadLibraryTable(
-            detail::pictureLibraryFile, detail::pictureLibrarySymbol, reinterpret_cast<const void*>(&parse), loaded.why));
+        loaded.backend = loadLibraryTable<detail::PictureBackend>(detail::pictureLibraryFile, detail::pictureLibrarySymbol,
+                                                                  reinterpret_cast<const void*>(&parse), loaded.why);
         return loaded;
     }();
     return library;

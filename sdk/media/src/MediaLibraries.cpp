@@ -14,8 +14,7 @@ const LoadedLibrary<Table>& loadOnce(const char* file, const char* symbol) {
     static LoadedLibrary<Table> result;
     static std::once_flag once;
     std::call_once(once, [&] {
-        result.table = static_cast<const Table*>(
-            loadLibraryTable(file, symbol, reinterpret_cast<const void*>(&movieLibrary), result.why));
+        result.table = loadLibraryTable<Table>(file, symbol, reinterpret_cast<const void*>(&movieLibrary), result.why);
     });
     return result;
 }

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstdio>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -798,6 +799,16 @@ void DataTaskImpl::perform() {
     if (!url->host() || url->host()->empty()) {
         finishFromTransfer({std::nullopt, nullptr, makeURLError(URLError::badURL, url)});
         return;
+    }
+    // ZV_NET_LOOPBACK_ONLY=1 (the journeys against the local back end): a host other than the
+    // loopback is never looked up; the request fails as one whose host cannot be found.
+    if (const char* only = std::getenv("ZV_NET_LOOPBACK_ONLY"); only && std::string_view(only) == "1") {
+        const std::string host = *url->host();
+        if (host != "127.0.0.1" && host != "::1" && host != "localhost") {
+            std::fprintf(stderr, "[sdk.net] not looked up (loopback only): %s\n", host.c_str());
+            finishFromTransfer({std::nullopt, nullptr, makeURLError(URLError::cannotFindHost, url)});
+            return;
+        }
     }
 
     CURL* easy = curl_easy_init();

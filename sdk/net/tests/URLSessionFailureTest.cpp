@@ -3,6 +3,7 @@
 // 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include <sdk/net/Reachability.h>
@@ -72,4 +73,24 @@ TEST(URLSessionFailures, EachTransportFailureHasItsErrorAndText) {
     EXPECT_EQ(offline.errorCode(), sdk::URLError::notConnectedToInternet);
     EXPECT_EQ(offline.error->localizedDescription, "The Internet connection appears to be offline.");
     sdk::NetworkReachability::setOverride(std::nullopt);
+}
+
+// With ZV_NET_LOOPBACK_ONLY=1 (the walks against the local back end) only the loopback is
+// reached: any other host fails as one that cannot be found, without being looked up.
+TEST(URLSessionFailure, LoopbackOnlyRefusesEveryOtherHost) {
+    LocalServer local;
+    local.route("GET", "/here", CannedResponse::text("here"));
+    ::setenv("ZV_NET_LOOPBACK_ONLY", "1", 1);
+    auto session = mainSession();
+    for (const std::string url : {"http://api.hml.zadovov.example/x", "https://127.0.0.2/x", "http://10.0.0.1/"}) {
+        SCOPED_TRACE(url);
+        const Outcome out = send(*session, request(url));
+        EXPECT_EQ(out.errorCode(), sdk::URLError::cannotFindHost);
+        EXPECT_EQ(out.calls, 1);
+    }
+    const Outcome here = send(*session, request(local.url("/here")));
+    ::unsetenv("ZV_NET_LOOPBACK_ONLY");
+    EXPECT_FALSE(here.error);
+    ASSERT_TRUE(here.data);
+    EXPECT_EQ(std::string(here.data->begin(), here.data->end()), "here");
 }

@@ -164,6 +164,20 @@ struct LocalServer::Impl {
         }
         res.status = answer.status;
         for (const auto& [k, v] : answer.headers) res.set_header(k, v);
+        if (answer.trickleSeconds > 0) {
+            auto body = std::make_shared<std::string>(answer.body);
+            const auto pause = std::chrono::duration<double>(answer.trickleSeconds);
+            res.set_content_provider(
+                body->size(), answer.contentType.empty() ? "application/octet-stream" : answer.contentType.c_str(),
+                [this, body, pause](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    {
+                        std::unique_lock lock(mutex);
+                        if (stopCv.wait_for(lock, pause, [&] { return stopping; })) return false;
+                    }
+                    return sink.write(body->data() + offset, 1);
+                });
+            return;
+        }
         if (!answer.contentType.empty()) {
             res.set_content(answer.body, answer.contentType.c_str());
         } else {

@@ -1,22 +1,76 @@
-// GraphQLGateway.cpp — answers POSTed GraphQL operations from fixtures/graphql/<name>.json.
+// GraphQLGateway.cpp — answers POSTed GraphQL operations for the request's persona: registered
+// handlers first, then fixtures/graphql/<name>.json (the persona's own first), by variables.
 #include "GraphQLGateway.h"
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include <cctype>
+#include <map>
+#include <mutex>
+
+#include "OperationAnswers.h"
+#include "Personas.h"
+#include "Runtime.h"
 
 namespace LocalBackend {
 namespace {
 
-std::string errorsBody(const std::string& message, const std::string& code) {
-    nlohmann::json body = {{"data", nullptr}, {"errors", {{{"message", message}, {"extensions", {{"code", code}}}}}}};
-    return body.dump();
-}
+using Json = nlohmann::json;
 
 bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
+struct Handlers {
+    std::mutex mutex;
+    std::map<std::string, OperationHandler> byName;
+};
+
+Handlers& handlers() {
+    static auto* h = new Handlers();  // registrations of other files may run first
+    return *h;
+}
+
+OperationHandler handlerFor(const std::string& name) {
+    auto& h = handlers();
+    std::lock_guard lock(h.mutex);
+    auto it = h.byName.find(name);
+    return it == h.byName.end() ? nullptr : it->second;
+}
+
+std::string requestName(const Json& json) {
+    std::string name;
+    if (auto it = json.find("operationName"); it != json.end() && it->is_string()) name = it->get<std::string>();
+    if (name.empty()) {
+        if (auto it = json.find("query"); it != json.end() && it->is_string()) {
+            name = operationNameFromQuery(it->get_ref<const std::string&>());
+        }
+    }
+    return name;
+}
+
+GraphQLAnswer answerOperation(const LocalBackendConfig& config, const OperationRequest& request) {
+    const std::string& name = request.name;
+    if (!isSafeFixtureName(name)) return {200, graphQLErrorsBody("Unknown operation \"" + name + "\".", "UNKNOWN_OPERATION")};
+    // Without a running server's state, each answer starts from the fixtures.
+    StateStore fresh;
+    StateStore& state = config.runtime ? config.runtime->state : fresh;
+    if (auto handler = handlerFor(name)) {
+        auto guard = state.lock();
+        if (auto answer = handler(config, state, request)) return *answer;
+    }
+    auto fixture = readFixture(config, std::string(kGraphQLFixturesFolder) + "/" + name + ".json");
+    if (!fixture) return {200, graphQLErrorsBody("Unknown operation \"" + name + "\".", "UNKNOWN_OPERATION")};
+    auto document = Json::parse(*fixture, nullptr, false);
+    if (isCaseFixture(document)) return answerFromCases(config, state, request, document);
+    return {200, std::move(*fixture)};
+}
+
 }  // namespace
+
+OperationRegistration::OperationRegistration(std::string operationName, OperationHandler handler) {
+    auto& h = handlers();
+    std::lock_guard lock(h.mutex);
+    h.byName[std::move(operationName)] = std::move(handler);
+}
 
 std::string operationNameFromQuery(std::string_view query) {
     std::size_t i = 0;
@@ -45,24 +99,39 @@ std::string operationNameFromQuery(std::string_view query) {
 }
 
 GraphQLAnswer answerGraphQL(const LocalBackendConfig& config, std::string_view requestBody) {
-    const auto json = nlohmann::json::parse(requestBody, nullptr, /*allow_exceptions=*/false);
+    const auto json = Json::parse(requestBody, nullptr, /*allow_exceptions=*/false);
     if (json.is_discarded() || !json.is_object()) {
-        return {400, errorsBody("The request body is not a JSON object.", "BAD_REQUEST")};
+        return {400, graphQLErrorsBody("The request body is not a JSON object.", "BAD_REQUEST")};
     }
-    std::string name;
-    if (auto it = json.find("operationName"); it != json.end() && it->is_string()) name = it->get<std::string>();
-    if (name.empty()) {
-        if (auto it = json.find("query"); it != json.end() && it->is_string()) {
-            name = operationNameFromQuery(it->get_ref<const std::string&>());
+    OperationRequest request;
+    request.name = requestName(json);
+    if (request.name.empty()) return {400, graphQLErrorsBody("The request names no operation.", "BAD_REQUEST")};
+    if (auto v = json.find("variables"); v != json.end() && v->is_object()) request.variables = *v;
+    if (!CurrentPersona::code().empty()) request.persona = loadPersona(config, CurrentPersona::code());
+    return answerOperation(config, request);
+}
+
+void serveGraphQL(const LocalBackendConfig& config, const httplib::Request& req, httplib::Response& res,
+                  const OwnOperations& own) {
+    auto answer = [&res](const GraphQLAnswer& a) {
+        res.status = a.status;
+        res.set_content(a.body, "application/json");
+    };
+    const auto json = Json::parse(req.body, nullptr, false);
+    const std::string name = json.is_object() ? requestName(json) : std::string();
+    if (!name.empty() && config.runtime && config.runtime->faults.beforeOperation(name, req, res)) return;
+    if (json.is_object() && !name.empty()) {
+        const Json variables = json.contains("variables") && json["variables"].is_object() ? json["variables"] : Json::object();
+        bool forbidden = false;
+        auto persona = personaOfOperation(config, personaOfRequest(config, req), variables, forbidden);
+        if (forbidden) {
+            answer({200, graphQLErrorsBody("Not allowed to act for this consultant.", "FORBIDDEN")});
+            return;
         }
+        CurrentPersona::set(persona ? persona->code : std::string());
+        if (own && own(json, req, res)) return;
     }
-    if (name.empty()) return {400, errorsBody("The request names no operation.", "BAD_REQUEST")};
-    if (!isSafeFixtureName(name)) {
-        return {200, errorsBody("Unknown operation \"" + name + "\".", "UNKNOWN_OPERATION")};
-    }
-    auto fixture = readFixture(config, std::string(kGraphQLFixturesFolder) + "/" + name + ".json");
-    if (!fixture) return {200, errorsBody("Unknown operation \"" + name + "\".", "UNKNOWN_OPERATION")};
-    return {200, std::move(*fixture)};
+    answer(answerGraphQL(config, req.body));
 }
 
 namespace {
@@ -70,9 +139,7 @@ namespace {
 const RouteRegistration registration("graphql", [](httplib::Server& server, const LocalBackendConfig& config) {
     for (std::string_view path : kGraphQLPaths) {
         server.Post(std::string(path), [config](const httplib::Request& req, httplib::Response& res) {
-            GraphQLAnswer answer = answerGraphQL(config, req.body);
-            res.status = answer.status;
-            res.set_content(answer.body, "application/json");
+            serveGraphQL(config, req, res);
         });
     }
 });

@@ -1,5 +1,7 @@
 // LocalBackend.cpp — the back end's server, its gateway registry, fixtures and command line.
 #include "LocalBackend.h"
+#include "Personas.h"
+#include "Runtime.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -103,6 +105,25 @@ bool isSafeFixtureName(std::string_view name) {
 }
 
 std::optional<std::string> readFixture(const LocalBackendConfig& config, std::string_view relativePath) {
+    return readPersonaFixture(config, CurrentPersona::code(), relativePath);
+}
+
+std::optional<std::string> readPersonaFixture(const LocalBackendConfig& config, const std::string& persona,
+                                              std::string_view relativePath) {
+    if (!persona.empty() && isSafeFixtureName(persona)) {
+        if (auto own = readSharedFixture(config, std::string(kPersonasFolder) + "/" + persona + "/" + std::string(relativePath))) {
+            return own;
+        }
+        // What every persona shares: the cases that page and change her collections.
+        if (auto common = readSharedFixture(config, std::string(kPersonasFolder) + "/" + std::string(kCommonPersonaFolder) +
+                                                        "/" + std::string(relativePath))) {
+            return common;
+        }
+    }
+    return readSharedFixture(config, relativePath);
+}
+
+std::optional<std::string> readSharedFixture(const LocalBackendConfig& config, std::string_view relativePath) {
     if (config.fixturesRoot.empty()) return std::nullopt;
     std::error_code ec;
     const fs::path root = fs::weakly_canonical(config.fixturesRoot, ec);
@@ -130,7 +151,10 @@ struct Server::Impl {
     std::atomic<bool> started{false};
 };
 
-Server::Server(LocalBackendConfig config) : impl_(std::make_unique<Impl>()) { impl_->config = std::move(config); }
+Server::Server(LocalBackendConfig config) : impl_(std::make_unique<Impl>()) {
+    impl_->config = std::move(config);
+    if (!impl_->config.runtime) impl_->config.runtime = std::make_shared<Runtime>();
+}
 
 Server::~Server() { stop(); }
 
@@ -173,6 +197,19 @@ bool Server::start(std::string& error) {
         nlohmann::json body = {{"error", message}, {"path", req.path}};
         // The decoded path may hold bytes that are not UTF-8: they are replaced, not thrown over.
         res.set_content(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "application/json");
+    });
+    // Each request is handled for the persona its token names, and may meet a fault asked for
+    // through the control route.
+    auto config = d.config;
+    d.server.set_pre_routing_handler([config](const httplib::Request& req, httplib::Response& res) {
+        auto persona = personaOfRequest(config, req);
+        CurrentPersona::set(persona ? persona->code : std::string());
+        return config.runtime->faults.beforeRoute(req, res) ? httplib::Server::HandlerResponse::Handled
+                                                            : httplib::Server::HandlerResponse::Unhandled;
+    });
+    d.server.set_post_routing_handler([config](const httplib::Request& req, httplib::Response& res) {
+        config.runtime->faults.afterRoute(req, res);
+        CurrentPersona::set({});
     });
     RouteRegistry::shared().installAll(d.server, d.config);
     const std::string host(kListenHost);

@@ -16,9 +16,13 @@ class Server;
 
 namespace LocalBackend {
 
+class Runtime;
+
 // The only address the back end listens on.
 inline constexpr std::string_view kListenHost = "127.0.0.1";
 inline constexpr std::string_view kHealthPath = "/health";
+// The control routes of tests and journeys (loopback callers only): faults and a fresh start.
+inline constexpr std::string_view kControlPath = "/_control";
 // Every path the GraphQL gateway answers on (POST, dispatched by operation name).
 inline constexpr std::array<std::string_view, 1> kGraphQLPaths = {"/graphql"};
 // Under the fixtures root: graphql/<operationName>.json.
@@ -32,6 +36,9 @@ struct LocalBackendConfig {
     int port = 0;
     // Written with the chosen port once listening (empty: none).
     std::string portFile;
+    // What the running back end keeps between requests: the state the mutations changed and the
+    // faults asked for. Made by the server; without one every request starts from the fixtures.
+    std::shared_ptr<Runtime> runtime;
 
     static LocalBackendConfig defaults();
 };
@@ -67,8 +74,15 @@ struct RouteRegistration {
 std::optional<LocalBackendConfig> parseCommandLine(const std::vector<std::string>& arguments, std::string& error);
 
 // The text of the fixture at `relativePath` under the fixtures root; nothing when it is not
-// there or the path would leave the root.
+// there or the path would leave the root. While a request of a persona is handled (see
+// CurrentPersona), her own personas/<code>/<relativePath> comes first, then
+// personas/common/<relativePath>.
 std::optional<std::string> readFixture(const LocalBackendConfig& config, std::string_view relativePath);
+// The same for the persona with that code (empty: none), whoever is being answered.
+std::optional<std::string> readPersonaFixture(const LocalBackendConfig& config, const std::string& persona,
+                                              std::string_view relativePath);
+// The same, without looking at the persona's own fixtures.
+std::optional<std::string> readSharedFixture(const LocalBackendConfig& config, std::string_view relativePath);
 
 // Whether `name` can name a fixture file: letters, digits and "_" only.
 bool isSafeFixtureName(std::string_view name);

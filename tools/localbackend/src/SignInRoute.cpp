@@ -16,6 +16,8 @@
 
 #include "GraphQLGateway.h"
 #include "LocalBackend.h"
+#include "Personas.h"
+#include "Runtime.h"
 
 namespace LocalBackend {
 namespace {
@@ -246,7 +248,18 @@ bool answerSignIn(SignInState& state, const Json& request, const httplib::Reques
             return true;
         }
         if (name == "AppStartup") {
-            answer(res, 200, Json{{"data", {{"appStartup", file->value("appStartup", Json())}}}}.dump());
+            // What she accepted since (terms, selling guidelines) stays accepted while the back end runs.
+            Json startup = file->value("appStartup", Json());
+            if (const auto& runtime = state.config().runtime; runtime && startup.is_object()) {
+                const std::string previous = CurrentPersona::code();
+                CurrentPersona::set(*userId);
+                auto guard = runtime->state.lock();
+                if (auto* changed = runtime->state.collection(state.config(), *userId, "startup"); changed && changed->is_object()) {
+                    startup.merge_patch(*changed);
+                }
+                CurrentPersona::set(previous);
+            }
+            answer(res, 200, Json{{"data", {{"appStartup", startup}}}}.dump());
         } else {
             answer(res, 200, Json{{"data", {{"user", file->value("user", Json())}}}}.dump());
         }
@@ -268,10 +281,9 @@ const RouteRegistration registration("auth", [](httplib::Server& server, const L
 
     for (std::string_view path : kGraphQLPaths) {
         server.Post(std::string(path), [state, config](const httplib::Request& req, httplib::Response& res) {
-            const auto request = Json::parse(req.body, nullptr, false);
-            if (!request.is_discarded() && request.is_object() && answerSignIn(*state, request, req, res)) return;
-            GraphQLAnswer fallback = answerGraphQL(config, req.body);
-            answer(res, fallback.status, fallback.body);
+            serveGraphQL(config, req, res, [state](const Json& request, const httplib::Request& r, httplib::Response& out) {
+                return answerSignIn(*state, request, r, out);
+            });
         });
     }
 

@@ -64,8 +64,11 @@ TEST_F(ZVSubcycleModuleTest, TheScreenShowsTheViewModelsTexts) {
     screen->viewModel = model;
     screen->loadViewIfNeeded();
     EXPECT_EQ(screen->view(), screen->moduleView());
-    EXPECT_EQ(screen->moduleView()->subcycleLabel->text(), model->subcycleIDText());
-    EXPECT_EQ(screen->moduleView()->dateLabel->text(), model->dateText());
+    // The word and the id, then the two dates in the short form around the joining word.
+    const std::string word = localized(ZVSubcycleModuleViewModel::subcycleTextKey, ZVCountryType::argentina);
+    const std::string through = localized(ZVSubcycleModuleViewModel::throughKey, ZVCountryType::argentina);
+    EXPECT_EQ(screen->moduleView()->subcycleLabel->text(), word + "3");
+    EXPECT_EQ(screen->moduleView()->dateLabel->text(), "01/03/21" + through + "14/03/21");
     EXPECT_TRUE(screen->moduleView()->dateLabel->adjustsFontSizeToFitWidth);
 
     auto empty = std::make_shared<ZVSubcycleModuleViewController>();

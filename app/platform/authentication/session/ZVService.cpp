@@ -419,10 +419,11 @@ bool ZVService::hasPermission(ZVPermissionType permission, const std::optional<Z
             auto it = entry->permissions->map.find(ZVPermissionType::updateUser);
             return it != entry->permissions->map.end() && it->second;
         }
+        // Without a signed-in user every access question is denied.
         case ZVPermissionType::filterUser:
-            return !user || raw != "ZK";
+            return user && raw != "ZK";
         case ZVPermissionType::userDetail: {
-            if (!otherUser) return false;
+            if (!user || !otherUser) return false;
             const ZVModelProfile* other = config_->profile(profileOf(*otherUser));
             const std::int64_t mine = entry ? entry->priority : -1;
             const std::int64_t theirs = other ? other->priority : -1;
@@ -458,6 +459,15 @@ bool ZVService::isExpired(std::optional<sdk::Date> date) {
     const auto now = minutes.date(minutes.string(sdk::Date::now()));
     if (!expiry || !now) return true;
     return !(expiry->timeIntervalSince1970 > now->timeIntervalSince1970);
+}
+
+std::optional<sdk::Date> ZVService::storedAccessExpiry() const {
+    // "accessExpireTimestamp" is the token's lifetime in seconds, counted from "currentDate",
+    // when it was issued: the expiry rule of every other reader of the session.
+    const auto issued = storage_->date(ZVSessionKey::currentDate);
+    const auto lifetime = storage_->integer(ZVSessionKey::accessExpireTimestamp);
+    if (!issued || !lifetime) return std::nullopt;
+    return sdk::Date::fromTimeIntervalSince1970(issued->timeIntervalSince1970 + static_cast<double>(*lifetime));
 }
 
 void ZVService::openWebPage(const std::optional<std::string>& templateText, URLCompletion completion) {
@@ -496,8 +506,7 @@ void ZVService::openWebPage(const std::optional<std::string>& templateText, URLC
         }
     };
     if (user && !user->isVaskCountryApiBackend) return proceed();
-    const auto stamp = storage_->integer(ZVSessionKey::accessExpireTimestamp).value_or(0);
-    if (!isExpired(sdk::Date::fromTimeIntervalSince1970(static_cast<double>(stamp)))) return proceed();
+    if (!isExpired(storedAccessExpiry())) return proceed();
     refreshToken([proceed, completion](std::optional<sdk::Error> error) {
         if (error) {
             if (completion) completion(std::nullopt, failureText(error->localizedDescription));

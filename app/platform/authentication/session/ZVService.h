@@ -111,6 +111,9 @@ public:
                                   URLCompletion completion);
     // True without a date, or when its minute is not later than the present minute.
     static bool isExpired(std::optional<sdk::Date> date);
+    // When the stored session token stops being valid: "currentDate" plus "accessExpireTimestamp"
+    // seconds; nothing when either is missing.
+    std::optional<sdk::Date> storedAccessExpiry() const;
 
     const ZVServiceConfig& config() const { return *config_; }
     ZVSessionStorage& storage() const { return *storage_; }

@@ -169,7 +169,10 @@ TEST_F(ZVServiceTest, PermissionQuestionsDenyWhatIsMissing) {
     leader.userProfileString = "LNN";
     ZVUser group(3);
     group.userProfileString = "GR";
-    EXPECT_TRUE(service->hasPermission(ZVPermissionType::filterUser, std::nullopt));
+    // Without a user, access is denied.
+    EXPECT_FALSE(service->hasPermission(ZVPermissionType::filterUser, std::nullopt));
+    EXPECT_FALSE(service->hasPermission(ZVPermissionType::userDetail, std::nullopt, leader));
+    EXPECT_TRUE(service->hasPermission(ZVPermissionType::filterUser, leader));
     EXPECT_FALSE(service->hasPermission(ZVPermissionType::updateUser, std::nullopt));
     EXPECT_FALSE(service->hasPermission(ZVPermissionType::userIndicators, std::nullopt));
     EXPECT_FALSE(service->hasPermission(ZVPermissionType::userDetail, leader, std::nullopt));
@@ -246,6 +249,26 @@ TEST_F(ZVServiceTest, AFailedAccessKeyRequestClearsTheSessionAndReportsTheError)
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(hasAuthorizationHeader());
     sdk::NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+TEST_F(ZVServiceTest, AddressesRenewTheSessionOnlyWhenItsLifetimeFromItsIssueHasPassed) {
+    // No stored user: the session's age decides. Without a refresh token a renewal fails, so
+    // an address that comes back tells that none was tried.
+    const double now = sdk::Date::now().timeIntervalSince1970;
+    ZVAuthSessionStorage().save(sdk::PropertyValue(3600LL), "accessExpireTimestamp");
+    ZVAuthSessionStorage().save(sdk::PropertyValue(sdk::Date::fromTimeIntervalSince1970(now - 60)), "currentDate");
+    Address valid;
+    service->openWebPage(std::string("https://pages.example/plain"), [&](auto url, auto error) { valid = {true, url, error}; });
+    ASSERT_TRUE(valid.done);
+    ASSERT_TRUE(valid.url) << (valid.error ? valid.error->message : "");
+    EXPECT_EQ(valid.url->absoluteString(), "https://pages.example/plain");
+
+    ZVAuthSessionStorage().save(sdk::PropertyValue(sdk::Date::fromTimeIntervalSince1970(now - 7200)), "currentDate");
+    Address expired;
+    service->openWebPage(std::string("https://pages.example/plain"), [&](auto url, auto error) { expired = {true, url, error}; });
+    ASSERT_TRUE(waitFor([&] { return expired.done; }));
+    EXPECT_FALSE(expired.url);  // the renewal was tried, and failed
+    EXPECT_TRUE(expired.error);
 }
 
 TEST_F(ZVServiceTest, ExpiryIgnoresSecondsAndTheCurrentMinuteCountsAsExpired) {

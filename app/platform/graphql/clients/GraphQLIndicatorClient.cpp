@@ -92,7 +92,7 @@ void GraphQLIndicatorClient::fetchCoresponsible(int64_t personCode,
     // the shared client's gateway and headers plus these two.
     std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> sender = client();
     if (auto shared = std::dynamic_pointer_cast<VizGraphQLClient::VizGraphQLClient>(client())) {
-        auto own = VizGraphQLClient::VizGraphQLClient::makeForTesting();
+        auto own = VizGraphQLClient::VizGraphQLClient::make();
         if (shared->baseUrl()) own->setup(*shared->baseUrl());
         for (const auto& [name, value] : shared->headers()) own->setDefaultHeader(value, name);
         own->setDefaultHeader("1", std::string(businessModelHeader));

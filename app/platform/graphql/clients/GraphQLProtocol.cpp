@@ -1,6 +1,8 @@
 // GraphQLProtocol.cpp — the failure logger, the failure texts and the answer readers.
 #include "platform/graphql/clients/GraphQLProtocol.h"
 
+#include "platform/shell/ZVFeature.h"
+
 #include <algorithm>
 #include <cctype>
 #include <iostream>
@@ -49,7 +51,9 @@ void GraphQLFailureLog::setSystemLog(std::function<void(const std::string&)> sin
 }
 
 void GraphQLProtocol::logError(const std::string& domain, const sdk::Error& error, const GraphQLLogContext& userInfo) {
-    if (!VizCommon::VizConfigWrapper::shared().isOn(GraphQLFailureLog::bugReporterSwitch, true)) return;
+    // The bug-reporting service's own remote switch, read with the default on: switching
+    // reporting off remotely silences these failures too.
+    if (!VizCommon::VizConfigWrapper::shared().isOn(ZVFeature::bugReporter, true)) return;
     std::function<void(const std::string&)> sink;
     {
         std::lock_guard lock(hooksMutex());

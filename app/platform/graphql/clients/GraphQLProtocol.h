@@ -46,8 +46,6 @@ private:
 
 // The failure logger's outside ends.
 namespace GraphQLFailureLog {
-// The remote switch of the bug-reporting service (read with the default on).
-inline constexpr std::string_view bugReporterSwitch = "app_enable_bug_reporter";
 // The code of a report for the request-building errors of the GraphQL client.
 long reportCode(const sdk::Error& error);
 // The system-log line of one failure.

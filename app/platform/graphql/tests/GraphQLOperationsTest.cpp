@@ -2,7 +2,11 @@
 // variables map, one table row per operation.
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <set>
+#include <sstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -357,6 +361,28 @@ TEST(GraphQLOperations, DocumentsAreByteExact) {
         SCOPED_TRACE(std::string(c.name));
         EXPECT_EQ(c.document, c.expected);
     }
+}
+
+// Every document of the catalogue, byte for byte, against its expected text in documents/
+// (one file an operation, named after it, with no newline after the closing brace).
+TEST(GraphQLOperations, EveryDocumentIsItsExpectedTextByteForByte) {
+    const auto folder = std::filesystem::path(ZV_SOURCE_ROOT) / "app/platform/graphql/tests/documents";
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) files.insert(entry.path().filename().string());
+    const auto& catalogue = graphQLOperationCatalogue();
+    ASSERT_EQ(catalogue.size(), 60u);
+    std::set<std::string> named;
+    for (const auto& entry : catalogue) {
+        const std::string file = std::string(entry.operationName) + ".graphql";
+        SCOPED_TRACE(file);
+        named.insert(file);
+        std::ifstream in(folder / file, std::ios::binary);
+        ASSERT_TRUE(in) << "no expected text";
+        std::ostringstream expected;
+        expected << in.rdbuf();
+        EXPECT_EQ(std::string(entry.operationDefinition), expected.str());
+    }
+    EXPECT_EQ(files, named) << "one expected text for each operation, and none for another";
 }
 
 TEST(GraphQLOperations, LongArgumentListsStandOnePerLineAndShortOnesStayOnTheFieldLine) {

@@ -131,6 +131,26 @@ TEST(ZVModelEnvironment, LoadsTheBuildsFileAndTakesSecretsSuppliedAtRunTime) {
     EXPECT_FALSE(ZVModelEnvironment::load(AppEnvironment::dev));
 }
 
+TEST(ZVModelEnvironment, RunTimeSettingsReplaceTheFilesAddressesForEveryCountry) {
+    ZadovovTest::ScopedMainBundle bundle(nlohmann::json{{"ENVIRONMENT_URL_PRISMIC", "http://127.0.0.1:9/cms"},
+                                                        {"ENVIRONMENT_URL_API", "http://127.0.0.1:9/"},
+                                                        {"ENVIRONMENT_DEFAULT_URL_IMAGE", "http://127.0.0.1:9/images/"},
+                                                        {"ENVIRONMENT_URL_TRACKING", ""}});
+    bundle.write("config-hm.json", R"({"defaultUrlImage":"https://images.example/","defaultUrlIcon":"https://icons.example/",
+        "countries":{"CHILE":{"urlApi":"https://api.example/","urlPrismic":"https://cms.example/api/v2",
+                              "urlTracking":"https://tracking.example/"},"PERU":{}}})");
+    auto env = ZVModelEnvironment::load(AppEnvironment::qa);
+    ASSERT_TRUE(env);
+    EXPECT_EQ(env->defaultUrlImage, "http://127.0.0.1:9/images/");
+    EXPECT_EQ(env->defaultUrlIcon, "https://icons.example/");  // not set: the file's
+    for (auto country : {ZVCountryType::chile, ZVCountryType::peru}) {
+        EXPECT_EQ(env->country(country)->urlPrismic, "http://127.0.0.1:9/cms");
+        EXPECT_EQ(env->country(country)->urlApi, "http://127.0.0.1:9/");
+    }
+    // An empty setting leaves the file's address.
+    EXPECT_EQ(env->country(ZVCountryType::chile)->urlTracking, "https://tracking.example/");
+}
+
 TEST(ZVModelEnvironment, TheBundledFilesDecodeWithoutSecrets) {
     for (auto name : {"config-dv", "config-hm", "config-pd"}) {
         SCOPED_TRACE(name);

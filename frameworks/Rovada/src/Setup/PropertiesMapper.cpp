@@ -4,6 +4,16 @@
 #include <sdk/foundation/JSON.h>
 
 namespace Rovada {
+namespace {
+
+// Whether every member of an object is a text.
+bool holdsOnlyTexts(const nlohmann::json& group) {
+    for (const auto& member : group)
+        if (!member.is_string()) return false;
+    return true;
+}
+
+}  // namespace
 
 std::optional<std::string> PropertiesMapper::nestedText(std::string_view outer, std::string_view inner) const {
     if (!dictionary || !dictionary->is_object()) return std::nullopt;
@@ -23,7 +33,11 @@ std::optional<std::string> PropertiesMapper::shopId() const {
 }
 
 std::string PropertiesMapper::digitalSpaceHomeLink() const {
-    return RovadaCore::DigitalSpaceLink::link(nestedText("links", "redeZodod").value_or(""), shopId().value_or(""));
+    // "links" counts only as a map from text to text; otherwise there is no link.
+    const bool textMap = dictionary && dictionary->is_object() && dictionary->contains("links") &&
+                         holdsOnlyTexts(dictionary->at("links"));
+    const auto link = textMap ? nestedText("links", "redeZodod").value_or("") : std::string();
+    return RovadaCore::DigitalSpaceLink::link(link, shopId().value_or(""));
 }
 
 bool PropertiesMapper::hasDigitalSpace() const {

@@ -2,6 +2,7 @@
 // caption through the text proxy; images and gifs are downloaded and put on the pasteboard.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,8 +54,12 @@ public:
     std::function<void(ContentItemCaptionProviderError)> onCaptionError;
     std::function<void(int position, PictureError)> onPictureError;
 
+    // The most pixels a picture the keyboard copies may have: the keyboard runs in a process
+    // with little memory, so 2048 × 2048 (16 MiB as RGBA), well under the application's limit.
+    static constexpr std::size_t maxPicturePixelCount = std::size_t{2048} * 2048;
+
     // A picture counts only with a 2xx answer whose bytes decode as PNG, JPEG or GIF (a gif
-    // must be a GIF).
+    // must be a GIF) within maxPicturePixelCount.
     static bool isUsablePicture(const DownloadedData& downloaded, PasteboardType type);
 
 private:

@@ -20,6 +20,9 @@ namespace VizGraphQLClient {
 inline constexpr std::string_view errorDomain = "VizGraphQLClient";
 inline constexpr long noValidBaseUrlCode = 1;
 inline constexpr std::string_view noValidBaseUrlDescription = "No valid base URL";
+// The longest an operation may take from sending to its whole answer, in seconds: a gateway
+// that keeps the connection alive with a byte now and then still ends the request.
+inline constexpr double defaultRequestLimitSeconds = 120;
 
 class VizGraphQLClient final : public VizGraphQLClientType {
 public:
@@ -27,6 +30,9 @@ public:
     static std::shared_ptr<VizGraphQLClientType> shared();
     // Replaces the process-wide client (tests); nullptr installs a new, unconfigured one.
     static void setShared(std::shared_ptr<VizGraphQLClientType> client);
+    // A new, unconfigured client: the process-wide one, or one of a caller's own; every
+    // operation ends, with a time-out error at the latest, `requestLimitSeconds` after it is sent.
+    static std::shared_ptr<VizGraphQLClient> make(double requestLimitSeconds = defaultRequestLimitSeconds);
     // A new, unconfigured client for tests to install with setShared.
     static std::shared_ptr<VizGraphQLClient> makeForTesting();
 
@@ -50,14 +56,17 @@ public:
     const std::map<std::string, std::string>& headers() const { return headers_; }
     // The base URL given to setup, if any.
     const std::optional<std::string>& baseUrl() const { return baseUrl_; }
+    // The longest an operation may take, in seconds.
+    double requestLimitSeconds() const { return requestLimitSeconds_; }
 
 private:
-    VizGraphQLClient() = default;
+    explicit VizGraphQLClient(double requestLimitSeconds) : requestLimitSeconds_(requestLimitSeconds) {}
     // The instance, built on first use; nullptr without a usable base URL.
     std::shared_ptr<sdk::graphql::GraphQLClient> client();
     void send(std::shared_ptr<const sdk::graphql::GraphQLOperation> operation, bool isMutation,
               sdk::graphql::CachePolicy policy, ErasedCompletion completion);
 
+    double requestLimitSeconds_;
     std::optional<std::string> baseUrl_;
     std::map<std::string, std::string> headers_;
     std::shared_ptr<sdk::graphql::GraphQLClient> client_;

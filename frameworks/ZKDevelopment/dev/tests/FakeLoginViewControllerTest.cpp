@@ -1,12 +1,13 @@
-// FakeLoginViewControllerTest.cpp — the developer entry screen, built here with the tests since
-// the shipped library leaves it out: menus, persisted country, the consultant code and openings.
+// FakeLoginViewControllerTest.cpp — the developer entry screen, part of the library in the
+// development configuration: menus, persisted country, the consultant code and openings.
+#if __has_include("FakeLoginViewController.h")  // a build without the development screens tests none
 #include <gtest/gtest.h>
 
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
 
-#include "../FakeLoginViewController.cpp"  // development-only screen: not part of the library
+#include "FakeLoginViewController.h"
 #include "GrowthComponent.h"
 #include "GrowthPathTabBarController.h"
 #include "ZKTestSupport.h"
@@ -78,3 +79,5 @@ TEST_F(FakeLoginTest, WithoutASessionNothingOpens) {
 
 }  // namespace
 }  // namespace ZKDevelopment
+
+#endif

@@ -20,6 +20,6 @@ constexpr PictureBackend kBackend{&writePicture};
 }  // namespace
 }  // namespace sdk::journey::detail
 
-extern "C" __attribute__((visibility("default"))) const void* sdk_journey_picture_backend() {
+extern "C" __attribute__((visibility("default"))) const sdk::journey::detail::PictureBackend* sdk_journey_picture_backend() {
     return &sdk::journey::detail::kBackend;
 }

@@ -20,7 +20,8 @@ struct PictureBackend {
 };
 
 inline constexpr const char* pictureLibraryFile = "libsdk_journeypictures.so";
-// The entry point, `const void* sdk_journey_picture_backend()`, hands back the table.
+// The entry point, `const PictureBackend* sdk_journey_picture_backend()`, hands back the table
+// (and is called through that very type).
 inline constexpr const char* pictureLibrarySymbol = "sdk_journey_picture_backend";
 
 }  // namespace sdk::journey::detail

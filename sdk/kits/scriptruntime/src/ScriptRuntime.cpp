@@ -140,31 +140,81 @@ struct Bridge::Engine {
         return out;
     }
 
+    // What a native call came to; its text (the result's JSON, or the error's message) is in
+    // callText.
+    enum class CallOutcome { value, none, error, typeError };
+    std::string callText;
+
+    // Looks the method up and calls it. It holds C++ objects (texts, JSON), so it raises no
+    // engine error itself (the engine's errors unwind by a long jump, which would skip their
+    // destructors, and an exception still being caught would never end): what it came to is
+    // left in callText for nativeCall to push or raise.
+    CallOutcome dispatch(duk_context* ctx) noexcept {
+        try {
+            for (duk_idx_t i = 0; i < 3; ++i) {
+                if (!duk_is_string(ctx, i)) {
+                    callText = "a native call takes the module, the method and the arguments as texts";
+                    return CallOutcome::typeError;
+                }
+            }
+            duk_size_t length = 0;
+            const char* text = duk_get_lstring(ctx, 0, &length);
+            const std::string moduleName(text, length);
+            text = duk_get_lstring(ctx, 1, &length);
+            const std::string methodName(text, length);
+            text = duk_get_lstring(ctx, 2, &length);
+            const std::string argsText(text, length);
+            auto mod = methods.find(moduleName);
+            if (mod == methods.end()) {
+                callText = "no native module " + moduleName;
+                return CallOutcome::typeError;
+            }
+            auto method = mod->second.find(methodName);
+            if (method == mod->second.end()) {
+                callText = "no method " + methodName;
+                return CallOutcome::typeError;
+            }
+            auto args = nlohmann::json::parse(argsText, nullptr, false);
+            if (args.is_discarded()) args = nlohmann::json::array();
+            nlohmann::json result;
+            try {
+                result = method->second(args);
+            } catch (const std::exception& e) {
+                callText = e.what();
+                return CallOutcome::error;
+            } catch (...) {
+                callText = moduleName + "." + methodName + " failed";
+                return CallOutcome::error;
+            }
+            if (result.is_null()) return CallOutcome::none;
+            callText = result.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            return CallOutcome::value;
+        } catch (...) {
+            callText = "the native call could not be made";
+            return CallOutcome::error;
+        }
+    }
+
+    // The engine's entry into native modules. It holds no C++ object, so the engine may unwind
+    // through it: every engine error is raised here, never from dispatch.
     static duk_ret_t nativeCall(duk_context* ctx) {
-        const std::string moduleName = duk_require_string(ctx, 0);
-        const std::string methodName = duk_require_string(ctx, 1);
-        const std::string argsText = duk_require_string(ctx, 2);
         duk_push_global_stash(ctx);
         duk_get_prop_string(ctx, -1, kBridgeKey);
         auto* engine = static_cast<Engine*>(duk_get_pointer(ctx, -1));
         duk_pop_2(ctx);
         if (!engine) return duk_error(ctx, DUK_ERR_ERROR, "bridge is gone");
-        auto mod = engine->methods.find(moduleName);
-        if (mod == engine->methods.end()) return duk_error(ctx, DUK_ERR_TYPE_ERROR, "no native module %s", moduleName.c_str());
-        auto method = mod->second.find(methodName);
-        if (method == mod->second.end()) return duk_error(ctx, DUK_ERR_TYPE_ERROR, "no method %s", methodName.c_str());
-        auto args = nlohmann::json::parse(argsText, nullptr, false);
-        if (args.is_discarded()) args = nlohmann::json::array();
-        nlohmann::json result;
-        try {
-            result = method->second(args);
-        } catch (const std::exception& e) {
-            return duk_error(ctx, DUK_ERR_ERROR, "%s", e.what());
+        switch (engine->dispatch(ctx)) {
+            case CallOutcome::value:
+                duk_push_lstring(ctx, engine->callText.data(), engine->callText.size());
+                return 1;
+            case CallOutcome::none:
+                return 0;
+            case CallOutcome::typeError:
+                return duk_error(ctx, DUK_ERR_TYPE_ERROR, "%s", engine->callText.c_str());
+            case CallOutcome::error:
+                break;
         }
-        if (result.is_null()) return 0;
-        const std::string text = result.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        duk_push_lstring(ctx, text.data(), text.size());
-        return 1;
+        return duk_error(ctx, DUK_ERR_ERROR, "%s", engine->callText.c_str());
     }
 };
 

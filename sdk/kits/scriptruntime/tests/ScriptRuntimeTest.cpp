@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 
 #include <sdk/net/URL.h>
 #include <sdk/testing/Testing.h>
@@ -25,6 +26,9 @@ struct Recorder final : EventEmitter {
                 {"ping", [this](const nlohmann::json&) {
                      sendEvent("pong", {{"n", 1}});
                      return nlohmann::json();
+                 }},
+                {"fail", [](const nlohmann::json&) -> nlohmann::json {
+                     throw std::runtime_error("the recorder is full and cannot take another call");
                  }}};
     }
     std::vector<std::string> supportedEvents() const override { return {"pong"}; }
@@ -110,4 +114,27 @@ TEST(ScriptRuntime, OnlyALocalBundleRunsAndBrokenOnesReportWhy) {
     ASSERT_TRUE(root->renderError());
     EXPECT_NE(root->renderError()->find("boom"), std::string::npos);
     EXPECT_TRUE(RootView::make(throwing, "Other", {})->renderError());
+}
+
+// Bad calls from the bundle and throwing methods become script errors the bundle can catch; the
+// address sanitizer's leak check sees that nothing of the native side is left behind.
+TEST(ScriptRuntime, BadNativeCallsAndThrowingMethodsBecomeScriptErrors) {
+    auto bridge = Bridge::make(bundle(kApp));
+    ASSERT_TRUE(bridge->isLoaded());
+    const std::string longName(64, 'M');  // longer than any text kept inside its object
+    struct Case { std::string name; std::string script; std::string message; };
+    const Case cases[] = {
+        {"a method that throws", "NativeModules.TestRecorder.fail()", "Error: the recorder is full and cannot take another call"},
+        {"an unknown module", "__nativeCall('" + longName + "', 'record', '[]')", "TypeError: no native module " + longName},
+        {"an unknown method", "__nativeCall('TestRecorder', '" + longName + "', '[]')", "TypeError: no method " + longName},
+        {"arguments that are not texts", "__nativeCall('" + longName + "', 5, '[]')",
+         "TypeError: a native call takes the module, the method and the arguments as texts"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(bridge->evaluate("(function () { try { " + c.script + "; return 'no error'; } catch (e) { return String(e); } })()"),
+                  nlohmann::json(c.message));
+    }
+    // The bridge goes on working after each.
+    EXPECT_EQ(bridge->evaluate("NativeModules.TestRecorder.record('x').count"), nlohmann::json(1));
 }

@@ -11,9 +11,9 @@ namespace {
 
 const Backend* load() {
     std::string why;
-    auto table = loadLibraryTable(backendLibrary, backendEntry, reinterpret_cast<const void*>(&backend), why);
+    const Backend* table = loadLibraryTable<Backend>(backendLibrary, backendEntry, reinterpret_cast<const void*>(&backend), why);
     if (!table) std::fprintf(stderr, "sdk: the picture decoders cannot be loaded: %s\n", why.c_str());
-    return static_cast<const Backend*>(table);
+    return table;
 }
 
 }  // namespace

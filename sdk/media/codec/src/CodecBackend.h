@@ -3,6 +3,7 @@
 // or written, so a process that never handles one never maps them.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include <sdk/foundation/Image.h>
@@ -10,10 +11,11 @@
 
 namespace sdk::codec {
 
+// Each decoder refuses, before allocating for it, a picture of more than `maxPixels` pixels.
 struct Backend {
-    std::optional<Image> (*decodePNG)(const Data& data, double scale);
-    std::optional<Image> (*decodeJPEG)(const Data& data);
-    std::optional<Image> (*decodeGIF)(const Data& data);
+    std::optional<Image> (*decodePNG)(const Data& data, double scale, std::size_t maxPixels);
+    std::optional<Image> (*decodeJPEG)(const Data& data, std::size_t maxPixels);
+    std::optional<Image> (*decodeGIF)(const Data& data, std::size_t maxPixels);
     std::optional<Data> (*encodePNG)(const Image& image);
 };
 

@@ -13,10 +13,10 @@ std::optional<Data> ImageCodec::pngData(const Image& image) {
     return codec ? codec->encodePNG(image) : std::nullopt;
 }
 
-std::optional<Image> ImageCodec::image(const Data& bytes, double scale) {
+std::optional<Image> ImageCodec::image(const Data& bytes, double scale, std::size_t maxPixelCount) {
     if (bytes.empty()) return std::nullopt;
     const auto* codec = codec::backend();
-    return codec ? codec->decodePNG(bytes, scale) : std::nullopt;
+    return codec ? codec->decodePNG(bytes, scale, maxPixelCount) : std::nullopt;
 }
 
 Image ImageCodec::scaled(const Image& image, int sx, int sy) {

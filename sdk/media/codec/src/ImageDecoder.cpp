@@ -19,28 +19,28 @@ std::optional<ImageFormat> ImageDecoder::format(const Data& data) {
     return std::nullopt;
 }
 
-std::optional<Image> ImageDecoder::decodePNG(const Data& data) {
+std::optional<Image> ImageDecoder::decodePNG(const Data& data, std::size_t maxPixelCount) {
     if (format(data) != ImageFormat::png) return std::nullopt;
-    return ImageCodec::image(data);
+    return ImageCodec::image(data, 1, maxPixelCount);
 }
 
-std::optional<Image> ImageDecoder::decodeJPEG(const Data& data) {
+std::optional<Image> ImageDecoder::decodeJPEG(const Data& data, std::size_t maxPixelCount) {
     if (format(data) != ImageFormat::jpeg) return std::nullopt;
     const auto* codec = codec::backend();
-    return codec ? codec->decodeJPEG(data) : std::nullopt;
+    return codec ? codec->decodeJPEG(data, maxPixelCount) : std::nullopt;
 }
 
-std::optional<Image> ImageDecoder::decodeGIF(const Data& data) {
+std::optional<Image> ImageDecoder::decodeGIF(const Data& data, std::size_t maxPixelCount) {
     if (format(data) != ImageFormat::gif) return std::nullopt;
     const auto* codec = codec::backend();
-    return codec ? codec->decodeGIF(data) : std::nullopt;
+    return codec ? codec->decodeGIF(data, maxPixelCount) : std::nullopt;
 }
 
-std::optional<Image> ImageDecoder::decode(const Data& data) {
+std::optional<Image> ImageDecoder::decode(const Data& data, std::size_t maxPixelCount) {
     switch (format(data).value_or(ImageFormat::png)) {
-        case ImageFormat::png: return decodePNG(data);
-        case ImageFormat::jpeg: return decodeJPEG(data);
-        case ImageFormat::gif: return decodeGIF(data);
+        case ImageFormat::png: return decodePNG(data, maxPixelCount);
+        case ImageFormat::jpeg: return decodeJPEG(data, maxPixelCount);
+        case ImageFormat::gif: return decodeGIF(data, maxPixelCount);
     }
     return std::nullopt;
 }

@@ -114,7 +114,7 @@ void GraphQLClientTest::storeUser(int64_t code) {
 void GraphQLClientTest::switchBugReporter(bool on) {
     auto wrapper = VizCommon::VizConfigWrapper::make();
     wrapper->setProvider(std::make_shared<FixedConfigProvider>(
-        std::map<std::string, std::string>{{std::string(GraphQLFailureLog::bugReporterSwitch), on ? "true" : "false"}}));
+        std::map<std::string, std::string>{{"enable_bugReporter", on ? "true" : "false"}}));
     VizCommon::VizConfigWrapper::setShared(std::move(wrapper));
 }
 

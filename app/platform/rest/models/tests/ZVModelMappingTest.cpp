@@ -216,12 +216,18 @@ TEST(ZVModelMapping, VeryDeepAnswersNeitherOverflowNorLoseTheTop) {
 TEST(ZVModelMapping, ReleasingALongChainOfLeadersDoesNotRecurse) {
     auto head = std::make_shared<ZVDolmModelLeader>();
     auto* tail = head.get();
+    std::weak_ptr<ZVDolmModelLeader> first, last;
     for (int i = 0; i < 200000; ++i) {
         tail->leader = std::make_shared<ZVDolmModelLeader>();
+        if (i == 0) first = tail->leader;
+        last = tail->leader;
         tail = tail->leader.get();
     }
+    ASSERT_FALSE(first.expired());
+    ASSERT_FALSE(last.expired());
     head.reset();  // would overflow the stack if each link released the next recursively
-    SUCCEED();
+    EXPECT_TRUE(first.expired()) << "the chain's first link is released with its head";
+    EXPECT_TRUE(last.expired()) << "and so is its far end: every link is released";
 }
 
 }  // namespace

@@ -8,10 +8,23 @@
 namespace sdk {
 
 // Loads `file` — from the folder of the library holding `anchor` (any function of the caller's
-// library), else from the loader's search path — and returns what its entry point `symbol`
-// (`const void* symbol()`) gives; nothing, and the reason in `why`, when either is missing. The
-// library stays loaded for the process's life and its symbols stay out of the global scope.
-// Callers load once (a function-local static) and cast the table to its type.
-const void* loadLibraryTable(const char* file, const char* symbol, const void* anchor, std::string& why);
+// library), else from the loader's search path — and returns the address of its entry point
+// `symbol`; nothing, and the reason in `why`, when either is missing. The library stays loaded
+// for the process's life and its symbols stay out of the global scope.
+void* loadLibraryEntry(const char* file, const char* symbol, const void* anchor, std::string& why);
+
+// The table that the library's entry point `extern "C" const Table* symbol()` hands back, the
+// entry called through that very type (a call through any other type is undefined); nothing,
+// and the reason in `why`, when the library, its entry or its table is missing. Callers load
+// once (a function-local static).
+template <typename Table>
+const Table* loadLibraryTable(const char* file, const char* symbol, const void* anchor, std::string& why) {
+    using Entry = const Table* (*)();
+    void* address = loadLibraryEntry(file, symbol, anchor, why);
+    if (!address) return nullptr;
+    const Table* table = reinterpret_cast<Entry>(address)();
+    if (!table) why = std::string(file) + " gives no table through " + symbol;
+    return table;
+}
 
 }  // namespace sdk

@@ -14,7 +14,7 @@ void onMessage(j_common_ptr info, int level) {
 
 // Holds no object with a destructor, so a jump out of libjpeg leaves nothing behind; the
 // pixels go into the caller's image, which lives outside this frame.
-bool decodeInto(const Data& data, Image* image) {
+bool decodeInto(const Data& data, std::size_t maxPixels, Image* image) {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
     info.err = jpeg_std_error(&errors.base);
@@ -27,6 +27,11 @@ bool decodeInto(const Data& data, Image* image) {
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    // The size the header declares, told before the decompressor allocates anything for it.
+    if (!fitsPixelLimit(info.image_width, info.image_height, maxPixels)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -46,9 +51,9 @@ bool decodeInto(const Data& data, Image* image) {
 
 }  // namespace
 
-std::optional<Image> decodeJPEG(const Data& data) {
+std::optional<Image> decodeJPEG(const Data& data, std::size_t maxPixels) {
     Image image;
-    if (!decodeInto(data, &image)) return std::nullopt;
+    if (!decodeInto(data, maxPixels, &image)) return std::nullopt;
     return image;
 }
 

@@ -25,14 +25,13 @@ std::optional<Data> encodePNG(const Image& image) {
     return out;
 }
 
-std::optional<Image> decodePNG(const Data& bytes, double scale) {
+std::optional<Image> decodePNG(const Data& bytes, double scale, std::size_t maxPixels) {
     if (bytes.empty()) return std::nullopt;
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
-    // Refuse sizes that would not fit in memory rather than trying.
-    if (png.width == 0 || png.height == 0 || png.width > 16384 || png.height > 16384) {
+    if (!fitsPixelLimit(png.width, png.height, maxPixels)) {
         png_image_free(&png);
         return std::nullopt;
     }

@@ -40,6 +40,9 @@ struct CannedResponse {
     std::string contentType = "application/json";
     // Seconds the server waits before answering (real time; cut short when the server stops).
     double delaySeconds = 0;
+    // When above zero, the body is sent one byte at a time, this many seconds apart (real time;
+    // cut short when the server stops or the client goes away): a server that never quite stops.
+    double trickleSeconds = 0;
 
     static CannedResponse json(std::string body, int status = 200) {
         CannedResponse r;

@@ -1,0 +1,410 @@
+// OperationAnswers.cpp — matching an operation's variables to a fixture's cases, paging,
+// searching and filtering a collection, changing it, and filling the answer's template.
+#include "OperationAnswers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "Runtime.h"
+
+namespace LocalBackend {
+
+using Json = nlohmann::json;
+
+std::string graphQLErrorsBody(const std::string& message, const std::string& code) {
+    return Json{{"data", nullptr}, {"errors", {{{"message", message}, {"extensions", {{"code", code}}}}}}}.dump(
+        -1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool isCaseFixture(const Json& fixture) {
+    return fixture.is_object() && fixture.contains("answers") && fixture["answers"].is_array();
+}
+
+namespace {
+
+// A value at a dotted path ("filter.status", "items.0.id"); nothing when absent.
+const Json* at(const Json& root, std::string_view path) {
+    const Json* node = &root;
+    if (path.empty()) return node;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        auto dot = path.find('.', start);
+        std::string key(path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        if (node->is_object()) {
+            auto it = node->find(key);
+            if (it == node->end()) return nullptr;
+            node = &*it;
+        } else if (node->is_array() && !key.empty() && key.size() <= 9 && key.find_first_not_of("0123456789") == std::string::npos) {
+            std::size_t index = std::stoul(key);
+            if (index >= node->size()) return nullptr;
+            node = &(*node)[index];
+        } else {
+            return nullptr;
+        }
+        if (dot == std::string_view::npos) break;
+        start = dot + 1;
+    }
+    return node;
+}
+
+// Equal as the gateway compares an argument: a number and its digits are the same value.
+bool sameValue(const Json& a, const Json& b) {
+    if (a == b) return true;
+    auto asText = [](const Json& v) -> std::optional<std::string> {
+        if (v.is_string()) return v.get<std::string>();
+        if (v.is_number_integer()) return std::to_string(v.get<long long>());
+        if (v.is_number_unsigned()) return std::to_string(v.get<unsigned long long>());
+        if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
+        return std::nullopt;
+    };
+    auto x = asText(a), y = asText(b);
+    return x && y && *x == *y;
+}
+
+std::string lowered(std::string s) {
+    for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return s;
+}
+
+std::string textOf(const Json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_null()) return {};
+    return v.dump();
+}
+
+// What a case works with while it is answered.
+struct Context {
+    explicit Context(const OperationRequest& r) : request(r) {}
+    const OperationRequest& request;
+    Json* collection = nullptr;
+    Json selected = Json::array();  // the items "find" chose
+    Json items = Json::array();     // the page
+    long long total = 0, page = 0, size = 0, pages = 0;
+    bool paged = false, hasNext = false;
+    Json nextCursor;
+};
+
+// The value a placeholder names; nothing when it names what is not there.
+std::optional<Json> lookup(const Context& ctx, std::string expression) {
+    bool asText = false;
+    if (expression.rfind("text:", 0) == 0) {
+        asText = true;
+        expression = expression.substr(5);
+    }
+    std::optional<Json> value;
+    auto from = [&](const Json& root, std::string_view rest) -> std::optional<Json> {
+        const Json* v = at(root, rest);
+        return v ? std::optional<Json>(*v) : std::nullopt;
+    };
+    auto after = [&](std::string_view prefix) -> std::optional<std::string_view> {
+        std::string_view e(expression);
+        if (e == prefix) return std::string_view();
+        if (e.size() > prefix.size() && e.substr(0, prefix.size()) == prefix && e[prefix.size()] == '.') {
+            return e.substr(prefix.size() + 1);
+        }
+        return std::nullopt;
+    };
+    if (expression == "items") value = ctx.items;
+    else if (expression == "total") value = ctx.total;
+    else if (expression == "page") value = ctx.page;
+    else if (expression == "size") value = ctx.size;
+    else if (expression == "pages") value = ctx.pages;
+    else if (expression == "hasNextPage") value = ctx.hasNext;
+    else if (expression == "nextCursor") value = ctx.nextCursor;
+    else if (auto rest = after("item")) {
+        if (!ctx.selected.empty()) value = from(ctx.selected.front(), *rest);
+    } else if (auto rest = after("collection")) {
+        if (ctx.collection) value = from(*ctx.collection, *rest);
+    } else if (auto rest = after("vars")) {
+        value = from(ctx.request.variables, *rest);
+    } else if (auto rest = after("persona")) {
+        if (ctx.request.persona) {
+            if (*rest == "code") value = ctx.request.persona->code;
+            else value = from(ctx.request.persona->facts, *rest);
+        }
+    } else if (expression.rfind("count:", 0) == 0) {
+        // count:<path>=<value>: the collection's items whose path holds the value.
+        auto spec = expression.substr(6);
+        auto eq = spec.find('=');
+        long long n = 0;
+        if (ctx.collection && ctx.collection->is_array() && eq != std::string::npos) {
+            Json expected = Json::parse(spec.substr(eq + 1), nullptr, false);
+            if (expected.is_discarded()) expected = spec.substr(eq + 1);
+            for (const auto& item : *ctx.collection) {
+                const Json* v = at(item, spec.substr(0, eq));
+                if (v && sameValue(*v, expected)) ++n;
+            }
+        }
+        value = n;
+    }
+    if (value && asText) value = textOf(*value);
+    return value;
+}
+
+// A template filled: a string that is one placeholder ("{{items}}") becomes its value, placeholders
+// inside a longer string become text; a member whose placeholder names nothing is left out.
+std::optional<Json> fill(const Context& ctx, const Json& templ) {
+    if (templ.is_string()) {
+        const std::string& s = templ.get_ref<const std::string&>();
+        auto open = s.find("{{");
+        if (open == std::string::npos) return templ;
+        auto close = s.find("}}", open);
+        if (open == 0 && close == s.size() - 2 && s.find("{{", 2) == std::string::npos) {
+            return lookup(ctx, s.substr(2, s.size() - 4));
+        }
+        std::string out;
+        std::size_t i = 0;
+        while (i < s.size()) {
+            auto o = s.find("{{", i);
+            auto c = o == std::string::npos ? std::string::npos : s.find("}}", o);
+            if (o == std::string::npos || c == std::string::npos) {
+                out += s.substr(i);
+                break;
+            }
+            out += s.substr(i, o - i);
+            if (auto v = lookup(ctx, s.substr(o + 2, c - o - 2))) out += textOf(*v);
+            i = c + 2;
+        }
+        return Json(out);
+    }
+    if (templ.is_object()) {
+        Json out = Json::object();
+        for (auto it = templ.begin(); it != templ.end(); ++it) {
+            if (auto v = fill(ctx, it.value())) out[it.key()] = std::move(*v);
+        }
+        return out;
+    }
+    if (templ.is_array()) {
+        Json out = Json::array();
+        for (const auto& e : templ) out.push_back(fill(ctx, e).value_or(Json()));
+        return out;
+    }
+    return templ;
+}
+
+// "when": every listed variable holds the value ("*": any value but null).
+bool variablesMatch(const Context& ctx, const Json& when) {
+    if (!when.is_object()) return true;
+    for (auto it = when.begin(); it != when.end(); ++it) {
+        const Json* actual = at(ctx.request.variables, it.key());
+        if (it.value() == "*") {
+            if (!actual || actual->is_null()) return false;
+            continue;
+        }
+        if (it.value().is_null()) {
+            if (actual && !actual->is_null()) return false;
+            continue;
+        }
+        auto expected = fill(ctx, it.value());
+        if (!actual || !expected || !sameValue(*actual, *expected)) return false;
+    }
+    return true;
+}
+
+bool itemMatches(const Context& ctx, const Json& item, const Json& find) {
+    for (auto it = find.begin(); it != find.end(); ++it) {
+        auto expected = fill(ctx, it.value());
+        const Json* actual = at(item, it.key());
+        if (!expected || !actual || !sameValue(*actual, *expected)) return false;
+    }
+    return true;
+}
+
+// "project": "<path>": the answer's items are that part of each collection item (an order's
+// "list" record, where its "detail" is what GetOrder answers).
+void project(Json& items, const Json& spec) {
+    auto p = spec.find("project");
+    if (p == spec.end() || !p->is_string()) return;
+    for (auto& item : items) {
+        const Json* part = at(item, p->get<std::string>());
+        item = part ? *part : Json();
+    }
+}
+
+struct Failure {
+    std::string message, code;
+};
+
+// Filters and search over the collection's items, then the page the variables ask for.
+std::optional<Failure> pageOf(Context& ctx, const Json& spec, const Json& source) {
+    Json kept = Json::array();
+    const Json filters = spec.value("filters", Json::object());
+    const Json search = spec.value("search", Json::object());
+    std::string needle;
+    if (search.is_object()) {
+        if (const Json* v = at(ctx.request.variables, search.value("variable", std::string("search")))) needle = lowered(textOf(*v));
+    }
+    for (const auto& item : source) {
+        bool keep = true;
+        for (auto f = filters.begin(); keep && f != filters.end(); ++f) {
+            const Json* wanted = at(ctx.request.variables, f.key());
+            if (!wanted || wanted->is_null() || (wanted->is_string() && wanted->get<std::string>().empty())) continue;
+            const Json* actual = at(item, f.value().get<std::string>());
+            if (wanted->is_array()) {
+                keep = actual && std::any_of(wanted->begin(), wanted->end(), [&](const Json& w) { return sameValue(*actual, w); });
+            } else {
+                keep = actual && sameValue(*actual, *wanted);
+            }
+        }
+        if (keep && !needle.empty()) {
+            keep = false;
+            for (const auto& field : search.value("fields", Json::array())) {
+                const Json* v = field.is_string() ? at(item, field.get<std::string>()) : nullptr;
+                if (v && lowered(textOf(*v)).find(needle) != std::string::npos) keep = true;
+            }
+        }
+        if (keep) kept.push_back(item);
+    }
+    ctx.total = static_cast<long long>(kept.size());
+    const Json page = spec.value("page", Json());
+    if (!page.is_object()) {
+        ctx.items = std::move(kept);
+        project(ctx.items, spec);
+        return std::nullopt;
+    }
+    ctx.paged = true;
+    auto number = [&](const char* key, long long fallback, long long& out) -> bool {
+        out = fallback;
+        if (!page.contains(key)) return true;
+        const Json* v = at(ctx.request.variables, page[key].get<std::string>());
+        if (!v || v->is_null()) return true;
+        if (v->is_number_integer()) out = v->get<long long>();
+        else if (v->is_string() && !v->get<std::string>().empty() &&
+                 v->get<std::string>().find_first_not_of("0123456789") == std::string::npos &&
+                 v->get<std::string>().size() < 12) out = std::stoll(v->get<std::string>());
+        else return false;
+        return true;
+    };
+    long long size = 0;
+    if (!number("size", page.value("defaultSize", 10LL), size) || size <= 0 || size > 1000) {
+        return Failure{"The page size must be a number from 1 to 1000.", "BAD_USER_INPUT"};
+    }
+    long long offset = 0;
+    if (page.contains("cursor")) {
+        // A cursor is where the last page ended, as this back end handed it out.
+        const Json* cursor = at(ctx.request.variables, page["cursor"].get<std::string>());
+        if (cursor && !cursor->is_null() && !(cursor->is_string() && cursor->get<std::string>().empty())) {
+            const std::string c = textOf(*cursor);
+            const std::string digits = c.rfind("cursor-", 0) == 0 ? c.substr(7) : std::string();
+            if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) {
+                return Failure{"The cursor \"" + c + "\" is not one this list handed out.", "BAD_USER_INPUT"};
+            }
+            offset = std::stoll(digits);
+        }
+        ctx.page = offset / size + 1;
+    } else {
+        const long long first = page.value("first", 1LL);
+        long long n = 0;
+        if (!number("number", first, n) || n < first) {
+            return Failure{"The page number must be " + std::to_string(first) + " or more.", "BAD_USER_INPUT"};
+        }
+        ctx.page = n;
+        offset = (n - first) * size;
+    }
+    ctx.size = size;
+    ctx.pages = (ctx.total + size - 1) / size;
+    ctx.items = Json::array();
+    for (long long i = offset; i < ctx.total && i < offset + size; ++i) ctx.items.push_back(kept[static_cast<std::size_t>(i)]);
+    project(ctx.items, spec);
+    ctx.hasNext = offset + size < ctx.total;
+    ctx.nextCursor = ctx.hasNext ? Json("cursor-" + std::to_string(offset + size)) : Json();
+    return std::nullopt;
+}
+
+// "change": "set" merges into the chosen items (or the whole record), "remove" takes them out,
+// "add" appends a new item.
+void applyChange(Context& ctx, const Json& change) {
+    if (!ctx.collection || !change.is_object()) return;
+    Json& coll = *ctx.collection;
+    if (change.contains("set")) {
+        Json patch = fill(ctx, change["set"]).value_or(Json::object());
+        if (coll.is_array()) {
+            for (auto& item : coll) {
+                if (std::find(ctx.selected.begin(), ctx.selected.end(), item) != ctx.selected.end()) item.merge_patch(patch);
+            }
+            for (auto& item : ctx.selected) item.merge_patch(patch);
+        } else {
+            coll.merge_patch(patch);
+            ctx.selected = Json::array({coll});
+        }
+    }
+    if (change.value("remove", false) && coll.is_array()) {
+        // The answer still shows what was taken out.
+        Json kept = Json::array();
+        for (auto& item : coll) {
+            if (std::find(ctx.selected.begin(), ctx.selected.end(), item) == ctx.selected.end()) kept.push_back(item);
+        }
+        coll = std::move(kept);
+    }
+    if (change.contains("append") && change["append"].is_object()) {
+        // "append": {"<array path>": <item>}: the item goes at the end of that array of each chosen
+        // item, once (an attendance registered twice is one).
+        auto addTo = [&](Json& target) {
+            for (auto it = change["append"].begin(); it != change["append"].end(); ++it) {
+                auto value = fill(ctx, it.value());
+                if (!value) continue;
+                Json& list = target[it.key()];
+                if (!list.is_array()) list = Json::array();
+                if (std::find(list.begin(), list.end(), *value) == list.end()) list.push_back(*value);
+            }
+        };
+        if (coll.is_array()) {
+            for (auto& item : coll) {
+                if (std::find(ctx.selected.begin(), ctx.selected.end(), item) != ctx.selected.end()) addTo(item);
+            }
+            for (auto& item : ctx.selected) addTo(item);
+        } else {
+            addTo(coll);
+            ctx.selected = Json::array({coll});
+        }
+    }
+    if (change.contains("add") && coll.is_array()) {
+        if (auto added = fill(ctx, change["add"])) {
+            coll.push_back(*added);
+            ctx.selected = Json::array({*added});
+        }
+    }
+}
+
+}  // namespace
+
+GraphQLAnswer answerFromCases(const LocalBackendConfig& config, StateStore& state, const OperationRequest& request,
+                              const Json& fixture) {
+    auto guard = state.lock();
+    const std::string persona = request.persona ? request.persona->code : std::string();
+    for (const auto& c : fixture["answers"]) {
+        if (!c.is_object()) continue;
+        Context ctx(request);
+        if (!variablesMatch(ctx, c.value("when", Json::object()))) continue;
+        if (c.contains("collection") && c["collection"].is_string()) {
+            ctx.collection = state.collection(config, persona, c["collection"].get<std::string>());
+            if (!ctx.collection) {
+                return {200, graphQLErrorsBody("The collection \"" + c["collection"].get<std::string>() +
+                                                   "\" has no fixture.", "INTERNAL_SERVER_ERROR")};
+            }
+            Json& coll = *ctx.collection;
+            if (c.contains("find") && c["find"].is_object()) {
+                if (!coll.is_array()) continue;
+                for (const auto& item : coll) {
+                    if (itemMatches(ctx, item, c["find"])) ctx.selected.push_back(item);
+                }
+                if (ctx.selected.empty()) continue;  // no such item: the next case, or no match
+            } else if (coll.is_array()) {
+                ctx.selected = coll;
+            } else {
+                ctx.selected = Json::array({coll});
+            }
+            applyChange(ctx, c.value("change", Json::object()));
+            const Json source = c.contains("find") || !coll.is_array() ? ctx.selected : coll;
+            if (auto failed = pageOf(ctx, c, source)) {
+                return {200, graphQLErrorsBody(failed->message, failed->code)};
+            }
+        }
+        auto body = fill(ctx, c.value("answer", Json{{"data", nullptr}}));
+        return {c.value("status", 200), body ? body->dump(-1, ' ', false, Json::error_handler_t::replace) : "{\"data\":null}"};
+    }
+    return {200, graphQLErrorsBody("No answer of " + request.name + " matches these variables.", "NOT_FOUND")};
+}
+
+}  // namespace LocalBackend

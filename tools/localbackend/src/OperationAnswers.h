@@ -1,0 +1,36 @@
+// OperationAnswers.h — answers chosen by an operation's variables: a fixture that is not a plain
+// GraphQL answer lists cases, each with the variables it is for, the collection it reads or
+// changes, how it pages, searches and filters, and the answer it gives (see the README).
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+#include "GraphQLGateway.h"
+#include "LocalBackend.h"
+#include "Personas.h"
+
+namespace LocalBackend {
+
+class StateStore;
+
+struct OperationRequest {
+    std::string name;
+    nlohmann::json variables = nlohmann::json::object();
+    std::optional<Persona> persona;
+};
+
+// Whether a fixture lists cases ({"answers": [...]}) rather than being the answer itself.
+bool isCaseFixture(const nlohmann::json& fixture);
+
+// The answer of the first case the request matches, the collections changed as it says; the
+// gateway's error answer when no case matches or a case cannot be followed.
+GraphQLAnswer answerFromCases(const LocalBackendConfig& config, StateStore& state, const OperationRequest& request,
+                              const nlohmann::json& fixture);
+
+// The gateway's error answer.
+std::string graphQLErrorsBody(const std::string& message, const std::string& code);
+
+}  // namespace LocalBackend

@@ -1,0 +1,92 @@
+// Personas.cpp — personas from tokens and variables, and the thread's current persona.
+#include "Personas.h"
+
+#include <httplib.h>
+
+namespace LocalBackend {
+
+namespace {
+
+thread_local std::string currentPersona;
+
+bool isDigits(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+}  // namespace
+
+const std::string& CurrentPersona::code() { return currentPersona; }
+void CurrentPersona::set(std::string code) { currentPersona = std::move(code); }
+
+bool Persona::leads(std::string_view consultant) const {
+    auto group = facts.find("group");
+    if (group == facts.end() || !group->is_array()) return false;
+    for (const auto& member : *group) {
+        if (member.is_string() && member.get<std::string>() == consultant) return true;
+        if (member.is_object() && member.value("code", std::string()) == consultant) return true;
+    }
+    return false;
+}
+
+std::optional<Persona> loadPersona(const LocalBackendConfig& config, std::string_view code) {
+    if (!isSafeFixtureName(code)) return std::nullopt;
+    auto text = readSharedFixture(config, std::string(kPersonasFolder) + "/" + std::string(code) + "/persona.json");
+    if (!text) return std::nullopt;
+    auto facts = nlohmann::json::parse(*text, nullptr, false);
+    if (!facts.is_object()) return std::nullopt;
+    return Persona{std::string(code), std::move(facts)};
+}
+
+std::optional<std::string> personaCodeOfToken(const LocalBackendConfig& config, std::string_view token) {
+    if (token.empty()) return std::nullopt;
+    // "<kind>-<code>-<n>"
+    if (auto first = token.find('-'); first != std::string_view::npos) {
+        auto last = token.rfind('-');
+        if (last > first + 1 && isDigits(token.substr(last + 1))) {
+            std::string code(token.substr(first + 1, last - first - 1));
+            if (loadPersona(config, code)) return code;
+        }
+    }
+    // Fixed tokens of the fixtures ("local-access-token" is the demo consultant's).
+    auto index = readSharedFixture(config, std::string(kPersonasFolder) + "/tokens.json");
+    auto tokens = index ? nlohmann::json::parse(*index, nullptr, false) : nlohmann::json();
+    if (tokens.is_object()) {
+        auto it = tokens.find(std::string(token));
+        if (it != tokens.end() && it->is_string()) return it->get<std::string>();
+    }
+    return std::nullopt;
+}
+
+std::string bearerToken(const httplib::Request& req) {
+    if (req.has_header("access_token")) return req.get_header_value("access_token");
+    auto authorization = req.get_header_value("Authorization");
+    auto space = authorization.find(' ');
+    return space == std::string::npos ? authorization : authorization.substr(space + 1);
+}
+
+std::optional<Persona> personaOfRequest(const LocalBackendConfig& config, const httplib::Request& req) {
+    auto code = personaCodeOfToken(config, bearerToken(req));
+    return code ? loadPersona(config, *code) : std::nullopt;
+}
+
+std::optional<Persona> personaOfOperation(const LocalBackendConfig& config, const std::optional<Persona>& caller,
+                                          const nlohmann::json& variables, bool& forbidden) {
+    forbidden = false;
+    if (!caller || !variables.is_object()) return caller;
+    for (const char* key : {"userId", "userCode", "code", "consultantCode", "personCode"}) {
+        auto it = variables.find(key);
+        if (it == variables.end()) continue;
+        std::string named = it->is_string() ? it->get<std::string>()
+                            : it->is_number_integer() ? std::to_string(it->get<long long>())
+                                                      : std::string();
+        if (named.empty() || named == caller->code) continue;
+        auto other = loadPersona(config, named);
+        if (!other) continue;  // not a consultant of the fixtures: answered as the caller
+        if (caller->canImpersonate() && caller->leads(named)) return other;
+        forbidden = true;
+        return caller;
+    }
+    return caller;
+}
+
+}  // namespace LocalBackend

@@ -1,0 +1,27 @@
+// Runtime.cpp — the collections of the running back end.
+#include "Runtime.h"
+
+namespace LocalBackend {
+
+nlohmann::json* StateStore::collection(const LocalBackendConfig& config, const std::string& persona,
+                                       const std::string& name) {
+    if (!isSafeFixtureName(name)) return nullptr;
+    auto key = std::make_pair(persona, name);
+    auto it = collections_.find(key);
+    if (it == collections_.end()) {
+        // The persona's own fixture first, then the common one, then the shared.
+        auto text = readPersonaFixture(config, persona, std::string(kCollectionsFolder) + "/" + name + ".json");
+        if (!text) return nullptr;
+        auto json = nlohmann::json::parse(*text, nullptr, false);
+        if (json.is_discarded()) return nullptr;
+        it = collections_.emplace(key, std::move(json)).first;
+    }
+    return &it->second;
+}
+
+void StateStore::reset() {
+    std::lock_guard lock(mutex_);
+    collections_.clear();
+}
+
+}  // namespace LocalBackend

@@ -1,0 +1,433 @@
+// PersonaGatewayTest.cpp — the GraphQL gateway over real HTTP with the bundled fixtures: answers
+// by persona and variables, state kept across mutations, faults asked for through the control route.
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <sdk/net/URLSession.h>
+#include <sdk/testing/Testing.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "GraphQLGateway.h"
+#include "LocalBackend.h"
+#include "OperationAnswers.h"
+#include "Runtime.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+struct Answer {
+    int status = 0;
+    std::string body;
+    std::optional<sdk::Error> error;
+    Json json() const { return Json::parse(body, nullptr, false); }
+};
+
+Answer call(const std::string& url, const std::string& method, const std::string& body, const std::string& token = {}) {
+    sdk::URLRequest request(*sdk::URL::fromString(url));
+    request.httpMethod = method;
+    if (!body.empty()) {
+        request.setHTTPBody(body);
+        request.setValue(std::string("application/json"), "Content-Type");
+    }
+    if (!token.empty()) request.setValue(token, "Authorization");
+    Answer answer;
+    bool done = false;
+    auto session = sdk::URLSession::make(sdk::URLSessionConfiguration::ephemeral(), nullptr, sdk::URLSession::mainQueue());
+    session
+        ->dataTask(request,
+                   [&](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse> response,
+                       std::optional<sdk::Error> error) {
+                       if (auto http = std::dynamic_pointer_cast<const sdk::HTTPURLResponse>(response)) {
+                           answer.status = http->statusCode();
+                       }
+                       if (data) answer.body.assign(data->begin(), data->end());
+                       answer.error = error;
+                       done = true;
+                   })
+        ->resume();
+    sdk::test::runMainQueueUntil([&] { return done; });
+    session->finishTasksAndInvalidate();
+    return answer;
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+// An operation answered by code, registered as a gateway's file would.
+const LocalBackend::OperationRegistration countedOperation(
+    "ZzCountCalls", [](const LocalBackend::LocalBackendConfig&, LocalBackend::StateStore&, const LocalBackend::OperationRequest& r)
+        -> std::optional<LocalBackend::GraphQLAnswer> {
+        if (!r.variables.contains("n")) return std::nullopt;  // left to the fixture (there is none)
+        return LocalBackend::GraphQLAnswer{200, Json{{"data", {{"n", r.variables["n"]}, {"for", r.persona ? r.persona->code : ""}}}}.dump()};
+    });
+
+class PersonaGatewayTest : public ::testing::Test {
+protected:
+    void SetUp() override { start(LocalBackend::LocalBackendConfig::defaults()); }
+
+    void start(LocalBackend::LocalBackendConfig config) {
+        server_ = std::make_unique<LocalBackend::Server>(config);
+        std::string error;
+        ASSERT_TRUE(server_->start(error)) << error;
+    }
+
+    Answer graphql(const std::string& name, const Json& variables, const std::string& token) {
+        return call(server_->baseURL() + "/graphql", "POST",
+                    Json{{"operationName", name}, {"query", "query " + name + " { x }"}, {"variables", variables}}.dump(), token);
+    }
+    Json data(const std::string& name, const Json& variables, const std::string& token) {
+        Answer a = graphql(name, variables, token);
+        EXPECT_EQ(a.status, 200) << a.body;
+        Json j = a.json();
+        EXPECT_TRUE(j.is_object() && j.contains("data") && !j.contains("errors")) << a.body;
+        return j.is_object() ? j.value("data", Json()) : Json();
+    }
+    std::string errorCode(const Answer& a) {
+        Json j = a.json();
+        if (!j.is_object() || !j.contains("errors") || !j["errors"].is_array() || j["errors"].empty()) return "(no error) " + a.body;
+        return j["errors"][0]["extensions"].value("code", std::string());
+    }
+    Answer control(const std::string& method, const std::string& path, const Json& body = nullptr) {
+        return call(server_->baseURL() + path, method, body.is_null() ? std::string() : body.dump());
+    }
+    std::string signIn(const std::string& login, const std::string& password) {
+        Json d = data("UserLogin", {{"data", {{"grantType", "password"}, {"userId", login}, {"password", password}}}}, "");
+        return d["login"].value("accessToken", std::string());
+    }
+
+    std::unique_ptr<LocalBackend::Server> server_;
+};
+
+std::vector<std::string> ids(const Json& list) {
+    std::vector<std::string> out;
+    for (const auto& o : list) out.push_back(o.value("id", std::string()));
+    return out;
+}
+
+TEST_F(PersonaGatewayTest, TheTokenTellsWhoseAnswerItIs) {
+    const std::string demo = signIn("demo", "Demo2024!");
+    ASSERT_EQ(demo.rfind("access-1001-", 0), 0u) << demo;
+    struct Case {
+        std::string token;
+        std::string unread;
+        std::size_t count;
+    };
+    const Case cases[] = {
+        {demo, "2", 14},                  // the demo consultant
+        {"local-access-token", "2", 14},  // the fixture gateway's demo token is hers too
+        {"access-3003-7", "3", 5},        // the consultant of Chile
+        {"access-2002-1", "1", 6},        // the leader
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.token);
+        Json d = data("GetNotifications", {{"page", 1}, {"pageSize", 50}}, c.token);
+        EXPECT_EQ(d["notifications"]["unreadNotificationsNum"], c.unread);
+        EXPECT_EQ(d["notifications"]["notifications"].size(), c.count);
+    }
+    // Chile's texts and whole-peso amounts are her own.
+    Json chile = data("GetOrders", {{"page", 1}, {"pageSize", 1}}, "access-3003-7");
+    EXPECT_EQ(chile["orders"][0]["id"], "300301");
+    EXPECT_EQ(chile["orders"][0]["totalValue"].get<double>(), std::floor(chile["orders"][0]["totalValue"].get<double>()));
+    // Without a persona the shared fixture answers, as before.
+    Json anonymous = data("GetOrders", {{"page", 1}, {"pageSize", 1}}, "");
+    EXPECT_EQ(ids(anonymous["orders"]), (std::vector<std::string>{"1001", "1002"}));
+}
+
+TEST_F(PersonaGatewayTest, PagesSearchesAndFiltersOneList) {
+    const std::string ana = "access-1001-1";
+    std::vector<std::string> all;
+    for (int page = 1; page <= 3; ++page) {
+        auto list = ids(data("GetOrders", {{"page", page}, {"pageSize", 10}}, ana)["orders"]);
+        EXPECT_EQ(list.size(), page < 3 ? 10u : 3u) << page;
+        all.insert(all.end(), list.begin(), list.end());
+    }
+    // Page 2 is page 2 of the same orders: 23 orders in all, none twice.
+    ASSERT_EQ(all.size(), 23u);
+    EXPECT_EQ(all.front(), "100101");
+    EXPECT_EQ(all[10], "100111");
+    EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), 23u);
+    EXPECT_TRUE(data("GetOrders", {{"page", 4}, {"pageSize", 10}}, ana)["orders"].empty());
+
+    // Filters: the state list and the cycle.
+    auto invoiced = data("GetOrders", {{"page", 1}, {"pageSize", 50}, {"state", {1}}}, ana)["orders"];
+    EXPECT_EQ(invoiced.size(), 8u);
+    for (const auto& o : invoiced) EXPECT_EQ(o["status"]["id"], 1);
+    EXPECT_EQ(data("GetOrders", {{"page", 1}, {"pageSize", 50}, {"state", {1, 2}}}, ana)["orders"].size(), 16u);
+    EXPECT_EQ(data("GetOrders", {{"page", 1}, {"pageSize", 50}, {"cycle", 202404}}, ana)["orders"].size(), 8u);
+    // Search text, and an order by id.
+    EXPECT_EQ(ids(data("GetOrders", {{"page", 1}, {"pageSize", 50}, {"search", "1000105"}}, ana)["orders"]),
+              (std::vector<std::string>{"100105"}));
+    EXPECT_EQ(ids(data("GetOrders", {{"page", 1}, {"pageSize", 10}, {"orderId", "100112"}}, ana)["orders"]),
+              (std::vector<std::string>{"100112"}));
+    EXPECT_TRUE(data("GetOrders", {{"page", 1}, {"pageSize", 10}, {"orderId", "999"}}, ana)["orders"].empty());
+    EXPECT_EQ(data("GetOrder", {{"orderId", "100112"}}, ana)["order"]["orderNumber"], "1000112");
+}
+
+TEST_F(PersonaGatewayTest, VariablesNoCaseMatchesGetTheGatewaysError) {
+    const std::string ana = "access-1001-1";
+    struct Case {
+        const char* name;
+        Json variables;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"GetOrder", {{"orderId", "999"}}, "NOT_FOUND"},
+        {"GetOrder", Json::object(), "NOT_FOUND"},
+        {"GetOrders", {{"page", 0}, {"pageSize", 10}}, "BAD_USER_INPUT"},
+        {"GetOrders", {{"page", 1}, {"pageSize", 0}}, "BAD_USER_INPUT"},
+        {"GetOrders", {{"page", "two"}, {"pageSize", 10}}, "BAD_USER_INPUT"},
+        {"CancelOrder", {{"orderId", "999"}}, "NOT_FOUND"},
+        {"GetNoSuchThing", Json::object(), "UNKNOWN_OPERATION"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.variables.dump());
+        Answer a = graphql(c.name, c.variables, ana);
+        EXPECT_EQ(a.status, 200);
+        EXPECT_EQ(errorCode(a), c.code);
+        EXPECT_TRUE(a.json()["data"].is_null()) << a.body;
+    }
+}
+
+TEST_F(PersonaGatewayTest, ALeaderActsForHerGroupAndNoOneElse) {
+    // The leader's own orders hold her group's.
+    EXPECT_EQ(data("GetOrders", {{"page", 1}, {"pageSize", 50}}, "access-2002-1")["orders"].size(), 30u);
+    // Acting as a consultant of her group, she sees that consultant's answers.
+    auto asAna = data("GetOrders", {{"userId", "1001"}, {"leaderId", "2002"}, {"page", 1}, {"pageSize", 50}}, "access-2002-1");
+    EXPECT_EQ(asAna["orders"].size(), 23u);
+    EXPECT_EQ(asAna["orders"][0]["id"], "100101");
+    // Not for a consultant outside her group; and a consultant may not act for anyone.
+    EXPECT_EQ(errorCode(graphql("GetOrders", {{"userId", "3003"}, {"page", 1}, {"pageSize", 5}}, "access-2002-1")), "FORBIDDEN");
+    EXPECT_EQ(errorCode(graphql("GetOrders", {{"userId", "2002"}, {"page", 1}, {"pageSize", 5}}, "access-1001-1")), "FORBIDDEN");
+    // A code that is no consultant of the fixtures is answered for the caller.
+    EXPECT_EQ(data("GetOrders", {{"userId", "1234567"}, {"page", 1}, {"pageSize", 50}}, "access-1001-1")["orders"].size(), 23u);
+}
+
+TEST_F(PersonaGatewayTest, MutationsChangeLaterAnswersUntilTheBackEndStartsAgain) {
+    const std::string ana = "access-1001-1";
+    // A cancelled and an edited order.
+    EXPECT_EQ(data("CancelOrder", {{"orderId", "100102"}}, ana)["cancelOrder"], true);
+    EXPECT_EQ(data("EditOrder", {{"orderId", "100103"}}, ana)["editOrder"], true);
+    EXPECT_EQ(data("GetOrder", {{"orderId", "100102"}}, ana)["order"]["status"]["name"], "Cancelado");
+    auto page = data("GetOrders", {{"page", 1}, {"pageSize", 3}}, ana)["orders"];
+    EXPECT_EQ(page[1]["status"]["name"], "Cancelado");
+    EXPECT_EQ(page[2]["status"]["name"], "En edición");
+    // Read notifications.
+    EXPECT_EQ(data("ReadNotifications", {{"userId", "1001"}, {"didUserRead", true}}, ana)["editNotifications"], true);
+    EXPECT_EQ(data("GetNotifications", {{"page", 1}}, ana)["notifications"]["unreadNotificationsNum"], "0");
+    // Contact data.
+    data("EditContactInfo", {{"data", {{"userId", "1001"}, {"emails", {"ana.nueva@example.com"}}}}}, ana);
+    auto profile = data("getUserProfile", Json::object(), ana)["user"];
+    EXPECT_EQ(profile["mainEmail"], "ana.nueva@example.com");
+    EXPECT_EQ(profile["emails"], Json::array({"ana.nueva@example.com"}));
+    EXPECT_EQ(profile["mainTelephone"], "+5491122223333");  // what was not sent stays
+    // Attendance, registered once however often it is sent.
+    EXPECT_EQ(data("GetEvent", {{"id", "1002"}}, ana)["event"]["attendants"].size(), 1u);
+    data("LoadAttendant", {{"id", "1002"}, {"userId", "1001"}, {"source", "app"}}, ana);
+    data("LoadAttendant", {{"id", "1002"}, {"userId", "1001"}, {"source", "app"}}, ana);
+    auto attendants = data("GetEvent", {{"id", "1002"}}, ana)["event"]["attendants"];
+    EXPECT_EQ(std::count_if(attendants.begin(), attendants.end(),
+                            [](const Json& a) { return a["id"] == "1001" && a["name"] == "Ana Pérez"; }), 1);
+
+    // Another consultant's answers did not change.
+    EXPECT_EQ(data("GetNotifications", {{"page", 1}}, "access-3003-1")["notifications"]["unreadNotificationsNum"], "3");
+    EXPECT_EQ(data("GetOrders", {{"page", 1}, {"pageSize", 1}, {"orderId", "100102"}}, "access-2002-1")["orders"].size(), 0u);
+
+    // A fresh start: the fixtures again.
+    EXPECT_EQ(control("POST", "/_control/reset").status, 200);
+    EXPECT_EQ(data("GetOrder", {{"orderId", "100102"}}, ana)["order"]["status"]["name"], "En preparación");
+    EXPECT_EQ(data("GetNotifications", {{"page", 1}}, ana)["notifications"]["unreadNotificationsNum"], "2");
+}
+
+TEST_F(PersonaGatewayTest, ABasketPerConsultantAndBrand) {
+    const std::string ana = "access-1001-1", camila = "access-3003-1";
+    auto add = [&](const std::string& token, const std::string& brand, const std::string& product, int quantity) {
+        return data("AddBasketItem", {{"brand", brand}, {"productId", product}, {"quantity", quantity}}, token)["addBasketItem"];
+    };
+    EXPECT_EQ(add(ana, "zizo", "P1", 1)["quantity"], 1);
+    add(ana, "zizo", "P2", 2);
+    add(ana, "rovada", "P1", 5);
+    add(camila, "zizo", "P9", 1);
+    // Adding what is there changes its quantity; updating and removing work on one brand's item.
+    EXPECT_EQ(add(ana, "zizo", "P1", 3)["quantity"], 3);
+    EXPECT_EQ(data("UpdateBasketItem", {{"brand", "zizo"}, {"productId", "P2"}, {"quantity", 4}}, ana)["updateBasketItem"]["quantity"], 4);
+    EXPECT_EQ(data("RemoveBasketItem", {{"brand", "rovada"}, {"productId", "P1"}}, ana)["removeBasketItem"], true);
+    EXPECT_EQ(errorCode(graphql("UpdateBasketItem", {{"brand", "rovada"}, {"productId", "P1"}, {"quantity", 1}}, ana)), "NOT_FOUND");
+    auto zizo = data("GetBasket", {{"brand", "zizo"}}, ana)["basket"];
+    EXPECT_EQ(zizo["count"], 2);
+    EXPECT_EQ(zizo["items"][0]["quantity"], 3);
+    EXPECT_EQ(zizo["items"][1]["quantity"], 4);
+    EXPECT_EQ(data("GetBasket", {{"brand", "rovada"}}, ana)["basket"]["count"], 0);
+    EXPECT_EQ(data("GetBasket", {{"brand", "zizo"}}, camila)["basket"]["count"], 1);
+    // Sending empties that brand's basket, and only hers.
+    auto sent = data("SendBasket", {{"brand", "zizo"}}, ana)["sendBasket"];
+    EXPECT_EQ(sent["count"], 2);
+    EXPECT_EQ(data("GetBasket", {{"brand", "zizo"}}, ana)["basket"]["count"], 0);
+    EXPECT_EQ(data("GetBasket", {{"brand", "zizo"}}, camila)["basket"]["count"], 1);
+    EXPECT_EQ(errorCode(graphql("SendBasket", {{"brand", "zizo"}}, ana)), "NOT_FOUND");
+}
+
+TEST_F(PersonaGatewayTest, AcceptedTermsStayAcceptedForTheNextStartUp) {
+    const std::string marta = signIn("terminos", "Terminos2024!");
+    ASSERT_FALSE(marta.empty());
+    auto before = data("AppStartup", {{"userId", "terminos"}}, marta)["appStartup"];
+    EXPECT_EQ(before["termsAndConditions"]["isAccepted"], false);
+    EXPECT_EQ(before["user"]["name"], "Marta Gómez");
+    EXPECT_EQ(data("SellingGuidelines", {{"userId", "4004"}, {"sellingGuidelines", true}}, marta)["sellingGuidelines"]["isAccepted"],
+              true);
+    auto after = data("AppStartup", {{"userId", "terminos"}}, marta)["appStartup"];
+    EXPECT_EQ(after["termsAndConditions"]["isAccepted"], true);
+    EXPECT_EQ(after["sellingGuidelines"]["isAccepted"], true);
+}
+
+TEST_F(PersonaGatewayTest, OperationsWrittenInCodeComeFirst) {
+    EXPECT_EQ(data("ZzCountCalls", {{"n", 3}}, "access-1001-1"), (Json{{"n", 3}, {"for", "1001"}}));
+    EXPECT_EQ(errorCode(graphql("ZzCountCalls", Json::object(), "access-1001-1")), "UNKNOWN_OPERATION");
+}
+
+TEST_F(PersonaGatewayTest, FaultsOnDemandMeetTheNextCallsOfTheirRoute) {
+    const std::string ana = "access-1001-1";
+    // A status for the next two calls of one operation; other operations are not touched.
+    EXPECT_EQ(control("POST", "/_control/faults", {{"route", "GetOrders"}, {"status", 503}, {"times", 2}}).status, 200);
+    EXPECT_EQ(control("GET", "/_control/faults").json()["faults"][0]["times"], 2);
+    EXPECT_EQ(graphql("GetNotifications", {{"page", 1}}, ana).status, 200);
+    for (int i = 0; i < 2; ++i) {
+        Answer failed = graphql("GetOrders", {{"page", 1}, {"pageSize", 1}}, ana);
+        EXPECT_EQ(failed.status, 503);
+        EXPECT_EQ(errorCode(failed), "INTERNAL_SERVER_ERROR");
+    }
+    EXPECT_EQ(graphql("GetOrders", {{"page", 1}, {"pageSize", 1}}, ana).status, 200);
+    EXPECT_TRUE(control("GET", "/_control/faults").json()["faults"].empty());
+
+    // A refused mutation changes nothing.
+    control("POST", "/_control/faults", {{"route", "CancelOrder"}, {"status", 500}});
+    EXPECT_EQ(graphql("CancelOrder", {{"orderId", "100101"}}, ana).status, 500);
+    EXPECT_EQ(data("GetOrder", {{"orderId", "100101"}}, ana)["order"]["status"]["name"], "Facturado");
+
+    // A path: the REST routes meet it as well.
+    control("POST", "/_control/faults", {{"route", "/cards-service/cards"}, {"status", 401}});
+    EXPECT_EQ(call(server_->baseURL() + "/cards-service/cards?userCode=1001", "GET", "", "Bearer " + ana).status, 401);
+    EXPECT_EQ(call(server_->baseURL() + "/cards-service/cards?userCode=1001", "GET", "", "Bearer " + ana).status, 200);
+
+    // Malformed and truncated bodies arrive whole but are no JSON.
+    control("POST", "/_control/faults", {{"route", "GetOrders"}, {"body", "malformed"}});
+    Answer malformed = graphql("GetOrders", {{"page", 1}, {"pageSize", 5}}, ana);
+    EXPECT_EQ(malformed.status, 200);
+    EXPECT_FALSE(malformed.error.has_value());
+    EXPECT_TRUE(malformed.json().is_discarded());
+    Answer whole = graphql("GetOrders", {{"page", 1}, {"pageSize", 5}}, ana);
+    control("POST", "/_control/faults", {{"route", "GetOrders"}, {"body", "truncated"}});
+    Answer truncated = graphql("GetOrders", {{"page", 1}, {"pageSize", 5}}, ana);
+    EXPECT_EQ(truncated.status, 200);
+    EXPECT_EQ(truncated.body, whole.body.substr(0, whole.body.size() / 2));
+    EXPECT_TRUE(truncated.json().is_discarded());
+
+    // A dropped connection is a transport error, and a delayed answer still comes.
+    control("POST", "/_control/faults", {{"route", "GetOrders"}, {"drop", true}});
+    Answer dropped = graphql("GetOrders", {{"page", 1}, {"pageSize", 5}}, ana);
+    EXPECT_TRUE(dropped.error.has_value()) << dropped.status << " " << dropped.body;
+    control("POST", "/_control/faults", {{"route", "GetOrders"}, {"delay", 0.05}});
+    EXPECT_EQ(graphql("GetOrders", {{"page", 1}, {"pageSize", 5}}, ana).body, whole.body);
+
+    // Every call until cleared.
+    control("POST", "/_control/faults", {{"route", "/health"}, {"status", 502}, {"times", -1}});
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(call(server_->baseURL() + "/health", "GET", "").status, 502);
+    EXPECT_EQ(control("DELETE", "/_control/faults").status, 200);
+    EXPECT_EQ(call(server_->baseURL() + "/health", "GET", "").status, 200);
+}
+
+TEST_F(PersonaGatewayTest, TheControlRouteRefusesWhatIsNoFault) {
+    const Json cases[] = {
+        Json("no object"),
+        Json{{"status", 500}},
+        Json{{"route", "GetOrders"}},
+        Json{{"route", "GetOrders"}, {"status", 99}},
+        Json{{"route", "GetOrders"}, {"delay", -1}},
+        Json{{"route", "GetOrders"}, {"body", "garbled"}},
+        Json{{"route", "GetOrders"}, {"status", 500}, {"times", 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dump());
+        Answer a = control("POST", "/_control/faults", c);
+        EXPECT_EQ(a.status, 400);
+        EXPECT_TRUE(a.json().contains("message")) << a.body;
+    }
+    EXPECT_TRUE(control("GET", "/_control/faults").json()["faults"].empty());
+}
+
+TEST(PersonaCases, CursorPagesAndTemplatesFromAFixtureOfItsOwn) {
+    const std::string root = sdk::test::makeTempDir("fixtures");
+    writeFile(fs::path(root) / "personas" / "1001" / "persona.json", R"({"name":"Ana"})");
+    Json items = Json::array();
+    for (int i = 1; i <= 5; ++i) items.push_back({{"id", std::to_string(i)}, {"brand", i % 2 ? "A" : "B"}});
+    writeFile(fs::path(root) / "personas" / "1001" / "collections" / "basket.json", items.dump());
+    writeFile(fs::path(root) / "personas" / "common" / "graphql" / "GetBasket.json", Json{{"answers", {
+        {{"when", {{"brand", "*"}}}, {"collection", "basket"}, {"filters", {{"brand", "brand"}}},
+         {"page", {{"cursor", "after"}, {"size", "first"}, {"defaultSize", 2}}},
+         {"answer", {{"data", {{"basket", {{"items", "{{items}}"}, {"next", "{{nextCursor}}"}, {"more", "{{hasNextPage}}"},
+                                           {"total", "{{total}}"}, {"owner", "{{persona.name}} ({{persona.code}})"}}}}}}}}}}}.dump());
+    LocalBackend::LocalBackendConfig config;
+    config.fixturesRoot = root;
+    config.runtime = std::make_shared<LocalBackend::Runtime>();
+    LocalBackend::StateStore& state = config.runtime->state;
+    const Json fixture = Json::parse(*LocalBackend::readSharedFixture(config, "personas/common/graphql/GetBasket.json"));
+    LocalBackend::OperationRequest request{"GetBasket", {{"brand", "A"}}, LocalBackend::loadPersona(config, "1001")};
+    auto first = Json::parse(LocalBackend::answerFromCases(config, state, request, fixture).body);
+    EXPECT_EQ(ids(first["data"]["basket"]["items"]), (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(first["data"]["basket"]["total"], 3);
+    EXPECT_EQ(first["data"]["basket"]["more"], true);
+    EXPECT_EQ(first["data"]["basket"]["owner"], "Ana (1001)");
+    request.variables["after"] = first["data"]["basket"]["next"];
+    auto second = Json::parse(LocalBackend::answerFromCases(config, state, request, fixture).body);
+    EXPECT_EQ(ids(second["data"]["basket"]["items"]), (std::vector<std::string>{"5"}));
+    EXPECT_TRUE(second["data"]["basket"]["next"].is_null());
+    EXPECT_EQ(second["data"]["basket"]["more"], false);
+    // A cursor it never handed out, and variables no case is for.
+    request.variables["after"] = "elsewhere";
+    EXPECT_NE(LocalBackend::answerFromCases(config, state, request, fixture).body.find("BAD_USER_INPUT"), std::string::npos);
+    LocalBackend::OperationRequest noBrand{"GetBasket", Json::object(), request.persona};
+    EXPECT_NE(LocalBackend::answerFromCases(config, state, noBrand, fixture).body.find("NOT_FOUND"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Every route, not only the GraphQL gateway, reads the persona's own fixture first.
+TEST(PersonaRoutes, AnyRouteAnswersThePersonasOwnFixtureFirst) {
+    const std::string root = sdk::test::makeTempDir("fixtures");
+    writeFile(fs::path(root) / "personas" / "1001" / "persona.json", R"({"name":"Ana"})");
+    writeFile(fs::path(root) / "personas" / "1001" / "home" / "cards.json", R"({"cards":["ana"]})");
+    writeFile(fs::path(root) / "personas" / "tokens.json", R"({"fixed-token":"1001"})");
+    writeFile(fs::path(root) / "home" / "cards.json", R"({"cards":["everyone"]})");
+    LocalBackend::LocalBackendConfig config;
+    config.fixturesRoot = root;
+    LocalBackend::Server server(config);
+    std::string error;
+    ASSERT_TRUE(server.start(error)) << error;
+    struct Case {
+        std::string token;
+        const char* card;
+    };
+    const Case cases[] = {
+        {"access-1001-4", "ana"},
+        {"fixed-token", "ana"},
+        {"access-2002-1", "everyone"},  // no persona of that code in these fixtures
+        {"someone-else", "everyone"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.token);
+        Answer a = call(server.baseURL() + "/cards-service/cards?userCode=1", "GET", "", "Bearer " + c.token);
+        EXPECT_EQ(a.status, 200);
+        EXPECT_EQ(a.json()["cards"][0], c.card) << a.body;
+    }
+}
+
+}  // namespace
