@@ -2,12 +2,13 @@
 // introspection endpoints, and the gateway's sign-in, start-up, user, access-key and password
 // operations answered from the accounts of fixtures/signin/ (a refused password, a token that
 // is always refused as expired, a leader who may act as her consultants, whose menu also holds
-// the entry that opens the impersonation). Every other GraphQL operation goes on to the fixture
+// the entry that opens the impersonation and her group's orders). Every other GraphQL operation goes on to the fixture
 // gateway.
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -187,7 +188,7 @@ bool answerSignIn(SignInState& state, const Json& request, const httplib::Reques
         return true;
     }
     if (name == "GetMenu") {
-        // A leader's menu is the fixture's with the impersonation entry first.
+        // A leader's menu is the fixture's with the impersonation entry first ...
         auto caller = state.userOf(authorization);
         auto account = caller ? state.accountOfUser(*caller) : std::nullopt;
         if (!account || !account->value("canImpersonate", false)) return false;
@@ -199,6 +200,11 @@ bool answerSignIn(SignInState& state, const Json& request, const httplib::Reques
         auto& items = menu["data"]["menu"];
         items.insert(items.begin(), Json{{"__typename", "Menu"}, {"id", "personate"}, {"title", "Acceder como consultora"},
                                          {"pageId", nullptr}, {"url", nullptr}, {"subMenu", Json::array()}});
+        // ... and her group's orders after her own entries (the sign-out stays last).
+        auto at = items.end();
+        if (!items.empty() && items.back().is_object() && items.back().value("id", "") == "logout") at = std::prev(items.end());
+        items.insert(at, Json{{"__typename", "Menu"}, {"id", "group-orders"}, {"title", "Pedidos de mi grupo"},
+                              {"pageId", nullptr}, {"url", nullptr}, {"subMenu", Json::array()}});
         answer(res, 200, menu.dump());
         return true;
     }

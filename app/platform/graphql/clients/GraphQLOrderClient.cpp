@@ -144,20 +144,34 @@ VizGraphQLClient::OperationCompletion<Data> handleOrderMutationResult(const std:
 
 }  // namespace
 
+std::optional<std::vector<Order>> ordersFromAnswer(const Json& data) {
+    const auto* orders = list(data, "orders");
+    if (!orders) return std::nullopt;
+    std::vector<Order> out;
+    out.reserve(orders->size());
+    for (const auto& element : *orders) {
+        if (auto order = listedOrder(element)) out.push_back(std::move(*order));
+    }
+    return out;
+}
+
+std::optional<std::vector<OrdersStatus>> ordersStatusFromAnswer(const Json& data) {
+    const auto* orders = list(data, "orders");
+    if (!orders) return std::nullopt;
+    std::vector<OrdersStatus> out;
+    for (const auto& element : *orders) {
+        if (!element.is_object()) continue;
+        out.push_back({text(element, "id").value_or(""), statusOf(element), text(element, "fiscalStatus")});
+    }
+    return out;
+}
+
 void GraphQLOrderClient::fetchOrders(std::optional<std::string> userId, std::optional<std::string> leaderId, int64_t page,
                                      int64_t pageSize, std::optional<std::vector<int64_t>> state,
                                      std::optional<std::string> orderId,
                                      std::function<void(Result<std::vector<Order>>)> completion) {
     using Data = GetOrdersQuery::Data;
-    auto map = [](const Json& data) -> std::optional<std::vector<Order>> {
-        const auto* orders = list(data, "orders");
-        if (!orders) return std::nullopt;
-        std::vector<Order> out;
-        for (const auto& element : *orders) {
-            if (auto order = listedOrder(element)) out.push_back(std::move(*order));
-        }
-        return out;
-    };
+    auto map = [](const Json& data) { return ordersFromAnswer(data); };
     auto living = answerHandler<Data, std::vector<Order>>(
         completion, {"GraphQL-Orders", listContext(userId, leaderId, state, orderId)}, map);
     // Once the client is gone only a failure is still reported, and not logged.
@@ -212,16 +226,7 @@ void GraphQLOrderClient::fetchOrdersStatus(std::optional<std::string> userId, st
     client()->fetch(GetOrdersStatusQuery(userId, leaderId, page, pageSize, stateList(state), orderId),
                     answerHandler<GetOrdersStatusQuery::Data, std::vector<OrdersStatus>>(
                         std::move(completion), {"GraphQL-Orders-Status", listContext(userId, leaderId, state, orderId)},
-                        [](const Json& data) -> std::optional<std::vector<OrdersStatus>> {
-                            const auto* orders = list(data, "orders");
-                            if (!orders) return std::nullopt;
-                            std::vector<OrdersStatus> out;
-                            for (const auto& element : *orders) {
-                                if (!element.is_object()) continue;
-                                out.push_back({text(element, "id").value_or(""), statusOf(element), text(element, "fiscalStatus")});
-                            }
-                            return out;
-                        }));
+                        [](const Json& data) { return ordersStatusFromAnswer(data); }));
 }
 
 void GraphQLOrderClient::editOrder(const std::string& orderId, std::function<void(Result<bool>)> completion) {

@@ -124,6 +124,11 @@ struct CheckoutSession {
     bool operator==(const CheckoutSession&) const = default;
 };
 
+// The orders of a GetOrders answer's data (rows that are no objects skipped), and the status rows
+// of a GetOrdersStatus answer's data; nothing when the data has no orders list.
+std::optional<std::vector<Order>> ordersFromAnswer(const nlohmann::json& data);
+std::optional<std::vector<OrdersStatus>> ordersStatusFromAnswer(const nlohmann::json& data);
+
 class GraphQLOrderClientProtocol : public virtual GraphQLProtocol {
 public:
     virtual void fetchOrders(std::optional<std::string> userId, std::optional<std::string> leaderId, int64_t page,

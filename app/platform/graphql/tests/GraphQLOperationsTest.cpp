@@ -1,5 +1,6 @@
 // GraphQLOperationsTest.cpp — every operation of the catalogue: name, kind, document text and
 // variables map, one table row per operation.
+#include <sdk/testing/TreePaths.h>
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
@@ -366,7 +367,7 @@ TEST(GraphQLOperations, DocumentsAreByteExact) {
 // Every document of the catalogue, byte for byte, against its expected text in documents/
 // (one file an operation, named after it, with no newline after the closing brace).
 TEST(GraphQLOperations, EveryDocumentIsItsExpectedTextByteForByte) {
-    const auto folder = std::filesystem::path(ZV_SOURCE_ROOT) / "app/platform/graphql/tests/documents";
+    const auto folder = std::filesystem::path(sdk::test::sourcePath("app/platform/graphql/tests/documents"));
     std::set<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) files.insert(entry.path().filename().string());
     const auto& catalogue = graphQLOperationCatalogue();

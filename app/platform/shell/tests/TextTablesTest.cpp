@@ -1,5 +1,6 @@
 // TextTablesTest.cpp — every text key the application's screens look up is in each language's
 // tables of the bundle (or in every country's own table), so no screen shows a bare key.
+#include <sdk/testing/TreePaths.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -25,7 +26,7 @@ std::string readText(const fs::path& path) {
 }
 
 const fs::path& appRoot() {
-    static const fs::path root = fs::path(ZV_SOURCE_ROOT) / "app";
+    static const fs::path root = fs::path(sdk::test::sourcePath("app"));
     return root;
 }
 

@@ -1,0 +1,129 @@
+// ZVOrdersRequestStrategy.cpp — the orders list's request parameters.
+#include "features/orders/ZVOrdersRequestStrategy.h"
+
+#include "platform/shell/ZVPersistencyCoordinator.h"
+#include "platform/shell/ZVProfileType.h"
+
+namespace Zadovov {
+
+namespace {
+
+std::optional<std::int64_t> integerOf(const ZVParameters& map, std::string_view key) {
+    auto it = map.find(std::string(key));
+    if (it == map.end() || !it->is_number_integer()) return std::nullopt;
+    return it->get<std::int64_t>();
+}
+
+void appendText(ZVParameters& parameters, const std::string& key, const std::string& text) {
+    auto values = stringValues(parameters, key);
+    values.push_back(text);
+    parameters[key] = values;
+}
+
+}  // namespace
+
+std::vector<std::string> stringValues(const ZVParameters& parameters, std::string_view key) {
+    if (!parameters.is_object()) return {};
+    auto it = parameters.find(std::string(key));
+    if (it == parameters.end()) return {};
+    if (it->is_string()) return {it->get<std::string>()};
+    if (!it->is_array()) return {};
+    std::vector<std::string> out;
+    for (const auto& e : *it) {
+        if (!e.is_string()) return {};
+        out.push_back(e.get<std::string>());
+    }
+    return out;
+}
+
+void ZVOrdersRequestStrategy::update(const ZVParameters& properties) {
+    const ZVParameters& map = properties.is_object() ? properties : ZVParameters::object();
+    number = integerOf(map, ZVRequestFilter::number);
+    auto flag = map.find(std::string(shouldOnlyFilterUserKey));
+    shouldOnlyFilterUser = flag != map.end() && flag->is_boolean() && flag->get<bool>();
+    userCode = integerOf(map, ZVRequestFilter::userCode);
+    groupCode = integerOf(map, ZVRequestFilter::groupCode);
+    auto sort = map.find(std::string(ZVRequestFilter::sortOptions));
+    sortOptions = sort != map.end() && sort->is_string() ? std::optional(sort->get<std::string>()) : std::nullopt;
+    page = integerOf(map, ZVRequestFilter::page);
+    pageSize = integerOf(map, ZVRequestFilter::pageSize);
+}
+
+ZVParameters ZVOrdersRequestStrategy::baseParameters() const {
+    ZVParameters p = ZVParameters::object();
+    if (pageSize) p[std::string(ZVRequestFilter::pageSize)] = *pageSize;
+    if (page) p[std::string(ZVRequestFilter::page)] = *page;
+    if (sortOptions) p[std::string(ZVRequestFilter::sortOptions)] = *sortOptions;
+    p[std::string(ZVRequestFilter::includeOptions)] =
+        std::vector<std::string>{"businessInformation", "deliveryInformation", "representative",
+                                 "billingInformation",  "deliveryAddress",     "commercialInformation"};
+    if (number) p[std::string(ZVRequestFilter::number)] = *number;
+    if (shouldOnlyFilterUser) {
+        p[std::string(representativeCodeKey)] = std::to_string(userCode.value_or(0));
+    } else {
+        const auto profile = ZVPersistencyCoordinator::string(ZVPersistencyKey::profile);
+        if (profile && (*profile == "GR" || *profile == "SV")) {
+            p[std::string(businessStructureCodeKey)] =
+                std::to_string(ZVPersistencyCoordinator::integer(ZVPersistencyKey::commercialStructureCode));
+        } else if (groupCode) {
+            p[std::string(ZVRequestFilter::groupCode)] = *groupCode;
+        }
+    }
+    return p;
+}
+
+void ZVOrdersRequestStrategy::applyUserFilter(ZVParameters& parameters) const {
+    parameters[std::string(representativeCodeKey)] = std::to_string(userCode.value_or(0));
+    parameters.erase(std::string(businessStructureCodeKey));
+    parameters.erase(std::string(ZVRequestFilter::groupCode));
+}
+
+ZVParameters ZVOrdersRequestStrategy::parameters(const std::vector<std::shared_ptr<Filter>>& filters) const {
+    std::vector<std::shared_ptr<Filter>> chosen;
+    for (const auto& filter : filters) {
+        if (!filter) continue;
+        if (filter->cellType() == ZVFilterCellType::switchOption) {
+            if (filter->isSelected()) chosen.push_back(filter);
+            continue;
+        }
+        for (const auto& option : filter->options()) {
+            if (option && option->isSelected()) {
+                chosen.push_back(filter);
+                break;
+            }
+        }
+    }
+    auto result = baseParameters();
+    for (const auto& filter : chosen) {
+        auto* stored = dynamic_cast<ZVFilter*>(filter.get());
+        const std::string backendParameter = stored ? stored->backendParameter : std::string();
+        if (filter->cellType() == ZVFilterCellType::switchOption) {
+            if (!stored) continue;
+            if (stored->sendUserCode && stored->backendParameter == representativeCodeKey) {
+                applyUserFilter(result);
+            } else if (stored->code) {
+                appendText(result, backendParameter, *stored->code);
+            }
+            continue;
+        }
+        for (const auto& option : filter->options()) {
+            if (!option || !option->isSelected()) continue;
+            auto* detail = dynamic_cast<ZVDetailFilter*>(option.get());
+            if (!detail) continue;
+            const auto code = detail->code();
+            if (code && *code == "0") continue;
+            if (detail->codes) {
+                for (const auto& [key, value] : *detail->codes) result[key] = value;
+            } else if (code) {
+                appendText(result, backendParameter, *code);
+            }
+        }
+    }
+    return result;
+}
+
+ZVParameters ZVOrdersRequestStrategy::parameters(const std::optional<ZVParameters>&) {
+    return parameters(filterDefinitions);
+}
+
+}  // namespace Zadovov

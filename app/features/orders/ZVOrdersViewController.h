@@ -1,0 +1,81 @@
+// ZVOrdersViewController.h — the orders list screen: search by number, order cards that expand to
+// their actions, paging at the last card, and the change alerts of an order.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/Lists.h>
+#include <sdk/ui/TextInput.h>
+
+#include "features/orders/ZVOrdersViewModel.h"
+#include "platform/uikit/ZVViewController.h"
+
+namespace Zadovov {
+
+namespace OrdersIdentifiers {
+inline constexpr std::string_view screen = "ordersScreen";
+inline constexpr std::string_view table = "orders.table";
+inline constexpr std::string_view search = "orders.search";
+inline constexpr std::string_view searchButton = "orders.searchButton";
+inline constexpr std::string_view message = "orders.message";
+inline constexpr std::string_view cardPrefix = "orders.card.";
+}  // namespace OrdersIdentifiers
+
+// One order card: its texts, the see-more button and the seven action buttons.
+class ZVOrderTableViewCell final : public sdk::TableViewCell {
+public:
+    static constexpr double collapsedHeight = 150;
+    static constexpr double buttonHeight = 36;
+
+    explicit ZVOrderTableViewCell(Style style = Style::defaultStyle, std::string reuseIdentifier = {});
+    void load(std::shared_ptr<ZVOrderCellViewModel> viewModel);
+    // Applies the button states to the buttons.
+    void apply();
+    void build();
+
+    std::shared_ptr<sdk::Label> labelOrderNumber, labelStatus, labelDate, labelCycle, labelTotalValue, labelTotalScore;
+    std::shared_ptr<sdk::Button> buttonSeeStack;
+    std::array<std::shared_ptr<sdk::Button>, 7> actionButtons;
+    std::shared_ptr<sdk::Button> accountButton;
+    ZVOrderCardActions actions;
+
+    std::function<void(ZVOrderTableViewCell&)> seeButtonPressedAction;
+    std::function<void(ZVOrderTableViewCell&, std::size_t button)> actionPressed;
+};
+
+class ZVOrdersViewController final : public ZVViewController {
+public:
+    explicit ZVOrdersViewController(std::shared_ptr<ZVOrdersViewModel> viewModel);
+
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+
+    void loadFirstPage();
+    void loadNextPage();
+    const std::shared_ptr<sdk::TableView>& tableView() const { return tableView_; }
+
+private:
+    class Table;
+    void showMessage(const std::string& text);
+    void handleAction(const Order& order, std::size_t button);
+    // An https address opens in the in-app browser; anything else shows the address error.
+    void presentAddress(const std::optional<std::string>& address);
+    void showAlert(const std::string& title, const std::string& message, std::vector<std::shared_ptr<sdk::AlertAction>> actions);
+    double heightOf(int row) const;
+
+    std::shared_ptr<ZVOrdersViewModel> viewModel_;
+    std::shared_ptr<Table> table_;
+    std::shared_ptr<sdk::TableView> tableView_;
+    std::shared_ptr<sdk::TextField> searchField_;
+    std::shared_ptr<sdk::Button> searchButton_;
+    std::shared_ptr<sdk::Label> messageLabel_;
+};
+
+// The orders scenes of the menu: "orders" and "group-orders" (the leader's group) open the list.
+void registerOrdersScenes(std::function<ZVOrdersViewModel::Dependencies()> dependencies = {});
+
+}  // namespace Zadovov

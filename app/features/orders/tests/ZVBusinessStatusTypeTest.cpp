@@ -1,0 +1,63 @@
+// ZVBusinessStatusTypeTest.cpp — status codes by country, raw values, colours and order units.
+#include <gtest/gtest.h>
+
+#include "features/orders/ZVBusinessStatusType.h"
+
+namespace Zadovov {
+namespace {
+
+using S = ZVBusinessStatusType;
+using C = ZVCountryType;
+
+TEST(ZVBusinessStatusType, RawValues) {
+    EXPECT_EQ(businessStatus::fromRawValue(9), std::nullopt);
+    EXPECT_EQ(businessStatus::fromRawValue(10), std::nullopt);
+    EXPECT_EQ(businessStatus::fromRawValue(-1), std::nullopt);
+    EXPECT_EQ(businessStatus::fromRawValue(13), std::nullopt);
+    EXPECT_EQ(businessStatus::fromRawValue(11), S::cancelledSGI);
+    EXPECT_EQ(businessStatus::fromRawValue(12), S::reorder);
+    for (int raw : {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12})
+        EXPECT_EQ(businessStatus::rawValue(*businessStatus::fromRawValue(raw)), raw);
+}
+
+TEST(ZVBusinessStatusType, CodesByCountry) {
+    const S peru[] = {S::approved, S::undefined, S::approved, S::separated, S::reserved, S::shipped,
+                      S::delivered, S::pending, S::undefined, S::canceled, S::cancelledSGI, S::reorder};
+    const S other[] = {S::captioning, S::canceled, S::separated, S::pending, S::shipped, S::delivered,
+                       S::reserved, S::approved, S::undefined, S::undefined, S::cancelledSGI, S::reorder};
+    for (int code = 1; code <= 12; ++code) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(businessStatus::fromCode(code, C::peru), peru[code - 1]);
+        EXPECT_EQ(businessStatus::fromCode(code, C::malaysia), peru[code - 1]);
+        for (auto country : {C::chile, C::argentina, C::none, C::mexico, C::brazil})
+            EXPECT_EQ(businessStatus::fromCode(code, country), other[code - 1]);
+    }
+    for (auto country : countryType::allCases) {
+        EXPECT_EQ(businessStatus::fromCode(0, country), S::undefined);
+        EXPECT_EQ(businessStatus::fromCode(13, country), S::undefined);
+        EXPECT_EQ(businessStatus::fromCode(9, country), S::undefined);
+    }
+    EXPECT_EQ(businessStatus::fromOrderStatus(OrderStatus{"x", std::nullopt}, C::chile), S::undefined);
+}
+
+TEST(ZVBusinessStatusType, Colours) {
+    using Colors = businessStatus::Colors;
+    const Colors cancelled{"#e74627", "#ffbfb3", "#f04f23", "#f58230"};
+    EXPECT_EQ(businessStatus::colors(S::canceled), cancelled);
+    EXPECT_EQ(businessStatus::colors(S::cancelledSGI), cancelled);
+    EXPECT_EQ(businessStatus::colors(S::delivered), (Colors{"8cc760", "ecffc6", "#8EBE2F", "#86DDD4"}));
+    for (auto s : {S::undefined, S::captioning, S::separated, S::pending, S::shipped, S::reserved, S::approved, S::reorder})
+        EXPECT_EQ(businessStatus::colors(s), (Colors{"#fcc433", "fff3cd", "#F3971F", "#fcc433"}));
+}
+
+TEST(ZVBusinessStatusType, TotalUnits) {
+    Order order;
+    EXPECT_EQ(orderTotalUnits(order), "0");
+    order.items = {OrderItem{{}, 3}, OrderItem{{}, 4}};
+    order.gifts = {OrderGift{{}, 2, std::nullopt}};
+    order.cutItems = {OrderCutItem{{}, 4000000000LL, std::nullopt}};
+    EXPECT_EQ(orderTotalUnits(order), "4000000009");
+}
+
+}  // namespace
+}  // namespace Zadovov
