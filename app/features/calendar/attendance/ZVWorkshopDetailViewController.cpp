@@ -3,6 +3,7 @@
 
 #include <VizGraphQLClient/VizGraphQLClient.h>
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/ui/Constraints.h>
 #include <sdk/ui/Navigation.h>
 
 #include "platform/shell/ZVLocalization.h"
@@ -203,6 +204,13 @@ void ZVWorkshopDetailViewController::buildViews() {
         if (auto self = weak.lock()) self->openScanner();
     }, sdk::ControlEvent::touchUpInside);
     for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{card, confirmation, table, button}) root->addSubview(v);
+    button->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({
+        root->safeAreaLayoutGuide()->bottomAnchor().constraintEqualTo(button->bottomAnchor(), 16),
+        button->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 24),
+        root->trailingAnchor().constraintEqualTo(button->trailingAnchor(), 24),
+        button->heightAnchor().constraintEqualToConstant(48),
+    });
     eventView = card;
     eventImage = image;
     eventTitle = title;
