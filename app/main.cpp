@@ -26,6 +26,7 @@
 #include <sdk/foundation/UserDefaults.h>
 
 #include "features/calendar/recycling/ZVRecyclingViewController.h"
+#include "features/indicators/ZVIndicatorsViewController.h"
 #include "features/calendar/training/ZVTrainingAuthenticationViewController.h"
 #include "features/home/ZVHomeUserConfigurator.h"
 #include "features/home/ZVHomeViewController.h"
@@ -402,6 +403,8 @@ void wireFrameworks() {
     // The recycling information screen, by its option and by its own scene.
     ZVViewController::registerScene<ZVRecyclingViewController>();
     sdk::Storyboard::registerFactory("Menu", "recycling", [] { return ZVViewController::instantiate<ZVRecyclingViewController>(); });
+    // The indicators screen, by the menu's indicators option.
+    sdk::Storyboard::registerFactory("Menu", "metrics", [] { return makeIndicatorsScreen(); });
     // The home's bell opens the inbox over the gateway's notifications; a debt opens the bills
     // payment once its area registers that screen (an order's detail waits for the orders area's
     // factory of a detail for an order id).
