@@ -136,8 +136,9 @@ void ZVIndicatorsViewController::render() {
     const auto outcome = viewModel_->outcome();
     stateLabel_->setHidden(outcome == ZVIndicatorsViewModel::Outcome::data);
     retryButton_->setHidden(outcome != ZVIndicatorsViewModel::Outcome::failure);
-    stateLabel_->accessibilityIdentifier =
-        std::string(outcome == ZVIndicatorsViewModel::Outcome::failure ? errorIdentifier : emptyIdentifier);
+    stateLabel_->accessibilityIdentifier = std::string(outcome == ZVIndicatorsViewModel::Outcome::failure ? errorIdentifier
+                                                       : outcome == ZVIndicatorsViewModel::Outcome::empty ? emptyIdentifier
+                                                                                                          : loadingIdentifier);
     if (outcome == ZVIndicatorsViewModel::Outcome::loading) stateLabel_->setText(localizedOr("indicators.loading", "Cargando…"));
     if (outcome == ZVIndicatorsViewModel::Outcome::empty)
         stateLabel_->setText(localizedOr("indicators.empty", "No hay indicadores para este ciclo."));

@@ -24,6 +24,7 @@ public:
     static constexpr std::string_view nextIdentifier = "indicators.nextCycle";
     static constexpr std::string_view rowPrefix = "indicators.row.";
     static constexpr std::string_view emptyIdentifier = "indicators.empty";
+    static constexpr std::string_view loadingIdentifier = "indicators.loading";
     static constexpr std::string_view errorIdentifier = "indicators.error";
     static constexpr std::string_view retryIdentifier = "indicators.retry";
 
