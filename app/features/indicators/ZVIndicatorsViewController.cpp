@@ -33,10 +33,20 @@ std::shared_ptr<ZVIndicatorsViewModel> makeStoredUserViewModel(std::int64_t& cyc
                                            [done](auto answer, auto) { done(std::move(answer)); });
     };
     if (user && user->currentCycle && cycle == 0) cycle = user->currentCycle->number();
-    auto kpis = std::make_shared<GraphQLIndicatorClient>(VizGraphQLClient::VizGraphQLClient::shared());
-    return std::make_shared<ZVIndicatorsViewModel>(
-        kpis, std::move(commercial), user ? indicatorsPersonCode(*user, std::nullopt) : std::string(),
-        user ? user->roleName : std::nullopt, country == "MEXICO");
+    auto graphQL = VizGraphQLClient::VizGraphQLClient::shared();
+    auto viewModel = std::make_shared<ZVIndicatorsViewModel>(
+        std::make_shared<GraphQLIndicatorClient>(graphQL), std::move(commercial),
+        user ? indicatorsPersonCode(*user, std::nullopt) : std::string(), user ? user->roleName : std::nullopt,
+        country == "MEXICO");
+    if (country == "MEXICO" && user && user->currentCycle) {
+        ZVIndicatorsPreviousCycleCheck check;
+        check.cycles = std::make_shared<GraphQLCycleClient>(graphQL);
+        check.calendar = std::make_shared<GraphQLCalendarClient>(graphQL);
+        check.ownCurrentCycle = user->currentCycle->number();
+        if (user->structures && !user->structures->empty()) check.structureCode = user->structures->front().code;
+        viewModel->previousCycleCheck = check;
+    }
+    return viewModel;
 }
 
 }  // namespace

@@ -28,6 +28,40 @@ void ZVIndicatorsViewModel::loadIndicators(std::int64_t cycle) {
     if (onProgressStart) onProgressStart(true);
     if (!kpis_) return finish(true);
     if (!mexico_) return requestDepths(cycle, load, {std::string()}, 0, false);
+    if (previousCycleCheck && previousCycleCheck->ownCurrentCycle == cycle) return checkPreviousCycle(cycle, load);
+    requestForRole(cycle);
+}
+
+void ZVIndicatorsViewModel::checkPreviousCycle(std::int64_t cycle, std::uint64_t load) {
+    const auto check = *previousCycleCheck;
+    if (!check.cycles || !check.calendar) return finish(true);
+    std::weak_ptr<ZVIndicatorsViewModel> weak = weak_from_this();
+    check.cycles->fetchCycles(cycle, -2, [weak, cycle, load, check](Result<std::vector<ZVCycleNumberRecord>> result) {
+        auto self = weak.lock();
+        if (!self || load != self->load_) return;
+        if (!result.isSuccess()) return self->finish(true);
+        const auto& list = *result.successValue();
+        if (list.size() < 2) return self->requestForRole(cycle);
+        // Without a structure the calendar cannot be asked: reported, never left loading.
+        if (!check.structureCode) return self->finish(true);
+        check.calendar->fetchCalendar(list[1].number.value_or(0), *check.structureCode,
+                                      [weak, cycle, load](Result<CalendarGraphQL> calendar) {
+            auto self = weak.lock();
+            if (!self || load != self->load_) return;
+            if (!calendar.isSuccess()) {
+                self->reset();
+                return self->finish(true);
+            }
+            const auto days = calendar.successValue()->daysToClose;
+            if (!days || *days < 0) return self->requestForRole(cycle);
+            if (self->onIndicatorsFailureWithMessage) self->onIndicatorsFailureWithMessage(std::string());
+            self->finish(true);
+        });
+    });
+}
+
+void ZVIndicatorsViewModel::requestForRole(std::int64_t cycle) {
+    const auto load = load_;
     // The role path: without a stored role there is nothing to ask, which is reported.
     if (!roleName_) return finish(true);
     const auto role = UserRoleCode::fromRoleText(*roleName_);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphql/clients/GraphQLCalendarEventsClients.h"
+#include "platform/graphql/clients/GraphQLCycleClient.h"
 #include "platform/graphql/clients/GraphQLIndicatorClient.h"
 #include "platform/rest/clients/ZVServiceClient.h"
 
@@ -35,6 +37,15 @@ struct ZVIndicatorsCommercialSource {
         fetchIndicators;
 };
 
+// Mexico's check of the cycle before the user's own current one: while it is still open the
+// indicators are refused.
+struct ZVIndicatorsPreviousCycleCheck {
+    std::shared_ptr<GraphQLCycleClientProtocol> cycles;
+    std::shared_ptr<GraphQLCalendarClientProtocol> calendar;
+    std::int64_t ownCurrentCycle = 0;           // the signed-in user's current cycle number
+    std::optional<std::int64_t> structureCode;  // the code of her first structure
+};
+
 class ZVIndicatorsViewModel : public std::enable_shared_from_this<ZVIndicatorsViewModel> {
 public:
     // How a load ended, for the screen.
@@ -56,15 +67,21 @@ public:
     const std::vector<std::string>& askedDepths() const { return askedDepths_; }
 
     std::optional<Structure> structure;
+    // Set for Mexico: loading the user's own current cycle first looks at the one before it.
+    std::optional<ZVIndicatorsPreviousCycleCheck> previousCycleCheck;
 
     std::function<void()> onIndicatorDidLoad;
     std::function<void(bool)> onProgressStart;
     std::function<void()> onIndicatorsFailure;
     std::function<void()> onEmpty;
+    // The indicators were refused with a message (the previous cycle is still open).
+    std::function<void(std::optional<std::string>)> onIndicatorsFailureWithMessage;
     std::function<void()> removeData;
 
 private:
     void reset();
+    void checkPreviousCycle(std::int64_t cycle, std::uint64_t load);
+    void requestForRole(std::int64_t cycle);
     void requestCommercial(std::int64_t cycle, std::uint64_t load, std::vector<std::string> depths);
     void requestDepths(std::int64_t cycle, std::uint64_t load, std::vector<std::string> depths, std::size_t index,
                        bool failed);

@@ -209,5 +209,97 @@ TEST(ZVIndicatorsViewModel, ASupersededLoadsAnswerIsDropped) {
     EXPECT_EQ(vm->currentCycle(), 5);
 }
 
+class FakeCycles final : public GraphQLCycleClientProtocol {
+public:
+    std::optional<std::vector<int64_t>> numbers;  // nothing: an error
+    std::vector<std::pair<int64_t, int64_t>> asked;
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchCycles(int64_t initial, int64_t offset,
+                     std::function<void(Result<std::vector<ZVCycleNumberRecord>>)> done) override {
+        asked.emplace_back(initial, offset);
+        if (!numbers) return done(Result<std::vector<ZVCycleNumberRecord>>::error("down"));
+        std::vector<ZVCycleNumberRecord> list;
+        for (auto n : *numbers) {
+            ZVCycleNumberRecord record;
+            record.number = n;
+            list.push_back(record);
+        }
+        done(Result<std::vector<ZVCycleNumberRecord>>::success(list));
+    }
+};
+
+class FakeCalendar final : public GraphQLCalendarClientProtocol {
+public:
+    std::optional<std::optional<int64_t>> daysToClose;  // outer nothing: an error
+    std::vector<std::pair<int64_t, int64_t>> asked;
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchCalendar(int64_t cycle, int64_t structure, std::function<void(Result<CalendarGraphQL>)> done) override {
+        asked.emplace_back(cycle, structure);
+        if (!daysToClose) return done(Result<CalendarGraphQL>::error("down"));
+        CalendarGraphQL calendar;
+        calendar.daysToClose = *daysToClose;
+        done(Result<CalendarGraphQL>::success(calendar));
+    }
+};
+
+struct PreviousCase {
+    const char* name;
+    std::optional<std::vector<int64_t>> cycles;
+    std::optional<std::optional<int64_t>> daysToClose;
+    std::optional<int64_t> structure;
+    bool asksKpis;
+    bool refused;
+};
+
+TEST(ZVIndicatorsViewModel, MexicosOwnCurrentCycleWaitsForThePreviousOneToClose) {
+    const std::vector<PreviousCase> cases = {
+        {"previous closed", std::vector<int64_t>{202405, 202404}, std::optional<int64_t>(-1), 77, true, false},
+        {"no days to close", std::vector<int64_t>{202405, 202404}, std::optional<int64_t>(), 77, true, false},
+        {"previous still open", std::vector<int64_t>{202405, 202404}, std::optional<int64_t>(0), 77, false, true},
+        {"one cycle only", std::vector<int64_t>{202405}, std::nullopt, 77, true, false},
+        {"empty cycles", std::vector<int64_t>{}, std::nullopt, 77, true, false},
+        {"cycles error", std::nullopt, std::nullopt, 77, false, false},
+        {"calendar error", std::vector<int64_t>{202405, 202404}, std::nullopt, 77, false, false},
+        {"no structure", std::vector<int64_t>{202405, 202404}, std::optional<int64_t>(-1), std::nullopt, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto kpis = std::make_shared<FakeKpis>();
+        auto cycles = std::make_shared<FakeCycles>();
+        auto calendar = std::make_shared<FakeCalendar>();
+        cycles->numbers = c.cycles;
+        calendar->daysToClose = c.daysToClose;
+        auto vm = make(kpis, {}, std::string("ZKE1"), true);
+        vm->previousCycleCheck = ZVIndicatorsPreviousCycleCheck{cycles, calendar, 202405, c.structure};
+        bool refused = false;
+        vm->onIndicatorsFailureWithMessage = [&](std::optional<std::string> text) { refused = text == std::string(); };
+        Probe probe;
+        probe.bind(*vm);
+        vm->loadIndicators(202405);
+        EXPECT_EQ(cycles->asked, (std::vector<std::pair<int64_t, int64_t>>{{202405, -2}}));
+        if (c.cycles && c.cycles->size() >= 2 && c.structure)
+            EXPECT_EQ(calendar->asked, (std::vector<std::pair<int64_t, int64_t>>{{202404, *c.structure}}));
+        EXPECT_EQ(kpis->calls.size(), c.asksKpis ? 1u : 0u);
+        EXPECT_EQ(refused, c.refused);
+        if (c.asksKpis) {
+            kpis->answer({"g"});
+            EXPECT_EQ(vm->outcome(), ZVIndicatorsViewModel::Outcome::data);
+        } else {
+            EXPECT_EQ(vm->outcome(), ZVIndicatorsViewModel::Outcome::failure);
+        }
+        EXPECT_EQ(probe.events.back(), "progress-");
+    }
+}
+
+TEST(ZVIndicatorsViewModel, AnotherCycleOfMexicoSkipsThePreviousCycleCheck) {
+    auto kpis = std::make_shared<FakeKpis>();
+    auto cycles = std::make_shared<FakeCycles>();
+    auto vm = make(kpis, {}, std::string("ZKE1"), true);
+    vm->previousCycleCheck = ZVIndicatorsPreviousCycleCheck{cycles, std::make_shared<FakeCalendar>(), 202405, 77};
+    vm->loadIndicators(202404);
+    EXPECT_TRUE(cycles->asked.empty());
+    EXPECT_EQ(kpis->calls.size(), 1u);
+}
+
 }  // namespace
 }  // namespace Zadovov
