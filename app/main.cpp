@@ -5,6 +5,8 @@
 #include <charconv>
 #include <memory>
 
+#include <sdk/foundation/AsciiCase.h>
+
 #include <Consentra/ConsentraConfig.h>
 #include <Hovera/VizHome.h>
 #include <Tabulo/NotebookConfiguration.h>
@@ -25,6 +27,8 @@
 #include <sdk/foundation/Signpost.h>
 #include <sdk/foundation/UserDefaults.h>
 
+#include "features/calendar/recycling/ZVRecyclingViewController.h"
+#include "features/calendar/training/ZVTrainingAuthenticationViewController.h"
 #include "features/home/ZVHomeUserConfigurator.h"
 #include "features/home/ZVHomeViewController.h"
 #include "features/menu/ZVMenuHomeSource.h"
@@ -100,8 +104,7 @@ std::optional<Zadovov::ZVTabTag> tabTag(const sdk::ViewController& screen) {
     const auto* base = dynamic_cast<const Zadovov::ZVViewController*>(&screen);
     auto tag = base ? base->tagType() : std::nullopt;
     if (!tag) return std::nullopt;
-    std::string lower;
-    for (char c : *tag) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = sdk::ascii::lowercased(*tag);
     using Zadovov::ZVTabTag;
     if (lower.rfind("profile", 0) == 0) return ZVTabTag::profile;  // with or without an identifier
     if (lower == "home") return ZVTabTag::home;
@@ -149,6 +152,16 @@ void wireMenu() {
             done(std::nullopt, error ? std::optional<std::string>(error->message) : std::nullopt);
         });
     };
+    // The training sign-on of the session's REST service and its address placeholders.
+    auto training = std::make_shared<ZVTrainingService>();
+    training->trainingSSOLogin = [](std::shared_ptr<ZVEventReporter> event,
+                                    ZVCallback<ZVModelMalaysiaTrainingRequest, ZVModelMalaysiaTrainingResponse> callback) {
+        static const auto client = ZVServiceClient::make({});
+        client->trainingSSOLogin(std::move(event), std::move(callback));
+    };
+    training->openWebPage = menu.openWebPage;
+    training->storedUser = [] { return loadStoredUser(); };
+    ZVTrainingService::shared() = training;
     menu.secureToken = [](std::string_view key) {
         return sdk::Keychain::shared()->readString({std::string(ZVPersistencyCoordinator::secureStoreService), std::string(key), {}});
     };
@@ -197,9 +210,9 @@ void wireHome() {
                                                  user ? std::optional<std::int64_t>(user->code) : std::nullopt,
                                                  applicationVersion());
     };
-    environment.makeCardsSource = []() -> std::shared_ptr<ZVHomeCardsSource> {
+    environment.makeCardSettings = []() -> std::optional<ZVHomeCardSettings> {
         const auto user = sharedService()->storedUser();
-        return std::make_shared<ZVHTTPHomeCardsSource>(user ? std::optional<std::int64_t>(user->code) : std::nullopt);
+        return ZVHomeCardSettings::read(user ? std::optional<std::int64_t>(user->code) : std::nullopt, false);
     };
     environment.makeStoriesViewModel = [] {
         const auto stored = sdk::UserDefaults::standard().string(ZVMenuSettingsZodod::storedUserKey);
@@ -354,6 +367,11 @@ void wireFrameworks() {
         else if (key == "growth") screen = makeGrowthPathScreen();
         else if (key == "wellness") screen = makeWellnessScreen();
         else if (key == "zorudede") screen = makePersonalDataScreen();
+        else if (key == "trainingAuthentication") {
+            auto training = std::make_shared<ZVTrainingAuthenticationViewController>();
+            training->configure(ZVTrainingMenuItem{item ? item->title : std::string()}, nullptr);
+            screen = training;
+        }
         if (screen && item && (key == "growth" || key == "wellness")) screen->setTitle(item->title);
         return screen;
     };
@@ -382,6 +400,9 @@ void wireFrameworks() {
     sdk::Storyboard::registerFactory("Menu", "caminoCrecimiento", [] { return makeGrowthPathScreen(); });
     sdk::Storyboard::registerFactory("Menu", "wellness", [] { return makeWellnessScreen(); });
     sdk::Storyboard::registerFactory("Menu", "profile", [] { return makePersonalDataScreen(); });
+    // The recycling information screen, by its option and by its own scene.
+    ZVViewController::registerScene<ZVRecyclingViewController>();
+    sdk::Storyboard::registerFactory("Menu", "recycling", [] { return ZVViewController::instantiate<ZVRecyclingViewController>(); });
     // The home's bell opens the inbox over the gateway's notifications; a debt opens the bills
     // payment once its area registers that screen (an order's detail waits for the orders area's
     // factory of a detail for an order id).
