@@ -9,6 +9,7 @@
 
 #include "features/orders/ZVBusinessStatusType.h"
 #include "features/orders/ZVOrderPages.h"
+#include "features/orders/ZVOrderTracingViewController.h"
 #include "platform/shell/ZVConfig.h"
 #include "platform/uikit/ColorExtensions.h"
 #include "platform/uikit/Localization.h"
@@ -343,9 +344,14 @@ void ZVOrdersViewController::handleAction(const Order& order, std::size_t button
             return;
         case ZVOrderCardActions::tracing: {
             const auto& config = ZVConfig::shared();
-            if (!config.isOrderWebTrackingEnabled()) return;
-            if (auto address = orderPages::trackingAddress(config.orderWebTrackingUrl(), order.orderNumber))
-                presentSafari(*address, std::nullopt, weak, true);
+            if (config.isOrderWebTrackingEnabled() && !config.orderWebTrackingUrl().empty()) {
+                if (auto address = orderPages::trackingAddress(config.orderWebTrackingUrl(), order.orderNumber))
+                    presentSafari(*address, std::nullopt, weak, true);
+                return;
+            }
+            viewModel_->fetchOrder(id, [weak](Order loaded) {
+                if (auto self = weak.lock()) openOrderTracing(*self, loaded);
+            });
             return;
         }
         default:
