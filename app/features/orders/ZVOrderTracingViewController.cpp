@@ -212,6 +212,7 @@ void ZVOrderTracingViewController::setupTableView() {
     tableView_->accessibilityIdentifier = std::string(OrderTracingIdentifiers::table);
     tableView_->estimatedRowHeight = kRowHeight;
     tableView_->isScrollEnabled = false;
+    tableView_->setBackgroundColor(sdk::Color::whiteColor());
     tableView_->registerCell<ZVOrderTracingCell>("ZVOrderTracingCell");
     tableView_->registerCell<ZVOrderTracingTitleCell>("ZVOrderTracingTitleCell");
     tableView_->registerCell<ZVOrderTracingDeliveredCell>("ZVOrderTracingDeliveredCell");
