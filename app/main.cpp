@@ -5,6 +5,8 @@
 #include <charconv>
 #include <memory>
 
+#include <sdk/foundation/AsciiCase.h>
+
 #include <Consentra/ConsentraConfig.h>
 #include <Hovera/VizHome.h>
 #include <Tabulo/NotebookConfiguration.h>
@@ -25,6 +27,8 @@
 #include <sdk/foundation/Signpost.h>
 #include <sdk/foundation/UserDefaults.h>
 
+#include "features/calendar/recycling/ZVRecyclingViewController.h"
+#include "features/calendar/training/ZVTrainingAuthenticationViewController.h"
 #include "features/home/ZVHomeUserConfigurator.h"
 #include "features/home/ZVHomeViewController.h"
 #include "features/menu/ZVMenuHomeSource.h"
@@ -43,6 +47,14 @@
 #include "features/integrations/adapters/ZorudedeViewController.h"
 #include "features/integrations/analytics/RovadaAnalyticsProvider.h"
 #include "features/integrations/inbox/ZVNotificationsHistoryViewController.h"
+#include "features/integrations/analytics/ZVAnalyticsCoordinator.h"
+#include "features/integrations/analytics/ZVTagType.h"
+#include "features/integrations/analytics/ZVMonitoringActions.h"
+#include "features/integrations/push/ZVPushController.h"
+#include "features/integrations/push/ZVWebViewAction.h"
+#include "features/integrations/adapters/StoredSession.h"
+#include <sdk/push/MarketingPushService.h>
+#include <sdk/system/UserNotificationCenter.h>
 #include "features/integrations/analytics/ZadovovPerformanceTracker.h"
 #include <sdk/data/Keychain.h>
 #include "platform/authentication/classic/ZVClassicLogin.h"
@@ -93,8 +105,7 @@ std::optional<Zadovov::ZVTabTag> tabTag(const sdk::ViewController& screen) {
     const auto* base = dynamic_cast<const Zadovov::ZVViewController*>(&screen);
     auto tag = base ? base->tagType() : std::nullopt;
     if (!tag) return std::nullopt;
-    std::string lower;
-    for (char c : *tag) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = sdk::ascii::lowercased(*tag);
     using Zadovov::ZVTabTag;
     if (lower.rfind("profile", 0) == 0) return ZVTabTag::profile;  // with or without an identifier
     if (lower == "home") return ZVTabTag::home;
@@ -142,6 +153,16 @@ void wireMenu() {
             done(std::nullopt, error ? std::optional<std::string>(error->message) : std::nullopt);
         });
     };
+    // The training sign-on of the session's REST service and its address placeholders.
+    auto training = std::make_shared<ZVTrainingService>();
+    training->trainingSSOLogin = [](std::shared_ptr<ZVEventReporter> event,
+                                    ZVCallback<ZVModelMalaysiaTrainingRequest, ZVModelMalaysiaTrainingResponse> callback) {
+        static const auto client = ZVServiceClient::make({});
+        client->trainingSSOLogin(std::move(event), std::move(callback));
+    };
+    training->openWebPage = menu.openWebPage;
+    training->storedUser = [] { return loadStoredUser(); };
+    ZVTrainingService::shared() = training;
     menu.secureToken = [](std::string_view key) {
         return sdk::Keychain::shared()->readString({std::string(ZVPersistencyCoordinator::secureStoreService), std::string(key), {}});
     };
@@ -190,9 +211,9 @@ void wireHome() {
                                                  user ? std::optional<std::int64_t>(user->code) : std::nullopt,
                                                  applicationVersion());
     };
-    environment.makeCardsSource = []() -> std::shared_ptr<ZVHomeCardsSource> {
+    environment.makeCardSettings = []() -> std::optional<ZVHomeCardSettings> {
         const auto user = sharedService()->storedUser();
-        return std::make_shared<ZVHTTPHomeCardsSource>(user ? std::optional<std::int64_t>(user->code) : std::nullopt);
+        return ZVHomeCardSettings::read(user ? std::optional<std::int64_t>(user->code) : std::nullopt, false);
     };
     environment.makeStoriesViewModel = [] {
         const auto stored = sdk::UserDefaults::standard().string(ZVMenuSettingsZodod::storedUserKey);
@@ -225,6 +246,66 @@ void wireHome() {
             if (const auto user = stored ? ZVUser::fromStoredText(*stored) : std::nullopt)
                 ZVHomeUserConfigurator::configure(*user);
         });
+}
+
+// The user configurator's push controller: it registers the signed-in consultant's contact
+// attributes with both marketing-push services at each sign-in.
+void wirePushUserRegistration() {
+    using namespace Zadovov;
+    // The menu's measured selections are the monitoring service's actions.
+    ZVMenuMonitoring::shared().enter = [](const ZVMonitoringEvent& event) { ZVMonitoringActions::shared().enter(event); };
+    ZVMenuMonitoring::shared().leave = [](const ZVMonitoringEvent& event) { ZVMonitoringActions::shared().leave(event); };
+    // Each tagged base screen sends its screen hit as it appears.
+    ZVScreenTracking::setShared(std::make_shared<ZVTagScreenTracking>());
+    // A signed-out application's screen hits carry no consultant's dimensions.
+    static auto logoutObserver = sdk::NotificationCenter::defaultCenter().addObserver(
+        std::string(Notifications::userDidLogout), nullptr, nullptr,
+        [](const sdk::Notification&) { ZVAnalyticsCoordinator::shared().clearScreenDimensions(); });
+    static auto loginObserver = sdk::NotificationCenter::defaultCenter().addObserver(
+        std::string(Notifications::userDidLogin), nullptr, nullptr, [](const sdk::Notification&) {
+            static auto controller = std::make_shared<ZVPushController>(std::make_shared<ZVDocumentStoreClient>());
+            const auto stored = sdk::UserDefaults::standard().string(ZVMenuSettingsZodod::storedUserKey);
+            const auto user = stored ? ZVUser::fromStoredText(*stored) : std::nullopt;
+            if (!user) return;
+            const std::string country = storedCountryCode();
+            controller->registerUser(country.empty() ? std::nullopt : std::optional<std::string>(country), user->code,
+                                     user->mainEmail);
+        });
+}
+
+// The application delegate's push controller: the notification centre's delegate and the holder
+// of the messaging token; its marketing-push coordinator announces the launch as it is made.
+const std::shared_ptr<Zadovov::ZVPushController>& appPushController() {
+    using namespace Zadovov;
+    static const auto controller = std::make_shared<ZVPushController>(std::make_shared<ZVDocumentStoreClient>());
+    return controller;
+}
+
+void wirePushHooks(Zadovov::ZVLaunchHooks& hooks) {
+    using namespace Zadovov;
+    auto& environment = ZVPushEnvironment::shared();
+    environment.window = [] { return applicationWindow(); };
+    environment.storeContext = [] { return ZVCoreDataStack::shared().managedObjectContext(); };
+    // The order detail for an order id waits for the orders area's factory (nothing opens until then).
+    static const auto controller = appPushController();
+    controller->marketingPushCoordinator()->start();
+    ZVWebViewAction::registerWithService();
+    hooks.configureNotificationCenter = [](sdk::UserNotificationCenter& center) {
+        center.setDelegate(controller);
+        center.setNotificationCategories(ZVPushController::notificationCategories());
+        center.requestAuthorization(sdk::AuthorizationOptions::alert | sdk::AuthorizationOptions::sound |
+                                        sdk::AuthorizationOptions::badge,
+                                    [](bool, const std::optional<sdk::Error>& error) {
+                                        controller->handleAuthorization(error, sdk::Application::shared());
+                                    });
+    };
+    hooks.updateMarketingPushAttributes = [] { controller->marketingPushCoordinator()->updateApplicationAttributes(); };
+    hooks.setPushToken = [](const std::optional<std::string>& token) { controller->currentToken = token; };
+    hooks.recordPushToken = [](bool active) { active ? controller->sendDeviceToken() : controller->removeDeviceToken(); };
+    hooks.registerDeviceToken = [](const std::vector<std::uint8_t>& token) {
+        sdk::push::MarketingPushService::shared().registerDeviceToken(token);
+    };
+    hooks.sendPushEnabledEvent = [] { sdk::push::MarketingPushService::shared().sendPushEnabledEvent(); };
 }
 
 // The base screen's menu operations: the selling content and the magazine are the screens their
@@ -287,6 +368,11 @@ void wireFrameworks() {
         else if (key == "growth") screen = makeGrowthPathScreen();
         else if (key == "wellness") screen = makeWellnessScreen();
         else if (key == "zorudede") screen = makePersonalDataScreen();
+        else if (key == "trainingAuthentication") {
+            auto training = std::make_shared<ZVTrainingAuthenticationViewController>();
+            training->configure(ZVTrainingMenuItem{item ? item->title : std::string()}, nullptr);
+            screen = training;
+        }
         if (screen && item && (key == "growth" || key == "wellness")) screen->setTitle(item->title);
         return screen;
     };
@@ -315,6 +401,9 @@ void wireFrameworks() {
     sdk::Storyboard::registerFactory("Menu", "caminoCrecimiento", [] { return makeGrowthPathScreen(); });
     sdk::Storyboard::registerFactory("Menu", "wellness", [] { return makeWellnessScreen(); });
     sdk::Storyboard::registerFactory("Menu", "profile", [] { return makePersonalDataScreen(); });
+    // The recycling information screen, by its option and by its own scene.
+    ZVViewController::registerScene<ZVRecyclingViewController>();
+    sdk::Storyboard::registerFactory("Menu", "recycling", [] { return ZVViewController::instantiate<ZVRecyclingViewController>(); });
     // The home's bell opens the inbox over the gateway's notifications; a debt opens the bills
     // payment once its area registers that screen (an order's detail waits for the orders area's
     // factory of a detail for an order id).
@@ -406,6 +495,7 @@ int main(int argc, char** argv) {
     wireMenuOperations();
     wireClassicLogin();
     wireFrameworks();
+    wirePushUserRegistration();
     // After the frameworks: the profile page stands in front of their personal data screen.
     wireProfileFallback();
     const std::string principal(Zadovov::ZVPrincipalDelegate::className);
@@ -460,7 +550,13 @@ int main(int argc, char** argv) {
             tabs.makeSellingHome = makeSellingScreen;
             Zadovov::setTabBarEnvironment(std::move(tabs));
         });
+        wirePushHooks(hooks);
         auto delegate = std::make_shared<Zadovov::AppDelegate>(std::move(hooks));
+        // The shell logs a handed-over push's view itself; the push controller does the rest.
+        delegate->pushHandler = [](const nlohmann::json& userInfo, std::function<void(int)> completion) {
+            appPushController()->handleRemoteNotification(&sdk::Application::shared(), userInfo,
+                                                                  std::move(completion), false);
+        };
         // Links into the frameworks open from the window's root through the application's navigators.
         delegate->deepLinkHandler = [](const std::string& url) {
             auto window = Zadovov::applicationWindow();

@@ -13,8 +13,9 @@ namespace {
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 
-sdk::PersistentStoreOptions storeOptions() {
+sdk::PersistentStoreOptions storeOptions(int busyTimeoutMilliseconds) {
     sdk::PersistentStoreOptions options;
+    options.busyTimeoutMilliseconds = busyTimeoutMilliseconds;
     options.sqliteAnalyze = true;
     options.migratePersistentStoresAutomatically = true;
     options.inferMappingModelAutomatically = true;
@@ -80,7 +81,7 @@ sdk::Error ZVCoreDataStack::wrap(const sdk::Error& underlying) const {
 }
 
 bool ZVCoreDataStack::openStore() {
-    auto added = coordinator_->addPersistentStore(sdk::SQLiteStoreType, storePath_, storeOptions());
+    auto added = coordinator_->addPersistentStore(sdk::SQLiteStoreType, storePath_, storeOptions(busyTimeoutMilliseconds));
     if (added) {
         lastError_.reset();
         return true;
@@ -95,7 +96,7 @@ bool ZVCoreDataStack::openStore() {
         std::fprintf(stderr, "Unresolved error %s\n", destroyed.error().localizedDescription.c_str());
         return false;
     }
-    auto fresh = coordinator_->addPersistentStore(sdk::SQLiteStoreType, storePath_, storeOptions());
+    auto fresh = coordinator_->addPersistentStore(sdk::SQLiteStoreType, storePath_, storeOptions(busyTimeoutMilliseconds));
     if (!fresh) {
         lastError_ = wrap(fresh.error());
         return false;

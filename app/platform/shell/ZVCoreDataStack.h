@@ -57,6 +57,10 @@ public:
     // Whether an opening error means the file can never be used with the model.
     static bool isIncompatibleStoreError(const sdk::Error& error);
 
+    // How long opening and saving wait for a file another connection holds locked (5 s unless set
+    // before first use).
+    int busyTimeoutMilliseconds = 5000;
+
 private:
     bool openStore();  // with mutex_ held
     sdk::Error wrap(const sdk::Error& underlying) const;

@@ -92,7 +92,7 @@ Result<std::shared_ptr<SQLiteStore>, Error> SQLiteStore::open(const std::string&
     int rc = sqlite3_open_v2(path.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) return failure(store->error(CoreDataError::persistentStoreOpen, "The store file could not be opened."));
-    sqlite3_busy_timeout(store->db_, 5000);
+    sqlite3_busy_timeout(store->db_, options.busyTimeoutMilliseconds);
     sqlite3_extended_result_codes(store->db_, 1);
     constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     sqlite3_create_function(store->db_, "zv_eq", 3, flags, nullptr, sqlEqual, nullptr, nullptr);

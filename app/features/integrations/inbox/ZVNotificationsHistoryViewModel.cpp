@@ -1,7 +1,7 @@
 // ZVNotificationsHistoryViewModel.cpp — loading, paging and selecting inbox notifications.
 #include "features/integrations/inbox/ZVNotificationsHistoryViewModel.h"
 
-#include "platform/shell/ZVHitEvents.h"
+#include "features/integrations/analytics/ZVAnalyticsCoordinator.h"
 #include "platform/uikit/DateHelper.h"
 
 namespace Zadovov {
@@ -77,7 +77,7 @@ void ZVNotificationsHistoryViewModel::markAllAsRead() {
 void ZVNotificationsHistoryViewModel::selectNotification(std::size_t row) {
     if (row >= notifications_.size()) return;
     const auto notification = notifications_[row];
-    sendHitEvent("Notifications", "View", notification.body);
+    ZVAnalyticsCoordinator::shared().sendEvent("Notifications", "View", notification.body);
     switch (notificationType(notification)) {
         case ZVNotificationType::debt:
             if (onDebtNotificationSelected) onDebtNotificationSelected();

@@ -1,6 +1,8 @@
 // SignOnServices.cpp — the sign-on exchanges, the sign-on page addresses and the browser switch.
 #include "platform/authentication/login/SignOnServices.h"
 
+#include <sdk/foundation/AsciiCase.h>
+
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -211,8 +213,7 @@ std::optional<std::string> LoginSSOURL::globalSignOnURL(std::optional<Country> c
     const std::string base = ZVRestSettings::infoString(SignOnKeys::cognitoLoginURL);
     const std::string clientID = ZVRestSettings::infoString(SignOnKeys::cognitoClientID);
     if (base.empty() || clientID.empty() || !country) return std::nullopt;
-    std::string code(VizCommon::country::abbreviation(*country));
-    for (auto& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string code = sdk::ascii::lowercased(VizCommon::country::abbreviation(*country));
     return base + "?client_id=" + queryValue(clientID) + "&country=" + queryValue(code) +
            "&language=" + queryValue(language(*country)) + "&company=" + queryValue(company_) +
            "&redirect_uri=" + queryValue(signOnRedirectAddress()) + "&device_id=" + randomUUIDString() +
@@ -457,9 +458,9 @@ void LoginService::login(const std::string& userId, const std::string& password,
                 if (answer && answer->data) {
                     const Json& map = answer->data->resultMap();
                     auto it = map.find("appStartup");
-                    if (it != map.end() && it->is_object()) {
-                        return finish(LoginResult::success(AppStartup::fromAnswer(&*it)));
-                    }
+                    // An answer that lacks a required value fails like an answer without one.
+                    if (it != map.end() && it->is_object())
+                        if (auto record = AppStartup::convert(&*it)) return finish(LoginResult::success(std::move(*record)));
                 }
                 self->discardSession();
                 finish(failure(NetworkError::serialization()));

@@ -52,7 +52,79 @@ std::vector<AppStartup::User::Telephone> telephones(const Json* map) {
     return out;
 }
 
+bool hasText(const Json* map, const char* key) {
+    const Json* v = member(map, key);
+    return v && v->is_string();
+}
+bool hasInteger(const Json* map, const char* key) {
+    const Json* v = member(map, key);
+    return v && (v->is_number_integer() || v->is_number_unsigned());
+}
+bool hasNumber(const Json* map, const char* key) {
+    const Json* v = member(map, key);
+    return v && v->is_number();
+}
+bool hasFlag(const Json* map, const char* key) {
+    const Json* v = member(map, key);
+    return v && v->is_boolean();
+}
+bool hasObject(const Json* map, const char* key) {
+    const Json* v = member(map, key);
+    return v && v->is_object();
+}
+// Every non-null element of the list (when there is one) satisfies the check.
+template <class F>
+bool allElements(const Json* map, const char* key, F&& check) {
+    const Json* list = member(map, key);
+    if (!list) return true;
+    if (!list->is_array()) return false;
+    for (const auto& element : *list) {
+        if (element.is_null()) continue;
+        if (!element.is_object() || !check(&element)) return false;
+    }
+    return true;
+}
+bool validTelephones(const Json* map) {
+    return allElements(map, "telephones", [](const Json* t) { return hasText(t, "number") && hasInteger(t, "type"); });
+}
+bool validPair(const Json* map, const char* key) {
+    const Json* object = member(map, key);
+    if (!object) return true;
+    return object->is_object() && hasText(object, "id") && hasText(object, "name");
+}
+
+bool validUser(const Json* u) {
+    if (!hasText(u, "id") || !hasText(u, "name")) return false;
+    if (!hasObject(u, "profile") || !hasText(member(u, "profile"), "id")) return false;
+    if (!hasObject(u, "cycle") || !hasObject(u, "mainAddresses")) return false;
+    if (!hasFlag(u, "canImpersonate") || !hasFlag(u, "isCollaborator")) return false;
+    const Json* credit = member(u, "creditData");
+    if (!credit || !credit->is_object() || !hasInteger(credit, "minimumOrder") || !hasNumber(credit, "available") ||
+        !hasNumber(credit, "limit"))
+        return false;
+    if (const Json* leader = member(u, "leader"); leader && (!leader->is_object() || !validTelephones(leader))) return false;
+    if (!validTelephones(u)) return false;
+    if (!allElements(u, "structures",
+                     [](const Json* s) { return hasText(s, "id") && validPair(s, "level") && validPair(s, "parent"); }))
+        return false;
+    return allElements(u, "businessModels", [](const Json* b) { return hasText(b, "id"); });
+}
+
+bool validAnswer(const Json* a) {
+    for (auto key : {"termsAndConditions", "sellingGuidelines"})
+        if (const Json* terms = member(a, key); terms && (!terms->is_object() || !hasFlag(terms, "isAccepted"))) return false;
+    if (const Json* growth = member(a, "userGrowth"); growth && (!growth->is_object() || !hasText(growth, "currentRank")))
+        return false;
+    if (const Json* user = member(a, "user")) return user->is_object() && validUser(user);
+    return true;
+}
+
 }  // namespace
+
+std::optional<AppStartup> AppStartup::convert(const Json* appStartup) {
+    if (appStartup && appStartup->is_object() && !validAnswer(appStartup)) return std::nullopt;
+    return fromAnswer(appStartup);
+}
 
 std::string capitalizingFirstLetter(const std::string& value) {
     if (value.empty()) return value;

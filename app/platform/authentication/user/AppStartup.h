@@ -86,6 +86,9 @@ struct AppStartup {
     // From the answer's "appStartup" object (nullptr or a non-object: both flags false, an
     // empty rank and an empty user). Missing or null members take their defaults; never fails.
     static AppStartup fromAnswer(const nlohmann::json* appStartup);
+    // The same record, but nothing when the answer lacks a required value or carries one with
+    // another type (such an answer is no valid start-up answer).
+    static std::optional<AppStartup> convert(const nlohmann::json* appStartup);
 };
 
 // The first character upper-cased, the rest as it is ("bronze" → "Bronze"); UTF-8 aware.

@@ -8,10 +8,9 @@
 #include <variant>
 #include <vector>
 
-namespace Zadovov {
+#include "platform/shell/ZVModelEnvironment.h"
 
-// The depths of an indicator.
-enum class ZVIndicatorKpiLevelType { group, network, multiplier, level1, level2, level3, level4, level5, level6, level7, level8 };
+namespace Zadovov {
 
 class UserRoleCode {
 public:

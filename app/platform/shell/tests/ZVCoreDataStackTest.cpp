@@ -125,6 +125,7 @@ TEST(ZVCoreDataStack, ALockedFileIsAnErrorAndIsKept) {
     ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
 
     ZVCoreDataStack stack(path);
+    stack.busyTimeoutMilliseconds = 50;  // the lock is held throughout: waiting longer changes nothing
     std::vector<sdk::Error> reported;
     stack.onStoreError = [&](const sdk::Error& e) { reported.push_back(e); };
     ASSERT_TRUE(stack.managedObjectContext());

@@ -47,6 +47,8 @@ struct PersistentStoreOptions {
     bool sqliteAnalyze = false;                        // run ANALYZE after opening
     bool migratePersistentStoresAutomatically = true;  // migrate an older file when opening
     bool inferMappingModelAutomatically = true;
+    // How long a statement waits for another connection's lock before failing with "busy".
+    int busyTimeoutMilliseconds = 5000;
     bool operator==(const PersistentStoreOptions&) const = default;
 };
 

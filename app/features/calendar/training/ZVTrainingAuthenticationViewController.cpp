@@ -1,0 +1,70 @@
+// ZVTrainingAuthenticationViewController.cpp — loader, browser or error of the training sign-on.
+#include "features/calendar/training/ZVTrainingAuthenticationViewController.h"
+
+#include <sdk/ui/Alerts.h>
+#include <sdk/ui/Navigation.h>
+
+#include "platform/shell/ZVLocalization.h"
+#include "platform/uikit/ColorExtensions.h"
+
+namespace Zadovov {
+
+ZVTrainingAuthenticationViewController::ZVTrainingAuthenticationViewController() {
+    loadingView_ = LoadingViewWithTips::make(localizedForStoredCountry("loading-view.loading"),
+                                             localizedForStoredCountry("loading-view.tip-training"), -70);
+    if (auto tips = std::dynamic_pointer_cast<LoadingViewWithTips>(loadingView_)) tips->isCustomView = true;
+}
+
+void ZVTrainingAuthenticationViewController::configure(const ZVTrainingMenuItem& menuItem,
+                                                       std::shared_ptr<ZVEventReporter> event,
+                                                       std::shared_ptr<ZVTrainingService> service) {
+    monitoringEvent = std::move(event);
+    currentTitle = menuItem.title;
+    viewModel = std::make_shared<ZVTrainingAuthenticationViewModel>(std::move(service), menuItem);
+    viewModel->delegate = std::static_pointer_cast<ZVTrainingAuthenticationViewController>(shared_from_this());
+}
+
+void ZVTrainingAuthenticationViewController::viewDidLoad() {
+    ZVViewController::viewDidLoad();
+    view()->accessibilityIdentifier = std::string(screenIdentifier);
+    setTitle(currentTitle);
+    loadingView_->setBackgroundColor(colorFromHex("f8f8f8"));
+}
+
+void ZVTrainingAuthenticationViewController::viewWillAppear(bool animated) {
+    ZVViewController::viewWillAppear(animated);
+    view()->setBackgroundColor(colorFromHex("#F8F8F8"));
+    startLoading();
+    if (viewModel) viewModel->authenticate(monitoringEvent);
+}
+
+void ZVTrainingAuthenticationViewController::openTraining(const std::string& url) {
+    if (monitoringEvent) {
+        // The entry address carries a login token in its query: only its path is reported.
+        const auto current = viewModel && viewModel->currentUrl ? *viewModel->currentUrl : std::string();
+        monitoringEvent->report("Training URL: " + zvAddressForReport(current));
+        monitoringEvent.reset();
+    }
+    stopLoading();
+    present(std::make_shared<sdk::SafariViewController>(url), true);
+    if (auto navigation = navigationController()) navigation->popViewController(false);
+}
+
+void ZVTrainingAuthenticationViewController::showTrainingError() {
+    monitoringEvent.reset();
+    stopLoading();
+    showGeneralError(localizedForStoredCountry("error_training_load"), localizedForStoredCountry("error"),
+                     std::nullopt, true, localizedForStoredCountry("error.button_try_again"), std::nullopt, false, true);
+    std::weak_ptr<ZVTrainingAuthenticationViewController> weak =
+        std::static_pointer_cast<ZVTrainingAuthenticationViewController>(shared_from_this());
+    if (errorView_) errorView_->onTryAgainDidPressed = [weak] {
+        if (auto self = weak.lock()) self->retryTraining();
+    };
+}
+
+void ZVTrainingAuthenticationViewController::retryTraining() {
+    startLoading();
+    if (viewModel) viewModel->authenticate(monitoringEvent);
+}
+
+}  // namespace Zadovov

@@ -1,0 +1,161 @@
+// ZVTrainingAuthenticationTest.cpp — the training sign-on: the request of the stored user, the
+// answer's address opened in the in-app browser or the error, and the reported address.
+#include <gtest/gtest.h>
+
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Alerts.h>
+#include <sdk/ui/Navigation.h>
+
+#include "features/calendar/training/ZVTrainingAuthenticationViewController.h"
+
+using namespace Zadovov;
+
+namespace {
+
+struct Recorder : ZVEventReporter {
+    std::vector<std::string> events;
+    void report(const std::string& event) override { events.push_back(event); }
+};
+
+struct FakeService {
+    std::shared_ptr<ZVTrainingService> service = std::make_shared<ZVTrainingService>();
+    std::vector<ZVModelMalaysiaTrainingRequest> sent;
+    std::optional<ZVModelMalaysiaTrainingResponse> answer;
+    std::optional<ZVUser> user;
+    FakeService() {
+        service->trainingSSOLogin = [this](std::shared_ptr<ZVEventReporter>,
+                                           ZVCallback<ZVModelMalaysiaTrainingRequest, ZVModelMalaysiaTrainingResponse> cb) {
+            sent.push_back(*cb.input);
+            if (answer) cb.onSuccess(*answer);
+            else cb.onFailure(std::nullopt);
+        };
+        service->storedUser = [this] { return user; };
+    }
+};
+
+ZVUser userNamed(std::int64_t code, std::optional<std::string> name, std::optional<std::string> email) {
+    ZVUser user(code);
+    user.name = std::move(name);
+    user.mainEmail = std::move(email);
+    return user;
+}
+
+}  // namespace
+
+TEST(TrainingRequest, SplitsTheNameAndFallsBackForAMissingEmailAndStructure) {
+    auto user = userNamed(1234, std::string("Ana  Maria Lim"), std::nullopt);
+    ZVDolmModelCommercialStructure structure;
+    structure.name = "";
+    user.structures = std::vector<ZVDolmModelCommercialStructure>{structure};
+    const auto request = ZVTrainingAuthenticationViewModel::makeRequest(user);
+    ASSERT_TRUE(request.genericData);
+    const auto& data = *request.genericData;
+    EXPECT_EQ(data["name"], "Ana");
+    EXPECT_EQ(data["lastName"], "Lim");
+    EXPECT_EQ(data["email"], "-");
+    EXPECT_EQ(data["login"], "1234");
+    EXPECT_FALSE(data.contains("businessUnitL4"));
+    EXPECT_EQ(request.userIdentifier, "1234");
+    EXPECT_EQ(request.clientIP, "127.0.0.1");
+
+    const auto oneWord = ZVTrainingAuthenticationViewModel::makeRequest(userNamed(7, std::string("Siti"), std::string("s@x.my")));
+    EXPECT_EQ((*oneWord.genericData)["name"], "Siti");
+    EXPECT_EQ((*oneWord.genericData)["lastName"], "Siti");
+    EXPECT_EQ((*oneWord.genericData)["email"], "s@x.my");
+
+    const auto none = ZVTrainingAuthenticationViewModel::makeRequest(std::nullopt);
+    EXPECT_EQ(none.userIdentifier, "");
+    EXPECT_EQ((*none.genericData)["email"], "-");
+}
+
+TEST(TrainingAddresses, OnlyWebAddressesOpenAndReportsDropTheQueryAndFragment) {
+    struct Case { const char* url; bool web; };
+    for (const auto& c : std::vector<Case>{{"https://site.my/a?token=1", true}, {"http://127.0.0.1/x", true},
+                                           {"HTTPS://site.my", true}, {"javascript:alert(1)", false},
+                                           {"file:///etc/passwd", false}, {"zadovov://home", false},
+                                           {"https://", false}, {"https://a b.my", false}, {"", false}})
+        EXPECT_EQ(zvIsWebAddress(c.url), c.web) << c.url;
+    EXPECT_EQ(zvAddressForReport("https://site.my/in?token=secret#frag"), "https://site.my/in");
+    EXPECT_EQ(zvAddressForReport("https://site.my/in#t=1"), "https://site.my/in");
+    EXPECT_EQ(zvAddressForReport("https://site.my/in"), "https://site.my/in");
+}
+
+class TrainingScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fake.user = userNamed(55, std::string("Nur Aisyah"), std::string("nur@zadovov.my"));
+        root = std::make_shared<ZVViewController>();
+        navigation = std::make_shared<sdk::NavigationController>(root);
+        screen = std::make_shared<ZVTrainingAuthenticationViewController>();
+        screen->configure(ZVTrainingMenuItem{"Training"}, monitor, fake.service);
+    }
+    void show() {
+        navigation->pushViewController(screen, false);
+        screen->loadViewIfNeeded();
+        screen->viewWillAppear(false);
+        sdk::test::drainMainQueue();
+    }
+    // The browser, wherever the presentation went (this screen or its navigation controller).
+    std::shared_ptr<sdk::ViewController> presented() const {
+        if (auto p = screen->presentedViewController()) return p;
+        return navigation->presentedViewController();
+    }
+    FakeService fake;
+    std::shared_ptr<Recorder> monitor = std::make_shared<Recorder>();
+    std::shared_ptr<ZVViewController> root;
+    std::shared_ptr<sdk::NavigationController> navigation;
+    std::shared_ptr<ZVTrainingAuthenticationViewController> screen;
+};
+
+TEST_F(TrainingScreenTest, AnAnswerWithAnAddressOpensTheBrowserAndLeavesTheStack) {
+    ZVModelMalaysiaTrainingResponse answer;
+    answer.Url = "https://training.zadovov.my/entry?token=abc#x";
+    fake.answer = answer;
+    show();
+    ASSERT_EQ(fake.sent.size(), 1u);
+    EXPECT_EQ(screen->title(), "Training");
+    auto safari = std::dynamic_pointer_cast<sdk::SafariViewController>(presented());
+    ASSERT_TRUE(safari);
+    EXPECT_EQ(monitor->events, std::vector<std::string>{"Training URL: https://training.zadovov.my/entry"});
+    EXPECT_EQ(navigation->topViewController(), root);
+}
+
+struct FailureCase {
+    const char* name;
+    std::optional<std::string> url;
+    bool answered;
+};
+
+class TrainingFailureTest : public TrainingScreenTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(TrainingFailureTest, ShowsTheCentredErrorAndTriesAgain) {
+    const auto& c = GetParam();
+    if (c.answered) {
+        ZVModelMalaysiaTrainingResponse answer;
+        answer.Status = 1;
+        answer.Message = "OK";
+        answer.Url = c.url;
+        fake.answer = answer;
+    }
+    show();
+    EXPECT_FALSE(presented());
+    auto error = screen->errorView();
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(monitor->events.empty());
+    // Trying again with a good answer opens the site although the error stayed underneath.
+    ZVModelMalaysiaTrainingResponse good;
+    good.Url = "https://training.zadovov.my/entry";
+    fake.answer = good;
+    ASSERT_TRUE(error->onTryAgainDidPressed);
+    error->onTryAgainDidPressed();
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(fake.sent.size(), 2u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<sdk::SafariViewController>(presented()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrainingFailureTest,
+                         ::testing::Values(FailureCase{"failedRequest", std::nullopt, false},
+                                           FailureCase{"noUrl", std::nullopt, true},
+                                           FailureCase{"notAWebAddress", std::string("javascript:alert(1)"), true},
+                                           FailureCase{"otherScheme", std::string("file:///etc/hosts"), true}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,73 @@
+// ZVAnalyticsCoordinator.h — the hit stream screens call directly: events with the consultant's
+// stored dimensions, screen hits, shareable impressions, and the dimension set saved at sign-in
+// and cleared at sign-out.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <VizCommon/VizAnalyticsManager.h>
+#include <sdk/analytics/HitTracker.h>
+
+#include "platform/rest/errors/ZVNetworkError.h"
+#include "platform/rest/models/ZVUser.h"
+
+namespace Zadovov {
+
+struct ZVAnalyticsDimensions {
+    std::string country;
+    std::string roleCode;
+    std::string userCode;
+    std::string sectorCode;
+    std::optional<std::string> sectorName;
+    std::optional<std::string> management;
+
+    std::map<std::string, std::string> dictionary() const;
+    // Nothing when "country", "roleCode", "userCode" or "sectorCode" is missing.
+    static std::optional<ZVAnalyticsDimensions> fromDictionary(const std::map<std::string, std::string>& dictionary);
+    bool operator==(const ZVAnalyticsDimensions&) const = default;
+};
+
+class ZVAnalyticsCoordinator {
+public:
+    static constexpr std::string_view dimensionsKey = "builderDimensions";
+    static constexpr std::string_view userColorKey = "ZadovovUserColor";
+
+    static ZVAnalyticsCoordinator& shared();
+    // Without a tracker, the tracker of the bundle's tracking identifier (none without one).
+    explicit ZVAnalyticsCoordinator(std::shared_ptr<sdk::analytics::HitTracker> tracker = nullptr,
+                                    VizCommon::VizAnalyticsManagerType* analyticsManager = nullptr);
+
+    void sendEvent(const std::string& category, const std::string& action, const std::string& label,
+                   std::optional<std::int64_t> value = std::nullopt,
+                   const std::optional<std::map<std::string, std::string>>& customDimensions = std::nullopt);
+    // The screen hit of a screen's tag (its screen name); no tag sends nothing.
+    void trackScreen(const std::optional<std::string>& screenName);
+    void trackShareable(const std::optional<std::string>& id, const std::optional<std::string>& title);
+    std::optional<ZVNetworkError> configureDimensions(const ZVUser& user, std::optional<std::int64_t> sectorCode,
+                                                      const std::optional<std::string>& sectorName,
+                                                      const std::optional<std::string>& management,
+                                                      const std::optional<std::string>& country);
+    bool saveDimensions(const ZVAnalyticsDimensions& dimensions);
+    // At sign-out: the screen hits carry no consultant's dimensions any more.
+    void clearScreenDimensions();
+
+    const std::optional<std::string>& analyticsID() const { return analyticsID_; }
+    const std::map<int, std::string>& screenDimensions() const { return builder_; }
+
+private:
+    std::map<int, std::string> storedDimensions() const;
+    void send(sdk::analytics::Hit::Type type, const std::map<int, std::string>& dimensions,
+              const std::function<void(sdk::analytics::HitTracker&)>& emit);
+
+    std::optional<std::string> analyticsID_;
+    VizCommon::VizAnalyticsManagerType* analyticsManager_;
+    std::map<int, std::string> builder_;
+    std::shared_ptr<sdk::analytics::HitTracker> tracker_;
+};
+
+}  // namespace Zadovov

@@ -1,0 +1,102 @@
+// AnalyticsCoordinatorTest.cpp — the hit stream's events with caller and stored dimensions,
+// screen hits with the saved dimensions until sign-out, shareable impressions and the
+// dimension set's configuration.
+#include <gtest/gtest.h>
+
+#include "IntegrationsTestSupport.h"
+#include "features/integrations/analytics/ZVAnalyticsCoordinator.h"
+
+namespace Zadovov {
+namespace {
+
+using namespace ZadovovTest;
+
+class RecordingManager final : public VizCommon::VizAnalyticsManagerType {
+public:
+    void add(std::shared_ptr<VizCommon::VizAnalyticsProviderType>) override {}
+    void setup() override {}
+    void track(const VizCommon::VizAnalyticsScreenType&) override {}
+    void track(const VizCommon::VizAnalyticsEventType&) override {}
+    void addUserDimensions(const VizCommon::VizAnalyticsUserDimensions& map) override { added.push_back(map); }
+    void addUserDimension(const VizCommon::VizAnalyticsDimensionKey&, std::any) override {}
+    void clearUserDimensions() override {}
+    std::vector<VizCommon::VizAnalyticsUserDimensions> added;
+};
+
+struct CoordinatorFixture {
+    CoordinatorFixture() {
+        for (auto key : {ZVAnalyticsCoordinator::dimensionsKey, ZVAnalyticsCoordinator::userColorKey})
+            sdk::UserDefaults::standard().removeObject(key);
+    }
+    ~CoordinatorFixture() {
+        for (auto key : {ZVAnalyticsCoordinator::dimensionsKey, ZVAnalyticsCoordinator::userColorKey})
+            sdk::UserDefaults::standard().removeObject(key);
+    }
+    std::shared_ptr<sdk::analytics::HitTracker> tracker = std::make_shared<sdk::analytics::HitTracker>("UA-1");
+    RecordingManager manager;
+    ZVAnalyticsCoordinator coordinator{tracker, &manager};
+    ZVAnalyticsDimensions record{"AR", "ZK ARGENTINA", "1234", "77", "Sector Norte", std::nullopt};
+};
+
+TEST(ZVAnalyticsCoordinator, OnlyNumericTextKeysSetCallerDimensionsAndTheStoredRecordOverwrites) {
+    CoordinatorFixture f;
+    f.coordinator.sendEvent("Cat", "Act", "Lab", 5, std::map<std::string, std::string>{{"3", "mine"}, {"x", "no"}, {"12", "twelve"}});
+    ASSERT_EQ(f.tracker->hits().size(), 1u);
+    EXPECT_EQ(f.tracker->hits()[0].customDimensions, (std::map<int, std::string>{{3, "mine"}, {12, "twelve"}}));
+    EXPECT_EQ(f.tracker->hits()[0].value, 5);
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("verde")), ZVAnalyticsCoordinator::userColorKey);
+    ASSERT_TRUE(f.coordinator.saveDimensions(f.record));
+    f.coordinator.sendEvent("Cat", "Act", "Lab", std::nullopt, std::map<std::string, std::string>{{"3", "mine"}, {"12", "t"}});
+    EXPECT_EQ(f.tracker->hits()[1].customDimensions,
+              (std::map<int, std::string>{{1, "AR"}, {2, "ZK ARGENTINA"}, {3, "1234"}, {4, "77"}, {5, "Sector Norte"}, {7, "verde"}, {12, "t"}}));
+}
+
+TEST(ZVAnalyticsCoordinator, ScreenHitsCarryTheSavedDimensionsUntilSignOut) {
+    CoordinatorFixture f;
+    f.coordinator.trackScreen(std::nullopt);
+    EXPECT_TRUE(f.tracker->hits().empty());
+    f.coordinator.trackScreen("Inicio");
+    EXPECT_TRUE(f.tracker->hits().back().customDimensions.empty());
+    f.coordinator.saveDimensions(f.record);
+    f.coordinator.trackScreen("Inicio");
+    EXPECT_EQ(f.tracker->hits().back().customDimensions.at(3), "1234");
+    EXPECT_EQ(f.tracker->hits().back().screenName, "Inicio");
+    f.coordinator.clearScreenDimensions();
+    f.coordinator.trackScreen("Inicio");
+    EXPECT_TRUE(f.tracker->hits().back().customDimensions.empty());
+}
+
+TEST(ZVAnalyticsCoordinator, AShareableImpressionLabelsItsIdAndTitle) {
+    CoordinatorFixture f;
+    f.coordinator.trackShareable("42", std::nullopt);
+    f.coordinator.trackShareable("42", "Promo");
+    ASSERT_EQ(f.tracker->hits().size(), 2u);
+    EXPECT_EQ(f.tracker->hits()[0].category, "Shareable");
+    EXPECT_EQ(f.tracker->hits()[0].action, "Impression");
+    EXPECT_EQ(f.tracker->hits()[0].label, "42");
+    EXPECT_EQ(f.tracker->hits()[1].label, "42Promo");
+}
+
+TEST(ZVAnalyticsCoordinator, ConfiguringWithoutASectorFailsAndChangesNothing) {
+    CoordinatorFixture f;
+    storeCountry("argentina");
+    const auto error = f.coordinator.configureDimensions(consultant(1234), std::nullopt, std::nullopt, std::nullopt, "AR");
+    ASSERT_TRUE(error);
+    EXPECT_FALSE(error->message.empty());
+    EXPECT_FALSE(sdk::UserDefaults::standard().object(ZVAnalyticsCoordinator::dimensionsKey));
+    EXPECT_TRUE(f.manager.added.empty());
+    EXPECT_FALSE(f.coordinator.configureDimensions(consultant(1234), 77, "Sector Norte", "Gerencia", "AR"));
+    ASSERT_EQ(f.manager.added.size(), 1u);
+    EXPECT_EQ(std::any_cast<std::string>(f.manager.added[0].at(std::int64_t{2})), "ZK ARGENTINA");
+    EXPECT_FALSE(f.manager.added[0].at(std::int64_t{7}).has_value());
+    EXPECT_EQ(f.coordinator.screenDimensions().at(6), "Gerencia");
+}
+
+TEST(ZVAnalyticsDimensions, AStoredRecordWithoutARequiredKeyIsNoRecord) {
+    EXPECT_FALSE(ZVAnalyticsDimensions::fromDictionary({{"country", "AR"}, {"roleCode", "ZK"}, {"userCode", "1"}}));
+    const ZVAnalyticsDimensions r{"AR", "ZK", "1", "2", std::nullopt, "G"};
+    EXPECT_EQ(ZVAnalyticsDimensions::fromDictionary(r.dictionary()), r);
+}
+
+}  // namespace
+}  // namespace Zadovov

@@ -1,0 +1,104 @@
+// IndicatorsComparisonBench.cpp — the comparison matrix of six cycles of 40 indicators each,
+// from the answers' text to the matrix of texts, beside a bare baseline that only decodes the
+// same six answers. Prints the ratio at the end.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "features/indicators/ZVComparisonMatrix.h"
+
+namespace {
+
+using namespace Zadovov;
+
+constexpr int kCycles = 6;
+constexpr int kIndicators = 40;
+
+// Six GetKpis answers; each cycle lists the indicators in its own order and lacks one of them.
+const std::vector<std::string>& answers() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> out;
+        const char* types[] = {"currency", "percent", "decimal", "other", "empty"};
+        for (int c = 0; c < kCycles; ++c) {
+            nlohmann::json list = nlohmann::json::array();
+            for (int i = 0; i < kIndicators; ++i) {
+                if (i == c) continue;
+                const int id = (i * 7 + c) % kIndicators;
+                list.push_back({{"id", std::to_string(id)}, {"name", "Indicador " + std::to_string(id)},
+                                {"cycle", 202301 + c}, {"currentValue", 1234.5 + id * 10 + c},
+                                {"order", (id + c) % kIndicators}, {"valueType", types[id % 5]}});
+            }
+            out.push_back(nlohmann::json{{"data", {{"getKpis", list}}}}.dump());
+        }
+        return out;
+    }();
+    return texts;
+}
+
+std::vector<IndicatorQL> decode(const std::string& text) {
+    std::vector<IndicatorQL> out;
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) return out;
+    for (const auto& k : json["data"]["getKpis"]) {
+        IndicatorQL i;
+        i.id = k.value("id", "");
+        i.name = k.value("name", "");
+        i.cycle = k.value("cycle", 0);
+        i.currentValue = k.value("currentValue", 0.0f);
+        i.order = k.value("order", 0);
+        i.valueType = valueTypeFromRawValue(k.value("valueType", "")).value_or(ValueType::empty);
+        out.push_back(std::move(i));
+    }
+    return out;
+}
+
+void BM_ComparisonMatrix(benchmark::State& state) {
+    for (auto _ : state) {
+        ZVComparisonSlots slots;
+        const auto load = slots.beginLoad();
+        for (int c = 0; c < kCycles; ++c) slots.store(load, static_cast<std::size_t>(c), decode(answers()[c]));
+        auto rows = buildComparisonMatrix(slots.lists());
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_ComparisonMatrix)->Unit(benchmark::kMicrosecond);
+
+// The bare baseline: the six answers decoded, nothing built.
+void BM_BareDecode(benchmark::State& state) {
+    for (auto _ : state) {
+        for (int c = 0; c < kCycles; ++c) {
+            auto list = decode(answers()[c]);
+            benchmark::DoNotOptimize(list);
+        }
+    }
+}
+BENCHMARK(BM_BareDecode)->Unit(benchmark::kMicrosecond);
+
+class RatioReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& r : runs)
+            if (r.iterations > 0 && r.run_type == Run::RT_Iteration) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto& s = reporter.seconds;
+    if (s.count("BM_BareDecode") && s["BM_BareDecode"] > 0 && s.count("BM_ComparisonMatrix")) {
+        std::printf("comparison matrix / bare decode: %.2fx wall\n", s["BM_ComparisonMatrix"] / s["BM_BareDecode"]);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
