@@ -159,6 +159,18 @@ void ZVOrderTracingViewController::viewDidAppear(bool animated) {
     tableView_->reloadData();
 }
 
+void ZVOrderTracingViewController::viewDidLayoutSubviews() {
+    ZVViewController::viewDidLayoutSubviews();
+    if (!tableView_ || !orderDetailContainer) return;
+    const double top = view()->safeAreaInsets().top;
+    auto header = orderDetailContainer->frame();
+    header.origin.y = top + 12;
+    orderDetailContainer->setFrame(header);
+    auto table = tableView_->frame();
+    table.origin.y = top + kHeaderHeight + 24;
+    tableView_->setFrame(table);
+}
+
 void ZVOrderTracingViewController::setupHeader() {
     const double width = view()->bounds().width();
     orderDetailContainer = sdk::View::make();

@@ -52,6 +52,8 @@ public:
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
+    // Keeps the header card and the rows below the navigation bar.
+    void viewDidLayoutSubviews() override;
     void downloadOrder();
 
     std::shared_ptr<LoadingView> loadingView() const override { return loadingView_; }

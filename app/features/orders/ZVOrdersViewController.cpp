@@ -5,6 +5,7 @@
 
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Alerts.h>
+#include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 
 #include "features/orders/ZVBusinessStatusType.h"
@@ -179,6 +180,25 @@ ZVOrdersViewController::ZVOrdersViewController(std::shared_ptr<ZVOrdersViewModel
     : viewModel_(std::move(viewModel)) {
     baseViewModel = viewModel_;
     setTagType(std::string("orders"));
+}
+
+void ZVOrdersViewController::viewDidLayoutSubviews() {
+    ZVViewController::viewDidLayoutSubviews();
+    if (!tableView_) return;
+    const auto bounds = view()->bounds();
+    const auto insets = view()->safeAreaInsets();
+    const double top = insets.top;
+    searchField_->setFrame(sdk::Rect(16, top + 8, bounds.width() - 132, 40));
+    searchButton_->setFrame(sdk::Rect(bounds.width() - 108, top + 8, 92, 40));
+    // The list ends where the tab bar begins, and shows nothing of itself beyond its frame.
+    double bottom = bounds.height() - insets.bottom;
+    if (auto tabs = tabBarController()) {
+        auto bar = tabs->tabBar();
+        if (bar && !bar->isHidden()) bottom = std::min(bottom, bar->convert(bar->bounds(), view()).minY());
+    }
+    tableView_->setClipsToBounds(true);
+    tableView_->setFrame(sdk::Rect(0, top + 56, bounds.width(), std::max(0.0, bottom - top - 56)));
+    messageLabel_->setFrame(sdk::Rect(16, top + 80, bounds.width() - 32, 60));
 }
 
 double ZVOrdersViewController::heightOf(int row) const {
