@@ -37,6 +37,7 @@
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuWiring.h"
 #include "features/menu/ZVSideMenuHomeSource.h"
+#include "features/orders/ZVOrderTracingViewController.h"
 #include "features/orders/ZVOrdersViewController.h"
 #include "features/integrations/adapters/ConsentraWrapper.h"
 #include "features/integrations/adapters/DeeplinkNavigators.h"
@@ -493,6 +494,7 @@ int main(int argc, char** argv) {
     wireHome();
     // The orders list opens from the menu options "orders" and "group-orders".
     Zadovov::registerOrdersScenes();
+    Zadovov::registerOrderTracingScenes();
     wireMenuOperations();
     wireClassicLogin();
     wireFrameworks();
