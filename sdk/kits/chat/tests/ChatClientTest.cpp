@@ -59,7 +59,7 @@ TEST(ChatClientTest, ANonceSignedForAUserAuthenticatesTheSessionOnce) {
     EXPECT_EQ(delegate->authenticatedAs, std::vector<std::string>{"1001"});
 
     // The nonce is spent; a token not signed for one of the client's nonces is refused.
-    for (const std::string token : {"chat-identity-1001-" + *nonce, std::string("chat-identity-1001-nonce-99"), std::string("garbage")}) {
+    for (const std::string& token : {"chat-identity-1001-" + *nonce, std::string("chat-identity-1001-nonce-99"), std::string("garbage")}) {
         SCOPED_TRACE(token);
         identity.reset();
         error.reset();
