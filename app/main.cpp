@@ -30,6 +30,7 @@
 #include "features/calendar/attendance/ZVAssistanceViewController.h"
 #include "features/calendar/attendance/ZVWorkshopDetailViewController.h"
 #include "features/calendar/recycling/ZVRecyclingViewController.h"
+#include "features/indicators/ZVIndicatorsViewController.h"
 #include "features/calendar/training/ZVTrainingAuthenticationViewController.h"
 #include "features/home/ZVHomeUserConfigurator.h"
 #include "features/home/ZVHomeViewController.h"
@@ -38,6 +39,7 @@
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuWiring.h"
 #include "features/menu/ZVSideMenuHomeSource.h"
+#include "features/orders/ZVOrderTracingViewController.h"
 #include "features/orders/ZVOrdersViewController.h"
 #include "features/integrations/adapters/ConsentraWrapper.h"
 #include "features/integrations/adapters/DeeplinkNavigators.h"
@@ -409,6 +411,8 @@ void wireFrameworks() {
     // The recycling information screen, by its option and by its own scene.
     ZVViewController::registerScene<ZVRecyclingViewController>();
     sdk::Storyboard::registerFactory("Menu", "recycling", [] { return ZVViewController::instantiate<ZVRecyclingViewController>(); });
+    // The indicators screen, by the menu's indicators option.
+    sdk::Storyboard::registerFactory("Menu", "metrics", [] { return makeIndicatorsScreen(); });
     // The home's bell opens the inbox over the gateway's notifications; a debt opens the bills
     // payment once its area registers that screen (an order's detail waits for the orders area's
     // factory of a detail for an order id).
@@ -496,6 +500,7 @@ int main(int argc, char** argv) {
     wireHome();
     // The orders list opens from the menu options "orders" and "group-orders".
     Zadovov::registerOrdersScenes();
+    Zadovov::registerOrderTracingScenes();
     wireMenuOperations();
     wireClassicLogin();
     wireFrameworks();

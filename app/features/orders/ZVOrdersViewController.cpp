@@ -5,10 +5,12 @@
 
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Alerts.h>
+#include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 
 #include "features/orders/ZVBusinessStatusType.h"
 #include "features/orders/ZVOrderPages.h"
+#include "features/orders/ZVOrderTracingViewController.h"
 #include "platform/shell/ZVConfig.h"
 #include "platform/uikit/ColorExtensions.h"
 #include "platform/uikit/Localization.h"
@@ -180,6 +182,25 @@ ZVOrdersViewController::ZVOrdersViewController(std::shared_ptr<ZVOrdersViewModel
     setTagType(std::string("orders"));
 }
 
+void ZVOrdersViewController::viewDidLayoutSubviews() {
+    ZVViewController::viewDidLayoutSubviews();
+    if (!tableView_) return;
+    const auto bounds = view()->bounds();
+    const auto insets = view()->safeAreaInsets();
+    const double top = insets.top;
+    searchField_->setFrame(sdk::Rect(16, top + 8, bounds.width() - 132, 40));
+    searchButton_->setFrame(sdk::Rect(bounds.width() - 108, top + 8, 92, 40));
+    // The list ends where the tab bar begins, and shows nothing of itself beyond its frame.
+    double bottom = bounds.height() - insets.bottom;
+    if (auto tabs = tabBarController()) {
+        auto bar = tabs->tabBar();
+        if (bar && !bar->isHidden()) bottom = std::min(bottom, bar->convert(bar->bounds(), view()).minY());
+    }
+    tableView_->setClipsToBounds(true);
+    tableView_->setFrame(sdk::Rect(0, top + 56, bounds.width(), std::max(0.0, bottom - top - 56)));
+    messageLabel_->setFrame(sdk::Rect(16, top + 80, bounds.width() - 32, 60));
+}
+
 double ZVOrdersViewController::heightOf(int row) const {
     const auto& cards = viewModel_->orderCellViewModels;
     if (!cards || row < 0 || static_cast<std::size_t>(row) >= cards->size()) return ZVOrderTableViewCell::collapsedHeight;
@@ -343,9 +364,14 @@ void ZVOrdersViewController::handleAction(const Order& order, std::size_t button
             return;
         case ZVOrderCardActions::tracing: {
             const auto& config = ZVConfig::shared();
-            if (!config.isOrderWebTrackingEnabled()) return;
-            if (auto address = orderPages::trackingAddress(config.orderWebTrackingUrl(), order.orderNumber))
-                presentSafari(*address, std::nullopt, weak, true);
+            if (config.isOrderWebTrackingEnabled() && !config.orderWebTrackingUrl().empty()) {
+                if (auto address = orderPages::trackingAddress(config.orderWebTrackingUrl(), order.orderNumber))
+                    presentSafari(*address, std::nullopt, weak, true);
+                return;
+            }
+            viewModel_->fetchOrder(id, [weak](Order loaded) {
+                if (auto self = weak.lock()) openOrderTracing(*self, loaded);
+            });
             return;
         }
         default:

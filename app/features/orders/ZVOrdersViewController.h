@@ -53,6 +53,8 @@ public:
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
+    // Keeps the search row and the list inside the safe area, below the navigation bar.
+    void viewDidLayoutSubviews() override;
 
     void loadFirstPage();
     void loadNextPage();

@@ -106,7 +106,9 @@ std::vector<std::string> undrawnTexts(const Window& window, const Image& picture
             if (!clippedAway) out.push_back(where + " stands outside the screen");
             continue;
         }
-        if (underAlert || !uniform(picture, seen)) continue;
+        // A text mostly scrolled or clipped away may show only the blank edge of its frame.
+        const bool mostlyClipped = seen.size.width < frame.size.width * 0.6 || seen.size.height < frame.size.height * 0.6;
+        if (underAlert || mostlyClipped || !uniform(picture, seen)) continue;
         // Covered by an opaque view painted after it: not meant to be seen.
         bool covered = false;
         for (std::size_t j = i + 1; j < painted.size() && !covered; ++j) {

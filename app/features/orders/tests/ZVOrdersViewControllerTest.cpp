@@ -8,7 +8,9 @@
 #include <sdk/ui/Storyboard.h>
 
 #include "OrdersTestSupport.h"
+#include "features/orders/ZVOrderTracingViewController.h"
 #include "features/orders/ZVOrdersViewController.h"
+#include <sdk/ui/Navigation.h>
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/uikit/Localization.h"
@@ -131,6 +133,32 @@ TEST(ZVOrdersViewController, MenuScenesOpenTheListsByOptionKey) {
     EXPECT_FALSE(mine->viewModel<ZVOrdersViewModel>()->isNetworkOrders());
     EXPECT_TRUE(group->viewModel<ZVOrdersViewModel>()->isNetworkOrders());
     sdk::Storyboard::unregisterStoryboard("Menu");
+}
+
+
+TEST(ZVOrdersViewController, TracingWithoutTheWebPageOpensTheLoadedOrdersTracing) {
+    registerOrderTracingScenes();
+    ScreenFixture f;
+    auto navigation = std::make_shared<sdk::NavigationController>(f.screen);
+    navigation->view();
+    f.screen->viewDidAppear(false);
+    f.answer({listedOrder("1", 4)}, {statusRow("1", 4, "1")});
+    ASSERT_TRUE(sdk::finder::tap(find(f.root, "orders.card.1.seeMore")));
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(sdk::finder::tap(find(f.root, "orders.card.1.tracing")));
+    ASSERT_FALSE(f.orders->asked.empty());
+    EXPECT_EQ(f.orders->asked.back().rfind("GetOrder 1", 0), 0u) << f.orders->asked.back();
+    Order loaded = listedOrder("1", 4);
+    loaded.deliveryInformation.events = std::vector<DeliveryEvent>{{"1", "En camino", {}}};
+    f.orders->orderAnswer(Result<Order>::success(loaded));
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(navigation->viewControllers().size(), 2u);
+    auto tracing = std::dynamic_pointer_cast<ZVOrderTracingViewController>(navigation->topViewController());
+    ASSERT_TRUE(tracing);
+    auto model = tracing->viewModel<ZVOrderTracingViewModel>();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->order.id, "1");
+    f.orders->orderAnswer = nullptr;
 }
 
 }  // namespace

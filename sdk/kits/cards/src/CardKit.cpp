@@ -95,8 +95,14 @@ void JXTableViewController::draw() {
     for (const auto& old : subviews()) old->removeFromSuperview();
     auto list = std::make_shared<StackView>();
     list->axis = StackView::Axis::vertical;
-    list->setFrame(bounds());
+    list->spacing = 8;
+    list->translatesAutoresizingMaskIntoConstraints = false;
     addSubview(list);
+    // The cards fill the table's width from its top.
+    Constraint::activate({list->topAnchor().constraintEqualTo(topAnchor(), 8),
+                          list->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
+                          list->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
+                          list->bottomAnchor().constraintLessThanOrEqualTo(bottomAnchor())});
     std::weak_ptr<JXTableViewController> weak = std::static_pointer_cast<JXTableViewController>(shared_from_this());
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         const auto& card = cards_[i];

@@ -1,0 +1,285 @@
+// ZVOrderTracingViewController.cpp — the tracing screen of one order and its rows.
+#include "features/orders/ZVOrderTracingViewController.h"
+
+#include <sdk/ui/Alerts.h>
+#include <sdk/ui/Containers.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
+
+#include "platform/uikit/Localization.h"
+#include "platform/uikit/ViewExtensions.h"
+
+namespace Zadovov {
+
+namespace {
+constexpr double kRowHeight = 70;
+constexpr double kHeaderHeight = 250;
+
+std::shared_ptr<sdk::Label> addLabel(const std::shared_ptr<sdk::View>& parent, sdk::Rect frame, std::string text = {},
+                                     double size = 14) {
+    auto label = sdk::View::make<sdk::Label>();
+    label->setFrame(frame);
+    label->setText(std::move(text));
+    label->font = sdk::Font::systemFont(size);
+    label->numberOfLines = 0;
+    parent->addSubview(label);
+    return label;
+}
+}  // namespace
+
+// MARK: Rows
+
+ZVOrderTracingCell::ZVOrderTracingCell(Style style, std::string reuseIdentifier)
+    : sdk::TableViewCell(style, std::move(reuseIdentifier)) {
+    titleLabel = sdk::View::make<sdk::Label>();
+    titleLabel->setFrame({56, 10, 280, 22});
+    titleLabel->font = sdk::Font::boldSystemFont(15);
+    dateLabel = sdk::View::make<sdk::Label>();
+    dateLabel->setFrame({56, 34, 280, 18});
+    dateLabel->font = sdk::Font::systemFont(13);
+    dateLabel->textColor = sdk::Color::hex("#939196");
+    descriptionLabel = sdk::View::make<sdk::Label>();
+    descriptionLabel->setFrame({56, 52, 280, 16});
+}
+
+ZVOrderTracingDeliveredCell::ZVOrderTracingDeliveredCell(Style style, std::string reuseIdentifier)
+    : ZVOrderTracingCell(style, std::move(reuseIdentifier)) {
+    titleLabel->textColor = sdk::Color::hex("#66b331");
+}
+
+void ZVOrderTracingCell::prepareForReuse() {
+    titleLabel->setText({});
+    dateLabel->setText({});
+}
+
+void ZVOrderTracingCell::load(std::shared_ptr<ZVOrderTracingCellViewModel> model) {
+    if (!titleLabel->superview())
+        for (const auto& label : {titleLabel, dateLabel, descriptionLabel}) contentView()->addSubview(label);
+    viewModel = std::move(model);
+    if (!viewModel) return;
+    titleLabel->setText(viewModel->name);
+    dateLabel->setText(viewModel->dateText());
+}
+
+ZVOrderTracingTitleCell::ZVOrderTracingTitleCell(Style style, std::string reuseIdentifier)
+    : sdk::TableViewCell(style, std::move(reuseIdentifier)) {
+    gradientView = sdk::View::make<PWXGradientView>();
+    gradientView->setFrame({0, 0, 360, kRowHeight});
+    titleLabel = sdk::View::make<sdk::Label>();
+    titleLabel->setFrame({16, 24, 320, 22});
+    titleLabel->font = sdk::Font::boldSystemFont(16);
+    titleLabel->setText(localized("order_tracing_table.title"));
+}
+
+void ZVOrderTracingTitleCell::load(std::shared_ptr<ZVOrderTracingTitleCellViewModel> model) {
+    viewModel = std::move(model);
+    setupCell();
+}
+
+void ZVOrderTracingTitleCell::setupCell() {
+    if (!gradientView->superview()) {
+        contentView()->addSubview(gradientView);
+        contentView()->addSubview(titleLabel);
+    }
+    Zadovov::setCornerRadius(*this, 5);
+    removeGradient(*gradientView);
+    if (viewModel)
+        if (auto gradient = viewModel->gradient()) setGradient(*gradientView, std::move(*gradient));
+}
+
+// MARK: Screen
+
+class ZVOrderTracingViewController::Table final : public sdk::TableViewDataSource, public sdk::TableViewDelegate {
+public:
+    explicit Table(std::weak_ptr<ZVOrderTracingViewController> owner) : owner_(std::move(owner)) {}
+    int numberOfRowsInSection(sdk::TableView&, int) override {
+        auto model = viewModel();
+        return model ? static_cast<int>(model->listCell.size()) : 0;
+    }
+    std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) override {
+        auto model = viewModel();
+        const auto row = static_cast<std::size_t>(indexPath.row);
+        if (!model || row >= model->listCell.size()) return std::make_shared<sdk::TableViewCell>();
+        const auto& entry = model->listCell[row];
+        const std::string identifier = model->cellIdentifier(row);
+        switch (entry.kind) {
+        case TracingCellType::Kind::titleCell: {
+            auto cell = table.dequeueReusableCell<ZVOrderTracingTitleCell>(identifier, indexPath);
+            cell->load(std::dynamic_pointer_cast<ZVOrderTracingTitleCellViewModel>(entry.viewModel));
+            return cell;
+        }
+        case TracingCellType::Kind::tracingDeliveredCell: {
+            auto cell = table.dequeueReusableCell<ZVOrderTracingDeliveredCell>(identifier, indexPath);
+            cell->load(std::dynamic_pointer_cast<ZVOrderTracingCellViewModel>(entry.viewModel));
+            return cell;
+        }
+        case TracingCellType::Kind::tracingCell: {
+            auto cell = table.dequeueReusableCell<ZVOrderTracingCell>(identifier, indexPath);
+            cell->load(std::dynamic_pointer_cast<ZVOrderTracingCellViewModel>(entry.viewModel));
+            return cell;
+        }
+        }
+        return std::make_shared<sdk::TableViewCell>();
+    }
+    double heightForRowAt(sdk::TableView&, const sdk::IndexPath&) override { return kRowHeight; }
+
+private:
+    std::shared_ptr<ZVOrderTracingViewModel> viewModel() const {
+        auto owner = owner_.lock();
+        return owner ? owner->template viewModel<ZVOrderTracingViewModel>() : nullptr;
+    }
+    std::weak_ptr<ZVOrderTracingViewController> owner_;
+};
+
+ZVOrderTracingViewController::ZVOrderTracingViewController() { setTagType(std::string("orderTracing")); }
+
+void ZVOrderTracingViewController::viewDidLoad() {
+    ZVViewController::viewDidLoad();
+    view()->accessibilityIdentifier = std::string(OrderTracingIdentifiers::screen);
+    view()->setBackgroundColor(sdk::Color::hex("#F5F5F5"));
+    setupHeader();
+    setupTableView();
+    if (auto model = this->template viewModel<ZVOrderTracingViewModel>()) {
+        std::weak_ptr<ZVOrderTracingViewController> weak =
+            std::static_pointer_cast<ZVOrderTracingViewController>(shared_from_this());
+        model->didLoad = [weak] {
+            if (auto self = weak.lock()) self->tableView_->reloadData();
+        };
+        model->loadCells();
+        const double rows = static_cast<double>(model->listCell.size());
+        auto frame = tableView_->frame();
+        frame.size.height = rows * kRowHeight;
+        tableView_->setFrame(frame);
+    }
+    setTitle(localized("order_tracing.title"));
+}
+
+void ZVOrderTracingViewController::viewDidAppear(bool animated) {
+    ZVViewController::viewDidAppear(animated);
+    tableView_->reloadData();
+}
+
+void ZVOrderTracingViewController::viewDidLayoutSubviews() {
+    ZVViewController::viewDidLayoutSubviews();
+    if (!tableView_ || !orderDetailContainer) return;
+    const double top = view()->safeAreaInsets().top;
+    auto header = orderDetailContainer->frame();
+    header.origin.y = top + 12;
+    orderDetailContainer->setFrame(header);
+    auto table = tableView_->frame();
+    table.origin.y = top + kHeaderHeight + 24;
+    tableView_->setFrame(table);
+}
+
+void ZVOrderTracingViewController::setupHeader() {
+    const double width = view()->bounds().width();
+    orderDetailContainer = sdk::View::make();
+    orderDetailContainer->setFrame({12, 12, width - 24, kHeaderHeight});
+    orderDetailContainer->setBackgroundColor(sdk::Color::whiteColor());
+    addShadow(*orderDetailContainer, 5);
+    view()->addSubview(orderDetailContainer);
+    const double w = width - 56;
+    orderNumberLabel = addLabel(orderDetailContainer, {16, 12, w, 22}, {}, 17);
+    arrivalDateTitleLabel = addLabel(orderDetailContainer, {16, 40, w / 2, 18}, localized("order_arrival_date_title"));
+    arrivalDateLabel = addLabel(orderDetailContainer, {16 + w / 2, 40, w / 2, 18});
+    guideTitleLabel = addLabel(orderDetailContainer, {16, 64, w / 2, 18}, localized("order_guide_title"));
+    guideNumberLabel = addLabel(orderDetailContainer, {16 + w / 2, 64, w / 2, 18});
+    bulkNumberTitleLabel = addLabel(orderDetailContainer, {16, 88, w / 2, 18}, localized("order_bulk_title"));
+    bulkNumberLabel = addLabel(orderDetailContainer, {16 + w / 2, 88, w / 2, 18});
+    transporterTitleLabel = addLabel(orderDetailContainer, {16, 112, w / 2, 18}, localized("order_transporter_title"));
+    transporterLabel = addLabel(orderDetailContainer, {16 + w / 2, 112, w / 2, 18});
+    addressTitleLabel = addLabel(orderDetailContainer, {16, 136, w, 18}, localized("order_address_title"));
+    addressLabel = addLabel(orderDetailContainer, {16, 156, w, 40});
+    downloadButton = sdk::Button::make();
+    downloadButton->accessibilityIdentifier = std::string(OrderTracingIdentifiers::download);
+    downloadButton->setTitle(localized("order_download_button"));
+    downloadButton->setFrame({16, 204, w, 36});
+    downloadButton->setBackgroundColor(sdk::Color::hex("#E9AA25"));
+    std::weak_ptr<ZVOrderTracingViewController> weak =
+        std::static_pointer_cast<ZVOrderTracingViewController>(shared_from_this());
+    downloadButton->addAction(
+        [weak](sdk::Control&) {
+            if (auto self = weak.lock()) self->downloadOrder();
+        },
+        sdk::ControlEvent::touchUpInside);
+    orderDetailContainer->addSubview(downloadButton);
+
+    auto model = this->template viewModel<ZVOrderTracingViewModel>();
+    if (!model) {
+        downloadButton->setHidden(true);
+        return;
+    }
+    orderNumberLabel->setText(localized("order_number.text") + " #" + model->order.orderNumber);
+    guideNumberLabel->setText(model->guideNumber());
+    bulkNumberLabel->setText(model->bulkNumber());
+    transporterLabel->setText(model->transporter());
+    addressLabel->setText(model->order.deliveryInformation.shippingAddress);
+    arrivalDateLabel->setText(model->arrivalDate());
+    downloadButton->setHidden(!model->canDownload());
+}
+
+void ZVOrderTracingViewController::setupTableView() {
+    const double width = view()->bounds().width();
+    tableView_ = std::make_shared<sdk::TableView>(sdk::Rect(12, kHeaderHeight + 24, width - 24, 0));
+    tableView_->accessibilityIdentifier = std::string(OrderTracingIdentifiers::table);
+    tableView_->estimatedRowHeight = kRowHeight;
+    tableView_->isScrollEnabled = false;
+    tableView_->setBackgroundColor(sdk::Color::whiteColor());
+    tableView_->registerCell<ZVOrderTracingCell>("ZVOrderTracingCell");
+    tableView_->registerCell<ZVOrderTracingTitleCell>("ZVOrderTracingTitleCell");
+    tableView_->registerCell<ZVOrderTracingDeliveredCell>("ZVOrderTracingDeliveredCell");
+    table_ = std::make_shared<Table>(std::static_pointer_cast<ZVOrderTracingViewController>(shared_from_this()));
+    tableView_->setDataSource(table_);
+    tableView_->setDelegate(table_);
+    addShadow(*tableView_, 5);
+    view()->addSubview(tableView_);
+}
+
+void ZVOrderTracingViewController::downloadOrder() {
+    auto model = this->template viewModel<ZVOrderTracingViewModel>();
+    if (!model) return;
+    startLoading();
+    std::weak_ptr<ZVOrderTracingViewController> weak =
+        std::static_pointer_cast<ZVOrderTracingViewController>(shared_from_this());
+    model->download(
+        [weak] {
+            if (auto self = weak.lock()) self->showDownloadSuccess();
+        },
+        [weak] {
+            if (auto self = weak.lock()) self->showDownloadError();
+        });
+}
+
+void ZVOrderTracingViewController::showDownloadSuccess() {
+    stopLoading();
+    showAlert(localized("order_download_success_title"), localized("order_download_success_title"));
+}
+
+void ZVOrderTracingViewController::showDownloadError() {
+    stopLoading();
+    showAlert(localized("error"), localized("order_download_error"));
+}
+
+void ZVOrderTracingViewController::showAlert(const std::string& title, const std::string& message) {
+    auto alert = sdk::AlertController::make(title, message);
+    alert->addAction(sdk::AlertAction::make("Ok"));
+    present(alert, true);
+}
+
+void openOrderTracing(ZVViewController& from, const Order& order) {
+    auto screen = sdk::Storyboard("OrderDetail").instantiateViewController<ZVOrderTracingViewController>("ZVOrderTracingViewController");
+    auto navigation = from.navigationController();
+    if (!screen || !navigation) return;
+    screen->baseViewModel = ZVOrderTracingViewModel::make(order);
+    screen->completion = nullptr;
+    navigation->pushViewController(screen, true);
+}
+
+void registerOrderTracingScenes() {
+    sdk::Storyboard::registerFactory("OrderDetail", "ZVOrderTracingViewController",
+                                     []() -> std::shared_ptr<sdk::ViewController> {
+                                         return std::make_shared<ZVOrderTracingViewController>();
+                                     });
+}
+
+}  // namespace Zadovov

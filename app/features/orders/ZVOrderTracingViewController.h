@@ -1,0 +1,86 @@
+// ZVOrderTracingViewController.h — the tracing screen of one order: the delivery header card, the
+// events newest first under a title row, and the delivery document's download.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/Lists.h>
+
+#include "features/orders/ZVOrderTracingViewModel.h"
+#include "platform/uikit/Gradients.h"
+#include "platform/uikit/LoadingView.h"
+#include "platform/uikit/ZVViewController.h"
+
+namespace Zadovov {
+
+namespace OrderTracingIdentifiers {
+inline constexpr std::string_view screen = "orderTracingScreen";
+inline constexpr std::string_view table = "orderTracing.table";
+inline constexpr std::string_view download = "orderTracing.download";
+}  // namespace OrderTracingIdentifiers
+
+// An event row; the delivered row differs only in its look.
+class ZVOrderTracingCell : public sdk::TableViewCell {
+public:
+    explicit ZVOrderTracingCell(Style style = Style::defaultStyle, std::string reuseIdentifier = {});
+    void load(std::shared_ptr<ZVOrderTracingCellViewModel> viewModel);
+    void prepareForReuse() override;
+    std::shared_ptr<sdk::Label> titleLabel, dateLabel, descriptionLabel;
+    std::shared_ptr<ZVOrderTracingCellViewModel> viewModel;
+};
+class ZVOrderTracingDeliveredCell final : public ZVOrderTracingCell {
+public:
+    explicit ZVOrderTracingDeliveredCell(Style style = Style::defaultStyle, std::string reuseIdentifier = {});
+};
+
+class ZVOrderTracingTitleCell final : public sdk::TableViewCell {
+public:
+    explicit ZVOrderTracingTitleCell(Style style = Style::defaultStyle, std::string reuseIdentifier = {});
+    void load(std::shared_ptr<ZVOrderTracingTitleCellViewModel> viewModel);
+    void setupCell();
+    std::shared_ptr<PWXGradientView> gradientView;
+    std::shared_ptr<sdk::Label> titleLabel;
+    std::shared_ptr<ZVOrderTracingTitleCellViewModel> viewModel;
+};
+
+class ZVOrderTracingViewController final : public ZVViewController, public LoadingState {
+public:
+    ZVOrderTracingViewController();
+
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    // Keeps the header card and the rows below the navigation bar.
+    void viewDidLayoutSubviews() override;
+    void downloadOrder();
+
+    std::shared_ptr<LoadingView> loadingView() const override { return loadingView_; }
+    std::shared_ptr<sdk::View> loadingHostView() override { return view(); }
+    const std::shared_ptr<sdk::TableView>& tableView() const { return tableView_; }
+
+    std::shared_ptr<sdk::Label> arrivalDateLabel, arrivalDateTitleLabel, orderNumberLabel, guideTitleLabel, guideNumberLabel,
+        bulkNumberTitleLabel, bulkNumberLabel, transporterTitleLabel, transporterLabel, addressTitleLabel, addressLabel;
+    std::shared_ptr<sdk::View> orderDetailContainer;
+    std::shared_ptr<sdk::Button> downloadButton;
+
+private:
+    class Table;
+    void setupHeader();
+    void setupTableView();
+    void showDownloadSuccess();
+    void showDownloadError();
+    void showAlert(const std::string& title, const std::string& message);
+
+    std::shared_ptr<SmallLoadingView> loadingView_ = SmallLoadingView::make();
+    std::shared_ptr<Table> table_;
+    std::shared_ptr<sdk::TableView> tableView_;
+};
+
+// Pushes the tracing screen of `order` on the navigation of `from`.
+void openOrderTracing(ZVViewController& from, const Order& order);
+// The tracing screen under the "OrderDetail" storyboard.
+void registerOrderTracingScenes();
+
+}  // namespace Zadovov
