@@ -200,6 +200,14 @@ std::shared_ptr<sdk::View> VizGroupedMenuViewController::logoutButtonView() {
     auto line = std::make_shared<sdk::View>();
     line->setBackgroundColor(sdk::Color::rgb255(219, 219, 219));
     base->addSubview(line);
+    label->translatesAutoresizingMaskIntoConstraints = false;
+    line->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({label->leadingAnchor().constraintEqualTo(base->leadingAnchor(), 16),
+                               label->centerYAnchor().constraintEqualTo(base->centerYAnchor()),
+                               line->bottomAnchor().constraintEqualTo(base->bottomAnchor()),
+                               line->leadingAnchor().constraintEqualTo(base->leadingAnchor()),
+                               line->trailingAnchor().constraintEqualTo(base->trailingAnchor()),
+                               line->heightAnchor().constraintEqualToConstant(1)});
     std::weak_ptr<VizGroupedMenuViewModel> weak = viewModel_;
     base->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
         if (auto vm = weak.lock()) vm->logout();
