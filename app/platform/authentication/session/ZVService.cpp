@@ -10,6 +10,7 @@
 
 #include <VirazEdad/ZododSecureStore.h>
 #include <VizCommon/VizConfigWrapper.h>
+#include <sdk/data/Keychain.h>
 #include <sdk/foundation/DateFormatter.h>
 #include <sdk/foundation/UserDefaults.h>
 
@@ -332,14 +333,19 @@ bool ZVService::logoutIfSessionExpired(bool checkAge) {
 
 void ZVService::logout() {
     const std::string refresh = storage_->string(ZVSessionKey::refreshToken).value_or("");
-    auto& defaults = sdk::UserDefaults::standard();
-    defaults.removeObject(std::string(PreferenceKeys::loginTime));
-    defaults.removeObject(std::string(PreferenceKeys::lastUserRating));
-    for (std::string_view key : {SessionKeys::accessKey, SessionKeys::accessKeyExpiresIn, ZVSessionKey::refreshToken,
-                                 ZVSessionKey::accessExpireTimestamp}) {
-        storage_->remove(key);
+    {
+        // The stored session goes in one write of each file.
+        sdk::UserDefaults::Batch preferences;
+        sdk::Keychain::Batch secrets;
+        auto& defaults = sdk::UserDefaults::standard();
+        defaults.removeObject(std::string(PreferenceKeys::loginTime));
+        defaults.removeObject(std::string(PreferenceKeys::lastUserRating));
+        for (std::string_view key : {SessionKeys::accessKey, SessionKeys::accessKeyExpiresIn, ZVSessionKey::refreshToken,
+                                     ZVSessionKey::accessExpireTimestamp}) {
+            storage_->remove(key);
+        }
+        GraphQLUserSessionManager(std::make_shared<VirazEdad::ZododKeychainService>(), client_).clear();
     }
-    GraphQLUserSessionManager(std::make_shared<VirazEdad::ZododKeychainService>(), client_).clear();
 
     std::string code(countryType::code(config_->storedCountry()));
     if (config_->storedCountry() == ZVCountryType::none) {
@@ -370,9 +376,14 @@ void ZVService::finishLogout(Completion completion) {
     isImpersonated_ = false;
     impersonatorMayImpersonate = false;
     center_->post(std::string(kZVUserDidLogoutNotification));
-    clearSession();
-    // After the clean-up, which removes the stored session with its country.
-    sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("none")), std::string(persistencyKey::rawValue(ZVPersistencyKey::country)));
+    {
+        // Each preferences file and the secure store are written once, with the whole clean-up.
+        sdk::UserDefaults::Batch preferences;
+        sdk::Keychain::Batch secrets;
+        clearSession();
+        // After the clean-up, which removes the stored session with its country.
+        sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("none")), std::string(persistencyKey::rawValue(ZVPersistencyKey::country)));
+    }
     auto router = router_ ? router_ : ZVRouter::sharedPointer();
     if (router) router->setState(ZVAppState::login);
     if (completion) completion(std::nullopt);
