@@ -294,7 +294,12 @@ void ZVService::loadUserLevel(std::int64_t code, std::function<void(std::optiona
         if (const auto* growth = result.successValue(); growth && growth->currentLevel) level = growth->currentLevel->id;
         sdk::DispatchQueue::main().async([weak, center, completion, level] {
             if (auto self = weak.lock(); self && level) self->userLevel = level;
-            center->post(std::string(kZVUserDidLoginNotification));
+            {
+                // What the sign-in's observers store is written once per file, when they are done.
+                sdk::UserDefaults::Batch preferences;
+                sdk::Keychain::Batch secrets;
+                center->post(std::string(kZVUserDidLoginNotification));
+            }
             if (completion) completion(level);
         });
     });
