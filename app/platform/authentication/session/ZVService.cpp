@@ -29,6 +29,17 @@ namespace Zadovov {
 
 namespace {
 
+// A signed-in user's completion stores the user, the session and their settings: each
+// preferences file and the secure store are written once, when it is done.
+ZVService::UserSuccess storingOnce(ZVService::UserSuccess onSuccess) {
+    if (!onSuccess) return onSuccess;
+    return [onSuccess = std::move(onSuccess)](std::optional<ZVUser> user) {
+        sdk::UserDefaults::Batch preferences;
+        sdk::Keychain::Batch secrets;
+        onSuccess(std::move(user));
+    };
+}
+
 struct CountryCodes {
     std::string_view iso, alpha3;
     VizCommon::Country country;
@@ -249,7 +260,7 @@ void ZVService::signIn(std::optional<ZVModelTokenRequest> request, UserSuccess o
         }
         if (sent.isValidationForNewPassword) {
             auto stored = loadStoredUser();
-            if (stored) return deliverOnMain<std::optional<ZVUser>>(stored, onSuccess);
+            if (stored) return deliverOnMain<std::optional<ZVUser>>(stored, storingOnce(onSuccess));
             return deliverOnMain<std::optional<ZVNetworkError>>(std::nullopt, onFailure);
         }
         self->storeTokens(*answer->accessToken, *answer->refreshToken, answer->expiresIn.value_or(0), sent.username,
@@ -282,7 +293,7 @@ void ZVService::fetchUserLogin(std::optional<std::int64_t> code, bool configure,
             CurrentUserConfigurator::configure(record);
             if (auto self = weak.lock()) self->refreshUserColor(record);
         }
-        deliverOnMain<std::optional<ZVUser>>(std::move(record), onSuccess);
+        deliverOnMain<std::optional<ZVUser>>(std::move(record), storingOnce(onSuccess));
     });
 }
 
