@@ -5,6 +5,8 @@
 #include <charconv>
 #include <memory>
 
+#include <sdk/foundation/AsciiCase.h>
+
 #include <Consentra/ConsentraConfig.h>
 #include <Hovera/VizHome.h>
 #include <Tabulo/NotebookConfiguration.h>
@@ -102,8 +104,7 @@ std::optional<Zadovov::ZVTabTag> tabTag(const sdk::ViewController& screen) {
     const auto* base = dynamic_cast<const Zadovov::ZVViewController*>(&screen);
     auto tag = base ? base->tagType() : std::nullopt;
     if (!tag) return std::nullopt;
-    std::string lower;
-    for (char c : *tag) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = sdk::ascii::lowercased(*tag);
     using Zadovov::ZVTabTag;
     if (lower.rfind("profile", 0) == 0) return ZVTabTag::profile;  // with or without an identifier
     if (lower == "home") return ZVTabTag::home;
@@ -209,9 +210,9 @@ void wireHome() {
                                                  user ? std::optional<std::int64_t>(user->code) : std::nullopt,
                                                  applicationVersion());
     };
-    environment.makeCardsSource = []() -> std::shared_ptr<ZVHomeCardsSource> {
+    environment.makeCardSettings = []() -> std::optional<ZVHomeCardSettings> {
         const auto user = sharedService()->storedUser();
-        return std::make_shared<ZVHTTPHomeCardsSource>(user ? std::optional<std::int64_t>(user->code) : std::nullopt);
+        return ZVHomeCardSettings::read(user ? std::optional<std::int64_t>(user->code) : std::nullopt, false);
     };
     environment.makeStoriesViewModel = [] {
         const auto stored = sdk::UserDefaults::standard().string(ZVMenuSettingsZodod::storedUserKey);

@@ -6,7 +6,9 @@
 #include <sdk/net/URLSession.h>
 #include <sdk/testing/LocalServer.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -91,30 +93,45 @@ void BM_URLSessionGet(benchmark::State& state) {
 }
 BENCHMARK(BM_URLSessionGet)->Unit(benchmark::kMicrosecond);
 
-// Both in one run, interleaved so load on the machine hits them alike; "ratio" is the
-// session's time over bare libcurl's (goal: at most 1.1).
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// Both in one run, interleaved (ours, bare, ours, bare) so load on the machine hits them alike;
+// "ratio" is the session's median round trip over bare libcurl's (goal: at most 1.1), so a
+// burst of load on one side moves the medians little; "mean_ratio" is the ratio of the totals.
 void BM_URLSessionOverBareCurl(benchmark::State& state) {
     curl_global_init(CURL_GLOBAL_ALL);
     auto session = sdk::URLSession::make();
     const std::string url = server().url("/ping");
     const sdk::URLRequest request(*sdk::URL::fromString(url));
-    double sessionTotal = 0;
-    double curlTotal = 0;
+    std::vector<double> sessionTimes;
+    std::vector<double> curlTimes;
     for (auto _ : state) {
         for (int i = 0; i < kRoundTrips; ++i) {
-            const double c = curlRoundTrip(url);
             const double s = sessionRoundTrip(*session, request);
+            const double c = curlRoundTrip(url);
             if (c < 0 || s < 0) {
                 state.SkipWithError("request failed");
                 return;
             }
-            curlTotal += c;
-            sessionTotal += s;
+            sessionTimes.push_back(s);
+            curlTimes.push_back(c);
         }
     }
-    state.counters["ratio"] = curlTotal > 0 ? sessionTotal / curlTotal : 0;
-    state.counters["session_us"] = sessionTotal / (state.iterations() * kRoundTrips) * 1e6;
-    state.counters["curl_us"] = curlTotal / (state.iterations() * kRoundTrips) * 1e6;
+    double sessionTotal = 0;
+    double curlTotal = 0;
+    for (double s : sessionTimes) sessionTotal += s;
+    for (double c : curlTimes) curlTotal += c;
+    const double sessionMedian = median(sessionTimes);
+    const double curlMedian = median(curlTimes);
+    state.counters["ratio"] = curlMedian > 0 ? sessionMedian / curlMedian : 0;
+    state.counters["mean_ratio"] = curlTotal > 0 ? sessionTotal / curlTotal : 0;
+    state.counters["session_us"] = sessionMedian * 1e6;
+    state.counters["curl_us"] = curlMedian * 1e6;
 }
 BENCHMARK(BM_URLSessionOverBareCurl)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -7,6 +7,27 @@
 
 set(ZV_BUNDLE_ROOT ${CMAKE_BINARY_DIR}/bundles CACHE INTERNAL "")
 
+# Every test executable is labelled "app" (the application, its frameworks and its keyboard
+# extension: `ctest -L app`) or "sdk" (the stand-in and its kits); the target zv_app_tests
+# builds the first kind only (the race-detector run of scripts/tsan.sh --app).
+function(zv_test_label out dir)
+  file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${dir})
+  if(relative MATCHES "^(app|frameworks|extensions)(/|$)")
+    set(${out} app PARENT_SCOPE)
+  else()
+    set(${out} sdk PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(zv_note_test_target target label)
+  if(label STREQUAL "app")
+    if(NOT TARGET zv_app_tests)
+      add_custom_target(zv_app_tests)
+    endif()
+    add_dependencies(zv_app_tests ${target})
+  endif()
+endfunction()
+
 # zv_module(<name> [DIR <dir>] [LINKS <targets...>] [PRIVATE_LINKS <targets...>]
 #           [TEST_LINKS <targets...>] [SOURCES_DIR <subdir>...] [HEADERS_IN_SRC])
 function(zv_module name)
@@ -65,8 +86,10 @@ function(zv_module name)
       # Tests that read the tree's own files (fixtures, catalogues) or start the build's programs
       # find them through sdk/testing/TreePaths.h, so their sources carry no folder of the checkout.
       set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+      zv_test_label(label ${M_DIR})
       gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "ZV_BUNDLE_ROOT=${ZV_BUNDLE_ROOT}" TIMEOUT 120)
+        PROPERTIES ENVIRONMENT "ZV_BUNDLE_ROOT=${ZV_BUNDLE_ROOT}" TIMEOUT 120 LABELS ${label})
+      zv_note_test_target(${name}_tests ${label})
     endif()
   endif()
 endfunction()

@@ -60,6 +60,9 @@ export ZV_INFO_ENVIRONMENT_DEFAULT_URL_ICON="${ZV_INFO_ENVIRONMENT_DEFAULT_URL_I
 export ZV_INFO_ENVIRONMENT_DEFAULT_CHAT_URL_SERVER="${ZV_INFO_ENVIRONMENT_DEFAULT_CHAT_URL_SERVER:-$backend/chat/}"
 # A journey that begins "# remote-config: <name>" launches with the back end's document of that
 # name (for example classic-login: the classic sign-in screens).
+# A journey whose screens are not all drawn yet says "# pictures: unchecked": its pictures are
+# still taken, but a text missing from one does not stop the walk.
+if grep -qx '# pictures: unchecked' "$journey"; then export ZV_JOURNEY_PICTURES_UNCHECKED=1; fi
 remote_config="$(sed -n 's/^# remote-config: *\([A-Za-z0-9_-]*\).*$/\1/p' "$journey" | head -n 1)"
 export ZV_INFO_REMOTE_CONFIG_URL="${ZV_INFO_REMOTE_CONFIG_URL:-$backend/remote-config/v1/${remote_config:-config}}"
 # No walk looks up a host name: an address that is not the loopback fails at once.

@@ -53,7 +53,7 @@ Prepared prepare(NetworkServiceBase& service, const NetworkCall& call) {
 }  // namespace
 
 NetworkServiceBase::NetworkServiceBase(std::shared_ptr<sdk::URLSession> session)
-    : session_(session ? std::move(session) : sdk::URLSession::sharedPointer()) {}
+    : session_(session ? std::move(session) : sdk::URLSession::limitedPointer(NetworkServiceBase::timeoutInterval)) {}
 
 std::shared_ptr<sdk::analytics::PerformanceTrace> NetworkServiceBase::trace() const {
     std::lock_guard lock(mutex_);

@@ -1,5 +1,5 @@
-// ZVHomeCards.h — the home's cards: how the card kit is configured, the analytics parameters of
-// a card, and the answers to the kit's callbacks.
+// ZVHomeCards.h — the home's cards: how the card kit (which fetches and draws them) is
+// configured, the analytics parameters of a card, and the answers to the kit's callbacks.
 #pragma once
 
 #include <functional>
@@ -68,37 +68,6 @@ public:
 private:
     Parameters parameters(const sdk::cards::Card& card) const;
     std::vector<sdk::cards::Card> cardList_;
-};
-
-}  // namespace Zadovov
-
-namespace Zadovov {
-
-// Where the home's cards come from; the card kit shows what arrives.
-class ZVHomeCardsSource {
-public:
-    virtual ~ZVHomeCardsSource() = default;
-    // How the kit is configured for the signed-in consultant.
-    virtual ZVHomeCardSettings settings() = 0;
-    // The consultant's cards; nothing when they could not be loaded.
-    virtual void loadCards(std::function<void(std::optional<sdk::cards::CardsResponse>)> completion) = 0;
-};
-
-// The card service's answer: {"cards": [...]}; nothing for text that is no such object.
-std::optional<sdk::cards::CardsResponse> cardsResponseFromJSONText(std::string_view text);
-
-// The card service over HTTP: "<CARDS_URL>?userCode=<code>" with the access token of the secure
-// store as bearer; the bundle's "CARDS_URL", else the local back end's "/cards-service/cards".
-class ZVHTTPHomeCardsSource final : public ZVHomeCardsSource {
-public:
-    static constexpr std::string_view cardsURLKey = "CARDS_URL";
-    explicit ZVHTTPHomeCardsSource(std::optional<int64_t> userCode, std::optional<std::string> baseURL = std::nullopt);
-    ZVHomeCardSettings settings() override;
-    void loadCards(std::function<void(std::optional<sdk::cards::CardsResponse>)> completion) override;
-
-private:
-    std::optional<int64_t> userCode_;
-    std::optional<std::string> baseURL_;
 };
 
 }  // namespace Zadovov

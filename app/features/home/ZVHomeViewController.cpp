@@ -26,12 +26,6 @@ std::shared_ptr<sdk::Label> label(std::string_view identifier) {
     view->accessibilityIdentifier = std::string(identifier);
     return view;
 }
-// The address of a card's link content ("LINK"), if it has one.
-std::optional<std::string> cardLink(const sdk::cards::Card& card) {
-    for (const auto& content : card.contents)
-        if (content.type == "LINK" && content.url && !content.url->empty()) return content.url;
-    return std::nullopt;
-}
 std::shared_ptr<sdk::Button> button(std::string_view identifier, std::string title) {
     auto view = sdk::Button::make();
     view->accessibilityIdentifier = std::string(identifier);
@@ -57,13 +51,29 @@ void ZVHomeViewController::viewDidLoad() {
     view()->accessibilityIdentifier = std::string(HomeIdentifiers::screen);
     header_ = std::make_shared<sdk::StackView>();
     header_->axis = sdk::StackView::Axis::vertical;
-    header_->setFrame(view()->bounds());
+    header_->translatesAutoresizingMaskIntoConstraints = false;
     view()->addSubview(header_);
+    // The header fills the screen between its bars.
+    auto safe = view()->safeAreaLayoutGuide();
+    sdk::Constraint::activate({header_->topAnchor().constraintEqualTo(safe->topAnchor()),
+                               header_->leadingAnchor().constraintEqualTo(safe->leadingAnchor()),
+                               header_->trailingAnchor().constraintEqualTo(safe->trailingAnchor()),
+                               header_->bottomAnchor().constraintEqualTo(safe->bottomAnchor())});
 
     shortcutsView_ = std::make_shared<sdk::StackView>();
     shortcutsView_->accessibilityIdentifier = std::string(HomeIdentifiers::shortcuts);
     shortcutsView_->spacing = 8;
-    header_->addArrangedSubview(shortcutsView_);
+    // The shortcuts scroll sideways when there are more than the screen's width holds.
+    auto shortcutsRow = std::make_shared<sdk::ScrollView>();
+    shortcutsRow->showsHorizontalScrollIndicator = false;
+    header_->addArrangedSubview(shortcutsRow);
+    shortcutsView_->translatesAutoresizingMaskIntoConstraints = false;
+    shortcutsRow->addSubview(shortcutsView_);
+    sdk::Constraint::activate({shortcutsView_->topAnchor().constraintEqualTo(shortcutsRow->topAnchor()),
+                               shortcutsView_->leadingAnchor().constraintEqualTo(shortcutsRow->leadingAnchor(), 16),
+                               shortcutsView_->trailingAnchor().constraintEqualTo(shortcutsRow->trailingAnchor(), -16),
+                               shortcutsView_->bottomAnchor().constraintEqualTo(shortcutsRow->bottomAnchor()),
+                               shortcutsView_->heightAnchor().constraintEqualTo(shortcutsRow->heightAnchor())});
 
     menuError_ = label(HomeIdentifiers::menuError);
     menuError_->setHidden(true);
@@ -220,7 +230,7 @@ void ZVHomeViewController::setUpStories() {
 }
 
 void ZVHomeViewController::setUpCards() {
-    if (!cardsSource_) return;
+    if (!cardSettings_) return;
     cardsTable_ = std::make_shared<sdk::cards::JXTableViewController>();
     cardsTable_->accessibilityIdentifier = std::string(HomeIdentifiers::cards);
     cardsHandler_ = std::make_shared<ZVHomeCardsHandler>();
@@ -233,45 +243,13 @@ void ZVHomeViewController::setUpCards() {
         browser->view()->accessibilityIdentifier = std::string(HomeIdentifiers::webPage);
         self->present(browser, true);
     };
-    auto manager = std::make_shared<sdk::cards::JXTableViewManager>();
-    const auto settings = cardsSource_->settings();
-    configureCardManager(*manager, settings, cardsHandler_);
-    cardsTable_->setManager(manager);
     cardsTable_->setDelegates(cardsHandler_, cardsHandler_);
+    auto manager = std::make_shared<sdk::cards::JXTableViewManager>();
+    configureCardManager(*manager, *cardSettings_, cardsHandler_);
+    cardsTable_->setManager(manager);
     header_->addArrangedSubview(cardsTable_);
-    if (settings.userCode) cardsTable_->load(std::to_string(*settings.userCode), nullptr, nullptr);
-    std::weak_ptr<ZVHomeViewController> weak = std::static_pointer_cast<ZVHomeViewController>(shared_from_this());
-    cardsSource_->loadCards([weak](std::optional<sdk::cards::CardsResponse> response) {
-        auto self = weak.lock();
-        if (!self || !response) return;  // no cards: the home shows none
-        self->cardsTable_->deliver(response);
-        self->showCards();
-    });
-}
-
-void ZVHomeViewController::showCards() {
-    for (const auto& old : cardsTable_->subviews()) old->removeFromSuperview();
-    auto list = std::make_shared<sdk::StackView>();
-    list->axis = sdk::StackView::Axis::vertical;
-    cardsTable_->addSubview(list);
-    std::weak_ptr<sdk::cards::JXTableViewController> table = cardsTable_;
-    const auto& cards = cardsHandler_->cardList();
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        const auto& card = cards[i];
-        auto view = button(std::string(HomeIdentifiers::cardPrefix) + card.itemId.value_or(std::to_string(i)),
-                           card.name.value_or(""));
-        std::weak_ptr<ZVHomeViewController> weak = std::static_pointer_cast<ZVHomeViewController>(shared_from_this());
-        view->addAction(
-            [table, card, weak](sdk::Control&) {
-                auto t = table.lock();
-                if (!t) return;
-                t->tapCard(card);
-                // The card's link content is what a tap on the card opens.
-                if (const auto link = cardLink(card)) t->touchLink(*link, weak.lock().get(), card);
-            },
-            sdk::ControlEvent::touchUpInside);
-        list->addArrangedSubview(view);
-    }
+    const auto passThrough = [](const std::string& text) { return text; };
+    if (cardSettings_->userCode) cardsTable_->load(std::to_string(*cardSettings_->userCode), passThrough, passThrough);
 }
 
 void ZVHomeViewController::openNotifications() {
@@ -357,7 +335,8 @@ void registerHomeScenes(ZVHomeEnvironment environment) {
         std::vector<std::shared_ptr<sdk::ViewController>> controllers;
         if (shared->makeViewModel) {
             auto screen = std::make_shared<ZVHomeViewController>(shared->makeViewModel());
-            if (shared->makeCardsSource) screen->attachCards(shared->makeCardsSource());
+            if (shared->makeCardSettings)
+                if (auto settings = shared->makeCardSettings()) screen->attachCards(std::move(*settings));
             if (shared->makeStoriesViewModel) screen->attachStories(shared->makeStoriesViewModel());
             auto home = std::make_shared<Hovera::HomeNavigationController>(screen);
             home->setTabBarItem(sdk::TabBarItem(ZVHomeViewController::tabTitle(),

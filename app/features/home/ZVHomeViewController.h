@@ -31,7 +31,6 @@ inline constexpr std::string_view menuRetry = "home.menu.retry";
 inline constexpr std::string_view cachedNotice = "home.cached";
 inline constexpr std::string_view cards = "home.cards";
 inline constexpr std::string_view stories = "home.stories";
-inline constexpr std::string_view cardPrefix = "home.card.";
 inline constexpr std::string_view webPage = "home.webPage";
 inline constexpr std::string_view newsScreen = "newsScreen";
 inline constexpr std::string_view newsTitle = "news.title";
@@ -65,8 +64,9 @@ public:
     void reloadShortcuts();
 
     const std::shared_ptr<ZVHomeViewModel>& homeViewModel() const { return viewModel_; }
-    // The cards of the card kit, loaded from `source` when the home loads its view.
-    void attachCards(std::shared_ptr<ZVHomeCardsSource> source) { cardsSource_ = std::move(source); }
+    // The card kit's table, configured from `settings` when the home loads its view; the kit
+    // fetches and draws the consultant's cards.
+    void attachCards(ZVHomeCardSettings settings) { cardSettings_ = std::move(settings); }
     const std::shared_ptr<sdk::cards::JXTableViewController>& cardsTable() const { return cardsTable_; }
     // The stories strip, embedded under the shortcuts when the home loads its view.
     void attachStories(std::shared_ptr<ZVStoriesHighlightViewModel> stories) { storiesViewModel_ = std::move(stories); }
@@ -83,7 +83,6 @@ private:
     void showCachedNotice();
     void setUpCards();
     void setUpStories();
-    void showCards();
 
     std::shared_ptr<ZVHomeViewModel> viewModel_;
     std::shared_ptr<sdk::StackView> header_;
@@ -92,7 +91,7 @@ private:
     std::shared_ptr<sdk::Label> menuError_;
     std::shared_ptr<sdk::Button> menuRetry_;
     std::shared_ptr<sdk::Label> cachedNotice_;
-    std::shared_ptr<ZVHomeCardsSource> cardsSource_;
+    std::optional<ZVHomeCardSettings> cardSettings_;
     std::shared_ptr<sdk::cards::JXTableViewController> cardsTable_;
     std::shared_ptr<ZVHomeCardsHandler> cardsHandler_;
     std::shared_ptr<ZVStoriesHighlightViewModel> storiesViewModel_;
@@ -127,8 +126,8 @@ struct ZVHomeEnvironment {
     std::function<std::shared_ptr<ZVNewsViewModel>()> makeNewsViewModel;
     // The other tabs after the home (the More tab); none when not given.
     std::function<std::vector<std::shared_ptr<sdk::ViewController>>()> makeOtherTabs;
-    // The source of the home's cards; none: the home shows no cards.
-    std::function<std::shared_ptr<ZVHomeCardsSource>()> makeCardsSource;
+    // How the card kit is configured for the signed-in consultant; none: the home shows no cards.
+    std::function<std::optional<ZVHomeCardSettings>()> makeCardSettings;
     // The stories strip's view model; none: the home shows no stories.
     std::function<std::shared_ptr<ZVStoriesHighlightViewModel>()> makeStoriesViewModel;
 };

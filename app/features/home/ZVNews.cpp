@@ -1,7 +1,11 @@
 // ZVNews.cpp — reading "whats_new" answers, building pages and loading the running version's.
 #include "features/home/ZVNews.h"
 
+#include <sdk/foundation/AsciiCase.h>
+
 #include <cctype>
+
+#include <sdk/foundation/DispatchQueue.h>
 
 #include "platform/rest/clients/ZVServiceClient.h"
 #include "platform/rest/encoding/ZVEndpoint.h"
@@ -28,9 +32,7 @@ std::string contentLanguage(ZVCountryType country) {
     if (country == ZVCountryType::brazil) return "pt-br";
     const std::string code(countryType::code(country));
     if (code.empty()) return "es-ar";
-    std::string lower;
-    for (const char c : code) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    return "es-" + lower;
+    return "es-" + sdk::ascii::lowercased(code);
 }
 
 std::string contentLanguage() { return contentLanguage(countryType::current()); }
@@ -87,9 +89,14 @@ void ZVServiceNewsSource::fetchMasterRef(std::function<void(std::optional<std::s
         completion(std::nullopt);
         return;
     }
+    // The client answers on its network thread; the answer is handed to the main queue.
     ZVContentCallback<ZVPrismicMaster> callback;
-    callback.onSuccess = [completion](const ZVPrismicMaster& master) { completion(master.masterReference()); };
-    callback.onFailure = [completion](const std::optional<ZVNetworkError>&) { completion(std::nullopt); };
+    callback.onSuccess = [completion](const ZVPrismicMaster& master) {
+        sdk::DispatchQueue::main().async([completion, ref = master.masterReference()] { completion(ref); });
+    };
+    callback.onFailure = [completion](const std::optional<ZVNetworkError>&) {
+        sdk::DispatchQueue::main().async([completion] { completion(std::nullopt); });
+    };
     client_->fetchMasterRef(callback);
 }
 
@@ -101,12 +108,11 @@ void ZVServiceNewsSource::searchNews(const std::string& masterRef, const std::st
     }
     const ZVContentFilter filter = {{"masterRef", masterRef}, {"appVersion", version}, {"lang", contentLanguage()}};
     client_->searchContent(ZVEndpoint::versionNewsSearch(), filter, [completion](const ZVResponse& response) {
-        if (response.error || response.statusCode < 200 || response.statusCode >= 300 || !response.data) {
-            completion(std::nullopt);
-            return;
+        std::optional<ZVNewsResponse> news;
+        if (!response.error && response.statusCode >= 200 && response.statusCode < 300 && response.data) {
+            news = ZVNewsResponse::fromJSONText(std::string(response.data->begin(), response.data->end()));
         }
-        const std::string body(response.data->begin(), response.data->end());
-        completion(ZVNewsResponse::fromJSONText(body));
+        sdk::DispatchQueue::main().async([completion, news = std::move(news)] { completion(news); });
     });
 }
 

@@ -55,7 +55,7 @@ struct ZVNewsBuilder {
     static std::vector<ZVNews> build(const std::optional<ZVNewsResponse>& response);
 };
 
-// Where the news come from.
+// Where the news come from. Completions run on the main queue.
 class ZVNewsContentSource {
 public:
     virtual ~ZVNewsContentSource() = default;

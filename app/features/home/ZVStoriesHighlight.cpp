@@ -69,8 +69,13 @@ void ZVStoriesHighlightViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
     auto column = std::make_shared<sdk::StackView>();
     column->axis = sdk::StackView::Axis::vertical;
-    column->setFrame(view()->bounds());
+    column->translatesAutoresizingMaskIntoConstraints = false;
     view()->addSubview(column);
+    // The column is the highlight: the view is as tall as what it shows.
+    sdk::Constraint::activate({column->topAnchor().constraintEqualTo(view()->topAnchor()),
+                               column->leadingAnchor().constraintEqualTo(view()->leadingAnchor()),
+                               column->trailingAnchor().constraintEqualTo(view()->trailingAnchor()),
+                               column->bottomAnchor().constraintEqualTo(view()->bottomAnchor())});
     auto seeAll = sdk::Button::make();
     seeAll->accessibilityIdentifier = std::string(seeAllIdentifier);
     seeAll->setTitle(localizedForStoredCountry(seeAllTitleKey));
@@ -162,18 +167,22 @@ void ZVServiceStoriesSource::loadStories(std::function<void(std::optional<std::v
     auto client = client_;
     const auto cycle = *cycle_;
     const auto subcycle = subcycle_.value_or("");
+    // The client answers on its network thread; the answer is handed to the main queue.
+    auto answer = [completion](std::optional<std::vector<ZVStory>> stories) {
+        sdk::DispatchQueue::main().async([completion, stories = std::move(stories)] { completion(stories); });
+    };
     ZVContentCallback<ZVPrismicMaster> callback;
-    callback.onFailure = [completion](const std::optional<ZVNetworkError>&) { completion(std::nullopt); };
-    callback.onSuccess = [client, cycle, subcycle, completion](const ZVPrismicMaster& master) {
+    callback.onFailure = [answer](const std::optional<ZVNetworkError>&) { answer(std::nullopt); };
+    callback.onSuccess = [client, cycle, subcycle, answer](const ZVPrismicMaster& master) {
         const auto ref = master.masterReference();
-        if (!ref) return completion(std::nullopt);
+        if (!ref) return answer(std::nullopt);
         const ZVContentFilter filter = {{"masterRef", *ref}, {"cycle", std::to_string(cycle)}, {"subCycleCalendar", subcycle},
                                         {"lang", contentLanguage()}, {"page", "1"},
                                         {"pageSize", std::to_string(ZVStoriesHighlightViewModel::pageSize)}};
-        client->searchContent(ZVEndpoint::shareablesSearch(), filter, [completion](const ZVResponse& response) {
+        client->searchContent(ZVEndpoint::shareablesSearch(), filter, [answer](const ZVResponse& response) {
             if (response.error || response.statusCode < 200 || response.statusCode >= 300 || !response.data)
-                return completion(std::nullopt);
-            completion(storiesFromJSONText(std::string(response.data->begin(), response.data->end())));
+                return answer(std::nullopt);
+            answer(storiesFromJSONText(std::string(response.data->begin(), response.data->end())));
         });
     };
     client->fetchMasterRef(callback);

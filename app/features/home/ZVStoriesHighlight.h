@@ -29,7 +29,7 @@ struct ZVStory {
 class ZVStoriesSource {
 public:
     virtual ~ZVStoriesSource() = default;
-    // The stories, newest first; nothing when they could not be loaded.
+    // The stories, newest first; nothing when they could not be loaded. On the main queue.
     virtual void loadStories(std::function<void(std::optional<std::vector<ZVStory>>)> completion) = 0;
 };
 

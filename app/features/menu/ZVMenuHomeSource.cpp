@@ -1,6 +1,8 @@
 // ZVMenuHomeSource.cpp — the home's menu source and the opening of a menu item.
 #include "features/menu/ZVMenuHomeSource.h"
 
+#include <sdk/analytics/BugReporter.h>
+#include <sdk/ui/Application.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
@@ -17,22 +19,6 @@
 namespace Zadovov {
 
 namespace {
-
-// What the options carried out in place reach in the running application.
-class ApplicationOptionEnvironment final : public ZVOptionHandlingEnvironment {
-public:
-    bool selectRootTab(int index) override {
-        auto window = applicationWindow();
-        auto tabs = window ? std::dynamic_pointer_cast<sdk::TabBarController>(window->rootViewController()) : nullptr;
-        if (!tabs) return false;
-        tabs->setSelectedIndex(static_cast<std::size_t>(index));
-        return true;
-    }
-    void invokeBugReporter(int) override {}
-    bool canOpenURL(const std::string&) override { return false; }
-    void openURL(const std::string&) override {}
-    void openCompanionAppStorePage() override { ZVRouter::shared().openCompanionAppStorePage(); }
-};
 
 // The page of an entry whose screen is not part of the application yet: its title.
 class ZVOptionPageViewController final : public ZVViewController {
@@ -65,6 +51,26 @@ const ZVMenuItem* findItem(const ZVMenuTree& menu, const std::string& id) {
 
 }  // namespace
 
+bool ZVApplicationOptionEnvironment::selectRootTab(int index) {
+    auto window = applicationWindow();
+    auto tabs = window ? std::dynamic_pointer_cast<sdk::TabBarController>(window->rootViewController()) : nullptr;
+    if (!tabs) return false;
+    tabs->setSelectedIndex(static_cast<std::size_t>(index));
+    return true;
+}
+
+void ZVApplicationOptionEnvironment::invokeBugReporter(int attachmentTypesMask) {
+    auto& reporter = sdk::analytics::BugReporter::shared();
+    reporter.setEnabledAttachmentTypes(attachmentTypesMask);
+    reporter.show();
+}
+
+bool ZVApplicationOptionEnvironment::canOpenURL(const std::string& url) { return sdk::Application::shared().canOpenURL(url); }
+
+void ZVApplicationOptionEnvironment::openURL(const std::string& url) { sdk::Application::shared().open(url); }
+
+void ZVApplicationOptionEnvironment::openCompanionAppStorePage() { ZVRouter::shared().openCompanionAppStorePage(); }
+
 ZVGraphQLMenuService::ZVGraphQLMenuService(std::shared_ptr<GraphQLMenuProtocol> client) : client_(std::move(client)) {}
 
 void ZVGraphQLMenuService::fetchMenu(std::function<void(Result<std::vector<ZVMenuItemResponse>>)> completion) {
@@ -87,7 +93,7 @@ void ZVMenuItemOpener::open(const std::shared_ptr<ZVMenuItem>& item, std::weak_p
         presentSafari(*url, std::nullopt, presenter, true);
         return;
     }
-    ApplicationOptionEnvironment environment;
+    ZVApplicationOptionEnvironment environment;
     if (item->optionType.handle(environment)) return;
     auto screen = presenter.lock();
     auto navigation = screen ? screen->navigationController() : nullptr;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "features/menu/ZVMenuCache.h"
+#include "features/menu/ZVOptionType.h"
 #include "features/menu/ZVMenuShortcuts.h"
 
 namespace sdk {
@@ -16,6 +17,17 @@ class ViewController;
 }
 
 namespace Zadovov {
+
+// What the options carried out in place reach in the running application: the key window's tab
+// bar, the bug-reporting kit's sheet and the application's address opener.
+class ZVApplicationOptionEnvironment final : public ZVOptionHandlingEnvironment {
+public:
+    bool selectRootTab(int index) override;
+    void invokeBugReporter(int attachmentTypesMask) override;
+    bool canOpenURL(const std::string& url) override;
+    void openURL(const std::string& url) override;
+    void openCompanionAppStorePage() override;
+};
 
 // The menu query for the stored profile on the platform "App".
 class ZVGraphQLMenuService final : public ZVMenuService {

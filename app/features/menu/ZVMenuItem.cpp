@@ -1,6 +1,8 @@
 // ZVMenuItem.cpp — building the menu tree from the delivered records, and the side-menu switch.
 #include "features/menu/ZVMenuItem.h"
 
+#include <sdk/foundation/AsciiCase.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -14,10 +16,7 @@
 namespace Zadovov {
 
 namespace {
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
+std::string lower(std::string text) { return sdk::ascii::lowercased(text); }
 
 std::string removingWWW(std::string text) {
     constexpr std::string_view www = "www.";

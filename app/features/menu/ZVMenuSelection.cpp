@@ -1,6 +1,8 @@
 // ZVMenuSelection.cpp — the option-to-screen table and the selection router.
 #include "features/menu/ZVMenuSelection.h"
 
+#include <sdk/foundation/AsciiCase.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -21,10 +23,7 @@ namespace Zadovov {
 
 namespace {
 
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
+std::string lower(std::string text) { return sdk::ascii::lowercased(text); }
 
 std::optional<ZVUser> storedUser() {
     const auto stored = sdk::UserDefaults::standard().string(std::string(ZVMenuSettingsZodod::storedUserKey));

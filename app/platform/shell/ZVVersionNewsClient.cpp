@@ -27,7 +27,7 @@ std::string encoded(const std::string& value) {
 
 ZVVersionNewsClient::ZVVersionNewsClient(std::function<std::string()> baseURL, std::shared_ptr<sdk::URLSession> session)
     : baseURL_(baseURL ? std::move(baseURL) : storedCountryContentURL),
-      session_(session ? std::move(session) : sdk::URLSession::sharedPointer()) {}
+      session_(session ? std::move(session) : sdk::URLSession::limitedPointer()) {}
 
 std::string ZVVersionNewsClient::searchPath(const std::string& masterRef, const std::string& appVersion) {
     const std::string query = "[[at(document.type,\"whats_new\")][any(my.whats_new.app_version,[\"" + appVersion +

@@ -56,7 +56,7 @@ void downloadImage(const std::string& from,
         finish(std::nullopt, error);
         return;
     }
-    if (!session) session = sdk::URLSession::sharedPointer();
+    if (!session) session = sdk::URLSession::limitedPointer();
     auto task = session->dataTask(*url, [finish](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse>,
                                                  std::optional<sdk::Error> error) {
         if (data && !error) {

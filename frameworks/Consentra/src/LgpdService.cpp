@@ -72,7 +72,7 @@ struct PlatformTask final : URLSessionDataTaskProtocol {
 struct PlatformSession final : URLSessionProtocol {
     std::shared_ptr<URLSessionDataTaskProtocol> dataTask(const sdk::URLRequest& request, Handler handler) override {
         auto task = std::make_shared<PlatformTask>();
-        task->task = sdk::URLSession::shared().dataTask(request, std::move(handler));
+        task->task = sdk::URLSession::limited().dataTask(request, std::move(handler));
         return task;
     }
 };

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sdk/foundation/DispatchQueue.h>
+
 #include <RovadaCore/TransactionalDataEvent.h>
 #include <sdk/foundation/Clock.h>
 #include <sdk/foundation/UserDefaults.h>
@@ -134,16 +136,22 @@ TEST_F(DependencyContainerTest, UserActionsArePostedWithTheValuesOfTheMomentThey
     int completions = 0;
     tracker->track(RovadaCore::ActionTransactionalDataEvent("RI_OPEN_HOME"), RovadaCore::Brand::zodod,
                    [&](auto error) {
-                       EXPECT_FALSE(error);
-                       ++completions;
+                       // The tracker completes off the main queue; the count is kept on it.
+                       sdk::DispatchQueue::main().async([&, failed = error.has_value()] {
+                           EXPECT_FALSE(failed);
+                           ++completions;
+                       });
                    });
     sdk::test::runMainQueueUntil([&] { return backend.receiverReceived().size() == 1; });
     // The shop fetched later is in the next event, not the shop of when the tracker was made.
     DuridiSettings::shared().configuration->shopId = "shop-55";
     tracker->track(RovadaCore::ActionTransactionalDataEvent("RI_LEAVE_HOME"), RovadaCore::Brand::zodod,
                    [&](auto error) {
-                       EXPECT_FALSE(error);
-                       ++completions;
+                       // The tracker completes off the main queue; the count is kept on it.
+                       sdk::DispatchQueue::main().async([&, failed = error.has_value()] {
+                           EXPECT_FALSE(failed);
+                           ++completions;
+                       });
                    });
     sdk::test::runMainQueueUntil([&] { return backend.receiverReceived().size() == 2 && completions == 2; });
     auto received = backend.receiverReceived();

@@ -2,6 +2,7 @@
 // remote values to steer them.
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -24,17 +25,29 @@ public:
 
 class RecordingPerformance final : public RovadaCore::PerformanceTracker {
 public:
+    // A trace may be ended on the queue of the request it measures while the test reads it on the
+    // main thread: its state is atomic or under its lock.
     struct Task final : RovadaCore::PerformanceTask {
-        std::string name;
-        std::vector<std::string> errors;
-        bool left = false;
+        std::string name;  // set before the trace is handed out
+        std::atomic<bool> left{false};
         void reportIntValue(std::int64_t, std::string_view) override {}
         void reportDoubleValue(double, std::string_view) override {}
         void reportStringValue(std::string_view, std::string_view) override {}
         void reportEvent(std::string_view) override {}
-        void reportError(const sdk::Error&, std::string_view n) override { errors.emplace_back(n); }
+        void reportError(const sdk::Error&, std::string_view n) override {
+            std::lock_guard lock(mutex_);
+            errors_.emplace_back(n);
+        }
         void incrementMetric(std::string_view, std::int64_t) override {}
         void leave() override { left = true; }
+        std::vector<std::string> errors() const {
+            std::lock_guard lock(mutex_);
+            return errors_;
+        }
+
+    private:
+        mutable std::mutex mutex_;
+        std::vector<std::string> errors_;
     };
     std::mutex mutex;
     std::vector<std::shared_ptr<Task>> tasks;

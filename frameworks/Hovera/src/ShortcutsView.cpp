@@ -9,7 +9,7 @@ namespace Hovera {
 
 std::shared_ptr<ShortcutsView> ShortcutsView::make(std::vector<std::string> paths, Brand brand, VizCommon::Country country,
                                                    std::optional<std::string> profile) {
-    auto network = std::make_shared<Network>(sdk::URLSession::shared());
+    auto network = std::make_shared<Network>(sdk::URLSession::limited());
     auto repository = std::make_shared<ShortcutsRepository>(network);
     auto viewModel = std::make_shared<ShortcutsViewModel>(brand, std::move(paths), country, std::move(profile), repository, mainQueue());
     return make(viewModel, mainQueue());

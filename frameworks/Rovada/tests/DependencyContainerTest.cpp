@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <sdk/foundation/DispatchQueue.h>
 
 #include <RovadaCore/CacheStorage.h>
@@ -39,6 +41,34 @@ TEST_F(DependencyContainerTest, EachServiceIsTakenOnItsFirstReadAndKept) {
     EXPECT_EQ(container.environment(), RovadaEnvironment::hml);
     EXPECT_EQ(container.textManager(), RovadaTextManager::shared());
     EXPECT_EQ(container.cacheStorage(), container.cacheStorage());
+}
+
+TEST_F(DependencyContainerTest, AServiceFirstReadFromTwoThreadsAtOnceIsFilledOnce) {
+    // A scene reads its services on the main thread while its load reads them on a worker.
+    DependencyContainer container;
+    struct Reads {
+        std::shared_ptr<RovadaCore::CacheStorageProtocol> cache;
+        std::shared_ptr<CycleInterval> cycle;
+        std::shared_ptr<BrandProvider> brand;
+        std::shared_ptr<KeyPathStorage> flags;
+        std::shared_ptr<RovadaCore::ToggleSettingsProtocol> toggles;
+        RovadaEnvironment environment{};
+    };
+    auto read = [&container] {
+        return Reads{container.cacheStorage(), container.cycleInterval(), container.brandProvider(),
+                     container.keyPathStorage(), container.toggleSettings(), container.environment()};
+    };
+    Reads onWorker;
+    std::thread worker([&] { onWorker = read(); });
+    const Reads onMain = read();
+    worker.join();
+    EXPECT_EQ(onWorker.cache, onMain.cache);
+    EXPECT_EQ(onWorker.cycle, onMain.cycle);
+    EXPECT_EQ(onWorker.brand, onMain.brand);
+    EXPECT_EQ(onWorker.flags, onMain.flags);
+    EXPECT_EQ(onWorker.toggles, onMain.toggles);
+    EXPECT_EQ(onWorker.environment, onMain.environment);
+    EXPECT_EQ(container.cacheStorage(), onMain.cache);
 }
 
 TEST_F(DependencyContainerTest, AnAbsentHostTrackerStaysAbsentForThatContainer) {

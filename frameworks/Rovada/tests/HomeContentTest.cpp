@@ -164,12 +164,16 @@ TEST_F(HomeContentTest, PublishingReplacesThePropertiesWithoutTheVideoCredential
     EXPECT_EQ(properties.homeSharingMessage(), "Compartilhe");
     EXPECT_EQ(properties.digitalSpaceHomeLink(), "https://rede/shop-1");
     EXPECT_TRUE(properties.hasDigitalSpace());
+    // A shop id that would add a path or a parameter is encoded into the address.
+    properties.storage->set(std::string("a/b&c"), "md_shopID");
+    EXPECT_EQ(properties.digitalSpaceHomeLink(), "https://rede/a%2Fb%26c");
+    properties.storage->set(std::string("shop-1"), "md_shopID");
     EXPECT_EQ(properties.dictionary->at("nickname"), "shop-1");
     EXPECT_EQ(properties.dictionary->at("currentBrand"), "ZODOD");
     EXPECT_FALSE(properties.dictionary->contains("vimeo"));
     EXPECT_EQ(UserDataProviding().homeDigitalSpaceLink().link, "https://l");
-    ASSERT_TRUE(RovadaServices::configuration);
-    EXPECT_EQ(RovadaServices::configuration->vimeo->accessToken, "token");
+    ASSERT_TRUE(RovadaServices::configuration.get());
+    EXPECT_EQ(RovadaServices::configuration.get()->vimeo->accessToken, "token");
 
     RovadaHomeConfigurationRepository().storeConfiguration("", "ZODOD", HomeConfiguration{}, ShareableLink{"x", std::nullopt});
     EXPECT_EQ(RovadaServices::properties().dictionary->size(), 3u);

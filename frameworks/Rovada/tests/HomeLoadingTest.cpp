@@ -145,7 +145,7 @@ TEST_F(HomeLoadingTest, WithoutStoredSettingsNothingIsPublishedAndFailuresReachT
     backend.queueConversion({{200, kHome}});
     auto presenter = load();
     EXPECT_TRUE(presenter->banners.empty());
-    EXPECT_FALSE(RovadaServices::configuration.has_value());
+    EXPECT_FALSE(RovadaServices::configuration.get().has_value());
 
     backend.queueConversion({{500, "{}"}});
     auto failed = load();

@@ -273,8 +273,8 @@ TEST_F(ZizoHomeInteractorTest, ConfigurationBannersComeInOrderBehindTheirSwitche
     auto link = RovadaServices::properties().createYourPostLink();
     ASSERT_TRUE(link);
     EXPECT_EQ(link->link, "https://zdv.link/s/1");
-    ASSERT_TRUE(RovadaServices::configuration);
-    EXPECT_EQ(RovadaServices::configuration->links->mspImage, "https://cdn/posts.png");
+    ASSERT_TRUE(RovadaServices::configuration.get());
+    EXPECT_EQ(RovadaServices::configuration.get()->links->mspImage, "https://cdn/posts.png");
 
     // The taps of the three rows.
     interactor->selectBanner(0);
@@ -395,7 +395,7 @@ TEST_F(ZizoHomeInteractorTest, TheCycleComponentNeedsBothDatesAndTakesTheBrandsC
     EXPECT_EQ(view->cycle->dateFormat, DateFormat::american);
     EXPECT_EQ(view->cycle->color, ZizoColors::orange());
     view->cycle.reset();
-    RovadaServices::cycleEndDate.reset();
+    RovadaServices::cycleEndDate = std::nullopt;
     interactor->setCycleContent(Brand::zodod);
     EXPECT_FALSE(view->cycle);
 }

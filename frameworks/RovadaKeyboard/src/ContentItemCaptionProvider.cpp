@@ -1,27 +1,11 @@
 // ContentItemCaptionProvider.cpp — captions of content items and the digital-space home link.
 #include <RovadaKeyboard/ContentItemCaptionProvider.h>
 
-#include <sdk/net/URL.h>
+#include <RovadaCore/DigitalSpaceLink.h>
 
 #include <RovadaKeyboard/RovadaKeyboard.h>
 
 namespace RovadaKeyboard {
-namespace {
-
-// Unreserved characters only: the id can neither end the value nor add a parameter or a path.
-const sdk::CharacterSet& identifierAllowed() {
-    static const sdk::CharacterSet set("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~");
-    return set;
-}
-
-std::string replacingAll(std::string text, std::string_view what, const std::string& with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
-}
-
-}  // namespace
-
 std::optional<DigitalSpaceConfiguration> StoreDigitalSpace::digitalSpaceConfiguration() const {
     return RovadaKeyboard::digitalSpaceConfiguration;
 }
@@ -77,8 +61,8 @@ std::optional<std::string> ContentItemCaptionProvider::homeDigitalSpaceLink() co
         return std::nullopt;
     auto shop = dependencies_->digitalSpaceShop();
     if (!shop || !shop->id) return std::nullopt;
-    std::string id = sdk::addingPercentEncoding(*shop->id, identifierAllowed());
-    return replacingAll(*configuration->links.homeDigitalSpace, placeholder, id) + std::string(trackingSuffix) + id;
+    return RovadaCore::DigitalSpaceLink::link(*configuration->links.homeDigitalSpace, *shop->id) +
+           std::string(trackingSuffix) + RovadaCore::DigitalSpaceLink::encodedShopId(*shop->id);
 }
 
 void ContentItemCaptionProvider::digitalSpaceHomeURL(LinkCompletion completion) {

@@ -55,7 +55,7 @@ void ContentSectionService::fetchContent(const HomeContentSection& section, cons
 
 std::shared_ptr<sdk::URLSessionDataTask> ContentSectionService::downloadData(const sdk::URL& url,
                                                                              DataCompletion completion) {
-    auto task = sdk::URLSession::shared().dataTask(
+    auto task = sdk::URLSession::limited().dataTask(
         url, [completion = std::move(completion)](std::optional<sdk::Data> data,
                                                   std::shared_ptr<const sdk::URLResponse> response,
                                                   std::optional<sdk::Error> error) {

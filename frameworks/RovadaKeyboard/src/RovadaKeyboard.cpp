@@ -1,6 +1,8 @@
 // RovadaKeyboard.cpp — the keyboard's static store and the language of its texts.
 #include <RovadaKeyboard/RovadaKeyboard.h>
 
+#include <sdk/foundation/AsciiCase.h>
+
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -71,8 +73,7 @@ RovadaCore::Language language() {
     }
     auto languages = sdk::Bundle::preferredLanguages();
     if (languages.empty()) return RovadaCore::Language::brazil;
-    std::string prefix = languages.front().substr(0, 2);
-    for (auto& c : prefix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string prefix = sdk::ascii::lowercased(languages.front().substr(0, 2));
     if (prefix == "en") return RovadaCore::Language::malaysia;
     if (prefix == "es") return RovadaCore::Language::argentina;
     return RovadaCore::Language::brazil;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/TimeZone.h>
 #include <sdk/testing/Testing.h>
 
@@ -105,10 +106,14 @@ TEST(KeyboardTransactionalDataTracker, PostsEachEventWithTheValuesOfItsMoment) {
     auto track = [&](const std::string& action) {
         bool done = false;
         std::optional<RovadaCore::TransactionalDataError> failure;
+        // The tracker completes on its own queue: the answer is handed to the main queue,
+        // where the test reads it.
         tracker->track(RovadaCore::ActionTransactionalDataEvent(action), RovadaCore::Brand::zodod,
                        [&](std::optional<RovadaCore::TransactionalDataError> e) {
-                           failure = std::move(e);
-                           done = true;
+                           sdk::DispatchQueue::main().async([&, e = std::move(e)]() mutable {
+                               failure = std::move(e);
+                               done = true;
+                           });
                        });
         sdk::test::runMainQueueUntil([&] { return done; });
         EXPECT_FALSE(failure.has_value());

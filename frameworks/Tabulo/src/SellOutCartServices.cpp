@@ -35,7 +35,7 @@ std::string pathSegment(const std::string& text) {
 }
 
 ServiceParts ServiceParts::standard() {
-    return ServiceParts{std::make_shared<URLSessionWrapper>(sdk::URLSession::make()),
+    return ServiceParts{std::make_shared<URLSessionWrapper>(sdk::URLSession::limitedPointer()),
                         std::make_shared<URLRequestFactory>(), std::make_shared<HttpErrorFactory>(),
                         std::make_shared<UrlCreator>()};
 }

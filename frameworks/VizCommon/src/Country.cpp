@@ -1,6 +1,8 @@
 // Country.cpp — the country table, titles and flags.
 #include <VizCommon/Country.h>
 
+#include <sdk/foundation/AsciiCase.h>
+
 #include <VizCommon/AssetsHelper.h>
 #include <VizCommon/Localization.h>
 
@@ -31,11 +33,7 @@ constexpr Row kRows[] = {
 
 const Row& row(Country c) { return kRows[static_cast<int>(c)]; }
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (auto& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return out;
-}
+std::string lower(std::string_view s) { return sdk::ascii::lowercased(s); }
 
 }  // namespace
 

@@ -1,5 +1,7 @@
-// VizMenuConfig.cpp — the process-wide configuration, the brands and the layout switch.
+// VizMenuConfig.cpp — the environment property and the layout switch.
 #include <VizMenu/VizMenuConfig.h>
+
+#include <sdk/foundation/AsciiCase.h>
 
 #include <array>
 #include <cctype>
@@ -19,43 +21,8 @@ Environment environmentFromProperty(const std::optional<std::string>& value, boo
     return developmentBuild ? Environment::dev() : Environment::prd();
 }
 
-VizMenuConfig& VizMenuConfig::shared() {
-    static VizMenuConfig* instance = new VizMenuConfig();
-    return *instance;
-}
-
-void VizMenuConfig::configure(Environment environment) {
-    setEnvironment(environment);
-    VizProfile::VizProfileConfig::shared().configure(environment);
-}
-
-namespace brand {
 namespace {
-constexpr std::array<std::pair<Brand, std::string_view>, 4> kBrands{
-    {{Brand::vivozi, "vivozi"}, {Brand::zodod, "zodod"}, {Brand::varavo, "varavo"}, {Brand::maelis, "maelis"}}};
-}
-std::string_view rawValue(Brand b) {
-    for (const auto& [k, v] : kBrands)
-        if (k == b) return v;
-    return "zodod";
-}
-std::optional<Brand> fromRawValue(std::string_view raw) {
-    for (const auto& [k, v] : kBrands)
-        if (v == raw) return k;
-    return std::nullopt;
-}
-Brand fromBrand(std::string_view text) {
-    std::string lower(text);
-    for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return fromRawValue(lower).value_or(Brand::zodod);
-}
-}  // namespace brand
-
-namespace {
-std::string lower(std::string text) {
-    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
+std::string lower(std::string text) { return sdk::ascii::lowercased(text); }
 bool listsRole(const std::vector<std::string>& roles, const std::string& role) {
     const std::string wanted = lower(role);
     for (const auto& r : roles)

@@ -1,6 +1,8 @@
 // VizProfileConfig.cpp — the process-wide configuration and the brand names.
 #include <VizProfile/VizProfileConfig.h>
 
+#include <sdk/foundation/AsciiCase.h>
+
 #include <array>
 #include <cctype>
 
@@ -30,9 +32,7 @@ std::optional<Brand> fromRawValue(std::string_view raw) {
 }
 
 Brand fromBrand(std::string_view text) {
-    std::string lower(text);
-    for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return fromRawValue(lower).value_or(Brand::zodod);
+    return fromRawValue(sdk::ascii::lowercased(text)).value_or(Brand::zodod);
 }
 }  // namespace brand
 

@@ -2,6 +2,8 @@
 // and colours.
 #include <ZKDevelopment/ConsultantLevel.h>
 
+#include <sdk/foundation/AsciiCase.h>
+
 #include <array>
 #include <cctype>
 
@@ -32,11 +34,7 @@ constexpr std::array<Row, 8> kRows{{
 
 const Row& row(ConsultantLevel level) { return kRows[static_cast<std::size_t>(level)]; }
 
-std::string lower(std::string_view text) {
-    std::string out(text);
-    for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
+std::string lower(std::string_view text) { return sdk::ascii::lowercased(text); }
 
 ConsultantLevel parse(std::string_view text, bool brazil) {
     const std::string l = lower(text);

@@ -1,6 +1,8 @@
 // GrowthComponent.cpp — the compact growth card: points bar, news card, card and screen.
 #include "GrowthComponent.h"
 
+#include <sdk/foundation/AsciiCase.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,10 +21,7 @@ namespace S = VizDS::VizSpacing;
 namespace Z = VizDS::VizSizes;
 
 namespace {
-std::string lowerCased(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
+std::string lowerCased(std::string s) { return sdk::ascii::lowercased(s); }
 // A ratio of two values for a bar: 0 when the goal gives no scale or the result is not finite.
 float barRatio(double value, double goal) {
     if (!(goal > 0)) return 0.f;

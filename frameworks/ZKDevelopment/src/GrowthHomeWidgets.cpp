@@ -1,6 +1,8 @@
 // GrowthHomeWidgets.cpp — headers, tag, labelled rows, sales boxes, status boxes and thermometer.
 #include "GrowthHomeWidgets.h"
 
+#include <sdk/foundation/AsciiCase.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -891,9 +893,7 @@ void PointsThermometerView::configure(const CurrentLevelInfoPresentation& info) 
     maximumPointsLabel->setText(formatPointsText(t.goalValue));
     zododIcon->setHidden(true);
     if (!info.isCurrentLastLevel && info.nextLevel) {
-        auto name = consultantLevel::getLevelName(*info.nextLevel);
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-        nextLevelTag->setText(name);
+        nextLevelTag->setText(sdk::ascii::lowercased(consultantLevel::getLevelName(*info.nextLevel)));
     }
     configureMaintainLevelTag(info, t);
 }

@@ -370,9 +370,27 @@ Outcome Runner::run(const std::vector<Step>& steps) {
     return outcome;
 }
 
+namespace {
+void markForLayout(View& v) {
+    v.setNeedsLayout();
+    for (const auto& s : v.subviews()) {
+        if (s) markForLayout(*s);
+    }
+}
+}  // namespace
+
+void Runner::layOut(Window& w) {
+    // The screen as the next frame would show it: every view placed from its constraints and its
+    // container, then what that placing changed (cells measured, bars rebuilt) placed again.
+    markForLayout(w);
+    w.layoutIfNeeded();
+    w.layoutIfNeeded();
+}
+
 bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
     auto w = window();
     auto root = std::static_pointer_cast<View>(w);
+    if (w && step.kind == Step::Kind::describe) layOut(*w);
     switch (step.kind) {
         case Step::Kind::tap: {
             std::string coveredBy;
@@ -451,6 +469,9 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
                 failure = "the screen cannot be pictured: " + pictures.why;
                 return false;
             }
+            // Texts are measured as the pictures draw them, and the screen laid out with them.
+            if (!measuring_ && pictures.backend->installTextMeasurement) measuring_ = pictures.backend->installTextMeasurement();
+            layOut(*w);
             auto written = pictures.backend->writePicture(*w, path, options_.snapshotScale);
             if (!written) {
                 failure = written.error().localizedDescription;

@@ -8,7 +8,9 @@
 
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/journey/Journey.h>
+#include <sdk/media/ScreenRenderer.h>
 #include <sdk/testing/LocalServer.h>
+#include <sdk/ui/PictureCheck.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Application.h>
@@ -409,6 +411,37 @@ TEST(JourneyRunner, TapsOnlyWhatAFingerCouldReach) {
         EXPECT_EQ(taps, c.screenTaps);
         EXPECT_EQ(alertTapped, c.alertTapped);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(JourneyPictures, NameTheTextsThatAreNotDrawnWhereTheyStand) {
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 200, 200});
+    auto screen = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    auto shown = std::make_shared<sdk::Label>(sdk::Rect{10, 10, 180, 30});
+    shown->setText("Hola");
+    auto sizeless = std::make_shared<sdk::Label>();
+    sizeless->setText("Sin tamaño");
+    auto blank = std::make_shared<sdk::Label>(sdk::Rect{10, 60, 180, 30});
+    blank->setText("Blanco sobre blanco");
+    blank->textColor = sdk::Color::white(1);
+    auto covered = std::make_shared<sdk::Label>(sdk::Rect{10, 110, 180, 30});
+    covered->setText("Tapado");
+    auto cover = std::make_shared<sdk::View>(sdk::Rect{0, 100, 200, 50});
+    cover->setBackgroundColor(sdk::Color::white(1));
+    for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{shown, sizeless, blank, covered, cover}) {
+        screen->view()->addSubview(v);
+    }
+    screen->view()->setBackgroundColor(sdk::Color::white(1));
+    auto picture = sdk::ScreenRenderer::render(*window);
+    auto missing = sdk::undrawnTexts(*window, picture);
+    ASSERT_EQ(missing.size(), 2u);
+    EXPECT_NE(missing[0].find("\"Sin tamaño\" (Label) has no size"), std::string::npos) << missing[0];
+    EXPECT_NE(missing[1].find("\"Blanco sobre blanco\" (Label) is not drawn"), std::string::npos) << missing[1];
 }
 
 }  // namespace

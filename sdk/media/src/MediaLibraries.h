@@ -8,6 +8,7 @@
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/media/VideoComposer.h>
 #include <sdk/ui/Color.h>
+#include <sdk/ui/Font.h>
 
 namespace sdk::detail {
 
@@ -23,6 +24,7 @@ struct DrawingBackend {
     Image (*renderScreen)(const View& root, const ScreenRenderOptions& options);
     std::optional<Image> (*renderGlyph)(const std::string& text, const std::string& fontFamily, Size size,
                                         double scale, Color color);
+    Size (*measureText)(const std::string& text, const Font& font, double maxWidth, int numberOfLines);
 };
 
 // A loaded library's table, or why there is none.
@@ -44,6 +46,7 @@ namespace sdk::drawing {
 Image renderScreen(const View& root, const ScreenRenderOptions& options);
 std::optional<Image> renderGlyph(const std::string& text, const std::string& fontFamily, Size size, double scale,
                                  Color color);
+Size measureText(const std::string& text, const Font& font, double maxWidth, int numberOfLines);
 }  // namespace sdk::drawing
 
 extern "C" const sdk::detail::MovieBackend* sdk_movie_backend();

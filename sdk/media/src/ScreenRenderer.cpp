@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include <sdk/media/ImageCodec.h>
+#include <sdk/ui/TextMeasurement.h>
 
 #include "MediaLibraries.h"
 
@@ -29,6 +30,16 @@ Result<Unit, Error> ScreenRenderer::writePNG(const View& root, const std::string
     out.close();
     if (!out) return Result<Unit, Error>::fail(Error{"sdk.media", 2, "The picture could not be written to " + path + ".", {}});
     return Unit{};
+}
+
+bool ScreenRenderer::installTextMeasurement() {
+    const auto* table = detail::drawingLibrary().table;
+    if (!table || !table->measureText) return false;
+    auto* measure = table->measureText;
+    TextMeasurement::setMeasurer([measure](const std::string& text, const Font& font, double maxWidth, int lines) {
+        return measure(text, font, maxWidth, lines);
+    });
+    return true;
 }
 
 double ScreenRenderer::differingFraction(const Image& a, const Image& b, int channelTolerance) {

@@ -106,6 +106,62 @@ TEST(ScreenRenderer, DrawsTextsOfLabelsButtonsAndFieldsInTheirColour) {
     EXPECT_TRUE(hasInk(image, sdk::Rect{0, 102, 200, 36}));
 }
 
+// The rows of the box that hold ink.
+int inkedRows(const sdk::Image& image, sdk::Rect box) {
+    int rows = 0;
+    for (int y = static_cast<int>(box.y()); y < static_cast<int>(box.maxY()); ++y) {
+        if (hasInk(image, sdk::Rect{box.x(), static_cast<double>(y), box.width(), 1})) ++rows;
+    }
+    return rows;
+}
+
+TEST(ScreenRenderer, SecureFieldsShowBulletsAndWrappingLabelsTakeTheLinesTheyNeed) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 200});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto field = std::make_shared<sdk::TextField>();
+    field->setFrame(sdk::Rect{0, 0, 200, 40});
+    field->setText("abc");
+    field->isSecureTextEntry = true;
+    field->textColor = sdk::Color::rgb255(0, 0, 0);
+    root->addSubview(field);
+    const std::string text = "El código o la contraseña no son correctos.";
+    auto wrapped = std::make_shared<sdk::Label>(sdk::Rect{0, 50, 200, 100});
+    wrapped->numberOfLines = 0;
+    wrapped->setText(text);
+    wrapped->textColor = sdk::Color::rgb255(0, 0, 0);
+    root->addSubview(wrapped);
+    auto image = sdk::ScreenRenderer::render(*root);
+    // Three bullets: ink in a short run at the start of the field, nothing past it.
+    EXPECT_TRUE(hasInk(image, sdk::Rect{8, 10, 30, 20}));
+    EXPECT_FALSE(hasInk(image, sdk::Rect{60, 2, 130, 36}));
+    // The text wraps over several lines: ink well above and well below the middle line.
+    EXPECT_GT(inkedRows(image, sdk::Rect{0, 50, 200, 100}), 30);
+    EXPECT_TRUE(hasInk(image, sdk::Rect{0, 50, 200, 30}));
+    EXPECT_TRUE(hasInk(image, sdk::Rect{0, 120, 200, 30}));
+}
+
+TEST(ScreenRenderer, AOneLineLabelThatShrinksToFitShowsItsWholeText) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 120, 30});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto label = std::make_shared<sdk::Label>(sdk::Rect{0, 0, 120, 30});
+    label->setText("Nueva versión disponible");
+    label->textColor = sdk::Color::rgb255(0, 0, 0);
+    auto shrinking = std::make_shared<sdk::Label>(sdk::Rect{0, 0, 120, 30});
+    shrinking->setText(label->text());
+    shrinking->textColor = label->textColor;
+    shrinking->adjustsFontSizeToFitWidth = true;
+    shrinking->minimumScaleFactor = 0.3;
+    root->addSubview(label);
+    auto cut = sdk::ScreenRenderer::render(*root);
+    label->removeFromSuperview();
+    root->addSubview(shrinking);
+    auto shrunk = sdk::ScreenRenderer::render(*root);
+    // Cut, the text runs to the edge with its ellipsis; shrunk, it ends before the edge with
+    // fewer rows of ink (a smaller face).
+    EXPECT_LT(inkedRows(shrunk, sdk::Rect{0, 0, 120, 30}), inkedRows(cut, sdk::Rect{0, 0, 120, 30}));
+    EXPECT_TRUE(hasInk(shrunk, sdk::Rect{0, 0, 20, 30}));
+}
+
 TEST(ScreenRenderer, DrawsImagesAsTheirContentModePlacesThem) {
     sdk::Image blue;
     blue.pixelWidth = 2;

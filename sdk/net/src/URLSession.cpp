@@ -987,6 +987,22 @@ std::shared_ptr<URLSession> URLSession::sharedPointer() {
 
 URLSession& URLSession::shared() { return *sharedPointer(); }
 
+std::shared_ptr<URLSession> URLSession::limitedPointer(double requestLimitSeconds) {
+    if (!(requestLimitSeconds > 0)) requestLimitSeconds = defaultRequestLimitSeconds;
+    static auto* mutex = new std::mutex;
+    static auto* sessions = new std::map<double, std::shared_ptr<URLSession>>;
+    std::lock_guard lock(*mutex);
+    auto& slot = (*sessions)[requestLimitSeconds];
+    if (!slot) {
+        auto configuration = URLSessionConfiguration::defaultConfiguration();
+        configuration.timeoutIntervalForResource = requestLimitSeconds;
+        slot = std::make_shared<SessionImpl>(std::move(configuration), nullptr, nullptr, true);
+    }
+    return slot;
+}
+
+URLSession& URLSession::limited(double requestLimitSeconds) { return *limitedPointer(requestLimitSeconds); }
+
 std::shared_ptr<URLSession> URLSession::make(URLSessionConfiguration configuration,
                                              std::shared_ptr<URLSessionDelegate> delegate,
                                              std::shared_ptr<DispatchQueue> delegateQueue) {

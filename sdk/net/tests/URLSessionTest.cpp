@@ -140,6 +140,26 @@ TEST(URLSession, AnAnswerSlowerThanTheTimeOutFailsWithTimedOut) {
     EXPECT_EQ(out.errorCode(), sdk::URLError::timedOut);
 }
 
+TEST(URLSession, ALimitedSessionCutsAnAnswerTrickledByteByByteAtItsLimit) {
+    LocalServer server;
+    CannedResponse trickle = CannedResponse::text(std::string(200, 'x'));
+    trickle.trickleSeconds = 0.05;  // each byte well inside the idle time-out; the whole some 10 s
+    server.route("GET", "/trickle", trickle);
+
+    auto req = request(server.url("/trickle"));
+    Outcome out = send(sdk::URLSession::limited(0.4), req);
+    EXPECT_EQ(out.errorCode(), sdk::URLError::timedOut);
+    EXPECT_EQ(out.calls, 1);
+
+    // One session a limit, kept; the limit is the session's whole-task limit.
+    EXPECT_EQ(sdk::URLSession::limitedPointer(0.4), sdk::URLSession::limitedPointer(0.4));
+    EXPECT_EQ(sdk::URLSession::limited(0.4).configuration().timeoutIntervalForResource, 0.4);
+    EXPECT_EQ(sdk::URLSession::limited().configuration().timeoutIntervalForResource,
+              sdk::URLSession::defaultRequestLimitSeconds);
+    EXPECT_LT(sdk::URLSession::limited().configuration().timeoutIntervalForResource,
+              sdk::URLSession::shared().configuration().timeoutIntervalForResource);
+}
+
 TEST(URLSession, ErrorsBeforeAnyAnswer) {
     int closedPort = 0;
     {

@@ -1,6 +1,8 @@
 // Bars.cpp — the navigation bar's and tab bar's buttons, rebuilt from their items.
 #include <sdk/ui/Navigation.h>
 
+#include <algorithm>
+
 #include <sdk/ui/Controls.h>
 
 namespace sdk {
@@ -26,6 +28,12 @@ std::shared_ptr<View> viewForItem(const std::shared_ptr<BarButtonItem>& item) {
 }
 
 }  // namespace
+
+std::shared_ptr<View> NavigationBar::titleView() const {
+    auto nav = owner_.lock();
+    auto top = nav ? nav->topViewController() : nullptr;
+    return top ? top->navigationItem().titleView : nullptr;
+}
 
 void NavigationBar::refresh() {
     auto subs = subviews();
@@ -55,12 +63,72 @@ void NavigationBar::refresh() {
         if (!title.empty()) {
             auto l = std::make_shared<Label>();
             l->setText(title);
+            l->font = titleTextFont.value_or(Font::systemFont(17, Font::Weight::semibold));
+            if (titleColor) l->textColor = *titleColor;
+            l->textAlignment = TextAlignment::center;
             l->accessibilityIdentifier = "navigationTitle";
             addSubview(l);
         }
     }
+    std::vector<std::shared_ptr<View>> right;
     for (const auto& i : item.rightBarButtonItems) {
-        if (i) addSubview(viewForItem(i));
+        if (i) {
+            right.push_back(viewForItem(i));
+            addSubview(right.back());
+        }
+    }
+    placeItems(right);
+    // An opaque bar keeps the screen under it: the top screen's view starts below the bar.
+    auto container = nav->viewIfLoaded();
+    auto v = top->viewIfLoaded();
+    if (container && v && v->superview() == container && superview() == container) {
+        Rect content = container->bounds();
+        if (!isHidden() && !isTranslucent) {
+            double below = frame().maxY();
+            content = Rect{content.x(), below, content.width(), std::max(0.0, content.height() - below)};
+        }
+        if (!(v->frame() == content)) v->setFrame(content);
+    }
+}
+
+// The back button and left items from the leading edge, the right items from the trailing edge
+// (the first outermost), the title centred in what is left.
+void NavigationBar::placeItems(const std::vector<std::shared_ptr<View>>& right) {
+    const double w = bounds().width(), h = bounds().height();
+    auto sizeOf = [h](const std::shared_ptr<View>& v) {
+        Size s = v->intrinsicContentSize();
+        if (s.width < 0 || s.height < 0) s = v->frame().size;
+        if (s.width <= 0) s.width = 30;
+        if (s.height <= 0 || s.height > h) s.height = std::min(h, 44.0);
+        return s;
+    };
+    double leading = 8, trailing = w - 8;
+    std::shared_ptr<View> title;
+    for (const auto& v : subviews()) {
+        if (std::find(right.begin(), right.end(), v) != right.end()) continue;
+        bool isTitle = v->accessibilityIdentifier == "navigationTitle" || (titleView() && v == titleView());
+        if (isTitle) {
+            title = v;
+            continue;
+        }
+        Size s = sizeOf(v);
+        s.width = std::min(s.width, w / 3);
+        v->setFrame(Rect{leading, (h - s.height) / 2, s.width, s.height});
+        leading += s.width + 8;
+    }
+    for (const auto& v : right) {
+        Size s = sizeOf(v);
+        s.width = std::min(s.width, w / 3);
+        trailing -= s.width;
+        v->setFrame(Rect{trailing, (h - s.height) / 2, s.width, s.height});
+        trailing -= 8;
+    }
+    if (title) {
+        Size s = sizeOf(title);
+        double side = std::max(leading, w - trailing);
+        double room = std::max(0.0, w - 2 * side);
+        double tw = std::min(s.width, room);
+        title->setFrame(Rect{(w - tw) / 2, (h - s.height) / 2, tw, s.height});
     }
 }
 
@@ -76,6 +144,10 @@ void TabBar::refresh() {
         auto b = Button::make(Button::Type::custom);
         b->setTitle(item.title.empty() && item.image ? item.image->assetName : item.title);
         b->setSelected(i == tabs->selectedIndex());
+        // Tab titles stand small under where their icons go.
+        b->titleLabel()->font = Font::systemFont(11, Font::Weight::medium);
+        b->titleLabel()->adjustsFontSizeToFitWidth = true;
+        b->titleLabel()->minimumScaleFactor = 0.7;
         b->setEnabled(item.isEnabled);
         b->accessibilityIdentifier = item.accessibilityIdentifier;
         if (item.badgeValue) b->accessibilityValue = *item.badgeValue;
@@ -83,6 +155,14 @@ void TabBar::refresh() {
             if (auto t = weak.lock()) t->userSelectTab(i);
         }, ControlEvent::touchUpInside);
         addSubview(b);
+    }
+    // One equal slot a tab across the bar's top, above the home indicator's strip.
+    const auto& items = subviews();
+    if (items.empty()) return;
+    double slot = bounds().width() / static_cast<double>(items.size());
+    double height = std::min(49.0, bounds().height());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i]->setFrame(Rect{slot * static_cast<double>(i), 0, slot, height});
     }
 }
 

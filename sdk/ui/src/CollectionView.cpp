@@ -115,9 +115,14 @@ std::vector<CollectionViewLayoutAttributes> CollectionViewFlowLayout::layoutAttr
 std::shared_ptr<View> CollectionViewCell::contentView() {
     if (!content_) {
         content_ = std::make_shared<View>(bounds());
+        content_->autoresizesToFillSuperview = true;
         insertSubview(content_, 0);
     }
     return content_;
+}
+
+void CollectionViewCell::layoutSubviews() {
+    if (content_) content_->setFrame(Rect{0, 0, bounds().width(), bounds().height()});
 }
 
 std::vector<std::string> CollectionViewCell::describedStates() const {

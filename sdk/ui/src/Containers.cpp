@@ -72,12 +72,16 @@ void StackView::insertArrangedSubview(const std::shared_ptr<View>& view, std::si
     if (!view || view.get() == this) return;
     // Views given to the constructor join the tree now.
     for (const auto& pending : arranged_) {
-        if (pending->superview().get() != this) addSubview(pending);
+        if (pending->superview().get() != this) {
+            pending->translatesAutoresizingMaskIntoConstraints = false;
+            addSubview(pending);
+        }
     }
     auto it = std::find(arranged_.begin(), arranged_.end(), view);
     if (it != arranged_.end()) arranged_.erase(it);
     index = std::min(index, arranged_.size());
     arranged_.insert(arranged_.begin() + static_cast<std::ptrdiff_t>(index), view);
+    view->translatesAutoresizingMaskIntoConstraints = false;
     if (view->superview().get() != this) addSubview(view);
     setNeedsLayout();
 }
@@ -101,72 +105,19 @@ void StackView::setCustomSpacing(double s, const std::shared_ptr<View>& after) {
     customSpacing_.emplace_back(after, s);
 }
 
+double StackView::spacingAfter(const View& view) const {
+    for (const auto& e : customSpacing_) {
+        if (e.first.lock().get() == &view) return e.second;
+    }
+    return spacing;
+}
+
 void StackView::layoutSubviews() {
     for (const auto& pending : arranged_) {
-        if (pending->superview().get() != this) addSubview(pending);
-    }
-    std::vector<std::shared_ptr<View>> shown;
-    for (const auto& v : arranged_) {
-        if (!v->isHidden()) shown.push_back(v);
-    }
-    if (shown.empty()) return;
-    bool vertical = axis == Axis::vertical;
-    Rect area = isLayoutMarginsRelativeArrangement ? bounds().inset(layoutMargins) : bounds();
-    double along = vertical ? area.height() : area.width();
-    double across = vertical ? area.width() : area.height();
-    auto spacingAfter = [&](const std::shared_ptr<View>& v) {
-        for (const auto& e : customSpacing_) {
-            if (e.first.lock() == v) return e.second;
+        if (pending->superview().get() != this) {
+            pending->translatesAutoresizingMaskIntoConstraints = false;
+            addSubview(pending);
         }
-        return spacing;
-    };
-    auto natural = [&](const std::shared_ptr<View>& v) {
-        Size s = v->intrinsicContentSize();
-        double w = s.width >= 0 ? s.width : v->frame().width();
-        double h = s.height >= 0 ? s.height : v->frame().height();
-        return Size{w, h};
-    };
-    double totalSpacing = 0;
-    for (std::size_t i = 0; i + 1 < shown.size(); ++i) totalSpacing += spacingAfter(shown[i]);
-    std::vector<double> lengths;
-    for (const auto& v : shown) {
-        Size n = natural(v);
-        lengths.push_back(vertical ? n.height : n.width);
-    }
-    if (distribution == Distribution::fillEqually) {
-        double each = std::max(0.0, (along - totalSpacing) / static_cast<double>(shown.size()));
-        std::fill(lengths.begin(), lengths.end(), each);
-    } else if (distribution == Distribution::fill || distribution == Distribution::fillProportionally) {
-        double sum = 0;
-        for (double l : lengths) sum += l;
-        double extra = along - totalSpacing - sum;
-        if (distribution == Distribution::fillProportionally && sum > 0) {
-            for (double& l : lengths) l += extra * (l / sum);
-        } else if (!lengths.empty()) {
-            lengths.back() = std::max(0.0, lengths.back() + extra);
-        }
-    }
-    double gap = 0;
-    if (distribution == Distribution::equalSpacing && shown.size() > 1) {
-        double sum = 0;
-        for (double l : lengths) sum += l;
-        gap = std::max(0.0, (along - sum - totalSpacing) / static_cast<double>(shown.size() - 1));
-    }
-    double pos = vertical ? area.minY() : area.minX();
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        Size n = natural(shown[i]);
-        double crossLength = vertical ? n.width : n.height;
-        double crossPos = vertical ? area.minX() : area.minY();
-        switch (alignment) {
-            case Alignment::fill: crossLength = across; break;
-            case Alignment::center: crossPos += (across - crossLength) / 2; break;
-            case Alignment::trailing:
-            case Alignment::lastBaseline: crossPos += across - crossLength; break;
-            default: break;
-        }
-        Rect f = vertical ? Rect{crossPos, pos, crossLength, lengths[i]} : Rect{pos, crossPos, lengths[i], crossLength};
-        shown[i]->setFrame(f);
-        pos += lengths[i] + spacingAfter(shown[i]) + gap;
     }
 }
 

@@ -2,7 +2,12 @@
 #include <sdk/ui/ImageView.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
+#include <map>
+
+#include <sdk/foundation/Bundle.h>
 
 namespace sdk {
 
@@ -15,6 +20,38 @@ std::uint32_t be32(const std::vector<std::uint8_t>& d, std::size_t i) {
 std::uint32_t be16(const std::vector<std::uint8_t>& d, std::size_t i) { return (std::uint32_t{d[i]} << 8) | d[i + 1]; }
 std::uint32_t le16(const std::vector<std::uint8_t>& d, std::size_t i) { return (std::uint32_t{d[i + 1]} << 8) | d[i]; }
 }  // namespace
+
+// The point size of a named image of the application's bundles (or the frameworks' bundles
+// beside it): its PNG's header read once, at the scale its file name gives (name@3x.png).
+std::optional<Size> bundledSize(const std::string& name) {
+    static std::map<std::string, std::optional<Size>> cache;
+    if (name.empty()) return std::nullopt;
+    auto it = cache.find(name);
+    if (it != cache.end()) return it->second;
+    namespace fs = std::filesystem;
+    std::optional<Size> found;
+    fs::path main = Bundle::main().bundlePath();
+    std::vector<fs::path> roots{main};
+    std::error_code ec;
+    for (fs::directory_iterator d(main.parent_path(), ec), end; !ec && d != end; d.increment(ec)) {
+        if (d->is_directory(ec) && d->path() != main) roots.push_back(d->path());
+    }
+    for (const auto& root : roots) {
+        for (const char* folder : {"Assets", "", "Images"}) {
+            for (const char* suffix : {"", "@3x", "@2x"}) {
+                fs::path file = root / folder / (name + suffix + ".png");
+                if (found || !fs::is_regular_file(file, ec)) continue;
+                std::ifstream in(file, std::ios::binary);
+                std::vector<std::uint8_t> head(24);
+                in.read(reinterpret_cast<char*>(head.data()), 24);
+                if (in.gcount() < 24) continue;
+                double scale = suffix[0] ? suffix[1] - '0' : 1;
+                if (auto i = fromData(head, scale)) found = i->size();
+            }
+        }
+    }
+    return cache[name] = found;
+}
 
 std::optional<Image> fromData(const std::vector<std::uint8_t>& d, double scale) {
     int w = 0, h = 0;
@@ -90,6 +127,11 @@ bool ImageView::setImageData(const std::vector<std::uint8_t>& data) {
 
 Size ImageView::intrinsicContentSize() const {
     if (!image_) return Size{noIntrinsicMetric, noIntrinsicMetric};
+    if (image_->rgba.empty()) {
+        // A named asset: its size from the bundle's file, when there is one.
+        if (auto size = image::bundledSize(image_->assetName)) return *size;
+        return Size{noIntrinsicMetric, noIntrinsicMetric};
+    }
     return image_->size();
 }
 

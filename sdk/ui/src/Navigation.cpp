@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Screen.h>
 
@@ -464,7 +465,22 @@ std::optional<std::string> NavigationBar::backButtonTitle() const {
     if (previous->navigationItem().backBarButtonItem) return previous->navigationItem().backBarButtonItem->title;
     if (previous->navigationItem().backButtonTitle) return *previous->navigationItem().backButtonTitle;
     auto t = previous->navigationItem().title.empty() ? previous->title() : previous->navigationItem().title;
-    return t.empty() ? std::string("Back") : t;
+    return t.empty() ? localizedBackTitle() : t;
+}
+
+// The platform's own title of the back button, in the language the application is shown in.
+std::string NavigationBar::localizedBackTitle() {
+    static const std::pair<std::string_view, std::string_view> titles[] = {
+        {"es", "Atrás"}, {"pt", "Voltar"}, {"en", "Back"},     {"fr", "Retour"},  {"de", "Zurück"},
+        {"it", "Indietro"}, {"ca", "Enrere"}, {"nl", "Terug"}, {"ms", "Kembali"}, {"id", "Kembali"},
+    };
+    for (const auto& language : Bundle::main().preferredLocalizations()) {
+        std::string base = language.substr(0, language.find_first_of("-_"));
+        for (const auto& [code, title] : titles) {
+            if (base == code) return std::string(title);
+        }
+    }
+    return "Back";
 }
 
 }  // namespace sdk

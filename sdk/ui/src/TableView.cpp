@@ -4,6 +4,7 @@
 #include "VisibleCells.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace sdk {
@@ -18,9 +19,46 @@ TableViewCell::TableViewCell(Style style, std::string reuseIdentifier)
 std::shared_ptr<View> TableViewCell::contentView() {
     if (!content_) {
         content_ = std::make_shared<View>(bounds());
+        content_->autoresizesToFillSuperview = true;
         insertSubview(content_, 0);
     }
     return content_;
+}
+
+// The content view fills the cell; the built-in image and labels stand where the style puts them.
+void TableViewCell::layoutSubviews() {
+    if (content_) content_->setFrame(Rect{0, 0, bounds().width(), bounds().height()});
+    if (accessoryView) {
+        Size a = accessoryView->frame().size;
+        if (a.width <= 0 || a.height <= 0) a = accessoryView->sizeThatFits(Size{44, 44});
+        accessoryView->setFrame(Rect{bounds().width() - 16 - a.width, (bounds().height() - a.height) / 2, a.width, a.height});
+        if (accessoryView->superview().get() != this) addSubview(accessoryView);
+    }
+    double x = 16;
+    double right = bounds().width() - 16 - (accessoryType != AccessoryType::none || accessoryView ? 24 : 0);
+    double h = bounds().height();
+    if (image_ && image_->image()) {
+        Size is = image_->image()->size();
+        double side = std::min(h - 8, std::max(is.width, is.height));
+        if (side <= 0) side = std::min(h - 8, 29.0);
+        image_->setFrame(Rect{x, (h - side) / 2, side, side});
+        x += side + 15;
+    }
+    bool detailShown = detail_ && !detail_->text().empty();
+    if (style_ == Style::subtitle && detailShown) {
+        double th = text_ ? text_->intrinsicContentSize().height : 0;
+        double dh = detail_->intrinsicContentSize().height;
+        double top = std::max(0.0, (h - th - dh) / 2);
+        if (text_) text_->setFrame(Rect{x, top, std::max(0.0, right - x), th});
+        detail_->setFrame(Rect{x, top + th, std::max(0.0, right - x), dh});
+    } else if (detailShown) {
+        double dw = std::min(detail_->intrinsicContentSize().width, std::max(0.0, (right - x) / 2));
+        detail_->textAlignment = TextAlignment::right;
+        detail_->setFrame(Rect{right - dw, 0, dw, h});
+        if (text_) text_->setFrame(Rect{x, 0, std::max(0.0, right - dw - 8 - x), h});
+    } else if (text_) {
+        text_->setFrame(Rect{x, 0, std::max(0.0, right - x), h});
+    }
 }
 
 std::shared_ptr<Label> TableViewCell::textLabel() {
@@ -62,9 +100,18 @@ std::vector<std::string> TableViewCell::describedStates() const {
 std::shared_ptr<View> TableViewHeaderFooterView::contentView() {
     if (!content_) {
         content_ = std::make_shared<View>(bounds());
+        content_->autoresizesToFillSuperview = true;
         insertSubview(content_, 0);
     }
     return content_;
+}
+
+void TableViewHeaderFooterView::layoutSubviews() {
+    if (content_) content_->setFrame(Rect{0, 0, bounds().width(), bounds().height()});
+    if (text_) {
+        double th = text_->intrinsicContentSize().height;
+        text_->setFrame(Rect{16, std::max(0.0, bounds().height() - th - 6), std::max(0.0, bounds().width() - 32), th});
+    }
 }
 
 std::shared_ptr<Label> TableViewHeaderFooterView::textLabel() {
@@ -76,6 +123,20 @@ std::shared_ptr<Label> TableViewHeaderFooterView::textLabel() {
 }
 
 // MARK: Table view
+
+namespace {
+// The content's insets as the screen adjusts them: the table's own, and the part of the safe area
+// (bars, the screen's edges) it stands under, so the first rows start below a bar.
+EdgeInsets adjustedInsets(const ScrollView& scroll) {
+    EdgeInsets e = scroll.contentInset;
+    if (scroll.contentInsetAdjustmentBehavior != ScrollView::ContentInsetAdjustmentBehavior::never) {
+        EdgeInsets safe = scroll.safeAreaInsets();
+        e.top += safe.top;
+        e.bottom += safe.bottom;
+    }
+    return e;
+}
+}  // namespace
 
 TableView::TableView(Rect frame, Style style) : ScrollView(frame), style_(style) {
     if (style != Style::plain) {
@@ -184,6 +245,7 @@ void TableView::reloadData() {
     auto visible = visible_;
     for (const auto& [p, cell] : visible) enqueue(p);
     selected_.clear();
+    measuredHeights_.clear();
     reloadModel();
     loaded_ = true;
     dirty_ = false;
@@ -199,6 +261,7 @@ void TableView::reloadRows(const std::vector<IndexPath>& rows, RowAnimation) {
         return reloadData();
     }
     for (const auto& p : rows) {
+        measuredHeights_.erase(p);
         if (visible_.count(p)) enqueue(p);
     }
     layoutCells();
@@ -376,7 +439,10 @@ double TableView::heightOfRow(const IndexPath& p) {
         double h = d->heightForRowAt(*this, p);
         if (h >= 0) return h;
     }
-    return rowHeight >= 0 ? rowHeight : estimatedRowHeight;
+    if (rowHeight >= 0) return rowHeight;
+    auto it = measuredHeights_.find(p);
+    if (it != measuredHeights_.end()) return it->second;
+    return estimatedRowHeight > 0 ? estimatedRowHeight : 44;
 }
 
 void TableView::enqueue(const IndexPath& at) {
@@ -393,7 +459,7 @@ Rect TableView::rectForRow(const IndexPath& indexPath) {
     ensureLoaded();
     if (!validIndexPath(indexPath)) return Rect{};
     double width = bounds().width();
-    double y = header_ ? header_->frame().height() : 0;
+    double y = adjustedInsets(*this).top + (header_ ? header_->frame().height() : 0);
     for (int s = 0; s <= indexPath.section; ++s) {
         y += heightOfHeader(s);
         int rows = rows_[static_cast<std::size_t>(s)];
@@ -455,8 +521,9 @@ void TableView::layoutCells() {
         Rect rect;
     };
     std::vector<Placed> wanted;
-    double y = header_ ? header_->frame().height() : 0;
-    if (header_) header_->setFrame(Rect{0, 0, width, header_->frame().height()});
+    const EdgeInsets adjusted = adjustedInsets(*this);
+    double y = adjusted.top + (header_ ? header_->frame().height() : 0);
+    if (header_) header_->setFrame(Rect{0, adjusted.top, width, header_->frame().height()});
     std::vector<std::pair<int, Rect>> headerRects, footerRects;
     for (int s = 0; s < static_cast<int>(rows_.size()); ++s) {
         std::shared_ptr<View> hv = d ? d->viewForHeaderInSection(*this, s) : nullptr;
@@ -493,7 +560,7 @@ void TableView::layoutCells() {
         footer_->setFrame(Rect{0, y, width, footer_->frame().height()});
         y += footer_->frame().height();
     }
-    setContentSize(Size{width, y});
+    setContentSize(Size{width, y + adjusted.bottom});
 
     // The rows on screen: from the offset on, within the viewport when the table has a height,
     // and never more than the visible-cell limit.
@@ -539,7 +606,27 @@ void TableView::layoutCells() {
         }
     }
     if (footer_) bringSubviewToFront(footer_);
+    // Rows of automatic height take the height their cell's constraints give it at the table's
+    // width; the rows are placed again when one differs from what was assumed.
+    bool remeasure = false;
+    if (rowHeight < 0) {
+        for (const auto& [p, cell] : visible_) {
+            if (d && d->heightForRowAt(*this, p) >= 0) continue;
+            double h = std::ceil(cell->systemLayoutSizeFitting(Size{width, 0}).height);
+            if (h <= 0) continue;
+            auto it = measuredHeights_.find(p);
+            if (it == measuredHeights_.end() || std::fabs(it->second - h) > 0.5) {
+                measuredHeights_[p] = h;
+                remeasure = true;
+            }
+        }
+    }
     inLayout_ = false;
+    if (remeasure && remeasureDepth_ < 3) {
+        ++remeasureDepth_;
+        layoutCells();
+        --remeasureDepth_;
+    }
 }
 
 void TableView::layoutSubviews() {

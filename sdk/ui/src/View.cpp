@@ -6,9 +6,12 @@
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Gestures.h>
+#include <sdk/ui/Navigation.h>
 #include <sdk/ui/Screen.h>
 #include <sdk/ui/ViewController.h>
 #include <sdk/ui/Window.h>
+
+#include "LayoutEngine.h"
 
 namespace sdk {
 
@@ -273,6 +276,7 @@ void View::layoutIfNeeded() {
     if (needsLayout_) {
         needsLayout_ = false;
         if (controller) controller->viewWillLayoutSubviews();
+        if (layout::isRegionRoot(*this)) layout::solveRegion(*this);
         layoutSubviews();
         if (controller) controller->viewDidLayoutSubviews();
     }
@@ -281,6 +285,18 @@ void View::layoutIfNeeded() {
 }
 
 void View::layoutSubviews() {}
+
+void View::invalidateIntrinsicContentSize() {
+    setNeedsLayout();
+    for (auto v = superview(); v; v = v->superview()) {
+        v->setNeedsLayout();
+        if (layout::isRegionRoot(*v)) break;
+    }
+}
+
+Size View::systemLayoutSizeFitting(Size target, float horizontalFittingPriority, float verticalFittingPriority) {
+    return layout::fittingSize(*this, target, horizontalFittingPriority, verticalFittingPriority);
+}
 
 Size View::sizeThatFits(Size) const {
     Size s = intrinsicContentSize();
@@ -319,10 +335,27 @@ EdgeInsets View::safeAreaInsets() const {
     if (w.get() == this) return screen;
     Point o = absoluteOrigin(*this);
     Rect wb = w->bounds();
+    // The screen's insets, and the bars of the containers this view is shown in.
+    double top = screen.top, bottom = wb.height() - screen.bottom;
+    for (auto a = superview(); a; a = a->superview()) {
+        auto vc = a->owningViewController();
+        if (!vc) continue;
+        if (auto* nav = dynamic_cast<NavigationController*>(vc.get())) {
+            auto bar = nav->navigationBar();
+            if (bar && !bar->isHidden() && bar->superview() == a && !isDescendant(*bar)) {
+                top = std::max(top, absoluteOrigin(*bar).y + bar->frame().height());
+            }
+        } else if (auto* tabs = dynamic_cast<TabBarController*>(vc.get())) {
+            auto bar = tabs->tabBar();
+            if (bar && !bar->isHidden() && !tabs->isTabBarHidden && bar->superview() == a && !isDescendant(*bar)) {
+                bottom = std::min(bottom, absoluteOrigin(*bar).y);
+            }
+        }
+    }
     EdgeInsets e;
-    e.top = std::max(0.0, screen.top - o.y);
+    e.top = std::max(0.0, top - o.y);
     e.left = std::max(0.0, screen.left - o.x);
-    e.bottom = std::max(0.0, (o.y + frame_.size.height) - (wb.height() - screen.bottom));
+    e.bottom = std::max(0.0, (o.y + frame_.size.height) - bottom);
     e.right = std::max(0.0, (o.x + frame_.size.width) - (wb.width() - screen.right));
     return e;
 }

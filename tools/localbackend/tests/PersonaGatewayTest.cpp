@@ -121,8 +121,8 @@ TEST_F(PersonaGatewayTest, TheTokenTellsWhoseAnswerItIs) {
         std::size_t count;
     };
     const Case cases[] = {
-        {demo, "2", 14},                  // the demo consultant
-        {"local-access-token", "2", 14},  // the fixture gateway's demo token is hers too
+        {demo, "2", 26},                  // the demo consultant
+        {"local-access-token", "2", 26},  // the fixture gateway's demo token is hers too
         {"access-3003-7", "3", 5},        // the consultant of Chile
         {"access-2002-1", "1", 6},        // the leader
     };
@@ -132,6 +132,16 @@ TEST_F(PersonaGatewayTest, TheTokenTellsWhoseAnswerItIs) {
         EXPECT_EQ(d["notifications"]["unreadNotificationsNum"], c.unread);
         EXPECT_EQ(d["notifications"]["notifications"].size(), c.count);
     }
+    // The inbox asks in pages of 20 from page 1: the demo consultant's second page holds the rest.
+    Json first = data("GetNotifications", {{"userId", "1001"}, {"page", 1}, {"pageSize", 20}}, demo);
+    Json second = data("GetNotifications", {{"userId", "1001"}, {"page", 2}, {"pageSize", 20}}, demo);
+    Json third = data("GetNotifications", {{"userId", "1001"}, {"page", 3}, {"pageSize", 20}}, demo);
+    ASSERT_EQ(first["notifications"]["notifications"].size(), 20u);
+    EXPECT_EQ(second["notifications"]["notifications"].size(), 6u);
+    EXPECT_EQ(third["notifications"]["notifications"].size(), 0u);
+    EXPECT_EQ(second["notifications"]["unreadNotificationsNum"], "2");
+    EXPECT_EQ(first["notifications"]["notifications"][0]["data"]["type"], "order");
+    EXPECT_EQ(first["notifications"]["notifications"][0]["data"]["value"], 100101);
     // Chile's texts and whole-peso amounts are her own.
     Json chile = data("GetOrders", {{"page", 1}, {"pageSize", 1}}, "access-3003-7");
     EXPECT_EQ(chile["orders"][0]["id"], "300301");

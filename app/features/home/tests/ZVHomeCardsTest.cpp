@@ -105,7 +105,8 @@ TEST(ZVHomeCards, CallbacksFromTheKit) {
     handler->sendEvent = [&](const std::string& category, const std::string& action) { events.push_back("hit " + category + "/" + action); };
     handler->openURL = [&](const std::string& url, sdk::ViewController*) { opened.push_back(url); };
 
-    sdk::cards::JXTableViewController table;
+    auto owned = std::make_shared<sdk::cards::JXTableViewController>();
+    auto& table = *owned;
     table.setDelegates(handler, handler);
     table.deliver(std::nullopt);
     table.deliver(sdk::cards::CardsResponse{});

@@ -2,6 +2,8 @@
 // version's page (also through the real transport) and recording it as seen.
 #include <gtest/gtest.h>
 
+#include <sdk/foundation/DispatchQueue.h>
+
 #include "features/home/ZVNews.h"
 #include "platform/rest/clients/tests/RestTestSupport.h"
 
@@ -75,9 +77,15 @@ TEST_F(ZVServiceNewsSourceTest, AsksTheContentServiceForTheVersionsNews) {
     auto source = std::make_shared<ZVServiceNewsSource>(client, nullptr);
     auto model = std::make_shared<ZVNewsViewModel>(source, "3.1", std::nullopt);
     std::optional<std::optional<ZVNews>> loaded;
-    model->didLoadNews = [&](const std::optional<ZVNews>& n) { loaded = n; };
+    bool onMain = false;
+    model->didLoadNews = [&](const std::optional<ZVNews>& n) {
+        onMain = sdk::DispatchQueue::isMainThread();
+        loaded = n;
+    };
     model->loadNews();
     ASSERT_TRUE(waitFor([&] { return loaded.has_value(); }));
+    EXPECT_TRUE(onMain);  // the network thread's answer reaches the screen on the main queue
+    EXPECT_EQ(model->news(), *loaded);
     ASSERT_TRUE(*loaded);
     EXPECT_EQ((*loaded)->title, "Hola");
     const auto requests = server.requests();
@@ -91,9 +99,14 @@ TEST_F(ZVServiceNewsSourceTest, AServerErrorEndsTheLoadWithNothing) {
     server.route("GET", "/cms/documents/search", sdk::test::CannedResponse::json("{}", 500));
     auto model = std::make_shared<ZVNewsViewModel>(std::make_shared<ZVServiceNewsSource>(client, nullptr), "3.1", std::nullopt);
     std::optional<std::optional<ZVNews>> loaded;
-    model->didLoadNews = [&](const std::optional<ZVNews>& n) { loaded = n; };
+    bool onMain = false;
+    model->didLoadNews = [&](const std::optional<ZVNews>& n) {
+        onMain = sdk::DispatchQueue::isMainThread();
+        loaded = n;
+    };
     model->loadNews();
     ASSERT_TRUE(waitFor([&] { return loaded.has_value(); }));
+    EXPECT_TRUE(onMain);
     EXPECT_FALSE(*loaded);
 }
 

@@ -2,6 +2,8 @@
 // each tap naming its own story.
 #include <gtest/gtest.h>
 
+#include <sdk/foundation/DispatchQueue.h>
+
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
 
@@ -82,8 +84,13 @@ TEST_F(ZVServiceStoriesSourceTest, AsksForTheShareablesOfTheCycleAndSubcycle) {
                                  {"id":"s2","data":{}}, {"data":{}}, 5]})"));
     ZVServiceStoriesSource source(client, 202405, std::string("1001"));
     std::optional<std::optional<std::vector<ZVStory>>> loaded;
-    source.loadStories([&](std::optional<std::vector<ZVStory>> s) { loaded = std::move(s); });
+    bool onMain = false;
+    source.loadStories([&](std::optional<std::vector<ZVStory>> s) {
+        onMain = sdk::DispatchQueue::isMainThread();
+        loaded = std::move(s);
+    });
     ASSERT_TRUE(waitFor([&] { return loaded.has_value(); }));
+    EXPECT_TRUE(onMain);  // the network thread's answer reaches the strip on the main queue
     ASSERT_TRUE(*loaded);
     ASSERT_EQ((*loaded)->size(), 2u);  // entries without an id are left out
     EXPECT_EQ((**loaded)[0].thumbImageUrl, "https://t/1");
@@ -100,11 +107,21 @@ TEST_F(ZVServiceStoriesSourceTest, AsksForTheShareablesOfTheCycleAndSubcycle) {
 TEST_F(ZVServiceStoriesSourceTest, FailuresGiveNothingAndTheStripKeepsItsCreateCell) {
     server.route("GET", "/cms", sdk::test::CannedResponse::json(R"({"refs":[{"id":"master","ref":"M1"}]})"));
     server.route("GET", "/cms/documents/search", sdk::test::CannedResponse::json("not json", 200));
+    ZVServiceStoriesSource failing(client, 202405, std::nullopt);
+    std::optional<std::optional<std::vector<ZVStory>>> answer;
+    bool onMain = false;
+    failing.loadStories([&](std::optional<std::vector<ZVStory>> s) {
+        onMain = sdk::DispatchQueue::isMainThread();
+        answer = std::move(s);
+    });
+    ASSERT_TRUE(waitFor([&] { return answer.has_value(); }));
+    EXPECT_TRUE(onMain);
+    EXPECT_FALSE(*answer);
     auto model = std::make_shared<ZVStoriesHighlightViewModel>(std::make_shared<ZVServiceStoriesSource>(client, 202405, std::nullopt));
     bool loaded = false;
     model->onShareablesDidLoad = [&](bool) { loaded = true; };
     model->loadStories();
-    waitFor([&] { return server.requestCount() >= 2; });
+    waitFor([&] { return server.requestCount() >= 4; });
     sdk::test::drainMainQueue();
     EXPECT_FALSE(loaded);
     EXPECT_EQ(model->numberOfItems(), 1u);

@@ -3,6 +3,8 @@
 
 #include <sdk/foundation/UserDefaults.h>
 
+#include <cmath>
+
 #include "features/integrations/adapters/StoredSession.h"
 #include "platform/rest/errors/ZVNetworkError.h"
 #include "platform/shell/AppEnvironment.h"
@@ -93,6 +95,25 @@ void ZVAnalyticsCoordinator::sendEvent(const std::string& category, const std::s
     }
     send(sdk::analytics::Hit::Type::event, dimensions,
          [&](sdk::analytics::HitTracker& tracker) { tracker.sendEvent(category, action, label, value); });
+}
+
+void ZVAnalyticsCoordinator::track(const Rovada::RovadaAnalyticScreenView& screenView) {
+    if (!tracker_) return;
+    std::map<int, std::string> dimensions;
+    for (const auto& [key, text] : screenView.customDimensions())
+        if (auto index = decimalInteger(key); index && *index > 0 && *index < 1000) dimensions[static_cast<int>(*index)] = text;
+    tracker_->set("&cd", screenView.name());
+    send(sdk::analytics::Hit::Type::screenView, dimensions,
+         [&](sdk::analytics::HitTracker& tracker) { tracker.sendScreenView(screenView.name()); });
+}
+
+void ZVAnalyticsCoordinator::track(const Rovada::RovadaAnalyticEvent& event) {
+    std::optional<std::int64_t> value = event.value().isInteger()
+                                            ? event.value().integerValue()
+                                            : static_cast<std::int64_t>(std::llround(event.value().doubleValue()));
+    const auto& parameters = event.parameters();
+    sendEvent(event.category(), event.action(), event.label(), value,
+              parameters ? parameters->customDimensions() : std::nullopt);
 }
 
 void ZVAnalyticsCoordinator::trackScreen(const std::optional<std::string>& screenName) {

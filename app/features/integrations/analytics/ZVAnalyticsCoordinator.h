@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include <Rovada/RovadaAnalytics.h>
 #include <VizCommon/VizAnalyticsManager.h>
 #include <sdk/analytics/HitTracker.h>
 
@@ -32,7 +33,7 @@ struct ZVAnalyticsDimensions {
     bool operator==(const ZVAnalyticsDimensions&) const = default;
 };
 
-class ZVAnalyticsCoordinator {
+class ZVAnalyticsCoordinator : public Rovada::RovadaAnalyticsTracker {
 public:
     static constexpr std::string_view dimensionsKey = "builderDimensions";
     static constexpr std::string_view userColorKey = "ZadovovUserColor";
@@ -47,6 +48,10 @@ public:
                    const std::optional<std::map<std::string, std::string>>& customDimensions = std::nullopt);
     // The screen hit of a screen's tag (its screen name); no tag sends nothing.
     void trackScreen(const std::optional<std::string>& screenName);
+    // The selling framework's records: a screen hit of its own with the record's dimensions (no
+    // stored ones), and an event as sendEvent with its parameters' dimensions.
+    void track(const Rovada::RovadaAnalyticScreenView& screenView) override;
+    void track(const Rovada::RovadaAnalyticEvent& event) override;
     void trackShareable(const std::optional<std::string>& id, const std::optional<std::string>& title);
     std::optional<ZVNetworkError> configureDimensions(const ZVUser& user, std::optional<std::int64_t> sectorCode,
                                                       const std::optional<std::string>& sectorName,

@@ -100,3 +100,32 @@ TEST(ZVAnalyticsDimensions, AStoredRecordWithoutARequiredKeyIsNoRecord) {
 
 }  // namespace
 }  // namespace Zadovov
+
+namespace Zadovov {
+namespace {
+
+TEST(ZVAnalyticsCoordinator, TheSellingFrameworksRecordsBecomeHits) {
+    CoordinatorFixture f;
+    f.coordinator.saveDimensions(f.record);
+    f.coordinator.track(Rovada::RovadaAnalyticScreenView("Vitrine", {{"20", "tienda"}, {"name", "skipped"}}, std::string("Shop")));
+    ASSERT_EQ(f.tracker->hits().size(), 1u);
+    EXPECT_EQ(f.tracker->hits()[0].type, sdk::analytics::Hit::Type::screenView);
+    EXPECT_EQ(f.tracker->hits()[0].screenName, "Vitrine");
+    // The record's own dimensions only, not the consultant's stored ones.
+    EXPECT_EQ(f.tracker->hits()[0].customDimensions, (std::map<int, std::string>{{20, "tienda"}}));
+
+    auto parameters = std::make_shared<Rovada::RovadaAnalyticsEventParameters>(
+        std::optional<Rovada::Dimensions>(Rovada::Dimensions{{"21", "carrito"}}), std::nullopt, std::nullopt, std::nullopt);
+    f.coordinator.track(Rovada::RovadaAnalyticEvent(std::nullopt, std::nullopt, "Vitrine", "Click", "Comprar", std::int64_t{2}, parameters));
+    ASSERT_EQ(f.tracker->hits().size(), 2u);
+    const auto event = f.tracker->hits()[1];
+    EXPECT_EQ(event.category, "Vitrine");
+    EXPECT_EQ(event.action, "Click");
+    EXPECT_EQ(event.label, "Comprar");
+    EXPECT_EQ(event.value, 2);
+    EXPECT_EQ(event.customDimensions.at(21), "carrito");
+    EXPECT_EQ(event.customDimensions.at(3), "1234");
+}
+
+}  // namespace
+}  // namespace Zadovov

@@ -155,3 +155,77 @@ TEST(ZVOptionType, OptionsCarriedOutInPlace) {
 
 }  // namespace
 }  // namespace Zadovov
+
+#include <sdk/analytics/BugReporter.h>
+#include <sdk/system/SystemServices.h>
+#include <sdk/system/URLOpener.h>
+#include <sdk/ui/Application.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Window.h>
+
+#include "features/menu/ZVMenuHomeSource.h"
+#include "platform/shell/ZVRouter.h"
+
+namespace Zadovov {
+namespace {
+
+// The options carried out in place through the application's own environment: the bug-reporting
+// kit's sheet, the system's address opener and the window's tab bar.
+class ZVApplicationOptionEnvironmentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sdk::SystemServices::connect(sdk::Application::shared());
+        sdk::URLOpener::shared().clearRecords();
+        sdk::analytics::BugReporter::shared().resetForTesting();
+        ZVRouter::shared().companionAppStoreURL = "itms-apps://apps.example/companion";
+    }
+    void TearDown() override {
+        sdk::URLOpener::shared().uninstallScheme("miveyra");
+        sdk::URLOpener::shared().clearRecords();
+        sdk::analytics::BugReporter::shared().resetForTesting();
+        ZVRouter::shared().companionAppStoreURL.clear();
+    }
+    static std::vector<std::string> opened() {
+        std::vector<std::string> urls;
+        for (const auto& record : sdk::URLOpener::shared().openedURLs())
+            if (record.succeeded) urls.push_back(record.url);
+        return urls;
+    }
+    ZVApplicationOptionEnvironment environment;
+};
+
+TEST_F(ZVApplicationOptionEnvironmentTest, TheReportOptionOpensTheBugReportersSheetWithItsAttachments) {
+    auto& reporter = sdk::analytics::BugReporter::shared();
+    reporter.start("bug-token", sdk::analytics::BugReporter::invocationEventShake);
+    EXPECT_TRUE(ZVOptionType::nativeOption(ZVNativeOption::report).handle(environment));
+    EXPECT_TRUE(reporter.isShowing());
+    EXPECT_EQ(reporter.timesShown(), 1);
+    EXPECT_EQ(reporter.settings().enabledAttachmentTypes, ZVOptionType::bugReportAttachmentTypes);
+}
+
+TEST_F(ZVApplicationOptionEnvironmentTest, TheCompanionOpensWhenInstalledAndItsStorePageOtherwise) {
+    const auto companion = ZVOptionType::nativeOption(ZVNativeOption::miZodod);
+    EXPECT_FALSE(environment.canOpenURL(std::string(ZVOptionType::companionAppURL)));
+    EXPECT_TRUE(companion.handle(environment));
+    EXPECT_EQ(opened(), std::vector<std::string>{"itms-apps://apps.example/companion"});
+
+    sdk::URLOpener::shared().clearRecords();
+    sdk::URLOpener::shared().installScheme("miveyra");
+    EXPECT_TRUE(environment.canOpenURL(std::string(ZVOptionType::companionAppURL)));
+    EXPECT_TRUE(companion.handle(environment));
+    EXPECT_EQ(opened(), std::vector<std::string>{std::string(ZVOptionType::companionAppURL)});
+}
+
+TEST_F(ZVApplicationOptionEnvironmentTest, TheHomeOptionSelectsTheFirstTabOfTheWindow) {
+    auto window = std::make_shared<sdk::Window>();
+    auto tabs = std::make_shared<sdk::TabBarController>();
+    tabs->setViewControllers({std::make_shared<sdk::ViewController>(), std::make_shared<sdk::ViewController>()});
+    tabs->setSelectedIndex(1);
+    window->setRootViewController(tabs);
+    window->makeKeyAndVisible();
+    EXPECT_TRUE(ZVOptionType::nativeOption(ZVNativeOption::home).handle(environment));
+    EXPECT_EQ(tabs->selectedIndex(), 0u);
+}
+
+}  // namespace
+}  // namespace Zadovov

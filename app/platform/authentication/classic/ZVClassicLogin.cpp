@@ -308,12 +308,18 @@ void ZVLoginViewController::viewDidLayoutSubviews() {
     contentView->setFrame({{0, 0}, {w, contentHeight}});
     imgLogo->setFrame(logoLayout.logoFrame(w));
     const double form = logoLayout.formTop();
-    codeJXTextField->setFrame({{24, form}, {w - 48, kFieldHeight}});
-    passwordJXTextField->setFrame({{24, form + kPasswordOffset}, {w - 48, kFieldHeight}});
-    buttonSavePassword->setFrame({{24, form + kRememberOffset}, {32, 32}});
-    savePasswordLabel->setFrame({{64, form + kRememberOffset}, {w - 88, 32}});
-    buttonLogin->setFrame({{24, form + kLoginOffset}, {w - 48, 48}});
-    buttonHelp->setFrame({{24, form + kHelpOffset}, {w - 48, 32}});
+    // A field showing an error takes its taller height, and what follows moves down with it.
+    auto heightOf = [](const JXTextField& field) {
+        return field.error && !field.error->empty() ? field.idealHeightWhenError : field.idealHeightWithoutError;
+    };
+    const double codeExtra = std::max(0.0, heightOf(*codeJXTextField) - kFieldHeight);
+    const double extra = codeExtra + std::max(0.0, heightOf(*passwordJXTextField) - kFieldHeight);
+    codeJXTextField->setFrame({{24, form}, {w - 48, heightOf(*codeJXTextField)}});
+    passwordJXTextField->setFrame({{24, form + kPasswordOffset + codeExtra}, {w - 48, heightOf(*passwordJXTextField)}});
+    buttonSavePassword->setFrame({{24, form + kRememberOffset + extra}, {32, 32}});
+    savePasswordLabel->setFrame({{64, form + kRememberOffset + extra}, {w - 88, 32}});
+    buttonLogin->setFrame({{24, form + kLoginOffset + extra}, {w - 48, 48}});
+    buttonHelp->setFrame({{24, form + kHelpOffset + extra}, {w - 48, 32}});
     appVersionLabel->setFrame({{24, contentHeight - kVersionHeight - 8}, {w - 48, kVersionHeight}});
 }
 

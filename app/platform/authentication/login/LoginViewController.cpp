@@ -105,6 +105,12 @@ void LoginViewController::viewDidLoad() {
     passwordField = field("passwordTextField", authText("hint_login_password"), {{24, 280}, {w - 48, 44}});
     passwordField->isSecureTextEntry = true;
     passwordErrorLabel = label("passwordErrorLabel", {{24, 326}, {w - 48, 40}});
+    // The errors are told in a smaller face and wrap, so a long message is never cut: the
+    // password's error has two lines of room.
+    for (const auto& error : {codeErrorLabel, passwordErrorLabel}) {
+        error->font = sdk::Font::systemFont(14);
+        error->numberOfLines = 0;
+    }
     buttonSavePassword = std::make_shared<sdk::Button>();
     buttonSavePassword->accessibilityIdentifier = "buttonSavePassword";
     buttonSavePassword->setTitle(authText("hint_save_password"));

@@ -57,7 +57,7 @@ void LoginHttpClient::send(const LoginWebServiceEndpoint& endpoint,
         completion(std::nullopt, NetworkError::invalidURL(endpoint.baseURL() + endpoint.path()));
         return;
     }
-    auto task = sdk::URLSession::shared().dataTask(
+    auto task = sdk::URLSession::limited(request->timeoutInterval).dataTask(
         *request, [completion](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse> response,
                                std::optional<sdk::Error> error) {
             if (error) return completion(std::nullopt, NetworkError::generic());

@@ -1,6 +1,8 @@
 // SignOnServices.cpp — the sign-on exchanges, the sign-on page addresses and the browser switch.
 #include "platform/authentication/login/SignOnServices.h"
 
+#include <sdk/foundation/AsciiCase.h>
+
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -211,8 +213,7 @@ std::optional<std::string> LoginSSOURL::globalSignOnURL(std::optional<Country> c
     const std::string base = ZVRestSettings::infoString(SignOnKeys::cognitoLoginURL);
     const std::string clientID = ZVRestSettings::infoString(SignOnKeys::cognitoClientID);
     if (base.empty() || clientID.empty() || !country) return std::nullopt;
-    std::string code(VizCommon::country::abbreviation(*country));
-    for (auto& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string code = sdk::ascii::lowercased(VizCommon::country::abbreviation(*country));
     return base + "?client_id=" + queryValue(clientID) + "&country=" + queryValue(code) +
            "&language=" + queryValue(language(*country)) + "&company=" + queryValue(company_) +
            "&redirect_uri=" + queryValue(signOnRedirectAddress()) + "&device_id=" + randomUUIDString() +

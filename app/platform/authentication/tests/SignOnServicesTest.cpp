@@ -3,6 +3,8 @@
 // against the local back end.
 #include <gtest/gtest.h>
 
+#include <sdk/foundation/DispatchQueue.h>
+
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/net/URL.h>
 
@@ -249,7 +251,10 @@ TEST_F(SignOnServicesTest, IdentityServerExchangeStoresWhatTheIntrospectionNames
     auto service = std::make_shared<LoginWebService>();
     auto run = [&](const std::string& code) {
         std::optional<std::optional<NetworkError>> outcome;
-        service->authenticate(code, kRedirect, [&](std::optional<NetworkError> e) { outcome.emplace(e); });
+        // The service answers on the transport's thread; the test reads the answer on the main queue.
+        service->authenticate(code, kRedirect, [&](std::optional<NetworkError> e) {
+            sdk::DispatchQueue::main().async([&, e] { outcome.emplace(e); });
+        });
         EXPECT_TRUE(waitFor([&] { return outcome.has_value(); }));
         return outcome.value_or(NetworkError::generic());
     };

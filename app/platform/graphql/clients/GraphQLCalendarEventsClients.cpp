@@ -105,7 +105,7 @@ void loadPictures(std::vector<ZVEvent> events, const std::vector<std::optional<s
         batch->done(std::move(batch->events));
         return;
     }
-    auto session = loading.session ? loading.session : sdk::URLSession::sharedPointer();
+    auto session = loading.session ? loading.session : sdk::URLSession::limitedPointer();
     for (std::size_t i = 0; i < links.size(); ++i) {
         if (!links[i]) continue;
         sdk::URLRequest request(*links[i], sdk::URLRequestCachePolicy::useProtocolCachePolicy, loading.timeoutSeconds);

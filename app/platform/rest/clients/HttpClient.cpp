@@ -13,7 +13,7 @@ std::string LoginWebEndpoint::urlText() const {
 }
 
 HttpClient::HttpClient(std::shared_ptr<sdk::URLSession> session)
-    : session_(session ? std::move(session) : sdk::URLSession::sharedPointer()) {}
+    : session_(session ? std::move(session) : sdk::URLSession::limitedPointer()) {}
 
 void HttpClient::request(const LoginWebEndpoint& endpoint, Completion completion) const {
     const auto text = endpoint.urlText();

@@ -1,6 +1,8 @@
 // ZVServiceHttp.cpp — request building and running, error mapping and reporting of answers.
 #include "platform/rest/clients/ZVServiceHttp.h"
 
+#include <sdk/foundation/AsciiCase.h>
+
 #include <sdk/foundation/JSON.h>
 #include <sdk/foundation/Redaction.h>
 #include <sdk/foundation/UTF8.h>
@@ -54,8 +56,7 @@ std::optional<ZVNetworkError> zvHTTPError(const std::shared_ptr<const sdk::URLRe
 
 namespace {
 bool isHashName(const std::string& key) {
-    std::string lower;
-    for (char c : key) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = sdk::ascii::lowercased(key);
     return lower.find("hash") != std::string::npos || lower == "code" || lower == "client_secret";
 }
 
@@ -89,7 +90,7 @@ std::string zvRedactedForReport(const std::string& text) {
 ZVServiceHttp::ZVServiceHttp(std::shared_ptr<ZVSessionStorage> storage, std::optional<ZVModelEnvironment> environment,
                              std::shared_ptr<sdk::URLSession> session)
     : ZVServiceConfig(std::move(storage), std::move(environment)),
-      session_(session ? std::move(session) : sdk::URLSession::sharedPointer()) {}
+      session_(session ? std::move(session) : sdk::URLSession::limitedPointer()) {}
 
 std::optional<sdk::URLRequest> ZVServiceHttp::makeRequest(const std::string& url, ZVHTTPMethod method,
                                                           const std::optional<ZVParameters>& parameters,

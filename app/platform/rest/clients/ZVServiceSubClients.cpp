@@ -1,6 +1,8 @@
 // ZVServiceSubClients.cpp — the commercial, content, training and chat sub-clients.
 #include "platform/rest/clients/ZVServiceSubClients.h"
 
+#include <sdk/foundation/AsciiCase.h>
+
 #include <algorithm>
 
 #include <sdk/foundation/Clock.h>
@@ -428,9 +430,7 @@ std::string ZVServiceClientAPITraining::serverURLString() const {
 ZVHeaders ZVServiceClientAPITraining::defaultHeaders() const {
     auto s = service.lock();
     const auto* country = s ? s->currentCountry() : nullptr;
-    std::string code = country && country->countryCodeISO ? *country->countryCodeISO : std::string();
-    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::tolower(c); });
-    return {{"country", code}};
+    return {{"country", sdk::ascii::lowercased(country && country->countryCodeISO ? *country->countryCodeISO : std::string())}};
 }
 
 void ZVServiceClientAPITraining::executeRaw(const std::string& url, ZVHTTPMethod method,

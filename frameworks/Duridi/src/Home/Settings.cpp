@@ -49,9 +49,14 @@ void to_json(nlohmann::json& json, const SettingsData& value) {
 void SettingsWorker::fetchSettings(std::int64_t userID, const std::string& brand,
                                    std::function<void(SettingsFetchResult)> completion) {
     auto adapter = httpAdapter_;
-    sdk::DispatchQueue::global().async([adapter, userID, brand, completion = std::move(completion)] {
-        SettingsRequest request(userID, brand);
-        adapter->request<RovadaCore::NestedDataResponse<SettingsContentResponse>>(request, completion);
+    // The request reads the framework's configuration, which the main thread writes: it is made
+    // here, on the caller's thread, and only sent from the worker.
+    const SettingsRequest request(userID, brand);
+    auto built = request.asURLRequest();
+    sdk::DispatchQueue::global().async([adapter, request, built = std::move(built), completion = std::move(completion)] {
+        using Response = RovadaCore::NestedDataResponse<SettingsContentResponse>;
+        if (built) adapter->request<Response>(RovadaCore::ReadyURLRequest(*built), completion);
+        else adapter->request<Response>(request, completion);  // the adapter's error for a request that cannot be made
     });
 }
 

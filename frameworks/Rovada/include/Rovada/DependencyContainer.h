@@ -1,11 +1,12 @@
 // DependencyContainer.h — the services every scene of the selling framework receives, each taken
-// from the framework's process-wide state on its first read and then kept; the one-service
+// from the framework's process-wide state on its first read (from any thread) and then kept; the one-service
 // interfaces scenes name; and the small shared providers and utilities.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -144,6 +145,8 @@ struct HasCacheStorage { virtual ~HasCacheStorage() = default; virtual std::shar
 struct HasPerformanceTracker { virtual ~HasPerformanceTracker() = default; virtual std::shared_ptr<RovadaCore::PerformanceTracker> performanceTracker() = 0; };
 struct HasRovadaEnvironment { virtual ~HasRovadaEnvironment() = default; virtual RovadaEnvironment environment() = 0; };
 
+// Each service is filled once, on its first read, under the container's lock: scenes read it on
+// the main thread and their loads on workers.
 class DependencyContainer final : public HasKeyPathStorage,
                                   public HasAnalyticsTracker,
                                   public HasTransactionalDataTracker,
@@ -183,6 +186,10 @@ private:
         bool filled = false;
         std::shared_ptr<T> value;
     };
+    template <class T, class Make>
+    std::shared_ptr<T> fill(Slot<T>& slot, Make make);
+
+    std::mutex mutex_;
     Slot<KeyPathStorage> keyPathStorage_;
     Slot<RovadaCore::AnalyticsTracker> analyticsTracker_;
     Slot<RovadaCore::TransactionalDataTrackerProtocol> transactionalDataTracker_;

@@ -12,6 +12,7 @@
 
 #include <Rovada/ShareableLink.h>
 #include <RovadaCore/CacheStorage.h>
+#include <RovadaCore/DigitalSpaceLink.h>
 #include <RovadaCore/ToggleSettings.h>
 
 namespace Rovada {
@@ -21,14 +22,14 @@ class PropertiesMapperProtocol {
 public:
     static constexpr std::string_view shopIdKey = "md_shopID";
     static constexpr std::string_view createYourPostLinkKey = "createYourPostLink";
-    static constexpr std::string_view consultantPlaceholder = ":id_consultora";
+    static constexpr std::string_view consultantPlaceholder = RovadaCore::DigitalSpaceLink::placeholder;
 
     virtual ~PropertiesMapperProtocol() = default;
     // "shareText" inside "texts".
     virtual std::optional<std::string> homeSharingMessage() const = 0;
     // "checkoutText" inside "texts".
     virtual std::optional<std::string> cartSharingMessage() const = 0;
-    // "redeZodod" inside "links" with every placeholder replaced by the stored shop id.
+    // "redeZodod" inside "links" with every placeholder replaced by the stored shop id, encoded.
     virtual std::string digitalSpaceHomeLink() const = 0;
     // Both the shop id and the digital-space address are non-empty.
     virtual bool hasDigitalSpace() const = 0;

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,33 +41,96 @@ std::optional<RovadaEnvironment> fromRawValue(std::string_view text);
 class RovadaAnalyticsTracker;
 class RovadaAppDelegate;
 
-// The framework's static values, with their initial values. Written on the main thread (entry
-// points, screens) and read without a lock.
-struct RovadaServices {
-    static inline std::weak_ptr<RovadaAppDelegate> appDelegate;
-    static inline std::weak_ptr<RovadaAnalyticsTracker> analyticsTracker;
-    static inline RovadaEnvironment environment = RovadaEnvironment::production;
-    static inline RovadaCore::Language language = RovadaCore::Language::brazil;
-    static inline bool initialNavigationRequired = true;
-    // The consultant code as text. Assign it through setUserID, which also empties the saved
-    // properties.
-    static inline std::string userID = "0";
-    static inline std::int64_t cycle = 0;
-    static inline std::optional<sdk::Date> cycleStartDate;
-    static inline std::optional<sdk::Date> cycleEndDate;
-    static inline std::string perfil;
-    static inline std::string level;
-    static inline std::string region;
-    static inline std::int64_t commercialStructureCode = 0;
-    static inline std::string brand = "zodod";
-    static inline RovadaCore::Brand zizoBrand = RovadaCore::Brand::zodod;
-    static inline std::vector<std::string> textHexColors = {"#FFFFFF", "#333333", "#f4ab34", "#e8530e",
-                                                            "#2581c4", "#572a86", "#569a32"};
-    static inline std::shared_ptr<const RovadaCore::AnalyticsCustomDimensionsProvider> dimensionsProvider;
-    static inline std::shared_ptr<RovadaCore::KeyValueStorage> sharedKeyValueStorage;
-    static inline std::optional<HomeConfiguration> configuration;
-    static inline std::optional<ContentSettings> contentSettings;
+// The framework's process-wide values, with their initial values: one object, kept behind one
+// lock by RovadaServices.
+struct RovadaState {
+    std::weak_ptr<RovadaAppDelegate> appDelegate;
+    std::weak_ptr<RovadaAnalyticsTracker> analyticsTracker;
+    RovadaEnvironment environment = RovadaEnvironment::production;
+    RovadaCore::Language language = RovadaCore::Language::brazil;
+    bool initialNavigationRequired = true;
+    // The consultant code as text. Assign it through RovadaServices::setUserID, which also
+    // empties the saved properties.
+    std::string userID = "0";
+    std::int64_t cycle = 0;
+    std::optional<sdk::Date> cycleStartDate;
+    std::optional<sdk::Date> cycleEndDate;
+    std::string perfil;
+    std::string level;
+    std::string region;
+    std::int64_t commercialStructureCode = 0;
+    std::string brand = "zodod";
+    RovadaCore::Brand zizoBrand = RovadaCore::Brand::zodod;
+    std::vector<std::string> textHexColors = {"#FFFFFF", "#333333", "#f4ab34", "#e8530e",
+                                              "#2581c4", "#572a86", "#569a32"};
+    std::shared_ptr<const RovadaCore::AnalyticsCustomDimensionsProvider> dimensionsProvider;
+    std::shared_ptr<RovadaCore::KeyValueStorage> sharedKeyValueStorage;
+    std::optional<HomeConfiguration> configuration;
+    std::optional<ContentSettings> contentSettings;
+};
 
+namespace detail {
+// The one state object and its lock.
+std::mutex& rovadaStateMutex();
+RovadaState& rovadaState();
+}  // namespace detail
+
+// One value of the framework's state, read (copied) and written under the state's lock, so
+// screens on the main thread and loads on workers can both use it. It reads as its value
+// (`RovadaServices::cycle`) and is assigned as one (`RovadaServices::cycle = 202409`); get()
+// names the copy where a member of the value is wanted.
+template <class T, T RovadaState::*Field>
+class RovadaStateValue {
+public:
+    RovadaStateValue() = default;
+    RovadaStateValue(const RovadaStateValue&) = delete;
+
+    T get() const {
+        std::lock_guard lock(detail::rovadaStateMutex());
+        return detail::rovadaState().*Field;
+    }
+    operator T() const { return get(); }
+    RovadaStateValue& operator=(T value) {
+        {
+            std::lock_guard lock(detail::rovadaStateMutex());
+            std::swap(detail::rovadaState().*Field, value);
+        }
+        return *this;  // the value replaced is released here, outside the lock
+    }
+    RovadaStateValue& operator=(const RovadaStateValue& other) { return *this = other.get(); }
+    void reset() { *this = T{}; }
+    friend bool operator==(const RovadaStateValue& value, const T& other) { return value.get() == other; }
+};
+
+// The framework's values, written on the main thread (entry points, screens) and read from any
+// thread, each through the one state object's lock.
+struct RovadaServices {
+    // The whole state as of now, copied under its lock.
+    static RovadaState state();
+
+    static inline RovadaStateValue<decltype(RovadaState::appDelegate), &RovadaState::appDelegate> appDelegate;
+    static inline RovadaStateValue<decltype(RovadaState::analyticsTracker), &RovadaState::analyticsTracker> analyticsTracker;
+    static inline RovadaStateValue<decltype(RovadaState::environment), &RovadaState::environment> environment;
+    static inline RovadaStateValue<decltype(RovadaState::language), &RovadaState::language> language;
+    static inline RovadaStateValue<decltype(RovadaState::initialNavigationRequired), &RovadaState::initialNavigationRequired> initialNavigationRequired;
+    static inline RovadaStateValue<decltype(RovadaState::userID), &RovadaState::userID> userID;
+    static inline RovadaStateValue<decltype(RovadaState::cycle), &RovadaState::cycle> cycle;
+    static inline RovadaStateValue<decltype(RovadaState::cycleStartDate), &RovadaState::cycleStartDate> cycleStartDate;
+    static inline RovadaStateValue<decltype(RovadaState::cycleEndDate), &RovadaState::cycleEndDate> cycleEndDate;
+    static inline RovadaStateValue<decltype(RovadaState::perfil), &RovadaState::perfil> perfil;
+    static inline RovadaStateValue<decltype(RovadaState::level), &RovadaState::level> level;
+    static inline RovadaStateValue<decltype(RovadaState::region), &RovadaState::region> region;
+    static inline RovadaStateValue<decltype(RovadaState::commercialStructureCode), &RovadaState::commercialStructureCode> commercialStructureCode;
+    static inline RovadaStateValue<decltype(RovadaState::brand), &RovadaState::brand> brand;
+    static inline RovadaStateValue<decltype(RovadaState::zizoBrand), &RovadaState::zizoBrand> zizoBrand;
+    static inline RovadaStateValue<decltype(RovadaState::textHexColors), &RovadaState::textHexColors> textHexColors;
+    static inline RovadaStateValue<decltype(RovadaState::dimensionsProvider), &RovadaState::dimensionsProvider> dimensionsProvider;
+    static inline RovadaStateValue<decltype(RovadaState::sharedKeyValueStorage), &RovadaState::sharedKeyValueStorage> sharedKeyValueStorage;
+    static inline RovadaStateValue<decltype(RovadaState::configuration), &RovadaState::configuration> configuration;
+    static inline RovadaStateValue<decltype(RovadaState::contentSettings), &RovadaState::contentSettings> contentSettings;
+
+    // The host's custom dimensions as of now; none without its provider.
+    static std::map<std::string, std::string> customDimensions();
     // The brand word in capitals, as the back ends take it.
     static std::string upperCasedBrand();
     // The brand word as one of the known brands, whatever its case; none for another word.

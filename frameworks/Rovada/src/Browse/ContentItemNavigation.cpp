@@ -43,7 +43,7 @@ ImageShareRequest ContentItemCoordinator::shareRequest(const ContentItemGate& ga
     request.canDownload = toggles->isEnable(RovadaCore::FeatureToggle::Brand::Flag::showDownloadImageOption, brandKey);
     request.analyticsBrand = item.sectionTitle.value_or("zodod");
     request.infoBadge = item.badge ? item.badge->text : std::nullopt;
-    if (auto host = RovadaServices::analyticsTracker.lock()) request.tracker = std::make_shared<AnalyticsTrackerMiddleware>(host);
+    if (auto host = RovadaServices::analyticsTracker.get().lock()) request.tracker = std::make_shared<AnalyticsTrackerMiddleware>(host);
     return request;
 }
 

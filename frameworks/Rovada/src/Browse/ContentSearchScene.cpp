@@ -17,8 +17,7 @@ RovadaCore::AnalyticEvent ContentSearchAnalytics::asAnalyticEvent() const {
 const RovadaCore::AnalyticScreenView& ContentSearchAnalytics::screenView() {
     static const RovadaCore::AnalyticScreenView view(
         "my disclosure - search - search results",
-        RovadaServices::dimensionsProvider ? RovadaServices::dimensionsProvider->customDimensions()
-                                           : std::map<std::string, std::string>{},
+        RovadaServices::customDimensions(),
         std::string("ContentSearchViewController"));
     return view;
 }

@@ -56,8 +56,7 @@ RovadaCore::AnalyticEvent ContentSectionAnalytics::asAnalyticEvent() const {
 RovadaCore::AnalyticScreenView ContentSectionAnalytics::screenView(const std::string& sectionTitle) {
     return RovadaCore::AnalyticScreenView(
         "my disclosure - " + sectionTitle,
-        RovadaServices::dimensionsProvider ? RovadaServices::dimensionsProvider->customDimensions()
-                                           : std::map<std::string, std::string>{},
+        RovadaServices::customDimensions(),
         std::string("ContentSectionViewController"));
 }
 

@@ -26,8 +26,7 @@ RovadaCore::AnalyticScreenView ContentSectionScreenViewAnalytics::screenView() c
     return RovadaCore::AnalyticScreenView(
         "My Disclosure - " + ZizoHomeUtils::setBrandName(RovadaServices::zizoBrand) + " - " + sectionTitle + " - " + itemId +
             " - Edit",
-        RovadaServices::dimensionsProvider ? RovadaServices::dimensionsProvider->customDimensions()
-                                           : std::map<std::string, std::string>{},
+        RovadaServices::customDimensions(),
         std::string("ContentSectionViewController"));
 }
 

@@ -12,7 +12,7 @@ Duridi::MagazineCycleContent::DateFormat HomeInteractor::dateFormat(RovadaCore::
 }
 
 void HomeInteractor::setCycleContent() {
-    const auto language = RovadaServices::language;
+    const auto language = RovadaServices::language.get();
     const auto brand = currentBrand();
     const auto color = brand == RovadaCore::Brand::vivozi || brand == RovadaCore::Brand::home
                            ? Duridi::ZizoColorName::purple

@@ -324,7 +324,7 @@ void HomeInteractor::didFetchContent(const HomeContentResponse& content) {
     if (auto tracker = dependencies->analyticsTracker()) {
         tracker->track(RovadaCore::AnalyticScreenView(
             "my disclosure",
-            RovadaServices::dimensionsProvider ? RovadaServices::dimensionsProvider->customDimensions() : std::map<std::string, std::string>{},
+            RovadaServices::customDimensions(),
             std::string("HomeViewController")));
     }
     dependencies->textManager()->override(content.myDisclosureTexts);

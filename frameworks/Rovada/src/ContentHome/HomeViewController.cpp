@@ -141,6 +141,10 @@ void HomeViewController::buildViewHierarchy() {
 void HomeViewController::setupConstraints() {
     auto root = view();
     auto safeArea = root->safeAreaLayoutGuide();
+    // Placed by these constraints alone, not by frames.
+    for (const auto& placed : std::vector<std::shared_ptr<sdk::View>>{tableView_, activityIndicatorView_, errorView_}) {
+        placed->translatesAutoresizingMaskIntoConstraints = false;
+    }
     sdk::Constraint::activate({
         tableView_->topAnchor().constraintEqualTo(root->topAnchor()),
         tableView_->leadingAnchor().constraintEqualTo(root->leadingAnchor()),

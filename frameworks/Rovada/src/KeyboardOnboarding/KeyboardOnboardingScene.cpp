@@ -85,7 +85,7 @@ RovadaCore::AnalyticEvent KeyboardOnboardingAnalytics::asAnalyticEvent() const {
 
 RovadaCore::AnalyticScreenView KeyboardOnboardingAnalytics::screenView() {
     static const RovadaCore::AnalyticScreenView view = [] {
-        auto provider = RovadaServices::dimensionsProvider;
+        auto provider = RovadaServices::dimensionsProvider.get();
         return RovadaCore::AnalyticScreenView("Keyboard - enable",
                                               provider ? provider->customDimensions() : std::map<std::string, std::string>{},
                                               std::string("KeyboardOnboardingViewController"));
@@ -305,7 +305,7 @@ void KeyboardFullAccessDetailInteractor::trackScreenView() {
     auto tracker = dependencies_->analyticsTracker();
     if (!tracker) return;
     static const RovadaCore::AnalyticScreenView screen = [&] {
-        auto provider = RovadaServices::dimensionsProvider;
+        auto provider = RovadaServices::dimensionsProvider.get();
         return RovadaCore::AnalyticScreenView("Keyboard - important information",
                                               provider ? provider->customDimensions() : std::map<std::string, std::string>{},
                                               std::string("KeyboardFullAccessDetailViewController"));

@@ -138,7 +138,7 @@ void GiftAssemblerInteractor::downloadImages(const BackgroundViewModel& backgrou
 void GiftAssemblerInteractor::trackScreen(GiftAssemblerScreenViewAnalytics screen) {
     auto tracker = dependencies_->analyticsTracker();
     if (!tracker) return;
-    auto dimensions = RovadaServices::dimensionsProvider;
+    auto dimensions = RovadaServices::dimensionsProvider.get();
     tracker->track(RovadaCore::AnalyticScreenView(screenName(screen),
                                                   dimensions ? dimensions->customDimensions() : std::map<std::string, std::string>{},
                                                   std::string("GiftAssemblerViewController")));

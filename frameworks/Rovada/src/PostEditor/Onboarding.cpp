@@ -1,6 +1,8 @@
 // Onboarding.cpp — the post editor's introduction.
 #include "Onboarding.h"
 
+#include <sdk/foundation/AsciiCase.h>
+
 #include <cctype>
 
 #include <sdk/foundation/Bundle.h>
@@ -24,8 +26,7 @@ std::string pick(const char* pt, const char* en, const char* es) {
 }  // namespace
 
 std::string OnboardingAnimations::videoPath(int step) {
-    auto brand = std::string(RovadaCore::brand::rawValue(BrandProviding().brand()));
-    for (auto& c : brand) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto brand = sdk::ascii::lowercased(RovadaCore::brand::rawValue(BrandProviding().brand()));
     const char* suffix = RovadaServices::language == Language::malaysia ? "_EN"
                          : RovadaServices::language == Language::brazil ? "_BR"
                                                                         : "_ES";
@@ -143,7 +144,7 @@ void OnboardingContainerViewController::track(OnboardingAnalytics::Kind kind, in
 void OnboardingContainerViewController::viewDidLoad() {
     sdk::ViewController::viewDidLoad();
     if (analyticsTracker_) {
-        auto provider = RovadaServices::dimensionsProvider;
+        auto provider = RovadaServices::dimensionsProvider.get();
         analyticsTracker_->track(RovadaCore::AnalyticScreenView(
             screenName(GiftAssemblerScreenViewAnalytics::onboarding),
             provider ? provider->customDimensions() : std::map<std::string, std::string>{},

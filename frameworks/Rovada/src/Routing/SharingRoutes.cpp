@@ -53,7 +53,7 @@ ShareSceneDependencies shareDependencies(DependencyContainer& dependencies, Shar
     scene.sheet = sheetEnvironment(dependencies);
     scene.photoLibrary = PhotoLibrary::make();
     scene.editorFactory = std::move(editorFactory);
-    scene.dimensions = RovadaServices::dimensionsProvider.get();
+    scene.dimensions = RovadaServices::dimensionsProvider.get().get();
     return scene;
 }
 
@@ -123,7 +123,7 @@ std::shared_ptr<VideoSharingViewController> videoSharingScreen(const VideoShareR
     video.performanceTracker = dependencies.performanceTracker();
     video.transactionalDataTracker = dependencies.transactionalDataTracker();
     video.hasDigitalSpace = [] { return UserInformationProvider().hasDigitalSpace(); };
-    video.dimensions = RovadaServices::dimensionsProvider.get();
+    video.dimensions = RovadaServices::dimensionsProvider.get().get();
     video.sheet = sheetEnvironment(dependencies);
     return VideoSharingFactory::make(videoContentItem(request.item), request.sectionTitle, request.brand, std::move(video));
 }
@@ -139,7 +139,7 @@ std::shared_ptr<sdk::ViewController> storiesCaptureScreen(DependencyContainer& d
     stories.performanceTracker = dependencies.performanceTracker();
     stories.transactionalDataTracker = dependencies.transactionalDataTracker();
     stories.brand = currentBrand();
-    stories.dimensions = RovadaServices::dimensionsProvider.get();
+    stories.dimensions = RovadaServices::dimensionsProvider.get().get();
     auto adapter = std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::HttpAdapter::makeDefault());
     return StoriesCaptureViewController::make(std::make_shared<MoldureContentProvider>(adapter), std::move(stories), nullptr);
 }

@@ -6,18 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include <sdk/foundation/AsciiCase.h>
+
 namespace Rovada::ascii {
 
-inline std::string upper(std::string_view text) {
-    std::string result(text);
-    for (auto& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return result;
-}
-
-inline std::string lower(std::string_view text) {
-    std::string result(text);
-    for (auto& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return result;
-}
+inline std::string upper(std::string_view text) { return sdk::ascii::uppercased(text); }
+inline std::string lower(std::string_view text) { return sdk::ascii::lowercased(text); }
 
 }  // namespace Rovada::ascii

@@ -15,15 +15,6 @@
 namespace Rovada {
 
 namespace {
-template <class T, class Make>
-std::shared_ptr<T> fill(bool& filled, std::shared_ptr<T>& value, Make make) {
-    if (!filled) {
-        value = make();
-        filled = true;
-    }
-    return value;
-}
-
 std::string bundleVersion(const sdk::Bundle& bundle) {
     if (auto value = bundle.object("CFBundleShortVersionString"); value && value->string()) return *value->string();
     return {};
@@ -125,22 +116,33 @@ void RovadaTransactionalDataTracker::track(const RovadaCore::TransactionalDataEv
     });
 }
 
+template <class T, class Make>
+std::shared_ptr<T> DependencyContainer::fill(Slot<T>& slot, Make make) {
+    // The makers read the framework's state only, never another service of this container.
+    std::lock_guard lock(mutex_);
+    if (!slot.filled) {
+        slot.value = make();
+        slot.filled = true;
+    }
+    return slot.value;
+}
+
 std::shared_ptr<KeyPathStorage> DependencyContainer::keyPathStorage() {
-    return fill(keyPathStorage_.filled, keyPathStorage_.value, []() -> std::shared_ptr<KeyPathStorage> {
+    return fill(keyPathStorage_, []() -> std::shared_ptr<KeyPathStorage> {
         return std::make_shared<UserDefaultsKeyPathStorage>(RovadaCore::standardUserDefaults());
     });
 }
 
 std::shared_ptr<RovadaCore::AnalyticsTracker> DependencyContainer::analyticsTracker() {
-    return fill(analyticsTracker_.filled, analyticsTracker_.value, []() -> std::shared_ptr<RovadaCore::AnalyticsTracker> {
-        auto host = RovadaServices::analyticsTracker.lock();
+    return fill(analyticsTracker_, []() -> std::shared_ptr<RovadaCore::AnalyticsTracker> {
+        auto host = RovadaServices::analyticsTracker.get().lock();
         if (!host) return nullptr;
         return std::make_shared<AnalyticsTrackerMiddleware>(std::move(host));
     });
 }
 
 std::shared_ptr<RovadaCore::TransactionalDataTrackerProtocol> DependencyContainer::transactionalDataTracker() {
-    return fill(transactionalDataTracker_.filled, transactionalDataTracker_.value,
+    return fill(transactionalDataTracker_,
                 []() -> std::shared_ptr<RovadaCore::TransactionalDataTrackerProtocol> {
                     const bool send = RovadaSettings::shared().togglesSettings &&
                                       RovadaSettings::shared().togglesSettings->isEnable(
@@ -150,37 +152,37 @@ std::shared_ptr<RovadaCore::TransactionalDataTrackerProtocol> DependencyContaine
 }
 
 std::shared_ptr<BrandProvider> DependencyContainer::brandProvider() {
-    return fill(brandProvider_.filled, brandProvider_.value,
+    return fill(brandProvider_,
                 []() -> std::shared_ptr<BrandProvider> { return std::make_shared<BrandProviding>(); });
 }
 
 std::shared_ptr<UserDataProvider> DependencyContainer::userDataProvider() {
-    return fill(userDataProvider_.filled, userDataProvider_.value,
+    return fill(userDataProvider_,
                 []() -> std::shared_ptr<UserDataProvider> { return std::make_shared<UserDataProviding>(); });
 }
 
 std::shared_ptr<URLOpener> DependencyContainer::urlOpener() {
-    return fill(urlOpener_.filled, urlOpener_.value,
+    return fill(urlOpener_,
                 []() -> std::shared_ptr<URLOpener> { return std::make_shared<ApplicationURLOpener>(); });
 }
 
 std::shared_ptr<TextManager> DependencyContainer::textManager() {
-    return fill(textManager_.filled, textManager_.value,
+    return fill(textManager_,
                 []() -> std::shared_ptr<TextManager> { return RovadaTextManager::shared(); });
 }
 
 std::shared_ptr<RovadaCore::KeyValueStorage> DependencyContainer::sharedKeyValueStorage() {
-    return fill(sharedKeyValueStorage_.filled, sharedKeyValueStorage_.value,
-                [] { return RovadaServices::sharedKeyValueStorage; });
+    return fill(sharedKeyValueStorage_,
+                [] { return RovadaServices::sharedKeyValueStorage.get(); });
 }
 
 std::shared_ptr<CycleInterval> DependencyContainer::cycleInterval() {
-    return fill(cycleInterval_.filled, cycleInterval_.value,
+    return fill(cycleInterval_,
                 []() -> std::shared_ptr<CycleInterval> { return std::make_shared<CycleIntervaling>(); });
 }
 
 std::shared_ptr<RovadaCore::ToggleSettingsProtocol> DependencyContainer::toggleSettings() {
-    return fill(toggleSettings_.filled, toggleSettings_.value, []() -> std::shared_ptr<RovadaCore::ToggleSettingsProtocol> {
+    return fill(toggleSettings_, []() -> std::shared_ptr<RovadaCore::ToggleSettingsProtocol> {
         auto toggles = RovadaSettings::shared().togglesSettings;
         if (!toggles) toggles = std::make_shared<RovadaCore::ToggleSettings>();
         return toggles;
@@ -188,17 +190,18 @@ std::shared_ptr<RovadaCore::ToggleSettingsProtocol> DependencyContainer::toggleS
 }
 
 std::shared_ptr<RovadaCore::CacheStorageProtocol> DependencyContainer::cacheStorage() {
-    return fill(cacheStorage_.filled, cacheStorage_.value, []() -> std::shared_ptr<RovadaCore::CacheStorageProtocol> {
+    return fill(cacheStorage_, []() -> std::shared_ptr<RovadaCore::CacheStorageProtocol> {
         return std::make_shared<RovadaCore::CacheStorage>(RovadaCore::standardUserDefaults());
     });
 }
 
 std::shared_ptr<RovadaCore::PerformanceTracker> DependencyContainer::performanceTracker() {
-    return fill(performanceTracker_.filled, performanceTracker_.value,
+    return fill(performanceTracker_,
                 [] { return RovadaSettings::shared().performanceTracker; });
 }
 
 RovadaEnvironment DependencyContainer::environment() {
+    std::lock_guard lock(mutex_);
     if (!environment_) environment_ = RovadaSettings::shared().environment;
     return *environment_;
 }

@@ -68,7 +68,7 @@ void LoadingCoordinator::navigate(LoadingGateDestination destination) {
         }
         return;
     }
-    const auto userId = parseDecimal(RovadaServices::userID).value_or(0);
+    const auto userId = parseDecimal(RovadaServices::userID.get()).value_or(0);
     std::vector<std::shared_ptr<sdk::ViewController>> stack;
     for (const auto& element : navigation->viewControllers()) {
         if (!std::dynamic_pointer_cast<LoadingViewController>(element)) stack.push_back(element);

@@ -36,13 +36,8 @@ std::string PropertiesMapper::digitalSpaceHomeLink() const {
     // "links" counts only as a map from text to text; otherwise there is no link.
     const bool textMap = dictionary && dictionary->is_object() && dictionary->contains("links") &&
                          holdsOnlyTexts(dictionary->at("links"));
-    auto link = textMap ? nestedText("links", "redeZodod").value_or("") : std::string();
-    const auto shop = shopId().value_or("");
-    const std::string placeholder(consultantPlaceholder);
-    for (std::size_t at = link.find(placeholder); at != std::string::npos; at = link.find(placeholder, at + shop.size())) {
-        link.replace(at, placeholder.size(), shop);
-    }
-    return link;
+    const auto link = textMap ? nestedText("links", "redeZodod").value_or("") : std::string();
+    return RovadaCore::DigitalSpaceLink::link(link, shopId().value_or(""));
 }
 
 bool PropertiesMapper::hasDigitalSpace() const {

@@ -44,7 +44,7 @@ RovadaCore::AnalyticEvent makeAnalyticEvent(
     std::optional<std::string> status) {
     RovadaCore::AnalyticsEventParameters parameters;
     parameters.customDimensions =
-        RovadaServices::dimensionsProvider ? RovadaServices::dimensionsProvider->customDimensions() : Dimensions{};
+        RovadaServices::customDimensions();
     parameters.contentType = std::move(contentType);
     parameters.itemID = std::move(itemID);
     parameters.status = std::move(status);

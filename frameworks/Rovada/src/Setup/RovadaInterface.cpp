@@ -84,12 +84,12 @@ void RovadaServicesBridgeHelper::setEnvironment(std::string_view text) {
     RovadaServices::environment = environment::fromRawValue(ascii::lower(text)).value_or(RovadaEnvironment::production);
 }
 
-std::shared_ptr<RovadaAppDelegate> RovadaServicesBridgeHelper::getAppDelegate() { return RovadaServices::appDelegate.lock(); }
+std::shared_ptr<RovadaAppDelegate> RovadaServicesBridgeHelper::getAppDelegate() { return RovadaServices::appDelegate.get().lock(); }
 void RovadaServicesBridgeHelper::setAppDelegate(const std::shared_ptr<RovadaAppDelegate>& delegate) {
     RovadaServices::appDelegate = delegate;
 }
 std::shared_ptr<RovadaAnalyticsTracker> RovadaServicesBridgeHelper::getAnalyticsTracker() {
-    return RovadaServices::analyticsTracker.lock();
+    return RovadaServices::analyticsTracker.get().lock();
 }
 void RovadaServicesBridgeHelper::setAnalyticsTracker(const std::shared_ptr<RovadaAnalyticsTracker>& tracker) {
     RovadaServices::analyticsTracker = tracker;
@@ -107,7 +107,7 @@ std::vector<std::string> RovadaServicesBridgeHelper::getTextHexColors() { return
 
 void RovadaServicesBridgeHelper::trackScreen(std::string name, std::optional<Dimensions> customDimensions,
                                              std::optional<std::string> className) {
-    auto tracker = RovadaServices::analyticsTracker.lock();
+    auto tracker = RovadaServices::analyticsTracker.get().lock();
     if (!tracker) return;
     tracker->track(RovadaAnalyticScreenView(std::move(name), customDimensions.value_or(Dimensions{}), std::move(className)));
 }
@@ -115,7 +115,7 @@ void RovadaServicesBridgeHelper::trackScreen(std::string name, std::optional<Dim
 void RovadaServicesBridgeHelper::trackEvent(std::int64_t constantType, std::string category, std::string action,
                                             std::string label, RovadaCore::AnalyticNumber value,
                                             std::shared_ptr<const RovadaAnalyticsEventParameters> eventParams) {
-    auto tracker = RovadaServices::analyticsTracker.lock();
+    auto tracker = RovadaServices::analyticsTracker.get().lock();
     if (!tracker) return;
     auto kind = RovadaCore::AnalyticEvent::constantTypeFromRawValue(constantType)
                     .value_or(RovadaCore::AnalyticEvent::AnalyticsEventsConstantType::selectContent);

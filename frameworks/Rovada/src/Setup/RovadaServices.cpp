@@ -68,7 +68,27 @@ std::optional<RovadaEnvironment> environment::fromRawValue(std::string_view text
     return std::nullopt;
 }
 
-std::string RovadaServices::upperCasedBrand() { return ascii::upper(brand); }
+std::mutex& detail::rovadaStateMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+RovadaState& detail::rovadaState() {
+    static RovadaState state;
+    return state;
+}
+
+RovadaState RovadaServices::state() {
+    std::lock_guard lock(detail::rovadaStateMutex());
+    return detail::rovadaState();
+}
+
+std::map<std::string, std::string> RovadaServices::customDimensions() {
+    const auto provider = dimensionsProvider.get();
+    return provider ? provider->customDimensions() : std::map<std::string, std::string>{};
+}
+
+std::string RovadaServices::upperCasedBrand() { return ascii::upper(brand.get()); }
 
 std::optional<RovadaCore::Brand> RovadaServices::configuredBrand() { return RovadaCore::brand::fromRawValue(upperCasedBrand()); }
 
@@ -106,26 +126,11 @@ void RovadaServices::resetSavedProperties() {
 }
 
 void RovadaServices::reset() {
-    appDelegate.reset();
-    analyticsTracker.reset();
-    environment = RovadaEnvironment::production;
-    language = RovadaCore::Language::brazil;
-    initialNavigationRequired = true;
-    userID = "0";
-    cycle = 0;
-    cycleStartDate.reset();
-    cycleEndDate.reset();
-    perfil.clear();
-    level.clear();
-    region.clear();
-    commercialStructureCode = 0;
-    brand = "zodod";
-    zizoBrand = RovadaCore::Brand::zodod;
-    textHexColors = {"#FFFFFF", "#333333", "#f4ab34", "#e8530e", "#2581c4", "#572a86", "#569a32"};
-    dimensionsProvider.reset();
-    sharedKeyValueStorage.reset();
-    configuration.reset();
-    contentSettings.reset();
+    RovadaState initial;
+    {
+        std::lock_guard lock(detail::rovadaStateMutex());
+        std::swap(detail::rovadaState(), initial);
+    }  // the values replaced are released outside the lock
     sharingSlot() = SharePropertiesMapper();
     propertiesSlot().reset();
     // Signed out: the video host's credentials go too.

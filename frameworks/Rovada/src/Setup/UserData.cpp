@@ -25,7 +25,7 @@ std::optional<std::int64_t> parseDecimal(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::int64_t UserDataProviding::userId() const { return parseDecimal(RovadaServices::userID).value_or(0); }
+std::int64_t UserDataProviding::userId() const { return parseDecimal(RovadaServices::userID.get()).value_or(0); }
 
 ShareableLink UserDataProviding::homeDigitalSpaceLink() const {
     auto stored = RovadaServices::properties().createYourPostLink();

@@ -44,7 +44,7 @@ void read(const sdk::URL& url, std::function<void(sdk::Result<sdk::Data, std::st
         });
         return;
     }
-    auto task = sdk::URLSession::shared().dataTask(
+    auto task = sdk::URLSession::limited().dataTask(
         url, [completion = std::move(completion)](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse> response,
                                                   std::optional<sdk::Error> error) {
             if (error) {

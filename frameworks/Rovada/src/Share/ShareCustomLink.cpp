@@ -112,7 +112,7 @@ void ShareCustomLinkInteractor::share(const std::string& message, const std::sha
 std::shared_ptr<ds::VizDialogController> ShareCustomLinkDialogBuilder::build(
     const std::shared_ptr<sdk::ViewController>& screen, const std::shared_ptr<ImageShareableData>& imagedata,
     std::optional<RovadaCore::Brand> brand) const {
-    const auto language = RovadaServices::language;
+    const auto language = RovadaServices::language.get();
     std::weak_ptr<sdk::ViewController> weakScreen = screen;
     auto interactor = interactor_;
     auto dismissPresented = [weakScreen] {

@@ -57,7 +57,7 @@ void ShareDigitalSpaceLinkInteractor::onShareLinkDeclined() {
 
 std::shared_ptr<ds::VizDialogController> ShareDigitalSpaceLinkDialogBuilder::build(
     const std::shared_ptr<sdk::ViewController>& screen, const std::shared_ptr<ImageShareableData>& imagedata) const {
-    const auto language = RovadaServices::language;
+    const auto language = RovadaServices::language.get();
     std::weak_ptr<sdk::ViewController> weakScreen = screen;
     auto interactor = interactor_;
     auto dismissPresented = [weakScreen] {

@@ -1,6 +1,8 @@
 // ShareEnvironment.cpp — stored share properties and the share sheet opener.
 #include "Share/ShareEnvironment.h"
 
+#include <RovadaCore/DigitalSpaceLink.h>
+
 namespace Rovada {
 
 namespace {
@@ -34,12 +36,7 @@ bool StoredShareProperties::hasDigitalSpace() const {
     if (!shop || shop->empty() || !configuration_ || !configuration_->is_object()) return false;
     auto links = configuration_->find("links");
     if (links == configuration_->end()) return false;
-    auto home = nonEmptyText(*links, "redeZodod").value_or("");
-    const std::string placeholder = ":id_consultora";
-    for (auto at = home.find(placeholder); at != std::string::npos; at = home.find(placeholder, at + shop->size())) {
-        home.replace(at, placeholder.size(), *shop);
-    }
-    return !home.empty();
+    return !RovadaCore::DigitalSpaceLink::link(nonEmptyText(*links, "redeZodod").value_or(""), *shop).empty();
 }
 
 std::shared_ptr<sdk::ActivityViewController> presentShareSheet(const std::shared_ptr<sdk::ViewController>& controller,

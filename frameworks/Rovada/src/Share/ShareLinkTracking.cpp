@@ -1,6 +1,8 @@
 // ShareLinkTracking.cpp — the share-link user-action events and analytics events.
 #include <Rovada/ShareLinkTracking.h>
 
+#include <sdk/foundation/AsciiCase.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -12,10 +14,7 @@
 namespace Rovada {
 
 namespace {
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
+std::string lower(std::string text) { return sdk::ascii::lowercased(text); }
 }  // namespace
 
 void ImageShareCustomLinkTransacionalDataTracker::trackShare(const std::string& id, bool hasCustomLink,

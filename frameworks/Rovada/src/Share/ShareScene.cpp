@@ -412,7 +412,7 @@ std::shared_ptr<ShareViewController> ShareViewController::make(Arguments argumen
     configuration.shareDigitalSpaceLinkAnalytics = arguments.shareDigitalSpaceLinkAnalytics;
     configuration.sectionTitle = controller->imageData->sectionTitle;
     configuration.isSpecialContent = !controller->imageData->productCustomLink.empty();
-    configuration.brand = RovadaCore::brand::fromRawValue(RovadaServices::brand);
+    configuration.brand = RovadaCore::brand::fromRawValue(RovadaServices::brand.get());
     configuration.performanceTracker = d.sheet.performanceTracker;
     configuration.dimensions = d.dimensions;
     auto interactor = std::make_shared<ShareViewInteractor>(std::move(configuration));

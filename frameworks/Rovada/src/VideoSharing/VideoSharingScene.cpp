@@ -100,7 +100,7 @@ void VideoSharingService::downloadVideo(const sdk::URL& videoLink, const std::st
         auto boxed = std::make_shared<VideoDownloadResult>(std::move(result));
         sdk::DispatchQueue::main().async([shared, boxed] { (*shared)(std::move(*boxed)); });
     };
-    auto task = sdk::URLSession::shared().dataTask(
+    auto task = sdk::URLSession::limited().dataTask(
         videoLink, [finish, destination](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse> response,
                                          std::optional<sdk::Error> error) {
             if (error) {

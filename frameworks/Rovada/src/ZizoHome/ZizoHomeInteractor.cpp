@@ -71,13 +71,7 @@ ZizoHomeInteractor::ZizoHomeInteractor(std::shared_ptr<ZizoHomePresenting> prese
                                        std::int64_t userId)
     : presenter_(std::move(presenter)), service_(std::move(service)), settingsInteractor_(std::move(settingsInteractor)),
       configurationRepository_(std::move(configurationRepository)), dependencies_(std::move(dependencies)),
-      userId_(userId), togglesSettings_(dependencies_->toggleSettings()) {
-    // The container fills each service on its first read; the load reads these off the main
-    // thread, so they are filled here, before any load starts.
-    dependencies_->cacheStorage();
-    dependencies_->cycleInterval();
-    dependencies_->brandProvider();
-}
+      userId_(userId), togglesSettings_(dependencies_->toggleSettings()) {}
 
 std::vector<HomeBanner> ZizoHomeInteractor::banners() const {
     std::lock_guard lock(bannersMutex_);
@@ -414,7 +408,7 @@ void ZizoHomeInteractor::fetchBanners(std::function<void(std::vector<HomeBanner>
 void ZizoHomeInteractor::presentBanners(const HomeConfiguration& configuration) {
     std::vector<HomeBanner> list;
     const Brand brand = currentBrand_;
-    const auto language = RovadaServices::language;
+    const auto language = RovadaServices::language.get();
     if (configuration.links) {
         const auto& links = *configuration.links;
         if (brandFlag(BrandFlag::vizKeyboard, brand) && links.keyboardBanner) {

@@ -101,7 +101,7 @@ void ZizoHomeViewController::viewDidLoad() {
 RovadaCore::Brand ZizoHomeViewController::firstBrand() const {
     if (brandsSettings_ && !brandsSettings_->empty())
         if (auto brand = RovadaCore::brand::fromRawValue(brandsSettings_->front().name)) return *brand;
-    return RovadaCore::brand::fromRawValue(RovadaServices::brand).value_or(RovadaCore::Brand::zodod);
+    return RovadaCore::brand::fromRawValue(RovadaServices::brand.get()).value_or(RovadaCore::Brand::zodod);
 }
 
 void ZizoHomeViewController::display(const std::vector<SelectorModel>& tabs) {

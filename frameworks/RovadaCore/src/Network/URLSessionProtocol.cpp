@@ -4,7 +4,7 @@
 namespace RovadaCore {
 
 std::shared_ptr<PlatformURLSession> PlatformURLSession::shared() {
-    static const auto session = std::make_shared<PlatformURLSession>(sdk::URLSession::sharedPointer());
+    static const auto session = std::make_shared<PlatformURLSession>(sdk::URLSession::limitedPointer());
     return session;
 }
 

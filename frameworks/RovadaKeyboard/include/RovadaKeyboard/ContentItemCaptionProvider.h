@@ -10,6 +10,8 @@
 
 #include <sdk/foundation/Result.h>
 
+#include <RovadaCore/DigitalSpaceLink.h>
+
 #include <RovadaKeyboard/ContentItem.h>
 #include <RovadaKeyboard/HomeContent.h>
 #include <RovadaKeyboard/KeyboardServices.h>
@@ -48,7 +50,7 @@ public:
 
 class ContentItemCaptionProvider final : public ContentItemCaptionProviderProtocol {
 public:
-    static constexpr std::string_view placeholder = ":id_consultora";
+    static constexpr std::string_view placeholder = RovadaCore::DigitalSpaceLink::placeholder;
     static constexpr std::string_view trackingSuffix =
         "&utm_source=rovada&utm_medium=compartilhamento_teclado&utm_term=";
 

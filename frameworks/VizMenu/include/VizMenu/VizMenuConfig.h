@@ -1,10 +1,13 @@
-// VizMenuConfig.h — the menu's environment, brands, application variants and configuration.
+// VizMenuConfig.h — the menu's environment, brands, application variants and configuration
+// (the last two shared with its profile header).
 #pragma once
 
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <sdk/foundation/AsciiCase.h>
 
 #include <VizProfile/VizProfileConfig.h>
 
@@ -21,27 +24,16 @@ using Environment = VizProfile::Environment;
 Environment environmentFromProperty(const std::optional<std::string>& value, bool developmentBuild,
                                     const std::string& mockURL);
 
-class VizMenuConfig {
-public:
-    static VizMenuConfig& shared();
-    virtual ~VizMenuConfig() = default;
+// The menu's configuration is its profile header's: one environment for both, so configuring
+// the menu configures the header.
+using VizMenuConfig = VizProfile::VizProfileConfig;
 
-    virtual Environment environment() const { return environment_; }
-    virtual void setEnvironment(Environment environment) { environment_ = std::move(environment); }
-    // Stores the environment and hands the same one to the profile header.
-    virtual void configure(Environment environment);
-
-private:
-    VizMenuConfig() = default;
-    Environment environment_ = Environment::prd();
-};
-
-enum class Brand { vivozi, zodod, varavo, maelis };
+// The menu's brands are the profile header's.
+using Brand = VizProfile::Brand;
 namespace brand {
-std::string_view rawValue(Brand b);
-std::optional<Brand> fromRawValue(std::string_view raw);
-// Lower-cases the text and looks it up; any other text gives zodod.
-Brand fromBrand(std::string_view text);
+using VizProfile::brand::fromBrand;
+using VizProfile::brand::fromRawValue;
+using VizProfile::brand::rawValue;
 }  // namespace brand
 
 // The application variant that hosts the menu.
@@ -52,9 +44,7 @@ template <class V>
 void lowercaseKeys(std::map<std::string, V>& dictionary) {
     std::map<std::string, V> out;
     for (auto& [key, value] : dictionary) {
-        std::string lower = key;
-        for (auto& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        out.insert_or_assign(std::move(lower), std::move(value));
+        out.insert_or_assign(sdk::ascii::lowercased(key), std::move(value));
     }
     dictionary = std::move(out);
 }

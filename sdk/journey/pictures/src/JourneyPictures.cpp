@@ -1,8 +1,13 @@
 // JourneyPictures.cpp — the journey's pictures through the screen renderer.
 #include "JourneyPictures.h"
 
+#include <cstdlib>
+#include <fstream>
+
+#include <sdk/media/ImageCodec.h>
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/system/Keyboard.h>
+#include <sdk/ui/PictureCheck.h>
 #include <sdk/ui/Window.h>
 
 namespace sdk::journey::detail {
@@ -12,10 +17,27 @@ Result<Unit, Error> writePicture(const Window& window, const std::string& path, 
     ScreenRenderOptions render;
     render.scale = scale;
     if (Keyboard::shared().isVisible()) render.keyboardFrame = Keyboard::shared().frame();
-    return ScreenRenderer::writePNG(window, path, render);
+    auto picture = ScreenRenderer::render(window, render);
+    auto png = ImageCodec::pngData(picture);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (png) file.write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+    file.close();
+    if (!png || !file) {
+        return Result<Unit, Error>::fail(Error{"sdk.journey", 1, "the picture could not be written to " + path, {}});
+    }
+    // Every text of the screen a person looks at is drawn where it stands.
+    const char* unchecked = std::getenv("ZV_JOURNEY_PICTURES_UNCHECKED");
+    if (auto missing = undrawnTexts(window, picture); !missing.empty() && !(unchecked && *unchecked)) {
+        std::string message = "the picture " + path + " does not show:";
+        for (const auto& m : missing) message += "\n  " + m;
+        return Result<Unit, Error>::fail(Error{"sdk.journey", 2, message, {}});
+    }
+    return Unit{};
 }
 
-constexpr PictureBackend kBackend{&writePicture};
+bool installTextMeasurement() { return ScreenRenderer::installTextMeasurement(); }
+
+constexpr PictureBackend kBackend{&writePicture, &installTextMeasurement};
 
 }  // namespace
 }  // namespace sdk::journey::detail

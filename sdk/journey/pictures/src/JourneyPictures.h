@@ -15,8 +15,11 @@ class Window;
 namespace sdk::journey::detail {
 
 struct PictureBackend {
-    // Writes the window as a PNG, with the system keyboard where it shows.
+    // Writes the window as a PNG, with the system keyboard where it shows; fails, naming them,
+    // when texts of the screen are not drawn where they stand.
     Result<Unit, Error> (*writePicture)(const Window& window, const std::string& path, double scale);
+    // Lays texts out as the pictures draw them (false when the drawing library is missing).
+    bool (*installTextMeasurement)();
 };
 
 inline constexpr const char* pictureLibraryFile = "libsdk_journeypictures.so";

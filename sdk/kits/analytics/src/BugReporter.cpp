@@ -150,10 +150,32 @@ std::optional<std::string> BugReporter::identifiedUser() const {
     return user_;
 }
 
+bool BugReporter::show() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!settings_.started) return false;
+        if (!showing_) ++timesShown_;
+        showing_ = true;
+    }
+    recordSettings("show");
+    return true;
+}
+
+bool BugReporter::isShowing() const {
+    std::lock_guard lock(mutex_);
+    return showing_;
+}
+
+int BugReporter::timesShown() const {
+    std::lock_guard lock(mutex_);
+    return timesShown_;
+}
+
 void BugReporter::dismiss() {
     std::function<void()> handler;
     {
         std::lock_guard lock(mutex_);
+        showing_ = false;
         handler = dismissHandler_;
     }
     if (handler) handler();
@@ -168,6 +190,8 @@ void BugReporter::resetForTesting() {
     extraFields_.clear();
     dismissHandler_ = nullptr;
     reports_.clear();
+    showing_ = false;
+    timesShown_ = 0;
 }
 
 }  // namespace sdk::analytics

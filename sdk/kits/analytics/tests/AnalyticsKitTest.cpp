@@ -155,6 +155,24 @@ TEST_F(AnalyticsKit, TheBugReporterKeepsItsSettingsAndRunsTheDismissHandler) {
     EXPECT_FALSE(b.identifiedUser());
 }
 
+TEST_F(AnalyticsKit, TheBugReporterOpensItsSheetOnlyOnceStartedUntilDismissed) {
+    auto& b = BugReporter::shared();
+    EXPECT_FALSE(b.show());  // not started: nothing opens
+    EXPECT_FALSE(b.isShowing());
+    b.start("bug-token-123", BugReporter::invocationEventShake);
+    int dismissed = 0;
+    b.setDismissHandler([&] { ++dismissed; });
+    EXPECT_TRUE(b.show());
+    EXPECT_TRUE(b.show());  // already open: still one sheet
+    EXPECT_TRUE(b.isShowing());
+    EXPECT_EQ(b.timesShown(), 1);
+    b.dismiss();
+    EXPECT_FALSE(b.isShowing());
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_TRUE(b.show());
+    EXPECT_EQ(b.timesShown(), 2);
+}
+
 TEST_F(AnalyticsKit, TheBugReporterKeepsUserAttributesUntilLogOutAndOneExtraFieldPerTitle) {
     auto& b = BugReporter::shared();
     b.setUserAttribute("Chile", "Country");

@@ -1,2 +1,124 @@
-// CardKit.cpp — the card kit stand-in is header-only; this unit gives the library its object.
+// CardKit.cpp — the card table: fetching a consultant's cards from the card service, reading its
+// answer, drawing one cell a card and telling the delegates.
 #include "sdk/cards/CardKit.h"
+
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include <sdk/foundation/Bundle.h>
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/net/URL.h>
+#include <sdk/net/URLRequest.h>
+#include <sdk/net/URLResponse.h>
+#include <sdk/net/URLSession.h>
+#include <sdk/ui/Containers.h>
+#include <sdk/ui/Controls.h>
+
+namespace sdk::cards {
+
+namespace {
+std::optional<std::string> text(const nlohmann::json& object, const char* key) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+}  // namespace
+
+std::optional<CardsResponse> CardsResponse::fromJSONText(std::string_view body) {
+    const auto json = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    CardsResponse response;
+    const auto cards = json.find("cards");
+    if (cards == json.end() || !cards->is_array()) return response;
+    std::vector<Card> list;
+    for (const auto& element : *cards) {
+        if (!element.is_object()) continue;
+        Card card;
+        card.name = text(element, "name");
+        card.itemId = text(element, "itemId");
+        card.treatmentCode = text(element, "treatmentCode");
+        card.uniqueIdentifier = text(element, "uniqueIdentifier");
+        card.creationTime = text(element, "creationTime");
+        if (auto contents = element.find("contents"); contents != element.end() && contents->is_array())
+            for (const auto& c : *contents)
+                if (c.is_object()) card.contents.push_back({text(c, "type"), text(c, "url")});
+        list.push_back(std::move(card));
+    }
+    response.cards = std::move(list);
+    return response;
+}
+
+std::optional<std::string> CardService::url() {
+    if (auto value = Bundle::main().object(urlKey); value && value->string() && !value->string()->empty())
+        return *value->string();
+    if (const char* local = std::getenv("ZV_LOCAL_BACKEND"); local && *local) return std::string(local) + "/cards-service/cards";
+    return std::nullopt;
+}
+
+void JXTableViewController::load(const std::string& userCode, Transform before, Transform after) {
+    const std::string code = before && after ? after(before(userCode)) : userCode;
+    loadedUserCodes.push_back(code);
+    std::weak_ptr<JXTableViewController> weak = std::static_pointer_cast<JXTableViewController>(shared_from_this());
+    auto answer = [weak](std::optional<CardsResponse> response) {
+        DispatchQueue::main().async([weak, response = std::move(response)] {
+            if (auto self = weak.lock()) self->deliver(response);
+        });
+    };
+    const auto token = manager_ ? manager_->accessToken : std::nullopt;
+    const auto service = CardService::url();
+    if (!token || token->empty() || !service || code.empty()) return answer(std::nullopt);
+    auto url = URL::fromString(*service + "?userCode=" + addingPercentEncoding(code, CharacterSet("0123456789")));
+    if (!url) return answer(std::nullopt);
+    URLRequest request(*url);
+    request.setValue("Bearer " + *token, "Authorization");
+    request.setValue(std::string("application/json"), "Accept");
+    auto task = URLSession::limited().dataTask(
+        std::move(request), [answer](std::optional<Data> data, std::shared_ptr<const URLResponse> response,
+                                     std::optional<Error> error) {
+            const auto* http = dynamic_cast<const HTTPURLResponse*>(response.get());
+            if (error || !http || http->statusCode() != 200 || !data) return answer(std::nullopt);
+            answer(CardsResponse::fromJSONText(std::string_view(reinterpret_cast<const char*>(data->data()), data->size())));
+        });
+    task->resume();
+}
+
+void JXTableViewController::deliver(const std::optional<CardsResponse>& response) {
+    if (response && response->cards) {
+        cards_ = *response->cards;
+        draw();
+    }
+    if (auto d = itemsDelegate_.lock()) d->onItensReloaded(response);
+}
+
+void JXTableViewController::draw() {
+    for (const auto& old : subviews()) old->removeFromSuperview();
+    auto list = std::make_shared<StackView>();
+    list->axis = StackView::Axis::vertical;
+    list->setFrame(bounds());
+    addSubview(list);
+    std::weak_ptr<JXTableViewController> weak = std::static_pointer_cast<JXTableViewController>(shared_from_this());
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+        const auto& card = cards_[i];
+        auto cell = Button::make();
+        cell->accessibilityIdentifier = std::string(cellIdentifierPrefix) + card.itemId.value_or(std::to_string(i));
+        cell->setTitle(card.name.value_or(""));
+        cell->addAction(
+            [weak, card](Control&) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->tapCard(card);
+                // A card with link content opens its link: the actions delegate hears the touch.
+                for (const auto& content : card.contents) {
+                    if (content.type == "LINK" && content.url && !content.url->empty()) {
+                        self->touchLink(*content.url, nullptr, card);
+                        break;
+                    }
+                }
+            },
+            ControlEvent::touchUpInside);
+        list->addArrangedSubview(cell);
+    }
+}
+
+}  // namespace sdk::cards

@@ -350,6 +350,8 @@ void configureAppBar(sdk::NavigationController& navigation, AppBarColor color, c
         e->configuration.content = content;
     }
     navigation.navigationBar()->barTintColor = appBarAppearance(color, AppBarContent::title).background;
+    // The app bar is solid: the screen under it starts below it.
+    navigation.navigationBar()->isTranslucent = false;
 }
 
 void configureAppBarElevation(sdk::NavigationController& navigation, bool elevation) {

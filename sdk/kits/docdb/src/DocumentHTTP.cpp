@@ -7,7 +7,11 @@ namespace sdk::docdb {
 namespace {
 
 URLSession& session() {
-    static std::shared_ptr<URLSession> s = URLSession::make(URLSessionConfiguration::ephemeral());
+    static std::shared_ptr<URLSession> s = [] {
+        auto configuration = URLSessionConfiguration::ephemeral();
+        configuration.timeoutIntervalForResource = URLSession::defaultRequestLimitSeconds;
+        return URLSession::make(std::move(configuration));
+    }();
     return *s;
 }
 

@@ -54,16 +54,63 @@ PropertyDictionary validConfiguration() {
 
 }  // namespace
 
-TEST_F(PushKit, TheRegistrationTokenReachesTheDelegateOnTheMainQueue) {
+TEST_F(PushKit, ThePlatformTokenIssuesOneRegistrationTokenThatTheDelegateHearsOnTheMainQueue) {
     auto delegate = std::make_shared<TokenDelegate>();
     Messaging::shared().setDelegate(delegate);
+    EXPECT_FALSE(Messaging::shared().registrationToken());
     Messaging::shared().setAPNSToken(Data{0xAB, 0xCD});
+    const auto issued = Messaging::shared().registrationToken();
+    ASSERT_TRUE(issued);
+    EXPECT_EQ(issued->size(), 22u + 7u + 134u);
+    EXPECT_EQ(issued->substr(22, 7), ":APA91b");
+    Messaging::shared().setAPNSToken(Data{0x01});  // a new platform token keeps the registration
+    EXPECT_EQ(Messaging::shared().apnsToken(), std::optional<Data>(Data{0x01}));
+    test::drainMainQueue();
+    EXPECT_EQ(delegate->tokens, (std::vector<std::optional<std::string>>{issued}));
+    EXPECT_TRUE(delegate->onMain);
+    EXPECT_EQ(Messaging::shared().registrationToken(), issued);
+
+    // A delegate set later hears the current token at once.
+    auto later = std::make_shared<TokenDelegate>();
+    Messaging::shared().setDelegate(later);
+    test::drainMainQueue();
+    EXPECT_EQ(later->tokens, (std::vector<std::optional<std::string>>{issued}));
+
+    // Another installation gets another token.
+    Messaging::shared().resetForTesting();
+    Messaging::shared().setAPNSToken(Data{0xAB, 0xCD});
+    EXPECT_NE(Messaging::shared().registrationToken(), issued);
+}
+
+TEST_F(PushKit, AskingForTheTokenNeedsThePlatformToken) {
+    std::vector<std::pair<std::optional<std::string>, std::optional<Error>>> answers;
+    auto ask = [&] {
+        Messaging::shared().token([&](std::optional<std::string> t, std::optional<Error> e) { answers.emplace_back(t, e); });
+    };
+    ask();
+    EXPECT_TRUE(answers.empty());  // on the main queue
+    test::drainMainQueue();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].first);
+    ASSERT_TRUE(answers[0].second);
+    EXPECT_EQ(answers[0].second->code, Messaging::missingAPNSTokenError);
+    Messaging::shared().setAPNSToken(Data{0xAB});
+    ask();
+    test::drainMainQueue();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[1].first, Messaging::shared().registrationToken());
+    EXPECT_TRUE(answers[1].first);
+    EXPECT_FALSE(answers[1].second);
+}
+
+TEST_F(PushKit, TheServiceReplacingOrDroppingTheTokenReachesTheDelegate) {
+    auto delegate = std::make_shared<TokenDelegate>();
+    Messaging::shared().setDelegate(delegate);
     Messaging::shared().deliverRegistrationToken("fcm-token-1");
     Messaging::shared().deliverRegistrationToken(std::nullopt);
     test::drainMainQueue();
     EXPECT_EQ(delegate->tokens, (std::vector<std::optional<std::string>>{"fcm-token-1", std::nullopt}));
     EXPECT_TRUE(delegate->onMain);
-    EXPECT_EQ(Messaging::shared().apnsToken(), std::optional<Data>(Data{0xAB, 0xCD}));
 
     // A released delegate is not called.
     delegate.reset();

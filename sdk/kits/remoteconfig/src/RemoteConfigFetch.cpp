@@ -8,7 +8,11 @@ namespace sdk::remoteconfig {
 namespace {
 
 URLSession& session() {
-    static std::shared_ptr<URLSession> s = URLSession::make(URLSessionConfiguration::ephemeral());
+    static std::shared_ptr<URLSession> s = [] {
+        auto configuration = URLSessionConfiguration::ephemeral();
+        configuration.timeoutIntervalForResource = URLSession::defaultRequestLimitSeconds;
+        return URLSession::make(std::move(configuration));
+    }();
     return *s;
 }
 

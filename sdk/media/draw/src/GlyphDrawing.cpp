@@ -66,6 +66,7 @@ std::optional<Image> renderGlyph(const std::string& text, const std::string& fon
 }  // namespace sdk::drawing
 
 extern "C" const sdk::detail::DrawingBackend* sdk_drawing_backend() {
-    static const sdk::detail::DrawingBackend functions{&sdk::drawing::renderScreen, &sdk::drawing::renderGlyph};
+    static const sdk::detail::DrawingBackend functions{&sdk::drawing::renderScreen, &sdk::drawing::renderGlyph,
+                                                            &sdk::drawing::measureText};
     return &functions;
 }

@@ -11,14 +11,20 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <fstream>
 #include <memory>
 
+#include <sdk/foundation/Bundle.h>
 #include <sdk/media/ImageCodec.h>
+#include <sdk/media/ImageDecoder.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/Lists.h>
+#include <sdk/ui/Navigation.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/View.h>
 
@@ -78,23 +84,61 @@ struct TextStyle {
     Color color = Color::label();
     TextAlignment alignment = TextAlignment::natural;
     int numberOfLines = 1;
+    // A one-line text wider than its box is set smaller, down to this share of its size (0: never).
+    double minimumScaleFactor = 0;
 };
+
+using LayoutPtr = std::unique_ptr<PangoLayout, void (*)(void*)>;
+
+// A pango layout of the text in the style's font, wrapped at `width` (<= 0: not wrapped).
+LayoutPtr makeLayout(PangoContext* pango, const std::string& text, const Font& font, double width, int numberOfLines,
+                     double height) {
+    LayoutPtr layout(pango_layout_new(pango), g_object_unref);
+    std::unique_ptr<PangoFontDescription, void (*)(PangoFontDescription*)> desc(pango_font_description_new(),
+                                                                              pango_font_description_free);
+    pango_font_description_set_family(desc.get(), familyOf(font).c_str());
+    pango_font_description_set_weight(desc.get(), pangoWeight(font.weight));
+    pango_font_description_set_absolute_size(desc.get(), std::max(1.0, font.pointSize) * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), desc.get());
+    pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
+    if (width > 0) {
+        pango_layout_set_width(layout.get(), static_cast<int>(width * PANGO_SCALE));
+        pango_layout_set_wrap(layout.get(), numberOfLines == 1 ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
+        // Cut with an ellipsis after the last line allowed; with no limit at all, nothing is cut
+        // (pango's default height would hold an ellipsized text to one line).
+        if (numberOfLines > 0) {
+            pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+            pango_layout_set_height(layout.get(), -numberOfLines);
+        } else if (height > 0) {
+            pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+            pango_layout_set_height(layout.get(), static_cast<int>(std::ceil(height + 1) * PANGO_SCALE));
+        }
+    }
+    return layout;
+}
+
+PangoContext* measuringContext() {
+    static PangoContext* context = [] {
+        PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        pango_cairo_context_set_resolution(c, 72);
+        return c;
+    }();
+    return context;
+}
 
 void drawText(Canvas& canvas, const std::string& text, const TextStyle& style, const Rect& box, double alpha) {
     if (text.empty() || box.width() <= 0 || box.height() <= 0) return;
-    std::unique_ptr<PangoLayout, void (*)(void*)> layout(pango_layout_new(canvas.pango), g_object_unref);
-    std::unique_ptr<PangoFontDescription, void (*)(PangoFontDescription*)> desc(pango_font_description_new(),
-                                                                              pango_font_description_free);
-    pango_font_description_set_family(desc.get(), familyOf(style.font).c_str());
-    pango_font_description_set_weight(desc.get(), pangoWeight(style.font.weight));
-    pango_font_description_set_absolute_size(desc.get(), std::max(1.0, style.font.pointSize) * PANGO_SCALE);
-    pango_layout_set_font_description(layout.get(), desc.get());
-    pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
-    pango_layout_set_width(layout.get(), static_cast<int>(box.width() * PANGO_SCALE));
-    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
-    if (style.numberOfLines > 0) pango_layout_set_height(layout.get(), -style.numberOfLines);
-    else pango_layout_set_height(layout.get(), static_cast<int>(box.height() * PANGO_SCALE));
+    Font font = style.font;
+    if (style.minimumScaleFactor > 0 && style.numberOfLines == 1) {
+        auto natural = makeLayout(canvas.pango, text, font, 0, 1, 0);
+        int nw = 0, nh = 0;
+        pango_layout_get_pixel_size(natural.get(), &nw, &nh);
+        if (nw > box.width()) {
+            double scale = std::max(std::min(1.0, style.minimumScaleFactor), box.width() / nw);
+            font.pointSize *= scale;
+        }
+    }
+    auto layout = makeLayout(canvas.pango, text, font, box.width(), style.numberOfLines, box.height());
     switch (style.alignment) {
         case TextAlignment::center: pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER); break;
         case TextAlignment::right: pango_layout_set_alignment(layout.get(), PANGO_ALIGN_RIGHT); break;
@@ -106,7 +150,8 @@ void drawText(Canvas& canvas, const std::string& text, const TextStyle& style, c
     // Text stands centred in its box from top to bottom, as a label's does.
     double y = box.y() + std::max(0.0, (box.height() - h) / 2);
     cairo_save(canvas.cr);
-    cairo_rectangle(canvas.cr, box.x(), box.y(), box.width(), box.height());
+    // A line's ascenders and descenders may reach a little past a tight box.
+    cairo_rectangle(canvas.cr, box.x() - 1, box.y() - 2, box.width() + 2, box.height() + 4);
     cairo_clip(canvas.cr);
     setColor(canvas.cr, style.color, alpha);
     cairo_move_to(canvas.cr, box.x(), y);
@@ -115,11 +160,51 @@ void drawText(Canvas& canvas, const std::string& text, const TextStyle& style, c
     cairo_restore(canvas.cr);
 }
 
+// Named images of the application's bundles, decoded once.
+const Image* bundledImage(const std::string& name) {
+    static std::map<std::string, std::optional<Image>> cache;
+    auto it = cache.find(name);
+    if (it != cache.end()) return it->second ? &*it->second : nullptr;
+    std::optional<Image> found;
+    namespace fs = std::filesystem;
+    std::vector<fs::path> roots;
+    fs::path main = Bundle::main().bundlePath();
+    roots.push_back(main);
+    std::error_code ec;
+    // The frameworks' bundles stand beside the application's.
+    for (fs::directory_iterator d(main.parent_path(), ec), end; !ec && d != end; d.increment(ec)) {
+        if (d->is_directory(ec) && d->path() != main) roots.push_back(d->path());
+    }
+    for (const auto& root : roots) {
+        for (const char* folder : {"Assets", "", "Images"}) {
+            for (const char* suffix : {"", "@3x", "@2x"}) {
+                fs::path file = root / folder / (name + suffix + ".png");
+                if (!fs::is_regular_file(file, ec)) continue;
+                std::ifstream in(file, std::ios::binary);
+                Data bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                if (auto image = ImageDecoder::decode(bytes)) {
+                    image->scale = suffix[0] ? suffix[1] - '0' : 1;
+                    found = std::move(*image);
+                }
+                if (found) break;
+            }
+            if (found) break;
+        }
+        if (found) break;
+    }
+    auto& slot = cache[name] = std::move(found);
+    return slot ? &*slot : nullptr;
+}
+
 // Paints an RGBA image into `box` as the content mode places it.
 void drawImage(cairo_t* cr, const Image& image, const Rect& box, ContentMode mode, double alpha) {
     if (image.rgba.empty() || image.pixelWidth <= 0 || image.pixelHeight <= 0) {
-        // A named asset has no pixels here: a light placeholder shows where it stands.
         if (!image.assetName.empty()) {
+            if (const Image* bundled = bundledImage(image.assetName)) {
+                drawImage(cr, *bundled, box, mode, alpha);
+                return;
+            }
+            // An asset the bundles do not hold: a light placeholder shows where it stands.
             cairo_rectangle(cr, box.x(), box.y(), box.width(), box.height());
             cairo_set_source_rgba(cr, 0.85, 0.85, 0.88, alpha);
             cairo_fill(cr);
@@ -177,8 +262,16 @@ void drawAlert(Canvas& canvas, const AlertController& alert, const Rect& screen,
     double width = sheet ? screen.width() - 16 : 270;
     TextStyle title{Font::systemFont(17, Font::Weight::semibold), Color::label(), TextAlignment::center, 0};
     TextStyle message{Font::systemFont(13), Color::label(), TextAlignment::center, 0};
-    double titleHeight = alert.title().empty() ? 0 : 24;
-    double messageHeight = alert.message.empty() ? 0 : 18 * std::ceil(alert.message.size() / 38.0);
+    // Title and message wrap to the box's width and take the lines they need.
+    auto heightOf = [&](const std::string& text, const TextStyle& style) {
+        if (text.empty()) return 0.0;
+        auto layout = makeLayout(canvas.pango, text, style.font, width - 32, 0, 0);
+        int w = 0, h = 0;
+        pango_layout_get_pixel_size(layout.get(), &w, &h);
+        return static_cast<double>(h) + 4;
+    };
+    double titleHeight = heightOf(alert.title(), title);
+    double messageHeight = heightOf(alert.message, message);
     double fieldsHeight = 32.0 * static_cast<double>(alert.textFields().size());
     const auto& actions = alert.actions();
     bool sideBySide = !sheet && actions.size() == 2;
@@ -229,10 +322,62 @@ void drawAlert(Canvas& canvas, const AlertController& alert, const Rect& screen,
 
 void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& screen);
 
+// A bar's own background (light, or its tint) with its hairline against the content.
+void drawBar(cairo_t* cr, const Rect& local, const std::optional<Color>& tint, bool hairlineOnTop, double alpha) {
+    cairo_rectangle(cr, local.x(), local.y(), local.width(), local.height());
+    if (tint) setColor(cr, *tint, alpha);
+    else cairo_set_source_rgba(cr, 0.97, 0.97, 0.97, alpha);
+    cairo_fill(cr);
+    double y = hairlineOnTop ? local.y() : local.maxY() - 0.5;
+    cairo_rectangle(cr, local.x(), y, local.width(), 0.5);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.3 * alpha);
+    cairo_fill(cr);
+}
+
+// A table cell's separator along its bottom and its accessory at its trailing edge.
+void drawCellChrome(Canvas& canvas, const TableViewCell& cell, const Rect& local, double alpha) {
+    cairo_t* cr = canvas.cr;
+    auto table = std::dynamic_pointer_cast<TableView>(cell.superview());
+    if (table && table->separatorStyle != TableView::SeparatorStyle::none) {
+        double left = cell.separatorInset.left > 0 ? cell.separatorInset.left : 16;
+        cairo_rectangle(cr, local.x() + left, local.maxY() - 0.5, std::max(0.0, local.width() - left), 0.5);
+        if (table->separatorColor) setColor(cr, *table->separatorColor, alpha);
+        else cairo_set_source_rgba(cr, 0.78, 0.78, 0.8, alpha);
+        cairo_fill(cr);
+    }
+    if (cell.accessoryView) return;
+    double cx = local.maxX() - 20, cy = local.midY();
+    cairo_set_line_width(cr, 2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    switch (cell.accessoryType) {
+        case TableViewCell::AccessoryType::disclosureIndicator:
+            cairo_move_to(cr, cx - 3, cy - 6);
+            cairo_line_to(cr, cx + 3, cy);
+            cairo_line_to(cr, cx - 3, cy + 6);
+            cairo_set_source_rgba(cr, 0.77, 0.77, 0.78, alpha);
+            cairo_stroke(cr);
+            break;
+        case TableViewCell::AccessoryType::checkmark:
+            cairo_move_to(cr, cx - 7, cy);
+            cairo_line_to(cr, cx - 2, cy + 5);
+            cairo_line_to(cr, cx + 6, cy - 6);
+            setColor(cr, cell.tintColor(), alpha);
+            cairo_stroke(cr);
+            break;
+        default: break;
+    }
+}
+
 void drawContent(Canvas& canvas, const View& view, const Rect& local, double alpha) {
+    if (const auto* cell = dynamic_cast<const TableViewCell*>(&view)) {
+        drawCellChrome(canvas, *cell, local, alpha);
+        return;
+    }
     if (const auto* label = dynamic_cast<const Label*>(&view)) {
         TextStyle s{label->font, label->isEnabled ? label->textColor : Color::white(0.6), label->textAlignment,
-                    label->numberOfLines};
+                    label->numberOfLines,
+                    label->adjustsFontSizeToFitWidth ? std::max(0.01, label->minimumScaleFactor) : 0};
         drawText(canvas, label->text(), s, local, alpha);
         return;
     }
@@ -254,15 +399,30 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         Color color = b.currentTitleColor().value_or(b.tintColor());
         if (!b.isEnabled()) color = color.withAlphaComponent(color.alpha * 0.4);
         auto label = b.titleLabel();
-        TextStyle s{label->font, color, TextAlignment::center, label->numberOfLines};
+        TextStyle s{label->font, color, TextAlignment::center, label->numberOfLines,
+                    label->adjustsFontSizeToFitWidth ? std::max(0.01, label->minimumScaleFactor) : 0};
         drawText(canvas, title, s, textBox, alpha);
         return;
     }
     if (const auto* field = dynamic_cast<const TextField*>(&view)) {
         bool empty = field->text().empty();
-        std::string text = empty ? field->placeholder
-                                 : (field->isSecureTextEntry ? std::string(field->text().size(), '*') : field->text());
-        TextStyle s{field->font, empty ? Color::white(0.6) : field->textColor, field->textAlignment, 1};
+        std::string text = empty ? field->placeholder : field->text();
+        if (!empty && field->isSecureTextEntry) {
+            // A secure field shows one bullet a character.
+            std::string bullets;
+            for (unsigned char c : field->text()) {
+                if ((c & 0xC0) != 0x80) bullets += "\u2022";
+            }
+            text = bullets;
+        }
+        if (field->borderStyle == TextField::BorderStyle::roundedRect) {
+            roundedRect(canvas.cr, local.insetBy(0.5, 0.5), 5);
+            cairo_set_source_rgba(canvas.cr, 0.8, 0.8, 0.82, alpha);
+            cairo_set_line_width(canvas.cr, 1);
+            cairo_stroke(canvas.cr);
+        }
+        TextStyle s{field->font, empty ? Color::rgb255(60, 60, 67).withAlphaComponent(0.3) : field->textColor,
+                    field->textAlignment, 1};
         drawText(canvas, text, s, local.insetBy(std::min(8.0, local.width() / 4), 0), alpha);
         return;
     }
@@ -327,6 +487,12 @@ void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& 
         roundedRect(cr, local, layer.cornerRadius);
         setColor(cr, *bg, alpha);
         cairo_fill(cr);
+    } else if (const auto* nav = dynamic_cast<const NavigationBar*>(&view)) {
+        // The bar's background reaches up under the status bar.
+        Rect under{local.x(), local.y() - std::max(0.0, frame.y()), local.width(), local.height() + std::max(0.0, frame.y())};
+        drawBar(cr, under, nav->barTintColor, false, alpha);
+    } else if (const auto* tabs = dynamic_cast<const TabBar*>(&view)) {
+        drawBar(cr, local, tabs->barTintColor, true, alpha);
     }
     cairo_save(cr);
     if (view.clipsToBounds()) {
@@ -381,6 +547,15 @@ void drawKeyboard(Canvas& canvas, const Rect& frame) {
 }
 
 }  // namespace
+
+Size measureText(const std::string& text, const Font& font, double maxWidth, int numberOfLines) {
+    if (text.empty()) return Size{0, 0};
+    auto layout = makeLayout(measuringContext(), text, font, maxWidth, numberOfLines, 0);
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(layout.get(), &ink, &logical);
+    return Size{std::ceil(static_cast<double>(logical.width) / PANGO_SCALE),
+                std::ceil(static_cast<double>(logical.height) / PANGO_SCALE)};
+}
 
 Image renderScreen(const View& root, const ScreenRenderOptions& options) {
     double scale = options.scale > 0 && std::isfinite(options.scale) ? std::min(options.scale, 4.0) : 1;

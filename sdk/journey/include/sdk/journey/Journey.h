@@ -48,6 +48,7 @@ class Window;
 
 namespace sdk::journey {
 
+
 struct Target {
     enum class Kind { text, containedText, identifier };
     Kind kind = Kind::text;
@@ -103,6 +104,9 @@ private:
     RunnerOptions options_;
     std::function<std::shared_ptr<Window>()> window_;
     int snapshotCount_ = 0;
+    bool measuring_ = false;
+    // Lays the window out before it is described or pictured.
+    void layOut(Window& w);
 };
 
 // The command line's usage text, for the program named `program`.

@@ -129,6 +129,15 @@ public:
     static URLSession& shared();
     static std::shared_ptr<URLSession> sharedPointer();
 
+    // Whole-request limit of the limited sessions when their caller names none, in seconds.
+    static constexpr double defaultRequestLimitSeconds = 180.0;
+    // A process-wide session like the shared one whose tasks end, whatever arrives, once
+    // `requestLimitSeconds` have passed since they started (a server that trickles its answer
+    // a byte at a time cannot hold a request for ever). One session per distinct limit, kept
+    // for the process; cannot be invalidated.
+    static std::shared_ptr<URLSession> limitedPointer(double requestLimitSeconds = defaultRequestLimitSeconds);
+    static URLSession& limited(double requestLimitSeconds = defaultRequestLimitSeconds);
+
     // A session with `configuration`, an optional delegate (kept until the session becomes
     // invalid) and the queue its callbacks go to; without one the session makes its own
     // serial queue.

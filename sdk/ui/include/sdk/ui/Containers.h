@@ -70,7 +70,8 @@ private:
     bool dragging_ = false;
 };
 
-// Lays out its arranged subviews in a row or column when laid out (sizes from frames or intrinsic sizes).
+// Lays out its arranged subviews in a row or column: the layout pass adds the constraints of the
+// arrangement (arranged views are placed by constraints, as the platform's are).
 class StackView : public View {
 public:
     enum class Axis { horizontal, vertical };
@@ -92,6 +93,8 @@ public:
     // Leaves the view a subview (as on the platform); removeFromSuperview takes it out of both.
     void removeArrangedSubview(const std::shared_ptr<View>& view);
     void setCustomSpacing(double spacing, const std::shared_ptr<View>& after);
+    // The space after an arranged view: its custom spacing, else the stack's.
+    double spacingAfter(const View& view) const;
     void layoutSubviews() override;
     void willRemoveSubview(const std::shared_ptr<View>& subview) override;
 

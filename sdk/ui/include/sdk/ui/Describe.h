@@ -20,6 +20,11 @@ struct IndexPath;
 std::string describe(const View& view);
 std::string describe(const std::shared_ptr<View>& view);
 
+namespace detail {
+// The view's dynamic type as descriptions name it ("Label", "Zadovov::ZVHomeView").
+std::string typeNameOf(const View& view);
+}  // namespace detail
+
 namespace finder {
 
 // The first visible view (depth first) whose visible text equals `text` (or contains it when

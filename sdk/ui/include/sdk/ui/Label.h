@@ -32,7 +32,8 @@ public:
     std::optional<Color> highlightedTextColor;
     double preferredMaxLayoutWidth = 0;
 
-    // A rough size: 0.55 em a character, one line a line break (no text shaping runs here).
+    // The text's size in its font, as the text measurement gives it (wrapped at
+    // preferredMaxLayoutWidth when set).
     Size intrinsicContentSize() const override;
     std::string describedText() const override { return text_; }
     std::vector<std::string> describedStates() const override;

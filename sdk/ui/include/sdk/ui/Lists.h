@@ -128,6 +128,7 @@ public:
     int reuseCount() const { return reuseCount_; }
 
     std::vector<std::string> describedStates() const override;
+    void layoutSubviews() override;
 
 private:
     friend class TableView;
@@ -151,6 +152,7 @@ public:
     std::shared_ptr<View> contentView();
     std::shared_ptr<Label> textLabel();
     virtual void prepareForReuse() {}
+    void layoutSubviews() override;
 
 private:
     std::string reuseIdentifier_;
@@ -317,6 +319,8 @@ private:
     std::shared_ptr<View> header_, footer_, background_;
     bool loaded_ = false;
     bool dirty_ = true;
+    std::map<IndexPath, double> measuredHeights_;
+    int remeasureDepth_ = 0;
     bool inLayout_ = false;
 };
 
@@ -367,6 +371,7 @@ public:
     virtual void apply(const CollectionViewLayoutAttributes&) {}
     int reuseCount() const { return reuseCount_; }
     std::vector<std::string> describedStates() const override;
+    void layoutSubviews() override;
 
 private:
     friend class CollectionView;

@@ -40,12 +40,16 @@ public:
     // The back button's title for the current top item, or nullopt when none shows.
     std::optional<std::string> backButtonTitle() const;
     std::string titleText() const;
+    // "Back" as the platform says it in the application's language ("Atrás", "Voltar").
+    static std::string localizedBackTitle();
     // Rebuilds the back button, title and bar-button subviews from the top controller's item.
     void refresh();
     void layoutSubviews() override { refresh(); }
     void willBeDescribed() override { refresh(); }
 
 private:
+    void placeItems(const std::vector<std::shared_ptr<View>>& right);
+    std::shared_ptr<View> titleView() const;
     std::weak_ptr<NavigationController> owner_;
 };
 

@@ -152,7 +152,9 @@ public:
     virtual void didAddSubview(const std::shared_ptr<View>& subview);
     virtual void willRemoveSubview(const std::shared_ptr<View>& subview);
 
-    // Layout: no solver runs; layoutSubviews is where code places its subviews by hand.
+    // Layout: a view whose frame is set by hand (translatesAutoresizingMaskIntoConstraints) solves
+    // the constraints of the views under it when it is laid out, then runs layoutSubviews, where
+    // code may still place subviews by hand.
     void setNeedsLayout() { needsLayout_ = true; }
     bool needsLayout() const { return needsLayout_; }
     // Lays out this view (when marked) and then its subtree.
@@ -164,7 +166,15 @@ public:
     virtual Size intrinsicContentSize() const;
     void sizeToFit();
     static constexpr double noIntrinsicMetric = -1;
-    void invalidateIntrinsicContentSize() { setNeedsLayout(); }
+    // Marks this view and the view whose layout pass places it.
+    void invalidateIntrinsicContentSize();
+    // The size the constraints inside this view give it nearest to `target`, each side held to it
+    // at its priority (fittingSizeLevel: as small as the content allows).
+    Size systemLayoutSizeFitting(Size target, float horizontalFittingPriority = LayoutPriority::required,
+                                 float verticalFittingPriority = LayoutPriority::fittingSizeLevel);
+    // A view whose frame is set by hand that follows its superview's bounds (a cell's content view):
+    // constraints inside it are solved with its superview's.
+    bool autoresizesToFillSuperview = false;
 
     // Constraints.
     bool translatesAutoresizingMaskIntoConstraints = true;

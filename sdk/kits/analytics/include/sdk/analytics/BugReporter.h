@@ -79,7 +79,13 @@ public:
 
     Settings settings() const;
     std::optional<std::string> identifiedUser() const;
-    // What the service does when the user closes its sheet: runs the dismiss handler.
+    // Opens the reporting sheet, as the user's invocation gesture does; a service not started
+    // opens nothing. True when the sheet is open afterwards.
+    bool show();
+    // Whether the reporting sheet is open, and how many times it was opened.
+    bool isShowing() const;
+    int timesShown() const;
+    // What the service does when the user closes its sheet: closes it and runs the dismiss handler.
     void dismiss();
     void resetForTesting();
 
@@ -96,6 +102,8 @@ private:
     std::vector<ExtraReportField> extraFields_;
     std::function<void()> dismissHandler_;
     std::vector<BugReport> reports_;
+    bool showing_ = false;
+    int timesShown_ = 0;
 };
 
 }  // namespace sdk::analytics

@@ -1,12 +1,15 @@
 // CardKit.h — the stand-in of the outside card-display kit: the card table, its configuration
-// object and the cards. It fetches nothing: it records every setting it is given and what it
-// was asked to load, and lets tests deliver cards and fire the callbacks a user's taps cause.
+// object and the cards. Asked to load a consultant's cards, the table fetches them from the card
+// service with the configured access token, draws one cell a card, tells its items delegate, and
+// tells its actions delegate when a cell is tapped. It also records every setting and load, and
+// lets tests deliver cards and fire the callbacks of the kit's other actions.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sdk/ui/View.h>
@@ -35,6 +38,18 @@ struct Card {
 
 struct CardsResponse {
     std::optional<std::vector<Card>> cards;
+    bool operator==(const CardsResponse&) const = default;
+
+    // The card service's answer {"cards": [...]}; nothing for text that is no such object, no
+    // cards when "cards" is no list; entries that are no objects are left out.
+    static std::optional<CardsResponse> fromJSONText(std::string_view text);
+};
+
+// Where the kit's card service is: the main bundle's "CARDS_URL" (ZV_INFO_CARDS_URL at run time),
+// else the local back end's "/cards-service/cards" (ZV_LOCAL_BACKEND); none without either.
+struct CardService {
+    static constexpr std::string_view urlKey = "CARDS_URL";
+    static std::optional<std::string> url();
 };
 
 // The callbacks of the kit (both of the table's delegates).
@@ -90,6 +105,9 @@ public:
 class JXTableViewController : public sdk::View {
 public:
     using Transform = std::function<std::string(const std::string&)>;
+    // Each drawn card's cell: "card.<item id>" (its position without one), titled with its name.
+    // A tap on it is a click on the card, then, for a card with "LINK" content, a touch of that link.
+    static constexpr std::string_view cellIdentifierPrefix = "card.";
 
     void setDelegates(std::weak_ptr<CardTableDelegate> itemsDelegate, std::weak_ptr<CardTableDelegate> actionsDelegate) {
         itemsDelegate_ = std::move(itemsDelegate);
@@ -97,16 +115,20 @@ public:
     }
     void setManager(std::shared_ptr<JXTableViewManager> manager) { manager_ = std::move(manager); }
     const std::shared_ptr<JXTableViewManager>& manager() const { return manager_; }
-    // Asks for the cards of a consultant (recorded; the cards arrive through deliver()).
-    void load(const std::string& userCode, Transform before, Transform after) {
-        loadedUserCodes.push_back(before && after ? after(before(userCode)) : userCode);
-    }
+    // Fetches the cards of a consultant (the code passed through both transforms) from the card
+    // service with the manager's access token: "<service>?userCode=<code>" with the token as
+    // bearer. On the main queue the cards are drawn and the items delegate hears the response;
+    // without a token, a service or a readable answer it hears nothing (no response).
+    void load(const std::string& userCode, Transform before, Transform after);
     std::vector<std::string> loadedUserCodes;
 
-    // What the kit does when cards arrive or the user taps: the delegates hear it.
-    void deliver(const std::optional<CardsResponse>& response) {
-        if (auto d = itemsDelegate_.lock()) d->onItensReloaded(response);
-    }
+    // The cards the table shows.
+    const std::vector<Card>& cards() const { return cards_; }
+
+    // What the kit does when cards arrive (a test may hand them in): draws them, then the items
+    // delegate hears the response.
+    void deliver(const std::optional<CardsResponse>& response);
+    // What the kit does when the user taps a card: the actions delegate hears it.
     void tapCard(const std::optional<Card>& card) {
         if (auto d = actionsDelegate_.lock()) d->onCardClicked(card, false);
     }
@@ -118,8 +140,10 @@ public:
     }
 
 private:
+    void draw();
     std::weak_ptr<CardTableDelegate> itemsDelegate_, actionsDelegate_;
     std::shared_ptr<JXTableViewManager> manager_;
+    std::vector<Card> cards_;
 };
 
 }  // namespace sdk::cards

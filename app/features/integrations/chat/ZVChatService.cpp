@@ -1,0 +1,208 @@
+// ZVChatService.cpp — the chat connection's flow and the identity-token request.
+#include "features/integrations/chat/ZVChatService.h"
+
+#include <nlohmann/json.hpp>
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/net/URLSession.h>
+
+#include <cctype>
+
+namespace Zadovov {
+namespace {
+
+ZVNetworkError chatFailure(std::string message, std::optional<std::int64_t> status = std::nullopt) {
+    return ZVNetworkError(ZVServerError::chat, std::move(message), status);
+}
+
+std::string formEncoded(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::shared_ptr<sdk::URLSession> chatSession() {
+    static auto session = sdk::URLSession::make(sdk::URLSessionConfiguration::ephemeral(), nullptr, sdk::URLSession::mainQueue());
+    return session;
+}
+
+}  // namespace
+
+ZVChatAuthentication::ZVChatAuthentication(std::string chatServer, std::function<std::optional<std::string>()> sessionToken)
+    : chatServer_(std::move(chatServer)), sessionToken_(std::move(sessionToken)) {}
+
+void ZVChatAuthentication::requestIdentityToken(const std::optional<std::string>& nonce, const std::optional<std::string>& userId,
+                                                Completion completion) {
+    auto fail = [completion](std::string message) {
+        sdk::DispatchQueue::main().async([completion, message] {
+            if (completion) completion(std::nullopt, chatFailure(message));
+        });
+    };
+    if (!nonce || nonce->empty()) return fail("The chat service gave no nonce.");
+    if (!userId || userId->empty() || *userId == "0") return fail("No consultant is signed in to the chat.");
+    const auto token = sessionToken_ ? sessionToken_() : std::nullopt;
+    if (!token || token->empty()) return fail("No session to authenticate the chat with.");
+    auto url = sdk::URL::fromString(chatServer_ + "authenticate");
+    if (!url) return fail("The chat server's address is not valid.");
+
+    sdk::URLRequest request(*url);
+    request.httpMethod = "POST";
+    request.setHTTPBody("user_id=" + formEncoded(*userId) + "&nonce=" + formEncoded(*nonce));
+    request.setValue(std::string("application/x-www-form-urlencoded; charset=utf-8"), "Content-Type");
+    request.setValue("Bearer " + *token, "Authorization");
+    chatSession()
+        ->dataTask(request,
+                   [completion](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse> response,
+                                std::optional<sdk::Error> error) {
+                       if (!completion) return;
+                       if (error) return completion(std::nullopt, chatFailure(error->localizedDescription));
+                       std::int64_t status = 0;
+                       if (auto http = std::dynamic_pointer_cast<const sdk::HTTPURLResponse>(response)) status = http->statusCode();
+                       if (status < 200 || status >= 300) return completion(std::nullopt, chatFailure("The chat server refused the token.", status));
+                       auto json = nlohmann::json::parse(data ? std::string(data->begin(), data->end()) : std::string(), nullptr, false);
+                       if (!json.is_object() || !json.contains("identity_token") || !json["identity_token"].is_string() ||
+                           json["identity_token"].get<std::string>().empty()) {
+                           return completion(std::nullopt, chatFailure("The chat server gave no identity token.", status));
+                       }
+                       completion(json["identity_token"].get<std::string>(), std::nullopt);
+                   })
+        ->resume();
+}
+
+ZVChatService::ZVChatService(std::shared_ptr<ZVChatAuthentication> authentication, UserId userId)
+    : authentication_(std::move(authentication)), userId_(std::move(userId)) {}
+
+std::shared_ptr<ZVChatService> ZVChatService::make(const std::string& chatAppId, std::shared_ptr<ZVChatAuthentication> authentication,
+                                                   UserId userId) {
+    std::shared_ptr<ZVChatService> service(new ZVChatService(std::move(authentication), std::move(userId)));
+    service->client_ = sdk::chat::ChatClient::make(chatAppId, service);
+    if (service->client_) {
+        std::weak_ptr<ZVChatService> weak = service;
+        service->observer_ = sdk::NotificationCenter::defaultCenter().addObserver(
+            sdk::chat::ChatClient::objectsDidChangeNotification, service->client_.get(), nullptr, [weak](const sdk::Notification&) {
+                if (auto self = weak.lock()) self->reloadMessages();
+            });
+    }
+    return service;
+}
+
+ZVChatService::~ZVChatService() {
+    if (observer_) sdk::NotificationCenter::defaultCenter().removeObserver(observer_);
+}
+
+void ZVChatService::reloadMessages() { sdk::NotificationCenter::defaultCenter().post(kZVNewMessagesReceived); }
+
+void ZVChatService::connect(Completion completion) {
+    std::weak_ptr<ZVChatService> weak = weak_from_this();
+    sdk::DispatchQueue::main().async([weak, completion] {
+        auto self = weak.lock();
+        if (!self || !self->client_) return;
+        self->client_->connect([weak, completion](bool success, std::optional<sdk::Error> error) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (!success || error) {
+                if (completion) completion(false, chatFailure("The chat service could not be reached."));
+                return;
+            }
+            self->authenticate(completion);
+        });
+    });
+}
+
+void ZVChatService::authenticate(Completion completion) {
+    std::weak_ptr<ZVChatService> weak = weak_from_this();
+    client_->requestAuthenticationNonce([weak, completion](std::optional<std::string> nonce, std::optional<sdk::Error> error) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (error || !nonce) {
+            if (completion) completion(false, chatFailure(error ? error->localizedDescription : "The chat service gave no nonce."));
+            return;
+        }
+        self->authenticateWithNonce(*nonce, completion);
+    });
+}
+
+void ZVChatService::authenticateWithNonce(const std::string& nonce, Completion completion) {
+    std::weak_ptr<ZVChatService> weak = weak_from_this();
+    const std::string userId = userId_ ? userId_() : std::string("0");
+    authentication_->requestIdentityToken(nonce, userId, [weak, completion](std::optional<std::string> token, std::optional<ZVNetworkError> error) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (error || !token) {
+            if (completion) completion(false, error ? error : std::optional<ZVNetworkError>(chatFailure("No identity token.")));
+            return;
+        }
+        self->client_->authenticate(*token, [weak, completion](std::optional<sdk::chat::Identity> identity, std::optional<sdk::Error> error) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (!identity || error) {
+                if (completion) completion(false, chatFailure(error ? error->localizedDescription : "The chat service refused the identity."));
+                return;
+            }
+            self->identity_ = identity;
+            if (completion) completion(true, std::nullopt);
+        });
+    });
+}
+
+bool ZVChatService::isAuthenticated() const {
+    if (!client_) return false;
+    for (const auto& session : client_->sessions())
+        if (session.state == sdk::chat::SessionState::authenticated) return true;
+    return false;
+}
+
+void ZVChatService::ensureAuthenticated() {
+    if (!client_) return;
+    if (client_->isConnected()) {
+        if (client_->currentSession().state != sdk::chat::SessionState::authenticated) authenticate(nullptr);
+        return;
+    }
+    if (client_->isConnecting()) return;
+    connect(nullptr);
+}
+
+void ZVChatService::didReceiveAuthenticationChallenge(sdk::chat::ChatClient&, const std::string& nonce) {
+    authenticateWithNonce(nonce, nullptr);
+}
+
+void ZVChatService::disconnect(Completion completion) {
+    if (client_) client_->disconnect();
+    if (completion) completion(true, std::nullopt);
+}
+
+void ZVChatService::deauthenticate(Completion completion) {
+    if (!isAuthenticated()) {
+        if (completion) completion(true, std::nullopt);
+        return;
+    }
+    std::weak_ptr<ZVChatService> weak = weak_from_this();
+    client_->deauthenticate([weak, completion](bool success, std::optional<sdk::Error> error) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->identity_.reset();
+        if (success && !error) {
+            if (completion) completion(true, std::nullopt);
+            return;
+        }
+        std::vector<std::string> ids;
+        for (const auto& session : self->client_->sessions()) ids.push_back(session.id);
+        for (const auto& id : ids) {
+            if (auto failure = self->client_->destroySession(id)) {
+                if (completion) completion(false, chatFailure(failure->localizedDescription));
+                return;
+            }
+        }
+        if (completion) completion(true, std::nullopt);
+    });
+}
+
+}  // namespace Zadovov

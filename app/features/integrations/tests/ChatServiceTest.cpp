@@ -1,0 +1,139 @@
+// ChatServiceTest.cpp — the chat service over the sdk chat client and the local back end's chat
+// server: connecting authenticates the consultant, failures reach the connect completion, the
+// challenge is answered, logout and the messages announcement.
+#include <sdk/foundation/NotificationCenter.h>
+#include <sdk/testing/Testing.h>
+
+#include <gtest/gtest.h>
+
+#include "LocalBackend.h"
+#include "features/integrations/chat/ZVChatService.h"
+
+namespace Zadovov {
+namespace {
+
+class ChatServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server_ = std::make_unique<LocalBackend::Server>(LocalBackend::LocalBackendConfig::defaults());
+        std::string error;
+        ASSERT_TRUE(server_->start(error)) << error;
+    }
+
+    std::shared_ptr<ZVChatService> service(std::string userId = "1001", std::optional<std::string> token = "access-1001-1",
+                                           std::string appId = "layer:///apps/local/zadovov") {
+        auto authentication = std::make_shared<ZVChatAuthentication>(server_->baseURL() + "/chat/", [token] { return token; });
+        return ZVChatService::make(appId, authentication, [userId] { return userId; });
+    }
+
+    struct Outcome {
+        int calls = 0;
+        bool success = false;
+        std::optional<ZVNetworkError> error;
+    };
+    Outcome connect(ZVChatService& chat) {
+        Outcome outcome;
+        chat.connect([&](bool ok, const std::optional<ZVNetworkError>& e) {
+            ++outcome.calls;
+            outcome.success = ok;
+            outcome.error = e;
+        });
+        sdk::test::runMainQueueUntil([&] { return outcome.calls > 0; });
+        sdk::test::drainMainQueue();
+        return outcome;
+    }
+
+    std::unique_ptr<LocalBackend::Server> server_;
+};
+
+TEST_F(ChatServiceTest, ConnectingAuthenticatesTheConsultantWithTheServersToken) {
+    auto chat = service();
+    Outcome outcome = connect(*chat);
+    EXPECT_EQ(outcome.calls, 1);
+    EXPECT_TRUE(outcome.success);
+    EXPECT_FALSE(outcome.error);
+    ASSERT_TRUE(chat->identity());
+    EXPECT_EQ(chat->identity()->userId, "1001");
+    EXPECT_TRUE(chat->isAuthenticated());
+}
+
+TEST_F(ChatServiceTest, EveryBreakInTheFlowIsAChatFailure) {
+    struct Case {
+        const char* name;
+        std::string userId;
+        std::optional<std::string> token;
+        bool refuseConnection;
+        bool withholdNonce;
+    };
+    const Case cases[] = {
+        {"refused connection", "1001", "access-1001-1", true, false},
+        {"no nonce", "1001", "access-1001-1", false, true},
+        {"no signed-in consultant", "0", "access-1001-1", false, false},
+        {"no session token", "1001", std::nullopt, false, false},
+        {"a token the server does not know", "1001", "not-a-session", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto chat = service(c.userId, c.token);
+        chat->chatClient()->controls().refuseConnection = c.refuseConnection;
+        chat->chatClient()->controls().withholdNonce = c.withholdNonce;
+        Outcome outcome = connect(*chat);
+        EXPECT_EQ(outcome.calls, 1);
+        EXPECT_FALSE(outcome.success);
+        ASSERT_TRUE(outcome.error);
+        EXPECT_EQ(outcome.error->errorType, ZVServerError::chat);
+        EXPECT_FALSE(chat->isAuthenticated());
+        EXPECT_FALSE(chat->identity());
+    }
+}
+
+TEST_F(ChatServiceTest, AChallengeIsAnsweredAndChangesAreAnnounced) {
+    auto chat = service();
+    ASSERT_TRUE(connect(*chat).success);
+    // The service asks again, as after its session expired: a fresh nonce is answered.
+    chat->chatClient()->deauthenticate(nullptr);
+    sdk::test::drainMainQueue();
+    ASSERT_FALSE(chat->isAuthenticated());
+    chat->chatClient()->issueChallenge();
+    sdk::test::runMainQueueUntil([&] { return chat->isAuthenticated(); });
+    EXPECT_TRUE(chat->isAuthenticated());
+
+    int announced = 0;
+    auto token = sdk::NotificationCenter::defaultCenter().addObserver(kZVNewMessagesReceived, nullptr, nullptr,
+                                                                      [&](const sdk::Notification&) { ++announced; });
+    chat->chatClient()->changeObjects();
+    chat->chatClient()->changeObjects();
+    sdk::NotificationCenter::defaultCenter().removeObserver(token);
+    EXPECT_EQ(announced, 2);
+}
+
+TEST_F(ChatServiceTest, LogoutDestroysTheSessionsWhenSigningOutFails) {
+    auto idle = service();
+    bool ok = false;
+    idle->deauthenticate([&](bool success, const std::optional<ZVNetworkError>&) { ok = success; });
+    EXPECT_TRUE(ok);  // not authenticated: at once, without the client
+
+    auto chat = service();
+    ASSERT_TRUE(connect(*chat).success);
+    chat->chatClient()->addSession(sdk::chat::Session{"tablet", sdk::chat::SessionState::authenticated, sdk::chat::Identity{"1001"}});
+    chat->chatClient()->controls().failDeauthentication = true;
+    int calls = 0;
+    ok = false;
+    chat->deauthenticate([&](bool success, const std::optional<ZVNetworkError>&) {
+        ++calls;
+        ok = success;
+    });
+    sdk::test::runMainQueueUntil([&] { return calls > 0; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(chat->isAuthenticated());
+
+    // An application id that is not a URL leaves no client: nothing connects, logout succeeds.
+    auto none = service("1001", "access-1001-1", "not a url");
+    EXPECT_EQ(none->chatClient(), nullptr);
+    none->connect([&](bool, const std::optional<ZVNetworkError>&) { ADD_FAILURE() << "no client, no completion"; });
+    sdk::test::drainMainQueue();
+}
+
+}  // namespace
+}  // namespace Zadovov

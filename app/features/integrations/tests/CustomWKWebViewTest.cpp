@@ -1,0 +1,98 @@
+// CustomWKWebViewTest.cpp — the kept web session: one process pool across web views until it is
+// cleared, the cookies saved in the secure store and installed again, unreadable archives ignored.
+#include <sdk/data/Keychain.h>
+#include <sdk/foundation/UserDefaults.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/web/HTTPCookie.h>
+#include <sdk/web/WebsiteDataStore.h>
+
+#include <gtest/gtest.h>
+
+#include "features/integrations/web/CustomWKWebView.h"
+#include "platform/shell/ZVPersistencyCoordinator.h"
+
+namespace Zadovov {
+namespace {
+
+struct Raw final : ZVSecureCoding {
+    nlohmann::json value;
+    std::optional<nlohmann::json> encodeSecurely() const override { return value; }
+};
+
+class CustomWKWebViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        keychain_ = sdk::Keychain::open(sdk::test::makeTempDir("kept-web-session"), std::string(64, 'a'));
+        ZVPersistencyCoordinator::setStoresForTesting(nullptr, keychain_);
+        sdk::WebsiteDataStore::defaultDataStore()->httpCookieStore()->removeAll();
+    }
+    void TearDown() override {
+        sdk::WebsiteDataStore::defaultDataStore()->httpCookieStore()->removeAll();
+        ZVPersistencyCoordinator::setStoresForTesting(nullptr, nullptr);
+    }
+    static void restore(CustomWKWebView& view) {
+        int calls = 0;
+        view.restoreSession([&] { ++calls; });
+        sdk::test::runMainQueueUntil([&] { return calls > 0; });
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(calls, 1);
+    }
+    std::shared_ptr<sdk::Keychain> keychain_;
+};
+
+TEST_F(CustomWKWebViewTest, ThePoolIsKeptUntilTheSessionIsCleared) {
+    auto first = std::make_shared<CustomWKWebView>();
+    restore(*first);
+    ASSERT_TRUE(first->configuration()->processPool);
+    auto second = std::make_shared<CustomWKWebView>();
+    restore(*second);
+    EXPECT_EQ(second->configuration()->processPool->identifier(), first->configuration()->processPool->identifier());
+
+    second->clearStoredSession();
+    auto third = std::make_shared<CustomWKWebView>();
+    restore(*third);
+    EXPECT_NE(third->configuration()->processPool->identifier(), first->configuration()->processPool->identifier());
+}
+
+TEST_F(CustomWKWebViewTest, CookiesAreSavedSecurelyAndInstalledAgain) {
+    auto view = std::make_shared<CustomWKWebView>();
+    auto store = view->configuration()->websiteDataStore->httpCookieStore();
+    sdk::HTTPCookie session;
+    session.name = "SSO_SESSION";
+    session.value = "s3cr3t";
+    session.domain = "sso.zadovov.example";
+    store->setCookie(session);
+    sdk::test::drainMainQueue();
+    view->saveCookies();
+    sdk::test::runMainQueueUntil([&] { return DataPreferences::load(CustomWKWebView::cookiesPreferenceKey).has_value(); });
+    // The cookie is in the secure store, never in the plain preferences.
+    EXPECT_FALSE(sdk::UserDefaults::standard().object(CustomWKWebView::cookiesPreferenceKey));
+
+    store->removeAll();
+    restore(*view);
+    const auto cookies = store->allCookies();
+    ASSERT_EQ(cookies.size(), 1u);
+    EXPECT_EQ(cookies[0].value, "s3cr3t");
+}
+
+TEST_F(CustomWKWebViewTest, UnreadableArchivesCountAsNone) {
+    Raw pool;
+    pool.value = nlohmann::json{{"identifier", 12}};
+    DataPreferences::save(pool, CustomWKWebView::poolPreferenceKey);
+    Raw cookies;
+    cookies.value = nlohmann::json::array({"not a cookie"});
+    DataPreferences::save(cookies, CustomWKWebView::cookiesPreferenceKey);
+    auto view = std::make_shared<CustomWKWebView>();
+    restore(*view);
+    ASSERT_TRUE(view->configuration()->processPool);
+    EXPECT_FALSE(view->configuration()->processPool->identifier().empty());
+    EXPECT_TRUE(view->configuration()->websiteDataStore->httpCookieStore()->allCookies().empty());
+
+    EXPECT_FALSE(view->currentURLMatches("sso"));  // nothing shown yet
+    view->load("not a url at all");
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(view->url());
+}
+
+}  // namespace
+}  // namespace Zadovov

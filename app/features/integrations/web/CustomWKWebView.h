@@ -1,0 +1,32 @@
+// CustomWKWebView.h — a web view whose browsing session survives restarts: its process pool and
+// its cookies are kept in the secure store and put back before it loads a page.
+#pragma once
+
+#include <sdk/web/WebView.h>
+
+#include <functional>
+#include <string>
+
+namespace Zadovov {
+
+class CustomWKWebView : public sdk::WebView {
+public:
+    static constexpr const char* poolPreferenceKey = "pool";
+    static constexpr const char* cookiesPreferenceKey = "cookies";
+
+    explicit CustomWKWebView(sdk::Rect frame = {});
+
+    // Restores the kept session, then loads the address (60 seconds' time-out); text that is not
+    // a URL loads nothing.
+    void load(const std::string& urlString);
+    // The kept process pool (a new one kept when there is none or it cannot be read) and the
+    // kept cookies installed; the completion runs once on the main queue.
+    void restoreSession(std::function<void()> completion);
+    // Whether the current address contains the text.
+    bool currentURLMatches(const std::string& text) const;
+    // Keeps the cookie store's cookies, replacing those kept before.
+    void saveCookies();
+    void clearStoredSession();
+};
+
+}  // namespace Zadovov

@@ -1,0 +1,116 @@
+// LayoutPassBench.cpp — one layout pass of a screen built of constraints (a header, a stack of
+// ten or forty rows of two labels each, wrapping texts among them), beside a bare baseline: the same
+// frames set by hand. The pass runs on the main queue, so it must stay a small part of a frame
+// (goal: well under 16 ms, a few times the baseline). Prints the ratio at the end.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sdk/ui/Containers.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/View.h>
+
+namespace {
+
+
+struct Screen {
+    std::shared_ptr<sdk::View> root;
+    std::vector<std::shared_ptr<sdk::Label>> labels;
+};
+
+Screen buildConstrained(int kRows) {
+    Screen s;
+    s.root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 390, 844});
+    auto title = std::make_shared<sdk::Label>();
+    title->setText("Mi negocio");
+    title->translatesAutoresizingMaskIntoConstraints = false;
+    s.root->addSubview(title);
+    auto stack = std::make_shared<sdk::StackView>();
+    stack->axis = sdk::StackView::Axis::vertical;
+    stack->spacing = 4;
+    stack->translatesAutoresizingMaskIntoConstraints = false;
+    s.root->addSubview(stack);
+    sdk::Constraint::activate({title->topAnchor().constraintEqualTo(s.root->topAnchor(), 60),
+                               title->centerXAnchor().constraintEqualTo(s.root->centerXAnchor()),
+                               stack->topAnchor().constraintEqualTo(title->bottomAnchor(), 12),
+                               stack->leadingAnchor().constraintEqualTo(s.root->leadingAnchor(), 16),
+                               stack->trailingAnchor().constraintEqualTo(s.root->trailingAnchor(), -16)});
+    for (int i = 0; i < kRows; ++i) {
+        auto row = std::make_shared<sdk::StackView>();
+        row->spacing = 8;
+        auto name = std::make_shared<sdk::Label>();
+        name->setText("Indicador " + std::to_string(i));
+        auto value = std::make_shared<sdk::Label>();
+        value->numberOfLines = i % 5 == 0 ? 0 : 1;
+        value->setText(i % 5 == 0 ? "Un texto largo que no cabe en una línea y se parte en dos o tres" : "1.234,56");
+        row->addArrangedSubview(name);
+        row->addArrangedSubview(value);
+        stack->addArrangedSubview(row);
+        s.labels.push_back(name);
+        s.labels.push_back(value);
+    }
+    return s;
+}
+
+void BM_ConstraintLayoutPass(benchmark::State& state) {
+    auto screen = buildConstrained(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        screen.root->setNeedsLayout();
+        screen.root->layoutIfNeeded();
+        benchmark::DoNotOptimize(screen.labels.back()->frame());
+    }
+}
+BENCHMARK(BM_ConstraintLayoutPass)->Arg(10)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the same labels placed by hand, as a screen that computes its frames would.
+void BM_BareFramesByHand(benchmark::State& state) {
+    const int kRows = static_cast<int>(state.range(0));
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 390, 844});
+    std::vector<std::shared_ptr<sdk::Label>> labels;
+    for (int i = 0; i < 2 * kRows; ++i) {
+        labels.push_back(std::make_shared<sdk::Label>());
+        labels.back()->setText(i % 2 ? "1.234,56" : "Indicador " + std::to_string(i / 2));
+        root->addSubview(labels.back());
+    }
+    for (auto _ : state) {
+        double y = 80;
+        for (std::size_t i = 0; i < labels.size(); i += 2) {
+            sdk::Size a = labels[i]->intrinsicContentSize(), b = labels[i + 1]->intrinsicContentSize();
+            labels[i]->setFrame(sdk::Rect{16, y, a.width, a.height});
+            labels[i + 1]->setFrame(sdk::Rect{24 + a.width, y, 358 - 8 - a.width, b.height});
+            y += std::max(a.height, b.height) + 4;
+        }
+        root->setNeedsLayout();
+        root->layoutIfNeeded();
+        benchmark::DoNotOptimize(labels.back()->frame());
+    }
+}
+BENCHMARK(BM_BareFramesByHand)->Arg(10)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    struct Collect : benchmark::ConsoleReporter {
+        std::map<std::string, double> times;
+        void ReportRuns(const std::vector<Run>& runs) override {
+            for (const auto& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+            ConsoleReporter::ReportRuns(runs);
+        }
+    } reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const char* rows : {"10", "40"}) {
+        double layout = reporter.times[std::string("BM_ConstraintLayoutPass/") + rows];
+        double bare = reporter.times[std::string("BM_BareFramesByHand/") + rows];
+        if (bare > 0) {
+            std::printf("%s rows: layout pass / frames by hand: %.1f (layout pass %.0f us, goal under 16000)\n", rows,
+                        layout / bare, layout);
+        }
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,108 @@
+// CardKitTest.cpp — the card table fetching a consultant's cards from the card service, drawing
+// them and telling its delegates; reading the service's answers.
+#include <sdk/cards/CardKit.h>
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include <sdk/testing/LocalServer.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/Describe.h>
+
+using namespace sdk::cards;
+
+namespace {
+
+constexpr const char* kCards = R"({"cards":[
+  {"name":"Nuevo ciclo","itemId":"c1","contents":[{"type":"TEXT"},{"type":"IMAGE","url":"https://i/1.png"}]},
+  {"name":"Meta","treatmentCode":"T2"}]})";
+
+struct RecordingDelegate final : CardTableDelegate {
+    std::vector<std::optional<CardsResponse>> reloads;
+    std::vector<std::optional<Card>> clicks;
+    void onItensReloaded(const std::optional<CardsResponse>& response) override { reloads.push_back(response); }
+    void onCardClicked(const std::optional<Card>& card, bool) override { clicks.push_back(card); }
+    void onOptionItemCompleted(const std::string&, const std::string&, const std::optional<Card>&, bool) override {}
+    void onTouchLinkText(const std::string&, sdk::ViewController*, const std::optional<Card>&) override {}
+};
+
+class CardKit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("ZV_INFO_CARDS_URL", server.url("/cards").c_str(), 1);
+        table = std::make_shared<JXTableViewController>();
+        manager = std::make_shared<JXTableViewManager>();
+        manager->setAccessToken(std::string("access-1"));
+        table->setManager(manager);
+        table->setDelegates(delegate, delegate);
+    }
+    void TearDown() override { ::unsetenv("ZV_INFO_CARDS_URL"); }
+    // Loads and waits for the items delegate to hear the answer.
+    void load(const std::string& code) {
+        const auto before = delegate->reloads.size();
+        table->load(code, [](const std::string& s) { return s; }, [](const std::string& s) { return s; });
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return delegate->reloads.size() > before; }));
+    }
+    sdk::test::LocalServer server;
+    std::shared_ptr<JXTableViewController> table;
+    std::shared_ptr<JXTableViewManager> manager;
+    std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
+};
+
+TEST_F(CardKit, TheTableFetchesTheConsultantsCardsWithTheTokenAndDrawsOneCellACard) {
+    server.route("GET", "/cards", sdk::test::CannedResponse::json(kCards));
+    load("1234");
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].queryValue("userCode"), "1234");
+    EXPECT_EQ(requests[0].header("Authorization"), "Bearer access-1");
+    ASSERT_EQ(delegate->reloads.size(), 1u);
+    ASSERT_TRUE(delegate->reloads[0] && delegate->reloads[0]->cards);
+    EXPECT_EQ(delegate->reloads[0]->cards->size(), 2u);
+    EXPECT_EQ(table->cards(), *delegate->reloads[0]->cards);
+    EXPECT_EQ(table->loadedUserCodes, std::vector<std::string>{"1234"});
+
+    // One cell a card: by item id, else by position; a tap reaches the actions delegate.
+    auto first = sdk::finder::findByIdentifier(table, "card.c1");
+    ASSERT_TRUE(first) << sdk::describe(table);
+    ASSERT_TRUE(sdk::finder::findByIdentifier(table, "card.1"));
+    ASSERT_TRUE(sdk::finder::tap(first));
+    ASSERT_EQ(delegate->clicks.size(), 1u);
+    EXPECT_EQ((*delegate->clicks[0]).itemId, "c1");
+}
+
+TEST_F(CardKit, WithoutATokenAServiceOrAReadableAnswerTheDelegateHearsNoResponse) {
+    server.route("GET", "/cards", sdk::test::CannedResponse::json(kCards));
+    manager->setAccessToken(std::nullopt);
+    load("1234");
+    EXPECT_EQ(server.requestCount(), 0u);  // no token: nothing is asked
+    manager->setAccessToken(std::string("access-1"));
+
+    server.route("GET", "/cards", sdk::test::CannedResponse::json(R"({"message":"down"})", 500));
+    load("1234");
+    server.route("GET", "/cards", sdk::test::CannedResponse::text("not json"));
+    load("1234");
+    ::unsetenv("ZV_INFO_CARDS_URL");
+    ::unsetenv("ZV_LOCAL_BACKEND");
+    load("1234");
+    ASSERT_EQ(delegate->reloads.size(), 4u);
+    for (const auto& reload : delegate->reloads) EXPECT_FALSE(reload);
+    EXPECT_TRUE(table->cards().empty());
+    EXPECT_FALSE(sdk::finder::findByIdentifier(table, "card.0"));
+}
+
+TEST(CardsResponse, AnswersThatAreNoCardListGiveNothingOrNoCards) {
+    EXPECT_FALSE(CardsResponse::fromJSONText("not json"));
+    EXPECT_FALSE(CardsResponse::fromJSONText("[1]"));
+    auto empty = CardsResponse::fromJSONText(R"({"cards": "x"})");
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty->cards);
+    auto odd = CardsResponse::fromJSONText(R"({"cards": [3, {"name": 4, "itemId": "a", "contents": [1, {"type": "IMAGE"}]}]})");
+    ASSERT_TRUE(odd && odd->cards && odd->cards->size() == 1);
+    EXPECT_FALSE((*odd->cards)[0].name);
+    EXPECT_EQ((*odd->cards)[0].contents.size(), 1u);
+}
+
+}  // namespace

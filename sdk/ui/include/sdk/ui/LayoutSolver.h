@@ -1,0 +1,112 @@
+// LayoutSolver.h — an incremental simplex solver of linear equalities and inequalities with
+// priorities (the Cassowary method): what the layout pass turns constraints into frames with.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <vector>
+
+namespace sdk {
+
+class LayoutSolver {
+public:
+    enum class Relation { lessThanOrEqual, equal, greaterThanOrEqual };
+    // Priorities at or above this one must hold; lower ones are kept as far as their weight allows,
+    // a higher priority always winning over a lower one where they pull apart.
+    static constexpr float required = 1000;
+
+    struct Term {
+        int variable = 0;
+        double coefficient = 1;
+    };
+
+    // A new unknown, 0 until constraints move it.
+    int addVariable();
+    std::size_t variableCount() const { return variableCount_; }
+
+    // Adds  sum(terms) + constant  <relation>  0  at `priority`. Returns false (and keeps nothing)
+    // when a required constraint cannot hold together with those already added.
+    bool addConstraint(const std::vector<Term>& terms, double constant, Relation relation, float priority);
+
+    // The value of a variable in the current solution.
+    double value(int variable) const;
+
+    // How many constraints were refused as unsatisfiable.
+    int refusedCount() const { return refused_; }
+
+private:
+    enum class Kind { invalid, external, slack, error, dummy };
+    struct Symbol {
+        int id = -1;
+        Kind kind = Kind::invalid;
+        bool operator<(const Symbol& o) const { return id < o.id; }
+        bool operator==(const Symbol& o) const { return id == o.id; }
+        bool valid() const { return kind != Kind::invalid; }
+    };
+    // Cells kept sorted by symbol in a flat vector: rows are short and merged whole far more often
+    // than single cells change.
+    struct Cells {
+        std::vector<std::pair<Symbol, double>> items;
+        using iterator = std::vector<std::pair<Symbol, double>>::iterator;
+        using const_iterator = std::vector<std::pair<Symbol, double>>::const_iterator;
+        iterator begin() { return items.begin(); }
+        iterator end() { return items.end(); }
+        const_iterator begin() const { return items.begin(); }
+        const_iterator end() const { return items.end(); }
+        bool empty() const { return items.empty(); }
+        iterator find(const Symbol& s);
+        const_iterator find(const Symbol& s) const;
+        void erase(iterator it) { items.erase(it); }
+        void erase(const Symbol& s) {
+            auto it = find(s);
+            if (it != end()) items.erase(it);
+        }
+    };
+    struct Row {
+        double constant = 0;
+        Cells cells;
+        void add(double value) { constant += value; }
+        void insert(const Symbol& s, double coefficient);
+        void insert(const Row& other, double coefficient);
+        void remove(const Symbol& s) { cells.erase(s); }
+        void reverseSign();
+        void solveFor(const Symbol& s);
+        void solveFor(const Symbol& lhs, const Symbol& rhs);
+        double coefficientFor(const Symbol& s) const;
+        void substitute(const Symbol& s, const Row& row);
+    };
+    struct Tag {
+        Symbol marker;
+        Symbol other;
+    };
+
+    struct Added {
+        std::vector<Term> terms;
+        double constant;
+        Relation relation;
+        float priority;
+    };
+    bool tryAdd(const std::vector<Term>& terms, double constant, Relation relation, float priority);
+    Symbol newSymbol(Kind kind) { return Symbol{nextSymbol_++, kind}; }
+    Symbol externalSymbol(int variable);
+    static double weightOf(float priority);
+    Symbol chooseSubject(const Row& row, const Tag& tag) const;
+    static bool allDummies(const Row& row);
+    bool addWithArtificialVariable(const Row& row);
+    void substitute(const Symbol& s, const Row& row);
+    void optimize(Row& objective);
+    static Symbol enteringSymbol(const Row& objective);
+    static Symbol anyPivotableSymbol(const Row& row);
+    std::map<Symbol, Row>::iterator leavingRow(const Symbol& entering);
+
+    std::size_t variableCount_ = 0;
+    int nextSymbol_ = 0;
+    std::vector<Symbol> variables_;
+    std::map<Symbol, Row> rows_;
+    Row objective_;
+    Row* artificial_ = nullptr;
+    int refused_ = 0;
+    std::vector<Added> added_;
+};
+
+}  // namespace sdk

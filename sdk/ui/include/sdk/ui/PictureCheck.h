@@ -1,0 +1,18 @@
+// PictureCheck.h — whether a picture of a window shows every text of the screen a person looks at.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <sdk/foundation/Image.h>
+
+namespace sdk {
+
+class Window;
+
+// The texts of the screen a person looks at that `picture` of `window` does not show: a label,
+// button title or field text with no size, outside the screen, or whose frame holds nothing but
+// background (unless an opaque view covers it). Each names the text and the view.
+std::vector<std::string> undrawnTexts(const Window& window, const Image& picture);
+
+}  // namespace sdk

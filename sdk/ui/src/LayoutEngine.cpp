@@ -1,0 +1,513 @@
+// LayoutEngine.cpp — collects a region's views, constraints, intrinsic sizes and stack
+// arrangements as linear rows, solves them and writes the frames back.
+#include "LayoutEngine.h"
+
+#include <cmath>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+#include <sdk/ui/Containers.h>
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/TextInput.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/LayoutSolver.h>
+#include <sdk/ui/TextMeasurement.h>
+#include <sdk/ui/View.h>
+
+namespace sdk::layout {
+
+namespace {
+
+using Term = LayoutSolver::Term;
+using Relation = LayoutSolver::Relation;
+
+// A linear expression over the solver's variables.
+struct Lin {
+    std::vector<Term> terms;
+    double c = 0;
+
+    static Lin constant(double v) { return Lin{{}, v}; }
+    static Lin variable(int v) { return Lin{{Term{v, 1}}, 0}; }
+    Lin& operator+=(const Lin& o) {
+        terms.insert(terms.end(), o.terms.begin(), o.terms.end());
+        c += o.c;
+        return *this;
+    }
+    Lin operator+(const Lin& o) const {
+        Lin r = *this;
+        r += o;
+        return r;
+    }
+    Lin operator+(double v) const {
+        Lin r = *this;
+        r.c += v;
+        return r;
+    }
+    Lin operator*(double k) const {
+        Lin r = *this;
+        for (auto& t : r.terms) t.coefficient *= k;
+        r.c *= k;
+        return r;
+    }
+    Lin operator-(const Lin& o) const { return *this + o * -1.0; }
+};
+
+// An item's rectangle in the region root's bounds coordinates.
+struct Box {
+    Lin x, y, w, h;
+};
+
+struct Row {
+    Lin lin;
+    Relation relation;
+    float priority;
+};
+
+bool isEdge(LayoutAttribute a) { return a != LayoutAttribute::width && a != LayoutAttribute::height; }
+
+double round3(double v) { return std::round(v * 3) / 3; }
+
+Relation relationOf(LayoutRelation r) {
+    switch (r) {
+        case LayoutRelation::lessThanOrEqual: return Relation::lessThanOrEqual;
+        case LayoutRelation::greaterThanOrEqual: return Relation::greaterThanOrEqual;
+        case LayoutRelation::equal: return Relation::equal;
+    }
+    return Relation::equal;
+}
+
+class Region {
+public:
+    // A view that no shared pointer holds (one on the stack) may still be laid out.
+    explicit Region(View& root) : root_(root), rootShared_(root.weak_from_this().lock()) {}
+
+    // Root fixed at its bounds (a layout pass), or sized by the solver (a fitting size).
+    void collectFixedRoot() {
+        Rect b = root_.bounds();
+        boxes_[&root_] = Box{Lin::constant(b.x()), Lin::constant(b.y()), Lin::constant(b.width()),
+                             Lin::constant(b.height())};
+        views_.push_back(&root_);
+        collect(root_);
+    }
+
+    void collectSizedRoot(Size target, float hp, float vp) {
+        int w = newVariable(), h = newVariable();
+        boxes_[&root_] = Box{Lin::constant(0), Lin::constant(0), Lin::variable(w), Lin::variable(h)};
+        rootSize_ = {w, h};
+        views_.push_back(&root_);
+        fixedRows_.push_back(Row{Lin::variable(w) + -target.width, Relation::equal, hp});
+        fixedRows_.push_back(Row{Lin::variable(h) + -target.height, Relation::equal, vp});
+        fixedRows_.push_back(Row{Lin::variable(w), Relation::greaterThanOrEqual, LayoutSolver::required});
+        fixedRows_.push_back(Row{Lin::variable(h), Relation::greaterThanOrEqual, LayoutSolver::required});
+        collect(root_);
+    }
+
+    bool hasWork() const { return !solved_.empty(); }
+
+    // Builds and solves the rows; multi-line labels get their heights for the widths they were
+    // given, which takes a second pass when a width changed what the first assumed.
+    void solve() {
+        buildRows();
+        run();
+        bool again = false;
+        for (View* v : solved_) {
+            auto* label = dynamic_cast<Label*>(v);
+            if (!label || label->numberOfLines == 1 || label->preferredMaxLayoutWidth > 0) continue;
+            double width = std::max(0.0, evaluate(boxes_[v].w));
+            auto it = labelWidths_.find(label);
+            double used = it == labelWidths_.end() ? 0 : it->second;
+            if (std::fabs(used - width) > 0.5) {
+                labelWidths_[label] = width;
+                double single = TextMeasurement::measure(label->text(), label->font, 0, 1).height;
+                double wrapped = TextMeasurement::measure(label->text(), label->font, width, label->numberOfLines).height;
+                if (std::fabs(single - wrapped) > 0.5 || it != labelWidths_.end()) again = true;
+            }
+        }
+        if (again) {
+            buildRows();
+            run();
+        }
+    }
+
+    Size solvedRootSize() const {
+        return Size{std::max(0.0, solver_.value(rootSize_.first)), std::max(0.0, solver_.value(rootSize_.second))};
+    }
+
+    void writeFrames() {
+        for (View* v : solved_) {
+            auto parent = v->superview();
+            if (!parent) continue;
+            const Box& pb = box(*parent);
+            double ox = evaluate(pb.x) - parent->bounds().x(), oy = evaluate(pb.y) - parent->bounds().y();
+            const Box& b = boxes_[v];
+            Rect f{round3(evaluate(b.x) - ox), round3(evaluate(b.y) - oy), round3(std::max(0.0, evaluate(b.w))),
+                   round3(std::max(0.0, evaluate(b.h)))};
+            if (!(f == v->frame())) v->setFrame(f);
+        }
+        for (auto& [scroll, vars] : contentVars_) {
+            Size s{round3(std::max(0.0, solver_.value(vars.first))), round3(std::max(0.0, solver_.value(vars.second)))};
+            if (s != scroll->contentSize()) scroll->setContentSize(s);
+        }
+    }
+
+private:
+    int newVariable() { return variables_++; }
+
+    Box variableBox() {
+        return Box{Lin::variable(newVariable()), Lin::variable(newVariable()), Lin::variable(newVariable()),
+                   Lin::variable(newVariable())};
+    }
+
+    void collect(View& parent) {
+        const Box parentBox = boxes_[&parent];
+        Lin ox = parentBox.x + -parent.bounds().x(), oy = parentBox.y + -parent.bounds().y();
+        for (const auto& sub : parent.subviews()) {
+            View* s = sub.get();
+            if (!s || boxes_.count(s)) continue;
+            views_.push_back(s);
+            if (s->translatesAutoresizingMaskIntoConstraints && !s->autoresizesToFillSuperview) {
+                Rect f = s->frame();
+                boxes_[s] = Box{ox + f.x(), oy + f.y(), Lin::constant(f.width()), Lin::constant(f.height())};
+                continue;  // its own region
+            }
+            Box b = variableBox();
+            boxes_[s] = b;
+            solved_.push_back(s);
+            if (s->translatesAutoresizingMaskIntoConstraints) {
+                // Sized with its superview's bounds, as a cell's content view is.
+                fixedRows_.push_back(Row{b.x - ox, Relation::equal, LayoutSolver::required});
+                fixedRows_.push_back(Row{b.y - oy, Relation::equal, LayoutSolver::required});
+                fixedRows_.push_back(Row{b.w - parentBox.w, Relation::equal, LayoutSolver::required});
+                fixedRows_.push_back(Row{b.h - parentBox.h, Relation::equal, LayoutSolver::required});
+            }
+            collect(*s);
+        }
+    }
+
+    // The box of a view of the region, or of a view outside it at its current place.
+    const Box& box(View& v) {
+        auto it = boxes_.find(&v);
+        if (it != boxes_.end()) return it->second;
+        Point o = v.convert(v.bounds().origin, rootShared_);
+        Rect f = v.frame();
+        return boxes_[&v] = Box{Lin::constant(o.x), Lin::constant(o.y), Lin::constant(f.width()),
+                                Lin::constant(f.height())};
+    }
+
+    // Whether constraints on `v` belong to a region nested below this one (and wait for it).
+    bool inNestedRegion(const View& v) const {
+        if (boxes_.count(&v)) return false;
+        return v.isDescendant(root_);
+    }
+
+    std::optional<Box> itemBox(LayoutItem* item, LayoutAttribute attribute, LayoutItem* other) {
+        if (auto* v = dynamic_cast<View*>(item)) {
+            if (inNestedRegion(*v)) return std::nullopt;
+            if (auto* scroll = dynamic_cast<ScrollView*>(v); scroll && isEdge(attribute)) {
+                // Edges of a scroll view seen from its content are the edges of what scrolls.
+                auto* o = dynamic_cast<View*>(other);
+                if (!o) {
+                    if (auto* g = dynamic_cast<LayoutGuide*>(other)) o = g->owningView().get();
+                }
+                if (o && o != v && o->isDescendant(*v)) return contentBox(*scroll);
+            }
+            return box(*v);
+        }
+        auto* guide = dynamic_cast<LayoutGuide*>(item);
+        if (!guide) return std::nullopt;
+        auto owner = guide->owningView();
+        if (!owner || inNestedRegion(*owner)) return std::nullopt;
+        const Box ob = box(*owner);
+        if (guide->identifier == "safeAreaLayoutGuide" || guide->identifier == "layoutMarginsGuide") {
+            EdgeInsets e = guide->identifier == "safeAreaLayoutGuide" ? owner->safeAreaInsets() : owner->layoutMargins;
+            return Box{ob.x + e.left, ob.y + e.top, ob.w + -(e.left + e.right), ob.h + -(e.top + e.bottom)};
+        }
+        auto it = guideBoxes_.find(guide);
+        if (it != guideBoxes_.end()) return it->second;
+        return guideBoxes_[guide] = variableBox();
+    }
+
+    Box contentBox(ScrollView& scroll) {
+        auto it = contentVars_.find(&scroll);
+        if (it == contentVars_.end()) it = contentVars_.emplace(&scroll, std::make_pair(newVariable(), newVariable())).first;
+        const Box& b = box(scroll);
+        return Box{b.x + -scroll.bounds().x(), b.y + -scroll.bounds().y(), Lin::variable(it->second.first),
+                   Lin::variable(it->second.second)};
+    }
+
+    static double firstBaselineOffset(LayoutItem* item) {
+        if (auto* l = dynamic_cast<Label*>(item)) return l->font.pointSize * 0.95;
+        return 0;
+    }
+    static double lastBaselineOffset(LayoutItem* item) {
+        if (auto* l = dynamic_cast<Label*>(item)) return l->font.pointSize * 0.25;
+        return 0;
+    }
+
+    static Lin anchor(const Box& b, LayoutAttribute a, LayoutItem* item) {
+        switch (a) {
+            case LayoutAttribute::left:
+            case LayoutAttribute::leading: return b.x;
+            case LayoutAttribute::right:
+            case LayoutAttribute::trailing: return b.x + b.w;
+            case LayoutAttribute::top: return b.y;
+            case LayoutAttribute::bottom: return b.y + b.h;
+            case LayoutAttribute::width: return b.w;
+            case LayoutAttribute::height: return b.h;
+            case LayoutAttribute::centerX: return b.x + b.w * 0.5;
+            case LayoutAttribute::centerY: return b.y + b.h * 0.5;
+            case LayoutAttribute::firstBaseline: return b.y + firstBaselineOffset(item);
+            case LayoutAttribute::lastBaseline: return b.y + b.h + -lastBaselineOffset(item);
+            case LayoutAttribute::notAnAttribute: return Lin::constant(0);
+        }
+        return Lin::constant(0);
+    }
+
+    void addConstraint(const Constraint& c) {
+        auto first = c.firstItem();
+        if (!first || c.firstAttribute() == LayoutAttribute::notAnAttribute) return;
+        auto second = c.secondItem();
+        auto fb = itemBox(first.get(), c.firstAttribute(), second.get());
+        if (!fb) return;
+        Lin lhs = anchor(*fb, c.firstAttribute(), first.get());
+        Lin rhs = Lin::constant(c.constant);
+        if (second && c.secondAttribute() != LayoutAttribute::notAnAttribute) {
+            auto sb = itemBox(second.get(), c.secondAttribute(), first.get());
+            if (!sb) return;
+            rhs += anchor(*sb, c.secondAttribute(), second.get()) * c.multiplier();
+        }
+        Lin row = lhs - rhs;
+        if (row.terms.empty()) return;  // between fixed things: nothing to solve
+        rows_.push_back(Row{row, relationOf(c.relation()), c.priority});
+    }
+
+    Size intrinsicOf(View& v) {
+        if (auto* label = dynamic_cast<Label*>(&v)) {
+            Size s = label->intrinsicContentSize();
+            auto it = labelWidths_.find(label);
+            if (it != labelWidths_.end()) {
+                s.height = TextMeasurement::measure(label->text(), label->font, it->second, label->numberOfLines).height;
+            }
+            return s;
+        }
+        Size own = v.intrinsicContentSize();
+        if (own.width >= 0 || own.height >= 0) return own;
+        return controlSize(v);
+    }
+
+    // The sizes the platform's controls have of their own.
+    static Size controlSize(const View& v) {
+        if (const auto* field = dynamic_cast<const TextField*>(&v)) {
+            const std::string& shown = field->text().empty() ? field->placeholder : field->text();
+            Size text = TextMeasurement::measure(shown.empty() ? std::string("M") : shown, field->font, 0, 1);
+            double line = TextMeasurement::measure("Mg", field->font, 0, 1).height;
+            bool rounded = field->borderStyle == TextField::BorderStyle::roundedRect;
+            return Size{(shown.empty() ? 0 : text.width) + (rounded ? 14 : 0), line + (rounded ? 13 : 0)};
+        }
+        if (dynamic_cast<const Switch*>(&v)) return Size{51, 31};
+        if (dynamic_cast<const ActivityIndicatorView*>(&v)) return Size{20, 20};
+        if (dynamic_cast<const ProgressView*>(&v)) return Size{View::noIntrinsicMetric, 4};
+        if (dynamic_cast<const Slider*>(&v)) return Size{View::noIntrinsicMetric, 31};
+        if (dynamic_cast<const SegmentedControl*>(&v)) return Size{View::noIntrinsicMetric, 32};
+        if (dynamic_cast<const PageControl*>(&v)) return Size{View::noIntrinsicMetric, 26};
+        return Size{View::noIntrinsicMetric, View::noIntrinsicMetric};
+    }
+
+    void addIntrinsic(View& v) {
+        if (v.autoresizesToFillSuperview) return;
+        Size s = intrinsicOf(v);
+        const Box& b = boxes_[&v];
+        const double sizes[2] = {s.width, s.height};
+        const Lin* vars[2] = {&b.w, &b.h};
+        for (int axis = 0; axis < 2; ++axis) {
+            if (sizes[axis] < 0) {
+                // A side nothing else decides collapses, as a view with no content does; the
+                // last view of a filling stack gives way first, so it takes the room left.
+                bool absorbs = absorbers_.count(std::make_pair(&v, axis)) > 0;
+                rows_.push_back(Row{*vars[axis], Relation::equal, absorbs ? 1.0f : 2.0f});
+                continue;
+            }
+            Lin d = *vars[axis] + -sizes[axis];
+            rows_.push_back(Row{d, Relation::lessThanOrEqual, v.contentHuggingPriority[axis]});
+            rows_.push_back(Row{d, Relation::greaterThanOrEqual, v.compressionResistancePriority[axis]});
+        }
+    }
+
+    void addStack(StackView& stack) {
+        std::vector<View*> shown;
+        for (const auto& a : stack.arrangedSubviews()) {
+            if (!a || a->superview().get() != &stack || !boxes_.count(a.get())) continue;
+            if (a->translatesAutoresizingMaskIntoConstraints) continue;
+            if (a->isHidden()) {
+                // A hidden arranged view takes no room.
+                const Box& hb = boxes_[a.get()];
+                rows_.push_back(Row{stack.axis == StackView::Axis::vertical ? hb.h : hb.w, Relation::equal,
+                                    LayoutSolver::required});
+                continue;
+            }
+            shown.push_back(a.get());
+        }
+        if (shown.empty()) return;
+        const Box& sb = box(stack);
+        EdgeInsets m = stack.isLayoutMarginsRelativeArrangement ? stack.layoutMargins : EdgeInsets{};
+        Box area{sb.x + -stack.bounds().x() + m.left, sb.y + -stack.bounds().y() + m.top,
+                 sb.w + -(m.left + m.right), sb.h + -(m.top + m.bottom)};
+        bool vertical = stack.axis == StackView::Axis::vertical;
+        auto start = [&](const Box& b) { return vertical ? b.y : b.x; };
+        auto length = [&](const Box& b) { return vertical ? b.h : b.w; };
+        auto crossStart = [&](const Box& b) { return vertical ? b.x : b.y; };
+        auto crossLength = [&](const Box& b) { return vertical ? b.w : b.h; };
+        const float req = LayoutSolver::required;
+        const Box& firstBox = boxes_[shown.front()];
+        const Box& lastBox = boxes_[shown.back()];
+        rows_.push_back(Row{start(firstBox) - start(area), Relation::equal, req});
+        rows_.push_back(Row{start(lastBox) + length(lastBox) - (start(area) + length(area)), Relation::equal, req});
+        std::optional<Lin> gap;
+        if (stack.distribution == StackView::Distribution::equalSpacing ||
+            stack.distribution == StackView::Distribution::equalCentering) {
+            gap = Lin::variable(newVariable());
+        }
+        for (std::size_t i = 0; i + 1 < shown.size(); ++i) {
+            const Box& a = boxes_[shown[i]];
+            const Box& b = boxes_[shown[i + 1]];
+            double spacing = stack.spacingAfter(*shown[i]);
+            Lin between = start(b) - (start(a) + length(a));
+            if (gap) {
+                rows_.push_back(Row{between + -spacing, Relation::greaterThanOrEqual, req});
+                rows_.push_back(Row{between - *gap, Relation::equal, req});
+            } else {
+                rows_.push_back(Row{between + -spacing, Relation::equal, req});
+            }
+        }
+        if (stack.distribution == StackView::Distribution::fillEqually) {
+            for (std::size_t i = 1; i < shown.size(); ++i) {
+                rows_.push_back(Row{length(boxes_[shown[i]]) - length(firstBox), Relation::equal, req});
+            }
+        } else if (stack.distribution == StackView::Distribution::fillProportionally) {
+            double total = 0;
+            std::vector<double> natural;
+            for (View* v : shown) {
+                Size s = intrinsicOf(*v);
+                natural.push_back(std::max(0.0, vertical ? s.height : s.width));
+                total += natural.back();
+            }
+            if (total > 0) {
+                for (std::size_t i = 0; i < shown.size(); ++i) {
+                    rows_.push_back(Row{length(boxes_[shown[i]]) - length(area) * (natural[i] / total), Relation::equal,
+                                        LayoutSolver::required - 1});
+                }
+            }
+        }
+        for (View* v : shown) {
+            const Box& b = boxes_[v];
+            Lin lead = crossStart(b) - crossStart(area);
+            Lin trail = crossStart(b) + crossLength(b) - (crossStart(area) + crossLength(area));
+            switch (stack.alignment) {
+                case StackView::Alignment::fill:
+                    rows_.push_back(Row{lead, Relation::equal, req});
+                    rows_.push_back(Row{trail, Relation::equal, req});
+                    break;
+                case StackView::Alignment::center:
+                    rows_.push_back(Row{crossStart(b) + crossLength(b) * 0.5 - (crossStart(area) + crossLength(area) * 0.5),
+                                        Relation::equal, req});
+                    rows_.push_back(Row{lead, Relation::greaterThanOrEqual, req});
+                    break;
+                case StackView::Alignment::trailing:
+                case StackView::Alignment::lastBaseline:
+                    rows_.push_back(Row{trail, Relation::equal, req});
+                    rows_.push_back(Row{lead, Relation::greaterThanOrEqual, req});
+                    break;
+                default:
+                    rows_.push_back(Row{lead, Relation::equal, req});
+                    rows_.push_back(Row{trail, Relation::lessThanOrEqual, req});
+                    break;
+            }
+        }
+    }
+
+    void buildRows() {
+        rows_ = fixedRows_;
+        guideBoxes_.clear();
+        for (View* v : views_) {
+            for (const auto& c : v->constraints()) {
+                if (c && c->isActive()) addConstraint(*c);
+            }
+        }
+        absorbers_.clear();
+        for (View* v : views_) {
+            auto* stack = dynamic_cast<StackView*>(v);
+            if (!stack || (stack->distribution != StackView::Distribution::fill &&
+                           stack->distribution != StackView::Distribution::fillProportionally)) {
+                continue;
+            }
+            const auto& arranged = stack->arrangedSubviews();
+            for (auto it = arranged.rbegin(); it != arranged.rend(); ++it) {
+                if (*it && !(*it)->isHidden()) {
+                    absorbers_.insert(std::make_pair(it->get(), stack->axis == StackView::Axis::vertical ? 1 : 0));
+                    break;
+                }
+            }
+        }
+        for (View* v : solved_) addIntrinsic(*v);
+        for (View* v : views_) {
+            if (auto* stack = dynamic_cast<StackView*>(v)) addStack(*stack);
+        }
+    }
+
+    void run() {
+        solver_ = LayoutSolver{};
+        for (int i = 0; i < variables_; ++i) solver_.addVariable();
+        // Required rows first, so the preferences settle around them.
+        for (const auto& r : rows_) {
+            if (r.priority >= LayoutSolver::required) solver_.addConstraint(r.lin.terms, r.lin.c, r.relation, r.priority);
+        }
+        for (const auto& r : rows_) {
+            if (r.priority < LayoutSolver::required) solver_.addConstraint(r.lin.terms, r.lin.c, r.relation, r.priority);
+        }
+    }
+
+    double evaluate(const Lin& l) const {
+        double v = l.c;
+        for (const auto& t : l.terms) v += t.coefficient * solver_.value(t.variable);
+        return v;
+    }
+
+    View& root_;
+    std::shared_ptr<View> rootShared_;
+    int variables_ = 0;
+    std::unordered_map<const View*, Box> boxes_;
+    std::unordered_map<const LayoutGuide*, Box> guideBoxes_;
+    std::unordered_map<ScrollView*, std::pair<int, int>> contentVars_;
+    std::unordered_map<const Label*, double> labelWidths_;
+    std::vector<View*> views_;
+    std::vector<View*> solved_;
+    std::set<std::pair<const View*, int>> absorbers_;
+    std::vector<Row> fixedRows_;
+    std::vector<Row> rows_;
+    std::pair<int, int> rootSize_{-1, -1};
+    LayoutSolver solver_;
+};
+
+}  // namespace
+
+bool isRegionRoot(const View& view) {
+    return !view.superview() || (view.translatesAutoresizingMaskIntoConstraints && !view.autoresizesToFillSuperview);
+}
+
+void solveRegion(View& root) {
+    Region region(root);
+    region.collectFixedRoot();
+    if (!region.hasWork()) return;
+    region.solve();
+    region.writeFrames();
+}
+
+Size fittingSize(View& root, Size target, float horizontalPriority, float verticalPriority) {
+    Region region(root);
+    region.collectSizedRoot(target, horizontalPriority, verticalPriority);
+    region.solve();
+    return region.solvedRootSize();
+}
+
+}  // namespace sdk::layout

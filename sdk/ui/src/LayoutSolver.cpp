@@ -1,0 +1,299 @@
+// LayoutSolver.cpp — the simplex tableau behind the layout pass: rows of basic symbols, an
+// objective of weighted errors, and the pivots that keep it feasible and optimal.
+#include <sdk/ui/LayoutSolver.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace sdk {
+
+namespace {
+constexpr double kEpsilon = 1e-8;
+bool nearZero(double v) { return std::fabs(v) < kEpsilon; }
+}  // namespace
+
+// MARK: Rows
+
+LayoutSolver::Cells::iterator LayoutSolver::Cells::find(const Symbol& s) {
+    auto it = std::lower_bound(items.begin(), items.end(), s,
+                               [](const std::pair<Symbol, double>& a, const Symbol& b) { return a.first < b; });
+    return it != items.end() && it->first == s ? it : items.end();
+}
+
+LayoutSolver::Cells::const_iterator LayoutSolver::Cells::find(const Symbol& s) const {
+    auto it = std::lower_bound(items.begin(), items.end(), s,
+                               [](const std::pair<Symbol, double>& a, const Symbol& b) { return a.first < b; });
+    return it != items.end() && it->first == s ? it : items.end();
+}
+
+void LayoutSolver::Row::insert(const Symbol& s, double coefficient) {
+    auto& items = cells.items;
+    auto it = std::lower_bound(items.begin(), items.end(), s,
+                               [](const std::pair<Symbol, double>& a, const Symbol& b) { return a.first < b; });
+    if (it == items.end() || !(it->first == s)) {
+        if (!nearZero(coefficient)) items.insert(it, {s, coefficient});
+        return;
+    }
+    it->second += coefficient;
+    if (nearZero(it->second)) items.erase(it);
+}
+
+void LayoutSolver::Row::insert(const Row& other, double coefficient) {
+    constant += other.constant * coefficient;
+    // A merge of two sorted lists.
+    std::vector<std::pair<Symbol, double>> merged;
+    merged.reserve(cells.items.size() + other.cells.items.size());
+    auto a = cells.items.begin(), ae = cells.items.end();
+    auto b = other.cells.items.begin(), be = other.cells.items.end();
+    while (a != ae || b != be) {
+        if (b == be || (a != ae && a->first < b->first)) {
+            merged.push_back(*a++);
+        } else if (a == ae || b->first < a->first) {
+            double c = b->second * coefficient;
+            if (!nearZero(c)) merged.emplace_back(b->first, c);
+            ++b;
+        } else {
+            double c = a->second + b->second * coefficient;
+            if (!nearZero(c)) merged.emplace_back(a->first, c);
+            ++a;
+            ++b;
+        }
+    }
+    cells.items.swap(merged);
+}
+
+void LayoutSolver::Row::reverseSign() {
+    constant = -constant;
+    for (auto& [s, c] : cells) c = -c;
+}
+
+void LayoutSolver::Row::solveFor(const Symbol& s) {
+    auto it = cells.find(s);
+    double coefficient = -1.0 / it->second;
+    cells.erase(it);
+    constant *= coefficient;
+    for (auto& [sym, c] : cells) c *= coefficient;
+}
+
+void LayoutSolver::Row::solveFor(const Symbol& lhs, const Symbol& rhs) {
+    insert(lhs, -1.0);
+    solveFor(rhs);
+}
+
+double LayoutSolver::Row::coefficientFor(const Symbol& s) const {
+    auto it = cells.find(s);
+    return it == cells.end() ? 0.0 : it->second;
+}
+
+void LayoutSolver::Row::substitute(const Symbol& s, const Row& row) {
+    auto it = cells.find(s);
+    if (it == cells.end()) return;
+    double coefficient = it->second;
+    cells.erase(it);
+    insert(row, coefficient);
+}
+
+// MARK: Solver
+
+int LayoutSolver::addVariable() {
+    variables_.push_back(newSymbol(Kind::external));
+    return static_cast<int>(variableCount_++);
+}
+
+LayoutSolver::Symbol LayoutSolver::externalSymbol(int variable) {
+    return variables_.at(static_cast<std::size_t>(variable));
+}
+
+// Priorities become weights far enough apart that a stronger preference outweighs any sum of
+// weaker ones over screen-sized distances.
+double LayoutSolver::weightOf(float priority) {
+    double p = std::clamp(static_cast<double>(priority), 1.0, 999.0);
+    return std::pow(10.0, p * 6.0 / 1000.0);
+}
+
+bool LayoutSolver::addConstraint(const std::vector<Term>& terms, double constant, Relation relation,
+                                 float priority) {
+    if (tryAdd(terms, constant, relation, priority)) {
+        added_.push_back(Added{terms, constant, relation, priority});
+        return true;
+    }
+    ++refused_;
+    // A refused constraint may have left pivots behind: the tableau is built again from those
+    // that were kept.
+    rows_.clear();
+    objective_ = Row{};
+    nextSymbol_ = 0;
+    for (auto& v : variables_) v = newSymbol(Kind::external);
+    for (const auto& a : added_) tryAdd(a.terms, a.constant, a.relation, a.priority);
+    return false;
+}
+
+bool LayoutSolver::tryAdd(const std::vector<Term>& terms, double constant, Relation relation, float priority) {
+    Row row;
+    row.constant = constant;
+    for (const auto& t : terms) {
+        if (nearZero(t.coefficient) || t.variable < 0 || static_cast<std::size_t>(t.variable) >= variableCount_) continue;
+        Symbol s = externalSymbol(t.variable);
+        auto basic = rows_.find(s);
+        if (basic != rows_.end()) row.insert(basic->second, t.coefficient);
+        else row.insert(s, t.coefficient);
+    }
+    bool isRequired = priority >= required;
+    double weight = weightOf(priority);
+    Tag tag;
+    // Kept to take back the objective's terms if the constraint is refused.
+    std::vector<std::pair<Symbol, double>> objectiveTerms;
+    if (relation != Relation::equal) {
+        double coefficient = relation == Relation::lessThanOrEqual ? 1.0 : -1.0;
+        Symbol slack = newSymbol(Kind::slack);
+        tag.marker = slack;
+        row.insert(slack, coefficient);
+        if (!isRequired) {
+            Symbol error = newSymbol(Kind::error);
+            tag.other = error;
+            row.insert(error, -coefficient);
+            objectiveTerms.emplace_back(error, weight);
+        }
+    } else if (!isRequired) {
+        Symbol plus = newSymbol(Kind::error), minus = newSymbol(Kind::error);
+        tag.marker = plus;
+        tag.other = minus;
+        row.insert(plus, -1.0);
+        row.insert(minus, 1.0);
+        objectiveTerms.emplace_back(plus, weight);
+        objectiveTerms.emplace_back(minus, weight);
+    } else {
+        Symbol dummy = newSymbol(Kind::dummy);
+        tag.marker = dummy;
+        row.insert(dummy, 1.0);
+    }
+    if (row.constant < 0) row.reverseSign();
+
+    Symbol subject = chooseSubject(row, tag);
+    if (!subject.valid() && allDummies(row)) {
+        if (!nearZero(row.constant)) return false;
+        subject = tag.marker;
+    }
+    for (const auto& [s, w] : objectiveTerms) {
+        auto basic = rows_.find(s);
+        if (basic != rows_.end()) objective_.insert(basic->second, w);
+        else objective_.insert(s, w);
+    }
+    if (!subject.valid()) {
+        if (!addWithArtificialVariable(row)) {
+            return false;
+        }
+    } else {
+        row.solveFor(subject);
+        substitute(subject, row);
+        rows_[subject] = std::move(row);
+    }
+    optimize(objective_);
+    return true;
+}
+
+double LayoutSolver::value(int variable) const {
+    if (variable < 0 || static_cast<std::size_t>(variable) >= variableCount_) return 0;
+    auto it = rows_.find(variables_[static_cast<std::size_t>(variable)]);
+    return it == rows_.end() ? 0.0 : it->second.constant;
+}
+
+LayoutSolver::Symbol LayoutSolver::chooseSubject(const Row& row, const Tag& tag) const {
+    for (const auto& [s, c] : row.cells) {
+        if (s.kind == Kind::external) return s;
+    }
+    if (tag.marker.kind == Kind::slack || tag.marker.kind == Kind::error) {
+        if (row.coefficientFor(tag.marker) < 0) return tag.marker;
+    }
+    if (tag.other.kind == Kind::slack || tag.other.kind == Kind::error) {
+        if (row.coefficientFor(tag.other) < 0) return tag.other;
+    }
+    return Symbol{};
+}
+
+bool LayoutSolver::allDummies(const Row& row) {
+    for (const auto& [s, c] : row.cells) {
+        if (s.kind != Kind::dummy) return false;
+    }
+    return true;
+}
+
+bool LayoutSolver::addWithArtificialVariable(const Row& row) {
+    Symbol art = newSymbol(Kind::slack);
+    rows_[art] = row;
+    Row artificial = row;
+    artificial_ = &artificial;
+    optimize(artificial);
+    bool success = nearZero(artificial.constant);
+    artificial_ = nullptr;
+    auto it = rows_.find(art);
+    if (it != rows_.end()) {
+        Row basic = std::move(it->second);
+        rows_.erase(it);
+        if (basic.cells.empty()) return success;
+        Symbol entering = anyPivotableSymbol(basic);
+        if (!entering.valid()) return false;
+        basic.solveFor(art, entering);
+        substitute(entering, basic);
+        rows_[entering] = std::move(basic);
+    }
+    for (auto& [s, r] : rows_) r.remove(art);
+    objective_.remove(art);
+    return success;
+}
+
+void LayoutSolver::substitute(const Symbol& s, const Row& row) {
+    for (auto& [basic, r] : rows_) r.substitute(s, row);
+    objective_.substitute(s, row);
+    if (artificial_) artificial_->substitute(s, row);
+}
+
+void LayoutSolver::optimize(Row& objective) {
+    // Each pivot lowers the objective; the bound only guards against cycling on degenerate rows.
+    for (std::size_t guard = 0; guard < 100000; ++guard) {
+        Symbol entering = enteringSymbol(objective);
+        if (!entering.valid()) return;
+        auto leaving = leavingRow(entering);
+        if (leaving == rows_.end()) return;  // unbounded: leave the solution where it stands
+        Symbol leavingSymbol = leaving->first;
+        Row row = std::move(leaving->second);
+        rows_.erase(leaving);
+        row.solveFor(leavingSymbol, entering);
+        substitute(entering, row);
+        rows_[entering] = std::move(row);
+    }
+}
+
+LayoutSolver::Symbol LayoutSolver::enteringSymbol(const Row& objective) {
+    for (const auto& [s, c] : objective.cells) {
+        if (s.kind != Kind::dummy && c < 0) return s;
+    }
+    return Symbol{};
+}
+
+LayoutSolver::Symbol LayoutSolver::anyPivotableSymbol(const Row& row) {
+    for (const auto& [s, c] : row.cells) {
+        if (s.kind == Kind::slack || s.kind == Kind::error) return s;
+    }
+    return Symbol{};
+}
+
+std::map<LayoutSolver::Symbol, LayoutSolver::Row>::iterator LayoutSolver::leavingRow(const Symbol& entering) {
+    double ratio = std::numeric_limits<double>::max();
+    auto found = rows_.end();
+    for (auto it = rows_.begin(); it != rows_.end(); ++it) {
+        if (it->first.kind == Kind::external) continue;
+        double c = it->second.coefficientFor(entering);
+        if (c < 0) {
+            double r = -it->second.constant / c;
+            if (r < ratio) {
+                ratio = r;
+                found = it;
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace sdk

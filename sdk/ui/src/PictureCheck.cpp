@@ -1,0 +1,125 @@
+// PictureCheck.cpp — which texts of the screen a person looks at a picture of the window leaves out.
+#include <sdk/ui/PictureCheck.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include <sdk/ui/Alerts.h>
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/TextInput.h>
+#include <sdk/ui/ViewController.h>
+#include <sdk/ui/Window.h>
+
+namespace sdk {
+
+namespace {
+
+struct Painted {
+    const View* view;
+    Rect visible;  // in the window, cut by the views above it that clip
+};
+
+void collectPainted(const View& v, Point origin, Rect clip, std::vector<Painted>& out) {
+    if (v.isHidden() || v.alpha() <= 0.01) return;
+    Rect f = v.frame();
+    Rect r{origin.x + f.x(), origin.y + f.y(), f.width(), f.height()};
+    auto cut = [](Rect a, Rect b) {
+        double x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+        double x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+        return Rect{x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
+    };
+    out.push_back(Painted{&v, cut(r, clip)});
+    Rect childClip = v.clipsToBounds() ? cut(r, clip) : clip;
+    Point childOrigin{r.x() - v.bounds().x(), r.y() - v.bounds().y()};
+    for (const auto& s : v.subviews()) {
+        if (s) collectPainted(*s, childOrigin, childClip, out);
+    }
+}
+
+std::string shownText(const View& v) {
+    if (const auto* label = dynamic_cast<const Label*>(&v)) {
+        return label->textColor.alpha < 0.05 ? std::string{} : label->text();
+    }
+    if (const auto* button = dynamic_cast<const Button*>(&v)) return button->currentTitle();
+    if (const auto* field = dynamic_cast<const TextField*>(&v)) {
+        return field->text().empty() ? field->placeholder : field->text();
+    }
+    return {};
+}
+
+bool uniform(const Image& image, const Rect& r) {
+    const double s = image.scale > 0 ? image.scale : 1;
+    int x0 = std::max(0, static_cast<int>(std::ceil((r.minX() + 1) * s)));
+    int y0 = std::max(0, static_cast<int>(std::ceil((r.minY() + 1) * s)));
+    int x1 = std::min(image.pixelWidth, static_cast<int>(std::floor((r.maxX() - 1) * s)));
+    int y1 = std::min(image.pixelHeight, static_cast<int>(std::floor((r.maxY() - 1) * s)));
+    if (x1 <= x0 || y1 <= y0) return true;
+    const auto* first = &image.rgba[(static_cast<std::size_t>(y0) * image.pixelWidth + x0) * 4];
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const auto* p = &image.rgba[(static_cast<std::size_t>(y) * image.pixelWidth + x) * 4];
+            for (int c = 0; c < 3; ++c) {
+                if (std::abs(int(p[c]) - int(first[c])) > 24) return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> undrawnTexts(const Window& window, const Image& picture) {
+    std::vector<std::string> out;
+    // What a person sees: the top screen (under an alert, the screen the alert stands over).
+    auto top = window.topViewController();
+    // An alert box stands over part of the screen: under it, only sizes and places are checked.
+    bool underAlert = top && dynamic_cast<AlertController*>(top.get());
+    if (underAlert) top = top->presentingViewController();
+    auto screen = top ? top->viewIfLoaded() : nullptr;
+    if (!screen || !screen->isDescendant(window)) return out;
+    std::vector<Painted> painted;
+    collectPainted(window, Point{0, 0}, window.bounds(), painted);
+    for (std::size_t i = 0; i < painted.size(); ++i) {
+        const View& v = *painted[i].view;
+        if (!v.isDescendant(*screen)) continue;
+        std::string text = shownText(v);
+        if (text.empty()) continue;
+        bool shown = true;
+        for (auto a = v.superview(); a; a = a->superview()) {
+            if (a->isHidden() || a->alpha() <= 0.01) shown = false;
+        }
+        if (!shown) continue;
+        const Rect frame = v.convert(v.bounds(), nullptr);
+        const Rect seen = painted[i].visible;
+        std::string where = "\"" + text + "\" (" + detail::typeNameOf(v) + ")";
+        if (frame.isEmpty()) {
+            out.push_back(where + " has no size");
+            continue;
+        }
+        if (seen.isEmpty()) {
+            // Scrolled or clipped away by a view that clips: not on the screen, rightly.
+            bool clippedAway = false;
+            for (auto a = v.superview(); a; a = a->superview()) clippedAway = clippedAway || a->clipsToBounds();
+            if (!clippedAway) out.push_back(where + " stands outside the screen");
+            continue;
+        }
+        if (underAlert || !uniform(picture, seen)) continue;
+        // Covered by an opaque view painted after it: not meant to be seen.
+        bool covered = false;
+        for (std::size_t j = i + 1; j < painted.size() && !covered; ++j) {
+            const View& o = *painted[j].view;
+            if (o.isDescendant(v)) continue;
+            auto bg = o.backgroundColor();
+            Rect c = painted[j].visible;
+            covered = bg && bg->alpha * o.alpha() > 0.9 && c.minX() <= seen.minX() + 1 && c.minY() <= seen.minY() + 1 &&
+                      c.maxX() >= seen.maxX() - 1 && c.maxY() >= seen.maxY() - 1;
+        }
+        if (!covered) out.push_back(where + " is not drawn in its frame");
+    }
+    return out;
+}
+
+}  // namespace sdk

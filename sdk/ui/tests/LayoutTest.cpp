@@ -1,0 +1,259 @@
+// LayoutTest.cpp — the simplex solver, constraints turned into frames, intrinsic sizes, stack
+// views, self-sizing table rows and the safe area under bars.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sdk/foundation/Bundle.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Containers.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/LayoutSolver.h>
+#include <sdk/ui/Lists.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Screen.h>
+#include <sdk/ui/TextMeasurement.h>
+#include <sdk/ui/Window.h>
+
+namespace {
+
+using Relation = sdk::LayoutSolver::Relation;
+
+TEST(LayoutSolver, RequiredRowsHoldAndPreferencesGiveWayByPriority) {
+    sdk::LayoutSolver solver;
+    int x = solver.addVariable(), y = solver.addVariable();
+    // x + y == 100, required.
+    ASSERT_TRUE(solver.addConstraint({{x, 1}, {y, 1}}, -100, Relation::equal, 1000));
+    // x wants to be 30 weakly and 60 strongly: the strong one wins.
+    ASSERT_TRUE(solver.addConstraint({{x, 1}}, -30, Relation::equal, 250));
+    ASSERT_TRUE(solver.addConstraint({{x, 1}}, -60, Relation::equal, 750));
+    EXPECT_NEAR(solver.value(x), 60, 1e-6);
+    EXPECT_NEAR(solver.value(y), 40, 1e-6);
+    // y >= 50, required: x gives way.
+    ASSERT_TRUE(solver.addConstraint({{y, 1}}, -50, Relation::greaterThanOrEqual, 1000));
+    EXPECT_NEAR(solver.value(x), 50, 1e-6);
+}
+
+TEST(LayoutSolver, ARequiredRowThatCannotHoldIsRefusedAndTheRestStands) {
+    sdk::LayoutSolver solver;
+    int x = solver.addVariable();
+    ASSERT_TRUE(solver.addConstraint({{x, 1}}, -10, Relation::equal, 1000));
+    EXPECT_FALSE(solver.addConstraint({{x, 1}}, -20, Relation::equal, 1000));
+    EXPECT_FALSE(solver.addConstraint({{x, 1}}, -50, Relation::greaterThanOrEqual, 1000));
+    EXPECT_EQ(solver.refusedCount(), 2);
+    EXPECT_NEAR(solver.value(x), 10, 1e-6);
+    // What comes after still solves.
+    int y = solver.addVariable();
+    ASSERT_TRUE(solver.addConstraint({{y, 1}, {x, -2}}, 0, Relation::equal, 1000));
+    EXPECT_NEAR(solver.value(y), 20, 1e-6);
+}
+
+std::shared_ptr<sdk::View> pinned(const std::shared_ptr<sdk::View>& parent, const std::shared_ptr<sdk::View>& child,
+                                  sdk::EdgeInsets e) {
+    child->translatesAutoresizingMaskIntoConstraints = false;
+    parent->addSubview(child);
+    sdk::Constraint::activate({child->topAnchor().constraintEqualTo(parent->topAnchor(), e.top),
+                               child->leadingAnchor().constraintEqualTo(parent->leadingAnchor(), e.left),
+                               parent->trailingAnchor().constraintEqualTo(child->trailingAnchor(), e.right),
+                               parent->bottomAnchor().constraintEqualTo(child->bottomAnchor(), e.bottom)});
+    return child;
+}
+
+TEST(Layout, ConstraintsGiveFramesInsideTheViewThatIsLaidOut) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 390, 844});
+    auto card = pinned(root, std::make_shared<sdk::View>(), {100, 16, 200, 16});
+    auto badge = std::make_shared<sdk::View>();
+    badge->translatesAutoresizingMaskIntoConstraints = false;
+    card->addSubview(badge);
+    sdk::Constraint::activate({badge->widthAnchor().constraintEqualToConstant(40),
+                               badge->heightAnchor().constraintEqualTo(badge->widthAnchor(), 0.5, 0),
+                               badge->centerXAnchor().constraintEqualTo(card->centerXAnchor()),
+                               badge->bottomAnchor().constraintEqualTo(card->bottomAnchor(), -8)});
+    root->layoutIfNeeded();
+    EXPECT_EQ(card->frame(), (sdk::Rect{16, 100, 358, 544}));
+    EXPECT_EQ(badge->frame(), (sdk::Rect{159, 516, 40, 20}));
+}
+
+TEST(Layout, ALabelHugsItsTextAndAWrappingLabelGrowsDownwards) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 600});
+    auto shortLabel = std::make_shared<sdk::Label>();
+    shortLabel->setText("Hola");
+    shortLabel->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(shortLabel);
+    auto longLabel = std::make_shared<sdk::Label>();
+    longLabel->numberOfLines = 0;
+    longLabel->setText("El código o la contraseña no son correctos, vuelve a intentarlo por favor.");
+    longLabel->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(longLabel);
+    sdk::Constraint::activate({
+        shortLabel->topAnchor().constraintEqualTo(root->topAnchor(), 10),
+        shortLabel->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 10),
+        shortLabel->trailingAnchor().constraintLessThanOrEqualTo(root->trailingAnchor(), -10),
+        longLabel->topAnchor().constraintEqualTo(shortLabel->bottomAnchor(), 8),
+        longLabel->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 10),
+        longLabel->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -10),
+    });
+    root->layoutIfNeeded();
+    sdk::Size text = sdk::TextMeasurement::measure("Hola", shortLabel->font);
+    EXPECT_EQ(shortLabel->frame(), (sdk::Rect{10, 10, text.width, text.height}));
+    EXPECT_EQ(longLabel->frame().width(), 180);
+    EXPECT_EQ(longLabel->frame().y(), 18 + text.height);
+    double oneLine = sdk::TextMeasurement::measure("El", longLabel->font).height;
+    EXPECT_GT(longLabel->frame().height(), 2 * oneLine);
+    EXPECT_EQ(longLabel->frame().height(),
+              sdk::TextMeasurement::measure(longLabel->text(), longLabel->font, 180, 0).height);
+}
+
+TEST(Layout, CompressionResistanceDecidesWhichLabelIsCut) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 50});
+    auto a = std::make_shared<sdk::Label>(), b = std::make_shared<sdk::Label>();
+    a->setText("Primero largo");
+    b->setText("Segundo largo");
+    for (auto& l : {a, b}) {
+        l->translatesAutoresizingMaskIntoConstraints = false;
+        root->addSubview(l);
+    }
+    b->compressionResistancePriority[0] = sdk::LayoutPriority::required;
+    sdk::Constraint::activate({a->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                               b->leadingAnchor().constraintEqualTo(a->trailingAnchor()),
+                               b->trailingAnchor().constraintLessThanOrEqualTo(root->trailingAnchor()),
+                               a->topAnchor().constraintEqualTo(root->topAnchor()),
+                               b->topAnchor().constraintEqualTo(root->topAnchor())});
+    root->layoutIfNeeded();
+    double full = sdk::TextMeasurement::measure("Segundo largo", b->font).width;
+    ASSERT_GT(2 * full, 200);
+    ASSERT_LT(full, 200);
+    EXPECT_EQ(b->frame().width(), full);
+    EXPECT_EQ(a->frame().width() + b->frame().width(), 200);
+}
+
+TEST(Layout, AStackViewPlacesItsArrangedViewsByTheirConstraintsAndContent) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 300, 600});
+    auto stack = std::make_shared<sdk::StackView>();
+    stack->axis = sdk::StackView::Axis::vertical;
+    stack->spacing = 10;
+    stack->alignment = sdk::StackView::Alignment::leading;
+    stack->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(stack);
+    auto title = std::make_shared<sdk::Label>();
+    title->setText("Título");
+    auto box = std::make_shared<sdk::View>();
+    stack->addArrangedSubview(title);
+    stack->addArrangedSubview(box);
+    sdk::Constraint::activate({stack->topAnchor().constraintEqualTo(root->topAnchor(), 20),
+                               stack->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 20),
+                               stack->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -20),
+                               box->heightAnchor().constraintEqualToConstant(50),
+                               box->widthAnchor().constraintEqualToConstant(80)});
+    root->layoutIfNeeded();
+    sdk::Size text = sdk::TextMeasurement::measure("Título", title->font);
+    EXPECT_EQ(title->frame(), (sdk::Rect{0, 0, text.width, text.height}));
+    EXPECT_EQ(box->frame(), (sdk::Rect{0, text.height + 10, 80, 50}));
+    // The stack is as tall as what it holds.
+    EXPECT_EQ(stack->frame(), (sdk::Rect{20, 20, 260, text.height + 60}));
+}
+
+class SizedCell : public sdk::TableViewCell {
+public:
+    SizedCell() : sdk::TableViewCell(Style::defaultStyle, "sized") {}
+    static std::shared_ptr<SizedCell> make(double height) {
+        auto cell = std::make_shared<SizedCell>();
+        auto box = std::make_shared<sdk::View>();
+        box->translatesAutoresizingMaskIntoConstraints = false;
+        auto content = cell->contentView();
+        content->addSubview(box);
+        sdk::Constraint::activate({box->topAnchor().constraintEqualTo(content->topAnchor(), 8),
+                                   box->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -8),
+                                   box->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+                                   box->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
+                                   box->heightAnchor().constraintEqualToConstant(height)});
+        cell->inner = box;
+        return cell;
+    }
+    std::shared_ptr<sdk::View> inner;
+};
+
+class Rows : public sdk::TableViewDataSource {
+public:
+    int numberOfRowsInSection(sdk::TableView&, int) override { return 3; }
+    std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView&, const sdk::IndexPath& p) override {
+        return SizedCell::make(20.0 * (p.row + 1));
+    }
+};
+
+TEST(Layout, RowsOfAutomaticHeightTakeTheirCellsConstrainedHeight) {
+    auto table = std::make_shared<sdk::TableView>(sdk::Rect{0, 0, 390, 600});
+    auto rows = std::make_shared<Rows>();
+    table->setDataSource(rows);
+    table->rowHeight = sdk::TableView::automaticDimension;
+    table->reloadData();
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->rectForRow({0, 0}), (sdk::Rect{0, 0, 390, 36}));
+    EXPECT_EQ(table->rectForRow({0, 1}), (sdk::Rect{0, 36, 390, 56}));
+    EXPECT_EQ(table->rectForRow({0, 2}), (sdk::Rect{0, 92, 390, 76}));
+    auto cells = table->visibleCells();
+    ASSERT_EQ(cells.size(), 3u);
+    auto third = std::dynamic_pointer_cast<SizedCell>(table->cellForRow({0, 2}));
+    ASSERT_TRUE(third);
+    third->layoutIfNeeded();
+    EXPECT_EQ(third->frame(), (sdk::Rect{0, 92, 390, 76}));
+    EXPECT_EQ(third->contentView()->frame(), (sdk::Rect{0, 0, 390, 76}));
+    EXPECT_EQ(third->inner->frame(), (sdk::Rect{16, 8, 358, 60}));
+}
+
+TEST(Layout, TheSafeAreaOfAScreenInANavigationControllerStartsUnderItsBar) {
+    auto window = std::make_shared<sdk::Window>();
+    auto screen = std::make_shared<sdk::ViewController>();
+    auto nav = std::make_shared<sdk::NavigationController>(screen);
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    auto content = std::make_shared<sdk::View>();
+    content->translatesAutoresizingMaskIntoConstraints = false;
+    screen->view()->addSubview(content);
+    sdk::Constraint::activate(
+        {content->topAnchor().constraintEqualTo(screen->view()->safeAreaLayoutGuide()->topAnchor()),
+         content->leadingAnchor().constraintEqualTo(screen->view()->leadingAnchor()),
+         content->trailingAnchor().constraintEqualTo(screen->view()->trailingAnchor()),
+         content->bottomAnchor().constraintEqualTo(screen->view()->safeAreaLayoutGuide()->bottomAnchor())});
+    window->layoutIfNeeded();
+    auto bar = nav->navigationBar()->frame();
+    double screenBottom = sdk::Screen::main().bounds().height() - sdk::Screen::main().safeAreaInsets().bottom;
+    EXPECT_EQ(content->frame().y(), bar.maxY());
+    EXPECT_EQ(content->frame().maxY(), screenBottom);
+    EXPECT_EQ(content->frame().width(), window->bounds().width());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NavigationBar, TheBackButtonSpeaksTheApplicationsLanguage) {
+    const std::string root = sdk::test::makeTempDir("bundle");
+    for (const char* language : {"es", "pt"}) {
+        std::filesystem::create_directories(std::filesystem::path(root) / (std::string(language) + ".lproj"));
+    }
+    std::ofstream(std::filesystem::path(root) / "Info.json") << "{\"CFBundleDevelopmentRegion\": \"es\"}";
+    sdk::Bundle::setMainPathForTesting(root);
+    struct Case {
+        std::vector<std::string> languages;
+        std::string expected;
+    };
+    const Case cases[] = {{{"es-AR"}, "Atrás"}, {{"pt-BR"}, "Voltar"}, {{"fr-FR"}, "Atrás"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.languages.front());
+        sdk::Bundle::setPreferredLanguages(c.languages);
+        auto first = std::make_shared<sdk::ViewController>();
+        auto nav = std::make_shared<sdk::NavigationController>(first);
+        nav->loadViewIfNeeded();
+        nav->pushViewController(std::make_shared<sdk::ViewController>(), false);
+        EXPECT_EQ(nav->navigationBar()->backButtonTitle(), c.expected);
+    }
+    sdk::Bundle::setPreferredLanguages({});
+    sdk::Bundle::setMainPathForTesting("");
+}
+
+}  // namespace
