@@ -106,8 +106,8 @@ TEST_F(GraphQLMenuNotificationsTest, MenuEntriesTakeTheirOrderFromTheFirstEqualI
     std::vector<std::string> ids;
     for (const auto& entry : *result.successValue()) ids.push_back(entry.id);
     EXPECT_EQ(ids, (std::vector<std::string>{"1001", "1002", "posteos", "magazineDigital", "caminoCrecimiento", "wellness",
-                                             "profile", "orders", "logout"}));
-    ASSERT_EQ(result.successValue()->size(), 9u);
+                                             "profile", "orders", "metrics", "recycling", "trainings", "logout"}));
+    ASSERT_EQ(result.successValue()->size(), 12u);
     EXPECT_EQ((*result.successValue())[1].order, 1);
     EXPECT_EQ((*result.successValue())[1].screens[1].order, 1);
     EXPECT_EQ((*result.successValue())[1].screens[1].profileCodes, std::vector<std::string>{"Todos"});
