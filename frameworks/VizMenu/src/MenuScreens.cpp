@@ -78,12 +78,20 @@ void VizGroupedMenuViewController::viewDidLoad() {
     errorView_->didTapTryAgainButton = [weak] {
         if (auto s = weak.lock()) s->viewModel_->loadItems();
     };
+    errorView_->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(errorView_);
+    sdk::Constraint::activate({errorView_->topAnchor().constraintEqualTo(root->layoutMarginsGuide()->topAnchor()),
+                               errorView_->bottomAnchor().constraintEqualTo(root->layoutMarginsGuide()->bottomAnchor()),
+                               errorView_->leftAnchor().constraintEqualTo(root->leftAnchor()),
+                               errorView_->rightAnchor().constraintEqualTo(root->rightAnchor())});
     loadingView_ = std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::large);
     loadingView_->hidesWhenStopped = true;
     loadingView_->setHidden(true);
     loadingView_->color = VizDS::VizColors::secondary();
+    loadingView_->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(loadingView_);
+    sdk::Constraint::activate({loadingView_->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+                               loadingView_->centerYAnchor().constraintEqualTo(root->centerYAnchor())});
     tableView_ = std::make_shared<sdk::TableView>(sdk::Rect{}, sdk::TableView::Style::grouped);
     tableView_->separatorInset = {};
     tableView_->setBackgroundColor(VizDS::VizColors::background());
@@ -97,7 +105,12 @@ void VizGroupedMenuViewController::viewDidLoad() {
     });
     tableView_->setDataSource(self);
     tableView_->setDelegate(self);
+    tableView_->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(tableView_);
+    sdk::Constraint::activate({tableView_->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor()),
+                               tableView_->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+                               tableView_->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                               tableView_->trailingAnchor().constraintEqualTo(root->trailingAnchor())});
     viewModel_->delegate = self;
     viewModel_->loadItems();
 }
@@ -187,6 +200,14 @@ std::shared_ptr<sdk::View> VizGroupedMenuViewController::logoutButtonView() {
     auto line = std::make_shared<sdk::View>();
     line->setBackgroundColor(sdk::Color::rgb255(219, 219, 219));
     base->addSubview(line);
+    label->translatesAutoresizingMaskIntoConstraints = false;
+    line->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({label->leadingAnchor().constraintEqualTo(base->leadingAnchor(), 16),
+                               label->centerYAnchor().constraintEqualTo(base->centerYAnchor()),
+                               line->bottomAnchor().constraintEqualTo(base->bottomAnchor()),
+                               line->leadingAnchor().constraintEqualTo(base->leadingAnchor()),
+                               line->trailingAnchor().constraintEqualTo(base->trailingAnchor()),
+                               line->heightAnchor().constraintEqualToConstant(1)});
     std::weak_ptr<VizGroupedMenuViewModel> weak = viewModel_;
     base->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
         if (auto vm = weak.lock()) vm->logout();
@@ -395,10 +416,16 @@ void VizMenuZorudedeViewController::viewDidLoad() {
     auto root = view();
     attach(vizProfile_->viewController(), root);
     auto headerView = vizProfile_->viewController()->view();
+    sdk::Constraint::activate({headerView->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor()),
+                               headerView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                               headerView->trailingAnchor().constraintEqualTo(root->trailingAnchor())});
     auto stack = menuStackView();
     stack->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(stack);
-    sdk::Constraint::activate({stack->topAnchor().constraintEqualTo(headerView->bottomAnchor(), 12)});
+    sdk::Constraint::activate({stack->topAnchor().constraintEqualTo(headerView->bottomAnchor(), 12),
+                               stack->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                               stack->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                               stack->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
     if (vizShortcuts_) {
         attach(vizShortcuts_->viewController(), stack);
         auto stripView = vizShortcuts_->viewController()->view();
@@ -406,8 +433,19 @@ void VizMenuZorudedeViewController::viewDidLoad() {
         stripView->setHidden(shortcutsHiddenAtStart_);
     }
     if (vizMenu_) attach(vizMenu_->viewController(), stack);
-    root->addSubview(errorView());
+    auto error = errorView();
+    error->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(error);
+    sdk::Constraint::activate({error->topAnchor().constraintEqualTo(root->topAnchor()),
+                               error->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                               error->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                               error->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
+    loadingView_->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(loadingView_);
+    sdk::Constraint::activate({loadingView_->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor()),
+                               loadingView_->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                               loadingView_->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                               loadingView_->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
 }
 
 void VizMenuZorudedeViewController::setProfile(const VizMenuUserInfo& profile) {

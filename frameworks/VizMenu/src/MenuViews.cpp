@@ -2,6 +2,7 @@
 #include "MenuViews.h"
 
 #include <cmath>
+#include <vector>
 
 #include <sdk/foundation/Bundle.h>
 #include <sdk/ui/Gestures.h>
@@ -70,6 +71,18 @@ std::shared_ptr<VizGroupedMenuSubItemView> VizGroupedMenuSubItemView::make(std::
     v->isNewBadgeTag->configureText(menuText("menu.new"));
     v->isNewBadgeTag->setHidden(!vm.shouldShowIsNewBadge());
     v->addSubview(v->isNewBadgeTag);
+    using VizDS::VizSizes::standard;
+    for (const auto& part : std::vector<std::shared_ptr<sdk::View>>{v->iconView, v->titleLabel, v->isNewBadgeTag}) {
+        part->translatesAutoresizingMaskIntoConstraints = false;
+    }
+    sdk::Constraint::activate({v->iconView->leadingAnchor().constraintEqualTo(v->leadingAnchor(), 16),
+                               v->iconView->centerYAnchor().constraintEqualTo(v->centerYAnchor()),
+                               v->iconView->widthAnchor().constraintEqualToConstant(standard),
+                               v->iconView->heightAnchor().constraintEqualToConstant(standard),
+                               v->titleLabel->leadingAnchor().constraintEqualTo(v->iconView->trailingAnchor(), 16),
+                               v->titleLabel->centerYAnchor().constraintEqualTo(v->centerYAnchor()),
+                               v->isNewBadgeTag->leadingAnchor().constraintEqualTo(v->titleLabel->trailingAnchor(), 12),
+                               v->isNewBadgeTag->centerYAnchor().constraintEqualTo(v->centerYAnchor())});
     return v;
 }
 
@@ -91,6 +104,32 @@ void VizGroupedMenuGroupCell::setup() {
     groupContainerView->addSubview(titleLabel);
     subitemsStackView->axis = sdk::StackView::Axis::vertical;
     content->addSubview(subitemsStackView);
+    using VizDS::VizSizes::semi;
+    for (const auto& part : std::vector<std::shared_ptr<sdk::View>>{groupContainerView, separeteView, arrowIconView, titleLabel,
+                                                                    subitemsStackView}) {
+        part->translatesAutoresizingMaskIntoConstraints = false;
+    }
+    sdk::Constraint::activate({
+        groupContainerView->topAnchor().constraintEqualTo(content->topAnchor()),
+        groupContainerView->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+        groupContainerView->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+        groupContainerView->heightAnchor().constraintEqualToConstant(48),
+        separeteView->bottomAnchor().constraintEqualTo(groupContainerView->bottomAnchor()),
+        separeteView->leadingAnchor().constraintEqualTo(groupContainerView->leadingAnchor()),
+        separeteView->trailingAnchor().constraintEqualTo(groupContainerView->trailingAnchor()),
+        separeteView->heightAnchor().constraintEqualToConstant(1),
+        arrowIconView->centerYAnchor().constraintEqualTo(groupContainerView->centerYAnchor()),
+        arrowIconView->trailingAnchor().constraintEqualTo(groupContainerView->trailingAnchor(), -16),
+        arrowIconView->widthAnchor().constraintEqualToConstant(semi),
+        arrowIconView->heightAnchor().constraintEqualToConstant(semi),
+        titleLabel->centerYAnchor().constraintEqualTo(groupContainerView->centerYAnchor()),
+        titleLabel->leadingAnchor().constraintEqualTo(groupContainerView->leadingAnchor(), 16),
+        titleLabel->trailingAnchor().constraintEqualTo(arrowIconView->leadingAnchor(), -16),
+        subitemsStackView->topAnchor().constraintEqualTo(groupContainerView->bottomAnchor()),
+        subitemsStackView->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+        subitemsStackView->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+        subitemsStackView->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
+    });
 }
 
 void VizGroupedMenuGroupCell::setViewModel(std::shared_ptr<VizGroupedMenuGroupCellViewModel> viewModel) {

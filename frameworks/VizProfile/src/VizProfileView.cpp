@@ -58,6 +58,9 @@ std::shared_ptr<AvatarInitialsView> AvatarInitialsView::make() {
               v->viewContainer->centerYAnchor().constraintEqualTo(v->centerYAnchor()),
               v->viewContainer->widthAnchor().constraintEqualToConstant(avatarSize),
               v->viewContainer->heightAnchor().constraintEqualToConstant(avatarSize)});
+    v->label->translatesAutoresizingMaskIntoConstraints = false;
+    activate({v->label->centerXAnchor().constraintEqualTo(v->viewContainer->centerXAnchor()),
+              v->label->centerYAnchor().constraintEqualTo(v->viewContainer->centerYAnchor())});
     return v;
 }
 

@@ -318,3 +318,39 @@ TEST_F(KeychainTest, TwoInstancesOverOneFileSeeEachOthersWrites) {
     EXPECT_EQ(a->readString(kPassword), "from-b");
     EXPECT_EQ(a->readString(kToken), "from-a");
 }
+
+TEST_F(KeychainTest, ABatchWritesTheStoreOnceWhenItEndsAndItsChangesReadAtOnce) {
+    auto k = Keychain::shared();
+    ASSERT_EQ(k->set(kToken, "before"), KeychainStatus::success);
+    const auto path = keychainFolder() / std::string(Keychain::storeFileName);
+    const std::string written = fileText(path);
+    {
+        Keychain::Batch outer;
+        EXPECT_TRUE(Keychain::Batch::isActive());
+        EXPECT_EQ(k->set(kToken, "eyJhbGciOi.batched"), KeychainStatus::success);
+        {
+            Keychain::Batch inner;
+            EXPECT_EQ(k->set(kPassword, "Demo2024!"), KeychainStatus::success);
+        }
+        EXPECT_EQ(k->readString(kToken), "eyJhbGciOi.batched");
+        EXPECT_EQ(k->readString(kPassword), "Demo2024!");
+        EXPECT_EQ(fileText(path), written);  // nothing written until the outermost batch ends
+        EXPECT_EQ(k->remove(kPassword), KeychainStatus::success);
+        EXPECT_EQ(k->set(kPassword, "again"), KeychainStatus::success);
+    }
+    EXPECT_FALSE(Keychain::Batch::isActive());
+    EXPECT_NE(fileText(path), written);
+    // A restart reads what the batch wrote.
+    Keychain::resetForTesting();
+    auto reopened = Keychain::shared();
+    EXPECT_EQ(reopened->readString(kToken), "eyJhbGciOi.batched");
+    EXPECT_EQ(reopened->readString(kPassword), "again");
+}
+
+TEST_F(KeychainTest, ChangesOfABatchOnAnotherThreadAreWrittenAsUsual) {
+    auto k = Keychain::shared();
+    Keychain::Batch batch;
+    std::thread([&] { EXPECT_EQ(k->set(kToken, "elsewhere"), KeychainStatus::success); }).join();
+    Keychain::resetForTesting();
+    EXPECT_EQ(Keychain::shared()->readString(kToken), "elsewhere");
+}

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "TimerScheduler.h"
 
 namespace sdk {
@@ -72,12 +74,24 @@ public:
                 next = std::move(work_.front());
                 work_.pop_front();
             }
+            struct rusage before {};
+            if (slowBlockSeconds_ > 0) ::getrusage(RUSAGE_THREAD, &before);
             const auto started = std::chrono::steady_clock::now();
             next();
             const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             if (took > longest_.load(std::memory_order_relaxed)) longest_.store(took, std::memory_order_relaxed);
-            if (slowBlockSeconds_ > 0 && took >= slowBlockSeconds_)
-                std::fprintf(stderr, "main queue: a block ran %.1f ms (%s)\n", took * 1000, next.target_type().name());
+            if (slowBlockSeconds_ > 0 && took >= slowBlockSeconds_) {
+                // Beside the wall time: the thread's own processor time and how often it gave way
+                // (waiting on a file or a lock) or was put aside (a busy machine), to tell the three apart.
+                struct rusage after {};
+                ::getrusage(RUSAGE_THREAD, &after);
+                auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+                const double cpu = seconds(after.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_utime) -
+                                   seconds(before.ru_stime);
+                std::fprintf(stderr, "main queue: a block ran %.1f ms (%.1f ms on the processor, %ld waits, %ld preemptions) (%s)\n",
+                             took * 1000, cpu * 1000, after.ru_nvcsw - before.ru_nvcsw,
+                             after.ru_nivcsw - before.ru_nivcsw, next.target_type().name());
+            }
             ++ran;
         }
         return ran;

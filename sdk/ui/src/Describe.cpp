@@ -42,6 +42,15 @@ void describeInto(const View& view, int depth, std::ostringstream& out) {
         for (std::size_t i = 0; i < states.size(); ++i) out << (i ? ", " : "") << states[i];
         out << "]";
     }
+    // ZV_DESCRIBE_FRAMES=1 adds each view's frame in its superview, to find what has no room.
+    static const bool withFrames = [] {
+        const char* e = std::getenv("ZV_DESCRIBE_FRAMES");
+        return e && std::string(e) == "1";
+    }();
+    if (withFrames) {
+        const Rect f = view.frame();
+        out << " (" << f.origin.x << "," << f.origin.y << " " << f.size.width << "x" << f.size.height << ")";
+    }
     out << "\n";
     auto subviews = view.subviews();
     for (const auto& s : subviews) describeInto(*s, depth + 1, out);

@@ -105,6 +105,19 @@ public:
 
     bool hasWork() const { return !solved_.empty(); }
 
+    // The safe areas this solution was built on were measured from the frames before it; when
+    // the frames it wrote move a view's safe area, the region must be solved again.
+    bool safeAreasMoved() const {
+        for (const auto& [owner, insets] : usedSafeAreas_) {
+            const EdgeInsets now = owner->safeAreaInsets();
+            if (std::fabs(now.top - insets.top) > 0.5 || std::fabs(now.bottom - insets.bottom) > 0.5 ||
+                std::fabs(now.left - insets.left) > 0.5 || std::fabs(now.right - insets.right) > 0.5) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // Builds and solves the rows; multi-line labels get their heights for the widths they were
     // given, which takes a second pass when a width changed what the first assumed.
     void solve() {
@@ -221,6 +234,7 @@ private:
         const Box ob = box(*owner);
         if (guide->identifier == "safeAreaLayoutGuide" || guide->identifier == "layoutMarginsGuide") {
             EdgeInsets e = guide->identifier == "safeAreaLayoutGuide" ? owner->safeAreaInsets() : owner->layoutMargins;
+            if (guide->identifier == "safeAreaLayoutGuide") usedSafeAreas_.emplace_back(owner, e);
             return Box{ob.x + e.left, ob.y + e.top, ob.w + -(e.left + e.right), ob.h + -(e.top + e.bottom)};
         }
         auto it = guideBoxes_.find(guide);
@@ -478,6 +492,7 @@ private:
     int variables_ = 0;
     std::unordered_map<const View*, Box> boxes_;
     std::unordered_map<const LayoutGuide*, Box> guideBoxes_;
+    std::vector<std::pair<std::shared_ptr<View>, EdgeInsets>> usedSafeAreas_;
     std::unordered_map<ScrollView*, std::pair<int, int>> contentVars_;
     std::unordered_map<const Label*, double> labelWidths_;
     std::vector<View*> views_;
@@ -496,11 +511,15 @@ bool isRegionRoot(const View& view) {
 }
 
 void solveRegion(View& root) {
-    Region region(root);
-    region.collectFixedRoot();
-    if (!region.hasWork()) return;
-    region.solve();
-    region.writeFrames();
+    // A view whose safe area depends on where it is placed settles in a second pass, rarely a third.
+    for (int pass = 0; pass < 3; ++pass) {
+        Region region(root);
+        region.collectFixedRoot();
+        if (!region.hasWork()) return;
+        region.solve();
+        region.writeFrames();
+        if (!region.safeAreasMoved()) return;
+    }
 }
 
 Size fittingSize(View& root, Size target, float horizontalPriority, float verticalPriority) {

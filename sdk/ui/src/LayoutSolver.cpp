@@ -39,10 +39,11 @@ void LayoutSolver::Row::insert(const Symbol& s, double coefficient) {
     if (nearZero(it->second)) items.erase(it);
 }
 
-void LayoutSolver::Row::insert(const Row& other, double coefficient) {
+void LayoutSolver::Row::insert(const Row& other, double coefficient, std::vector<Symbol>* appeared) {
     constant += other.constant * coefficient;
-    // A merge of two sorted lists.
-    std::vector<std::pair<Symbol, double>> merged;
+    // A merge of two sorted lists into a buffer that keeps its storage from merge to merge.
+    auto& merged = mergeBuffer();
+    merged.clear();
     merged.reserve(cells.items.size() + other.cells.items.size());
     auto a = cells.items.begin(), ae = cells.items.end();
     auto b = other.cells.items.begin(), be = other.cells.items.end();
@@ -51,7 +52,10 @@ void LayoutSolver::Row::insert(const Row& other, double coefficient) {
             merged.push_back(*a++);
         } else if (a == ae || b->first < a->first) {
             double c = b->second * coefficient;
-            if (!nearZero(c)) merged.emplace_back(b->first, c);
+            if (!nearZero(c)) {
+                merged.emplace_back(b->first, c);
+                if (appeared) appeared->push_back(b->first);
+            }
             ++b;
         } else {
             double c = a->second + b->second * coefficient;
@@ -61,6 +65,11 @@ void LayoutSolver::Row::insert(const Row& other, double coefficient) {
         }
     }
     cells.items.swap(merged);
+}
+
+std::vector<std::pair<LayoutSolver::Symbol, double>>& LayoutSolver::Row::mergeBuffer() {
+    thread_local std::vector<std::pair<Symbol, double>> buffer;
+    return buffer;
 }
 
 void LayoutSolver::Row::reverseSign() {
@@ -86,12 +95,13 @@ double LayoutSolver::Row::coefficientFor(const Symbol& s) const {
     return it == cells.end() ? 0.0 : it->second;
 }
 
-void LayoutSolver::Row::substitute(const Symbol& s, const Row& row) {
+bool LayoutSolver::Row::substitute(const Symbol& s, const Row& row, std::vector<Symbol>* appeared) {
     auto it = cells.find(s);
-    if (it == cells.end()) return;
+    if (it == cells.end()) return false;
     double coefficient = it->second;
     cells.erase(it);
-    insert(row, coefficient);
+    insert(row, coefficient, appeared);
+    return true;
 }
 
 // MARK: Solver
@@ -122,6 +132,7 @@ bool LayoutSolver::addConstraint(const std::vector<Term>& terms, double constant
     // A refused constraint may have left pivots behind: the tableau is built again from those
     // that were kept.
     rows_.clear();
+    columns_.clear();
     objective_ = Row{};
     nextSymbol_ = 0;
     for (auto& v : variables_) v = newSymbol(Kind::external);
@@ -187,7 +198,7 @@ bool LayoutSolver::tryAdd(const std::vector<Term>& terms, double constant, Relat
     } else {
         row.solveFor(subject);
         substitute(subject, row);
-        rows_[subject] = std::move(row);
+        putRow(subject, std::move(row));
     }
     optimize(objective_);
     return true;
@@ -221,7 +232,7 @@ bool LayoutSolver::allDummies(const Row& row) {
 
 bool LayoutSolver::addWithArtificialVariable(const Row& row) {
     Symbol art = newSymbol(Kind::slack);
-    rows_[art] = row;
+    putRow(art, row);
     Row artificial = row;
     artificial_ = &artificial;
     optimize(artificial);
@@ -236,15 +247,51 @@ bool LayoutSolver::addWithArtificialVariable(const Row& row) {
         if (!entering.valid()) return false;
         basic.solveFor(art, entering);
         substitute(entering, basic);
-        rows_[entering] = std::move(basic);
+        putRow(entering, std::move(basic));
     }
-    for (auto& [s, r] : rows_) r.remove(art);
+    for (const Symbol& b : column(art)) {
+        auto held = rows_.find(b);
+        if (held != rows_.end()) held->second.remove(art);
+    }
+    column(art).clear();
     objective_.remove(art);
     return success;
 }
 
+void LayoutSolver::putRow(const Symbol& basic, Row row) {
+    for (const auto& [s, c] : row.cells) column(s).push_back(basic);
+    rows_[basic] = std::move(row);
+}
+
+std::vector<LayoutSolver::Symbol>& LayoutSolver::column(const Symbol& s) {
+    auto id = static_cast<std::size_t>(s.id);
+    if (id >= columns_.size()) columns_.resize(std::max<std::size_t>(id + 1, columns_.size() * 2));
+    auto& holders = columns_[id];
+    if (holders.size() > 4 * rows_.size() + 16) {
+        std::sort(holders.begin(), holders.end());
+        holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
+        std::erase_if(holders, [&](const Symbol& b) {
+            auto it = rows_.find(b);
+            return it == rows_.end() || it->second.cells.find(s) == it->second.cells.end();
+        });
+    }
+    return holders;
+}
+
 void LayoutSolver::substitute(const Symbol& s, const Row& row) {
-    for (auto& [basic, r] : rows_) r.substitute(s, row);
+    // Once substituted, `s` is in no row: its column is emptied as it is walked.
+    std::vector<Symbol> holders;
+    holders.swap(column(s));
+    std::vector<Symbol> appeared;
+    for (const Symbol& basic : holders) {
+        auto it = rows_.find(basic);
+        if (it == rows_.end()) continue;
+        appeared.clear();
+        if (!it->second.substitute(s, row, &appeared)) continue;
+        for (const Symbol& cell : appeared) column(cell).push_back(basic);
+    }
+    holders.clear();
+    holders.swap(column(s));  // hands back the storage
     objective_.substitute(s, row);
     if (artificial_) artificial_->substitute(s, row);
 }
@@ -261,7 +308,7 @@ void LayoutSolver::optimize(Row& objective) {
         rows_.erase(leaving);
         row.solveFor(leavingSymbol, entering);
         substitute(entering, row);
-        rows_[entering] = std::move(row);
+        putRow(entering, std::move(row));
     }
 }
 
@@ -282,12 +329,15 @@ LayoutSolver::Symbol LayoutSolver::anyPivotableSymbol(const Row& row) {
 std::map<LayoutSolver::Symbol, LayoutSolver::Row>::iterator LayoutSolver::leavingRow(const Symbol& entering) {
     double ratio = std::numeric_limits<double>::max();
     auto found = rows_.end();
-    for (auto it = rows_.begin(); it != rows_.end(); ++it) {
-        if (it->first.kind == Kind::external) continue;
+    // Ties go to the lowest basic symbol, as a scan of the rows in order would give them.
+    for (const Symbol& basic : column(entering)) {
+        if (basic.kind == Kind::external) continue;
+        auto it = rows_.find(basic);
+        if (it == rows_.end()) continue;
         double c = it->second.coefficientFor(entering);
         if (c < 0) {
             double r = -it->second.constant / c;
-            if (r < ratio) {
+            if (r < ratio || (r == ratio && found != rows_.end() && basic < found->first)) {
                 ratio = r;
                 found = it;
             }

@@ -52,6 +52,40 @@ TEST(LayoutSolver, ARequiredRowThatCannotHoldIsRefusedAndTheRestStands) {
     EXPECT_NEAR(solver.value(y), 20, 1e-6);
 }
 
+// A long chain of boxes that wants more room than it has: many pivots through rows that share
+// few symbols, and a refused row in the middle that makes the tableau be built again.
+TEST(LayoutSolver, ALongChainThatCannotHaveItsPreferredWidthsFillsItsRoomExactly) {
+    constexpr int kBoxes = 60;
+    sdk::LayoutSolver solver;
+    std::vector<int> edges, widths;
+    for (int i = 0; i <= kBoxes; ++i) edges.push_back(solver.addVariable());
+    for (int i = 0; i < kBoxes; ++i) widths.push_back(solver.addVariable());
+    ASSERT_TRUE(solver.addConstraint({{edges[0], 1}}, -16, Relation::equal, 1000));
+    for (int i = 0; i < kBoxes; ++i) {
+        // edge[i+1] == edge[i] + width[i], width[i] >= 4, width[i] wants 20.
+        ASSERT_TRUE(solver.addConstraint({{edges[i + 1], 1}, {edges[i], -1}, {widths[i], -1}}, 0, Relation::equal, 1000));
+        ASSERT_TRUE(solver.addConstraint({{widths[i], 1}}, -4, Relation::greaterThanOrEqual, 1000));
+        ASSERT_TRUE(solver.addConstraint({{widths[i], 1}}, -20, Relation::equal, 250 + static_cast<float>(i % 7)));
+        if (i == kBoxes / 2) {
+            EXPECT_FALSE(solver.addConstraint({{edges[0], 1}}, -30, Relation::equal, 1000));
+        }
+    }
+    // Room for 374 points, where the boxes would like 1200.
+    ASSERT_TRUE(solver.addConstraint({{edges[kBoxes], 1}}, -390, Relation::lessThanOrEqual, 1000));
+    EXPECT_EQ(solver.refusedCount(), 1);
+    EXPECT_NEAR(solver.value(edges[0]), 16, 1e-6);
+    EXPECT_NEAR(solver.value(edges[kBoxes]), 390, 1e-6);
+    double sum = 0;
+    for (int i = 0; i < kBoxes; ++i) {
+        double w = solver.value(widths[i]);
+        EXPECT_GE(w, 4 - 1e-6) << "box " << i;
+        EXPECT_LE(w, 20 + 1e-6) << "box " << i;
+        EXPECT_NEAR(solver.value(edges[i + 1]) - solver.value(edges[i]), w, 1e-6) << "box " << i;
+        sum += w;
+    }
+    EXPECT_NEAR(sum, 374, 1e-6);
+}
+
 std::shared_ptr<sdk::View> pinned(const std::shared_ptr<sdk::View>& parent, const std::shared_ptr<sdk::View>& child,
                                   sdk::EdgeInsets e) {
     child->translatesAutoresizingMaskIntoConstraints = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <VirazEdad/ZododSecureStore.h>
+#include <sdk/data/Keychain.h>
 
 namespace Zadovov {
 
@@ -63,6 +64,8 @@ void LoginPersistenceManager::save(const LoginTokenData& token) {
     namespace K = ZVSessionKey;
     // Each preferences file is written once, with all of the session's values.
     sdk::UserDefaults::Batch batch;
+    // The secure store is sealed and written once too, with all of the session's secrets.
+    sdk::Keychain::Batch secrets;
     const sdk::Date now = sdk::Date::now();
     storage_->save(text(token.accessToken), K::accessToken);
     storage_->save(sdk::PropertyValue(static_cast<long long>(std::trunc(now.timeIntervalSince1970)) +

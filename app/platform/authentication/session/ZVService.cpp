@@ -10,6 +10,7 @@
 
 #include <VirazEdad/ZododSecureStore.h>
 #include <VizCommon/VizConfigWrapper.h>
+#include <sdk/data/Keychain.h>
 #include <sdk/foundation/DateFormatter.h>
 #include <sdk/foundation/UserDefaults.h>
 
@@ -27,6 +28,17 @@
 namespace Zadovov {
 
 namespace {
+
+// A signed-in user's completion stores the user, the session and their settings: each
+// preferences file and the secure store are written once, when it is done.
+ZVService::UserSuccess storingOnce(ZVService::UserSuccess onSuccess) {
+    if (!onSuccess) return onSuccess;
+    return [onSuccess = std::move(onSuccess)](std::optional<ZVUser> user) {
+        sdk::UserDefaults::Batch preferences;
+        sdk::Keychain::Batch secrets;
+        onSuccess(std::move(user));
+    };
+}
 
 struct CountryCodes {
     std::string_view iso, alpha3;
@@ -248,7 +260,7 @@ void ZVService::signIn(std::optional<ZVModelTokenRequest> request, UserSuccess o
         }
         if (sent.isValidationForNewPassword) {
             auto stored = loadStoredUser();
-            if (stored) return deliverOnMain<std::optional<ZVUser>>(stored, onSuccess);
+            if (stored) return deliverOnMain<std::optional<ZVUser>>(stored, storingOnce(onSuccess));
             return deliverOnMain<std::optional<ZVNetworkError>>(std::nullopt, onFailure);
         }
         self->storeTokens(*answer->accessToken, *answer->refreshToken, answer->expiresIn.value_or(0), sent.username,
@@ -281,7 +293,7 @@ void ZVService::fetchUserLogin(std::optional<std::int64_t> code, bool configure,
             CurrentUserConfigurator::configure(record);
             if (auto self = weak.lock()) self->refreshUserColor(record);
         }
-        deliverOnMain<std::optional<ZVUser>>(std::move(record), onSuccess);
+        deliverOnMain<std::optional<ZVUser>>(std::move(record), storingOnce(onSuccess));
     });
 }
 
@@ -293,7 +305,12 @@ void ZVService::loadUserLevel(std::int64_t code, std::function<void(std::optiona
         if (const auto* growth = result.successValue(); growth && growth->currentLevel) level = growth->currentLevel->id;
         sdk::DispatchQueue::main().async([weak, center, completion, level] {
             if (auto self = weak.lock(); self && level) self->userLevel = level;
-            center->post(std::string(kZVUserDidLoginNotification));
+            {
+                // What the sign-in's observers store is written once per file, when they are done.
+                sdk::UserDefaults::Batch preferences;
+                sdk::Keychain::Batch secrets;
+                center->post(std::string(kZVUserDidLoginNotification));
+            }
             if (completion) completion(level);
         });
     });
@@ -332,14 +349,19 @@ bool ZVService::logoutIfSessionExpired(bool checkAge) {
 
 void ZVService::logout() {
     const std::string refresh = storage_->string(ZVSessionKey::refreshToken).value_or("");
-    auto& defaults = sdk::UserDefaults::standard();
-    defaults.removeObject(std::string(PreferenceKeys::loginTime));
-    defaults.removeObject(std::string(PreferenceKeys::lastUserRating));
-    for (std::string_view key : {SessionKeys::accessKey, SessionKeys::accessKeyExpiresIn, ZVSessionKey::refreshToken,
-                                 ZVSessionKey::accessExpireTimestamp}) {
-        storage_->remove(key);
+    {
+        // The stored session goes in one write of each file.
+        sdk::UserDefaults::Batch preferences;
+        sdk::Keychain::Batch secrets;
+        auto& defaults = sdk::UserDefaults::standard();
+        defaults.removeObject(std::string(PreferenceKeys::loginTime));
+        defaults.removeObject(std::string(PreferenceKeys::lastUserRating));
+        for (std::string_view key : {SessionKeys::accessKey, SessionKeys::accessKeyExpiresIn, ZVSessionKey::refreshToken,
+                                     ZVSessionKey::accessExpireTimestamp}) {
+            storage_->remove(key);
+        }
+        GraphQLUserSessionManager(std::make_shared<VirazEdad::ZododKeychainService>(), client_).clear();
     }
-    GraphQLUserSessionManager(std::make_shared<VirazEdad::ZododKeychainService>(), client_).clear();
 
     std::string code(countryType::code(config_->storedCountry()));
     if (config_->storedCountry() == ZVCountryType::none) {
@@ -370,9 +392,14 @@ void ZVService::finishLogout(Completion completion) {
     isImpersonated_ = false;
     impersonatorMayImpersonate = false;
     center_->post(std::string(kZVUserDidLogoutNotification));
-    clearSession();
-    // After the clean-up, which removes the stored session with its country.
-    sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("none")), std::string(persistencyKey::rawValue(ZVPersistencyKey::country)));
+    {
+        // Each preferences file and the secure store are written once, with the whole clean-up.
+        sdk::UserDefaults::Batch preferences;
+        sdk::Keychain::Batch secrets;
+        clearSession();
+        // After the clean-up, which removes the stored session with its country.
+        sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("none")), std::string(persistencyKey::rawValue(ZVPersistencyKey::country)));
+    }
     auto router = router_ ? router_ : ZVRouter::sharedPointer();
     if (router) router->setState(ZVAppState::login);
     if (completion) completion(std::nullopt);

@@ -17,8 +17,12 @@ void ZVLoginHandler::handleLogin(int64_t userCode, const std::shared_ptr<Current
             if (completion) completion(failure);
         },
         [completion, userCode] {
-            sdk::UserDefaults::standard().set(sdk::PropertyValue(userCode), userIdLoggedKey);
-            sdk::NotificationCenter::defaultCenter().post(std::string(userDidLoginNotification));
+            {
+                // The user's code and what the sign-in's observers store: one write per file.
+                sdk::UserDefaults::Batch preferences;
+                sdk::UserDefaults::standard().set(sdk::PropertyValue(userCode), userIdLoggedKey);
+                sdk::NotificationCenter::defaultCenter().post(std::string(userDidLoginNotification));
+            }
             if (completion) completion(std::nullopt);
         });
     configurator->configure(userCode);

@@ -9,6 +9,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -104,6 +105,10 @@ public:
         }
         if (onlyAdd && existed) return KeychainStatus::duplicateItem;
         items_.push_back(Item{q.service, q.account, q.accessGroup, secret});
+        if (deferWrite()) {
+            for (auto& item : old) wipe(item.secret);
+            return KeychainStatus::success;
+        }
         if (!write()) {
             items_ = std::move(old);  // a failed write leaves the earlier item in place
             return KeychainStatus::ioError;
@@ -136,12 +141,23 @@ public:
             return KeychainStatus::itemNotFound;
         }
         items_ = std::move(kept);
+        if (deferWrite()) {
+            for (auto& item : removed) wipe(item.secret);
+            return KeychainStatus::success;
+        }
         if (!write()) {
             for (auto& item : removed) items_.push_back(std::move(item));
             return KeychainStatus::ioError;
         }
         for (auto& item : removed) wipe(item.secret);
         return KeychainStatus::success;
+    }
+
+    // Writes the changes a batch kept in memory (the end of the batch).
+    void flush() {
+        std::lock_guard lock(mutex_);
+        if (!dirty_) return;
+        if (write()) dirty_ = false;
     }
 
     void preload() {
@@ -233,8 +249,14 @@ private:
         return true;
     }
 
-    // Reloads the items when the file changed since this store last read or wrote it.
+    // Within a batch of the calling thread the change stays in memory and the store is written
+    // once, when the batch ends.
+    bool deferWrite();
+
+    // Reloads the items when the file changed since this store last read or wrote it (changes
+    // a batch has not written yet are kept).
     void refresh() {
+        if (dirty_) return;
         std::string path = storePath();
         FileStamp now = FileManager::stamp(path);
         if (loaded_ && now == stamp_) return;
@@ -306,6 +328,7 @@ private:
         }
         stamp_ = FileManager::stamp(path);
         loaded_ = true;
+        dirty_ = false;
         return true;
     }
 
@@ -369,8 +392,43 @@ private:
     FileStamp stamp_;
     bool loaded_ = false;
     bool unreadable_ = false;
+    bool dirty_ = false;
     std::string reported_;
 };
+
+namespace {
+
+// The calling thread's batch: how deeply batches nest, and the stores changed meanwhile.
+struct KeychainBatchState {
+    int depth = 0;
+    std::vector<std::shared_ptr<Keychain::Store>> changed;
+};
+thread_local KeychainBatchState tKeychainBatch;
+
+}  // namespace
+
+bool Keychain::Store::deferWrite() {
+    if (tKeychainBatch.depth == 0) return false;
+    dirty_ = true;
+    return true;
+}
+
+Keychain::Batch::Batch() { ++tKeychainBatch.depth; }
+
+Keychain::Batch::~Batch() {
+    if (--tKeychainBatch.depth > 0) return;
+    auto changed = std::move(tKeychainBatch.changed);
+    tKeychainBatch.changed.clear();
+    for (const auto& store : changed) store->flush();
+}
+
+bool Keychain::Batch::isActive() { return tKeychainBatch.depth > 0; }
+
+void Keychain::remember() const {
+    if (tKeychainBatch.depth == 0) return;
+    auto& changed = tKeychainBatch.changed;
+    if (std::find(changed.begin(), changed.end(), store_) == changed.end()) changed.push_back(store_);
+}
 
 namespace {
 
@@ -407,16 +465,23 @@ void Keychain::resetForTesting() {
     r.byFolder.clear();
 }
 
-KeychainStatus Keychain::set(const KeychainQuery& query, const Data& secret) { return store_->set(query, secret, false); }
+KeychainStatus Keychain::set(const KeychainQuery& query, const Data& secret) {
+    remember();
+    return store_->set(query, secret, false);
+}
 
 KeychainStatus Keychain::set(const KeychainQuery& query, std::string_view secret) {
+    remember();
     Data bytes(secret.begin(), secret.end());
     auto status = store_->set(query, bytes, false);
     wipe(bytes);
     return status;
 }
 
-KeychainStatus Keychain::add(const KeychainQuery& query, const Data& secret) { return store_->set(query, secret, true); }
+KeychainStatus Keychain::add(const KeychainQuery& query, const Data& secret) {
+    remember();
+    return store_->set(query, secret, true);
+}
 
 std::optional<Data> Keychain::read(const KeychainQuery& query) const { return store_->read(query); }
 
@@ -428,8 +493,14 @@ std::optional<std::string> Keychain::readString(const KeychainQuery& query) cons
     return out;
 }
 
-KeychainStatus Keychain::remove(const KeychainQuery& query) { return store_->remove(&query, {}); }
-KeychainStatus Keychain::removeAll(std::string_view service) { return store_->remove(nullptr, service); }
+KeychainStatus Keychain::remove(const KeychainQuery& query) {
+    remember();
+    return store_->remove(&query, {});
+}
+KeychainStatus Keychain::removeAll(std::string_view service) {
+    remember();
+    return store_->remove(nullptr, service);
+}
 
 void Keychain::preload() const { store_->preload(); }
 

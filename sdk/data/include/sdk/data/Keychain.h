@@ -66,10 +66,29 @@ public:
     void preload() const;
 
     class Store;
+    class Batch;
     explicit Keychain(std::shared_ptr<Store> store) : store_(std::move(store)) {}
 
 private:
+    // Within a batch of the calling thread: this store is written when the batch ends.
+    void remember() const;
     std::shared_ptr<Store> store_;
+};
+
+// A batch of item changes. While one lives on a thread, that thread's changes to any store are
+// kept in memory (every reader of the process sees them at once) and each changed store's file
+// is sealed and written once, when the outermost batch of the thread ends; batches nest. A write
+// that fails then leaves the file as it was, and the changes stay unsaved until a later change
+// writes them. Changes made on other threads are written as usual.
+class Keychain::Batch {
+public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+    // Whether a batch lives on the calling thread.
+    static bool isActive();
 };
 
 }  // namespace sdk

@@ -67,13 +67,17 @@ private:
         Cells cells;
         void add(double value) { constant += value; }
         void insert(const Symbol& s, double coefficient);
-        void insert(const Row& other, double coefficient);
+        // Adds `other` times `coefficient`; the symbols that were not in this row before and are
+        // now go to `appeared` when given.
+        void insert(const Row& other, double coefficient, std::vector<Symbol>* appeared = nullptr);
+        // The buffer merges are written into; it keeps its storage from merge to merge.
+        static std::vector<std::pair<Symbol, double>>& mergeBuffer();
         void remove(const Symbol& s) { cells.erase(s); }
         void reverseSign();
         void solveFor(const Symbol& s);
         void solveFor(const Symbol& lhs, const Symbol& rhs);
         double coefficientFor(const Symbol& s) const;
-        void substitute(const Symbol& s, const Row& row);
+        bool substitute(const Symbol& s, const Row& row, std::vector<Symbol>* appeared = nullptr);
     };
     struct Tag {
         Symbol marker;
@@ -98,11 +102,19 @@ private:
     static Symbol enteringSymbol(const Row& objective);
     static Symbol anyPivotableSymbol(const Row& row);
     std::map<Symbol, Row>::iterator leavingRow(const Symbol& entering);
+    // Rows enter the tableau through here, which files them in the column index.
+    void putRow(const Symbol& basic, Row row);
+    // The column of `s`, rid of stale and repeated entries when it has grown past the tableau.
+    std::vector<Symbol>& column(const Symbol& s);
 
     std::size_t variableCount_ = 0;
     int nextSymbol_ = 0;
     std::vector<Symbol> variables_;
     std::map<Symbol, Row> rows_;
+    // For each symbol (by id), the basic symbols whose rows hold it, so that a pivot substitutes
+    // into those rows only. Entries are added as cells appear and left behind when cells vanish
+    // or rows leave: a reader checks the row still holds the symbol.
+    std::vector<std::vector<Symbol>> columns_;
     Row objective_;
     Row* artificial_ = nullptr;
     int refused_ = 0;
