@@ -145,7 +145,9 @@ TEST(TextTables, EachLanguageTranslatesTheSameKeysAsSpanish) {
         ASSERT_NE(main, tables.end()) << language << " has no main table";
         for (const auto& [key, text] : reference) {
             EXPECT_TRUE(main->second.count(key)) << "\"" << key << "\" is missing from " << language << ".lproj";
-            if (main->second.count(key)) EXPECT_FALSE(main->second.at(key).empty()) << key << " in " << language;
+            if (main->second.count(key)) {
+                EXPECT_FALSE(main->second.at(key).empty()) << key << " in " << language;
+            }
         }
     }
 }
