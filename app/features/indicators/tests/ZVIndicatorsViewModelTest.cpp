@@ -277,8 +277,9 @@ TEST(ZVIndicatorsViewModel, MexicosOwnCurrentCycleWaitsForThePreviousOneToClose)
         probe.bind(*vm);
         vm->loadIndicators(202405);
         EXPECT_EQ(cycles->asked, (std::vector<std::pair<int64_t, int64_t>>{{202405, -2}}));
-        if (c.cycles && c.cycles->size() >= 2 && c.structure)
+        if (c.cycles && c.cycles->size() >= 2 && c.structure) {
             EXPECT_EQ(calendar->asked, (std::vector<std::pair<int64_t, int64_t>>{{202404, *c.structure}}));
+        }
         EXPECT_EQ(kpis->calls.size(), c.asksKpis ? 1u : 0u);
         EXPECT_EQ(refused, c.refused);
         if (c.asksKpis) {

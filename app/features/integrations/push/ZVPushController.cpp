@@ -38,7 +38,11 @@ sdk::PropertyDictionary ZVPushController::payload(const nlohmann::json& userInfo
 }
 
 ZVPushController::ZVPushController(std::shared_ptr<ZVDocumentStoreClientProtocol> documentStoreClient)
-    : ZVPushController(Dependencies{std::move(documentStoreClient)}) {}
+    : ZVPushController([&] {
+          Dependencies dependencies;
+          dependencies.documentStoreClient = std::move(documentStoreClient);
+          return dependencies;
+      }()) {}
 
 ZVPushController::ZVPushController(Dependencies dependencies) : d_(std::move(dependencies)) {
     if (!d_.pushCoordinator) d_.pushCoordinator = &ZVPushCoordinator::shared();

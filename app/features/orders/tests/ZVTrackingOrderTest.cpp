@@ -35,7 +35,9 @@ TEST(ZVTrackingOrder, TheFurthestEventWithAStageCodeGivesTheStage) {
         auto event = tracking.trackingEvent();
         EXPECT_EQ(tracking.hasTrackingEvent(), c.expectedId.has_value()) << c.name;
         ASSERT_EQ(event.has_value(), c.expectedId.has_value()) << c.name;
-        if (event) EXPECT_EQ(event->id, *c.expectedId) << c.name;
+        if (event) {
+            EXPECT_EQ(event->id, *c.expectedId) << c.name;
+        }
     }
 }
 
