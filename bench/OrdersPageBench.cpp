@@ -3,6 +3,11 @@
 // beside a bare baseline: the same JSON text parsed alone. Prints the ratio at the end.
 #include <benchmark/benchmark.h>
 
+// GCC 12 reports a false overlap in std::string's inlined copy here (-Wrestrict, GCC bug 105329).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
