@@ -1,12 +1,13 @@
 // OrdersPageBench.cpp — one page of 15 orders as the orders list takes it: the answers' JSON text
 // decoded into orders and status rows, turned into cards and the list reloaded with its cells,
 // beside a bare baseline: the same JSON text parsed alone. Prints the ratio at the end.
-#include <benchmark/benchmark.h>
-
-// GCC 12 reports a false overlap in std::string's inlined copy here (-Wrestrict, GCC bug 105329).
+// GCC 12 reports a false overlap in std::string's inlined copy here (-Wrestrict, GCC bug 105329);
+// the diagnostic is turned off before any header brings std::string in.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wrestrict"
 #endif
+#include <benchmark/benchmark.h>
+
 
 #include <cstdio>
 #include <cstdlib>
