@@ -8,7 +8,6 @@
 #endif
 #include <benchmark/benchmark.h>
 
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
