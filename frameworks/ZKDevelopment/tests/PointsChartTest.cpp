@@ -83,10 +83,10 @@ TEST_F(PointsChartTest, TheBalloonIsSizedByTheCycleTextAndKeptInsideTheChart) {
     chart->configure({{1, 100}, {2, 250}, {3, 180}});
     auto& m = *chart->marker;
     m.setLabel("100 pts", 1);
-    // "Ciclo 01": 8 characters of the 12-point font, 0.55 em each, 1.2 em a line.
-    const double cycleWidth = 8 * 12 * 0.55, lineHeight = 12 * 1.2;
-    EXPECT_DOUBLE_EQ(m.size.width, cycleWidth * 1.5 + 16);
-    EXPECT_DOUBLE_EQ(m.size.height, lineHeight * 2 + 28);
+    // "Ciclo 01" and "100 pts" in the marker's font, as the view tree measures them.
+    const auto cycle = measureText("Ciclo 01", m.font), label = measureText("100 pts", m.font);
+    EXPECT_DOUBLE_EQ(m.size.width, cycle.width * 1.5 + 16);
+    EXPECT_DOUBLE_EQ(m.size.height, cycle.height + label.height + 28);
     const double w = m.size.width, h = m.size.height;
 
     // Near the left edge the balloon starts 8 points inside the chart.
