@@ -109,7 +109,9 @@ Run send(NetworkService& service, const R& request, ScopedLogCapture* capture = 
     auto sent = service.execute(request, [=](Outcome outcome) {
         std::lock_guard lock(*mutex);
         run->outcomes.push_back(std::move(outcome));
-        run->onSessionQueue = sdk::URLSession::shared().delegateQueue() && sdk::URLSession::shared().delegateQueue()->isCurrent();
+        // The service's own session: the limited one of its time-out.
+        auto& session = sdk::URLSession::limited(NetworkServiceBase::timeoutInterval);
+        run->onSessionQueue = session.delegateQueue() && session.delegateQueue()->isCurrent();
         run->onMainThread = sdk::DispatchQueue::isMainThread();
         run->completedBeforeReturn = !returned->load();
         if (capture) run->logLinesAtCompletion = capture->output().lines().size();
