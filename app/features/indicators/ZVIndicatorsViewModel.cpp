@@ -14,8 +14,25 @@ ZVIndicatorsViewModel::ZVIndicatorsViewModel(std::shared_ptr<GraphQLIndicatorCli
     : kpis_(std::move(kpis)), commercial_(std::move(commercial)), personCode_(std::move(personCode)),
       roleName_(std::move(roleName)), mexico_(mexico) {}
 
+std::string_view IndicatorCellType::cellIdentifier() const {
+    switch (kind) {
+        case Kind::indicator: return "ZVIndicatorsCell";
+        case Kind::multiplier: return "ZVIndicatorsMultiplierTableViewCell";
+        case Kind::calculateEstimate: return "ZVCalculateEstimatedProfitTableViewCell";
+        case Kind::estimateProfit: return "ZVEstimatedProfitTableViewCell";
+        case Kind::separator: return "ZVIndicatorSeparatorCell";
+        case Kind::underMaintenance: return "ZVUnderMaintenanceTableViewCell";
+    }
+    return "";
+}
+
+std::string ZVIndicatorsViewModel::cellIdentifier(std::size_t row) const {
+    return row < listCell_.size() ? std::string(listCell_[row].cellIdentifier()) : std::string();
+}
+
 void ZVIndicatorsViewModel::reset() {
     listCell_.clear();
+    indicatorViewModels_.clear();
     askedDepths_.clear();
     if (removeData) removeData();
 }
@@ -65,6 +82,7 @@ void ZVIndicatorsViewModel::requestForRole(std::int64_t cycle) {
     // The role path: without a stored role there is nothing to ask, which is reported.
     if (!roleName_) return finish(true);
     const auto role = UserRoleCode::fromRoleText(*roleName_);
+    rowRoleCode = role;
     auto depths = indicatorsDepths(role.kpiLevels());
     if (readsCommercialIndicators(role)) return requestCommercial(cycle, load, std::move(depths));
     requestDepths(cycle, load, std::move(depths), 0, false);
@@ -80,12 +98,7 @@ void ZVIndicatorsViewModel::requestCommercial(std::int64_t cycle, std::uint64_t 
             auto self = weak.lock();
             if (!self || load != self->load_) return;  // a later load superseded this one
             bool failed = !answer.has_value();
-            if (answer) {
-                IndicatorCellType row;
-                row.kind = IndicatorCellType::Kind::multiplier;
-                row.multipliers = std::move(*answer);
-                self->listCell_.push_back(std::move(row));
-            }
+            if (answer) self->addMultiplierRow(std::move(*answer));
             // A failed summary is reported and the key indicators are still asked.
             self->requestDepths(cycle, load, depths, 0, failed);
         });
@@ -116,16 +129,84 @@ void ZVIndicatorsViewModel::requestDepths(std::int64_t cycle, std::uint64_t load
                          if (!self || load != self->load_) return;  // superseded: dropped
                          bool stillFailed = failed;
                          if (result.isSuccess()) {
-                             for (const auto& indicator : *result.successValue()) {
-                                 IndicatorCellType row;
-                                 row.indicator = indicator;
-                                 self->listCell_.push_back(std::move(row));
+                             // The first level makes the rows; every deeper one adds a card to them.
+                             const auto& answer = *result.successValue();
+                             if (!answer.empty()) {
+                                 if (self->indicatorViewModels_.empty()) self->buildSections(answer);
+                                 else self->fillIndicators(answer);
                              }
                          } else {
                              stillFailed = true;
                          }
                          self->requestDepths(cycle, load, depths, index + 1, stillFailed);
                      });
+}
+
+void ZVIndicatorsViewModel::addMultiplierRow(std::vector<ZVServiceClient::ZVAnyIndicator> answer) {
+    if (answer.empty()) return;
+    const ZVDolmModelSellerIndicator* first = std::get_if<ZVDolmModelSellerIndicator>(&answer.front());
+    std::weak_ptr<ZVIndicatorsViewModel> weak = weak_from_this();
+    IndicatorCellType row;
+    row.kind = IndicatorCellType::Kind::multiplier;
+    row.multiplier = std::make_shared<ZVIndicatorsMultiplierCellViewModel>(first, user, [weak] {
+        auto self = weak.lock();
+        if (!self || !self->onMultipliersPressed) return;
+        self->onMultipliersPressed(self->user && self->user->roleName ? *self->user->roleName : std::string());
+    });
+    row.multipliers = std::move(answer);
+    listCell_.insert(listCell_.begin(), std::move(row));
+}
+
+void ZVIndicatorsViewModel::appendRows(std::vector<IndicatorQL> sorted) {
+    const UserRoleCode role = rowRoleCode.value_or(UserRoleCode::custom(""));
+    for (auto& indicator : sorted) {
+        auto viewModel = std::make_shared<ZVIndicatorsCellViewModel>(std::vector<IndicatorQL>{indicator}, role,
+                                                                     onTouchButtonSeeResult);
+        indicatorViewModels_.push_back(viewModel);
+        IndicatorCellType row;
+        row.indicator = std::move(indicator);
+        row.row = std::move(viewModel);
+        listCell_.push_back(std::move(row));
+    }
+}
+
+void ZVIndicatorsViewModel::buildSections(const std::vector<IndicatorQL>& indicators) {
+    auto sorted = indicators;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const IndicatorQL& a, const IndicatorQL& b) { return a.order < b.order; });
+    const std::size_t before = listCell_.size();
+    const auto earnings = static_cast<std::size_t>(
+        std::count_if(indicators.begin(), indicators.end(), [](const IndicatorQL& i) { return i.hasGain; }));
+    appendRows(std::move(sorted));
+    if (!showsSectionTitles) return;
+    auto title = [](const char* text) {
+        IndicatorCellType row;
+        row.kind = IndicatorCellType::Kind::separator;
+        row.separator = std::make_shared<ZVIndicatorSeparatorCellViewModel>(text);
+        return row;
+    };
+    const auto [first, second] = sectionTitleIndexes(before, earnings, listCell_.size(), colombia);
+    listCell_.insert(listCell_.begin() + static_cast<std::ptrdiff_t>(first), title(kZVEarningsSectionTitle));
+    listCell_.insert(listCell_.begin() + static_cast<std::ptrdiff_t>(second), title(kZVOtherSectionTitle));
+}
+
+void ZVIndicatorsViewModel::fillIndicators(const std::vector<IndicatorQL>& indicators) {
+    std::vector<bool> used(indicators.size(), false);
+    for (const auto& row : indicatorViewModels_) {
+        const std::string id = row->indicators.empty() ? std::string() : row->indicators.front().id;
+        for (std::size_t i = 0; i < indicators.size(); ++i) {
+            if (used[i] || indicators[i].id != id) continue;
+            used[i] = true;
+            row->indicators.push_back(indicators[i]);
+            if (row->onFillIndicators) row->onFillIndicators(row->indicators);
+            break;
+        }
+    }
+    // What no row was waiting for is shown all the same, in rows of its own.
+    std::vector<IndicatorQL> rest;
+    for (std::size_t i = 0; i < indicators.size(); ++i)
+        if (!used[i]) rest.push_back(indicators[i]);
+    std::stable_sort(rest.begin(), rest.end(), [](const IndicatorQL& a, const IndicatorQL& b) { return a.order < b.order; });
+    appendRows(std::move(rest));
 }
 
 void ZVIndicatorsViewModel::finish(bool failed) {

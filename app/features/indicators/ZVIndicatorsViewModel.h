@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "features/indicators/ZVIndicatorsCellViewModel.h"
+#include "features/indicators/ZVIndicatorsMultiplierCellViewModel.h"
 #include "platform/graphql/clients/GraphQLCalendarEventsClients.h"
 #include "platform/graphql/clients/GraphQLCycleClient.h"
 #include "platform/graphql/clients/GraphQLIndicatorClient.h"
@@ -16,14 +18,19 @@
 
 namespace Zadovov {
 
-class UserRoleCode;
-
-// One row of the indicators table.
+// One row of the indicators table, with the view model of its cell.
 struct IndicatorCellType {
-    enum class Kind { indicator, multiplier };
+    enum class Kind { indicator, multiplier, calculateEstimate, estimateProfit, separator, underMaintenance };
     Kind kind = Kind::indicator;
-    std::optional<IndicatorQL> indicator;                         // indicator rows
+    std::optional<IndicatorQL> indicator;                         // indicator rows: the row's own indicator
+    std::shared_ptr<ZVIndicatorsCellViewModel> row;               // indicator rows: the carousel's view model
     std::vector<ZVServiceClient::ZVAnyIndicator> multipliers;     // the multiplier row
+    std::shared_ptr<ZVIndicatorsMultiplierCellViewModel> multiplier;
+    std::shared_ptr<ZVIndicatorSeparatorCellViewModel> separator; // section titles
+    std::shared_ptr<ZVViewModel> other;                           // the estimated-profit kinds
+
+    // The reuse identifier of the row's cell: its class name.
+    std::string_view cellIdentifier() const;
 };
 
 // The commercial back end as the view model uses it. The stored system token is read through
@@ -61,12 +68,22 @@ public:
     void loadIndicators(std::int64_t cycle);
 
     const std::vector<IndicatorCellType>& listCell() const { return listCell_; }
+    // The reuse identifier of the row's cell; empty past the end.
+    std::string cellIdentifier(std::size_t row) const;
     std::int64_t currentCycle() const { return currentCycle_; }
     Outcome outcome() const { return outcome_; }
     // The depth texts asked in the last load, in the order they were sent.
     const std::vector<std::string>& askedDepths() const { return askedDepths_; }
 
     std::optional<Structure> structure;
+    // The person shown (for the multiplier row and its map button).
+    std::optional<ZVUser> user;
+    // The section titles are shown (an LNN user where "show_ganancia" marks the country).
+    bool showsSectionTitles = false;
+    // Colombia puts the titles at fixed places.
+    bool colombia = false;
+    // The role code the rows carry (the stored role in Mexico, an empty custom role elsewhere).
+    std::optional<UserRoleCode> rowRoleCode;
     // Set for Mexico: loading the user's own current cycle first looks at the one before it.
     std::optional<ZVIndicatorsPreviousCycleCheck> previousCycleCheck;
 
@@ -77,6 +94,17 @@ public:
     // The indicators were refused with a message (the previous cycle is still open).
     std::function<void(std::optional<std::string>)> onIndicatorsFailureWithMessage;
     std::function<void()> removeData;
+    // Handed to every indicator row as it is made.
+    std::function<void(const IndicatorQL&)> onTouchButtonSeeResult;
+    // The multiplier row's map button, with the user's role name ("" without one).
+    std::function<void(const std::string&)> onMultipliersPressed;
+
+    // Appends one row per indicator of the answer (sorted by order, ties in answer order) and
+    // inserts the section titles when they are shown.
+    void buildSections(const std::vector<IndicatorQL>& indicators);
+    // Appends to every indicator row the indicator of the deeper answer with its id; indicators
+    // no row has become rows of their own.
+    void fillIndicators(const std::vector<IndicatorQL>& indicators);
 
 private:
     void reset();
@@ -86,6 +114,8 @@ private:
     void requestDepths(std::int64_t cycle, std::uint64_t load, std::vector<std::string> depths, std::size_t index,
                        bool failed);
     void finish(bool failed);
+    void addMultiplierRow(std::vector<ZVServiceClient::ZVAnyIndicator> answer);
+    void appendRows(std::vector<IndicatorQL> sorted);
 
     std::shared_ptr<GraphQLIndicatorClientProtocol> kpis_;
     ZVIndicatorsCommercialSource commercial_;
@@ -94,6 +124,7 @@ private:
     bool mexico_ = false;
 
     std::vector<IndicatorCellType> listCell_;
+    std::vector<std::shared_ptr<ZVIndicatorsCellViewModel>> indicatorViewModels_;
     std::vector<std::string> askedDepths_;
     std::int64_t currentCycle_ = 0;
     std::uint64_t load_ = 0;

@@ -96,7 +96,9 @@ TEST(ZVIndicatorsViewModel, AFailedDepthIsReportedAndTheNextIsStillAsked) {
     auto kpis = std::make_shared<FakeKpis>();
     ZVIndicatorsCommercialSource commercial;
     commercial.storedToken = [] { return std::string("token"); };
-    commercial.fetchIndicators = [](int64_t, auto done) { done(std::vector<ZVServiceClient::ZVAnyIndicator>{}); };
+    commercial.fetchIndicators = [](int64_t, auto done) {
+        done(std::vector<ZVServiceClient::ZVAnyIndicator>{ZVDolmModelSellerIndicator{}});
+    };
     auto vm = make(kpis, commercial, std::string("LNN"), true);
     Probe probe;
     probe.bind(*vm);
