@@ -30,7 +30,7 @@
 #include "features/calendar/attendance/ZVAssistanceViewController.h"
 #include "features/calendar/attendance/ZVWorkshopDetailViewController.h"
 #include "features/calendar/recycling/ZVRecyclingViewController.h"
-#include "features/indicators/ZVIndicatorsViewController.h"
+#include "features/indicators/ZVIndicatorsScenes.h"
 #include "features/calendar/training/ZVTrainingAuthenticationViewController.h"
 #include "features/home/ZVHomeUserConfigurator.h"
 #include "features/home/ZVHomeViewController.h"
@@ -411,8 +411,8 @@ void wireFrameworks() {
     // The recycling information screen, by its option and by its own scene.
     ZVViewController::registerScene<ZVRecyclingViewController>();
     sdk::Storyboard::registerFactory("Menu", "recycling", [] { return ZVViewController::instantiate<ZVRecyclingViewController>(); });
-    // The indicators screen, by the menu's indicators option.
-    sdk::Storyboard::registerFactory("Menu", "metrics", [] { return makeIndicatorsScreen(); });
+    // The indicators container and its screens, by the menu's options.
+    registerIndicatorsScenes();
     // The home's bell opens the inbox over the gateway's notifications; a debt opens the bills
     // payment once its area registers that screen (an order's detail waits for the orders area's
     // factory of a detail for an order id).

@@ -211,9 +211,10 @@ void ZVIndicatorsViewModel::fillIndicators(const std::vector<IndicatorQL>& indic
 
 void ZVIndicatorsViewModel::finish(bool failed) {
     if (!listCell_.empty()) {
+        // A part that failed is reported first; the rows that came then replace the error view.
         outcome_ = Outcome::data;
-        if (onIndicatorDidLoad) onIndicatorDidLoad();
         if (failed && onIndicatorsFailure) onIndicatorsFailure();
+        if (onIndicatorDidLoad) onIndicatorDidLoad();
     } else if (failed) {
         outcome_ = Outcome::failure;
         if (onIndicatorsFailure) onIndicatorsFailure();

@@ -15,6 +15,7 @@
 #include "platform/graphql/clients/GraphQLCycleClient.h"
 #include "platform/graphql/clients/GraphQLIndicatorClient.h"
 #include "platform/rest/clients/ZVServiceClient.h"
+#include "platform/uikit/ZVViewModel.h"
 
 namespace Zadovov {
 
@@ -53,7 +54,7 @@ struct ZVIndicatorsPreviousCycleCheck {
     std::optional<std::int64_t> structureCode;  // the code of her first structure
 };
 
-class ZVIndicatorsViewModel : public std::enable_shared_from_this<ZVIndicatorsViewModel> {
+class ZVIndicatorsViewModel : public ZVViewModel, public std::enable_shared_from_this<ZVIndicatorsViewModel> {
 public:
     // How a load ended, for the screen.
     enum class Outcome { loading, data, empty, failure };
