@@ -29,6 +29,14 @@ std::shared_ptr<sdk::Label> addLabel(const std::shared_ptr<sdk::View>& parent, d
 
 std::string upper(const std::string& text) { return uppercased(text); }
 
+// A view painted with a left-to-right gradient of the colours.
+void paint(sdk::View& view, const std::vector<sdk::Color>& colors) {
+    if (colors.empty()) return;
+    view.setBackgroundColor(colors.front());
+    removeGradient(view);
+    setGradient(view, ViewGradient(colors, GradientDirection::leftToRight));
+}
+
 std::string cardTitle(const IndicatorQL& indicator, const std::string& depthName) {
     return indicatorCardTitle(indicator.name, depthName);
 }
@@ -82,6 +90,10 @@ void ZVIndicatorMetricCell::setupView() {
         progressLineView = std::make_shared<PWXLineProgressView>();
         progressLineView->strokeColor = sdk::Color::hex("#EEEEEE");
         shadowView->addSubview(progressLineView);
+        // The drawn fill of the line, as wide as the progress.
+        progressFillView = std::make_shared<sdk::View>();
+        progressFillView->layer()->cornerRadius = 4;
+        progressLineView->addSubview(progressFillView);
         completionMessageLabel = addLabel(shadowView, 13, false, kGrey);
         completionMessageLabel->numberOfLines = 2;
     }
@@ -107,16 +119,21 @@ void ZVIndicatorMetricCell::setupView() {
     seeResultButton->setFrame(sdk::Rect(16, height - 16 - 52, inner - 32, 40));
     progressLineView->setFrame(sdk::Rect(16, 124, inner - 32, 8));
     progressLineView->setProgress(clampedFraction(indicator.completion / 100));
+    progressLineView->setNeedsLayout();
     completionMessageLabel->setFrame(sdk::Rect(16, 140, inner - 32, 36));
     completionMessageLabel->setText(model->completionMessage());
     if (auto colors = indicatorStatusColors(indicator.color)) {
         currentValueLabel->textColor = colors->color;
         goalValueLabel->textColor = colors->color;
-        gradientView->setColors(std::vector<sdk::Color>{colors->color, colors->gradientEnd});
+        paint(*gradientView, std::vector<sdk::Color>{colors->color, colors->gradientEnd});
         progressLineView->colors = std::vector<sdk::Color>{colors->color, colors->gradientEnd};
     } else {
         progressLineView->colors = std::vector<sdk::Color>{indicatorNoStatusColor(), indicatorNoStatusColor()};
     }
+    progressLineView->gradientLayer->colors = *progressLineView->colors;
+    progressFillView->setBackgroundColor(progressLineView->colors->front());
+    setGradient(*progressFillView, ViewGradient(*progressLineView->colors, GradientDirection::leftToRight));
+    progressFillView->setFrame(sdk::Rect(0, 0, (inner - 32) * progressLineView->progress(), 8));
     setNeedsLayout();
 }
 
@@ -238,8 +255,8 @@ void ZVIndicatorBonusTableViewCell::setupView() {
     bottomGradientView->setHidden(!hasGoal);
     topGradientView->setFrame(sdk::Rect(0, 0, inner, 12));
     bottomGradientView->setFrame(sdk::Rect(0, height - 42, inner, 12));
-    topGradientView->setColors(grey);
-    bottomGradientView->setColors(grey);
+    paint(*topGradientView, grey);
+    paint(*bottomGradientView, grey);
     headerView->setFrame(sdk::Rect(24, 20, inner - 48, 40));
     headerTitle->setFrame(sdk::Rect(0, 0, inner - 48, 22));
     headerTitle->setText(indicator.name);
@@ -272,13 +289,13 @@ void ZVIndicatorBonusTableViewCell::setupView() {
     attentionSignal->setFrame(sdk::Rect(24, 249, 18, 18));
     if (auto colors = indicatorStatusColors(indicator.color)) {
         const std::vector<sdk::Color> status{colors->color, colors->gradientEnd};
-        topGradientView->setColors(status);
-        bottomGradientView->setColors(status);
-        progressCompletionView->setColors(status);
+        paint(*topGradientView, status);
+        paint(*bottomGradientView, status);
+        paint(*progressCompletionView, status);
         currentValue->textColor = colors->color;
         goalValue->textColor = colors->color;
     } else {
-        progressCompletionView->setColors(grey);
+        paint(*progressCompletionView, grey);
     }
     // One marker per cycle of the period; the markers of an earlier fill go.
     for (auto& marker : markerViews) marker->removeFromSuperview();

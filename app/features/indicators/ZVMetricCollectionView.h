@@ -69,6 +69,7 @@ public:
     std::shared_ptr<sdk::Label> completionMessageLabel, currentTitleLabel, goalTitleLabel, goalValueLabel;
     std::shared_ptr<PWXGradientView> gradientView;
     std::shared_ptr<PWXLineProgressView> progressLineView;
+    std::shared_ptr<sdk::View> progressFillView;
     std::weak_ptr<ZVIndicatorMetricCellViewModel> viewModel;
     void load(const std::shared_ptr<ZVIndicatorMetricCellViewModel>& model);
     void setupView();
