@@ -82,6 +82,10 @@ export ZV_INFO_LGPD_TOKEN_HOST_DEV="${ZV_INFO_LGPD_TOKEN_HOST_DEV:-$backend}"
 export ZV_INFO_LGPD_TOKEN_CREDENTIAL_DEV="${ZV_INFO_LGPD_TOKEN_CREDENTIAL_DEV:-Basic am91cm5leTp3YWxr}"
 # The notebook signs its consultant token with a key the deployment supplies.
 export ZV_INFO_NOTEBOOK_SIGNING_KEY="${ZV_INFO_NOTEBOOK_SIGNING_KEY:-journey-notebook-signing-key}"
+# The commercial back end's system account, as its local stand-in knows it.
+export ZV_INFO_DOLM_CLIENT_SECRET="${ZV_INFO_DOLM_CLIENT_SECRET:-local-dolm-secret}"
+export ZV_INFO_DOLM_SYSTEM_USER="${ZV_INFO_DOLM_SYSTEM_USER:-sys}"
+export ZV_INFO_DOLM_SYSTEM_PASSWORD="${ZV_INFO_DOLM_SYSTEM_PASSWORD:-local-system-pass}"
 export ZV_BUNDLE_ROOT="$build/bundles"
 # The marketing push's access token is a secret the bundle leaves empty; against the local back
 # end a stand-in token configures it as a real launch would (the push itself stays local).

@@ -267,6 +267,7 @@ void ZVIndicatorsV2ContainerViewController::bindViewModel() {
     m->onCyclesFailed = [weak](const std::string& message) {
         auto self = weak.lock();
         if (!self) return;
+        if (self->errorView_) self->errorView_->removeFromSuperview();
         self->errorView_ = nullptr;
         self->showGeneralError(message, std::nullopt, std::nullopt, true);
         if (!self->errorView_) return;

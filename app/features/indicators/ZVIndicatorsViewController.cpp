@@ -241,6 +241,8 @@ void ZVIndicatorsViewController::hideLoading() {
 
 void ZVIndicatorsViewController::showFailure(std::optional<std::string> title, std::string message,
                                              std::optional<sdk::Image> image, bool showsTryAgain) {
+    // A fresh error view each time; the earlier one leaves the screen.
+    if (errorView_) errorView_->removeFromSuperview();
     errorView_ = nullptr;
     hideLoading();
     if (refreshControl_ && refreshControl_->isRefreshing()) refreshControl_->endRefreshing();

@@ -71,8 +71,10 @@ void ZVIndicatorsViewModel::checkPreviousCycle(std::int64_t cycle, std::uint64_t
             }
             const auto days = calendar.successValue()->daysToClose;
             if (!days || *days < 0) return self->requestForRole(cycle);
+            // Refused with its message: the load ends without a second, generic failure.
+            self->outcome_ = Outcome::failure;
             if (self->onIndicatorsFailureWithMessage) self->onIndicatorsFailureWithMessage(std::string());
-            self->finish(true);
+            if (self->onProgressStart) self->onProgressStart(false);
         });
     });
 }
