@@ -3,6 +3,8 @@
 
 #include <sdk/ui/Storyboard.h>
 
+#include "features/indicators/ZVComparisonViewController.h"
+#include "features/indicators/ZVIndicatorsRulesViewController.h"
 #include "features/indicators/ZVIndicatorsV2ContainerViewController.h"
 #include "features/indicators/ZVMultiplierMapViewController.h"
 
@@ -12,8 +14,17 @@ void registerIndicatorsScenes() {
     ZVViewController::registerScene<ZVIndicatorsV2ContainerViewController>();
     ZVViewController::registerScene<ZVIndicatorsViewController>();
     ZVViewController::registerScene<ZVMultiplierMapViewController>();
-    // The menu's indicators option ("myMetrics" in the side menu) opens the container.
+    ZVViewController::registerScene<ZVIndicatorsRulesViewController>();
+    ZVViewController::registerScene<ZVComparisonViewController>();
+    // The menu's indicators option ("myMetrics" in the side menu) opens the container; "rules"
+    // and "comparison" their screens.
     sdk::Storyboard::registerFactory("Menu", "metrics", [] { return makeIndicatorsScreen(); });
+    sdk::Storyboard::registerFactory("Menu", "rules", [] { return ZVViewController::instantiate<ZVIndicatorsRulesViewController>(); });
+    sdk::Storyboard::registerFactory("Menu", "comparison", [] {
+        auto screen = ZVViewController::instantiate<ZVComparisonViewController>();
+        if (screen) screen->baseViewModel = std::make_shared<ZVComparisonViewModel>();
+        return screen;
+    });
 }
 
 }  // namespace Zadovov
