@@ -7,6 +7,7 @@
 #include "features/indicators/ZVIndicatorsRulesViewController.h"
 #include "features/indicators/ZVIndicatorsV2ContainerViewController.h"
 #include "features/indicators/ZVMultiplierMapViewController.h"
+#include "features/indicators/ZVSimulatorViewController.h"
 
 namespace Zadovov {
 
@@ -16,10 +17,12 @@ void registerIndicatorsScenes() {
     ZVViewController::registerScene<ZVMultiplierMapViewController>();
     ZVViewController::registerScene<ZVIndicatorsRulesViewController>();
     ZVViewController::registerScene<ZVComparisonViewController>();
-    // The menu's indicators option ("myMetrics" in the side menu) opens the container; "rules"
-    // and "comparison" their screens.
+    ZVViewController::registerScene<ZVSimulatorViewController>();
+    // The menu's indicators option ("myMetrics" in the side menu) opens the container; "rules",
+    // "simulator" and "comparison" their screens.
     sdk::Storyboard::registerFactory("Menu", "metrics", [] { return makeIndicatorsScreen(); });
     sdk::Storyboard::registerFactory("Menu", "rules", [] { return ZVViewController::instantiate<ZVIndicatorsRulesViewController>(); });
+    sdk::Storyboard::registerFactory("Menu", "simulator", [] { return ZVViewController::instantiate<ZVSimulatorViewController>(); });
     sdk::Storyboard::registerFactory("Menu", "comparison", [] {
         auto screen = ZVViewController::instantiate<ZVComparisonViewController>();
         if (screen) screen->baseViewModel = std::make_shared<ZVComparisonViewModel>();
