@@ -7,6 +7,7 @@
 
 #include <VizGraphQLClient/VizGraphQLClient.h>
 
+#include "features/indicators/ZVEstimatedProfitTableViewCell.h"
 #include "features/indicators/ZVIndicatorsCell.h"
 #include "features/indicators/ZVIndicatorsRequestRules.h"
 #include "features/indicators/ZVMultiplierMapViewController.h"
@@ -51,7 +52,23 @@ std::shared_ptr<ZVIndicatorsViewModel> makeIndicatorsViewModel(const std::option
         roleSource ? roleSource->roleName : std::nullopt, mexico);
     viewModel->user = user;
     viewModel->colombia = country == ZVCountryType::colombia;
-    viewModel->showsSectionTitles = user && user->isLNN() && ZVConfig::shared().showGanancia().is_country_vask;
+    const auto ganancia = ZVConfig::shared().showGanancia();
+    viewModel->showsSectionTitles = user && user->isLNN() && ganancia.is_country_vask;
+    // The estimated profit heads the table of an LNN user on the calculator path.
+    const bool colombiaOrEcuador = country == ZVCountryType::colombia || country == ZVCountryType::ecuador;
+    const bool vask = user && user->isVaskCountryApiBackend;
+    if (!mexico && user && user->isLNN() && (colombiaOrEcuador || vask || ganancia.is_country_vask)) {
+        ZVIndicatorsEarningsRules rules;
+        rules.calculatorStatus = ZVConfig::shared().statusCalculator();
+        rules.calculateEarningsQuery = vask || ganancia.is_country_vask || country == ZVCountryType::ecuador;
+        rules.showGananciaFromCycle = ganancia.show_ganancia_from_cycle;
+        if (user->currentCycle) rules.ownCurrentCycle = user->currentCycle->number();
+        rules.coUser = ZVConfig::shared().coUser;
+        rules.earnings = std::make_shared<GraphQLUserEarningsClient>(graphQL);
+        rules.users = std::make_shared<GraphQLUserClient>(graphQL);
+        rules.storedUserCode = stored ? stored->code : 0;
+        viewModel->earningsRules = rules;
+    }
     if (mexico && user && user->currentCycle && user->currentCycle->number() == cycle) {
         ZVIndicatorsPreviousCycleCheck check;
         check.cycles = std::make_shared<GraphQLCycleClient>(graphQL);
@@ -88,6 +105,18 @@ public:
             multiplier->load(element.multiplier);
         } else if (auto separator = std::dynamic_pointer_cast<ZVIndicatorSeparatorCell>(cell); separator && element.separator) {
             separator->load(element.separator);
+        } else if (auto profit = std::dynamic_pointer_cast<ZVEstimatedProfitTableViewCell>(cell); profit && element.estimateProfit) {
+            profit->load(element.estimateProfit);
+        } else if (auto calculator = std::dynamic_pointer_cast<ZVCalculateEstimatedProfitTableViewCell>(cell);
+                   calculator && element.calculateEstimate) {
+            calculator->load(element.calculateEstimate);
+        } else if (auto maintenance = std::dynamic_pointer_cast<ZVUnderMaintenanceTableViewCell>(cell);
+                   maintenance && element.underMaintenance) {
+            maintenance->selectionStyle = sdk::TableViewCell::SelectionStyle::none;
+            maintenance->contentView()->setBackgroundColor(sdk::Color::hex("#EEEEEE"));
+            maintenance->addSubviews();
+            maintenance->setupConstraints();
+            maintenance->configure(element.underMaintenance);
         }
         return cell;
     }
@@ -100,7 +129,9 @@ public:
             case IndicatorCellType::Kind::multiplier:
                 return ZVIndicatorsMultiplierTableViewCell::height(element.multiplier.get());
             case IndicatorCellType::Kind::separator: return ZVIndicatorSeparatorCell::rowHeight;
-            default: return 120;
+            case IndicatorCellType::Kind::estimateProfit: return ZVEstimatedProfitTableViewCell::rowHeight;
+            case IndicatorCellType::Kind::calculateEstimate: return ZVCalculateEstimatedProfitTableViewCell::rowHeight;
+            case IndicatorCellType::Kind::underMaintenance: return 160;
         }
     }
     void willDisplayCell(sdk::TableView&, const std::shared_ptr<sdk::TableViewCell>& cell, const sdk::IndexPath&) override {
@@ -164,6 +195,9 @@ void ZVIndicatorsViewController::setupTableView() {
     tableView_->registerCell<ZVIndicatorsCell>("ZVIndicatorsCell");
     tableView_->registerCell<ZVIndicatorsMultiplierTableViewCell>("ZVIndicatorsMultiplierTableViewCell");
     tableView_->registerCell<ZVIndicatorSeparatorCell>("ZVIndicatorSeparatorCell");
+    tableView_->registerCell<ZVEstimatedProfitTableViewCell>("ZVEstimatedProfitTableViewCell");
+    tableView_->registerCell<ZVCalculateEstimatedProfitTableViewCell>("ZVCalculateEstimatedProfitTableViewCell");
+    tableView_->registerCell<ZVUnderMaintenanceTableViewCell>("ZVUnderMaintenanceTableViewCell");
     table_ = std::make_shared<Table>(weak);
     tableView_->setDataSource(table_);
     tableView_->setDelegate(table_);

@@ -5,6 +5,7 @@
 
 #include "features/indicators/ZVIndicatorsRequestRules.h"
 #include "platform/authentication/user/UserRoleCode.h"
+#include "platform/authentication/user/ZVUserBuilders.h"
 
 namespace Zadovov {
 
@@ -33,6 +34,7 @@ std::string ZVIndicatorsViewModel::cellIdentifier(std::size_t row) const {
 void ZVIndicatorsViewModel::reset() {
     listCell_.clear();
     indicatorViewModels_.clear();
+    loadedEarnings_.reset();
     askedDepths_.clear();
     if (removeData) removeData();
 }
@@ -44,7 +46,10 @@ void ZVIndicatorsViewModel::loadIndicators(std::int64_t cycle) {
     currentCycle_ = cycle;
     if (onProgressStart) onProgressStart(true);
     if (!kpis_) return finish(true);
-    if (!mexico_) return requestDepths(cycle, load, {std::string()}, 0, false);
+    if (!mexico_) {
+        if (earningsRules) loadCalculatorStatus(cycle, load);
+        return requestDepths(cycle, load, {std::string()}, 0, false);
+    }
     if (previousCycleCheck && previousCycleCheck->ownCurrentCycle == cycle) return checkPreviousCycle(cycle, load);
     requestForRole(cycle);
 }
@@ -211,7 +216,102 @@ void ZVIndicatorsViewModel::fillIndicators(const std::vector<IndicatorQL>& indic
     appendRows(std::move(rest));
 }
 
+void ZVIndicatorsViewModel::loadCalculatorStatus(std::int64_t cycle, std::uint64_t load) {
+    const auto& rules = *earningsRules;
+    if (rules.calculatorStatus == "disabled") return;
+    if (rules.calculatorStatus == "maintenance") {
+        IndicatorCellType row;
+        row.kind = IndicatorCellType::Kind::underMaintenance;
+        row.underMaintenance = std::make_shared<ZVUnderMaintenanceCellViewModel>();
+        listCell_.insert(listCell_.begin(), std::move(row));
+        return;
+    }
+    loadEarnings(cycle, load);
+}
+
+void ZVIndicatorsViewModel::loadEarnings(std::int64_t cycle, std::uint64_t load) {
+    const auto& rules = *earningsRules;
+    // The placeholder rows, at once.
+    if (cycle >= rules.showGananciaFromCycle) {
+        IndicatorCellType row;
+        row.kind = IndicatorCellType::Kind::estimateProfit;
+        row.estimateProfit = std::make_shared<ZVEstimatedProfitCellViewModel>(earningsCurrencyText(0), std::nullopt, cycle,
+                                                                              rules.earnings);
+        listCell_.insert(listCell_.begin(), std::move(row));
+    }
+    if (rules.ownCurrentCycle == cycle) {
+        IndicatorCellType row;
+        row.kind = IndicatorCellType::Kind::calculateEstimate;
+        row.calculateEstimate = std::make_shared<ZVCalculateEstimatedProfitCellViewModel>(std::nullopt, cycle, currentCycle_,
+                                                                                          rules.earnings);
+        // Second when the estimated profit is shown, else first: never past the end.
+        listCell_.insert(listCell_.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(1, listCell_.size())),
+                         std::move(row));
+    }
+    if (!rules.earnings) return;
+    std::string person = std::to_string(user ? user->code : 0);
+    std::optional<std::int64_t> structureCode;
+    if (user && user->commercialStructure()) structureCode = user->commercialStructure()->code;
+    std::int64_t level = 3;
+    if (rules.coUser && rules.coUser->personCode > 0) {
+        person = std::to_string(rules.coUser->personCode);
+        structureCode = rules.coUser->structureCode;
+        level = rules.coUser->structureLevelId.value_or(3);
+    }
+    std::weak_ptr<ZVIndicatorsViewModel> weak = weak_from_this();
+    auto answered = [weak, cycle, load](std::optional<UserEarnings> earnings) {
+        auto self = weak.lock();
+        if (!self || load != self->load_ || cycle != self->currentCycle_) return;  // superseded
+        self->loadedEarnings_ = earnings;
+        // A failed answer shows the error marker, never an amount of 0.
+        const std::string value = earnings ? earningsCurrencyText(earnings->earnings) : std::string(kZVEarningsErrorMarker);
+        const auto& rules = *self->earningsRules;
+        if (!rules.users) return self->updateEstimatedProfitRows(std::nullopt, value, cycle, load);
+        rules.users->fetchUser(std::to_string(rules.storedUserCode), std::nullopt, [weak, value, cycle, load](Result<User> user) {
+            auto self = weak.lock();
+            if (!self) return;
+            // Without the person the rows keep their ids; the amount is shown all the same.
+            self->updateEstimatedProfitRows(user.isSuccess() ? std::optional<ZVUser>(makeUser(*user.successValue())) : self->user,
+                                            value, cycle, load);
+        });
+    };
+    if (rules.calculateEarningsQuery) {
+        rules.earnings->fetchUserCalculateEarnings(person, std::vector<Challenge>{}, cycle, structureCode.value_or(0), level,
+                                                   [answered](Result<UserCalculateEarnings> result) {
+            if (!result.isSuccess()) return answered(std::nullopt);
+            UserEarnings earnings;
+            earnings.earnings = result.successValue()->earnings.value_or(0);
+            answered(earnings);
+        });
+    } else {
+        rules.earnings->fetchUserEarnings(person, {}, cycle, [answered](Result<UserEarnings> result) {
+            answered(result.isSuccess() ? std::optional<UserEarnings>(*result.successValue()) : std::nullopt);
+        });
+    }
+}
+
+void ZVIndicatorsViewModel::updateEstimatedProfitRows(const std::optional<ZVUser>& fetched, const std::string& value,
+                                                      std::int64_t cycle, std::uint64_t load) {
+    // A late answer changes rows only while its cycle is on show and the rows are still its own.
+    if (load != load_ || cycle != currentCycle_) return;
+    const auto& rules = *earningsRules;
+    bool changed = false;
+    if (!listCell_.empty() && listCell_[0].kind == IndicatorCellType::Kind::estimateProfit) {
+        listCell_[0].estimateProfit = std::make_shared<ZVEstimatedProfitCellViewModel>(value, fetched, cycle, rules.earnings);
+        changed = true;
+    }
+    for (std::size_t i = 0; i < listCell_.size() && i < 2; ++i) {
+        if (listCell_[i].kind != IndicatorCellType::Kind::calculateEstimate) continue;
+        listCell_[i].calculateEstimate =
+            std::make_shared<ZVCalculateEstimatedProfitCellViewModel>(fetched, cycle, currentCycle_, rules.earnings);
+        changed = true;
+    }
+    if (changed && onIndicatorDidLoad) onIndicatorDidLoad();
+}
+
 void ZVIndicatorsViewModel::finish(bool failed) {
+    // The key indicators' failure is not reported once the earnings came: their rows stay.
+    if (failed && loadedEarnings_ && indicatorViewModels_.empty() && askedDepths_.size() <= 1) failed = false;
     if (!listCell_.empty()) {
         // A part that failed is reported first; the rows that came then replace the error view.
         outcome_ = Outcome::data;

@@ -9,12 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "features/indicators/ZVEstimatedProfitCellViewModel.h"
 #include "features/indicators/ZVIndicatorsCellViewModel.h"
 #include "features/indicators/ZVIndicatorsMultiplierCellViewModel.h"
 #include "platform/graphql/clients/GraphQLCalendarEventsClients.h"
 #include "platform/graphql/clients/GraphQLCycleClient.h"
 #include "platform/graphql/clients/GraphQLIndicatorClient.h"
+#include "platform/graphql/clients/GraphQLUserClient.h"
+#include "platform/graphql/clients/GraphQLUserEarningsClient.h"
 #include "platform/rest/clients/ZVServiceClient.h"
+#include "platform/shell/ZVUnderMaintenance.h"
 #include "platform/uikit/ZVViewModel.h"
 
 namespace Zadovov {
@@ -28,7 +32,9 @@ struct IndicatorCellType {
     std::vector<ZVServiceClient::ZVAnyIndicator> multipliers;     // the multiplier row
     std::shared_ptr<ZVIndicatorsMultiplierCellViewModel> multiplier;
     std::shared_ptr<ZVIndicatorSeparatorCellViewModel> separator; // section titles
-    std::shared_ptr<ZVViewModel> other;                           // the estimated-profit kinds
+    std::shared_ptr<ZVEstimatedProfitCellViewModel> estimateProfit;
+    std::shared_ptr<ZVCalculateEstimatedProfitCellViewModel> calculateEstimate;
+    std::shared_ptr<ZVUnderMaintenanceCellViewModel> underMaintenance;
 
     // The reuse identifier of the row's cell: its class name.
     std::string_view cellIdentifier() const;
@@ -43,6 +49,19 @@ struct ZVIndicatorsCommercialSource {
     std::function<void(std::int64_t cycle,
                        std::function<void(std::optional<std::vector<ZVServiceClient::ZVAnyIndicator>>)>)>
         fetchIndicators;
+};
+
+// Where the estimated profit and its calculator head the table (an LNN user on the calculator
+// path: Colombia, Ecuador, the Vask back end or a country "show_ganancia" marks).
+struct ZVIndicatorsEarningsRules {
+    std::string calculatorStatus;               // "app_status_calculator_ios"
+    bool calculateEarningsQuery = false;        // GetUserCalculateEarnings rather than GetUserEarnings
+    std::int64_t showGananciaFromCycle = 0;     // the first cycle that shows the estimated profit
+    std::optional<std::int64_t> ownCurrentCycle;  // the user's own current cycle: it has the calculator
+    std::optional<ZVCoResponsible> coUser;
+    std::shared_ptr<GraphQLUserEarningsClientProtocol> earnings;
+    std::shared_ptr<GraphQLUserClientProtocol> users;
+    std::int64_t storedUserCode = 0;            // the signed-in user, whose record gives the final rows' ids
 };
 
 // Mexico's check of the cycle before the user's own current one: while it is still open the
@@ -83,6 +102,10 @@ public:
     bool showsSectionTitles = false;
     // Colombia puts the titles at fixed places.
     bool colombia = false;
+    // Set on the calculator path for an LNN user: the estimated-profit rows head the table.
+    std::optional<ZVIndicatorsEarningsRules> earningsRules;
+    // The earnings of the current load, once they came.
+    const std::optional<UserEarnings>& loadedEarningsIndicators() const { return loadedEarnings_; }
     // The role code the rows carry (the stored role in Mexico, an empty custom role elsewhere).
     std::optional<UserRoleCode> rowRoleCode;
     // Set for Mexico: loading the user's own current cycle first looks at the one before it.
@@ -116,6 +139,10 @@ private:
                        bool failed);
     void finish(bool failed);
     void addMultiplierRow(std::vector<ZVServiceClient::ZVAnyIndicator> answer);
+    void loadCalculatorStatus(std::int64_t cycle, std::uint64_t load);
+    void loadEarnings(std::int64_t cycle, std::uint64_t load);
+    void updateEstimatedProfitRows(const std::optional<ZVUser>& fetched, const std::string& value, std::int64_t cycle,
+                                   std::uint64_t load);
     void appendRows(std::vector<IndicatorQL> sorted);
 
     std::shared_ptr<GraphQLIndicatorClientProtocol> kpis_;
@@ -126,6 +153,7 @@ private:
 
     std::vector<IndicatorCellType> listCell_;
     std::vector<std::shared_ptr<ZVIndicatorsCellViewModel>> indicatorViewModels_;
+    std::optional<UserEarnings> loadedEarnings_;
     std::vector<std::string> askedDepths_;
     std::int64_t currentCycle_ = 0;
     std::uint64_t load_ = 0;
