@@ -193,6 +193,12 @@ void ZVIndicatorsV2ContainerViewController::viewDidLoad() {
                                 sdk::ControlEvent::touchUpInside);
         root->addSubview(filterButton);
     }
+    // Opened by its scene alone (the side menu's option), it shows the signed-in user's own.
+    if (!model()) {
+        auto own = std::make_shared<ZVIndicatorsV2ContainerViewModel>();
+        own->title = text("profile.myIndicators");
+        baseViewModel = own;
+    }
     if (auto m = model()) m->loadCycles();
     setupView();
     bindViewModel();
