@@ -15,6 +15,9 @@
 #include "features/indicators/ZVIndicatorsScenes.h"
 #include "features/indicators/ZVIndicatorsV2ContainerViewController.h"
 #include "features/indicators/ZVMultiplierMapViewController.h"
+#include "features/indicators/ZVPeruIndicatorsGroupViewController.h"
+#include "platform/authentication/user/ZVUserBuilders.h"
+#include "platform/shell/ZVPersistencyCoordinator.h"
 
 namespace Zadovov {
 namespace {
@@ -215,6 +218,89 @@ TEST(ZVIndicatorsViewController, TheMultiplierRowOpensTheMapOfTheRole) {
     ASSERT_TRUE(model);
     EXPECT_TRUE(model->usesLargeTable());
     EXPECT_EQ(model->metrics.metric1x2, 170);
+}
+
+class ComposingKpis final : public GraphQLIndicatorClientProtocol {
+public:
+    std::vector<std::tuple<std::string, std::string, std::optional<int64_t>, std::optional<int64_t>>> asked;
+    bool fails = false;
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchKpis(const std::string&, const std::string&, int64_t, const std::optional<Structure>&,
+                   std::function<void(Result<std::vector<IndicatorQL>>)>) override {}
+    void fetchCoresponsible(int64_t, std::function<void(Result<std::vector<ZVIndicatorCoResponsible>>)>) override {}
+    void fetchKpiComposition(const std::string& id, const std::string& structure, std::optional<int64_t> level,
+                             std::optional<int64_t> cycle, std::function<void(Result<ZVKpiComposition>)> done) override {
+        asked.emplace_back(id, structure, level, cycle);
+        if (fails) return done(Result<ZVKpiComposition>::error("down"));
+        done(Result<ZVKpiComposition>::success(ZVKpiComposition{id, "Activas", {{7001, "Carmen"}, {7002, "Lucía"}}}));
+    }
+};
+
+class FetchedUsers final : public GraphQLUserClientProtocol {
+public:
+    std::vector<std::string> asked;
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchUser(const std::string& id, std::optional<int64_t>, std::function<void(Result<User>)> done) override {
+        asked.push_back(id);
+        User user;
+        user.id = id;
+        done(Result<User>::success(user));
+    }
+    void fetchUser(int64_t, std::function<void(Result<User>)>) override {}
+    void fetchUserLogin(const std::string&, std::function<void(Result<User>)>) override {}
+    void fetchUserProfile(const std::string&, std::function<void(Result<UserForProfile>)>) override {}
+    void fetchCreditData(const std::string&, std::function<void(Result<CreditData>)>) override {}
+    void fetchLeader(const std::string&, std::function<void(Result<Leader>)>) override {}
+};
+
+TEST(ZVIndicatorsViewController, SeeResultOnTheVaskBackEndOpensThePeopleOfTheIndicator) {
+    ZVUser stored(6006);
+    stored.isVaskCountryApiBackend = true;
+    storeCurrentUser(stored);
+    Screen s;
+    s.kpis->answers = {std::vector<std::string>{"601"}};
+    s.open(202405, {202405});
+    auto users = std::make_shared<FetchedUsers>();
+    auto composing = std::make_shared<ComposingKpis>();
+    s.screen()->userClient = users;
+    s.screen()->indicatorClient = composing;
+    IndicatorQL indicator;
+    indicator.id = "601";
+    indicator.name = "Activas";
+    s.screen()->seeResult(indicator);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(users->asked, std::vector<std::string>{"6006"});
+    ASSERT_EQ(composing->asked.size(), 1u);
+    EXPECT_EQ(std::get<0>(composing->asked[0]), "601");
+    EXPECT_EQ(std::get<1>(composing->asked[0]), "");  // the fetched user has no structure
+    EXPECT_EQ(std::get<3>(composing->asked[0]), std::optional<int64_t>(202405));
+    auto group = std::dynamic_pointer_cast<ZVPeruIndicatorsGroupViewController>(s.navigation->topViewController());
+    ASSERT_TRUE(group);
+    ASSERT_EQ(group->viewModel->cellViewModels.size(), 2u);
+    EXPECT_EQ(group->viewModel->cellViewModels[1]->user.code, 7002);
+    EXPECT_FALSE(s.screen()->isLoading());
+}
+
+TEST(ZVIndicatorsViewController, AContainerWithoutAPersonShowsTheErrorInsteadOfALoader) {
+    Screen s;
+    registerIndicatorsScenes();
+    auto model = std::make_shared<ZVIndicatorsV2ContainerViewModel>(std::nullopt, "x");
+    s.cycles->numbers = std::vector<int64_t>{202405};
+    model->graphQLProtocol = s.cycles;
+    s.container->baseViewModel = model;
+    s.container->loadViewIfNeeded();
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(s.find("indicators.cyclesError"));
+    EXPECT_FALSE(s.screen());
+}
+
+TEST(ZVIndicatorsViewController, LeavingTheScreenClearsTheSystemToken) {
+    Screen s;
+    s.open(202405, {202405});
+    ZVPersistencyCoordinator::save(sdk::PropertyValue(std::string("SYS-1")), ZVPersistencyKey::systemTokenDolm);
+    ASSERT_EQ(ZVPersistencyCoordinator::string(ZVPersistencyKey::systemTokenDolm), std::optional<std::string>("SYS-1"));
+    s.screen()->viewDidDisappear(false);
+    EXPECT_FALSE(ZVPersistencyCoordinator::string(ZVPersistencyKey::systemTokenDolm));
 }
 
 }  // namespace
