@@ -19,7 +19,7 @@
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_indicators_view_controller_test {
 namespace {
 
 using sdk::finder::findByIdentifier;
@@ -304,4 +304,4 @@ TEST(ZVIndicatorsViewController, LeavingTheScreenClearsTheSystemToken) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_indicators_view_controller_test
