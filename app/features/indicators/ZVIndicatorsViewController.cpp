@@ -133,6 +133,7 @@ public:
             case IndicatorCellType::Kind::calculateEstimate: return ZVCalculateEstimatedProfitTableViewCell::rowHeight;
             case IndicatorCellType::Kind::underMaintenance: return 160;
         }
+        return 0;
     }
     void willDisplayCell(sdk::TableView&, const std::shared_ptr<sdk::TableViewCell>& cell, const sdk::IndexPath&) override {
         // A row shown again shows the card it was left on.

@@ -7,7 +7,7 @@
 
 #include "features/indicators/ZVComparisonViewController.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_comparison_view_model_test {
 namespace {
 
 class Cycles final : public GraphQLCycleClientProtocol {
@@ -136,4 +136,4 @@ TEST(ZVComparisonViewModel, FailuresAndMissingPrerequisitesAreReported) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_comparison_view_model_test

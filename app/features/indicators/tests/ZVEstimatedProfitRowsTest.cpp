@@ -8,7 +8,7 @@
 
 #include "features/indicators/ZVIndicatorsViewModel.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_estimated_profit_rows_test {
 namespace {
 
 class SilentKpis final : public GraphQLIndicatorClientProtocol {
@@ -228,4 +228,4 @@ TEST(ZVCalculateEstimatedProfit, GoalsAreReplacedOncePerCycleAndOnlyNumbersAreSe
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_estimated_profit_rows_test

@@ -5,7 +5,7 @@
 
 #include "features/indicators/ZVIndicatorsViewModel.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_indicators_cell_view_model_test {
 namespace {
 
 IndicatorQL indicator(std::string id, int64_t order, bool hasGain = false) {
@@ -146,4 +146,4 @@ TEST(ZVIndicatorRows, TheMultiplierRowComesFirstAndItsButtonNamesTheRole) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_indicators_cell_view_model_test

@@ -5,7 +5,7 @@
 
 #include "features/indicators/ZVIndicatorsRulesViewController.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_indicators_rules_view_model_test {
 namespace {
 
 class FakeGrowth final : public GraphQLUserGrowthClientProtocol {
@@ -100,4 +100,4 @@ TEST(ZVIndicatorsRules, RowTexts) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_indicators_rules_view_model_test

@@ -7,7 +7,7 @@
 #include "features/indicators/ZVMultiplierMapViewController.h"
 #include "features/indicators/ZVPeruIndicatorsGroupViewController.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_multiplier_map_view_model_test {
 namespace {
 
 struct MapCase {
@@ -74,4 +74,4 @@ TEST(ZVPeruIndicatorsGroup, OneRowPerPersonAndAnEmptyUserPastTheEnd) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_multiplier_map_view_model_test

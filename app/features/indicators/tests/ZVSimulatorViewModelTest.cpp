@@ -5,7 +5,7 @@
 
 #include "features/indicators/ZVSimulatorViewController.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_simulator_view_model_test {
 namespace {
 
 class FakeSimulate final : public GraphQLSimulateProtocol {
@@ -113,4 +113,4 @@ TEST(ZVSimulator, WithoutAStoredCycleTheLoaderStopsAndTheFailureShows) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_simulator_view_model_test
