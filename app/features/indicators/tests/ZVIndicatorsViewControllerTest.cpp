@@ -294,6 +294,58 @@ TEST(ZVIndicatorsViewController, AContainerWithoutAPersonShowsTheErrorInsteadOfA
     EXPECT_FALSE(s.screen());
 }
 
+class StructureKpis final : public GraphQLIndicatorClientProtocol {
+public:
+    std::vector<bool> withStructure;
+    std::vector<std::optional<int64_t>> codes;
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchKpis(const std::string&, const std::string&, int64_t, const std::optional<Structure>& structure,
+                   std::function<void(Result<std::vector<IndicatorQL>>)> done) override {
+        withStructure.push_back(structure.has_value());
+        done(Result<std::vector<IndicatorQL>>::success({}));
+    }
+    void fetchCoresponsible(int64_t, std::function<void(Result<std::vector<ZVIndicatorCoResponsible>>)>) override {}
+    void fetchKpiComposition(const std::string&, const std::string&, std::optional<int64_t>, std::optional<int64_t>,
+                             std::function<void(Result<ZVKpiComposition>)>) override {}
+};
+
+TEST(ZVIndicatorsViewController, PeruFiltersByStructureAndTheFilterReloadsTheCycle) {
+    ZVPersistencyCoordinator::save(sdk::PropertyValue(std::string("PERU")), ZVPersistencyKey::country);
+    auto kpis = std::make_shared<StructureKpis>();
+    Screen s;
+    s.container = std::make_shared<ZVIndicatorsV2ContainerViewController>();
+    registerIndicatorsScenes();
+    ZVUser user(2002);
+    user.currentCycle = std::make_shared<ZVCycle>(ZVCycle::withNumber(202405));
+    auto model = std::make_shared<ZVIndicatorsV2ContainerViewModel>(user, "x");
+    s.cycles->numbers = std::vector<int64_t>{202405};
+    model->graphQLProtocol = s.cycles;
+    s.container->baseViewModel = model;
+    s.container->makeIndicatorsModel = [&](const std::optional<ZVUser>&, const std::shared_ptr<ZVCycle>&) {
+        return std::make_shared<ZVIndicatorsViewModel>(kpis, ZVIndicatorsCommercialSource{}, "2002", std::nullopt, false);
+    };
+    s.container->loadViewIfNeeded();
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(s.find("indicators.filter"));
+    EXPECT_EQ(kpis->withStructure, std::vector<bool>{false});
+    StructureFilter chosen;
+    chosen.id = "7";
+    chosen.level.id = "1";
+    chosen.level.name = "Sector";
+    auto filterModel = ZVFilterV2ViewModel::make(std::vector<std::shared_ptr<Filter>>{}, nullptr);
+    s.container->filterViewModel(*filterModel, {}, chosen);
+    EXPECT_EQ(kpis->withStructure, (std::vector<bool>{false, true}));
+    s.container->filterViewModel(*filterModel, {}, std::nullopt);
+    EXPECT_EQ(kpis->withStructure, (std::vector<bool>{false, true, false}));
+    ZVPersistencyCoordinator::save(std::nullopt, ZVPersistencyKey::country);
+}
+
+TEST(ZVIndicatorsViewController, OutsidePeruThereIsNoFilter) {
+    Screen s;
+    s.open(202405, {202405});
+    EXPECT_FALSE(s.find("indicators.filter"));
+}
+
 TEST(ZVIndicatorsViewController, LeavingTheScreenClearsTheSystemToken) {
     Screen s;
     s.open(202405, {202405});
