@@ -27,6 +27,7 @@
 #include <sdk/foundation/Signpost.h>
 #include <sdk/foundation/UserDefaults.h>
 
+#include "features/calendar/attendance/AssistanceProtocol.h"
 #include "features/calendar/attendance/ZVAssistanceViewController.h"
 #include "features/calendar/attendance/ZVWorkshopDetailViewController.h"
 #include "features/calendar/recycling/ZVRecyclingViewController.h"
@@ -405,8 +406,7 @@ void wireFrameworks() {
     sdk::Storyboard::registerFactory("Menu", "wellness", [] { return makeWellnessScreen(); });
     sdk::Storyboard::registerFactory("Menu", "profile", [] { return makePersonalDataScreen(); });
     // The attendance entry by its option, and the workshop detail it opens.
-    ZVViewController::registerScene<ZVAssistanceViewController>();
-    ZVViewController::registerScene<ZVWorkshopDetailViewController>();
+    registerAssistanceScenes();
     sdk::Storyboard::registerFactory("Menu", "assistance", [] { return ZVViewController::instantiate<ZVAssistanceViewController>(); });
     // The recycling information screen, by its option and by its own scene.
     ZVViewController::registerScene<ZVRecyclingViewController>();

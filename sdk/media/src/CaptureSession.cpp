@@ -342,8 +342,22 @@ void AVCaptureDevice::reset() {
 
 void AVCaptureSession::deliverFrame(Image frame, std::vector<Rect> faces) {
     frame_ = std::move(frame);
+    if (!running_) return;
+    for (const auto& weak : previews_)
+        if (auto preview = weak.lock()) {
+            preview->contents = *frame_;
+            preview->contentsGravity = preview->videoGravity;
+        }
     // The output's delivery holds the output, which the session keeps while it lives.
-    if (running_ && metadataOutput_) metadataOutput_->process(*frame_, faces);
+    if (metadataOutput_) metadataOutput_->process(*frame_, faces);
+}
+
+std::shared_ptr<AVCaptureVideoPreviewLayer> AVCaptureVideoPreviewLayer::make(const std::shared_ptr<AVCaptureSession>& session) {
+    auto layer = std::make_shared<AVCaptureVideoPreviewLayer>();
+    layer->session = session;
+    layer->backgroundColor = Color{0.1, 0.1, 0.1, 1};
+    if (session) session->previews_.push_back(layer);
+    return layer;
 }
 
 void AVCaptureSession::capturePhoto(std::function<void(Result<Image, Error>)> completion) {

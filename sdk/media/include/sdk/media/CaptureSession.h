@@ -17,6 +17,7 @@
 #include <sdk/foundation/Image.h>
 #include <sdk/foundation/Result.h>
 #include <sdk/ui/Geometry.h>
+#include <sdk/ui/Layer.h>
 
 namespace sdk {
 
@@ -102,6 +103,16 @@ private:
     std::weak_ptr<AVCaptureMetadataOutputObjectsDelegate> delegate_;
 };
 
+class AVCaptureSession;
+// The live picture of a session: its contents are the last frame the running session was given.
+class AVCaptureVideoPreviewLayer final : public Layer {
+public:
+    static constexpr std::string_view resizeAspectFill = "resizeAspectFill";
+    static std::shared_ptr<AVCaptureVideoPreviewLayer> make(const std::shared_ptr<AVCaptureSession>& session);
+    std::weak_ptr<AVCaptureSession> session;
+    std::string videoGravity = "resizeAspect";
+};
+
 class AVCaptureSession : public std::enable_shared_from_this<AVCaptureSession> {
 public:
     AVCaptureSession() = default;
@@ -143,6 +154,8 @@ private:
     bool running_ = false;
     std::vector<std::shared_ptr<AVCaptureDeviceInput>> inputs_;
     std::shared_ptr<AVCaptureMetadataOutput> metadataOutput_;
+    std::vector<std::weak_ptr<AVCaptureVideoPreviewLayer>> previews_;
+    friend class AVCaptureVideoPreviewLayer;
     std::optional<Image> frame_;
     std::optional<std::string> recordingPath_;
     double recordingStarted_ = 0;
