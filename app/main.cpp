@@ -27,7 +27,7 @@
 #include <sdk/foundation/Signpost.h>
 #include <sdk/foundation/UserDefaults.h>
 
-#include "features/calendar/attendance/AssistanceProtocol.h"
+#include "features/calendar/attendance/ZVAssistanceScenes.h"
 #include "features/calendar/attendance/ZVAssistanceViewController.h"
 #include "features/calendar/attendance/ZVWorkshopDetailViewController.h"
 #include "features/calendar/recycling/ZVRecyclingViewController.h"

@@ -238,8 +238,12 @@ bool parseSystemStep(const std::vector<std::string>& w, const std::vector<bool>&
     if (w[0] == "camera") {
         known = true;
         step.kind = Step::Kind::camera;
+        if (w.size() == 2 && !quoted[1] && (w[1] == "allow" || w[1] == "deny")) {
+            step.arguments = {w[1]};
+            return true;
+        }
         if (w.size() != 3 || quoted[1] || (w[1] != "qr" && w[1] != "code128") || !quoted[2] || w[2].empty()) {
-            why = "camera takes qr or code128 and the code's \"text\"";
+            why = "camera takes allow, deny, or qr or code128 and the code's \"text\"";
             return false;
         }
         step.arguments = {w[1]};
@@ -274,6 +278,11 @@ bool runSystemStep(const Step& step, const RunnerOptions& options, std::string& 
         case Step::Kind::backend:
             return runBackend(step, options, failure);
         case Step::Kind::camera: {
+            if (!step.arguments.empty() && (step.arguments.front() == "allow" || step.arguments.front() == "deny")) {
+                // The person's answer to the system's camera question, from now on.
+                AVCaptureDevice::setAccessAnswer(AVMediaType::video, step.arguments.front() == "allow");
+                return true;
+            }
             const bool qr = step.arguments.empty() || step.arguments.front() == "qr";
             auto code = qr ? CodeGenerator::qrCode(step.text, QRCorrectionLevel::M, 8) : CodeGenerator::code128(step.text, 3, 3);
             if (!code) {

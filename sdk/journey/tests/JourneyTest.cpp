@@ -302,7 +302,11 @@ TEST(JourneyParse, ReadsTheCameraStep) {
     EXPECT_EQ(steps.value()[0].text, "12345");
     EXPECT_EQ(steps.value()[0].arguments, std::vector<std::string>{"qr"});
     EXPECT_EQ(steps.value()[1].arguments, std::vector<std::string>{"code128"});
-    for (const char* wrong : {"camera \"12345\"\n", "camera aztec \"1\"\n", "camera qr 12345\n", "camera qr \"\"\n"}) {
+    auto answers = sdk::journey::parse("camera allow\ncamera deny\n");
+    ASSERT_TRUE(answers);
+    EXPECT_EQ(answers.value()[0].arguments, std::vector<std::string>{"allow"});
+    EXPECT_EQ(answers.value()[1].arguments, std::vector<std::string>{"deny"});
+    for (const char* wrong : {"camera \"12345\"\n", "camera aztec \"1\"\n", "camera qr 12345\n", "camera qr \"\"\n", "camera maybe\n"}) {
         SCOPED_TRACE(wrong);
         EXPECT_FALSE(sdk::journey::parse(wrong));
     }

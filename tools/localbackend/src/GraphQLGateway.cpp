@@ -123,7 +123,10 @@ void serveGraphQL(const LocalBackendConfig& config, const httplib::Request& req,
     if (json.is_object() && !name.empty()) {
         const Json variables = json.contains("variables") && json["variables"].is_object() ? json["variables"] : Json::object();
         bool forbidden = false;
-        auto persona = personaOfOperation(config, personaOfRequest(config, req), variables, forbidden);
+        // Registering an attendant names the attendant, not a consultant the caller acts as.
+        const bool namesAnotherPerson = name == "LoadAttendant";
+        auto persona = namesAnotherPerson ? personaOfRequest(config, req)
+                                          : personaOfOperation(config, personaOfRequest(config, req), variables, forbidden);
         if (forbidden) {
             answer({200, graphQLErrorsBody("Not allowed to act for this consultant.", "FORBIDDEN")});
             return;

@@ -240,8 +240,11 @@ TEST_F(PersonaGatewayTest, MutationsChangeLaterAnswersUntilTheBackEndStartsAgain
     EXPECT_EQ(profile["mainTelephone"], "+5491122223333");  // what was not sent stays
     // Attendance, registered once however often it is sent.
     EXPECT_EQ(data("GetEvent", {{"id", "1002"}}, ana)["event"]["attendants"].size(), 1u);
-    data("LoadAttendant", {{"id", "1002"}, {"userId", "1001"}, {"source", "app"}}, ana);
-    data("LoadAttendant", {{"id", "1002"}, {"userId", "1001"}, {"source", "app"}}, ana);
+    // A new attendant, then the same one again (already registered), then one the gateway refuses.
+    EXPECT_EQ(data("LoadAttendant", {{"id", "1002"}, {"userId", "1001"}, {"source", "1"}}, ana)["event"]["successful"], false);
+    EXPECT_EQ(data("LoadAttendant", {{"id", "1002"}, {"userId", "1001"}, {"source", "8"}}, ana)["event"]["successful"], true);
+    EXPECT_EQ(data("LoadAttendant", {{"id", "1001"}, {"userId", "2002"}, {"source", "1"}}, ana)["event"]["successful"], true);
+    EXPECT_EQ(errorCode(graphql("LoadAttendant", {{"id", "1001"}, {"userId", "9999"}, {"source", "1"}}, ana)), "FORBIDDEN");
     auto attendants = data("GetEvent", {{"id", "1002"}}, ana)["event"]["attendants"];
     EXPECT_EQ(std::count_if(attendants.begin(), attendants.end(),
                             [](const Json& a) { return a["id"] == "1001" && a["name"] == "Ana Pérez"; }), 1);

@@ -1,13 +1,9 @@
-// AssistanceProtocol.cpp — the result screens' pushes and the attendance screens' clients and scenes.
+// AssistanceProtocol.cpp — the result screens' pushes, the attendance sources and clients.
 #include "features/calendar/attendance/AssistanceProtocol.h"
 
 #include <VizGraphQLClient/VizGraphQLClient.h>
 
-#include "features/calendar/attendance/ZVAssistanceScannerViewController.h"
-#include "features/calendar/attendance/ZVAssistanceViewController.h"
-#include "features/calendar/attendance/ZVManualAssistanceViewController.h"
 #include "features/calendar/attendance/ZVTrackingResultViewControllers.h"
-#include "features/calendar/attendance/ZVWorkshopDetailViewController.h"
 
 namespace Zadovov {
 
@@ -64,24 +60,5 @@ void AssistanceProtocol::showFailure(const std::string& eventId, const std::stri
     push<ZVTrackingFailureViewController>(assistanceNavigation(), std::make_shared<ZVTrackingFailureViewModel>(eventId, eventName));
 }
 
-void registerAssistanceScenes() {
-    ZVViewController::registerScene<ZVAssistanceViewController>();
-    ZVViewController::registerScene<ZVWorkshopDetailViewController>();
-    ZVViewController::registerScene<ZVAssistanceScannerViewController>();
-    ZVViewController::registerScene<ZVManualAssistanceViewController>();
-    ZVViewController::registerScene<ZVTrackingSuccessViewController>();
-    ZVViewController::registerScene<ZVTrackingDuplicateViewController>();
-    ZVViewController::registerScene<ZVTrackingFailureViewController>();
-    // The workshop detail's button opens the scanning screen for its workshop.
-    ZVWorkshopDetailViewController::scannerOpener() = [](ZVViewController& from, const std::string& eventId, const std::string& eventName) {
-        auto navigation = from.navigationController();
-        auto screen = ZVViewController::instantiate<ZVAssistanceScannerViewController>();
-        if (!navigation || !screen) return;
-        screen->baseViewModel = std::make_shared<ZVAssistanceScannerViewModel>(eventId, eventName, attendanceUserClient()(),
-                                                                               attendanceEventsClient()());
-        screen->completion = nullptr;
-        navigation->pushViewController(screen, true);
-    };
-}
 
 }  // namespace Zadovov

@@ -1,5 +1,5 @@
 // AssistanceProtocol.h — what the screens that register attendance share: the pushes of the
-// three result screens, the clients the attendance screens talk through, and their scenes.
+// three result screens and the clients the attendance screens talk through.
 #pragma once
 
 #include <cstdint>
@@ -39,8 +39,5 @@ public:
 protected:
     virtual std::shared_ptr<sdk::NavigationController> assistanceNavigation() = 0;
 };
-
-// Registers the scenes of the attendance screens (entry, detail, scanner, manual entry, results).
-void registerAssistanceScenes();
 
 }  // namespace Zadovov

@@ -6,6 +6,7 @@
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Navigation.h>
 
+#include "features/calendar/attendance/ZVAssistanceLayout.h"
 #include "features/calendar/attendance/ZVManualAssistanceViewController.h"
 #include "features/calendar/attendance/ZVWorkshopDetailViewController.h"
 #include "platform/shell/ZVLocalization.h"
@@ -154,7 +155,7 @@ void ZVAssistanceScannerViewController::buildViews() {
     camera->setFrame(sdk::Rect(0, 88, width, height - 88 - 200));
     camera->setBackgroundColor(sdk::Color{0.1, 0.1, 0.1, 1});
     camera->setClipsToBounds(true);
-    const double side = std::min(width, camera->frame().height()) * 0.6;
+    const double side = std::min(width * 0.6, (height - 88 - 200) * 0.6);
     auto crossHair = sdk::View::make<sdk::View>();
     crossHair->accessibilityIdentifier = "assistanceScanner.crosshair";
     crossHair->setFrame(sdk::Rect((width - side) / 2, 88 + (camera->frame().height() - side) / 2, side, side));
@@ -202,7 +203,23 @@ void ZVAssistanceScannerViewController::buildViews() {
     manual->addAction([weak](sdk::Control&) {
         if (auto self = weak.lock()) self->onManualCodePressed();
     }, sdk::ControlEvent::touchUpInside);
-    for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{camera, crossHair, instructions, manual}) root->addSubview(v);
+    using namespace assistanceLayout;
+    pinBottom(root, manual, 16, 48);
+    pinBottom(root, instructions, 72, 48);
+    camera->translatesAutoresizingMaskIntoConstraints = false;
+    crossHair->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(camera);
+    root->addSubview(crossHair);
+    sdk::Constraint::activate({
+        camera->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor()),
+        camera->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        root->trailingAnchor().constraintEqualTo(camera->trailingAnchor()),
+        instructions->topAnchor().constraintEqualTo(camera->bottomAnchor(), 8),
+        crossHair->centerXAnchor().constraintEqualTo(camera->centerXAnchor()),
+        crossHair->centerYAnchor().constraintEqualTo(camera->centerYAnchor()),
+        crossHair->widthAnchor().constraintEqualToConstant(side),
+        crossHair->heightAnchor().constraintEqualToConstant(side),
+    });
     cameraContainer = camera;
     crossHairContainer = crossHair;
     crossHairMainBorderView = frame;

@@ -6,6 +6,7 @@
 #include <sdk/ui/Gestures.h>
 #include <sdk/ui/Navigation.h>
 
+#include "features/calendar/attendance/ZVAssistanceLayout.h"
 #include "features/calendar/attendance/ZVWorkshopDetailViewController.h"
 #include "platform/shell/ZVCountryType.h"
 #include "platform/shell/ZVLocalization.h"
@@ -94,6 +95,8 @@ void ZVManualAssistanceViewController::buildViews() {
     subtitle->setFrame(sdk::Rect(24, 156, width - 48, 48));
     auto field = ZVUnderlinedVerificationTextField::make(sdk::Rect(24, 224, width - 48, 44));
     field->accessibilityIdentifier = "manualAssistance.code";
+    field->placeholder = localizedForStoredCountry("assistance-success.code");
+    field->font = sdk::Font::systemFont(22);
     auto track = sdk::View::make<JXButton>();
     track->accessibilityIdentifier = "manualAssistance.track";
     track->typeButton = TypeButton::zodod;
@@ -113,7 +116,12 @@ void ZVManualAssistanceViewController::buildViews() {
     scan->addAction([weak](sdk::Control&) {
         if (auto self = weak.lock()) self->onScanAgainPressed();
     }, sdk::ControlEvent::touchUpInside);
-    for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{title, subtitle, field, track, scan}) root->addSubview(v);
+    using namespace assistanceLayout;
+    pinTop(root, title, 32, 28);
+    pinTop(root, subtitle, 68, 48);
+    pinTop(root, field, 136, 44);
+    pinBottom(root, track, 84, 48);
+    pinBottom(root, scan, 24, 48);
     titleLabel = title;
     subtitleLabel = subtitle;
     codeTextField = field;

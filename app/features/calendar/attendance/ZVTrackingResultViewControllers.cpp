@@ -3,6 +3,7 @@
 
 #include <sdk/ui/Navigation.h>
 
+#include "features/calendar/attendance/ZVAssistanceLayout.h"
 #include "features/calendar/attendance/ZVAssistanceStack.h"
 #include "features/calendar/attendance/ZVManualAssistanceViewController.h"
 #include "platform/shell/ZVLocalization.h"
@@ -71,25 +72,31 @@ void ZVTrackingSuccessViewController::viewDidLoad() {
     auto root = view();
     root->setBackgroundColor(sdk::Color::white(1));
     const double width = widthOf(*root);
+    (void)width;
     auto check = sdk::View::make<sdk::ImageView>();
     check->accessibilityIdentifier = "trackingSuccess.check";
     check->setImage(sdk::Image::named("icCheck"));
     check->setFrame(sdk::Rect(width / 2 - 40, 150, 80, 80));
+    check->contentMode = sdk::ContentMode::scaleAspectFit;
     auto code = label("trackingSuccess.code", 20, true);
-    code->setFrame(sdk::Rect(24, 250, width - 48, 30));
+
     auto confirmed = label("trackingSuccess.confirmed", 17, false);
     confirmed->setText(localizedForStoredCountry("assistance-one"));
-    confirmed->setFrame(sdk::Rect(24, 290, width - 48, 26));
+
     auto track = button("trackingSuccess.continue", TypeButton::zodod);
     addShadow(*track, 8);
     track->setTitle(upper(localizedForStoredCountry("assistance-success.continue-tracking")));
-    const double height = root->bounds().height() > 0 ? root->bounds().height() : 812;
-    track->setFrame(sdk::Rect(24, height - 140, width - 48, 48));
+
     std::weak_ptr<ZVTrackingSuccessViewController> weak = std::static_pointer_cast<ZVTrackingSuccessViewController>(shared_from_this());
     track->addAction([weak](sdk::Control&) {
         if (auto self = weak.lock()) self->onScanAgainPressed();
     }, sdk::ControlEvent::touchUpInside);
-    for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{check, code, confirmed, track}) root->addSubview(v);
+    using namespace assistanceLayout;
+    pinTop(root, check, 40, 80);
+    check->contentMode = sdk::ContentMode::center;
+    pinTop(root, code, 140, 30);
+    pinTop(root, confirmed, 180, 26);
+    pinBottom(root, track, 24, 48);
     checkImage = check;
     codeLabel = code;
     confirmedAssistanceLabel = confirmed;
@@ -118,27 +125,32 @@ void ZVTrackingDuplicateViewController::viewDidLoad() {
     auto root = view();
     root->setBackgroundColor(sdk::Color::white(1));
     const double width = widthOf(*root);
+    (void)width;
     auto icon = sdk::View::make<sdk::ImageView>();
     icon->accessibilityIdentifier = "trackingDuplicate.icon";
     icon->setImage(sdk::Image::named("icError"));
-    icon->setFrame(sdk::Rect(width / 2 - 40, 150, 80, 80));
+
     auto title = label("trackingDuplicate.title", 22, true);
     title->setText(localizedForStoredCountry("error_oops"));
-    title->setFrame(sdk::Rect(24, 250, width - 48, 30));
+
     auto subtitle = label("trackingDuplicate.subtitle", 17, false);
     subtitle->setText(localizedForStoredCountry("assistance-duplicate.error-subTitle"));
-    subtitle->setFrame(sdk::Rect(24, 290, width - 48, 50));
+
     auto take = button("trackingDuplicate.continue", TypeButton::zodod);
     take->setBackgroundColor(sdk::Color::hex(buttonColor));
     addShadow(*take, 8);
     take->setTitle(upper(localizedForStoredCountry("assistance-success.continue-tracking")));
-    const double height = root->bounds().height() > 0 ? root->bounds().height() : 812;
-    take->setFrame(sdk::Rect(24, height - 140, width - 48, 48));
+
     std::weak_ptr<ZVTrackingDuplicateViewController> weak = std::static_pointer_cast<ZVTrackingDuplicateViewController>(shared_from_this());
     take->addAction([weak](sdk::Control&) {
         if (auto self = weak.lock()) self->onScanAgainPressed();
     }, sdk::ControlEvent::touchUpInside);
-    for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{icon, title, subtitle, take}) root->addSubview(v);
+    using namespace assistanceLayout;
+    pinTop(root, icon, 40, 80);
+    icon->contentMode = sdk::ContentMode::center;
+    pinTop(root, title, 140, 30);
+    pinTop(root, subtitle, 180, 50);
+    pinBottom(root, take, 24, 48);
     iconImageView = icon;
     textTitle = title;
     textSubTitle = subtitle;
@@ -166,20 +178,20 @@ void ZVTrackingFailureViewController::viewDidLoad() {
     auto root = view();
     root->setBackgroundColor(sdk::Color::white(1));
     const double width = widthOf(*root);
+    (void)width;
     auto title = label("trackingFailure.title", 22, true);
     title->setText(localizedForStoredCountry("workshop-error.error-title"));
-    title->setFrame(sdk::Rect(24, 170, width - 48, 60));
+
     auto description = label("trackingFailure.description", 17, false);
     description->setText(localizedForStoredCountry("workshop-error.error-description"));
-    description->setFrame(sdk::Rect(24, 240, width - 48, 70));
-    const double height = root->bounds().height() > 0 ? root->bounds().height() : 812;
+
     auto manual = button("trackingFailure.manualCode", TypeButton::zododSecondForm);
     addShadow(*manual, 8);
     manual->setTitle(localizedForStoredCountry("assistance-scanner.manual-code-button"));
-    manual->setFrame(sdk::Rect(24, height - 200, width - 48, 48));
+
     auto scan = button("trackingFailure.scanAgain", TypeButton::zodod);
     scan->setTitle(localizedForStoredCountry("manual-assistance.scan-again-button-text"));
-    scan->setFrame(sdk::Rect(24, height - 140, width - 48, 48));
+
     std::weak_ptr<ZVTrackingFailureViewController> weak = std::static_pointer_cast<ZVTrackingFailureViewController>(shared_from_this());
     manual->addAction([weak](sdk::Control&) {
         if (auto self = weak.lock()) self->onManualCodePressed();
@@ -187,7 +199,11 @@ void ZVTrackingFailureViewController::viewDidLoad() {
     scan->addAction([weak](sdk::Control&) {
         if (auto self = weak.lock()) self->onScanAgainPressed();
     }, sdk::ControlEvent::touchUpInside);
-    for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{title, description, manual, scan}) root->addSubview(v);
+    using namespace assistanceLayout;
+    pinTop(root, title, 60, 60);
+    pinTop(root, description, 130, 70);
+    pinBottom(root, manual, 84, 48);
+    pinBottom(root, scan, 24, 48);
     manualCodeButton = manual;
     scanAgainButton = scan;
     errorTitleLabel = title;

@@ -11,6 +11,7 @@
 #include <sdk/ui/Window.h>
 
 #include "features/calendar/attendance/AssistanceProtocol.h"
+#include "features/calendar/attendance/ZVAssistanceScenes.h"
 #include "features/calendar/attendance/ZVAssistanceScannerViewController.h"
 #include "features/calendar/attendance/ZVManualAssistanceViewController.h"
 #include "features/calendar/attendance/ZVTrackingResultViewControllers.h"
