@@ -30,6 +30,7 @@
 #include "features/calendar/attendance/ZVAssistanceScenes.h"
 #include "features/calendar/attendance/ZVAssistanceViewController.h"
 #include "features/calendar/attendance/ZVWorkshopDetailViewController.h"
+#include "features/calendar/calendar/ZVCalendarViewController.h"
 #include "features/calendar/recycling/ZVRecyclingViewController.h"
 #include "features/indicators/ZVIndicatorsViewController.h"
 #include "features/calendar/training/ZVTrainingAuthenticationViewController.h"
@@ -407,6 +408,9 @@ void wireFrameworks() {
     sdk::Storyboard::registerFactory("Menu", "profile", [] { return makePersonalDataScreen(); });
     // The attendance entry by its option, and the workshop detail it opens.
     registerAssistanceScenes();
+    // The calendar, by the menu's calendar option.
+    registerCalendarScenes();
+    sdk::Storyboard::registerFactory("Menu", "calendar", [] { return ZVViewController::instantiate<ZVCalendarViewController>(); });
     sdk::Storyboard::registerFactory("Menu", "assistance", [] { return ZVViewController::instantiate<ZVAssistanceViewController>(); });
     // The recycling information screen, by its option and by its own scene.
     ZVViewController::registerScene<ZVRecyclingViewController>();
