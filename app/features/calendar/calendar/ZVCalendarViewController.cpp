@@ -145,7 +145,9 @@ std::function<void(sdk::ViewController&, const ZVEventsResults&)>& ZVCalendarVie
 
 std::function<void(sdk::ViewController&, const std::string&)>& ZVCalendarViewController::browserOpener() {
     static std::function<void(sdk::ViewController&, const std::string&)> open = [](sdk::ViewController& from, const std::string& url) {
-        from.present(std::make_shared<sdk::SafariViewController>(url), true);
+        auto browser = std::make_shared<sdk::SafariViewController>(url);
+        browser->view()->accessibilityIdentifier = "calendar.browser";
+        from.present(browser, true);
     };
     return open;
 }
