@@ -52,6 +52,10 @@ export ZV_INFO_ROVADA_VIDEO_HOST_URL="${ZV_INFO_ROVADA_VIDEO_HOST_URL:-$backend/
 export ZV_INFO_ENVIRONMENT_URL_API="${ZV_INFO_ENVIRONMENT_URL_API:-$backend/}"
 export ZV_INFO_ENVIRONMENT_URL_PRISMIC="${ZV_INFO_ENVIRONMENT_URL_PRISMIC:-$backend/cms}"
 export ZV_INFO_ENVIRONMENT_URL_API_TRAINING="${ZV_INFO_ENVIRONMENT_URL_API_TRAINING:-$backend/training-sso/}"
+# The training site's sign-on in Malaysia: its address and the stand-in shared value and password.
+export ZV_INFO_malaysia_training_url_debug="${ZV_INFO_malaysia_training_url_debug:-$backend/training-sso/}"
+export ZV_INFO_malaysia_training_secret_debug="${ZV_INFO_malaysia_training_secret_debug:-journey-training-secret}"
+export ZV_INFO_malaysia_training_password="${ZV_INFO_malaysia_training_password:-journey-training-password}"
 export ZV_INFO_ENVIRONMENT_URL_API_QELVON="${ZV_INFO_ENVIRONMENT_URL_API_QELVON:-$backend/qelvon/}"
 export ZV_INFO_ENVIRONMENT_URL_TRACKING="${ZV_INFO_ENVIRONMENT_URL_TRACKING:-$backend/tracking/}"
 export ZV_INFO_ENVIRONMENT_DEFAULT_URL_SERVER="${ZV_INFO_ENVIRONMENT_DEFAULT_URL_SERVER:-$backend/}"
