@@ -23,6 +23,8 @@
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/Window.h>
 
+namespace journey_test {
+
 namespace {
 
 using sdk::journey::Step;
@@ -489,3 +491,5 @@ TEST(JourneyPictures, NameTheTextsThatAreNotDrawnWhereTheyStand) {
 }
 
 }  // namespace
+
+}  // namespace journey_test
