@@ -6,7 +6,7 @@
 #include <sdk/media/CodeGenerator.h>
 #include <sdk/testing/Testing.h>
 
-namespace sdk {
+namespace sdk::capture_metadata_output_test {
 namespace {
 
 class Recorder final : public AVCaptureMetadataOutputObjectsDelegate {
@@ -149,4 +149,4 @@ TEST_F(CaptureMetadataOutputTest, DevicesInputsAndOutputsASessionTakes) {
 }
 
 }  // namespace
-}  // namespace sdk
+}  // namespace sdk::capture_metadata_output_test

@@ -3,8 +3,11 @@
 
 #include "RestDemoSession.h"
 
-namespace LocalBackend::rest {
+namespace relative_dates_test {
 namespace {
+
+using LocalBackend::rest::fillRelativeDates;
+using LocalBackend::rest::relativeDate;
 
 // 2024-03-15T16:30:00Z
 constexpr std::time_t kNow = 1710520200;
@@ -33,4 +36,4 @@ TEST(RelativeDatesTest, FillsEveryTextOfAFixture) {
 }
 
 }  // namespace
-}  // namespace LocalBackend::rest
+}  // namespace relative_dates_test

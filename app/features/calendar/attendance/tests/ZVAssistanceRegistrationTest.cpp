@@ -18,6 +18,8 @@
 #include "features/calendar/attendance/ZVWorkshopDetailViewController.h"
 #include "platform/shell/ZVLocalization.h"
 
+namespace zv_assistance_registration_test {
+
 using namespace Zadovov;
 
 namespace {
@@ -377,3 +379,5 @@ TEST(TypeAssistanceTest, SourcesAreTheGatewaysTexts) {
 }
 
 }  // namespace
+
+}  // namespace zv_assistance_registration_test

@@ -13,6 +13,8 @@
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/DateHelper.h"
 
+namespace zv_calendar_test {
+
 using namespace Zadovov;
 
 namespace {
@@ -496,3 +498,5 @@ TEST_F(CalendarScreenTest, EveryFailureShowsTheMessageWithTryAgainAndNoRowsTheEm
 }
 
 }  // namespace
+
+}  // namespace zv_calendar_test
