@@ -83,8 +83,9 @@ inline std::string relativeDate(const std::string& text, std::time_t now) {
     std::tm utc{};
     gmtime_r(&now, &utc);
     auto write = [](int year, int monthIndex, int day, const std::string& hour, const std::string& minute) {
-        char out[32];
-        std::snprintf(out, sizeof out, "%04d-%02d-%02dT%s:%s:00Z", year, monthIndex + 1, day, hour.c_str(), minute.c_str());
+        char out[64];
+        std::snprintf(out, sizeof out, "%04d-%02d-%02dT%02d:%02d:00Z", year % 10000, monthIndex % 12 + 1, day % 100,
+                      std::stoi(hour) % 100, std::stoi(minute) % 100);
         return std::string(out);
     };
     std::smatch m;

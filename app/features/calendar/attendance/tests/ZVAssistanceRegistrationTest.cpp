@@ -288,9 +288,12 @@ TEST_F(AssistanceRegistrationTest, ManualEntryLooksTheTextUpAsAConsultantThenAsA
         settle();
         EXPECT_EQ(users->asked, c.lookedUp);
         EXPECT_EQ(events->sent, c.sent);
-        if (c.country != "PERU" && c.knownUsers.empty())
+        if (c.country != "PERU" && c.knownUsers.empty()) {
             EXPECT_EQ(group->asked, std::vector<std::string>{"1/10/2002/" + c.typed + "/0"});
-        if (c.country == "PERU") EXPECT_TRUE(group->asked.empty());
+        }
+        if (c.country == "PERU") {
+            EXPECT_TRUE(group->asked.empty());
+        }
         if (std::string(c.screen) == "success") {
             auto success = top<ZVTrackingSuccessViewController>();
             ASSERT_TRUE(success);
