@@ -55,6 +55,8 @@
 #include "features/integrations/analytics/ZVMonitoringActions.h"
 #include "features/integrations/push/ZVPushController.h"
 #include "features/integrations/push/ZVWebViewAction.h"
+#include "features/integrations/showcase/ShowcaseAccessCheck.h"
+#include "features/integrations/showcase/ShowcaseMenuItemAction.h"
 #include "features/integrations/adapters/StoredSession.h"
 #include <sdk/push/MarketingPushService.h>
 #include <sdk/system/UserNotificationCenter.h>
@@ -249,6 +251,10 @@ void wireHome() {
             if (const auto user = stored ? ZVUser::fromStoredText(*stored) : std::nullopt)
                 ZVHomeUserConfigurator::configure(*user);
         });
+    // Each configured consultant learns from the order system whether the showcase is open to her.
+    ZVHomeUserConfigurator::onUserConfigured = [](const ZVUser&) {
+        ShowcaseAccessCheck::run(ShowcaseAccessCheck::liveRepository());
+    };
 }
 
 // The user configurator's push controller: it registers the signed-in consultant's contact
@@ -371,6 +377,7 @@ void wireFrameworks() {
         else if (key == "growth") screen = makeGrowthPathScreen();
         else if (key == "wellness") screen = makeWellnessScreen();
         else if (key == "zorudede") screen = makePersonalDataScreen();
+        else if (key == "showcase") screen = ShowcaseMenuItemAction().makeShowcaseScreen();
         else if (key == "trainingAuthentication") {
             auto training = std::make_shared<ZVTrainingAuthenticationViewController>();
             training->configure(ZVTrainingMenuItem{item ? item->title : std::string()}, nullptr);
