@@ -61,6 +61,7 @@
 #include <sdk/push/MarketingPushService.h>
 #include <sdk/system/UserNotificationCenter.h>
 #include "features/integrations/analytics/ZadovovPerformanceTracker.h"
+#include "features/integrations/chat/ZVChatService.h"
 #include <sdk/data/Keychain.h>
 #include "platform/authentication/classic/ZVClassicLogin.h"
 #include "platform/authentication/impersonation/ZVImpersonationViewController.h"
@@ -279,6 +280,27 @@ void wirePushUserRegistration() {
             const std::string country = storedCountryCode();
             controller->registerUser(country.empty() ? std::nullopt : std::optional<std::string>(country), user->code,
                                      user->mainEmail);
+        });
+}
+
+// The REST service client that keeps the consultant's chat: it makes the chat service for its
+// messages, connects it for each configured consultant and logs it out at sign-out.
+void wireChat() {
+    using namespace Zadovov;
+    static const auto client = [] {
+        auto made = ZVServiceClient::make({});
+        ZVChatService::install(*made);
+        return made;
+    }();
+    ZVHomeUserConfigurator::setCurrentUser = [](const ZVUser& user) {
+        if (user.code != 0 && client->endpointMessages) client->endpointMessages->connect(nullptr);
+    };
+    static auto logoutObserver = sdk::NotificationCenter::defaultCenter().addObserver(
+        std::string(Notifications::userDidLogout), nullptr, nullptr, [](const sdk::Notification&) {
+            if (!client->endpointMessages) return;
+            client->endpointMessages->deauthenticate([](bool, const std::optional<ZVNetworkError>&) {
+                if (client->endpointMessages) client->endpointMessages->disconnect(nullptr);
+            });
         });
 }
 
@@ -512,6 +534,7 @@ int main(int argc, char** argv) {
     wireClassicLogin();
     wireFrameworks();
     wirePushUserRegistration();
+    wireChat();
     // After the frameworks: the profile page stands in front of their personal data screen.
     wireProfileFallback();
     const std::string principal(Zadovov::ZVPrincipalDelegate::className);
