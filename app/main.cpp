@@ -235,6 +235,11 @@ void wireHome() {
         return std::make_shared<ZVNewsViewModel>(source, applicationVersion(),
                                                  user ? std::optional<std::int64_t>(user->code) : std::nullopt);
     };
+    // The cards' hits go to the hit stream with the card as product.
+    environment.trackCardEvent = [](std::string_view action, const std::string& label, const sdk::cards::Card& card) {
+        const auto kind = action == "view" ? CardAction::view : action == "click" ? CardAction::click : CardAction::link;
+        ZVAnalyticsCoordinator::shared().trackCardEvent(kind, label, card);
+    };
     // The More tab after the home: the classic list or the side menu, as the user's switch says.
     // The selling tab holds the placeholder the tab bar swaps for the selling framework's home.
     environment.makeOtherTabs = [] {
@@ -253,8 +258,17 @@ void wireHome() {
                 ZVHomeUserConfigurator::configure(*user);
         });
     // Each configured consultant learns from the order system whether the showcase is open to her.
-    ZVHomeUserConfigurator::onUserConfigured = [](const ZVUser&) {
+    ZVHomeUserConfigurator::onUserConfigured = [](const ZVUser& user) {
         ShowcaseAccessCheck::run(ShowcaseAccessCheck::liveRepository());
+        // The consultant's dimensions of the hit stream: her first structure, its parent, her country.
+        const ZVDolmModelCommercialStructure* structure =
+            user.structures && !user.structures->empty() ? &user.structures->front() : nullptr;
+        const std::string country = ZVService::shared()->countryCodeISO();
+        ZVAnalyticsCoordinator::shared().configureDimensions(
+            user, structure ? std::optional<std::int64_t>(structure->code) : std::nullopt,
+            structure ? structure->name : std::nullopt,
+            structure && structure->parent ? structure->parent->name : std::nullopt,
+            country.empty() ? std::nullopt : std::optional<std::string>(country));
     };
 }
 
