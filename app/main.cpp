@@ -62,6 +62,8 @@
 #include <sdk/system/UserNotificationCenter.h>
 #include "features/integrations/analytics/ZadovovPerformanceTracker.h"
 #include "features/integrations/chat/ZVChatService.h"
+#include "features/integrations/web/CustomWKWebView.h"
+#include "platform/authentication/websso/SSOBackgroundLogin.h"
 #include <sdk/data/Keychain.h>
 #include "platform/authentication/classic/ZVClassicLogin.h"
 #include "platform/authentication/impersonation/ZVImpersonationViewController.h"
@@ -421,6 +423,19 @@ void wireFrameworks() {
         }
         if (screen && item && (key == "growth" || key == "wellness")) screen->setTitle(item->title);
         return screen;
+    };
+    // The portal pages that need its own sign-on open behind a hidden sign-on in a web view whose
+    // session is kept between launches.
+    SSOBackgroundWebViewController::webViewFactory() = [](sdk::Rect frame) -> std::shared_ptr<sdk::WebView> {
+        return std::make_shared<CustomWKWebView>(frame);
+    };
+    menu.openWithBackgroundSignOn = [](const std::string& id, const std::string& title, const std::string& address,
+                                       const std::shared_ptr<sdk::NavigationController>& navigation, bool animated) {
+        if (!navigation) return false;
+        BackgroundSSOInsideWebViewRouter router(navigation, WebviewSSOLogin{ZVService::shared()->countryId(), id, title, address});
+        if (!router.shouldSignOnInBackground()) return false;
+        router.open(animated);
+        return true;
     };
     auto& navigation = ZVMenuNavigation::shared();
     navigation.sellingContent = makeSellingScreen;
