@@ -413,8 +413,6 @@ TEST_F(ShowcaseHostTest, CycleCodesAndMissingStoredValues) {
 }
 
 TEST_F(ShowcaseHostTest, AHostReleasedBeforeThePersonDataAnswersNeverCompletes) {
-    auto delayed = std::make_shared<FakeRepository>();
-    ShowcaseRepositoryProtocol::Completion<AuthPersonData> pending;
     class Holding final : public ShowcaseRepositoryProtocol {
     public:
         void fetchPersonData(Completion<AuthPersonData> completion) override { held = std::move(completion); }
