@@ -199,10 +199,11 @@ void ShowcaseHostManager::refreshToken(TokenCompletion completion) {
 }
 
 void ShowcaseHostManager::validateSession() {
-    auto session = session_;
-    session_->refreshSession([session](std::optional<std::string> token, std::optional<sdk::Error> error) {
-        mapRefresh(token, error, [session](std::optional<std::string>, std::optional<sdk::Error> failure) {
-            if (failure) session->logout();
+    // The session service keeps the completion while it refreshes: it holds the service weakly.
+    std::weak_ptr<ShowcaseSessionService> weak = session_;
+    session_->refreshSession([weak](std::optional<std::string> token, std::optional<sdk::Error> error) {
+        mapRefresh(token, error, [weak](std::optional<std::string>, std::optional<sdk::Error> failure) {
+            if (auto session = weak.lock(); session && failure) session->logout();
         });
     });
 }
