@@ -11,7 +11,7 @@
 #include "features/integrations/chat/ZVChatService.h"
 #include "platform/rest/clients/tests/RestTestSupport.h"
 
-namespace Zadovov {
+namespace Zadovov::chat_service_test {
 namespace {
 
 class ChatServiceTest : public ::testing::Test {
@@ -180,4 +180,4 @@ TEST_F(ChatServiceTest, TheServiceClientsChatConnectsAsTheStoredConsultant) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::chat_service_test

@@ -17,7 +17,7 @@
 #include <sdk/ui/Window.h>
 #include "platform/shell/ZVPersistencyCoordinator.h"
 
-namespace Zadovov {
+namespace Zadovov::customwk_web_view_test {
 namespace {
 
 struct Raw final : ZVSecureCoding {
@@ -164,4 +164,4 @@ TEST_F(CustomWKWebViewTest, TheHiddenSignOnsCookiesComeBackForTheNextSignOn) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::customwk_web_view_test
