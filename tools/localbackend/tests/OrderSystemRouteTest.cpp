@@ -10,6 +10,7 @@
 
 #include "LocalBackend.h"
 
+namespace order_system_route_test {
 namespace {
 
 struct Answer {
@@ -88,3 +89,4 @@ TEST_F(OrderSystemRouteTest, RefusesAnotherBearerTokenModelOrOperation) {
 }
 
 }  // namespace
+}  // namespace order_system_route_test

@@ -22,7 +22,7 @@
 #include "features/integrations/showcase/ShowcaseMenuItemAction.h"
 #include "features/integrations/showcase/ShowcaseRepository.h"
 
-namespace Zadovov {
+namespace Zadovov::showcase_test {
 namespace {
 
 // An environment variable for the test's scope.
@@ -657,4 +657,4 @@ TEST_F(ShowcaseMenuTest, EachRunPushesTheShowcaseOverANewHostThatWarmsUp) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::showcase_test
