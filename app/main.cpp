@@ -39,6 +39,7 @@
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuWiring.h"
 #include "features/menu/ZVSideMenuHomeSource.h"
+#include "features/orders/ZVOrderDetailViewController.h"
 #include "features/orders/ZVOrderTracingViewController.h"
 #include "features/orders/ZVOrdersViewController.h"
 #include "features/integrations/adapters/ConsentraWrapper.h"
@@ -289,7 +290,10 @@ void wirePushHooks(Zadovov::ZVLaunchHooks& hooks) {
     auto& environment = ZVPushEnvironment::shared();
     environment.window = [] { return applicationWindow(); };
     environment.storeContext = [] { return ZVCoreDataStack::shared().managedObjectContext(); };
-    // The order detail for an order id waits for the orders area's factory (nothing opens until then).
+    // A tapped order push opens that order's detail, with its close button.
+    environment.makeOrderDetail = [](const std::string& orderId) -> std::shared_ptr<sdk::ViewController> {
+        return makeOrderDetail(orderId, ZVOrderInitMode::fromPush);
+    };
     static const auto controller = appPushController();
     controller->marketingPushCoordinator()->start();
     ZVWebViewAction::registerWithService();
@@ -414,9 +418,11 @@ void wireFrameworks() {
     // The indicators screen, by the menu's indicators option.
     sdk::Storyboard::registerFactory("Menu", "metrics", [] { return makeIndicatorsScreen(); });
     // The home's bell opens the inbox over the gateway's notifications; a debt opens the bills
-    // payment once its area registers that screen (an order's detail waits for the orders area's
-    // factory of a detail for an order id).
+    // payment once its area registers that screen, an order notification the order's detail.
     auto& inbox = ZVInboxEnvironment::shared();
+    inbox.makeOrderDetail = [](const std::string& orderId) -> std::shared_ptr<sdk::ViewController> {
+        return makeOrderDetail(orderId, ZVOrderInitMode::fromApp);
+    };
     inbox.makeBillsPayment = []() -> std::shared_ptr<sdk::ViewController> {
         if (!sdk::Storyboard::hasScene("Payment", "ZVBillsPaymentViewController")) return nullptr;
         return sdk::Storyboard{"Payment"}.instantiateViewController("ZVBillsPaymentViewController");
@@ -501,6 +507,7 @@ int main(int argc, char** argv) {
     // The orders list opens from the menu options "orders" and "group-orders".
     Zadovov::registerOrdersScenes();
     Zadovov::registerOrderTracingScenes();
+    Zadovov::registerOrderDetailScenes();
     wireMenuOperations();
     wireClassicLogin();
     wireFrameworks();

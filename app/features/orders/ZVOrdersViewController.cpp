@@ -9,6 +9,8 @@
 #include <sdk/ui/Storyboard.h>
 
 #include "features/orders/ZVBusinessStatusType.h"
+#include "features/orders/ZVOrderDetailViewController.h"
+#include "features/orders/ZVOrderItemsViewController.h"
 #include "features/orders/ZVOrderPages.h"
 #include "features/orders/ZVOrderTracingViewController.h"
 #include "platform/shell/ZVConfig.h"
@@ -165,6 +167,15 @@ public:
     double heightForRowAt(sdk::TableView&, const sdk::IndexPath& indexPath) override {
         auto owner = owner_.lock();
         return owner ? owner->heightOf(indexPath.row) : ZVOrderTableViewCell::collapsedHeight;
+    }
+    // Tapping a card outside its buttons opens the order's detail.
+    void didSelectRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) override {
+        table.deselectRow(indexPath, false);
+        auto owner = owner_.lock();
+        if (!owner || !owner->viewModel_->orderCellViewModels) return;
+        const auto& cards = *owner->viewModel_->orderCellViewModels;
+        if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= cards.size()) return;
+        if (const auto& card = cards[static_cast<std::size_t>(indexPath.row)]; card->order) owner->openDetail(card->order->id);
     }
     void willDisplayCell(sdk::TableView&, const std::shared_ptr<sdk::TableViewCell>&, const sdk::IndexPath& indexPath) override {
         auto owner = owner_.lock();
@@ -352,6 +363,31 @@ void ZVOrdersViewController::handleAction(const Order& order, std::size_t button
                                                   });
                                               })});
             return;
+        case ZVOrderCardActions::items:
+            viewModel_->fetchOrder(id, [weak](Order loaded) {
+                if (auto self = weak.lock())
+                    openOrderItems(*self, loaded, ZVConfig::shared().isOn(ZVFeature::isBrandEnable, false));
+            });
+            return;
+        case ZVOrderCardActions::detail:
+            viewModel_->fetchBills(order.orderNumber, [weak, id](std::vector<Installment> bills) {
+                auto self = weak.lock();
+                if (!self) return;
+                if (bills.empty()) {
+                    self->showAlert("", localized("error_order.no_data"),
+                                    {sdk::AlertAction::make(localized("histories-edition-back"))});
+                    return;
+                }
+                // The bill screen belongs to the payments area; until it registers, the order's
+                // detail shows the bill.
+                if (sdk::Storyboard::hasScene("OrderBill", "ZVOrderBillViewController")) {
+                    auto screen = sdk::Storyboard("OrderBill").instantiateViewController("ZVOrderBillViewController");
+                    if (screen && self->navigationController()) self->navigationController()->pushViewController(screen, true);
+                    return;
+                }
+                self->openDetail(id);
+            });
+            return;
         case ZVOrderCardActions::invoiceDownload:
             viewModel_->fetchInvoiceURL(id, [weak](std::optional<std::string> address) {
                 if (auto self = weak.lock()) self->presentAddress(orderPages::secureAddress(address));
@@ -377,6 +413,12 @@ void ZVOrdersViewController::handleAction(const Order& order, std::size_t button
         default:
             return;
     }
+}
+
+void ZVOrdersViewController::openDetail(const std::string& orderId) {
+    auto navigation = navigationController();
+    if (!navigation) return;
+    if (auto detail = makeOrderDetail(orderId, ZVOrderInitMode::fromApp)) navigation->pushViewController(detail, true);
 }
 
 void ZVOrdersViewController::presentAddress(const std::optional<std::string>& address) {

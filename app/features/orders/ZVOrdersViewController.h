@@ -64,6 +64,7 @@ private:
     class Table;
     void showMessage(const std::string& text);
     void handleAction(const Order& order, std::size_t button);
+    void openDetail(const std::string& orderId);
     // An https address opens in the in-app browser; anything else shows the address error.
     void presentAddress(const std::optional<std::string>& address);
     void showAlert(const std::string& title, const std::string& message, std::vector<std::shared_ptr<sdk::AlertAction>> actions);
