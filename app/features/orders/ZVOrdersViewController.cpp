@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/net/URL.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
@@ -16,6 +17,8 @@
 #include "platform/shell/ZVConfig.h"
 #include "platform/uikit/ColorExtensions.h"
 #include "platform/uikit/Localization.h"
+#include "platform/uikit/MenuNavigation.h"
+#include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov {
 
@@ -24,12 +27,6 @@ namespace {
 constexpr std::array<std::string_view, 7> kButtonKeys{"order.tracing", "order.items",  "order.detail",      "order.download",
                                                       "order.edit",    "order.cancel", "order.downloadInfo"};
 constexpr std::array<std::string_view, 7> kButtonNames{"tracing", "items", "detail", "download", "edit", "cancel", "downloadInfo"};
-
-std::string moneyText(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
-    return localized("currency_symbol") + buffer;
-}
 
 std::shared_ptr<sdk::Label> addLabel(const std::shared_ptr<sdk::View>& parent, sdk::Rect frame, double size,
                                      sdk::Font::Weight weight = sdk::Font::Weight::regular) {
@@ -44,68 +41,156 @@ std::shared_ptr<sdk::Label> addLabel(const std::shared_ptr<sdk::View>& parent, s
 
 // MARK: Card
 
+namespace {
+// Where the card's buttons sit: the see-more button, then the bill and action buttons below it.
+constexpr double kSeeMoreTop = 214;
+constexpr double kActionHeight = 40;
+constexpr double kActionStep = 46;
+}  // namespace
+
 ZVOrderTableViewCell::ZVOrderTableViewCell(Style style, std::string reuseIdentifier)
     : sdk::TableViewCell(style, std::move(reuseIdentifier)) {}
+
+namespace {
+// A title over its value, in one column of the card.
+std::pair<std::shared_ptr<sdk::Label>, std::shared_ptr<sdk::Label>> addPair(const std::shared_ptr<sdk::View>& parent,
+                                                                            double x, double y) {
+    auto title = addLabel(parent, sdk::Rect(x, y, 155, 16), 11);
+    title->textColor = sdk::Color::hex("#6E6E6E");
+    auto value = addLabel(parent, sdk::Rect(x, y + 17, 155, 22), 15, sdk::Font::Weight::medium);
+    return {title, value};
+}
+}  // namespace
 
 // The card's views are built on first use: a view gains subviews only once it is owned.
 void ZVOrderTableViewCell::build() {
     if (labelOrderNumber) return;
     auto content = contentView();
-    labelOrderNumber = addLabel(content, sdk::Rect(16, 8, 200, 24), 17, sdk::Font::Weight::bold);
-    labelStatus = addLabel(content, sdk::Rect(220, 8, 140, 24), 14, sdk::Font::Weight::medium);
-    labelDate = addLabel(content, sdk::Rect(16, 36, 170, 20), 14);
-    labelCycle = addLabel(content, sdk::Rect(190, 36, 170, 20), 14);
-    labelTotalValue = addLabel(content, sdk::Rect(16, 60, 170, 20), 14, sdk::Font::Weight::medium);
-    labelTotalScore = addLabel(content, sdk::Rect(190, 60, 170, 20), 14);
+    viewBackground = sdk::View::make();
+    viewBackground->setFrame(sdk::Rect(8, 8, 359, collapsedHeight - 16));
+    content->addSubview(viewBackground);
+    addShadow(*viewBackground, 5);
+    viewMainContent = sdk::View::make();
+    viewMainContent->setFrame(viewBackground->bounds());
+    viewMainContent->setBackgroundColor(sdk::Color::whiteColor());
+    viewMainContent->setCornerRadius(5);
+    viewMainContent->setClipsToBounds(true);
+    viewBackground->addSubview(viewMainContent);
+    auto card = viewMainContent;
+    viewOrderStatusColor = sdk::View::make<PWXGradientView>();
+    viewOrderStatusColor->setFrame(sdk::Rect(0, 0, 359, 6));
+    card->addSubview(viewOrderStatusColor);
+    std::tie(labelOrderNumberTitle, labelOrderNumber) = addPair(card, 16, 14);
+    labelOrderNumber->font = sdk::Font::systemFont(18, sdk::Font::Weight::bold);
+    viewStatus = sdk::View::make();
+    viewStatus->setFrame(sdk::Rect(190, 18, 153, 30));
+    card->addSubview(viewStatus);
+    labelStatus = addLabel(viewStatus, sdk::Rect(6, 5, 141, 20), 12, sdk::Font::Weight::bold);
+    labelStatus->textAlignment = sdk::TextAlignment::center;
+    viewOrderSeparator = sdk::View::make();
+    viewOrderSeparator->setFrame(sdk::Rect(16, 62, 327, 1));
+    viewOrderSeparator->setBackgroundColor(sdk::Color::hex("e5ecf1"));
+    card->addSubview(viewOrderSeparator);
+    std::tie(labelDateTitle, labelDate) = addPair(card, 16, 70);
+    std::tie(labelCycleTitle, labelCycle) = addPair(card, 190, 70);
+    std::tie(labelTotalValueTitle, labelTotalValue) = addPair(card, 16, 114);
+    std::tie(labelTotalScoreTitle, labelTotalScore) = addPair(card, 190, 114);
+    std::tie(labelUserIdTitle, labelUserId) = addPair(card, 16, 158);
+    std::tie(labelBillNumberTitle, labelBillNumber) = addPair(card, 190, 158);
+    viewButtonSeparator = sdk::View::make();
+    viewButtonSeparator->setFrame(sdk::Rect(16, 206, 327, 1));
+    card->addSubview(viewButtonSeparator);
     buttonSeeStack = sdk::Button::make();
-    buttonSeeStack->setFrame(sdk::Rect(16, 100, 160, 36));
-    content->addSubview(buttonSeeStack);
+    buttonSeeStack->setFrame(sdk::Rect(16, kSeeMoreTop, 327, kActionHeight));
+    card->addSubview(buttonSeeStack);
     accountButton = sdk::Button::make();
-    accountButton->setFrame(sdk::Rect(190, 100, 160, 36));
-    accountButton->setTitle(localized("order.account"));
+    accountButton->setFrame(sdk::Rect(16, kSeeMoreTop + kActionStep, 327, kActionHeight));
     accountButton->setHidden(true);
-    content->addSubview(accountButton);
+    card->addSubview(accountButton);
     for (std::size_t i = 0; i < actionButtons.size(); ++i) {
         auto button = sdk::Button::make();
         button->setTitle(localized(kButtonKeys[i]));
         button->setHidden(true);
-        content->addSubview(button);
+        card->addSubview(button);
         actionButtons[i] = button;
         button->addAction(
             [this, i](sdk::Control&) {
-                if (actionPressed) actionPressed(*this, i);
+                if (actions.viewModel && actions.viewModel->order && actionPressed) actionPressed(*this, i);
             },
             sdk::ControlEvent::touchUpInside);
     }
+    viewOrderItemsActionButton = actionButtons[ZVOrderCardActions::items];
     buttonSeeStack->addAction(
         [this](sdk::Control&) {
-            if (actions.viewModel) actions.viewModel->isSeeMoreExpandex = !actions.viewModel->isSeeMoreExpandex;
+            if (!actions.viewModel) return;
+            actions.viewModel->isSeeMoreExpandex = !actions.viewModel->isSeeMoreExpandex;
             if (seeButtonPressedAction) seeButtonPressedAction(*this);
         },
         sdk::ControlEvent::touchUpInside);
+    resetContent();
+    setupTitles();
+}
+
+void ZVOrderTableViewCell::resetContent() {
+    for (const auto& button : actionButtons) button->setHidden(true);
+    for (const auto& label : {labelDate, labelCycle, labelStatus, labelTotalValue, labelTotalScore, labelOrderNumber, labelUserId})
+        label->setText({});
+    viewStatus->setCornerRadius(3);
+    viewStatus->setBackgroundColor(sdk::Color::clear());
+    viewOrderStatusColor->setBackgroundColor(sdk::Color::clear());
+    viewOrderStatusColor->setColors(std::nullopt);
+    viewButtonSeparator->setBackgroundColor(sdk::Color::hex("e5ecf1"));
+}
+
+void ZVOrderTableViewCell::prepareForReuse() {
+    sdk::TableViewCell::prepareForReuse();
+    if (labelOrderNumber) resetContent();
+}
+
+void ZVOrderTableViewCell::setupTitles() {
+    labelOrderNumberTitle->setText(uppercased(localized("order.number")));
+    labelTotalValueTitle->setText(uppercased(localized("order.total_value")));
+    labelUserIdTitle->setText(uppercased(localized("order.consultant")));
+    labelBillNumberTitle->setText(uppercased(localized("order.bill_number")));
+    labelTotalScoreTitle->setText(uppercased(localized("order.score")));
+    labelDateTitle->setText(uppercased(localized("order.date_time")));
+    labelCycleTitle->setText(uppercased(localized("order.cycle")));
+    buttonSeeStack->setTitle(localized("order.seeAll"));
+    accountButton->setTitle(localized("orders.detail.see_bill"));
+    viewOrderItemsActionButton->setTitle(localized("orders.view_order_items_action_button"));
 }
 
 void ZVOrderTableViewCell::load(std::shared_ptr<ZVOrderCellViewModel> viewModel) {
     build();
     actions = {};
     actions.viewModel = viewModel;
-    if (!viewModel || !viewModel->order) return;
-    const auto& order = *viewModel->order;
-    accessibilityIdentifier = std::string(OrdersIdentifiers::cardPrefix) + order.id;
+    configure();
+}
+
+void ZVOrderTableViewCell::configure() {
+    build();
+    const auto& viewModel = actions.viewModel;
+    if (!viewModel) return;
+    const std::string orderId = viewModel->order ? viewModel->order->id : viewModel->id;
+    accessibilityIdentifier = std::string(OrdersIdentifiers::cardPrefix) + orderId;
     const std::string prefix = accessibilityIdentifier + ".";
     buttonSeeStack->accessibilityIdentifier = prefix + "seeMore";
     accountButton->accessibilityIdentifier = prefix + "account";
     for (std::size_t i = 0; i < actionButtons.size(); ++i) actionButtons[i]->accessibilityIdentifier = prefix + std::string(kButtonNames[i]);
-    labelOrderNumber->setText("#" + order.orderNumber);
-    const auto status = businessStatus::fromOrderStatus(order.orderStatus, countryType::current());
-    const auto colors = businessStatus::colors(status);
-    labelStatus->setText(order.orderStatus.name ? uppercased(*order.orderStatus.name) : localized("none-symbol"));
-    labelStatus->textColor = colorFromHex(colors.text);
-    labelStatus->setBackgroundColor(colorFromHex(colors.box));
-    labelDate->setText(order.orderingDate.empty() ? "--/--/----" : order.orderingDate);
-    labelCycle->setText(localized("order.cycle") + " " + std::to_string(order.cycle));
-    labelTotalValue->setText(moneyText(order.totalValue));
-    labelTotalScore->setText(localized("order.points") + " " + std::to_string(order.totalPoints));
+    labelUserId->setText(viewModel->userName);
+    labelDate->setText(viewModel->strDate);
+    // The cycle number without its year.
+    labelCycle->setText(viewModel->strCycle.size() > 4 ? viewModel->strCycle.substr(4) : std::string());
+    labelOrderNumber->setText(viewModel->title);
+    labelBillNumber->setText(viewModel->strBillNumber);
+    labelTotalValue->setText(viewModel->strValue);
+    labelTotalScore->setText(viewModel->strScore);
+    if (viewModel->shouldShowStatusInformation) {
+        labelStatus->setText(uppercased(viewModel->strStatus));
+        labelStatus->textColor = viewModel->statusColor;
+        viewStatus->setBackgroundColor(viewModel->statusColorView);
+        viewOrderStatusColor->setColors(viewModel->statusGradientColors);
+    }
     actions.statusText = labelStatus->text();
     actions.seeMoreTitle = localized(viewModel->isSeeMoreExpandex ? "order.seeLess" : "order.seeAll");
     apply();
@@ -114,16 +199,20 @@ void ZVOrderTableViewCell::load(std::shared_ptr<ZVOrderCellViewModel> viewModel)
 void ZVOrderTableViewCell::apply() {
     build();
     buttonSeeStack->setTitle(actions.seeMoreTitle.empty() ? localized("order.seeAll") : actions.seeMoreTitle);
-    double y = collapsedHeight;
+    const bool expanded = actions.viewModel && actions.viewModel->isSeeMoreExpandex;
+    accountButton->setHidden(!expanded || actions.accountHidden);
+    double y = kSeeMoreTop + kActionStep * (expanded && !actions.accountHidden ? 2 : 1);
     for (std::size_t i = 0; i < actionButtons.size(); ++i) {
         actionButtons[i]->setHidden(actions.hidden[i]);
         if (!actions.hidden[i]) {
-            actionButtons[i]->setFrame(sdk::Rect(16, y, 300, buttonHeight));
-            y += buttonHeight;
+            actionButtons[i]->setFrame(sdk::Rect(16, y, 327, kActionHeight));
+            y += kActionStep;
         }
     }
-    const bool expanded = actions.viewModel && actions.viewModel->isSeeMoreExpandex;
-    accountButton->setHidden(!expanded || actions.accountHidden);
+    // The card ends below its last button; the rest of the row is the list's spacing.
+    const double contentBottom = expanded ? y : kSeeMoreTop + kActionStep;
+    viewBackground->setFrame(sdk::Rect(8, 8, 359, contentBottom + 4));
+    viewMainContent->setFrame(viewBackground->bounds());
 }
 
 // MARK: Screen
@@ -216,12 +305,12 @@ double ZVOrdersViewController::heightOf(int row) const {
     const auto& cards = viewModel_->orderCellViewModels;
     if (!cards || row < 0 || static_cast<std::size_t>(row) >= cards->size()) return ZVOrderTableViewCell::collapsedHeight;
     if (!(*cards)[static_cast<std::size_t>(row)]->isSeeMoreExpandex) return ZVOrderTableViewCell::collapsedHeight;
-    return ZVOrderTableViewCell::collapsedHeight + ZVOrderTableViewCell::buttonHeight * static_cast<double>(viewModel_->buttonCount) + 8;
+    return ZVOrderTableViewCell::collapsedHeight + ZVOrderTableViewCell::buttonHeight * static_cast<double>(viewModel_->buttonCount);
 }
 
 void ZVOrdersViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
-    setTitle(localized("orders.title"));
+    setTitle(localized("tab_bar.my_orders"));
     view()->accessibilityIdentifier = std::string(OrdersIdentifiers::screen);
     view()->setBackgroundColor(sdk::Color::hex("#F5F5F5"));
     const auto bounds = view()->bounds();
@@ -242,6 +331,7 @@ void ZVOrdersViewController::viewDidLoad() {
             auto self = weak.lock();
             if (!self) return;
             const std::string text = self->searchField_->text();
+            self->searchField_->resignFirstResponder();
             self->viewModel_->paginatedTableHandler.reset();
             self->viewModel_->updatePagingParameters();
             self->viewModel_->search(text.empty() ? std::nullopt : std::optional<std::string>(text));
@@ -287,9 +377,7 @@ void ZVOrdersViewController::viewDidLoad() {
         });
     };
     viewModel_->showAlertError = [weak] {
-        if (auto self = weak.lock())
-            self->showAlert(localized("order.edit.title"), localized("order.edit.error"),
-                            {sdk::AlertAction::make(localized("order.accept"))});
+        if (auto self = weak.lock()) self->showOrderErrorAlert();
     };
 }
 
@@ -335,33 +423,20 @@ void ZVOrdersViewController::handleAction(const Order& order, std::size_t button
     const std::string id = order.id;
     switch (button) {
         case ZVOrderCardActions::edit:
-            showAlert(localized("order.edit.title"), localized("order.edit.message"),
-                      {sdk::AlertAction::make(localized("order.back"), sdk::AlertAction::Style::cancel),
-                       sdk::AlertAction::make(localized("order.accept"), sdk::AlertAction::Style::defaultStyle,
+            showAlert(localized("order_alert-edit_title"), localized("order_alert-edit_subtitle"),
+                      {sdk::AlertAction::make(localized("order_alert-edit_back-text"), sdk::AlertAction::Style::defaultStyle),
+                       sdk::AlertAction::make(localized("order_alert-edit_edit-text"), sdk::AlertAction::Style::cancel,
                                               [weak, id](sdk::AlertAction&) {
-                                                  auto self = weak.lock();
-                                                  if (!self) return;
-                                                  self->viewModel_->editOrder(id, [weak](bool) {
-                                                      if (auto owner = weak.lock()) owner->viewModel_->didEditOrder = true;
-                                                  });
+                                                  if (auto self = weak.lock()) self->editOrder(id);
                                               })});
             return;
         case ZVOrderCardActions::cancel:
-            showAlert(localized("order.cancel.title"), localized("order.cancel.message"),
-                      {sdk::AlertAction::make(localized("order.back"), sdk::AlertAction::Style::cancel),
-                       sdk::AlertAction::make(localized("order.accept"), sdk::AlertAction::Style::destructive,
+            showAlert(localized("order_alert-cancel_title"), localized("order_alert-cancel_subtitle"),
+                      {sdk::AlertAction::make(localized("order_alert-cancel_cancel"), sdk::AlertAction::Style::destructive,
                                               [weak, id](sdk::AlertAction&) {
-                                                  auto self = weak.lock();
-                                                  if (!self) return;
-                                                  self->viewModel_->cancelOrder(id, [weak](bool cancelled) {
-                                                      auto owner = weak.lock();
-                                                      if (!owner) return;
-                                                      owner->showAlert(localized("order.cancel.title"),
-                                                                       localized(cancelled ? "order.cancel.done" : "order.cancel.failed"),
-                                                                       {sdk::AlertAction::make(localized("order.accept"))});
-                                                      if (cancelled) owner->loadFirstPage();
-                                                  });
-                                              })});
+                                                  if (auto self = weak.lock()) self->cancelOrder(id);
+                                              }),
+                       sdk::AlertAction::make(localized("order_alert-edit_back-text"), sdk::AlertAction::Style::defaultStyle)});
             return;
         case ZVOrderCardActions::items:
             viewModel_->fetchOrder(id, [weak](Order loaded) {
@@ -413,6 +488,55 @@ void ZVOrdersViewController::handleAction(const Order& order, std::size_t button
         default:
             return;
     }
+}
+
+void ZVOrdersViewController::editOrder(const std::string& orderId) {
+    std::weak_ptr<ZVOrdersViewController> weak = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
+    viewModel_->editOrder(orderId, [weak](bool) {
+        auto self = weak.lock();
+        if (!self) return;
+        auto& page = ZVMenuNavigation::shared().newOrderPage;
+        if (!self->viewModel_->shortCutOrderData || !page) {
+            self->showOrderErrorAlert();
+            return;
+        }
+        // The new-order entry's page as the session signs it: the order opens there for editing.
+        page([weak](std::optional<std::string> url, std::optional<std::string>) {
+            auto owner = weak.lock();
+            if (!owner) return;
+            const auto parsed = url ? sdk::URL::fromString(*url) : std::nullopt;
+            const bool web = parsed && (parsed->scheme() == "https" || parsed->scheme() == "http") && parsed->host() &&
+                             !parsed->host()->empty();
+            const auto address = web ? std::optional<std::string>(parsed->absoluteString()) : std::nullopt;
+            if (!address) {
+                owner->showOrderErrorAlert();
+                return;
+            }
+            owner->viewModel_->didEditOrder = true;
+            presentSafari(*address, std::nullopt, owner, true);
+        });
+    });
+}
+
+void ZVOrdersViewController::cancelOrder(const std::string& orderId) {
+    std::weak_ptr<ZVOrdersViewController> weak = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
+    viewModel_->cancelOrder(orderId, [weak](bool cancelled) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!cancelled) {
+            self->showOrderErrorAlert();
+            return;
+        }
+        self->showAlert(localized("order_alert-cancel_success-title"), localized("order_alert-cancel_success-subtitle"),
+                        {sdk::AlertAction::make(localized("accept"), sdk::AlertAction::Style::cancel, [weak](sdk::AlertAction&) {
+                            if (auto owner = weak.lock()) owner->loadFirstPage();
+                        })});
+    });
+}
+
+void ZVOrdersViewController::showOrderErrorAlert() {
+    showAlert(localized("order_alert-error-title"), localized("order_alert-error-subtitle"),
+              {sdk::AlertAction::make(localized("order_alert-edit_back-text"), sdk::AlertAction::Style::cancel)});
 }
 
 void ZVOrdersViewController::openDetail(const std::string& orderId) {

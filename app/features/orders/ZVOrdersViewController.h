@@ -12,6 +12,7 @@
 #include <sdk/ui/TextInput.h>
 
 #include "features/orders/ZVOrdersViewModel.h"
+#include "platform/uikit/Gradients.h"
 #include "platform/uikit/ZVViewController.h"
 
 namespace Zadovov {
@@ -25,22 +26,32 @@ inline constexpr std::string_view message = "orders.message";
 inline constexpr std::string_view cardPrefix = "orders.card.";
 }  // namespace OrdersIdentifiers
 
-// One order card: its texts, the see-more button and the seven action buttons.
+// One order card: its texts, the status box and strip, the see-more button and the seven action
+// buttons.
 class ZVOrderTableViewCell final : public sdk::TableViewCell {
 public:
-    static constexpr double collapsedHeight = 150;
-    static constexpr double buttonHeight = 36;
+    static constexpr double collapsedHeight = 460;
+    static constexpr double buttonHeight = 54;
 
     explicit ZVOrderTableViewCell(Style style = Style::defaultStyle, std::string reuseIdentifier = {});
     void load(std::shared_ptr<ZVOrderCellViewModel> viewModel);
+    // Fills the texts and colours from the view model.
+    void configure();
     // Applies the button states to the buttons.
     void apply();
     void build();
+    void resetContent();
+    void setupTitles();
+    void prepareForReuse() override;
 
-    std::shared_ptr<sdk::Label> labelOrderNumber, labelStatus, labelDate, labelCycle, labelTotalValue, labelTotalScore;
+    std::shared_ptr<sdk::View> viewMainContent, viewStatus, viewBackground, viewOrderSeparator, viewButtonSeparator;
+    std::shared_ptr<sdk::Label> labelDateTitle, labelDate, labelCycleTitle, labelCycle, labelStatus, labelBillNumberTitle,
+        labelBillNumber, labelTotalValueTitle, labelTotalValue, labelTotalScoreTitle, labelTotalScore, labelOrderNumberTitle,
+        labelOrderNumber, labelUserIdTitle, labelUserId;
+    std::shared_ptr<PWXGradientView> viewOrderStatusColor;
     std::shared_ptr<sdk::Button> buttonSeeStack;
     std::array<std::shared_ptr<sdk::Button>, 7> actionButtons;
-    std::shared_ptr<sdk::Button> accountButton;
+    std::shared_ptr<sdk::Button> accountButton, viewOrderItemsActionButton;
     ZVOrderCardActions actions;
 
     std::function<void(ZVOrderTableViewCell&)> seeButtonPressedAction;
@@ -65,6 +76,9 @@ private:
     void showMessage(const std::string& text);
     void handleAction(const Order& order, std::size_t button);
     void openDetail(const std::string& orderId);
+    void editOrder(const std::string& orderId);
+    void cancelOrder(const std::string& orderId);
+    void showOrderErrorAlert();
     // An https address opens in the in-app browser; anything else shows the address error.
     void presentAddress(const std::optional<std::string>& address);
     void showAlert(const std::string& title, const std::string& message, std::vector<std::shared_ptr<sdk::AlertAction>> actions);

@@ -19,17 +19,31 @@
 #include "platform/uikit/TableControls.h"
 #include "platform/uikit/ZVViewModel.h"
 
+#include <sdk/ui/Color.h>
+
 namespace Zadovov {
 
-// One order of the list as its card shows it.
+// One order of the list as its card shows it: every text and colour computed once.
 class ZVOrderCellViewModel final : public ZVViewModel {
 public:
     explicit ZVOrderCellViewModel(Order order);
+    void configure(const std::optional<Order>& order);
+
     std::optional<Order> order;
     std::string id;
+    std::string strDate, title, userName, strCycle, strDelivery, strValue, strScore, strStatus;
+    sdk::Color statusColor = sdk::Color::clear();
+    sdk::Color statusColorView = sdk::Color::clear();
+    std::vector<sdk::Color> statusGradientColors;
+    std::string strBillNumber;
+    bool isOrderStatusCanceled = false;
     std::int64_t businessModelCode = 0;
     bool isSeeMoreExpandex = false;
+    bool shouldShowStatusInformation = false;
 };
+
+// Each blank-separated word with its first letter in capitals and the rest in lower case.
+std::string capitalizedWords(const std::string& text);
 
 // What the action-button rules change on a card: its seven action buttons by position (tracing,
 // items, detail, invoice download, edit, cancel, information download), its see-bill button, and
