@@ -41,6 +41,7 @@
 #include "features/menu/ZVSideMenuHomeSource.h"
 #include "features/orders/ZVOrderDetailViewController.h"
 #include "features/orders/ZVOrderTracingViewController.h"
+#include "features/orders/ZVStockViewController.h"
 #include "features/orders/ZVOrdersViewController.h"
 #include "features/integrations/adapters/ConsentraWrapper.h"
 #include "features/integrations/adapters/DeeplinkNavigators.h"
@@ -508,6 +509,14 @@ int main(int argc, char** argv) {
     Zadovov::registerOrdersScenes();
     Zadovov::registerOrderTracingScenes();
     Zadovov::registerOrderDetailScenes();
+    // The stock consultation, by the menu's "checkStock" option; each consultation is an event.
+    Zadovov::registerStockScenes([] {
+        Zadovov::ZVStockViewModel::Dependencies deps;
+        deps.sendEvent = [](const std::string& category, const std::string& action, const std::string& label) {
+            Zadovov::ZVAnalyticsCoordinator::shared().sendEvent(category, action, label);
+        };
+        return deps;
+    });
     wireMenuOperations();
     wireClassicLogin();
     wireFrameworks();
