@@ -42,6 +42,7 @@
 #include "features/orders/ZVOrderDetailViewController.h"
 #include "features/orders/ZVOrderTracingViewController.h"
 #include "features/orders/ZVStockViewController.h"
+#include "features/orders/WebViewShowcaseCart.h"
 #include "features/orders/ZVOrdersViewController.h"
 #include "features/integrations/adapters/ConsentraWrapper.h"
 #include "features/integrations/adapters/DeeplinkNavigators.h"
@@ -509,6 +510,8 @@ int main(int argc, char** argv) {
     Zadovov::registerOrdersScenes();
     Zadovov::registerOrderTracingScenes();
     Zadovov::registerOrderDetailScenes();
+    // The showcase opens the consultant's cart through the cart router.
+    Zadovov::registerShowcaseCart([] { return Zadovov::sessionTokenStore(); });
     // The stock consultation, by the menu's "checkStock" option; each consultation is an event.
     Zadovov::registerStockScenes([] {
         Zadovov::ZVStockViewModel::Dependencies deps;
