@@ -217,6 +217,41 @@ void ZVOrderTableViewCell::apply() {
 
 // MARK: Screen
 
+namespace {
+
+// The list's filter definitions as the filter screen reads and writes them.
+class OrdersRequestFilterSource final : public ZVRequestFilterType {
+public:
+    explicit OrdersRequestFilterSource(std::shared_ptr<ZVOrdersRequestStrategy> strategy) : strategy_(std::move(strategy)) {}
+    std::vector<std::shared_ptr<ZVFilter>> filters() const override {
+        std::vector<std::shared_ptr<ZVFilter>> out;
+        for (const auto& f : strategy_->filterDefinitions)
+            if (auto stored = std::dynamic_pointer_cast<ZVFilter>(f)) out.push_back(stored);
+        return out;
+    }
+    void setFilters(std::vector<std::shared_ptr<ZVFilter>> filters) override {
+        strategy_->filterDefinitions.assign(filters.begin(), filters.end());
+    }
+    std::optional<ZVFilterScreen> filterScreen() const override { return strategy_->screen(); }
+    std::vector<StructureFilter> structurefilter() const override { return structures_; }
+    void setStructurefilter(std::vector<StructureFilter> structures) override { structures_ = std::move(structures); }
+
+private:
+    std::shared_ptr<ZVOrdersRequestStrategy> strategy_;
+    std::vector<StructureFilter> structures_;
+};
+
+class OrdersFilterUser final : public ZVFilterUserType {
+public:
+    explicit OrdersFilterUser(std::optional<ZVUser> user) : user_(std::move(user)) {}
+    std::int64_t getCommercialCodeFromParent() const override { return user_ ? user_->getCommercialCodeFromParent() : 0; }
+
+private:
+    std::optional<ZVUser> user_;
+};
+
+}  // namespace
+
 class ZVOrdersViewController::Table final : public sdk::TableViewDataSource, public sdk::TableViewDelegate {
 public:
     explicit Table(std::weak_ptr<ZVOrdersViewController> owner) : owner_(std::move(owner)) {}
@@ -338,6 +373,11 @@ void ZVOrdersViewController::viewDidLoad() {
         },
         sdk::ControlEvent::touchUpInside);
     view()->addSubview(searchButton_);
+    auto filter = sdk::BarButtonItem::make(localized("orders.filter"), [weak] {
+        if (auto self = weak.lock()) self->barButtonFilterPressed();
+    });
+    filter->accessibilityIdentifier = std::string(OrdersIdentifiers::filter);
+    navigationItem().setRightBarButtonItem(filter);
 
     tableView_ = std::make_shared<sdk::TableView>(sdk::Rect(0, 56, bounds.width(), bounds.height() - 56));
     tableView_->accessibilityIdentifier = std::string(OrdersIdentifiers::table);
@@ -388,6 +428,19 @@ void ZVOrdersViewController::viewDidAppear(bool animated) {
         viewModel_->didEditOrder = false;
         loadFirstPage();
     }
+}
+
+void ZVOrdersViewController::barButtonFilterPressed() {
+    auto me = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
+    presentFilterScreen(*this, std::make_shared<OrdersRequestFilterSource>(viewModel_->strategy()),
+                        std::make_shared<OrdersFilterUser>(viewModel_->user),
+                        std::static_pointer_cast<ZVFilterV2ViewModelDelegate>(me));
+}
+
+void ZVOrdersViewController::filterViewModel(ZVFilterV2ViewModel&, const std::vector<std::shared_ptr<Filter>>&,
+                                             const std::optional<StructureFilter>&) {
+    tableView_->setContentOffset({0, 0}, false);
+    loadFirstPage();
 }
 
 void ZVOrdersViewController::loadFirstPage() {
@@ -555,6 +608,7 @@ void ZVOrdersViewController::presentAddress(const std::optional<std::string>& ad
 }
 
 void registerOrdersScenes(std::function<ZVOrdersViewModel::Dependencies()> dependencies) {
+    registerFilterScenes();
     auto deps = [dependencies] { return dependencies ? dependencies() : ZVOrdersViewModel::Dependencies{}; };
     sdk::Storyboard::registerFactory("Menu", "orders", [deps]() -> std::shared_ptr<sdk::ViewController> {
         return std::make_shared<ZVOrdersViewController>(ZVOrdersViewModel::make(deps()));

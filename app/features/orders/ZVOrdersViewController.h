@@ -13,6 +13,7 @@
 
 #include "features/orders/ZVOrdersViewModel.h"
 #include "platform/uikit/Gradients.h"
+#include "platform/uikit/filters/ZVFilterV2ViewController.h"
 #include "platform/uikit/ZVViewController.h"
 
 namespace Zadovov {
@@ -22,6 +23,7 @@ inline constexpr std::string_view screen = "ordersScreen";
 inline constexpr std::string_view table = "orders.table";
 inline constexpr std::string_view search = "orders.search";
 inline constexpr std::string_view searchButton = "orders.searchButton";
+inline constexpr std::string_view filter = "orders.filter";
 inline constexpr std::string_view message = "orders.message";
 inline constexpr std::string_view cardPrefix = "orders.card.";
 }  // namespace OrdersIdentifiers
@@ -58,7 +60,7 @@ public:
     std::function<void(ZVOrderTableViewCell&, std::size_t button)> actionPressed;
 };
 
-class ZVOrdersViewController final : public ZVViewController {
+class ZVOrdersViewController final : public ZVViewController, public ZVFilterV2ViewModelDelegate {
 public:
     explicit ZVOrdersViewController(std::shared_ptr<ZVOrdersViewModel> viewModel);
 
@@ -69,6 +71,11 @@ public:
 
     void loadFirstPage();
     void loadNextPage();
+    // The filter list over this list's request filter, presented in its own navigation.
+    void barButtonFilterPressed();
+    // The filter screen wrote the chosen filters into the request filter: page 1 again.
+    void filterViewModel(ZVFilterV2ViewModel& viewModel, const std::vector<std::shared_ptr<Filter>>& didApply,
+                         const std::optional<StructureFilter>& structure) override;
     const std::shared_ptr<sdk::TableView>& tableView() const { return tableView_; }
 
 private:

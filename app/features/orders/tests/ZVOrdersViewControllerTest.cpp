@@ -345,3 +345,35 @@ TEST(ZVOrdersViewController, ARefusedCancelShowsTheOrderErrorAlert) {
 
 }  // namespace
 }  // namespace ZadovovTest
+
+namespace ZadovovTest {
+namespace {
+
+TEST(ZVOrdersViewController, TheFilterButtonOpensTheFiltersAndApplyingThemLoadsTheFirstPage) {
+    registerOrdersScenes();
+    ScreenFixture f;
+    auto navigation = std::make_shared<sdk::NavigationController>(f.screen);
+    navigation->view();
+    f.screen->viewDidAppear(false);
+    f.answer(ordersPage(15));
+    f.screen->loadNextPage();
+    f.answer({});
+    auto filter = f.screen->navigationItem().rightBarButtonItem();
+    ASSERT_TRUE(filter);
+    EXPECT_EQ(filter->accessibilityIdentifier, "orders.filter");
+    ASSERT_TRUE(filter->tap());
+    auto presented = std::dynamic_pointer_cast<sdk::NavigationController>(f.screen->presentedViewController());
+    ASSERT_TRUE(presented);
+    auto filters = std::dynamic_pointer_cast<ZVFilterV2ViewController>(presented->topViewController());
+    ASSERT_TRUE(filters);
+    auto model = filters->viewModel<ZVFilterV2ViewModel>();
+    ASSERT_TRUE(model);
+    const auto asked = f.orders->orderPages.size();
+    f.screen->filterViewModel(*model, {}, std::nullopt);
+    ASSERT_EQ(f.orders->orderPages.size(), asked + 1);
+    EXPECT_EQ(f.orders->orderPages.back().page, 1);
+    sdk::Storyboard::unregisterStoryboard("Menu");
+}
+
+}  // namespace
+}  // namespace ZadovovTest
