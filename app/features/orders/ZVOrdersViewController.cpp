@@ -395,14 +395,24 @@ void ZVOrdersViewController::viewDidLoad() {
     messageLabel_->setHidden(true);
     view()->addSubview(messageLabel_);
 
+    emptyView_ = ZVEmptyTableView::make();
+    refreshControl_ = std::make_shared<sdk::RefreshControl>();
+    refreshControl_->setBackgroundColor(sdk::Color::hex("#F8F8F8"));
+    refreshControl_->addAction([weak](sdk::Control&) { if (auto self = weak.lock()) self->handleRefresh(); },
+                               sdk::ControlEvent::valueChanged);
+    tableView_->setRefreshControl(refreshControl_);
+
     viewModel_->onDataSourceChanged = [weak] {
         sdk::DispatchQueue::main().async([weak] {
             auto self = weak.lock();
             if (!self) return;
             self->messageLabel_->setHidden(true);
             self->tableView_->setHidden(false);
-            self->tableView_->reloadData();
+            self->reloadTable();
         });
+    };
+    viewModel_->onProgressStart = [weak] {
+        if (auto self = weak.lock()) self->startLoading();
     };
     viewModel_->onDataSourceFailed = [weak](std::optional<std::string> message) {
         sdk::DispatchQueue::main().async([weak, message] {
@@ -411,6 +421,7 @@ void ZVOrdersViewController::viewDidLoad() {
     };
     viewModel_->onDataNotFound = [weak](std::optional<std::string> message) {
         sdk::DispatchQueue::main().async([weak, message] {
+            if (auto self = weak.lock(); self && message) self->stopLoading();
             if (auto self = weak.lock())
                 self->showAlert("", message.value_or(localized("error_order.no_data")),
                                 {sdk::AlertAction::make(localized("order.accept"))});
@@ -444,8 +455,10 @@ void ZVOrdersViewController::filterViewModel(ZVFilterV2ViewModel&, const std::ve
 }
 
 void ZVOrdersViewController::loadFirstPage() {
+    if (errorView_) hideGeneralError();
     viewModel_->paginatedTableHandler.reset();
     viewModel_->updatePagingParameters();
+    if (viewModel_->onProgressStart) viewModel_->onProgressStart();
     viewModel_->fetchOrders(false);
 }
 
@@ -457,7 +470,24 @@ void ZVOrdersViewController::loadNextPage() {
     viewModel_->fetchOrders(true);
 }
 
+void ZVOrdersViewController::reloadTable() {
+    tableView_->reloadData();
+    const bool empty = !viewModel_->orderCellViewModels || viewModel_->orderCellViewModels->empty();
+    tableView_->setBackgroundView(empty ? emptyView_ : nullptr);
+    stopLoading();
+}
+
+void ZVOrdersViewController::handleRefresh() {
+    viewModel_->paginatedTableHandler.reset();
+    viewModel_->updatePagingParameters();
+    std::weak_ptr<ZVOrdersViewController> weak = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
+    viewModel_->fetchOrders(false, [weak] {
+        if (auto self = weak.lock()) self->refreshControl_->endRefreshing();
+    });
+}
+
 void ZVOrdersViewController::showMessage(const std::string& text) {
+    stopLoading();
     const bool hasCards = viewModel_->orderCellViewModels && !viewModel_->orderCellViewModels->empty();
     messageLabel_->setText(text);
     messageLabel_->setHidden(false);
@@ -492,15 +522,20 @@ void ZVOrdersViewController::handleAction(const Order& order, std::size_t button
                        sdk::AlertAction::make(localized("order_alert-edit_back-text"), sdk::AlertAction::Style::defaultStyle)});
             return;
         case ZVOrderCardActions::items:
+            startLoading();
             viewModel_->fetchOrder(id, [weak](Order loaded) {
-                if (auto self = weak.lock())
-                    openOrderItems(*self, loaded, ZVConfig::shared().isOn(ZVFeature::isBrandEnable, false));
+                auto self = weak.lock();
+                if (!self) return;
+                self->stopLoading();
+                openOrderItems(*self, loaded, ZVConfig::shared().isOn(ZVFeature::isBrandEnable, false));
             });
             return;
         case ZVOrderCardActions::detail:
+            startLoading();
             viewModel_->fetchBills(order.orderNumber, [weak, id](std::vector<Installment> bills) {
                 auto self = weak.lock();
                 if (!self) return;
+                self->stopLoading();
                 if (bills.empty()) {
                     self->showAlert("", localized("error_order.no_data"),
                                     {sdk::AlertAction::make(localized("histories-edition-back"))});
@@ -517,11 +552,13 @@ void ZVOrdersViewController::handleAction(const Order& order, std::size_t button
             });
             return;
         case ZVOrderCardActions::invoiceDownload:
+            startLoading();
             viewModel_->fetchInvoiceURL(id, [weak](std::optional<std::string> address) {
                 if (auto self = weak.lock()) self->presentAddress(orderPages::secureAddress(address));
             });
             return;
         case ZVOrderCardActions::infoDownload:
+            startLoading();
             viewModel_->fetchReportURL(id, [weak](std::optional<std::string> address) {
                 if (auto self = weak.lock()) self->presentAddress(orderPages::secureAddress(address));
             });
@@ -533,8 +570,12 @@ void ZVOrdersViewController::handleAction(const Order& order, std::size_t button
                     presentSafari(*address, std::nullopt, weak, true);
                 return;
             }
+            startLoading();
             viewModel_->fetchOrder(id, [weak](Order loaded) {
-                if (auto self = weak.lock()) openOrderTracing(*self, loaded);
+                auto self = weak.lock();
+                if (!self) return;
+                self->stopLoading();
+                openOrderTracing(*self, loaded);
             });
             return;
         }
@@ -545,6 +586,7 @@ void ZVOrdersViewController::handleAction(const Order& order, std::size_t button
 
 void ZVOrdersViewController::editOrder(const std::string& orderId) {
     std::weak_ptr<ZVOrdersViewController> weak = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
+    startLoading();
     viewModel_->editOrder(orderId, [weak](bool) {
         auto self = weak.lock();
         if (!self) return;
@@ -565,6 +607,7 @@ void ZVOrdersViewController::editOrder(const std::string& orderId) {
                 owner->showOrderErrorAlert();
                 return;
             }
+            owner->stopLoading();
             owner->viewModel_->didEditOrder = true;
             presentSafari(*address, std::nullopt, owner, true);
         });
@@ -573,9 +616,11 @@ void ZVOrdersViewController::editOrder(const std::string& orderId) {
 
 void ZVOrdersViewController::cancelOrder(const std::string& orderId) {
     std::weak_ptr<ZVOrdersViewController> weak = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
+    startLoading();
     viewModel_->cancelOrder(orderId, [weak](bool cancelled) {
         auto self = weak.lock();
         if (!self) return;
+        self->stopLoading();
         if (!cancelled) {
             self->showOrderErrorAlert();
             return;
@@ -588,6 +633,7 @@ void ZVOrdersViewController::cancelOrder(const std::string& orderId) {
 }
 
 void ZVOrdersViewController::showOrderErrorAlert() {
+    stopLoading();
     showAlert(localized("order_alert-error-title"), localized("order_alert-error-subtitle"),
               {sdk::AlertAction::make(localized("order_alert-edit_back-text"), sdk::AlertAction::Style::cancel)});
 }
@@ -599,12 +645,23 @@ void ZVOrdersViewController::openDetail(const std::string& orderId) {
 }
 
 void ZVOrdersViewController::presentAddress(const std::optional<std::string>& address) {
+    stopLoading();
     if (address) {
         presentSafari(*address, std::nullopt, std::static_pointer_cast<ZVOrdersViewController>(shared_from_this()), true);
         return;
     }
-    showAlert("", localized("order_dropdown_menu.error_url.text"),
-              {sdk::AlertAction::make(localized("order_dropdown_menu.error_url.button"))});
+    // The list waits under the error until its button is pressed.
+    showGeneralError(localized("order_dropdown_menu.error_url.text"), std::nullopt, std::nullopt, true,
+                     localized("order_dropdown_menu.error_url.button"));
+    tableView_->isUserInteractionEnabled = false;
+    std::weak_ptr<ZVOrdersViewController> weak = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
+    if (errorView_)
+        errorView_->onTryAgainDidPressed = [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            self->hideGeneralError();
+            self->tableView_->isUserInteractionEnabled = true;
+        };
 }
 
 void registerOrdersScenes(std::function<ZVOrdersViewModel::Dependencies()> dependencies) {

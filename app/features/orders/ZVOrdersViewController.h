@@ -13,6 +13,8 @@
 
 #include "features/orders/ZVOrdersViewModel.h"
 #include "platform/uikit/Gradients.h"
+#include "platform/uikit/LoadingView.h"
+#include "platform/uikit/ZVErrorView.h"
 #include "platform/uikit/filters/ZVFilterV2ViewController.h"
 #include "platform/uikit/ZVViewController.h"
 
@@ -60,7 +62,10 @@ public:
     std::function<void(ZVOrderTableViewCell&, std::size_t button)> actionPressed;
 };
 
-class ZVOrdersViewController final : public ZVViewController, public ZVFilterV2ViewModelDelegate {
+class ZVOrdersViewController final : public ZVViewController,
+                                     public ZVFilterV2ViewModelDelegate,
+                                     public LoadingState,
+                                     public ZVCanShowGeneralError {
 public:
     explicit ZVOrdersViewController(std::shared_ptr<ZVOrdersViewModel> viewModel);
 
@@ -71,6 +76,16 @@ public:
 
     void loadFirstPage();
     void loadNextPage();
+    // Pull-to-refresh: page 1 again, the refresh control's spinner instead of the loader.
+    void handleRefresh();
+    const std::shared_ptr<sdk::RefreshControl>& refreshControl() const { return refreshControl_; }
+    const std::shared_ptr<ZVEmptyTableView>& emptyView() const { return emptyView_; }
+
+    std::shared_ptr<LoadingView> loadingView() const override { return loadingView_; }
+    std::shared_ptr<sdk::View> loadingHostView() override { return view(); }
+    std::shared_ptr<ZVErrorView> errorView() const override { return errorView_; }
+    void setErrorView(std::shared_ptr<ZVErrorView> v) override { errorView_ = std::move(v); }
+    std::shared_ptr<sdk::View> errorHostView() override { return view(); }
     // The filter list over this list's request filter, presented in its own navigation.
     void barButtonFilterPressed();
     // The filter screen wrote the chosen filters into the request filter: page 1 again.
@@ -97,6 +112,11 @@ private:
     std::shared_ptr<sdk::TextField> searchField_;
     std::shared_ptr<sdk::Button> searchButton_;
     std::shared_ptr<sdk::Label> messageLabel_;
+    std::shared_ptr<SmallLoadingView> loadingView_ = SmallLoadingView::make();
+    std::shared_ptr<ZVErrorView> errorView_;
+    std::shared_ptr<ZVEmptyTableView> emptyView_;
+    std::shared_ptr<sdk::RefreshControl> refreshControl_;
+    void reloadTable();
 };
 
 // The orders scenes of the menu: "orders" and "group-orders" (the leader's group) open the list.

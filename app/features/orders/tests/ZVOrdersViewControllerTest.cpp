@@ -377,3 +377,53 @@ TEST(ZVOrdersViewController, TheFilterButtonOpensTheFiltersAndApplyingThemLoadsT
 
 }  // namespace
 }  // namespace ZadovovTest
+
+namespace ZadovovTest {
+namespace {
+
+TEST(ZVOrdersViewController, TheLoaderCoversTheFirstLoadAndAPullReloadsTheFirstPage) {
+    ScreenFixture f;
+    f.screen->viewDidAppear(false);
+    EXPECT_TRUE(f.screen->loadingView()->superview());
+    f.answer(ordersPage(3));
+    EXPECT_FALSE(f.screen->loadingView()->superview());
+    EXPECT_FALSE(f.screen->tableView()->backgroundView());
+    f.screen->refreshControl()->pull();
+    ASSERT_EQ(f.orders->orderPages.size(), 2u);
+    EXPECT_EQ(f.orders->orderPages[1].page, 1);
+    EXPECT_TRUE(f.screen->refreshControl()->isRefreshing());
+    f.answer(ordersPage(2));
+    EXPECT_FALSE(f.screen->refreshControl()->isRefreshing());
+    EXPECT_EQ(f.viewModel->orderCellViewModels->size(), 2u);
+}
+
+TEST(ZVOrdersViewController, AnInvoiceAddressThatIsNotHttpsShowsTheErrorAndHoldsTheListUntilItsButton) {
+    ScreenFixture f;
+    auto navigation = std::make_shared<sdk::NavigationController>(f.screen);
+    navigation->view();
+    f.screen->viewDidAppear(false);
+    f.answer({listedOrder("1", 4)}, {statusRow("1", 4, "1")});
+    ASSERT_TRUE(sdk::finder::tap(find(f.root, "orders.card.1.seeMore")));
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(sdk::finder::tap(find(f.root, "orders.card.1.download")));
+    ASSERT_TRUE(f.orders->invoiceAnswer);
+    f.orders->invoiceAnswer(Result<OrderInvoice>::success(OrderInvoice{std::string("http://facturas.example/1.pdf")}));
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(f.screen->presentedViewController());
+    ASSERT_TRUE(f.screen->errorView());
+    EXPECT_EQ(f.screen->errorView()->errorLabel->text(), localized("order_dropdown_menu.error_url.text"));
+    EXPECT_FALSE(f.screen->tableView()->isUserInteractionEnabled);
+    f.screen->errorView()->tryAgainButtonPressed();
+    EXPECT_TRUE(f.screen->tableView()->isUserInteractionEnabled);
+
+    // An https address opens in the in-app browser.
+    ASSERT_TRUE(sdk::finder::tap(find(f.root, "orders.card.1.download")));
+    f.orders->invoiceAnswer(Result<OrderInvoice>::success(OrderInvoice{std::string("https://facturas.example/1.pdf")}));
+    sdk::test::drainMainQueue();
+    auto safari = std::dynamic_pointer_cast<sdk::SafariViewController>(f.screen->presentedViewController());
+    ASSERT_TRUE(safari);
+    EXPECT_EQ(safari->url(), "https://facturas.example/1.pdf");
+}
+
+}  // namespace
+}  // namespace ZadovovTest
