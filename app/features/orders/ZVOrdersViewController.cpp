@@ -120,6 +120,12 @@ void ZVOrderTableViewCell::build() {
             sdk::ControlEvent::touchUpInside);
     }
     viewOrderItemsActionButton = actionButtons[ZVOrderCardActions::items];
+    // The see-bill button opens the order's bill, as the detail action does.
+    accountButton->addAction(
+        [this](sdk::Control&) {
+            if (actions.viewModel && actions.viewModel->order && actionPressed) actionPressed(*this, ZVOrderCardActions::detail);
+        },
+        sdk::ControlEvent::touchUpInside);
     buttonSeeStack->addAction(
         [this](sdk::Control&) {
             if (!actions.viewModel) return;
