@@ -530,10 +530,17 @@ void ZVOrdersViewController::handleAction(const Order& order, std::size_t button
         case ZVOrderCardActions::items:
             startLoading();
             viewModel_->fetchOrder(id, [weak](Order loaded) {
-                auto self = weak.lock();
-                if (!self) return;
-                self->stopLoading();
-                openOrderItems(*self, loaded, ZVConfig::shared().isOn(ZVFeature::isBrandEnable, false));
+                if (!weak.lock()) return;
+                // The remote switch decides which items screen opens: it is refreshed first.
+                ZVConfig::shared().fetchRemoteConfig([weak, loaded](const std::optional<VizCommon::VizConfigFetchError>& error) {
+                    sdk::DispatchQueue::main().async([weak, loaded, failed = error.has_value()] {
+                        auto self = weak.lock();
+                        if (!self) return;
+                        self->stopLoading();
+                        if (failed) return;
+                        openOrderItems(*self, loaded, ZVConfig::shared().isOn(ZVFeature::isBrandEnable, false));
+                    });
+                });
             });
             return;
         case ZVOrderCardActions::detail:
