@@ -199,6 +199,7 @@ void ZVOrderItemsScreenBase::viewDidLoad() {
 
 void ZVOrderItemsScreenBase::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) setNavigationBarShadow(*navigation, false);
 }
 
 void ZVOrderItemsScreenBase::viewDidLayoutSubviews() {

@@ -258,18 +258,51 @@ private:
 
 }  // namespace
 
+// The payment-reference row of the Mexican list.
+class ZVPayReferenceTableViewCell final : public sdk::TableViewCell {
+public:
+    explicit ZVPayReferenceTableViewCell(Style style = Style::defaultStyle, std::string reuseIdentifier = {})
+        : sdk::TableViewCell(style, std::move(reuseIdentifier)) {}
+    void configure() {
+        if (!titleLabel) {
+            titleLabel = addLabel(contentView(), sdk::Rect(16, 10, 327, 24), 15, sdk::Font::Weight::medium);
+            titleLabel->textColor = sdk::Color::hex("#0A6FD6");
+        }
+        accessibilityIdentifier = std::string(OrdersIdentifiers::payReference);
+        titleLabel->setText(localized("order_pay-reference"));
+    }
+    std::shared_ptr<sdk::Label> titleLabel;
+};
+
 class ZVOrdersViewController::Table final : public sdk::TableViewDataSource, public sdk::TableViewDelegate {
 public:
+    static constexpr double payReferenceHeight = 44;
     explicit Table(std::weak_ptr<ZVOrdersViewController> owner) : owner_(std::move(owner)) {}
-    int numberOfRowsInSection(sdk::TableView&, int) override {
+    int numberOfSections(sdk::TableView&) override {
         auto owner = owner_.lock();
-        if (!owner || !owner->viewModel_->orderCellViewModels) return 0;
-        return static_cast<int>(owner->viewModel_->orderCellViewModels->size());
+        return owner ? static_cast<int>(owner->viewModel_->tableStructure.sections.size()) : 0;
+    }
+    int numberOfRowsInSection(sdk::TableView&, int section) override {
+        auto owner = owner_.lock();
+        if (!owner) return 0;
+        switch (owner->viewModel_->tableStructure.typeOf(section).value_or(TypeOfCell::payment)) {
+            case TypeOfCell::payReference: return 1;
+            case TypeOfCell::order:
+                return owner->viewModel_->orderCellViewModels ? static_cast<int>(owner->viewModel_->orderCellViewModels->size()) : 0;
+            default: return 0;
+        }
     }
     std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) override {
         auto owner = owner_.lock();
+        if (!owner) return std::make_shared<sdk::TableViewCell>();
+        const auto type = owner->viewModel_->tableStructure.typeOf(indexPath.section);
+        if (type == TypeOfCell::payReference) {
+            auto cell = table.dequeueReusableCell<ZVPayReferenceTableViewCell>("ZVPayReferenceTableViewCell", indexPath);
+            cell->configure();
+            return cell;
+        }
+        if (type != TypeOfCell::order || !owner->viewModel_->orderCellViewModels) return std::make_shared<sdk::TableViewCell>();
         auto cell = table.dequeueReusableCell<ZVOrderTableViewCell>("ZVOrderTableViewCell", indexPath);
-        if (!owner) return cell;
         const auto& cards = *owner->viewModel_->orderCellViewModels;
         auto viewModel = cards.at(static_cast<std::size_t>(indexPath.row));
         cell->load(viewModel);
@@ -296,13 +329,25 @@ public:
     }
     double heightForRowAt(sdk::TableView&, const sdk::IndexPath& indexPath) override {
         auto owner = owner_.lock();
-        return owner ? owner->heightOf(indexPath.row) : ZVOrderTableViewCell::collapsedHeight;
+        if (!owner) return ZVOrderTableViewCell::collapsedHeight;
+        switch (owner->viewModel_->tableStructure.typeOf(indexPath.section).value_or(TypeOfCell::payment)) {
+            case TypeOfCell::payReference: return payReferenceHeight;
+            case TypeOfCell::order: return owner->heightOf(indexPath.row);
+            default: return 0;
+        }
     }
-    // Tapping a card outside its buttons opens the order's detail.
+    // The payment-reference row opens its screen; tapping a card outside its buttons opens the
+    // order's detail.
     void didSelectRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) override {
         table.deselectRow(indexPath, false);
         auto owner = owner_.lock();
-        if (!owner || !owner->viewModel_->orderCellViewModels) return;
+        if (!owner) return;
+        const auto type = owner->viewModel_->tableStructure.typeOf(indexPath.section);
+        if (type == TypeOfCell::payReference) {
+            owner->openPayReference();
+            return;
+        }
+        if (type != TypeOfCell::order || !owner->viewModel_->orderCellViewModels) return;
         const auto& cards = *owner->viewModel_->orderCellViewModels;
         if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= cards.size()) return;
         if (const auto& card = cards[static_cast<std::size_t>(indexPath.row)]; card->order) owner->openDetail(card->order->id);
@@ -310,6 +355,7 @@ public:
     void willDisplayCell(sdk::TableView&, const std::shared_ptr<sdk::TableViewCell>&, const sdk::IndexPath& indexPath) override {
         auto owner = owner_.lock();
         if (!owner || !owner->viewModel_->orderCellViewModels) return;
+        if (owner->viewModel_->tableStructure.typeOf(indexPath.section) != TypeOfCell::order) return;
         if (indexPath.row + 1 == static_cast<int>(owner->viewModel_->orderCellViewModels->size())) owner->loadNextPage();
     }
 
@@ -388,6 +434,7 @@ void ZVOrdersViewController::viewDidLoad() {
     tableView_ = std::make_shared<sdk::TableView>(sdk::Rect(0, 56, bounds.width(), bounds.height() - 56));
     tableView_->accessibilityIdentifier = std::string(OrdersIdentifiers::table);
     tableView_->registerCell<ZVOrderTableViewCell>("ZVOrderTableViewCell");
+    tableView_->registerCell<ZVPayReferenceTableViewCell>("ZVPayReferenceTableViewCell");
     table_ = std::make_shared<Table>(weak);
     tableView_->setDataSource(table_);
     tableView_->setDelegate(table_);
@@ -649,6 +696,13 @@ void ZVOrdersViewController::showOrderErrorAlert() {
     stopLoading();
     showAlert(localized("order_alert-error-title"), localized("order_alert-error-subtitle"),
               {sdk::AlertAction::make(localized("order_alert-edit_back-text"), sdk::AlertAction::Style::cancel)});
+}
+
+void ZVOrdersViewController::openPayReference() {
+    auto navigation = navigationController();
+    if (!navigation || !sdk::Storyboard::hasScene("PayReference", "ZVPayReferenceViewController")) return;
+    if (auto screen = sdk::Storyboard("PayReference").instantiateViewController("ZVPayReferenceViewController"))
+        navigation->pushViewController(screen, true);
 }
 
 void ZVOrdersViewController::openDetail(const std::string& orderId) {

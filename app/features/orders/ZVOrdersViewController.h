@@ -26,6 +26,7 @@ inline constexpr std::string_view table = "orders.table";
 inline constexpr std::string_view search = "orders.search";
 inline constexpr std::string_view searchButton = "orders.searchButton";
 inline constexpr std::string_view filter = "orders.filter";
+inline constexpr std::string_view payReference = "orders.payReference";
 inline constexpr std::string_view message = "orders.message";
 inline constexpr std::string_view cardPrefix = "orders.card.";
 }  // namespace OrdersIdentifiers
@@ -98,6 +99,7 @@ private:
     void showMessage(const std::string& text);
     void handleAction(const Order& order, std::size_t button);
     void openDetail(const std::string& orderId);
+    void openPayReference();
     void editOrder(const std::string& orderId);
     void cancelOrder(const std::string& orderId);
     void showOrderErrorAlert();

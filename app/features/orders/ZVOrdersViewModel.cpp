@@ -112,6 +112,20 @@ std::string capitalizedWords(const std::string& text) {
     return out;
 }
 
+ZVOrderTableStructure::ZVOrderTableStructure() {
+    payReferenceSection.data = {payReferenceData};
+    orderSection.data = {orderData};
+    if (countryType::current() == ZVCountryType::mexico) sections = {payReferenceSection, orderSection};
+    else sections = {orderSection};
+}
+
+std::optional<TypeOfCell> ZVOrderTableStructure::typeOf(int section) const {
+    if (section < 0 || static_cast<std::size_t>(section) >= sections.size()) return std::nullopt;
+    const auto& data = sections[static_cast<std::size_t>(section)].data;
+    if (data.empty()) return std::nullopt;
+    return data.front().typeCell;
+}
+
 std::size_t ZVOrderCardActions::visibleCount() const {
     std::size_t n = 0;
     for (bool h : hidden) n += h ? 0 : 1;

@@ -17,6 +17,7 @@
 #include "platform/rest/models/ZVUser.h"
 #include "platform/shell/ZVDocumentStoreClient.h"
 #include "platform/uikit/TableControls.h"
+#include "platform/uikit/Tabs.h"
 #include "platform/uikit/ZVViewModel.h"
 
 #include <sdk/ui/Color.h>
@@ -58,6 +59,19 @@ struct ZVOrderCardActions {
     std::string statusText;
     std::shared_ptr<ZVOrderCellViewModel> viewModel;
     std::size_t visibleCount() const;
+};
+
+// The sections of the orders list: in Mexico a payment-reference row first, then the order cards.
+struct ZVOrderTableStructure {
+    ZVOrderTableStructure();
+    std::vector<ZVTableStructureSections> sections;
+    ZVTableStructureData payReferenceData{TypeOfCell::payReference};
+    ZVTableStructureData orderData{TypeOfCell::order};
+    ZVTableStructureSections payReferenceSection;
+    ZVTableStructureSections orderSection;
+    bool operator==(const ZVOrderTableStructure&) const = default;
+    // The cell type of a table section; nothing out of range.
+    std::optional<TypeOfCell> typeOf(int section) const;
 };
 
 // The remote switches the list reads.
@@ -108,6 +122,7 @@ public:
     void applyRemoteConfigRules(ZVOrderCardActions& card);
 
     std::optional<std::vector<std::shared_ptr<ZVOrderCellViewModel>>> orderCellViewModels;
+    ZVOrderTableStructure tableStructure;
     std::optional<std::vector<OrdersStatus>> ordersStatusButtons;
     bool didFirstLoad = false;
     bool didEditOrder = false;

@@ -427,3 +427,42 @@ TEST(ZVOrdersViewController, AnInvoiceAddressThatIsNotHttpsShowsTheErrorAndHolds
 
 }  // namespace
 }  // namespace ZadovovTest
+
+namespace ZadovovTest {
+namespace {
+
+TEST(ZVOrdersViewController, InMexicoAPaymentReferenceRowComesBeforeTheCards) {
+    ZVPersistencyCoordinator::save(sdk::PropertyValue("MEXICO"), ZVPersistencyKey::country);
+    EXPECT_EQ(ZVOrderTableStructure().sections.size(), 2u);
+    EXPECT_EQ(ZVOrderTableStructure().typeOf(0), TypeOfCell::payReference);
+    EXPECT_EQ(ZVOrderTableStructure().typeOf(1), TypeOfCell::order);
+    auto orders = std::make_shared<FakeOrderClient>();
+    ZVOrdersViewModel::Dependencies deps;
+    deps.orders = orders;
+    deps.installments = std::make_shared<FakeInstallmentsClient>();
+    deps.switches = [] { return ZVOrdersSwitches{}; };
+    auto model = ZVOrdersViewModel::make(ZVUser(1001), deps);
+    auto screen = std::make_shared<ZVOrdersViewController>(model);
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    navigation->view();
+    screen->viewDidAppear(false);
+    orders->statusAnswers.back()(Result<std::vector<OrdersStatus>>::success({}));
+    orders->ordersAnswers.back()(Result<std::vector<Order>>::success(ordersPage(2)));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(screen->tableView()->numberOfSections(), 2);
+    EXPECT_EQ(screen->tableView()->numberOfRows(0), 1);
+    EXPECT_EQ(screen->tableView()->numberOfRows(1), 2);
+    ASSERT_TRUE(find(screen->view(), "orders.payReference")) << sdk::describe(screen->view());
+    ASSERT_TRUE(find(screen->view(), "orders.card.1"));
+    sdk::Storyboard::registerFactory("PayReference", "ZVPayReferenceViewController",
+                                     [] { return std::make_shared<sdk::ViewController>(); });
+    ASSERT_TRUE(sdk::finder::tap(find(screen->view(), "orders.payReference")));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    sdk::Storyboard::unregisterStoryboard("PayReference");
+    orders->clear();
+    ZVPersistencyCoordinator::save(sdk::PropertyValue("ARGENTINA"), ZVPersistencyKey::country);
+}
+
+}  // namespace
+}  // namespace ZadovovTest
