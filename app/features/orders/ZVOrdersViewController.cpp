@@ -385,7 +385,6 @@ void ZVOrdersViewController::viewDidLayoutSubviews() {
     }
     tableView_->setClipsToBounds(true);
     tableView_->setFrame(sdk::Rect(0, top + 56, bounds.width(), std::max(0.0, bottom - top - 56)));
-    messageLabel_->setFrame(sdk::Rect(16, top + 80, bounds.width() - 32, 60));
 }
 
 double ZVOrdersViewController::heightOf(int row) const {
@@ -440,13 +439,6 @@ void ZVOrdersViewController::viewDidLoad() {
     tableView_->setDelegate(table_);
     view()->addSubview(tableView_);
 
-    messageLabel_ = std::make_shared<sdk::Label>();
-    messageLabel_->accessibilityIdentifier = std::string(OrdersIdentifiers::message);
-    messageLabel_->setFrame(sdk::Rect(16, 80, bounds.width() - 32, 60));
-    messageLabel_->numberOfLines = 0;
-    messageLabel_->textAlignment = sdk::TextAlignment::center;
-    messageLabel_->setHidden(true);
-    view()->addSubview(messageLabel_);
 
     emptyView_ = ZVEmptyTableView::make();
     refreshControl_ = std::make_shared<sdk::RefreshControl>();
@@ -459,8 +451,7 @@ void ZVOrdersViewController::viewDidLoad() {
         sdk::DispatchQueue::main().async([weak] {
             auto self = weak.lock();
             if (!self) return;
-            self->messageLabel_->setHidden(true);
-            self->tableView_->setHidden(false);
+            if (self->errorView_) self->hideGeneralError();
             self->reloadTable();
         });
     };
@@ -469,15 +460,19 @@ void ZVOrdersViewController::viewDidLoad() {
     };
     viewModel_->onDataSourceFailed = [weak](std::optional<std::string> message) {
         sdk::DispatchQueue::main().async([weak, message] {
-            if (auto self = weak.lock()) self->showMessage(message.value_or(localized("error_load_generic3")));
+            auto self = weak.lock();
+            if (!self) return;
+            if (!message) {
+                self->tableView_->reloadData();
+                return;
+            }
+            self->showLoadFailure(*message);
         });
     };
     viewModel_->onDataNotFound = [weak](std::optional<std::string> message) {
         sdk::DispatchQueue::main().async([weak, message] {
-            if (auto self = weak.lock(); self && message) self->stopLoading();
-            if (auto self = weak.lock())
-                self->showAlert("", message.value_or(localized("error_order.no_data")),
-                                {sdk::AlertAction::make(localized("order.accept"))});
+            auto self = weak.lock();
+            if (self && message) self->showNotFound(*message);
         });
     };
     viewModel_->showAlertError = [weak] {
@@ -539,12 +534,29 @@ void ZVOrdersViewController::handleRefresh() {
     });
 }
 
-void ZVOrdersViewController::showMessage(const std::string& text) {
+void ZVOrdersViewController::showLoadFailure(const std::string& text) {
     stopLoading();
-    const bool hasCards = viewModel_->orderCellViewModels && !viewModel_->orderCellViewModels->empty();
-    messageLabel_->setText(text);
-    messageLabel_->setHidden(false);
-    if (!hasCards) tableView_->setHidden(true);
+    // Over the list, with a retry that loads the first page again.
+    showGeneralError(text, std::nullopt, std::nullopt, true, std::nullopt, ZVErrorContainer{tableView_}, true);
+    markErrorText();
+    std::weak_ptr<ZVOrdersViewController> weak = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
+    errorView_->onTryAgainDidPressed = [weak] {
+        if (auto self = weak.lock()) self->loadFirstPage();
+    };
+}
+
+void ZVOrdersViewController::showNotFound(const std::string& text) {
+    stopLoading();
+    showGeneralError(text, std::nullopt, std::nullopt, true, localized("histories-edition-back"), std::nullopt, true);
+    markErrorText();
+    std::weak_ptr<ZVOrdersViewController> weak = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
+    errorView_->onTryAgainDidPressed = [weak] {
+        if (auto self = weak.lock()) self->hideGeneralError();
+    };
+}
+
+void ZVOrdersViewController::markErrorText() {
+    if (errorView_ && errorView_->errorLabel) errorView_->errorLabel->accessibilityIdentifier = std::string(OrdersIdentifiers::message);
 }
 
 void ZVOrdersViewController::showAlert(const std::string& title, const std::string& message,
@@ -597,8 +609,7 @@ void ZVOrdersViewController::handleAction(const Order& order, std::size_t button
                 if (!self) return;
                 self->stopLoading();
                 if (bills.empty()) {
-                    self->showAlert("", localized("error_order.no_data"),
-                                    {sdk::AlertAction::make(localized("histories-edition-back"))});
+                    self->showNotFound(localized("error_order.no_data"));
                     return;
                 }
                 // The bill screen belongs to the payments area; until it registers, the order's

@@ -96,7 +96,10 @@ public:
 
 private:
     class Table;
-    void showMessage(const std::string& text);
+    // A failed load over the list (with its retry), and a lookup that found nothing.
+    void showLoadFailure(const std::string& text);
+    void showNotFound(const std::string& text);
+    void markErrorText();
     void handleAction(const Order& order, std::size_t button);
     void openDetail(const std::string& orderId);
     void openPayReference();
@@ -113,7 +116,6 @@ private:
     std::shared_ptr<sdk::TableView> tableView_;
     std::shared_ptr<sdk::TextField> searchField_;
     std::shared_ptr<sdk::Button> searchButton_;
-    std::shared_ptr<sdk::Label> messageLabel_;
     std::shared_ptr<SmallLoadingView> loadingView_ = SmallLoadingView::make();
     std::shared_ptr<ZVErrorView> errorView_;
     std::shared_ptr<ZVEmptyTableView> emptyView_;
