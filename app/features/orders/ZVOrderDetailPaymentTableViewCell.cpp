@@ -1,8 +1,6 @@
 // ZVOrderDetailPaymentTableViewCell.cpp — the order detail's bill row.
 #include "features/orders/ZVOrderDetailPaymentTableViewCell.h"
 
-#include <cstdio>
-
 #include "features/orders/ZVOrderTexts.h"
 #include "platform/uikit/ColorExtensions.h"
 #include "platform/uikit/Drawing.h"

@@ -1,8 +1,6 @@
 // ZVOrderItemsViewModel.cpp — product lists, headings and status colours of the items screens.
 #include "features/orders/ZVOrderItemsViewModel.h"
 
-#include <cstdio>
-
 #include "features/orders/ZVBusinessStatusType.h"
 #include "features/orders/ZVOrderTexts.h"
 #include "platform/shell/ZVCountryType.h"
@@ -17,7 +15,6 @@ ZVProductDetail detailOf(const ProductDetail& p) { return {p.id, p.name, p.price
 
 std::string formatted(std::string_view key, std::int64_t value) {
     const std::string format = localized(key);
-    std::string out;
     const auto at = format.find("%d");
     if (at == std::string::npos) return format;
     return format.substr(0, at) + std::to_string(value) + format.substr(at + 2);
