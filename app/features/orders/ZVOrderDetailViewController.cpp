@@ -3,6 +3,7 @@
 
 #include <VizGraphQLClient/VizGraphQLClient.h>
 
+#include <sdk/ui/Alerts.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 
@@ -257,11 +258,18 @@ void ZVOrderDetailViewController::openTracing(const std::optional<Order>& order)
 void ZVOrderDetailViewController::openHelpArticle(const ZVOrderHelpArticle& article) {
     stopLoading();
     auto navigation = navigationController();
-    if (!navigation || !sdk::Storyboard::hasScene("Help", "ZVHelpDetailViewController")) return;
-    auto screen = sdk::Storyboard("Help").instantiateViewController("ZVHelpDetailViewController");
-    if (!screen) return;
-    screen->setTitle(article.title);
-    navigation->pushViewController(screen, true);
+    if (!navigation) return;
+    if (sdk::Storyboard::hasScene("Help", "ZVHelpDetailViewController")) {
+        if (auto screen = sdk::Storyboard("Help").instantiateViewController("ZVHelpDetailViewController")) {
+            screen->setTitle(article.title);
+            navigation->pushViewController(screen, true);
+        }
+        return;
+    }
+    // Until the help area registers its article screen, the article shows in an alert.
+    auto alert = sdk::AlertController::make(article.title, article.body);
+    alert->addAction(sdk::AlertAction::make(localized("accept")));
+    present(alert, true);
 }
 
 std::shared_ptr<ZVOrderDetailViewController> makeOrderDetail(const std::string& orderId, ZVOrderInitMode mode,

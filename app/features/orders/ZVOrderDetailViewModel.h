@@ -70,6 +70,12 @@ private:
     Dependencies deps_;
 };
 
+// The payment-methods article of the content service: the master reference, then the article
+// search; nothing when either fails or no article exists. Answers on the main queue.
+ZVOrderDetailViewModel::HelpArticleLoader paymentMethodsArticleLoader();
+// The first article of a content search answer: its title and its text; nothing otherwise.
+std::optional<ZVOrderHelpArticle> helpArticleFromSearch(std::string_view body);
+
 // The configured base address of the bill-payment site (the bundle's "BILL_PAYMENT_URL").
 std::string billPaymentBaseAddress();
 

@@ -386,3 +386,50 @@ TEST(ZVOrderDetailViewController, OpenedFromAPushItClosesByDismissal) {
 
 }  // namespace
 }  // namespace ZadovovTest
+
+namespace ZadovovTest {
+namespace {
+
+TEST(ZVOrderDetailViewModel, ReadsThePaymentMethodsArticleOfAContentSearch) {
+    EXPECT_EQ(helpArticleFromSearch(R"({"results":[{"data":{"title":[{"type":"heading1","text":"Formas de pago"}],
+        "body":[{"text":"Tarjeta"},{"text":"Efectivo"}]}}]})"),
+              (ZVOrderHelpArticle{"Formas de pago", "Tarjeta\nEfectivo"}));
+    EXPECT_FALSE(helpArticleFromSearch(R"({"results":[]})"));
+    EXPECT_FALSE(helpArticleFromSearch("not json"));
+    EXPECT_FALSE(helpArticleFromSearch(R"({"results":[{"data":{}}]})"));
+}
+
+TEST(ZVOrderDetailViewController, ThePayFormButtonShowsTheArticleOrEndsItsLoadingWithTheError) {
+    for (bool found : {true, false}) {
+        SCOPED_TRACE(found);
+        selectCountry("ARGENTINA");
+        storeCurrentUser(consultant(true));
+        auto orders = std::make_shared<FakeOrderClient>();
+        auto installments = std::make_shared<FakeInstallmentsClient>();
+        ZVOrderDetailViewModel::Dependencies deps;
+        deps.installments = installments;
+        deps.helpArticles = [found](auto done) {
+            done(found ? std::optional<ZVOrderHelpArticle>(ZVOrderHelpArticle{"Formas de pago", "Tarjeta"}) : std::nullopt);
+        };
+        auto screen = std::make_shared<ZVOrderDetailViewController>();
+        screen->baseViewModel = ZVOrderDetailViewModel::make("100101", orders, ZVOrderInitMode::fromApp, deps);
+        auto navigation = std::make_shared<sdk::NavigationController>(screen);
+        navigation->view();
+        screen->payFormButtonPressed();
+        sdk::test::drainMainQueue();
+        EXPECT_FALSE(screen->loadingView()->superview());
+        if (found) {
+            auto alert = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+            ASSERT_TRUE(alert);
+            EXPECT_EQ(alert->title(), "Formas de pago");
+        } else {
+            ASSERT_TRUE(screen->errorView());
+            EXPECT_EQ(screen->errorView()->errorLabel->text(), localized("error_load_generic"));
+        }
+        orders->clear();
+        installments->clear();
+    }
+}
+
+}  // namespace
+}  // namespace ZadovovTest
