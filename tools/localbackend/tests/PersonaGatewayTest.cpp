@@ -206,6 +206,17 @@ TEST_F(PersonaGatewayTest, AnOrdersBillsLinksAndChangesAreAnsweredByItsNumber) {
     EXPECT_EQ(data("GetOrder", {{"orderId", "100103"}}, ana)["order"]["status"]["id"], 2);
 }
 
+TEST_F(PersonaGatewayTest, AnOrdersDeliveryDocumentIsAFileOfThisServer) {
+    const std::string ana = "access-1001-1";
+    const std::string link = data("GetOrder", {{"orderId", "100101"}}, ana)["order"]["deliveryInformation"]["download"];
+    EXPECT_EQ(link, server_->baseURL() + "/delivery-documents/1000101.tif");
+    Answer document = call(link, "GET", "");
+    EXPECT_EQ(document.status, 200);
+    EXPECT_EQ(document.body.substr(0, 4), std::string("II*\0", 4));
+    EXPECT_EQ(call(server_->baseURL() + "/delivery-documents/9999.tif", "GET", "").status, 404);
+    EXPECT_EQ(call(server_->baseURL() + "/delivery-documents/..%2Fpersonas%2Ftokens.json", "GET", "").status, 404);
+}
+
 TEST_F(PersonaGatewayTest, VariablesNoCaseMatchesGetTheGatewaysError) {
     const std::string ana = "access-1001-1";
     struct Case {
