@@ -382,6 +382,23 @@ TEST(ZVOrderDetailViewController, OpenedFromAPushItClosesByDismissal) {
     auto close = push.screen->navigationItem().leftBarButtonItem();
     ASSERT_TRUE(close);
     EXPECT_EQ(close->accessibilityIdentifier, "orderDetail.close");
+
+    // Presented over the app as a push opens it, the close button takes it away.
+    registerOrderDetailScenes();
+    auto host = std::make_shared<sdk::ViewController>();
+    auto shown = makeOrderDetail("100101", ZVOrderInitMode::fromPush);
+    ASSERT_TRUE(shown);
+    auto wrapper = std::make_shared<sdk::NavigationController>(shown);
+    auto hostWindow = std::make_shared<sdk::Window>();
+    hostWindow->setRootViewController(host);
+    hostWindow->makeKeyAndVisible();
+    host->present(wrapper, false);
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(host->presentedViewController(), wrapper);
+    ASSERT_TRUE(shown->navigationItem().leftBarButtonItem());
+    ASSERT_TRUE(shown->navigationItem().leftBarButtonItem()->tap());
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(host->presentedViewController());
 }
 
 }  // namespace
