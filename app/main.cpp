@@ -507,7 +507,13 @@ int main(int argc, char** argv) {
     sdk::Keyboard::followTextInput(true);
     wireHome();
     // The orders list opens from the menu options "orders" and "group-orders".
-    Zadovov::registerOrdersScenes();
+    Zadovov::registerOrdersScenes([] {
+        Zadovov::ZVOrdersViewModel::Dependencies deps;
+        deps.sendEvent = [](const std::string& category, const std::string& action, const std::string& label) {
+            Zadovov::ZVAnalyticsCoordinator::shared().sendEvent(category, action, label);
+        };
+        return deps;
+    });
     Zadovov::registerOrderTracingScenes();
     Zadovov::registerOrderDetailScenes();
     // The showcase opens the consultant's cart through the cart router.

@@ -418,6 +418,7 @@ void ZVOrdersViewController::viewDidLoad() {
             if (!self) return;
             const std::string text = self->searchField_->text();
             self->searchField_->resignFirstResponder();
+            self->viewModel_->trackSearch(text);
             self->viewModel_->paginatedTableHandler.reset();
             self->viewModel_->updatePagingParameters();
             self->viewModel_->search(text.empty() ? std::nullopt : std::optional<std::string>(text));

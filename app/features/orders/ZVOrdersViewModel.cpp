@@ -264,6 +264,10 @@ void ZVOrdersViewModel::search(std::optional<std::string> orderNumber) {
     fetchOrders(false);
 }
 
+void ZVOrdersViewModel::trackSearch(const std::string& text) const {
+    if (deps_.sendEvent) deps_.sendEvent("Pedidos", "Search", text);
+}
+
 void ZVOrdersViewModel::fetchOrder(const std::string& orderId, std::function<void(Order)> completion) {
     if (!user) {
         if (onDataNotFound) onDataNotFound(localized(kNoData));

@@ -95,6 +95,8 @@ public:
         // The stored profile's shortcuts; empty: read from the cloud document store.
         std::function<void(std::function<void(std::optional<std::vector<ZVShortcutEntry>>)>)> shortcutEntries;
         std::function<ZVOrdersSwitches()> switches;  // empty: the shared remote configuration
+        // Records one analytics event (category, action, label); empty: nothing is recorded.
+        std::function<void(const std::string&, const std::string&, const std::string&)> sendEvent;
     };
 
     // The signed-in consultant's list (the user stored under "ZVUserKey").
@@ -109,6 +111,8 @@ public:
     // after each answer.
     void fetchOrders(bool isNextPage, std::function<void()> completion = {});
     void search(std::optional<std::string> orderNumber);
+    // The search button's event: category "Pedidos", action "Search", the searched text.
+    void trackSearch(const std::string& text) const;
     void fetchOrder(const std::string& orderId, std::function<void(Order)> completion);
     void fetchInvoiceURL(const std::string& orderId, std::function<void(std::optional<std::string>)> completion);
     void fetchReportURL(const std::string& orderId, std::function<void(std::optional<std::string>)> completion);

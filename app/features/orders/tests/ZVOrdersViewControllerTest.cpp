@@ -466,3 +466,30 @@ TEST(ZVOrdersViewController, InMexicoAPaymentReferenceRowComesBeforeTheCards) {
 
 }  // namespace
 }  // namespace ZadovovTest
+
+namespace ZadovovTest {
+namespace {
+
+TEST(ZVOrdersViewController, EachSearchIsRecordedWithItsTextEvenAnEmptyOne) {
+    ZVPersistencyCoordinator::save(sdk::PropertyValue("ARGENTINA"), ZVPersistencyKey::country);
+    std::vector<std::string> events;
+    auto orders = std::make_shared<FakeOrderClient>();
+    ZVOrdersViewModel::Dependencies deps;
+    deps.orders = orders;
+    deps.installments = std::make_shared<FakeInstallmentsClient>();
+    deps.switches = [] { return ZVOrdersSwitches{}; };
+    deps.sendEvent = [&](const std::string& c, const std::string& a, const std::string& l) { events.push_back(c + "|" + a + "|" + l); };
+    auto screen = std::make_shared<ZVOrdersViewController>(ZVOrdersViewModel::make(ZVUser(1001), deps));
+    auto root = screen->view();
+    ASSERT_TRUE(sdk::finder::tap(find(root, "orders.searchButton")));
+    auto field = std::dynamic_pointer_cast<sdk::TextField>(find(root, "orders.search"));
+    ASSERT_TRUE(field);
+    field->setText("100105");
+    ASSERT_TRUE(sdk::finder::tap(find(root, "orders.searchButton")));
+    EXPECT_EQ(events, (std::vector<std::string>{"Pedidos|Search|", "Pedidos|Search|100105"}));
+    EXPECT_EQ(orders->orderPages.size(), 2u);
+    orders->clear();
+}
+
+}  // namespace
+}  // namespace ZadovovTest
