@@ -481,6 +481,18 @@ void ZVOrdersViewController::viewDidLoad() {
     };
 }
 
+void ZVOrdersViewController::viewWillAppear(bool animated) {
+    ZVViewController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) setNavigationBarShadow(*navigation, false);
+    setTitle(localized("tab_bar.my_orders"));
+}
+
+void ZVOrdersViewController::viewWillDisappear(bool animated) {
+    ZVViewController::viewWillDisappear(animated);
+    // The back button of a screen pushed over the list shows no title.
+    navigationItem().title.clear();
+}
+
 void ZVOrdersViewController::viewDidAppear(bool animated) {
     ZVViewController::viewDidAppear(animated);
     if (!viewModel_->didFirstLoad || viewModel_->didEditOrder) {

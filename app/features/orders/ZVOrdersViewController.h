@@ -72,6 +72,8 @@ public:
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     // Keeps the search row and the list inside the safe area, below the navigation bar.
     void viewDidLayoutSubviews() override;
 
