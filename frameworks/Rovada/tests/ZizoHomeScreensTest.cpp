@@ -21,6 +21,8 @@
 #include "ZizoHome/ZizoHomeViewController.h"
 #include "ZizoHomeFakes.h"
 
+namespace zizo_home_screens_test {
+
 using namespace Rovada;
 using RovadaCore::Brand;
 
@@ -503,3 +505,5 @@ TEST(ZizoKeyboardOnboarding, TheDetailScreenOpensTheApplicationsSettingsThroughT
 }
 
 }  // namespace
+
+}  // namespace zizo_home_screens_test

@@ -21,6 +21,8 @@
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/Window.h>
 
+namespace journey_test {
+
 namespace {
 
 using sdk::journey::Step;
@@ -445,3 +447,5 @@ TEST(JourneyPictures, NameTheTextsThatAreNotDrawnWhereTheyStand) {
 }
 
 }  // namespace
+
+}  // namespace journey_test

@@ -19,6 +19,8 @@
 #include <sdk/ui/TextMeasurement.h>
 #include <sdk/ui/Window.h>
 
+namespace layout_test {
+
 namespace {
 
 using Relation = sdk::LayoutSolver::Relation;
@@ -291,3 +293,5 @@ TEST(NavigationBar, TheBackButtonSpeaksTheApplicationsLanguage) {
 }
 
 }  // namespace
+
+}  // namespace layout_test

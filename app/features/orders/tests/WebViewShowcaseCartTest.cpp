@@ -10,7 +10,7 @@
 
 #include "features/orders/WebViewShowcaseCart.h"
 
-namespace Zadovov {
+namespace Zadovov::web_view_showcase_cart_test {
 namespace {
 
 class MapStore final : public VizCommon::VizPersistenceManagerType {
@@ -132,4 +132,4 @@ TEST(WebViewShowcaseCart, TheRouterMakesANewCartEachTime) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::web_view_showcase_cart_test

@@ -22,7 +22,7 @@
 #include "platform/uikit/ColorExtensions.h"
 #include "platform/uikit/Localization.h"
 
-namespace ZadovovTest {
+namespace ZadovovTest::zv_order_detail_test {
 namespace {
 
 void selectCountry(const char* country) { ZVPersistencyCoordinator::save(sdk::PropertyValue(country), ZVPersistencyKey::country); }
@@ -402,9 +402,9 @@ TEST(ZVOrderDetailViewController, OpenedFromAPushItClosesByDismissal) {
 }
 
 }  // namespace
-}  // namespace ZadovovTest
+}  // namespace ZadovovTest::zv_order_detail_test
 
-namespace ZadovovTest {
+namespace ZadovovTest::zv_order_detail_test {
 namespace {
 
 TEST(ZVOrderDetailViewModel, ReadsThePaymentMethodsArticleOfAContentSearch) {
@@ -449,4 +449,4 @@ TEST(ZVOrderDetailViewController, ThePayFormButtonShowsTheArticleOrEndsItsLoadin
 }
 
 }  // namespace
-}  // namespace ZadovovTest
+}  // namespace ZadovovTest::zv_order_detail_test

@@ -12,7 +12,7 @@
 #include "platform/uikit/ColorExtensions.h"
 #include "platform/uikit/Localization.h"
 
-namespace ZadovovTest {
+namespace ZadovovTest::zv_order_items_test {
 namespace {
 
 std::string countText(const char* key, std::int64_t n) {
@@ -129,4 +129,4 @@ TEST(ZVOrderItemsViewController, TheLegacyScreenListsEveryProductUnderTheCountHe
 }
 
 }  // namespace
-}  // namespace ZadovovTest
+}  // namespace ZadovovTest::zv_order_items_test

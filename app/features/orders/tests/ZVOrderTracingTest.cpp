@@ -14,7 +14,7 @@
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/uikit/Localization.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_order_tracing_test {
 namespace {
 
 using sdk::test::CannedResponse;
@@ -242,4 +242,4 @@ TEST(ZVOrderTracingViewController, AFailedDownloadShowsTheErrorAndTheScreenStays
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_order_tracing_test

@@ -18,7 +18,7 @@
 #include "platform/uikit/Localization.h"
 #include "platform/uikit/MenuNavigation.h"
 
-namespace ZadovovTest {
+namespace ZadovovTest::zv_orders_view_controller_test {
 namespace {
 
 std::shared_ptr<sdk::View> find(const std::shared_ptr<sdk::View>& root, const std::string& id) {
@@ -165,9 +165,9 @@ TEST(ZVOrdersViewController, TracingWithoutTheWebPageOpensTheLoadedOrdersTracing
 }
 
 }  // namespace
-}  // namespace ZadovovTest
+}  // namespace ZadovovTest::zv_orders_view_controller_test
 
-namespace ZadovovTest {
+namespace ZadovovTest::zv_orders_view_controller_test {
 namespace {
 
 TEST(ZVOrderCellViewModel, ComputesTheCardsTextsOnceFromTheOrder) {
@@ -344,9 +344,9 @@ TEST(ZVOrdersViewController, ARefusedCancelShowsTheOrderErrorAlert) {
 }
 
 }  // namespace
-}  // namespace ZadovovTest
+}  // namespace ZadovovTest::zv_orders_view_controller_test
 
-namespace ZadovovTest {
+namespace ZadovovTest::zv_orders_view_controller_test {
 namespace {
 
 TEST(ZVOrdersViewController, TheFilterButtonOpensTheFiltersAndApplyingThemLoadsTheFirstPage) {
@@ -376,9 +376,9 @@ TEST(ZVOrdersViewController, TheFilterButtonOpensTheFiltersAndApplyingThemLoadsT
 }
 
 }  // namespace
-}  // namespace ZadovovTest
+}  // namespace ZadovovTest::zv_orders_view_controller_test
 
-namespace ZadovovTest {
+namespace ZadovovTest::zv_orders_view_controller_test {
 namespace {
 
 TEST(ZVOrdersViewController, TheLoaderCoversTheFirstLoadAndAPullReloadsTheFirstPage) {
@@ -426,9 +426,9 @@ TEST(ZVOrdersViewController, AnInvoiceAddressThatIsNotHttpsShowsTheErrorAndHolds
 }
 
 }  // namespace
-}  // namespace ZadovovTest
+}  // namespace ZadovovTest::zv_orders_view_controller_test
 
-namespace ZadovovTest {
+namespace ZadovovTest::zv_orders_view_controller_test {
 namespace {
 
 TEST(ZVOrdersViewController, InMexicoAPaymentReferenceRowComesBeforeTheCards) {
@@ -465,9 +465,9 @@ TEST(ZVOrdersViewController, InMexicoAPaymentReferenceRowComesBeforeTheCards) {
 }
 
 }  // namespace
-}  // namespace ZadovovTest
+}  // namespace ZadovovTest::zv_orders_view_controller_test
 
-namespace ZadovovTest {
+namespace ZadovovTest::zv_orders_view_controller_test {
 namespace {
 
 TEST(ZVOrdersViewController, EachSearchIsRecordedWithItsTextEvenAnEmptyOne) {
@@ -492,4 +492,4 @@ TEST(ZVOrdersViewController, EachSearchIsRecordedWithItsTextEvenAnEmptyOne) {
 }
 
 }  // namespace
-}  // namespace ZadovovTest
+}  // namespace ZadovovTest::zv_orders_view_controller_test

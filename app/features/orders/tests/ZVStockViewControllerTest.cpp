@@ -11,7 +11,7 @@
 #include "platform/rest/models/ZVCommercialStructureModels.h"
 #include "platform/uikit/Localization.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_stock_view_controller_test {
 namespace {
 
 class AnsweringClient final : public GraphQLProductAvailabilityClientProtocol {
@@ -133,4 +133,4 @@ TEST(ZVStockViewController, TheMenuOptionOpensTheForm) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_stock_view_controller_test
