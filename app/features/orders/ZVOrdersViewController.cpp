@@ -352,6 +352,10 @@ public:
         if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= cards.size()) return;
         if (const auto& card = cards[static_cast<std::size_t>(indexPath.row)]; card->order) owner->openDetail(card->order->id);
     }
+    // Dragging the list puts the search keyboard away.
+    void scrollViewWillBeginDragging(sdk::ScrollView&) override {
+        if (auto owner = owner_.lock()) owner->searchField_->resignFirstResponder();
+    }
     void willDisplayCell(sdk::TableView&, const std::shared_ptr<sdk::TableViewCell>&, const sdk::IndexPath& indexPath) override {
         auto owner = owner_.lock();
         if (!owner || !owner->viewModel_->orderCellViewModels) return;
