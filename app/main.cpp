@@ -58,10 +58,15 @@
 #include "features/integrations/analytics/ZVMonitoringActions.h"
 #include "features/integrations/push/ZVPushController.h"
 #include "features/integrations/push/ZVWebViewAction.h"
+#include "features/integrations/showcase/ShowcaseAccessCheck.h"
+#include "features/integrations/showcase/ShowcaseMenuItemAction.h"
 #include "features/integrations/adapters/StoredSession.h"
 #include <sdk/push/MarketingPushService.h>
 #include <sdk/system/UserNotificationCenter.h>
 #include "features/integrations/analytics/ZadovovPerformanceTracker.h"
+#include "features/integrations/chat/ZVChatService.h"
+#include "features/integrations/web/CustomWKWebView.h"
+#include "platform/authentication/websso/SSOBackgroundLogin.h"
 #include <sdk/data/Keychain.h>
 #include "platform/authentication/classic/ZVClassicLogin.h"
 #include "platform/authentication/impersonation/ZVImpersonationViewController.h"
@@ -235,6 +240,11 @@ void wireHome() {
         return std::make_shared<ZVNewsViewModel>(source, applicationVersion(),
                                                  user ? std::optional<std::int64_t>(user->code) : std::nullopt);
     };
+    // The cards' hits go to the hit stream with the card as product.
+    environment.trackCardEvent = [](std::string_view action, const std::string& label, const sdk::cards::Card& card) {
+        const auto kind = action == "view" ? CardAction::view : action == "click" ? CardAction::click : CardAction::link;
+        ZVAnalyticsCoordinator::shared().trackCardEvent(kind, label, card);
+    };
     // The More tab after the home: the classic list or the side menu, as the user's switch says.
     // The selling tab holds the placeholder the tab bar swaps for the selling framework's home.
     environment.makeOtherTabs = [] {
@@ -252,6 +262,19 @@ void wireHome() {
             if (const auto user = stored ? ZVUser::fromStoredText(*stored) : std::nullopt)
                 ZVHomeUserConfigurator::configure(*user);
         });
+    // Each configured consultant learns from the order system whether the showcase is open to her.
+    ZVHomeUserConfigurator::onUserConfigured = [](const ZVUser& user) {
+        ShowcaseAccessCheck::run(ShowcaseAccessCheck::liveRepository());
+        // The consultant's dimensions of the hit stream: her first structure, its parent, her country.
+        const ZVDolmModelCommercialStructure* structure =
+            user.structures && !user.structures->empty() ? &user.structures->front() : nullptr;
+        const std::string country = ZVService::shared()->countryCodeISO();
+        ZVAnalyticsCoordinator::shared().configureDimensions(
+            user, structure ? std::optional<std::int64_t>(structure->code) : std::nullopt,
+            structure ? structure->name : std::nullopt,
+            structure && structure->parent ? structure->parent->name : std::nullopt,
+            country.empty() ? std::nullopt : std::optional<std::string>(country));
+    };
 }
 
 // The user configurator's push controller: it registers the signed-in consultant's contact
@@ -276,6 +299,27 @@ void wirePushUserRegistration() {
             const std::string country = storedCountryCode();
             controller->registerUser(country.empty() ? std::nullopt : std::optional<std::string>(country), user->code,
                                      user->mainEmail);
+        });
+}
+
+// The REST service client that keeps the consultant's chat: it makes the chat service for its
+// messages, connects it for each configured consultant and logs it out at sign-out.
+void wireChat() {
+    using namespace Zadovov;
+    static const auto client = [] {
+        auto made = ZVServiceClient::make({});
+        ZVChatService::install(*made);
+        return made;
+    }();
+    ZVHomeUserConfigurator::setCurrentUser = [](const ZVUser& user) {
+        if (user.code != 0 && client->endpointMessages) client->endpointMessages->connect(nullptr);
+    };
+    static auto logoutObserver = sdk::NotificationCenter::defaultCenter().addObserver(
+        std::string(Notifications::userDidLogout), nullptr, nullptr, [](const sdk::Notification&) {
+            if (!client->endpointMessages) return;
+            client->endpointMessages->deauthenticate([](bool, const std::optional<ZVNetworkError>&) {
+                if (client->endpointMessages) client->endpointMessages->disconnect(nullptr);
+            });
         });
 }
 
@@ -377,6 +421,7 @@ void wireFrameworks() {
         else if (key == "growth") screen = makeGrowthPathScreen();
         else if (key == "wellness") screen = makeWellnessScreen();
         else if (key == "zorudede") screen = makePersonalDataScreen();
+        else if (key == "showcase") screen = ShowcaseMenuItemAction().makeShowcaseScreen();
         else if (key == "trainingAuthentication") {
             auto training = std::make_shared<ZVTrainingAuthenticationViewController>();
             training->configure(ZVTrainingMenuItem{item ? item->title : std::string()}, nullptr);
@@ -384,6 +429,19 @@ void wireFrameworks() {
         }
         if (screen && item && (key == "growth" || key == "wellness")) screen->setTitle(item->title);
         return screen;
+    };
+    // The portal pages that need its own sign-on open behind a hidden sign-on in a web view whose
+    // session is kept between launches.
+    SSOBackgroundWebViewController::webViewFactory() = [](sdk::Rect frame) -> std::shared_ptr<sdk::WebView> {
+        return std::make_shared<CustomWKWebView>(frame);
+    };
+    menu.openWithBackgroundSignOn = [](const std::string& id, const std::string& title, const std::string& address,
+                                       const std::shared_ptr<sdk::NavigationController>& navigation, bool animated) {
+        if (!navigation) return false;
+        BackgroundSSOInsideWebViewRouter router(navigation, WebviewSSOLogin{ZVService::shared()->countryId(), id, title, address});
+        if (!router.shouldSignOnInBackground()) return false;
+        router.open(animated);
+        return true;
     };
     auto& navigation = ZVMenuNavigation::shared();
     navigation.sellingContent = makeSellingScreen;
@@ -530,6 +588,7 @@ int main(int argc, char** argv) {
     wireClassicLogin();
     wireFrameworks();
     wirePushUserRegistration();
+    wireChat();
     // After the frameworks: the profile page stands in front of their personal data screen.
     wireProfileFallback();
     const std::string principal(Zadovov::ZVPrincipalDelegate::className);

@@ -58,6 +58,9 @@ export ZV_INFO_ENVIRONMENT_DEFAULT_URL_SERVER="${ZV_INFO_ENVIRONMENT_DEFAULT_URL
 export ZV_INFO_ENVIRONMENT_DEFAULT_URL_IMAGE="${ZV_INFO_ENVIRONMENT_DEFAULT_URL_IMAGE:-$backend/images/}"
 export ZV_INFO_ENVIRONMENT_DEFAULT_URL_ICON="${ZV_INFO_ENVIRONMENT_DEFAULT_URL_ICON:-$backend/icons/}"
 export ZV_INFO_ENVIRONMENT_DEFAULT_CHAT_URL_SERVER="${ZV_INFO_ENVIRONMENT_DEFAULT_CHAT_URL_SERVER:-$backend/chat/}"
+# The order system's gateway and the showcase's, of the development environment.
+export ZV_INFO_ORDER_SYSTEM_URL_DEV="${ZV_INFO_ORDER_SYSTEM_URL_DEV:-$backend}"
+export ZV_INFO_SHOWCASE_URL_DEV="${ZV_INFO_SHOWCASE_URL_DEV:-$backend}"
 # A journey that begins "# remote-config: <name>" launches with the back end's document of that
 # name (for example classic-login: the classic sign-in screens).
 # A journey whose screens are not all drawn yet says "# pictures: unchecked": its pictures are
