@@ -41,7 +41,10 @@
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuWiring.h"
 #include "features/menu/ZVSideMenuHomeSource.h"
+#include "features/orders/ZVOrderDetailViewController.h"
 #include "features/orders/ZVOrderTracingViewController.h"
+#include "features/orders/ZVStockViewController.h"
+#include "features/orders/WebViewShowcaseCart.h"
 #include "features/orders/ZVOrdersViewController.h"
 #include "features/integrations/adapters/ConsentraWrapper.h"
 #include "features/integrations/adapters/DeeplinkNavigators.h"
@@ -335,7 +338,10 @@ void wirePushHooks(Zadovov::ZVLaunchHooks& hooks) {
     auto& environment = ZVPushEnvironment::shared();
     environment.window = [] { return applicationWindow(); };
     environment.storeContext = [] { return ZVCoreDataStack::shared().managedObjectContext(); };
-    // The order detail for an order id waits for the orders area's factory (nothing opens until then).
+    // A tapped order push opens that order's detail, with its close button.
+    environment.makeOrderDetail = [](const std::string& orderId) -> std::shared_ptr<sdk::ViewController> {
+        return makeOrderDetail(orderId, ZVOrderInitMode::fromPush);
+    };
     static const auto controller = appPushController();
     controller->marketingPushCoordinator()->start();
     ZVWebViewAction::registerWithService();
@@ -476,9 +482,11 @@ void wireFrameworks() {
     // The indicators screen, by the menu's indicators option.
     sdk::Storyboard::registerFactory("Menu", "metrics", [] { return makeIndicatorsScreen(); });
     // The home's bell opens the inbox over the gateway's notifications; a debt opens the bills
-    // payment once its area registers that screen (an order's detail waits for the orders area's
-    // factory of a detail for an order id).
+    // payment once its area registers that screen, an order notification the order's detail.
     auto& inbox = ZVInboxEnvironment::shared();
+    inbox.makeOrderDetail = [](const std::string& orderId) -> std::shared_ptr<sdk::ViewController> {
+        return makeOrderDetail(orderId, ZVOrderInitMode::fromApp);
+    };
     inbox.makeBillsPayment = []() -> std::shared_ptr<sdk::ViewController> {
         if (!sdk::Storyboard::hasScene("Payment", "ZVBillsPaymentViewController")) return nullptr;
         return sdk::Storyboard{"Payment"}.instantiateViewController("ZVBillsPaymentViewController");
@@ -561,8 +569,25 @@ int main(int argc, char** argv) {
     sdk::Keyboard::followTextInput(true);
     wireHome();
     // The orders list opens from the menu options "orders" and "group-orders".
-    Zadovov::registerOrdersScenes();
+    Zadovov::registerOrdersScenes([] {
+        Zadovov::ZVOrdersViewModel::Dependencies deps;
+        deps.sendEvent = [](const std::string& category, const std::string& action, const std::string& label) {
+            Zadovov::ZVAnalyticsCoordinator::shared().sendEvent(category, action, label);
+        };
+        return deps;
+    });
     Zadovov::registerOrderTracingScenes();
+    Zadovov::registerOrderDetailScenes();
+    // The showcase opens the consultant's cart through the cart router.
+    Zadovov::registerShowcaseCart([] { return Zadovov::sessionTokenStore(); });
+    // The stock consultation, by the menu's "checkStock" option; each consultation is an event.
+    Zadovov::registerStockScenes([] {
+        Zadovov::ZVStockViewModel::Dependencies deps;
+        deps.sendEvent = [](const std::string& category, const std::string& action, const std::string& label) {
+            Zadovov::ZVAnalyticsCoordinator::shared().sendEvent(category, action, label);
+        };
+        return deps;
+    });
     wireMenuOperations();
     wireClassicLogin();
     wireFrameworks();
