@@ -135,8 +135,8 @@ void ZVIndicatorsV2ContainerViewModel::showNextCycle() {
 
 ZVIndicatorsV2ContainerViewController::ZVIndicatorsV2ContainerViewController()
     : countryType(countryType::current()), changeCycle(std::make_shared<ZVCycle>()) {
-    makeIndicatorsModel = [](const std::optional<ZVUser>& user, const std::shared_ptr<ZVCycle>& cycle) {
-        return makeIndicatorsViewModel(user, cycle ? cycle->number() : 0);
+    makeIndicatorsModel = [](const std::optional<ZVUser>& user, const std::shared_ptr<ZVCycle>&) {
+        return makeIndicatorsViewModel(user);
     };
 }
 
@@ -268,7 +268,7 @@ void ZVIndicatorsV2ContainerViewController::bindViewModel() {
         self->changeCycle = cycle;
         self->cycleLabel->setText(self->cycleText(cycle));
         if (auto model = self->model(); model && model->indicatorViewModel)
-            model->indicatorViewModel->loadIndicators(cycle ? cycle->number() : 0);
+            model->indicatorViewModel->loadIndicators(cycle ? cycle->number() : 0, self->isOwnCycle(cycle));
     };
     m->onCyclesFailed = [weak](const std::string& message) {
         auto self = weak.lock();
@@ -309,7 +309,13 @@ void ZVIndicatorsV2ContainerViewController::embedIndicators(std::shared_ptr<ZVIn
     screen->view()->setFrame(container->bounds());
     container->addSubview(screen->view());
     screen->didMoveToParent(std::static_pointer_cast<ZVIndicatorsV2ContainerViewController>(shared_from_this()));
-    if (viewModel) viewModel->loadIndicators(cycle ? cycle->number() : 0);
+    if (viewModel) viewModel->loadIndicators(cycle ? cycle->number() : 0, isOwnCycle(cycle));
+}
+
+bool ZVIndicatorsV2ContainerViewController::isOwnCycle(const std::shared_ptr<ZVCycle>& cycle) const {
+    auto m = model();
+    // The same object as the user's record holds, not a cycle of the same number.
+    return m && m->user && m->user->currentCycle && cycle && m->user->currentCycle.get() == cycle.get();
 }
 
 void ZVIndicatorsV2ContainerViewController::previousCycleButtonPressed() {
@@ -334,7 +340,7 @@ void ZVIndicatorsV2ContainerViewController::filterViewModel(ZVFilterV2ViewModel&
     auto m = model();
     if (!m || !m->indicatorViewModel) return;
     m->indicatorViewModel->structure = indicatorsStructureInput(structure);
-    m->indicatorViewModel->loadIndicators(m->indicatorViewModel->currentCycle());
+    m->indicatorViewModel->reload();
 }
 
 std::shared_ptr<ZVIndicatorsV2ContainerViewController> makeIndicatorsScreen() {

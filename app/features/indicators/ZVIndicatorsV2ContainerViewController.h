@@ -101,6 +101,7 @@ private:
     void embedIndicators(std::shared_ptr<ZVIndicatorsViewModel> viewModel, const std::shared_ptr<ZVCycle>& cycle);
     void setArrow(const std::shared_ptr<sdk::Button>& button, bool enabled);
     std::string cycleText(const std::shared_ptr<ZVCycle>& cycle) const;
+    bool isOwnCycle(const std::shared_ptr<ZVCycle>& cycle) const;
     std::shared_ptr<ZVErrorView> errorView_;
 };
 

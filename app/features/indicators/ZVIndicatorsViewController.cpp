@@ -30,7 +30,7 @@ std::optional<std::int64_t> decimal(const std::string& value) { return parseDeci
 
 }  // namespace
 
-std::shared_ptr<ZVIndicatorsViewModel> makeIndicatorsViewModel(const std::optional<ZVUser>& user, std::int64_t cycle) {
+std::shared_ptr<ZVIndicatorsViewModel> makeIndicatorsViewModel(const std::optional<ZVUser>& user) {
     const auto stored = loadStoredUser();
     const auto country = countryType::current();
     const bool mexico = ZVPersistencyCoordinator::string(ZVPersistencyKey::country).value_or("") == "MEXICO";
@@ -69,7 +69,8 @@ std::shared_ptr<ZVIndicatorsViewModel> makeIndicatorsViewModel(const std::option
         rules.storedUserCode = stored ? stored->code : 0;
         viewModel->earningsRules = rules;
     }
-    if (mexico && user && user->currentCycle && user->currentCycle->number() == cycle) {
+    // The check applies to loads of the user's own current cycle (the container says which).
+    if (mexico && user && user->currentCycle) {
         ZVIndicatorsPreviousCycleCheck check;
         check.cycles = std::make_shared<GraphQLCycleClient>(graphQL);
         check.calendar = std::make_shared<GraphQLCalendarClient>(graphQL);
@@ -294,13 +295,13 @@ void ZVIndicatorsViewController::hideError() {
 }
 
 void ZVIndicatorsViewController::handleRefresh() {
-    if (auto viewModel = model()) viewModel->loadIndicators(viewModel->currentCycle());
+    if (auto viewModel = model()) viewModel->reload();
 }
 
 void ZVIndicatorsViewController::retry() {
     showLoading();
     hideError();
-    if (auto viewModel = model()) viewModel->loadIndicators(viewModel->currentCycle());
+    if (auto viewModel = model()) viewModel->reload();
 }
 
 void ZVIndicatorsViewController::showLoadError(const std::string& message) {

@@ -80,9 +80,9 @@ private:
     bool loading_ = false;
 };
 
-// Makes the view model of the indicators screen for a person and cycle from what is stored:
+// Makes the view model of the indicators screen for a person from what is stored:
 // the person code, the signed-in role, the country's rules, the remote switches and the
 // commercial back end's token in the secure store.
-std::shared_ptr<ZVIndicatorsViewModel> makeIndicatorsViewModel(const std::optional<ZVUser>& user, std::int64_t cycle);
+std::shared_ptr<ZVIndicatorsViewModel> makeIndicatorsViewModel(const std::optional<ZVUser>& user);
 
 }  // namespace Zadovov

@@ -40,6 +40,13 @@ void ZVIndicatorsViewModel::reset() {
 }
 
 void ZVIndicatorsViewModel::loadIndicators(std::int64_t cycle) {
+    loadIndicators(cycle, previousCycleCheck && previousCycleCheck->ownCurrentCycle == cycle);
+}
+
+void ZVIndicatorsViewModel::reload() { loadIndicators(currentCycle_, ownCycle_); }
+
+void ZVIndicatorsViewModel::loadIndicators(std::int64_t cycle, bool isOwnCurrentCycle) {
+    ownCycle_ = isOwnCurrentCycle;
     const auto load = ++load_;
     reset();
     outcome_ = Outcome::loading;
@@ -50,7 +57,7 @@ void ZVIndicatorsViewModel::loadIndicators(std::int64_t cycle) {
         if (earningsRules) loadCalculatorStatus(cycle, load);
         return requestDepths(cycle, load, {std::string()}, 0, false);
     }
-    if (previousCycleCheck && previousCycleCheck->ownCurrentCycle == cycle) return checkPreviousCycle(cycle, load);
+    if (previousCycleCheck && isOwnCurrentCycle) return checkPreviousCycle(cycle, load);
     requestForRole(cycle);
 }
 

@@ -86,6 +86,12 @@ public:
     // (Re)loads the cycle: clears the rows, then asks every depth of the role in order. Every
     // load ends with rows, an empty state or a failure; onProgressStart(false) is always called.
     void loadIndicators(std::int64_t cycle);
+    // The same, saying whether the cycle is the user's own current cycle as her record holds it
+    // (a cycle of an answered list never is, whatever its number): only that one takes Mexico's
+    // previous-cycle check.
+    void loadIndicators(std::int64_t cycle, bool isOwnCurrentCycle);
+    // Loads the cycle on show again, as it was first asked (pull-to-refresh, retry, a filter).
+    void reload();
 
     const std::vector<IndicatorCellType>& listCell() const { return listCell_; }
     // The reuse identifier of the row's cell; empty past the end.
@@ -157,6 +163,7 @@ private:
     std::vector<std::string> askedDepths_;
     std::int64_t currentCycle_ = 0;
     std::uint64_t load_ = 0;
+    bool ownCycle_ = false;
     Outcome outcome_ = Outcome::loading;
 };
 

@@ -294,6 +294,25 @@ TEST(ZVIndicatorsViewModel, MexicosOwnCurrentCycleWaitsForThePreviousOneToClose)
     }
 }
 
+TEST(ZVIndicatorsViewModel, AListCycleWithTheOwnNumberSkipsTheCheckAndAReloadKeepsHowItWasAsked) {
+    auto kpis = std::make_shared<FakeKpis>();
+    auto cycles = std::make_shared<FakeCycles>();
+    cycles->numbers = std::vector<int64_t>{202405, 202404};
+    auto calendar = std::make_shared<FakeCalendar>();
+    calendar->daysToClose = std::optional<int64_t>(-1);
+    auto vm = make(kpis, {}, std::string("ZKE1"), true);
+    vm->previousCycleCheck = ZVIndicatorsPreviousCycleCheck{cycles, calendar, 202405, 77};
+    vm->loadIndicators(202405, false);
+    EXPECT_TRUE(cycles->asked.empty());
+    EXPECT_EQ(kpis->calls.size(), 1u);
+    vm->reload();
+    EXPECT_TRUE(cycles->asked.empty());
+    vm->loadIndicators(202405, true);
+    EXPECT_EQ(cycles->asked.size(), 1u);
+    vm->reload();
+    EXPECT_EQ(cycles->asked.size(), 2u);
+}
+
 TEST(ZVIndicatorsViewModel, AnotherCycleOfMexicoSkipsThePreviousCycleCheck) {
     auto kpis = std::make_shared<FakeKpis>();
     auto cycles = std::make_shared<FakeCycles>();
