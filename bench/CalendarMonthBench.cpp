@@ -12,6 +12,8 @@
 #include "features/calendar/calendar/EventItem.h"
 #include "platform/uikit/DateHelper.h"
 
+#include "RatioReporter.h"
+
 namespace {
 
 using namespace Zadovov;
@@ -92,21 +94,11 @@ void BM_BareSortDates(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSortDates)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (r.iterations > 0 && r.run_type == Run::RT_Iteration) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& s = reporter.seconds;
     if (s.count("BM_BareSortDates") && s["BM_BareSortDates"] > 0 && s.count("BM_CalendarMonth")) {

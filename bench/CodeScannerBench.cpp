@@ -12,6 +12,8 @@
 #include <sdk/media/CaptureSession.h>
 #include <sdk/media/CodeGenerator.h>
 
+#include "RatioReporter.h"
+
 namespace {
 
 const sdk::Image& frame() {
@@ -44,21 +46,11 @@ void BM_BareZXing(benchmark::State& state) {
 }
 BENCHMARK(BM_BareZXing)->Unit(benchmark::kMillisecond);
 
-class RatioReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (r.iterations > 0 && r.run_type == Run::RT_Iteration) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& s = reporter.seconds;
     if (s.count("BM_BareZXing") && s["BM_BareZXing"] > 0 && s.count("BM_MetadataOutput")) {

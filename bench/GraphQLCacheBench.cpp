@@ -12,6 +12,8 @@
 
 #include <sdk/graphql/GraphQLCache.h>
 
+#include "RatioReporter.h"
+
 using namespace sdk::graphql;
 using nlohmann::json;
 
@@ -141,21 +143,12 @@ void BM_BareParseAndMap(benchmark::State& state) {
 BENCHMARK(BM_BareParseAndMap)->Unit(benchmark::kMillisecond);
 
 // Remembers each benchmark's time per iteration to print the ratios.
-class RatioReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (r.iterations > 0 && r.run_type == Run::RT_Iteration) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> seconds;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto bare = reporter.seconds.find("BM_BareParseAndMap");
     if (bare != reporter.seconds.end() && bare->second > 0) {

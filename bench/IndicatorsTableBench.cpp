@@ -15,6 +15,8 @@
 
 #include "features/indicators/ZVIndicatorsViewController.h"
 
+#include "RatioReporter.h"
+
 namespace {
 
 using namespace Zadovov;
@@ -109,21 +111,11 @@ void BM_BareDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_BareDecode)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (r.iterations > 0 && r.run_type == Run::RT_Iteration) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& s = reporter.seconds;
     if (s.count("BM_BareDecode") && s["BM_BareDecode"] > 0) {

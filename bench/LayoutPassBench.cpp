@@ -14,6 +14,8 @@
 #include <sdk/ui/Label.h>
 #include <sdk/ui/View.h>
 
+#include "RatioReporter.h"
+
 namespace {
 
 
@@ -95,17 +97,11 @@ BENCHMARK(BM_BareFramesByHand)->Arg(10)->Arg(40)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    struct Collect : benchmark::ConsoleReporter {
-        std::map<std::string, double> times;
-        void ReportRuns(const std::vector<Run>& runs) override {
-            for (const auto& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-            ConsoleReporter::ReportRuns(runs);
-        }
-    } reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* rows : {"10", "40"}) {
-        double layout = reporter.times[std::string("BM_ConstraintLayoutPass/") + rows];
-        double bare = reporter.times[std::string("BM_BareFramesByHand/") + rows];
+        double layout = reporter.seconds[std::string("BM_ConstraintLayoutPass/") + rows];
+        double bare = reporter.seconds[std::string("BM_BareFramesByHand/") + rows];
         if (bare > 0) {
             std::printf("%s rows: layout pass / frames by hand: %.1f (layout pass %.0f us, goal under 16000)\n", rows,
                         layout / bare, layout);

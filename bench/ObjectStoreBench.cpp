@@ -18,6 +18,8 @@
 
 #include <sdk/data/PersistentContainer.h>
 
+#include "RatioReporter.h"
+
 namespace {
 
 constexpr int kRows = 10000;
@@ -168,24 +170,12 @@ void BM_ObjectStoreOverRawSQLite(benchmark::State& state) {
 BENCHMARK(BM_ObjectStoreOverRawSQLite)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // Remembers each benchmark's time per iteration to print the ratio.
-class RatioReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (r.iterations > 0 && r.run_type == Run::RT_Iteration) {
-                seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
-                cpuSeconds[r.benchmark_name()] = r.GetAdjustedCPUTime();
-            }
-    }
-    std::map<std::string, double> seconds, cpuSeconds;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto store = reporter.seconds.find("BM_ObjectStoreReplace");
     auto raw = reporter.seconds.find("BM_RawSQLiteReplace");

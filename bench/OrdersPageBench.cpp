@@ -18,6 +18,8 @@
 
 #include "features/orders/ZVOrdersViewController.h"
 
+#include "RatioReporter.h"
+
 namespace {
 
 using namespace Zadovov;
@@ -71,8 +73,6 @@ void setDataRoot() {
     (void)done;
 }
 
-double gBare = 0, gPage = 0;
-
 void BM_BareParse(benchmark::State& state) {
     const std::string text = pageText();
     for (auto _ : state) {
@@ -113,25 +113,13 @@ void BM_OrdersPage(benchmark::State& state) {
 BENCHMARK(BM_BareParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OrdersPage)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            const std::string name = run.benchmark_name();
-            if (name.find("BM_BareParse") != std::string::npos) gBare = run.GetAdjustedRealTime();
-            if (name.find("BM_OrdersPage") != std::string::npos) gPage = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (gBare > 0) std::printf("orders page / bare parse: %.1f\n", gPage / gBare);
+    if (auto r = reporter.ratio("BM_OrdersPage", "BM_BareParse")) std::printf("orders page / bare parse: %.1f\n", *r);
     benchmark::Shutdown();
     return 0;
 }

@@ -14,6 +14,8 @@
 #include <sdk/foundation/FileManager.h>
 #include <sdk/foundation/UserDefaults.h>
 
+#include "RatioReporter.h"
+
 namespace {
 
 // The sign-in's own keys; the values change on every round so that none is skipped as unchanged.
@@ -77,21 +79,11 @@ void BM_BareTwoFileWrites(benchmark::State& state) {
 }
 BENCHMARK(BM_BareTwoFileWrites)->Unit(benchmark::kMillisecond);
 
-class RatioReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (r.iterations > 0 && r.run_type == Run::RT_Iteration) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& s = reporter.seconds;
     if (s.count("BM_BareTwoFileWrites") && s["BM_BareTwoFileWrites"] > 0) {
