@@ -103,6 +103,26 @@ std::map<std::string, UsedKey> keysTheCodeUses() {
     return keys;
 }
 
+// Whether a table in the resources folder of the area holding `file` (e.g. "features/orders")
+// has the key in that language.
+bool inAreasOwnTable(const std::string& file, const std::string& language, const std::string& key) {
+    const fs::path relative(file);
+    auto part = relative.begin();
+    if (part == relative.end()) return false;
+    fs::path area = *part++;
+    if (part == relative.end()) return false;
+    area /= *part;
+    const auto folder = appRoot() / area / "resources" / (language + ".lproj");
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return false;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() != ".strings" || entry.path().stem() == "Localizable") continue;
+        auto table = sdk::parseStringsTable(readText(entry.path()));
+        if (table && table->count(key)) return true;
+    }
+    return false;
+}
+
 TEST(TextTables, TheBundleHasTheSpanishEnglishAndPortugueseLanguagesAndEveryCountry) {
     const auto bundle = readBundle();
     for (const auto* language : {"es", "en", "pt-BR"}) EXPECT_TRUE(bundle.languages.count(language)) << language;
@@ -131,6 +151,9 @@ TEST(TextTables, EveryKeyTheCodeUsesIsInEachLanguageOfTheBundle) {
             if (auto main = tables.find("Localizable"); main != tables.end()) found = main->second.count(key) > 0;
             if (!found && used.signIn)
                 if (auto own = tables.find("Authentication"); own != tables.end()) found = own->second.count(key) > 0;
+            // The UI kit's lookup also reads the areas' own tables: an area's key may live in the
+            // table its own resources folder brings.
+            if (!found) found = inAreasOwnTable(used.file, language, key);
             EXPECT_TRUE(found) << "\"" << key << "\" (used in " << used.file << ") is missing from " << language
                                << ".lproj/Localizable.strings";
         }
