@@ -261,6 +261,35 @@ TEST(Layout, TheSafeAreaOfAScreenInANavigationControllerStartsUnderItsBar) {
     EXPECT_EQ(content->frame().width(), window->bounds().width());
 }
 
+TEST(Layout, ANavigationControllerInPartOfTheScreenKeepsItsBarAtItsOwnTop) {
+    // As a keyboard embeds one: a child navigation whose view its constraints place at the
+    // bottom of the screen, away from the status bar.
+    auto window = std::make_shared<sdk::Window>();
+    auto parent = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(parent);
+    window->makeKeyAndVisible();
+    auto screen = std::make_shared<sdk::ViewController>();
+    auto nav = std::make_shared<sdk::NavigationController>(screen);
+    auto held = nav->view();
+    held->translatesAutoresizingMaskIntoConstraints = false;
+    parent->view()->addSubview(held);
+    parent->addChild(nav);
+    auto root = parent->view();
+    sdk::Constraint::activate({held->heightAnchor().constraintEqualToConstant(280),
+                               held->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                               held->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                               held->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -40)});
+    window->layoutIfNeeded();
+    window->layoutIfNeeded();
+    const double width = window->bounds().width();
+    EXPECT_EQ(held->frame(), (sdk::Rect{0, window->bounds().height() - 320, width, 280}));
+    EXPECT_EQ(nav->navigationBar()->frame(), (sdk::Rect{0, 0, width, 44}));
+    // The top screen takes the room under the bar.
+    const auto top = screen->view()->frame();
+    EXPECT_EQ(top.width(), width);
+    EXPECT_EQ(top.maxY(), 280);
+}
+
 }  // namespace
 
 namespace {
