@@ -320,3 +320,61 @@ TEST(NavigationBar, TheBackButtonSpeaksTheApplicationsLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+// A container whose only content hangs from its bottom has no height of its own: it is squeezed to
+// nothing, never below, and the stack around it takes the height of its rows.
+TEST(Layout, AStackWithMarginsTakesTheHeightOfItsRows) {
+    auto window = std::make_shared<sdk::Window>();
+    auto screen = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    auto root = screen->view();
+    auto stack = std::make_shared<sdk::StackView>();
+    stack->axis = sdk::StackView::Axis::vertical;
+    stack->spacing = 24;
+    stack->isLayoutMarginsRelativeArrangement = true;
+    stack->layoutMargins = {24, 0, 24, 0};
+    stack->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(stack);
+    auto container = std::make_shared<sdk::View>();
+    container->translatesAutoresizingMaskIntoConstraints = false;
+    auto title = std::make_shared<sdk::Label>();
+    title->setText("Qué pasa");
+    title->translatesAutoresizingMaskIntoConstraints = false;
+    container->addSubview(title);
+    stack->addArrangedSubview(container);
+    std::vector<std::shared_ptr<sdk::View>> rows;
+    for (int i = 0; i < 3; ++i) {
+        auto row = std::make_shared<sdk::View>();
+        row->translatesAutoresizingMaskIntoConstraints = false;
+        auto text = std::make_shared<sdk::Label>();
+        text->setText("Una fila");
+        text->numberOfLines = 0;
+        text->translatesAutoresizingMaskIntoConstraints = false;
+        row->addSubview(text);
+        sdk::Constraint::activate({row->heightAnchor().constraintGreaterThanOrEqualToConstant(24),
+                                   text->topAnchor().constraintEqualTo(row->topAnchor()),
+                                   text->bottomAnchor().constraintEqualTo(row->bottomAnchor()),
+                                   text->leadingAnchor().constraintEqualTo(row->leadingAnchor(), 40),
+                                   text->trailingAnchor().constraintEqualTo(row->trailingAnchor(), -16)});
+        stack->addArrangedSubview(row);
+        rows.push_back(row);
+    }
+    sdk::Constraint::activate({stack->topAnchor().constraintEqualTo(root->topAnchor(), 100),
+                               stack->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                               stack->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                               title->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
+                               title->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 12)});
+    window->layoutIfNeeded();
+    EXPECT_EQ(container->frame().height(), 0);
+    EXPECT_EQ(stack->frame().height(), 24 + 0 + 3 * (24 + 24) + 24);
+    double y = 24;
+    for (const auto& row : rows) {
+        EXPECT_GE(row->frame().y(), y);
+        y = row->frame().maxY();
+    }
+}
+
+}  // namespace

@@ -49,6 +49,11 @@ public:
     Style style() const { return style_; }
     Height size() const { return size_; }
     AvailableTheme theme() const { return theme_; }
+    // As wide as its title and as high as its height step.
+    sdk::Size intrinsicContentSize() const override {
+        sdk::Size s = sdk::Button::intrinsicContentSize();
+        return {s.width + 2 * VizSpacing::small, VizDS::VizButton::height(size_)};
+    }
 
 private:
     Style style_;
