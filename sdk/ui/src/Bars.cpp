@@ -129,11 +129,18 @@ void NavigationBar::placeItems(const std::vector<std::shared_ptr<View>>& right) 
         trailing -= 8;
     }
     if (title) {
+        // Centred on the bar when it fits there; else in the room between the items, as much of
+        // it as the title needs.
         Size s = sizeOf(title);
         double side = std::max(leading, w - trailing);
         double room = std::max(0.0, w - 2 * side);
-        double tw = std::min(s.width, room);
-        title->setFrame(Rect{(w - tw) / 2, (h - s.height) / 2, tw, s.height});
+        if (s.width <= room) {
+            title->setFrame(Rect{(w - s.width) / 2, (h - s.height) / 2, s.width, s.height});
+        } else {
+            double between = std::max(0.0, trailing - leading);
+            double tw = std::min(s.width, between);
+            title->setFrame(Rect{leading + (between - tw) / 2, (h - s.height) / 2, tw, s.height});
+        }
     }
 }
 

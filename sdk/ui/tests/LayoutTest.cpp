@@ -11,6 +11,7 @@
 #include <sdk/foundation/Bundle.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Containers.h>
+#include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/LayoutSolver.h>
 #include <sdk/ui/Lists.h>
@@ -375,6 +376,48 @@ TEST(Layout, AStackWithMarginsTakesTheHeightOfItsRows) {
         EXPECT_GE(row->frame().y(), y);
         y = row->frame().maxY();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Layout, ALabelThatWrapsFitsItsTextToTheWidthItIsGiven) {
+    sdk::Label label;
+    label.setText("Elige hasta siete accesos directos para tu menú");
+    label.numberOfLines = 0;
+    const auto oneLine = label.sizeThatFits({10000, 10000});
+    const auto wrapped = label.sizeThatFits({120, 10000});
+    EXPECT_LE(wrapped.width, 120);
+    EXPECT_GT(wrapped.height, oneLine.height);
+    label.numberOfLines = 1;
+    EXPECT_EQ(label.sizeThatFits({120, 10000}), oneLine);
+}
+
+TEST(NavigationBar, ATitleTooWideToCentreTakesTheRoomBetweenTheItems) {
+    auto window = std::make_shared<sdk::Window>();
+    auto screen = std::make_shared<sdk::ViewController>();
+    auto nav = std::make_shared<sdk::NavigationController>(screen);
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    auto wide = sdk::Button::make();
+    wide->setTitle("Guardar todo");
+    screen->navigationItem().setRightBarButtonItem(sdk::BarButtonItem::withCustomView(wide));
+    screen->setTitle("Un título bastante largo");
+    window->layoutIfNeeded();
+    auto bar = nav->navigationBar();
+    bar->setNeedsLayout();
+    bar->layoutIfNeeded();
+    std::shared_ptr<sdk::View> title;
+    for (const auto& v : bar->subviews())
+        if (v->accessibilityIdentifier == "navigationTitle") title = v;
+    ASSERT_TRUE(title);
+    const double natural = title->intrinsicContentSize().width;
+    const double between = wide->frame().x() - 8 - 8;
+    ASSERT_GT(natural, bar->frame().width() - 2 * (bar->frame().width() - wide->frame().x() + 8)) << "too wide to centre";
+    EXPECT_EQ(title->frame().width(), std::min(natural, between));
+    EXPECT_LE(title->frame().maxX(), wide->frame().x());
+    EXPECT_GE(title->frame().x(), 8);
 }
 
 }  // namespace

@@ -407,6 +407,11 @@ void configureAppBarActionLeft(sdk::ViewController& screen, std::shared_ptr<sdk:
 }
 
 void configureAppBarActionRight(sdk::ViewController& screen, std::shared_ptr<sdk::View> view) {
+    // A text button on the app bar reads in the bar's own tint, not in the primary colour the bar
+    // is painted in.
+    if (auto* button = dynamic_cast<VizButton*>(view.get()); button && button->style() == VizButton::Style::text) {
+        button->setTitleColor(VizColors::onPrimary());
+    }
     screen.navigationItem().setRightBarButtonItem(sdk::BarButtonItem::withCustomView(std::move(view)));
 }
 
