@@ -28,6 +28,23 @@ function(zv_note_test_target target label)
   endif()
 endfunction()
 
+# With ZV_UNITY (CI's builds) a test executable compiles its sources a few at a time in one
+# translation unit: the test framework's and the modules' headers are read once per batch instead
+# of once per file. Test files therefore keep their file-scope helpers in a namespace named after
+# the file (e.g. `lists_test` in ListsTest.cpp), so two files' fakes never meet.
+function(zv_compile_together target)
+  # A test declared in the file's namespace derives from a fixture in that file's anonymous
+  # namespace; the file's own namespace already keeps the two apart from every other file.
+  # GCC's "may be used uninitialized" fires falsely on results held in variants once a batch
+  # inlines one file's fixtures into another's tests; the libraries keep the warning.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage -Wno-maybe-uninitialized)
+  endif()
+  if(ZV_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZV_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
+
 # zv_module(<name> [DIR <dir>] [LINKS <targets...>] [PRIVATE_LINKS <targets...>]
 #           [TEST_LINKS <targets...>] [SOURCES_DIR <subdir>...] [HEADERS_IN_SRC])
 function(zv_module name)
@@ -86,6 +103,7 @@ function(zv_module name)
       # Tests that read the tree's own files (fixtures, catalogues) or start the build's programs
       # find them through sdk/testing/TreePaths.h, so their sources carry no folder of the checkout.
       set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+      zv_compile_together(${name}_tests)
       zv_test_label(label ${M_DIR})
       gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "ZV_BUNDLE_ROOT=${ZV_BUNDLE_ROOT}" TIMEOUT 120 LABELS ${label})

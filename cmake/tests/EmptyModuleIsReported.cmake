@@ -6,7 +6,9 @@ execute_process(COMMAND ${CMAKE_COMMAND} -S ${ZV_ROOT}/cmake/tests/EmptyModule -
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the project did not configure:\n${out}${err}")
 endif()
-if(NOT err MATCHES "Nothing has no sources in .*: it is built as an empty library")
+# CMake wraps a warning's text at a width, so where the lines break depends on the folder's length.
+string(REGEX REPLACE "[ \t\r\n]+" " " flat "${err}")
+if(NOT flat MATCHES "Nothing has no sources in [^ ]+ \\(src\\): it is built as an empty library")
   message(FATAL_ERROR "an empty module was linked without a word:\n${out}${err}")
 endif()
 message(STATUS "the empty module is reported")

@@ -13,6 +13,8 @@
 
 #include "CoreTestSupport.h"
 
+namespace core_web_view_controller_test {
+
 using namespace VirazEdad;
 using VirazEdadTest::ScopedLogCapture;
 
@@ -265,3 +267,5 @@ TEST(WebViewStorageType, RawValuesAreExact) {
 }
 
 }  // namespace
+
+}  // namespace core_web_view_controller_test

@@ -5,6 +5,8 @@
 
 #include <sdk/ui/ViewController.h>
 
+namespace deeplink_manager_test {
+
 using namespace VirazEdad;
 
 namespace {
@@ -132,3 +134,5 @@ TEST(DeeplinkManager, RoutingPathIsDecodedWithoutTrailingSlash) {
 }
 
 }  // namespace
+
+}  // namespace deeplink_manager_test

@@ -17,6 +17,8 @@
 
 #include "CoreTestSupport.h"
 
+namespace feature_toggle_test {
+
 using namespace VirazEdad;
 using sdk::remoteconfig::RemoteConfig;
 using sdk::test::CannedResponse;
@@ -289,3 +291,5 @@ TEST(AnalyticsProvider, EventServiceLogLineCarriesNoSecretInTheClear) {
 }
 
 }  // namespace
+
+}  // namespace feature_toggle_test

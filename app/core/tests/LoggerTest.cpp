@@ -9,6 +9,8 @@
 
 #include "CoreTestSupport.h"
 
+namespace logger_test {
+
 using namespace VirazEdad;
 using VirazEdadTest::ScopedLogCapture;
 
@@ -193,3 +195,5 @@ TEST_F(LoggerTest, ResponseDataWithInvalidUTF8IsShownWithReplacements) {
 }
 
 }  // namespace
+
+}  // namespace logger_test

@@ -21,6 +21,8 @@
 
 #include "CoreTestSupport.h"
 
+namespace network_service_answer_test {
+
 using namespace VirazEdad;
 using VirazEdadTest::ScopedLogCapture;
 
@@ -152,3 +154,5 @@ TEST(NetworkServiceAnswers, AnAnswerThatIsNotHTTPOrASuccessWithoutABodyIsClassif
         EXPECT_EQ(session->tasks.load(), 1);
     }
 }
+
+}  // namespace network_service_answer_test

@@ -14,6 +14,8 @@
 
 #include "CoreTestSupport.h"
 
+namespace network_service_test {
+
 using namespace VirazEdad;
 using sdk::test::CannedResponse;
 using sdk::test::LocalServer;
@@ -408,3 +410,5 @@ TEST(NetworkError, RawValuesTextsAndPlatformError) {
 }
 
 }  // namespace
+
+}  // namespace network_service_test

@@ -5,6 +5,8 @@
 
 #include "CoreTestSupport.h"
 
+namespace router_test {
+
 using namespace VirazEdad;
 using VirazEdadTest::ScopedLogCapture;
 
@@ -119,3 +121,5 @@ TEST(TypeName, PlainNamesWithoutScopesOrArguments) {
 }
 
 }  // namespace
+
+}  // namespace router_test

@@ -12,6 +12,8 @@
 
 #include "CoreTestSupport.h"
 
+namespace session_test {
+
 using namespace VirazEdad;
 using VirazEdadTest::ScopedLogCapture;
 
@@ -192,3 +194,5 @@ TEST(ZododKeychainService, SecretsGoToTheSecureStoreNotToAFileInTheClear) {
 }
 
 }  // namespace
+
+}  // namespace session_test

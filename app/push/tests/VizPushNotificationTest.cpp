@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace viz_push_notification_test {
+
 using Wrapper = ::VizPushNotification::VizPushNotification;
 using namespace ::VizPushNotification;
 using Builder = VizPushNotificationParametersBuilder;
@@ -249,3 +251,5 @@ TEST(VizPushNotification, SharedWrapperDrivesTheMarketingPushClient) {
 }
 
 }  // namespace
+
+}  // namespace viz_push_notification_test

@@ -36,9 +36,8 @@
 #include "RovadaKeyboardAnalytics.h"
 #include "RovadaUserDataProvider.h"
 
-extern char** environ;
 
-namespace RovadaKeyboardExtension {
+namespace RovadaKeyboardExtension::keyboard_extension_test {
 namespace {
 
 using nlohmann::json;
@@ -478,4 +477,4 @@ TEST(RovadaUserDataProvider, ReadsTheSharedKeys) {
 }
 
 }  // namespace
-}  // namespace RovadaKeyboardExtension
+}  // namespace RovadaKeyboardExtension::keyboard_extension_test

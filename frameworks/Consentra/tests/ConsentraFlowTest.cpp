@@ -10,6 +10,8 @@
 
 #include "DeletionScreens.h"
 
+namespace consentra_flow_test {
+
 using namespace Consentra;
 using sdk::test::CannedResponse;
 
@@ -163,3 +165,5 @@ TEST_F(FlowTest, AStackDroppedWithTheFlowOpenFreesTheFlowsScreens) {
     EXPECT_TRUE(disclaimer.expired());
 }
 }  // namespace
+
+}  // namespace consentra_flow_test

@@ -8,6 +8,8 @@
 #include "LgpdService.h"
 #include "LocalBackend.h"
 
+namespace consentra_service_test {
+
 using namespace Consentra;
 using sdk::test::CannedResponse;
 
@@ -234,3 +236,5 @@ TEST(DeletionConfiguration, CredentialsAreSettingsReadAtRunTime) {
     EXPECT_EQ(service.headers.at("x-api-key"), "key");
     EXPECT_EQ(AccessTokenProvider().headers.at("Authorization"), "");
 }
+
+}  // namespace consentra_service_test

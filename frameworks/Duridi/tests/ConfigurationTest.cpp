@@ -8,6 +8,8 @@
 
 #include "DuridiTestSupport.h"
 
+namespace configuration_test {
+
 using namespace Duridi;
 using DuridiTest::configuration;
 
@@ -123,3 +125,5 @@ TEST_F(DuridiSettingsTest, TheSingletonIsOneInstanceWhateverThreadAsksFirst) {
     for (auto& t : threads) t.join();
     for (auto* s : seen) EXPECT_EQ(s, &DuridiSettings::shared());
 }
+
+}  // namespace configuration_test

@@ -14,6 +14,8 @@
 
 #include "DuridiTestSupport.h"
 
+namespace dependency_container_test {
+
 using namespace Duridi;
 using DuridiTest::configuration;
 using nlohmann::json;
@@ -166,3 +168,5 @@ TEST_F(DependencyContainerTest, UserActionsArePostedWithTheValuesOfTheMomentThey
     EXPECT_EQ(first["sessionId"], DuridiSettings::shared().sessionIdentifier);
     ::unsetenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN");
 }
+
+}  // namespace dependency_container_test

@@ -16,6 +16,8 @@
 #include "DuridiTestSupport.h"
 #include "HomeTestSupport.h"
 
+namespace entry_points_test {
+
 using namespace Duridi;
 using DuridiTest::configuration;
 
@@ -106,3 +108,5 @@ TEST_F(EntryPointsTest, TheWebPageShowsItsTitleAndAddressAndClosesFromTheHome) {
     EXPECT_FALSE((WebContent{"T", *sdk::URL::fromString("http://127.0.0.1:9/a")}) ==
                  (WebContent{"T", *sdk::URL::fromString("http://127.0.0.1:9/b")}));
 }
+
+}  // namespace entry_points_test

@@ -5,6 +5,8 @@
 
 #include "DuridiTestSupport.h"
 
+namespace home_analytics_test {
+
 using namespace Duridi;
 using DuridiTest::configuration;
 
@@ -97,3 +99,5 @@ TEST(HomeTransactionalEventTest, ActionsAndTaskNames) {
     EXPECT_EQ(ShortcutPerformanceTaskIdentifier::openVanityHelp("Loja").taskIdentifier(),
               "Touch on - Rov ivevor \u2013 RI - Help - Loja");
 }
+
+}  // namespace home_analytics_test

@@ -10,6 +10,8 @@
 
 #include "DuridiTestSupport.h"
 
+namespace home_content_test {
+
 using namespace Duridi;
 using DuridiTest::configuration;
 using nlohmann::json;
@@ -243,3 +245,5 @@ TEST(HomeContentResponse, TheStoredFormReadsBackEqual) {
     EXPECT_EQ(again.value().shortcuts->front().url, "https://x");
     EXPECT_EQ(again.value().brandMagazines->front().configuration->color, "#fff");
 }
+
+}  // namespace home_content_test

@@ -10,6 +10,8 @@
 
 #include "DuridiTestSupport.h"
 
+namespace home_coordinator_test {
+
 using namespace Duridi;
 using DuridiTest::configuration;
 
@@ -108,3 +110,5 @@ TEST_F(HomeCoordinatorTest, NothingShowsOnceTheHomeIsGoneAndLeavePops) {
     sdk::test::drainMainQueue();
     EXPECT_EQ(navigation->topViewController(), root);
 }
+
+}  // namespace home_coordinator_test

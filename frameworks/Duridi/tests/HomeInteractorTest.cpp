@@ -15,6 +15,8 @@
 #include "DuridiTestSupport.h"
 #include "HomeTestSupport.h"
 
+namespace home_interactor_test {
+
 using namespace Duridi;
 using DuridiTest::configuration;
 using nlohmann::json;
@@ -248,3 +250,5 @@ TEST_F(HomeInteractorTest, ARemoteFailureStopsLoadingAndShowsTheAdaptersText) {
     EXPECT_FALSE(sdk::UserDefaults::standard().object("rovada_storage_ri_home_content"));
     EXPECT_EQ(errorDescription(HomeError::shortcutNotEnabled), "Sorry, this feature is currently unavailable, try again later");
 }
+
+}  // namespace home_interactor_test

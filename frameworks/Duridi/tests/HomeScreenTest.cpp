@@ -16,6 +16,8 @@
 #include "HomeScreenSupport.h"
 #include "HomeTestSupport.h"
 
+namespace home_screen_test {
+
 using namespace Duridi;
 using DuridiTest::configuration;
 using nlohmann::json;
@@ -302,3 +304,5 @@ TEST_F(HomeScreenTest, TheHelpMenuFollowsEachDisplay) {
     screen->display(ShortcutMenu<Shortcut>{"Instruções", {}}, false);
     EXPECT_TRUE(screen->navigationItem().rightBarButtonItems.empty());
 }
+
+}  // namespace home_screen_test

@@ -11,6 +11,8 @@
 
 #include "DuridiTestSupport.h"
 
+namespace home_service_test {
+
 using namespace Duridi;
 using DuridiTest::configuration;
 using nlohmann::json;
@@ -122,3 +124,5 @@ TEST_F(HomeServiceTest, NoURLStillCompletesOnceOnTheMainQueue) {
     EXPECT_EQ(*outcome->error().adapterError(), RovadaCore::HttpAdapterError::invalidURLRequest());
     EXPECT_TRUE(backend.gatewayReceived().empty());
 }
+
+}  // namespace home_service_test

@@ -12,6 +12,8 @@
 
 #include "DuridiTestSupport.h"
 
+namespace home_views_test {
+
 using namespace Duridi;
 using DuridiTest::configuration;
 
@@ -96,3 +98,5 @@ TEST_F(HomeViewsTest, IconImagesNeedTheIconFont) {
     EXPECT_FALSE(shortcutImage(std::nullopt));
     EXPECT_FALSE(shortcutImage(std::string("no-such-icon")));
 }
+
+}  // namespace home_views_test

@@ -15,6 +15,8 @@
 #include "HomeScreenSupport.h"
 #include "HomeTestSupport.h"
 
+namespace homezizo_screen_test {
+
 using namespace Duridi;
 using namespace DuridiTest::Screens;
 using DuridiTest::configuration;
@@ -253,3 +255,5 @@ TEST_F(HomeZIZOScreenTest, TheRowCellSizesItsCoversByShapeAndClearsOnReuse) {
     EXPECT_EQ(add(parent, inset, 16, 16, 16, 16).size(), 4u);
     EXPECT_EQ(inset->frame(), (sdk::Rect{16, 16, 68, 68}));
 }
+
+}  // namespace homezizo_screen_test

@@ -15,6 +15,8 @@
 #include "HomeScreenSupport.h"
 #include "HomeTestSupport.h"
 
+namespace magazine_detail_scene_test {
+
 using namespace Duridi;
 using namespace DuridiTest::Screens;
 using DuridiTest::configuration;
@@ -167,3 +169,5 @@ TEST_F(MagazineDetailSceneTest, NoUsableAddressLeavesABlankPage) {
     EXPECT_TRUE(screen->shareButton()->isHidden());
     EXPECT_FALSE(screen->navigationItem().rightBarButtonItem());
 }
+
+}  // namespace magazine_detail_scene_test

@@ -17,6 +17,8 @@
 #include "DuridiTestSupport.h"
 #include "HomeTestSupport.h"
 
+namespace magazine_download_test {
+
 using namespace Duridi;
 using DuridiTest::configuration;
 using nlohmann::json;
@@ -166,3 +168,5 @@ TEST_F(MagazineDownloadTest, ShareInsteadRunsTheShareActionAndTheTextsFollowTheL
     EXPECT_EQ(safeFileName(".hidden"), "hidden");
     EXPECT_EQ(safeFileName("a/b\\c"), "a_b_c");
 }
+
+}  // namespace magazine_download_test

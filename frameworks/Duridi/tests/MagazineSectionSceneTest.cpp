@@ -12,6 +12,8 @@
 #include "DuridiTestSupport.h"
 #include "HomeTestSupport.h"
 
+namespace magazine_section_scene_test {
+
 using namespace Duridi;
 using DuridiTest::configuration;
 
@@ -173,3 +175,5 @@ TEST_F(MagazineSectionSceneTest, TheGridHasTwoColumnsInTheUsableWidth) {
     EXPECT_EQ(cell->badgeLabel->text(), "Novo");
     EXPECT_FALSE(cell->contentView()->clipsToBounds());
 }
+
+}  // namespace magazine_section_scene_test

@@ -14,6 +14,8 @@
 #include "DuridiTestSupport.h"
 #include "HomeTestSupport.h"
 
+namespace magazine_share_manager_test {
+
 using namespace Duridi;
 using DuridiTest::configuration;
 using nlohmann::json;
@@ -169,3 +171,5 @@ TEST_F(MagazineShareManagerTest, AMissingPageOrAFailedLinkShowsTheErrorDialog) {
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->activityItems()[0].text, " https://zdv.example.com/a1B2c3");  // the special magazine has no text
 }
+
+}  // namespace magazine_share_manager_test

@@ -10,6 +10,8 @@
 
 #include "DuridiTestSupport.h"
 
+namespace settings_test {
+
 using namespace Duridi;
 using DuridiTest::configuration;
 using nlohmann::json;
@@ -154,3 +156,5 @@ TEST_F(ShopSettingsTest, ABrandThatIsNoPlainNameSendsNothing) {
     EXPECT_EQ(*outcome->error().adapterError(), RovadaCore::HttpAdapterError::invalidURLRequest());
     EXPECT_TRUE(backend.gatewayReceived().empty());
 }
+
+}  // namespace settings_test

@@ -11,6 +11,8 @@
 #include "DuridiTestSupport.h"
 #include "HomeTestSupport.h"
 
+namespace share_options_scene_test {
+
 using namespace Duridi;
 using DuridiTest::configuration;
 using nlohmann::json;
@@ -107,3 +109,5 @@ TEST_F(ShareOptionsSceneTest, TextsByMarketAndClosing) {
     EXPECT_EQ(home->presentedViewController(), nullptr);
     EXPECT_TRUE(backend.gatewayReceived().empty());
 }
+
+}  // namespace share_options_scene_test

@@ -8,6 +8,8 @@
 
 #include "DuridiTestSupport.h"
 
+namespace shareable_link_test {
+
 using namespace Duridi;
 using DuridiTest::configuration;
 using nlohmann::json;
@@ -111,3 +113,5 @@ TEST_F(ShareableLinkTest, RepliesAndFailures) {
     EXPECT_FALSE(*refused);
     EXPECT_EQ(backend.gatewayReceived().size(), before);
 }
+
+}  // namespace shareable_link_test

@@ -15,6 +15,8 @@
 #include "DuridiTestSupport.h"
 #include "HomeTestSupport.h"
 
+namespace sharing_preference_scene_test {
+
 using namespace Duridi;
 using DuridiTest::configuration;
 using nlohmann::json;
@@ -111,3 +113,5 @@ TEST_F(SharingPreferenceSceneTest, StoredValuesAndClosingWithoutSaving) {
         EXPECT_EQ(stored(), c.value);  // closing stores nothing
     }
 }
+
+}  // namespace sharing_preference_scene_test

@@ -13,6 +13,8 @@
 #include "DuridiTestSupport.h"
 #include "HomeTestSupport.h"
 
+namespace special_magazine_scene_test {
+
 using namespace Duridi;
 using DuridiTest::configuration;
 using nlohmann::json;
@@ -149,3 +151,5 @@ TEST_F(SpecialMagazineSceneTest, FailuresShowTheirTextsInEachLanguage) {
         EXPECT_EQ(screen->presentedViewController(), nullptr);
     }
 }
+
+}  // namespace special_magazine_scene_test

@@ -10,6 +10,8 @@
 #include "HomeShortcuts.h"
 #include "LocalBackend.h"
 
+namespace hovera_service_test {
+
 using namespace Hovera;
 using sdk::test::CannedResponse;
 
@@ -109,3 +111,5 @@ TEST(HoveraEnvironment, OneReadingOfThePropertyAndDevelopmentBuildsNeverReachPro
     EXPECT_EQ(VizHome::shared().environment(), Environment::prd);
     EXPECT_FALSE(brand::fromRawValue("Zodod"));
 }
+
+}  // namespace hovera_service_test

@@ -10,6 +10,8 @@
 
 #include "HomeShortcuts.h"
 
+namespace hovera_strip_test {
+
 using namespace Hovera;
 using F = Fallback;
 
@@ -218,3 +220,5 @@ TEST(HomeBar, AppearingAppliesTheBarLookAndTheLogoOnlyWhereNoTitleViewIsSet) {
     EXPECT_EQ(home->navigationItem().titleView, own);
     EXPECT_EQ(homeNavigationController(*home), navigation);
 }
+
+}  // namespace hovera_strip_test

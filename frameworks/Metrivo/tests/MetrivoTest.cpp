@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace metrivo_test {
+
 using namespace Metrivo;
 
 namespace {
@@ -217,3 +219,5 @@ TEST(MetrivoConstants, StringTablesRoundTripAndMatchExactly) {
     EXPECT_EQ(metrivoUserPropertiesConstants::fromRawValue("loa"), std::nullopt);
     EXPECT_EQ(metrivoUserPropertiesConstants::fromRawValue("sales_management"), std::nullopt);
 }
+
+}  // namespace metrivo_test

@@ -8,6 +8,8 @@
 
 #include <sdk/foundation/JSONCoder.h>
 
+namespace brand_settings_test {
+
 using namespace Rovada;
 using RovadaCore::Brand;
 
@@ -123,3 +125,5 @@ TEST(BrandTheme, AllThreeKeysAreRequiredAndExtraKeysIgnored) {
 }
 
 }  // namespace
+
+}  // namespace brand_settings_test

@@ -14,6 +14,8 @@
 
 #include "ConversionGatewayTest.h"
 
+namespace consultant_settings_test {
+
 using namespace Rovada;
 
 namespace {
@@ -140,3 +142,5 @@ TEST_F(ConsultantSettingsTest, ThemesAreReadOnlyWhenEveryElementHasItsThreeKeys)
 }
 
 }  // namespace
+
+}  // namespace consultant_settings_test

@@ -13,6 +13,8 @@
 
 #include "LocalBackend.h"
 
+namespace content_configuration_test {
+
 using namespace Rovada;
 using Reply = sdk::Result<RovadaCore::NestedDataResponse<ContentResponse>, RovadaCore::HttpRequestError>;
 
@@ -106,3 +108,5 @@ TEST_F(ContentRequestOverTheGateway, FailuresComeBackAsTheAdaptersErrors) {
 }
 
 }  // namespace
+
+}  // namespace content_configuration_test

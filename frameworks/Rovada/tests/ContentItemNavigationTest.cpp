@@ -10,6 +10,8 @@
 
 #include "SetupTestSupport.h"
 
+namespace content_item_navigation_test {
+
 using namespace Rovada;
 
 namespace {
@@ -89,3 +91,5 @@ TEST_F(ContentItemNavigationTest, OnlyWebLinksLeaveTheApplication) {
 }
 
 }  // namespace
+
+}  // namespace content_item_navigation_test

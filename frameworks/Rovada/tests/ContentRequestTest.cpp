@@ -13,6 +13,8 @@
 
 #include "LocalBackend.h"
 
+namespace content_request_test {
+
 using namespace Rovada;
 
 namespace {
@@ -168,3 +170,5 @@ TEST_F(ContentRequestTest, ARequestReachesTheLocalGatewayWithItsBodyAndHeaders) 
 }
 
 }  // namespace
+
+}  // namespace content_request_test

@@ -8,6 +8,8 @@
 
 #include "SetupTestSupport.h"
 
+namespace content_search_scene_test {
+
 using namespace Rovada;
 
 namespace {
@@ -161,3 +163,5 @@ TEST_F(ContentSearchSceneTest, FailuresShowTheirBlocksAndOnlyImagesAndGifsOpen) 
 }
 
 }  // namespace
+
+}  // namespace content_search_scene_test

@@ -15,6 +15,8 @@
 #include "ConversionScreenTest.h"
 #include "PostEditor/SmallViews.h"
 
+namespace content_search_screen_test {
+
 using namespace Rovada;
 
 namespace {
@@ -306,3 +308,5 @@ TEST_F(ContentSearchScreenTest, TheBackArrowClosesTheScreenAndFreesTheScene) {
 }
 
 }  // namespace
+
+}  // namespace content_search_screen_test

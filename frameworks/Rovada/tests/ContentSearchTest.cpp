@@ -12,6 +12,8 @@
 
 #include "SetupTestSupport.h"
 
+namespace content_search_test {
+
 using namespace Rovada;
 
 namespace {
@@ -99,3 +101,5 @@ TEST_F(ContentSearchTest, BothRequestsReachTheLocalGatewayAndAnswerOnTheMainQueu
 }
 
 }  // namespace
+
+}  // namespace content_search_test

@@ -22,6 +22,8 @@
 #include "ConversionScreenTest.h"
 #include "ZizoHome/ZizoDesignSystem.h"
 
+namespace content_section_screen_test {
+
 using namespace Rovada;
 
 namespace {
@@ -355,3 +357,5 @@ TEST_F(ContentSectionScreenTest, TheImageEditorsScreenViewNamesTheBrandSectionAn
 }
 
 }  // namespace
+
+}  // namespace content_section_screen_test

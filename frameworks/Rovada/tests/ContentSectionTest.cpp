@@ -9,6 +9,8 @@
 
 #include "ConversionGatewayTest.h"
 
+namespace content_section_test {
+
 using namespace Rovada;
 
 namespace {
@@ -116,3 +118,5 @@ TEST_F(ContentSectionTest, AFailedPageShowsItsErrorAndTappedItemsRouteByType) {
 }
 
 }  // namespace
+
+}  // namespace content_section_test

@@ -13,6 +13,8 @@
 
 #include "SetupTestSupport.h"
 
+namespace dependency_container_test {
+
 using namespace Rovada;
 using RovadaCore::Brand;
 
@@ -189,3 +191,5 @@ TEST_F(DependencyContainerTest, TheEventBuilderAddsTheHostsDimensionsAndChoosesT
 }
 
 }  // namespace
+
+}  // namespace dependency_container_test

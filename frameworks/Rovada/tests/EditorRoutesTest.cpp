@@ -24,6 +24,8 @@
 #include "SetupTestSupport.h"
 #include "ZizoHome/ZizoHomeCoordinator.h"
 
+namespace editor_routes_test {
+
 using namespace Rovada;
 using RovadaTest::solid;
 
@@ -201,3 +203,5 @@ TEST_F(EditorRoutesTest, TheCartOfThePostsProductsComesFromTheBackEndAndTravelsT
 }
 
 }  // namespace
+
+}  // namespace editor_routes_test

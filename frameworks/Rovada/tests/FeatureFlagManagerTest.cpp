@@ -10,6 +10,8 @@
 
 #include "SetupTestSupport.h"
 
+namespace feature_flag_manager_test {
+
 using namespace Rovada;
 using RovadaCore::Brand;
 using RovadaCore::FeatureToggle;
@@ -98,3 +100,5 @@ TEST_F(FeatureFlagManagerTest, CancelLeavesTheSettingsAsTheyWere) {
 }
 
 }  // namespace
+
+}  // namespace feature_flag_manager_test

@@ -12,6 +12,8 @@
 
 #include "SetupTestSupport.h"
 
+namespace filter_option_picker_test {
+
 using namespace Rovada;
 
 namespace {
@@ -213,3 +215,5 @@ TEST_F(FilterOptionPickerTest, TheSceneIsFreedOnceTheSheetIsGone) {
 }
 
 }  // namespace
+
+}  // namespace filter_option_picker_test

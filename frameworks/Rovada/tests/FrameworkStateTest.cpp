@@ -27,6 +27,8 @@
 #include "ZizoHome/ZizoHomeCoordinator.h"
 #include "ZizoHome/ZizoHomeViewController.h"
 
+namespace framework_state_test {
+
 using namespace Rovada;
 
 namespace {
@@ -384,3 +386,5 @@ TEST_F(FrameworkStateTest, WithoutReplacementsTheEntryPointGivesTheFrameworksOwn
 }
 
 }  // namespace
+
+}  // namespace framework_state_test

@@ -9,6 +9,8 @@
 
 #include "SetupTestSupport.h"
 
+namespace home_actions_test {
+
 using namespace Rovada;
 
 namespace {
@@ -77,3 +79,5 @@ TEST(HomeActions, TapsLeadWhereTheirItemsSayAndSendTheirEvents) {
 }
 
 }  // namespace
+
+}  // namespace home_actions_test

@@ -12,6 +12,8 @@
 
 #include "SetupTestSupport.h"
 
+namespace home_banners_test {
+
 using namespace Rovada;
 
 namespace {
@@ -116,3 +118,5 @@ TEST_F(HomeBannersTest, TheHomesBannersComeFromTheLocalComponentsGatewayWithTheT
 }
 
 }  // namespace
+
+}  // namespace home_banners_test

@@ -16,6 +16,8 @@
 
 #include "SetupTestSupport.h"
 
+namespace home_content_test {
+
 using namespace Rovada;
 
 namespace {
@@ -225,3 +227,5 @@ TEST_F(HomeContentTest, TheHomesEventsCarryTheirCategoryActionAndLabel) {
 }
 
 }  // namespace
+
+}  // namespace home_content_test

@@ -11,6 +11,8 @@
 
 #include "ConversionGatewayTest.h"
 
+namespace home_loading_test {
+
 using namespace Rovada;
 
 namespace {
@@ -168,3 +170,5 @@ TEST_F(HomeLoadingTest, WithoutStoredSettingsNothingIsPublishedAndFailuresReachT
 }
 
 }  // namespace
+
+}  // namespace home_loading_test

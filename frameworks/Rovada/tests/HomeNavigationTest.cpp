@@ -18,6 +18,8 @@
 #include "LiveShopping/LiveshoppingScene.h"
 #include "Stories/StoriesCaptureScene.h"
 
+namespace home_navigation_test {
+
 using namespace Rovada;
 using Kind = HomeGate::Kind;
 
@@ -249,3 +251,5 @@ TEST(ContentHomeGateEquality, GatesAreEqualWhenTheirKindAndPayloadsAre) {
 }
 
 }  // namespace
+
+}  // namespace home_navigation_test

@@ -15,6 +15,8 @@
 
 #include "SetupTestSupport.h"
 
+namespace home_presenter_test {
+
 using namespace Rovada;
 using RovadaCore::Language;
 
@@ -487,3 +489,5 @@ TEST(ContentHomeActions, SeeAllPrefersTheHeaderTitleAndItemTapsTheNameAndAnEmpty
 }
 
 }  // namespace
+
+}  // namespace home_presenter_test

@@ -21,6 +21,8 @@
 #include "ConversionGatewayTest.h"
 #include "Share/DesignSystem.h"
 
+namespace home_screen_test {
+
 using namespace Rovada;
 
 namespace {
@@ -368,3 +370,5 @@ TEST_F(ContentHomeScreenTest, TheComponentsGatewaysBannersLeadWhereTheirActionsS
 }
 
 }  // namespace
+
+}  // namespace home_screen_test

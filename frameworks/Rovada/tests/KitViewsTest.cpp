@@ -12,6 +12,8 @@
 
 #include "SetupTestSupport.h"
 
+namespace kit_views_test {
+
 using namespace Rovada;
 
 namespace {
@@ -200,3 +202,5 @@ TEST_F(KitViewsTest, TheBannerReadsItsPrefixAndTheRemoteText) {
 }
 
 }  // namespace
+
+}  // namespace kit_views_test

@@ -20,6 +20,8 @@
 #include "LiveShopping/LiveshoppingScene.h"
 #include "ShareTestSupport.h"
 
+namespace live_shopping_test {
+
 using namespace Rovada;
 
 namespace {
@@ -142,3 +144,5 @@ TEST_F(LiveShopping, FromAHomeInANavigationTheShareButtonPushesTheInvitation) {
 }
 
 }  // namespace
+
+}  // namespace live_shopping_test

@@ -16,6 +16,8 @@
 #include "ConversionGatewayTest.h"
 #include "ZizoHome/ZizoHomeCoordinator.h"
 
+namespace loading_gate_test {
+
 using namespace Rovada;
 
 namespace {
@@ -150,3 +152,5 @@ TEST_F(LoadingGateTest, TheStaticTextsFollowTheMarketAndTheBrand) {
 }
 
 }  // namespace
+
+}  // namespace loading_gate_test

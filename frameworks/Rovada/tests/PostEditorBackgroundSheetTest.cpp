@@ -11,6 +11,8 @@
 
 #include "PostEditor/BackgroundSelection.h"
 
+namespace post_editor_background_sheet_test {
+
 using namespace Rovada;
 
 namespace {
@@ -320,3 +322,5 @@ TEST_F(BackgroundSheetTest, TextsFollowTheMarket) {
 }
 
 }  // namespace
+
+}  // namespace post_editor_background_sheet_test

@@ -10,6 +10,8 @@
 #include "LocalBackend.h"
 #include "PostEditor/Backgrounds.h"
 
+namespace post_editor_backgrounds_test {
+
 using namespace Rovada;
 
 namespace {
@@ -79,3 +81,5 @@ TEST(PostEditorBackgrounds, TheCatalogueComesOverTheGatewayAndABrokenEntryFailsI
 }
 
 }  // namespace
+
+}  // namespace post_editor_backgrounds_test

@@ -12,6 +12,8 @@
 #include "PostEditor/EditImageViewController.h"
 #include "ZizoHomeFakes.h"
 
+namespace post_editor_edit_image_test {
+
 using namespace Rovada;
 
 namespace {
@@ -132,3 +134,5 @@ TEST_F(PostEditorEditImageTest, AnEditOpenedAgainKeepsItsTextsAndTheUndoRestores
 }
 
 }  // namespace
+
+}  // namespace post_editor_edit_image_test

@@ -10,6 +10,8 @@
 
 #include "PostEditor/EditView.h"
 
+namespace post_editor_edit_view_test {
+
 using namespace Rovada;
 
 namespace {
@@ -208,3 +210,5 @@ TEST_F(PostEditorEditViewTest, TextsFollowTheMarketAndAccessibilityStaysPortugue
 }
 
 }  // namespace
+
+}  // namespace post_editor_edit_view_test

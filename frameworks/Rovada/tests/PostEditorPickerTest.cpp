@@ -137,6 +137,8 @@ TEST(PostEditorSmallViews, AChipFillsWhenSelected) {
 
 #include "PostEditor/TextEntry.h"
 
+namespace post_editor_picker_test {
+
 namespace {
 
 class RecordingEntry final : public Rovada::CurrentEditViewDelegate {
@@ -173,3 +175,5 @@ TEST(PostEditorTextEntry, DoneHandsTheTextWeightAndColourAndCancelRestoresAnEdit
 }
 
 }  // namespace
+
+}  // namespace post_editor_picker_test

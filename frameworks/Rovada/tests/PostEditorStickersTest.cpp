@@ -11,6 +11,8 @@
 #include "PostEditor/Stickers.h"
 #include "ZizoHomeFakes.h"
 
+namespace post_editor_stickers_test {
+
 using namespace Rovada;
 
 namespace {
@@ -268,3 +270,5 @@ TEST_F(PostEditorStickerSearchTest, EmptyResultsAndFailuresShowTheirTexts) {
 }
 
 }  // namespace
+
+}  // namespace post_editor_stickers_test

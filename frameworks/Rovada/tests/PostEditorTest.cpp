@@ -22,6 +22,8 @@
 #include "PictureTestSupport.h"
 #include "ZizoHomeFakes.h"
 
+namespace post_editor_test {
+
 using namespace Rovada;
 using RovadaTest::solid;
 
@@ -484,3 +486,5 @@ TEST(PostEditorOnboarding, PageThreeFollowsTheTextSearchSwitchAndTheMarket) {
 }
 
 }  // namespace
+
+}  // namespace post_editor_test

@@ -17,6 +17,8 @@
 #include "Share/Checkout.h"
 #include "ShareTestSupport.h"
 
+namespace share_checkout_test {
+
 using namespace Rovada;
 
 namespace {
@@ -475,3 +477,5 @@ TEST(ShareCheckoutPrice, TheMarketsSymbolAndACommaForTheDot) {
 }
 
 }  // namespace
+
+}  // namespace share_checkout_test

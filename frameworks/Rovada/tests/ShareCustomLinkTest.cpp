@@ -14,6 +14,8 @@
 #include "Share/ShareDigitalSpaceLink.h"
 #include "ShareTestSupport.h"
 
+namespace share_custom_link_test {
+
 using namespace Rovada;
 
 namespace {
@@ -289,3 +291,5 @@ TEST_F(ShareCustomLinkTest, StoredPropertiesReadTheShopIdTextsAndDigitalSpace) {
 }
 
 }  // namespace
+
+}  // namespace share_custom_link_test

@@ -9,6 +9,8 @@
 
 #include "Share/DesignSystem.h"
 
+namespace share_design_system_test {
+
 using namespace Rovada;
 
 TEST(ShareDesignSystem, TheScreensButtonsTakeHeightOneThemeSixteenAndTheirTitle) {
@@ -98,3 +100,5 @@ TEST(ShareDesignSystem, TextsFollowTheMarketsLanguage) {
                               {RovadaCore::Language::peru, "es"},      {RovadaCore::Language::mexico, "es"}};
     for (const auto& c : cases) EXPECT_EQ(ds::byLanguage(c.language, "pt", "en", "es"), c.expected);
 }
+
+}  // namespace share_design_system_test

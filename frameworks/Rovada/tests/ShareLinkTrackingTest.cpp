@@ -8,6 +8,8 @@
 
 #include "ShareTestSupport.h"
 
+namespace share_link_tracking_test {
+
 using namespace Rovada;
 
 namespace {
@@ -140,3 +142,5 @@ TEST(ShareLinkTracking, TheVideoScreenViewNamesTheBrandTitleSectionAndId) {
 }
 
 }  // namespace
+
+}  // namespace share_link_tracking_test

@@ -9,6 +9,8 @@
 #include <sdk/media/ImageCodec.h>
 #include <sdk/testing/Testing.h>
 
+namespace share_photo_library_test {
+
 using namespace Rovada;
 
 namespace {
@@ -99,3 +101,5 @@ TEST_F(SharePhotoLibrary, AuthorisationAnswersAndLibraryErrorsBecomeTheirCodes) 
 }
 
 }  // namespace
+
+}  // namespace share_photo_library_test

@@ -16,6 +16,8 @@
 #include "Share/ShareScene.h"
 #include "ShareTestSupport.h"
 
+namespace share_screen_test {
+
 using namespace Rovada;
 
 namespace {
@@ -231,3 +233,5 @@ TEST_F(ShareScreenTest, LeavingAnEditedImageAsksFirstAndEditReopensTheEditor) {
 }
 
 }  // namespace
+
+}  // namespace share_screen_test

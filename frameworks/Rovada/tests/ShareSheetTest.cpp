@@ -10,6 +10,8 @@
 #include "Share/ShareViewAnalytics.h"
 #include "ShareTestSupport.h"
 
+namespace share_sheet_test {
+
 using namespace Rovada;
 
 namespace {
@@ -155,3 +157,5 @@ TEST(ShareViewAnalytics, EventTextsFollowIdentityEditAndBadge) {
 }
 
 }  // namespace
+
+}  // namespace share_sheet_test

@@ -151,6 +151,8 @@ TEST(ShareTypes, AUserActionIsSentUnderItsTraceAndAFailureIsReportedByAction) {
 
 #include "Share/LanguageProvider.h"
 
+namespace share_types_test {
+
 namespace {
 TEST(ShareTypes, TheLanguageProviderReadsTheMarketWhenAsked) {
     Rovada::LanguageProvider provider;
@@ -161,3 +163,5 @@ TEST(ShareTypes, TheLanguageProviderReadsTheMarketWhenAsked) {
     Rovada::RovadaServices::reset();
 }
 }  // namespace
+
+}  // namespace share_types_test

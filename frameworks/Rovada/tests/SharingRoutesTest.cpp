@@ -25,6 +25,8 @@
 #include "Routing/SharingRoutes.h"
 #include "SetupTestSupport.h"
 
+namespace sharing_routes_test {
+
 using namespace Rovada;
 
 namespace {
@@ -379,3 +381,5 @@ TEST_F(SharingRoutesTest, TappingAnImageOnTheClassicHomeOpensItsShareScreen) {
 }
 
 }  // namespace
+
+}  // namespace sharing_routes_test

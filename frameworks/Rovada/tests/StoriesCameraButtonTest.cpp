@@ -8,6 +8,8 @@
 
 #include "Stories/CameraButton.h"
 
+namespace stories_camera_button_test {
+
 using namespace Rovada;
 
 namespace {
@@ -59,3 +61,5 @@ TEST(StoriesCameraButton, ClosingWhenFinishedFillsTheArcAndFadesOut) {
 }
 
 }  // namespace
+
+}  // namespace stories_camera_button_test

@@ -5,6 +5,8 @@
 #include "ShareTestSupport.h"
 #include "Stories/StoriesCaptureModel.h"
 
+namespace stories_capture_model_test {
+
 using namespace Rovada;
 
 namespace {
@@ -61,3 +63,5 @@ TEST(StoriesCaptureModel, PickingAFrameGivesItsImageAndIdentifier) {
 }
 
 }  // namespace
+
+}  // namespace stories_capture_model_test

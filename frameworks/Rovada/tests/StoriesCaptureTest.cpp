@@ -14,6 +14,8 @@
 #include "ShareTestSupport.h"
 #include "Stories/StoriesCaptureScene.h"
 
+namespace stories_capture_test {
+
 using namespace Rovada;
 
 namespace {
@@ -135,3 +137,5 @@ TEST_F(StoriesCapture, ARefusedCameraClosesTheScreen) {
 }
 
 }  // namespace
+
+}  // namespace stories_capture_test

@@ -16,6 +16,8 @@
 
 #include "LocalBackend.h"
 
+namespace stories_media_test {
+
 using namespace Rovada;
 
 namespace {
@@ -166,3 +168,5 @@ TEST(StoriesStrings, ValidAddressesAndBoldText) {
 }
 
 }  // namespace
+
+}  // namespace stories_media_test

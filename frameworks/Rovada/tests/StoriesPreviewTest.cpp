@@ -88,6 +88,8 @@ TEST_F(StoriesPreview, LeavingAsksFirstThenStaysOrCloses) {
 #include <sdk/media/VideoComposer.h>
 #include <sdk/ui/Application.h>
 
+namespace stories_preview_test {
+
 namespace {
 
 TEST_F(StoriesPreview, TheVideoPreviewLoopsPausesInTheBackgroundAndSharesTheFile) {
@@ -211,3 +213,5 @@ TEST(StoriesNavigation, TheCameraSwitchIsThereOnlyWhenAskedAndTapsReachALiveDele
 }
 
 }  // namespace
+
+}  // namespace stories_preview_test

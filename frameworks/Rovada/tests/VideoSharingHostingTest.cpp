@@ -17,6 +17,8 @@
 
 #include "LocalBackend.h"
 
+namespace video_sharing_hosting_test {
+
 using namespace Rovada;
 
 namespace {
@@ -217,3 +219,5 @@ TEST_F(VideoSharingHosting, ANewReplyReplacesTheKeptTokensAndSigningOutRemovesTh
     VideoCredentials::shared().clear();
     EXPECT_FALSE(VideoCredentials::shared().forBrand(RovadaCore::Brand::zodod));
 }
+
+}  // namespace video_sharing_hosting_test

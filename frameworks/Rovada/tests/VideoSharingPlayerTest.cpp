@@ -12,6 +12,8 @@
 
 #include "VideoSharing/RovadaVideoViewController.h"
 
+namespace video_sharing_player_test {
+
 using namespace Rovada;
 
 namespace {
@@ -100,3 +102,5 @@ TEST(VideoSharingPlayer, AnAddressThatIsNoUrlLeavesTheScreenWithoutAPlayer) {
 }
 
 }  // namespace
+
+}  // namespace video_sharing_player_test

@@ -19,6 +19,8 @@
 #include "ShareTestSupport.h"
 #include "VideoSharing/VideoSharingScene.h"
 
+namespace video_sharing_scene_test {
+
 using namespace Rovada;
 
 namespace {
@@ -191,3 +193,5 @@ TEST_F(VideoSharingScene, NamesFromTheServerStayOneComponentOfTheCaches) {
 }
 
 }  // namespace
+
+}  // namespace video_sharing_scene_test

@@ -18,6 +18,8 @@
 #include "PictureTestSupport.h"
 #include <sdk/ui/Gestures.h>
 
+namespace view_extensions_test {
+
 using namespace Rovada;
 
 namespace {
@@ -170,3 +172,5 @@ TEST_F(KitTest, TheLoaderAnswersFromTheCacheDownloadsOtherwiseAndCancelsSilently
 }
 
 }  // namespace
+
+}  // namespace view_extensions_test

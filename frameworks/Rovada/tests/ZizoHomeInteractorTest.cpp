@@ -11,6 +11,8 @@
 #include "ZizoHome/ZizoHomePresenter.h"
 #include "ZizoHomeFakes.h"
 
+namespace zizo_home_interactor_test {
+
 using namespace Rovada;
 using RovadaCore::Brand;
 using zizotest::ZizoState;
@@ -428,3 +430,5 @@ TEST(ZizoHomeAnalytics, TextsFollowTheCurrentBrand) {
 }
 
 }  // namespace
+
+}  // namespace zizo_home_interactor_test

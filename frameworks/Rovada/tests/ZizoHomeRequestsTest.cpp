@@ -15,6 +15,8 @@
 #include "LocalBackend.h"
 #include "ZizoHome/ZizoHomeRequests.h"
 
+namespace zizo_home_requests_test {
+
 using namespace Rovada;
 using RovadaCore::Brand;
 
@@ -242,3 +244,5 @@ TEST_F(ZizoHomeRequestsTest, TheComponentBannersDecodeAndAnUnknownActionIsAnErro
 }
 
 }  // namespace
+
+}  // namespace zizo_home_requests_test

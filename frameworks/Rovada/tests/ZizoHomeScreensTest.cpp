@@ -1,6 +1,7 @@
 // ZizoHomeScreensTest.cpp — the branded home's screens driven like a user: the brand tabs, the
 // banners and sections of the table, the coordinator's destinations (web links only by http and
 // https), the chat-catalogue link screen and the keyboard introduction.
+#include <mutex>
 #include <gtest/gtest.h>
 
 #include <sdk/system/Pasteboard.h>
@@ -20,6 +21,8 @@
 #include "ZizoHome/ZizoHomeViewController.h"
 #include "ZizoHomeFakes.h"
 
+namespace zizo_home_screens_test {
+
 using namespace Rovada;
 using RovadaCore::Brand;
 
@@ -27,10 +30,17 @@ namespace {
 
 class ScriptedWorker final : public ZizoHomeWorking {
 public:
-    std::vector<Brand> contentBrands;
+    // The interactor asks for content on a worker queue while the test reads on the main thread.
+    std::vector<Brand> contentBrands() const {
+        std::lock_guard lock(mutex_);
+        return contentBrands_;
+    }
     void fetchContent(std::int64_t, Brand brand, const std::string&,
                       Completion<RovadaCore::NestedDataResponse<ZizoHomeContentResponse>> completion) override {
-        contentBrands.push_back(brand);
+        {
+            std::lock_guard lock(mutex_);
+            contentBrands_.push_back(brand);
+        }
         ZizoHomeContentResponse r;
         r.shareableLink = {"https://zdv.link/s", std::nullopt};
         ContentItem image;
@@ -60,6 +70,10 @@ public:
                             Completion<ChatbotContentResponse> completion) override {
         completion(ChatbotContentResponse{});
     }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<Brand> contentBrands_;
 };
 
 class RecordingScreens final : public ZizoHomeScreens {
@@ -117,7 +131,7 @@ TEST_F(ZizoHomeScreenTest, TheHomeShowsTheFirstBrandAndSwitchesToTheTappedTab) {
     ASSERT_EQ(home->selector()->zizoBrandLabels().size(), 2u);
     EXPECT_TRUE(home->selector()->zizoBrandLabels()[0]->isSelected);
     EXPECT_EQ(home->selectorHeight(), 49);
-    EXPECT_EQ(worker->contentBrands, std::vector<Brand>{Brand::zodod});
+    EXPECT_EQ(worker->contentBrands(), std::vector<Brand>{Brand::zodod});
     auto table = home->tableView();
     EXPECT_EQ(table->numberOfSections(), 2);
     EXPECT_EQ(table->numberOfRows(0), 3);
@@ -130,9 +144,9 @@ TEST_F(ZizoHomeScreenTest, TheHomeShowsTheFirstBrandAndSwitchesToTheTappedTab) {
     auto vivozi = home->selector()->zizoBrandLabels()[1];
     vivozi->tapView->gestureRecognizers()[0]->fire();
     EXPECT_FALSE(home->selector()->isEnabled);
-    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return worker->contentBrands.size() == 2; }));
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return worker->contentBrands().size() == 2; }));
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return home->selector()->isEnabled; }));
-    EXPECT_EQ(worker->contentBrands.back(), Brand::vivozi);
+    EXPECT_EQ(worker->contentBrands().back(), Brand::vivozi);
     EXPECT_TRUE(vivozi->isSelected);
     EXPECT_FALSE(home->selector()->zizoBrandLabels()[0]->isSelected);
     EXPECT_EQ(RovadaServices::zizoBrand, Brand::vivozi);
@@ -141,7 +155,7 @@ TEST_F(ZizoHomeScreenTest, TheHomeShowsTheFirstBrandAndSwitchesToTheTappedTab) {
     // The selected tab takes no taps.
     vivozi->tapView->gestureRecognizers()[0]->fire();
     sdk::test::drainMainQueue();
-    EXPECT_EQ(worker->contentBrands.size(), 2u);
+    EXPECT_EQ(worker->contentBrands().size(), 2u);
 }
 
 TEST_F(ZizoHomeScreenTest, BannersSectionsAndItemsLeadToTheirScreens) {
@@ -491,3 +505,5 @@ TEST(ZizoKeyboardOnboarding, TheDetailScreenOpensTheApplicationsSettingsThroughT
 }
 
 }  // namespace
+
+}  // namespace zizo_home_screens_test

@@ -20,6 +20,8 @@
 #include "VideoSharing/VideoSharingScene.h"
 #include "ZizoHome/ZizoHomeCoordinator.h"
 
+namespace zizo_home_sharing_routes_test {
+
 using namespace Rovada;
 using Kind = ZizoHomeGate::Kind;
 
@@ -173,3 +175,5 @@ TEST_F(ZizoHomeSharingRoutesTest, TheCoordinatorShowsTheSharingScreensFullScreen
 }
 
 }  // namespace
+
+}  // namespace zizo_home_sharing_routes_test

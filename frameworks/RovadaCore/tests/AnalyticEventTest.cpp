@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace analytic_event_test {
+
 using namespace RovadaCore;
 using Kind = AnalyticEvent::AnalyticsEventsConstantType;
 
@@ -55,3 +57,5 @@ TEST(AnalyticScreenView, EqualByNameOnly) {
 TEST(PerformanceTaskIdentifier, APlainTextGivesItself) {
     EXPECT_EQ(TaskIdentifier("fetchMagazine").taskIdentifier(), "fetchMagazine");
 }
+
+}  // namespace analytic_event_test

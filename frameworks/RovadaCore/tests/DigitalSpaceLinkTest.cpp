@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace digital_space_link_test {
+
 namespace {
 
 TEST(DigitalSpaceLink, EveryPlaceholderTakesTheEncodedShopId) {
@@ -26,3 +28,5 @@ TEST(DigitalSpaceLink, EveryPlaceholderTakesTheEncodedShopId) {
 }
 
 }  // namespace
+
+}  // namespace digital_space_link_test

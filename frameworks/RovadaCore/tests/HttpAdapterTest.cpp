@@ -11,6 +11,8 @@
 #include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
 
+namespace http_adapter_test {
+
 using namespace RovadaCore;
 using sdk::test::CannedResponse;
 using sdk::test::LocalServer;
@@ -421,3 +423,5 @@ TEST(NestedDataResponse, RequiresTheDataMember) {
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error().kind, sdk::DecodingError::Kind::keyNotFound);
 }
+
+}  // namespace http_adapter_test

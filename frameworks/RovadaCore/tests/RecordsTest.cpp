@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace records_test {
+
 using namespace RovadaCore;
 
 TEST(Brand, RawValuesNamesAndOrder) {
@@ -76,3 +78,5 @@ TEST(QVConsultantUser, EqualityLeavesTheStructureOut) {
     EXPECT_EQ((QVCommercialStructure{"Region", 1, 1}), (QVCommercialStructure{"Region", 1, 1}));
     EXPECT_NE((QVCommercialStructure{"Region", 1, 1}), (QVCommercialStructure{"Region", 1, 2}));
 }
+
+}  // namespace records_test

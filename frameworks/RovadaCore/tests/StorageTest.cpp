@@ -13,6 +13,8 @@
 
 #include "TransactionalData/SecureCacheStorage.h"
 
+namespace storage_test {
+
 using namespace RovadaCore;
 
 namespace {
@@ -88,3 +90,5 @@ TEST(SecureCacheStorage, MovesAnEntryLeftInThePreferences) {
     EXPECT_FALSE(sdk::UserDefaults::standard().object("rovada_storage_moved").has_value());
     EXPECT_EQ(secure.getData<Settings>("moved"), (Settings{"legacy", 2}));
 }
+
+}  // namespace storage_test

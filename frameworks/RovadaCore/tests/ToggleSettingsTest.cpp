@@ -7,6 +7,8 @@
 
 #include <sdk/foundation/JSONCoder.h>
 
+namespace toggle_settings_test {
+
 using namespace RovadaCore;
 
 namespace {
@@ -175,3 +177,5 @@ TEST(ToggleSettings, FetchHandsTheCompletionToTheRemoteConfiguration) {
     remote->pendingFetch();
     EXPECT_EQ(calls, 1);
 }
+
+}  // namespace toggle_settings_test

@@ -11,6 +11,8 @@
 
 #include "TransactionalData/TransactionalDataEventRequest.h"
 
+namespace transactional_data_event_test {
+
 using namespace RovadaCore;
 using nlohmann::json;
 
@@ -182,3 +184,5 @@ TEST(TransactionalDataReceiver, TheBearerTokenIsARunTimeSetting) {
     ::unsetenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN_PRD");
     EXPECT_EQ(TransactionalDataReceiver::path, "/data-transactional-receiver/user-action");
 }
+
+}  // namespace transactional_data_event_test

@@ -20,6 +20,8 @@
 
 #include "TransactionalData/TransactionalDataService.h"
 
+namespace transactional_data_service_test {
+
 using namespace RovadaCore;
 using nlohmann::json;
 
@@ -481,7 +483,6 @@ TEST(TransactionalDataStorageRequest, JSONFormAndEquality) {
     EXPECT_FALSE((TransactionalDataStorageRequest{"not a url", {}, {}, 0}).asURLRequest());
 }
 
-extern char** environ;
 
 namespace {
 
@@ -582,3 +583,5 @@ TEST(TransactionalDataServiceExit, AReplayThatEndsWhileTheProcessExitsStillHasIt
     ASSERT_TRUE(WIFEXITED(status)) << "signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
+
+}  // namespace transactional_data_service_test

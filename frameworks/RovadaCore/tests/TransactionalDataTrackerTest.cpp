@@ -6,6 +6,7 @@
 #include <httplib.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,8 @@
 #include "TransactionalData/SecureCacheStorage.h"
 #include "TransactionalData/TransactionalDataService.h"
 
-extern char** environ;
+namespace transactional_data_tracker_test {
+
 
 using namespace RovadaCore;
 using nlohmann::json;
@@ -243,3 +245,5 @@ TEST(TransactionalDataRestart, EventsQueuedBeforeARestartAreReplayedAfterIt) {
     }
     EXPECT_TRUE(replayed);
 }
+
+}  // namespace transactional_data_tracker_test

@@ -8,6 +8,8 @@
 
 #include <sdk/ui/Label.h>
 
+namespace vip_view_controller_test {
+
 using namespace RovadaCore;
 
 namespace {
@@ -87,3 +89,5 @@ TEST(CodeView, AViewWithTwoStepsRunsBoth) {
     TwoStepView view;
     EXPECT_EQ(view.steps, (std::vector<std::string>{"build", "constraints"}));
 }
+
+}  // namespace vip_view_controller_test

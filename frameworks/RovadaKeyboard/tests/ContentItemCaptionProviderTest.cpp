@@ -5,7 +5,7 @@
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/testing/Testing.h>
 
-namespace RovadaKeyboard {
+namespace RovadaKeyboard::content_item_caption_provider_test {
 namespace {
 
 using Error = ContentItemCaptionProviderError;
@@ -170,4 +170,4 @@ TEST(ContentItemCaptionProvider, HomeURLIsShortenedOrLongAndNeverWithoutAShop) {
 }
 
 }  // namespace
-}  // namespace RovadaKeyboard
+}  // namespace RovadaKeyboard::content_item_caption_provider_test

@@ -4,7 +4,7 @@
 
 #include <sdk/foundation/JSON.h>
 
-namespace RovadaKeyboard {
+namespace RovadaKeyboard::content_item_test {
 namespace {
 
 using nlohmann::json;
@@ -55,4 +55,4 @@ TEST(ContentItem, RoundTripsAndComparesEveryField) {
 }
 
 }  // namespace
-}  // namespace RovadaKeyboard
+}  // namespace RovadaKeyboard::content_item_test

@@ -7,7 +7,7 @@
 #include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
 
-namespace RovadaKeyboard {
+namespace RovadaKeyboard::content_item_use_test {
 namespace {
 
 class RecordingPasteboard final : public PasteboardProxy {
@@ -149,4 +149,4 @@ TEST(ContentItemUse, TextsAreTypedAndCaptionErrorsReported) {
 }
 
 }  // namespace
-}  // namespace RovadaKeyboard
+}  // namespace RovadaKeyboard::content_item_use_test

@@ -12,7 +12,7 @@
 
 #include "KeyboardTestSupport.h"
 
-namespace RovadaKeyboard {
+namespace RovadaKeyboard::content_section_test {
 namespace {
 
 using test::FakeConsultant;
@@ -247,4 +247,4 @@ TEST(ContentSectionInteractor, AnAnswerAfterTheScreenWentAwayChangesNothing) {
 }
 
 }  // namespace
-}  // namespace RovadaKeyboard
+}  // namespace RovadaKeyboard::content_section_test

@@ -8,7 +8,7 @@
 
 #include "KeyboardTestSupport.h"
 
-namespace RovadaKeyboard {
+namespace RovadaKeyboard::dependency_container_test {
 namespace {
 
 using test::FakeConsultant;
@@ -124,4 +124,4 @@ TEST(PasteboardProxy, GifsKeepTheirBytesAndUndecodableImagesClearThePicture) {
 }
 
 }  // namespace
-}  // namespace RovadaKeyboard
+}  // namespace RovadaKeyboard::dependency_container_test

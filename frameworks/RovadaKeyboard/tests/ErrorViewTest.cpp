@@ -6,7 +6,7 @@
 
 #include "KeyboardTestSupport.h"
 
-namespace RovadaKeyboard {
+namespace RovadaKeyboard::error_view_test {
 namespace {
 
 using RovadaCore::Language;
@@ -107,4 +107,4 @@ TEST(ErrorView, ShowsThePictureOnlyForNoInternetAndReportsItsAction) {
 }
 
 }  // namespace
-}  // namespace RovadaKeyboard
+}  // namespace RovadaKeyboard::error_view_test

@@ -4,7 +4,7 @@
 
 #include <sdk/testing/Testing.h>
 
-namespace RovadaKeyboard {
+namespace RovadaKeyboard::held_delete_key_test {
 namespace {
 
 class RecordingDeleter final : public HomeContainerDeleting {
@@ -106,4 +106,4 @@ TEST(HomeContainerDeleteAction, DeletesThroughTheProxyAndAlwaysClicks) {
 }
 
 }  // namespace
-}  // namespace RovadaKeyboard
+}  // namespace RovadaKeyboard::held_delete_key_test

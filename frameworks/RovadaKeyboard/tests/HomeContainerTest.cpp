@@ -10,7 +10,7 @@
 
 #include "KeyboardTestSupport.h"
 
-namespace RovadaKeyboard {
+namespace RovadaKeyboard::home_container_test {
 namespace {
 
 using RovadaCore::Language;
@@ -312,4 +312,4 @@ TEST(HomeContainerInteractor, OptionalKeysShowOnlyWhenTheirConditionsHold) {
 }
 
 }  // namespace
-}  // namespace RovadaKeyboard
+}  // namespace RovadaKeyboard::home_container_test

@@ -5,7 +5,7 @@
 
 #include "KeyboardTestSupport.h"
 
-namespace RovadaKeyboard {
+namespace RovadaKeyboard::keyboard_design_test {
 namespace {
 
 using test::FakeConsultant;
@@ -145,4 +145,4 @@ TEST(ContentSectionTransactionalEvent, NamesTheActionAndCarriesIdYearAndCycle) {
 }
 
 }  // namespace
-}  // namespace RovadaKeyboard
+}  // namespace RovadaKeyboard::keyboard_design_test

@@ -10,7 +10,7 @@
 
 #include "KeyboardTestSupport.h"
 
-namespace RovadaKeyboard {
+namespace RovadaKeyboard::keyboard_grid_layout_test {
 namespace {
 
 using test::FakeConsultant;
@@ -126,4 +126,4 @@ TEST(ContentItemCollectionViewCell, ReuseDropsThePictureStillLoading) {
 }
 
 }  // namespace
-}  // namespace RovadaKeyboard
+}  // namespace RovadaKeyboard::keyboard_grid_layout_test

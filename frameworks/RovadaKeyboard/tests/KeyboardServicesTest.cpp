@@ -9,7 +9,7 @@
 
 #include "KeyboardTestSupport.h"
 
-namespace RovadaKeyboard {
+namespace RovadaKeyboard::keyboard_services_test {
 namespace {
 
 using nlohmann::json;
@@ -282,4 +282,4 @@ TEST(ShortenLinkService, InvalidAddressStillCompletesOnTheMainQueue) {
 }
 
 }  // namespace
-}  // namespace RovadaKeyboard
+}  // namespace RovadaKeyboard::keyboard_services_test

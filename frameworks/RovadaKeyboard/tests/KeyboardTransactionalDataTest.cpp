@@ -8,7 +8,7 @@
 
 #include "KeyboardTestSupport.h"
 
-namespace RovadaKeyboard {
+namespace RovadaKeyboard::keyboard_transactional_data_test {
 namespace {
 
 using nlohmann::json;
@@ -145,4 +145,4 @@ TEST(KeyboardTransactionalDataTracker, PostsEachEventWithTheValuesOfItsMoment) {
 }
 
 }  // namespace
-}  // namespace RovadaKeyboard
+}  // namespace RovadaKeyboard::keyboard_transactional_data_test

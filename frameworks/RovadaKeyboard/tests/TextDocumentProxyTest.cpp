@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace RovadaKeyboard {
+namespace RovadaKeyboard::text_document_proxy_test {
 namespace {
 
 struct DeletionCase {
@@ -85,4 +85,4 @@ TEST(TextDocumentProxyMiddleware, PassesInsertsAndDeletesToTheHost) {
 }
 
 }  // namespace
-}  // namespace RovadaKeyboard
+}  // namespace RovadaKeyboard::text_document_proxy_test

@@ -10,6 +10,8 @@
 #include "CheckoutScene.h"
 #include "NotebookTestSupport.h"
 
+namespace checkout_scene_test {
+
 namespace {
 
 using namespace Tabulo;
@@ -256,3 +258,5 @@ TEST(AssociateConsultantToCartWorker, AnImmediateFailureStillArrivesAfterExecute
 }
 
 }  // namespace
+
+}  // namespace checkout_scene_test

@@ -7,6 +7,8 @@
 
 #include "ConsultantToken.h"
 
+namespace consultant_token_test {
+
 namespace {
 
 using namespace Tabulo;
@@ -81,3 +83,5 @@ TEST(JWTCreator, AnAccessTokenThatIsNotUTF8FailsToEncode) {
 }
 
 }  // namespace
+
+}  // namespace consultant_token_test

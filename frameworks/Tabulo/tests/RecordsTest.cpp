@@ -7,6 +7,8 @@
 #include "NotebookTestSupport.h"
 #include "Responses.h"
 
+namespace records_test {
+
 namespace {
 
 using namespace Tabulo;
@@ -156,3 +158,5 @@ TEST(NotebookRecords, TheDateFormReadsTheOffset) {
 }
 
 }  // namespace
+
+}  // namespace records_test

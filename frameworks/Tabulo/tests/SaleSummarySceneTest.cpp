@@ -10,6 +10,8 @@
 #include "NotebookTestSupport.h"
 #include "SaleSummaryScene.h"
 
+namespace sale_summary_scene_test {
+
 namespace {
 
 using namespace Tabulo;
@@ -254,3 +256,5 @@ TEST(SaleSummaryAnalytics, NamesAndLabels) {
 }
 
 }  // namespace
+
+}  // namespace sale_summary_scene_test

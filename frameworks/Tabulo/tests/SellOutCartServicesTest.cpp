@@ -12,6 +12,8 @@
 #include "NotebookTestSupport.h"
 #include "SellOutCartServices.h"
 
+namespace sell_out_cart_services_test {
+
 namespace {
 
 using namespace Tabulo;
@@ -248,3 +250,5 @@ TEST_F(SellOutCartServicesTest, ALostConnectionIsATransportErrorWithoutStatus) {
 }
 
 }  // namespace
+
+}  // namespace sell_out_cart_services_test

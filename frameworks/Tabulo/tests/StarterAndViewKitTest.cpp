@@ -15,6 +15,8 @@
 #include "NotebookTestSupport.h"
 #include "SaleSummaryScene.h"
 
+namespace starter_and_view_kit_test {
+
 namespace {
 
 using namespace Tabulo;
@@ -154,3 +156,5 @@ TEST(Dialog, APictureThatDoesNotExistLooksLikeADialogWithout) {
 }
 
 }  // namespace
+
+}  // namespace starter_and_view_kit_test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace country_test {
+
 using namespace VizCommon;
 
 namespace {
@@ -131,3 +133,5 @@ TEST(VizPersistenceManager, AbsentValueRemovesTheKeyAndManagersShareTheDomain) {
     EXPECT_TRUE(b.setValue(std::nullopt, "zkId"));
     EXPECT_FALSE(a.string("zkId"));
 }
+
+}  // namespace country_test

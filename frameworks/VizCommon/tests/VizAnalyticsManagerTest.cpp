@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace viz_analytics_manager_test {
+
 using namespace VizCommon;
 
 namespace {
@@ -93,3 +95,5 @@ TEST(VizAnalyticsManager, ABackEndAddedTwiceReceivesEverythingTwice) {
     manager->track(Event{});
     EXPECT_EQ(log.size(), 2u);
 }
+
+}  // namespace viz_analytics_manager_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace viz_config_wrapper_test {
+
 using namespace VizCommon;
 
 namespace {
@@ -129,3 +131,5 @@ TEST(VizConfigWrapper, SharedCanBeReplaced) {
     VizConfigWrapper::setShared(std::move(replacement));
     EXPECT_EQ(&VizConfigWrapper::shared(), raw);
 }
+
+}  // namespace viz_config_wrapper_test

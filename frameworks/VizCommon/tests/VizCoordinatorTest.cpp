@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace viz_coordinator_test {
+
 using namespace VizCommon;
 
 namespace {
@@ -69,3 +71,5 @@ TEST(VizNavigationType, EqualityComparesWindowsOnlyForRoot) {
     EXPECT_EQ(VizNavigationType::root(a), VizNavigationType::root(a));
     EXPECT_FALSE(VizNavigationType::root(a) == VizNavigationType::root(b));
 }
+
+}  // namespace viz_coordinator_test

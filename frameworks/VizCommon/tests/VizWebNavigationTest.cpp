@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace viz_web_navigation_test {
+
 using namespace VizCommon;
 
 namespace {
@@ -103,3 +105,5 @@ TEST(Reusable, ReuseIdentifierIsThePlainClassName) {
     auto cell = table->dequeueReusableCell("ZVMenuCell", sdk::IndexPath{0, 0});
     EXPECT_TRUE(std::dynamic_pointer_cast<ZVMenuCell>(cell));
 }
+
+}  // namespace viz_web_navigation_test

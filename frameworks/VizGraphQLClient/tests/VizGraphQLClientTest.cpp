@@ -13,6 +13,8 @@
 #include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
 
+namespace viz_graphql_client_test {
+
 using namespace sdk::graphql;
 using nlohmann::json;
 using sdk::test::CannedResponse;
@@ -299,3 +301,5 @@ TEST(VizGraphQLClientMake, BuildsAnUnconfiguredClientWithTheDefaultLimit) {
     EXPECT_TRUE(made->headers().empty());
     EXPECT_EQ(made->requestLimitSeconds(), ::VizGraphQLClient::defaultRequestLimitSeconds);
 }
+
+}  // namespace viz_graphql_client_test

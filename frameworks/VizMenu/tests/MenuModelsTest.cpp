@@ -12,6 +12,8 @@
 #include "MenuProtocols.h"
 #include "MenuTestSupport.h"
 
+namespace menu_models_test {
+
 using namespace VizMenu;
 using MenuTest::item;
 
@@ -133,3 +135,5 @@ TEST(MenuFilters, AllowAndDenyListsWorkOnWholeSubtrees) {
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(groups[0].id, "g1");
 }
+
+}  // namespace menu_models_test

@@ -11,6 +11,8 @@
 #include "MenuScreens.h"
 #include "MenuTestSupport.h"
 
+namespace menu_screens_test {
+
 using namespace VizMenu;
 using MenuTest::ids;
 using MenuTest::item;
@@ -350,3 +352,5 @@ TEST_F(GroupedMenuTest, ALoadedMenuNeverShowsTheErrorBesideIt) {
     EXPECT_TRUE(alone->errorView()->isHidden());
     EXPECT_FALSE(alone->tableView()->isHidden());
 }
+
+}  // namespace menu_screens_test

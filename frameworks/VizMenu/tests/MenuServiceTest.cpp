@@ -11,6 +11,8 @@
 #include "LocalBackend.h"
 #include "VizGroupedMenuRepository.h"
 
+namespace menu_service_test {
+
 using namespace VizMenu;
 using sdk::test::CannedResponse;
 
@@ -142,3 +144,5 @@ TEST(MenuServiceLocalBackend, TheBundledBackEndServesBothMenus) {
     EXPECT_EQ(items->value().size(), 3u);
     EXPECT_EQ(groups->value().size(), 2u);
 }
+
+}  // namespace menu_service_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace log_test {
+
 using namespace VizNetwork;
 
 namespace {
@@ -78,3 +80,5 @@ TEST(Log, VerboseIsStoredAndChangesNothing) {
     EXPECT_EQ(Log::requestLines(get).size(), 2u);
     Log::verbose = false;
 }
+
+}  // namespace log_test

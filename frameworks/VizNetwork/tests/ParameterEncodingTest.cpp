@@ -9,6 +9,8 @@
 
 #include "TestTarget.h"
 
+namespace parameter_encoding_test {
+
 using namespace VizNetwork;
 using VizNetworkTest::TestTarget;
 using sdk::PropertyValue;
@@ -188,3 +190,5 @@ TEST(BuildRequest, AnEncodingFailureBuildsNothing) {
     ASSERT_TRUE(built.isFailure());
     EXPECT_EQ(built.error().kind(), VizNetworkError::Case::parameterEncoding);
 }
+
+}  // namespace parameter_encoding_test

@@ -9,6 +9,8 @@
 
 #include "ParameterText.h"
 
+namespace parameter_text_test {
+
 using namespace VizNetwork;
 using sdk::PropertyValue;
 
@@ -123,3 +125,5 @@ TEST(AnyEncodable, RejectsWhatJsonCannotCarry) {
     ASSERT_TRUE(thrown.isFailure());
     EXPECT_NE(thrown.error().localizedDescription.find("no encoding for this value"), std::string::npos);
 }
+
+}  // namespace parameter_text_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace response_test {
+
 using namespace VizNetwork;
 
 namespace {
@@ -161,3 +163,5 @@ TEST(Response, EqualityLeavesOutTheRequest) {
     EXPECT_EQ(a.status(), VizNetworkStatus::from(200));
     EXPECT_EQ(Response(404, "gone", std::nullopt, std::nullopt, nullptr).status(), VizNetworkStatus::clientError(404, "gone"));
 }
+
+}  // namespace response_test

@@ -10,6 +10,8 @@
 #include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
 
+namespace ssl_pinning_handler_test {
+
 using namespace VizNetwork;
 using Disposition = sdk::URLSessionAuthChallengeDisposition;
 
@@ -154,3 +156,5 @@ TEST(SSLPinningHandler, HeaderAndDigest) {
     // SHA-256 of "abc".
     EXPECT_EQ(SSLPinningHandler::sha256(sdk::Data{'a', 'b', 'c'}), "ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0=");
 }
+
+}  // namespace ssl_pinning_handler_test

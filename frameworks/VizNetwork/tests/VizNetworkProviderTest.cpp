@@ -14,6 +14,8 @@
 
 #include "TestTarget.h"
 
+namespace viz_network_provider_test {
+
 using namespace VizNetwork;
 using VizNetworkTest::TestTarget;
 using sdk::test::CannedResponse;
@@ -500,3 +502,5 @@ TEST(Reachability, FollowsTheDevicesRoute) {
     sdk::ScopedReachabilityOverride online(true);
     EXPECT_TRUE(Reachability().connected());
 }
+
+}  // namespace viz_network_provider_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace viz_network_status_test {
+
 using namespace VizNetwork;
 
 TEST(HttpStatus, ReasonPhrasesOfOwnCodesAndOfRanges) {
@@ -112,3 +114,5 @@ TEST(HttpMethod, RawTextsAndExactConversion) {
     EXPECT_EQ(httpMethod::fromRawValue("Post"), std::nullopt);
     EXPECT_EQ(httpMethod::fromRawValue(""), std::nullopt);
 }
+
+}  // namespace viz_network_status_test

@@ -11,6 +11,8 @@
 
 #include "VizProfilePresenter.h"
 
+namespace viz_profile_header_test {
+
 using namespace VizProfile;
 
 namespace {
@@ -163,3 +165,5 @@ TEST_F(HeaderTest, TheFactoryBuildsAHeaderThatLoadsOnlyWhenItsViewLoads) {
     EXPECT_EQ(controller->vizProfileView()->headerView->backgroundColor(), colorFromHex(zododHexColor));
     VizProfileConfig::shared().configure(Environment::prd());
 }
+
+}  // namespace viz_profile_header_test

@@ -6,6 +6,8 @@
 #include "VizProfilePresenter.h"
 #include "VizProfileView.h"
 
+namespace viz_profile_models_test {
+
 using namespace VizProfile;
 
 TEST(ProfileConfiguration, KeepsTheFirstAndLastWordAndAOneWordNameOnce) {
@@ -57,3 +59,5 @@ TEST(ProfileEnvironment, MocksAreEqualOnlyWithTheSameAddressAndKey) {
     EXPECT_NE(Environment::mock("", ""), Environment::prd());
     EXPECT_EQ(Environment::dev(), Environment::dev());
 }
+
+}  // namespace viz_profile_models_test

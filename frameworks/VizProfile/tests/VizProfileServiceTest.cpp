@@ -11,6 +11,8 @@
 #include "LocalBackend.h"
 #include "Secret.h"
 
+namespace viz_profile_service_test {
+
 using namespace VizProfile;
 using sdk::test::CannedResponse;
 using sdk::test::LocalServer;
@@ -148,3 +150,5 @@ TEST(ProfileGatewayKey, TheKeyIsASettingReadAtRunTimeAndMayBeStoredAsAnXorSequen
     EXPECT_EQ(gatewayKey(Environment::prd()), "");
     EXPECT_EQ(gatewayKey(Environment::mock("u", "k")), "k");
 }
+
+}  // namespace viz_profile_service_test

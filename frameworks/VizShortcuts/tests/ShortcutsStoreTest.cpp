@@ -8,6 +8,8 @@
 
 #include "ShortcutsTestSupport.h"
 
+namespace shortcuts_store_test {
+
 using namespace VizShortcuts;
 using ShortcutsTest::shortcut;
 
@@ -77,3 +79,5 @@ TEST(ShortcutsAnalytics, SendsScreenViewsWithTheCountryOnlyWithATracker) {
     EXPECT_EQ(tracker->events[1].params["country"], "PE");
     EXPECT_EQ(tracker->events[1].params["screen_class"], "SelectShortcutsViewController");
 }
+
+}  // namespace shortcuts_store_test

@@ -14,6 +14,8 @@
 #include "ShortcutsStrip.h"
 #include "ShortcutsTestSupport.h"
 
+namespace shortcuts_strip_test {
+
 using namespace VizShortcuts;
 using ShortcutsTest::shortcut;
 
@@ -203,3 +205,5 @@ TEST_F(StripTest, TheEmptyStateDialogShowsUntilConfirmedOnceAndBackSavesNothing)
     EXPECT_FALSE(chooser()->presentedViewController());
     EXPECT_EQ(shownIds(), std::vector<std::string>{"editShortcut"});
 }
+
+}  // namespace shortcuts_strip_test

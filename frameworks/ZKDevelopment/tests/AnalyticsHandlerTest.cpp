@@ -3,7 +3,7 @@
 
 #include <ZKDevelopment/AnalyticsHandler.h>
 
-namespace ZKDevelopment {
+namespace ZKDevelopment::analytics_handler_test {
 namespace {
 
 struct RecordingProvider final : VizCommon::VizAnalyticsProviderType {
@@ -37,4 +37,4 @@ TEST(AnalyticsHandler, ScreensAndEventsReachEveryProvider) {
 }
 
 }  // namespace
-}  // namespace ZKDevelopment
+}  // namespace ZKDevelopment::analytics_handler_test

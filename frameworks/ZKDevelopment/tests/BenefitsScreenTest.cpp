@@ -11,7 +11,7 @@
 #include "BenefitsViewController.h"
 #include "ZKTestSupport.h"
 
-namespace ZKDevelopment {
+namespace ZKDevelopment::benefits_screen_test {
 namespace {
 
 namespace C = VizDS::VizColors;
@@ -279,4 +279,4 @@ TEST(BenefitCells, ChipsAndTheResetRowWithoutADelegateDoNothing) {
 }
 
 }  // namespace
-}  // namespace ZKDevelopment
+}  // namespace ZKDevelopment::benefits_screen_test

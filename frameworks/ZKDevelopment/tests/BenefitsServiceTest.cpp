@@ -10,7 +10,7 @@
 #include "LocalBackend.h"
 #include "ZKTestSupport.h"
 
-namespace ZKDevelopment {
+namespace ZKDevelopment::benefits_service_test {
 namespace {
 
 using VizCommon::Country;
@@ -130,4 +130,4 @@ TEST_F(BenefitsRecordedTest, RequestsThatCannotBeSent) {
 }
 
 }  // namespace
-}  // namespace ZKDevelopment
+}  // namespace ZKDevelopment::benefits_service_test

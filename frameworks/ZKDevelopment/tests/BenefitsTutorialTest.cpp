@@ -10,7 +10,7 @@
 #include "BenefitsViewController.h"
 #include "ZKTestSupport.h"
 
-namespace ZKDevelopment {
+namespace ZKDevelopment::benefits_tutorial_test {
 namespace {
 
 class BenefitsTutorialTest : public ::testing::Test {
@@ -151,4 +151,4 @@ TEST_F(BenefitsTutorialTest, BrazilianConsultantsSeeTheBrazilianPictures) {
 }
 
 }  // namespace
-}  // namespace ZKDevelopment
+}  // namespace ZKDevelopment::benefits_tutorial_test

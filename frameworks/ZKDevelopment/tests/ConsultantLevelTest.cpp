@@ -10,7 +10,7 @@
 
 #include "ZKTestSupport.h"
 
-namespace ZKDevelopment {
+namespace ZKDevelopment::consultant_level_test {
 namespace {
 
 using namespace consultantLevel;
@@ -136,4 +136,4 @@ TEST(LevelPalette, EveryLevelTakesItsPaletteColour) {
 }
 
 }  // namespace
-}  // namespace ZKDevelopment
+}  // namespace ZKDevelopment::consultant_level_test

@@ -6,7 +6,7 @@
 
 #include "ZKTestSupport.h"
 
-namespace ZKDevelopment {
+namespace ZKDevelopment::current_level_info_presentation_test {
 namespace {
 
 UserGrowth growth(double currentValue, std::string daysFinal = "") {
@@ -82,4 +82,4 @@ TEST_F(CurrentLevelInfoPresentationTest, TextsFollowTheStoredCountry) {
 }
 
 }  // namespace
-}  // namespace ZKDevelopment
+}  // namespace ZKDevelopment::current_level_info_presentation_test

@@ -10,7 +10,7 @@
 #include "GrowthComponent.h"
 #include "ZKTestSupport.h"
 
-namespace ZKDevelopment {
+namespace ZKDevelopment::growth_component_test {
 namespace {
 
 namespace C = VizDS::VizColors;
@@ -177,4 +177,4 @@ TEST_F(GrowthComponentTest, TheScreenLoadsShowsTheCardAndOpensThePlan) {
 }
 
 }  // namespace
-}  // namespace ZKDevelopment
+}  // namespace ZKDevelopment::growth_component_test

@@ -11,7 +11,7 @@
 #include "GrowthPathHomeViewController.h"
 #include "ZKTestSupport.h"
 
-namespace ZKDevelopment {
+namespace ZKDevelopment::growth_path_home_test {
 namespace {
 
 namespace C = VizDS::VizColors;
@@ -324,4 +324,4 @@ TEST_F(GrowthPathHomeTest, TheThermometerPlacesOneMarkAndGuardsAGoalOfZero) {
 }
 
 }  // namespace
-}  // namespace ZKDevelopment
+}  // namespace ZKDevelopment::growth_path_home_test

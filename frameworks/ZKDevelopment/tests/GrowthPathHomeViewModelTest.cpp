@@ -4,7 +4,7 @@
 
 #include <ZKDevelopment/GrowthPathHomeViewModel.h>
 
-namespace ZKDevelopment {
+namespace ZKDevelopment::growth_path_home_view_model_test {
 namespace {
 
 struct FakeGrowth final : UserGrowthServiceContract {
@@ -134,4 +134,4 @@ TEST(GrowthPathHomeViewModel, AScreenThatIsGoneIsNotTold) {
 }
 
 }  // namespace
-}  // namespace ZKDevelopment
+}  // namespace ZKDevelopment::growth_path_home_view_model_test

@@ -16,7 +16,7 @@
 #include "PointsExtractViewController.h"
 #include "ZKTestSupport.h"
 
-namespace ZKDevelopment {
+namespace ZKDevelopment::growth_path_tab_bar_test {
 namespace {
 
 using T = Features::GrowthTab;
@@ -131,4 +131,4 @@ TEST(GrowthPathOverTheBackEnd, TheHomeTabFillsFromTheBundledGateway) {
 }
 
 }  // namespace
-}  // namespace ZKDevelopment
+}  // namespace ZKDevelopment::growth_path_tab_bar_test

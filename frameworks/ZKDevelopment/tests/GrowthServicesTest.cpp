@@ -13,7 +13,7 @@
 #include "LocalBackend.h"
 #include "ZKTestSupport.h"
 
-namespace ZKDevelopment {
+namespace ZKDevelopment::growth_services_test {
 namespace {
 
 using VizCommon::Country;
@@ -222,4 +222,4 @@ TEST_F(GrowthServicesRecordedTest, UserGrowthWithoutAMandatoryFieldFails) {
 }
 
 }  // namespace
-}  // namespace ZKDevelopment
+}  // namespace ZKDevelopment::growth_services_test

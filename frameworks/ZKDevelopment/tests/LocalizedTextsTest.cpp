@@ -8,7 +8,7 @@
 #include "PointsBoxes.h"
 #include "ZKTestSupport.h"
 
-namespace ZKDevelopment {
+namespace ZKDevelopment::localized_texts_test {
 namespace {
 
 TEST(LocalizedTexts, ScreensSpeakTheLanguageOfTheStoredCountry) {
@@ -46,4 +46,4 @@ TEST(LocalizedTexts, AMissingKeyGivesTheFallbackWithItsPlaceholdersFilled) {
 }
 
 }  // namespace
-}  // namespace ZKDevelopment
+}  // namespace ZKDevelopment::localized_texts_test

@@ -7,7 +7,7 @@
 #include "PointsBoxes.h"
 #include "ZKTestSupport.h"
 
-namespace ZKDevelopment {
+namespace ZKDevelopment::points_boxes_test {
 namespace {
 
 namespace C = VizDS::VizColors;
@@ -158,4 +158,4 @@ TEST_F(PointsBoxesTest, TheKeepYourLevelBoxShowsTheThermometerNumbers) {
 }
 
 }  // namespace
-}  // namespace ZKDevelopment
+}  // namespace ZKDevelopment::points_boxes_test

@@ -7,7 +7,7 @@
 #include "PointsChart.h"
 #include "ZKTestSupport.h"
 
-namespace ZKDevelopment {
+namespace ZKDevelopment::points_chart_test {
 namespace {
 
 namespace C = VizDS::VizColors;
@@ -172,4 +172,4 @@ TEST_F(PointsChartTest, NewDataDropsTheEarlierHighlight) {
 }
 
 }  // namespace
-}  // namespace ZKDevelopment
+}  // namespace ZKDevelopment::points_chart_test

@@ -11,7 +11,7 @@
 #include "PointsExtractViewController.h"
 #include "ZKTestSupport.h"
 
-namespace ZKDevelopment {
+namespace ZKDevelopment::points_extract_screen_test {
 namespace {
 
 struct FakeExtractService final : PointsExtractServiceContract {
@@ -215,4 +215,4 @@ TEST(PointsExtractScreenOverTheBackEnd, FillsTheStatementFromTheBundledGateway) 
 }
 
 }  // namespace
-}  // namespace ZKDevelopment
+}  // namespace ZKDevelopment::points_extract_screen_test

@@ -13,7 +13,7 @@
 #include "LocalBackend.h"
 #include "ZKTestSupport.h"
 
-namespace ZKDevelopment {
+namespace ZKDevelopment::points_extract_service_test {
 namespace {
 
 using VizCommon::Country;
@@ -117,4 +117,4 @@ TEST_F(PointsExtractRecordedTest, AReleasedServiceReportsARequestError) {
 }
 
 }  // namespace
-}  // namespace ZKDevelopment
+}  // namespace ZKDevelopment::points_extract_service_test

@@ -5,7 +5,7 @@
 
 #include "BenefitsCells.h"
 
-namespace ZKDevelopment {
+namespace ZKDevelopment::view_extensions_test {
 namespace {
 
 struct Child final : sdk::ViewController {
@@ -98,13 +98,12 @@ TEST(ViewExtensions, PlacingByFrameOrConstraintsInFrontOrBehind) {
 }
 
 }  // namespace
-}  // namespace ZKDevelopment
-
+}  // namespace ZKDevelopment::view_extensions_test
 #include <algorithm>
 
 #include "Assets.h"
 
-namespace ZKDevelopment {
+namespace ZKDevelopment::view_extensions_test {
 namespace {
 
 TEST(AssetCatalogue, EveryBadgeAndNamedImageIsInTheCatalogue) {
@@ -121,4 +120,4 @@ TEST(AssetCatalogue, EveryBadgeAndNamedImageIsInTheCatalogue) {
 }
 
 }  // namespace
-}  // namespace ZKDevelopment
+}  // namespace ZKDevelopment::view_extensions_test

@@ -8,7 +8,7 @@
 
 #include "ZKTestSupport.h"
 
-namespace ZKDevelopment {
+namespace ZKDevelopment::zk_development_config_test {
 namespace {
 
 using VizCommon::Country;
@@ -118,4 +118,4 @@ TEST_F(ZKDevelopmentConfigTest, AnAddressWithoutHostKeepsTheEarlierClient) {
 }
 
 }  // namespace
-}  // namespace ZKDevelopment
+}  // namespace ZKDevelopment::zk_development_config_test

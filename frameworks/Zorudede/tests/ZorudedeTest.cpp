@@ -11,6 +11,8 @@
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Label.h>
 
+namespace zorudede_test {
+
 using namespace Zorudede;
 
 namespace {
@@ -99,3 +101,5 @@ TEST(ZorudedeModules, ThePackageAndTheNavigationModuleAreRegisteredAtLoad) {
     ZorudedeNavigationModule module(true);
     EXPECT_EQ(module.supportedEvents(), (std::vector<std::string>{"navigationGoBack", "deleteAccount"}));
 }
+
+}  // namespace zorudede_test

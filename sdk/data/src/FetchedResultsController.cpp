@@ -8,6 +8,12 @@
 
 namespace sdk {
 
+namespace {
+
+IndexPath pathAt(std::size_t section, std::size_t row) { return IndexPath{static_cast<int>(section), static_cast<int>(row)}; }
+
+}  // namespace
+
 std::shared_ptr<FetchedResultsController> FetchedResultsController::make(FetchRequest fetchRequest,
                                                                          std::shared_ptr<ManagedObjectContext> context,
                                                                          std::optional<std::string> sectionNameKeyPath) {
@@ -60,14 +66,16 @@ Result<Unit, Error> FetchedResultsController::performFetch() {
 }
 
 std::shared_ptr<ManagedObject> FetchedResultsController::object(const IndexPath& indexPath) const {
-    if (indexPath.section >= sections_.size() || indexPath.row >= sections_[indexPath.section].objects.size()) return nullptr;
-    return sections_[indexPath.section].objects[indexPath.row];
+    if (indexPath.section < 0 || indexPath.row < 0) return nullptr;
+    const auto section = static_cast<std::size_t>(indexPath.section), row = static_cast<std::size_t>(indexPath.row);
+    if (section >= sections_.size() || row >= sections_[section].objects.size()) return nullptr;
+    return sections_[section].objects[row];
 }
 
 std::optional<IndexPath> FetchedResultsController::indexPath(const std::shared_ptr<ManagedObject>& object) const {
     for (std::size_t s = 0; s < sections_.size(); ++s)
         for (std::size_t r = 0; r < sections_[s].objects.size(); ++r)
-            if (sections_[s].objects[r] == object) return IndexPath{s, r};
+            if (sections_[s].objects[r] == object) return pathAt(s, r);
     return std::nullopt;
 }
 
@@ -76,12 +84,12 @@ void FetchedResultsController::contextDidChange(const std::set<std::shared_ptr<M
     auto oldSections = sections_;
     std::unordered_map<const ManagedObject*, IndexPath> oldPaths;
     for (std::size_t s = 0; s < oldSections.size(); ++s)
-        for (std::size_t r = 0; r < oldSections[s].objects.size(); ++r) oldPaths[oldSections[s].objects[r].get()] = {s, r};
+        for (std::size_t r = 0; r < oldSections[s].objects.size(); ++r) oldPaths[oldSections[s].objects[r].get()] = pathAt(s, r);
     auto oldObjects = objects_;
     if (!performFetch()) return;
     std::unordered_map<const ManagedObject*, IndexPath> newPaths;
     for (std::size_t s = 0; s < sections_.size(); ++s)
-        for (std::size_t r = 0; r < sections_[s].objects.size(); ++r) newPaths[sections_[s].objects[r].get()] = {s, r};
+        for (std::size_t r = 0; r < sections_[s].objects.size(); ++r) newPaths[sections_[s].objects[r].get()] = pathAt(s, r);
 
     struct Change {
         std::shared_ptr<ManagedObject> object;
@@ -123,7 +131,7 @@ void FetchedResultsController::contextDidChange(const std::set<std::shared_ptr<M
     for (std::size_t i = 0; i < kept.size(); ++i) {
         const auto& o = kept[i];
         IndexPath from = oldPaths[o.get()], to = newPaths[o.get()];
-        bool sectionChanged = sectionKey_ && oldSections[from.section].name != sections_[to.section].name;
+        bool sectionChanged = sectionKey_ && oldSections[static_cast<std::size_t>(from.section)].name != sections_[static_cast<std::size_t>(to.section)].name;
         if (!stays[i] || sectionChanged) moves.push_back({o, from, to, FetchedResultsChangeType::move});
         else if (updated.count(o)) updates.push_back({o, from, to, FetchedResultsChangeType::update});
     }

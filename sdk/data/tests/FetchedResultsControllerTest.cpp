@@ -5,7 +5,7 @@
 
 #include "ObjectStoreTestSupport.h"
 
-namespace sdk {
+namespace sdk::fetched_results_controller_test {
 namespace {
 
 struct Recorder final : FetchedResultsControllerDelegate {
@@ -116,4 +116,4 @@ TEST(FetchedResultsController, WorksWithoutSortDescriptorsAndWithAGoneDelegate) 
 }
 
 }  // namespace
-}  // namespace sdk
+}  // namespace sdk::fetched_results_controller_test

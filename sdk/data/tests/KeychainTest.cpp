@@ -15,6 +15,8 @@
 
 #include <sys/resource.h>
 
+namespace keychain_test {
+
 using namespace sdk;
 namespace fs = std::filesystem;
 
@@ -354,3 +356,5 @@ TEST_F(KeychainTest, ChangesOfABatchOnAnotherThreadAreWrittenAsUsual) {
     Keychain::resetForTesting();
     EXPECT_EQ(Keychain::shared()->readString(kToken), "elsewhere");
 }
+
+}  // namespace keychain_test

@@ -5,7 +5,7 @@
 
 #include "ObjectStoreTestSupport.h"
 
-namespace sdk {
+namespace sdk::managed_object_context_test {
 namespace {
 
 using test::insertPush;
@@ -383,4 +383,4 @@ TEST(ManagedObjectContext, TheContextsChangedPropertiesWinOverTheStores) {
 }
 
 }  // namespace
-}  // namespace sdk
+}  // namespace sdk::managed_object_context_test

@@ -10,7 +10,7 @@
 
 #include "ObjectStoreTestSupport.h"
 
-namespace sdk {
+namespace sdk::persistent_store_test {
 namespace {
 
 using test::openContainer;
@@ -264,4 +264,4 @@ TEST(PersistentStoreCoordinator, AMigrationThatFailsHalfwayIsRolledBackWhole) {
 }
 
 }  // namespace
-}  // namespace sdk
+}  // namespace sdk::persistent_store_test

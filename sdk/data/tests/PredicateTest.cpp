@@ -8,6 +8,8 @@
 
 #include "ObjectStoreTestSupport.h"
 
+namespace predicate_test {
+
 using namespace sdk;
 using namespace sdk::test;
 
@@ -191,3 +193,5 @@ TEST(Predicate, ParserAndBinderRejectionsNameTheProblem) {
     ASSERT_TRUE(result.isFailure());
     EXPECT_NE(result.error().localizedDescription.find("only be compared for equality"), std::string::npos);
 }
+
+}  // namespace predicate_test

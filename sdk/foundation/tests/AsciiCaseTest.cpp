@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ascii_case_test {
+
 TEST(AsciiCase, OnlyASCIILettersChangeCase) {
     struct Case { const char* text; const char* lower; const char* upper; };
     const Case cases[] = {
@@ -16,3 +18,5 @@ TEST(AsciiCase, OnlyASCIILettersChangeCase) {
         EXPECT_EQ(sdk::ascii::uppercased(c.text), c.upper);
     }
 }
+
+}  // namespace ascii_case_test

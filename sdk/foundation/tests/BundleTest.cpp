@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace bundle_test {
+
 using namespace sdk;
 namespace fs = std::filesystem;
 
@@ -127,3 +129,5 @@ TEST(Bundle, ModuleBundlesLiveUnderTheBundleRoot) {
     EXPECT_EQ(Bundle::main().bundlePath(), (fs::path(root) / "Zadovov").string());
     if (saved) ::setenv("ZV_BUNDLE_ROOT", savedValue.c_str(), 1); else ::unsetenv("ZV_BUNDLE_ROOT");
 }
+
+}  // namespace bundle_test

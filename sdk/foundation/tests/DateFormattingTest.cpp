@@ -9,7 +9,7 @@
 #include <sdk/foundation/DateFormatter.h>
 #include <sdk/foundation/ISO8601DateFormatter.h>
 
-namespace sdk {
+namespace sdk::date_formatting_test {
 namespace {
 
 // 2024-03-05T10:00:00Z and friends.
@@ -307,4 +307,4 @@ TEST(Calendar, BuildsAddsAndComparesDates) {
 }
 
 }  // namespace
-}  // namespace sdk
+}  // namespace sdk::date_formatting_test

@@ -4,6 +4,8 @@
 #include <sdk/foundation/Decimal.h>
 #include <sdk/foundation/JSON.h>
 
+namespace decimal_test {
+
 namespace {
 
 TEST(Decimal, ParsesAndWritesPlainNotation) {
@@ -45,3 +47,5 @@ TEST(Decimal, ReadsJSONNumbersExactlyAndRefusesOtherTypes) {
 }
 
 }  // namespace
+
+}  // namespace decimal_test

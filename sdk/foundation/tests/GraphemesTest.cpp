@@ -12,6 +12,8 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+namespace graphemes_test {
+
 namespace {
 
 std::vector<std::string> icuClusters(const std::string& text) {
@@ -103,3 +105,5 @@ TEST(Graphemes, WhiteSpaceClassesFollowTheCharacterProperties) {
         EXPECT_EQ(sdk::graphemes::isSpaceOrTab(c.character), c.spaceOrTab);
     }
 }
+
+}  // namespace graphemes_test

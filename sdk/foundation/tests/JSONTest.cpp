@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+namespace json_test {
+
 using namespace sdk;
 using sdk::json::Json;
 
@@ -189,3 +191,5 @@ TEST(FileManager, FoldersLiveUnderTheDataRootAndWritesAreAtomic) {
     EXPECT_TRUE(FileManager::removeItem(file));
     EXPECT_TRUE(FileManager::removeItem(file).isFailure());
 }
+
+}  // namespace json_test

@@ -12,6 +12,8 @@
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
+namespace locale_codes_test {
+
 namespace {
 
 std::string letters(int a, int b, char base) { return {static_cast<char>(base + a), static_cast<char>(base + b)}; }
@@ -83,3 +85,5 @@ TEST(LocaleCodes, FixedZonesGiveTheOffsetsICUGives) {
     EXPECT_EQ(sdk::TimeZone::fromSecondsFromGMT(30 * 3600).secondsFromGMT(sdk::Date{0}),
               icuOffsetSeconds(sdk::TimeZone::fromSecondsFromGMT(30 * 3600).identifier(), 0));
 }
+
+}  // namespace locale_codes_test

@@ -5,7 +5,7 @@
 
 #include <sdk/foundation/NumberFormatter.h>
 
-namespace sdk {
+namespace sdk::number_formatter_test {
 namespace {
 
 using Style = NumberFormatter::Style;
@@ -174,4 +174,4 @@ TEST(NumberFormatter, ReportsItsEffectiveSettings) {
 }
 
 }  // namespace
-}  // namespace sdk
+}  // namespace sdk::number_formatter_test

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+namespace run_loop_test {
+
 using namespace sdk;
 
 TEST(MainQueue, RunsBlocksInOrderIncludingThosePostedWhileDraining) {
@@ -281,3 +283,5 @@ TEST(SerialQueue, DelayedWorkOfAReleasedQueueIsDroppedAndLaterWorkStillRuns) {
     test::runMainQueueUntil([&] { return liveRan.load(); });
     EXPECT_EQ(ran.load(), 0);
 }
+
+}  // namespace run_loop_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace string_format_test {
+
 using namespace sdk;
 
 TEST(StringFormat, FillsSpecifiersInOrderOrByPosition) {
@@ -42,3 +44,5 @@ TEST(StringsTable, RejectsMalformedText) {
         EXPECT_FALSE(parseStringsTable(bad));
     }
 }
+
+}  // namespace string_format_test

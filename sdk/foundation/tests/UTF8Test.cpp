@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace utf8_test {
+
 TEST(UTF8, AcceptsOnlyWellFormedShortestSequences) {
     struct Case { const char* name; std::string bytes; bool valid; };
     const Case cases[] = {
@@ -29,3 +31,5 @@ TEST(UTF8, RepairReplacesEachBadByteAndKeepsTheRest) {
     EXPECT_EQ(sdk::utf8::replacingInvalid("Per\xFA ok"), "Per\xEF\xBF\xBD ok");
     EXPECT_EQ(sdk::utf8::replacingInvalid("Perú"), "Perú");
 }
+
+}  // namespace utf8_test

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <csignal>
 
+namespace user_defaults_test {
+
 using namespace sdk;
 namespace fs = std::filesystem;
 
@@ -319,3 +321,5 @@ TEST(UserDefaults, ABatchWhoseWriteFailsLeavesTheOldFileAndKeepsItsChangesForThe
     UserDefaults::resetStandardForTesting();
     EXPECT_EQ(UserDefaults::suite("group.batchfail")->string("other"), "more");
 }
+
+}  // namespace user_defaults_test

@@ -21,6 +21,8 @@
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/Window.h>
 
+namespace journey_test {
+
 namespace {
 
 using sdk::journey::Step;
@@ -469,3 +471,4 @@ TEST(JourneyPictures, ATextUnderTheTabBarIsCoveredNotMissing) {
 }
 
 }  // namespace
+}  // namespace journey_test

@@ -15,6 +15,8 @@
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Window.h>
 
+namespace system_steps_test {
+
 namespace {
 
 using sdk::journey::Step;
@@ -220,3 +222,5 @@ TEST(JourneyBackendStep, FailsWhenTheBackEndRefusesOrIsNotThere) {
 }
 
 }  // namespace
+
+}  // namespace system_steps_test

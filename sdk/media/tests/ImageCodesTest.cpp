@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-namespace sdk {
+namespace sdk::image_codes_test {
 namespace {
 
 bool isBlack(const Image& image, int x, int y) {
@@ -149,4 +149,4 @@ TEST(CIFilter, GeneratesThroughTheNamedFilters) {
 }
 
 }  // namespace
-}  // namespace sdk
+}  // namespace sdk::image_codes_test

@@ -14,7 +14,7 @@
 
 #include <sdk/media/ImageCodec.h>
 
-namespace sdk {
+namespace sdk::image_decoder_test {
 namespace {
 
 Image checker(int w, int h) {
@@ -235,4 +235,4 @@ TEST(ImageDecoder, LoadsTheDecodersOnlyWhenAPictureIsFirstHandled) {
     EXPECT_EXIT(std::exit(decodersLoadOnFirstUse()), ::testing::ExitedWithCode(0), "");
 }
 
-}  // namespace sdk
+}  // namespace sdk::image_decoder_test

@@ -7,6 +7,8 @@
 
 #include <sdk/media/ImageDecoder.h>
 
+namespace image_encoder_test {
+
 namespace {
 
 sdk::Image solid(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
@@ -45,3 +47,5 @@ TEST(ImageEncoder, LowerQualityGivesFewerBytesAndBadImagesGiveNothing) {
 }
 
 }  // namespace
+
+}  // namespace image_encoder_test

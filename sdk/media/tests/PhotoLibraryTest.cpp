@@ -9,6 +9,8 @@
 
 #include <sdk/testing/Testing.h>
 
+namespace photo_library_test {
+
 namespace {
 
 TEST(PhotoLibraryModel, PromptsAnswerAsScriptedAndChangesAreRecordedOrFail) {
@@ -55,3 +57,5 @@ TEST(PhotoLibraryModel, JpegDataDecodesBackToTheSameSize) {
 }
 
 }  // namespace
+
+}  // namespace photo_library_test

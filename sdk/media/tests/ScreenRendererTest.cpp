@@ -19,6 +19,8 @@
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/Window.h>
 
+namespace screen_renderer_test {
+
 namespace {
 
 struct Pixel {
@@ -244,3 +246,5 @@ TEST(ScreenRenderer, WritingToAFolderThatIsNotThereFails) {
 }
 
 }  // namespace
+
+}  // namespace screen_renderer_test

@@ -8,6 +8,8 @@
 #include <sdk/foundation/FileManager.h>
 #include <sdk/testing/Testing.h>
 
+namespace video_composer_test {
+
 namespace {
 
 struct Pixel { int r, g, b; };
@@ -82,3 +84,5 @@ TEST(VideoComposer, AFailedExportLeavesNoFile) {
 }
 
 }  // namespace
+
+}  // namespace video_composer_test

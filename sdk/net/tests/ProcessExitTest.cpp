@@ -23,7 +23,8 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/testing/TreePaths.h>
 
-extern char** environ;
+namespace process_exit_test {
+
 
 namespace {
 
@@ -97,3 +98,5 @@ TEST(ProcessExit, WaitingForBackgroundWorkCoversATransferAndItsCompletion) {
 }
 
 }  // namespace
+
+}  // namespace process_exit_test

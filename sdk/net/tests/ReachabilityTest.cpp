@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace reachability_test {
+
 TEST(NetworkReachability, OverrideWinsAndIsPutBack) {
     const bool real = sdk::NetworkReachability::isConnected();  // whatever this machine has
     {
@@ -17,3 +19,5 @@ TEST(NetworkReachability, OverrideWinsAndIsPutBack) {
     EXPECT_FALSE(sdk::NetworkReachability::currentOverride());
     EXPECT_EQ(sdk::NetworkReachability::isConnected(), real);
 }
+
+}  // namespace reachability_test

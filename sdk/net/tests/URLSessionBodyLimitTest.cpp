@@ -7,6 +7,8 @@
 
 #include "SessionTestSupport.h"
 
+namespace url_session_body_limit_test {
+
 using namespace nettest;
 using sdk::test::CannedResponse;
 using sdk::test::LocalServer;
@@ -37,3 +39,5 @@ TEST(URLSessionBodyLimit, ABodyPastTheLimitEndsTheTransferWithItsError) {
         }
     }
 }
+
+}  // namespace url_session_body_limit_test

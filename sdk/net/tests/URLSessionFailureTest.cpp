@@ -12,6 +12,8 @@
 #include "RawServer.h"
 #include "SessionTestSupport.h"
 
+namespace url_session_failure_test {
+
 using nettest::mainSession;
 using nettest::Outcome;
 using nettest::RawServer;
@@ -94,3 +96,5 @@ TEST(URLSessionFailure, LoopbackOnlyRefusesEveryOtherHost) {
     ASSERT_TRUE(here.data);
     EXPECT_EQ(std::string(here.data->begin(), here.data->end()), "here");
 }
+
+}  // namespace url_session_failure_test

@@ -6,6 +6,8 @@
 
 #include "SessionTestSupport.h"
 
+namespace url_session_method_test {
+
 using sdk::test::CannedResponse;
 using sdk::test::LocalServer;
 
@@ -33,3 +35,5 @@ TEST(URLSession, StandardMethodsGoOutInUpperCase) {
         }
     }
 }
+
+}  // namespace url_session_method_test

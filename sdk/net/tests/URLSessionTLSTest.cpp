@@ -9,6 +9,8 @@
 
 #include "SessionTestSupport.h"
 
+namespace url_sessiontls_test {
+
 using namespace nettest;
 using sdk::URLSessionAuthChallengeDisposition;
 using sdk::test::CannedResponse;
@@ -303,3 +305,5 @@ TEST(TestCertificates, ASelfSignedLeafIsUntrusted) {
     EXPECT_EQ(trust->certificateCount(), 1u);
     EXPECT_EQ(trust->evaluate().error().code, sdk::URLError::serverCertificateUntrusted);
 }
+
+}  // namespace url_sessiontls_test

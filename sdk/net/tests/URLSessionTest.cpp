@@ -7,6 +7,8 @@
 
 #include "SessionTestSupport.h"
 
+namespace url_session_test {
+
 using namespace nettest;
 using sdk::test::CannedResponse;
 using sdk::test::LocalServer;
@@ -329,3 +331,5 @@ TEST(URLSession, InvalidationCancelsOrFinishesTasksThenTellsTheDelegate) {
     sdk::URLSession::shared().invalidateAndCancel();
     EXPECT_FALSE(sdk::URLSession::shared().isInvalidated());
 }
+
+}  // namespace url_session_test

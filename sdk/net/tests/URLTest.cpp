@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace url_test {
+
 using sdk::URL;
 using sdk::URLComponents;
 using sdk::URLQueryItem;
@@ -170,3 +172,5 @@ TEST(HTTPURLResponse, ReadsTypeLengthAndFields) {
     EXPECT_EQ(sdk::HTTPURLResponse::localizedString(299), "success");
     EXPECT_EQ(sdk::HTTPURLResponse::localizedString(600), "unknown");
 }
+
+}  // namespace url_test

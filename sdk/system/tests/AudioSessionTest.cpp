@@ -3,7 +3,7 @@
 
 #include <sdk/system/AudioSession.h>
 
-namespace sdk {
+namespace sdk::audio_session_test {
 namespace {
 
 TEST(AudioSession, AppliesASettingAndKeepsTheLastOneWhenRefused) {
@@ -24,4 +24,4 @@ TEST(AudioSession, AppliesASettingAndKeepsTheLastOneWhenRefused) {
 }
 
 }  // namespace
-}  // namespace sdk
+}  // namespace sdk::audio_session_test

@@ -6,6 +6,8 @@
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/testing/Testing.h>
 
+namespace remote_notifications_test {
+
 namespace {
 
 using sdk::RemoteNotifications;
@@ -79,3 +81,5 @@ TEST(RemoteNotifications, ARemoteNotificationsFetchCompletionCountsOnce) {
 }
 
 }  // namespace
+
+}  // namespace remote_notifications_test

@@ -8,6 +8,8 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Application.h>
 
+namespace system_services_connection_test {
+
 namespace {
 
 class PushDelegate : public sdk::ApplicationDelegate {
@@ -55,3 +57,5 @@ TEST(SystemServices, TheApplicationOpensURLsAndReceivesPushAnswersThroughTheServ
 }
 
 }  // namespace
+
+}  // namespace system_services_connection_test

@@ -14,6 +14,8 @@
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/View.h>
 
+namespace system_services_test {
+
 namespace {
 
 TEST(URLOpener, OpensAddressesOfInstalledSchemesOnlyAndRecordsEveryOpen) {
@@ -225,3 +227,5 @@ TEST(Pasteboard, WritesReplaceTheContentsAndAreRecorded) {
 }
 
 }  // namespace
+
+}  // namespace system_services_test

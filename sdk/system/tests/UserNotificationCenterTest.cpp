@@ -9,6 +9,8 @@
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/testing/Testing.h>
 
+namespace user_notification_center_test {
+
 namespace {
 
 using sdk::AuthorizationOptions;
@@ -212,3 +214,5 @@ TEST(UserNotificationCenter, ResponsesReachTheDelegateOnTheMainQueue) {
 }
 
 }  // namespace
+
+}  // namespace user_notification_center_test

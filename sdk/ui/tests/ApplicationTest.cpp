@@ -12,6 +12,8 @@
 #include <sdk/ui/ViewController.h>
 #include <sdk/ui/Window.h>
 
+namespace application_test {
+
 namespace {
 
 struct RecordingDelegate : sdk::ApplicationDelegate {
@@ -100,3 +102,5 @@ TEST_F(ApplicationFixture, OpeningURLsIsRecordedAndAnsweredOnTheMainQueue) {
 }
 
 }  // namespace
+
+}  // namespace application_test

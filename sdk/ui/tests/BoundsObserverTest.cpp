@@ -3,6 +3,8 @@
 
 #include <sdk/ui/View.h>
 
+namespace bounds_observer_test {
+
 namespace {
 
 TEST(BoundsObserver, RunsAfterEachChangeOfTheBoundsUntilRemoved) {
@@ -23,3 +25,5 @@ TEST(BoundsObserver, RunsAfterEachChangeOfTheBoundsUntilRemoved) {
 }
 
 }  // namespace
+
+}  // namespace bounds_observer_test

@@ -9,6 +9,8 @@
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/TextInput.h>
 
+namespace controls_test {
+
 namespace {
 
 TEST(Text, CountsUtf16UnitsAsThePlatformDoes) {
@@ -192,3 +194,5 @@ TEST(AttributedString, RangesCarryTheirAttributes) {
 }
 
 }  // namespace
+
+}  // namespace controls_test

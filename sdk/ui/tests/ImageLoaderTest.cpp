@@ -11,6 +11,8 @@
 #include <sdk/ui/ImageLoader.h>
 #include <sdk/ui/ImageView.h>
 
+namespace image_loader_test {
+
 namespace {
 
 // The start of a PNG of 4 x 2 pixels (signature and header chunk are all the loader reads).
@@ -129,3 +131,5 @@ TEST(ImageData, ReadsSizesFromImageHeaders) {
 }
 
 }  // namespace
+
+}  // namespace image_loader_test

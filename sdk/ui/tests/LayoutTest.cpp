@@ -20,6 +20,8 @@
 #include <sdk/ui/TextMeasurement.h>
 #include <sdk/ui/Window.h>
 
+namespace layout_test {
+
 namespace {
 
 using Relation = sdk::LayoutSolver::Relation;
@@ -421,3 +423,4 @@ TEST(NavigationBar, ATitleTooWideToCentreTakesTheRoomBetweenTheItems) {
 }
 
 }  // namespace
+}  // namespace layout_test

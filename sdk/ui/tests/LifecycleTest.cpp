@@ -9,6 +9,8 @@
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Window.h>
 
+namespace lifecycle_test {
+
 namespace {
 
 using Log = std::vector<std::string>;
@@ -285,3 +287,5 @@ TEST_F(Fixture, AChildAddedToAVisibleParentAppearsWhenItsViewEntersTheWindow) {
 }
 
 }  // namespace
+
+}  // namespace lifecycle_test

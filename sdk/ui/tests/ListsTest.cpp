@@ -8,6 +8,8 @@
 #include <sdk/ui/Lists.h>
 #include <sdk/ui/Storyboard.h>
 
+namespace lists_test {
+
 namespace {
 
 class CountingCell : public sdk::TableViewCell {
@@ -285,3 +287,5 @@ TEST(CollectionCustomLayout, TheLayoutObjectPlacesTheCellsAndSelectionReachesThe
 }
 
 }  // namespace
+
+}  // namespace lists_test

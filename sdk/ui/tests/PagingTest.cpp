@@ -11,6 +11,8 @@
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/Window.h>
 
+namespace paging_test {
+
 namespace {
 
 struct Pages : sdk::PageViewControllerDataSource, sdk::PageViewControllerDelegate {
@@ -113,3 +115,5 @@ TEST(PickerView, UserSelectionReachesTheDelegateAndCodeSelectionDoesNot) {
 }
 
 }  // namespace
+
+}  // namespace paging_test

@@ -14,6 +14,8 @@
 #include <sdk/ui/Storyboard.h>
 #include <sdk/ui/Window.h>
 
+namespace screens_test {
+
 namespace {
 
 TEST(Alert, ATestAnswersThePresentedAlert) {
@@ -233,3 +235,5 @@ TEST(Constraints, DeactivatingAViewsOwnListLetsGoOfEveryOne) {
 }
 
 }  // namespace
+
+}  // namespace screens_test

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include <sdk/foundation/AsciiCase.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
 
@@ -12,11 +13,6 @@
 
 namespace sdk {
 namespace {
-
-std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 Error urlError(long code, std::string description) {
     return Error{URLError::domain, code, std::move(description), {}};
@@ -39,7 +35,7 @@ std::function<void(T)> once(std::function<void(T)> f) {
 
 // The text of the document's <title> element, if any.
 std::string titleOf(const std::string& html) {
-    auto low = lower(html);
+    auto low = sdk::ascii::lowercased(html);
     auto open = low.find("<title");
     if (open == std::string::npos) return {};
     auto start = low.find('>', open);
@@ -163,7 +159,7 @@ std::string WebView::userAgent() const {
 
 bool WebView::hasOnlySecureContent() const {
     if (!committedURL_) return false;
-    auto scheme = lower(committedURL_->scheme().value_or(""));
+    auto scheme = sdk::ascii::lowercased(committedURL_->scheme().value_or(""));
     return scheme == "https" || scheme == "file" || scheme == "about";
 }
 
@@ -287,7 +283,7 @@ void WebView::beginProvisional(const std::shared_ptr<Load>& load) {
         });
     };
     const URL& url = *load->request.url;
-    auto scheme = lower(url.scheme().value_or(""));
+    auto scheme = sdk::ascii::lowercased(url.scheme().value_or(""));
     if (load->html) {
         later([load](WebView& view) { view.completeLocally(load); });
     } else if (scheme == "file") {
@@ -453,7 +449,7 @@ bool WebView::redirect(const std::shared_ptr<Load>& load, const URL& url) {
         if (auto delegate = view->navigationDelegate.lock()) {
             delegate->didReceiveServerRedirectForProvisionalNavigation(view, load->navigation);
         }
-        auto scheme = lower(url.scheme().value_or(""));
+        auto scheme = sdk::ascii::lowercased(url.scheme().value_or(""));
         if (view->load_ == load && scheme != "http" && scheme != "https") {
             view->fail(load, urlError(URLError::unsupportedURL, "unsupported URL"));
         }

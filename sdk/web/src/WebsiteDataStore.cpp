@@ -7,17 +7,13 @@
 #include <mutex>
 #include <random>
 
+#include <sdk/foundation/AsciiCase.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
 #include <sdk/foundation/JSON.h>
 
 namespace sdk {
 namespace {
-
-std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 std::string makeIdentifier() {
     std::random_device device;
@@ -50,14 +46,14 @@ std::optional<json::Json> readJSON(const std::string& path) {
 // --- SecurityOrigin ---
 
 std::optional<SecurityOrigin> SecurityOrigin::of(const URL& url) {
-    auto scheme = lower(url.scheme().value_or(""));
+    auto scheme = sdk::ascii::lowercased(url.scheme().value_or(""));
     if (scheme.empty()) return std::nullopt;
     if (scheme == "file") return SecurityOrigin{"file", "", 0};
     auto host = url.host();
     if (!host || host->empty()) return std::nullopt;
     int port = url.port().value_or(0);
     if ((scheme == "http" && port == 80) || (scheme == "https" && port == 443)) port = 0;
-    return SecurityOrigin{scheme, lower(*host), port};
+    return SecurityOrigin{scheme, sdk::ascii::lowercased(*host), port};
 }
 
 std::string SecurityOrigin::description() const {

@@ -9,6 +9,8 @@
 
 #include "WebTestSupport.h"
 
+namespace cookie_store_test {
+
 namespace {
 
 using webtest::url;
@@ -184,3 +186,5 @@ TEST(HTTPCookie, TheJSONFormRoundTripsAndABrokenStoreIsIgnored) {
 }
 
 }  // namespace
+
+}  // namespace cookie_store_test

@@ -8,6 +8,8 @@
 
 #include "WebTestSupport.h"
 
+namespace web_view_navigation_test {
+
 namespace {
 
 using webtest::RecordingDelegate;
@@ -220,3 +222,5 @@ TEST(WebViewNavigation, TheDriversLoadHandlerAnswersEveryNetworkLoad) {
 }
 
 }  // namespace
+
+}  // namespace web_view_navigation_test

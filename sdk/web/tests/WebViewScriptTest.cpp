@@ -9,6 +9,8 @@
 #include "StorageScript.h"
 #include "WebTestSupport.h"
 
+namespace web_view_script_test {
+
 namespace {
 
 using webtest::MessageKeeper;
@@ -222,3 +224,5 @@ TEST(StorageScript, RecognisesOnlyTheSingleStorageCall) {
 }
 
 }  // namespace
+
+}  // namespace web_view_script_test

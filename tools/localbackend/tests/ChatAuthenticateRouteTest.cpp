@@ -9,6 +9,8 @@
 
 #include "LocalBackend.h"
 
+namespace chat_authenticate_route_test {
+
 namespace {
 
 struct Answer {
@@ -77,3 +79,5 @@ TEST_F(ChatAuthenticateRouteTest, RefusesWithoutASessionOrAField) {
 }
 
 }  // namespace
+
+}  // namespace chat_authenticate_route_test

@@ -12,6 +12,8 @@
 
 #include "LocalBackend.h"
 
+namespace classic_sign_in_route_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -49,3 +51,5 @@ TEST(ClassicSignInRoute, ServesTheFixtureWithTheLoginModuleOff) {
 }
 
 }  // namespace
+
+}  // namespace classic_sign_in_route_test

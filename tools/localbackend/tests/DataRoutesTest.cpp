@@ -13,6 +13,8 @@
 
 #include "LocalBackend.h"
 
+namespace data_routes_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -164,3 +166,5 @@ TEST_F(DataRoutesTest, RejectsBadWrites) {
     // A fixture entry whose path is not a valid document path is not served.
     get("/docdb/v1/documents/outside/1", 404);
 }
+
+}  // namespace data_routes_test

@@ -13,6 +13,8 @@
 
 #include "LocalBackend.h"
 
+namespace identity_page_route_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -86,3 +88,5 @@ TEST(SideMenuConfigRoute, ServesTheFixtureWithTheSideMenuOnForArgentina) {
 }
 
 }  // namespace
+
+}  // namespace identity_page_route_test

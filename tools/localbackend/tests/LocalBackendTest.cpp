@@ -18,6 +18,8 @@
 #include "GraphQLGateway.h"
 #include "LocalBackend.h"
 
+namespace local_backend_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -208,3 +210,5 @@ TEST(GraphQLGateway, ReadsTheOperationNameFromItsText) {
 }
 
 }  // namespace
+
+}  // namespace local_backend_test

@@ -7,6 +7,8 @@
 
 #include "LocalBackend.h"
 
+namespace notebook_route_test {
+
 namespace {
 
 using nlohmann::json;
@@ -83,3 +85,5 @@ TEST_F(NotebookRouteTest, OpenCartsAndCheckoutFollowTheConsultantCode) {
 }
 
 }  // namespace
+
+}  // namespace notebook_route_test

@@ -16,6 +16,8 @@
 #include "OperationAnswers.h"
 #include "Runtime.h"
 
+namespace persona_gateway_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -441,3 +443,5 @@ TEST(PersonaRoutes, AnyRouteAnswersThePersonasOwnFixtureFirst) {
 }
 
 }  // namespace
+
+}  // namespace persona_gateway_test

@@ -7,6 +7,8 @@
 
 #include "LocalBackend.h"
 
+namespace recording_route_test {
+
 namespace {
 
 using nlohmann::json;
@@ -71,3 +73,5 @@ TEST_F(RecordingRouteTest, ARequiredAuthorizationIsCheckedUntilTheRecordIsCleare
     EXPECT_TRUE(received().empty());
     EXPECT_EQ(post("query { components(a: 1) }").first, 200);
 }
+
+}  // namespace recording_route_test

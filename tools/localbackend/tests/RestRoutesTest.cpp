@@ -7,6 +7,8 @@
 
 #include "LocalBackend.h"
 
+namespace rest_routes_test {
+
 namespace {
 
 using nlohmann::json;
@@ -91,3 +93,5 @@ TEST_F(RestRoutesTest, TrainingAndSystemToken) {
 }
 
 }  // namespace
+
+}  // namespace rest_routes_test

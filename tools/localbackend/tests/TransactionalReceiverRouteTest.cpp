@@ -7,6 +7,8 @@
 
 #include "LocalBackend.h"
 
+namespace transactional_receiver_route_test {
+
 namespace {
 
 using nlohmann::json;
@@ -69,3 +71,5 @@ TEST_F(TransactionalReceiverRouteTest, RequiresTheAuthorizationItIsGiven) {
     EXPECT_EQ(post(R"({"action":"A"})", {{"Authorization", "Bearer other"}}), 401);
     EXPECT_EQ(post(R"({"action":"A"})", {{"Authorization", "Bearer t"}}), 200);
 }
+
+}  // namespace transactional_receiver_route_test

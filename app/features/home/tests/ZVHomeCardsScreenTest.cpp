@@ -14,7 +14,7 @@
 #include "features/home/ZVHomeViewController.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_home_cards_screen_test {
 namespace {
 
 using sdk::finder::findByIdentifier;
@@ -85,4 +85,4 @@ TEST_F(ZVHomeCardsScreenTest, AHomeWithoutCardSettingsHasNoCardTable) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_home_cards_screen_test

@@ -4,7 +4,7 @@
 
 #include "features/home/ZVHomeCards.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_home_cards_test {
 namespace {
 
 using sdk::cards::Card;
@@ -129,4 +129,4 @@ TEST(ZVHomeCards, CallbacksFromTheKit) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_home_cards_test

@@ -14,7 +14,7 @@
 #include "features/home/ZVHomePendingViewController.h"
 #include "features/home/ZVHomeViewController.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_home_screens_test {
 namespace {
 
 using sdk::finder::findByIdentifier;
@@ -205,4 +205,4 @@ TEST(ZVNewsViewController, AFailedOrEmptyLoadGoesStraightToTheHome) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_home_screens_test

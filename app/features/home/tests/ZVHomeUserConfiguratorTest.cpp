@@ -5,7 +5,7 @@
 
 #include "features/home/ZVHomeUserConfigurator.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_home_user_configurator_test {
 namespace {
 
 class ZVHomeUserConfiguratorTest : public ::testing::Test {
@@ -78,4 +78,4 @@ TEST_F(ZVHomeUserConfiguratorTest, TheSameUserKeepsWhatIsStoredAndAnotherUserGet
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_home_user_configurator_test

@@ -5,7 +5,7 @@
 
 #include "features/home/ZVHomeViewModel.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_home_view_model_test {
 namespace {
 
 struct FakeMenu final : ZVHomeMenuSource {
@@ -137,4 +137,4 @@ TEST(ZVHomeViewModel, VersionCheckOncePerSignIn) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_home_view_model_test

@@ -7,7 +7,7 @@
 #include "features/home/ZVNews.h"
 #include "platform/rest/clients/tests/RestTestSupport.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_news_test {
 namespace {
 
 struct FakeSource final : ZVNewsContentSource {
@@ -111,4 +111,4 @@ TEST_F(ZVServiceNewsSourceTest, AServerErrorEndsTheLoadWithNothing) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_news_test

@@ -10,7 +10,7 @@
 #include "platform/rest/clients/tests/RestTestSupport.h"
 #include "features/home/ZVStoriesHighlight.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_stories_highlight_test {
 namespace {
 
 struct FakeStories final : ZVStoriesSource {
@@ -69,10 +69,8 @@ TEST(ZVStoriesHighlight, AFailedLoadKeepsTheStripAsItWas) {
 }
 
 }  // namespace
-}  // namespace Zadovov
-
-
-namespace Zadovov {
+}  // namespace Zadovov::zv_stories_highlight_test
+namespace Zadovov::zv_stories_highlight_test {
 namespace {
 
 class ZVServiceStoriesSourceTest : public test::RestClientTest {};
@@ -133,4 +131,4 @@ TEST_F(ZVServiceStoriesSourceTest, FailuresGiveNothingAndTheStripKeepsItsCreateC
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_stories_highlight_test

@@ -7,7 +7,7 @@
 #include "features/home/ZVSubcycleModule.h"
 #include "platform/shell/ZVLocalization.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_subcycle_module_test {
 namespace {
 
 class ZVSubcycleModuleTest : public ::testing::Test {
@@ -77,4 +77,4 @@ TEST_F(ZVSubcycleModuleTest, TheScreenShowsTheViewModelsTexts) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_subcycle_module_test

@@ -3,7 +3,7 @@
 
 #include "features/indicators/ZVComparisonMatrix.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_comparison_matrix_test {
 namespace {
 
 IndicatorQL kpi(std::string id, std::string name, int64_t cycle, float value, int64_t order,
@@ -64,4 +64,4 @@ TEST(ZVComparisonSlots, ANewLoadClearsTheSlotsAndDropsTheAnswersOfEarlierLoads) 
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_comparison_matrix_test

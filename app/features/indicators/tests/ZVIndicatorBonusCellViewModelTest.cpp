@@ -3,7 +3,7 @@
 
 #include "features/indicators/ZVIndicatorBonusCellViewModel.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_indicator_bonus_cell_view_model_test {
 namespace {
 
 ZVIndicatorBonusCellViewModel bonus(std::optional<std::vector<std::optional<std::string>>> cycles, int64_t cycle,
@@ -76,4 +76,4 @@ TEST(ZVIndicatorBonusCellViewModel, OneMarkerPerCycleWithTheCurrentOneMarked) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_indicator_bonus_cell_view_model_test

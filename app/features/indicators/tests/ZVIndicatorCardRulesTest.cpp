@@ -10,7 +10,7 @@
 #include "features/indicators/ZVIndicatorCardRules.h"
 #include "platform/uikit/tests/UIKitTestSupport.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_indicator_card_rules_test {
 namespace {
 
 class ZVIndicatorCardRulesTest : public ::testing::Test {
@@ -86,4 +86,4 @@ TEST(ZVIndicatorCardRules, ProgressFractionsAreHeldBetweenZeroAndOne) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_indicator_card_rules_test

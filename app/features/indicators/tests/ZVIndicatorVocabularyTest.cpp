@@ -6,7 +6,7 @@
 #include "features/indicators/ZVIndicatorsRequestStrategy.h"
 #include "platform/shell/ZVModelEnvironment.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_indicator_vocabulary_test {
 namespace {
 
 using L = ZVIndicatorKpiLevelType;
@@ -122,4 +122,4 @@ TEST(ZVIndicatorsRequestStrategy, TheFiltersCustomPropertiesDoNotReachItsFields)
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_indicator_vocabulary_test

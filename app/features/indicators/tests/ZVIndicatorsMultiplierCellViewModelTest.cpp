@@ -6,7 +6,7 @@
 
 #include "features/indicators/ZVIndicatorsMultiplierCellViewModel.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_indicators_multiplier_cell_view_model_test {
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;
@@ -107,4 +107,4 @@ TEST(ZVIndicatorsMultiplierCellViewModel, TheMapButtonCallsTheGivenCallback) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_indicators_multiplier_cell_view_model_test

@@ -5,7 +5,7 @@
 #include "features/indicators/ZVIndicatorsRequestRules.h"
 #include "platform/authentication/user/UserRoleCode.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_indicators_request_rules_test {
 namespace {
 
 TEST(ZVIndicatorsRequestRules, ThePersonCodeIsTheChosenCoResponsiblesWhenPositive) {
@@ -84,4 +84,4 @@ TEST(ZVIndicatorsRequestRules, EveryLevelOfTheRoleIsRequestedInOrder) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_indicators_request_rules_test

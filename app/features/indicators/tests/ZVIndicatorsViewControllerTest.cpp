@@ -9,7 +9,7 @@
 
 #include "features/indicators/ZVIndicatorsViewController.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_indicators_view_controller_test {
 namespace {
 
 using sdk::finder::findByIdentifier;
@@ -99,4 +99,4 @@ TEST(ZVIndicatorsViewController, AnErrorShowsTheRetryWhichLoadsAgainAndAnEmptyCy
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_indicators_view_controller_test

@@ -7,7 +7,7 @@
 
 #include "features/indicators/ZVIndicatorsViewModel.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_indicators_view_model_test {
 namespace {
 
 class FakeKpis final : public GraphQLIndicatorClientProtocol {
@@ -303,4 +303,4 @@ TEST(ZVIndicatorsViewModel, AnotherCycleOfMexicoSkipsThePreviousCycleCheck) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_indicators_view_model_test

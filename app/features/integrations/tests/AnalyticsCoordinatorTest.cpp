@@ -6,7 +6,7 @@
 #include "IntegrationsTestSupport.h"
 #include "features/integrations/analytics/ZVAnalyticsCoordinator.h"
 
-namespace Zadovov {
+namespace Zadovov::analytics_coordinator_test {
 namespace {
 
 using namespace ZadovovTest;
@@ -99,9 +99,8 @@ TEST(ZVAnalyticsDimensions, AStoredRecordWithoutARequiredKeyIsNoRecord) {
 }
 
 }  // namespace
-}  // namespace Zadovov
-
-namespace Zadovov {
+}  // namespace Zadovov::analytics_coordinator_test
+namespace Zadovov::analytics_coordinator_test {
 namespace {
 
 TEST(ZVAnalyticsCoordinator, TheSellingFrameworksRecordsBecomeHits) {
@@ -128,4 +127,4 @@ TEST(ZVAnalyticsCoordinator, TheSellingFrameworksRecordsBecomeHits) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::analytics_coordinator_test

@@ -9,7 +9,7 @@
 #include "LocalBackend.h"
 #include "features/integrations/chat/ZVChatService.h"
 
-namespace Zadovov {
+namespace Zadovov::chat_service_test {
 namespace {
 
 class ChatServiceTest : public ::testing::Test {
@@ -136,4 +136,4 @@ TEST_F(ChatServiceTest, LogoutDestroysTheSessionsWhenSigningOutFails) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::chat_service_test

@@ -11,7 +11,7 @@
 #include "features/integrations/web/CustomWKWebView.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 
-namespace Zadovov {
+namespace Zadovov::customwk_web_view_test {
 namespace {
 
 struct Raw final : ZVSecureCoding {
@@ -95,4 +95,4 @@ TEST_F(CustomWKWebViewTest, UnreadableArchivesCountAsNone) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::customwk_web_view_test

@@ -9,7 +9,7 @@
 #include "features/integrations/adapters/DeeplinkNavigators.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 
-namespace Zadovov {
+namespace Zadovov::deeplink_navigators_test {
 namespace {
 
 using namespace ZadovovTest;
@@ -178,4 +178,4 @@ TEST(NotebookConfigurationWrapper, GivesTabuloTheEnvironment) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::deeplink_navigators_test

@@ -7,7 +7,7 @@
 #include "features/integrations/analytics/RovadaAnalyticsProvider.h"
 #include "features/integrations/analytics/ZadovovPerformanceTracker.h"
 
-namespace Zadovov {
+namespace Zadovov::framework_analytics_test {
 namespace {
 
 class RecordingTracker final : public Metrivo::MetrivoTrackerProtocol {
@@ -104,4 +104,4 @@ TEST(ZadovovPerformanceTracker, TasksAreMonitoringActionsAndChildrenNeedOneOfThe
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::framework_analytics_test

@@ -8,7 +8,7 @@
 #include "features/integrations/adapters/GrowthPathAdapter.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 
-namespace Zadovov {
+namespace Zadovov::growth_path_adapter_test {
 namespace {
 
 using namespace ZadovovTest;
@@ -161,4 +161,4 @@ TEST(GrowthPathAdapter, CountryCodesForTheSwitch) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::growth_path_adapter_test

@@ -8,7 +8,7 @@
 #include "features/integrations/analytics/MetrivoManager.h"
 #include "platform/authentication/session/ZVService.h"
 
-namespace Zadovov {
+namespace Zadovov::metrivo_manager_test {
 namespace {
 
 using namespace ZadovovTest;
@@ -98,4 +98,4 @@ TEST(MetrivoManager, ScreenViewsAndUserProperties) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::metrivo_manager_test

@@ -4,7 +4,7 @@
 
 #include "features/integrations/analytics/ZVMonitoringActions.h"
 
-namespace Zadovov {
+namespace Zadovov::monitoring_actions_test {
 namespace {
 
 TEST(ZVMonitoringActions, EnteringReportsTheEventsAndLeavingEndsTheAction) {
@@ -23,4 +23,4 @@ TEST(ZVMonitoringActions, EnteringReportsTheEventsAndLeavingEndsTheAction) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::monitoring_actions_test

@@ -11,7 +11,7 @@
 #include "IntegrationsTestSupport.h"
 #include "features/integrations/inbox/ZVNotificationsHistoryViewController.h"
 
-namespace Zadovov {
+namespace Zadovov::notifications_inbox_test {
 namespace {
 
 using namespace ZadovovTest;
@@ -167,9 +167,8 @@ TEST(ZVNotificationsHistoryViewController, OnlyLeavingTheInboxMarksItRead) {
 }
 
 }  // namespace
-}  // namespace Zadovov
-
-namespace Zadovov {
+}  // namespace Zadovov::notifications_inbox_test
+namespace Zadovov::notifications_inbox_test {
 namespace {
 
 TEST(ZVStoryboardName, TheInboxIsAMainSceneUnderItsClassName) {
@@ -184,4 +183,4 @@ TEST(ZVStoryboardName, TheInboxIsAMainSceneUnderItsClassName) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::notifications_inbox_test

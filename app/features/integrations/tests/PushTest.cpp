@@ -19,7 +19,7 @@
 #include "platform/authentication/session/ZVService.h"
 #include "platform/shell/ZVServiceProtocol.h"
 
-namespace Zadovov {
+namespace Zadovov::push_test {
 namespace {
 
 using namespace ZadovovTest;
@@ -357,4 +357,4 @@ TEST(ZVWebViewAction, OnlyAnHttpsAddressOpensTheInAppBrowser) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::push_test

@@ -7,7 +7,7 @@
 #include "features/integrations/adapters/DuridiAdapter.h"
 #include "features/integrations/adapters/RovadaAdapter.h"
 
-namespace Zadovov {
+namespace Zadovov::selling_adapters_test {
 namespace {
 
 using namespace ZadovovTest;
@@ -198,4 +198,4 @@ TEST(DuridiAdapter, TheStoredConsultantAndCountryReachTheMagazine) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::selling_adapters_test

@@ -5,7 +5,7 @@
 #include "IntegrationsTestSupport.h"
 #include "features/integrations/analytics/ZVTagType.h"
 
-namespace Zadovov {
+namespace Zadovov::tag_type_test {
 namespace {
 
 using namespace ZadovovTest;
@@ -51,4 +51,4 @@ TEST(ZVTagType, TheNewLeaderIsNamedByCountryAndProfile) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::tag_type_test

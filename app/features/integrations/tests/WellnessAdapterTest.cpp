@@ -8,7 +8,7 @@
 
 #include "platform/shell/ZVPersistencyCoordinator.h"
 
-namespace Zadovov {
+namespace Zadovov::wellness_adapter_test {
 namespace {
 
 using namespace ZadovovTest;
@@ -94,4 +94,4 @@ TEST(WellnessKit, TheScreensShowTheOffersAndTheConsultant) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::wellness_adapter_test

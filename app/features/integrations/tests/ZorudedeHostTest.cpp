@@ -9,7 +9,7 @@
 #include "features/integrations/adapters/ZorudedeViewController.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 
-namespace Zadovov {
+namespace Zadovov::zorudede_host_test {
 namespace {
 
 using namespace ZadovovTest;
@@ -151,4 +151,4 @@ TEST(ZorudedeViewController, DeleteAccountOpensTheDeletionFlowOnlyInsideANavigat
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zorudede_host_test

@@ -3,7 +3,7 @@
 
 #include "features/menu/VizMenuId.h"
 
-namespace Zadovov {
+namespace Zadovov::viz_menu_id_test {
 namespace {
 
 VizMenu::VizMenuInfo info(std::string id, VizMenu::VizMenuItemType type = VizMenu::VizMenuItemType::default_,
@@ -71,4 +71,4 @@ TEST(VizMenuId, ItemTreeOfAPickedItem) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::viz_menu_id_test

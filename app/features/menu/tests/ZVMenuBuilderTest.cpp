@@ -6,7 +6,7 @@
 
 #include "features/menu/ZVMenuItem.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_menu_builder_test {
 namespace {
 
 class ZVMenuBuilderTest : public ::testing::Test {
@@ -182,4 +182,4 @@ TEST(ZVMenuSettingsZodod, SideMenuPerCountryAndProfile) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_menu_builder_test

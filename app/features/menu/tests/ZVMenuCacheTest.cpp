@@ -10,7 +10,7 @@
 
 #include "features/menu/ZVMenuCache.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_menu_cache_test {
 namespace {
 
 ZVMenuItemResponse entry(std::string id, int64_t order, std::vector<ZVMenuItemResponse> screens = {}) {
@@ -145,4 +145,4 @@ TEST(ZVMenuStoreFile, AnUnreadableStoreIsSetAsideAndANewOneKeepsTheMenuAgain) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_menu_cache_test

@@ -10,7 +10,7 @@
 #include "features/menu/ZVMenuHomeSource.h"
 #include "platform/uikit/ZVViewController.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_menu_home_source_test {
 namespace {
 
 struct FakeService final : ZVMenuService {
@@ -100,4 +100,4 @@ TEST_F(ZVMenuHomeSourceTest, AShortcutOpensItsEntrysPageOnTheNavigationStack) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_menu_home_source_test

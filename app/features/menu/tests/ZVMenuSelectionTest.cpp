@@ -14,7 +14,7 @@
 #include "platform/rest/models/ZVUser.h"
 #include "platform/uikit/ZVViewController.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_menu_selection_test {
 namespace {
 
 struct Config final : VizCommon::VizConfigWrapperType {
@@ -190,11 +190,10 @@ TEST_F(ZVMenuSelectionTest, TheStandardRoadsShowTheBrowserAndTheWebPageTheSessio
 }
 
 }  // namespace
-}  // namespace Zadovov
-
+}  // namespace Zadovov::zv_menu_selection_test
 #include "features/menu/ZVSideMenu.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_menu_selection_test {
 namespace {
 
 TEST_F(ZVMenuSelectionTest, ThePerformanceActionIsLeftHandedOnOrDroppedByRoad) {
@@ -216,9 +215,8 @@ TEST_F(ZVMenuSelectionTest, ThePerformanceActionIsLeftHandedOnOrDroppedByRoad) {
 }
 
 }  // namespace
-}  // namespace Zadovov
-
-namespace Zadovov {
+}  // namespace Zadovov::zv_menu_selection_test
+namespace Zadovov::zv_menu_selection_test {
 namespace {
 
 TEST_F(ZVMenuSelectionTest, TheImpersonationEntryOpensTheFeaturesScreenWhenOneIsRegistered) {
@@ -234,4 +232,4 @@ TEST_F(ZVMenuSelectionTest, TheImpersonationEntryOpensTheFeaturesScreenWhenOneIs
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_menu_selection_test

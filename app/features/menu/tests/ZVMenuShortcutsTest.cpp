@@ -3,7 +3,7 @@
 
 #include "features/menu/ZVMenuShortcuts.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_menu_shortcuts_test {
 namespace {
 
 std::shared_ptr<ZVMenuItem> item(std::string id, std::vector<std::shared_ptr<ZVMenuItem>> screens = {}) {
@@ -45,4 +45,4 @@ TEST(ZVMenuShortcuts, TopLevelItemsWinAndUnknownIdentifiersOpenNothing) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_menu_shortcuts_test

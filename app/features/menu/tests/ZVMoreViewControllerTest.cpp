@@ -14,7 +14,7 @@
 #include "features/menu/ZVMoreViewController.h"
 #include "platform/rest/models/ZVUser.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_more_view_controller_test {
 namespace {
 
 using sdk::finder::findByIdentifier;
@@ -232,9 +232,8 @@ TEST_F(ZVMoreTest, TheTabShowsTheClassicListUnlessTheNewMenuSwitchIsOn) {
 }
 
 }  // namespace
-}  // namespace Zadovov
-
-namespace Zadovov {
+}  // namespace Zadovov::zv_more_view_controller_test
+namespace Zadovov::zv_more_view_controller_test {
 namespace {
 
 struct OneMenuRepository final : MenuRepository {
@@ -274,4 +273,4 @@ TEST_F(ZVMoreTest, AnOptionButtonOpensItsEntryFromItsDelegate) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_more_view_controller_test

@@ -8,7 +8,7 @@
 
 #include "features/menu/ZVOptionType.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_option_type_test {
 namespace {
 
 TEST(ZVOptionType, RawTextsRoundTripAndOnlyExactKeysNameAnOption) {
@@ -154,8 +154,7 @@ TEST(ZVOptionType, OptionsCarriedOutInPlace) {
 }
 
 }  // namespace
-}  // namespace Zadovov
-
+}  // namespace Zadovov::zv_option_type_test
 #include <sdk/analytics/BugReporter.h>
 #include <sdk/system/SystemServices.h>
 #include <sdk/system/URLOpener.h>
@@ -166,7 +165,7 @@ TEST(ZVOptionType, OptionsCarriedOutInPlace) {
 #include "features/menu/ZVMenuHomeSource.h"
 #include "platform/shell/ZVRouter.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_option_type_test {
 namespace {
 
 // The options carried out in place through the application's own environment: the bug-reporting
@@ -228,4 +227,4 @@ TEST_F(ZVApplicationOptionEnvironmentTest, TheHomeOptionSelectsTheFirstTabOfTheW
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_option_type_test

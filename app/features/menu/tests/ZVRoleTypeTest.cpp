@@ -3,7 +3,7 @@
 
 #include "features/menu/ZVRoleType.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_role_type_test {
 namespace {
 
 TEST(ZVRoleType, ExactTextsOnly) {
@@ -42,4 +42,4 @@ TEST(ZVRoleType, Admission) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_role_type_test

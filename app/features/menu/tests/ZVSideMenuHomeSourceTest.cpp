@@ -8,7 +8,7 @@
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVSideMenuHomeSource.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_side_menu_home_source_test {
 namespace {
 
 struct FakeRepository final : VizMenu::VizMenuRepositoryType {
@@ -86,4 +86,4 @@ TEST(ZVMenuRouterOpener, AClassicShortcutGoesThroughTheSelectionRouter) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_side_menu_home_source_test

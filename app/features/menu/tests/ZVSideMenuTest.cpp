@@ -11,7 +11,7 @@
 #include "features/menu/ZVSideMenu.h"
 #include "platform/rest/models/ZVUser.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_side_menu_test {
 namespace {
 
 using VizMenu::VizMenuInfo;
@@ -298,4 +298,4 @@ TEST_F(ZVSideMenuTest, TheFrameworkEnvironmentAndTheCycleText) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_side_menu_test

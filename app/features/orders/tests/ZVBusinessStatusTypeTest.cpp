@@ -3,7 +3,7 @@
 
 #include "features/orders/ZVBusinessStatusType.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_business_status_type_test {
 namespace {
 
 using S = ZVBusinessStatusType;
@@ -60,4 +60,4 @@ TEST(ZVBusinessStatusType, TotalUnits) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_business_status_type_test

@@ -3,7 +3,7 @@
 
 #include "features/orders/ZVOrderDetailTrackingCell.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_order_detail_tracking_cell_test {
 namespace {
 
 Order orderWith(std::optional<std::vector<DeliveryEvent>> events, std::optional<std::string> estimated) {
@@ -65,4 +65,4 @@ TEST(ZVOrderDetailTrackingCell, TheTracingButtonHandsOverTheOrder) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_order_detail_tracking_cell_test

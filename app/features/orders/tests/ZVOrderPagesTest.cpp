@@ -3,7 +3,7 @@
 
 #include "features/orders/ZVOrderPages.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_order_pages_test {
 namespace {
 
 TEST(ZVOrderPages, OnlyHttpsAddressesWithAHost) {
@@ -38,4 +38,4 @@ TEST(ZVOrderPages, TrackingAddressEncodesTheNumber) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_order_pages_test

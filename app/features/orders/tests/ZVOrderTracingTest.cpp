@@ -1,5 +1,7 @@
 // ZVOrderTracingTest.cpp — the tracing screen's rows and header, and the delivery document's download
 // over a local server into the documents folder.
+#include <mutex>
+
 #include <gtest/gtest.h>
 
 #include <sdk/foundation/FileManager.h>
@@ -12,7 +14,7 @@
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/uikit/Localization.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_order_tracing_test {
 namespace {
 
 using sdk::test::CannedResponse;
@@ -136,8 +138,13 @@ DownloadOutcome runDownload(const std::shared_ptr<ZVOrderTracingViewModel>& mode
 TEST(ZVOrderTracingViewModel, DownloadingTwiceLeavesTheNewerFile) {
     sdk::test::LocalServer server;
     ASSERT_TRUE(server.isRunning());
+    // The server's thread reads the body the test changes between the two downloads.
+    std::mutex bodyMutex;
     std::string body = "first";
-    server.route("GET", "/guia/700123", [&](const sdk::test::RecordedRequest&) { return CannedResponse::text(body); });
+    server.route("GET", "/guia/700123", [&](const sdk::test::RecordedRequest&) {
+        std::lock_guard lock(bodyMutex);
+        return CannedResponse::text(body);
+    });
     Order order = tracedOrder(std::nullopt);
     order.deliveryInformation.download = server.url("/guia/700123");
     auto model = ZVOrderTracingViewModel::make(order);
@@ -146,7 +153,10 @@ TEST(ZVOrderTracingViewModel, DownloadingTwiceLeavesTheNewerFile) {
     auto first = runDownload(model);
     EXPECT_EQ(first.successes, 1);
     EXPECT_EQ(first.failures, 0);
-    body = "second";
+    {
+        std::lock_guard lock(bodyMutex);
+        body = "second";
+    }
     auto second = runDownload(model);
     EXPECT_EQ(second.successes, 1);
     EXPECT_EQ(sdk::FileManager::stringContents(model->downloadDestination()), "second");
@@ -232,4 +242,4 @@ TEST(ZVOrderTracingViewController, AFailedDownloadShowsTheErrorAndTheScreenStays
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_order_tracing_test

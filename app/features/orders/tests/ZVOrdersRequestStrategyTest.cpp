@@ -4,7 +4,7 @@
 #include "features/orders/ZVOrdersRequestStrategy.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_orders_request_strategy_test {
 namespace {
 
 using Json = ZVParameters;
@@ -120,4 +120,4 @@ TEST(ZVOrdersRequestStrategy, RequestFilterReadsTheStatusCodes) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_orders_request_strategy_test

@@ -15,7 +15,7 @@
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/uikit/Localization.h"
 
-namespace ZadovovTest {
+namespace ZadovovTest::zv_orders_view_controller_test {
 namespace {
 
 std::shared_ptr<sdk::View> find(const std::shared_ptr<sdk::View>& root, const std::string& id) {
@@ -162,4 +162,4 @@ TEST(ZVOrdersViewController, TracingWithoutTheWebPageOpensTheLoadedOrdersTracing
 }
 
 }  // namespace
-}  // namespace ZadovovTest
+}  // namespace ZadovovTest::zv_orders_view_controller_test

@@ -7,7 +7,7 @@
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/uikit/Localization.h"
 
-namespace ZadovovTest {
+namespace ZadovovTest::zv_orders_view_model_test {
 namespace {
 
 using B = ZVOrderCardActions;
@@ -370,4 +370,4 @@ TEST(ZVOrdersViewModel, EditRestrictionRule) {
 }
 
 }  // namespace
-}  // namespace ZadovovTest
+}  // namespace ZadovovTest::zv_orders_view_model_test

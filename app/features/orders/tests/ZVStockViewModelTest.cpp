@@ -8,7 +8,7 @@
 #include "platform/rest/models/ZVCommercialStructureModels.h"
 #include "platform/uikit/Localization.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_stock_view_model_test {
 namespace {
 
 struct AvailabilityQuery {
@@ -158,4 +158,4 @@ TEST(ZVStockViewModel, AConsultationThatCannotBeSentStillEnds) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_stock_view_model_test

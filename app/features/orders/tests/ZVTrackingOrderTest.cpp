@@ -4,7 +4,7 @@
 #include "features/orders/TrackingView.h"
 #include "features/orders/ZVTrackingOrder.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_tracking_order_test {
 namespace {
 
 std::vector<DeliveryEvent> events(std::initializer_list<const char*> ids) {
@@ -130,4 +130,4 @@ TEST(TrackingView, StepsAndSeparatorsShareTheWidth) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_tracking_order_test

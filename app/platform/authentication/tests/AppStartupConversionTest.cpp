@@ -6,7 +6,7 @@
 
 #include "platform/authentication/user/AppStartup.h"
 
-namespace Zadovov {
+namespace Zadovov::app_startup_conversion_test {
 namespace {
 
 using json = nlohmann::json;
@@ -73,4 +73,4 @@ TEST(AppStartupConversion, AMissingOrMistypedRequiredValueGivesNoRecord) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::app_startup_conversion_test

@@ -11,7 +11,7 @@
 #include "platform/authentication/password/ZVChangePassword.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::change_password_test {
 namespace {
 
 TEST(PasswordPolicy, WholeTextOfAllowedCharactersWithEachKind) {
@@ -138,4 +138,4 @@ TEST_F(ChangePasswordTest, AGatewayAnsweringFalseIsAFailure) {
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::change_password_test

@@ -26,7 +26,7 @@
 #include "platform/shell/ZQLoadingCondition.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::classic_login_test {
 namespace {
 
 using sdk::finder::findByIdentifier;
@@ -363,9 +363,8 @@ TEST_F(ClassicLoginTest, MalaysiaGoesToTheBrowserOnlyWithItsSwitch) {
 }
 
 }  // namespace
-}  // namespace Zadovov::test
-
-namespace Zadovov::test {
+}  // namespace Zadovov::test::classic_login_test
+namespace Zadovov::test::classic_login_test {
 namespace {
 
 // The logo and the form in the login screen's coordinates.
@@ -522,4 +521,4 @@ TEST_F(ClassicLoginTest, AnImpersonatedSessionLeavesTheUserPropertiesAlone) {
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::classic_login_test

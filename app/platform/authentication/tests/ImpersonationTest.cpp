@@ -13,7 +13,7 @@
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/rest/clients/ZVRestSettings.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::impersonation_test {
 namespace {
 
 class RecordingUpdater final : public GraphQLUserSessionUpdaterProtocol {
@@ -219,4 +219,4 @@ TEST_F(ImpersonationTest, TheBaseScreensSessionActionsCheckTheRightAndReportTheO
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::impersonation_test

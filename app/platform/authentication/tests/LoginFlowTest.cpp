@@ -15,7 +15,7 @@
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/AppDelegate.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::login_flow_test {
 namespace {
 
 using sdk::finder::findByIdentifier;
@@ -230,4 +230,4 @@ TEST_F(LoginFlowTest, AFailedExchangeShowsTheGenericAlert) {
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::login_flow_test

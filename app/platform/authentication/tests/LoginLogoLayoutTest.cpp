@@ -6,7 +6,7 @@
 
 #include "platform/authentication/login/LoginLogoLayout.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::login_logo_layout_test {
 namespace {
 
 struct Constants {
@@ -67,4 +67,4 @@ TEST(LoginLogoLayout, MovesOncePerKeyboardAndBackWithTheKeyboardsDuration) {
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::login_logo_layout_test

@@ -8,7 +8,7 @@
 #include "platform/authentication/login/LoginMetrivoManager.h"
 #include "platform/rest/models/ZVUser.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::login_metrivo_manager_test {
 namespace {
 
 class RecordingTracker final : public Metrivo::MetrivoTrackerProtocol {
@@ -97,4 +97,4 @@ TEST_F(LoginMetrivoManagerTest, ScreenViewsCarryTheSessionsCountryAndEventsTheir
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::login_metrivo_manager_test

@@ -5,7 +5,7 @@
 
 #include "platform/authentication/push/MarketingPushValues.h"
 
-namespace Zadovov {
+namespace Zadovov::marketing_push_values_test {
 namespace {
 
 TEST(MarketingPushValues, ReadOnceAndEmptyWhenMissing) {
@@ -21,4 +21,4 @@ TEST(MarketingPushValues, ReadOnceAndEmptyWhenMissing) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::marketing_push_values_test

@@ -10,7 +10,7 @@
 #include "platform/authentication/websso/SSOBackgroundLogin.h"
 #include "platform/rest/clients/ZVRestSettings.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::sso_background_login_test {
 namespace {
 
 using VizCommon::Country;
@@ -142,4 +142,4 @@ TEST(SSOBackgroundTimeout, TheTargetPageIsShownWhenTheSignOnNeverReturns) {
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::sso_background_login_test

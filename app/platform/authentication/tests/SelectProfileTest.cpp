@@ -7,7 +7,7 @@
 #include "AuthTestSupport.h"
 #include "platform/authentication/classic/ZVSelectProfile.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::select_profile_test {
 namespace {
 
 class SelectProfileTest : public AuthTest {
@@ -53,4 +53,4 @@ TEST_F(SelectProfileTest, WithoutProfilesNothingCanBeChosen) {
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::select_profile_test

@@ -17,7 +17,7 @@
 #include <sdk/graphql/GraphQLClientError.h>
 #include <sdk/testing/LocalServer.h>
 
-namespace Zadovov::test {
+namespace Zadovov::test::sign_on_services_test {
 namespace {
 
 using VizCommon::Country;
@@ -273,4 +273,4 @@ TEST_F(SignOnServicesTest, IdentityServerExchangeStoresWhatTheIntrospectionNames
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::sign_on_services_test

@@ -11,7 +11,7 @@
 #include "platform/rest/models/ZVBillingModels.h"
 #include "platform/rest/models/ZVSellerModels.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::user_records_test {
 namespace {
 
 using nlohmann::json;
@@ -202,4 +202,4 @@ TEST(TokenRecords, BothKeySpellingsAndTheRequestParameters) {
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::user_records_test

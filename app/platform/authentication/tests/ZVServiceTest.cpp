@@ -12,7 +12,7 @@
 #include "platform/graphql/clients/GraphQLUserSessionManager.h"
 #include "platform/rest/clients/ZVServiceClient.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::zv_service_test {
 namespace {
 
 class ZVServiceTest : public AuthTest {
@@ -279,4 +279,4 @@ TEST_F(ZVServiceTest, ExpiryIgnoresSecondsAndTheCurrentMinuteCountsAsExpired) {
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::zv_service_test

@@ -7,7 +7,7 @@
 
 #include "platform/graphql/catalogue/GraphQLEnumerations.h"
 
-namespace Zadovov {
+namespace Zadovov::graphql_enumerations_test {
 namespace {
 
 TEST(GraphQLEnumerations, RawValuesMatchExactlyAndCaseSensitively) {
@@ -59,4 +59,4 @@ TEST(GraphQLEnumerations, AllCasesListsTheKnownCasesInOrder) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::graphql_enumerations_test

@@ -12,7 +12,7 @@
 #include "platform/graphql/catalogue/IndicatorOperations.h"
 #include "platform/graphql/catalogue/ReportOperations.h"
 
-namespace Zadovov {
+namespace Zadovov::graphql_input_objects_test {
 namespace {
 
 using nlohmann::json;
@@ -133,4 +133,4 @@ TEST(GraphQLInputObjects, OperationsCarryInputObjectsAsTheirMaps) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::graphql_input_objects_test

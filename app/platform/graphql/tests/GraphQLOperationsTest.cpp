@@ -40,7 +40,7 @@
 #include "platform/graphql/catalogue/UserOperations.h"
 #include "platform/graphql/catalogue/VersionOperation.h"
 
-namespace Zadovov {
+namespace Zadovov::graphql_operations_test {
 namespace {
 
 using nlohmann::json;
@@ -482,4 +482,4 @@ TEST(GraphQLOperations, OperationTypeNamesFollowTheWordRules) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::graphql_operations_test

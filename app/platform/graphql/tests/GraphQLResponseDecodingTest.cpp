@@ -26,7 +26,7 @@
 #include "platform/graphql/catalogue/UserOperations.h"
 #include <sdk/testing/TreePaths.h>
 
-namespace Zadovov {
+namespace Zadovov::graphql_response_decoding_test {
 namespace {
 
 using nlohmann::json;
@@ -199,4 +199,4 @@ TEST(GraphQLResponseDecoding, AnswersMissingOrNullingANonNullFieldFailAsAWhole) 
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::graphql_response_decoding_test

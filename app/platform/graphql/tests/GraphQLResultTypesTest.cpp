@@ -20,7 +20,7 @@
 #include "platform/graphql/catalogue/UserOperations.h"
 #include "platform/graphql/catalogue/VersionOperation.h"
 
-namespace Zadovov {
+namespace Zadovov::graphql_result_types_test {
 namespace {
 
 using nlohmann::json;
@@ -243,4 +243,4 @@ TEST(GraphQLResultTypes, NestedSetsAreReadThroughTheirParents) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::graphql_result_types_test

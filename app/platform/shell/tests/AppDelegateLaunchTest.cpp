@@ -15,7 +15,7 @@
 #include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVRouter.h"
 
-namespace Zadovov {
+namespace Zadovov::app_delegate_launch_test {
 namespace {
 
 nlohmann::json info(bool withAnalytics) {
@@ -132,4 +132,4 @@ TEST(AppDelegatePush, EveryPushIsRecordedAsViewedBeforeItIsHandled) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::app_delegate_launch_test

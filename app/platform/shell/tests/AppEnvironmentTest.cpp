@@ -7,7 +7,7 @@
 #include "ShellTestSupport.h"
 #include "platform/shell/AppEnvironment.h"
 
-namespace Zadovov {
+namespace Zadovov::app_environment_test {
 namespace {
 
 TEST(AppEnvironment, MapsThePropertyExactly) {
@@ -97,4 +97,4 @@ TEST(TenantDeathTest, AnUnsupportedFlavourStopsTheProcessNamingTheCountry) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::app_environment_test

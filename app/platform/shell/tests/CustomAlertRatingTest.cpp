@@ -13,7 +13,7 @@
 #include "platform/shell/CustomAlertRating.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 
-namespace Zadovov {
+namespace Zadovov::custom_alert_rating_test {
 namespace {
 
 struct RatingFixture : ::testing::Test {
@@ -130,4 +130,4 @@ TEST_F(RatingFixture, WithThePresentingScreenGoneNothingIsPresentedOrRequested) 
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::custom_alert_rating_test

@@ -9,7 +9,7 @@
 #include "platform/shell/AppDelegate.h"
 #include "platform/shell/Deeplink.h"
 
-namespace Zadovov {
+namespace Zadovov::deeplink_test {
 namespace {
 
 class MemoryPreferences final : public VizCommon::VizPersistenceManagerType {
@@ -124,4 +124,4 @@ TEST(DeepLinkValidator, MatchesTheConfiguredCallbackExactly) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::deeplink_test

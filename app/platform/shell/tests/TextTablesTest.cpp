@@ -13,6 +13,8 @@
 
 #include <sdk/foundation/StringFormat.h>
 
+namespace text_tables_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -153,3 +155,5 @@ TEST(TextTables, EachLanguageTranslatesTheSameKeysAsSpanish) {
 }
 
 }  // namespace
+
+}  // namespace text_tables_test

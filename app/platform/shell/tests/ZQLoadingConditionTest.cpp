@@ -20,7 +20,7 @@
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/shell/ZVRouter.h"
 
-namespace Zadovov {
+namespace Zadovov::zq_loading_condition_test {
 namespace {
 
 constexpr const char* kDocuments = R"({
@@ -356,4 +356,4 @@ TEST_F(LoadingGateFixture, TheErrorViewFadesOutOrEndsTheAppTwoSecondsAfterTheBac
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zq_loading_condition_test

@@ -9,7 +9,7 @@
 #include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_config_test {
 namespace {
 
 using ZadovovTest::FakeConfigProvider;
@@ -196,4 +196,4 @@ TEST(ZVCoResponsible, IsAChoiceOnlyWithANameAndAPositiveCode) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_config_test

@@ -4,7 +4,7 @@
 
 #include "platform/shell/ZVConfigurationResponse.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_configuration_response_test {
 namespace {
 
 TEST(ZVConfiguration, FlagsAreOnOnlyForTheExactTextYes) {
@@ -67,4 +67,4 @@ TEST(ZVConfigurationResponse, KeyValueAccessReadsAndWritesEachField) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_configuration_response_test

@@ -11,7 +11,7 @@
 
 #include "platform/shell/ZVCoreDataStack.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_core_data_stack_test {
 namespace {
 
 std::string storeIn(const std::string& name) { return sdk::test::makeTempDir(name) + "/Zadovov.sqlite"; }
@@ -174,4 +174,4 @@ TEST(ZVCoreDataStack, TellsUnusableFilesFromPassingFailures) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_core_data_stack_test

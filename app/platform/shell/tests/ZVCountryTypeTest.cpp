@@ -7,7 +7,7 @@
 #include "platform/shell/ZVLocalization.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_country_type_test {
 namespace {
 
 TEST(ZVCountryType, RawValuesMatchExactly) {
@@ -49,4 +49,4 @@ TEST(ZVCountryType, TheSelectionListIsSortedAndOffersMalaysiaOnlyWhenSwitchedOn)
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_country_type_test

@@ -13,7 +13,7 @@
 #include "platform/shell/ZVDocumentStoreClient.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_document_store_client_test {
 namespace {
 
 constexpr const char* kDocuments = R"({
@@ -179,4 +179,4 @@ TEST(ZVDocumentStoreClient, ReadsTheSignedInUsersCodeFromTheStoredRecord) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_document_store_client_test

@@ -11,7 +11,7 @@
 #include "ShellTestSupport.h"
 #include "platform/shell/ZVFeature.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_feature_test {
 namespace {
 
 TEST(ZVFeature, HasThirtySevenSwitchesNamedByTheirRemoteKeys) {
@@ -161,4 +161,4 @@ TEST(RemoteSecrets, AMissingEnvironmentNeverSelectsTheDebugValues) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_feature_test

@@ -6,7 +6,7 @@
 
 #include "platform/shell/ZVHitEvents.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_hit_analytics_provider_test {
 namespace {
 
 struct Event final : VizCommon::VizAnalyticsEventType {
@@ -54,4 +54,4 @@ TEST(ZVHitAnalyticsProvider, SendsScreensAndEventsWithTheirCustomDimensions) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_hit_analytics_provider_test

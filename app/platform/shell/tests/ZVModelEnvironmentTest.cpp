@@ -10,7 +10,7 @@
 #include "platform/shell/ZVModelEnvironment.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_model_environment_test {
 namespace {
 
 ZVModelEnvironment decoded(const std::string& text) {
@@ -169,4 +169,4 @@ TEST(ZVModelEnvironment, TheBundledFilesDecodeWithoutSecrets) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_model_environment_test

@@ -8,7 +8,7 @@
 #include "platform/shell/ZVCountryType.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_persistency_coordinator_test {
 namespace {
 
 using P = ZVPersistencyCoordinator;
@@ -129,4 +129,4 @@ TEST(DataPreferences, ArchivesGoToTheSecureStoreAndAFailedArchiveRemovesTheKey) 
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_persistency_coordinator_test

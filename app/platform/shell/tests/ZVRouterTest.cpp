@@ -17,7 +17,7 @@
 #include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_router_test {
 namespace {
 
 class FakeService final : public ZVServiceProtocol {
@@ -341,4 +341,4 @@ TEST(AppDelegate, EverySignInRecordsItsTimeAndAsksForTheVersionCheck) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_router_test

@@ -14,7 +14,7 @@
 #include "platform/shell/ZVRouter.h"
 #include "platform/shell/ZVTabBarController.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_tab_bar_controller_test {
 namespace {
 
 class RootScreen : public sdk::ViewController {
@@ -255,4 +255,4 @@ TEST(TabItem, RawValuesAndScreens) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_tab_bar_controller_test

@@ -10,7 +10,7 @@
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/shell/ZVUnderMaintenance.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_under_maintenance_test {
 namespace {
 
 struct MaintenanceFixture : ::testing::Test {
@@ -87,4 +87,4 @@ TEST_F(MaintenanceFixture, AReleasedViewModelLeavesTheLabelsEmptyButTheCardShows
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_under_maintenance_test

@@ -8,7 +8,7 @@
 #include "ShellTestSupport.h"
 #include "platform/shell/ZVVersionGate.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_version_gate_test {
 namespace {
 
 struct GateFixture {
@@ -53,4 +53,4 @@ TEST(ZVVersionGate, TheRememberedCheckWaitsADayAndDoesNotMoveTheDateWhenSilent) 
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_version_gate_test

@@ -10,7 +10,7 @@
 
 #include "platform/shell/ZVVersionNewsClient.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_version_news_client_test {
 namespace {
 
 struct VersionNewsFixture : ::testing::Test {
@@ -76,4 +76,4 @@ TEST(ZVVersionNewsClient, TheSearchPathEncodesEveryValue) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_version_news_client_test

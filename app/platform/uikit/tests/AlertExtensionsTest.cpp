@@ -10,7 +10,7 @@
 #include "UIKitTestSupport.h"
 #include "ViewTestSupport.h"
 
-namespace Zadovov {
+namespace Zadovov::alert_extensions_test {
 namespace {
 
 TEST(AlertExtensions, SheetsAndErrors) {
@@ -183,4 +183,4 @@ TEST(SafariOpenHelper, KeepsOneBrowserAndShowsTheErrorForAddressesItCannotOpen) 
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::alert_extensions_test

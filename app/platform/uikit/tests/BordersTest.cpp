@@ -8,7 +8,7 @@
 #include "platform/uikit/Borders.h"
 #include "ViewTestSupport.h"
 
-namespace Zadovov {
+namespace Zadovov::borders_test {
 namespace {
 
 using sdk::LayoutAttribute;
@@ -98,4 +98,4 @@ TEST(LoadView, TheFirstObjectOfTheNamedFileWhenOfTheWantedType) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::borders_test

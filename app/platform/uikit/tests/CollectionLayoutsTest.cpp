@@ -3,7 +3,7 @@
 
 #include "platform/uikit/CollectionLayouts.h"
 
-namespace Zadovov {
+namespace Zadovov::collection_layouts_test {
 namespace {
 
 class Items final : public sdk::CollectionViewDataSource,
@@ -163,4 +163,4 @@ TEST(PWXTagsCollectionViewLayout, WideTagsAndNoDelegate) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::collection_layouts_test

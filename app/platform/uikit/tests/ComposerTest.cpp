@@ -12,7 +12,7 @@
 #include "UIKitTestSupport.h"
 #include "ViewTestSupport.h"
 
-namespace Zadovov {
+namespace Zadovov::composer_test {
 namespace {
 
 TEST(ZVComposeBuilder, MessageComposerTakesBodyAndRecipientsWhenGiven) {
@@ -183,4 +183,4 @@ TEST(Alert, EveryActionCloses_OnlyOnesWithAHandlerRunCode) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::composer_test

@@ -9,7 +9,7 @@
 #include "platform/uikit/ContainerViewController.h"
 #include "ViewTestSupport.h"
 
-namespace Zadovov {
+namespace Zadovov::container_view_controller_test {
 namespace {
 
 class ButtonsChild final : public sdk::ViewController, public ContainerSetupButtonsProtocol {
@@ -105,4 +105,4 @@ TEST(ZVKeyboardManager, OnlyTheListedScreenClassesLiftTheContent) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::container_view_controller_test

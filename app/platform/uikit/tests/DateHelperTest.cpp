@@ -9,7 +9,7 @@
 #include "platform/uikit/DateHelper.h"
 #include "UIKitTestSupport.h"
 
-namespace Zadovov {
+namespace Zadovov::date_helper_test {
 namespace {
 
 sdk::Date iso(const std::string& text) {
@@ -120,4 +120,4 @@ TEST(DateHelper, CommentFormatComesFromTheStoredCountry) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::date_helper_test

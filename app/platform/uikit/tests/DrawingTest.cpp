@@ -7,7 +7,7 @@
 #include "platform/uikit/Gradients.h"
 #include "platform/uikit/ViewExtensions.h"
 
-namespace Zadovov {
+namespace Zadovov::drawing_test {
 namespace {
 
 TEST(Drawing, ShadowsAndTheBottomBand) {
@@ -83,4 +83,4 @@ TEST(GradientPresets, StopsAndDirections) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::drawing_test

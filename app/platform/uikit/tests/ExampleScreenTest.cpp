@@ -14,7 +14,7 @@
 #include "UIKitTestSupport.h"
 #include "ViewTestSupport.h"
 
-namespace Zadovov {
+namespace Zadovov::example_screen_test {
 namespace {
 
 // The client the view model asks; answers on the main queue.
@@ -175,4 +175,4 @@ TEST(ExampleScreen, AUserSeesTheErrorRetriesAndThenSeesTheRows) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::example_screen_test

@@ -13,7 +13,7 @@
 
 #include "platform/uikit/ImageExtensions.h"
 
-namespace Zadovov {
+namespace Zadovov::image_extensions_test {
 namespace {
 
 std::string decode(const sdk::Image& image, ZXing::BarcodeFormat format) {
@@ -93,4 +93,4 @@ TEST(DownloadImage, AnImageArrivesOnTheMainQueueAndAnythingElseGivesNoImage) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::image_extensions_test

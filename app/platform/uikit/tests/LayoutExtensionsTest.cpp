@@ -7,7 +7,7 @@
 #include "platform/uikit/LayoutExtensions.h"
 #include "ViewTestSupport.h"
 
-namespace Zadovov {
+namespace Zadovov::layout_extensions_test {
 namespace {
 
 using sdk::LayoutAttribute;
@@ -94,4 +94,4 @@ TEST(NotificationCenterProtocol, AddedThenRemovedLeavesNoObserver) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::layout_extensions_test

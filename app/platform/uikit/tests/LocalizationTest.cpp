@@ -4,7 +4,7 @@
 #include "platform/uikit/Localization.h"
 #include "UIKitTestSupport.h"
 
-namespace Zadovov {
+namespace Zadovov::localization_test {
 namespace {
 
 using test::ScopedTextBundle;
@@ -82,4 +82,4 @@ TEST(Localization, CaseChangesFollowUnicode) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::localization_test

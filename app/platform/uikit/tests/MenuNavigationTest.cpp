@@ -8,7 +8,7 @@
 #include "platform/uikit/ZVViewController.h"
 #include "ViewTestSupport.h"
 
-namespace Zadovov {
+namespace Zadovov::menu_navigation_test {
 namespace {
 
 class Entry final : public ZVTabMenuItem {
@@ -179,4 +179,4 @@ TEST(TrackMenuOption, NamesTheCaseAndTheEntry) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::menu_navigation_test

@@ -8,7 +8,7 @@
 #include "platform/uikit/Gradients.h"
 #include "platform/uikit/ProgressViews.h"
 
-namespace Zadovov {
+namespace Zadovov::progress_and_gradients_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -174,4 +174,4 @@ TEST(PWXGradientView, RotationAndColours) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::progress_and_gradients_test

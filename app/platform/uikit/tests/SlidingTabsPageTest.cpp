@@ -6,7 +6,7 @@
 #include "platform/uikit/SlidingTabsPage.h"
 #include "ViewTestSupport.h"
 
-namespace Zadovov {
+namespace Zadovov::sliding_tabs_page_test {
 namespace {
 
 class Page final : public sdk::ViewController, public ZVViewControllerSelectable {
@@ -61,4 +61,4 @@ TEST(ZVSlidingTabsPage, StartsAtPageZeroAndFollowsSegmentsAndSwipes) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::sliding_tabs_page_test

@@ -10,7 +10,7 @@
 #include "platform/uikit/TableControls.h"
 #include "UIKitTestSupport.h"
 
-namespace Zadovov {
+namespace Zadovov::table_controls_test {
 namespace {
 
 TEST(ZVSwitchOption, ShowsTheEntryAndRunsItsChange) {
@@ -147,4 +147,4 @@ TEST(ZVUnderstood, RemembersPerConsultantThatTheCardWasRead) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::table_controls_test

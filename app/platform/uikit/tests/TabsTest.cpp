@@ -12,7 +12,7 @@
 #include "platform/uikit/ColorExtensions.h"
 #include "platform/uikit/Tabs.h"
 
-namespace Zadovov {
+namespace Zadovov::tabs_test {
 namespace {
 
 TEST(TypeOfCell, RawValuesMatchExactly) {
@@ -145,4 +145,4 @@ TEST(ZVSlidingTabBar, TheIndicatorAccumulatesMovementAndTakesTheNextTabsWidth) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::tabs_test

@@ -11,7 +11,7 @@
 #include "platform/uikit/TextFields.h"
 #include "ViewTestSupport.h"
 
-namespace Zadovov {
+namespace Zadovov::text_fields_test {
 namespace {
 
 using sdk::LayoutAttribute;
@@ -83,4 +83,4 @@ TEST(ZVCopyableLabel, ALongPressOffersCopyAndCopyTakesTheWholeText) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::text_fields_test

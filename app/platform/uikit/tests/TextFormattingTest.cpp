@@ -9,7 +9,7 @@
 #include "platform/uikit/TextFormatting.h"
 #include "UIKitTestSupport.h"
 
-namespace Zadovov {
+namespace Zadovov::text_formatting_test {
 namespace {
 
 TEST(TextFormatting, DatesParseWithTheFirstMatchingLayoutOnly) {
@@ -121,4 +121,4 @@ TEST(TextFormatting, LabelsTextViewsAndTappableText) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::text_formatting_test

@@ -13,7 +13,7 @@
 #include "UIKitTestSupport.h"
 #include "ViewTestSupport.h"
 
-namespace Zadovov {
+namespace Zadovov::views_test {
 namespace {
 
 using sdk::LayoutAttribute;
@@ -278,4 +278,4 @@ TEST(ZVCanShowGeneralError, TheCentredFlagMakesACentredPanel) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::views_test

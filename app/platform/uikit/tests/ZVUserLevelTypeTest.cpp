@@ -4,7 +4,7 @@
 #include "platform/uikit/ZVUserLevelType.h"
 #include "UIKitTestSupport.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_user_level_type_test {
 namespace {
 
 using L = ZVUserLevelType;
@@ -63,4 +63,4 @@ TEST(ZVUserLevelType, TheTitleComesFromTheStoredCountrysStrings) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_user_level_type_test

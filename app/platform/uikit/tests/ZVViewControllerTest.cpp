@@ -15,7 +15,7 @@
 #include "UIKitTestSupport.h"
 #include "ViewTestSupport.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_view_controller_test {
 namespace {
 
 class RecordingTracking final : public ZVScreenTracking {
@@ -192,9 +192,8 @@ TEST(CellBinding, AnAssemblerNamesAndConfiguresItsOwnCellClassOnly) {
 }
 
 }  // namespace
-}  // namespace Zadovov
-
-namespace Zadovov {
+}  // namespace Zadovov::zv_view_controller_test
+namespace Zadovov::zv_view_controller_test {
 namespace {
 
 TEST(ZVViewControllerMenu, ImpersonationChecksTheRightThenTheCodeAndReportsFailures) {
@@ -296,4 +295,4 @@ TEST(ZVViewControllerMenu, LogoutSheetAndWebPages) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_view_controller_test

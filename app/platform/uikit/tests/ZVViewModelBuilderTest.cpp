@@ -4,7 +4,7 @@
 
 #include "platform/uikit/ZVViewModelBuilder.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_view_model_builder_test {
 namespace {
 
 class Entry final : public ZVTabMenuItem {
@@ -49,4 +49,4 @@ TEST(ZVErrorMessageViewController, ComesFromTheCommonStoryboard) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_view_model_builder_test

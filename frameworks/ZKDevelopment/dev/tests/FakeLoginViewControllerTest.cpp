@@ -12,7 +12,7 @@
 #include "GrowthPathTabBarController.h"
 #include "ZKTestSupport.h"
 
-namespace ZKDevelopment {
+namespace ZKDevelopment::fake_login_view_controller_test {
 namespace {
 
 class FakeLoginTest : public ::testing::Test {
@@ -78,6 +78,5 @@ TEST_F(FakeLoginTest, WithoutASessionNothingOpens) {
 }
 
 }  // namespace
-}  // namespace ZKDevelopment
-
+}  // namespace ZKDevelopment::fake_login_view_controller_test
 #endif

@@ -14,6 +14,8 @@
 
 #include <sstream>
 
+namespace analytics_kit_test {
+
 using namespace sdk;
 using namespace sdk::analytics;
 
@@ -244,3 +246,5 @@ TEST_F(AnalyticsKit, TheFileHoldsOneJsonObjectPerLineOnlyWhileSwitchedOn) {
     EXPECT_EQ(parsed[1]["service"], "platform");
     EXPECT_TRUE(ServicesPlatform::isConfigured());
 }
+
+}  // namespace analytics_kit_test

@@ -11,6 +11,8 @@
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Describe.h>
 
+namespace card_kit_test {
+
 using namespace sdk::cards;
 
 namespace {
@@ -106,3 +108,5 @@ TEST(CardsResponse, AnswersThatAreNoCardListGiveNothingOrNoCards) {
 }
 
 }  // namespace
+
+}  // namespace card_kit_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace chat_client_test {
+
 using namespace sdk;
 using namespace sdk::chat;
 
@@ -135,3 +137,5 @@ TEST(ChatClientTest, SessionsAreDeauthenticatedOrDestroyed) {
 }
 
 }  // namespace
+
+}  // namespace chat_client_test

@@ -7,6 +7,8 @@
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Window.h>
 
+namespace components_test {
+
 using namespace VizDS::ui;
 
 TEST(VizDSComponents, ARadioGroupKeepsOneChoiceAndReportsIt) {
@@ -165,3 +167,5 @@ TEST(VizDSComponents, ADialogsCustomBodyStandsBetweenTheBodyAndTheButtons) {
     EXPECT_LT(parts[1]->frame().maxY(), progress->frame().minY() + 1);
     EXPECT_LT(progress->frame().maxY(), parts[3]->frame().minY() + 1);
 }
+
+}  // namespace components_test

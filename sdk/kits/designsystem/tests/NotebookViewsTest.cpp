@@ -6,6 +6,8 @@
 
 #include <VizDS/NotebookViews.h>
 
+namespace notebook_views_test {
+
 namespace {
 
 TEST(NotebookExpansionPanel, ATapOnTheHeaderTogglesTheContentAndReportsIt) {
@@ -43,3 +45,5 @@ TEST(NotebookTab, SelectsItsFirstTab) {
 }
 
 }  // namespace
+
+}  // namespace notebook_views_test

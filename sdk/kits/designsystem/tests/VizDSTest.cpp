@@ -5,6 +5,8 @@
 
 #include <set>
 
+namespace vizds_test {
+
 using namespace VizDS;
 
 namespace {
@@ -93,3 +95,5 @@ TEST(VizDSIcons, IconsByNameAndNumberGiveDistinctGlyphs) {
     EXPECT_FALSE(VizDSIcons::icon(std::string_view("outlined-no-such")));
     EXPECT_EQ(VizDSIcons::getIcon(std::string_view("outlined-no-such")), "");
 }
+
+}  // namespace vizds_test

@@ -5,6 +5,8 @@
 
 #include <sdk/docdb/Firestore.h>
 
+namespace field_value_test {
+
 using namespace sdk::docdb;
 using nlohmann::json;
 
@@ -99,3 +101,5 @@ TEST(FieldValue, OrdersByKindThenValue) {
     }
     EXPECT_EQ(compare(FieldValue(2), FieldValue(2.0)), 0);
 }
+
+}  // namespace field_value_test

@@ -12,6 +12,8 @@
 #include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
 
+namespace firestore_test {
+
 using namespace sdk::docdb;
 using nlohmann::json;
 using sdk::test::CannedResponse;
@@ -315,3 +317,5 @@ TEST_F(FirestoreTest, PathsOfTheWrongKindFailWithoutARequest) {
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->code, ErrorCode::notConfigured);
 }
+
+}  // namespace firestore_test

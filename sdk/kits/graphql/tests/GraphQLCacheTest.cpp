@@ -3,6 +3,8 @@
 
 #include <sdk/graphql/GraphQLCache.h>
 
+namespace graphql_cache_test {
+
 using namespace sdk::graphql;
 using nlohmann::json;
 
@@ -141,3 +143,5 @@ TEST(GraphQLCache, StoredValuesThatDoNotMatchTheSelectionsAreAMiss) {
     EXPECT_EQ(store.recordCount(), 0u);
     EXPECT_FALSE(store.load(nullableId, std::nullopt, CacheKey(queryRootCacheKey)).has_value());
 }
+
+}  // namespace graphql_cache_test

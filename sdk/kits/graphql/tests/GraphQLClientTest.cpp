@@ -10,6 +10,8 @@
 #include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
 
+namespace graphql_client_test {
+
 using namespace sdk::graphql;
 using nlohmann::json;
 using sdk::test::CannedResponse;
@@ -348,3 +350,5 @@ TEST_F(GraphQLClientTest, ResultsArriveOnTheGivenQueue) {
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return done.load(); }));
     EXPECT_TRUE(onQueue.load());
 }
+
+}  // namespace graphql_client_test

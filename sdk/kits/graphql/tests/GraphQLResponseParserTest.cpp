@@ -4,6 +4,8 @@
 #include <sdk/graphql/GraphQLClientError.h>
 #include <sdk/graphql/GraphQLResponseParser.h>
 
+namespace graphql_response_parser_test {
+
 using namespace sdk::graphql;
 using nlohmann::json;
 
@@ -171,3 +173,5 @@ TEST(GraphQLResponseParser, RejectsUnusableBodies) {
     ASSERT_TRUE(result.isFailure());
     EXPECT_EQ(result.error().code, ResponseErrorCode::malformedJSON);
 }
+
+}  // namespace graphql_response_parser_test

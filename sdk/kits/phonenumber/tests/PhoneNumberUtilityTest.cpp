@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace phone_number_utility_test {
+
 using namespace sdk::phonenumber;
 
 TEST(PhoneNumberUtility, ParsesNationalAndInternationalTextsOfTheRegions) {
@@ -58,3 +60,5 @@ TEST(PhoneNumberUtility, FormatsValidityAndType) {
     EXPECT_EQ(PhoneNumberUtility::countryCode("XX"), 0);
     EXPECT_EQ(PhoneNumberUtility::formatAsYouType("961234567", "CL"), "9 6123 4567");
 }
+
+}  // namespace phone_number_utility_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace push_kit_test {
+
 using namespace sdk;
 using namespace sdk::push;
 
@@ -227,3 +229,5 @@ TEST_F(PushKit, TheSecondClientKeepsAttributesAndCallsItsDelegatesWhileTheyLive)
     test::drainMainQueue();
     EXPECT_EQ(results, std::vector<BackgroundFetchResult>{BackgroundFetchResult::newData});
 }
+
+}  // namespace push_kit_test

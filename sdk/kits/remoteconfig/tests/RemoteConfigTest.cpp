@@ -9,6 +9,8 @@
 #include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
 
+namespace remote_config_test {
+
 using namespace sdk::remoteconfig;
 using sdk::test::CannedResponse;
 using sdk::test::LocalServer;
@@ -311,3 +313,5 @@ TEST_F(RemoteConfigTest, DefaultsFromAFile) {
     EXPECT_FALSE(config->setDefaults(path + ".missing"));
     EXPECT_EQ(config->allKeys(RemoteConfigSource::default_).size(), 4u);
 }
+
+}  // namespace remote_config_test

@@ -12,6 +12,8 @@
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Label.h>
 
+namespace script_runtime_test {
+
 using namespace sdk::script;
 
 namespace {
@@ -138,3 +140,5 @@ TEST(ScriptRuntime, BadNativeCallsAndThrowingMethodsBecomeScriptErrors) {
     // The bridge goes on working after each.
     EXPECT_EQ(bridge->evaluate("NativeModules.TestRecorder.record('x').count"), nlohmann::json(1));
 }
+
+}  // namespace script_runtime_test

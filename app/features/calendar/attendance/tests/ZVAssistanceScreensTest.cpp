@@ -11,6 +11,8 @@
 #include "features/calendar/attendance/ZVWorkshopDetailViewController.h"
 #include "platform/shell/ZVLocalization.h"
 
+namespace zv_assistance_screens_test {
+
 using namespace Zadovov;
 
 namespace {
@@ -184,3 +186,5 @@ TEST_F(AssistanceScreensTest, ADetailWithoutIdentifierSendsNothingAndTheButtonOp
 }
 
 }  // namespace
+
+}  // namespace zv_assistance_screens_test

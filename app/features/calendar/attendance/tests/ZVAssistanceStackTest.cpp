@@ -9,6 +9,8 @@
 #include "features/calendar/attendance/ZVTrackingResultViewModels.h"
 #include "platform/shell/ZVLocalization.h"
 
+namespace zv_assistance_stack_test {
+
 using namespace Zadovov;
 
 namespace {
@@ -118,3 +120,5 @@ TEST(ZVTrackingResultViewModelsTest, SuccessCodeLineIsTheKeysTextAndTheCode) {
 }
 
 }  // namespace
+
+}  // namespace zv_assistance_stack_test

@@ -7,6 +7,8 @@
 #include "features/calendar/recycling/ZVRecyclingViewController.h"
 #include "platform/shell/ZVLocalization.h"
 
+namespace zv_recycling_test {
+
 using namespace Zadovov;
 
 namespace {
@@ -88,3 +90,5 @@ TEST_F(RecyclingTest, KeepsTheMenusRecyclingViewModelAndMakesItsOwnOtherwise) {
     ASSERT_TRUE(own);
     EXPECT_EQ(other.recyclingViewModel(), own);
 }
+
+}  // namespace zv_recycling_test

@@ -8,6 +8,8 @@
 
 #include "features/calendar/training/ZVTrainingAuthenticationViewController.h"
 
+namespace zv_training_authentication_test {
+
 using namespace Zadovov;
 
 namespace {
@@ -159,3 +161,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrainingFailureTest,
                                            FailureCase{"notAWebAddress", std::string("javascript:alert(1)"), true},
                                            FailureCase{"otherScheme", std::string("file:///etc/hosts"), true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace zv_training_authentication_test

@@ -7,7 +7,7 @@
 
 #include "platform/graphql/clients/GraphQLMenuClient.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::database_menu_repository_store_test {
 namespace {
 
 using Items = std::vector<ZVMenuItemResponse>;
@@ -97,4 +97,4 @@ TEST(DatabaseMenuRepositoryStoreTest, AStoreWithoutEverythingTheCacheKeepsIsDecl
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::database_menu_repository_store_test

@@ -11,7 +11,7 @@
 
 #include "platform/graphql/clients/GraphQLCalendarEventsClients.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::graphql_calendar_events_clients_test {
 namespace {
 
 using nlohmann::json;
@@ -230,4 +230,4 @@ TEST_F(GraphQLCalendarEventsClientsTest, AttendanceNeedsItsAnswer) {
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::graphql_calendar_events_clients_test

@@ -4,7 +4,7 @@
 
 #include "platform/graphql/clients/GraphQLCampaignsClients.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::graphql_campaigns_clients_test {
 namespace {
 
 using nlohmann::json;
@@ -153,4 +153,4 @@ TEST_F(GraphQLCampaignsClientsTest, DetailResultsAndPersons) {
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::graphql_campaigns_clients_test

@@ -83,9 +83,10 @@ public:
     std::optional<GraphQLRequest> last() const;
 
 private:
-    sdk::test::LocalServer server_;
     mutable std::mutex mutex_;
     std::map<std::string, sdk::test::CannedResponse> answers_;
+    // Last, so it stops (and its handlers end) before the answers they read are destroyed.
+    sdk::test::LocalServer server_;
 };
 
 // Every client test: a fresh shared client over the gateway, failure texts "<COUNTRY>|<key>",

@@ -4,7 +4,7 @@
 
 #include "platform/graphql/clients/GraphQLCycleClient.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::graphql_cycle_client_test {
 namespace {
 
 using Cycles = std::vector<ZVCycleNumberRecord>;
@@ -116,4 +116,4 @@ TEST_F(GraphQLCycleClientTest, AnUnknownStoredCountryUsesTheTextsOfNoCountry) {
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::graphql_cycle_client_test

@@ -4,7 +4,7 @@
 
 #include "platform/graphql/clients/GraphQLGrowthClients.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::graphql_growth_clients_test {
 namespace {
 
 using nlohmann::json;
@@ -156,4 +156,4 @@ TEST_F(GraphQLGrowthClientsTest, LoyaltyLevelsKeepTheirBenefitTexts) {
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::graphql_growth_clients_test

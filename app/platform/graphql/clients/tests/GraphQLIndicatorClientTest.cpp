@@ -4,7 +4,7 @@
 
 #include "platform/graphql/clients/GraphQLIndicatorClient.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::graphql_indicator_client_test {
 namespace {
 
 using nlohmann::json;
@@ -98,4 +98,4 @@ TEST_F(GraphQLIndicatorClientTest, CompositionUsersTakeOnlyValuesOfTheirKind) {
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::graphql_indicator_client_test

@@ -4,7 +4,7 @@
 
 #include "platform/graphql/clients/GraphQLLoginClients.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::graphql_login_clients_test {
 namespace {
 
 using nlohmann::json;
@@ -150,4 +150,4 @@ TEST_F(GraphQLLoginClientsTest, LogoutsAndPasswordChangeMapTheirAnswers) {
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::graphql_login_clients_test

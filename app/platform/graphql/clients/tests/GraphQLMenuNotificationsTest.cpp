@@ -5,7 +5,7 @@
 #include "platform/graphql/clients/GraphQLNotificationsClient.h"
 #include "platform/graphql/clients/GraphQLVersionsClient.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::graphql_menu_notifications_test {
 namespace {
 
 using nlohmann::json;
@@ -206,4 +206,4 @@ TEST_F(GraphQLMenuNotificationsTest, TheCacheKeepsOneMenuPerCountryAndSurvivesAF
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::graphql_menu_notifications_test

@@ -4,7 +4,7 @@
 
 #include "platform/graphql/clients/GraphQLOrderClient.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::graphql_order_client_test {
 namespace {
 
 using nlohmann::json;
@@ -265,4 +265,4 @@ TEST_F(GraphQLOrderClientTest, EditAndCancelCarryTheAnswersTruthValue) {
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::graphql_order_client_test

@@ -7,7 +7,7 @@
 
 #include "platform/graphql/clients/GraphQLPaymentClients.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::graphql_payment_clients_test {
 namespace {
 
 using nlohmann::json;
@@ -157,4 +157,4 @@ TEST(GraphQLLoaderDeathTest, AMissingResourceStopsTheProgramWithItsMessage) {
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::graphql_payment_clients_test

@@ -3,7 +3,7 @@
 
 #include "platform/graphql/clients/GraphQLProfileClients.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::graphql_profile_clients_test {
 namespace {
 
 using nlohmann::json;
@@ -84,4 +84,4 @@ TEST_F(GraphQLProfileClientsTest, ContactUpdateSendsTheInputAndLogsNoContactData
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::graphql_profile_clients_test

@@ -4,7 +4,7 @@
 
 #include "platform/graphql/clients/GraphQLSellingClients.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::graphql_selling_clients_test {
 namespace {
 
 using nlohmann::json;
@@ -85,4 +85,4 @@ TEST_F(GraphQLSellingClientsTest, SellingGuidelinesAreSentAndOnlyAFailureIsLogge
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::graphql_selling_clients_test

@@ -3,7 +3,7 @@
 
 #include "platform/graphql/clients/GraphQLTeamClients.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::graphql_team_clients_test {
 namespace {
 
 using nlohmann::json;
@@ -183,4 +183,4 @@ TEST_F(GraphQLTeamClientsTest, SelectReportsGiveIdsAndNames) {
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::graphql_team_clients_test

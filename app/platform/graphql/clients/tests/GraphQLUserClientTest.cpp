@@ -4,7 +4,7 @@
 
 #include "platform/graphql/clients/GraphQLUserClient.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::graphql_user_client_test {
 namespace {
 
 using nlohmann::json;
@@ -145,4 +145,4 @@ TEST(UserCycle, TheCycleNumberComesFromTheFifthAndSixthDigits) {
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::graphql_user_client_test

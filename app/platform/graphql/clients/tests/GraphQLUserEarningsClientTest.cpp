@@ -3,7 +3,7 @@
 
 #include "platform/graphql/clients/GraphQLUserEarningsClient.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::graphql_user_earnings_client_test {
 namespace {
 
 using nlohmann::json;
@@ -87,4 +87,4 @@ TEST_F(GraphQLUserEarningsClientTest, CalculatedEarningsSendEveryChallengeAndNev
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::graphql_user_earnings_client_test

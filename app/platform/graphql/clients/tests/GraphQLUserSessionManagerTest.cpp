@@ -7,7 +7,7 @@
 #include "platform/graphql/clients/GraphQLCycleClient.h"
 #include "platform/graphql/clients/GraphQLUserSessionManager.h"
 
-namespace Zadovov::test {
+namespace Zadovov::test::graphql_user_session_manager_test {
 namespace {
 
 class GraphQLUserSessionManagerTest : public GraphQLClientTest {
@@ -108,4 +108,4 @@ TEST_F(GraphQLUserSessionManagerTest, UpdateOnNoRecordCreatesNothingAndCountryNo
 }
 
 }  // namespace
-}  // namespace Zadovov::test
+}  // namespace Zadovov::test::graphql_user_session_manager_test

@@ -7,7 +7,7 @@
 
 #include "platform/graphql/clients/ZVLoginHandler.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_login_handler_test {
 namespace {
 
 class FakeConfigurator final : public CurrentUserConfiguratorType {
@@ -58,4 +58,4 @@ TEST_F(ZVLoginHandlerTest, AFailedConfigurationRecordsNothingAndHandsOnItsText) 
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_login_handler_test

@@ -6,7 +6,7 @@
 #include <sdk/foundation/Clock.h>
 #include <sdk/foundation/NotificationCenter.h>
 
-namespace Zadovov {
+namespace Zadovov::zv_commercial_clients_test {
 namespace {
 
 using sdk::test::CannedResponse;
@@ -491,4 +491,4 @@ TEST_F(ZVCommercialClientsTest, MenuIsAskedForTheStoredProfileOrFails) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_commercial_clients_test

@@ -2,7 +2,7 @@
 // sign-on over the real transport against a local server.
 #include "RestTestSupport.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_content_and_training_test {
 namespace {
 
 using sdk::test::CannedResponse;
@@ -203,4 +203,4 @@ TEST_F(ZVContentSearchTest, TrainingSignOnPostsJSONAndReportsWithoutSecrets) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_content_and_training_test

@@ -5,7 +5,7 @@
 #include "platform/rest/clients/HttpClient.h"
 #include "platform/rest/clients/ZVAPIService.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_identity_exchange_test {
 namespace {
 
 using sdk::test::CannedResponse;
@@ -219,4 +219,4 @@ TEST(ZVAPIService, BuildsRequestsAndErrorTexts) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_identity_exchange_test

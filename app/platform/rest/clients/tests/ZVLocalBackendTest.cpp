@@ -7,7 +7,7 @@
 
 #include "LocalBackend.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_local_backend_test {
 namespace {
 
 namespace K = ZVSessionKey;
@@ -226,4 +226,4 @@ TEST_F(ZVLocalBackendTest, TheGraphQLGatewaySignsInRefreshesAndLoadsTheUser) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_local_backend_test

@@ -12,7 +12,7 @@
 #include "platform/rest/clients/ZVRequestFilter.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_service_config_test {
 namespace {
 
 namespace K = ZVSessionKey;
@@ -211,4 +211,4 @@ TEST(PWXSynchronizedArray, ManyThreadsAppendWithoutLoss) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_service_config_test

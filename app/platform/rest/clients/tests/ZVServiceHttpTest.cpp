@@ -2,7 +2,7 @@
 // request building, statuses and bodies, transport failures and the answer handlers.
 #include "RestTestSupport.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_service_http_test {
 namespace {
 
 using sdk::test::CannedResponse;
@@ -174,4 +174,4 @@ TEST(ZVReporting, SecretsNeverReachTheReport) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_service_http_test

@@ -8,7 +8,7 @@
 #include "platform/rest/encoding/ZVEndpoint.h"
 #include "platform/rest/encoding/ZVParameterEncoding.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_parameter_encoding_test {
 namespace {
 
 sdk::URLRequest requestFor(std::string_view url, std::string method) {
@@ -240,4 +240,4 @@ TEST(ZVContentSearchPath, RefusesMissingValuesAndNonNumbers) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_parameter_encoding_test

@@ -7,7 +7,7 @@
 #include "platform/rest/errors/NetworkError.h"
 #include "platform/rest/errors/ZVNetworkError.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_network_error_test {
 namespace {
 
 class ZVNetworkErrorTest : public ::testing::Test {
@@ -100,4 +100,4 @@ TEST(NetworkError, DescriptionsAndEquality) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_network_error_test

@@ -16,7 +16,7 @@
 #include "platform/rest/models/ZVSubcycleModels.h"
 #include "platform/rest/models/ZVTrainingModels.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_model_mapping_test {
 namespace {
 
 template <class R>
@@ -231,4 +231,4 @@ TEST(ZVModelMapping, ReleasingALongChainOfLeadersDoesNotRecurse) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_model_mapping_test

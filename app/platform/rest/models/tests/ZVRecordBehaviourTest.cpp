@@ -14,7 +14,7 @@
 #include "platform/rest/models/ZVSubcycleModels.h"
 #include "platform/rest/models/ZVTrainingModels.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_record_behaviour_test {
 namespace {
 
 TEST(ZVRecordParameters, RequestsBuildTheirDictionaries) {
@@ -323,4 +323,4 @@ TEST_F(ZVTrainingRecords, SignedRequestHashesIpIdentifierAndSecret) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_record_behaviour_test

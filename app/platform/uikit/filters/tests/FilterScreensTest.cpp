@@ -14,7 +14,7 @@
 #include "FilterTestSupport.h"
 #include "../../tests/ViewTestSupport.h"
 
-namespace Zadovov {
+namespace Zadovov::filter_screens_test {
 namespace {
 
 using test::FakeRequestFilter;
@@ -214,4 +214,4 @@ TEST_F(FilterScreens, NoFiltersShowTheEmptyStateWhoseRetryLoadsAgain) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::filter_screens_test

@@ -9,7 +9,7 @@
 #include "platform/uikit/filters/ZVFilterSources.h"
 #include "FilterTestSupport.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_filter_test {
 namespace {
 
 using sdk::docdb::DocumentData;
@@ -180,4 +180,4 @@ TEST(ZVFilterDocumentDatabaseClient, FailuresAndMissingScreensAnswerOnceWithAnEm
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_filter_test

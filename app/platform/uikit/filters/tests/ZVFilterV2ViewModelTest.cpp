@@ -7,7 +7,7 @@
 #include "platform/uikit/filters/ZVFilterV2ViewModel.h"
 #include "FilterTestSupport.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_filterv2_view_model_test {
 namespace {
 
 using test::FakeRequestFilter;
@@ -292,4 +292,4 @@ TEST(ZVFilterBuilder, SeleccionarFirstThenEveryStructureInOrder) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_filterv2_view_model_test

@@ -3,7 +3,7 @@
 
 #include "platform/uikit/filters/ZVModelGroupFilters.h"
 
-namespace Zadovov {
+namespace Zadovov::zv_model_group_filters_test {
 namespace {
 
 nlohmann::json parse(const char* text) { return nlohmann::json::parse(text, nullptr, false); }
@@ -44,4 +44,4 @@ TEST(ZVModelGroupFilters, FunctionBeforeSituationAndOnlyTheTwoKinds) {
 }
 
 }  // namespace
-}  // namespace Zadovov
+}  // namespace Zadovov::zv_model_group_filters_test

@@ -9,14 +9,9 @@
 #include <vector>
 
 #include <sdk/data/ManagedObjectContext.h>
+#include <sdk/foundation/IndexPath.h>
 
 namespace sdk {
-
-struct IndexPath {
-    std::size_t section = 0;
-    std::size_t row = 0;
-    bool operator==(const IndexPath&) const = default;
-};
 
 enum class FetchedResultsChangeType { insert = 1, delete_ = 2, move = 3, update = 4 };
 

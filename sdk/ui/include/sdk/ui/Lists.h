@@ -9,20 +9,12 @@
 #include <string>
 #include <vector>
 
+#include <sdk/foundation/IndexPath.h>
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
 
 namespace sdk {
-
-struct IndexPath {
-    int section = 0;
-    int row = 0;
-    int item() const { return row; }
-    static IndexPath forItem(int item, int section) { return IndexPath{section, item}; }
-    auto operator<=>(const IndexPath&) const = default;
-    bool operator==(const IndexPath&) const = default;
-};
 
 class TableView;
 class CollectionView;
