@@ -423,4 +423,38 @@ TEST(NavigationBar, ATitleTooWideToCentreTakesTheRoomBetweenTheItems) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextMeasurement, AShapedMeasurementIsMadeOnceAndKeptUntilTheMeasurerChanges) {
+    int calls = 0;
+    sdk::TextMeasurement::setMeasurer([&](const std::string& text, const sdk::Font& font, double maxWidth, int) {
+        ++calls;
+        return sdk::Size{static_cast<double>(text.size()) * font.pointSize / 2, maxWidth > 0 ? 40.0 : 20.0};
+    });
+    struct Restore {
+        ~Restore() { sdk::TextMeasurement::setMeasurer(nullptr); }
+    } restore;
+    const sdk::Font font = sdk::Font::systemFont(16);
+    const auto first = sdk::TextMeasurement::measure("Pedidos", font);
+    EXPECT_EQ(sdk::TextMeasurement::measure("Pedidos", font), first);
+    EXPECT_EQ(calls, 1);
+    // Another width, size, weight or text is measured on its own.
+    EXPECT_EQ(sdk::TextMeasurement::measure("Pedidos", font, 30, 0).height, 40);
+    sdk::TextMeasurement::measure("Pedidos", sdk::Font::systemFont(17));
+    sdk::TextMeasurement::measure("Pedidos", sdk::Font::systemFont(16, sdk::Font::Weight::bold));
+    sdk::TextMeasurement::measure("Indicadores", font);
+    EXPECT_EQ(calls, 5);
+    EXPECT_EQ(sdk::TextMeasurement::cachedMeasurements(), 5u);
+    // A new measurer starts from nothing.
+    sdk::TextMeasurement::setMeasurer([&](const std::string&, const sdk::Font&, double, int) {
+        ++calls;
+        return sdk::Size{1, 1};
+    });
+    EXPECT_EQ(sdk::TextMeasurement::cachedMeasurements(), 0u);
+    EXPECT_EQ(sdk::TextMeasurement::measure("Pedidos", font), (sdk::Size{1, 1}));
+    EXPECT_EQ(calls, 6);
+}
+
+}  // namespace
 }  // namespace layout_test
