@@ -27,10 +27,12 @@
 #include <sdk/foundation/Signpost.h>
 #include <sdk/foundation/UserDefaults.h>
 
+#include "features/calendar/attendance/ZVAssistanceScenes.h"
 #include "features/calendar/attendance/ZVAssistanceViewController.h"
 #include "features/calendar/attendance/ZVWorkshopDetailViewController.h"
+#include "features/calendar/calendar/ZVCalendarViewController.h"
 #include "features/calendar/recycling/ZVRecyclingViewController.h"
-#include "features/indicators/ZVIndicatorsViewController.h"
+#include "features/indicators/ZVIndicatorsScenes.h"
 #include "features/calendar/training/ZVTrainingAuthenticationViewController.h"
 #include "features/home/ZVHomeUserConfigurator.h"
 #include "features/home/ZVHomeViewController.h"
@@ -39,7 +41,10 @@
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuWiring.h"
 #include "features/menu/ZVSideMenuHomeSource.h"
+#include "features/orders/ZVOrderDetailViewController.h"
 #include "features/orders/ZVOrderTracingViewController.h"
+#include "features/orders/ZVStockViewController.h"
+#include "features/orders/WebViewShowcaseCart.h"
 #include "features/orders/ZVOrdersViewController.h"
 #include "features/integrations/adapters/ConsentraWrapper.h"
 #include "features/integrations/adapters/DeeplinkNavigators.h"
@@ -55,10 +60,15 @@
 #include "features/integrations/analytics/ZVMonitoringActions.h"
 #include "features/integrations/push/ZVPushController.h"
 #include "features/integrations/push/ZVWebViewAction.h"
+#include "features/integrations/showcase/ShowcaseAccessCheck.h"
+#include "features/integrations/showcase/ShowcaseMenuItemAction.h"
 #include "features/integrations/adapters/StoredSession.h"
 #include <sdk/push/MarketingPushService.h>
 #include <sdk/system/UserNotificationCenter.h>
 #include "features/integrations/analytics/ZadovovPerformanceTracker.h"
+#include "features/integrations/chat/ZVChatService.h"
+#include "features/integrations/web/CustomWKWebView.h"
+#include "platform/authentication/websso/SSOBackgroundLogin.h"
 #include <sdk/data/Keychain.h>
 #include "platform/authentication/classic/ZVClassicLogin.h"
 #include "platform/authentication/impersonation/ZVImpersonationViewController.h"
@@ -232,6 +242,11 @@ void wireHome() {
         return std::make_shared<ZVNewsViewModel>(source, applicationVersion(),
                                                  user ? std::optional<std::int64_t>(user->code) : std::nullopt);
     };
+    // The cards' hits go to the hit stream with the card as product.
+    environment.trackCardEvent = [](std::string_view action, const std::string& label, const sdk::cards::Card& card) {
+        const auto kind = action == "view" ? CardAction::view : action == "click" ? CardAction::click : CardAction::link;
+        ZVAnalyticsCoordinator::shared().trackCardEvent(kind, label, card);
+    };
     // The More tab after the home: the classic list or the side menu, as the user's switch says.
     // The selling tab holds the placeholder the tab bar swaps for the selling framework's home.
     environment.makeOtherTabs = [] {
@@ -249,6 +264,19 @@ void wireHome() {
             if (const auto user = stored ? ZVUser::fromStoredText(*stored) : std::nullopt)
                 ZVHomeUserConfigurator::configure(*user);
         });
+    // Each configured consultant learns from the order system whether the showcase is open to her.
+    ZVHomeUserConfigurator::onUserConfigured = [](const ZVUser& user) {
+        ShowcaseAccessCheck::run(ShowcaseAccessCheck::liveRepository());
+        // The consultant's dimensions of the hit stream: her first structure, its parent, her country.
+        const ZVDolmModelCommercialStructure* structure =
+            user.structures && !user.structures->empty() ? &user.structures->front() : nullptr;
+        const std::string country = ZVService::shared()->countryCodeISO();
+        ZVAnalyticsCoordinator::shared().configureDimensions(
+            user, structure ? std::optional<std::int64_t>(structure->code) : std::nullopt,
+            structure ? structure->name : std::nullopt,
+            structure && structure->parent ? structure->parent->name : std::nullopt,
+            country.empty() ? std::nullopt : std::optional<std::string>(country));
+    };
 }
 
 // The user configurator's push controller: it registers the signed-in consultant's contact
@@ -276,6 +304,27 @@ void wirePushUserRegistration() {
         });
 }
 
+// The REST service client that keeps the consultant's chat: it makes the chat service for its
+// messages, connects it for each configured consultant and logs it out at sign-out.
+void wireChat() {
+    using namespace Zadovov;
+    static const auto client = [] {
+        auto made = ZVServiceClient::make({});
+        ZVChatService::install(*made);
+        return made;
+    }();
+    ZVHomeUserConfigurator::setCurrentUser = [](const ZVUser& user) {
+        if (user.code != 0 && client->endpointMessages) client->endpointMessages->connect(nullptr);
+    };
+    static auto logoutObserver = sdk::NotificationCenter::defaultCenter().addObserver(
+        std::string(Notifications::userDidLogout), nullptr, nullptr, [](const sdk::Notification&) {
+            if (!client->endpointMessages) return;
+            client->endpointMessages->deauthenticate([](bool, const std::optional<ZVNetworkError>&) {
+                if (client->endpointMessages) client->endpointMessages->disconnect(nullptr);
+            });
+        });
+}
+
 // The application delegate's push controller: the notification centre's delegate and the holder
 // of the messaging token; its marketing-push coordinator announces the launch as it is made.
 const std::shared_ptr<Zadovov::ZVPushController>& appPushController() {
@@ -289,7 +338,10 @@ void wirePushHooks(Zadovov::ZVLaunchHooks& hooks) {
     auto& environment = ZVPushEnvironment::shared();
     environment.window = [] { return applicationWindow(); };
     environment.storeContext = [] { return ZVCoreDataStack::shared().managedObjectContext(); };
-    // The order detail for an order id waits for the orders area's factory (nothing opens until then).
+    // A tapped order push opens that order's detail, with its close button.
+    environment.makeOrderDetail = [](const std::string& orderId) -> std::shared_ptr<sdk::ViewController> {
+        return makeOrderDetail(orderId, ZVOrderInitMode::fromPush);
+    };
     static const auto controller = appPushController();
     controller->marketingPushCoordinator()->start();
     ZVWebViewAction::registerWithService();
@@ -371,6 +423,7 @@ void wireFrameworks() {
         else if (key == "growth") screen = makeGrowthPathScreen();
         else if (key == "wellness") screen = makeWellnessScreen();
         else if (key == "zorudede") screen = makePersonalDataScreen();
+        else if (key == "showcase") screen = ShowcaseMenuItemAction().makeShowcaseScreen();
         else if (key == "trainingAuthentication") {
             auto training = std::make_shared<ZVTrainingAuthenticationViewController>();
             training->configure(ZVTrainingMenuItem{item ? item->title : std::string()}, nullptr);
@@ -378,6 +431,19 @@ void wireFrameworks() {
         }
         if (screen && item && (key == "growth" || key == "wellness")) screen->setTitle(item->title);
         return screen;
+    };
+    // The portal pages that need its own sign-on open behind a hidden sign-on in a web view whose
+    // session is kept between launches.
+    SSOBackgroundWebViewController::webViewFactory() = [](sdk::Rect frame) -> std::shared_ptr<sdk::WebView> {
+        return std::make_shared<CustomWKWebView>(frame);
+    };
+    menu.openWithBackgroundSignOn = [](const std::string& id, const std::string& title, const std::string& address,
+                                       const std::shared_ptr<sdk::NavigationController>& navigation, bool animated) {
+        if (!navigation) return false;
+        BackgroundSSOInsideWebViewRouter router(navigation, WebviewSSOLogin{ZVService::shared()->countryId(), id, title, address});
+        if (!router.shouldSignOnInBackground()) return false;
+        router.open(animated);
+        return true;
     };
     auto& navigation = ZVMenuNavigation::shared();
     navigation.sellingContent = makeSellingScreen;
@@ -405,18 +471,22 @@ void wireFrameworks() {
     sdk::Storyboard::registerFactory("Menu", "wellness", [] { return makeWellnessScreen(); });
     sdk::Storyboard::registerFactory("Menu", "profile", [] { return makePersonalDataScreen(); });
     // The attendance entry by its option, and the workshop detail it opens.
-    ZVViewController::registerScene<ZVAssistanceViewController>();
-    ZVViewController::registerScene<ZVWorkshopDetailViewController>();
+    registerAssistanceScenes();
+    // The calendar, by the menu's calendar option.
+    registerCalendarScenes();
+    sdk::Storyboard::registerFactory("Menu", "calendar", [] { return ZVViewController::instantiate<ZVCalendarViewController>(); });
     sdk::Storyboard::registerFactory("Menu", "assistance", [] { return ZVViewController::instantiate<ZVAssistanceViewController>(); });
     // The recycling information screen, by its option and by its own scene.
     ZVViewController::registerScene<ZVRecyclingViewController>();
     sdk::Storyboard::registerFactory("Menu", "recycling", [] { return ZVViewController::instantiate<ZVRecyclingViewController>(); });
-    // The indicators screen, by the menu's indicators option.
-    sdk::Storyboard::registerFactory("Menu", "metrics", [] { return makeIndicatorsScreen(); });
+    // The indicators container and its screens, by the menu's options.
+    registerIndicatorsScenes();
     // The home's bell opens the inbox over the gateway's notifications; a debt opens the bills
-    // payment once its area registers that screen (an order's detail waits for the orders area's
-    // factory of a detail for an order id).
+    // payment once its area registers that screen, an order notification the order's detail.
     auto& inbox = ZVInboxEnvironment::shared();
+    inbox.makeOrderDetail = [](const std::string& orderId) -> std::shared_ptr<sdk::ViewController> {
+        return makeOrderDetail(orderId, ZVOrderInitMode::fromApp);
+    };
     inbox.makeBillsPayment = []() -> std::shared_ptr<sdk::ViewController> {
         if (!sdk::Storyboard::hasScene("Payment", "ZVBillsPaymentViewController")) return nullptr;
         return sdk::Storyboard{"Payment"}.instantiateViewController("ZVBillsPaymentViewController");
@@ -499,12 +569,30 @@ int main(int argc, char** argv) {
     sdk::Keyboard::followTextInput(true);
     wireHome();
     // The orders list opens from the menu options "orders" and "group-orders".
-    Zadovov::registerOrdersScenes();
+    Zadovov::registerOrdersScenes([] {
+        Zadovov::ZVOrdersViewModel::Dependencies deps;
+        deps.sendEvent = [](const std::string& category, const std::string& action, const std::string& label) {
+            Zadovov::ZVAnalyticsCoordinator::shared().sendEvent(category, action, label);
+        };
+        return deps;
+    });
     Zadovov::registerOrderTracingScenes();
+    Zadovov::registerOrderDetailScenes();
+    // The showcase opens the consultant's cart through the cart router.
+    Zadovov::registerShowcaseCart([] { return Zadovov::sessionTokenStore(); });
+    // The stock consultation, by the menu's "checkStock" option; each consultation is an event.
+    Zadovov::registerStockScenes([] {
+        Zadovov::ZVStockViewModel::Dependencies deps;
+        deps.sendEvent = [](const std::string& category, const std::string& action, const std::string& label) {
+            Zadovov::ZVAnalyticsCoordinator::shared().sendEvent(category, action, label);
+        };
+        return deps;
+    });
     wireMenuOperations();
     wireClassicLogin();
     wireFrameworks();
     wirePushUserRegistration();
+    wireChat();
     // After the frameworks: the profile page stands in front of their personal data screen.
     wireProfileFallback();
     const std::string principal(Zadovov::ZVPrincipalDelegate::className);

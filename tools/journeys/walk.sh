@@ -52,12 +52,19 @@ export ZV_INFO_ROVADA_VIDEO_HOST_URL="${ZV_INFO_ROVADA_VIDEO_HOST_URL:-$backend/
 export ZV_INFO_ENVIRONMENT_URL_API="${ZV_INFO_ENVIRONMENT_URL_API:-$backend/}"
 export ZV_INFO_ENVIRONMENT_URL_PRISMIC="${ZV_INFO_ENVIRONMENT_URL_PRISMIC:-$backend/cms}"
 export ZV_INFO_ENVIRONMENT_URL_API_TRAINING="${ZV_INFO_ENVIRONMENT_URL_API_TRAINING:-$backend/training-sso/}"
+# The training site's sign-on in Malaysia: its address and the stand-in shared value and password.
+export ZV_INFO_malaysia_training_url_debug="${ZV_INFO_malaysia_training_url_debug:-$backend/training-sso/}"
+export ZV_INFO_malaysia_training_secret_debug="${ZV_INFO_malaysia_training_secret_debug:-journey-training-secret}"
+export ZV_INFO_malaysia_training_password="${ZV_INFO_malaysia_training_password:-journey-training-password}"
 export ZV_INFO_ENVIRONMENT_URL_API_QELVON="${ZV_INFO_ENVIRONMENT_URL_API_QELVON:-$backend/qelvon/}"
 export ZV_INFO_ENVIRONMENT_URL_TRACKING="${ZV_INFO_ENVIRONMENT_URL_TRACKING:-$backend/tracking/}"
 export ZV_INFO_ENVIRONMENT_DEFAULT_URL_SERVER="${ZV_INFO_ENVIRONMENT_DEFAULT_URL_SERVER:-$backend/}"
 export ZV_INFO_ENVIRONMENT_DEFAULT_URL_IMAGE="${ZV_INFO_ENVIRONMENT_DEFAULT_URL_IMAGE:-$backend/images/}"
 export ZV_INFO_ENVIRONMENT_DEFAULT_URL_ICON="${ZV_INFO_ENVIRONMENT_DEFAULT_URL_ICON:-$backend/icons/}"
 export ZV_INFO_ENVIRONMENT_DEFAULT_CHAT_URL_SERVER="${ZV_INFO_ENVIRONMENT_DEFAULT_CHAT_URL_SERVER:-$backend/chat/}"
+# The order system's gateway and the showcase's, of the development environment.
+export ZV_INFO_ORDER_SYSTEM_URL_DEV="${ZV_INFO_ORDER_SYSTEM_URL_DEV:-$backend}"
+export ZV_INFO_SHOWCASE_URL_DEV="${ZV_INFO_SHOWCASE_URL_DEV:-$backend}"
 # A journey that begins "# remote-config: <name>" launches with the back end's document of that
 # name (for example classic-login: the classic sign-in screens).
 # A journey whose screens are not all drawn yet says "# pictures: unchecked": its pictures are
@@ -82,6 +89,10 @@ export ZV_INFO_LGPD_TOKEN_HOST_DEV="${ZV_INFO_LGPD_TOKEN_HOST_DEV:-$backend}"
 export ZV_INFO_LGPD_TOKEN_CREDENTIAL_DEV="${ZV_INFO_LGPD_TOKEN_CREDENTIAL_DEV:-Basic am91cm5leTp3YWxr}"
 # The notebook signs its consultant token with a key the deployment supplies.
 export ZV_INFO_NOTEBOOK_SIGNING_KEY="${ZV_INFO_NOTEBOOK_SIGNING_KEY:-journey-notebook-signing-key}"
+# The commercial back end's system account, as its local stand-in knows it.
+export ZV_INFO_DOLM_CLIENT_SECRET="${ZV_INFO_DOLM_CLIENT_SECRET:-local-dolm-secret}"
+export ZV_INFO_DOLM_SYSTEM_USER="${ZV_INFO_DOLM_SYSTEM_USER:-sys}"
+export ZV_INFO_DOLM_SYSTEM_PASSWORD="${ZV_INFO_DOLM_SYSTEM_PASSWORD:-local-system-pass}"
 export ZV_BUNDLE_ROOT="$build/bundles"
 # The marketing push's access token is a secret the bundle leaves empty; against the local back
 # end a stand-in token configures it as a real launch would (the push itself stays local).

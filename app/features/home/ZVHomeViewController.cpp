@@ -234,6 +234,7 @@ void ZVHomeViewController::setUpCards() {
     cardsTable_ = std::make_shared<sdk::cards::JXTableViewController>();
     cardsTable_->accessibilityIdentifier = std::string(HomeIdentifiers::cards);
     cardsHandler_ = std::make_shared<ZVHomeCardsHandler>();
+    cardsHandler_->trackCardEvent = cardEventTracker_;
     std::weak_ptr<ZVHomeViewController> screen = std::static_pointer_cast<ZVHomeViewController>(shared_from_this());
     // A card's link opens in the in-app browser over the home.
     cardsHandler_->openURL = [screen](const std::string& url, sdk::ViewController*) {
@@ -337,6 +338,7 @@ void registerHomeScenes(ZVHomeEnvironment environment) {
             auto screen = std::make_shared<ZVHomeViewController>(shared->makeViewModel());
             if (shared->makeCardSettings)
                 if (auto settings = shared->makeCardSettings()) screen->attachCards(std::move(*settings));
+            if (shared->trackCardEvent) screen->setCardEventTracker(shared->trackCardEvent);
             if (shared->makeStoriesViewModel) screen->attachStories(shared->makeStoriesViewModel());
             auto home = std::make_shared<Hovera::HomeNavigationController>(screen);
             home->setTabBarItem(sdk::TabBarItem(ZVHomeViewController::tabTitle(),

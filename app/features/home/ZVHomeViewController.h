@@ -67,6 +67,10 @@ public:
     // The card kit's table, configured from `settings` when the home loads its view; the kit
     // fetches and draws the consultant's cards.
     void attachCards(ZVHomeCardSettings settings) { cardSettings_ = std::move(settings); }
+    // Where the cards' view, click and link hits go (none: they are not sent).
+    void setCardEventTracker(std::function<void(std::string_view, const std::string&, const sdk::cards::Card&)> tracker) {
+        cardEventTracker_ = std::move(tracker);
+    }
     const std::shared_ptr<sdk::cards::JXTableViewController>& cardsTable() const { return cardsTable_; }
     // The stories strip, embedded under the shortcuts when the home loads its view.
     void attachStories(std::shared_ptr<ZVStoriesHighlightViewModel> stories) { storiesViewModel_ = std::move(stories); }
@@ -92,6 +96,7 @@ private:
     std::shared_ptr<sdk::Button> menuRetry_;
     std::shared_ptr<sdk::Label> cachedNotice_;
     std::optional<ZVHomeCardSettings> cardSettings_;
+    std::function<void(std::string_view, const std::string&, const sdk::cards::Card&)> cardEventTracker_;
     std::shared_ptr<sdk::cards::JXTableViewController> cardsTable_;
     std::shared_ptr<ZVHomeCardsHandler> cardsHandler_;
     std::shared_ptr<ZVStoriesHighlightViewModel> storiesViewModel_;
@@ -128,6 +133,8 @@ struct ZVHomeEnvironment {
     std::function<std::vector<std::shared_ptr<sdk::ViewController>>()> makeOtherTabs;
     // How the card kit is configured for the signed-in consultant; none: the home shows no cards.
     std::function<std::optional<ZVHomeCardSettings>()> makeCardSettings;
+    // The hit of a card's view, click or link ("view", "click", "link"), with its label.
+    std::function<void(std::string_view action, const std::string& label, const sdk::cards::Card&)> trackCardEvent;
     // The stories strip's view model; none: the home shows no stories.
     std::function<std::shared_ptr<ZVStoriesHighlightViewModel>()> makeStoriesViewModel;
 };

@@ -1,44 +1,76 @@
-// ZVIndicatorsViewController.cpp — the indicators screen's views, cycle arrows and states.
+// ZVIndicatorsViewController.cpp — the indicators table, its states and the screens its rows open.
 #include "features/indicators/ZVIndicatorsViewController.h"
+
+#include <sdk/foundation/StringFormat.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
 
 #include <VizGraphQLClient/VizGraphQLClient.h>
 
-#include "features/indicators/ZVIndicatorCardRules.h"
+#include "features/indicators/ZVEstimatedProfitTableViewCell.h"
+#include "features/indicators/ZVIndicatorsCell.h"
 #include "features/indicators/ZVIndicatorsRequestRules.h"
+#include "features/indicators/ZVMultiplierMapViewController.h"
+#include "features/indicators/ZVPeruIndicatorsGroupViewController.h"
+#include "platform/authentication/session/ZVService.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
+#include "platform/shell/ZVConfig.h"
+#include "platform/shell/ZVCountryType.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
+#include "platform/uikit/AlertExtensions.h"
 
 namespace Zadovov {
 
 namespace {
 
-constexpr double kRowHeight = 64;
+std::string text(std::string_view key) { return localizedForStoredCountry(key); }
 
-std::string localizedOr(std::string_view key, std::string_view fallback) {
-    auto text = localizedForStoredCountry(key);
-    return text.empty() || text == key ? std::string(fallback) : text;
-}
+std::optional<std::int64_t> decimal(const std::string& value) { return parseDecimalInteger(value); }
 
-std::shared_ptr<ZVIndicatorsViewModel> makeStoredUserViewModel(std::int64_t& cycle) {
-    const auto user = loadStoredUser();
-    const auto country = ZVPersistencyCoordinator::string(ZVPersistencyKey::country).value_or("");
+}  // namespace
+
+std::shared_ptr<ZVIndicatorsViewModel> makeIndicatorsViewModel(const std::optional<ZVUser>& user) {
+    const auto stored = loadStoredUser();
+    const auto country = countryType::current();
+    const bool mexico = ZVPersistencyCoordinator::string(ZVPersistencyKey::country).value_or("") == "MEXICO";
     ZVIndicatorsCommercialSource commercial;
     auto service = ZVServiceClient::make({});
-    // The system token lives in the secure store only.
+    // The system token is read from the secure store only.
     commercial.storedToken = [] { return ZVPersistencyCoordinator::string(ZVPersistencyKey::systemTokenDolm).value_or(""); };
     commercial.requestToken = [service](auto done) { return service->requestDolmToken(std::move(done)); };
     commercial.fetchIndicators = [service, user](std::int64_t number, auto done) {
         service->fetchCommercialIndicators(user, ZVCycle::withNumber(number), {kZVMultiplierKpiCode}, std::nullopt,
                                            [done](auto answer, auto) { done(std::move(answer)); });
     };
-    if (user && user->currentCycle && cycle == 0) cycle = user->currentCycle->number();
     auto graphQL = VizGraphQLClient::VizGraphQLClient::shared();
+    // The Mexico role path follows the signed-in user's role, also for another person.
+    const auto& roleSource = mexico ? stored : user;
     auto viewModel = std::make_shared<ZVIndicatorsViewModel>(
         std::make_shared<GraphQLIndicatorClient>(graphQL), std::move(commercial),
-        user ? indicatorsPersonCode(*user, std::nullopt) : std::string(), user ? user->roleName : std::nullopt,
-        country == "MEXICO");
-    if (country == "MEXICO" && user && user->currentCycle) {
+        user ? indicatorsPersonCode(*user, ZVConfig::shared().coUser) : std::string(),
+        roleSource ? roleSource->roleName : std::nullopt, mexico);
+    viewModel->user = user;
+    viewModel->colombia = country == ZVCountryType::colombia;
+    const auto ganancia = ZVConfig::shared().showGanancia();
+    viewModel->showsSectionTitles = user && user->isLNN() && ganancia.is_country_vask;
+    // The estimated profit heads the table of an LNN user on the calculator path.
+    const bool colombiaOrEcuador = country == ZVCountryType::colombia || country == ZVCountryType::ecuador;
+    const bool vask = user && user->isVaskCountryApiBackend;
+    if (!mexico && user && user->isLNN() && (colombiaOrEcuador || vask || ganancia.is_country_vask)) {
+        ZVIndicatorsEarningsRules rules;
+        rules.calculatorStatus = ZVConfig::shared().statusCalculator();
+        rules.calculateEarningsQuery = vask || ganancia.is_country_vask || country == ZVCountryType::ecuador;
+        rules.showGananciaFromCycle = ganancia.show_ganancia_from_cycle;
+        if (user->currentCycle) rules.ownCurrentCycle = user->currentCycle->number();
+        rules.coUser = ZVConfig::shared().coUser;
+        rules.earnings = std::make_shared<GraphQLUserEarningsClient>(graphQL);
+        rules.users = std::make_shared<GraphQLUserClient>(graphQL);
+        rules.storedUserCode = stored ? stored->code : 0;
+        viewModel->earningsRules = rules;
+    }
+    // The check applies to loads of the user's own current cycle (the container says which).
+    if (mexico && user && user->currentCycle) {
         ZVIndicatorsPreviousCycleCheck check;
         check.cycles = std::make_shared<GraphQLCycleClient>(graphQL);
         check.calendar = std::make_shared<GraphQLCalendarClient>(graphQL);
@@ -49,137 +81,303 @@ std::shared_ptr<ZVIndicatorsViewModel> makeStoredUserViewModel(std::int64_t& cyc
     return viewModel;
 }
 
-}  // namespace
+// MARK: Table
 
-std::int64_t ZVIndicatorsViewController::steppedCycle(std::int64_t cycle, int step) {
-    if (cycle < 10000) return std::max<std::int64_t>(1, cycle + step);
-    std::int64_t year = cycle / 100, number = cycle % 100 + step;
-    if (number < 1) { --year; number = 18; }
-    if (number > 18) { ++year; number = 1; }
-    return year * 100 + number;
-}
+class ZVIndicatorsViewController::Table final : public sdk::TableViewDataSource, public sdk::TableViewDelegate {
+public:
+    explicit Table(std::weak_ptr<ZVIndicatorsViewController> owner) : owner_(std::move(owner)) {}
+    int numberOfRowsInSection(sdk::TableView&, int) override {
+        auto model = viewModel();
+        return model ? static_cast<int>(model->listCell().size()) : 0;
+    }
+    std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView& table, const sdk::IndexPath& path) override {
+        auto model = viewModel();
+        if (!model || path.row >= static_cast<int>(model->listCell().size()))
+            return std::make_shared<sdk::TableViewCell>();
+        const auto row = static_cast<std::size_t>(path.row);
+        auto cell = table.dequeueReusableCell(model->cellIdentifier(row), path);
+        cell->accessibilityIdentifier = std::string(rowPrefix) + std::to_string(row);
+        const auto& element = model->listCell()[row];
+        if (auto indicators = std::dynamic_pointer_cast<ZVIndicatorsCell>(cell); indicators && element.row) {
+            indicators->viewModel = element.row;
+            indicators->configure();
+        } else if (auto multiplier = std::dynamic_pointer_cast<ZVIndicatorsMultiplierTableViewCell>(cell);
+                   multiplier && element.multiplier) {
+            multiplier->load(element.multiplier);
+        } else if (auto separator = std::dynamic_pointer_cast<ZVIndicatorSeparatorCell>(cell); separator && element.separator) {
+            separator->load(element.separator);
+        } else if (auto profit = std::dynamic_pointer_cast<ZVEstimatedProfitTableViewCell>(cell); profit && element.estimateProfit) {
+            profit->load(element.estimateProfit);
+        } else if (auto calculator = std::dynamic_pointer_cast<ZVCalculateEstimatedProfitTableViewCell>(cell);
+                   calculator && element.calculateEstimate) {
+            calculator->load(element.calculateEstimate);
+        } else if (auto maintenance = std::dynamic_pointer_cast<ZVUnderMaintenanceTableViewCell>(cell);
+                   maintenance && element.underMaintenance) {
+            maintenance->selectionStyle = sdk::TableViewCell::SelectionStyle::none;
+            maintenance->contentView()->setBackgroundColor(sdk::Color::hex("#EEEEEE"));
+            maintenance->addSubviews();
+            maintenance->setupConstraints();
+            maintenance->configure(element.underMaintenance);
+        }
+        return cell;
+    }
+    double heightForRowAt(sdk::TableView&, const sdk::IndexPath& path) override {
+        auto model = viewModel();
+        if (!model || path.row >= static_cast<int>(model->listCell().size())) return 0;
+        const auto& element = model->listCell()[static_cast<std::size_t>(path.row)];
+        switch (element.kind) {
+            case IndicatorCellType::Kind::indicator: return ZVIndicatorsCell::height(element.row.get());
+            case IndicatorCellType::Kind::multiplier:
+                return ZVIndicatorsMultiplierTableViewCell::height(element.multiplier.get());
+            case IndicatorCellType::Kind::separator: return ZVIndicatorSeparatorCell::rowHeight;
+            case IndicatorCellType::Kind::estimateProfit: return ZVEstimatedProfitTableViewCell::rowHeight;
+            case IndicatorCellType::Kind::calculateEstimate: return ZVCalculateEstimatedProfitTableViewCell::rowHeight;
+            case IndicatorCellType::Kind::underMaintenance: return 160;
+        }
+        return 0;
+    }
+    void willDisplayCell(sdk::TableView&, const std::shared_ptr<sdk::TableViewCell>& cell, const sdk::IndexPath&) override {
+        // A row shown again shows the card it was left on.
+        if (auto indicators = std::dynamic_pointer_cast<ZVIndicatorsCell>(cell)) indicators->showCurrentPage();
+    }
 
-void ZVIndicatorsViewController::configure(std::shared_ptr<ZVIndicatorsViewModel> viewModel, std::int64_t cycle) {
-    viewModel_ = std::move(viewModel);
-    cycle_ = cycle;
+private:
+    std::shared_ptr<ZVIndicatorsViewModel> viewModel() const {
+        auto owner = owner_.lock();
+        return owner ? owner->model() : nullptr;
+    }
+    std::weak_ptr<ZVIndicatorsViewController> owner_;
+};
+
+// MARK: Screen
+
+ZVIndicatorsViewController::ZVIndicatorsViewController() : loadingView_(SmallLoadingView::make()) {}
+
+std::shared_ptr<ZVIndicatorsViewModel> ZVIndicatorsViewController::model() const {
+    return viewModel<ZVIndicatorsViewModel>();
 }
 
 void ZVIndicatorsViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
-    setTitle(localizedOr("indicators.title", "Indicadores"));
-    if (!viewModel_) viewModel_ = makeStoredUserViewModel(cycle_);
-    buildViews();
-    bind();
-    viewModel_->loadIndicators(cycle_);
+    view()->accessibilityIdentifier = std::string(screenIdentifier);
+    view()->setBackgroundColor(sdk::Color::hex("#EEEEEE"));
+    loadingView_->accessibilityIdentifier = std::string(loadingIdentifier);
+    showLoading();
+    setupTableView();
+    bindViewModel();
 }
 
-void ZVIndicatorsViewController::showCycle(int step) {
-    if (!viewModel_) return;
-    cycle_ = steppedCycle(cycle_, step);
-    viewModel_->loadIndicators(cycle_);
+void ZVIndicatorsViewController::viewDidLayoutSubviews() {
+    ZVViewController::viewDidLayoutSubviews();
+    if (!tableView_) return;
+    const auto bounds = view()->bounds();
+    tableView_->setFrame(sdk::Rect(0, 0, bounds.width(), bounds.height()));
+    emptyLabel_->setFrame(sdk::Rect(24, 40, bounds.width() - 48, 60));
+}
+
+void ZVIndicatorsViewController::viewDidDisappear(bool animated) {
+    ZVViewController::viewDidDisappear(animated);
+    // The commercial back end's token is kept no longer than the screen shows.
+    ZVPersistencyCoordinator::save(std::nullopt, ZVPersistencyKey::systemTokenDolm);
+}
+
+void ZVIndicatorsViewController::setupTableView() {
+    const auto bounds = view()->bounds();
+    tableView_ = std::make_shared<sdk::TableView>(sdk::Rect(0, 0, bounds.width(), bounds.height()));
+    tableView_->accessibilityIdentifier = std::string(tableIdentifier);
+    tableView_->estimatedRowHeight = 300;
+    tableView_->separatorStyle = sdk::TableView::SeparatorStyle::none;
+    tableView_->setBackgroundColor(sdk::Color::hex("#EEEEEE"));
+    tableView_->setClipsToBounds(true);
+    std::weak_ptr<ZVIndicatorsViewController> weak = std::static_pointer_cast<ZVIndicatorsViewController>(shared_from_this());
+    refreshControl_ = std::make_shared<sdk::RefreshControl>();
+    refreshControl_->addAction([weak](sdk::Control&) { if (auto self = weak.lock()) self->handleRefresh(); },
+                               sdk::ControlEvent::valueChanged);
+    tableView_->setRefreshControl(refreshControl_);
+    tableView_->registerCell<ZVIndicatorsCell>("ZVIndicatorsCell");
+    tableView_->registerCell<ZVIndicatorsMultiplierTableViewCell>("ZVIndicatorsMultiplierTableViewCell");
+    tableView_->registerCell<ZVIndicatorSeparatorCell>("ZVIndicatorSeparatorCell");
+    tableView_->registerCell<ZVEstimatedProfitTableViewCell>("ZVEstimatedProfitTableViewCell");
+    tableView_->registerCell<ZVCalculateEstimatedProfitTableViewCell>("ZVCalculateEstimatedProfitTableViewCell");
+    tableView_->registerCell<ZVUnderMaintenanceTableViewCell>("ZVUnderMaintenanceTableViewCell");
+    table_ = std::make_shared<Table>(weak);
+    tableView_->setDataSource(table_);
+    tableView_->setDelegate(table_);
+    view()->addSubview(tableView_);
+    emptyLabel_ = std::make_shared<sdk::Label>();
+    emptyLabel_->accessibilityIdentifier = std::string(emptyIdentifier);
+    emptyLabel_->numberOfLines = 0;
+    emptyLabel_->textAlignment = sdk::TextAlignment::center;
+    emptyLabel_->setText(text("indicators.empty"));
+    emptyLabel_->setHidden(true);
+    view()->addSubview(emptyLabel_);
+    // The loader covers the table until the first answer.
+    if (loading_) view()->bringSubviewToFront(loadingView_);
+}
+
+void ZVIndicatorsViewController::bindViewModel() {
+    auto viewModel = model();
+    if (!viewModel) return;
+    std::weak_ptr<ZVIndicatorsViewController> weak = std::static_pointer_cast<ZVIndicatorsViewController>(shared_from_this());
+    viewModel->onIndicatorsFailure = [weak] {
+        if (auto self = weak.lock())
+            self->showFailure(std::nullopt, text("error_indicators.could_not_load_content"), std::nullopt, true);
+    };
+    viewModel->onIndicatorsFailureWithMessage = [weak](std::optional<std::string> message) {
+        auto self = weak.lock();
+        if (!self) return;
+        const std::string shown = message && !message->empty() ? *message : text("error_indicators.could_not_load_content");
+        self->showFailure(text("error_indicators.title_quedan_dias_capacitacion_extendida"), shown,
+                          sdk::Image::named("ic_calendar"), false);
+    };
+    viewModel->onProgressStart = [weak](bool on) {
+        auto self = weak.lock();
+        if (!self) return;
+        // A new load hides the error view; the end of one leaves a failure it reported on show.
+        if (on) {
+            self->hideError();
+            self->showLoading();
+        } else {
+            self->hideLoading();
+        }
+    };
+    viewModel->onIndicatorDidLoad = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->hideError();
+        if (self->refreshControl_->isRefreshing()) self->refreshControl_->endRefreshing();
+        self->reloadTable();
+    };
+    viewModel->removeData = [weak] { if (auto self = weak.lock()) self->reloadTable(); };
+    viewModel->onEmpty = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (self->refreshControl_->isRefreshing()) self->refreshControl_->endRefreshing();
+        self->reloadTable();
+    };
+    viewModel->onTouchButtonSeeResult = [weak](const IndicatorQL& indicator) { if (auto self = weak.lock()) self->seeResult(indicator); };
+    viewModel->onMultipliersPressed = [weak](const std::string& role) { if (auto self = weak.lock()) self->openMultiplierMap(role); };
+}
+
+void ZVIndicatorsViewController::reloadTable() {
+    auto viewModel = model();
+    if (emptyLabel_) emptyLabel_->setHidden(!viewModel || viewModel->outcome() != ZVIndicatorsViewModel::Outcome::empty);
+    if (tableView_) tableView_->reloadData();
+}
+
+void ZVIndicatorsViewController::showLoading() {
+    loading_ = true;
+    startLoading();
+}
+
+void ZVIndicatorsViewController::hideLoading() {
+    loading_ = false;
+    stopLoading();
+}
+
+void ZVIndicatorsViewController::showFailure(std::optional<std::string> title, std::string message,
+                                             std::optional<sdk::Image> image, bool showsTryAgain) {
+    // A fresh error view each time; the earlier one leaves the screen.
+    if (errorView_) errorView_->removeFromSuperview();
+    errorView_ = nullptr;
+    hideLoading();
+    if (refreshControl_ && refreshControl_->isRefreshing()) refreshControl_->endRefreshing();
+    showGeneralError(message, std::move(title), std::move(image), showsTryAgain);
+    if (!errorView_) return;
+    errorView_->accessibilityIdentifier = std::string(errorIdentifier);
+    if (errorView_->tryAgainButton) errorView_->tryAgainButton->accessibilityIdentifier = std::string(retryIdentifier);
+    std::weak_ptr<ZVIndicatorsViewController> weak = std::static_pointer_cast<ZVIndicatorsViewController>(shared_from_this());
+    errorView_->onTryAgainDidPressed = [weak] { if (auto self = weak.lock()) self->retry(); };
+}
+
+void ZVIndicatorsViewController::hideError() {
+    if (errorView_) hideGeneralError();
+}
+
+void ZVIndicatorsViewController::handleRefresh() {
+    if (auto viewModel = model()) viewModel->reload();
 }
 
 void ZVIndicatorsViewController::retry() {
-    if (viewModel_) viewModel_->loadIndicators(cycle_);
+    showLoading();
+    hideError();
+    if (auto viewModel = model()) viewModel->reload();
 }
 
-void ZVIndicatorsViewController::bind() {
-    std::weak_ptr<ZVIndicatorsViewController> weak =
-        std::static_pointer_cast<ZVIndicatorsViewController>(shared_from_this());
-    viewModel_->onProgressStart = [weak](bool on) {
-        if (auto self = weak.lock()) {
-            self->loading_ = on;
-            if (on) self->render();
-        }
-    };
-    auto rerender = [weak] { if (auto self = weak.lock()) self->render(); };
-    viewModel_->onIndicatorDidLoad = rerender;
-    viewModel_->onIndicatorsFailure = rerender;
-    viewModel_->onEmpty = rerender;
+void ZVIndicatorsViewController::showLoadError(const std::string& message) {
+    hideLoading();
+    auto alert = sdk::AlertController::make(text("error_load_generic"), message, sdk::AlertController::Style::alert);
+    alert->addAction(sdk::AlertAction::make(text("accept")));
+    present(alert, true);
 }
 
-void ZVIndicatorsViewController::buildViews() {
-    auto root = view();
-    root->accessibilityIdentifier = std::string(screenIdentifier);
-    const double width = root->bounds().width() > 0 ? root->bounds().width() : 375;
-    std::weak_ptr<ZVIndicatorsViewController> weak =
-        std::static_pointer_cast<ZVIndicatorsViewController>(shared_from_this());
-    auto arrow = [&](std::string_view id, const char* title, double x, int step) {
-        auto button = sdk::View::make<JXButton>();
-        button->accessibilityIdentifier = std::string(id);
-        button->typeButton = TypeButton::zodod;
-        button->awakeFromNib();
-        button->setTitle(title);
-        button->setFrame(sdk::Rect(x, 100, 48, 40));
-        button->addAction([weak, step](sdk::Control&) { if (auto self = weak.lock()) self->showCycle(step); },
-                          sdk::ControlEvent::touchUpInside);
-        root->addSubview(button);
-    };
-    arrow(previousIdentifier, "<", 16, -1);
-    arrow(nextIdentifier, ">", width - 64, 1);
-    cycleLabel_ = sdk::View::make<sdk::Label>();
-    cycleLabel_->accessibilityIdentifier = std::string(cycleIdentifier);
-    cycleLabel_->font = sdk::Font::boldSystemFont(18);
-    cycleLabel_->setFrame(sdk::Rect(72, 100, width - 144, 40));
-    root->addSubview(cycleLabel_);
-    stateLabel_ = sdk::View::make<sdk::Label>();
-    stateLabel_->numberOfLines = 0;
-    stateLabel_->setFrame(sdk::Rect(24, 170, width - 48, 60));
-    root->addSubview(stateLabel_);
-    retryButton_ = sdk::View::make<JXButton>();
-    retryButton_->accessibilityIdentifier = std::string(retryIdentifier);
-    retryButton_->typeButton = TypeButton::zodod;
-    retryButton_->awakeFromNib();
-    retryButton_->setTitle(localizedOr("indicators.retry", "Reintentar"));
-    retryButton_->setFrame(sdk::Rect(24, 240, width - 48, 48));
-    retryButton_->addAction([weak](sdk::Control&) { if (auto self = weak.lock()) self->retry(); },
-                            sdk::ControlEvent::touchUpInside);
-    root->addSubview(retryButton_);
-}
-
-void ZVIndicatorsViewController::render() {
-    auto root = view();
-    const double width = root->bounds().width() > 0 ? root->bounds().width() : 375;
-    cycleLabel_->setText(localizedOr("indicators.cycle", "Ciclo") + " " + ZVCycle::withNumber(cycle_).formatted());
-    for (auto& row : rows_) row->removeFromSuperview();
-    rows_.clear();
-    const auto outcome = viewModel_->outcome();
-    stateLabel_->setHidden(outcome == ZVIndicatorsViewModel::Outcome::data);
-    retryButton_->setHidden(outcome != ZVIndicatorsViewModel::Outcome::failure);
-    stateLabel_->accessibilityIdentifier = std::string(outcome == ZVIndicatorsViewModel::Outcome::failure ? errorIdentifier
-                                                       : outcome == ZVIndicatorsViewModel::Outcome::empty ? emptyIdentifier
-                                                                                                          : loadingIdentifier);
-    if (outcome == ZVIndicatorsViewModel::Outcome::loading) stateLabel_->setText(localizedOr("indicators.loading", "Cargando…"));
-    if (outcome == ZVIndicatorsViewModel::Outcome::empty)
-        stateLabel_->setText(localizedOr("indicators.empty", "No hay indicadores para este ciclo."));
-    if (outcome == ZVIndicatorsViewModel::Outcome::failure)
-        stateLabel_->setText(localizedOr("indicators.error", "No pudimos cargar tus indicadores."));
-    if (outcome != ZVIndicatorsViewModel::Outcome::data) return;
-    double y = 160;
-    std::size_t index = 0;
-    for (const auto& cell : viewModel_->listCell()) {
-        auto label = sdk::View::make<sdk::Label>();
-        label->accessibilityIdentifier = std::string(rowPrefix) + std::to_string(index++);
-        label->numberOfLines = 0;
-        if (cell.kind == IndicatorCellType::Kind::multiplier) {
-            label->setText(localizedOr("indicators.multiplier", "Multiplicador"));
-        } else {
-            const auto& indicator = *cell.indicator;
-            std::string text = indicator.name + "\n" + indicatorValueText(indicator.currentValue, indicator.valueType);
-            if (indicator.goalValue)
-                text += " / " + indicatorValueText(*indicator.goalValue, indicator.valueType);
-            text += "  " + completionPercentText(indicator.completion) + "%";
-            label->setText(text);
-        }
-        label->setFrame(sdk::Rect(24, y, width - 48, kRowHeight - 8));
-        root->addSubview(label);
-        rows_.push_back(label);
-        y += kRowHeight;
+void ZVIndicatorsViewController::seeResult(const IndicatorQL& indicator) {
+    const auto stored = loadStoredUser();
+    if (stored && stored->isVaskCountryApiBackend) {
+        auto holder = std::make_shared<ZVUser>();
+        showLoading();
+        auto self = std::static_pointer_cast<ZVIndicatorsViewController>(shared_from_this());
+        didFinishLoadingUser = [weak = std::weak_ptr<ZVIndicatorsViewController>(self), indicator, holder] {
+            if (auto screen = weak.lock()) screen->loadComposition(indicator, holder);
+        };
+        auto client = userClient ? userClient
+                                 : std::make_shared<GraphQLUserClient>(VizGraphQLClient::VizGraphQLClient::shared());
+        // The completion keeps the screen until it has run.
+        client->fetchUser(std::to_string(stored->code), std::nullopt, [self, holder](Result<User> result) {
+            if (!result.isSuccess()) {
+                return self->showLoadError(result.errorMessage() ? *result.errorMessage() : text("error_generic"));
+            }
+            *holder = makeUser(*result.successValue());
+            if (self->didFinishLoadingUser) self->didFinishLoadingUser();
+        });
+        return;
     }
+    // Elsewhere the results by person of the group are shown.
+    sdk::Storyboard group("Group");
+    auto screen = group.instantiateViewController("ZVMyGroupContainerViewController");
+    auto navigation = navigationController();
+    if (!screen || !navigation) return;
+    navigation->pushViewController(screen, true);
 }
 
-std::shared_ptr<ZVIndicatorsViewController> makeIndicatorsScreen() {
-    return std::make_shared<ZVIndicatorsViewController>();
+void ZVIndicatorsViewController::loadComposition(const IndicatorQL& indicator, std::shared_ptr<ZVUser> holder) {
+    std::string structureCode;
+    std::optional<std::int64_t> level;
+    if (holder->structures && !holder->structures->empty()) {
+        const auto& first = holder->structures->front();
+        structureCode = std::to_string(first.code);
+        if (first.level && first.level->id) level = decimal(*first.level->id);
+    }
+    std::optional<std::int64_t> cycle;
+    if (auto viewModel = model(); viewModel && viewModel->currentCycle() != 0) cycle = viewModel->currentCycle();
+    const std::string iso = ZVService::shared()->countryCodeISO();
+    auto client = indicatorClient ? indicatorClient
+                                  : std::make_shared<GraphQLIndicatorClient>(VizGraphQLClient::VizGraphQLClient::shared());
+    auto self = std::static_pointer_cast<ZVIndicatorsViewController>(shared_from_this());
+    client->fetchKpiComposition(indicator.id, structureCode, level, cycle,
+                                [self, iso, name = indicator.name](Result<ZVKpiComposition> result) {
+        if (!result.isSuccess()) {
+            return self->showLoadError(result.errorMessage() ? *result.errorMessage() : text("error_generic"));
+        }
+        std::vector<ZVPeruIndicatorsModelPerson> persons;
+        for (const auto& user : result.successValue()->users) persons.push_back(ZVPeruIndicatorsModelPerson{user.name, user.id});
+        auto groupModel = std::make_shared<ZVPeruIndicatorsGroupViewModel>();
+        groupModel->setPersons(persons);
+        auto screen = std::make_shared<ZVPeruIndicatorsGroupViewController>(groupModel);
+        screen->userClient = self->userClient;
+        const std::string key = iso == "MY" ? "peru_indicators_group.title" : "peru_indicators_group.title_long";
+        screen->setTitle(sdk::formatString(text(key), {sdk::FormatArgument(name)}));
+        self->hideLoading();
+        if (auto navigation = self->navigationController()) navigation->pushViewController(screen, true);
+    });
+}
+
+void ZVIndicatorsViewController::openMultiplierMap(const std::string& roleName) {
+    auto screen = ZVViewController::instantiate<ZVMultiplierMapViewController>();
+    auto navigation = navigationController();
+    if (!screen || !navigation) return;
+    screen->baseViewModel = std::make_shared<ZVMultiplierMapViewModel>(roleName, text("indicators.map"));
+    navigation->pushViewController(screen, true);
 }
 
 }  // namespace Zadovov

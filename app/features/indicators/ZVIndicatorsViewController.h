@@ -1,59 +1,88 @@
-// ZVIndicatorsViewController.h — the indicators screen of the menu: the cycle on show with arrows
-// to the cycles before and after, one row per indicator, and the empty and error states with a
-// retry.
+// ZVIndicatorsViewController.h — the indicators table of one cycle: the rows its view model puts in
+// order (cards, multiplier gauge, section titles), the loader, the error view with its retry,
+// pull-to-refresh, and the screens rows open (the people of an indicator, the multiplier map).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
-#include <vector>
 
+#include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/Lists.h>
 
 #include "features/indicators/ZVIndicatorsViewModel.h"
-#include "platform/uikit/Buttons.h"
+#include "platform/graphql/clients/GraphQLUserClient.h"
+#include "platform/uikit/LoadingView.h"
+#include "platform/uikit/ZVErrorView.h"
 #include "platform/uikit/ZVViewController.h"
 
 namespace Zadovov {
 
-class ZVIndicatorsViewController : public ZVViewController {
+class ZVIndicatorsViewController : public ZVViewController, public LoadingState, public ZVCanShowGeneralError {
 public:
     static constexpr std::string_view kStoryboardName = "IndicatorsV2";
     static constexpr std::string_view screenIdentifier = "indicators.screen";
-    static constexpr std::string_view cycleIdentifier = "indicators.cycle";
-    static constexpr std::string_view previousIdentifier = "indicators.previousCycle";
-    static constexpr std::string_view nextIdentifier = "indicators.nextCycle";
+    static constexpr std::string_view tableIdentifier = "indicators.table";
     static constexpr std::string_view rowPrefix = "indicators.row.";
     static constexpr std::string_view emptyIdentifier = "indicators.empty";
     static constexpr std::string_view loadingIdentifier = "indicators.loading";
     static constexpr std::string_view errorIdentifier = "indicators.error";
     static constexpr std::string_view retryIdentifier = "indicators.retry";
 
-    // A screen over the given view model, first showing `cycle`; without a view model one over
-    // the shared clients and the stored user is made when the view loads.
-    void configure(std::shared_ptr<ZVIndicatorsViewModel> viewModel, std::int64_t cycle);
+    ZVIndicatorsViewController();
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+    void viewDidDisappear(bool animated) override;
 
-    // Moves one cycle back or forth (the number's last two digits wrap between 1 and 18) and loads it.
-    void showCycle(int step);
+    void handleRefresh();
     void retry();
     bool isLoading() const { return loading_; }
+    const std::shared_ptr<sdk::TableView>& tableView() const { return tableView_; }
 
-    // The next cycle number from `cycle`, a six-digit year-and-cycle number or a plain one.
-    static std::int64_t steppedCycle(std::int64_t cycle, int step);
+    // The clients the onward screens use (the shared ones unless a test sets its own).
+    std::shared_ptr<GraphQLUserClientProtocol> userClient;
+    std::shared_ptr<GraphQLIndicatorClientProtocol> indicatorClient;
+
+    // LoadingState, ZVCanShowGeneralError
+    std::shared_ptr<LoadingView> loadingView() const override { return loadingView_; }
+    std::shared_ptr<sdk::View> loadingHostView() override { return view(); }
+    std::shared_ptr<ZVErrorView> errorView() const override { return errorView_; }
+    void setErrorView(std::shared_ptr<ZVErrorView> view) override { errorView_ = std::move(view); }
+    std::shared_ptr<sdk::View> errorHostView() override { return view(); }
+
+    // The see-result flow and the map, as the rows start them.
+    void seeResult(const IndicatorQL& indicator);
+    void openMultiplierMap(const std::string& roleName);
+
+    std::function<void()> didFinishLoadingUser;
 
 private:
-    void buildViews();
-    void bind();
-    void render();
-    std::shared_ptr<ZVIndicatorsViewModel> viewModel_;
-    std::int64_t cycle_ = 0;
+    class Table;
+    std::shared_ptr<ZVIndicatorsViewModel> model() const;
+    void setupTableView();
+    void bindViewModel();
+    void showLoading();
+    void hideLoading();
+    void showFailure(std::optional<std::string> title, std::string message, std::optional<sdk::Image> image,
+                     bool showsTryAgain);
+    void hideError();
+    void reloadTable();
+    void loadComposition(const IndicatorQL& indicator, std::shared_ptr<ZVUser> holder);
+    void showLoadError(const std::string& message);
+
+    std::shared_ptr<Table> table_;
+    std::shared_ptr<sdk::TableView> tableView_;
+    std::shared_ptr<sdk::Label> emptyLabel_;
+    std::shared_ptr<LoadingView> loadingView_;
+    std::shared_ptr<ZVErrorView> errorView_;
+    std::shared_ptr<sdk::RefreshControl> refreshControl_;
     bool loading_ = false;
-    std::shared_ptr<sdk::Label> cycleLabel_, stateLabel_;
-    std::shared_ptr<JXButton> retryButton_;
-    std::vector<std::shared_ptr<sdk::View>> rows_;
 };
 
-// The screen the menu opens for its indicators option.
-std::shared_ptr<ZVIndicatorsViewController> makeIndicatorsScreen();
+// Makes the view model of the indicators screen for a person from what is stored:
+// the person code, the signed-in role, the country's rules, the remote switches and the
+// commercial back end's token in the secure store.
+std::shared_ptr<ZVIndicatorsViewModel> makeIndicatorsViewModel(const std::optional<ZVUser>& user);
 
 }  // namespace Zadovov

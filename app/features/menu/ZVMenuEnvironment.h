@@ -14,8 +14,9 @@
 #include "platform/shell/ZVCountryType.h"
 
 namespace sdk {
+class NavigationController;
 class ViewController;
-}
+}  // namespace sdk
 
 namespace Zadovov {
 
@@ -44,6 +45,12 @@ struct ZVMenuEnvironment {
     // "trainingAuthentication", "showcase", ...); nothing while that area is not there.
     std::function<std::shared_ptr<sdk::ViewController>(std::string_view key, const std::shared_ptr<ZVMenuItem>& item)>
         screenFor;
+
+    // Opens a web page that needs the portal's own sign-on first (identifier, title, address)
+    // on the navigation controller; false when the page does not need it and opens as any other.
+    std::function<bool(const std::string& id, const std::string& title, const std::string& address,
+                       const std::shared_ptr<sdk::NavigationController>& navigation, bool animated)>
+        openWithBackgroundSignOn;
 
     static ZVMenuEnvironment& shared();
 };

@@ -139,6 +139,9 @@ void ZVMenuRoutePerformer::perform(ZVMenuRoute route, const std::shared_ptr<ZVMe
         }
         case ZVMenuRoute::webPage: {
             if (!navigation) return;
+            if (environment.openWithBackgroundSignOn &&
+                environment.openWithBackgroundSignOn(item->id, item->title, item->url.value_or(""), navigation, animated))
+                return;
             std::weak_ptr<sdk::ViewController> weak = presenter;
             environment.openWebPage(item->url, [weak, animated](std::optional<std::string> url, std::optional<std::string> error) {
                 presentMenuWebPage(url, error, weak, animated);

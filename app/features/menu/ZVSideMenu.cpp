@@ -137,6 +137,12 @@ void WebViewMenuItemAction::perform(const std::shared_ptr<sdk::NavigationControl
         return;
     }
     if (!navigationController) return;
+    if (environment.openWithBackgroundSignOn &&
+        environment.openWithBackgroundSignOn(item.id, item.title, appendingQueryParameters(item.contentUrl, item.params),
+                                             navigationController, true)) {
+        leave(action);
+        return;
+    }
     openWebPage(navigationController, item);
     leave(action);
 }

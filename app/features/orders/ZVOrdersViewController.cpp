@@ -4,16 +4,21 @@
 #include <cstdio>
 
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/net/URL.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 
 #include "features/orders/ZVBusinessStatusType.h"
+#include "features/orders/ZVOrderDetailViewController.h"
+#include "features/orders/ZVOrderItemsViewController.h"
 #include "features/orders/ZVOrderPages.h"
 #include "features/orders/ZVOrderTracingViewController.h"
 #include "platform/shell/ZVConfig.h"
 #include "platform/uikit/ColorExtensions.h"
 #include "platform/uikit/Localization.h"
+#include "platform/uikit/MenuNavigation.h"
+#include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov {
 
@@ -22,12 +27,6 @@ namespace {
 constexpr std::array<std::string_view, 7> kButtonKeys{"order.tracing", "order.items",  "order.detail",      "order.download",
                                                       "order.edit",    "order.cancel", "order.downloadInfo"};
 constexpr std::array<std::string_view, 7> kButtonNames{"tracing", "items", "detail", "download", "edit", "cancel", "downloadInfo"};
-
-std::string moneyText(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
-    return localized("currency_symbol") + buffer;
-}
 
 std::shared_ptr<sdk::Label> addLabel(const std::shared_ptr<sdk::View>& parent, sdk::Rect frame, double size,
                                      sdk::Font::Weight weight = sdk::Font::Weight::regular) {
@@ -42,68 +41,162 @@ std::shared_ptr<sdk::Label> addLabel(const std::shared_ptr<sdk::View>& parent, s
 
 // MARK: Card
 
+namespace {
+// Where the card's buttons sit: the see-more button, then the bill and action buttons below it.
+constexpr double kSeeMoreTop = 214;
+constexpr double kActionHeight = 40;
+constexpr double kActionStep = 46;
+}  // namespace
+
 ZVOrderTableViewCell::ZVOrderTableViewCell(Style style, std::string reuseIdentifier)
     : sdk::TableViewCell(style, std::move(reuseIdentifier)) {}
+
+namespace {
+// A title over its value, in one column of the card.
+std::pair<std::shared_ptr<sdk::Label>, std::shared_ptr<sdk::Label>> addPair(const std::shared_ptr<sdk::View>& parent,
+                                                                            double x, double y) {
+    auto title = addLabel(parent, sdk::Rect(x, y, 155, 16), 11);
+    title->textColor = sdk::Color::hex("#6E6E6E");
+    auto value = addLabel(parent, sdk::Rect(x, y + 17, 155, 22), 15, sdk::Font::Weight::medium);
+    return {title, value};
+}
+}  // namespace
 
 // The card's views are built on first use: a view gains subviews only once it is owned.
 void ZVOrderTableViewCell::build() {
     if (labelOrderNumber) return;
     auto content = contentView();
-    labelOrderNumber = addLabel(content, sdk::Rect(16, 8, 200, 24), 17, sdk::Font::Weight::bold);
-    labelStatus = addLabel(content, sdk::Rect(220, 8, 140, 24), 14, sdk::Font::Weight::medium);
-    labelDate = addLabel(content, sdk::Rect(16, 36, 170, 20), 14);
-    labelCycle = addLabel(content, sdk::Rect(190, 36, 170, 20), 14);
-    labelTotalValue = addLabel(content, sdk::Rect(16, 60, 170, 20), 14, sdk::Font::Weight::medium);
-    labelTotalScore = addLabel(content, sdk::Rect(190, 60, 170, 20), 14);
+    viewBackground = sdk::View::make();
+    viewBackground->setFrame(sdk::Rect(8, 8, 359, collapsedHeight - 16));
+    content->addSubview(viewBackground);
+    addShadow(*viewBackground, 5);
+    viewMainContent = sdk::View::make();
+    viewMainContent->setFrame(viewBackground->bounds());
+    viewMainContent->setBackgroundColor(sdk::Color::whiteColor());
+    viewMainContent->setCornerRadius(5);
+    viewMainContent->setClipsToBounds(true);
+    viewBackground->addSubview(viewMainContent);
+    auto card = viewMainContent;
+    viewOrderStatusColor = sdk::View::make<PWXGradientView>();
+    viewOrderStatusColor->setFrame(sdk::Rect(0, 0, 359, 6));
+    card->addSubview(viewOrderStatusColor);
+    std::tie(labelOrderNumberTitle, labelOrderNumber) = addPair(card, 16, 14);
+    labelOrderNumber->font = sdk::Font::systemFont(18, sdk::Font::Weight::bold);
+    viewStatus = sdk::View::make();
+    viewStatus->setFrame(sdk::Rect(190, 18, 153, 30));
+    card->addSubview(viewStatus);
+    labelStatus = addLabel(viewStatus, sdk::Rect(6, 5, 141, 20), 12, sdk::Font::Weight::bold);
+    labelStatus->textAlignment = sdk::TextAlignment::center;
+    viewOrderSeparator = sdk::View::make();
+    viewOrderSeparator->setFrame(sdk::Rect(16, 62, 327, 1));
+    viewOrderSeparator->setBackgroundColor(sdk::Color::hex("e5ecf1"));
+    card->addSubview(viewOrderSeparator);
+    std::tie(labelDateTitle, labelDate) = addPair(card, 16, 70);
+    std::tie(labelCycleTitle, labelCycle) = addPair(card, 190, 70);
+    std::tie(labelTotalValueTitle, labelTotalValue) = addPair(card, 16, 114);
+    std::tie(labelTotalScoreTitle, labelTotalScore) = addPair(card, 190, 114);
+    std::tie(labelUserIdTitle, labelUserId) = addPair(card, 16, 158);
+    std::tie(labelBillNumberTitle, labelBillNumber) = addPair(card, 190, 158);
+    viewButtonSeparator = sdk::View::make();
+    viewButtonSeparator->setFrame(sdk::Rect(16, 206, 327, 1));
+    card->addSubview(viewButtonSeparator);
     buttonSeeStack = sdk::Button::make();
-    buttonSeeStack->setFrame(sdk::Rect(16, 100, 160, 36));
-    content->addSubview(buttonSeeStack);
+    buttonSeeStack->setFrame(sdk::Rect(16, kSeeMoreTop, 327, kActionHeight));
+    card->addSubview(buttonSeeStack);
     accountButton = sdk::Button::make();
-    accountButton->setFrame(sdk::Rect(190, 100, 160, 36));
-    accountButton->setTitle(localized("order.account"));
+    accountButton->setFrame(sdk::Rect(16, kSeeMoreTop + kActionStep, 327, kActionHeight));
     accountButton->setHidden(true);
-    content->addSubview(accountButton);
+    card->addSubview(accountButton);
     for (std::size_t i = 0; i < actionButtons.size(); ++i) {
         auto button = sdk::Button::make();
         button->setTitle(localized(kButtonKeys[i]));
         button->setHidden(true);
-        content->addSubview(button);
+        card->addSubview(button);
         actionButtons[i] = button;
         button->addAction(
             [this, i](sdk::Control&) {
-                if (actionPressed) actionPressed(*this, i);
+                if (actions.viewModel && actions.viewModel->order && actionPressed) actionPressed(*this, i);
             },
             sdk::ControlEvent::touchUpInside);
     }
+    viewOrderItemsActionButton = actionButtons[ZVOrderCardActions::items];
+    // The see-bill button opens the order's bill, as the detail action does.
+    accountButton->addAction(
+        [this](sdk::Control&) {
+            if (actions.viewModel && actions.viewModel->order && actionPressed) actionPressed(*this, ZVOrderCardActions::detail);
+        },
+        sdk::ControlEvent::touchUpInside);
     buttonSeeStack->addAction(
         [this](sdk::Control&) {
-            if (actions.viewModel) actions.viewModel->isSeeMoreExpandex = !actions.viewModel->isSeeMoreExpandex;
+            if (!actions.viewModel) return;
+            actions.viewModel->isSeeMoreExpandex = !actions.viewModel->isSeeMoreExpandex;
             if (seeButtonPressedAction) seeButtonPressedAction(*this);
         },
         sdk::ControlEvent::touchUpInside);
+    resetContent();
+    setupTitles();
+}
+
+void ZVOrderTableViewCell::resetContent() {
+    for (const auto& button : actionButtons) button->setHidden(true);
+    for (const auto& label : {labelDate, labelCycle, labelStatus, labelTotalValue, labelTotalScore, labelOrderNumber, labelUserId})
+        label->setText({});
+    viewStatus->setCornerRadius(3);
+    viewStatus->setBackgroundColor(sdk::Color::clear());
+    viewOrderStatusColor->setBackgroundColor(sdk::Color::clear());
+    viewOrderStatusColor->setColors(std::nullopt);
+    viewButtonSeparator->setBackgroundColor(sdk::Color::hex("e5ecf1"));
+}
+
+void ZVOrderTableViewCell::prepareForReuse() {
+    sdk::TableViewCell::prepareForReuse();
+    if (labelOrderNumber) resetContent();
+}
+
+void ZVOrderTableViewCell::setupTitles() {
+    labelOrderNumberTitle->setText(uppercased(localized("order.number")));
+    labelTotalValueTitle->setText(uppercased(localized("order.total_value")));
+    labelUserIdTitle->setText(uppercased(localized("order.consultant")));
+    labelBillNumberTitle->setText(uppercased(localized("order.bill_number")));
+    labelTotalScoreTitle->setText(uppercased(localized("order.score")));
+    labelDateTitle->setText(uppercased(localized("order.date_time")));
+    labelCycleTitle->setText(uppercased(localized("order.cycle")));
+    buttonSeeStack->setTitle(localized("order.seeAll"));
+    accountButton->setTitle(localized("orders.detail.see_bill"));
+    viewOrderItemsActionButton->setTitle(localized("orders.view_order_items_action_button"));
 }
 
 void ZVOrderTableViewCell::load(std::shared_ptr<ZVOrderCellViewModel> viewModel) {
     build();
     actions = {};
     actions.viewModel = viewModel;
-    if (!viewModel || !viewModel->order) return;
-    const auto& order = *viewModel->order;
-    accessibilityIdentifier = std::string(OrdersIdentifiers::cardPrefix) + order.id;
+    configure();
+}
+
+void ZVOrderTableViewCell::configure() {
+    build();
+    const auto& viewModel = actions.viewModel;
+    if (!viewModel) return;
+    const std::string orderId = viewModel->order ? viewModel->order->id : viewModel->id;
+    accessibilityIdentifier = std::string(OrdersIdentifiers::cardPrefix) + orderId;
     const std::string prefix = accessibilityIdentifier + ".";
     buttonSeeStack->accessibilityIdentifier = prefix + "seeMore";
     accountButton->accessibilityIdentifier = prefix + "account";
     for (std::size_t i = 0; i < actionButtons.size(); ++i) actionButtons[i]->accessibilityIdentifier = prefix + std::string(kButtonNames[i]);
-    labelOrderNumber->setText("#" + order.orderNumber);
-    const auto status = businessStatus::fromOrderStatus(order.orderStatus, countryType::current());
-    const auto colors = businessStatus::colors(status);
-    labelStatus->setText(order.orderStatus.name ? uppercased(*order.orderStatus.name) : localized("none-symbol"));
-    labelStatus->textColor = colorFromHex(colors.text);
-    labelStatus->setBackgroundColor(colorFromHex(colors.box));
-    labelDate->setText(order.orderingDate.empty() ? "--/--/----" : order.orderingDate);
-    labelCycle->setText(localized("order.cycle") + " " + std::to_string(order.cycle));
-    labelTotalValue->setText(moneyText(order.totalValue));
-    labelTotalScore->setText(localized("order.points") + " " + std::to_string(order.totalPoints));
+    labelUserId->setText(viewModel->userName);
+    labelDate->setText(viewModel->strDate);
+    // The cycle number without its year.
+    labelCycle->setText(viewModel->strCycle.size() > 4 ? viewModel->strCycle.substr(4) : std::string());
+    labelOrderNumber->setText(viewModel->title);
+    labelBillNumber->setText(viewModel->strBillNumber);
+    labelTotalValue->setText(viewModel->strValue);
+    labelTotalScore->setText(viewModel->strScore);
+    if (viewModel->shouldShowStatusInformation) {
+        labelStatus->setText(uppercased(viewModel->strStatus));
+        labelStatus->textColor = viewModel->statusColor;
+        viewStatus->setBackgroundColor(viewModel->statusColorView);
+        viewOrderStatusColor->setColors(viewModel->statusGradientColors);
+    }
     actions.statusText = labelStatus->text();
     actions.seeMoreTitle = localized(viewModel->isSeeMoreExpandex ? "order.seeLess" : "order.seeAll");
     apply();
@@ -112,32 +205,104 @@ void ZVOrderTableViewCell::load(std::shared_ptr<ZVOrderCellViewModel> viewModel)
 void ZVOrderTableViewCell::apply() {
     build();
     buttonSeeStack->setTitle(actions.seeMoreTitle.empty() ? localized("order.seeAll") : actions.seeMoreTitle);
-    double y = collapsedHeight;
+    const bool expanded = actions.viewModel && actions.viewModel->isSeeMoreExpandex;
+    accountButton->setHidden(!expanded || actions.accountHidden);
+    double y = kSeeMoreTop + kActionStep * (expanded && !actions.accountHidden ? 2 : 1);
     for (std::size_t i = 0; i < actionButtons.size(); ++i) {
         actionButtons[i]->setHidden(actions.hidden[i]);
         if (!actions.hidden[i]) {
-            actionButtons[i]->setFrame(sdk::Rect(16, y, 300, buttonHeight));
-            y += buttonHeight;
+            actionButtons[i]->setFrame(sdk::Rect(16, y, 327, kActionHeight));
+            y += kActionStep;
         }
     }
-    const bool expanded = actions.viewModel && actions.viewModel->isSeeMoreExpandex;
-    accountButton->setHidden(!expanded || actions.accountHidden);
+    // The card ends below its last button; the rest of the row is the list's spacing.
+    const double contentBottom = expanded ? y : kSeeMoreTop + kActionStep;
+    viewBackground->setFrame(sdk::Rect(8, 8, 359, contentBottom + 4));
+    viewMainContent->setFrame(viewBackground->bounds());
 }
 
 // MARK: Screen
 
+namespace {
+
+// The list's filter definitions as the filter screen reads and writes them.
+class OrdersRequestFilterSource final : public ZVRequestFilterType {
+public:
+    explicit OrdersRequestFilterSource(std::shared_ptr<ZVOrdersRequestStrategy> strategy) : strategy_(std::move(strategy)) {}
+    std::vector<std::shared_ptr<ZVFilter>> filters() const override {
+        std::vector<std::shared_ptr<ZVFilter>> out;
+        for (const auto& f : strategy_->filterDefinitions)
+            if (auto stored = std::dynamic_pointer_cast<ZVFilter>(f)) out.push_back(stored);
+        return out;
+    }
+    void setFilters(std::vector<std::shared_ptr<ZVFilter>> filters) override {
+        strategy_->filterDefinitions.assign(filters.begin(), filters.end());
+    }
+    std::optional<ZVFilterScreen> filterScreen() const override { return strategy_->screen(); }
+    std::vector<StructureFilter> structurefilter() const override { return structures_; }
+    void setStructurefilter(std::vector<StructureFilter> structures) override { structures_ = std::move(structures); }
+
+private:
+    std::shared_ptr<ZVOrdersRequestStrategy> strategy_;
+    std::vector<StructureFilter> structures_;
+};
+
+class OrdersFilterUser final : public ZVFilterUserType {
+public:
+    explicit OrdersFilterUser(std::optional<ZVUser> user) : user_(std::move(user)) {}
+    std::int64_t getCommercialCodeFromParent() const override { return user_ ? user_->getCommercialCodeFromParent() : 0; }
+
+private:
+    std::optional<ZVUser> user_;
+};
+
+}  // namespace
+
+// The payment-reference row of the Mexican list.
+class ZVPayReferenceTableViewCell final : public sdk::TableViewCell {
+public:
+    explicit ZVPayReferenceTableViewCell(Style style = Style::defaultStyle, std::string reuseIdentifier = {})
+        : sdk::TableViewCell(style, std::move(reuseIdentifier)) {}
+    void configure() {
+        if (!titleLabel) {
+            titleLabel = addLabel(contentView(), sdk::Rect(16, 10, 327, 24), 15, sdk::Font::Weight::medium);
+            titleLabel->textColor = sdk::Color::hex("#0A6FD6");
+        }
+        accessibilityIdentifier = std::string(OrdersIdentifiers::payReference);
+        titleLabel->setText(localized("order_pay-reference"));
+    }
+    std::shared_ptr<sdk::Label> titleLabel;
+};
+
 class ZVOrdersViewController::Table final : public sdk::TableViewDataSource, public sdk::TableViewDelegate {
 public:
+    static constexpr double payReferenceHeight = 44;
     explicit Table(std::weak_ptr<ZVOrdersViewController> owner) : owner_(std::move(owner)) {}
-    int numberOfRowsInSection(sdk::TableView&, int) override {
+    int numberOfSections(sdk::TableView&) override {
         auto owner = owner_.lock();
-        if (!owner || !owner->viewModel_->orderCellViewModels) return 0;
-        return static_cast<int>(owner->viewModel_->orderCellViewModels->size());
+        return owner ? static_cast<int>(owner->viewModel_->tableStructure.sections.size()) : 0;
+    }
+    int numberOfRowsInSection(sdk::TableView&, int section) override {
+        auto owner = owner_.lock();
+        if (!owner) return 0;
+        switch (owner->viewModel_->tableStructure.typeOf(section).value_or(TypeOfCell::payment)) {
+            case TypeOfCell::payReference: return 1;
+            case TypeOfCell::order:
+                return owner->viewModel_->orderCellViewModels ? static_cast<int>(owner->viewModel_->orderCellViewModels->size()) : 0;
+            default: return 0;
+        }
     }
     std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) override {
         auto owner = owner_.lock();
+        if (!owner) return std::make_shared<sdk::TableViewCell>();
+        const auto type = owner->viewModel_->tableStructure.typeOf(indexPath.section);
+        if (type == TypeOfCell::payReference) {
+            auto cell = table.dequeueReusableCell<ZVPayReferenceTableViewCell>("ZVPayReferenceTableViewCell", indexPath);
+            cell->configure();
+            return cell;
+        }
+        if (type != TypeOfCell::order || !owner->viewModel_->orderCellViewModels) return std::make_shared<sdk::TableViewCell>();
         auto cell = table.dequeueReusableCell<ZVOrderTableViewCell>("ZVOrderTableViewCell", indexPath);
-        if (!owner) return cell;
         const auto& cards = *owner->viewModel_->orderCellViewModels;
         auto viewModel = cards.at(static_cast<std::size_t>(indexPath.row));
         cell->load(viewModel);
@@ -164,11 +329,37 @@ public:
     }
     double heightForRowAt(sdk::TableView&, const sdk::IndexPath& indexPath) override {
         auto owner = owner_.lock();
-        return owner ? owner->heightOf(indexPath.row) : ZVOrderTableViewCell::collapsedHeight;
+        if (!owner) return ZVOrderTableViewCell::collapsedHeight;
+        switch (owner->viewModel_->tableStructure.typeOf(indexPath.section).value_or(TypeOfCell::payment)) {
+            case TypeOfCell::payReference: return payReferenceHeight;
+            case TypeOfCell::order: return owner->heightOf(indexPath.row);
+            default: return 0;
+        }
+    }
+    // The payment-reference row opens its screen; tapping a card outside its buttons opens the
+    // order's detail.
+    void didSelectRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) override {
+        table.deselectRow(indexPath, false);
+        auto owner = owner_.lock();
+        if (!owner) return;
+        const auto type = owner->viewModel_->tableStructure.typeOf(indexPath.section);
+        if (type == TypeOfCell::payReference) {
+            owner->openPayReference();
+            return;
+        }
+        if (type != TypeOfCell::order || !owner->viewModel_->orderCellViewModels) return;
+        const auto& cards = *owner->viewModel_->orderCellViewModels;
+        if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= cards.size()) return;
+        if (const auto& card = cards[static_cast<std::size_t>(indexPath.row)]; card->order) owner->openDetail(card->order->id);
+    }
+    // Dragging the list puts the search keyboard away.
+    void scrollViewWillBeginDragging(sdk::ScrollView&) override {
+        if (auto owner = owner_.lock()) owner->searchField_->resignFirstResponder();
     }
     void willDisplayCell(sdk::TableView&, const std::shared_ptr<sdk::TableViewCell>&, const sdk::IndexPath& indexPath) override {
         auto owner = owner_.lock();
         if (!owner || !owner->viewModel_->orderCellViewModels) return;
+        if (owner->viewModel_->tableStructure.typeOf(indexPath.section) != TypeOfCell::order) return;
         if (indexPath.row + 1 == static_cast<int>(owner->viewModel_->orderCellViewModels->size())) owner->loadNextPage();
     }
 
@@ -198,19 +389,18 @@ void ZVOrdersViewController::viewDidLayoutSubviews() {
     }
     tableView_->setClipsToBounds(true);
     tableView_->setFrame(sdk::Rect(0, top + 56, bounds.width(), std::max(0.0, bottom - top - 56)));
-    messageLabel_->setFrame(sdk::Rect(16, top + 80, bounds.width() - 32, 60));
 }
 
 double ZVOrdersViewController::heightOf(int row) const {
     const auto& cards = viewModel_->orderCellViewModels;
     if (!cards || row < 0 || static_cast<std::size_t>(row) >= cards->size()) return ZVOrderTableViewCell::collapsedHeight;
     if (!(*cards)[static_cast<std::size_t>(row)]->isSeeMoreExpandex) return ZVOrderTableViewCell::collapsedHeight;
-    return ZVOrderTableViewCell::collapsedHeight + ZVOrderTableViewCell::buttonHeight * static_cast<double>(viewModel_->buttonCount) + 8;
+    return ZVOrderTableViewCell::collapsedHeight + ZVOrderTableViewCell::buttonHeight * static_cast<double>(viewModel_->buttonCount);
 }
 
 void ZVOrdersViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
-    setTitle(localized("orders.title"));
+    setTitle(localized("tab_bar.my_orders"));
     view()->accessibilityIdentifier = std::string(OrdersIdentifiers::screen);
     view()->setBackgroundColor(sdk::Color::hex("#F5F5F5"));
     const auto bounds = view()->bounds();
@@ -231,55 +421,80 @@ void ZVOrdersViewController::viewDidLoad() {
             auto self = weak.lock();
             if (!self) return;
             const std::string text = self->searchField_->text();
+            self->searchField_->resignFirstResponder();
+            self->viewModel_->trackSearch(text);
             self->viewModel_->paginatedTableHandler.reset();
             self->viewModel_->updatePagingParameters();
             self->viewModel_->search(text.empty() ? std::nullopt : std::optional<std::string>(text));
         },
         sdk::ControlEvent::touchUpInside);
     view()->addSubview(searchButton_);
+    auto filter = sdk::BarButtonItem::make(localized("orders.filter"), [weak] {
+        if (auto self = weak.lock()) self->barButtonFilterPressed();
+    });
+    filter->accessibilityIdentifier = std::string(OrdersIdentifiers::filter);
+    navigationItem().setRightBarButtonItem(filter);
 
     tableView_ = std::make_shared<sdk::TableView>(sdk::Rect(0, 56, bounds.width(), bounds.height() - 56));
     tableView_->accessibilityIdentifier = std::string(OrdersIdentifiers::table);
     tableView_->registerCell<ZVOrderTableViewCell>("ZVOrderTableViewCell");
+    tableView_->registerCell<ZVPayReferenceTableViewCell>("ZVPayReferenceTableViewCell");
     table_ = std::make_shared<Table>(weak);
     tableView_->setDataSource(table_);
     tableView_->setDelegate(table_);
     view()->addSubview(tableView_);
 
-    messageLabel_ = std::make_shared<sdk::Label>();
-    messageLabel_->accessibilityIdentifier = std::string(OrdersIdentifiers::message);
-    messageLabel_->setFrame(sdk::Rect(16, 80, bounds.width() - 32, 60));
-    messageLabel_->numberOfLines = 0;
-    messageLabel_->textAlignment = sdk::TextAlignment::center;
-    messageLabel_->setHidden(true);
-    view()->addSubview(messageLabel_);
+
+    emptyView_ = ZVEmptyTableView::make();
+    refreshControl_ = std::make_shared<sdk::RefreshControl>();
+    refreshControl_->setBackgroundColor(sdk::Color::hex("#F8F8F8"));
+    refreshControl_->addAction([weak](sdk::Control&) { if (auto self = weak.lock()) self->handleRefresh(); },
+                               sdk::ControlEvent::valueChanged);
+    tableView_->setRefreshControl(refreshControl_);
 
     viewModel_->onDataSourceChanged = [weak] {
         sdk::DispatchQueue::main().async([weak] {
             auto self = weak.lock();
             if (!self) return;
-            self->messageLabel_->setHidden(true);
-            self->tableView_->setHidden(false);
-            self->tableView_->reloadData();
+            if (self->errorView_) self->hideGeneralError();
+            self->reloadTable();
         });
+    };
+    viewModel_->onProgressStart = [weak] {
+        if (auto self = weak.lock()) self->startLoading();
     };
     viewModel_->onDataSourceFailed = [weak](std::optional<std::string> message) {
         sdk::DispatchQueue::main().async([weak, message] {
-            if (auto self = weak.lock()) self->showMessage(message.value_or(localized("error_load_generic3")));
+            auto self = weak.lock();
+            if (!self) return;
+            if (!message) {
+                self->tableView_->reloadData();
+                return;
+            }
+            self->showLoadFailure(*message);
         });
     };
     viewModel_->onDataNotFound = [weak](std::optional<std::string> message) {
         sdk::DispatchQueue::main().async([weak, message] {
-            if (auto self = weak.lock())
-                self->showAlert("", message.value_or(localized("error_order.no_data")),
-                                {sdk::AlertAction::make(localized("order.accept"))});
+            auto self = weak.lock();
+            if (self && message) self->showNotFound(*message);
         });
     };
     viewModel_->showAlertError = [weak] {
-        if (auto self = weak.lock())
-            self->showAlert(localized("order.edit.title"), localized("order.edit.error"),
-                            {sdk::AlertAction::make(localized("order.accept"))});
+        if (auto self = weak.lock()) self->showOrderErrorAlert();
     };
+}
+
+void ZVOrdersViewController::viewWillAppear(bool animated) {
+    ZVViewController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) setNavigationBarShadow(*navigation, false);
+    setTitle(localized("tab_bar.my_orders"));
+}
+
+void ZVOrdersViewController::viewWillDisappear(bool animated) {
+    ZVViewController::viewWillDisappear(animated);
+    // The back button of a screen pushed over the list shows no title.
+    navigationItem().title.clear();
 }
 
 void ZVOrdersViewController::viewDidAppear(bool animated) {
@@ -291,9 +506,24 @@ void ZVOrdersViewController::viewDidAppear(bool animated) {
     }
 }
 
+void ZVOrdersViewController::barButtonFilterPressed() {
+    auto me = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
+    presentFilterScreen(*this, std::make_shared<OrdersRequestFilterSource>(viewModel_->strategy()),
+                        std::make_shared<OrdersFilterUser>(viewModel_->user),
+                        std::static_pointer_cast<ZVFilterV2ViewModelDelegate>(me));
+}
+
+void ZVOrdersViewController::filterViewModel(ZVFilterV2ViewModel&, const std::vector<std::shared_ptr<Filter>>&,
+                                             const std::optional<StructureFilter>&) {
+    tableView_->setContentOffset({0, 0}, false);
+    loadFirstPage();
+}
+
 void ZVOrdersViewController::loadFirstPage() {
+    if (errorView_) hideGeneralError();
     viewModel_->paginatedTableHandler.reset();
     viewModel_->updatePagingParameters();
+    if (viewModel_->onProgressStart) viewModel_->onProgressStart();
     viewModel_->fetchOrders(false);
 }
 
@@ -305,11 +535,45 @@ void ZVOrdersViewController::loadNextPage() {
     viewModel_->fetchOrders(true);
 }
 
-void ZVOrdersViewController::showMessage(const std::string& text) {
-    const bool hasCards = viewModel_->orderCellViewModels && !viewModel_->orderCellViewModels->empty();
-    messageLabel_->setText(text);
-    messageLabel_->setHidden(false);
-    if (!hasCards) tableView_->setHidden(true);
+void ZVOrdersViewController::reloadTable() {
+    tableView_->reloadData();
+    const bool empty = !viewModel_->orderCellViewModels || viewModel_->orderCellViewModels->empty();
+    tableView_->setBackgroundView(empty ? emptyView_ : nullptr);
+    stopLoading();
+}
+
+void ZVOrdersViewController::handleRefresh() {
+    viewModel_->paginatedTableHandler.reset();
+    viewModel_->updatePagingParameters();
+    std::weak_ptr<ZVOrdersViewController> weak = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
+    viewModel_->fetchOrders(false, [weak] {
+        if (auto self = weak.lock()) self->refreshControl_->endRefreshing();
+    });
+}
+
+void ZVOrdersViewController::showLoadFailure(const std::string& text) {
+    stopLoading();
+    // Over the list, with a retry that loads the first page again.
+    showGeneralError(text, std::nullopt, std::nullopt, true, std::nullopt, ZVErrorContainer{tableView_}, true);
+    markErrorText();
+    std::weak_ptr<ZVOrdersViewController> weak = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
+    errorView_->onTryAgainDidPressed = [weak] {
+        if (auto self = weak.lock()) self->loadFirstPage();
+    };
+}
+
+void ZVOrdersViewController::showNotFound(const std::string& text) {
+    stopLoading();
+    showGeneralError(text, std::nullopt, std::nullopt, true, localized("histories-edition-back"), std::nullopt, true);
+    markErrorText();
+    std::weak_ptr<ZVOrdersViewController> weak = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
+    errorView_->onTryAgainDidPressed = [weak] {
+        if (auto self = weak.lock()) self->hideGeneralError();
+    };
+}
+
+void ZVOrdersViewController::markErrorText() {
+    if (errorView_ && errorView_->errorLabel) errorView_->errorLabel->accessibilityIdentifier = std::string(OrdersIdentifiers::message);
 }
 
 void ZVOrdersViewController::showAlert(const std::string& title, const std::string& message,
@@ -324,40 +588,65 @@ void ZVOrdersViewController::handleAction(const Order& order, std::size_t button
     const std::string id = order.id;
     switch (button) {
         case ZVOrderCardActions::edit:
-            showAlert(localized("order.edit.title"), localized("order.edit.message"),
-                      {sdk::AlertAction::make(localized("order.back"), sdk::AlertAction::Style::cancel),
-                       sdk::AlertAction::make(localized("order.accept"), sdk::AlertAction::Style::defaultStyle,
+            showAlert(localized("order_alert-edit_title"), localized("order_alert-edit_subtitle"),
+                      {sdk::AlertAction::make(localized("order_alert-edit_back-text"), sdk::AlertAction::Style::defaultStyle),
+                       sdk::AlertAction::make(localized("order_alert-edit_edit-text"), sdk::AlertAction::Style::cancel,
                                               [weak, id](sdk::AlertAction&) {
-                                                  auto self = weak.lock();
-                                                  if (!self) return;
-                                                  self->viewModel_->editOrder(id, [weak](bool) {
-                                                      if (auto owner = weak.lock()) owner->viewModel_->didEditOrder = true;
-                                                  });
+                                                  if (auto self = weak.lock()) self->editOrder(id);
                                               })});
             return;
         case ZVOrderCardActions::cancel:
-            showAlert(localized("order.cancel.title"), localized("order.cancel.message"),
-                      {sdk::AlertAction::make(localized("order.back"), sdk::AlertAction::Style::cancel),
-                       sdk::AlertAction::make(localized("order.accept"), sdk::AlertAction::Style::destructive,
+            showAlert(localized("order_alert-cancel_title"), localized("order_alert-cancel_subtitle"),
+                      {sdk::AlertAction::make(localized("order_alert-cancel_cancel"), sdk::AlertAction::Style::destructive,
                                               [weak, id](sdk::AlertAction&) {
-                                                  auto self = weak.lock();
-                                                  if (!self) return;
-                                                  self->viewModel_->cancelOrder(id, [weak](bool cancelled) {
-                                                      auto owner = weak.lock();
-                                                      if (!owner) return;
-                                                      owner->showAlert(localized("order.cancel.title"),
-                                                                       localized(cancelled ? "order.cancel.done" : "order.cancel.failed"),
-                                                                       {sdk::AlertAction::make(localized("order.accept"))});
-                                                      if (cancelled) owner->loadFirstPage();
-                                                  });
-                                              })});
+                                                  if (auto self = weak.lock()) self->cancelOrder(id);
+                                              }),
+                       sdk::AlertAction::make(localized("order_alert-edit_back-text"), sdk::AlertAction::Style::defaultStyle)});
+            return;
+        case ZVOrderCardActions::items:
+            startLoading();
+            viewModel_->fetchOrder(id, [weak](Order loaded) {
+                if (!weak.lock()) return;
+                // The remote switch decides which items screen opens: it is refreshed first.
+                ZVConfig::shared().fetchRemoteConfig([weak, loaded](const std::optional<VizCommon::VizConfigFetchError>& error) {
+                    sdk::DispatchQueue::main().async([weak, loaded, failed = error.has_value()] {
+                        auto self = weak.lock();
+                        if (!self) return;
+                        self->stopLoading();
+                        if (failed) return;
+                        openOrderItems(*self, loaded, ZVConfig::shared().isOn(ZVFeature::isBrandEnable, false));
+                    });
+                });
+            });
+            return;
+        case ZVOrderCardActions::detail:
+            startLoading();
+            viewModel_->fetchBills(order.orderNumber, [weak, id](std::vector<Installment> bills) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->stopLoading();
+                if (bills.empty()) {
+                    self->showNotFound(localized("error_order.no_data"));
+                    return;
+                }
+                // The bill screen belongs to the payments area; until it registers, the order's
+                // detail shows the bill.
+                if (sdk::Storyboard::hasScene("OrderBill", "ZVOrderBillViewController")) {
+                    auto screen = sdk::Storyboard("OrderBill").instantiateViewController("ZVOrderBillViewController");
+                    if (screen && self->navigationController()) self->navigationController()->pushViewController(screen, true);
+                    return;
+                }
+                self->openDetail(id);
+            });
             return;
         case ZVOrderCardActions::invoiceDownload:
+            startLoading();
             viewModel_->fetchInvoiceURL(id, [weak](std::optional<std::string> address) {
                 if (auto self = weak.lock()) self->presentAddress(orderPages::secureAddress(address));
             });
             return;
         case ZVOrderCardActions::infoDownload:
+            startLoading();
             viewModel_->fetchReportURL(id, [weak](std::optional<std::string> address) {
                 if (auto self = weak.lock()) self->presentAddress(orderPages::secureAddress(address));
             });
@@ -369,8 +658,12 @@ void ZVOrdersViewController::handleAction(const Order& order, std::size_t button
                     presentSafari(*address, std::nullopt, weak, true);
                 return;
             }
+            startLoading();
             viewModel_->fetchOrder(id, [weak](Order loaded) {
-                if (auto self = weak.lock()) openOrderTracing(*self, loaded);
+                auto self = weak.lock();
+                if (!self) return;
+                self->stopLoading();
+                openOrderTracing(*self, loaded);
             });
             return;
         }
@@ -379,16 +672,95 @@ void ZVOrdersViewController::handleAction(const Order& order, std::size_t button
     }
 }
 
+void ZVOrdersViewController::editOrder(const std::string& orderId) {
+    std::weak_ptr<ZVOrdersViewController> weak = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
+    startLoading();
+    viewModel_->editOrder(orderId, [weak](bool) {
+        auto self = weak.lock();
+        if (!self) return;
+        auto& page = ZVMenuNavigation::shared().newOrderPage;
+        if (!self->viewModel_->shortCutOrderData || !page) {
+            self->showOrderErrorAlert();
+            return;
+        }
+        // The new-order entry's page as the session signs it: the order opens there for editing.
+        page([weak](std::optional<std::string> url, std::optional<std::string>) {
+            auto owner = weak.lock();
+            if (!owner) return;
+            const auto parsed = url ? sdk::URL::fromString(*url) : std::nullopt;
+            const bool web = parsed && (parsed->scheme() == "https" || parsed->scheme() == "http") && parsed->host() &&
+                             !parsed->host()->empty();
+            const auto address = web ? std::optional<std::string>(parsed->absoluteString()) : std::nullopt;
+            if (!address) {
+                owner->showOrderErrorAlert();
+                return;
+            }
+            owner->stopLoading();
+            owner->viewModel_->didEditOrder = true;
+            presentSafari(*address, std::nullopt, owner, true);
+        });
+    });
+}
+
+void ZVOrdersViewController::cancelOrder(const std::string& orderId) {
+    std::weak_ptr<ZVOrdersViewController> weak = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
+    startLoading();
+    viewModel_->cancelOrder(orderId, [weak](bool cancelled) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->stopLoading();
+        if (!cancelled) {
+            self->showOrderErrorAlert();
+            return;
+        }
+        self->showAlert(localized("order_alert-cancel_success-title"), localized("order_alert-cancel_success-subtitle"),
+                        {sdk::AlertAction::make(localized("accept"), sdk::AlertAction::Style::cancel, [weak](sdk::AlertAction&) {
+                            if (auto owner = weak.lock()) owner->loadFirstPage();
+                        })});
+    });
+}
+
+void ZVOrdersViewController::showOrderErrorAlert() {
+    stopLoading();
+    showAlert(localized("order_alert-error-title"), localized("order_alert-error-subtitle"),
+              {sdk::AlertAction::make(localized("order_alert-edit_back-text"), sdk::AlertAction::Style::cancel)});
+}
+
+void ZVOrdersViewController::openPayReference() {
+    auto navigation = navigationController();
+    if (!navigation || !sdk::Storyboard::hasScene("PayReference", "ZVPayReferenceViewController")) return;
+    if (auto screen = sdk::Storyboard("PayReference").instantiateViewController("ZVPayReferenceViewController"))
+        navigation->pushViewController(screen, true);
+}
+
+void ZVOrdersViewController::openDetail(const std::string& orderId) {
+    auto navigation = navigationController();
+    if (!navigation) return;
+    if (auto detail = makeOrderDetail(orderId, ZVOrderInitMode::fromApp)) navigation->pushViewController(detail, true);
+}
+
 void ZVOrdersViewController::presentAddress(const std::optional<std::string>& address) {
+    stopLoading();
     if (address) {
         presentSafari(*address, std::nullopt, std::static_pointer_cast<ZVOrdersViewController>(shared_from_this()), true);
         return;
     }
-    showAlert("", localized("order_dropdown_menu.error_url.text"),
-              {sdk::AlertAction::make(localized("order_dropdown_menu.error_url.button"))});
+    // The list waits under the error until its button is pressed.
+    showGeneralError(localized("order_dropdown_menu.error_url.text"), std::nullopt, std::nullopt, true,
+                     localized("order_dropdown_menu.error_url.button"));
+    tableView_->isUserInteractionEnabled = false;
+    std::weak_ptr<ZVOrdersViewController> weak = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
+    if (errorView_)
+        errorView_->onTryAgainDidPressed = [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            self->hideGeneralError();
+            self->tableView_->isUserInteractionEnabled = true;
+        };
 }
 
 void registerOrdersScenes(std::function<ZVOrdersViewModel::Dependencies()> dependencies) {
+    registerFilterScenes();
     auto deps = [dependencies] { return dependencies ? dependencies() : ZVOrdersViewModel::Dependencies{}; };
     sdk::Storyboard::registerFactory("Menu", "orders", [deps]() -> std::shared_ptr<sdk::ViewController> {
         return std::make_shared<ZVOrdersViewController>(ZVOrdersViewModel::make(deps()));

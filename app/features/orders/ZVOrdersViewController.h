@@ -12,6 +12,10 @@
 #include <sdk/ui/TextInput.h>
 
 #include "features/orders/ZVOrdersViewModel.h"
+#include "platform/uikit/Gradients.h"
+#include "platform/uikit/LoadingView.h"
+#include "platform/uikit/ZVErrorView.h"
+#include "platform/uikit/filters/ZVFilterV2ViewController.h"
 #include "platform/uikit/ZVViewController.h"
 
 namespace Zadovov {
@@ -21,49 +25,89 @@ inline constexpr std::string_view screen = "ordersScreen";
 inline constexpr std::string_view table = "orders.table";
 inline constexpr std::string_view search = "orders.search";
 inline constexpr std::string_view searchButton = "orders.searchButton";
+inline constexpr std::string_view filter = "orders.filter";
+inline constexpr std::string_view payReference = "orders.payReference";
 inline constexpr std::string_view message = "orders.message";
 inline constexpr std::string_view cardPrefix = "orders.card.";
 }  // namespace OrdersIdentifiers
 
-// One order card: its texts, the see-more button and the seven action buttons.
+// One order card: its texts, the status box and strip, the see-more button and the seven action
+// buttons.
 class ZVOrderTableViewCell final : public sdk::TableViewCell {
 public:
-    static constexpr double collapsedHeight = 150;
-    static constexpr double buttonHeight = 36;
+    static constexpr double collapsedHeight = 460;
+    static constexpr double buttonHeight = 54;
 
     explicit ZVOrderTableViewCell(Style style = Style::defaultStyle, std::string reuseIdentifier = {});
     void load(std::shared_ptr<ZVOrderCellViewModel> viewModel);
+    // Fills the texts and colours from the view model.
+    void configure();
     // Applies the button states to the buttons.
     void apply();
     void build();
+    void resetContent();
+    void setupTitles();
+    void prepareForReuse() override;
 
-    std::shared_ptr<sdk::Label> labelOrderNumber, labelStatus, labelDate, labelCycle, labelTotalValue, labelTotalScore;
+    std::shared_ptr<sdk::View> viewMainContent, viewStatus, viewBackground, viewOrderSeparator, viewButtonSeparator;
+    std::shared_ptr<sdk::Label> labelDateTitle, labelDate, labelCycleTitle, labelCycle, labelStatus, labelBillNumberTitle,
+        labelBillNumber, labelTotalValueTitle, labelTotalValue, labelTotalScoreTitle, labelTotalScore, labelOrderNumberTitle,
+        labelOrderNumber, labelUserIdTitle, labelUserId;
+    std::shared_ptr<PWXGradientView> viewOrderStatusColor;
     std::shared_ptr<sdk::Button> buttonSeeStack;
     std::array<std::shared_ptr<sdk::Button>, 7> actionButtons;
-    std::shared_ptr<sdk::Button> accountButton;
+    std::shared_ptr<sdk::Button> accountButton, viewOrderItemsActionButton;
     ZVOrderCardActions actions;
 
     std::function<void(ZVOrderTableViewCell&)> seeButtonPressedAction;
     std::function<void(ZVOrderTableViewCell&, std::size_t button)> actionPressed;
 };
 
-class ZVOrdersViewController final : public ZVViewController {
+class ZVOrdersViewController final : public ZVViewController,
+                                     public ZVFilterV2ViewModelDelegate,
+                                     public LoadingState,
+                                     public ZVCanShowGeneralError {
 public:
     explicit ZVOrdersViewController(std::shared_ptr<ZVOrdersViewModel> viewModel);
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     // Keeps the search row and the list inside the safe area, below the navigation bar.
     void viewDidLayoutSubviews() override;
 
     void loadFirstPage();
     void loadNextPage();
+    // Pull-to-refresh: page 1 again, the refresh control's spinner instead of the loader.
+    void handleRefresh();
+    const std::shared_ptr<sdk::RefreshControl>& refreshControl() const { return refreshControl_; }
+    const std::shared_ptr<ZVEmptyTableView>& emptyView() const { return emptyView_; }
+
+    std::shared_ptr<LoadingView> loadingView() const override { return loadingView_; }
+    std::shared_ptr<sdk::View> loadingHostView() override { return view(); }
+    std::shared_ptr<ZVErrorView> errorView() const override { return errorView_; }
+    void setErrorView(std::shared_ptr<ZVErrorView> v) override { errorView_ = std::move(v); }
+    std::shared_ptr<sdk::View> errorHostView() override { return view(); }
+    // The filter list over this list's request filter, presented in its own navigation.
+    void barButtonFilterPressed();
+    // The filter screen wrote the chosen filters into the request filter: page 1 again.
+    void filterViewModel(ZVFilterV2ViewModel& viewModel, const std::vector<std::shared_ptr<Filter>>& didApply,
+                         const std::optional<StructureFilter>& structure) override;
     const std::shared_ptr<sdk::TableView>& tableView() const { return tableView_; }
 
 private:
     class Table;
-    void showMessage(const std::string& text);
+    // A failed load over the list (with its retry), and a lookup that found nothing.
+    void showLoadFailure(const std::string& text);
+    void showNotFound(const std::string& text);
+    void markErrorText();
     void handleAction(const Order& order, std::size_t button);
+    void openDetail(const std::string& orderId);
+    void openPayReference();
+    void editOrder(const std::string& orderId);
+    void cancelOrder(const std::string& orderId);
+    void showOrderErrorAlert();
     // An https address opens in the in-app browser; anything else shows the address error.
     void presentAddress(const std::optional<std::string>& address);
     void showAlert(const std::string& title, const std::string& message, std::vector<std::shared_ptr<sdk::AlertAction>> actions);
@@ -74,7 +118,11 @@ private:
     std::shared_ptr<sdk::TableView> tableView_;
     std::shared_ptr<sdk::TextField> searchField_;
     std::shared_ptr<sdk::Button> searchButton_;
-    std::shared_ptr<sdk::Label> messageLabel_;
+    std::shared_ptr<SmallLoadingView> loadingView_ = SmallLoadingView::make();
+    std::shared_ptr<ZVErrorView> errorView_;
+    std::shared_ptr<ZVEmptyTableView> emptyView_;
+    std::shared_ptr<sdk::RefreshControl> refreshControl_;
+    void reloadTable();
 };
 
 // The orders scenes of the menu: "orders" and "group-orders" (the leader's group) open the list.

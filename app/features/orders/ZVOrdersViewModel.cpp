@@ -3,7 +3,11 @@
 
 #include <VizGraphQLClient/VizGraphQLClient.h>
 
+#include "features/orders/ZVBusinessStatusType.h"
 #include "features/orders/ZVOrderActionsRule.h"
+#include "features/orders/ZVOrderTexts.h"
+#include "platform/uikit/ColorExtensions.h"
+#include "platform/uikit/DateHelper.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVCountryType.h"
@@ -40,8 +44,87 @@ ZVOrdersViewModel::Dependencies withDefaults(ZVOrdersViewModel::Dependencies d) 
 
 }  // namespace
 
-ZVOrderCellViewModel::ZVOrderCellViewModel(Order order)
-    : order(order), id(order.user.id), businessModelCode(order.businessModelCode) {}
+// The order's identity and business model are kept whatever its texts say: the action rules
+// look the card up by them.
+ZVOrderCellViewModel::ZVOrderCellViewModel(Order o)
+    : order(o), id(o.user.id), businessModelCode(o.businessModelCode) {
+    configure(order);
+}
+
+void ZVOrderCellViewModel::configure(const std::optional<Order>& o) {
+    constexpr std::string_view noDate = "--/--/----";
+    strDate = std::string(noDate);
+    if (!o) return;
+    auto date = toDate(o->orderingDate);
+    if (!date) return;
+    const auto country = countryType::current();
+    if (country == ZVCountryType::peru) {
+        sdk::DateComponents back;
+        back.setValue(sdk::CalendarComponent::hour, -5);
+        date = sdk::Calendar::current().date(back, *date);
+    }
+    strDate = date ? DateHelper::shared().commentDateFormatter().string(*date) : std::string(noDate);
+    title = "#" + o->orderNumber;
+    id = o->user.id;
+    userName = o->user.name;
+    strCycle = std::to_string(o->cycle);
+    strDelivery = std::string(noDate);
+    const auto& delivery = o->deliveryInformation;
+    if (delivery.estimatedDelivery)
+        if (auto estimated = toDate(*delivery.estimatedDelivery))
+            strDelivery = DateHelper::shared().shortDateFormatter().string(*estimated);
+    strBillNumber = delivery.billNumber && !delivery.billNumber->empty() ? *delivery.billNumber : "--";
+    strValue = orderTexts::money(o->totalValue);
+    strScore = std::to_string(o->totalPoints);
+    strStatus = o->orderStatus.name ? capitalizedWords(*o->orderStatus.name) : localized("none-symbol");
+    isOrderStatusCanceled = o->orderStatus.code && *o->orderStatus.code == 2;
+    if (o->orderStatus.code) {
+        const auto status = businessStatus::fromCode(*o->orderStatus.code, country);
+        if (status != ZVBusinessStatusType::undefined) {
+            const auto colors = businessStatus::colors(status);
+            shouldShowStatusInformation = true;
+            statusColor = colorFromHex(colors.text);
+            statusColorView = colorFromHex(colors.box);
+            statusGradientColors = {colorFromHex(colors.gradientStart), colorFromHex(colors.gradientEnd)};
+        }
+    }
+    businessModelCode = o->businessModelCode;
+}
+
+std::string capitalizedWords(const std::string& text) {
+    std::string out;
+    std::size_t i = 0;
+    bool wordStart = true;
+    while (i < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+        length = std::min(length, text.size() - i);
+        const std::string character = text.substr(i, length);
+        if (character == " ") {
+            out += character;
+            wordStart = true;
+        } else {
+            out += wordStart ? uppercased(character) : lowercased(character);
+            wordStart = false;
+        }
+        i += length;
+    }
+    return out;
+}
+
+ZVOrderTableStructure::ZVOrderTableStructure() {
+    payReferenceSection.data = {payReferenceData};
+    orderSection.data = {orderData};
+    if (countryType::current() == ZVCountryType::mexico) sections = {payReferenceSection, orderSection};
+    else sections = {orderSection};
+}
+
+std::optional<TypeOfCell> ZVOrderTableStructure::typeOf(int section) const {
+    if (section < 0 || static_cast<std::size_t>(section) >= sections.size()) return std::nullopt;
+    const auto& data = sections[static_cast<std::size_t>(section)].data;
+    if (data.empty()) return std::nullopt;
+    return data.front().typeCell;
+}
 
 std::size_t ZVOrderCardActions::visibleCount() const {
     std::size_t n = 0;
@@ -179,6 +262,10 @@ void ZVOrdersViewModel::search(std::optional<std::string> orderNumber) {
     else removeProperty(ZVRequestFilter::number);
     if (onProgressStart) onProgressStart();
     fetchOrders(false);
+}
+
+void ZVOrdersViewModel::trackSearch(const std::string& text) const {
+    if (deps_.sendEvent) deps_.sendEvent("Pedidos", "Search", text);
 }
 
 void ZVOrdersViewModel::fetchOrder(const std::string& orderId, std::function<void(Order)> completion) {

@@ -17,19 +17,34 @@
 #include "platform/rest/models/ZVUser.h"
 #include "platform/shell/ZVDocumentStoreClient.h"
 #include "platform/uikit/TableControls.h"
+#include "platform/uikit/Tabs.h"
 #include "platform/uikit/ZVViewModel.h"
+
+#include <sdk/ui/Color.h>
 
 namespace Zadovov {
 
-// One order of the list as its card shows it.
+// One order of the list as its card shows it: every text and colour computed once.
 class ZVOrderCellViewModel final : public ZVViewModel {
 public:
     explicit ZVOrderCellViewModel(Order order);
+    void configure(const std::optional<Order>& order);
+
     std::optional<Order> order;
     std::string id;
+    std::string strDate, title, userName, strCycle, strDelivery, strValue, strScore, strStatus;
+    sdk::Color statusColor = sdk::Color::clear();
+    sdk::Color statusColorView = sdk::Color::clear();
+    std::vector<sdk::Color> statusGradientColors;
+    std::string strBillNumber;
+    bool isOrderStatusCanceled = false;
     std::int64_t businessModelCode = 0;
     bool isSeeMoreExpandex = false;
+    bool shouldShowStatusInformation = false;
 };
+
+// Each blank-separated word with its first letter in capitals and the rest in lower case.
+std::string capitalizedWords(const std::string& text);
 
 // What the action-button rules change on a card: its seven action buttons by position (tracing,
 // items, detail, invoice download, edit, cancel, information download), its see-bill button, and
@@ -44,6 +59,19 @@ struct ZVOrderCardActions {
     std::string statusText;
     std::shared_ptr<ZVOrderCellViewModel> viewModel;
     std::size_t visibleCount() const;
+};
+
+// The sections of the orders list: in Mexico a payment-reference row first, then the order cards.
+struct ZVOrderTableStructure {
+    ZVOrderTableStructure();
+    std::vector<ZVTableStructureSections> sections;
+    ZVTableStructureData payReferenceData{TypeOfCell::payReference};
+    ZVTableStructureData orderData{TypeOfCell::order};
+    ZVTableStructureSections payReferenceSection;
+    ZVTableStructureSections orderSection;
+    bool operator==(const ZVOrderTableStructure&) const = default;
+    // The cell type of a table section; nothing out of range.
+    std::optional<TypeOfCell> typeOf(int section) const;
 };
 
 // The remote switches the list reads.
@@ -67,6 +95,8 @@ public:
         // The stored profile's shortcuts; empty: read from the cloud document store.
         std::function<void(std::function<void(std::optional<std::vector<ZVShortcutEntry>>)>)> shortcutEntries;
         std::function<ZVOrdersSwitches()> switches;  // empty: the shared remote configuration
+        // Records one analytics event (category, action, label); empty: nothing is recorded.
+        std::function<void(const std::string&, const std::string&, const std::string&)> sendEvent;
     };
 
     // The signed-in consultant's list (the user stored under "ZVUserKey").
@@ -81,6 +111,8 @@ public:
     // after each answer.
     void fetchOrders(bool isNextPage, std::function<void()> completion = {});
     void search(std::optional<std::string> orderNumber);
+    // The search button's event: category "Pedidos", action "Search", the searched text.
+    void trackSearch(const std::string& text) const;
     void fetchOrder(const std::string& orderId, std::function<void(Order)> completion);
     void fetchInvoiceURL(const std::string& orderId, std::function<void(std::optional<std::string>)> completion);
     void fetchReportURL(const std::string& orderId, std::function<void(std::optional<std::string>)> completion);
@@ -94,6 +126,7 @@ public:
     void applyRemoteConfigRules(ZVOrderCardActions& card);
 
     std::optional<std::vector<std::shared_ptr<ZVOrderCellViewModel>>> orderCellViewModels;
+    ZVOrderTableStructure tableStructure;
     std::optional<std::vector<OrdersStatus>> ordersStatusButtons;
     bool didFirstLoad = false;
     bool didEditOrder = false;

@@ -1,5 +1,5 @@
-// SystemSteps.cpp — the system handing the application a URL, as the phone does, and the local
-// back end told to fail, through its control route.
+// SystemSteps.cpp — the system handing the application a URL, as the phone does, the local
+// back end told to fail, through its control route, and a code held up to the camera.
 #include "SystemSteps.h"
 
 #include <chrono>
@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sdk/media/CaptureSession.h>
+#include <sdk/media/CodeGenerator.h>
 #include <sdk/net/URLSession.h>
 
 #include <sdk/ui/Application.h>
@@ -233,6 +235,21 @@ bool parseSystemStep(const std::vector<std::string>& w, const std::vector<bool>&
         step.kind = Step::Kind::backend;
         return parseBackend(w, quoted, step, why);
     }
+    if (w[0] == "camera") {
+        known = true;
+        step.kind = Step::Kind::camera;
+        if (w.size() == 2 && !quoted[1] && (w[1] == "allow" || w[1] == "deny")) {
+            step.arguments = {w[1]};
+            return true;
+        }
+        if (w.size() != 3 || quoted[1] || (w[1] != "qr" && w[1] != "code128") || !quoted[2] || w[2].empty()) {
+            why = "camera takes allow, deny, or qr or code128 and the code's \"text\"";
+            return false;
+        }
+        step.arguments = {w[1]};
+        step.text = w[2];
+        return true;
+    }
     return false;
 }
 
@@ -260,6 +277,26 @@ bool runSystemStep(const Step& step, const RunnerOptions& options, std::string& 
         }
         case Step::Kind::backend:
             return runBackend(step, options, failure);
+        case Step::Kind::camera: {
+            if (!step.arguments.empty() && (step.arguments.front() == "allow" || step.arguments.front() == "deny")) {
+                // The person's answer to the system's camera question, from now on.
+                AVCaptureDevice::setAccessAnswer(AVMediaType::video, step.arguments.front() == "allow");
+                return true;
+            }
+            const bool qr = step.arguments.empty() || step.arguments.front() == "qr";
+            auto code = qr ? CodeGenerator::qrCode(step.text, QRCorrectionLevel::M, 8) : CodeGenerator::code128(step.text, 3, 3);
+            if (!code) {
+                failure = "the camera cannot show a code of \"" + step.text + "\"";
+                return false;
+            }
+            if (AVCaptureSession::runningSessionCount() == 0) {
+                failure = "no camera is running";
+                return false;
+            }
+            AVCaptureSession::deliverFrameToRunningSessions(cameraFrame(*code, 960, 540));
+            if (options.out) *options.out << "[journey] the camera sees " << step.text << "\n";
+            return true;
+        }
         default:
             failure = "not a step from outside the screen";
             return false;

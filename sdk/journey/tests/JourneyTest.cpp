@@ -1,6 +1,8 @@
 // JourneyTest.cpp — reading journey lines and walking a small two-screen application with them.
 #include <gtest/gtest.h>
 
+#include <sdk/media/CaptureSession.h>
+
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -292,6 +294,48 @@ TEST(JourneyParse, ReadsTheBrowserSignInStep) {
         SCOPED_TRACE(wrong);
         EXPECT_FALSE(sdk::journey::parse(wrong));
     }
+}
+
+TEST(JourneyParse, ReadsTheCameraStep) {
+    auto steps = sdk::journey::parse("camera qr \"12345\"\ncamera code128 \"ZV-1\"\n");
+    ASSERT_TRUE(steps) << steps.error().localizedDescription;
+    ASSERT_EQ(steps.value().size(), 2u);
+    EXPECT_EQ(steps.value()[0].kind, Step::Kind::camera);
+    EXPECT_EQ(steps.value()[0].text, "12345");
+    EXPECT_EQ(steps.value()[0].arguments, std::vector<std::string>{"qr"});
+    EXPECT_EQ(steps.value()[1].arguments, std::vector<std::string>{"code128"});
+    auto answers = sdk::journey::parse("camera allow\ncamera deny\n");
+    ASSERT_TRUE(answers);
+    EXPECT_EQ(answers.value()[0].arguments, std::vector<std::string>{"allow"});
+    EXPECT_EQ(answers.value()[1].arguments, std::vector<std::string>{"deny"});
+    for (const char* wrong : {"camera \"12345\"\n", "camera aztec \"1\"\n", "camera qr 12345\n", "camera qr \"\"\n", "camera maybe\n"}) {
+        SCOPED_TRACE(wrong);
+        EXPECT_FALSE(sdk::journey::parse(wrong));
+    }
+}
+
+TEST(JourneyRunner, TheCameraStepShowsTheCodeToTheRunningCamera) {
+    struct Reader final : sdk::AVCaptureMetadataOutputObjectsDelegate {
+        std::vector<std::string> read;
+        void metadataOutput(sdk::AVCaptureMetadataOutput&, const std::vector<std::shared_ptr<sdk::AVMetadataObject>>& objects) override {
+            for (const auto& o : objects)
+                if (auto code = std::dynamic_pointer_cast<sdk::AVMetadataMachineReadableCodeObject>(o)) read.push_back(code->stringValue.value_or(""));
+        }
+    };
+    auto steps = sdk::journey::parse("camera qr \"12345\"\n");
+    ASSERT_TRUE(steps);
+    sdk::journey::Runner runner({}, [] { return std::make_shared<sdk::Window>(); });
+    EXPECT_FALSE(runner.run(steps.value()).succeeded);  // no camera runs
+    auto session = std::make_shared<sdk::AVCaptureSession>();
+    auto output = std::make_shared<sdk::AVCaptureMetadataOutput>();
+    output->metadataObjectTypes = {sdk::AVMetadataObjectType::qr};
+    auto reader = std::make_shared<Reader>();
+    output->setMetadataObjectsDelegate(reader);
+    session->addOutput(output);
+    session->startRunning();
+    EXPECT_TRUE(runner.run(steps.value()).succeeded);
+    sdk::test::runMainQueueUntil([&] { return !reader->read.empty(); });
+    EXPECT_EQ(reader->read, std::vector<std::string>{"12345"});
 }
 
 TEST(JourneyRunner, SignsInOnTheBrowsersPageAndHandsTheRedirectToTheApplication) {

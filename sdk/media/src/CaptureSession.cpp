@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+
+#define ZX_USE_UTF8 1
+#include <ZXing/ReadBarcode.h>
 
 #include <sdk/foundation/Clock.h>
 #include <sdk/foundation/DispatchQueue.h>
@@ -21,7 +25,273 @@ Permissions& permissions() {
     static Permissions p;
     return p;
 }
+
+struct Devices {
+    std::mutex mutex;
+    std::map<AVMediaType, bool> available;  // every device is there unless a test says otherwise
+    std::optional<Error> nextInputFailure;
+};
+Devices& devices() {
+    static Devices d;
+    return d;
+}
+
+// The running sessions, for the frames the journey's camera shows.
+struct Running {
+    std::mutex mutex;
+    std::set<AVCaptureSession*> sessions;
+};
+Running& running() {
+    static Running r;
+    return r;
+}
+
+struct CodeKind {
+    AVMetadataObjectType type;
+    std::string_view raw;
+};
+constexpr CodeKind kKinds[] = {
+    {AVMetadataObjectType::aztec, "org.iso.Aztec"},
+    {AVMetadataObjectType::code128, "org.iso.Code128"},
+    {AVMetadataObjectType::code39, "org.iso.Code39"},
+    {AVMetadataObjectType::code39Mod43, "org.iso.Code39Mod43"},
+    {AVMetadataObjectType::code93, "com.intermec.Code93"},
+    {AVMetadataObjectType::dataMatrix, "org.iso.DataMatrix"},
+    {AVMetadataObjectType::ean13, "org.gs1.EAN-13"},
+    {AVMetadataObjectType::ean8, "org.gs1.EAN-8"},
+    {AVMetadataObjectType::face, "face"},
+    {AVMetadataObjectType::interleaved2of5, "org.ansi.Interleaved2of5"},
+    {AVMetadataObjectType::itf14, "org.gs1.ITF14"},
+    {AVMetadataObjectType::pdf417, "org.iso.PDF417"},
+    {AVMetadataObjectType::qr, "org.iso.QRCode"},
+    {AVMetadataObjectType::upce, "org.gs1.UPC-E"},
+};
+
+bool wants(const std::vector<AVMetadataObjectType>& types, AVMetadataObjectType type) {
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+// The reader's formats for the asked types.
+ZXing::BarcodeFormats formatsFor(const std::vector<AVMetadataObjectType>& types) {
+    using F = ZXing::BarcodeFormat;
+    ZXing::BarcodeFormats formats;
+    for (auto type : types) {
+        switch (type) {
+            case AVMetadataObjectType::aztec: formats |= F::Aztec; break;
+            case AVMetadataObjectType::code128: formats |= F::Code128; break;
+            case AVMetadataObjectType::code39: case AVMetadataObjectType::code39Mod43: formats |= F::Code39; break;
+            case AVMetadataObjectType::code93: formats |= F::Code93; break;
+            case AVMetadataObjectType::dataMatrix: formats |= F::DataMatrix; break;
+            case AVMetadataObjectType::ean13: formats |= F::EAN13 | F::UPCA; break;
+            case AVMetadataObjectType::ean8: formats |= F::EAN8; break;
+            case AVMetadataObjectType::interleaved2of5: case AVMetadataObjectType::itf14: formats |= F::ITF; break;
+            case AVMetadataObjectType::pdf417: formats |= F::PDF417; break;
+            case AVMetadataObjectType::qr: formats |= F::QRCode; break;
+            case AVMetadataObjectType::upce: formats |= F::UPCE; break;
+            case AVMetadataObjectType::face: break;
+        }
+    }
+    return formats;
+}
+
+// The asked type a read code is reported as; none when it was not asked for.
+std::optional<AVMetadataObjectType> typeOf(const ZXing::Result& result, const std::vector<AVMetadataObjectType>& types) {
+    using F = ZXing::BarcodeFormat;
+    using T = AVMetadataObjectType;
+    auto first = [&](std::initializer_list<T> candidates) -> std::optional<T> {
+        for (auto c : candidates)
+            if (wants(types, c)) return c;
+        return std::nullopt;
+    };
+    switch (result.format()) {
+        case F::Aztec: return first({T::aztec});
+        case F::Code128: return first({T::code128});
+        case F::Code39: return first({T::code39, T::code39Mod43});
+        case F::Code93: return first({T::code93});
+        case F::DataMatrix: return first({T::dataMatrix});
+        case F::EAN13: case F::UPCA: return first({T::ean13});
+        case F::EAN8: return first({T::ean8});
+        case F::ITF: return result.text().size() == 14 ? first({T::itf14, T::interleaved2of5}) : first({T::interleaved2of5});
+        case F::PDF417: return first({T::pdf417});
+        case F::QRCode: return first({T::qr});
+        case F::UPCE: return first({T::upce});
+        default: return std::nullopt;
+    }
+}
 }  // namespace
+
+std::string_view rawValue(AVMetadataObjectType type) {
+    for (const auto& k : kKinds)
+        if (k.type == type) return k.raw;
+    return {};
+}
+
+std::shared_ptr<AVCaptureDevice> AVCaptureDevice::defaultDevice(AVMediaType type) {
+    auto& d = devices();
+    std::lock_guard lock(d.mutex);
+    auto it = d.available.find(type);
+    if (it != d.available.end() && !it->second) return nullptr;
+    auto device = std::make_shared<AVCaptureDevice>();
+    device->mediaType = type;
+    return device;
+}
+
+void AVCaptureDevice::setDeviceAvailable(AVMediaType type, bool available) {
+    auto& d = devices();
+    std::lock_guard lock(d.mutex);
+    d.available[type] = available;
+}
+
+Result<std::shared_ptr<AVCaptureDeviceInput>, Error> AVCaptureDeviceInput::make(std::shared_ptr<AVCaptureDevice> device) {
+    std::optional<Error> failure;
+    {
+        auto& d = devices();
+        std::lock_guard lock(d.mutex);
+        failure = std::move(d.nextInputFailure);
+        d.nextInputFailure.reset();
+    }
+    if (failure) return sdk::failure(*failure);
+    if (!device) return sdk::failure(Error{"sdk.capture", 2, "There is no device.", {}});
+    auto input = std::make_shared<AVCaptureDeviceInput>();
+    input->device = std::move(device);
+    return input;
+}
+
+void AVCaptureDeviceInput::failNextInput(std::optional<Error> error) {
+    auto& d = devices();
+    std::lock_guard lock(d.mutex);
+    d.nextInputFailure = std::move(error);
+}
+
+const std::vector<AVMetadataObjectType>& AVCaptureMetadataOutput::availableMetadataObjectTypes() {
+    static const std::vector<AVMetadataObjectType> all = [] {
+        std::vector<AVMetadataObjectType> out;
+        for (const auto& k : kKinds) out.push_back(k.type);
+        return out;
+    }();
+    return all;
+}
+
+void AVCaptureMetadataOutput::setMetadataObjectsDelegate(std::weak_ptr<AVCaptureMetadataOutputObjectsDelegate> delegate) {
+    delegate_ = std::move(delegate);
+}
+
+std::vector<std::shared_ptr<AVMetadataObject>> AVCaptureMetadataOutput::objects(const Image& frame,
+                                                                                 const std::vector<Rect>& faces) const {
+    std::vector<std::shared_ptr<AVMetadataObject>> out;
+    if (wants(metadataObjectTypes, AVMetadataObjectType::face)) {
+        int id = 0;
+        for (const auto& rect : faces) {
+            auto face = std::make_shared<AVMetadataFaceObject>();
+            face->type = AVMetadataObjectType::face;
+            face->bounds = rect;
+            face->faceID = ++id;
+            out.push_back(face);
+        }
+    }
+    const auto formats = formatsFor(metadataObjectTypes);
+    const auto pixels = static_cast<std::size_t>(frame.pixelWidth) * static_cast<std::size_t>(frame.pixelHeight) * 4;
+    if (formats.empty() || frame.pixelWidth <= 0 || frame.pixelHeight <= 0 || frame.rgba.size() < pixels) return out;
+    ZXing::ImageView view(frame.rgba.data(), frame.pixelWidth, frame.pixelHeight, ZXing::ImageFormat::RGBX);
+    // Matrix codes are read all at once; bar codes one a frame (this reader's search for several
+    // bar codes in one picture is not reliable).
+    std::vector<ZXing::Result> results;
+    const auto matrix = formats & ZXing::BarcodeFormat::MatrixCodes;
+    const auto linear = formats & ZXing::BarcodeFormat::LinearCodes;
+    if (!matrix.empty()) {
+        ZXing::DecodeHints hints;
+        hints.setFormats(matrix);
+        for (auto& r : ZXing::ReadBarcodes(view, hints)) results.push_back(std::move(r));
+    }
+    if (!linear.empty()) {
+        ZXing::DecodeHints hints;
+        hints.setFormats(linear);
+        results.push_back(ZXing::ReadBarcode(view, hints));
+    }
+    for (const auto& result : results) {
+        if (!result.isValid()) continue;
+        auto type = typeOf(result, metadataObjectTypes);
+        if (!type) continue;
+        auto code = std::make_shared<AVMetadataMachineReadableCodeObject>();
+        code->type = *type;
+        const auto& corners = result.position();
+        int minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+        for (const auto& p : corners) {
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+        code->bounds = Rect(minX, minY, maxX - minX, maxY - minY);
+        auto text = result.text();
+        if (!text.empty()) code->stringValue = std::move(text);
+        out.push_back(code);
+    }
+    return out;
+}
+
+void AVCaptureMetadataOutput::process(const Image& frame, const std::vector<Rect>& faces) {
+    auto found = objects(frame, faces);
+    if (found.empty()) return;
+    auto self = weak_from_this().lock();
+    if (!self) return;
+    DispatchQueue::main().async([self, delegate = delegate_, found = std::move(found)] {
+        if (auto d = delegate.lock()) d->metadataOutput(*self, found);
+    });
+}
+
+AVCaptureSession::~AVCaptureSession() {
+    auto& r = running();
+    std::lock_guard lock(r.mutex);
+    r.sessions.erase(this);
+}
+
+void AVCaptureSession::startRunning() {
+    running_ = true;
+    auto& r = running();
+    std::lock_guard lock(r.mutex);
+    r.sessions.insert(this);
+}
+
+void AVCaptureSession::stopRunning() {
+    running_ = false;
+    auto& r = running();
+    std::lock_guard lock(r.mutex);
+    r.sessions.erase(this);
+}
+
+bool AVCaptureSession::canAddInput(const std::shared_ptr<AVCaptureDeviceInput>& input) const {
+    if (!input || !input->device) return false;
+    return std::none_of(inputs_.begin(), inputs_.end(), [&](const auto& i) { return i->device->mediaType == input->device->mediaType; });
+}
+
+void AVCaptureSession::addInput(std::shared_ptr<AVCaptureDeviceInput> input) {
+    if (canAddInput(input)) inputs_.push_back(std::move(input));
+}
+
+bool AVCaptureSession::canAddOutput(const std::shared_ptr<AVCaptureMetadataOutput>& output) const {
+    return output && !metadataOutput_;
+}
+
+void AVCaptureSession::addOutput(std::shared_ptr<AVCaptureMetadataOutput> output) {
+    if (canAddOutput(output)) metadataOutput_ = std::move(output);
+}
+
+void AVCaptureSession::deliverFrameToRunningSessions(const Image& frame, const std::vector<Rect>& faces) {
+    std::vector<AVCaptureSession*> sessions;
+    {
+        auto& r = running();
+        std::lock_guard lock(r.mutex);
+        sessions.assign(r.sessions.begin(), r.sessions.end());
+    }
+    for (auto* session : sessions) session->deliverFrame(frame, faces);
+}
+
+std::size_t AVCaptureSession::runningSessionCount() {
+    auto& r = running();
+    std::lock_guard lock(r.mutex);
+    return r.sessions.size();
+}
 
 AVAuthorizationStatus AVCaptureDevice::authorizationStatus(AVMediaType type) {
     auto& p = permissions();
@@ -64,9 +334,31 @@ void AVCaptureDevice::reset() {
     std::lock_guard lock(p.mutex);
     p.status.clear();
     p.answers.clear();
+    auto& d = devices();
+    std::lock_guard deviceLock(d.mutex);
+    d.available.clear();
+    d.nextInputFailure.reset();
 }
 
-void AVCaptureSession::deliverFrame(Image frame) { frame_ = std::move(frame); }
+void AVCaptureSession::deliverFrame(Image frame, std::vector<Rect> faces) {
+    frame_ = std::move(frame);
+    if (!running_) return;
+    for (const auto& weak : previews_)
+        if (auto preview = weak.lock()) {
+            preview->contents = *frame_;
+            preview->contentsGravity = preview->videoGravity;
+        }
+    // The output's delivery holds the output, which the session keeps while it lives.
+    if (metadataOutput_) metadataOutput_->process(*frame_, faces);
+}
+
+std::shared_ptr<AVCaptureVideoPreviewLayer> AVCaptureVideoPreviewLayer::make(const std::shared_ptr<AVCaptureSession>& session) {
+    auto layer = std::make_shared<AVCaptureVideoPreviewLayer>();
+    layer->session = session;
+    layer->backgroundColor = Color{0.1, 0.1, 0.1, 1};
+    if (session) session->previews_.push_back(layer);
+    return layer;
+}
 
 void AVCaptureSession::capturePhoto(std::function<void(Result<Image, Error>)> completion) {
     std::optional<Error> failure = std::move(nextFailure_);
@@ -103,6 +395,29 @@ void AVCaptureSession::stopRecording(std::function<void(Result<std::string, Erro
         if (!written) completion(sdk::failure(written.error()));
         else completion(path);
     });
+}
+
+Image cameraFrame(const Image& picture, int width, int height) {
+    Image frame;
+    frame.pixelWidth = std::max(0, width);
+    frame.pixelHeight = std::max(0, height);
+    frame.rgba.assign(static_cast<std::size_t>(frame.pixelWidth) * static_cast<std::size_t>(frame.pixelHeight) * 4, 255);
+    const auto needed = static_cast<std::size_t>(picture.pixelWidth) * static_cast<std::size_t>(picture.pixelHeight) * 4;
+    if (picture.pixelWidth <= 0 || picture.pixelHeight <= 0 || picture.rgba.size() < needed) return frame;
+    const int left = (frame.pixelWidth - picture.pixelWidth) / 2;
+    const int top = (frame.pixelHeight - picture.pixelHeight) / 2;
+    for (int y = 0; y < picture.pixelHeight; ++y) {
+        const int fy = top + y;
+        if (fy < 0 || fy >= frame.pixelHeight) continue;
+        for (int x = 0; x < picture.pixelWidth; ++x) {
+            const int fx = left + x;
+            if (fx < 0 || fx >= frame.pixelWidth) continue;
+            const auto* from = picture.rgba.data() + (static_cast<std::size_t>(y) * picture.pixelWidth + x) * 4;
+            auto* to = frame.rgba.data() + (static_cast<std::size_t>(fy) * frame.pixelWidth + fx) * 4;
+            std::copy(from, from + 4, to);
+        }
+    }
+    return frame;
 }
 
 }  // namespace sdk

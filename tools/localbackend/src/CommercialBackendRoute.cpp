@@ -10,6 +10,8 @@
 //   GET  /api/sellers/<code>/kpis?cycle=&kpiCode=...  and  /api/sellersZodod/<code>/kpis
 //   GET  /api/commercialStructures/<code>/kpis?cycle=&code=...
 //   POST /api/token  grant_type=password&client_id&client_secret&username&password
+#include <cstdlib>
+
 #include "RestDemoSession.h"
 
 #include <set>
@@ -38,6 +40,18 @@ const RouteRegistration registration("commercial", [](httplib::Server& server, c
         const bool subcycles = req.get_param_value("includeOptions") == "subcycles";
         auto list = rest::fixture(config, subcycles ? "commercial/subcycles.json" : "commercial/calendars.json");
         if (!list) return rest::answerJSON(res, 404, {{"message", "No calendars"}});
+        if (!subcycles && req.has_param("initialCycleNumber") && req.has_param("finalCycleNumber")) {
+            // The cycles from the first to the last asked for.
+            const auto first = std::atoll(req.get_param_value("initialCycleNumber").c_str());
+            const auto last = std::atoll(req.get_param_value("finalCycleNumber").c_str());
+            json out = json::array();
+            for (const auto& element : *list) {
+                auto it = element.find("cycleNumber");
+                if (it != element.end() && it->is_number_integer() && it->get<long long>() >= first && it->get<long long>() <= last)
+                    out.push_back(element);
+            }
+            return rest::answerJSON(res, 200, out);
+        }
         rest::answerJSON(res, 200, filtered(*list, req, "initialCycleNumber", "cycleNumber"));
     });
     server.Get("/api/sellers/businessRoles", [config](const httplib::Request& req, httplib::Response& res) {

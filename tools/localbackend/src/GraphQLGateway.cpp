@@ -113,9 +113,14 @@ GraphQLAnswer answerGraphQL(const LocalBackendConfig& config, std::string_view r
 
 void serveGraphQL(const LocalBackendConfig& config, const httplib::Request& req, httplib::Response& res,
                   const OwnOperations& own) {
-    auto answer = [&res](const GraphQLAnswer& a) {
+    // "{{base}}" in an answer stands for this server's own address (files it serves itself).
+    const std::string base = "http://" + (req.has_header("Host") ? req.get_header_value("Host") : std::string("127.0.0.1"));
+    auto answer = [&res, &base](const GraphQLAnswer& a) {
         res.status = a.status;
-        res.set_content(a.body, "application/json");
+        std::string body = a.body;
+        for (auto at = body.find("{{base}}"); at != std::string::npos; at = body.find("{{base}}", at + base.size()))
+            body.replace(at, 8, base);
+        res.set_content(body, "application/json");
     };
     const auto json = Json::parse(req.body, nullptr, false);
     const std::string name = json.is_object() ? requestName(json) : std::string();
@@ -123,7 +128,10 @@ void serveGraphQL(const LocalBackendConfig& config, const httplib::Request& req,
     if (json.is_object() && !name.empty()) {
         const Json variables = json.contains("variables") && json["variables"].is_object() ? json["variables"] : Json::object();
         bool forbidden = false;
-        auto persona = personaOfOperation(config, personaOfRequest(config, req), variables, forbidden);
+        // Registering an attendant names the attendant, not a consultant the caller acts as.
+        const bool namesAnotherPerson = name == "LoadAttendant";
+        auto persona = namesAnotherPerson ? personaOfRequest(config, req)
+                                          : personaOfOperation(config, personaOfRequest(config, req), variables, forbidden);
         if (forbidden) {
             answer({200, graphQLErrorsBody("Not allowed to act for this consultant.", "FORBIDDEN")});
             return;

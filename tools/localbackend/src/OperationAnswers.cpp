@@ -202,11 +202,24 @@ bool variablesMatch(const Context& ctx, const Json& when) {
     return true;
 }
 
+// A path with a "*" step ("attendants.*.id") holds when any entry of that list holds the rest.
+bool pathHolds(const Json& item, std::string_view path, const Json& expected) {
+    auto star = path.find(".*.");
+    if (star == std::string_view::npos) {
+        const Json* actual = at(item, path);
+        return actual && sameValue(*actual, expected);
+    }
+    const Json* list = at(item, path.substr(0, star));
+    if (!list || !list->is_array()) return false;
+    for (const auto& entry : *list)
+        if (pathHolds(entry, path.substr(star + 3), expected)) return true;
+    return false;
+}
+
 bool itemMatches(const Context& ctx, const Json& item, const Json& find) {
     for (auto it = find.begin(); it != find.end(); ++it) {
         auto expected = fill(ctx, it.value());
-        const Json* actual = at(item, it.key());
-        if (!expected || !actual || !sameValue(*actual, *expected)) return false;
+        if (!expected || !pathHolds(item, it.key(), *expected)) return false;
     }
     return true;
 }

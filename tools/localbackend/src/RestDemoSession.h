@@ -3,6 +3,11 @@
 // to read fixtures and answer errors.
 #pragma once
 
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <regex>
+
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -69,12 +74,49 @@ inline bool authorize(const LocalBackendConfig& config, const httplib::Request& 
     }
 }
 
+// Dates written relative to the day the back end answers, so that a calendar always has rows
+// this month: "{{month-2-03T15:00}}" is the 3rd of the month two months back at 15:00 UTC
+// (the day kept within that month), "{{todayT09:30}}" today at 09:30 UTC.
+inline std::string relativeDate(const std::string& text, std::time_t now) {
+    static const std::regex month(R"(\{\{month([+-]\d+)-(\d{2})T(\d{2}):(\d{2})\}\})");
+    static const std::regex today(R"(\{\{todayT(\d{2}):(\d{2})\}\})");
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    auto write = [](int year, int monthIndex, int day, const std::string& hour, const std::string& minute) {
+        char out[64];
+        std::snprintf(out, sizeof out, "%04d-%02d-%02dT%02d:%02d:00Z", year % 10000, monthIndex % 12 + 1, day % 100,
+                      std::stoi(hour) % 100, std::stoi(minute) % 100);
+        return std::string(out);
+    };
+    std::smatch m;
+    if (std::regex_match(text, m, month)) {
+        int index = utc.tm_year * 12 + utc.tm_mon + std::stoi(m[1].str());
+        const int year = index / 12 + 1900, monthIndex = index % 12;
+        static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        int last = lengths[monthIndex];
+        if (monthIndex == 1 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0)) last = 29;
+        return write(year, monthIndex, std::min(std::stoi(m[2].str()), last), m[3].str(), m[4].str());
+    }
+    if (std::regex_match(text, m, today)) return write(utc.tm_year + 1900, utc.tm_mon, utc.tm_mday, m[1].str(), m[2].str());
+    return text;
+}
+
+inline void fillRelativeDates(nlohmann::json& value, std::time_t now) {
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        if (text.rfind("{{", 0) == 0) value = relativeDate(text, now);
+    } else if (value.is_array() || value.is_object()) {
+        for (auto& child : value) fillRelativeDates(child, now);
+    }
+}
+
 // A fixture of the REST gateways as JSON; nothing when missing or not JSON.
 inline std::optional<nlohmann::json> fixture(const LocalBackendConfig& config, std::string_view relative) {
     auto text = readFixture(config, std::string(kFolder) + "/" + std::string(relative));
     if (!text) return std::nullopt;
     auto parsed = nlohmann::json::parse(*text, nullptr, false);
     if (parsed.is_discarded()) return std::nullopt;
+    fillRelativeDates(parsed, std::time(nullptr));
     return parsed;
 }
 

@@ -1,6 +1,6 @@
 // TrainingRoute.cpp — the training API and the training sign-on over rest/training/.
 //
-//   GET  /training/users/<id>/events   (header "country")  → events.json
+//   GET  /training/users/<id>/events   (also under /training-sso/, header "country")  → events.json
 //   POST /training-sso/api/services/integrationLogin/sso  (JSON with hashData, userIdentifier)
 #include "RestDemoSession.h"
 
@@ -10,7 +10,7 @@ namespace {
 using nlohmann::json;
 
 const RouteRegistration registration("training", [](httplib::Server& server, const LocalBackendConfig& config) {
-    server.Get(R"(/training/users/([^/]+)/events)", [config](const httplib::Request& req, httplib::Response& res) {
+    server.Get(R"(/training(?:-sso)?/+users/([^/]+)/events)", [config](const httplib::Request& req, httplib::Response& res) {
         if (req.get_header_value("country").empty()) {
             return rest::answerJSON(res, 400, {{"message", "Missing country"}});
         }

@@ -183,6 +183,42 @@ TEST_F(PersonaGatewayTest, PagesSearchesAndFiltersOneList) {
     EXPECT_EQ(data("GetOrder", {{"orderId", "100112"}}, ana)["order"]["orderNumber"], "1000112");
 }
 
+TEST_F(PersonaGatewayTest, AnOrdersBillsLinksAndChangesAreAnsweredByItsNumber) {
+    const std::string ana = "access-1001-1";
+    // Orders in each status the actions read, with the fiscal status that allows a change.
+    auto pending = data("GetOrdersStatus", {{"page", 1}, {"pageSize", 50}, {"state", {4, 8}}}, ana)["orders"];
+    EXPECT_EQ(ids(pending), (std::vector<std::string>{"100103", "100106"}));
+    for (const auto& o : pending) EXPECT_EQ(o["fiscalStatus"], "1");
+    // The bill of an order by its number, and none for an order without one.
+    auto bills = data("GetInstallments", {{"userId", "1001"}, {"orderId", "1000101"}, {"page", 1}, {"pageSize", 10}}, ana);
+    ASSERT_EQ(bills["installments"].size(), 1u);
+    EXPECT_EQ(bills["installments"][0]["number"], 5001);
+    EXPECT_EQ(bills["installments"][0]["isOverdue"], true);
+    EXPECT_TRUE(data("GetInstallments", {{"orderId", "1000109"}}, ana)["installments"].empty());
+    EXPECT_EQ(data("GetInstallments", {{"page", 1}, {"pageSize", 10}}, ana)["installments"].size(), 3u);
+    // Invoice and report addresses name the order.
+    EXPECT_EQ(data("GetOrderInvoice", {{"orderId", "100104"}}, ana)["order"]["invoiceUrl"],
+              "https://static.zadovov.test/invoices/1000104.pdf");
+    EXPECT_EQ(data("orderReport", {{"orderId", "100104"}}, ana)["orderReport"]["url"],
+              "https://static.zadovov.test/reports/1000104.pdf");
+    // One edit is refused; a cancelled order has the cancelled code.
+    EXPECT_EQ(data("EditOrder", {{"orderId", "100106"}}, ana)["editOrder"], false);
+    EXPECT_EQ(data("GetOrder", {{"orderId", "100106"}}, ana)["order"]["status"]["id"], 8);
+    EXPECT_EQ(data("CancelOrder", {{"orderId", "100103"}}, ana)["cancelOrder"], true);
+    EXPECT_EQ(data("GetOrder", {{"orderId", "100103"}}, ana)["order"]["status"]["id"], 2);
+}
+
+TEST_F(PersonaGatewayTest, AnOrdersDeliveryDocumentIsAFileOfThisServer) {
+    const std::string ana = "access-1001-1";
+    const std::string link = data("GetOrder", {{"orderId", "100101"}}, ana)["order"]["deliveryInformation"]["download"];
+    EXPECT_EQ(link, server_->baseURL() + "/delivery-documents/1000101.tif");
+    Answer document = call(link, "GET", "");
+    EXPECT_EQ(document.status, 200);
+    EXPECT_EQ(document.body.substr(0, 4), std::string("II*\0", 4));
+    EXPECT_EQ(call(server_->baseURL() + "/delivery-documents/9999.tif", "GET", "").status, 404);
+    EXPECT_EQ(call(server_->baseURL() + "/delivery-documents/..%2Fpersonas%2Ftokens.json", "GET", "").status, 404);
+}
+
 TEST_F(PersonaGatewayTest, VariablesNoCaseMatchesGetTheGatewaysError) {
     const std::string ana = "access-1001-1";
     struct Case {
@@ -242,8 +278,11 @@ TEST_F(PersonaGatewayTest, MutationsChangeLaterAnswersUntilTheBackEndStartsAgain
     EXPECT_EQ(profile["mainTelephone"], "+5491122223333");  // what was not sent stays
     // Attendance, registered once however often it is sent.
     EXPECT_EQ(data("GetEvent", {{"id", "1002"}}, ana)["event"]["attendants"].size(), 1u);
-    data("LoadAttendant", {{"id", "1002"}, {"userId", "1001"}, {"source", "app"}}, ana);
-    data("LoadAttendant", {{"id", "1002"}, {"userId", "1001"}, {"source", "app"}}, ana);
+    // A new attendant, then the same one again (already registered), then one the gateway refuses.
+    EXPECT_EQ(data("LoadAttendant", {{"id", "1002"}, {"userId", "1001"}, {"source", "1"}}, ana)["event"]["successful"], false);
+    EXPECT_EQ(data("LoadAttendant", {{"id", "1002"}, {"userId", "1001"}, {"source", "8"}}, ana)["event"]["successful"], true);
+    EXPECT_EQ(data("LoadAttendant", {{"id", "1001"}, {"userId", "2002"}, {"source", "1"}}, ana)["event"]["successful"], true);
+    EXPECT_EQ(errorCode(graphql("LoadAttendant", {{"id", "1001"}, {"userId", "9999"}, {"source", "1"}}, ana)), "FORBIDDEN");
     auto attendants = data("GetEvent", {{"id", "1002"}}, ana)["event"]["attendants"];
     EXPECT_EQ(std::count_if(attendants.begin(), attendants.end(),
                             [](const Json& a) { return a["id"] == "1001" && a["name"] == "Ana Pérez"; }), 1);

@@ -46,7 +46,9 @@ void ZVTrainingAuthenticationViewController::openTraining(const std::string& url
         monitoringEvent.reset();
     }
     stopLoading();
-    present(std::make_shared<sdk::SafariViewController>(url), true);
+    auto browser = std::make_shared<sdk::SafariViewController>(url);
+    browser->view()->accessibilityIdentifier = "training.browser";
+    present(browser, true);
     if (auto navigation = navigationController()) navigation->popViewController(false);
 }
 

@@ -63,6 +63,18 @@ TEST_F(ZVHomeCardsScreenTest, TheKitShowsTheConsultantsCardsAndATapReachesTheHom
     EXPECT_EQ(std::count(actions.begin(), actions.end(), "click:card-1001"), 1);
 }
 
+TEST_F(ZVHomeCardsScreenTest, TheApplicationsCardTrackerGetsEveryCardsView) {
+    ASSERT_TRUE(ZVPersistencyCoordinator::save(sdk::PropertyValue("secure-token"), ZVPersistencyKey::accessToken));
+    auto screen = home();
+    std::vector<std::string> views;
+    screen->setCardEventTracker([&](std::string_view action, const std::string& label, const sdk::cards::Card& c) {
+        views.push_back(std::string(action) + ":" + label + ":" + c.itemId.value_or(""));
+    });
+    auto root = screen->view();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return views.size() == 2; })) << sdk::describe(root);
+    EXPECT_EQ(views, (std::vector<std::string>{"view:Aplicativo:card-1001", "view:Aplicativo:card-1002"}));
+}
+
 TEST_F(ZVHomeCardsScreenTest, WithoutTheSecureStoresTokenOrAUserTheHomeHasNoCards) {
     auto signedOut = home();  // no access token: the kit asks nothing
     auto root = signedOut->view();

@@ -1,13 +1,23 @@
-// ZVIndicatorsViewControllerTest.cpp — the indicators screen: rows of the cycle, the arrows
-// between cycles, the empty state and the error view whose retry loads again.
+// ZVIndicatorsViewControllerTest.cpp — the indicators screen inside its container: the cycles
+// around the current one with the arrows' states, one row per indicator with its cards, the
+// multiplier row opening the map, the empty state and the error view whose retry loads again.
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <iostream>
 
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/Navigation.h>
 
-#include "features/indicators/ZVIndicatorsViewController.h"
+#include "features/indicators/ZVIndicatorsScenes.h"
+#include "features/indicators/ZVIndicatorsV2ContainerViewController.h"
+#include "features/indicators/ZVMultiplierMapViewController.h"
+#include "features/indicators/ZVPeruIndicatorsGroupViewController.h"
+#include "platform/authentication/user/ZVUserBuilders.h"
+#include "platform/shell/ZVPersistencyCoordinator.h"
 
 namespace Zadovov::zv_indicators_view_controller_test {
 namespace {
@@ -26,10 +36,15 @@ public:
         if (!answers.empty()) answers.pop_front();
         if (!next) return done(Result<std::vector<IndicatorQL>>::error("down"));
         std::vector<IndicatorQL> list;
+        int64_t order = 0;
         for (const auto& name : *next) {
             IndicatorQL indicator;
+            indicator.id = name;
             indicator.name = name;
+            indicator.order = ++order;
             indicator.currentValue = 5;
+            indicator.goalValue = 10;
+            indicator.completion = 50;
             indicator.valueType = ValueType::other;
             list.push_back(indicator);
         }
@@ -40,62 +55,304 @@ public:
                              std::function<void(Result<ZVKpiComposition>)>) override {}
 };
 
+class ListedCycles final : public GraphQLCycleClientProtocol {
+public:
+    std::optional<std::vector<int64_t>> numbers;  // nothing: an error
+    std::vector<std::pair<int64_t, int64_t>> asked;
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchCycles(int64_t initial, int64_t offset, std::function<void(Result<std::vector<ZVCycleNumberRecord>>)> done) override {
+        asked.emplace_back(initial, offset);
+        // The gateway's answers come on the main queue, after the call.
+        sdk::DispatchQueue::main().async([numbers = numbers, done] {
+            if (!numbers) return done(Result<std::vector<ZVCycleNumberRecord>>::error("down"));
+            std::vector<ZVCycleNumberRecord> list;
+            for (auto n : *numbers) list.push_back(ZVCycleNumberRecord{n});
+            done(Result<std::vector<ZVCycleNumberRecord>>::success(list));
+        });
+    }
+};
+
 struct Screen {
     std::shared_ptr<ScriptedKpis> kpis = std::make_shared<ScriptedKpis>();
-    std::shared_ptr<ZVIndicatorsViewController> screen = std::make_shared<ZVIndicatorsViewController>();
-    void open(std::int64_t cycle) {
-        screen->configure(std::make_shared<ZVIndicatorsViewModel>(kpis, ZVIndicatorsCommercialSource{}, "2002",
-                                                                  std::nullopt, false),
-                          cycle);
-        screen->loadViewIfNeeded();
+    std::shared_ptr<ListedCycles> cycles = std::make_shared<ListedCycles>();
+    std::shared_ptr<ZVIndicatorsV2ContainerViewController> container = std::make_shared<ZVIndicatorsV2ContainerViewController>();
+    std::shared_ptr<sdk::NavigationController> navigation;
+    ZVIndicatorsCommercialSource commercial;
+    std::optional<std::string> role;
+    bool mexico = false;
+
+    void open(std::int64_t current, std::vector<int64_t> list) {
+        registerIndicatorsScenes();
+        ZVUser user(2002);
+        user.currentCycle = std::make_shared<ZVCycle>(ZVCycle::withNumber(current));
+        user.roleName = role;
+        auto model = std::make_shared<ZVIndicatorsV2ContainerViewModel>(user, "Mis indicadores");
+        cycles->numbers = std::move(list);
+        model->graphQLProtocol = cycles;
+        container->baseViewModel = model;
+        container->makeIndicatorsModel = [this](const std::optional<ZVUser>& u, const std::shared_ptr<ZVCycle>&) {
+            auto vm = std::make_shared<ZVIndicatorsViewModel>(kpis, commercial, "2002", role, mexico);
+            vm->user = u;
+            return vm;
+        };
+        navigation = std::make_shared<sdk::NavigationController>(container);
+        navigation->loadViewIfNeeded();
+        container->loadViewIfNeeded();
+        container->view()->layoutIfNeeded();
+        sdk::test::drainMainQueue();
     }
-    std::shared_ptr<sdk::View> find(std::string_view id) { return findByIdentifier(screen->view(), std::string(id)); }
+    std::shared_ptr<sdk::View> find(std::string_view id) {
+        container->view()->layoutIfNeeded();
+        return findByIdentifier(container->view(), std::string(id));
+    }
     std::string text(std::string_view id) {
         auto label = std::dynamic_pointer_cast<sdk::Label>(find(id));
         return label ? label->text() : std::string();
     }
+    std::shared_ptr<ZVIndicatorsViewController> screen() const { return container->childViewController; }
 };
 
-TEST(ZVIndicatorsViewController, ShowsOneRowPerIndicatorOfTheCycle) {
+TEST(ZVIndicatorsViewController, ShowsTheCurrentCycleWithOneRowOfCardsPerIndicator) {
     Screen s;
     s.kpis->answers = {std::vector<std::string>{"Ventas", "Actividad"}};
-    s.open(202405);
+    s.open(202405, {202403, 202404, 202405, 202406});
+    EXPECT_EQ(s.cycles->asked, (std::vector<std::pair<int64_t, int64_t>>{{202405, -10}}));
     EXPECT_EQ(s.kpis->cycles, (std::vector<int64_t>{202405}));
     EXPECT_EQ(s.text("indicators.cycle"), "Ciclo 05/2024");
-    EXPECT_NE(s.text("indicators.row.0").find("Ventas"), std::string::npos);
-    EXPECT_NE(s.text("indicators.row.1").find("Actividad"), std::string::npos);
+    ASSERT_TRUE(s.screen());
+    EXPECT_TRUE(s.find("indicators.row.0"));
+    EXPECT_TRUE(s.find("indicators.row.1"));
     EXPECT_FALSE(s.find("indicators.row.2"));
-    EXPECT_FALSE(s.find("indicators.retry"));  // hidden views are not found
-    EXPECT_FALSE(s.screen->isLoading());
+    EXPECT_FALSE(s.find("indicators.retry"));
+    EXPECT_FALSE(s.screen()->isLoading());
 }
 
-TEST(ZVIndicatorsViewController, TheArrowsMoveBetweenCyclesAcrossYears) {
-    EXPECT_EQ(ZVIndicatorsViewController::steppedCycle(202405, -1), 202404);
-    EXPECT_EQ(ZVIndicatorsViewController::steppedCycle(202401, -1), 202318);
-    EXPECT_EQ(ZVIndicatorsViewController::steppedCycle(202418, 1), 202501);
-    EXPECT_EQ(ZVIndicatorsViewController::steppedCycle(1, -1), 1);
+TEST(ZVIndicatorsViewController, TheArrowsMoveAlongTheAnsweredCyclesAndStopAtTheEnds) {
     Screen s;
-    s.kpis->answers = {std::vector<std::string>{"a"}, std::vector<std::string>{"b"}};
-    s.open(202401);
-    s.screen->showCycle(-1);
-    EXPECT_EQ(s.kpis->cycles, (std::vector<int64_t>{202401, 202318}));
-    EXPECT_EQ(s.text("indicators.cycle"), "Ciclo 18/2023");
-    EXPECT_NE(s.text("indicators.row.0").find("b"), std::string::npos);
+    s.kpis->answers = {std::vector<std::string>{"a"}, std::vector<std::string>{"b"}, std::vector<std::string>{"c"}};
+    s.open(202405, {202406, 202405, 202404});
+    auto next = std::dynamic_pointer_cast<sdk::Button>(s.find("indicators.nextCycle"));
+    auto previous = std::dynamic_pointer_cast<sdk::Button>(s.find("indicators.previousCycle"));
+    ASSERT_TRUE(next && previous);
+    EXPECT_TRUE(next->isEnabled());
+    EXPECT_TRUE(previous->isEnabled());
+    s.container->nextCycleButtonPressed();
+    EXPECT_EQ(s.text("indicators.cycle"), "Ciclo 06/2024");
+    EXPECT_FALSE(next->isEnabled());
+    s.container->nextCycleButtonPressed();  // past the end: nothing
+    s.container->previousCycleButtonPressed();
+    s.container->previousCycleButtonPressed();
+    EXPECT_EQ(s.text("indicators.cycle"), "Ciclo 04/2024");
+    EXPECT_FALSE(previous->isEnabled());
+    EXPECT_EQ(s.kpis->cycles, (std::vector<int64_t>{202405, 202406, 202405, 202404}));
+}
+
+TEST(ZVIndicatorsViewController, ACurrentCycleOutsideTheListStartsAtTheFirstPlace) {
+    Screen s;
+    s.open(202410, {202401, 202402});
+    EXPECT_EQ(s.text("indicators.cycle"), "Ciclo 10/2024");
+    auto previous = std::dynamic_pointer_cast<sdk::Button>(s.find("indicators.previousCycle"));
+    ASSERT_TRUE(previous);
+    EXPECT_FALSE(previous->isEnabled());
+    s.container->nextCycleButtonPressed();
+    EXPECT_EQ(s.text("indicators.cycle"), "Ciclo 02/2024");
 }
 
 TEST(ZVIndicatorsViewController, AnErrorShowsTheRetryWhichLoadsAgainAndAnEmptyCycleSaysSo) {
     Screen s;
     s.kpis->answers = {std::nullopt, std::vector<std::string>{}};
-    s.open(202406);
+    s.open(202406, {202406});
     ASSERT_TRUE(s.find("indicators.error"));
     ASSERT_TRUE(s.find("indicators.retry"));
     EXPECT_FALSE(s.find("indicators.row.0"));
-    EXPECT_FALSE(s.screen->isLoading());
-    s.screen->retry();
+    EXPECT_FALSE(s.screen()->isLoading());
+    s.screen()->retry();
+    sdk::test::drainMainQueue();
     EXPECT_EQ(s.kpis->cycles.size(), 2u);
     EXPECT_EQ(s.text("indicators.empty"), "No hay indicadores para este ciclo.");
-    EXPECT_FALSE(s.find("indicators.retry"));  // hidden views are not found
-    EXPECT_FALSE(s.screen->isLoading());
+    EXPECT_FALSE(s.screen()->isLoading());
+}
+
+TEST(ZVIndicatorsViewController, FailedCyclesShowTheirErrorWithARetry) {
+    Screen s;
+    s.cycles->numbers = std::nullopt;
+    registerIndicatorsScenes();
+    ZVUser user(2002);
+    auto model = std::make_shared<ZVIndicatorsV2ContainerViewModel>(user, "x");
+    model->graphQLProtocol = s.cycles;
+    s.container->baseViewModel = model;
+    s.container->loadViewIfNeeded();
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(s.find("indicators.cyclesError"));
+    EXPECT_FALSE(s.screen());
+    s.cycles->numbers = std::vector<int64_t>{5};
+    s.container->makeIndicatorsModel = [&](const std::optional<ZVUser>&, const std::shared_ptr<ZVCycle>&) {
+        return std::make_shared<ZVIndicatorsViewModel>(s.kpis, ZVIndicatorsCommercialSource{}, "2002", std::nullopt, false);
+    };
+    if (auto view = s.container->errorView(); view && view->onTryAgainDidPressed) view->onTryAgainDidPressed();
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(s.screen());
+}
+
+TEST(ZVIndicatorsViewController, TheMultiplierRowOpensTheMapOfTheRole) {
+    Screen s;
+    s.role = "TN2";
+    s.mexico = true;
+    s.commercial.storedToken = [] { return std::string("token"); };
+    s.commercial.fetchIndicators = [](int64_t, auto done) {
+        ZVDolmModelSellerIndicator indicator;
+        indicator.realizedAmount = ZVNumber(150);
+        done(std::vector<ZVServiceClient::ZVAnyIndicator>{indicator});
+    };
+    s.kpis->answers = {std::vector<std::string>{"a"}, std::vector<std::string>{"a"}};
+    s.open(202405, {202405});
+    ASSERT_TRUE(s.find("indicators.multiplierMap"));
+    auto map = std::dynamic_pointer_cast<sdk::Button>(s.find("indicators.multiplierMap"));
+    map->sendActions(sdk::ControlEvent::touchUpInside);
+    sdk::test::drainMainQueue();
+    auto top = std::dynamic_pointer_cast<ZVMultiplierMapViewController>(s.navigation->topViewController());
+    ASSERT_TRUE(top);
+    top->loadViewIfNeeded();
+    top->view()->layoutIfNeeded();
+    auto model = top->viewModel<ZVMultiplierMapViewModel>();
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(model->usesLargeTable());
+    EXPECT_EQ(model->metrics.metric1x2, 170);
+}
+
+class ComposingKpis final : public GraphQLIndicatorClientProtocol {
+public:
+    std::vector<std::tuple<std::string, std::string, std::optional<int64_t>, std::optional<int64_t>>> asked;
+    bool fails = false;
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchKpis(const std::string&, const std::string&, int64_t, const std::optional<Structure>&,
+                   std::function<void(Result<std::vector<IndicatorQL>>)>) override {}
+    void fetchCoresponsible(int64_t, std::function<void(Result<std::vector<ZVIndicatorCoResponsible>>)>) override {}
+    void fetchKpiComposition(const std::string& id, const std::string& structure, std::optional<int64_t> level,
+                             std::optional<int64_t> cycle, std::function<void(Result<ZVKpiComposition>)> done) override {
+        asked.emplace_back(id, structure, level, cycle);
+        if (fails) return done(Result<ZVKpiComposition>::error("down"));
+        done(Result<ZVKpiComposition>::success(ZVKpiComposition{id, "Activas", {{7001, "Carmen"}, {7002, "Lucía"}}}));
+    }
+};
+
+class FetchedUsers final : public GraphQLUserClientProtocol {
+public:
+    std::vector<std::string> asked;
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchUser(const std::string& id, std::optional<int64_t>, std::function<void(Result<User>)> done) override {
+        asked.push_back(id);
+        User user;
+        user.id = id;
+        done(Result<User>::success(user));
+    }
+    void fetchUser(int64_t, std::function<void(Result<User>)>) override {}
+    void fetchUserLogin(const std::string&, std::function<void(Result<User>)>) override {}
+    void fetchUserProfile(const std::string&, std::function<void(Result<UserForProfile>)>) override {}
+    void fetchCreditData(const std::string&, std::function<void(Result<CreditData>)>) override {}
+    void fetchLeader(const std::string&, std::function<void(Result<Leader>)>) override {}
+};
+
+TEST(ZVIndicatorsViewController, SeeResultOnTheVaskBackEndOpensThePeopleOfTheIndicator) {
+    ZVUser stored(6006);
+    stored.isVaskCountryApiBackend = true;
+    storeCurrentUser(stored);
+    Screen s;
+    s.kpis->answers = {std::vector<std::string>{"601"}};
+    s.open(202405, {202405});
+    auto users = std::make_shared<FetchedUsers>();
+    auto composing = std::make_shared<ComposingKpis>();
+    s.screen()->userClient = users;
+    s.screen()->indicatorClient = composing;
+    IndicatorQL indicator;
+    indicator.id = "601";
+    indicator.name = "Activas";
+    s.screen()->seeResult(indicator);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(users->asked, std::vector<std::string>{"6006"});
+    ASSERT_EQ(composing->asked.size(), 1u);
+    EXPECT_EQ(std::get<0>(composing->asked[0]), "601");
+    EXPECT_EQ(std::get<1>(composing->asked[0]), "");  // the fetched user has no structure
+    EXPECT_EQ(std::get<3>(composing->asked[0]), std::optional<int64_t>(202405));
+    auto group = std::dynamic_pointer_cast<ZVPeruIndicatorsGroupViewController>(s.navigation->topViewController());
+    ASSERT_TRUE(group);
+    ASSERT_EQ(group->viewModel->cellViewModels.size(), 2u);
+    EXPECT_EQ(group->viewModel->cellViewModels[1]->user.code, 7002);
+    EXPECT_FALSE(s.screen()->isLoading());
+}
+
+TEST(ZVIndicatorsViewController, AContainerWithoutAPersonShowsTheErrorInsteadOfALoader) {
+    Screen s;
+    registerIndicatorsScenes();
+    auto model = std::make_shared<ZVIndicatorsV2ContainerViewModel>(std::nullopt, "x");
+    s.cycles->numbers = std::vector<int64_t>{202405};
+    model->graphQLProtocol = s.cycles;
+    s.container->baseViewModel = model;
+    s.container->loadViewIfNeeded();
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(s.find("indicators.cyclesError"));
+    EXPECT_FALSE(s.screen());
+}
+
+class StructureKpis final : public GraphQLIndicatorClientProtocol {
+public:
+    std::vector<bool> withStructure;
+    std::vector<std::optional<int64_t>> codes;
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchKpis(const std::string&, const std::string&, int64_t, const std::optional<Structure>& structure,
+                   std::function<void(Result<std::vector<IndicatorQL>>)> done) override {
+        withStructure.push_back(structure.has_value());
+        done(Result<std::vector<IndicatorQL>>::success({}));
+    }
+    void fetchCoresponsible(int64_t, std::function<void(Result<std::vector<ZVIndicatorCoResponsible>>)>) override {}
+    void fetchKpiComposition(const std::string&, const std::string&, std::optional<int64_t>, std::optional<int64_t>,
+                             std::function<void(Result<ZVKpiComposition>)>) override {}
+};
+
+TEST(ZVIndicatorsViewController, PeruFiltersByStructureAndTheFilterReloadsTheCycle) {
+    ZVPersistencyCoordinator::save(sdk::PropertyValue(std::string("PERU")), ZVPersistencyKey::country);
+    auto kpis = std::make_shared<StructureKpis>();
+    Screen s;
+    s.container = std::make_shared<ZVIndicatorsV2ContainerViewController>();
+    registerIndicatorsScenes();
+    ZVUser user(2002);
+    user.currentCycle = std::make_shared<ZVCycle>(ZVCycle::withNumber(202405));
+    auto model = std::make_shared<ZVIndicatorsV2ContainerViewModel>(user, "x");
+    s.cycles->numbers = std::vector<int64_t>{202405};
+    model->graphQLProtocol = s.cycles;
+    s.container->baseViewModel = model;
+    s.container->makeIndicatorsModel = [&](const std::optional<ZVUser>&, const std::shared_ptr<ZVCycle>&) {
+        return std::make_shared<ZVIndicatorsViewModel>(kpis, ZVIndicatorsCommercialSource{}, "2002", std::nullopt, false);
+    };
+    s.container->loadViewIfNeeded();
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(s.find("indicators.filter"));
+    EXPECT_EQ(kpis->withStructure, std::vector<bool>{false});
+    StructureFilter chosen;
+    chosen.id = "7";
+    chosen.level.id = "1";
+    chosen.level.name = "Sector";
+    auto filterModel = ZVFilterV2ViewModel::make(std::vector<std::shared_ptr<Filter>>{}, nullptr);
+    s.container->filterViewModel(*filterModel, {}, chosen);
+    EXPECT_EQ(kpis->withStructure, (std::vector<bool>{false, true}));
+    s.container->filterViewModel(*filterModel, {}, std::nullopt);
+    EXPECT_EQ(kpis->withStructure, (std::vector<bool>{false, true, false}));
+    ZVPersistencyCoordinator::save(std::nullopt, ZVPersistencyKey::country);
+}
+
+TEST(ZVIndicatorsViewController, OutsidePeruThereIsNoFilter) {
+    Screen s;
+    s.open(202405, {202405});
+    EXPECT_FALSE(s.find("indicators.filter"));
+}
+
+TEST(ZVIndicatorsViewController, LeavingTheScreenClearsTheSystemToken) {
+    Screen s;
+    s.open(202405, {202405});
+    ZVPersistencyCoordinator::save(sdk::PropertyValue(std::string("SYS-1")), ZVPersistencyKey::systemTokenDolm);
+    ASSERT_EQ(ZVPersistencyCoordinator::string(ZVPersistencyKey::systemTokenDolm), std::optional<std::string>("SYS-1"));
+    s.screen()->viewDidDisappear(false);
+    EXPECT_FALSE(ZVPersistencyCoordinator::string(ZVPersistencyKey::systemTokenDolm));
 }
 
 }  // namespace

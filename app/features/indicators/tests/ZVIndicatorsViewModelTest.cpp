@@ -96,7 +96,9 @@ TEST(ZVIndicatorsViewModel, AFailedDepthIsReportedAndTheNextIsStillAsked) {
     auto kpis = std::make_shared<FakeKpis>();
     ZVIndicatorsCommercialSource commercial;
     commercial.storedToken = [] { return std::string("token"); };
-    commercial.fetchIndicators = [](int64_t, auto done) { done(std::vector<ZVServiceClient::ZVAnyIndicator>{}); };
+    commercial.fetchIndicators = [](int64_t, auto done) {
+        done(std::vector<ZVServiceClient::ZVAnyIndicator>{ZVDolmModelSellerIndicator{}});
+    };
     auto vm = make(kpis, commercial, std::string("LNN"), true);
     Probe probe;
     probe.bind(*vm);
@@ -290,6 +292,25 @@ TEST(ZVIndicatorsViewModel, MexicosOwnCurrentCycleWaitsForThePreviousOneToClose)
         }
         EXPECT_EQ(probe.events.back(), "progress-");
     }
+}
+
+TEST(ZVIndicatorsViewModel, AListCycleWithTheOwnNumberSkipsTheCheckAndAReloadKeepsHowItWasAsked) {
+    auto kpis = std::make_shared<FakeKpis>();
+    auto cycles = std::make_shared<FakeCycles>();
+    cycles->numbers = std::vector<int64_t>{202405, 202404};
+    auto calendar = std::make_shared<FakeCalendar>();
+    calendar->daysToClose = std::optional<int64_t>(-1);
+    auto vm = make(kpis, {}, std::string("ZKE1"), true);
+    vm->previousCycleCheck = ZVIndicatorsPreviousCycleCheck{cycles, calendar, 202405, 77};
+    vm->loadIndicators(202405, false);
+    EXPECT_TRUE(cycles->asked.empty());
+    EXPECT_EQ(kpis->calls.size(), 1u);
+    vm->reload();
+    EXPECT_TRUE(cycles->asked.empty());
+    vm->loadIndicators(202405, true);
+    EXPECT_EQ(cycles->asked.size(), 1u);
+    vm->reload();
+    EXPECT_EQ(cycles->asked.size(), 2u);
 }
 
 TEST(ZVIndicatorsViewModel, AnotherCycleOfMexicoSkipsThePreviousCycleCheck) {

@@ -128,6 +128,62 @@ void ZVAnalyticsCoordinator::trackShareable(const std::optional<std::string>& id
     sendEvent("Shareable", "Impression", id.value_or("") + title.value_or(""));
 }
 
+std::string_view rawValue(CardOrigin origin) { return origin == CardOrigin::campaign ? "UNICA" : "BACKOFFICE_V3"; }
+std::optional<CardOrigin> cardOriginFromRawValue(std::string_view text) {
+    if (text == "UNICA") return CardOrigin::campaign;
+    if (text == "BACKOFFICE_V3") return CardOrigin::backofficeV3;
+    return std::nullopt;
+}
+std::string_view rawValue(CardAction action) {
+    switch (action) {
+        case CardAction::view: return "View";
+        case CardAction::click: return "Click";
+        case CardAction::link: return "Link";
+    }
+    return {};
+}
+std::optional<CardAction> cardActionFromRawValue(std::string_view text) {
+    for (auto action : {CardAction::view, CardAction::click, CardAction::link})
+        if (rawValue(action) == text) return action;
+    return std::nullopt;
+}
+
+std::optional<std::string> ZVCardHitValues::campaignTreatmentCode(const sdk::cards::Card& card) {
+    const auto code = trackingCode(card);
+    if (!code) return std::nullopt;
+    const auto at = code->find("---");
+    if (at == std::string::npos) return std::nullopt;
+    // The second part: up to the next separator, if any.
+    const auto start = at + 3;
+    const auto next = code->find("---", start);
+    return code->substr(start, next == std::string::npos ? std::string::npos : next - start);
+}
+
+std::map<int, std::string> ZVCardHitValues::productDimensions(const sdk::cards::Card& card) {
+    std::map<int, std::string> d;
+    if (auto treatment = campaignTreatmentCode(card)) d[8] = *treatment;
+    const auto tracking = trackingCode(card);
+    d[9] = tracking.value_or("");
+    d[10] = std::string(rawValue(tracking && tracking->find("---") != std::string::npos ? CardOrigin::campaign
+                                                                                        : CardOrigin::backofficeV3));
+    d[11] = secondaryCode(card).value_or("");
+    d[12] = title(card);
+    d[13] = "Card";
+    return d;
+}
+
+void ZVAnalyticsCoordinator::trackCardEvent(CardAction action, const std::string& label, const sdk::cards::Card& card) {
+    sdk::analytics::HitProduct product{ZVCardHitValues::identifier(card).value_or(""), ZVCardHitValues::title(card), 1,
+                                       ZVCardHitValues::productDimensions(card)};
+    sdk::analytics::HitCommerce commerce;
+    commerce.productAction = action == CardAction::view ? "pi" : "click";
+    commerce.products.push_back(product);
+    if (action == CardAction::view) commerce.impressions.push_back({"", "", product});
+    send(sdk::analytics::Hit::Type::event, storedDimensions(), [&](sdk::analytics::HitTracker& tracker) {
+        tracker.sendEvent("Card", std::string(rawValue(action)), label, std::nullopt, commerce);
+    });
+}
+
 std::optional<ZVNetworkError> ZVAnalyticsCoordinator::configureDimensions(const ZVUser& user, std::optional<std::int64_t> sectorCode,
                                                                           const std::optional<std::string>& sectorName,
                                                                           const std::optional<std::string>& management,

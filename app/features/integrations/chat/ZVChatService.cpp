@@ -7,6 +7,8 @@
 
 #include <cctype>
 
+#include "platform/authentication/user/ZVUserBuilders.h"
+
 namespace Zadovov {
 namespace {
 
@@ -92,6 +94,22 @@ std::shared_ptr<ZVChatService> ZVChatService::make(const std::string& chatAppId,
             });
     }
     return service;
+}
+
+std::shared_ptr<ZVChatService> ZVChatService::make(const ZVServiceConfig& service) {
+    const auto& environment = service.modelEnvironment;
+    auto storage = service.storagePointer();
+    auto authentication = std::make_shared<ZVChatAuthentication>(
+        environment ? environment->defaultChatUrlServer : std::string(),
+        [storage]() -> std::optional<std::string> { return storage ? storage->string(ZVSessionKey::accessToken) : std::nullopt; });
+    return make(environment ? environment->chatId : std::string(), std::move(authentication), [] {
+        const auto user = loadStoredUser();
+        return user ? std::to_string(user->code) : std::string("0");
+    });
+}
+
+void ZVChatService::install(ZVServiceClient& client) {
+    client.endpointMessages = std::make_shared<ZVServiceClientMessages>(make(client));
 }
 
 ZVChatService::~ZVChatService() {

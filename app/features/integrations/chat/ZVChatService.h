@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/rest/clients/ZVServiceClient.h"
 #include "platform/rest/clients/ZVSessionGateway.h"
 #include "platform/rest/errors/ZVNetworkError.h"
 
@@ -47,6 +48,12 @@ public:
     // nothing and a logout succeeds.
     static std::shared_ptr<ZVChatService> make(const std::string& chatAppId, std::shared_ptr<ZVChatAuthentication> authentication,
                                                UserId userId);
+    // The chat service a REST service client makes for its messages: the application id
+    // ("chatId") and the chat server ("defaultChatUrlServer") of the client's environment
+    // configuration, the session's access token and the stored consultant's code, read when needed.
+    static std::shared_ptr<ZVChatService> make(const ZVServiceConfig& service);
+    // Gives the client its messages sub-client over a new chat service of its own configuration.
+    static void install(ZVServiceClient& client);
     ~ZVChatService() override;
 
     // ZVMessagesService: success true once authenticated; every failure is a chat error.

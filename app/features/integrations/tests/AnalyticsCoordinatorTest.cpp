@@ -126,5 +126,78 @@ TEST(ZVAnalyticsCoordinator, TheSellingFrameworksRecordsBecomeHits) {
     EXPECT_EQ(event.customDimensions.at(3), "1234");
 }
 
+sdk::cards::Card homeCard(std::optional<std::string> tracking, std::optional<std::string> secondary = std::nullopt) {
+    sdk::cards::Card card;
+    card.itemId = "card-7";
+    card.name = "Oferta del ciclo";
+    card.uniqueIdentifier = std::move(tracking);
+    card.treatmentCode = std::move(secondary);
+    return card;
+}
+
+TEST(ZVAnalyticsCoordinator, CardHitsCarryTheCardAsProductWithItsDimensions) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> tracking;
+        std::optional<std::string> secondary;
+        std::map<int, std::string> dimensions;
+    };
+    const Case cases[] = {
+        {"a campaign's card", "CAMP1---TREAT9", "S1",
+         {{8, "TREAT9"}, {9, "CAMP1---TREAT9"}, {10, "UNICA"}, {11, "S1"}, {12, "Oferta del ciclo"}, {13, "Card"}}},
+        {"three parts: the second", "A---B---C", std::nullopt,
+         {{8, "B"}, {9, "A---B---C"}, {10, "UNICA"}, {11, ""}, {12, "Oferta del ciclo"}, {13, "Card"}}},
+        {"no tracking code", std::nullopt, std::nullopt,
+         {{9, ""}, {10, "BACKOFFICE_V3"}, {11, ""}, {12, "Oferta del ciclo"}, {13, "Card"}}},
+        {"a code without separator", "u-1001", "T1",
+         {{9, "u-1001"}, {10, "BACKOFFICE_V3"}, {11, "T1"}, {12, "Oferta del ciclo"}, {13, "Card"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ZVCardHitValues::productDimensions(homeCard(c.tracking, c.secondary)), c.dimensions);
+    }
+
+    CoordinatorFixture f;
+    ASSERT_TRUE(f.coordinator.saveDimensions(f.record));
+    const auto card = homeCard("CAMP1---TREAT9");
+    f.coordinator.trackCardEvent(CardAction::view, "Aplicativo", card);
+    f.coordinator.trackCardEvent(CardAction::click, "Aplicativo", card);
+    f.coordinator.trackCardEvent(CardAction::link, "https://zadovov.test/oferta", card);
+    const auto hits = f.tracker->hits();
+    ASSERT_EQ(hits.size(), 3u);
+    const sdk::analytics::HitProduct product{"card-7", "Oferta del ciclo", 1, ZVCardHitValues::productDimensions(card)};
+    const std::pair<const char*, const char*> actions[] = {{"View", "pi"}, {"Click", "click"}, {"Link", "click"}};
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+        SCOPED_TRACE(actions[i].first);
+        EXPECT_EQ(hits[i].category, "Card");
+        EXPECT_EQ(hits[i].action, actions[i].first);
+        EXPECT_EQ(hits[i].commerce.productAction, std::optional<std::string>(actions[i].second));
+        EXPECT_EQ(hits[i].commerce.products, std::vector<sdk::analytics::HitProduct>{product});
+        EXPECT_EQ(hits[i].value, std::nullopt);
+        // The stored dimensions on the hit, the card's on its product only.
+        EXPECT_EQ(hits[i].customDimensions, (std::map<int, std::string>{{1, "AR"}, {2, "ZK ARGENTINA"}, {3, "1234"}, {4, "77"}, {5, "Sector Norte"}}));
+    }
+    ASSERT_EQ(hits[0].commerce.impressions.size(), 1u);
+    EXPECT_EQ(hits[0].commerce.impressions[0], (sdk::analytics::HitImpression{"", "", product}));
+    EXPECT_TRUE(hits[1].commerce.impressions.empty());
+    EXPECT_TRUE(hits[2].commerce.impressions.empty());
+    EXPECT_EQ(hits[0].label, std::optional<std::string>("Aplicativo"));
+    EXPECT_EQ(hits[2].label, std::optional<std::string>("https://zadovov.test/oferta"));
+}
+
+TEST(ZVAnalyticsCoordinator, CardOriginAndActionRawValues) {
+    for (auto origin : {CardOrigin::campaign, CardOrigin::backofficeV3})
+        EXPECT_EQ(cardOriginFromRawValue(rawValue(origin)), origin);
+    EXPECT_EQ(rawValue(CardOrigin::campaign), "UNICA");
+    EXPECT_EQ(rawValue(CardOrigin::backofficeV3), "BACKOFFICE_V3");
+    EXPECT_EQ(cardOriginFromRawValue("unica"), std::nullopt);
+    const std::pair<CardAction, const char*> actions[] = {{CardAction::view, "View"}, {CardAction::click, "Click"}, {CardAction::link, "Link"}};
+    for (const auto& [action, text] : actions) {
+        EXPECT_EQ(rawValue(action), text);
+        EXPECT_EQ(cardActionFromRawValue(text), action);
+    }
+    EXPECT_EQ(cardActionFromRawValue("view"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace Zadovov::analytics_coordinator_test

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "LocalBackend.h"
+#include "IntegrationsTestSupport.h"
 #include "features/integrations/chat/ZVChatService.h"
+#include "platform/rest/clients/tests/RestTestSupport.h"
 
 namespace Zadovov::chat_service_test {
 namespace {
@@ -133,6 +135,48 @@ TEST_F(ChatServiceTest, LogoutDestroysTheSessionsWhenSigningOutFails) {
     EXPECT_EQ(none->chatClient(), nullptr);
     none->connect([&](bool, const std::optional<ZVNetworkError>&) { ADD_FAILURE() << "no client, no completion"; });
     sdk::test::drainMainQueue();
+}
+
+// The chat service a REST service client makes: its configuration's application id and chat
+// server, the session's token and the stored consultant; the client connects it for a consultant.
+TEST_F(ChatServiceTest, TheServiceClientsChatConnectsAsTheStoredConsultant) {
+    ZVModelEnvironment environment;
+    environment.chatId = "layer:///apps/test/zadovov-chat";
+    environment.defaultChatUrlServer = server_->baseURL() + "/chat/";
+    auto storage = std::make_shared<test::MemoryStorage>();
+    storage->save(sdk::PropertyValue(std::string("access-1001-1")), ZVSessionKey::accessToken);
+    ZVServiceClient::Dependencies dependencies;
+    dependencies.storage = storage;
+    dependencies.environment = environment;
+    auto client = ZVServiceClient::make(dependencies);
+    ZVChatService::install(*client);
+    ASSERT_TRUE(client->endpointMessages);
+    auto chat = std::dynamic_pointer_cast<ZVChatService>(client->endpointMessages->messagesService);
+    ASSERT_TRUE(chat);
+    ASSERT_TRUE(chat->chatClient());
+    EXPECT_EQ(chat->chatClient()->appId(), environment.chatId);
+
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(ZadovovTest::consultant(1001).storedText()), std::string(kZVUserKey));
+    client->endpointMessages->connect(nullptr);
+    EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return chat->isAuthenticated(); }));
+    ASSERT_TRUE(chat->identity());
+    EXPECT_EQ(chat->identity()->userId, "1001");
+
+    // The sign-out's logout and disconnect.
+    bool loggedOut = false;
+    client->endpointMessages->deauthenticate([&](bool ok, const std::optional<ZVNetworkError>&) { loggedOut = ok; });
+    EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return loggedOut; }));
+    EXPECT_FALSE(chat->isAuthenticated());
+    client->endpointMessages->disconnect(nullptr);
+    EXPECT_FALSE(chat->chatClient()->isConnected());
+    sdk::UserDefaults::standard().removeObject(std::string(kZVUserKey));
+
+    // An application id that is no URL gives no chat client.
+    environment.chatId = "zadovov-chat";
+    dependencies.environment = environment;
+    auto plain = ZVServiceClient::make(dependencies);
+    ZVChatService::install(*plain);
+    EXPECT_FALSE(std::dynamic_pointer_cast<ZVChatService>(plain->endpointMessages->messagesService)->chatClient());
 }
 
 }  // namespace

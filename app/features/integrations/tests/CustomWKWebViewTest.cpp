@@ -8,7 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "IntegrationsTestSupport.h"
 #include "features/integrations/web/CustomWKWebView.h"
+#include "platform/authentication/session/LoginPersistenceManager.h"
+#include "platform/authentication/websso/SSOBackgroundLogin.h"
+#include "platform/rest/clients/ZVRestSettings.h"
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Window.h>
 #include "platform/shell/ZVPersistencyCoordinator.h"
 
 namespace Zadovov::customwk_web_view_test {
@@ -92,6 +98,69 @@ TEST_F(CustomWKWebViewTest, UnreadableArchivesCountAsNone) {
     view->load("not a url at all");
     sdk::test::drainMainQueue();
     EXPECT_FALSE(view->url());
+}
+
+// The hidden portal sign-on over this web view: the identity server's cookie, kept at the
+// redirect, is back in the cookie store before the next sign-on's first page loads.
+TEST_F(CustomWKWebViewTest, TheHiddenSignOnsCookiesComeBackForTheNextSignOn) {
+    ZadovovTest::ScopedRemoteValues remote;
+    remote["app_login_cognito"] = R"({"AR": false})";
+    ZVRestSettings::setOverridesForTesting(std::map<std::string, std::string>{
+        {"SSO_LOGIN_URL", "https://auth.zadovov.test/"}, {"SSO_LOGIN_AUTH", "zadovov://sso/callback"},
+        {"VASK_CLIENT_SECRET", "s"}, {"COGNITO_SSO_LOGIN_URL", "https://login.example/sso"},
+        {"COGNITO_SSO_LOGIN_CLIENTID", "zadovov-app"}});
+    ZadovovTest::storeCountry("ARGENTINA");
+    SSOBackgroundWebViewController::webViewFactory() = [](sdk::Rect frame) -> std::shared_ptr<sdk::WebView> {
+        return std::make_shared<CustomWKWebView>(frame);
+    };
+    auto open = [] {
+        auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
+        auto window = std::make_shared<sdk::Window>();
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        BackgroundSSOInsideWebViewRouter(navigation, WebviewSSOLogin{VizCommon::Country::argentina, "registerReports", "Reportes",
+                                                                     "https://portal.zadovov.test/reports"})
+            .open(false);
+        sdk::test::runMainQueueUntil([&] {
+            auto screen = std::dynamic_pointer_cast<SSOBackgroundWebViewController>(navigation->topViewController());
+            return screen && screen->webView && screen->webView->page().pendingRequest();
+        });
+        auto screen = std::dynamic_pointer_cast<SSOBackgroundWebViewController>(navigation->topViewController());
+        return std::make_tuple(window, navigation, screen);
+    };
+    auto [window, navigation, screen] = open();
+    ASSERT_TRUE(screen && std::dynamic_pointer_cast<CustomWKWebView>(screen->webView));
+    auto& page = screen->webView->page();
+    const auto pending = page.pendingRequest()->url->absoluteString();
+    ASSERT_EQ(pending.rfind("https://auth.zadovov.test/", 0), 0u) << pending;
+    std::string state;
+    for (const auto& item : sdk::URLComponents::fromString(pending)->queryItems().value_or(std::vector<sdk::URLQueryItem>{}))
+        if (item.name == "state") state = item.value.value_or("");
+    ASSERT_TRUE(page.complete("Zodod"));
+    sdk::test::drainMainQueue();
+    // The identity server signs the consultant in and sets its session cookie.
+    auto store = screen->webView->configuration()->websiteDataStore->httpCookieStore();
+    sdk::HTTPCookie session;
+    session.name = "KEYCLOAK_SESSION";
+    session.value = "signed-in";
+    session.domain = "auth.zadovov.test";
+    store->setCookie(session);
+    sdk::test::drainMainQueue();
+    page.navigate(*sdk::URL::fromString("zadovov://sso/callback?code=x&state=" + state), sdk::NavigationType::formSubmitted);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil(
+        [&] { return DataPreferences::load(CustomWKWebView::cookiesPreferenceKey).has_value(); }));
+
+    // The next launch: nothing in the cookie store until the kept session is restored.
+    store->removeAll();
+    auto [window2, navigation2, again] = open();
+    ASSERT_TRUE(again);
+    const auto cookies = store->allCookies();
+    ASSERT_EQ(cookies.size(), 1u);
+    EXPECT_EQ(cookies[0].value, "signed-in");
+
+    SSOBackgroundWebViewController::webViewFactory() = nullptr;
+    ZVRestSettings::setOverridesForTesting(std::nullopt);
+    sdk::UserDefaults::standard().removeObject("country");
 }
 
 }  // namespace

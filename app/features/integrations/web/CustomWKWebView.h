@@ -4,12 +4,14 @@
 
 #include <sdk/web/WebView.h>
 
+#include "platform/authentication/websso/CustomWKWebViewProtocol.h"
+
 #include <functional>
 #include <string>
 
 namespace Zadovov {
 
-class CustomWKWebView : public sdk::WebView {
+class CustomWKWebView : public sdk::WebView, public CustomWKWebViewProtocol {
 public:
     static constexpr const char* poolPreferenceKey = "pool";
     static constexpr const char* cookiesPreferenceKey = "cookies";
@@ -18,15 +20,16 @@ public:
 
     // Restores the kept session, then loads the address (60 seconds' time-out); text that is not
     // a URL loads nothing.
-    void load(const std::string& urlString);
+    using sdk::WebView::load;
+    void load(const std::string& urlString) override;
     // The kept process pool (a new one kept when there is none or it cannot be read) and the
     // kept cookies installed; the completion runs once on the main queue.
-    void restoreSession(std::function<void()> completion);
+    void restoreSession(std::function<void()> completion) override;
     // Whether the current address contains the text.
-    bool currentURLMatches(const std::string& text) const;
+    bool currentURLMatches(const std::string& text) const override;
     // Keeps the cookie store's cookies, replacing those kept before.
-    void saveCookies();
-    void clearStoredSession();
+    void saveCookies() override;
+    void clearStoredSession() override;
 };
 
 }  // namespace Zadovov

@@ -189,6 +189,37 @@ TEST_F(ZVMenuSelectionTest, TheStandardRoadsShowTheBrowserAndTheWebPageTheSessio
     EXPECT_FALSE(screen->presentedViewController());
 }
 
+TEST_F(ZVMenuSelectionTest, APortalPageThatNeedsTheHiddenSignOnGoesThereFirst) {
+    auto screen = std::make_shared<ZVViewController>();
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    navigation->loadViewIfNeeded();
+    int webPages = 0;
+    ZVMenuEnvironment::shared().openWebPage = [&](const std::optional<std::string>&,
+                                                  std::function<void(std::optional<std::string>, std::optional<std::string>)>) {
+        ++webPages;
+    };
+    std::vector<std::string> asked;
+    bool takes = true;
+    ZVMenuEnvironment::shared().openWithBackgroundSignOn = [&](const std::string& id, const std::string& title,
+                                                               const std::string& address,
+                                                               const std::shared_ptr<sdk::NavigationController>& on, bool) {
+        EXPECT_EQ(on, navigation);
+        asked.push_back(id + "|" + title + "|" + address);
+        return takes;
+    };
+    auto performer = ZVMenuRoutePerformer::standard();
+    auto reports = entry("registerReports", ZVOptionType::standardWebview(ZVStandardWebview::registerReports, "https://p/r"), "https://p/r");
+    reports->title = "Reportes";
+    performer->perform(ZVMenuRoute::webPage, reports, false, screen);
+    EXPECT_EQ(asked, std::vector<std::string>{"registerReports|Reportes|https://p/r"});
+    EXPECT_EQ(webPages, 0);
+    // A page the hidden sign-on declines opens as any other.
+    takes = false;
+    performer->perform(ZVMenuRoute::webPage, reports, false, screen);
+    EXPECT_EQ(webPages, 1);
+    ZVMenuEnvironment::shared().openWithBackgroundSignOn = nullptr;
+}
+
 }  // namespace
 }  // namespace Zadovov::zv_menu_selection_test
 #include "features/menu/ZVSideMenu.h"

@@ -13,7 +13,10 @@
 #include <sdk/ui/Navigation.h>
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
+#include "platform/uikit/ColorExtensions.h"
+#include "platform/uikit/DateHelper.h"
 #include "platform/uikit/Localization.h"
+#include "platform/uikit/MenuNavigation.h"
 
 namespace ZadovovTest::zv_orders_view_controller_test {
 namespace {
@@ -159,6 +162,333 @@ TEST(ZVOrdersViewController, TracingWithoutTheWebPageOpensTheLoadedOrdersTracing
     ASSERT_TRUE(model);
     EXPECT_EQ(model->order.id, "1");
     f.orders->orderAnswer = nullptr;
+}
+
+}  // namespace
+}  // namespace ZadovovTest::zv_orders_view_controller_test
+
+namespace ZadovovTest::zv_orders_view_controller_test {
+namespace {
+
+TEST(ZVOrderCellViewModel, ComputesTheCardsTextsOnceFromTheOrder) {
+    ZVPersistencyCoordinator::save(sdk::PropertyValue("ARGENTINA"), ZVPersistencyKey::country);
+    Order order = listedOrder("7", 6);
+    order.orderNumber = "1000107";
+    order.user = {"7", "1001"};
+    order.orderingDate = "2024-05-20T10:00:00";
+    order.cycle = 202405;
+    order.totalValue = 1234.5;
+    order.totalPoints = 40;
+    order.orderStatus = {std::string("en camino al CLIENTE"), 6};
+    ZVOrderCellViewModel card(order);
+    EXPECT_EQ(card.title, "#1000107");
+    EXPECT_EQ(card.userName, "1001");
+    EXPECT_EQ(card.strCycle, "202405");
+    EXPECT_EQ(card.strValue, localized("currency_symbol") + "1.234,5");
+    EXPECT_EQ(card.strScore, "40");
+    EXPECT_EQ(card.strBillNumber, "--");
+    EXPECT_EQ(card.strDelivery, "--/--/----");
+    EXPECT_EQ(card.strStatus, "En Camino Al Cliente");
+    EXPECT_TRUE(card.shouldShowStatusInformation);
+    EXPECT_EQ(card.statusColor, colorFromHex("8cc760"));
+    EXPECT_EQ(card.statusGradientColors, (std::vector<sdk::Color>{colorFromHex("#8EBE2F"), colorFromHex("#86DDD4")}));
+    EXPECT_FALSE(card.isOrderStatusCanceled);
+    const std::string argentina = card.strDate;
+    EXPECT_NE(argentina, "--/--/----");
+
+    // Peru shows the same order five hours earlier.
+    ZVPersistencyCoordinator::save(sdk::PropertyValue("PERU"), ZVPersistencyKey::country);
+    DateHelper::resetForTesting();
+    auto date = toDate(order.orderingDate);
+    ASSERT_TRUE(date);
+    EXPECT_EQ(ZVOrderCellViewModel(order).strDate,
+              DateHelper::shared().commentDateFormatter().string(sdk::Date{date->timeIntervalSince1970 - 5 * 3600}));
+    ZVPersistencyCoordinator::save(sdk::PropertyValue("ARGENTINA"), ZVPersistencyKey::country);
+    DateHelper::resetForTesting();
+
+    // An unreadable date leaves every other text empty, but the card still knows its order.
+    order.orderingDate = "ayer";
+    order.orderStatus = {std::string("Anulado"), 2};
+    ZVOrderCellViewModel odd(order);
+    EXPECT_EQ(odd.strDate, "--/--/----");
+    EXPECT_EQ(odd.title, "");
+    EXPECT_FALSE(odd.shouldShowStatusInformation);
+    EXPECT_EQ(odd.id, "7");
+    order.orderingDate = "2024-05-20T10:00:00";
+    EXPECT_TRUE(ZVOrderCellViewModel(order).isOrderStatusCanceled);
+}
+
+TEST(ZVOrderTableViewCell, ShowsTheCycleWithoutItsYearAndTheStatusInCapitals) {
+    ZVPersistencyCoordinator::save(sdk::PropertyValue("ARGENTINA"), ZVPersistencyKey::country);
+    Order order = listedOrder("7", 6);
+    order.orderingDate = "2024-05-20T10:00:00";
+    order.cycle = 202405;
+    order.orderStatus = {std::string("Entregado"), 6};
+    auto cell = std::make_shared<ZVOrderTableViewCell>();
+    cell->load(std::make_shared<ZVOrderCellViewModel>(order));
+    EXPECT_EQ(cell->labelCycle->text(), "05");
+    EXPECT_EQ(cell->labelStatus->text(), "ENTREGADO");
+    EXPECT_EQ(cell->labelOrderNumberTitle->text(), uppercased(localized("order.number")));
+    order.cycle = 2024;
+    cell->prepareForReuse();
+    cell->load(std::make_shared<ZVOrderCellViewModel>(order));
+    EXPECT_EQ(cell->labelCycle->text(), "");
+}
+
+struct ChangeFixture : ScreenFixture {
+    std::shared_ptr<sdk::NavigationController> navigation = std::make_shared<sdk::NavigationController>(screen);
+    std::vector<std::string> pages;
+    ChangeFixture() {
+        navigation->view();
+        screen->viewDidAppear(false);
+        answer({listedOrder("1", 4)}, {statusRow("1", 4, "1")});
+        sdk::finder::tap(find(root, "orders.card.1.seeMore"));
+        sdk::test::drainMainQueue();
+    }
+    std::shared_ptr<sdk::AlertController> alert() const {
+        return std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+    }
+};
+
+TEST(ZVOrdersViewController, AnEditWithoutANewOrderEntryShowsTheOrderErrorAlert) {
+    ChangeFixture f;
+    ASSERT_TRUE(sdk::finder::tap(find(f.root, "orders.card.1.edit")));
+    auto alert = f.alert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), localized("order_alert-edit_title"));
+    ASSERT_EQ(alert->actions().size(), 2u);
+    EXPECT_EQ(alert->actions()[0]->title(), localized("order_alert-edit_back-text"));
+    ASSERT_TRUE(alert->tapAction(localized("order_alert-edit_edit-text")));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(f.orders->asked.back(), "EditOrder 1");
+    f.orders->editAnswer(Result<bool>::success(true));
+    sdk::test::drainMainQueue();
+    auto error = f.alert();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->title(), localized("order_alert-error-title"));
+    EXPECT_FALSE(f.viewModel->didEditOrder);
+}
+
+TEST(ZVOrdersViewController, AnEditConfirmedOpensTheSignedNewOrderPage) {
+    auto& hooks = ZVMenuNavigation::shared();
+    auto saved = hooks.newOrderPage;
+    hooks.newOrderPage = [](ZVMenuNavigation::PageCompletion done) { done(std::string("https://pedidos.example/login?t=1"), std::nullopt); };
+    ZVPersistencyCoordinator::save(sdk::PropertyValue("ARGENTINA"), ZVPersistencyKey::country);
+    ZVUser user(1001);
+    std::vector<ZVUserBusinessModel> models(1);
+    models[0].id = "1";
+    user.businessModels = models;
+    auto orders = std::make_shared<FakeOrderClient>();
+    ZVOrdersViewModel::Dependencies deps;
+    deps.orders = orders;
+    deps.installments = std::make_shared<FakeInstallmentsClient>();
+    deps.switches = [] { return ZVOrdersSwitches{}; };
+    deps.shortcutEntries = [](auto done) { done(std::vector<ZVShortcutEntry>{{"newOrder", "Nuevo pedido", 1}}); };
+    auto model = ZVOrdersViewModel::make(user, deps);
+    auto screen = std::make_shared<ZVOrdersViewController>(model);
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    navigation->view();
+    screen->viewDidAppear(false);
+    orders->statusAnswers.back()(Result<std::vector<OrdersStatus>>::success({statusRow("1", 8, "1")}));
+    orders->ordersAnswers.back()(Result<std::vector<Order>>::success({listedOrder("1", 8)}));
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(sdk::finder::tap(find(screen->view(), "orders.card.1.seeMore")));
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(sdk::finder::tap(find(screen->view(), "orders.card.1.edit")));
+    auto alert = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+    ASSERT_TRUE(alert);
+    ASSERT_TRUE(alert->tapAction(localized("order_alert-edit_edit-text")));
+    sdk::test::drainMainQueue();
+    orders->editAnswer(Result<bool>::success(true));
+    sdk::test::drainMainQueue();
+    auto safari = std::dynamic_pointer_cast<sdk::SafariViewController>(screen->presentedViewController());
+    ASSERT_TRUE(safari);
+    EXPECT_EQ(safari->url(), "https://pedidos.example/login?t=1");
+    EXPECT_TRUE(model->didEditOrder);
+    orders->clear();
+    hooks.newOrderPage = saved;
+}
+
+TEST(ZVOrdersViewController, ACancelConfirmedShowsTheSuccessAndReloadsTheFirstPage) {
+    ChangeFixture f;
+    ASSERT_TRUE(sdk::finder::tap(find(f.root, "orders.card.1.cancel")));
+    auto alert = f.alert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message, localized("order_alert-cancel_subtitle"));
+    EXPECT_EQ(alert->actions()[0]->title(), localized("order_alert-cancel_cancel"));
+    ASSERT_TRUE(alert->tapAction(localized("order_alert-cancel_cancel")));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(f.orders->asked.back(), "CancelOrder 1");
+    const auto pagesBefore = f.orders->orderPages.size();
+    f.orders->cancelAnswer(Result<bool>::success(true));
+    sdk::test::drainMainQueue();
+    auto done = f.alert();
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->title(), localized("order_alert-cancel_success-title"));
+    ASSERT_TRUE(done->tapAction(localized("accept")));
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(f.orders->orderPages.size(), pagesBefore + 1);
+    EXPECT_EQ(f.orders->orderPages.back().page, 1);
+}
+
+TEST(ZVOrdersViewController, ARefusedCancelShowsTheOrderErrorAlert) {
+    ChangeFixture f;
+    ASSERT_TRUE(sdk::finder::tap(find(f.root, "orders.card.1.cancel")));
+    ASSERT_TRUE(f.alert()->tapAction(localized("order_alert-cancel_cancel")));
+    sdk::test::drainMainQueue();
+    f.orders->cancelAnswer(Result<bool>::success(false));
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(f.alert());
+    EXPECT_EQ(f.alert()->title(), localized("order_alert-error-title"));
+    EXPECT_EQ(f.alert()->actions().size(), 1u);
+}
+
+}  // namespace
+}  // namespace ZadovovTest::zv_orders_view_controller_test
+
+namespace ZadovovTest::zv_orders_view_controller_test {
+namespace {
+
+TEST(ZVOrdersViewController, TheFilterButtonOpensTheFiltersAndApplyingThemLoadsTheFirstPage) {
+    registerOrdersScenes();
+    ScreenFixture f;
+    auto navigation = std::make_shared<sdk::NavigationController>(f.screen);
+    navigation->view();
+    f.screen->viewDidAppear(false);
+    f.answer(ordersPage(15));
+    f.screen->loadNextPage();
+    f.answer({});
+    auto filter = f.screen->navigationItem().rightBarButtonItem();
+    ASSERT_TRUE(filter);
+    EXPECT_EQ(filter->accessibilityIdentifier, "orders.filter");
+    ASSERT_TRUE(filter->tap());
+    auto presented = std::dynamic_pointer_cast<sdk::NavigationController>(f.screen->presentedViewController());
+    ASSERT_TRUE(presented);
+    auto filters = std::dynamic_pointer_cast<ZVFilterV2ViewController>(presented->topViewController());
+    ASSERT_TRUE(filters);
+    auto model = filters->viewModel<ZVFilterV2ViewModel>();
+    ASSERT_TRUE(model);
+    const auto asked = f.orders->orderPages.size();
+    f.screen->filterViewModel(*model, {}, std::nullopt);
+    ASSERT_EQ(f.orders->orderPages.size(), asked + 1);
+    EXPECT_EQ(f.orders->orderPages.back().page, 1);
+    sdk::Storyboard::unregisterStoryboard("Menu");
+}
+
+}  // namespace
+}  // namespace ZadovovTest::zv_orders_view_controller_test
+
+namespace ZadovovTest::zv_orders_view_controller_test {
+namespace {
+
+TEST(ZVOrdersViewController, TheLoaderCoversTheFirstLoadAndAPullReloadsTheFirstPage) {
+    ScreenFixture f;
+    f.screen->viewDidAppear(false);
+    EXPECT_TRUE(f.screen->loadingView()->superview());
+    f.answer(ordersPage(3));
+    EXPECT_FALSE(f.screen->loadingView()->superview());
+    EXPECT_FALSE(f.screen->tableView()->backgroundView());
+    f.screen->refreshControl()->pull();
+    ASSERT_EQ(f.orders->orderPages.size(), 2u);
+    EXPECT_EQ(f.orders->orderPages[1].page, 1);
+    EXPECT_TRUE(f.screen->refreshControl()->isRefreshing());
+    f.answer(ordersPage(2));
+    EXPECT_FALSE(f.screen->refreshControl()->isRefreshing());
+    EXPECT_EQ(f.viewModel->orderCellViewModels->size(), 2u);
+}
+
+TEST(ZVOrdersViewController, AnInvoiceAddressThatIsNotHttpsShowsTheErrorAndHoldsTheListUntilItsButton) {
+    ScreenFixture f;
+    auto navigation = std::make_shared<sdk::NavigationController>(f.screen);
+    navigation->view();
+    f.screen->viewDidAppear(false);
+    f.answer({listedOrder("1", 4)}, {statusRow("1", 4, "1")});
+    ASSERT_TRUE(sdk::finder::tap(find(f.root, "orders.card.1.seeMore")));
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(sdk::finder::tap(find(f.root, "orders.card.1.download")));
+    ASSERT_TRUE(f.orders->invoiceAnswer);
+    f.orders->invoiceAnswer(Result<OrderInvoice>::success(OrderInvoice{std::string("http://facturas.example/1.pdf")}));
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(f.screen->presentedViewController());
+    ASSERT_TRUE(f.screen->errorView());
+    EXPECT_EQ(f.screen->errorView()->errorLabel->text(), localized("order_dropdown_menu.error_url.text"));
+    EXPECT_FALSE(f.screen->tableView()->isUserInteractionEnabled);
+    f.screen->errorView()->tryAgainButtonPressed();
+    EXPECT_TRUE(f.screen->tableView()->isUserInteractionEnabled);
+
+    // An https address opens in the in-app browser.
+    ASSERT_TRUE(sdk::finder::tap(find(f.root, "orders.card.1.download")));
+    f.orders->invoiceAnswer(Result<OrderInvoice>::success(OrderInvoice{std::string("https://facturas.example/1.pdf")}));
+    sdk::test::drainMainQueue();
+    auto safari = std::dynamic_pointer_cast<sdk::SafariViewController>(f.screen->presentedViewController());
+    ASSERT_TRUE(safari);
+    EXPECT_EQ(safari->url(), "https://facturas.example/1.pdf");
+}
+
+}  // namespace
+}  // namespace ZadovovTest::zv_orders_view_controller_test
+
+namespace ZadovovTest::zv_orders_view_controller_test {
+namespace {
+
+TEST(ZVOrdersViewController, InMexicoAPaymentReferenceRowComesBeforeTheCards) {
+    ZVPersistencyCoordinator::save(sdk::PropertyValue("MEXICO"), ZVPersistencyKey::country);
+    EXPECT_EQ(ZVOrderTableStructure().sections.size(), 2u);
+    EXPECT_EQ(ZVOrderTableStructure().typeOf(0), TypeOfCell::payReference);
+    EXPECT_EQ(ZVOrderTableStructure().typeOf(1), TypeOfCell::order);
+    auto orders = std::make_shared<FakeOrderClient>();
+    ZVOrdersViewModel::Dependencies deps;
+    deps.orders = orders;
+    deps.installments = std::make_shared<FakeInstallmentsClient>();
+    deps.switches = [] { return ZVOrdersSwitches{}; };
+    auto model = ZVOrdersViewModel::make(ZVUser(1001), deps);
+    auto screen = std::make_shared<ZVOrdersViewController>(model);
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    navigation->view();
+    screen->viewDidAppear(false);
+    orders->statusAnswers.back()(Result<std::vector<OrdersStatus>>::success({}));
+    orders->ordersAnswers.back()(Result<std::vector<Order>>::success(ordersPage(2)));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(screen->tableView()->numberOfSections(), 2);
+    EXPECT_EQ(screen->tableView()->numberOfRows(0), 1);
+    EXPECT_EQ(screen->tableView()->numberOfRows(1), 2);
+    ASSERT_TRUE(find(screen->view(), "orders.payReference")) << sdk::describe(screen->view());
+    ASSERT_TRUE(find(screen->view(), "orders.card.1"));
+    sdk::Storyboard::registerFactory("PayReference", "ZVPayReferenceViewController",
+                                     [] { return std::make_shared<sdk::ViewController>(); });
+    ASSERT_TRUE(sdk::finder::tap(find(screen->view(), "orders.payReference")));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    sdk::Storyboard::unregisterStoryboard("PayReference");
+    orders->clear();
+    ZVPersistencyCoordinator::save(sdk::PropertyValue("ARGENTINA"), ZVPersistencyKey::country);
+}
+
+}  // namespace
+}  // namespace ZadovovTest::zv_orders_view_controller_test
+
+namespace ZadovovTest::zv_orders_view_controller_test {
+namespace {
+
+TEST(ZVOrdersViewController, EachSearchIsRecordedWithItsTextEvenAnEmptyOne) {
+    ZVPersistencyCoordinator::save(sdk::PropertyValue("ARGENTINA"), ZVPersistencyKey::country);
+    std::vector<std::string> events;
+    auto orders = std::make_shared<FakeOrderClient>();
+    ZVOrdersViewModel::Dependencies deps;
+    deps.orders = orders;
+    deps.installments = std::make_shared<FakeInstallmentsClient>();
+    deps.switches = [] { return ZVOrdersSwitches{}; };
+    deps.sendEvent = [&](const std::string& c, const std::string& a, const std::string& l) { events.push_back(c + "|" + a + "|" + l); };
+    auto screen = std::make_shared<ZVOrdersViewController>(ZVOrdersViewModel::make(ZVUser(1001), deps));
+    auto root = screen->view();
+    ASSERT_TRUE(sdk::finder::tap(find(root, "orders.searchButton")));
+    auto field = std::dynamic_pointer_cast<sdk::TextField>(find(root, "orders.search"));
+    ASSERT_TRUE(field);
+    field->setText("100105");
+    ASSERT_TRUE(sdk::finder::tap(find(root, "orders.searchButton")));
+    EXPECT_EQ(events, (std::vector<std::string>{"Pedidos|Search|", "Pedidos|Search|100105"}));
+    EXPECT_EQ(orders->orderPages.size(), 2u);
+    orders->clear();
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // LoginCoordinator.cpp — the signed-out navigation of the login module.
 #include "platform/authentication/login/LoginCoordinator.h"
 
+#include <charconv>
+
+#include "platform/authentication/session/ZVService.h"
+#include "platform/shell/ZVPersistencyCoordinator.h"
+
 #include <VizCommon/VizConfigWrapper.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/UserDefaults.h>
@@ -116,9 +121,18 @@ void LoginCoordinator::goHome() {
 }
 
 void LoginCoordinator::didFinishSingleSignOn() {
-    // The signed-in user is loaded by the post-login gate of the shell; until it exists the
-    // router leads home.
-    goHome();
+    // The sign-on kept the session only: the consultant's record (what the menu, the calendar and
+    // the other screens read as the stored user) is loaded and stored before the home shows.
+    std::int64_t code = 0;
+    const auto userName = ZVPersistencyCoordinator::string(ZVPersistencyKey::userName).value_or("");
+    auto [end, ec] = std::from_chars(userName.data(), userName.data() + userName.size(), code);
+    const bool known = !userName.empty() && ec == std::errc() && end == userName.data() + userName.size();
+    auto service = ZVService::shared();
+    if (!known || !service) return goHome();
+    // The coordinator stays until the answer has led home (each completion runs once).
+    auto self = shared_from_this();
+    service->fetchUserLogin(
+        code, true, [self](std::optional<ZVUser>) { self->goHome(); }, [self](std::optional<ZVNetworkError>) { self->goHome(); });
 }
 
 void LoginCoordinator::didFinishLogin() { goHome(); }

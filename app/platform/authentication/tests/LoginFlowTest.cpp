@@ -12,6 +12,7 @@
 #include "platform/authentication/login/LoginAnalytics.h"
 #include "platform/authentication/login/LoginCoordinator.h"
 #include "platform/authentication/login/LoginViewController.h"
+#include "platform/authentication/session/ZVService.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/AppDelegate.h"
 
@@ -187,6 +188,12 @@ TEST_F(LoginFlowTest, TheLogoAndTheFormMakeRoomForTheKeyboardOnce) {
 }
 
 TEST_F(LoginFlowTest, TheBrowserSignOnAcceptsOnlyItsOwnCallback) {
+    // The session service of this test's back end loads the consultant at the end.
+    struct ServiceOfThisTest {
+        std::shared_ptr<ZVService> saved = ZVService::shared();
+        ServiceOfThisTest() { ZVService::installShared(ZVService::make()); }
+        ~ServiceOfThisTest() { ZVService::installShared(saved); }
+    } service;
     const std::string state = startBrowserSignOn();
     ASSERT_EQ(state.size(), 32u);
 
@@ -206,6 +213,10 @@ TEST_F(LoginFlowTest, TheBrowserSignOnAcceptsOnlyItsOwnCallback) {
     ASSERT_TRUE(waitFor([&] { return isHome(); }));
     EXPECT_EQ(stored("userName"), kDemoCode);
     EXPECT_FALSE(coordinator->navigationController()->presentedViewController());
+    // The home comes with the consultant's record stored, as after the classic sign-in.
+    const auto user = loadStoredUser();
+    ASSERT_TRUE(user);
+    EXPECT_EQ(std::to_string(user->code), kDemoCode);
 
     // The same callback again is ignored: the sign-on it answered is over.
     ZVAuthSessionStorage().remove("sso_token");

@@ -127,6 +127,93 @@ TEST_F(SSOBackgroundLoginTest, CredentialsStayOutOfPagesOfOtherHosts) {
     }
 }
 
+// A web view with a kept session that records what the sign-on asks of it.
+class RecordingKeptWebView final : public sdk::WebView, public CustomWKWebViewProtocol {
+public:
+    explicit RecordingKeptWebView(sdk::Rect frame) : sdk::WebView(frame) {}
+    using sdk::WebView::load;
+    void load(const std::string& urlString) override {
+        calls.push_back("load " + urlString);
+        restoreSession(nullptr);
+        if (auto url = sdk::URL::fromString(urlString)) sdk::WebView::load(sdk::URLRequest(*url));
+    }
+    void restoreSession(std::function<void()> completion) override {
+        calls.push_back("restore");
+        if (completion) completion();
+    }
+    bool currentURLMatches(const std::string& text) const override {
+        const auto current = url();
+        return current && current->absoluteString().find(text) != std::string::npos;
+    }
+    void saveCookies() override { calls.push_back("save"); }
+    void clearStoredSession() override { calls.push_back("clear"); }
+    std::vector<std::string> calls;
+};
+
+class SSOKeptSessionTest : public SSOBackgroundLoginTest {
+protected:
+    void SetUp() override {
+        SSOBackgroundWebViewController::webViewFactory() = [this](sdk::Rect frame) {
+            made = std::make_shared<RecordingKeptWebView>(frame);
+            return made;
+        };
+        SSOBackgroundLoginTest::SetUp();
+    }
+    void TearDown() override {
+        SSOBackgroundWebViewController::webViewFactory() = nullptr;
+        SSOBackgroundLoginTest::TearDown();
+    }
+    std::shared_ptr<RecordingKeptWebView> made;
+};
+
+TEST_F(SSOKeptSessionTest, TheSignOnRestoresClearsAndKeepsTheWebSession) {
+    ASSERT_TRUE(made);
+    EXPECT_EQ(screen->webView, made);
+    ASSERT_FALSE(made->calls.empty());
+    // The sign-on page is loaded through the kept session, restored first.
+    EXPECT_EQ(made->calls[0].rfind("load https://auth.zadovov.test/auth/realms/", 0), 0u) << made->calls[0];
+    EXPECT_EQ(made->calls[1], "restore");
+    const auto state = sentState();
+    made->calls.clear();
+
+    // The identity page: the kept session is wiped before the credentials are typed.
+    ASSERT_TRUE(page().complete("Zodod"));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(made->calls, std::vector<std::string>{"clear"});
+    EXPECT_TRUE(filledCredentials());
+    made->calls.clear();
+
+    // The redirect keeps the signed-in cookies; the target page loads through the kept session
+    // and, once finished, its cookies are kept too.
+    page().navigate(*sdk::URL::fromString(std::string(kRedirect) + "?code=x&state=" + state), sdk::NavigationType::formSubmitted);
+    sdk::test::drainMainQueue();
+    ASSERT_GE(made->calls.size(), 2u);
+    EXPECT_EQ(made->calls[0], "save");
+    EXPECT_EQ(made->calls[1], "load https://portal.zadovov.test/reports");
+    made->calls.clear();
+    ASSERT_TRUE(page().complete("Reportes"));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(made->calls, std::vector<std::string>{"save"});
+    EXPECT_FALSE(screen->webView->isHidden());
+}
+
+TEST(SSOBackgroundScreen, TheHiddenWebViewStandsAboveTheTabBar) {
+    auto screen = SSOBackgroundWebViewController::make("Reportes", "https://portal.zadovov.test/reports");
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    auto tabs = std::make_shared<sdk::TabBarController>();
+    tabs->setViewControllers({navigation});
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(tabs);
+    window->makeKeyAndVisible();
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(screen->webView);
+    const double bar = tabs->tabBar()->frame().size.height;
+    EXPECT_GT(bar, 0);
+    EXPECT_DOUBLE_EQ(screen->webView->frame().size.height, screen->view()->bounds().size.height - bar);
+    EXPECT_DOUBLE_EQ(screen->webView->frame().size.width, screen->view()->bounds().size.width);
+    EXPECT_TRUE(screen->webView->isHidden());
+}
+
 TEST(SSOBackgroundTimeout, TheTargetPageIsShownWhenTheSignOnNeverReturns) {
     sdk::test::ScopedManualClock clock;
     auto model = std::make_shared<SSOBackgroundViewModel>("https://portal.zadovov.test/space");

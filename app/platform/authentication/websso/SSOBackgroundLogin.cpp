@@ -1,6 +1,8 @@
 // SSOBackgroundLogin.cpp — the hidden web-view sign-on.
 #include "platform/authentication/websso/SSOBackgroundLogin.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include <VizCommon/VizConfigWrapper.h>
@@ -16,6 +18,18 @@ namespace Zadovov {
 namespace {
 // A JavaScript string literal: quotes, backslashes and line breaks escaped.
 std::string literal(const std::string& text) { return nlohmann::json(text).dump(); }
+
+// The web view's kept session, when it has one.
+CustomWKWebViewProtocol* keptSession(const std::shared_ptr<sdk::WebView>& webView) {
+    return dynamic_cast<CustomWKWebViewProtocol*>(webView.get());
+}
+
+// Loads an address: through the kept session (restored first) when there is one.
+void loadAddress(const std::shared_ptr<sdk::WebView>& webView, const std::string& address) {
+    if (!webView) return;
+    if (auto* kept = keptSession(webView)) return kept->load(address);
+    if (auto url = sdk::URL::fromString(address)) webView->load(sdk::URLRequest(*url));
+}
 
 std::optional<std::string> queryValue(const sdk::URL& url, const std::string& name) {
     auto components = sdk::URLComponents::fromString(url.absoluteString());
@@ -46,12 +60,14 @@ bool isIdentityServerPage(const std::optional<sdk::URL>& url) {
 SSOBackgroundLoginNavigation::SSOBackgroundLoginNavigation(std::function<void()> completion, std::string state)
     : completion_(std::move(completion)), state_(std::move(state)) {}
 
-void SSOBackgroundLoginNavigation::decidePolicyFor(const std::shared_ptr<sdk::WebView>&, const sdk::NavigationAction& action,
+void SSOBackgroundLoginNavigation::decidePolicyFor(const std::shared_ptr<sdk::WebView>& webView, const sdk::NavigationAction& action,
                                                    std::function<void(sdk::NavigationActionPolicy)> decisionHandler) {
     const auto& url = action.request.url;
     const bool isRedirect = url && DeepLinkValidator::isSSOCallbackURL(url->absoluteString(), signOnRedirectAddress()) &&
                             queryValue(*url, "state") == state_;
     if (!isRedirect) return decisionHandler(sdk::NavigationActionPolicy::allow);
+    // The signed-in session's cookies are kept for the next launch.
+    if (auto* kept = keptSession(webView)) kept->saveCookies();
     decisionHandler(sdk::NavigationActionPolicy::cancel);
     if (auto done = std::exchange(completion_, nullptr)) done();
 }
@@ -60,6 +76,8 @@ void SSOBackgroundLoginNavigation::didFinish(const std::shared_ptr<sdk::WebView>
     // The remembered credentials go only into the main frame of the configured identity server's
     // own https page.
     if (!webView || !isIdentityServerPage(webView->url())) return;
+    // The identity page asks for a fresh sign-in: what was kept of the old session goes first.
+    if (auto* kept = keptSession(webView)) kept->clearStoredSession();
     ZVAuthSessionStorage storage;
     const auto script = scriptBuilder_.loginScript(storage.string(ZVSessionKey::userName), storage.string(ZVSessionKey::password));
     if (!script.empty()) webView->evaluateJavaScript(script);
@@ -85,7 +103,7 @@ void SSOBackgroundViewModel::start() {
         state);
     if (!webView) return;
     webView->navigationDelegate = navigation;
-    if (auto url = sdk::URL::fromString(address)) webView->load(sdk::URLRequest(*url));
+    loadAddress(webView, address);
 }
 
 std::shared_ptr<SSOBackgroundWebViewController> SSOBackgroundWebViewController::make(const std::string& title,
@@ -96,11 +114,22 @@ std::shared_ptr<SSOBackgroundWebViewController> SSOBackgroundWebViewController::
     return screen;
 }
 
+SSOBackgroundWebViewController::WebViewFactory& SSOBackgroundWebViewController::webViewFactory() {
+    static WebViewFactory factory;
+    return factory;
+}
+
 void SSOBackgroundWebViewController::viewWillAppear(bool animated) {
     sdk::ViewController::viewWillAppear(animated);
     if (webView) return;
     auto root = view();
-    webView = std::make_shared<sdk::WebView>(sdk::Rect{{0, 0}, root->bounds().size});
+    // As wide as the view, as high as the view above the tab bar when there is one.
+    auto size = root->bounds().size;
+    if (auto tabs = tabBarController())
+        if (auto bar = tabs->tabBar()) size.height = std::max(0.0, size.height - bar->frame().size.height);
+    const sdk::Rect frame{{0, 0}, size};
+    if (auto& factory = webViewFactory()) webView = factory(frame);
+    if (!webView) webView = std::make_shared<sdk::WebView>(frame);
     webView->accessibilityIdentifier = "ssoWebView";
     webView->setHidden(true);
     root->addSubview(webView);
@@ -122,10 +151,12 @@ void SSOBackgroundWebViewController::showPage(const std::string& address) {
     if (showingPage_) return;
     showingPage_ = true;
     webView->navigationDelegate = std::static_pointer_cast<SSOBackgroundWebViewController>(shared_from_this());
-    if (auto url = sdk::URL::fromString(address)) webView->load(sdk::URLRequest(*url));
+    loadAddress(webView, address);
 }
 
-void SSOBackgroundWebViewController::didFinish(const std::shared_ptr<sdk::WebView>&, const std::shared_ptr<sdk::Navigation>&) {
+void SSOBackgroundWebViewController::didFinish(const std::shared_ptr<sdk::WebView>& finished, const std::shared_ptr<sdk::Navigation>&) {
+    // Each finished navigation keeps the session's cookies.
+    if (auto* kept = keptSession(finished)) kept->saveCookies();
     if (!showingPage_ || !loadingView) return;
     loadingView->removeFromSuperview();
     loadingView.reset();

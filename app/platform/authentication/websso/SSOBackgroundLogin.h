@@ -13,6 +13,8 @@
 #include <sdk/ui/ViewController.h>
 #include <sdk/web/WebView.h>
 
+#include "platform/authentication/websso/CustomWKWebViewProtocol.h"
+
 namespace Zadovov {
 
 struct WebviewSSOLogin {
@@ -69,6 +71,10 @@ private:
 class SSOBackgroundWebViewController final : public sdk::ViewController, public sdk::NavigationDelegate {
 public:
     static std::shared_ptr<SSOBackgroundWebViewController> make(const std::string& title, const std::string& urlToRedirect);
+    // Makes the hidden web view for a frame: the application's web view with a kept session
+    // (one that is also a CustomWKWebViewProtocol); a plain web view when none is set.
+    using WebViewFactory = std::function<std::shared_ptr<sdk::WebView>(sdk::Rect frame)>;
+    static WebViewFactory& webViewFactory();
 
     void viewWillAppear(bool animated) override;
     void didFinish(const std::shared_ptr<sdk::WebView>& webView, const std::shared_ptr<sdk::Navigation>& navigation) override;

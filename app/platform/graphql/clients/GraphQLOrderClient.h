@@ -10,13 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphql/clients/CompanyBrand.h"
 #include "platform/graphql/clients/GraphQLProtocol.h"
 
 namespace Zadovov {
 
-// The company brand of a product, by its code.
-enum class CompanyBrandEnum { zodod = 1, vivozi = 2, dizuvev = 3 };
-std::optional<CompanyBrandEnum> companyBrandFromRawValue(int64_t raw);
 
 struct OrderUser {
     std::string id, name;

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/graphql/clients/CompanyBrand.h"
 #include "platform/rest/models/ZVModelBase.h"
 
 namespace Zadovov {
 
-enum class CompanyBrandEnum : std::int64_t { zodod = 1, vivozi = 2, dizuvev = 3 };
 std::optional<CompanyBrandEnum> zvCompanyBrandFromRawValue(std::int64_t raw);
 
 struct ZVDolmModelProductCutReason {

@@ -90,6 +90,24 @@ TEST_F(AnalyticsKit, HitsCarryTheTrackersIdDimensionsAndScreen) {
     EXPECT_EQ(hits[2].trackingId, "TRV-1");
 }
 
+TEST_F(AnalyticsKit, EventHitsCarryTheirProductsActionAndImpressions) {
+    auto tracker = HitAnalytics::shared().tracker("TRV-2");
+    HitProduct product{"card-1", "Oferta", 1, {{9, "track"}, {13, "Card"}}};
+    tracker->setCustomDimension(1, "AR");
+    tracker->sendEvent("Card", "View", "Aplicativo", std::nullopt, HitCommerce{"pi", {product}, {HitImpression{"", "", product}}});
+    tracker->sendEvent("Card", "Click", "Aplicativo");
+    auto hits = tracker->hits();
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].commerce.productAction, std::optional<std::string>("pi"));
+    ASSERT_EQ(hits[0].commerce.products.size(), 1u);
+    EXPECT_EQ(hits[0].commerce.products[0], product);
+    ASSERT_EQ(hits[0].commerce.impressions.size(), 1u);
+    EXPECT_EQ(hits[0].commerce.impressions[0].product, product);
+    // The product's dimensions stay on the product; the hit keeps the tracker's own.
+    EXPECT_EQ(hits[0].customDimensions, (std::map<int, std::string>{{1, "AR"}}));
+    EXPECT_EQ(hits[1].commerce, HitCommerce{});
+}
+
 TEST_F(AnalyticsKit, TracesRunOnlyWhenTheServiceIsSetUpAndMeasureTheSdkClock) {
     test::ScopedManualClock clock;
     EXPECT_EQ(PerformanceMonitor::shared().startTrace("GetUserQuery"), nullptr);

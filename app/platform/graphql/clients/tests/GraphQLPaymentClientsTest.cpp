@@ -144,9 +144,12 @@ TEST_F(GraphQLPaymentClientsTest, TicketLinkReferenceAndProviderImages) {
 }
 
 TEST(GraphQLLoaderTest, ReadsTheOperationTextsOfTheBundle) {
-    for (const char* name : {"AuthPersonDataRequest", "CommercialInfoRequest"}) {
-        const auto text = GraphQLLoader::loadOperation(name, GraphQLLoader::Kind::query);
-        EXPECT_EQ(text.rfind(std::string("query ") + name, 0), 0u) << text;
+    // Each resource is named after its request and names the order system's operation.
+    const std::pair<const char*, const char*> operations[] = {{"AuthPersonDataRequest", "authPersonData"},
+                                                               {"CommercialInfoRequest", "authCommercialInfo"}};
+    for (const auto& [resource, operation] : operations) {
+        const auto text = GraphQLLoader::loadOperation(resource, GraphQLLoader::Kind::query);
+        EXPECT_EQ(text.rfind(std::string("query ") + operation, 0), 0u) << text;
     }
 }
 

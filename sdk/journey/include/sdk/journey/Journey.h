@@ -28,6 +28,9 @@
 //                                 truncated body, or lose the connection (once unless told)
 //   backend clear                 no more faults
 //   backend reset                 the local back end starts again from its fixtures
+//   camera allow|deny             the person's answer when the application asks for the camera
+//   camera qr|code128 "<text>"    the running camera sees a frame with that code (drawn by the
+//                                 code generator); fails when no camera runs
 //   browser-sign-in "<login>" "<password>"
 //                                 signs in on the page the presented system browser shows (a
 //                                 page of this machine) and hands its redirect to the application
@@ -58,13 +61,13 @@ struct Target {
 };
 
 struct Step {
-    enum class Kind { tap, type, clear, wait, expect, describe, snapshot, back, sleep, open, backend, browserSignIn };
+    enum class Kind { tap, type, clear, wait, expect, describe, snapshot, back, sleep, open, backend, browserSignIn, camera };
     Kind kind = Kind::describe;
     Target target;
     std::string text;       // type: what is typed; snapshot: the picture's name; open: the URL; browser-sign-in: the login
     std::string secret;     // browser-sign-in: the password
     double seconds = 0;     // wait: the limit (0: the runner's default); sleep: how long
-    std::vector<std::string> arguments;  // open: the sending application, when named; backend: its words
+    std::vector<std::string> arguments;  // open: the sending application, when named; backend: its words; camera: the code's kind
     int line = 0;           // 1-based line in the journey
     std::string source;     // the line as written
     bool operator==(const Step&) const = default;

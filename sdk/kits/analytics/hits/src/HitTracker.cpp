@@ -67,6 +67,23 @@ void HitTracker::send(Hit hit) {
         fields["action"] = hit.action;
         fields["label"] = hit.label ? nlohmann::json(*hit.label) : nlohmann::json(nullptr);
         fields["value"] = hit.value ? nlohmann::json(*hit.value) : nlohmann::json(nullptr);
+        const auto product = [](const HitProduct& p) {
+            nlohmann::json d = nlohmann::json::object();
+            for (const auto& [i, v] : p.customDimensions) d["cd" + std::to_string(i)] = v;
+            return nlohmann::json{{"id", p.identifier}, {"name", p.name}, {"quantity", p.quantity}, {"customDimensions", d}};
+        };
+        if (hit.commerce.productAction) fields["productAction"] = *hit.commerce.productAction;
+        if (!hit.commerce.products.empty()) {
+            nlohmann::json list = nlohmann::json::array();
+            for (const auto& p : hit.commerce.products) list.push_back(product(p));
+            fields["products"] = list;
+        }
+        if (!hit.commerce.impressions.empty()) {
+            nlohmann::json list = nlohmann::json::array();
+            for (const auto& i : hit.commerce.impressions)
+                list.push_back({{"list", i.list}, {"source", i.source}, {"product", product(i.product)}});
+            fields["impressions"] = list;
+        }
     } else if (hit.type == Hit::Type::exception) {
         fields["description"] = hit.description;
         fields["fatal"] = hit.fatal;
@@ -102,6 +119,21 @@ void HitTracker::sendEvent(const std::string& category, const std::string& actio
     h.action = action;
     h.label = label;
     h.value = value;
+    send(std::move(h));
+}
+
+void HitTracker::sendEvent(const std::string& category, const std::string& action, const std::optional<std::string>& label,
+                           const std::optional<std::int64_t>& value, HitCommerce commerce) {
+    Hit h;
+    {
+        std::lock_guard lock(mutex_);
+        h = base(Hit::Type::event);
+    }
+    h.category = category;
+    h.action = action;
+    h.label = label;
+    h.value = value;
+    h.commerce = std::move(commerce);
     send(std::move(h));
 }
 

@@ -13,6 +13,32 @@
 
 namespace sdk::analytics {
 
+// A product of an enhanced-commerce hit: identifier, name, quantity and its own dimensions.
+struct HitProduct {
+    std::string identifier;
+    std::string name;
+    int quantity = 0;
+    std::map<int, std::string> customDimensions;  // by index, set on the product, not the hit
+    bool operator==(const HitProduct&) const = default;
+};
+
+// A product seen in a list ("impression"), with the list's name and source.
+struct HitImpression {
+    std::string list;
+    std::string source;
+    HitProduct product;
+    bool operator==(const HitImpression&) const = default;
+};
+
+// What an event hit carries about products: the product action ("click", "pi", ...), the
+// products it acts on and the impressions.
+struct HitCommerce {
+    std::optional<std::string> productAction;
+    std::vector<HitProduct> products;
+    std::vector<HitImpression> impressions;
+    bool operator==(const HitCommerce&) const = default;
+};
+
 struct Hit {
     enum class Type { screenView, event, exception };
     Type type = Type::event;
@@ -26,6 +52,7 @@ struct Hit {
     bool fatal = false;
     std::map<int, std::string> customDimensions;   // by index (1-based)
     std::map<std::string, std::string> fields;     // other named fields set on the tracker
+    HitCommerce commerce;                          // events only
     bool operator==(const Hit&) const = default;
 };
 
@@ -45,6 +72,9 @@ public:
     void sendEvent(const std::string& category, const std::string& action,
                    const std::optional<std::string>& label = std::nullopt,
                    const std::optional<std::int64_t>& value = std::nullopt);
+    // An event with its products, product action and impressions.
+    void sendEvent(const std::string& category, const std::string& action, const std::optional<std::string>& label,
+                   const std::optional<std::int64_t>& value, HitCommerce commerce);
     void sendException(const std::string& description, bool fatal);
 
     std::vector<Hit> hits() const;

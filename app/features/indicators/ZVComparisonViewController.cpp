@@ -1,0 +1,217 @@
+// ZVComparisonViewController.cpp — the six-cycle comparison: its load, its matrix and its screen.
+#include "features/indicators/ZVComparisonViewController.h"
+
+#include <VizDS/VizDS.h>
+#include <VizGraphQLClient/VizGraphQLClient.h>
+#include <sdk/foundation/DispatchQueue.h>
+
+#include "features/indicators/ZVIndicatorsRequestRules.h"
+#include "platform/authentication/user/ZVUserBuilders.h"
+#include "platform/shell/ZVConfig.h"
+#include "platform/shell/ZVLocalization.h"
+#include "platform/uikit/ViewExtensions.h"
+#include "platform/uikit/filters/ZVFilterV2ViewController.h"
+
+namespace Zadovov {
+
+namespace {
+
+constexpr double kNameWidth = 150, kCycleWidth = 96, kRowHeight = 44;
+
+class ComparisonFilterRequest final : public ZVRequestFilterType {
+public:
+    std::vector<std::shared_ptr<ZVFilter>> filters() const override { return filters_; }
+    void setFilters(std::vector<std::shared_ptr<ZVFilter>> f) override { filters_ = std::move(f); }
+    std::optional<ZVFilterScreen> filterScreen() const override { return ZVFilterScreen::indicators; }
+    std::vector<StructureFilter> structurefilter() const override { return structures_; }
+    void setStructurefilter(std::vector<StructureFilter> s) override { structures_ = std::move(s); }
+
+private:
+    std::vector<std::shared_ptr<ZVFilter>> filters_;
+    std::vector<StructureFilter> structures_;
+};
+
+class ComparisonFilterUser final : public ZVFilterUserType {
+public:
+    explicit ComparisonFilterUser(std::int64_t code) : code_(code) {}
+    std::int64_t getCommercialCodeFromParent() const override { return code_; }
+
+private:
+    std::int64_t code_;
+};
+
+}  // namespace
+
+// MARK: Matrix view model
+
+ZVComparisonCollectionViewModel::ZVComparisonCollectionViewModel()
+    : graphQLCyclesProtocol(std::make_shared<GraphQLCycleClient>(VizGraphQLClient::VizGraphQLClient::shared())),
+      graphQLKpisProtocol(std::make_shared<GraphQLIndicatorClient>(VizGraphQLClient::VizGraphQLClient::shared())),
+      storedUser([] { return loadStoredUser(); }),
+      coResponsibleCode([]() -> std::optional<std::int64_t> {
+          const auto& co = ZVConfig::shared().coUser;
+          if (co && co->personCode > 0) return co->personCode;
+          return std::nullopt;
+      }) {}
+
+void ZVComparisonCollectionViewModel::loadComparison(const std::optional<Structure>& structure) {
+    const auto load = slots_.beginLoad();
+    const auto user = storedUser ? storedUser() : std::nullopt;
+    const std::int64_t cycle = user && user->currentCycle ? user->currentCycle->number() : 0;
+    if (!user || cycle == 0 || !graphQLCyclesProtocol || !graphQLKpisProtocol) {
+        if (errorComparison) errorComparison();
+        return;
+    }
+    const auto co = coResponsibleCode ? coResponsibleCode() : std::nullopt;
+    const std::string userId = std::to_string(co.value_or(user->code));
+    std::weak_ptr<ZVComparisonCollectionViewModel> weak = weak_from_this();
+    graphQLCyclesProtocol->fetchCycles(cycle, offset, [weak, load, userId, structure](Result<std::vector<ZVCycleNumberRecord>> result) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!result.isSuccess()) {
+            if (self->errorComparison) self->errorComparison();
+            return;
+        }
+        const auto& cycles = *result.successValue();
+        // Six slots: later cycles of a longer answer are not asked; an empty answer shows the
+        // empty matrix rather than a loader that never ends.
+        if (cycles.empty()) return self->buildMatrix();
+        for (std::size_t i = 0; i < cycles.size() && i < kZVComparisonSlotCount; ++i) {
+            self->graphQLKpisProtocol->fetchKpis(userId, std::string(deph), cycles[i].number.value_or(0), structure,
+                                                 [weak, load, i](Result<std::vector<IndicatorQL>> answer) {
+                auto self = weak.lock();
+                if (!self) return;
+                if (!answer.isSuccess()) {
+                    if (self->errorComparison) self->errorComparison();
+                    return;
+                }
+                if (self->slots_.store(load, i, *answer.successValue())) self->buildMatrix();
+            });
+        }
+    });
+}
+
+void ZVComparisonCollectionViewModel::buildMatrix() {
+    matrix = buildComparisonMatrix(slots_.lists());
+    if (finishLoad) finishLoad();
+    if (onDataChanged) onDataChanged();
+}
+
+// MARK: Screen
+
+ZVComparisonViewModel::ZVComparisonViewModel() : user(loadStoredUser()) {}
+ZVComparisonViewModel::ZVComparisonViewModel(std::optional<ZVUser> person) : user(std::move(person)) {}
+
+ZVComparisonViewController::ZVComparisonViewController() : loadingView_(SmallLoadingView::make()) {}
+
+void ZVComparisonViewController::viewDidLoad() {
+    ZVViewController::viewDidLoad();
+    view()->accessibilityIdentifier = std::string(screenIdentifier);
+    view()->setBackgroundColor(sdk::Color::hex("#F5F5F5"));
+    tableContainer = std::make_shared<sdk::View>();
+    tableContainer->setBackgroundColor(sdk::Color::whiteColor());
+    addShadow(*tableContainer, 12);
+    view()->addSubview(tableContainer);
+    contentTable = std::make_shared<sdk::ScrollView>();
+    contentTable->setClipsToBounds(true);
+    tableContainer->addSubview(contentTable);
+    filterButton = sdk::Button::make();
+    filterButton->accessibilityIdentifier = std::string(filterIdentifier);
+    filterButton->setTitle(localizedForStoredCountry("indicators.filter"));
+    filterButton->setTitleColor(VizDS::VizColors::primary());
+    std::weak_ptr<ZVComparisonViewController> weak = std::static_pointer_cast<ZVComparisonViewController>(shared_from_this());
+    filterButton->addAction([weak](sdk::Control&) { if (auto self = weak.lock()) self->showFilter(); },
+                            sdk::ControlEvent::touchUpInside);
+    view()->addSubview(filterButton);
+    collectionViewModel->errorComparison = [weak] { if (auto self = weak.lock()) self->showLoadError(); };
+    collectionViewModel->finishLoad = [weak] {
+        if (auto self = weak.lock(); self && self->errorView_) self->hideGeneralError();
+    };
+    collectionViewModel->onDataChanged = [weak] {
+        sdk::DispatchQueue::main().async([weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            self->stopLoading();
+            self->renderMatrix();
+        });
+    };
+}
+
+void ZVComparisonViewController::viewWillAppear(bool animated) {
+    ZVViewController::viewWillAppear(animated);
+    setTitle(localizedForStoredCountry("more.comparison"));
+    startLoading();
+    auto m = model();
+    collectionViewModel->loadComparison(indicatorsStructureInput(m ? m->structureFilter : std::nullopt));
+}
+
+void ZVComparisonViewController::viewDidLayoutSubviews() {
+    ZVViewController::viewDidLayoutSubviews();
+    if (!tableContainer) return;
+    const auto bounds = view()->bounds();
+    const auto insets = view()->safeAreaInsets();
+    filterButton->setFrame(sdk::Rect(bounds.width() - 136, insets.top + 8, 120, 32));
+    double bottom = bounds.height() - insets.bottom;
+    if (auto tabs = tabBarController()) {
+        auto bar = tabs->tabBar();
+        if (bar && !bar->isHidden()) bottom = std::min(bottom, bar->convert(bar->bounds(), view()).minY());
+    }
+    tableContainer->setFrame(sdk::Rect(12, insets.top + 48, bounds.width() - 24, std::max(0.0, bottom - insets.top - 60)));
+    contentTable->setFrame(tableContainer->bounds());
+}
+
+void ZVComparisonViewController::renderMatrix() {
+    for (auto& cell : cells_) cell->removeFromSuperview();
+    cells_.clear();
+    const auto& matrix = collectionViewModel->matrix;
+    for (std::size_t r = 0; r < matrix.size(); ++r) {
+        for (std::size_t c = 0; c < matrix[r].size(); ++c) {
+            auto label = std::make_shared<sdk::Label>();
+            label->accessibilityIdentifier = std::string(cellPrefix) + std::to_string(r) + "." + std::to_string(c);
+            const bool header = r == 0 || c == 0;
+            label->font = header ? sdk::Font::boldSystemFont(13) : sdk::Font::systemFont(13);
+            label->textColor = r == 0 ? VizDS::VizColors::primary() : sdk::Color::hex("#333333");
+            label->numberOfLines = 2;
+            label->textAlignment = c == 0 ? sdk::TextAlignment::left : sdk::TextAlignment::center;
+            const double x = c == 0 ? 8 : kNameWidth + kCycleWidth * static_cast<double>(c - 1);
+            label->setFrame(sdk::Rect(x, kRowHeight * static_cast<double>(r), c == 0 ? kNameWidth - 8 : kCycleWidth, kRowHeight));
+            label->setText(matrix[r][c]);
+            if (r % 2 == 1) label->setBackgroundColor(sdk::Color::hex("#FAFAFA"));
+            contentTable->addSubview(label);
+            cells_.push_back(label);
+        }
+    }
+    contentTable->setContentSize(sdk::Size{kNameWidth + kCycleWidth * kZVComparisonSlotCount,
+                                           kRowHeight * static_cast<double>(matrix.size())});
+}
+
+void ZVComparisonViewController::showLoadError() {
+    stopLoading();
+    if (errorView_) errorView_->removeFromSuperview();
+    errorView_ = nullptr;
+    showGeneralError(localizedForStoredCountry("error_load_generic"));
+    if (!errorView_) return;
+    errorView_->accessibilityIdentifier = "comparison.error";
+    if (errorView_->tryAgainButton) errorView_->tryAgainButton->accessibilityIdentifier = "comparison.retry";
+    std::weak_ptr<ZVComparisonViewController> weak = std::static_pointer_cast<ZVComparisonViewController>(shared_from_this());
+    errorView_->onTryAgainDidPressed = [weak] { if (auto self = weak.lock()) self->retryComparison(); };
+}
+
+void ZVComparisonViewController::retryComparison() {
+    startLoading();
+    collectionViewModel->loadComparison(std::nullopt);
+}
+
+void ZVComparisonViewController::showFilter() {
+    auto m = model();
+    presentFilterScreen(*this, std::make_shared<ComparisonFilterRequest>(),
+                        std::make_shared<ComparisonFilterUser>(m && m->user ? m->user->getCommercialCodeFromParent() : 0),
+                        std::static_pointer_cast<ZVComparisonViewController>(shared_from_this()));
+}
+
+void ZVComparisonViewController::filterViewModel(ZVFilterV2ViewModel&, const std::vector<std::shared_ptr<Filter>>&,
+                                                 const std::optional<StructureFilter>& structure) {
+    if (auto m = model()) m->structureFilter = structure;
+}
+
+}  // namespace Zadovov

@@ -1,0 +1,60 @@
+// ZVEstimatedProfitTableViewCell.h — the cells of the estimated profit: the card with the cycle's
+// minimum earnings and the calculator card whose goals row, inputs and estimate flip into each other.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/Lists.h>
+#include <sdk/ui/TextInput.h>
+
+#include "features/indicators/ZVEstimatedProfitCellViewModel.h"
+
+namespace Zadovov {
+
+class ZVEstimatedProfitTableViewCell final : public sdk::TableViewCell {
+public:
+    using sdk::TableViewCell::TableViewCell;
+    static constexpr double rowHeight = 210;
+    std::shared_ptr<sdk::View> estimatedProfitView;
+    std::shared_ptr<sdk::Label> valueLabel, titleLabel, subTitleLabel;
+    std::shared_ptr<sdk::ActivityIndicatorView> loadingView;
+    std::weak_ptr<ZVEstimatedProfitCellViewModel> viewModel;
+    void load(const std::shared_ptr<ZVEstimatedProfitCellViewModel>& model);
+    void configure();
+    void showLoadedValue();
+    void showFailedValue();
+
+private:
+    void build();
+};
+
+class ZVCalculateEstimatedProfitTableViewCell final : public sdk::TableViewCell, public sdk::TextFieldDelegate {
+public:
+    using sdk::TableViewCell::TableViewCell;
+    static constexpr double rowHeight = 210;
+    std::shared_ptr<sdk::View> containerOfViews, calculatorContentView, resultContentView;
+    std::shared_ptr<sdk::Button> calculatorButton, resultButton;
+    std::shared_ptr<sdk::Label> leftFirstTitleLabel, leftSecondTitleLabel, resultTitleLabel, resultValueLabel;
+    std::vector<std::shared_ptr<sdk::TextField>> textFieldList;
+    std::vector<std::shared_ptr<sdk::Label>> titleLabelList, valueLabelList;
+    std::shared_ptr<sdk::ActivityIndicatorView> loadingView;
+    std::weak_ptr<ZVCalculateEstimatedProfitCellViewModel> viewModel;
+
+    void load(const std::shared_ptr<ZVCalculateEstimatedProfitCellViewModel>& model);
+    void configure();
+    void calculate();
+    void flipCard();
+    void fillGoalValues();
+    bool shouldChangeCharactersIn(sdk::TextField& field, sdk::Range range, const std::string& replacement) override;
+    // A classic input takes digits and the point only (a deletion passes).
+    static bool isAcceptedInput(const std::string& replacement);
+
+private:
+    void build(const ZVCalculateEstimatedProfitCellViewModel& model);
+    void showFace();
+};
+
+}  // namespace Zadovov

@@ -1,0 +1,33 @@
+// ZVIndicatorsScenes.cpp — the indicator area's scenes and the menu options that open them.
+#include "features/indicators/ZVIndicatorsScenes.h"
+
+#include <sdk/ui/Storyboard.h>
+
+#include "features/indicators/ZVComparisonViewController.h"
+#include "features/indicators/ZVIndicatorsRulesViewController.h"
+#include "features/indicators/ZVIndicatorsV2ContainerViewController.h"
+#include "features/indicators/ZVMultiplierMapViewController.h"
+#include "features/indicators/ZVSimulatorViewController.h"
+
+namespace Zadovov {
+
+void registerIndicatorsScenes() {
+    ZVViewController::registerScene<ZVIndicatorsV2ContainerViewController>();
+    ZVViewController::registerScene<ZVIndicatorsViewController>();
+    ZVViewController::registerScene<ZVMultiplierMapViewController>();
+    ZVViewController::registerScene<ZVIndicatorsRulesViewController>();
+    ZVViewController::registerScene<ZVComparisonViewController>();
+    ZVViewController::registerScene<ZVSimulatorViewController>();
+    // The menu's indicators option ("myMetrics" in the side menu) opens the container; "rules",
+    // "simulator" and "comparison" their screens.
+    sdk::Storyboard::registerFactory("Menu", "metrics", [] { return makeIndicatorsScreen(); });
+    sdk::Storyboard::registerFactory("Menu", "rules", [] { return ZVViewController::instantiate<ZVIndicatorsRulesViewController>(); });
+    sdk::Storyboard::registerFactory("Menu", "simulator", [] { return ZVViewController::instantiate<ZVSimulatorViewController>(); });
+    sdk::Storyboard::registerFactory("Menu", "comparison", [] {
+        auto screen = ZVViewController::instantiate<ZVComparisonViewController>();
+        if (screen) screen->baseViewModel = std::make_shared<ZVComparisonViewModel>();
+        return screen;
+    });
+}
+
+}  // namespace Zadovov

@@ -1,0 +1,355 @@
+// ZVIndicatorsV2ContainerViewController.cpp — the cycle list and position, the arrows, the
+// embedded indicators screen and Peru's structure filter.
+#include "features/indicators/ZVIndicatorsV2ContainerViewController.h"
+
+#include <algorithm>
+
+#include <VizDS/VizDS.h>
+#include <VizGraphQLClient/VizGraphQLClient.h>
+#include <sdk/foundation/StringFormat.h>
+#include <sdk/ui/Navigation.h>
+
+#include "features/indicators/ZVIndicatorsRequestRules.h"
+#include "features/indicators/ZVIndicatorsRequestStrategy.h"
+#include "platform/authentication/user/ZVUserBuilders.h"
+#include "platform/shell/ZVLocalization.h"
+#include "platform/uikit/filters/ZVFilterV2ViewController.h"
+
+namespace Zadovov {
+
+namespace {
+
+std::string text(std::string_view key) { return localizedForStoredCountry(key); }
+
+std::shared_ptr<ZVRequestFilter> makeRequestFilter(const std::optional<ZVUser>& user) {
+    auto filter = std::make_shared<ZVRequestFilter>(std::make_shared<ZVIndicatorsRequestStrategy>());
+    ZVParameters properties;
+    if (user) properties[std::string(ZVRequestFilter::userCode)] = user->code;
+    properties[std::string(ZVRequestFilter::page)] = 1;
+    properties[std::string(ZVRequestFilter::pageSize)] = 20;
+    filter->customProperties = properties;
+    return filter;
+}
+
+std::shared_ptr<ZVCycle> ownCycle(const std::optional<ZVUser>& user) {
+    return user && user->currentCycle ? user->currentCycle : std::make_shared<ZVCycle>();
+}
+
+// The request filter and user as the filter screen reads them.
+class IndicatorsFilterRequest final : public ZVRequestFilterType {
+public:
+    std::vector<std::shared_ptr<ZVFilter>> filters() const override { return filters_; }
+    void setFilters(std::vector<std::shared_ptr<ZVFilter>> f) override { filters_ = std::move(f); }
+    std::optional<ZVFilterScreen> filterScreen() const override { return ZVFilterScreen::indicators; }
+    std::vector<StructureFilter> structurefilter() const override { return structures_; }
+    void setStructurefilter(std::vector<StructureFilter> s) override { structures_ = std::move(s); }
+
+private:
+    std::vector<std::shared_ptr<ZVFilter>> filters_;
+    std::vector<StructureFilter> structures_;
+};
+
+class IndicatorsFilterUser final : public ZVFilterUserType {
+public:
+    explicit IndicatorsFilterUser(std::int64_t code) : code_(code) {}
+    std::int64_t getCommercialCodeFromParent() const override { return code_; }
+
+private:
+    std::int64_t code_;
+};
+
+}  // namespace
+
+// MARK: View model
+
+ZVIndicatorsV2ContainerViewModel::ZVIndicatorsV2ContainerViewModel()
+    : user(loadStoredUser()), tagType(std::string("myIndicators")) {
+    currentCycle = ownCycle(user);
+    requestFilter = makeRequestFilter(user);
+    graphQLProtocol = std::make_shared<GraphQLCycleClient>(VizGraphQLClient::VizGraphQLClient::shared());
+}
+
+ZVIndicatorsV2ContainerViewModel::ZVIndicatorsV2ContainerViewModel(std::optional<ZVUser> person, std::string screenTitle)
+    : title(std::move(screenTitle)), user(std::move(person)) {
+    currentCycle = ownCycle(user);
+    const auto stored = loadStoredUser();
+    tagType = std::string(stored && user && stored->code == user->code ? "myIndicators" : "sellerDetailIndicators");
+    requestFilter = makeRequestFilter(user);
+    graphQLProtocol = std::make_shared<GraphQLCycleClient>(VizGraphQLClient::VizGraphQLClient::shared());
+}
+
+void ZVIndicatorsV2ContainerViewModel::loadCycles() {
+    if (!graphQLProtocol) return;
+    std::weak_ptr<ZVIndicatorsV2ContainerViewModel> weak = weak_from_this();
+    graphQLProtocol->fetchCycles(currentCycle ? currentCycle->number() : 0, -10,
+                                 [weak](Result<std::vector<ZVCycleNumberRecord>> result) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!result.isSuccess()) {
+            if (self->onCyclesFailed) self->onCyclesFailed(text("error_indicators.could_not_load_content"));
+            return;
+        }
+        std::vector<std::shared_ptr<ZVCycle>> list;
+        for (const auto& record : *result.successValue())
+            list.push_back(std::make_shared<ZVCycle>(ZVCycle::withNumber(record.number.value_or(0))));
+        std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->number() < b->number(); });
+        self->cycles = std::move(list);
+        self->reportPosition();
+        // Without a person there is nothing to embed: the failure is shown instead.
+        if (!self->user) {
+            if (self->onCyclesFailed) self->onCyclesFailed(text("error_indicators.could_not_load_content"));
+            return;
+        }
+        if (self->onDataSourceLoaded) self->onDataSourceLoaded(self->user, self->currentCycle);
+    });
+}
+
+void ZVIndicatorsV2ContainerViewModel::reportPosition() {
+    if (!cycles) return;
+    currentIndex = 0;
+    const auto number = currentCycle ? currentCycle->cycleNumber() : 0;
+    for (std::size_t i = 0; i < cycles->size(); ++i)
+        if ((*cycles)[i]->cycleNumber() == number) currentIndex = static_cast<int>(i);
+    if (onCurrentIndexChanged) onCurrentIndexChanged(currentIndex, static_cast<int>(cycles->size()));
+}
+
+void ZVIndicatorsV2ContainerViewModel::changeCycle(std::shared_ptr<ZVCycle> cycle) {
+    currentCycle = std::move(cycle);
+    if (onCurrentCycleChanged) onCurrentCycleChanged(currentCycle);
+    reportPosition();
+}
+
+void ZVIndicatorsV2ContainerViewModel::showPreviousCycle() {
+    const int target = currentIndex - 1;
+    if (!cycles || target < 0 || target >= static_cast<int>(cycles->size())) return;
+    changeCycle((*cycles)[static_cast<std::size_t>(target)]);
+}
+
+void ZVIndicatorsV2ContainerViewModel::showNextCycle() {
+    const int target = currentIndex + 1;
+    if (!cycles || target < 0 || target >= static_cast<int>(cycles->size())) return;
+    changeCycle((*cycles)[static_cast<std::size_t>(target)]);
+}
+
+// MARK: Screen
+
+ZVIndicatorsV2ContainerViewController::ZVIndicatorsV2ContainerViewController()
+    : countryType(countryType::current()), changeCycle(std::make_shared<ZVCycle>()) {
+    makeIndicatorsModel = [](const std::optional<ZVUser>& user, const std::shared_ptr<ZVCycle>&) {
+        return makeIndicatorsViewModel(user);
+    };
+}
+
+std::shared_ptr<ZVIndicatorsV2ContainerViewModel> ZVIndicatorsV2ContainerViewController::model() const {
+    return viewModel<ZVIndicatorsV2ContainerViewModel>();
+}
+
+std::optional<std::string> ZVIndicatorsV2ContainerViewController::tagType() const {
+    auto m = model();
+    return m ? m->tagType : std::nullopt;
+}
+
+std::string ZVIndicatorsV2ContainerViewController::cycleText(const std::shared_ptr<ZVCycle>& cycle) const {
+    const std::string number = cycle && cycle->number() != 0 ? cycle->formatted() : std::string("-");
+    const std::string format = text("indicators.cycle");
+    // The key is a format with one text; an older text without one reads before the number.
+    if (format.find("%@") == std::string::npos) return format + " " + number;
+    return sdk::formatString(format, {sdk::FormatArgument(number)});
+}
+
+void ZVIndicatorsV2ContainerViewController::viewDidLoad() {
+    ZVViewController::viewDidLoad();
+    auto root = view();
+    root->accessibilityIdentifier = std::string(screenIdentifier);
+    root->setBackgroundColor(sdk::Color::hex("#EEEEEE"));
+    std::weak_ptr<ZVIndicatorsV2ContainerViewController> weak =
+        std::static_pointer_cast<ZVIndicatorsV2ContainerViewController>(shared_from_this());
+    auto arrow = [&](std::string_view id, const char* title, void (ZVIndicatorsV2ContainerViewController::*action)()) {
+        auto button = sdk::Button::make();
+        button->accessibilityIdentifier = std::string(id);
+        button->setTitle(title);
+        button->titleLabel()->font = sdk::Font::boldSystemFont(22);
+        button->addAction([weak, action](sdk::Control&) { if (auto self = weak.lock()) ((*self).*action)(); },
+                          sdk::ControlEvent::touchUpInside);
+        root->addSubview(button);
+        return button;
+    };
+    previousCycleButton = arrow(previousIdentifier, "<", &ZVIndicatorsV2ContainerViewController::previousCycleButtonPressed);
+    nextCycleButton = arrow(nextIdentifier, ">", &ZVIndicatorsV2ContainerViewController::nextCycleButtonPressed);
+    cycleLabel = std::make_shared<sdk::Label>();
+    cycleLabel->accessibilityIdentifier = std::string(cycleIdentifier);
+    cycleLabel->font = sdk::Font::boldSystemFont(18);
+    cycleLabel->textAlignment = sdk::TextAlignment::center;
+    cycleLabel->setText(cycleText(nullptr));
+    root->addSubview(cycleLabel);
+    container = std::make_shared<sdk::View>();
+    root->addSubview(container);
+    if (countryType == ZVCountryType::peru) {
+        filterButton = sdk::Button::make();
+        filterButton->accessibilityIdentifier = std::string(filterIdentifier);
+        filterButton->setTitle(text("indicators.filter"));
+        filterButton->setTitleColor(VizDS::VizColors::primary());
+        filterButton->addAction([weak](sdk::Control&) { if (auto self = weak.lock()) self->didTouchFilter(); },
+                                sdk::ControlEvent::touchUpInside);
+        root->addSubview(filterButton);
+    }
+    // Opened by its scene alone (the side menu's option), it shows the signed-in user's own.
+    if (!model()) {
+        auto own = std::make_shared<ZVIndicatorsV2ContainerViewModel>();
+        own->title = text("profile.myIndicators");
+        baseViewModel = own;
+    }
+    if (auto m = model()) m->loadCycles();
+    setupView();
+    bindViewModel();
+}
+
+void ZVIndicatorsV2ContainerViewController::viewDidLayoutSubviews() {
+    ZVViewController::viewDidLayoutSubviews();
+    if (!container) return;
+    const auto bounds = view()->bounds();
+    const auto insets = view()->safeAreaInsets();
+    double top = insets.top;
+    if (filterButton) {
+        filterButton->setFrame(sdk::Rect(bounds.width() - 136, top + 4, 120, 32));
+        top += 36;
+    }
+    previousCycleButton->setFrame(sdk::Rect(16, top + 8, 48, 40));
+    nextCycleButton->setFrame(sdk::Rect(bounds.width() - 64, top + 8, 48, 40));
+    cycleLabel->setFrame(sdk::Rect(72, top + 8, bounds.width() - 144, 40));
+    // The indicators end where the tab bar begins.
+    double bottom = bounds.height() - insets.bottom;
+    if (auto tabs = tabBarController()) {
+        auto bar = tabs->tabBar();
+        if (bar && !bar->isHidden()) bottom = std::min(bottom, bar->convert(bar->bounds(), view()).minY());
+    }
+    container->setFrame(sdk::Rect(0, top + 56, bounds.width(), std::max(0.0, bottom - top - 56)));
+    container->setClipsToBounds(true);
+    if (childViewController) childViewController->view()->setFrame(container->bounds());
+}
+
+void ZVIndicatorsV2ContainerViewController::viewWillAppear(bool animated) {
+    ZVViewController::viewWillAppear(animated);
+    if (auto m = model()) setTitle(m->title);
+}
+
+void ZVIndicatorsV2ContainerViewController::viewWillDisappear(bool animated) {
+    ZVViewController::viewWillDisappear(animated);
+    setTitle(" ");
+}
+
+void ZVIndicatorsV2ContainerViewController::setupView() {
+    auto m = model();
+    if (!m) return;
+    setTitle(m->title);
+    cycleLabel->setText(cycleText(m->currentCycle));
+}
+
+void ZVIndicatorsV2ContainerViewController::setArrow(const std::shared_ptr<sdk::Button>& button, bool enabled) {
+    button->isUserInteractionEnabled = enabled;
+    button->setEnabled(enabled);
+    button->setTitleColor(enabled ? VizDS::VizColors::primary() : sdk::Color::systemGray());
+}
+
+void ZVIndicatorsV2ContainerViewController::bindViewModel() {
+    auto m = model();
+    if (!m) return;
+    std::weak_ptr<ZVIndicatorsV2ContainerViewController> weak =
+        std::static_pointer_cast<ZVIndicatorsV2ContainerViewController>(shared_from_this());
+    m->onCurrentIndexChanged = [weak](int index, int count) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->setArrow(self->nextCycleButton, index < count - 1);
+        self->setArrow(self->previousCycleButton, index > 0);
+    };
+    m->onCurrentCycleChanged = [weak](const std::shared_ptr<ZVCycle>& cycle) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->changeCycle = cycle;
+        self->cycleLabel->setText(self->cycleText(cycle));
+        if (auto model = self->model(); model && model->indicatorViewModel)
+            model->indicatorViewModel->loadIndicators(cycle ? cycle->number() : 0, self->isOwnCycle(cycle));
+    };
+    m->onCyclesFailed = [weak](const std::string& message) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (self->errorView_) self->errorView_->removeFromSuperview();
+        self->errorView_ = nullptr;
+        self->showGeneralError(message, std::nullopt, std::nullopt, true);
+        if (!self->errorView_) return;
+        self->errorView_->accessibilityIdentifier = std::string(cyclesErrorIdentifier);
+        if (self->errorView_->tryAgainButton) self->errorView_->tryAgainButton->accessibilityIdentifier = "indicators.cyclesRetry";
+        self->errorView_->onTryAgainDidPressed = [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            self->hideGeneralError();
+            if (auto model = self->model()) model->loadCycles();
+        };
+    };
+    m->onDataSourceLoaded = [weak](const std::optional<ZVUser>& user, const std::shared_ptr<ZVCycle>& cycle) {
+        auto self = weak.lock();
+        if (!self) return;
+        auto model = self->model();
+        model->indicatorViewModel = self->makeIndicatorsModel(user, cycle);
+        self->embedIndicators(model->indicatorViewModel, cycle);
+    };
+}
+
+void ZVIndicatorsV2ContainerViewController::embedIndicators(std::shared_ptr<ZVIndicatorsViewModel> viewModel,
+                                                            const std::shared_ptr<ZVCycle>& cycle) {
+    if (childViewController) {
+        childViewController->view()->removeFromSuperview();
+        childViewController->removeFromParent();
+    }
+    auto screen = ZVViewController::instantiate<ZVIndicatorsViewController>();
+    if (!screen) return;
+    screen->baseViewModel = viewModel;
+    childViewController = screen;
+    addChild(screen);
+    screen->view()->setFrame(container->bounds());
+    container->addSubview(screen->view());
+    screen->didMoveToParent(std::static_pointer_cast<ZVIndicatorsV2ContainerViewController>(shared_from_this()));
+    if (viewModel) viewModel->loadIndicators(cycle ? cycle->number() : 0, isOwnCycle(cycle));
+}
+
+bool ZVIndicatorsV2ContainerViewController::isOwnCycle(const std::shared_ptr<ZVCycle>& cycle) const {
+    auto m = model();
+    // The same object as the user's record holds, not a cycle of the same number.
+    return m && m->user && m->user->currentCycle && cycle && m->user->currentCycle.get() == cycle.get();
+}
+
+void ZVIndicatorsV2ContainerViewController::previousCycleButtonPressed() {
+    if (auto m = model()) m->showPreviousCycle();
+}
+
+void ZVIndicatorsV2ContainerViewController::nextCycleButtonPressed() {
+    if (auto m = model()) m->showNextCycle();
+}
+
+void ZVIndicatorsV2ContainerViewController::didTouchFilter() {
+    auto m = model();
+    if (!m) return;
+    auto request = std::make_shared<IndicatorsFilterRequest>();
+    auto user = std::make_shared<IndicatorsFilterUser>(m->user ? m->user->getCommercialCodeFromParent() : 0);
+    presentFilterScreen(*this, request, user,
+                        std::static_pointer_cast<ZVIndicatorsV2ContainerViewController>(shared_from_this()));
+}
+
+void ZVIndicatorsV2ContainerViewController::filterViewModel(ZVFilterV2ViewModel&, const std::vector<std::shared_ptr<Filter>>&,
+                                                            const std::optional<StructureFilter>& structure) {
+    auto m = model();
+    if (!m || !m->indicatorViewModel) return;
+    m->indicatorViewModel->structure = indicatorsStructureInput(structure);
+    m->indicatorViewModel->reload();
+}
+
+std::shared_ptr<ZVIndicatorsV2ContainerViewController> makeIndicatorsScreen() {
+    auto screen = ZVViewController::instantiate<ZVIndicatorsV2ContainerViewController>();
+    if (!screen) screen = std::make_shared<ZVIndicatorsV2ContainerViewController>();
+    auto model = std::make_shared<ZVIndicatorsV2ContainerViewModel>();
+    model->title = text("profile.myIndicators");
+    screen->baseViewModel = model;
+    return screen;
+}
+
+}  // namespace Zadovov

@@ -1,0 +1,231 @@
+// ZVEstimatedProfitRowsTest.cpp — the estimated-profit rows: the calculator switch, the placeholder
+// rows in their places (never past the end), the earnings answer or its error marker replacing
+// them only while their cycle is on show, the query by country and co-responsible person, and
+// the calculator's goals and estimate.
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "features/indicators/ZVIndicatorsViewModel.h"
+
+namespace Zadovov::zv_estimated_profit_rows_test {
+namespace {
+
+class SilentKpis final : public GraphQLIndicatorClientProtocol {
+public:
+    std::deque<std::function<void(Result<std::vector<IndicatorQL>>)>> calls;
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchKpis(const std::string&, const std::string&, int64_t, const std::optional<Structure>&,
+                   std::function<void(Result<std::vector<IndicatorQL>>)> done) override {
+        calls.push_back(std::move(done));
+    }
+    void fetchCoresponsible(int64_t, std::function<void(Result<std::vector<ZVIndicatorCoResponsible>>)>) override {}
+    void fetchKpiComposition(const std::string&, const std::string&, std::optional<int64_t>, std::optional<int64_t>,
+                             std::function<void(Result<ZVKpiComposition>)>) override {}
+};
+
+class FakeEarnings final : public GraphQLUserEarningsClientProtocol {
+public:
+    std::vector<std::string> asked;
+    std::deque<std::function<void(Result<UserEarnings>)>> earnings;
+    std::deque<std::function<void(Result<UserCalculateEarnings>)>> calculated;
+    std::vector<std::vector<double>> sentGoals;
+    std::vector<int64_t> levels;
+    std::optional<UserGoals> goals;
+    int goalRequests = 0;
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchUserGoals(const std::string&, int64_t, std::function<void(Result<UserGoals>)> done) override {
+        ++goalRequests;
+        if (goals) done(Result<UserGoals>::success(*goals));
+    }
+    void fetchUserEarnings(const std::string& user, const std::vector<double>& g, int64_t,
+                           std::function<void(Result<UserEarnings>)> done) override {
+        asked.push_back("earnings:" + user);
+        sentGoals.push_back(g);
+        earnings.push_back(std::move(done));
+    }
+    void fetchUserCalculateEarnings(const std::string& user, const std::optional<std::vector<Challenge>>&, int64_t, int64_t,
+                                    int64_t level, std::function<void(Result<UserCalculateEarnings>)> done) override {
+        asked.push_back("calculate:" + user);
+        levels.push_back(level);
+        calculated.push_back(std::move(done));
+    }
+};
+
+class FakeUsers final : public GraphQLUserClientProtocol {
+public:
+    bool fails = false;
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchUser(const std::string& id, std::optional<int64_t>, std::function<void(Result<User>)> done) override {
+        if (fails) return done(Result<User>::error("down"));
+        User user;
+        user.id = id;
+        done(Result<User>::success(user));
+    }
+    void fetchUser(int64_t, std::function<void(Result<User>)>) override {}
+    void fetchUserLogin(const std::string&, std::function<void(Result<User>)>) override {}
+    void fetchUserProfile(const std::string&, std::function<void(Result<UserForProfile>)>) override {}
+    void fetchCreditData(const std::string&, std::function<void(Result<CreditData>)>) override {}
+    void fetchLeader(const std::string&, std::function<void(Result<Leader>)>) override {}
+};
+
+struct Fixture {
+    std::shared_ptr<SilentKpis> kpis = std::make_shared<SilentKpis>();
+    std::shared_ptr<FakeEarnings> earnings = std::make_shared<FakeEarnings>();
+    std::shared_ptr<FakeUsers> users = std::make_shared<FakeUsers>();
+    std::shared_ptr<ZVIndicatorsViewModel> model;
+    explicit Fixture(std::string status = "", std::int64_t fromCycle = 0) {
+        model = std::make_shared<ZVIndicatorsViewModel>(kpis, ZVIndicatorsCommercialSource{}, "2002", std::nullopt, false);
+        ZVUser user(2002);
+        model->user = user;
+        ZVIndicatorsEarningsRules rules;
+        rules.calculatorStatus = std::move(status);
+        rules.showGananciaFromCycle = fromCycle;
+        rules.ownCurrentCycle = 202405;
+        rules.earnings = earnings;
+        rules.users = users;
+        rules.storedUserCode = 2002;
+        model->earningsRules = rules;
+    }
+    std::vector<IndicatorCellType::Kind> kinds() const {
+        std::vector<IndicatorCellType::Kind> out;
+        for (const auto& row : model->listCell()) out.push_back(row.kind);
+        return out;
+    }
+    void answerKpis(std::vector<std::string> ids) {
+        std::vector<IndicatorQL> list;
+        for (auto& id : ids) {
+            IndicatorQL i;
+            i.id = id;
+            list.push_back(i);
+        }
+        auto done = std::move(kpis->calls.front());
+        kpis->calls.pop_front();
+        done(Result<std::vector<IndicatorQL>>::success(list));
+    }
+};
+
+using K = IndicatorCellType::Kind;
+
+TEST(ZVEstimatedProfitRows, TheSwitchChoosesTheRows) {
+    {
+        Fixture f("maintenance");
+        f.model->loadIndicators(202405);
+        EXPECT_EQ(f.kinds(), std::vector<K>{K::underMaintenance});
+        EXPECT_TRUE(f.earnings->asked.empty());
+        EXPECT_EQ(f.model->cellIdentifier(0), "ZVUnderMaintenanceTableViewCell");
+    }
+    {
+        Fixture f("disabled");
+        f.model->loadIndicators(202405);
+        EXPECT_TRUE(f.kinds().empty());
+        EXPECT_TRUE(f.earnings->asked.empty());
+    }
+    {
+        Fixture f;  // absent: enabled
+        f.model->loadIndicators(202405);
+        EXPECT_EQ(f.kinds(), (std::vector<K>{K::estimateProfit, K::calculateEstimate}));
+        f.answerKpis({"a", "b"});
+        EXPECT_EQ(f.kinds(), (std::vector<K>{K::estimateProfit, K::calculateEstimate, K::indicator, K::indicator}));
+    }
+}
+
+TEST(ZVEstimatedProfitRows, ThePlaceholdersGoWhereTheyFitAndAnotherCycleHasNoCalculator) {
+    {
+        Fixture f("", 202406);  // the estimated profit starts later
+        f.model->loadIndicators(202405);
+        EXPECT_EQ(f.kinds(), std::vector<K>{K::calculateEstimate});
+    }
+    {
+        Fixture f;
+        f.model->loadIndicators(202404);
+        EXPECT_EQ(f.kinds(), std::vector<K>{K::estimateProfit});
+    }
+}
+
+TEST(ZVEstimatedProfitRows, TheEarningsReplaceThePlaceholdersAndAFailureShowsTheMarker) {
+    {
+        Fixture f;
+        f.model->loadIndicators(202405);
+        ASSERT_EQ(f.earnings->asked, std::vector<std::string>{"earnings:2002"});
+        UserEarnings answer;
+        answer.earnings = 1234.56;
+        f.earnings->earnings.front()(Result<UserEarnings>::success(answer));
+        EXPECT_EQ(f.model->listCell()[0].estimateProfit->value, earningsCurrencyText(1234.56));
+        EXPECT_EQ(f.model->listCell()[0].estimateProfit->ids.userID, "2002");
+        EXPECT_TRUE(f.model->loadedEarningsIndicators());
+    }
+    {
+        Fixture f;
+        std::vector<std::string> events;
+        f.model->onIndicatorsFailure = [&] { events.push_back("failure"); };
+        f.model->loadIndicators(202405);
+        f.earnings->earnings.front()(Result<UserEarnings>::error("down"));
+        EXPECT_EQ(f.model->listCell()[0].estimateProfit->value, std::string(kZVEarningsErrorMarker));
+        EXPECT_FALSE(f.model->loadedEarningsIndicators());
+        // Without earnings a failure of the key indicators is reported.
+        auto done = std::move(f.kpis->calls.front());
+        done(Result<std::vector<IndicatorQL>>::error("down"));
+        EXPECT_EQ(events, std::vector<std::string>{"failure"});
+    }
+}
+
+TEST(ZVEstimatedProfitRows, ALateAnswerChangesNothing) {
+    Fixture f;
+    f.model->loadIndicators(202405);
+    auto late = std::move(f.earnings->earnings.front());
+    f.model->loadIndicators(202404);
+    UserEarnings answer;
+    answer.earnings = 99;
+    late(Result<UserEarnings>::success(answer));
+    ASSERT_FALSE(f.model->listCell().empty());
+    EXPECT_EQ(f.model->listCell()[0].estimateProfit->value, earningsCurrencyText(0));
+    EXPECT_FALSE(f.model->loadedEarningsIndicators());
+}
+
+TEST(ZVEstimatedProfitRows, TheCalculatedEarningsQueryWithTheCoResponsiblePerson) {
+    Fixture f;
+    auto rules = *f.model->earningsRules;
+    rules.calculateEarningsQuery = true;
+    ZVCoResponsible co;
+    co.personCode = 5;
+    rules.coUser = co;
+    f.model->earningsRules = rules;
+    f.model->loadIndicators(202405);
+    EXPECT_EQ(f.earnings->asked, std::vector<std::string>{"calculate:5"});
+    EXPECT_EQ(f.earnings->levels, std::vector<int64_t>{3});
+    UserCalculateEarnings answer;  // no earnings: the amount 0, the earnings present
+    f.earnings->calculated.front()(Result<UserCalculateEarnings>::success(answer));
+    EXPECT_TRUE(f.model->loadedEarningsIndicators());
+    EXPECT_EQ(f.model->listCell()[0].estimateProfit->value, earningsCurrencyText(0));
+}
+
+TEST(ZVCalculateEstimatedProfit, GoalsAreReplacedOncePerCycleAndOnlyNumbersAreSent) {
+    auto earnings = std::make_shared<FakeEarnings>();
+    earnings->goals = UserGoals{{Goal{"1", 3}, Goal{"2", 1234}}};
+    ZVUser user(2002);
+    auto model = std::make_shared<ZVCalculateEstimatedProfitCellViewModel>(user, 202405, 202405, earnings);
+    int reports = 0;
+    model->onDataGoalsDidLoad = [&] { ++reports; };
+    model->fetchUserGoals();
+    model->fetchUserGoals();
+    EXPECT_EQ(earnings->goalRequests, 1);
+    EXPECT_EQ(model->valueGoals, (std::vector<std::int64_t>{3, 1234}));
+    model->changeCycle = 202406;
+    model->fetchUserGoals();
+    EXPECT_EQ(model->valueGoals, (std::vector<std::int64_t>{3, 1234}));  // replaced, not appended
+    EXPECT_EQ(reports, 2);
+    EXPECT_FALSE(model->calculateEarnings("1,5", "2", "3"));
+    EXPECT_FALSE(model->calculateEarnings("", "2", "3"));
+    EXPECT_TRUE(model->calculateEarnings("10", "1500.5", "200"));
+    ASSERT_EQ(earnings->sentGoals.size(), 1u);
+    EXPECT_EQ(earnings->sentGoals[0], (std::vector<double>{10, 1500.5, 200}));
+    bool stopped = false;
+    model->stopEstimatedProfit = [&] { stopped = true; };
+    earnings->earnings.front()(Result<UserEarnings>::error("down"));
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(model->estimatedProfitValue, std::string(kZVEarningsErrorMarker));
+}
+
+}  // namespace
+}  // namespace Zadovov::zv_estimated_profit_rows_test

@@ -1,0 +1,77 @@
+// ZVMultiplierMapViewModelTest.cpp — the map of each role: which table, its figures and texts
+// along the top, the grid in the table's labels and the axis titles.
+#include <gtest/gtest.h>
+
+#include <sdk/ui/Describe.h>
+
+#include "features/indicators/ZVMultiplierMapViewController.h"
+#include "features/indicators/ZVPeruIndicatorsGroupViewController.h"
+
+namespace Zadovov::zv_multiplier_map_view_model_test {
+namespace {
+
+struct MapCase {
+    const char* role;
+    bool large;
+    int metric1x1, metric1x2, metric2x1, metric2x2;
+    const char* firstTop;
+    std::vector<std::vector<int>> points;
+    const char* axisEnd;
+};
+
+TEST(ZVMultiplierMap, FiguresPerRole) {
+    const std::vector<std::vector<int>> large{{4, 7, 10, 12}, {3, 6, 8, 10}, {2, 5, 6, 7}, {0, 2, 3, 4}};
+    const MapCase cases[] = {
+        {"TN2", true, 150, 170, 140, 150, "<-0.99", large, "RED"},
+        {"FN1", true, 125, 145, 115, 125, "<0", large, "GD"},
+        {"AN", true, 180, 200, 170, 180, "<-0.99", large, "RED"},
+        {"ZKE2", false, 0, 0, 0, 0, "", {{6, 12}, {0, 6}}, "GD"},
+        {"LIDER", false, 0, 0, 0, 0, "", {{4, 7}, {3, 6}}, "RED"},
+        {"Líder", false, 0, 0, 0, 0, "", {{4, 7}, {3, 6}}, "RED"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.role);
+        ZVMultiplierMapViewModel model(c.role, "Mapa");
+        EXPECT_EQ(model.usesLargeTable(), c.large);
+        EXPECT_EQ(model.metrics.metric1x1, c.metric1x1);
+        EXPECT_EQ(model.metrics.metric1x2, c.metric1x2);
+        EXPECT_EQ(model.metrics.metric2x1, c.metric2x1);
+        EXPECT_EQ(model.metrics.metric2x2, c.metric2x2);
+        EXPECT_EQ(model.metrics.firstTopValue, c.firstTop);
+        EXPECT_EQ(model.metrics.points, c.points);
+        const std::string x = model.xAxisText(), y = model.yAxisText();
+        EXPECT_EQ(x.substr(x.size() - std::string(c.axisEnd).size()), c.axisEnd);
+        EXPECT_EQ(y.substr(y.size() - std::string(c.axisEnd).size()), c.axisEnd);
+    }
+}
+
+TEST(ZVMultiplierMap, TheLargeTableShowsTheGridAndThePercentages) {
+    ZVMultiplierMapViewModel model("TN2", "Mapa");
+    auto holder = std::make_shared<sdk::View>(sdk::Rect(0, 0, 300, 300));
+    holder->addSubview(model.largeTable);
+    model.largeTable->configure(model.metrics, holder->bounds());
+    EXPECT_EQ(model.largeTable->grid[0][0]->text(), "4");
+    EXPECT_EQ(model.largeTable->grid[3][3]->text(), "4");
+    EXPECT_EQ(model.largeTable->grid[3][0]->text(), "0");
+    EXPECT_EQ(model.largeTable->metric1x1Label->text(), "150%");
+    EXPECT_EQ(model.largeTable->metric1x2Label->text(), "170%");
+    EXPECT_EQ(model.largeTable->fourthTopValue->text(), "0.5 o más");
+    EXPECT_EQ(model.largeTable->frame(), holder->bounds());
+}
+
+TEST(ZVPeruIndicatorsGroup, OneRowPerPersonAndAnEmptyUserPastTheEnd) {
+    ZVPeruIndicatorsGroupViewModel model;
+    model.setPersons(std::nullopt);
+    EXPECT_TRUE(model.cellViewModels.empty());
+    model.setPersons(std::vector<ZVPeruIndicatorsModelPerson>{{std::string("Ana"), 11}, {std::nullopt, std::nullopt}});
+    ASSERT_EQ(model.cellViewModels.size(), 2u);
+    EXPECT_EQ(model.cellViewModels[0]->user.code, 11);
+    EXPECT_EQ(model.cellViewModels[0]->user.name.value_or(""), "Ana");
+    EXPECT_EQ(model.cellViewModels[1]->user.code, 0);
+    EXPECT_EQ(model.cellViewModels[1]->user.name.value_or(""), "");
+    EXPECT_EQ(model.cellViewModel(5)->user.code, 0);
+    EXPECT_EQ(model.cellViewModels.size(), 2u);
+}
+
+}  // namespace
+}  // namespace Zadovov::zv_multiplier_map_view_model_test

@@ -1,0 +1,82 @@
+// ZVOrderDetailViewModel.h — one order of the consultant by its id: loading it with its bill
+// installment, the rows the detail shows, the pay rule and the payment-methods help.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/graphql/clients/GraphQLOrderClient.h"
+#include "platform/graphql/clients/GraphQLPaymentClients.h"
+#include "platform/rest/clients/ZVRequestFilter.h"
+#include "platform/uikit/ZVViewModel.h"
+
+namespace Zadovov {
+
+// How the detail was opened; a push opening gets a close button.
+enum class ZVOrderInitMode { fromApp, fromPush };
+
+enum class ZVOrderDetailSections : int { tracking = 0, info = 1, values = 2, deliveryAddress = 3 };
+
+// The payment-methods help article the pay-form button opens.
+struct ZVOrderHelpArticle {
+    std::string title, body;
+    bool operator==(const ZVOrderHelpArticle&) const = default;
+};
+
+class ZVOrderDetailViewModel final : public ZVViewModel, public std::enable_shared_from_this<ZVOrderDetailViewModel> {
+public:
+    // Looks up the payment-methods article: nothing when there is none or the lookup failed.
+    using HelpArticleLoader = std::function<void(std::function<void(std::optional<ZVOrderHelpArticle>)>)>;
+
+    struct Dependencies {
+        std::shared_ptr<GraphQLInstallmentsClientProtocol> installments;  // empty: over the shared client
+        HelpArticleLoader helpArticles;                                    // empty: none to show
+    };
+
+    static std::shared_ptr<ZVOrderDetailViewModel> make(std::string orderId, std::shared_ptr<GraphQLOrderClientProtocol> graphQLClient,
+                                                        ZVOrderInitMode initMode, Dependencies dependencies = {});
+
+    const std::shared_ptr<GraphQLOrderClientProtocol> graphQLClient;
+    const std::string orderId;
+    std::optional<Order> order;
+    const ZVOrderInitMode orderInitMode;
+    std::string tagType = "orderDetail";
+
+    std::function<void()> onOrderDidLoad;
+    std::function<void()> didTouchSeeItems;
+    std::function<void(const ZVOrderHelpArticle&)> onHelpArticleDidLoad;
+    // The article could not be loaded (or there is none): the screen ends its loading.
+    std::function<void()> onHelpArticleFailed;
+    std::function<void()> onDataSourceFailed;
+    std::function<void(bool)> shouldStartLoader;
+    std::function<void(const std::optional<Order>&)> didTouchTracingOrder;
+
+    // GetOrder for the id, then GetInstallments for its number, whose first bill the order carries.
+    void loadOrder();
+    std::vector<ZVOrderDetailSections> sections() const;
+    bool shouldShowPayButton() const;
+    void loadHelpArticle();
+    // The bill-payment page of the order's installment: the configured https base, the payment
+    // path and the bill number; nothing without an installment or a usable base.
+    std::optional<std::string> billPaymentAddress() const;
+
+private:
+    ZVOrderDetailViewModel(std::string orderId, std::shared_ptr<GraphQLOrderClientProtocol> client, ZVOrderInitMode mode,
+                           Dependencies dependencies);
+    void finishLoading(Order loaded);
+    Dependencies deps_;
+};
+
+// The payment-methods article of the content service: the master reference, then the article
+// search; nothing when either fails or no article exists. Answers on the main queue.
+ZVOrderDetailViewModel::HelpArticleLoader paymentMethodsArticleLoader();
+// The first article of a content search answer: its title and its text; nothing otherwise.
+std::optional<ZVOrderHelpArticle> helpArticleFromSearch(std::string_view body);
+
+// The configured base address of the bill-payment site (the bundle's "BILL_PAYMENT_URL").
+std::string billPaymentBaseAddress();
+
+}  // namespace Zadovov

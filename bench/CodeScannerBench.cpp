@@ -1,0 +1,69 @@
+// CodeScannerBench.cpp — one 960×540 camera frame with one QR code read through the capture
+// session's metadata output, beside a bare ZXing read of the same frame. Prints the ratio.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#define ZX_USE_UTF8 1
+#include <ZXing/ReadBarcode.h>
+
+#include <sdk/media/CaptureSession.h>
+#include <sdk/media/CodeGenerator.h>
+
+namespace {
+
+const sdk::Image& frame() {
+    static const sdk::Image f = sdk::cameraFrame(*sdk::CodeGenerator::qrCode("1001", sdk::QRCorrectionLevel::M, 8), 960, 540);
+    return f;
+}
+
+void BM_MetadataOutput(benchmark::State& state) {
+    sdk::AVCaptureMetadataOutput output;
+    output.metadataObjectTypes = sdk::AVCaptureMetadataOutput::availableMetadataObjectTypes();
+    for (auto _ : state) {
+        auto objects = output.objects(frame(), {});
+        if (objects.size() != 1) state.SkipWithError("the code was not read");
+        benchmark::DoNotOptimize(objects);
+    }
+}
+BENCHMARK(BM_MetadataOutput)->Unit(benchmark::kMillisecond);
+
+// The bare baseline: ZXing reads the same frame for QR codes only.
+void BM_BareZXing(benchmark::State& state) {
+    const auto& f = frame();
+    ZXing::DecodeHints hints;
+    hints.setFormats(ZXing::BarcodeFormat::QRCode);
+    for (auto _ : state) {
+        ZXing::ImageView view(f.rgba.data(), f.pixelWidth, f.pixelHeight, ZXing::ImageFormat::RGBX);
+        auto results = ZXing::ReadBarcodes(view, hints);
+        if (results.size() != 1) state.SkipWithError("the code was not read");
+        benchmark::DoNotOptimize(results);
+    }
+}
+BENCHMARK(BM_BareZXing)->Unit(benchmark::kMillisecond);
+
+class RatioReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& r : runs)
+            if (r.iterations > 0 && r.run_type == Run::RT_Iteration) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto& s = reporter.seconds;
+    if (s.count("BM_BareZXing") && s["BM_BareZXing"] > 0 && s.count("BM_MetadataOutput")) {
+        std::printf("metadata output / bare ZXing: %.2fx wall\n", s["BM_MetadataOutput"] / s["BM_BareZXing"]);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

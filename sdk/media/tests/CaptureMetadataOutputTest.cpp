@@ -1,0 +1,152 @@
+// Tests of the camera's metadata output: codes read from delivered frames, faces, types asked
+// for, delivery on the main queue, and the devices and inputs a session is built from.
+#include <gtest/gtest.h>
+
+#include <sdk/media/CaptureSession.h>
+#include <sdk/media/CodeGenerator.h>
+#include <sdk/testing/Testing.h>
+
+namespace sdk::capture_metadata_output_test {
+namespace {
+
+class Recorder final : public AVCaptureMetadataOutputObjectsDelegate {
+public:
+    void metadataOutput(AVCaptureMetadataOutput&, const std::vector<std::shared_ptr<AVMetadataObject>>& objects) override {
+        calls.push_back(objects);
+    }
+    std::vector<std::vector<std::shared_ptr<AVMetadataObject>>> calls;
+};
+
+Image qrFrame(const std::string& text) {
+    auto code = CodeGenerator::qrCode(text, QRCorrectionLevel::M, 8);
+    EXPECT_TRUE(code.has_value());
+    return cameraFrame(*code, 960, 540);
+}
+
+struct Session {
+    std::shared_ptr<AVCaptureSession> session = std::make_shared<AVCaptureSession>();
+    std::shared_ptr<AVCaptureMetadataOutput> output = std::make_shared<AVCaptureMetadataOutput>();
+    std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+    Session() {
+        auto input = AVCaptureDeviceInput::make(AVCaptureDevice::defaultDevice(AVMediaType::video));
+        EXPECT_TRUE(input.isSuccess());
+        session->addInput(input.value());
+        session->addOutput(output);
+        output->setMetadataObjectsDelegate(recorder);
+        output->metadataObjectTypes = AVCaptureMetadataOutput::availableMetadataObjectTypes();
+    }
+};
+
+class CaptureMetadataOutputTest : public ::testing::Test {
+protected:
+    void TearDown() override { AVCaptureDevice::reset(); }
+};
+
+TEST_F(CaptureMetadataOutputTest, ARunningSessionReportsTheQRCodesTextOnTheMainQueue) {
+    Session s;
+    s.session->startRunning();
+    s.session->deliverFrame(qrFrame("12345"));
+    EXPECT_TRUE(s.recorder->calls.empty());  // not before the main queue runs
+    test::runMainQueueUntil([&] { return !s.recorder->calls.empty(); });
+    ASSERT_EQ(s.recorder->calls.size(), 1u);
+    ASSERT_EQ(s.recorder->calls[0].size(), 1u);
+    auto code = std::dynamic_pointer_cast<AVMetadataMachineReadableCodeObject>(s.recorder->calls[0][0]);
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->type, AVMetadataObjectType::qr);
+    EXPECT_EQ(code->stringValue, std::optional<std::string>("12345"));
+    EXPECT_GT(code->bounds.width(), 0);
+    EXPECT_EQ(rawValue(code->type), "org.iso.QRCode");
+}
+
+TEST_F(CaptureMetadataOutputTest, StoppedSessionsAndFramesWithoutObjectsReportNothing) {
+    Session s;
+    s.session->deliverFrame(qrFrame("12345"));  // not running
+    s.session->startRunning();
+    s.session->deliverFrame(cameraFrame(Image{}, 960, 540));  // a white frame
+    s.session->stopRunning();
+    s.session->deliverFrame(qrFrame("12345"));
+    test::drainMainQueue();
+    EXPECT_TRUE(s.recorder->calls.empty());
+}
+
+TEST_F(CaptureMetadataOutputTest, FacesComeFirstAndOnlyAskedTypesAreReported) {
+    struct Case {
+        const char* name;
+        std::vector<AVMetadataObjectType> types;
+        std::vector<AVMetadataObjectType> reported;
+    };
+    const std::vector<Case> cases = {
+        {"everything", AVCaptureMetadataOutput::availableMetadataObjectTypes(), {AVMetadataObjectType::face, AVMetadataObjectType::qr}},
+        {"faces only", {AVMetadataObjectType::face}, {AVMetadataObjectType::face}},
+        {"bar codes only", {AVMetadataObjectType::code128, AVMetadataObjectType::ean13}, {}},
+        {"QR only", {AVMetadataObjectType::qr}, {AVMetadataObjectType::qr}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AVCaptureMetadataOutput output;
+        output.metadataObjectTypes = c.types;
+        auto objects = output.objects(qrFrame("hello"), {Rect(10, 10, 100, 120)});
+        std::vector<AVMetadataObjectType> types;
+        for (const auto& o : objects) types.push_back(o->type);
+        EXPECT_EQ(types, c.reported);
+    }
+}
+
+TEST_F(CaptureMetadataOutputTest, ReadsCode128BarCodes) {
+    auto bars = CodeGenerator::code128("ZV-778", 3, 3);
+    ASSERT_TRUE(bars);
+    AVCaptureMetadataOutput output;
+    output.metadataObjectTypes = AVCaptureMetadataOutput::availableMetadataObjectTypes();
+    auto objects = output.objects(cameraFrame(*bars, 960, 540), {});
+    ASSERT_EQ(objects.size(), 1u);
+    auto code = std::dynamic_pointer_cast<AVMetadataMachineReadableCodeObject>(objects[0]);
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->type, AVMetadataObjectType::code128);
+    EXPECT_EQ(code->stringValue, std::optional<std::string>("ZV-778"));
+}
+
+TEST_F(CaptureMetadataOutputTest, AFrameOfTheWrongSizeIsNoCrash) {
+    AVCaptureMetadataOutput output;
+    output.metadataObjectTypes = {AVMetadataObjectType::qr};
+    Image broken;
+    broken.pixelWidth = 960;
+    broken.pixelHeight = 540;
+    broken.rgba.resize(100);
+    EXPECT_TRUE(output.objects(broken, {}).empty());
+}
+
+TEST_F(CaptureMetadataOutputTest, TheJourneysCameraReachesOnlyRunningSessions) {
+    Session running, stopped;
+    running.session->startRunning();
+    EXPECT_EQ(AVCaptureSession::runningSessionCount(), 1u);
+    AVCaptureSession::deliverFrameToRunningSessions(qrFrame("777"));
+    test::runMainQueueUntil([&] { return !running.recorder->calls.empty(); });
+    EXPECT_EQ(running.recorder->calls.size(), 1u);
+    EXPECT_TRUE(stopped.recorder->calls.empty());
+    running.session.reset();
+    EXPECT_EQ(AVCaptureSession::runningSessionCount(), 0u);
+}
+
+TEST_F(CaptureMetadataOutputTest, DevicesInputsAndOutputsASessionTakes) {
+    AVCaptureDevice::setDeviceAvailable(AVMediaType::video, false);
+    EXPECT_EQ(AVCaptureDevice::defaultDevice(AVMediaType::video), nullptr);
+    EXPECT_FALSE(AVCaptureDeviceInput::make(nullptr).isSuccess());
+    AVCaptureDevice::setDeviceAvailable(AVMediaType::video, true);
+    auto device = AVCaptureDevice::defaultDevice(AVMediaType::video);
+    ASSERT_TRUE(device);
+    AVCaptureDeviceInput::failNextInput(Error{"test", 1, "busy", {}});
+    EXPECT_FALSE(AVCaptureDeviceInput::make(device).isSuccess());
+    auto input = AVCaptureDeviceInput::make(device);
+    ASSERT_TRUE(input.isSuccess());
+    AVCaptureSession session;
+    EXPECT_TRUE(session.canAddInput(input.value()));
+    session.addInput(input.value());
+    EXPECT_FALSE(session.canAddInput(AVCaptureDeviceInput::make(device).value()));  // one camera
+    auto output = std::make_shared<AVCaptureMetadataOutput>();
+    EXPECT_TRUE(session.canAddOutput(output));
+    session.addOutput(output);
+    EXPECT_FALSE(session.canAddOutput(std::make_shared<AVCaptureMetadataOutput>()));
+}
+
+}  // namespace
+}  // namespace sdk::capture_metadata_output_test

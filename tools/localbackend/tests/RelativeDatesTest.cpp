@@ -1,0 +1,39 @@
+// RelativeDatesTest.cpp — fixture dates written relative to the day the back end answers.
+#include <gtest/gtest.h>
+
+#include "RestDemoSession.h"
+
+namespace relative_dates_test {
+namespace {
+
+using LocalBackend::rest::fillRelativeDates;
+using LocalBackend::rest::relativeDate;
+
+// 2024-03-15T16:30:00Z
+constexpr std::time_t kNow = 1710520200;
+
+TEST(RelativeDatesTest, MonthsAroundTheDayAndToday) {
+    struct Case {
+        const char* text;
+        const char* date;
+    };
+    const Case cases[] = {
+        {"{{month+0-24T00:00}}", "2024-03-24T00:00:00Z"}, {"{{month-2-03T15:00}}", "2024-01-03T15:00:00Z"},
+        {"{{month+1-31T09:30}}", "2024-04-30T09:30:00Z"}, {"{{month-1-30T00:00}}", "2024-02-29T00:00:00Z"},
+        {"{{month+10-05T08:00}}", "2025-01-05T08:00:00Z"}, {"{{month-3-05T08:00}}", "2023-12-05T08:00:00Z"},
+        {"{{todayT09:30}}", "2024-03-15T09:30:00Z"},       {"{{month}}", "{{month}}"},
+        {"2024-01-01T00:00:00Z", "2024-01-01T00:00:00Z"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(relativeDate(c.text, kNow), c.date) << c.text;
+}
+
+TEST(RelativeDatesTest, FillsEveryTextOfAFixture) {
+    auto json = nlohmann::json::parse(R"({"data": [{"date": "{{todayT00:00}}", "n": 1}, {"date": null}], "x": "{{items}}"})");
+    fillRelativeDates(json, kNow);
+    EXPECT_EQ(json["data"][0]["date"], "2024-03-15T00:00:00Z");
+    EXPECT_TRUE(json["data"][1]["date"].is_null());
+    EXPECT_EQ(json["x"], "{{items}}");
+}
+
+}  // namespace
+}  // namespace relative_dates_test
