@@ -7,6 +7,7 @@
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/TextMeasurement.h>
 
 #include "features/menu/ZVMenuEnvironment.h"
 #include "platform/rest/models/ZVUser.h"
@@ -257,6 +258,8 @@ void ZVMoreViewController::setupTableView() {
 
     errorLabel_ = std::make_shared<sdk::Label>();
     errorLabel_->accessibilityIdentifier = std::string(MoreIdentifiers::error);
+    errorLabel_->numberOfLines = 0;
+    errorLabel_->textAlignment = sdk::TextAlignment::center;
     errorLabel_->setHidden(true);
     view()->addSubview(errorLabel_);
     retryButton_ = sdk::Button::make();
@@ -301,6 +304,34 @@ void ZVMoreViewController::viewWillDisappear(bool animated) {
     setTitle("");
 }
 
+void ZVMoreViewController::viewWillLayoutSubviews() {
+    ZVViewController::viewWillLayoutSubviews();
+    if (!tableView_) return;
+    const auto bounds = view()->bounds();
+    const double top = view()->safeAreaInsets().top;
+    const double margin = 16, buttonWidth = 104, buttonHeight = 32;
+    const bool cached = cachedLabel_ && !cachedLabel_->isHidden();
+    const bool failed = errorLabel_ && !errorLabel_->isHidden();
+    double tableTop = 0;
+    if (cached) {
+        // A banner: the notice, and the retry at its trailing side.
+        const double textWidth = std::max(0.0, bounds.width() - 3 * margin - buttonWidth);
+        const double textHeight = sdk::TextMeasurement::measure(cachedLabel_->text(), cachedLabel_->font, textWidth, 0).height;
+        const double bannerHeight = std::max(textHeight, buttonHeight) + 16;
+        cachedLabel_->setFrame({margin, top + (bannerHeight - textHeight) / 2, textWidth, textHeight});
+        retryButton_->setFrame({bounds.width() - margin - buttonWidth, top + (bannerHeight - buttonHeight) / 2, buttonWidth, buttonHeight});
+        tableTop = top + bannerHeight;
+    } else if (failed) {
+        const double textWidth = std::max(0.0, bounds.width() - 2 * margin);
+        const double textHeight = sdk::TextMeasurement::measure(errorLabel_->text(), errorLabel_->font, textWidth, 0).height;
+        const double y = top + (bounds.height() - top) / 2 - textHeight;
+        errorLabel_->setFrame({margin, y, textWidth, textHeight});
+        retryButton_->setFrame({(bounds.width() - buttonWidth) / 2, y + textHeight + 12, buttonWidth, buttonHeight});
+    }
+    const sdk::Rect table{0, tableTop, bounds.width(), std::max(0.0, bounds.height() - tableTop)};
+    if (!(tableView_->frame() == table)) tableView_->setFrame(table);
+}
+
 void ZVMoreViewController::menuDidLoad() {
     if (menuLabel_) menuLabel_->setHidden(true);
     if (errorLabel_) errorLabel_->setHidden(true);
@@ -315,6 +346,7 @@ void ZVMoreViewController::showMenuError(const std::string& message) {
                                          : message);
     errorLabel_->setHidden(false);
     retryButton_->setHidden(false);
+    view()->setNeedsLayout();
 }
 
 void ZVMoreViewController::showCachedNotice() {
@@ -327,8 +359,10 @@ void ZVMoreViewController::showCachedNotice() {
         view()->addSubview(cachedLabel_);
     }
     cachedLabel_->setText(menuText(cachedNoticeKey, "Sin conexión: estás viendo tu menú guardado."));
+    cachedLabel_->font = sdk::Font::systemFont(14);
     cachedLabel_->setHidden(false);
     retryButton_->setHidden(false);
+    view()->setNeedsLayout();
 }
 
 void ZVMoreViewController::selectItem(const std::shared_ptr<ZVMenuItem>& item) {

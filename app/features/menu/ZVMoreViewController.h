@@ -114,6 +114,9 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    // Places the notices under the navigation bar: the kept menu's banner above the table, or
+    // the error with its retry in the middle of the screen.
+    void viewWillLayoutSubviews() override;
     void menuDidLoad();
     void selectItem(const std::shared_ptr<ZVMenuItem>& item);
 

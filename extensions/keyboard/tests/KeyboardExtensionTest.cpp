@@ -155,12 +155,6 @@ TEST_F(ExtensionFixture, OpensASectionAndTypesAnItem) {
 
 TEST_F(ExtensionFixture, TheShownKeyboardIsAViewTreeWithItsKeysAndTilesAndPictures) {
     signIn(4321, "MALAYSIA");
-    // The keyboard's section cells and bar are not laid out for pictures yet (as keyboard.txt
-    // says): its pictures are taken without the check of drawn texts.
-    ::setenv("ZV_JOURNEY_PICTURES_UNCHECKED", "1", 1);
-    struct Restore {
-        ~Restore() { ::unsetenv("ZV_JOURNEY_PICTURES_UNCHECKED"); }
-    } restore;
     sdk::KeyboardSession session;
     session.needsInputModeSwitchKey = false;
     session.pictures = sdk::test::makeTempDir("keyboard-pictures");

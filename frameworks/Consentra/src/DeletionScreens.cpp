@@ -49,6 +49,19 @@ std::shared_ptr<IconLabelView> IconLabelView::make(std::string icon, std::string
     v->textLabel->textColor = kDarkGray;
     v->addSubview(v->iconView);
     v->addSubview(v->textLabel);
+    v->iconView->translatesAutoresizingMaskIntoConstraints = false;
+    v->textLabel->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({
+        v->heightAnchor().constraintGreaterThanOrEqualToConstant(24),
+        v->iconView->topAnchor().constraintEqualTo(v->topAnchor()),
+        v->iconView->leadingAnchor().constraintEqualTo(v->leadingAnchor(), 8),
+        v->iconView->widthAnchor().constraintEqualToConstant(24),
+        v->iconView->heightAnchor().constraintEqualToConstant(24),
+        v->textLabel->topAnchor().constraintEqualTo(v->topAnchor()),
+        v->textLabel->bottomAnchor().constraintEqualTo(v->bottomAnchor()),
+        v->textLabel->leadingAnchor().constraintEqualTo(v->iconView->trailingAnchor(), 8),
+        v->textLabel->trailingAnchor().constraintEqualTo(v->trailingAnchor(), -16),
+    });
     v->translatesAutoresizingMaskIntoConstraints = false;
     return v;
 }
@@ -59,9 +72,21 @@ std::shared_ptr<LoadingView> LoadingView::make() {
     v->loadingView->color = VizDS::VizColors::secondary();
     v->loadingView->startAnimating();
     v->setBackgroundColor(VizDS::VizColors::surface());
+    v->translatesAutoresizingMaskIntoConstraints = false;
+    v->loadingView->translatesAutoresizingMaskIntoConstraints = false;
     v->addSubview(v->loadingView);
+    v->loadingView->centerYAnchor().constraintEqualTo(v->centerYAnchor())->setActive(true);
+    v->loadingView->centerXAnchor().constraintEqualTo(v->centerXAnchor())->setActive(true);
     v->accessibilityIdentifier = "loadingView";
     return v;
+}
+
+// The overlay covers the whole root view, not only its safe area.
+void pinOverlay(const std::shared_ptr<sdk::View>& overlay, const std::shared_ptr<sdk::View>& root) {
+    sdk::Constraint::activate({overlay->topAnchor().constraintEqualTo(root->topAnchor()),
+                               overlay->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                               overlay->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                               overlay->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
 }
 
 // MARK: Disclaimer
@@ -118,6 +143,43 @@ std::shared_ptr<DisclamerView> DisclamerView::make() {
         v->backgroundView->addSubview(child);
     }
     v->addSubview(v->loadingView);
+    // The content scrolls vertically under the safe area; the overlay covers everything.
+    auto scroll = v->scrollView;
+    auto content = v->backgroundView;
+    auto container = titleContainer;
+    for (auto part : std::initializer_list<std::shared_ptr<sdk::View>>{scroll, content, v->titleLabel, v->infoStackView,
+                                                                       v->infoTitleLabel, v->okButton, v->cancelButton}) {
+        part->translatesAutoresizingMaskIntoConstraints = false;
+    }
+    container->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({
+        scroll->topAnchor().constraintEqualTo(v->safeAreaLayoutGuide()->topAnchor()),
+        scroll->leadingAnchor().constraintEqualTo(v->leadingAnchor()),
+        scroll->trailingAnchor().constraintEqualTo(v->trailingAnchor()),
+        scroll->bottomAnchor().constraintEqualTo(v->bottomAnchor()),
+        content->topAnchor().constraintEqualTo(scroll->topAnchor()),
+        content->leadingAnchor().constraintEqualTo(scroll->leadingAnchor()),
+        content->trailingAnchor().constraintEqualTo(scroll->trailingAnchor()),
+        content->bottomAnchor().constraintEqualTo(scroll->bottomAnchor()),
+        content->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
+        v->titleLabel->centerXAnchor().constraintEqualTo(content->centerXAnchor()),
+        v->titleLabel->topAnchor().constraintEqualTo(content->topAnchor(), 24),
+        v->titleLabel->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 24),
+        v->titleLabel->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -24),
+        v->infoStackView->topAnchor().constraintEqualTo(v->titleLabel->bottomAnchor(), 24),
+        v->infoStackView->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+        v->infoStackView->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+        v->infoTitleLabel->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
+        v->infoTitleLabel->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 12),
+        v->okButton->topAnchor().constraintGreaterThanOrEqualTo(v->infoStackView->bottomAnchor(), 24),
+        v->okButton->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+        v->okButton->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
+        v->cancelButton->topAnchor().constraintEqualTo(v->okButton->bottomAnchor(), 16),
+        v->cancelButton->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+        v->cancelButton->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
+        v->cancelButton->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -24),
+    });
+    pinOverlay(v->loadingView, v);
     return v;
 }
 

@@ -137,7 +137,10 @@ TEST_F(FilterOptionPickerTest, ClearingKeepsTheSheetOpenAndAnEmptyConfirmationRe
 }
 
 TEST_F(FilterOptionPickerTest, ChipsWrapIntoLeftAlignedRowsAndTheSheetFollowsTheirHeight) {
-    auto picker = open({"categories", "Filtrar por categorias:", {"Rosto", "Corpo", "Unhas", "Olhos"}, {}});
+    // Names long enough that two chips fill a row.
+    auto picker = open({"categories", "Filtrar por categorias:",
+                        {"Cuidados com o rosto", "Cuidados com o corpo", "Unhas e esmaltes", "Olhos e sobrancelhas"},
+                        {}});
     auto list = picker->collectionView();
     ASSERT_EQ(list->frame().size.width, 390);  // the main screen's width: room for two chips a row
     std::vector<sdk::Rect> frames;

@@ -44,10 +44,10 @@ TEST(ShareDesignSystem, IconsByPositionAndByNameAndFontsBySteps) {
     EXPECT_FALSE(ds::icon("outlined-action-update").empty());
     EXPECT_TRUE(ds::icon("no-such-icon").empty());
     EXPECT_TRUE(ds::icon(100000).empty());
-    // Larger steps are larger type; weights change the weight only.
-    EXPECT_LT(ds::font(5).pointSize, ds::font(7).pointSize);
-    EXPECT_LT(ds::font(7).pointSize, ds::font(8).pointSize);
-    EXPECT_LT(ds::font(8).pointSize, ds::font(9).pointSize);
+    // Larger steps are smaller type, from headlines down to captions; weights change the weight only.
+    EXPECT_GT(ds::font(5).pointSize, ds::font(7).pointSize);
+    EXPECT_GT(ds::font(7).pointSize, ds::font(8).pointSize);
+    EXPECT_GT(ds::font(8).pointSize, ds::font(9).pointSize);
     EXPECT_EQ(ds::font(8, 1).pointSize, ds::font(8, 0).pointSize);
     EXPECT_NE(ds::font(8, 1), ds::font(8, 0));
     EXPECT_NE(ds::font(9, 2), ds::font(9, 1));

@@ -114,7 +114,11 @@ void HomeViewController::setupConstraints() {
                                collectionView()->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
 }
 
-void HomeViewController::setupAdditionalConfiguration() { setTitle(keyboardTitle()); }
+void HomeViewController::setupAdditionalConfiguration() {
+    setTitle(keyboardTitle());
+    // The keyboard's backdrop shows around the tiles (white on a light keyboard).
+    view()->setBackgroundColor(sdk::Color::clear());
+}
 
 void HomeViewController::viewWillLayoutSubviews() {
     collectionView()->setFrame(view()->bounds());
@@ -158,6 +162,7 @@ std::shared_ptr<HomeViewController> HomeFactory::make(std::vector<HomeContentSec
 std::shared_ptr<sdk::NavigationController> HomeFactory::makeWithEmbeddedNavigation(std::vector<HomeContentSection> sections) {
     auto navigation = std::make_shared<sdk::NavigationController>(make(std::move(sections)));
     navigation->view()->translatesAutoresizingMaskIntoConstraints = false;
+    navigation->view()->setBackgroundColor(sdk::Color::clear());
     auto bar = navigation->navigationBar();
     bar->setBackgroundColor(sdk::Color::clear());
     bar->isTranslucent = false;

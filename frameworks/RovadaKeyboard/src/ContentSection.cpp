@@ -265,7 +265,11 @@ void ContentSectionViewController::setupConstraints() {
                                activityIndicatorView()->centerYAnchor().constraintEqualTo(root->centerYAnchor())});
 }
 
-void ContentSectionViewController::setupAdditionalConfiguration() { navigationItem().setLeftBarButtonItem(backButtonItem()); }
+void ContentSectionViewController::setupAdditionalConfiguration() {
+    navigationItem().setLeftBarButtonItem(backButtonItem());
+    // The keyboard's backdrop shows around the items.
+    view()->setBackgroundColor(sdk::Color::clear());
+}
 
 void ContentSectionViewController::viewWillLayoutSubviews() {
     const auto bounds = view()->bounds();

@@ -311,18 +311,12 @@ void HomeContainerViewController::hideHandleInputModeListButtonIfNeeded() {
 
 void HomeContainerViewController::viewWillLayoutSubviews() {
     hideHandleInputModeListButtonIfNeeded();
-    // Constraints are not solved here: the frames follow them by hand.
+    // The error layer's bar and view are placed by hand inside the layer, which its constraints
+    // size with the keyboard; the keys, the spinner and the content follow their constraints.
     const auto bounds = view()->bounds();
-    const auto margins = view()->layoutMargins;
-    const double rowHeight = keySize + DirectionalMargin::tiny.top + DirectionalMargin::tiny.bottom;
-    const sdk::Rect row{margins.left, bounds.height() - rowHeight, bounds.width() - margins.left - margins.right, rowHeight};
-    bottomRowButtonsStackView()->setFrame(row);
-    activityIndicatorView()->setFrame({bounds.width() / 2 - 10, bounds.height() / 2 - 10, 20, 20});
-    errorViewStackView()->setFrame(bounds);
     errorViewNavigationBar()->setFrame({0, 0, bounds.width(), 44});
     if (!errorViewNavigationBar()->subviews().empty()) errorViewNavigationBar()->subviews().front()->setFrame({0, 0, bounds.width(), 44});
     errorView()->setFrame({0, 44, bounds.width(), std::max(0.0, bounds.height() - 44)});
-    if (content_) content_->view()->setFrame({0, 0, bounds.width(), row.y()});
 }
 
 void HomeContainerViewController::displayLoading() { activityIndicatorView()->startAnimating(); }
@@ -332,10 +326,16 @@ void HomeContainerViewController::display(const std::vector<HomeContentSection>&
     errorViewStackView()->setHidden(true);
     auto navigation = HomeFactory::makeWithEmbeddedNavigation(contentSections);
     navigation->view()->accessibilityIdentifier = std::string(contentIdentifier);
-    view()->addSubview(navigation->view());
+    auto root = view();
+    auto content = navigation->view();
+    root->addSubview(content);
     addChild(navigation);
     content_ = navigation;
-    view()->setNeedsLayout();
+    sdk::Constraint::activate({content->topAnchor().constraintEqualTo(root->topAnchor()),
+                               content->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                               content->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                               content->bottomAnchor().constraintEqualTo(bottomRowButtonsStackView()->topAnchor())});
+    root->setNeedsLayout();
 }
 
 void HomeContainerViewController::display(const HomeError& error) {

@@ -37,6 +37,21 @@ void SelectShortcutsViewCell::setup() {
     content->addSubview(menuItemIcon);
     content->addSubview(menuItemTitleLabel);
     content->addSubview(toggleShortcutButton);
+    for (const auto& part : std::vector<std::shared_ptr<sdk::View>>{menuItemIcon, menuItemTitleLabel, toggleShortcutButton}) {
+        part->translatesAutoresizingMaskIntoConstraints = false;
+    }
+    const double small = VizDS::VizSpacing::small;
+    sdk::Constraint::activate({
+        menuItemIcon->widthAnchor().constraintEqualToConstant(24),
+        menuItemIcon->heightAnchor().constraintEqualToConstant(24),
+        menuItemIcon->leadingAnchor().constraintEqualTo(content->leadingAnchor(), small),
+        menuItemIcon->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+        menuItemTitleLabel->leadingAnchor().constraintEqualTo(menuItemIcon->trailingAnchor(), small),
+        menuItemTitleLabel->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+        toggleShortcutButton->leadingAnchor().constraintEqualTo(menuItemTitleLabel->trailingAnchor(), small),
+        toggleShortcutButton->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -small),
+        toggleShortcutButton->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+    });
     std::weak_ptr<SelectShortcutsViewCell> weak = std::static_pointer_cast<SelectShortcutsViewCell>(shared_from_this());
     toggleShortcutButton->addAction(
         [weak](sdk::Control&) {
@@ -109,6 +124,26 @@ void SelectShortcutsViewController::viewDidLoad() {
     shortcutsTableView->setDataSource(self);
     shortcutsTableView->setDelegate(self);
     root->addSubview(shortcutsTableView);
+    // The header, 32 high under the safe area's top, and the table 8 below it to the bottom.
+    headerView->translatesAutoresizingMaskIntoConstraints = false;
+    headerLabel->translatesAutoresizingMaskIntoConstraints = false;
+    counterLabel->translatesAutoresizingMaskIntoConstraints = false;
+    shortcutsTableView->translatesAutoresizingMaskIntoConstraints = false;
+    const double small = VizDS::VizSpacing::small;
+    sdk::Constraint::activate({
+        headerLabel->leadingAnchor().constraintEqualTo(headerView->leadingAnchor(), small),
+        headerLabel->centerYAnchor().constraintEqualTo(headerView->centerYAnchor()),
+        counterLabel->trailingAnchor().constraintEqualTo(headerView->trailingAnchor(), -small),
+        counterLabel->centerYAnchor().constraintEqualTo(headerView->centerYAnchor()),
+        headerView->heightAnchor().constraintEqualToConstant(32),
+        headerView->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor()),
+        headerView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        headerView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        shortcutsTableView->topAnchor().constraintEqualTo(headerView->bottomAnchor(), 8),
+        shortcutsTableView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        shortcutsTableView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        shortcutsTableView->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+    });
     // App bar.
     saveButton = std::make_shared<VizDS::ui::VizButton>(VizDS::ui::VizButton::Style::text, VizDS::ui::VizButton::Height::medium);
     saveButton->configure(text("shortcut.save"));
@@ -180,6 +215,18 @@ std::shared_ptr<sdk::View> SelectShortcutsViewController::viewForHeaderInSection
     label->textColor = VizDS::VizColors::onPrimary();
     label->font = VizDS::VizFonts::font(12, 2);
     header->addSubview(label);
+    divider->translatesAutoresizingMaskIntoConstraints = false;
+    label->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({
+        divider->topAnchor().constraintEqualTo(header->topAnchor()),
+        divider->leadingAnchor().constraintEqualTo(header->leadingAnchor()),
+        divider->trailingAnchor().constraintEqualTo(header->trailingAnchor()),
+        divider->heightAnchor().constraintEqualToConstant(1),
+        label->topAnchor().constraintEqualTo(header->topAnchor()),
+        label->bottomAnchor().constraintEqualTo(header->bottomAnchor()),
+        label->leadingAnchor().constraintEqualTo(header->leadingAnchor(), VizDS::VizSpacing::small),
+        label->trailingAnchor().constraintEqualTo(header->trailingAnchor()),
+    });
     return header;
 }
 

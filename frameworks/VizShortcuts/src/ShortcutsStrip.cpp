@@ -119,9 +119,28 @@ std::shared_ptr<CustomShortcutView> CustomShortcutView::make() {
     });
     tap->delaysTouchesBegan = true;
     v->addGestureRecognizer(tap);
+    v->label->lineBreakMode = sdk::LineBreakMode::byTruncatingTail;
     v->circleView->addSubview(v->iconView);
     v->addSubview(v->circleView);
     v->addSubview(v->label);
+    for (const auto& part : std::vector<std::shared_ptr<sdk::View>>{v->circleView, v->iconView, v->label}) {
+        part->translatesAutoresizingMaskIntoConstraints = false;
+    }
+    const double side = VizDS::VizSizes::mediumX;
+    sdk::Constraint::activate({
+        v->circleView->topAnchor().constraintEqualTo(v->topAnchor()),
+        v->circleView->trailingAnchor().constraintLessThanOrEqualTo(v->trailingAnchor()),
+        v->circleView->leadingAnchor().constraintGreaterThanOrEqualTo(v->leadingAnchor()),
+        v->circleView->centerXAnchor().constraintEqualTo(v->centerXAnchor()),
+        v->circleView->widthAnchor().constraintEqualToConstant(side),
+        v->circleView->heightAnchor().constraintEqualToConstant(side),
+        v->iconView->centerXAnchor().constraintEqualTo(v->circleView->centerXAnchor()),
+        v->iconView->centerYAnchor().constraintEqualTo(v->circleView->centerYAnchor()),
+        v->label->topAnchor().constraintEqualTo(v->circleView->bottomAnchor(), VizDS::VizSpacing::tiny),
+        v->label->trailingAnchor().constraintLessThanOrEqualTo(v->trailingAnchor()),
+        v->label->leadingAnchor().constraintGreaterThanOrEqualTo(v->leadingAnchor()),
+        v->label->centerXAnchor().constraintEqualTo(v->circleView->centerXAnchor()),
+    });
     return v;
 }
 
@@ -129,7 +148,12 @@ std::shared_ptr<CustomShortcutView> ShortcutCollectionViewCell::shortcutView() {
     if (!shortcutView_) {
         shortcutView_ = CustomShortcutView::make();
         shortcutView_->translatesAutoresizingMaskIntoConstraints = false;
-        contentView()->addSubview(shortcutView_);
+        auto content = contentView();
+        content->addSubview(shortcutView_);
+        sdk::Constraint::activate({shortcutView_->topAnchor().constraintEqualTo(content->topAnchor()),
+                                   shortcutView_->leftAnchor().constraintEqualTo(content->leftAnchor()),
+                                   shortcutView_->rightAnchor().constraintEqualTo(content->rightAnchor()),
+                                   shortcutView_->bottomAnchor().constraintEqualTo(content->bottomAnchor())});
     }
     return shortcutView_;
 }

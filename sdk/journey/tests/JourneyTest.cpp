@@ -492,4 +492,27 @@ TEST(JourneyPictures, NameTheTextsThatAreNotDrawnWhereTheyStand) {
 
 }  // namespace
 
+namespace {
+
+TEST(JourneyPictures, ATextUnderTheTabBarIsCoveredNotMissing) {
+    auto window = std::make_shared<sdk::Window>();
+    auto screen = std::make_shared<sdk::ViewController>();
+    auto tabs = std::make_shared<sdk::TabBarController>();
+    screen->tabBarItem().title = "Inicio";
+    tabs->setViewControllers({screen});
+    window->setRootViewController(tabs);
+    window->makeKeyAndVisible();
+    const double barTop = tabs->tabBar()->frame().y();
+    auto under = std::make_shared<sdk::Label>(sdk::Rect{16, barTop + 4, 200, 24});
+    under->setText("Debajo de la barra");
+    screen->view()->addSubview(under);
+    auto picture = sdk::ScreenRenderer::render(*window);
+    EXPECT_TRUE(sdk::undrawnTexts(*window, picture).empty());
+    // With the bar hidden the text shows where it stands.
+    tabs->tabBar()->setHidden(true);
+    picture = sdk::ScreenRenderer::render(*window);
+    EXPECT_TRUE(sdk::undrawnTexts(*window, picture).empty());
+}
+
+}  // namespace
 }  // namespace journey_test

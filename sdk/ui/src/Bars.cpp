@@ -12,13 +12,13 @@ namespace {
 std::shared_ptr<View> viewForItem(const std::shared_ptr<BarButtonItem>& item) {
     if (item->customView) return item->customView;
     auto b = Button::make(Button::Type::system);
-    std::string title = item->title;
-    if (title.empty() && item->image) title = item->image->assetName;
-    b->setTitle(title);
+    // An item with a picture and no title shows the picture alone; its description names it.
+    b->setTitle(item->title);
     if (item->image) b->setImage(item->image);
     b->setEnabled(item->isEnabled);
     b->accessibilityIdentifier = item->accessibilityIdentifier;
     b->accessibilityLabel = item->accessibilityLabel;
+    if (b->accessibilityLabel.empty() && item->title.empty() && item->image) b->accessibilityLabel = item->image->assetName;
     b->tag = item->tag;
     std::weak_ptr<BarButtonItem> weak = item;
     b->addAction([weak](Control&) {
@@ -40,6 +40,11 @@ void NavigationBar::refresh() {
     for (const auto& s : subs) s->removeFromSuperview();
     auto nav = owner_.lock();
     if (!nav) return;
+    // The bar runs along the top of its controller's view, below that view's safe area.
+    if (auto container = nav->viewIfLoaded(); container && superview() == container) {
+        Rect placed{0, container->safeAreaInsets().top, container->bounds().width(), frame().height()};
+        if (!(placed == frame())) setFrame(placed);
+    }
     auto top = nav->topViewController();
     if (!top) return;
     const auto& item = top->navigationItem();
@@ -124,11 +129,18 @@ void NavigationBar::placeItems(const std::vector<std::shared_ptr<View>>& right) 
         trailing -= 8;
     }
     if (title) {
+        // Centred on the bar when it fits there; else in the room between the items, as much of
+        // it as the title needs.
         Size s = sizeOf(title);
         double side = std::max(leading, w - trailing);
         double room = std::max(0.0, w - 2 * side);
-        double tw = std::min(s.width, room);
-        title->setFrame(Rect{(w - tw) / 2, (h - s.height) / 2, tw, s.height});
+        if (s.width <= room) {
+            title->setFrame(Rect{(w - s.width) / 2, (h - s.height) / 2, s.width, s.height});
+        } else {
+            double between = std::max(0.0, trailing - leading);
+            double tw = std::min(s.width, between);
+            title->setFrame(Rect{leading + (between - tw) / 2, (h - s.height) / 2, tw, s.height});
+        }
     }
 }
 

@@ -28,6 +28,12 @@ Size Label::intrinsicContentSize() const {
     return TextMeasurement::measure(text_, font, preferredMaxLayoutWidth, numberOfLines);
 }
 
+Size Label::sizeThatFits(Size size) const {
+    if (text_.empty()) return Size{0, 0};
+    const double width = numberOfLines == 1 ? 0 : (size.width > 0 ? size.width : preferredMaxLayoutWidth);
+    return TextMeasurement::measure(text_, font, width, numberOfLines);
+}
+
 std::vector<std::string> Label::describedStates() const {
     if (!isEnabled) return {"disabled"};
     return {};

@@ -68,6 +68,9 @@ bool isEdge(LayoutAttribute a) { return a != LayoutAttribute::width && a != Layo
 
 double round3(double v) { return std::round(v * 3) / 3; }
 
+// Above every preference, below what is required.
+constexpr float kNotNegative = LayoutSolver::required - 1;
+
 Relation relationOf(LayoutRelation r) {
     switch (r) {
         case LayoutRelation::lessThanOrEqual: return Relation::lessThanOrEqual;
@@ -335,6 +338,9 @@ private:
         const double sizes[2] = {s.width, s.height};
         const Lin* vars[2] = {&b.w, &b.h};
         for (int axis = 0; axis < 2; ++axis) {
+            // No side is ever negative: a view that would have to be is squeezed to nothing and the
+            // room goes to what holds it, before any wish of a lower priority.
+            rows_.push_back(Row{*vars[axis], Relation::greaterThanOrEqual, kNotNegative});
             if (sizes[axis] < 0) {
                 // A side nothing else decides collapses, as a view with no content does; the
                 // last view of a filling stack gives way first, so it takes the room left.

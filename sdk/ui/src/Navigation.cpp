@@ -45,6 +45,12 @@ void NavigationController::loadView() {
     setView(v);
     bar_ = navigationBar();
     v->addSubview(bar_);
+    // Wherever the container stands (the whole screen, or part of it as in a keyboard), its bar
+    // runs along its top: a new size places the bar again.
+    std::weak_ptr<NavigationBar> bar = bar_;
+    v->addBoundsObserver([bar](View&) {
+        if (auto b = bar.lock()) b->setNeedsLayout();
+    });
     adoptPendingRoot();
     installTopView();
 }

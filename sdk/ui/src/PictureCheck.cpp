@@ -9,6 +9,7 @@
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/Navigation.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/ViewController.h>
 #include <sdk/ui/Window.h>
@@ -115,8 +116,11 @@ std::vector<std::string> undrawnTexts(const Window& window, const Image& picture
             const View& o = *painted[j].view;
             if (o.isDescendant(v)) continue;
             auto bg = o.backgroundColor();
+            // The bars paint their own background when they have no colour of their own.
+            const bool bar = dynamic_cast<const NavigationBar*>(&o) || dynamic_cast<const TabBar*>(&o);
+            const bool opaque = bg ? bg->alpha * o.alpha() > 0.9 : bar && o.alpha() > 0.9;
             Rect c = painted[j].visible;
-            covered = bg && bg->alpha * o.alpha() > 0.9 && c.minX() <= seen.minX() + 1 && c.minY() <= seen.minY() + 1 &&
+            covered = opaque && c.minX() <= seen.minX() + 1 && c.minY() <= seen.minY() + 1 &&
                       c.maxX() >= seen.maxX() - 1 && c.maxY() >= seen.maxY() - 1;
         }
         if (!covered) out.push_back(where + " is not drawn in its frame");

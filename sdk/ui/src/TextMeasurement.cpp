@@ -3,7 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
+#include <optional>
 
 namespace sdk {
 
@@ -11,6 +15,60 @@ namespace {
 TextMeasurement::Measurer& installed() {
     static TextMeasurement::Measurer m;
     return m;
+}
+
+// Shaped measurements kept by text, face, size, weight, width and line count: a screen measures
+// the same texts on every layout pass, and shaping them again each time is what a pass costs.
+class MeasurementCache {
+public:
+    static constexpr std::size_t capacity = 8192;
+
+    std::optional<Size> find(const std::string& key) {
+        std::lock_guard lock(mutex_);
+        auto it = sizes_.find(key);
+        if (it == sizes_.end()) return std::nullopt;
+        return it->second;
+    }
+    void store(std::string key, Size size) {
+        std::lock_guard lock(mutex_);
+        // Past its capacity the cache starts again rather than grow without end.
+        if (sizes_.size() >= capacity) sizes_.clear();
+        sizes_.emplace(std::move(key), size);
+    }
+    void clear() {
+        std::lock_guard lock(mutex_);
+        sizes_.clear();
+    }
+    std::size_t size() {
+        std::lock_guard lock(mutex_);
+        return sizes_.size();
+    }
+
+private:
+    std::mutex mutex_;
+    std::unordered_map<std::string, Size> sizes_;
+};
+
+MeasurementCache& cache() {
+    static auto* c = new MeasurementCache();
+    return *c;
+}
+
+std::string cacheKey(const std::string& text, const Font& font, double maxWidth, int numberOfLines) {
+    std::string key;
+    key.reserve(text.size() + font.name.size() + 48);
+    key += font.name;
+    key += '\x1f';
+    key += std::to_string(font.pointSize);
+    key += '\x1f';
+    key += std::to_string(static_cast<int>(font.weight));
+    key += '\x1f';
+    key += std::to_string(maxWidth > 0 ? maxWidth : 0);
+    key += '\x1f';
+    key += std::to_string(numberOfLines);
+    key += '\x1f';
+    key += text;
+    return key;
 }
 
 std::size_t characters(const std::string& s) {
@@ -22,11 +80,21 @@ std::size_t characters(const std::string& s) {
 
 Size TextMeasurement::measure(const std::string& text, const Font& font, double maxWidth, int numberOfLines) {
     if (text.empty()) return Size{0, 0};
-    if (auto& m = installed()) return m(text, font, maxWidth, numberOfLines);
-    return estimate(text, font, maxWidth, numberOfLines);
+    auto& m = installed();
+    if (!m) return estimate(text, font, maxWidth, numberOfLines);
+    std::string key = cacheKey(text, font, maxWidth, numberOfLines);
+    if (auto kept = cache().find(key)) return *kept;
+    Size size = m(text, font, maxWidth, numberOfLines);
+    cache().store(std::move(key), size);
+    return size;
 }
 
-void TextMeasurement::setMeasurer(Measurer measurer) { installed() = std::move(measurer); }
+void TextMeasurement::setMeasurer(Measurer measurer) {
+    installed() = std::move(measurer);
+    cache().clear();
+}
+
+std::size_t TextMeasurement::cachedMeasurements() { return cache().size(); }
 
 bool TextMeasurement::hasShapingMeasurer() { return static_cast<bool>(installed()); }
 

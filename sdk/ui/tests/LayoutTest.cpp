@@ -11,6 +11,7 @@
 #include <sdk/foundation/Bundle.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Containers.h>
+#include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/LayoutSolver.h>
 #include <sdk/ui/Lists.h>
@@ -263,6 +264,35 @@ TEST(Layout, TheSafeAreaOfAScreenInANavigationControllerStartsUnderItsBar) {
     EXPECT_EQ(content->frame().width(), window->bounds().width());
 }
 
+TEST(Layout, ANavigationControllerInPartOfTheScreenKeepsItsBarAtItsOwnTop) {
+    // As a keyboard embeds one: a child navigation whose view its constraints place at the
+    // bottom of the screen, away from the status bar.
+    auto window = std::make_shared<sdk::Window>();
+    auto parent = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(parent);
+    window->makeKeyAndVisible();
+    auto screen = std::make_shared<sdk::ViewController>();
+    auto nav = std::make_shared<sdk::NavigationController>(screen);
+    auto held = nav->view();
+    held->translatesAutoresizingMaskIntoConstraints = false;
+    parent->view()->addSubview(held);
+    parent->addChild(nav);
+    auto root = parent->view();
+    sdk::Constraint::activate({held->heightAnchor().constraintEqualToConstant(280),
+                               held->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                               held->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                               held->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -40)});
+    window->layoutIfNeeded();
+    window->layoutIfNeeded();
+    const double width = window->bounds().width();
+    EXPECT_EQ(held->frame(), (sdk::Rect{0, window->bounds().height() - 320, width, 280}));
+    EXPECT_EQ(nav->navigationBar()->frame(), (sdk::Rect{0, 0, width, 44}));
+    // The top screen takes the room under the bar.
+    const auto top = screen->view()->frame();
+    EXPECT_EQ(top.width(), width);
+    EXPECT_EQ(top.maxY(), 280);
+}
+
 }  // namespace
 
 namespace {
@@ -294,4 +324,137 @@ TEST(NavigationBar, TheBackButtonSpeaksTheApplicationsLanguage) {
 
 }  // namespace
 
+namespace {
+
+// A container whose only content hangs from its bottom has no height of its own: it is squeezed to
+// nothing, never below, and the stack around it takes the height of its rows.
+TEST(Layout, AStackWithMarginsTakesTheHeightOfItsRows) {
+    auto window = std::make_shared<sdk::Window>();
+    auto screen = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    auto root = screen->view();
+    auto stack = std::make_shared<sdk::StackView>();
+    stack->axis = sdk::StackView::Axis::vertical;
+    stack->spacing = 24;
+    stack->isLayoutMarginsRelativeArrangement = true;
+    stack->layoutMargins = {24, 0, 24, 0};
+    stack->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(stack);
+    auto container = std::make_shared<sdk::View>();
+    container->translatesAutoresizingMaskIntoConstraints = false;
+    auto title = std::make_shared<sdk::Label>();
+    title->setText("Qué pasa");
+    title->translatesAutoresizingMaskIntoConstraints = false;
+    container->addSubview(title);
+    stack->addArrangedSubview(container);
+    std::vector<std::shared_ptr<sdk::View>> rows;
+    for (int i = 0; i < 3; ++i) {
+        auto row = std::make_shared<sdk::View>();
+        row->translatesAutoresizingMaskIntoConstraints = false;
+        auto text = std::make_shared<sdk::Label>();
+        text->setText("Una fila");
+        text->numberOfLines = 0;
+        text->translatesAutoresizingMaskIntoConstraints = false;
+        row->addSubview(text);
+        sdk::Constraint::activate({row->heightAnchor().constraintGreaterThanOrEqualToConstant(24),
+                                   text->topAnchor().constraintEqualTo(row->topAnchor()),
+                                   text->bottomAnchor().constraintEqualTo(row->bottomAnchor()),
+                                   text->leadingAnchor().constraintEqualTo(row->leadingAnchor(), 40),
+                                   text->trailingAnchor().constraintEqualTo(row->trailingAnchor(), -16)});
+        stack->addArrangedSubview(row);
+        rows.push_back(row);
+    }
+    sdk::Constraint::activate({stack->topAnchor().constraintEqualTo(root->topAnchor(), 100),
+                               stack->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                               stack->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                               title->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
+                               title->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 12)});
+    window->layoutIfNeeded();
+    EXPECT_EQ(container->frame().height(), 0);
+    EXPECT_EQ(stack->frame().height(), 24 + 0 + 3 * (24 + 24) + 24);
+    double y = 24;
+    for (const auto& row : rows) {
+        EXPECT_GE(row->frame().y(), y);
+        y = row->frame().maxY();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Layout, ALabelThatWrapsFitsItsTextToTheWidthItIsGiven) {
+    sdk::Label label;
+    label.setText("Elige hasta siete accesos directos para tu menú");
+    label.numberOfLines = 0;
+    const auto oneLine = label.sizeThatFits({10000, 10000});
+    const auto wrapped = label.sizeThatFits({120, 10000});
+    EXPECT_LE(wrapped.width, 120);
+    EXPECT_GT(wrapped.height, oneLine.height);
+    label.numberOfLines = 1;
+    EXPECT_EQ(label.sizeThatFits({120, 10000}), oneLine);
+}
+
+TEST(NavigationBar, ATitleTooWideToCentreTakesTheRoomBetweenTheItems) {
+    auto window = std::make_shared<sdk::Window>();
+    auto screen = std::make_shared<sdk::ViewController>();
+    auto nav = std::make_shared<sdk::NavigationController>(screen);
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    auto wide = sdk::Button::make();
+    wide->setTitle("Guardar todo");
+    screen->navigationItem().setRightBarButtonItem(sdk::BarButtonItem::withCustomView(wide));
+    screen->setTitle("Un título bastante largo");
+    window->layoutIfNeeded();
+    auto bar = nav->navigationBar();
+    bar->setNeedsLayout();
+    bar->layoutIfNeeded();
+    std::shared_ptr<sdk::View> title;
+    for (const auto& v : bar->subviews())
+        if (v->accessibilityIdentifier == "navigationTitle") title = v;
+    ASSERT_TRUE(title);
+    const double natural = title->intrinsicContentSize().width;
+    const double between = wide->frame().x() - 8 - 8;
+    ASSERT_GT(natural, bar->frame().width() - 2 * (bar->frame().width() - wide->frame().x() + 8)) << "too wide to centre";
+    EXPECT_EQ(title->frame().width(), std::min(natural, between));
+    EXPECT_LE(title->frame().maxX(), wide->frame().x());
+    EXPECT_GE(title->frame().x(), 8);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextMeasurement, AShapedMeasurementIsMadeOnceAndKeptUntilTheMeasurerChanges) {
+    int calls = 0;
+    sdk::TextMeasurement::setMeasurer([&](const std::string& text, const sdk::Font& font, double maxWidth, int) {
+        ++calls;
+        return sdk::Size{static_cast<double>(text.size()) * font.pointSize / 2, maxWidth > 0 ? 40.0 : 20.0};
+    });
+    struct Restore {
+        ~Restore() { sdk::TextMeasurement::setMeasurer(nullptr); }
+    } restore;
+    const sdk::Font font = sdk::Font::systemFont(16);
+    const auto first = sdk::TextMeasurement::measure("Pedidos", font);
+    EXPECT_EQ(sdk::TextMeasurement::measure("Pedidos", font), first);
+    EXPECT_EQ(calls, 1);
+    // Another width, size, weight or text is measured on its own.
+    EXPECT_EQ(sdk::TextMeasurement::measure("Pedidos", font, 30, 0).height, 40);
+    sdk::TextMeasurement::measure("Pedidos", sdk::Font::systemFont(17));
+    sdk::TextMeasurement::measure("Pedidos", sdk::Font::systemFont(16, sdk::Font::Weight::bold));
+    sdk::TextMeasurement::measure("Indicadores", font);
+    EXPECT_EQ(calls, 5);
+    EXPECT_EQ(sdk::TextMeasurement::cachedMeasurements(), 5u);
+    // A new measurer starts from nothing.
+    sdk::TextMeasurement::setMeasurer([&](const std::string&, const sdk::Font&, double, int) {
+        ++calls;
+        return sdk::Size{1, 1};
+    });
+    EXPECT_EQ(sdk::TextMeasurement::cachedMeasurements(), 0u);
+    EXPECT_EQ(sdk::TextMeasurement::measure("Pedidos", font), (sdk::Size{1, 1}));
+    EXPECT_EQ(calls, 6);
+}
+
+}  // namespace
 }  // namespace layout_test

@@ -2,6 +2,8 @@
 // remote switch chooses, shown by the menu's entry.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "IntegrationsTestSupport.h"
 #include "features/integrations/adapters/WellnessAdapter.h"
 #include <sdk/ui/Label.h>
@@ -85,9 +87,13 @@ TEST(WellnessKit, TheScreensShowTheOffersAndTheConsultant) {
     storeCurrentUser(consultant(808));
     auto screen = f.adapter.makeViewController();
     screen->loadViewIfNeeded();
+    // The screen's texts in the order they stand, wherever the screen's layout puts them.
     std::vector<std::string> texts;
-    for (const auto& child : screen->view()->subviews())
-        if (auto label = std::dynamic_pointer_cast<sdk::Label>(child)) texts.push_back(label->text());
+    std::function<void(const std::shared_ptr<sdk::View>&)> collect = [&](const std::shared_ptr<sdk::View>& v) {
+        if (auto label = std::dynamic_pointer_cast<sdk::Label>(v)) texts.push_back(label->text());
+        for (const auto& child : v->subviews()) collect(child);
+    };
+    collect(screen->view());
     ASSERT_GE(texts.size(), 4u);
     EXPECT_EQ(texts[1], "Hola, Ana Demo");
     EXPECT_EQ(texts[2], "Bienestar integral");

@@ -33,7 +33,13 @@ VizIconButton::VizIconButton(Style style, int sizeStep)
         sdk::ControlEvent::touchUpInside);
 }
 
-VizTag::VizTag(AvailableTheme /*theme*/) : label_(std::make_shared<sdk::Label>()) {}
+VizTag::VizTag(AvailableTheme /*theme*/) : label_(std::make_shared<sdk::Label>()) {
+    // A small pill in the theme's primary colour with its text in white.
+    setBackgroundColor(VizColors::primary());
+    label_->font = VizFonts::font(VizFonts::Size::xs, VizFonts::Weight::semibold);
+    label_->textColor = sdk::Color::whiteColor();
+    label_->textAlignment = sdk::TextAlignment::center;
+}
 
 std::shared_ptr<VizTag> VizTag::make(AvailableTheme theme) {
     auto tag = std::make_shared<VizTag>(theme);
@@ -41,7 +47,23 @@ std::shared_ptr<VizTag> VizTag::make(AvailableTheme theme) {
     return tag;
 }
 
-void VizTag::configureText(const std::string& text) { label_->setText(text); }
+void VizTag::configureText(const std::string& text) {
+    label_->setText(text);
+    invalidateIntrinsicContentSize();
+}
+
+sdk::Size VizTag::intrinsicContentSize() const {
+    if (label_->text().empty()) return {0, 0};
+    const sdk::Size text = label_->intrinsicContentSize();
+    return {text.width + 2 * horizontalPadding, text.height + 2 * verticalPadding};
+}
+
+void VizTag::layoutSubviews() {
+    const auto b = bounds();
+    setCornerRadius(b.height() / 2);
+    label_->setFrame({horizontalPadding, verticalPadding, std::max(0.0, b.width() - 2 * horizontalPadding),
+                      std::max(0.0, b.height() - 2 * verticalPadding)});
+}
 
 const std::string& VizTag::text() const { return label_->text(); }
 
@@ -385,6 +407,11 @@ void configureAppBarActionLeft(sdk::ViewController& screen, std::shared_ptr<sdk:
 }
 
 void configureAppBarActionRight(sdk::ViewController& screen, std::shared_ptr<sdk::View> view) {
+    // A text button on the app bar reads in the bar's own tint, not in the primary colour the bar
+    // is painted in.
+    if (auto* button = dynamic_cast<VizButton*>(view.get()); button && button->style() == VizButton::Style::text) {
+        button->setTitleColor(VizColors::onPrimary());
+    }
     screen.navigationItem().setRightBarButtonItem(sdk::BarButtonItem::withCustomView(std::move(view)));
 }
 

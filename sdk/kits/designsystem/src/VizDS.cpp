@@ -21,7 +21,7 @@ const std::array<ThemeColors, availableThemeCount>& themeTable() {
         {hex("#6B2D5C"), hex("#9A5A8A"), hex("#451A3B"), hex("#FFFFFF"), hex("#D8A7C7"), hex("#1A1A1A")},  // varavo
         {hex("#E30613"), hex("#FF5A5F"), hex("#A8000B"), hex("#FFFFFF"), hex("#FFB3B6"), hex("#1A1A1A")},  // vivozi
         {hex("#FF5A5F"), hex("#FF8A8D"), hex("#E30613"), hex("#1A1A1A"), hex("#A8000B"), hex("#FFFFFF")},  // vivoziDark
-        {hex("#F4AB34"), hex("#F8C56F"), hex("#D98C0A"), hex("#FFFFFF"), hex("#FF6B0B"), hex("#FFFFFF")},  // zodod
+        {hex("#F4AB34"), hex("#F8C56F"), hex("#D98C0A"), hex("#333333"), hex("#FF6B0B"), hex("#FFFFFF")},  // zodod
         {hex("#F8C56F"), hex("#FBDBA6"), hex("#F4AB34"), hex("#1A1A1A"), hex("#FF8C42"), hex("#1A1A1A")},  // zododDark
         {hex("#FEF2DE"), hex("#FFF8EE"), hex("#F8C56F"), hex("#333333"), hex("#F4AB34"), hex("#FFFFFF")},  // zododSoft
         {hex("#1F3C88"), hex("#4A66B0"), hex("#12245A"), hex("#FFFFFF"), hex("#8FA7E0"), hex("#1A1A1A")},  // business
@@ -112,7 +112,12 @@ sdk::Font font(Size ofSize, Weight withWeight) {
 }
 
 sdk::Font font(int sizeStep, int weightStep) {
-    return font(static_cast<Size>(std::clamp(sizeStep, 0, 9)), static_cast<Weight>(std::clamp(weightStep, 0, 4)));
+    // The numbered steps run from the display size down to the smallest caption.
+    static constexpr double sizes[sizeSteps] = {40, 36, 32, 28, 24, 20, 18, 16, 15, 14, 13, 12, 10};
+    static constexpr sdk::Font::Weight weights[] = {sdk::Font::Weight::regular, sdk::Font::Weight::medium,
+                                                    sdk::Font::Weight::semibold, sdk::Font::Weight::bold,
+                                                    sdk::Font::Weight::black};
+    return sdk::Font::systemFont(sizes[std::clamp(sizeStep, 0, sizeSteps - 1)], weights[std::clamp(weightStep, 0, 4)]);
 }
 }  // namespace VizFonts
 

@@ -39,11 +39,23 @@ TEST(VizDS, ScalesAreOrderedAndFontsFollowTheirSteps) {
     EXPECT_LT(VizSpacing::standard, VizSpacing::semi);
     EXPECT_LT(VizSizes::semi, VizSizes::semiX);
     EXPECT_LT(VizSizes::medium, VizSizes::mediumX);
-    for (int s = 1; s < 10; ++s) EXPECT_LT(VizFonts::font(s - 1, 0).pointSize, VizFonts::font(s, 0).pointSize);
-    EXPECT_EQ(VizFonts::font(99, 99), VizFonts::font(9, 4));  // clamped
+    // Numbered steps shrink from the display size to the smallest caption; a row's title (step 7)
+    // reads at body size.
+    for (int s = 1; s < VizFonts::sizeSteps; ++s) EXPECT_GT(VizFonts::font(s - 1, 0).pointSize, VizFonts::font(s, 0).pointSize);
+    EXPECT_EQ(VizFonts::font(7, 0).pointSize, 16);
+    EXPECT_EQ(VizFonts::font(99, 99), VizFonts::font(VizFonts::sizeSteps - 1, 4));  // clamped
+    EXPECT_EQ(VizFonts::font(-1, 0), VizFonts::font(0, 0));
     EXPECT_EQ(VizElevation::apply(0).opacity, 0);
     EXPECT_LT(VizElevation::apply(1).radius, VizElevation::apply(3).radius);
     EXPECT_EQ(VizElevation::apply(9), VizElevation::apply(5));
+}
+
+TEST(VizDS, TheApplicationsThemeWritesOnPrimaryReadablyOnTheBackground) {
+    ThemeReset reset;
+    DesignSystem().configure(5);
+    // Menu rows write their titles in onPrimary on the background: the two must differ clearly.
+    auto lightness = [](sdk::Color c) { return 0.299 * c.red + 0.587 * c.green + 0.114 * c.blue; };
+    EXPECT_GT(lightness(VizColors::background()) - lightness(VizColors::onPrimary()), 0.5);
 }
 
 TEST(VizDS, ComponentLooksUseTheThemeColours) {

@@ -12,6 +12,7 @@
 #include <sdk/net/URL.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/TextMeasurement.h>
 
 namespace sdk::script {
 namespace {
@@ -422,6 +423,44 @@ std::shared_ptr<View> build(const nlohmann::json& node, const std::weak_ptr<Brid
 }
 }  // namespace
 
+namespace {
+
+constexpr double kPadding = 16, kSpacing = 8, kButtonHeight = 44;
+
+// Places the children of `container` one under the other across `width`; returns the height
+// they take.
+double layOutColumn(View& container, double width) {
+    double y = 0;
+    for (const auto& child : container.subviews()) {
+        if (!child || child->isHidden()) continue;
+        double height = 0;
+        if (auto* label = dynamic_cast<Label*>(child.get())) {
+            height = TextMeasurement::measure(label->text(), label->font, width, label->numberOfLines).height;
+        } else if (dynamic_cast<Button*>(child.get())) {
+            height = kButtonHeight;
+        } else {
+            height = layOutColumn(*child, width);
+        }
+        if (y > 0) y += kSpacing;
+        child->setFrame({0, y, width, height});
+        y += height;
+    }
+    return y;
+}
+
+}  // namespace
+
+void RootView::layoutSubviews() {
+    const Rect b = bounds();
+    const EdgeInsets safe = safeAreaInsets();
+    const double width = std::max(0.0, b.width() - 2 * kPadding - safe.left - safe.right);
+    for (const auto& content : subviews()) {
+        if (!content) continue;
+        const double height = layOutColumn(*content, width);
+        content->setFrame({kPadding + safe.left, safe.top + kPadding, width, height});
+    }
+}
+
 std::shared_ptr<RootView> RootView::make(std::shared_ptr<Bridge> bridge, std::string moduleName, nlohmann::json initialProperties) {
     auto v = std::make_shared<RootView>();
     v->bridge_ = std::move(bridge);
@@ -450,6 +489,7 @@ void RootView::rebuild() {
         return;
     }
     if (auto content = build(*description, bridge_)) addSubview(content);
+    setNeedsLayout();
 }
 
 }  // namespace sdk::script

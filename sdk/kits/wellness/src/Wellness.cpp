@@ -1,6 +1,7 @@
 // Wellness.cpp — the wellness kit's configuration and its two offers screens.
 #include "Wellness/Wellness.h"
 
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Label.h>
 
 namespace Wellness {
@@ -52,31 +53,40 @@ void WellnessConfig::resetForTesting() {
 
 namespace {
 
-// A title, a greeting for the configured consultant and one line per offer, stacked.
+// A title, a greeting for the configured consultant and one line per offer, stacked under the
+// navigation bar (the screen's safe area), each text wrapping to the screen's width.
 void layOffers(sdk::ViewController& screen, const std::string& title, std::string_view identifier,
                const std::optional<std::string>& highlighted) {
     auto view = screen.view();
     view->accessibilityIdentifier = std::string(identifier);
     view->setBackgroundColor(sdk::Color::whiteColor());
-    const double width = view->bounds().size.width > 0 ? view->bounds().size.width : 390;
-    double y = 24;
-    auto add = [&](const std::string& text, double height, sdk::Font font, std::string id) {
-        auto label = std::make_shared<sdk::Label>(sdk::Rect{{16, y}, {width - 32, height}});
+    auto stack = std::make_shared<sdk::StackView>();
+    stack->axis = sdk::StackView::Axis::vertical;
+    stack->spacing = 8;
+    stack->translatesAutoresizingMaskIntoConstraints = false;
+    view->addSubview(stack);
+    auto add = [&](const std::string& text, sdk::Font font, std::string id, double after) {
+        auto label = std::make_shared<sdk::Label>();
         label->setText(text);
         label->font = font;
         label->numberOfLines = 0;
         label->accessibilityIdentifier = std::move(id);
-        view->addSubview(label);
-        y += height + 8;
+        label->translatesAutoresizingMaskIntoConstraints = false;
+        stack->addArrangedSubview(label);
+        stack->setCustomSpacing(after, label);
     };
-    add(title, 32, sdk::Font::boldSystemFont(22), std::string(identifier) + ".title");
+    add(title, sdk::Font::boldSystemFont(22), std::string(identifier) + ".title", 8);
     const auto& config = WellnessConfig::shared();
-    if (config.userData) add("Hola, " + config.userData->name, 24, sdk::Font::systemFont(16), std::string(identifier) + ".greeting");
+    if (config.userData) add("Hola, " + config.userData->name, sdk::Font::systemFont(16), std::string(identifier) + ".greeting", 16);
     for (const auto& offer : config.offers) {
         const bool chosen = highlighted && *highlighted == offer.id;
-        add(offer.title, 24, sdk::Font::boldSystemFont(chosen ? 18 : 17), "wellness.offer." + offer.id);
-        add(offer.detail, 40, sdk::Font::systemFont(14), "wellness.offer." + offer.id + ".detail");
+        add(offer.title, sdk::Font::boldSystemFont(chosen ? 18 : 17), "wellness.offer." + offer.id, 4);
+        add(offer.detail, sdk::Font::systemFont(14), "wellness.offer." + offer.id + ".detail", 16);
     }
+    auto safe = view->safeAreaLayoutGuide();
+    sdk::Constraint::activate({stack->topAnchor().constraintEqualTo(safe->topAnchor(), 24),
+                               stack->leadingAnchor().constraintEqualTo(view->leadingAnchor(), 16),
+                               stack->trailingAnchor().constraintEqualTo(view->trailingAnchor(), -16)});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -117,10 +118,21 @@ LayoutPtr makeLayout(PangoContext* pango, const std::string& text, const Font& f
     return layout;
 }
 
+// Texts are measured and drawn with the same unhinted metrics, so that a text laid out to its
+// measured width is drawn whole at any scale of the picture.
+void useUnhintedMetrics(PangoContext* context) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+}
+
 PangoContext* measuringContext() {
     static PangoContext* context = [] {
         PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
         pango_cairo_context_set_resolution(c, 72);
+        useUnhintedMetrics(c);
         return c;
     }();
     return context;
@@ -138,7 +150,16 @@ void drawText(Canvas& canvas, const std::string& text, const TextStyle& style, c
             font.pointSize *= scale;
         }
     }
-    auto layout = makeLayout(canvas.pango, text, font, box.width(), style.numberOfLines, box.height());
+    double width = box.width();
+    if (style.numberOfLines == 1) {
+        // A line that its box was measured to hold is drawn whole, not cut for a rounding's worth.
+        auto natural = makeLayout(canvas.pango, text, font, 0, 1, 0);
+        PangoRectangle ink, logical;
+        pango_layout_get_extents(natural.get(), &ink, &logical);
+        const double naturalWidth = static_cast<double>(logical.width) / PANGO_SCALE;
+        if (naturalWidth <= width + 2) width = std::max(width, naturalWidth) + 1;
+    }
+    auto layout = makeLayout(canvas.pango, text, font, width, style.numberOfLines, box.height());
     switch (style.alignment) {
         case TextAlignment::center: pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER); break;
         case TextAlignment::right: pango_layout_set_alignment(layout.get(), PANGO_ALIGN_RIGHT); break;
@@ -569,6 +590,7 @@ Image renderScreen(const View& root, const ScreenRenderOptions& options) {
     PangoContext* pango = pango_font_map_create_context(fontMap);
     // One point is one unit before scaling: font sizes are in points, as the views give them.
     pango_cairo_context_set_resolution(pango, 72);
+    useUnhintedMetrics(pango);
     Canvas canvas{cr, pango};
     cairo_set_source_rgba(cr, 1, 1, 1, 1);
     cairo_paint(cr);

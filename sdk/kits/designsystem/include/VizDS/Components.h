@@ -29,6 +29,8 @@ public:
     const std::optional<std::string>& icon() const { return icon_; }
     void setIcon(std::optional<std::string> icon) { icon_ = std::move(icon); }
     std::vector<std::string> describedStates() const override;
+    // A glyph is as wide and as tall as its font size.
+    sdk::Size intrinsicContentSize() const override { return {fontSize_, fontSize_}; }
 
 private:
     double fontSize_;
@@ -47,6 +49,11 @@ public:
     Style style() const { return style_; }
     Height size() const { return size_; }
     AvailableTheme theme() const { return theme_; }
+    // As wide as its title and as high as its height step.
+    sdk::Size intrinsicContentSize() const override {
+        sdk::Size s = sdk::Button::intrinsicContentSize();
+        return {s.width + 2 * VizSpacing::small, VizDS::VizButton::height(size_)};
+    }
 
 private:
     Style style_;
@@ -86,6 +93,10 @@ public:
     const std::string& text() const;
     int color() const { return color_; }
     std::string describedText() const override { return text(); }
+    // A pill around its text: the text with its padding.
+    sdk::Size intrinsicContentSize() const override;
+    void layoutSubviews() override;
+    static constexpr double horizontalPadding = 8, verticalPadding = 2;
 
 private:
     std::shared_ptr<sdk::Label> label_;

@@ -105,7 +105,10 @@ enum class Size { xxs, xs, s, m, l, xl, xxl, xxxl, huge, giant };  // 10 12 14 1
 enum class Weight { regular, medium, semibold, bold, black };
 double pointSize(Size size);
 sdk::Font font(Size ofSize, Weight withWeight = Weight::regular);
-sdk::Font font(int sizeStep, int weightStep);  // steps clamped to the lists
+// By numbered steps, 0 the largest (40 points) to 12 the smallest (10 points); steps clamped to
+// the lists.
+constexpr int sizeSteps = 13;
+sdk::Font font(int sizeStep, int weightStep);
 }  // namespace VizFonts
 
 // Buttons.

@@ -14,6 +14,8 @@
 #include <sdk/journey/Journey.h>
 #include <sdk/keyboardhost/KeyboardHost.h>
 #include <sdk/system/Pasteboard.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/Screen.h>
 #include <sdk/ui/ViewController.h>
 #include <sdk/ui/Window.h>
 
@@ -34,6 +36,45 @@ void layOut(const std::shared_ptr<ViewController>& controller) {
     for (const auto& child : controller->children()) layOut(child);
     layOut(controller->presentedViewController());
 }
+
+// What the system shows around a keyboard: the host's text field above it, holding what was typed
+// so far, and the keyboard's own backdrop behind the extension's view.
+class HostSurroundings {
+public:
+    HostSurroundings(const std::shared_ptr<Window>& window, std::shared_ptr<TextDocumentModel> field)
+        : field_(std::move(field)) {
+        const Rect screen = Screen::main().bounds();
+        const double top = Screen::main().safeAreaInsets().top;
+        fieldBox_->setFrame({12, top + 12, screen.width() - 24, 88});
+        fieldBox_->setBackgroundColor(Color::whiteColor());
+        fieldBox_->setBorder(1, Color::rgb255(199, 199, 204));
+        fieldBox_->setCornerRadius(8);
+        fieldBox_->accessibilityIdentifier = "host.textField";
+        fieldText_->setFrame({8, 6, fieldBox_->frame().width() - 16, 76});
+        fieldText_->numberOfLines = 4;
+        fieldText_->font = Font::systemFont(15);
+        fieldBox_->addSubview(fieldText_);
+        backdrop_->setBackgroundColor(Color::rgb255(209, 212, 219));
+        backdrop_->isUserInteractionEnabled = false;
+        backdrop_->accessibilityIdentifier = "host.keyboardBackdrop";
+        window->insertSubview(backdrop_, 0);
+        window->insertSubview(fieldBox_, 0);
+    }
+
+    // Follows the keyboard's frame and the field's text.
+    void update(const std::shared_ptr<ViewController>& keyboard) {
+        if (keyboard && keyboard->isViewLoaded()) backdrop_->setFrame(keyboard->view()->frame());
+        std::string text = field_ ? field_->text() : std::string{};
+        fieldText_->setText(text);
+        fieldText_->textColor = Color::label();
+    }
+
+private:
+    std::shared_ptr<TextDocumentModel> field_;
+    std::shared_ptr<View> backdrop_ = std::make_shared<View>();
+    std::shared_ptr<View> fieldBox_ = std::make_shared<View>();
+    std::shared_ptr<Label> fieldText_ = std::make_shared<Label>();
+};
 
 // Drains the main queue until no block waits and no background work runs (real time, at most
 // `seconds`).
@@ -59,7 +100,8 @@ std::vector<std::vector<std::string>> pasteboardWrites() {
 }
 
 // Walks the steps on the window; false when one could not be done (its message logged).
-bool walk(KeyboardHostContext& host, const std::shared_ptr<Window>& window, const std::shared_ptr<ViewController>& keyboard) {
+bool walk(KeyboardHostContext& host, const std::shared_ptr<Window>& window, const std::shared_ptr<ViewController>& keyboard,
+          HostSurroundings& surroundings) {
     std::string script;
     for (const auto& action : host.session().actions) script += action + "\n";
     auto steps = journey::parse(script);
@@ -76,6 +118,7 @@ bool walk(KeyboardHostContext& host, const std::shared_ptr<Window>& window, cons
     journey::Runner runner(options, [window] { return window; });
     for (const auto& step : steps.value()) {
         layOut(keyboard);
+        surroundings.update(keyboard);
         auto outcome = runner.run({step});
         if (!outcome.succeeded) {
             host.log(outcome.message);
@@ -83,6 +126,7 @@ bool walk(KeyboardHostContext& host, const std::shared_ptr<Window>& window, cons
         }
         settle(settleSeconds);
         layOut(keyboard);
+        surroundings.update(keyboard);
         if (!printed.str().empty()) {
             std::string text = printed.str();
             if (!text.empty() && text.back() == '\n') text.pop_back();
@@ -108,8 +152,9 @@ int KeyboardExtensionMain(const InputViewControllerFactory& makeInputViewControl
         auto window = std::make_shared<Window>();
         window->setRootViewController(keyboard);
         window->makeKeyAndVisible();
+        HostSurroundings surroundings(window, host->textDocumentProxy());
         settle(settleSeconds);
-        done = walk(*host, window, keyboard);
+        done = walk(*host, window, keyboard, surroundings);
         for (auto& types : pasteboardWrites()) host->recordPasteboardWrite(std::move(types));
     }
     const bool written = host->finish();

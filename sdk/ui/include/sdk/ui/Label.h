@@ -35,6 +35,8 @@ public:
     // The text's size in its font, as the text measurement gives it (wrapped at
     // preferredMaxLayoutWidth when set).
     Size intrinsicContentSize() const override;
+    // The text's size wrapped to the given width (a one-line label: its whole line).
+    Size sizeThatFits(Size size) const override;
     std::string describedText() const override { return text_; }
     std::vector<std::string> describedStates() const override;
 

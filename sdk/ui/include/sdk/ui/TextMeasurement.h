@@ -3,6 +3,7 @@
 // then an estimate from character counts stands in.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -21,6 +22,8 @@ public:
     // Replaces the measurer for the process (nullptr: the estimate again). Main thread only.
     static void setMeasurer(Measurer measurer);
     static bool hasShapingMeasurer();
+    // How many shaped measurements are kept for reuse (the estimate is never kept).
+    static std::size_t cachedMeasurements();
     // The estimate: 0.55 em a character, 1.2 em a line.
     static Size estimate(const std::string& text, const Font& font, double maxWidth, int numberOfLines);
 };

@@ -131,6 +131,10 @@ public:
     void setAppProperties(nlohmann::json properties);
     // What the last render failed with, if it did.
     const std::optional<std::string>& renderError() const { return renderError_; }
+    // The rendered components flow as a column below the safe area, as the script's layout
+    // engine places them by default: each text wraps to the width, each button has a row of
+    // its own.
+    void layoutSubviews() override;
 
 private:
     void rebuild();
