@@ -19,10 +19,4 @@ export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=0:strict_strin
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0:${LSAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp:${UBSAN_OPTIONS:-}"
 cd "$build"
-# Tests left out of this run, each with its reason (they still run in the ordinary build):
-# - Journey.side-menu: the side menu's container, its grouped menu and their cells keep one
-#   another alive at exit (LeakSanitizer reports them as indirect leaks, a reference cycle).
-#   To be found and mended.
-# - Journey.showcase and Journey.indicators-side-menu: they open the showcase and the indicators
-#   from the side menu, so they meet the same cycle.
-ctest --output-on-failure -j "${ZV_JOBS:-$(nproc)}" -E '^Journey\.(side-menu|showcase|indicators-side-menu)$' "$@"
+ctest --output-on-failure -j "${ZV_JOBS:-$(nproc)}" "$@"

@@ -236,7 +236,8 @@ public:
     virtual void start();
     std::weak_ptr<sdk::NavigationController> navigationController;
     std::shared_ptr<MenuActions> menuActions;
-    std::shared_ptr<sdk::ViewController> currentViewController;
+    // Weak: the navigation controller it names keeps this coordinator.
+    std::weak_ptr<sdk::ViewController> currentViewController;
     std::weak_ptr<VizMenuPresenter> delegate;
     // The use cases the presenter is built with (replaceable in tests).
     std::shared_ptr<GetProfileUseCaseProtocol> getProfileUseCase = std::make_shared<GetProfileUseCase>();

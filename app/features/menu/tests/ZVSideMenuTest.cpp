@@ -256,6 +256,24 @@ TEST_F(ZVSideMenuTest, TheHeaderButtonsLogTheirLabelAndRunTheirAction) {
     EXPECT_EQ(logged[1].second.at("label"), "VOLTAR AO PERFIL");
 }
 
+TEST_F(ZVSideMenuTest, TheCoordinatorDoesNotKeepTheNavigationControllerThatKeepsIt) {
+    // The "Más" tab's navigation controller keeps its coordinator for its whole life, so the
+    // coordinator's hold on it must not keep it alive in turn.
+    auto profile = std::make_shared<FakeProfile>();
+    profile->user.isImpersonated = true;
+    auto navigation = std::make_shared<sdk::NavigationController>();
+    navigation->loadViewIfNeeded();
+    auto coordinator = std::make_shared<MenuCoordinator>(navigation);
+    coordinator->getProfileUseCase = profile;
+    coordinator->getProfileDataUseCase = std::make_shared<FakeProfileData>();
+    coordinator->start();
+    ASSERT_EQ(coordinator->currentViewController.lock(), navigation);
+    std::weak_ptr<sdk::NavigationController> left = navigation;
+    navigation.reset();
+    EXPECT_TRUE(left.expired());
+    EXPECT_FALSE(coordinator->currentViewController.lock());
+}
+
 TEST_F(ZVSideMenuTest, AnImpersonatedUsersMenuIsBuiltAtOnceAndTheCoordinatorKeepsADelegate) {
     auto profile = std::make_shared<FakeProfile>();
     profile->user.isImpersonated = true;
@@ -274,7 +292,7 @@ TEST_F(ZVSideMenuTest, AnImpersonatedUsersMenuIsBuiltAtOnceAndTheCoordinatorKeep
     EXPECT_EQ(coordinator.delegate.lock(), presenter);  // kept
     ASSERT_EQ(navigation->viewControllers().size(), 1u);
     EXPECT_TRUE(std::dynamic_pointer_cast<VizMenuViewController>(navigation->viewControllers()[0]));
-    EXPECT_EQ(coordinator.currentViewController, navigation);
+    EXPECT_EQ(coordinator.currentViewController.lock(), navigation);
     // The menu was built at once and shows inside the screen.
     auto screen = std::dynamic_pointer_cast<VizMenuViewController>(navigation->viewControllers()[0]);
     ASSERT_TRUE(screen->presenter()->vizMenu);
