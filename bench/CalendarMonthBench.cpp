@@ -97,13 +97,5 @@ BENCHMARK(BM_BareSortDates)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& s = reporter.seconds;
-    if (s.count("BM_BareSortDates") && s["BM_BareSortDates"] > 0 && s.count("BM_CalendarMonth")) {
-        std::printf("calendar month / bare date sort: %.2fx wall\n", s["BM_CalendarMonth"] / s["BM_BareSortDates"]);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return bench::runAndPrintRatios(argc, argv, {{"BM_CalendarMonth", "BM_BareSortDates", "calendar month / bare date sort"}});
 }

@@ -49,13 +49,5 @@ BENCHMARK(BM_BareZXing)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& s = reporter.seconds;
-    if (s.count("BM_BareZXing") && s["BM_BareZXing"] > 0 && s.count("BM_MetadataOutput")) {
-        std::printf("metadata output / bare ZXing: %.2fx wall\n", s["BM_MetadataOutput"] / s["BM_BareZXing"]);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return bench::runAndPrintRatios(argc, argv, {{"BM_MetadataOutput", "BM_BareZXing", "metadata output / bare ZXing"}});
 }

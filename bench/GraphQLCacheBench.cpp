@@ -147,17 +147,7 @@ BENCHMARK(BM_BareParseAndMap)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto bare = reporter.seconds.find("BM_BareParseAndMap");
-    if (bare != reporter.seconds.end() && bare->second > 0) {
-        for (const char* name : {"BM_WriteRecords", "BM_ReadRecords"}) {
-            auto it = reporter.seconds.find(name);
-            if (it != reporter.seconds.end())
-                std::printf("%s / bare parse and map: %.2fx\n", name, it->second / bare->second);
-        }
-    }
-    benchmark::Shutdown();
-    return 0;
+    return bench::runAndPrintRatios(argc, argv,
+                                    {{"BM_WriteRecords", "BM_BareParseAndMap", "BM_WriteRecords / bare parse and map"},
+                                     {"BM_ReadRecords", "BM_BareParseAndMap", "BM_ReadRecords / bare parse and map"}});
 }

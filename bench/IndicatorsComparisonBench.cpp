@@ -84,13 +84,6 @@ BENCHMARK(BM_BareDecode)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& s = reporter.seconds;
-    if (s.count("BM_BareDecode") && s["BM_BareDecode"] > 0 && s.count("BM_ComparisonMatrix")) {
-        std::printf("comparison matrix / bare decode: %.2fx wall\n", s["BM_ComparisonMatrix"] / s["BM_BareDecode"]);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return bench::runAndPrintRatios(argc, argv,
+                                    {{"BM_ComparisonMatrix", "BM_BareDecode", "comparison matrix / bare decode"}});
 }

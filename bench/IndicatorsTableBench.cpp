@@ -114,17 +114,9 @@ BENCHMARK(BM_BareDecode)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& s = reporter.seconds;
-    if (s.count("BM_BareDecode") && s["BM_BareDecode"] > 0) {
-        for (const auto& [name, label] : {std::pair<std::string, const char*>{"BM_IndicatorsTable/0", "a screen of it"},
-                                          std::pair<std::string, const char*>{"BM_IndicatorsTable/1", "every row"}})
-            if (s.count(name))
-                std::printf("indicators table of %d rows, %s laid out / bare decode: %.2fx wall\n", kRows, label,
-                            s[name] / s["BM_BareDecode"]);
-    }
-    benchmark::Shutdown();
-    return 0;
+    const std::string rows = "indicators table of " + std::to_string(kRows) + " rows, ";
+    return bench::runAndPrintRatios(
+        argc, argv,
+        {{"BM_IndicatorsTable/0", "BM_BareDecode", rows + "a screen of it laid out / bare decode"},
+         {"BM_IndicatorsTable/1", "BM_BareDecode", rows + "every row laid out / bare decode"}});
 }

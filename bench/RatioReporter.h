@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <cstdio>
+
 #include <benchmark/benchmark.h>
 
 namespace bench {
@@ -31,5 +33,23 @@ public:
 
     std::map<std::string, double> seconds, cpuSeconds;
 };
+
+// One line of a run's summary: "<label>: <ours / bare>x wall".
+struct Ratio {
+    std::string ours;
+    std::string bare;
+    std::string label;
+};
+
+// Runs the benchmarks the command line selects and prints each ratio whose two runs ran.
+inline int runAndPrintRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const auto& r : ratios)
+        if (auto value = reporter.ratio(r.ours, r.bare)) std::printf("%s: %.2fx wall\n", r.label.c_str(), *value);
+    benchmark::Shutdown();
+    return 0;
+}
 
 }  // namespace bench

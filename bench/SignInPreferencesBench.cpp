@@ -82,18 +82,10 @@ BENCHMARK(BM_BareTwoFileWrites)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& s = reporter.seconds;
-    if (s.count("BM_BareTwoFileWrites") && s["BM_BareTwoFileWrites"] > 0) {
-        const double bare = s["BM_BareTwoFileWrites"];
-        if (s.count("BM_SignInPreferencesBatch"))
-            std::printf("batch / bare: %.2fx wall (goal: at most 2x)\n", s["BM_SignInPreferencesBatch"] / bare);
-        if (s.count("BM_SignInPreferencesOneWriteEach"))
-            std::printf("one write each / bare: %.2fx wall\n", s["BM_SignInPreferencesOneWriteEach"] / bare);
-    }
+    const int status = bench::runAndPrintRatios(
+        argc, argv,
+        {{"BM_SignInPreferencesBatch", "BM_BareTwoFileWrites", "batch / bare (goal: at most 2x)"},
+         {"BM_SignInPreferencesOneWriteEach", "BM_BareTwoFileWrites", "one write each / bare"}});
     (void)sdk::FileManager::removeItem(dataRoot());
-    benchmark::Shutdown();
-    return 0;
+    return status;
 }

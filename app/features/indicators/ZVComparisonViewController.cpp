@@ -5,6 +5,7 @@
 #include <VizGraphQLClient/VizGraphQLClient.h>
 #include <sdk/foundation/DispatchQueue.h>
 
+#include "features/indicators/ZVIndicatorsFilterRequest.h"
 #include "features/indicators/ZVIndicatorsRequestRules.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVConfig.h"
@@ -17,28 +18,6 @@ namespace Zadovov {
 namespace {
 
 constexpr double kNameWidth = 150, kCycleWidth = 96, kRowHeight = 44;
-
-class ComparisonFilterRequest final : public ZVRequestFilterType {
-public:
-    std::vector<std::shared_ptr<ZVFilter>> filters() const override { return filters_; }
-    void setFilters(std::vector<std::shared_ptr<ZVFilter>> f) override { filters_ = std::move(f); }
-    std::optional<ZVFilterScreen> filterScreen() const override { return ZVFilterScreen::indicators; }
-    std::vector<StructureFilter> structurefilter() const override { return structures_; }
-    void setStructurefilter(std::vector<StructureFilter> s) override { structures_ = std::move(s); }
-
-private:
-    std::vector<std::shared_ptr<ZVFilter>> filters_;
-    std::vector<StructureFilter> structures_;
-};
-
-class ComparisonFilterUser final : public ZVFilterUserType {
-public:
-    explicit ComparisonFilterUser(std::int64_t code) : code_(code) {}
-    std::int64_t getCommercialCodeFromParent() const override { return code_; }
-
-private:
-    std::int64_t code_;
-};
 
 }  // namespace
 
@@ -204,8 +183,8 @@ void ZVComparisonViewController::retryComparison() {
 
 void ZVComparisonViewController::showFilter() {
     auto m = model();
-    presentFilterScreen(*this, std::make_shared<ComparisonFilterRequest>(),
-                        std::make_shared<ComparisonFilterUser>(m && m->user ? m->user->getCommercialCodeFromParent() : 0),
+    presentFilterScreen(*this, std::make_shared<ZVIndicatorsFilterRequest>(),
+                        std::make_shared<ZVIndicatorsFilterUser>(m && m->user ? m->user->getCommercialCodeFromParent() : 0),
                         std::static_pointer_cast<ZVComparisonViewController>(shared_from_this()));
 }
 

@@ -9,6 +9,7 @@
 #include <sdk/foundation/StringFormat.h>
 #include <sdk/ui/Navigation.h>
 
+#include "features/indicators/ZVIndicatorsFilterRequest.h"
 #include "features/indicators/ZVIndicatorsRequestRules.h"
 #include "features/indicators/ZVIndicatorsRequestStrategy.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
@@ -34,29 +35,6 @@ std::shared_ptr<ZVRequestFilter> makeRequestFilter(const std::optional<ZVUser>& 
 std::shared_ptr<ZVCycle> ownCycle(const std::optional<ZVUser>& user) {
     return user && user->currentCycle ? user->currentCycle : std::make_shared<ZVCycle>();
 }
-
-// The request filter and user as the filter screen reads them.
-class IndicatorsFilterRequest final : public ZVRequestFilterType {
-public:
-    std::vector<std::shared_ptr<ZVFilter>> filters() const override { return filters_; }
-    void setFilters(std::vector<std::shared_ptr<ZVFilter>> f) override { filters_ = std::move(f); }
-    std::optional<ZVFilterScreen> filterScreen() const override { return ZVFilterScreen::indicators; }
-    std::vector<StructureFilter> structurefilter() const override { return structures_; }
-    void setStructurefilter(std::vector<StructureFilter> s) override { structures_ = std::move(s); }
-
-private:
-    std::vector<std::shared_ptr<ZVFilter>> filters_;
-    std::vector<StructureFilter> structures_;
-};
-
-class IndicatorsFilterUser final : public ZVFilterUserType {
-public:
-    explicit IndicatorsFilterUser(std::int64_t code) : code_(code) {}
-    std::int64_t getCommercialCodeFromParent() const override { return code_; }
-
-private:
-    std::int64_t code_;
-};
 
 }  // namespace
 
@@ -329,8 +307,8 @@ void ZVIndicatorsV2ContainerViewController::nextCycleButtonPressed() {
 void ZVIndicatorsV2ContainerViewController::didTouchFilter() {
     auto m = model();
     if (!m) return;
-    auto request = std::make_shared<IndicatorsFilterRequest>();
-    auto user = std::make_shared<IndicatorsFilterUser>(m->user ? m->user->getCommercialCodeFromParent() : 0);
+    auto request = std::make_shared<ZVIndicatorsFilterRequest>();
+    auto user = std::make_shared<ZVIndicatorsFilterUser>(m->user ? m->user->getCommercialCodeFromParent() : 0);
     presentFilterScreen(*this, request, user,
                         std::static_pointer_cast<ZVIndicatorsV2ContainerViewController>(shared_from_this()));
 }
