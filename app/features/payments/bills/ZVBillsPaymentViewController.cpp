@@ -81,13 +81,13 @@ public:
         if (type == TypeOfCell::payReference) {
             auto cell = table.dequeueReusableCell<ZVPayReferenceTableViewCell>("ZVPayReferenceTableViewCell", indexPath);
             if (!cell) return std::make_shared<sdk::TableViewCell>();
-            cell->titleLabel->setText(localized("order_pay-reference"));
+            cell->setTitle(localized("order_pay-reference"));
             return cell;
         }
         if (type == TypeOfCell::cardPayment) {
             auto cell = table.dequeueReusableCell<ZVCardPaymentTableViewCell>("ZVCardPaymentTableViewCell", indexPath);
             if (!cell) return std::make_shared<sdk::TableViewCell>();
-            cell->titleLabel->setText(localized("bills-payment.card-payment"));
+            cell->setTitle(localized("bills-payment.card-payment"));
             return cell;
         }
         const auto& rows = owner->viewModel_->ticketPaymentViewModels;

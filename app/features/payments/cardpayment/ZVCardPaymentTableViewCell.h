@@ -17,6 +17,8 @@ public:
     explicit ZVCardPaymentTableViewCell(Style style = Style::defaultStyle,
                                         std::string reuseIdentifier = "ZVCardPaymentTableViewCell");
     std::shared_ptr<sdk::Label> titleLabel;
+    // Puts the label in the row (once) and shows the text.
+    void setTitle(const std::string& text);
 };
 
 }  // namespace Zadovov::payments

@@ -17,6 +17,8 @@ public:
     explicit ZVPayReferenceTableViewCell(Style style = Style::defaultStyle,
                                          std::string reuseIdentifier = "ZVPayReferenceTableViewCell");
     std::shared_ptr<sdk::Label> titleLabel;
+    // Puts the label in the row (once) and shows the text.
+    void setTitle(const std::string& text);
 };
 
 }  // namespace Zadovov::payments
