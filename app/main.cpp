@@ -40,6 +40,7 @@
 #include "features/menu/ZVMenuItem.h"
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuWiring.h"
+#include "features/menu/ZVOptionType.h"
 #include "features/menu/ZVSideMenuHomeSource.h"
 #include "features/orders/ZVOrderDetailViewController.h"
 #include "features/orders/ZVOrderItemsViewController.h"
@@ -487,6 +488,10 @@ void wireFrameworks() {
     // The payment screens: the bills ("accounts"), the pay reference, the card payment, the order
     // bill and the checkout; they open the order's detail and items of the orders area.
     payments::registerPaymentsScenes();
+    // The menu names the pay reference by its option's own text.
+    sdk::Storyboard::registerFactory("Menu", std::string(nativeOption::rawValue(ZVNativeOption::payReference)), [] {
+        return sdk::Storyboard("PayReference").instantiateViewController("ZVPayReferenceViewController");
+    });
     auto& payments = payments::ZVPaymentsEnvironment::shared();
     payments.makeOrderDetail = [](const std::string& orderId) -> std::shared_ptr<sdk::ViewController> {
         return makeOrderDetail(orderId, ZVOrderInitMode::fromApp);

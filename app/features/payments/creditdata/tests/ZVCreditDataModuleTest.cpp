@@ -86,7 +86,9 @@ TEST(ZVCreditDataModule, LoadingThenTheThreeBoxes) {
     m.controller->view()->setFrame(sdk::Rect(8, 8, 359, 92));
     host->addSubview(m.controller->view());
     host->layoutIfNeeded();
-    EXPECT_TRUE(sdk::ScreenRenderer::writePNG(*host, folder + "/credit-data.png", {2}).isSuccess());
+    sdk::ScreenRenderOptions options;
+    options.scale = 2;
+    EXPECT_TRUE(sdk::ScreenRenderer::writePNG(*host, folder + "/credit-data.png", options).isSuccess());
 }
 
 TEST(ZVCreditDataModule, MexicoHasNoMinimumOrderBox) {
