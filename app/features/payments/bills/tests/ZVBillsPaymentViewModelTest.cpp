@@ -233,3 +233,50 @@ TEST(ZVBillsPaymentViewModel, AnOrderNumberOpensTheOrderAndNoneReportsAFailure) 
 
 }  // namespace
 }  // namespace ZadovovTest::zv_bills_payment_view_model_test
+
+namespace ZadovovTest::zv_bills_payment_view_model_test {
+namespace {
+
+TEST(ZVBillsPaymentViewModel, ThePaymentMethodsArticleOrAFailureTheScreenShows) {
+    Fixture f;
+    std::vector<std::string> seen;
+    f.model->onHelpArticleDidLoad = [&](Zadovov::payments::ZVHelpArticle article) { seen.push_back(article.title); };
+    f.model->onLoadFailed = [&](auto) { seen.push_back("failed"); };
+    auto& environment = Zadovov::payments::ZVPaymentsEnvironment::shared();
+    const std::pair<std::optional<Zadovov::payments::ZVHelpArticle>, bool> answers[] = {
+        {Zadovov::payments::ZVHelpArticle{"Formas de pago", "texto", std::nullopt, std::nullopt}, false},
+        {std::nullopt, false},  // an answer without an article
+        {std::nullopt, true},   // a failed request
+    };
+    for (const auto& [article, failed] : answers) {
+        environment.helpArticles = [article = article, failed = failed](auto done) { done(article, failed); };
+        f.model->loadHelpArticle();
+    }
+    environment.helpArticles = nullptr;
+    EXPECT_EQ(seen, (std::vector<std::string>{"Formas de pago", "failed", "failed"}));
+}
+
+TEST(ZVBillsPaymentViewModel, TheFirstFiltersChosenOptionGoesWithTheRequest) {
+    Zadovov::ZVRequestFilter filter(nullptr);
+    filter.customProperties = Zadovov::ZVParameters{{"userCode", "1001"}, {"page", 2}, {"pageSize", "15"}, {"number", 7}};
+    Zadovov::payments::ZVInstallmentsRequestStrategy strategy;
+    auto overdue = std::make_shared<Zadovov::ZVDetailFilter>("Vencidas", 1, std::string("overdue"), std::nullopt, true);
+    auto open = std::make_shared<Zadovov::ZVDetailFilter>("Abiertas", 2, std::string("open"), std::nullopt, false);
+    strategy.filterDefinitions = {std::make_shared<Zadovov::ZVFilter>(
+        "Cuotas", 1, std::nullopt, false, false, "state", "p", Zadovov::ZVFilterCellType::multipleOption,
+        std::vector<std::shared_ptr<Zadovov::DetailFilter>>{open, overdue}, Zadovov::ZVFilterScreen::installments)};
+    const auto request = Zadovov::payments::installmentsRequest(filter, strategy);
+    EXPECT_EQ(request.text("userCode"), "1001");
+    EXPECT_EQ(request.integer("page"), 2);
+    // Values of another type than the query reads are left out.
+    EXPECT_FALSE(request.integer("pageSize"));
+    EXPECT_FALSE(request.text("number"));
+    ASSERT_EQ(request.filters.size(), 1u);
+    ASSERT_EQ(request.filters[0].options.size(), 2u);
+    EXPECT_FALSE(request.filters[0].options[0].isSelected);
+    EXPECT_TRUE(request.filters[0].options[1].isSelected);
+    EXPECT_EQ(request.filters[0].options[1].code, "overdue");
+}
+
+}  // namespace
+}  // namespace ZadovovTest::zv_bills_payment_view_model_test
