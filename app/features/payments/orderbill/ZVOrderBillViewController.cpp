@@ -217,15 +217,15 @@ void ZVOrderBillViewController::bindViewModel() {
         if (self->viewModel_->usesCheckout()) {
             self->showSpinner();
             const auto user = loadStoredUser();
-            self->viewModel_->startSorvexCheckout(user ? std::optional<std::int64_t>(user->code) : std::nullopt, bill);
+            self->viewModel_->startHostedCheckout(user ? std::optional<std::int64_t>(user->code) : std::nullopt, bill);
             return;
         }
         self->viewModel_->openBillPaymentPage(bill ? std::optional<std::int64_t>(bill->number) : std::nullopt);
     };
-    m.openMLCheckout = [weak](std::string address) {
+    m.openBillPaymentWebPage = [weak](std::string address) {
         if (auto self = weak.lock()) presentSecurePage(*self, address);
     };
-    m.openSorvexCheckout = [weak](std::string address) {
+    m.openHostedCheckout = [weak](std::string address) {
         auto self = weak.lock();
         if (!self) return;
         self->stopSpinner();
@@ -233,7 +233,7 @@ void ZVOrderBillViewController::bindViewModel() {
         checkout->viewModel = std::make_shared<ZVHostedCheckoutWebViewViewModel>(address);
         self->present(checkout, true);
     };
-    m.showSorvexError = [weak](std::string message) {
+    m.showCheckoutError = [weak](std::string message) {
         auto self = weak.lock();
         if (!self) return;
         self->stopSpinner();

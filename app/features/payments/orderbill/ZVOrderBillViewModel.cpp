@@ -65,7 +65,7 @@ void ZVOrderBillViewModel::openBillPaymentPage(std::optional<std::int64_t> insta
     if (!installmentNumber) return;
     const auto base = setting(paymentSettings::billPaymentURL);
     if (!base) return;
-    if (auto address = billPaymentAddress(*base, *installmentNumber); address && openMLCheckout) openMLCheckout(*address);
+    if (auto address = billPaymentAddress(*base, *installmentNumber); address && openBillPaymentWebPage) openBillPaymentWebPage(*address);
 }
 
 bool ZVOrderBillViewModel::usesCheckout() const {
@@ -89,10 +89,10 @@ std::optional<std::string> ZVOrderBillViewModel::checkoutAddress(const std::stri
     return secureAddress(*base + "/?session-id=" + percentEncoded(sessionId) + "?metadata=" + percentEncoded(base64(metadata)));
 }
 
-void ZVOrderBillViewModel::startSorvexCheckout(std::optional<std::int64_t> userCode, const std::optional<Installment>& installment) {
+void ZVOrderBillViewModel::startHostedCheckout(std::optional<std::int64_t> userCode, const std::optional<Installment>& installment) {
     const std::string failure(checkoutErrorText);
     if (!userCode || !installment) {
-        if (showSorvexError) showSorvexError(failure);
+        if (showCheckoutError) showCheckoutError(failure);
         return;
     }
     std::weak_ptr<ZVOrderBillViewModel> weak = weak_from_this();
@@ -107,9 +107,9 @@ void ZVOrderBillViewModel::startSorvexCheckout(std::optional<std::int64_t> userC
                                                               ? self->checkoutAddress(session->sessionId, bill, code)
                                                               : std::nullopt;
                                            if (address) {
-                                               if (self->openSorvexCheckout) self->openSorvexCheckout(*address);
-                                           } else if (self->showSorvexError) {
-                                               self->showSorvexError(failure);
+                                               if (self->openHostedCheckout) self->openHostedCheckout(*address);
+                                           } else if (self->showCheckoutError) {
+                                               self->showCheckoutError(failure);
                                            }
                                        });
 }

@@ -46,9 +46,9 @@ struct Fixture {
             return std::nullopt;
         };
         model = ZVOrderBillViewModel::make({support::bill(3, true)}, deps);
-        model->openMLCheckout = [this](std::string url) { seen.push_back("page " + url); };
-        model->openSorvexCheckout = [this](std::string url) { seen.push_back("checkout " + url); };
-        model->showSorvexError = [this](std::string text) { seen.push_back("error " + text); };
+        model->openBillPaymentWebPage = [this](std::string url) { seen.push_back("page " + url); };
+        model->openHostedCheckout = [this](std::string url) { seen.push_back("checkout " + url); };
+        model->showCheckoutError = [this](std::string text) { seen.push_back("error " + text); };
     }
     ~Fixture() { orders->clear(); }
 };
@@ -84,18 +84,18 @@ TEST(ZVOrderBillViewModel, TheCheckoutAddressCarriesTheSessionAndTheMetadata) {
 TEST(ZVOrderBillViewModel, TheCheckoutOrItsFixedError) {
     Fixture f;
     EXPECT_TRUE(f.model->usesCheckout());
-    f.model->startSorvexCheckout(98765, order123456());
+    f.model->startHostedCheckout(98765, order123456());
     EXPECT_EQ(f.orders->asked, (std::vector<std::string>{"checkout 98765 123456 3"}));
     f.orders->checkoutAnswer(Result<CheckoutSession>::success({"abc"}));
     ASSERT_EQ(f.seen.size(), 1u);
     EXPECT_EQ(f.seen[0].rfind("checkout https://checkout.qa.example/?session-id=abc?metadata=", 0), 0u);
     const std::string fixed = "error " + std::string(ZVOrderBillViewModel::checkoutErrorText);
-    f.model->startSorvexCheckout(98765, order123456());
+    f.model->startHostedCheckout(98765, order123456());
     f.orders->checkoutAnswer(Result<CheckoutSession>::error("backend says no"));
-    f.model->startSorvexCheckout(98765, order123456());
+    f.model->startHostedCheckout(98765, order123456());
     f.orders->checkoutAnswer(Result<CheckoutSession>::success({""}));
-    f.model->startSorvexCheckout(std::nullopt, order123456());
-    f.model->startSorvexCheckout(98765, std::nullopt);
+    f.model->startHostedCheckout(std::nullopt, order123456());
+    f.model->startHostedCheckout(98765, std::nullopt);
     EXPECT_EQ(f.seen, (std::vector<std::string>{f.seen[0], fixed, fixed, fixed, fixed}));
 }
 
