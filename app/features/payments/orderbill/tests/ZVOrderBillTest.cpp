@@ -8,6 +8,7 @@
 
 #include "features/payments/ZVPaymentLinks.h"
 #include "features/payments/checkout/ZVHostedCheckoutWebViewViewController.h"
+#include "features/payments/bills/ZVTicketPaymentTableViewCell.h"
 #include "features/payments/orderbill/ZVOrderBillViewController.h"
 #include "features/payments/tests/PaymentsTestSupport.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
@@ -137,6 +138,57 @@ TEST(ZVOrderBillViewController, ListsTheOpenersInstallmentsAndPaysOnTheCheckout)
     auto empty = std::make_shared<ZVOrderBillViewController>();
     empty->view();
     EXPECT_EQ(empty->tableView->numberOfRows(0), 0);
+}
+
+TEST(ZVOrderBillViewController, ARowsPayButtonOpensTheCheckoutOrTheBillPaymentPage) {
+    Zadovov::storeCurrentUser(ZVUser(98765));
+    for (const bool checkout : {true, false}) {
+        SCOPED_TRACE(checkout ? "checkout" : "bill-payment page");
+        Fixture f;
+        f.checkout = checkout;
+        auto screen = std::make_shared<ZVOrderBillViewController>();
+        screen->baseViewModel = f.model;
+        auto navigation = std::make_shared<sdk::NavigationController>(screen);
+        screen->view()->setFrame(sdk::Rect(0, 0, 390, 844));
+        screen->view()->layoutIfNeeded();
+        auto cell = std::dynamic_pointer_cast<Zadovov::payments::ZVTicketPaymentTableViewCell>(screen->tableView->cellForRow({0, 0}));
+        ASSERT_TRUE(cell);
+        ASSERT_FALSE(cell->payButton->isHidden());
+        cell->didTouchPayButton();
+        if (checkout) {
+            EXPECT_TRUE(screen->spinner->isAnimating());
+            ASSERT_TRUE(f.orders->checkoutAnswer);
+            f.orders->checkoutAnswer(Result<CheckoutSession>::success({"abc"}));
+            auto page = std::dynamic_pointer_cast<Zadovov::payments::ZVHostedCheckoutWebViewViewController>(
+                screen->presentedViewController());
+            ASSERT_TRUE(page);
+            ASSERT_TRUE(page->viewModel && page->viewModel->url);
+            EXPECT_EQ(page->viewModel->url->absoluteString().rfind("https://checkout.qa.example/?session-id=abc?metadata=", 0), 0u);
+            EXPECT_FALSE(screen->spinner->isAnimating());
+        } else {
+            EXPECT_TRUE(f.orders->asked.empty());
+            auto browser = std::dynamic_pointer_cast<sdk::SafariViewController>(screen->presentedViewController());
+            ASSERT_TRUE(browser);
+            EXPECT_EQ(browser->url(), "https://pagos.example/mp/index.php/pagar?factura=3");
+        }
+    }
+}
+
+TEST(ZVOrderBillViewController, AFailedCheckoutShowsTheFixedTextInASnackbar) {
+    Zadovov::storeCurrentUser(ZVUser(98765));
+    Fixture f;
+    auto screen = std::make_shared<ZVOrderBillViewController>();
+    screen->baseViewModel = f.model;
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    screen->view()->setFrame(sdk::Rect(0, 0, 390, 844));
+    screen->view()->layoutIfNeeded();
+    auto cell = std::dynamic_pointer_cast<Zadovov::payments::ZVTicketPaymentTableViewCell>(screen->tableView->cellForRow({0, 0}));
+    ASSERT_TRUE(cell);
+    cell->didTouchPayButton();
+    f.orders->checkoutAnswer(Result<CheckoutSession>::error("the gateway's own words"));
+    ASSERT_TRUE(screen->snackbar);
+    EXPECT_EQ(screen->snackbar->text(), std::string(ZVOrderBillViewModel::checkoutErrorText));
+    EXPECT_FALSE(screen->presentedViewController());
 }
 
 TEST(ZVHostedCheckoutWebView, LoadsAndFollowsHttpsOnlyAndOpensNoWindows) {
