@@ -392,8 +392,9 @@ void ZVBillsPaymentViewController::bindViewModel() {
 
 void ZVBillsPaymentViewController::openWebPayment(const ZVTicketPaymentViewModel& row) {
     const auto base = paymentSettings::value(paymentSettings::billPaymentURL);
-    if (!base) return;
-    presentSecurePage(*this, billPaymentAddress(*base, row.installment.number));
+    if (base && presentSecurePage(*this, billPaymentAddress(*base, row.installment.number))) return;
+    // No page over https: the consultant is told, as for a ticket.
+    showAddressError();
 }
 
 void ZVBillsPaymentViewController::openOrderDetail(const std::string& orderNumber) {
@@ -404,6 +405,10 @@ void ZVBillsPaymentViewController::openDownload(const std::string& address) {
     startLoading();
     stopLoading();
     if (presentSecurePage(*this, address)) return;
+    showAddressError();
+}
+
+void ZVBillsPaymentViewController::showAddressError() {
     showGeneralError(localized("order_dropdown_menu.error_url.text"), std::nullopt, std::nullopt, true,
                      localized("order_dropdown_menu.error_url.button"), ZVErrorContainer{view()}, true);
     tableView_->isUserInteractionEnabled = false;

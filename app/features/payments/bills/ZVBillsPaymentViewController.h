@@ -68,6 +68,9 @@ private:
     void openWebPayment(const ZVTicketPaymentViewModel& row);
     void openOrderDetail(const std::string& orderNumber);
     void openDownload(const std::string& address);
+    // An address that cannot open in the browser: the address error over the screen, the list
+    // blocked until its button is pressed.
+    void showAddressError();
     void openHelpArticle(const ZVHelpArticle& article);
     void push(const std::shared_ptr<sdk::ViewController>& screen);
     std::shared_ptr<ZVBillsPaymentViewController> me();

@@ -223,7 +223,7 @@ void ZVOrderBillViewController::bindViewModel() {
         self->viewModel_->openBillPaymentPage(bill ? std::optional<std::int64_t>(bill->number) : std::nullopt);
     };
     m.openBillPaymentWebPage = [weak](std::string address) {
-        if (auto self = weak.lock()) presentSecurePage(*self, address);
+        if (auto self = weak.lock(); self && !presentSecurePage(*self, address)) self->showInvalidURLError();
     };
     m.openHostedCheckout = [weak](std::string address) {
         auto self = weak.lock();

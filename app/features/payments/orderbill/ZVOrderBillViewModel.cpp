@@ -62,10 +62,12 @@ void ZVOrderBillViewModel::fetchHelpArticle() {
 }
 
 void ZVOrderBillViewModel::openBillPaymentPage(std::optional<std::int64_t> installmentNumber) {
-    if (!installmentNumber) return;
-    const auto base = setting(paymentSettings::billPaymentURL);
-    if (!base) return;
-    if (auto address = billPaymentAddress(*base, *installmentNumber); address && openBillPaymentWebPage) openBillPaymentWebPage(*address);
+    if (!installmentNumber || !openBillPaymentWebPage) return;
+    // The screen opens it over https only and tells the consultant about anything else.
+    const auto base = setting(paymentSettings::billPaymentURL).value_or("");
+    openBillPaymentWebPage(billPaymentAddress(base, *installmentNumber)
+                               .value_or(base.empty() ? std::string() : base + "/mp/index.php/pagar?factura=" +
+                                                                            std::to_string(*installmentNumber)));
 }
 
 bool ZVOrderBillViewModel::usesCheckout() const {

@@ -38,7 +38,7 @@ public:
     // screen is told (`onLoadFailed`), so its spinner always stops.
     void getOrder(const std::string& orderId, std::function<void(Order)> completion);
     void fetchHelpArticle();
-    // The bill-payment page of a bill; nothing for no number or no https address.
+    // The bill-payment page of a bill for the screen to open (over https only); nothing for no number.
     void openBillPaymentPage(std::optional<std::int64_t> installmentNumber);
     // A checkout session for the bill, then its page: every failure reports `showCheckoutError`.
     void startHostedCheckout(std::optional<std::int64_t> userCode, const std::optional<Installment>& installment);

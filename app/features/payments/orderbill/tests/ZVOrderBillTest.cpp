@@ -13,6 +13,7 @@
 #include "features/payments/tests/PaymentsTestSupport.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/graphql/clients/ZVOrderBillInput.h"
+#include "platform/uikit/Localization.h"
 
 namespace ZadovovTest::zv_order_bill_test {
 namespace {
@@ -31,6 +32,7 @@ struct Fixture {
     std::shared_ptr<ZVOrderBillViewModel> model;
     bool checkout = true;
     AppEnvironment environment = AppEnvironment::qa;
+    std::optional<std::string> settingOverride;
     std::vector<std::string> seen;
     explicit Fixture(const std::string& country = "ARGENTINA") {
         support::selectCountry(country);
@@ -39,8 +41,8 @@ struct Fixture {
         deps.installments = std::make_shared<support::FakeInstallments>();
         deps.checkoutEnabled = [this] { return checkout; };
         deps.environment = [this] { return environment; };
-        deps.setting = [](std::string_view key) -> std::optional<std::string> {
-            if (key == "BILL_PAYMENT_URL") return std::string("https://pagos.example");
+        deps.setting = [this](std::string_view key) -> std::optional<std::string> {
+            if (key == "BILL_PAYMENT_URL") return settingOverride.value_or("https://pagos.example");
             if (key == "CHECKOUT_URL_DEV") return std::string("https://checkout.dev.example");
             if (key == "CHECKOUT_URL_QA") return std::string("https://checkout.qa.example/");
             if (key == "CHECKOUT_URL_PRD") return std::string("https://checkout.example");
@@ -109,6 +111,10 @@ TEST(ZVOrderBillViewModel, TheBillPaymentPageOutsideTheCheckout) {
     off.model->openBillPaymentPage(5001);
     off.model->openBillPaymentPage(std::nullopt);
     EXPECT_EQ(off.seen, (std::vector<std::string>{"page https://pagos.example/mp/index.php/pagar?factura=5001"}));
+    // A page that is not https still reaches the screen, which shows the address error instead.
+    off.settingOverride = std::string("http://pagos.example");
+    off.model->openBillPaymentPage(7);
+    EXPECT_EQ(off.seen.back(), "page http://pagos.example/mp/index.php/pagar?factura=7");
 }
 
 TEST(ZVOrderBillViewModel, AnOrderLookupWithoutAConsultantStopsTheSpinner) {
@@ -172,6 +178,27 @@ TEST(ZVOrderBillViewController, ARowsPayButtonOpensTheCheckoutOrTheBillPaymentPa
             EXPECT_EQ(browser->url(), "https://pagos.example/mp/index.php/pagar?factura=3");
         }
     }
+}
+
+TEST(ZVOrderBillViewController, ABillPaymentPageThatIsNotHttpsShowsTheAddressError) {
+    Zadovov::storeCurrentUser(ZVUser(98765));
+    Fixture f;
+    f.checkout = false;
+    f.settingOverride = std::string("http://pagos.example");
+    auto screen = std::make_shared<ZVOrderBillViewController>();
+    screen->baseViewModel = f.model;
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    screen->view()->setFrame(sdk::Rect(0, 0, 390, 844));
+    screen->view()->layoutIfNeeded();
+    auto cell = std::dynamic_pointer_cast<Zadovov::payments::ZVTicketPaymentTableViewCell>(screen->tableView->cellForRow({0, 0}));
+    ASSERT_TRUE(cell);
+    cell->didTouchPayButton();
+    EXPECT_FALSE(screen->presentedViewController());
+    ASSERT_TRUE(screen->errorView());
+    EXPECT_EQ(screen->errorView()->errorLabel->text(), Zadovov::localized("order_dropdown_menu.error_url.text"));
+    EXPECT_FALSE(screen->tableView->isUserInteractionEnabled);
+    screen->errorView()->tryAgainButtonPressed();
+    EXPECT_TRUE(screen->tableView->isUserInteractionEnabled);
 }
 
 TEST(ZVOrderBillViewController, AFailedCheckoutShowsTheFixedTextInASnackbar) {
