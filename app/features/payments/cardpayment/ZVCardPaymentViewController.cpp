@@ -138,7 +138,11 @@ void ZVCardPaymentViewController::showPayReferenceInfo() {
     rppLabel->setText(sdk::formatString(localized("bills-payment.rpp-label"), {viewModel_->referenceCode.value_or("")}));
     emailLabel->setText(sdk::formatString(localized("bills-payment.email-label"), {viewModel_->mainEmail.value_or("-")}));
     debtLabel->setText(sdk::formatString(localized("bills-payment.debt-label"), {viewModel_->totalDebtText()}));
-    optionChanged(selectedOption_);
+    // An amount typed while the values loaded stays; the button follows it.
+    if (selectedOption_ == 0)
+        setPayEnabled(true);
+    else
+        partialAmountChanged();
 }
 
 void ZVCardPaymentViewController::showLoadError() {
