@@ -188,5 +188,20 @@ TEST(ZVCardPaymentViewController, APartialAmountOpensThePageAndLeavesTheScreen) 
     EXPECT_TRUE(screen->paymentButton->isEnabled());
 }
 
+TEST(ZVCardPaymentViewController, AnAmountTypedWhileTheValuesLoadStays) {
+    Fixture f;
+    auto screen = std::make_shared<ZVCardPaymentViewController>();
+    screen->baseViewModel = f.model;
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    screen->view();
+    screen->optionChanged(1);
+    screen->partialAmountTextField->setText("12.5");
+    screen->partialAmountChanged();
+    EXPECT_FALSE(screen->paymentButton->isEnabled());  // nothing known yet: no debt to pay from
+    f.answerAll({support::bill(1, true, false, 1500, 1500)});
+    EXPECT_EQ(screen->partialAmountTextField->text(), "12.5");
+    EXPECT_TRUE(screen->paymentButton->isEnabled());
+}
+
 }  // namespace
 }  // namespace ZadovovTest::zv_card_payment_test
