@@ -9,6 +9,7 @@
 #include <sdk/foundation/JSON.h>
 #include <sdk/foundation/NotificationCenter.h>
 
+#include "platform/rest/clients/ZVCommercialAuthorization.h"
 #include "platform/rest/clients/ZVServiceClient.h"
 
 namespace Zadovov {
@@ -131,6 +132,8 @@ void ZVServiceClientServer::saveSession(const std::optional<std::string>& user, 
     saveOrRemove(storage, K::userName, user);
     saveOrRemove(storage, K::password, pass);
     saveOrRemove(storage, K::refreshToken, refreshToken);
+    // A refreshed or renewed session authorises the commercial calls with its new token.
+    zvStoreCommercialAuthorization(storage, accessToken, std::nullopt, user, pass, false);
 }
 
 void ZVServiceClientServer::clearTokens() {
