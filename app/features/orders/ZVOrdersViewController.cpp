@@ -685,7 +685,9 @@ void ZVOrdersViewController::setupButtons() {
 void ZVOrdersViewController::setSearchEditing(bool editing) {
     searchEditing_ = editing;
     searchCancelButton_->setHidden(!editing);
+    // The row makes room at once, so that nothing stands under the cancel button.
     view()->setNeedsLayout();
+    view()->layoutIfNeeded();
 }
 
 void ZVOrdersViewController::searchBarCancelButtonClicked() {
