@@ -3,10 +3,10 @@
 
 namespace Zadovov {
 
-ZVIndicatorsStructureSource::ZVIndicatorsStructureSource(ZVIndicatorsStructureFetch fetch)
-    : fetch_(fetch ? std::move(fetch) : zvIndicatorsGatewayStructures()) {}
+ZVIndicatorsStructureSource::ZVIndicatorsStructureSource(GraphQLStructureFetch fetch)
+    : fetch_(fetch ? std::move(fetch) : graphQLGatewayStructures()) {}
 
-StructureFilter ZVIndicatorsStructureSource::structureFilter(const ZVIndicatorsStructureRecord& record) {
+StructureFilter ZVIndicatorsStructureSource::structureFilter(const GraphQLStructureRecord& record) {
     StructureFilter out;
     out.id = record.id;
     out.name = record.name;
@@ -16,7 +16,7 @@ StructureFilter ZVIndicatorsStructureSource::structureFilter(const ZVIndicatorsS
 }
 
 void ZVIndicatorsStructureSource::fetchStructures(const std::string& parentId, Completion completion) {
-    fetch_(parentId, [completion = std::move(completion)](ZVIndicatorsStructuresResult result) {
+    fetch_(parentId, [completion = std::move(completion)](GraphQLStructuresResult result) {
         if (!completion) return;
         if (!result) {
             completion(sdk::failure(result.error()));

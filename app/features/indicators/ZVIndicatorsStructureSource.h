@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "features/indicators/ZVIndicatorsStructureQuery.h"
+#include "platform/graphql/clients/GraphQLStructureFetch.h"
 #include "platform/uikit/filters/ZVFilterSources.h"
 
 namespace Zadovov {
@@ -11,15 +11,15 @@ namespace Zadovov {
 class ZVIndicatorsStructureSource final : public ZVStructureFiltersSource {
 public:
     // Without a fetch, the structures query of the shared gateway.
-    explicit ZVIndicatorsStructureSource(ZVIndicatorsStructureFetch fetch = nullptr);
+    explicit ZVIndicatorsStructureSource(GraphQLStructureFetch fetch = nullptr);
 
     // The structures under `parentId`; the gateway's failure text when the query fails.
     void fetchStructures(const std::string& parentId, Completion completion) override;
 
-    static StructureFilter structureFilter(const ZVIndicatorsStructureRecord& record);
+    static StructureFilter structureFilter(const GraphQLStructureRecord& record);
 
 private:
-    ZVIndicatorsStructureFetch fetch_;
+    GraphQLStructureFetch fetch_;
 };
 
 }  // namespace Zadovov

@@ -4,6 +4,8 @@
 //   remuneration   the remuneration calculation in force, with four remuneration indicators
 //   country-vask   the earnings of the per-country back end ("show_ganancia" for a Vask
 //                  country), which gives a leader's indicators their section titles
+//   calculator-off the estimated-profit calculator switched off, so a leader's indicators
+//                  begin with her indicator cards
 #include <httplib.h>
 
 #include <map>
@@ -26,6 +28,7 @@ const std::map<std::string, std::map<std::string, std::string>>& variants() {
           {"indicators_remuneration",
            R"([{"name":"Activas","code":1},{"name":"Facturación","code":2},{"name":"Retención","code":3},{"name":"Nuevas","code":4}])"}}},
         {"country-vask", {{"show_ganancia", R"({"is_country_vask":true,"show_ganancia_from_cycle":0})"}}},
+        {"calculator-off", {{"app_status_calculator_ios", "disabled"}}},
     };
     return table;
 }

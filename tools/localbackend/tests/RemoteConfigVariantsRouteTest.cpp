@@ -60,6 +60,10 @@ TEST(RemoteConfigVariantsRoute, EachVariantChangesItsOwnEntriesAndKeepsTheRest) 
     EXPECT_EQ(json::parse(vask["entries"]["show_ganancia"].get<std::string>())["is_country_vask"], true);
     EXPECT_EQ(vask["entries"]["remuneration_calculation"], "false");
 
+    auto off = backend.get("/remote-config/v1/calculator-off", status);
+    ASSERT_EQ(status, 200);
+    EXPECT_EQ(off["entries"]["app_status_calculator_ios"], "disabled");
+
     backend.get("/remote-config/v1/no-such-variant", status);
     EXPECT_EQ(status, 404);
 }

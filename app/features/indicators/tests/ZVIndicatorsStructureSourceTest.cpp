@@ -27,7 +27,7 @@ TEST(ZVIndicatorsStructureSource, EachRecordBecomesAFilterStructureInOrder) {
     std::vector<std::string> asked;
     ZVIndicatorsStructureSource source([&](const std::string& parentId, auto completion) {
         asked.push_back(parentId);
-        completion(std::vector<ZVIndicatorsStructureRecord>{{"71", "Sector Miraflores", "7", "Zona Centro", "1", "Sector"},
+        completion(std::vector<GraphQLStructureRecord>{{"71", "Sector Miraflores", "7", "Zona Centro", "1", "Sector"},
                                                             {"72", "Sector San Isidro", "7", "Zona Centro", "1", "Sector"}});
     });
     Outcome outcome;

@@ -1,5 +1,5 @@
-// ZVIndicatorsStructureQuery.cpp — the structures query through the gateway's structure client.
-#include "features/indicators/ZVIndicatorsStructureQuery.h"
+// GraphQLStructureFetch.cpp — the structures query through the gateway's structure client.
+#include "platform/graphql/clients/GraphQLStructureFetch.h"
 
 #include <VizGraphQLClient/VizGraphQLClient.h>
 
@@ -7,8 +7,8 @@
 
 namespace Zadovov {
 
-ZVIndicatorsStructureFetch zvIndicatorsGatewayStructures() {
-    return [](const std::string& parentId, std::function<void(ZVIndicatorsStructuresResult)> completion) {
+GraphQLStructureFetch graphQLGatewayStructures() {
+    return [](const std::string& parentId, std::function<void(GraphQLStructuresResult)> completion) {
         auto client = std::make_shared<GraphQStructureClient>(VizGraphQLClient::VizGraphQLClient::shared());
         // The client stays alive until its answer has come.
         client->fetchStructures(parentId, [client, completion = std::move(completion)](
@@ -18,7 +18,7 @@ ZVIndicatorsStructureFetch zvIndicatorsGatewayStructures() {
                 completion(sdk::failure(result.errorMessage() ? *result.errorMessage() : std::string()));
                 return;
             }
-            std::vector<ZVIndicatorsStructureRecord> records;
+            std::vector<GraphQLStructureRecord> records;
             for (const auto& s : *result.successValue()) {
                 records.push_back({s.id, s.name, s.parent.id, s.parent.name, s.level.id, s.level.name});
             }
