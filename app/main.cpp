@@ -32,6 +32,7 @@
 #include "features/calendar/attendance/ZVWorkshopDetailViewController.h"
 #include "features/calendar/calendar/ZVCalendarViewController.h"
 #include "features/calendar/recycling/ZVRecyclingViewController.h"
+#include "features/growth/ZVGrowthScenes.h"
 #include "features/indicators/ZVIndicatorsScenes.h"
 #include "features/calendar/training/ZVTrainingAuthenticationViewController.h"
 #include "features/home/ZVHomeUserConfigurator.h"
@@ -481,6 +482,8 @@ void wireFrameworks() {
     sdk::Storyboard::registerFactory("Menu", "recycling", [] { return ZVViewController::instantiate<ZVRecyclingViewController>(); });
     // The indicators container and its screens, by the menu's options.
     registerIndicatorsScenes();
+    // The growth path (the adapter's own screen) and the consultant's cycle.
+    registerGrowthScenes();
     // The home's bell opens the inbox over the gateway's notifications; a debt opens the bills
     // payment once its area registers that screen, an order notification the order's detail.
     auto& inbox = ZVInboxEnvironment::shared();
