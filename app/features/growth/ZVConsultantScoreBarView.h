@@ -28,7 +28,7 @@ public:
     std::shared_ptr<sdk::View> detailConsultant;
     double widthMainProgressConstraint = 0;
     double widthSecondaryProgressConstraint = 0;
-    double progressBarTopConstraint = 44;
+    double progressBarTopConstraint = 66;
     std::shared_ptr<sdk::Label> pointsLeftLabel;
     std::shared_ptr<PWXGradientView> mainCompletedProgressBar;
     std::shared_ptr<PWXGradientView> secondaryCompletedProgressBar;

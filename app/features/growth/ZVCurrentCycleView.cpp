@@ -172,7 +172,7 @@ void ZVCurrentCycleView::layoutSubviews() {
     if (ecuador) offlineSalesLabel->textAlignment = sdk::TextAlignment::left;
     if (!ecuador) {
         const double labelWidth = std::min(offlineSalesLabel->intrinsicContentSize().width, w / 2 - 24);
-        offlineSalesLabel->setFrame(sdk::Rect(w - 24 - labelWidth, bulletTop - 2, labelWidth, 16));
+        offlineSalesLabel->setFrame(sdk::Rect(w / 2, bulletTop - 2, w / 2 - 24, 16));
         offlineBulletView->setFrame(sdk::Rect(w - 24 - labelWidth - 8 - 12, bulletTop, 12, 12));
     }
     const double lineTop = bulletTop + 12 + 15;

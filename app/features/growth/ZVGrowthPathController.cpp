@@ -409,6 +409,8 @@ void ZVGrowthPathController::didPressButtonKnowMore() {
 }
 
 void ZVGrowthPathController::showLoadError() {
+    // The loading view does not stay up under the error.
+    stopLoading();
     showGeneralError(growthText("error_try_again"), growthText("error_empty.title"), sdk::Image::named("gray-question-mark"), true,
                      growthText("error_button_home"));
     if (!errorView_) return;
