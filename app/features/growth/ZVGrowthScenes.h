@@ -1,4 +1,5 @@
-// ZVGrowthScenes.h — the growth area's scenes: the growth path by its class name.
+// ZVGrowthScenes.h — the growth area's scenes: the growth path, the my-cycle container and the
+// my-cycle screen by their class names, and the menu's cycle option.
 #pragma once
 
 namespace Zadovov {

@@ -7,6 +7,7 @@
 #include <sdk/foundation/DateFormatter.h>
 #include <sdk/foundation/Locale.h>
 
+#include "features/growth/ZVCommercialSession.h"
 #include "features/growth/ZVGrowthStyle.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/rest/clients/ZVServiceClient.h"
@@ -30,7 +31,7 @@ ZVSettableCycleViewModel::ZVSettableCycleViewModel()
     : ZVSettableCycleViewModel(loadStoredUser(), std::make_shared<GraphQLCycleClient>(VizGraphQLClient::VizGraphQLClient::shared()),
                                [](SubcyclesCallback callback) {
                                    static const auto client = ZVServiceClient::make({});
-                                   client->fetchSubcycles(std::move(callback));
+                                   callWithSession(client, &ZVServiceClient::fetchSubcycles, std::move(callback));
                                },
                                ZVServiceConfig().commercialStructureCode()) {}
 
@@ -114,7 +115,7 @@ void ZVSettableCycleViewModel::selectCurrentCalendar() {
     if (calendars) {
         const auto number = numberOf(currentCycle);
         for (const auto& entry : *calendars) {
-            if (entry.cycleNumber && entry.cycleNumber->isInteger() && entry.cycleNumber->int64Value() == number) {
+            if (entry.cycleNumber && !entry.cycleNumber->isBoolean() && entry.cycleNumber->int64Value() == number) {
                 currentCalendar = entry;
                 break;
             }
