@@ -8,6 +8,7 @@
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 
+#include "features/growth/ZVCyclesDetailsViewController.h"
 #include "features/growth/ZVGrowthPathCollectionViewCell.h"
 #include "features/growth/ZVGrowthStyle.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
@@ -391,14 +392,18 @@ void ZVGrowthPathController::addPreviousCyclesButton() {
 }
 
 void ZVGrowthPathController::openPreviousCyclesDetailViewController() {
-    // The cycles details are their own screen; while it is not registered the button goes.
-    if (!loadStoredUser() || !sdk::Storyboard::hasScene("CyclesDetails", "ZVCyclesDetailsViewController")) {
+    const auto user = loadStoredUser();
+    if (!user) {
         contentMyPreviousCycle->setHidden(true);
         view()->setNeedsLayout();
         return;
     }
-    auto details = sdk::Storyboard{"CyclesDetails"}.instantiateViewController("ZVCyclesDetailsViewController");
-    if (auto navigation = navigationController(); navigation && details) navigation->pushViewController(details, true);
+    auto details = std::make_shared<ZVCyclesDetailsViewController>();
+    details->viewModel = std::make_shared<ZVCyclesDetailsViewModel>(*user, viewModel->userGrowth, true);
+    details->currentTitle = growthText("profile.user-growth.points-from-previous-cycles");
+    details->growthModuleType = ZVGrowthModuleType::points;
+    navigationItem().backButtonTitle = "";
+    if (auto navigation = navigationController()) navigation->pushViewController(details, true);
 }
 
 void ZVGrowthPathController::didPressButtonKnowMore() {
