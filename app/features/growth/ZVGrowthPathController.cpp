@@ -55,7 +55,7 @@ public:
     std::optional<sdk::Size> sizeForItemAt(sdk::CollectionView& view, const sdk::IndexPath&) override {
         auto owner = owner_.lock();
         const double width = owner ? owner->contentViewBenefits->bounds().width() - 14 : 0;
-        return sdk::Size{std::max(0.0, width - 2 * carouselInset + 14), view.bounds().height()};
+        return sdk::Size{std::max(0.0, width), view.bounds().height()};
     }
     std::optional<double> minimumLineSpacingForSectionAt(sdk::CollectionView&, int) override { return carouselSpacing; }
     void didSelectItemAt(sdk::CollectionView& view, const sdk::IndexPath& path) override {
