@@ -22,6 +22,7 @@ ZVCurrentCycleBarSplit currentCycleBarSplit(std::optional<double> share, double 
     return {available * *share / 100, R::asDrawn};
 }
 
+namespace zv_current_cycle_view {
 namespace {
 
 std::shared_ptr<sdk::Label> makeLabel(const std::string& text, sdk::Font font, sdk::Color color = sdk::Color::hex("#333333")) {
@@ -33,6 +34,7 @@ std::shared_ptr<sdk::Label> makeLabel(const std::string& text, sdk::Font font, s
 }
 
 }  // namespace
+}  // namespace zv_current_cycle_view
 
 std::shared_ptr<ZVCurrentCycleView> ZVCurrentCycleView::make(const std::string& period, const std::string& pointsInCycle,
                                                              const std::string& onlineSales, const std::string& offlineSales,
@@ -50,18 +52,18 @@ ZVCurrentCycleView::ZVCurrentCycleView() : sdk::View(sdk::Rect()), countryType(c
     insideView = std::make_shared<sdk::View>();
     insideView->setBackgroundColor(sdk::Color::whiteColor());
     profileCalendarImage = std::make_shared<sdk::ImageView>(sdk::Image::named("profile-calendar"));
-    periodLabel = makeLabel("--", sdk::Font::systemFont(10, sdk::Font::Weight::medium), gray);
+    periodLabel = zv_current_cycle_view::makeLabel("--", sdk::Font::systemFont(10, sdk::Font::Weight::medium), gray);
     periodLabel->accessibilityIdentifier = "currentCycle.period";
-    pointsInCycleLabel = makeLabel(growthText("current_cycle.points_in_cycle") + " --", sdk::Font::boldSystemFont(16));
+    pointsInCycleLabel = zv_current_cycle_view::makeLabel(growthText("current_cycle.points_in_cycle") + " --", sdk::Font::boldSystemFont(16));
     pointsInCycleLabel->accessibilityIdentifier = "currentCycle.points";
-    currentCycleLabel = makeLabel(growthText("current_cycle.current_cycle_title"), sdk::Font::systemFont(12, sdk::Font::Weight::medium), gray);
+    currentCycleLabel = zv_current_cycle_view::makeLabel(growthText("current_cycle.current_cycle_title"), sdk::Font::systemFont(12, sdk::Font::Weight::medium), gray);
     offlineImage = std::make_shared<VizDS::ui::IconView>(20, VizDSIcons::getIcon(offlineIconNumber));
     offlineImage->setTintColor(gray);
     onlineImage = std::make_shared<VizDS::ui::IconView>(20, VizDSIcons::getIcon(onlineIconNumber));
     onlineImage->setTintColor(gray);
-    onlinePointsLabel = makeLabel("-- pts", sdk::Font::boldSystemFont(16));
+    onlinePointsLabel = zv_current_cycle_view::makeLabel("-- pts", sdk::Font::boldSystemFont(16));
     onlinePointsLabel->accessibilityIdentifier = "currentCycle.online";
-    offlinePointsLabel = makeLabel("-- pts", sdk::Font::boldSystemFont(16));
+    offlinePointsLabel = zv_current_cycle_view::makeLabel("-- pts", sdk::Font::boldSystemFont(16));
     offlinePointsLabel->accessibilityIdentifier = "currentCycle.offline";
     offlinePointsLabel->textAlignment = sdk::TextAlignment::right;
     progressPointsStackView = std::make_shared<sdk::View>();
@@ -71,14 +73,14 @@ ZVCurrentCycleView::ZVCurrentCycleView() : sdk::View(sdk::Rect()), countryType(c
     offlineProgressView->accessibilityIdentifier = "currentCycle.offlineBar";
     onlineBulletView = std::make_shared<sdk::View>();
     onlineBulletView->setBackgroundColor(sdk::Color::hex("#0000FF"));
-    onlineSalesLabel = makeLabel(growthText("current_cycle.online_sales"), sdk::Font::boldSystemFont(12), gray);
+    onlineSalesLabel = zv_current_cycle_view::makeLabel(growthText("current_cycle.online_sales"), sdk::Font::boldSystemFont(12), gray);
     offlineBulletView = std::make_shared<sdk::View>();
-    offlineSalesLabel = makeLabel(growthText("current_cycle.offline-sales"), sdk::Font::boldSystemFont(12), gray);
+    offlineSalesLabel = zv_current_cycle_view::makeLabel(growthText("current_cycle.offline-sales"), sdk::Font::boldSystemFont(12), gray);
     offlineSalesLabel->textAlignment = sdk::TextAlignment::right;
     lineView = std::make_shared<sdk::View>();
     lineView->setBackgroundColor(sdk::Color::hex("#EEEEEE"));
     bottomView = std::make_shared<sdk::View>();
-    totalPointsLabel = makeLabel("", sdk::Font::systemFont(16));
+    totalPointsLabel = zv_current_cycle_view::makeLabel("", sdk::Font::systemFont(16));
     totalPointsLabel->accessibilityIdentifier = "currentCycle.total";
     totalPointsLabel->textAlignment = sdk::TextAlignment::center;
     setText(*totalPointsLabel, "Total: ", "-- pts");

@@ -11,6 +11,7 @@
 
 namespace Zadovov {
 
+namespace zv_previous_cycles_information_view {
 namespace {
 
 const sdk::Color& blockGray() {
@@ -22,11 +23,12 @@ constexpr int onlineIcon = 233;
 constexpr int offlineIcon = 191;
 
 }  // namespace
+}  // namespace zv_previous_cycles_information_view
 
 void ZVPreviousCyclesValueView::setIcon(int iconNumber) {
     image->removeFromSuperview();
     auto icon = std::make_shared<VizDS::ui::IconView>(20, VizDSIcons::getIcon(iconNumber));
-    icon->setTintColor(blockGray());
+    icon->setTintColor(zv_previous_cycles_information_view::blockGray());
     image = icon;
     addSubview(image);
 }
@@ -34,7 +36,7 @@ void ZVPreviousCyclesValueView::setIcon(int iconNumber) {
 void ZVPreviousCyclesValueView::setTitle(const std::string& title) {
     titleLabel = std::make_shared<sdk::Label>();
     titleLabel->font = sdk::Font::boldSystemFont(12);
-    titleLabel->textColor = blockGray();
+    titleLabel->textColor = zv_previous_cycles_information_view::blockGray();
     titleLabel->setText(title);
     addSubview(titleLabel);
 }
@@ -74,11 +76,11 @@ void ZVPreviousCyclesInformationCollectionViewCell::configure(const UserGrowthCy
     bottomLineView = std::make_shared<sdk::View>();
     bottomLineView->setBackgroundColor(sdk::Color::hex("#EEEEEE"));
     onlineBlock = std::make_shared<ZVPreviousCyclesValueView>();
-    onlineBlock->setIcon(onlineIcon);
+    onlineBlock->setIcon(zv_previous_cycles_information_view::onlineIcon);
     onlineBlock->setTitle(growthText("profile.user-growth.online-sales"));
     onlineBlock->setValue(viewModel->onlineValueText(), viewModel->onlineValueColor());
     offlineBlock = std::make_shared<ZVPreviousCyclesValueView>();
-    offlineBlock->setIcon(offlineIcon);
+    offlineBlock->setIcon(zv_previous_cycles_information_view::offlineIcon);
     offlineBlock->setTitle(growthText("profile.user-growth.offline-sales"));
     offlineBlock->setValue(viewModel->offlineValueText(), viewModel->offlineValueColor());
     totalValueLabel = std::make_shared<sdk::Label>();

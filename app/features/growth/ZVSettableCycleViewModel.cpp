@@ -16,6 +16,7 @@
 
 namespace Zadovov {
 
+namespace zv_settable_cycle_view_model {
 namespace {
 
 std::shared_ptr<ZVCycle> currentCycleOf(const std::optional<ZVUser>& user) {
@@ -26,6 +27,7 @@ std::shared_ptr<ZVCycle> currentCycleOf(const std::optional<ZVUser>& user) {
 std::int64_t numberOf(const std::shared_ptr<ZVCycle>& cycle) { return cycle ? cycle->number() : 0; }
 
 }  // namespace
+}  // namespace zv_settable_cycle_view_model
 
 ZVSettableCycleViewModel::ZVSettableCycleViewModel()
     : ZVSettableCycleViewModel(loadStoredUser(), std::make_shared<GraphQLCycleClient>(VizGraphQLClient::VizGraphQLClient::shared()),
@@ -39,7 +41,7 @@ ZVSettableCycleViewModel::ZVSettableCycleViewModel(std::optional<ZVUser> storedU
                                                    SubcyclesFetcher fetchSubcycles, std::optional<std::int64_t> structureCode)
     : user(storedUser),
       graphQLProtocol(std::move(client)),
-      currentCycle(currentCycleOf(storedUser)),
+      currentCycle(zv_settable_cycle_view_model::currentCycleOf(storedUser)),
       currentUser(storedUser),
       fetchSubcycles_(std::move(fetchSubcycles)),
       commercialStructureCode_(structureCode) {}
@@ -50,7 +52,7 @@ void ZVSettableCycleViewModel::loadCycles() {
         return;
     }
     auto self = shared_from_this();
-    graphQLProtocol->fetchCycles(numberOf(currentCycle), cyclesOffset, [self](Result<std::vector<ZVCycleNumberRecord>> result) {
+    graphQLProtocol->fetchCycles(zv_settable_cycle_view_model::numberOf(currentCycle), cyclesOffset, [self](Result<std::vector<ZVCycleNumberRecord>> result) {
         if (!result.isSuccess()) {
             if (self->onCyclesFailed) self->onCyclesFailed(*result.errorMessage());
             return;
@@ -77,8 +79,8 @@ void ZVSettableCycleViewModel::setCurrentCycle(const std::shared_ptr<ZVCycle>& c
     currentCycle = cycle ? cycle : std::make_shared<ZVCycle>();
     if (onCycleChanged) onCycleChanged(currentCycle);
     ZVDolmModelSubcyclesRequest request;
-    request.initialCycleNumber = numberOf(currentCycle);
-    request.finalCycleNumber = numberOf(currentCycle);
+    request.initialCycleNumber = zv_settable_cycle_view_model::numberOf(currentCycle);
+    request.finalCycleNumber = zv_settable_cycle_view_model::numberOf(currentCycle);
     request.commercialStructureCode = commercialStructureCode_;
     if (!fetchSubcycles_) {
         if (onCalendarsError) onCalendarsError(growthText("error_load_cycles"));
@@ -113,7 +115,7 @@ void ZVSettableCycleViewModel::setCurrentCycle(const std::shared_ptr<ZVCycle>& c
 void ZVSettableCycleViewModel::selectCurrentCalendar() {
     currentCalendar.reset();
     if (calendars) {
-        const auto number = numberOf(currentCycle);
+        const auto number = zv_settable_cycle_view_model::numberOf(currentCycle);
         for (const auto& entry : *calendars) {
             if (entry.cycleNumber && !entry.cycleNumber->isBoolean() && entry.cycleNumber->int64Value() == number) {
                 currentCalendar = entry;
@@ -139,16 +141,18 @@ const ZVDolmModelSubcycleDetail* ZVSettableCycleViewModel::runningSubcycle() con
     return nullptr;
 }
 
+namespace zv_settable_cycle_view_model {
 namespace {
 
 std::optional<sdk::Date> parsed(const std::optional<std::string>& text) { return text ? toDate(*text) : std::nullopt; }
 
 }  // namespace
+}  // namespace zv_settable_cycle_view_model
 
 std::optional<int> ZVSettableCycleViewModel::daysToClose() const {
     if (!currentCalendar) return std::nullopt;
     if (const auto* running = runningSubcycle()) {
-        const auto end = parsed(running->endDate);
+        const auto end = zv_settable_cycle_view_model::parsed(running->endDate);
         if (!end) return std::nullopt;
         return days(*end, sdk::Date::now()) + 1;
     }
@@ -167,8 +171,8 @@ std::string ZVSettableCycleViewModel::remainingDaysText() const {
 std::string ZVSettableCycleViewModel::periodLengthText() const {
     if (!currentCalendar) return "";
     const auto* running = runningSubcycle();
-    const auto start = parsed(running ? running->initialDate : currentCalendar->openingDate).value_or(sdk::Date::now());
-    const auto end = parsed(running ? running->endDate : currentCalendar->closingDate);
+    const auto start = zv_settable_cycle_view_model::parsed(running ? running->initialDate : currentCalendar->openingDate).value_or(sdk::Date::now());
+    const auto end = zv_settable_cycle_view_model::parsed(running ? running->endDate : currentCalendar->closingDate);
     if (!end) return "";
     const int n = daysSince(*end, start);
     if (n <= 0) return "";
@@ -180,7 +184,7 @@ std::optional<std::string> ZVSettableCycleViewModel::dateText(bool start) const 
     const auto* running = runningSubcycle();
     const auto& field = running ? (start ? running->initialDate : running->endDate)
                                 : (start ? currentCalendar->openingDate : currentCalendar->closingDate);
-    const auto date = parsed(field);
+    const auto date = zv_settable_cycle_view_model::parsed(field);
     if (!date) return std::nullopt;
     // Day, month and the year's last two digits, in the helper's zone.
     sdk::DateFormatter formatter;
@@ -198,8 +202,8 @@ double ZVSettableCycleViewModel::cycleProgress() const {
     const auto d = daysToClose();
     const auto* running = runningSubcycle();
     if (running && !running->initialDate) return 0;
-    const auto start = parsed(running ? running->initialDate : currentCalendar->openingDate);
-    const auto end = parsed(running ? running->endDate : currentCalendar->closingDate);
+    const auto start = zv_settable_cycle_view_model::parsed(running ? running->initialDate : currentCalendar->openingDate);
+    const auto end = zv_settable_cycle_view_model::parsed(running ? running->endDate : currentCalendar->closingDate);
     if (!start || !end) return 0;
     const int total = daysSince(*end, *start);
     if (total < 1) return 0;

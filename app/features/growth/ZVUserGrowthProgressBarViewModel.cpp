@@ -16,6 +16,7 @@
 
 namespace Zadovov {
 
+namespace zv_user_growth_progress_bar_view_model {
 namespace {
 
 std::string money(double value) {
@@ -33,6 +34,7 @@ std::string firstCapitalised(const std::string& text) {
 }
 
 }  // namespace
+}  // namespace zv_user_growth_progress_bar_view_model
 
 ZVUserGrowthProgressBarViewModel::ZVUserGrowthProgressBarViewModel(UserGrowthType type, std::optional<ZVUser> u, ZVCountryType country,
                                                                    std::shared_ptr<GraphQLUserGrowthClientProtocol> client)
@@ -102,7 +104,7 @@ long long ZVUserGrowthProgressBarViewModel::missingPoints() const {
 
 std::string ZVUserGrowthProgressBarViewModel::missingPointsCurrencyText() const {
     const auto* r = selectedRequirement();
-    return money(r ? std::max(r->goalValue - r->currentValue, 0.0) : 0.0);
+    return zv_user_growth_progress_bar_view_model::money(r ? std::max(r->goalValue - r->currentValue, 0.0) : 0.0);
 }
 
 ZVUserLevelType ZVUserGrowthProgressBarViewModel::levelType() const {
@@ -130,13 +132,13 @@ std::string ZVUserGrowthProgressBarViewModel::currentPointsDescription() const {
             if (country == ZVCountryType::colombia) return "";
             return growthText(country == ZVCountryType::peru ? "growth-module-current-points-description-coin-peru"
                                                              : "growth-module-current-points-description-coin") +
-                   money(currentPoints());
+                   zv_user_growth_progress_bar_view_model::money(currentPoints());
         case Audience::herself:
-            if (country == ZVCountryType::mexico) return growthText("growth-module-current-points-description-self-coin") + money(currentPoints());
-            return sdk::formatString(growthText("growth-module-current-points-description-self-pts"), {whole(currentPoints())});
+            if (country == ZVCountryType::mexico) return growthText("growth-module-current-points-description-self-coin") + zv_user_growth_progress_bar_view_model::money(currentPoints());
+            return sdk::formatString(growthText("growth-module-current-points-description-self-pts"), {zv_user_growth_progress_bar_view_model::whole(currentPoints())});
         case Audience::other:
-            if (country == ZVCountryType::mexico) return growthText("growth-module-current-points-description-coin") + money(currentPoints());
-            return sdk::formatString(growthText("growth-module-current-points-description-pts"), {whole(currentPoints())});
+            if (country == ZVCountryType::mexico) return growthText("growth-module-current-points-description-coin") + zv_user_growth_progress_bar_view_model::money(currentPoints());
+            return sdk::formatString(growthText("growth-module-current-points-description-pts"), {zv_user_growth_progress_bar_view_model::whole(currentPoints())});
     }
     return "";
 }
@@ -147,7 +149,7 @@ std::string ZVUserGrowthProgressBarViewModel::nextRankDescription() const {
     const auto missing = std::to_string(missingPoints());
     switch (audience()) {
         case Audience::leader:
-            if (country == ZVCountryType::colombia) return growthText("growth-module-next-rank-description-next-rank") + firstCapitalised(next);
+            if (country == ZVCountryType::colombia) return growthText("growth-module-next-rank-description-next-rank") + zv_user_growth_progress_bar_view_model::firstCapitalised(next);
             return sdk::formatString(growthText(country == ZVCountryType::peru ? "growth-module-next-rank-description-self-coin-peru"
                                                                                : "growth-module-next-rank-description-self-coin"),
                                      {missingPointsCurrencyText()}) +
