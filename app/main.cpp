@@ -32,6 +32,7 @@
 #include "features/calendar/attendance/ZVWorkshopDetailViewController.h"
 #include "features/calendar/calendar/ZVCalendarViewController.h"
 #include "features/calendar/recycling/ZVRecyclingViewController.h"
+#include "features/growth/ZVGrowthScenes.h"
 #include "features/indicators/ZVIndicatorsScenes.h"
 #include "features/calendar/training/ZVTrainingAuthenticationViewController.h"
 #include "features/home/ZVHomeUserConfigurator.h"
@@ -499,6 +500,8 @@ void wireFrameworks() {
     payments.openOrderItems = [](sdk::ViewController& from, const Order& order, std::optional<double>) {
         openOrderItems(from, order, false);
     };
+    // The growth path (the adapter's own screen) and the consultant's cycle.
+    registerGrowthScenes();
     // The home's bell opens the inbox over the gateway's notifications; a debt opens the bills
     // payment once its area registers that screen, an order notification the order's detail.
     auto& inbox = ZVInboxEnvironment::shared();
