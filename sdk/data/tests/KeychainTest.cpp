@@ -114,6 +114,19 @@ TEST_F(KeychainTest, PreloadingCreatesNothingAndLeavesTheItemsAsTheyReadOtherwis
     EXPECT_FALSE(fs::exists(keychainFolder() / Keychain::keyFileName));
 }
 
+TEST_F(KeychainTest, AReadOrRemovalBeforeAnythingIsStoredMakesNoKeyAndTheFirstWriteDoes) {
+    EXPECT_FALSE(Keychain::shared()->readString(kToken));
+    EXPECT_EQ(Keychain::shared()->remove(kToken), KeychainStatus::itemNotFound);
+    EXPECT_EQ(Keychain::shared()->removeAll(), KeychainStatus::itemNotFound);
+    EXPECT_FALSE(fs::exists(keychainFolder() / Keychain::keyFileName));
+    EXPECT_FALSE(fs::exists(keychainFolder() / Keychain::storeFileName));
+    ASSERT_EQ(Keychain::shared()->set(kToken, "first"), KeychainStatus::success);
+    EXPECT_TRUE(fs::exists(keychainFolder() / Keychain::keyFileName));
+    EXPECT_EQ(Keychain::shared()->readString(kToken), "first");
+    Keychain::resetForTesting();
+    EXPECT_EQ(Keychain::shared()->readString(kToken), "first");
+}
+
 TEST_F(KeychainTest, TheFileIsSealedAndOwnerOnly) {
     const std::string secret = "s3cr3t-refresh-token-value";
     ASSERT_EQ(Keychain::shared()->set(kToken, secret), KeychainStatus::success);

@@ -133,6 +133,12 @@ struct RemoteConfig::State {
     RemoteConfigFetchStatus lastFetchStatus = RemoteConfigFetchStatus::noFetchYet;
     std::optional<Date> lastFetchTime;
     std::shared_ptr<PendingDocument> prefetched;  // sent ahead, not yet taken by a fetch
+    // Writes the stored state, in the order the saves were made, off the caller's thread (a
+    // fetch's end and an activation run on the main queue). The state's end waits for them.
+    std::shared_ptr<DispatchQueue> writer = DispatchQueue::make("com.zadovov.remoteconfig.state");
+    ~State() {
+        if (writer) writer->sync([] {});
+    }
 };
 
 // A document request sent ahead of its fetch: its answer, or who waits for it.
@@ -213,9 +219,11 @@ void RemoteConfig::save() const {
     stored["fetched"] = state_->fetched ? toJSON(*state_->fetched) : Json(nullptr);
     stored["lastFetchTime"] = state_->lastFetchTime ? Json(state_->lastFetchTime->timeIntervalSince1970) : Json(nullptr);
     stored["lastFetchStatus"] = std::string(statusName(state_->lastFetchStatus));
-    if (!FileManager::createDirectory(storageDirectory_)) return;
     // A failed write keeps the values in memory; the next save tries again.
-    (void)FileManager::writeAtomically(storageDirectory_ + "/" + std::string(kStateFileName), sdk::json::dump(stored), 0600);
+    state_->writer->async([folder = storageDirectory_, text = sdk::json::dump(stored)] {
+        if (!FileManager::createDirectory(folder)) return;
+        (void)FileManager::writeAtomically(folder + "/" + std::string(kStateFileName), text, 0600);
+    });
 }
 
 void RemoteConfig::configure(std::string documentURL) {
