@@ -167,6 +167,15 @@ public:
         if (write()) dirty_ = false;
     }
 
+    // Makes the installation's key when nothing is stored yet (no store file), so the first
+    // write finds it; a store already there is left to preload().
+    void prepareKey() {
+        std::lock_guard lock(mutex_);
+        std::error_code ec;
+        if (key_ || fs::exists(storePath(), ec)) return;
+        (void)ensureKey();
+    }
+
     void preload() {
         std::lock_guard lock(mutex_);
         std::error_code ec;
@@ -510,5 +519,7 @@ KeychainStatus Keychain::removeAll(std::string_view service) {
 }
 
 void Keychain::preload() const { store_->preload(); }
+
+void Keychain::prepareKey() const { store_->prepareKey(); }
 
 }  // namespace sdk
