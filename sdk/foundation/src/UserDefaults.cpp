@@ -211,6 +211,13 @@ public:
 
     bool synchronize() {
         if (gWritesBehind.load()) {
+            // The main queue never waits on the disk: from it, the changes go with the next flush.
+            if (DispatchQueue::isMainThread()) {
+                scheduleFlush();
+                std::lock_guard lock(mutex_);
+                refresh();
+                return true;
+            }
             const bool written = flush();
             std::lock_guard lock(mutex_);
             refresh();

@@ -354,13 +354,19 @@ TEST_F(UserDefaultsWritingBehind, ReadersSeeAChangeAtOnceAndTheFileHoldsItAfterT
     EXPECT_EQ(UserDefaults::suite("group.behind")->string("selectedCountry"), "CHILE");
 }
 
-TEST_F(UserDefaultsWritingBehind, SynchronizeWritesTheChangesBeforeItReturns) {
+TEST_F(UserDefaultsWritingBehind, SynchronizeOffTheMainThreadWritesTheChangesBeforeItReturns) {
     auto d = UserDefaults::suite("group.behindsync");
     d->set(PropertyValue("PERU"), "selectedCountry");
+    // On the main thread it hands them to the background queue and answers at once.
     EXPECT_TRUE(d->synchronize());
+    EXPECT_EQ(d->string("selectedCountry"), "PERU");
+    d->set(PropertyValue("CHILE"), "selectedCountry");
+    bool synchronized = false;
+    std::thread([&] { synchronized = d->synchronize(); }).join();
+    EXPECT_TRUE(synchronized);
     const auto text = FileManager::stringContents(preferencesFile("group.behindsync"));
     ASSERT_TRUE(text);
-    EXPECT_NE(text->find("PERU"), std::string::npos);
+    EXPECT_NE(text->find("CHILE"), std::string::npos);
 }
 
 TEST_F(UserDefaultsWritingBehind, AChangeIsWrittenOntoWhatAnotherProcessWroteMeanwhile) {
