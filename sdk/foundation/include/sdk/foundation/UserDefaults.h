@@ -35,8 +35,9 @@ public:
 
     // Writing behind: set() keeps the change in memory (every reader of the process sees it at
     // once) and a background queue writes it onto what the file holds then, so keys another
-    // process wrote meanwhile are kept; the caller never waits on the disk. synchronize() and
-    // flushPendingWrites() write at once; the process's exit writes what is left. Off by
+    // process wrote meanwhile are kept; the caller never waits on the disk. flushPendingWrites()
+    // and synchronize() off the main thread write at once (synchronize() on it hands the changes
+    // to the background queue); the process's exit writes what is left. Off by
     // default (every change is in the file when set() returns); the running application turns
     // it on.
     static void setWritesBehind(bool behind);
