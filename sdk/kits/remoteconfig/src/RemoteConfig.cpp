@@ -133,13 +133,18 @@ struct RemoteConfig::State {
     RemoteConfigFetchStatus lastFetchStatus = RemoteConfigFetchStatus::noFetchYet;
     std::optional<Date> lastFetchTime;
     std::shared_ptr<PendingDocument> prefetched;  // sent ahead, not yet taken by a fetch
-    // Writes the stored state, in the order the saves were made, off the caller's thread (a
-    // fetch's end and an activation run on the main queue). The state's end waits for them.
-    std::shared_ptr<DispatchQueue> writer = DispatchQueue::make("com.zadovov.remoteconfig.state");
-    ~State() {
-        if (writer) writer->sync([] {});
-    }
 };
+
+namespace remote_config_state {
+// Writes every instance's stored state, in the order the saves were made, off the caller's
+// thread (a fetch's end and an activation run on the main queue). A new instance waits for the
+// saves before it reads, so it finds what an earlier one saved. Never destroyed: a save may
+// still be queued while the process exits.
+DispatchQueue& writer() {
+    static auto* queue = new std::shared_ptr<DispatchQueue>(DispatchQueue::make("com.zadovov.remoteconfig.state"));
+    return **queue;
+}
+}  // namespace remote_config_state
 
 // A document request sent ahead of its fetch: its answer, or who waits for it.
 struct RemoteConfig::PendingDocument {
@@ -196,6 +201,7 @@ RemoteConfig::RemoteConfig(std::string storageDirectory)
 RemoteConfig::~RemoteConfig() = default;
 
 void RemoteConfig::load() {
+    remote_config_state::writer().sync([] {});  // what was saved before is in the file
     auto text = FileManager::stringContents(storageDirectory_ + "/" + std::string(kStateFileName));
     if (!text) return;
     auto parsed = sdk::json::parse(*text);
@@ -220,7 +226,7 @@ void RemoteConfig::save() const {
     stored["lastFetchTime"] = state_->lastFetchTime ? Json(state_->lastFetchTime->timeIntervalSince1970) : Json(nullptr);
     stored["lastFetchStatus"] = std::string(statusName(state_->lastFetchStatus));
     // A failed write keeps the values in memory; the next save tries again.
-    state_->writer->async([folder = storageDirectory_, text = sdk::json::dump(stored)] {
+    remote_config_state::writer().async([folder = storageDirectory_, text = sdk::json::dump(stored)] {
         if (!FileManager::createDirectory(folder)) return;
         (void)FileManager::writeAtomically(folder + "/" + std::string(kStateFileName), text, 0600);
     });
