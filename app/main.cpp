@@ -195,7 +195,7 @@ std::shared_ptr<Zadovov::GraphQLMenuRepository> makeMenuRepository(std::shared_p
 }
 std::shared_ptr<Zadovov::ZVMenuStore> openMenuStore() {
     using namespace Zadovov;
-    return DatabaseMenuRepository::open(ZVCoreDataStack::shared().applicationDocumentsDirectory() + "/ZadovovMenu.sqlite");
+    return sharedMenuStore();
 }
 
 // The classic sign-in loads the consultant's menu before it goes on; a failed load fails it.
@@ -659,6 +659,8 @@ int main(int argc, char** argv) {
                                                            : environment == E::hml ? Consentra::Environment::hml()
                                                                                    : Consentra::Environment::dev());
         };
+        // The menu cache opens on a background queue while the launch goes on.
+        hooks.configureServices.push_back([] { Zadovov::prepareMenuStore(); });
         hooks.configureServices.push_back([] {
             Zadovov::ZQLoadingConditionDependencies gate = Zadovov::loadingGateDependencies();
             gate.graphQLProtocol = std::make_shared<LoginUserLoading>();

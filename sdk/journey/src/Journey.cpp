@@ -22,6 +22,7 @@
 #include <sdk/foundation/FileManager.h>
 #include <sdk/foundation/LoadableLibrary.h>
 #include <sdk/foundation/Signpost.h>
+#include <sdk/foundation/UserDefaults.h>
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
@@ -555,6 +556,8 @@ int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegat
         return 1;
     }
     if (outputFolder.empty()) outputFolder = (std::filesystem::path(FileManager::dataRoot()) / "journey").string();
+    // The running application's preferences are written behind its main queue.
+    UserDefaults::setWritesBehind(true);
     auto& app = Application::shared();
     app.setDelegate(delegate);
     // The launch runs as main-queue blocks, so the longest block counts it as well.
@@ -580,8 +583,12 @@ int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegat
     if (const char* marks = std::getenv("ZV_JOURNEY_MARKS"); marks && std::string(marks) == "1") {
         for (const auto& m : signpost::marks()) std::printf("[journey] mark %.6f %s\n", m.seconds, m.name.c_str());
     }
-    std::printf("[journey] %d steps done; longest main-queue block %.1f ms; peak resident memory %.1f MB\n",
-                outcome.stepsDone, RunLoop::longestMainBlockSeconds() * 1000, usage.ru_maxrss / 1024.0);
+    // What ran in the longest block, by the type of its function: a lambda names where it was posted.
+    std::string kind = RunLoop::longestMainBlockKind();
+    if (kind.size() > 240) kind = kind.substr(0, 240) + "...";
+    std::printf("[journey] %d steps done; longest main-queue block %.1f ms; peak resident memory %.1f MB; it ran %s\n",
+                outcome.stepsDone, RunLoop::longestMainBlockSeconds() * 1000, usage.ru_maxrss / 1024.0,
+                kind.empty() ? "nothing" : kind.c_str());
     std::fflush(stdout);
     return 0;
 }
