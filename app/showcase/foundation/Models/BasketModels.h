@@ -54,3 +54,28 @@ void from_json(const nlohmann::json& j, TotalBasketProducts& value);
 void from_json(const nlohmann::json& j, SendBasketOrder& value);
 
 }  // namespace VizShowcase
+
+#include "Models/ProductBrand.h"
+#include "Models/StockStatus.h"
+
+namespace VizShowcase {
+
+// The price texts of a basket product as the basket shows them.
+struct BasketProductPrice {
+    std::optional<std::string> from;
+    std::optional<std::string> to;
+    bool operator==(const BasketProductPrice&) const = default;
+};
+
+// One product of a basket cart, as far as the cart events read it.
+struct BasketProduct {
+    std::int64_t code = 0;
+    std::string name;
+    ProductBrand brand = ProductBrand::unknown;
+    std::int64_t quantity = 0;
+    std::optional<BasketProductPrice> price;
+    std::optional<StockStatus> stockStatus;
+    bool operator==(const BasketProduct&) const = default;
+};
+
+}  // namespace VizShowcase
