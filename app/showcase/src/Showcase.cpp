@@ -2,9 +2,12 @@
 // session's warm-up when it loads and says whether the showcase can be used.
 #include <VizShowcase/Showcase.h>
 
+#include <VirazEdad/Logger.h>
 #include <VirazEdad/VizSessionManager.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Label.h>
+
+#include "Foundation/CrashlyticsLogOutput.h"
 
 namespace VizShowcase {
 namespace {
@@ -51,6 +54,9 @@ private:
 }  // namespace
 
 std::shared_ptr<sdk::ViewController> Showcase::start(std::shared_ptr<ShowcaseHostManagerProtocol> hostManager) {
+    // From now on every error the core logger records reaches the crash-reporting service with
+    // the gateway's correlation identifier.
+    VirazEdad::Logger::setOutput(std::make_shared<CrashlyticsLogOutput>());
     return std::make_shared<ShowcaseRootViewController>(std::move(hostManager));
 }
 
