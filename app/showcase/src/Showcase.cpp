@@ -7,7 +7,9 @@
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Label.h>
 
+#include "Analytics/AnalyticsSingleton.h"
 #include "Foundation/CrashlyticsLogOutput.h"
+#include "Views/GenericErrorView.h"
 
 namespace VizShowcase {
 namespace {
@@ -28,6 +30,11 @@ public:
         status_->textAlignment = sdk::TextAlignment::center;
         status_->setText(ShowcaseRoot::loadingText);
         view()->addSubview(status_);
+        warmup();
+    }
+
+private:
+    void warmup() {
         if (!host_) return showReady(false);
         // The host answers on the queue of its requests; the screen moves to the main queue.
         std::weak_ptr<sdk::ViewController> weak = weak_from_this();
@@ -38,9 +45,27 @@ public:
         });
     }
 
-private:
+    // The error state: the error view under the status, whose try-again asks the host again.
+    void showError() {
+        status_->setText(ShowcaseRoot::unavailableText);
+        AnalyticsSingleton::shared().logGeneralErrorView();
+        if (errorView_) return errorView_->setHidden(false);
+        std::weak_ptr<sdk::ViewController> weak = weak_from_this();
+        errorView_ = GenericErrorView::make(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, [weak] {
+            if (auto self = std::static_pointer_cast<ShowcaseRootViewController>(weak.lock())) {
+                self->status_->setText(ShowcaseRoot::loadingText);
+                self->errorView_->setHidden(true);
+                self->warmup();
+            }
+        });
+        errorView_->accessibilityIdentifier = ShowcaseRoot::errorIdentifier;
+        const double width = view()->bounds().size.width > 0 ? view()->bounds().size.width : 375;
+        errorView_->setFrame(sdk::Rect{{16, 190}, {width - 32, 360}});
+        view()->addSubview(errorView_);
+    }
+
     void showReady(bool ready) {
-        if (!ready) return status_->setText(ShowcaseRoot::unavailableText);
+        if (!ready) return showError();
         // The cycle the host's warm-up left in the session.
         const auto cycle = VirazEdad::VizSessionManager::shared().getCurrentCycle();
         status_->setText(cycle && !cycle->label.empty() ? std::string(ShowcaseRoot::readyText) + "\n" + ShowcaseRoot::cyclePrefix + cycle->label
@@ -49,6 +74,7 @@ private:
 
     std::shared_ptr<ShowcaseHostManagerProtocol> host_;
     std::shared_ptr<sdk::Label> status_;
+    std::shared_ptr<GenericErrorView> errorView_;
 };
 
 }  // namespace

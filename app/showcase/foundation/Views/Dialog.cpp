@@ -40,6 +40,7 @@ std::shared_ptr<VizDS::ui::VizDialogController> Dialog::show(const std::shared_p
     builder.configurePrimaryButtonTitle(buttons.empty() ? std::string() : buttons[0].title, buttonTheme, later(errorAction, first));
     if (buttons.size() >= 2)
         builder.configureSecondaryButtonTitle(buttons[1].title, buttonTheme, later(errorAction, buttons[1].action));
+    builder.configureDismissActionHandler([] {}).configureDivider(true);
     auto dialog = builder.build();
     *holder = dialog;
     if (!presenter) return nullptr;
