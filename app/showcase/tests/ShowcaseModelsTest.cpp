@@ -14,6 +14,7 @@
 #include "Foundation/HexColor.h"
 #include "Foundation/Localization.h"
 #include "Models/Card.h"
+#include "Models/CardViewModel.h"
 #include "Models/ErrorData.h"
 #include "Models/ProductBrand.h"
 #include "ShowcaseTestSupport.h"
@@ -228,6 +229,32 @@ TEST(HexColor, ReadsRGBRRGGBBAndRRGGBBAA) {
     auto letters = colorFromHexString("ZZZZZZZZ");
     ASSERT_TRUE(letters);
     EXPECT_TRUE(near(*letters, 0, 0, 0, 0));
+}
+
+TEST(CardViewModel, ShowsPricesStockAndTheButtonAsTheCardSays) {
+    VirazEdad::VizSessionManager::shared().setLanguage("es-AR");
+    auto j = card();
+    j["purchasePrice"] = nlohmann::json::parse(R"({"from":4590,"to":3672})");
+    j["uxType"] = "progressive";
+    j["quantity"] = 2;
+    j["products"] = nlohmann::json::parse(R"([{"code":1,"stockStatus":"indisponível"}])");
+    const auto model = OfferCardsModels::CardViewModel::make(decode<Card>(j.dump()).value(), std::string("maquillaje"));
+    EXPECT_EQ(model.codeNumber, 10);
+    EXPECT_FALSE(model.purchasePriceOriginal.isHidden);
+    EXPECT_EQ(model.purchasePriceOriginal.isStrikeThrough, true);
+    EXPECT_NE(model.purchasePriceFinal.text->find("3.672"), std::string::npos);
+    EXPECT_TRUE(model.resalePriceFinal.isHidden);
+    EXPECT_TRUE(model.showStockUnavailable);
+    EXPECT_FALSE(model.isProgressiveDiscountHidden);
+    EXPECT_EQ(model.offerHelpTitle, "Descuento progresivo");
+    EXPECT_TRUE(model.isUpdate);
+    EXPECT_EQ(model.addButton.title, "Actualizar");
+    EXPECT_FALSE(model.addButton.isEnabled);
+    const auto plain = OfferCardsModels::CardViewModel::make(decode<Card>(kCard).value());
+    EXPECT_EQ(plain.addButton.title, "Agregar");
+    EXPECT_TRUE(plain.addButton.isEnabled);
+    EXPECT_TRUE(plain.purchasePriceOriginal.isHidden);
+    showcase_test_support::resetSession();
 }
 
 TEST(AccessibilityIdentifiers, FiftyNineDistinctIdentifiers) {

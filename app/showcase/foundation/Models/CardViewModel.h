@@ -34,9 +34,17 @@ struct CardViewModel {
     Button addButton;
     std::optional<std::string> message;
     bool operator==(const CardViewModel&) const = default;
+
+    // What a cell shows of a card: its code, name and description, its prices in the session's
+    // currency format (the original struck through when a discount applies), the stock notice,
+    // the progressive help, and the add or update button as the card's quantity says.
+    static CardViewModel make(const Card& card, const std::optional<std::string>& category = std::nullopt);
 };
 
 }  // namespace OfferCardsModels
+
+// A price in the session language's currency format.
+std::string priceText(float price);
 
 // The number of products in the basket; read and written on the main queue.
 std::int64_t basketBadgeCount();
