@@ -432,3 +432,15 @@ void configureAppBarActionRight(sdk::ViewController& screen, std::shared_ptr<sdk
 }
 
 }  // namespace VizDS::ui
+
+namespace VizDS::ui {
+
+void VizIconButton::configureBadge(std::shared_ptr<sdk::View> badge) {
+    if (badge_) badge_->removeFromSuperview();
+    badge_ = std::move(badge);
+    if (!badge_) return;
+    badge_->setFrame({{bounds().size.width - VizSizes::tiny / 2, -VizSizes::tiny / 2}, {VizSizes::tiny, VizSizes::tiny}});
+    addSubview(badge_);
+}
+
+}  // namespace VizDS::ui

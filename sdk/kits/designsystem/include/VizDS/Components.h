@@ -69,6 +69,9 @@ public:
     void configure(const std::string& icon) { icon_ = icon; }
     // What a tap runs (touch-up-inside); a new action replaces the last.
     void configure(std::function<void()> action) { action_ = std::move(action); }
+    // A badge over the button's corner; a new one replaces the last.
+    void configureBadge(std::shared_ptr<sdk::View> badge);
+    const std::shared_ptr<sdk::View>& badge() const { return badge_; }
     const std::string& icon() const { return icon_; }
     Style style() const { return style_; }
     int sizeStep() const { return sizeStep_; }
@@ -79,6 +82,7 @@ private:
     int sizeStep_;
     std::string icon_;
     std::function<void()> action_;
+    std::shared_ptr<sdk::View> badge_;
 };
 
 // A small coloured label ("new").
