@@ -1,6 +1,6 @@
 // ShowcaseComponentsTest.cpp — the card skeleton and its shimmer, the popover's size, place and
-// animations, the accordion's states and the progressive discount help card, each hosted in a
-// window and pictured.
+// animations, the accordion's states, the progressive discount help card, each hosted in a
+// window and pictured, and the pinning, corner and picture helpers of the views.
 #include <cmath>
 #include <filesystem>
 
@@ -14,6 +14,7 @@
 #include <sdk/ui/Window.h>
 
 #include "Foundation/Shimmer.h"
+#include "Foundation/ViewLayout.h"
 #include "ShowcaseTestSupport.h"
 #include "Views/Accordion.h"
 #include "Views/CardSkeletonView.h"
@@ -182,6 +183,53 @@ TEST(ProgressiveDiscountHelpView, GrowsWithItsText) {
     EXPECT_GT(help->contentLabel()->frame().size.height, help->titleLabel()->frame().size.height);
     EXPECT_EQ(help->contentCard()->settings().at(1), "configure(elevation:1)");
     host.picture("progressive-discount-help");
+}
+
+}  // namespace
+}  // namespace VizShowcase::showcase_components_test
+
+namespace VizShowcase::showcase_components_test {
+namespace {
+
+TEST(ViewLayout, EdgesTakeTheConstantInwardAndLaterCallsUseTheRememberedParent) {
+    auto parent = std::make_shared<sdk::View>(sdk::Rect{{0, 0}, {300, 200}});
+    auto child = std::make_shared<sdk::View>();
+    child->translatesAutoresizingMaskIntoConstraints = false;
+    parent->addSubview(child);
+    ViewLayout::constraintsTo(*child, parent, ViewLayout::ConstraintKind::edges, false, 16);
+    auto made = ViewLayout::lastConstraints();
+    ASSERT_EQ(made.size(), 4u);
+    EXPECT_EQ(made[0]->identifier, "topAnchor");
+    EXPECT_EQ(made[0]->constant, 16);
+    EXPECT_EQ(made[1]->constant, 16);
+    EXPECT_EQ(made[2]->constant, -16);
+    EXPECT_EQ(made[3]->constant, -16);
+    parent->layoutIfNeeded();
+    EXPECT_EQ(child->frame(), (sdk::Rect{{16, 16}, {268, 168}}));
+
+    auto other = std::make_shared<sdk::View>();
+    parent->addSubview(other);
+    ViewLayout::constraintsTo(*other, parent, ViewLayout::ConstraintKind::edges, false, -16);
+    for (const auto& c : ViewLayout::lastConstraints()) EXPECT_EQ(c->constant, -16);
+    ViewLayout::constraint(*other, ViewLayout::ConstraintKind::centerX, false, 4);
+    EXPECT_EQ(ViewLayout::lastConstraints().size(), 1u);
+}
+
+TEST(ViewLayoutDeathTest, AConstraintWithoutARememberedParentStopsTheProgram) {
+    auto lonely = std::make_shared<sdk::View>();
+    EXPECT_DEATH(ViewLayout::constraint(*lonely, ViewLayout::ConstraintKind::top), "Faltou o parentView");
+}
+
+TEST(ViewLayout, RoundsCornersWithABorderAndPicturesAView) {
+    auto view = std::make_shared<sdk::View>(sdk::Rect{{0, 0}, {40, 20}});
+    view->setBackgroundColor(sdk::Color::systemRed());
+    ViewLayout::roundCorners(*view, sdk::Layer::minXMinY | sdk::Layer::maxXMinY, 6, 1, sdk::Color::black());
+    EXPECT_TRUE(view->clipsToBounds());
+    EXPECT_EQ(view->layer()->cornerRadius, 6);
+    EXPECT_EQ(view->layer()->maskedCorners, sdk::Layer::minXMinY | sdk::Layer::maxXMinY);
+    EXPECT_EQ(view->layer()->borderColor, sdk::Color::black());
+    const auto image = ViewLayout::asImage(*view);
+    EXPECT_GT(image.pixelWidth, 0);
 }
 
 }  // namespace
