@@ -103,7 +103,9 @@ TEST(ErrorAction, EveryActionClosesAfterThePreCloseStepAndTheCartOpensForGoToCar
         EXPECT_EQ(preClose, 1);
         EXPECT_FALSE(screen.navigation->presentedViewController());
         EXPECT_EQ(router->starts.size(), c.opensCart ? 1u : 0u);
-        if (c.opensCart) EXPECT_FALSE(router->starts[0].second);
+        if (c.opensCart) {
+            EXPECT_FALSE(router->starts[0].second);
+        }
     }
 }
 

@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(ShowcaseGateway, AnswersEveryQueryByItsDocumentsName) {
-    auto cards = run<OfferCardsQueryWorker>(CardsQueryRequest({"ZODOD", "maquillaje", 202418, std::nullopt, 1, 20}));
+    auto cards = run<OfferCardsQueryWorker>(CardsQueryRequest({"ZODOD", "maquillaje", 202418, std::nullopt, 1, 20, std::nullopt, std::nullopt, std::nullopt}));
     ASSERT_TRUE(cards.isSuccess()) << VirazEdad::errorDescription(cards.error());
     EXPECT_EQ(cards.value().data.cardSection.cards.size(), 3u);
     EXPECT_EQ(cards.value().data.cardSection.cards[1].type, CardType::list);
@@ -71,7 +71,7 @@ TEST_F(ShowcaseGateway, AnswersEveryQueryByItsDocumentsName) {
     ASSERT_TRUE(offers.isSuccess());
     EXPECT_EQ(offers.value().data.cardSection.totalItens, 2);
 
-    auto search = run<CardSearchWorker>(CardSearchRequest({202418, "labial", 1, 10, std::nullopt, "all"}));
+    auto search = run<CardSearchWorker>(CardSearchRequest({202418, "labial", 1, 10, std::nullopt, "all", std::nullopt, std::nullopt, std::nullopt}));
     ASSERT_TRUE(search.isSuccess());
     EXPECT_EQ(search.value().data.cardsSearch.searchHistory->terms.at(0), "labial");
     EXPECT_EQ(search.value().data.sortOptionsSection->sortOptions.size(), 2u);
@@ -117,14 +117,14 @@ TEST_F(ShowcaseGateway, AnswersEveryMutationByItsDocumentsName) {
 TEST_F(ShowcaseGateway, AStaleTokenIsRefusedAndTheQueryIsSentAgainWithTheRefreshedOne) {
     host_->headers = demoHeaders("expired-access-token");
     host_->tokens = {std::string("access-1001-2")};
-    auto cards = run<OfferCardsQueryWorker>(CardsQueryRequest({"ZODOD", "maquillaje", 202418, std::nullopt, 1, 20}));
+    auto cards = run<OfferCardsQueryWorker>(CardsQueryRequest({"ZODOD", "maquillaje", 202418, std::nullopt, 1, 20, std::nullopt, std::nullopt, std::nullopt}));
     ASSERT_TRUE(cards.isSuccess()) << VirazEdad::errorDescription(cards.error());
     EXPECT_EQ(host_->refreshCalls, 1);
 }
 
 TEST_F(ShowcaseGateway, AStaleTokenThatCannotBeRefreshedIsTheLoginError) {
     host_->headers = demoHeaders("expired-access-token");
-    auto cards = run<OfferCardsQueryWorker>(CardsQueryRequest({"ZODOD", "maquillaje", 202418, std::nullopt, 1, 20}));
+    auto cards = run<OfferCardsQueryWorker>(CardsQueryRequest({"ZODOD", "maquillaje", 202418, std::nullopt, 1, 20, std::nullopt, std::nullopt, std::nullopt}));
     EXPECT_EQ(cards.error(), NetworkError::loginError);
     EXPECT_EQ(host_->refreshCalls, 1);
 }

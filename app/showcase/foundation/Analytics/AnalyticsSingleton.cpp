@@ -40,9 +40,7 @@ float effectivePurchasePrice(const std::optional<Price>& price) { return price ?
 
 std::string itemName(const std::string& name) { return prefixCharacters(capitalizedWords(name), 100); }
 
-std::string stockText(const std::optional<StockStatus>& status) {
-    return capitalizedWords(rawValue(status.value_or(StockStatus::available)));
-}
+std::string stockText(StockStatus status) { return capitalizedWords(rawValue(status)); }
 
 // A basket product's price: its "to" text, else its "from" text, read with the session's
 // locale; nothing readable reports 0.
@@ -88,22 +86,25 @@ std::string AnalyticsSingleton::basketId() {
     return (cycle ? cycle->label : std::string()) + ":" + session.getZKCode();
 }
 
+// g++ 12 misreads the moved item dictionaries' variants in the lists below as possibly unset.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 sdk::PropertyArray AnalyticsSingleton::itemsWithCategory() const {
     using namespace zv_analytics_singleton;
     sdk::PropertyArray items;
     if (!cards || !category) return items;
     std::int64_t index = 0;
     for (const auto& card : *cards) {
-        items.push_back(sdk::PropertyDictionary{
-            {key(P::index), index++},
-            {key(P::itemName), itemName(card.name)},
-            {key(P::itemId), card.code},
-            {key(P::itemCompany), card.brand.value_or("")},
-            {key(P::itemCategory), category->label},
-            {key(P::itemBrand), card.brand.value_or("")},
-            {key(P::price), static_cast<double>(effectivePurchasePrice(card.purchasePrice))},
-            {key(P::quantity), 1},
-        });
+        sdk::PropertyDictionary item;
+        item[key(P::index)] = sdk::PropertyValue(index++);
+        item[key(P::itemName)] = sdk::PropertyValue(itemName(card.name));
+        item[key(P::itemId)] = sdk::PropertyValue(card.code);
+        item[key(P::itemCompany)] = sdk::PropertyValue(card.brand.value_or(""));
+        item[key(P::itemCategory)] = sdk::PropertyValue(category->label);
+        item[key(P::itemBrand)] = sdk::PropertyValue(card.brand.value_or(""));
+        item[key(P::price)] = sdk::PropertyValue(static_cast<double>(effectivePurchasePrice(card.purchasePrice)));
+        item[key(P::quantity)] = sdk::PropertyValue(1);
+        items.push_back(std::move(item));
     }
     return items;
 }
@@ -144,6 +145,8 @@ sdk::PropertyArray AnalyticsSingleton::searchItems() const {
     }
     return items;
 }
+
+#pragma GCC diagnostic pop
 
 void AnalyticsSingleton::logShowcaseItemList() {
     using zv_analytics_singleton::key;
@@ -280,7 +283,8 @@ void AnalyticsSingleton::logCardCartChange(std::string_view event, const Card& c
     using namespace zv_analytics_singleton;
     const std::string listName =
         term ? "Showcase - Search - " + *term : "Showcase - " + std::string(rawValue(card.context)) + " - " + listCategory;
-    const auto stock = card.products && !card.products->empty() ? card.products->front().stockStatus : std::optional<StockStatus>();
+    StockStatus stock = StockStatus::available;
+    if (card.products && !card.products->empty()) stock = card.products->front().stockStatus.value_or(StockStatus::available);
     std::string value;
     if (card.products) {
         double sum = 0;
@@ -318,7 +322,8 @@ void AnalyticsSingleton::logAutosuggestCartChange(const std::optional<Autocomple
     std::string price;
     if (card) price = card->purchasePriceFinal.text ? *card->purchasePriceFinal.text : card->purchasePriceOriginal.text.value_or("");
     const std::string listName = term ? "Showcase - Search Autosuggest - " + *term : (card ? card->context : std::string()) + " - ";
-    const auto stock = card && !card->products.empty() ? card->products.front().stockStatus : std::optional<StockStatus>();
+    StockStatus stock = StockStatus::available;
+    if (card && !card->products.empty()) stock = card->products.front().stockStatus.value_or(StockStatus::available);
     sdk::PropertyDictionary item{
         {key(P::itemId), card ? card->productCode : std::string()},
         {key(P::itemName), card && card->name.text ? itemName(*card->name.text) : std::string()},
@@ -397,7 +402,7 @@ void AnalyticsSingleton::logAddToCartFromBagList(const BasketProduct& product, s
         {key(P::itemCompany), capitalizedWords(rawValue(product.brand))},
         {key(P::price), price},
         {key(P::quantity), quantity},
-        {key(P::stockStatus), stockText(product.stockStatus)},
+        {key(P::stockStatus), stockText(product.stockStatus.value_or(StockStatus::available))},
     };
     send(Analytics::addToCart, {{key(P::items), sdk::PropertyArray{item}},
                                 {key(P::currency), Analytics::currencyValue},
@@ -416,7 +421,7 @@ void AnalyticsSingleton::logRemoveFromCartBagList(const BasketProduct& product, 
         {key(P::itemCompany), capitalizedWords(rawValue(product.brand))},
         {key(P::quantity), quantity},
         {key(P::price), price},
-        {key(P::stockStatus), stockText(product.stockStatus)},
+        {key(P::stockStatus), stockText(product.stockStatus.value_or(StockStatus::available))},
     };
     send(Analytics::removeFromCart, {{key(P::items), sdk::PropertyArray{item}},
                                      {key(P::currency), Analytics::currencyValue},

@@ -99,16 +99,19 @@ double AttributedTextBuilder::width(const sdk::AttributedString& text, double) {
 }
 
 sdk::AttributedString strikethroughText(const std::string& text, const std::string& part, int fontSize) {
-    AttributedTextBuilder builder(sdk::AttributedString(text, sdk::TextAttributes{.font = VizDS::VizFonts::font(fontSize, 0)}));
+    sdk::TextAttributes whole;
+    whole.font = VizDS::VizFonts::font(fontSize, 0);
+    sdk::AttributedString result(text, whole);
     sdk::TextAttributes struck;
     struck.strikethroughStyle = 1;
-    auto result = builder.wholeAttributedText();
     if (auto range = part.empty() ? std::nullopt : utf16Range(part, text)) result.addAttributes(struck, *range);
     return result;
 }
 
 sdk::AttributedString highlightedText(const std::string& text, const std::string& part, int fontSize) {
-    sdk::AttributedString result(text, sdk::TextAttributes{.font = VizDS::VizFonts::font(fontSize, 0)});
+    sdk::TextAttributes whole;
+    whole.font = VizDS::VizFonts::font(fontSize, 0);
+    sdk::AttributedString result(text, whole);
     sdk::TextAttributes bold;
     bold.font = VizDS::VizFonts::font(fontSize, 2);
     if (auto range = part.empty() ? std::nullopt : utf16Range(part, text)) result.addAttributes(bold, *range);

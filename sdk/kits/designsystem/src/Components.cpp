@@ -248,7 +248,7 @@ VizDialogController::VizDialogController(Configuration configuration) : configur
 VizDialogController::VizDialogController(std::string body, std::string buttonTitle, std::function<void()> action)
     : VizDialogController(Configuration{{}, std::move(body), true,
                                         ButtonConfiguration{std::move(buttonTitle), AvailableTheme::onPrimary, std::move(action)},
-                                        std::nullopt, nullptr}) {}
+                                        std::nullopt, nullptr, nullptr, false}) {}
 
 std::shared_ptr<VizDialogController> VizDialogController::standardStyleBuilder(std::string body, std::string buttonTitle,
                                                                                std::function<void()> action) {
