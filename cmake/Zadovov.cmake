@@ -43,6 +43,97 @@ function(zv_compile_together target)
   if(ZV_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZV_UNITY_BATCH_SIZE})
   endif()
+  # The sanitizer builds compile the test sources themselves with less optimisation (-O0) than
+  # the code under test: they are checked as they are, and compile faster.
+  if(ZV_TEST_COMPILE_OPTIONS)
+    target_compile_options(${target} PRIVATE ${ZV_TEST_COMPILE_OPTIONS})
+  endif()
+endfunction()
+
+# With ZV_UNITY a library compiles its sources in batches as well, but a library's sources were
+# written one translation unit each: cmake/unity_batches.py reads them and groups only sources
+# whose file-scope helpers, using-directives and macros cannot meet (a source that defines a
+# macro before an #include compiles alone). The grouping is worked out when CMake configures.
+function(zv_compile_library_together target)
+  if(NOT ZV_UNITY)
+    return()
+  endif()
+  if(NOT ZV_PYTHON)
+    find_program(ZV_PYTHON NAMES python3 REQUIRED)
+  endif()
+  get_target_property(srcs ${target} SOURCES)
+  get_target_property(src_dir ${target} SOURCE_DIR)
+  set(listed)
+  foreach(src IN LISTS srcs)
+    get_filename_component(path ${src} ABSOLUTE BASE_DIR ${src_dir})
+    list(APPEND listed ${path})
+  endforeach()
+  list(JOIN listed "\n" text)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity_sources.txt)
+  set(grouping ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity_batches.txt)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity_regroup.stamp)
+  file(WRITE ${list_file} "${text}\n")
+  set(script ${CMAKE_SOURCE_DIR}/cmake/unity_batches.py)
+  execute_process(COMMAND ${ZV_PYTHON} ${script} ${ZV_UNITY_BATCH_SIZE} ${list_file} ${grouping} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cmake/unity_batches.py could not group the sources of ${target}")
+  endif()
+  file(STRINGS ${grouping} lines)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^([0-9]+) (.+)$")
+      set_source_files_properties(${CMAKE_MATCH_2} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${target}_${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  # An edit can make two sources of a batch collide: the build checks the grouping whenever a
+  # source changes and, when it no longer holds, fails once and has CMake group them again.
+  if(NOT EXISTS ${stamp})
+    file(TOUCH ${stamp})
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${stamp} ${script})
+  add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity_checked
+    COMMAND ${ZV_PYTHON} ${script} --check ${ZV_UNITY_BATCH_SIZE} ${list_file} ${grouping} ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity_checked
+    DEPENDS ${listed} ${script} VERBATIM)
+  add_custom_target(${target}_unity_check DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity_checked)
+  add_dependencies(${target} ${target}_unity_check)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # Once a batch inlines one source's functions into another's, GCC reports "may be used
+  # uninitialized" falsely on results held in variants: the warning stays, as a warning.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-error=maybe-uninitialized)
+  endif()
+endfunction()
+
+# zv_add_gtest(<target> [LABEL <label>] [ENVIRONMENT <vars...>] [FILES <count>])
+# Registers a test executable with CTest. By default each test case is its own CTest test (as
+# `ctest -R Suite.Case` expects). With ZV_TEST_FILES_PER_PROCESS (CI's builds) the executable
+# runs instead as a few shards, one process each running a share of its cases (GoogleTest's own
+# sharding, so every case runs exactly once): a process under a sanitizer's runtime loads about a
+# hundred shared libraries before its first case. FILES, the executable's number of sources,
+# gives one shard per ZV_TEST_FILES_PER_PROCESS of them, at least one. A shard prints only its
+# failures (--gtest_brief), each under the case's name.
+function(zv_add_gtest target)
+  cmake_parse_arguments(T "" "LABEL;FILES" "ENVIRONMENT" ${ARGN})
+  set(properties)
+  if(T_LABEL)
+    list(APPEND properties LABELS ${T_LABEL})
+  endif()
+  if(NOT ZV_TEST_FILES_PER_PROCESS)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "${T_ENVIRONMENT}" TIMEOUT 120 ${properties})
+    return()
+  endif()
+  if(NOT T_FILES)
+    set(T_FILES 1)
+  endif()
+  math(EXPR shards "(${T_FILES} + ${ZV_TEST_FILES_PER_PROCESS} - 1) / ${ZV_TEST_FILES_PER_PROCESS}")
+  math(EXPR last "${shards} - 1")
+  foreach(i RANGE ${last})
+    add_test(NAME ${target}.shard${i} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${target}.shard${i} PROPERTIES
+      ENVIRONMENT "${T_ENVIRONMENT};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}"
+      TIMEOUT 600 ${properties})
+  endforeach()
 endfunction()
 
 # zv_module(<name> [DIR <dir>] [LINKS <targets...>] [PRIVATE_LINKS <targets...>]
@@ -71,6 +162,7 @@ function(zv_module name)
     set(srcs ${stub})
   endif()
   add_library(${name} ${srcs})
+  zv_compile_library_together(${name})
   set(public_includes)
   if(EXISTS ${M_DIR}/include)
     list(APPEND public_includes ${M_DIR}/include)
@@ -105,8 +197,8 @@ function(zv_module name)
       set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
       zv_compile_together(${name}_tests)
       zv_test_label(label ${M_DIR})
-      gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "ZV_BUNDLE_ROOT=${ZV_BUNDLE_ROOT}" TIMEOUT 120 LABELS ${label})
+      list(LENGTH tests files)
+      zv_add_gtest(${name}_tests LABEL ${label} ENVIRONMENT "ZV_BUNDLE_ROOT=${ZV_BUNDLE_ROOT}" FILES ${files})
       zv_note_test_target(${name}_tests ${label})
     endif()
   endif()

@@ -8,7 +8,7 @@ if [ "${CI:-}" = "true" ] || [ "${ZV_WERROR:-}" = "ON" ]; then werror=ON; fi
 # CI keeps line tables only (-g1): enough for backtraces, and a fifth less compile and link time.
 debug="-g"
 if [ "${CI:-}" = "true" ]; then debug="-g1"; fi
-# Test sources compile in batches (ZV_UNITY): the headers they share are read once per batch.
+# Libraries and tests compile in batches (ZV_UNITY): the headers they share are read once per batch.
 cmake -S "$root" -B "$build" -G Ninja -DZV_WERROR=$werror -DZV_UNITY=ON \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 $debug -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 $debug -DNDEBUG" >/dev/null
 cmake --build "$build" -j "$(nproc)" "$@"

@@ -96,7 +96,7 @@ void TextDocumentProxyMiddleware::insertText(std::string_view text) {
 }
 
 void TextDocumentProxyMiddleware::deleteBackward(DeleteBackwardRange range) {
-    if (textDocumentProxy_) RovadaKeyboard::deleteBackward(*textDocumentProxy_, range);
+    if (textDocumentProxy_) ::RovadaKeyboard::deleteBackward(*textDocumentProxy_, range);
 }
 
 }  // namespace RovadaKeyboard
