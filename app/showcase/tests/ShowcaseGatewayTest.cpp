@@ -2,12 +2,16 @@
 // HTTP: every operation answered and decoded, the session headers sent, a stale token refused
 // and the query sent again after the host's refresh, a mutation refused without a rerun, and
 // the gateway's correlation identifier on every answer.
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <sdk/media/ImageDecoder.h>
+
+#include "Foundation/ImageDownloader.h"
 #include "LocalBackend.h"
 #include "Network/MutationWorker.h"
 #include "Network/QueryWorker.h"
@@ -160,6 +164,28 @@ TEST_F(ShowcaseGateway, EveryAnswerCarriesTheCorrelationIdentifier) {
     EXPECT_EQ(refused->status, 401);
     EXPECT_FALSE(refused->get_header_value("x-showcase-correlation-id").empty());
     EXPECT_NE(refused->get_header_value("x-showcase-correlation-id"), first);
+}
+
+TEST_F(ShowcaseGateway, TheCardsPicturesAreServedAndDecode) {
+    auto cards = run<OfferCardsQueryWorker>(
+        CardsQueryRequest({"ZODOD", "maquillaje", 202418, std::nullopt, 1, 20, std::nullopt, std::nullopt, std::nullopt}));
+    ASSERT_TRUE(cards.isSuccess());
+    const auto address = cards.value().data.cardSection.cards.at(0).image;
+    EXPECT_EQ(address.rfind(server_->baseURL(), 0), 0u) << address;
+    ImageDownloader downloader;
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    auto picture = std::make_shared<std::optional<sdk::Image>>();
+    downloader.download(*sdk::URL::fromString(address), [done, picture](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse>,
+                                                                         std::optional<sdk::Error> error) {
+        if (data && !error) *picture = sdk::ImageDecoder::decode(*data);
+        done->store(true);
+    });
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([done] { return done->load(); }));
+    ASSERT_TRUE(picture->has_value());
+    EXPECT_EQ((*picture)->pixelWidth, 120);
+    httplib::Client client(server_->baseURL());
+    EXPECT_EQ(client.Get("/showcase/images/nothing.png")->status, 404);
+    EXPECT_EQ(client.Get("/showcase/images/..%2Fgraphql%2FGetMenu.png")->status, 404);
 }
 
 TEST_F(ShowcaseGateway, WithoutAGatewayAddressNothingIsSent) {

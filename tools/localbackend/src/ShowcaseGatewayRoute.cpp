@@ -4,7 +4,9 @@
 // variables). The caller must send a bearer token the sign-in side issued ("authorization"): no
 // token, an unknown one or a stale one (signin/accounts.json "refusedTokens") is a 401; the
 // "x-app-token" must be the one the order system gave the showcase ("showcase-app-<code>"),
-// else 403. Every answer carries the gateway's "x-showcase-correlation-id".
+// else 403. Every answer carries the gateway's "x-showcase-correlation-id". The product and
+// banner pictures the answers name are served from fixtures/showcase/images/ under
+// "/showcase/images/<name>.png".
 #include <atomic>
 #include <string>
 
@@ -45,6 +47,15 @@ std::string filled(std::string body, const httplib::Request& req, const std::str
 
 const RouteRegistration registration("showcase-gateway", [](httplib::Server& server, const LocalBackendConfig& config) {
     namespace route = zv_showcase_gateway_route;
+    server.Get(R"(/showcase/images/([A-Za-z0-9_-]+)\.png)", [config](const httplib::Request& req, httplib::Response& res) {
+        const std::string name = req.matches[1];
+        const auto picture = readSharedFixture(config, "showcase/images/" + name + ".png");
+        if (!picture) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(*picture, "image/png");
+    });
     server.Post(route::kPath, [config](const httplib::Request& req, httplib::Response& res) {
         res.set_header(route::kCorrelationHeader, "showcase-" + std::to_string(++route::correlationCounter));
         const std::string token = bearerToken(req);
