@@ -40,8 +40,12 @@
 #include "features/menu/ZVMenuItem.h"
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuWiring.h"
+#include "features/menu/ZVOptionType.h"
 #include "features/menu/ZVSideMenuHomeSource.h"
 #include "features/orders/ZVOrderDetailViewController.h"
+#include "features/orders/ZVOrderItemsViewController.h"
+#include "features/payments/ZVPaymentsEnvironment.h"
+#include "features/payments/ZVPaymentsScenes.h"
 #include "features/orders/ZVOrderTracingViewController.h"
 #include "features/orders/ZVStockViewController.h"
 #include "features/orders/WebViewShowcaseCart.h"
@@ -481,6 +485,20 @@ void wireFrameworks() {
     sdk::Storyboard::registerFactory("Menu", "recycling", [] { return ZVViewController::instantiate<ZVRecyclingViewController>(); });
     // The indicators container and its screens, by the menu's options.
     registerIndicatorsScenes();
+    // The payment screens: the bills ("accounts"), the pay reference, the card payment, the order
+    // bill and the checkout; they open the order's detail and items of the orders area.
+    payments::registerPaymentsScenes();
+    // The menu names the pay reference by its option's own text.
+    sdk::Storyboard::registerFactory("Menu", std::string(nativeOption::rawValue(ZVNativeOption::payReference)), [] {
+        return sdk::Storyboard("PayReference").instantiateViewController("ZVPayReferenceViewController");
+    });
+    auto& payments = payments::ZVPaymentsEnvironment::shared();
+    payments.makeOrderDetail = [](const std::string& orderId) -> std::shared_ptr<sdk::ViewController> {
+        return makeOrderDetail(orderId, ZVOrderInitMode::fromApp);
+    };
+    payments.openOrderItems = [](sdk::ViewController& from, const Order& order, std::optional<double>) {
+        openOrderItems(from, order, false);
+    };
     // The home's bell opens the inbox over the gateway's notifications; a debt opens the bills
     // payment once its area registers that screen, an order notification the order's detail.
     auto& inbox = ZVInboxEnvironment::shared();

@@ -14,6 +14,7 @@
 #include "features/orders/ZVOrderItemsViewController.h"
 #include "features/orders/ZVOrderPages.h"
 #include "features/orders/ZVOrderTracingViewController.h"
+#include "platform/graphql/clients/ZVOrderBillInput.h"
 #include "platform/shell/ZVConfig.h"
 #include "platform/uikit/ColorExtensions.h"
 #include "platform/uikit/Localization.h"
@@ -633,6 +634,11 @@ void ZVOrdersViewController::handleAction(const Order& order, std::size_t button
                 // detail shows the bill.
                 if (sdk::Storyboard::hasScene("OrderBill", "ZVOrderBillViewController")) {
                     auto screen = sdk::Storyboard("OrderBill").instantiateViewController("ZVOrderBillViewController");
+                    // The bill screen lists the installments just read.
+                    if (auto bill = std::dynamic_pointer_cast<ZVViewController>(screen)) {
+                        bill->baseViewModel = std::make_shared<ZVOrderBillInput>(bills);
+                        bill->completion = nullptr;
+                    }
                     if (screen && self->navigationController()) self->navigationController()->pushViewController(screen, true);
                     return;
                 }
