@@ -515,4 +515,26 @@ TEST(JourneyPictures, ATextUnderTheTabBarIsCoveredNotMissing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JourneyPictures, ATitleOfBlanksLeavesNothingToLookFor) {
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 200, 200});
+    auto screen = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    auto blanks = std::make_shared<sdk::Label>(sdk::Rect{10, 10, 180, 30});
+    blanks->setText(" ");
+    auto word = std::make_shared<sdk::Label>(sdk::Rect{10, 60, 180, 30});
+    word->setText(" a ");
+    word->textColor = sdk::Color::white(1);
+    screen->view()->addSubview(blanks);
+    screen->view()->addSubview(word);
+    screen->view()->setBackgroundColor(sdk::Color::white(1));
+    auto missing = sdk::undrawnTexts(*window, sdk::ScreenRenderer::render(*window));
+    ASSERT_EQ(missing.size(), 1u) << "a text with a letter is still looked for";
+    EXPECT_NE(missing[0].find("\" a \" (Label) is not drawn"), std::string::npos) << missing[0];
+}
+
+}  // namespace
 }  // namespace journey_test
