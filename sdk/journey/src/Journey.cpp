@@ -5,6 +5,7 @@
 #include "FingerReach.h"
 #include "JourneyPictures.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +25,7 @@
 #include <sdk/foundation/Signpost.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/ui/Application.h>
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/TextInput.h>
@@ -291,6 +293,9 @@ Result<std::vector<Step>, Error> parse(const std::string& text) {
                 return fail("type takes a field and a \"text\"");
             }
             step.text = w[2].text;
+        } else if (verb == "scroll") {
+            step.kind = Step::Kind::scroll;
+            if (w.size() != 2 || !targetFrom(w[1], step.target)) return fail("scroll takes a \"text\" or #identifier");
         } else if (verb == "clear") {
             step.kind = Step::Kind::clear;
             if (w.size() != 2 || !targetFrom(w[1], step.target)) return fail("clear takes a field");
@@ -480,6 +485,34 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             }
             outcome.snapshots.push_back(path);
             if (options_.out) *options_.out << "[journey] picture " << path << "\n";
+            return true;
+        }
+        case Step::Kind::scroll: {
+            // A finger drags the nearest list holding the target until the target stands in its
+            // middle, never past the list's ends.
+            if (w) layOut(*w);
+            std::shared_ptr<ScrollView> list;
+            std::shared_ptr<View> found;
+            for (const auto& v : findAll(root, step.target)) {
+                for (auto s = v->superview(); s && !list; s = s->superview())
+                    if (auto sv = std::dynamic_pointer_cast<ScrollView>(s); sv && sv->isScrollEnabled && !sv->isHidden()) list = sv;
+                if (list) {
+                    found = v;
+                    break;
+                }
+            }
+            if (!found) {
+                failure = "nothing with " + step.target.spelled() + " in a list to scroll";
+                return false;
+            }
+            const Rect frame = found->convert(found->bounds(), list);  // in the list's content
+            const Rect visible = list->bounds();
+            const double minY = -list->contentInset.top;
+            const double maxY = std::max(minY, list->contentSize().height + list->contentInset.bottom - visible.height());
+            const double y = std::clamp(frame.midY() - visible.height() / 2, minY, maxY);
+            list->simulateDrag(Point{list->contentOffset().x, y});
+            pump(0);
+            layOut(*w);
             return true;
         }
         case Step::Kind::back: {

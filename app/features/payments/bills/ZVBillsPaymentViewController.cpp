@@ -166,7 +166,7 @@ void ZVBillsPaymentViewController::viewDidLoad() {
     view()->accessibilityIdentifier = std::string(BillsIdentifiers::screen);
     view()->setBackgroundColor(sdk::Color::hex("#F5F5F5"));
     std::weak_ptr<ZVBillsPaymentViewController> weak = me();
-    barButtonFilter_ = sdk::BarButtonItem::make(localized("orders.filter"), [weak] {
+    barButtonFilter_ = sdk::BarButtonItem::make(localized("bills-payment.filter"), [weak] {
         if (auto self = weak.lock()) self->barButtonFilterPressed();
     });
     barButtonFilter_->accessibilityIdentifier = std::string(BillsIdentifiers::filter);
