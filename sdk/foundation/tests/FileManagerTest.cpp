@@ -46,6 +46,9 @@ TEST(FileManager, AProcessThatWritesAndEndsLeavesItsContentsBehind) {
     const auto file = FileManager::documentsDirectory() + "/ended/state.json";
     // The parent has a sync thread running; the child starts its own and its exit waits for it.
     ASSERT_TRUE(FileManager::writeAtomically(FileManager::documentsDirectory() + "/ended/parent.json", "parent"));
+    // Its sync settled first: a fork that caught the thread mid-sync would hand the child that
+    // thread's copy of the path, with no thread to free it, which the leak checker reports.
+    FileManager::flushPendingWrites();
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
