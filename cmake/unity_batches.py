@@ -205,6 +205,9 @@ def scan(path):
         macros = set(defined)
     else:
         macros = set()
+    # The file's own namespace, as the sources name it: lists_test in ListsTest.cpp.
+    stem = os.path.splitext(os.path.basename(path))[0]
+    own = re.sub(r"[^a-z0-9_]", "_", re.sub(r"(?<!^)(?=[A-Z][a-z])", "_", stem).lower().replace("__", "_"))
     # Namespace-scope declarations, tracked through the braces.
     stack = []  # the namespace's name ("" when anonymous) for a namespace or extern "C" brace, None for any other
     local = set()
@@ -247,7 +250,9 @@ def scan(path):
             if at_ns:
                 head = "".join(stmt).strip()
                 if re.match(r"using\s+namespace\b", head) or (re.match(r"using\b", head) and "=" not in head):
-                    leaks.add("::".join(stack) + " " + re.sub(r"\s+", " ", head))
+                    # Inside the file's own namespace (named after the file) it reaches no other file.
+                    if own not in "::".join(stack).split("::"):
+                        leaks.add("::".join(stack) + " " + re.sub(r"\s+", " ", head))
                 else:
                     found = declared_name(head + ";")
                     if found:
