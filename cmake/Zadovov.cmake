@@ -59,7 +59,9 @@ function(zv_compile_library_together target)
     return()
   endif()
   if(NOT ZV_PYTHON)
-    find_program(ZV_PYTHON NAMES python3 REQUIRED)
+    # Debian's own interpreter (scripts/setup.sh installs it) before any other on the PATH: it
+    # starts in a tenth of the time of a version manager's wrapper, and runs once per library.
+    find_program(ZV_PYTHON NAMES python3 HINTS /usr/bin REQUIRED)
   endif()
   get_target_property(srcs ${target} SOURCES)
   get_target_property(src_dir ${target} SOURCE_DIR)
