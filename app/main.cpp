@@ -32,6 +32,7 @@
 #include "features/calendar/attendance/ZVWorkshopDetailViewController.h"
 #include "features/calendar/calendar/ZVCalendarViewController.h"
 #include "features/calendar/recycling/ZVRecyclingViewController.h"
+#include "features/growth/ZVGrowthScenes.h"
 #include "features/indicators/ZVIndicatorsScenes.h"
 #include "features/calendar/training/ZVTrainingAuthenticationViewController.h"
 #include "features/home/ZVHomeUserConfigurator.h"
@@ -40,8 +41,12 @@
 #include "features/menu/ZVMenuItem.h"
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuWiring.h"
+#include "features/menu/ZVOptionType.h"
 #include "features/menu/ZVSideMenuHomeSource.h"
 #include "features/orders/ZVOrderDetailViewController.h"
+#include "features/orders/ZVOrderItemsViewController.h"
+#include "features/payments/ZVPaymentsEnvironment.h"
+#include "features/payments/ZVPaymentsScenes.h"
 #include "features/orders/ZVOrderTracingViewController.h"
 #include "features/orders/ZVStockViewController.h"
 #include "features/orders/WebViewShowcaseCart.h"
@@ -190,7 +195,7 @@ std::shared_ptr<Zadovov::GraphQLMenuRepository> makeMenuRepository(std::shared_p
 }
 std::shared_ptr<Zadovov::ZVMenuStore> openMenuStore() {
     using namespace Zadovov;
-    return DatabaseMenuRepository::open(ZVCoreDataStack::shared().applicationDocumentsDirectory() + "/ZadovovMenu.sqlite");
+    return sharedMenuStore();
 }
 
 // The classic sign-in loads the consultant's menu before it goes on; a failed load fails it.
@@ -481,6 +486,22 @@ void wireFrameworks() {
     sdk::Storyboard::registerFactory("Menu", "recycling", [] { return ZVViewController::instantiate<ZVRecyclingViewController>(); });
     // The indicators container and its screens, by the menu's options.
     registerIndicatorsScenes();
+    // The payment screens: the bills ("accounts"), the pay reference, the card payment, the order
+    // bill and the checkout; they open the order's detail and items of the orders area.
+    payments::registerPaymentsScenes();
+    // The menu names the pay reference by its option's own text.
+    sdk::Storyboard::registerFactory("Menu", std::string(nativeOption::rawValue(ZVNativeOption::payReference)), [] {
+        return sdk::Storyboard("PayReference").instantiateViewController("ZVPayReferenceViewController");
+    });
+    auto& payments = payments::ZVPaymentsEnvironment::shared();
+    payments.makeOrderDetail = [](const std::string& orderId) -> std::shared_ptr<sdk::ViewController> {
+        return makeOrderDetail(orderId, ZVOrderInitMode::fromApp);
+    };
+    payments.openOrderItems = [](sdk::ViewController& from, const Order& order, std::optional<double>) {
+        openOrderItems(from, order, false);
+    };
+    // The growth path (the adapter's own screen) and the consultant's cycle.
+    registerGrowthScenes();
     // The home's bell opens the inbox over the gateway's notifications; a debt opens the bills
     // payment once its area registers that screen, an order notification the order's detail.
     auto& inbox = ZVInboxEnvironment::shared();
@@ -638,6 +659,8 @@ int main(int argc, char** argv) {
                                                            : environment == E::hml ? Consentra::Environment::hml()
                                                                                    : Consentra::Environment::dev());
         };
+        // The menu cache opens on a background queue while the launch goes on.
+        hooks.configureServices.push_back([] { Zadovov::prepareMenuStore(); });
         hooks.configureServices.push_back([] {
             Zadovov::ZQLoadingConditionDependencies gate = Zadovov::loadingGateDependencies();
             gate.graphQLProtocol = std::make_shared<LoginUserLoading>();

@@ -64,12 +64,20 @@ Run spawn(const std::vector<std::string>& argv, const std::vector<std::string>& 
     return run;
 }
 
-// The figures of the walk's last process: "longest main-queue block <ms> ms; peak resident memory <MB> MB".
-bool lastFigures(const std::string& output, double& blockMs, double& peakMB) {
-    static const std::regex figures(R"(longest main-queue block ([0-9.]+) ms; peak resident memory ([0-9.]+) MB)");
+// The figures of the walk's processes (a journey that continues an earlier one walks that one
+// first, in a process of its own): "longest main-queue block <ms> ms; peak resident memory <MB>
+// MB[; it ran <what>]". The longest block of them all counts, with what it ran; the peak memory
+// is the last process's, the journey's own.
+bool walkFigures(const std::string& output, double& blockMs, double& peakMB, std::string& what) {
+    static const std::regex figures(
+        R"(longest main-queue block ([0-9.]+) ms; peak resident memory ([0-9.]+) MB(; it ran ([^\n]*))?)");
     bool found = false;
     for (auto it = std::sregex_iterator(output.begin(), output.end(), figures); it != std::sregex_iterator(); ++it) {
-        blockMs = std::stod((*it)[1]);
+        const double ms = std::stod((*it)[1]);
+        if (!found || ms > blockMs) {
+            blockMs = ms;
+            what = (*it)[4].matched ? (*it)[4].str() : std::string();
+        }
         peakMB = std::stod((*it)[2]);
         found = true;
     }
@@ -79,6 +87,7 @@ bool lastFigures(const std::string& output, double& blockMs, double& peakMB) {
 void BM_JourneyMainBlock(benchmark::State& state, const std::string& journey) {
     const std::string name = fs::path(journey).stem().string();
     double longest = 0, peak = 0, bare = 0;
+    std::string longestWhat;
     for (auto _ : state) {
         const fs::path root = fs::temp_directory_path() / ("zv-journey-bench-data-" + std::to_string(::getpid()));
         fs::remove_all(root);
@@ -89,13 +98,15 @@ void BM_JourneyMainBlock(benchmark::State& state, const std::string& journey) {
                            (root / "pictures").string()},
                           env);
         double blockMs = 0, peakMB = 0;
-        if (walk.status != 0 || !lastFigures(walk.output, blockMs, peakMB)) {
+        std::string what;
+        if (walk.status != 0 || !walkFigures(walk.output, blockMs, peakMB, what)) {
             fs::remove_all(root);
             state.SkipWithError(("the walk of " + name + " failed: " + walk.output.substr(0, 400)).c_str());
             return;
         }
         auto b = spawn({sdk::test::buildPath("bench/bench_bare_launch")}, env);
         fs::remove_all(root);
+        if (blockMs >= longest) longestWhat = what;
         longest = std::max(longest, blockMs);
         peak = std::max(peak, peakMB);
         bare = std::max(bare, b.peakMB);
@@ -105,6 +116,7 @@ void BM_JourneyMainBlock(benchmark::State& state, const std::string& journey) {
     state.counters["peak_MB"] = peak;
     state.counters["bare_peak_MB"] = bare;
     state.counters["peak_ratio"] = bare > 0 ? peak / bare : 0;
+    state.SetLabel(longestWhat);
 }
 
 }  // namespace

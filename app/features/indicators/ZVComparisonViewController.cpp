@@ -6,6 +6,7 @@
 #include <sdk/foundation/DispatchQueue.h>
 
 #include "features/indicators/ZVIndicatorsFilterRequest.h"
+#include "features/indicators/ZVIndicatorsStructureSource.h"
 #include "features/indicators/ZVIndicatorsRequestRules.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVConfig.h"
@@ -185,7 +186,8 @@ void ZVComparisonViewController::showFilter() {
     auto m = model();
     presentFilterScreen(*this, std::make_shared<ZVIndicatorsFilterRequest>(),
                         std::make_shared<ZVIndicatorsFilterUser>(m && m->user ? m->user->getCommercialCodeFromParent() : 0),
-                        std::static_pointer_cast<ZVComparisonViewController>(shared_from_this()));
+                        std::static_pointer_cast<ZVComparisonViewController>(shared_from_this()), nullptr,
+                        structureSource ? structureSource : std::make_shared<ZVIndicatorsStructureSource>());
 }
 
 void ZVComparisonViewController::filterViewModel(ZVFilterV2ViewModel&, const std::vector<std::shared_ptr<Filter>>&,

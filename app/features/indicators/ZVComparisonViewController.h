@@ -77,6 +77,9 @@ public:
     void filterViewModel(ZVFilterV2ViewModel& viewModel, const std::vector<std::shared_ptr<Filter>>& didApply,
                          const std::optional<StructureFilter>& structure) override;
 
+    // The structures the filter screen offers (the gateway's unless a test replaces them).
+    std::shared_ptr<ZVStructureFiltersSource> structureSource;
+
     std::shared_ptr<ZVComparisonCollectionViewModel> collectionViewModel = std::make_shared<ZVComparisonCollectionViewModel>();
 
     std::shared_ptr<LoadingView> loadingView() const override { return loadingView_; }

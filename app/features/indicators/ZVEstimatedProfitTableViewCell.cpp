@@ -135,39 +135,39 @@ void ZVCalculateEstimatedProfitTableViewCell::build(const ZVCalculateEstimatedPr
     resultContentView->setFrame(sdk::Rect(0, 0, width, 200));
     containerOfViews->addSubview(resultContentView);
     // The columns: the three classic ones, or one per remuneration indicator.
-    std::vector<std::string> titles;
     const bool remuneration = model.isRemuneratioCalculation.value_or(false);
     if (remuneration) {
-        for (const auto& indicator : model.remunerationIndicators) titles.push_back(uppercased(indicator.name));
+        buildRemunerationColumns(model, width);
     } else {
-        titles = {text("indicators.first_top_label"), text("indicators.second_top_label"), text("indicators.third_top_label")};
-    }
-    const double left = 84, columnWidth = std::max(60.0, (width - left - 16) / static_cast<double>(std::max<std::size_t>(1, titles.size())));
-    leftFirstTitleLabel = addLabel(calculatorContentView, 10, true);
-    leftFirstTitleLabel->setText(text("indicators.first_left_label"));
-    leftFirstTitleLabel->setFrame(sdk::Rect(8, 62, left - 12, 24));
-    leftSecondTitleLabel = addLabel(calculatorContentView, 10, true);
-    leftSecondTitleLabel->setText(text("indicators.second_left_label"));
-    leftSecondTitleLabel->setFrame(sdk::Rect(8, 100, left - 12, 24));
-    for (std::size_t i = 0; i < titles.size(); ++i) {
-        const double x = left + columnWidth * static_cast<double>(i);
-        auto title = addLabel(calculatorContentView, 10, true);
-        title->setText(titles[i]);
-        title->setFrame(sdk::Rect(x, 20, columnWidth - 8, 36));
-        titleLabelList.push_back(title);
-        auto goal = addLabel(calculatorContentView, 12, false);
-        goal->accessibilityIdentifier = "indicators.calculator.goal." + std::to_string(i);
-        goal->setFrame(sdk::Rect(x, 64, columnWidth - 8, 20));
-        valueLabelList.push_back(goal);
-        auto field = std::make_shared<sdk::TextField>();
-        field->accessibilityIdentifier = "indicators.calculator.input." + std::to_string(i);
-        field->borderStyle = sdk::TextField::BorderStyle::roundedRect;
-        field->keyboardType = sdk::KeyboardType::decimalPad;
-        field->textAlignment = sdk::TextAlignment::center;
-        field->setFrame(sdk::Rect(x, 96, columnWidth - 8, 30));
-        if (!remuneration) field->delegate = std::static_pointer_cast<ZVCalculateEstimatedProfitTableViewCell>(shared_from_this());
-        calculatorContentView->addSubview(field);
-        textFieldList.push_back(field);
+        const std::vector<std::string> titles = {text("indicators.first_top_label"), text("indicators.second_top_label"),
+                                                 text("indicators.third_top_label")};
+        const double left = 84, columnWidth = std::max(60.0, (width - left - 16) / static_cast<double>(titles.size()));
+        leftFirstTitleLabel = addLabel(calculatorContentView, 10, true);
+        leftFirstTitleLabel->setText(text("indicators.first_left_label"));
+        leftFirstTitleLabel->setFrame(sdk::Rect(8, 62, left - 12, 24));
+        leftSecondTitleLabel = addLabel(calculatorContentView, 10, true);
+        leftSecondTitleLabel->setText(text("indicators.second_left_label"));
+        leftSecondTitleLabel->setFrame(sdk::Rect(8, 100, left - 12, 24));
+        for (std::size_t i = 0; i < titles.size(); ++i) {
+            const double x = left + columnWidth * static_cast<double>(i);
+            auto title = addLabel(calculatorContentView, 10, true);
+            title->setText(titles[i]);
+            title->setFrame(sdk::Rect(x, 20, columnWidth - 8, 36));
+            titleLabelList.push_back(title);
+            auto goal = addLabel(calculatorContentView, 12, false);
+            goal->accessibilityIdentifier = "indicators.calculator.goal." + std::to_string(i);
+            goal->setFrame(sdk::Rect(x, 64, columnWidth - 8, 20));
+            valueLabelList.push_back(goal);
+            auto field = std::make_shared<sdk::TextField>();
+            field->accessibilityIdentifier = "indicators.calculator.input." + std::to_string(i);
+            field->borderStyle = sdk::TextField::BorderStyle::roundedRect;
+            field->keyboardType = sdk::KeyboardType::decimalPad;
+            field->textAlignment = sdk::TextAlignment::center;
+            field->setFrame(sdk::Rect(x, 96, columnWidth - 8, 30));
+            field->delegate = std::static_pointer_cast<ZVCalculateEstimatedProfitTableViewCell>(shared_from_this());
+            calculatorContentView->addSubview(field);
+            textFieldList.push_back(field);
+        }
     }
     std::weak_ptr<ZVCalculateEstimatedProfitTableViewCell> weak =
         std::static_pointer_cast<ZVCalculateEstimatedProfitTableViewCell>(shared_from_this());
@@ -178,7 +178,11 @@ void ZVCalculateEstimatedProfitTableViewCell::build(const ZVCalculateEstimatedPr
     calculatorButton->layer()->borderWidth = 1;
     calculatorButton->layer()->cornerRadius = 5;
     calculatorButton->layer()->borderColor = remuneration ? VizDS::VizColors::primary() : kGrey.withAlphaComponent(0.5);
-    calculatorButton->setFrame(sdk::Rect((width - 300) / 2, 200 - 16 - 37, 300, 37));
+    if (remuneration) {
+        calculatorButton->setFrame(sdk::Rect((width - 260) / 2, 200 - 24 - 32, 260, 32));
+    } else {
+        calculatorButton->setFrame(sdk::Rect((width - 300) / 2, 200 - 16 - 37, 300, 37));
+    }
     calculatorButton->addAction([weak](sdk::Control&) { if (auto self = weak.lock()) self->calculate(); },
                                 sdk::ControlEvent::touchUpInside);
     calculatorContentView->addSubview(calculatorButton);
@@ -202,6 +206,57 @@ void ZVCalculateEstimatedProfitTableViewCell::build(const ZVCalculateEstimatedPr
     loadingView = std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::large);
     loadingView->setFrame(sdk::Rect(width / 2 - 30, 70, 60, 60));
     containerOfViews->addSubview(loadingView);
+}
+
+void ZVCalculateEstimatedProfitTableViewCell::buildRemunerationColumns(const ZVCalculateEstimatedProfitCellViewModel& model,
+                                                                       double width) {
+    // Between the face's top and the button, 20 in from each side.
+    constexpr double top = 24, height = 200 - 24 - 32 - 24 - top;
+    constexpr double rowTitleWidth = 72, columnWidth = 60, columnGap = 10, fieldHeight = 30, goalHeight = 16;
+    calculatorScrollView = std::make_shared<sdk::ScrollView>(sdk::Rect(20, top, std::max(0.0, width - 40), height));
+    calculatorScrollView->accessibilityIdentifier = "indicators.calculator.columns";
+    calculatorScrollView->bounces = false;
+    calculatorScrollView->contentInsetAdjustmentBehavior = sdk::ScrollView::ContentInsetAdjustmentBehavior::never;
+    calculatorContentView->addSubview(calculatorScrollView);
+    const double fieldY = height - fieldHeight;
+    const double goalY = fieldY - 25 - goalHeight;
+    leftSecondTitleLabel = addLabel(calculatorScrollView, 10, true);
+    leftSecondTitleLabel->setText(text("indicators.second_left_label"));
+    leftSecondTitleLabel->setFrame(sdk::Rect(0, fieldY, rowTitleWidth, fieldHeight));
+    leftFirstTitleLabel = addLabel(calculatorScrollView, 10, true);
+    leftFirstTitleLabel->setText(text("indicators.first_left_label"));
+    leftFirstTitleLabel->setFrame(sdk::Rect(0, goalY, rowTitleWidth, goalHeight));
+    const auto& indicators = model.remunerationIndicators;
+    double x = rowTitleWidth + 20;
+    for (std::size_t i = 0; i < indicators.size(); ++i, x += columnWidth + columnGap) {
+        auto title = addLabel(calculatorScrollView, 10, true);
+        title->setText(uppercased(indicators[i].name));
+        title->numberOfLines = 0;
+        title->setFrame(sdk::Rect(x + (columnWidth - 65) / 2, 0, 65, goalY));
+        titleLabelList.push_back(title);
+        auto goal = addLabel(calculatorScrollView, 12, false);
+        goal->accessibilityIdentifier = "indicators.calculator.goal." + std::to_string(i);
+        goal->setFrame(sdk::Rect(x, goalY, columnWidth, goalHeight));
+        valueLabelList.push_back(goal);
+        auto field = std::make_shared<sdk::TextField>();
+        field->accessibilityIdentifier = "indicators.calculator.input." + std::to_string(i);
+        field->borderStyle = sdk::TextField::BorderStyle::roundedRect;
+        field->keyboardType = sdk::KeyboardType::decimalPad;
+        field->textAlignment = sdk::TextAlignment::center;
+        field->setFrame(sdk::Rect(x, fieldY, columnWidth, fieldHeight));
+        calculatorScrollView->addSubview(field);
+        textFieldList.push_back(field);
+    }
+    // More columns than fit scroll sideways, without an indicator; a few stand still.
+    const bool scrolls = indicators.size() > scrollingColumns;
+    calculatorScrollView->isScrollEnabled = scrolls;
+    calculatorScrollView->showsHorizontalScrollIndicator = !scrolls;
+    if (scrolls) {
+        calculatorScrollView->setContentSize(sdk::Size{scrollContentWidth, height});
+        calculatorScrollView->contentInset.right = scrollRightInset;
+    } else {
+        calculatorScrollView->setContentSize(calculatorScrollView->bounds().size);
+    }
 }
 
 void ZVCalculateEstimatedProfitTableViewCell::configure() {
@@ -301,8 +356,15 @@ void ZVCalculateEstimatedProfitTableViewCell::calculate() {
 
 void ZVCalculateEstimatedProfitTableViewCell::flipCard() {
     auto model = viewModel.lock();
+    // Leaving the calculator turns the card from the right, coming back from the left.
+    const bool leavingCalculator = model && model->isInCalculatorView;
     if (model) model->isInCalculatorView = !model->isInCalculatorView;
-    showFace();
+    std::weak_ptr<ZVCalculateEstimatedProfitTableViewCell> weak =
+        std::static_pointer_cast<ZVCalculateEstimatedProfitTableViewCell>(shared_from_this());
+    sdk::View::transition(containerOfViews, flipDuration,
+                          leavingCalculator ? sdk::transitionFlipFromRight : sdk::transitionFlipFromLeft, [weak] {
+                              if (auto self = weak.lock()) self->showFace();
+                          });
 }
 
 void ZVCalculateEstimatedProfitTableViewCell::showFace() {

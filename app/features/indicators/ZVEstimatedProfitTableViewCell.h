@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Lists.h>
@@ -35,7 +36,15 @@ class ZVCalculateEstimatedProfitTableViewCell final : public sdk::TableViewCell,
 public:
     using sdk::TableViewCell::TableViewCell;
     static constexpr double rowHeight = 210;
+    // A flip between the faces takes this long.
+    static constexpr double flipDuration = 0.5;
+    // Remuneration mode: more columns than this scroll sideways over a content this wide, with
+    // this much room after it.
+    static constexpr std::size_t scrollingColumns = 3;
+    static constexpr double scrollContentWidth = 300, scrollRightInset = 100;
     std::shared_ptr<sdk::View> containerOfViews, calculatorContentView, resultContentView;
+    // Remuneration mode: the columns, in a row that scrolls sideways when there are many.
+    std::shared_ptr<sdk::ScrollView> calculatorScrollView;
     std::shared_ptr<sdk::Button> calculatorButton, resultButton;
     std::shared_ptr<sdk::Label> leftFirstTitleLabel, leftSecondTitleLabel, resultTitleLabel, resultValueLabel;
     std::vector<std::shared_ptr<sdk::TextField>> textFieldList;
@@ -54,6 +63,7 @@ public:
 
 private:
     void build(const ZVCalculateEstimatedProfitCellViewModel& model);
+    void buildRemunerationColumns(const ZVCalculateEstimatedProfitCellViewModel& model, double width);
     void showFace();
 };
 

@@ -10,6 +10,7 @@
 #include <sdk/ui/Navigation.h>
 
 #include "features/indicators/ZVIndicatorsFilterRequest.h"
+#include "features/indicators/ZVIndicatorsStructureSource.h"
 #include "features/indicators/ZVIndicatorsRequestRules.h"
 #include "features/indicators/ZVIndicatorsRequestStrategy.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
@@ -310,7 +311,8 @@ void ZVIndicatorsV2ContainerViewController::didTouchFilter() {
     auto request = std::make_shared<ZVIndicatorsFilterRequest>();
     auto user = std::make_shared<ZVIndicatorsFilterUser>(m->user ? m->user->getCommercialCodeFromParent() : 0);
     presentFilterScreen(*this, request, user,
-                        std::static_pointer_cast<ZVIndicatorsV2ContainerViewController>(shared_from_this()));
+                        std::static_pointer_cast<ZVIndicatorsV2ContainerViewController>(shared_from_this()), nullptr,
+                        structureSource ? structureSource : std::make_shared<ZVIndicatorsStructureSource>());
 }
 
 void ZVIndicatorsV2ContainerViewController::filterViewModel(ZVFilterV2ViewModel&, const std::vector<std::shared_ptr<Filter>>&,

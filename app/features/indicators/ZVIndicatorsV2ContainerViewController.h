@@ -79,6 +79,9 @@ public:
     void filterViewModel(ZVFilterV2ViewModel& viewModel, const std::vector<std::shared_ptr<Filter>>& didApply,
                          const std::optional<StructureFilter>& structure) override;
 
+    // The structures the filter screen offers (the gateway's unless a test replaces them).
+    std::shared_ptr<ZVStructureFiltersSource> structureSource;
+
     // Makes the view model of the embedded screen (replaced by tests).
     std::function<std::shared_ptr<ZVIndicatorsViewModel>(const std::optional<ZVUser>&, const std::shared_ptr<ZVCycle>&)>
         makeIndicatorsModel;

@@ -2,6 +2,11 @@
 #include "features/menu/ZVMenuWiring.h"
 
 #include <VizGraphQLClient/VizGraphQLClient.h>
+#include <sdk/foundation/DispatchQueue.h>
+
+#include <future>
+#include <mutex>
+#include <optional>
 
 #include "features/menu/ZVMenuHomeSource.h"
 #include "features/menu/ZVMoreMenuNavigationController.h"
@@ -10,16 +15,41 @@
 #include "platform/shell/ZVCoreDataStack.h"
 
 namespace Zadovov {
+namespace zv_menu_wiring {
+namespace {
+
+struct MenuStoreOpening {
+    std::mutex mutex;
+    std::optional<std::shared_future<std::shared_ptr<ZVMenuStore>>> store;
+};
+
+MenuStoreOpening& opening() {
+    static auto* o = new MenuStoreOpening();  // lives until exit: a background open may end late
+    return *o;
+}
+
+std::shared_future<std::shared_ptr<ZVMenuStore>> startOpening() {
+    auto& o = opening();
+    std::lock_guard lock(o.mutex);
+    if (o.store) return *o.store;
+    auto promise = std::make_shared<std::promise<std::shared_ptr<ZVMenuStore>>>();
+    o.store = promise->get_future().share();
+    const std::string path = ZVCoreDataStack::shared().applicationDocumentsDirectory() + "/ZadovovMenu.sqlite";
+    sdk::DispatchQueue::global().async([promise, path] {
+        promise->set_value(std::shared_ptr<ZVMenuStore>(DatabaseMenuRepository::open(path)));
+    });
+    return *o.store;
+}
+
+}  // namespace
+}  // namespace zv_menu_wiring
+
+void prepareMenuStore() { (void)zv_menu_wiring::startOpening(); }
+
+std::shared_ptr<ZVMenuStore> sharedMenuStore() { return zv_menu_wiring::startOpening().get(); }
 
 std::shared_ptr<sdk::ViewController> makeMoreTab() {
-    auto menuStore = [] {
-        static std::weak_ptr<ZVMenuStore> shared;
-        if (auto store = shared.lock()) return store;
-        const std::string path = ZVCoreDataStack::shared().applicationDocumentsDirectory() + "/ZadovovMenu.sqlite";
-        std::shared_ptr<ZVMenuStore> store = DatabaseMenuRepository::open(path);
-        shared = store;
-        return store;
-    };
+    auto menuStore = [] { return sharedMenuStore(); };
     auto classic = [menuStore] {
         auto store = menuStore();
         auto graphQL = VizGraphQLClient::VizGraphQLClient::shared();

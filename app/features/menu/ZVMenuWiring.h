@@ -8,6 +8,16 @@
 
 namespace Zadovov {
 
+class ZVMenuStore;
+
+// The menu cache file in the documents folder, opened once for the process. Opening it (reading
+// its model, creating or checking its tables) is the background queue's work: the application
+// prepares it at launch, and the screens that need it find it open.
+void prepareMenuStore();
+// The open menu cache (nothing when it cannot be opened); waits for the opening when it is
+// still under way.
+std::shared_ptr<ZVMenuStore> sharedMenuStore();
+
 // The "More" tab's navigation controller, over the shared GraphQL client and the menu cache file
 // in the documents folder.
 std::shared_ptr<sdk::ViewController> makeMoreTab();

@@ -14,6 +14,7 @@
 #include "features/orders/ZVOrderItemsViewController.h"
 #include "features/orders/ZVOrderPages.h"
 #include "features/orders/ZVOrderTracingViewController.h"
+#include "platform/graphql/clients/ZVOrderBillInput.h"
 #include "platform/shell/ZVConfig.h"
 #include "platform/uikit/ColorExtensions.h"
 #include "platform/uikit/Localization.h"
@@ -288,6 +289,7 @@ public:
         switch (owner->viewModel_->tableStructure.typeOf(section).value_or(TypeOfCell::payment)) {
             case TypeOfCell::payReference: return 1;
             case TypeOfCell::order:
+                if (owner->isExistErrorToLoadOrder) return 0;
                 return owner->viewModel_->orderCellViewModels ? static_cast<int>(owner->viewModel_->orderCellViewModels->size()) : 0;
             default: return 0;
         }
@@ -352,6 +354,26 @@ public:
         if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= cards.size()) return;
         if (const auto& card = cards[static_cast<std::size_t>(indexPath.row)]; card->order) owner->openDetail(card->order->id);
     }
+    // The payment-reference section's footer fills the rest of the table while it holds the
+    // orders' error (Mexico); every other footer is empty.
+    std::shared_ptr<sdk::View> viewForFooterInSection(sdk::TableView& table, int section) override {
+        auto owner = owner_.lock();
+        if (!owner) return nullptr;
+        if (owner->viewModel_->tableStructure.typeOf(section) != TypeOfCell::payReference) {
+            return std::make_shared<sdk::View>(sdk::Rect(0, 0, table.bounds().width(), 0));
+        }
+        owner->footerView_->setFrame(sdk::Rect(0, 0, table.bounds().width(), footerHeight(table, *owner)));
+        if (owner->footerErrorView_) owner->footerErrorView_->setFrame(owner->footerView_->bounds());
+        return owner->footerView_;
+    }
+    double heightForFooterInSection(sdk::TableView& table, int section) override {
+        auto owner = owner_.lock();
+        if (!owner || owner->viewModel_->tableStructure.typeOf(section) != TypeOfCell::payReference) return 0;
+        return footerHeight(table, *owner);
+    }
+    static double footerHeight(const sdk::TableView& table, const ZVOrdersViewController& owner) {
+        return owner.isExistErrorToLoadOrder ? std::max(0.0, table.bounds().height() - payReferenceHeight) : 0;
+    }
     // Dragging the list puts the search keyboard away.
     void scrollViewWillBeginDragging(sdk::ScrollView&) override {
         if (auto owner = owner_.lock()) owner->searchField_->resignFirstResponder();
@@ -367,6 +389,21 @@ private:
     std::weak_ptr<ZVOrdersViewController> owner_;
 };
 
+namespace zv_orders_view_controller {
+namespace {
+// The search row's field tells the screen when typing begins and ends (the cancel button).
+class SearchFieldDelegate final : public sdk::TextFieldDelegate {
+public:
+    explicit SearchFieldDelegate(std::function<void(bool)> editing) : editing_(std::move(editing)) {}
+    void textFieldDidBeginEditing(sdk::TextField&) override { editing_(true); }
+    void textFieldDidEndEditing(sdk::TextField&) override { editing_(false); }
+
+private:
+    std::function<void(bool)> editing_;
+};
+}  // namespace
+}  // namespace zv_orders_view_controller
+
 ZVOrdersViewController::ZVOrdersViewController(std::shared_ptr<ZVOrdersViewModel> viewModel)
     : viewModel_(std::move(viewModel)) {
     baseViewModel = viewModel_;
@@ -379,8 +416,13 @@ void ZVOrdersViewController::viewDidLayoutSubviews() {
     const auto bounds = view()->bounds();
     const auto insets = view()->safeAreaInsets();
     const double top = insets.top;
-    searchField_->setFrame(sdk::Rect(16, top + 8, bounds.width() - 132, 40));
-    searchButton_->setFrame(sdk::Rect(bounds.width() - 108, top + 8, 92, 40));
+    // While typing, the cancel button takes the row's end and the rest moves in.
+    const double cancelRoom = searchEditing_ ? 100 : 0;
+    searchField_->setFrame(sdk::Rect(16, top + 8, std::max(0.0, bounds.width() - 132 - cancelRoom), 40));
+    searchButton_->setFrame(sdk::Rect(bounds.width() - 108 - cancelRoom, top + 8, 92, 40));
+    // The error in the payment-reference footer (Mexico) fills the footer.
+    if (footerErrorView_) footerErrorView_->setFrame(footerView_->bounds());
+    searchCancelButton_->setFrame(sdk::Rect(bounds.width() - 108, top + 8, 92, 40));
     // The list ends where the tab bar begins, and shows nothing of itself beyond its frame.
     double bottom = bounds.height() - insets.bottom;
     if (auto tabs = tabBarController()) {
@@ -429,11 +471,27 @@ void ZVOrdersViewController::viewDidLoad() {
         },
         sdk::ControlEvent::touchUpInside);
     view()->addSubview(searchButton_);
-    auto filter = sdk::BarButtonItem::make(localized("orders.filter"), [weak] {
+    searchCancelButton_ = sdk::Button::make();
+    searchCancelButton_->accessibilityIdentifier = std::string(OrdersIdentifiers::searchCancel);
+    searchCancelButton_->setTitle(localized("orders.searchCancel"));
+    searchCancelButton_->setHidden(true);
+    searchCancelButton_->addAction(
+        [weak](sdk::Control&) {
+            if (auto self = weak.lock()) self->searchBarCancelButtonClicked();
+        },
+        sdk::ControlEvent::touchUpInside);
+    view()->addSubview(searchCancelButton_);
+    searchDelegate_ = std::make_shared<zv_orders_view_controller::SearchFieldDelegate>([weak](bool editing) {
+        if (auto self = weak.lock()) self->setSearchEditing(editing);
+    });
+    searchField_->delegate = searchDelegate_;
+    barButtonFilter_ = sdk::BarButtonItem::make(localized("orders.filter"), [weak] {
         if (auto self = weak.lock()) self->barButtonFilterPressed();
     });
-    filter->accessibilityIdentifier = std::string(OrdersIdentifiers::filter);
-    navigationItem().setRightBarButtonItem(filter);
+    barButtonFilter_->accessibilityIdentifier = std::string(OrdersIdentifiers::filter);
+    setupButtons();
+    footerView_ = std::make_shared<sdk::View>();
+    footerView_->accessibilityIdentifier = std::string(OrdersIdentifiers::footer);
 
     tableView_ = std::make_shared<sdk::TableView>(sdk::Rect(0, 56, bounds.width(), bounds.height() - 56));
     tableView_->accessibilityIdentifier = std::string(OrdersIdentifiers::table);
@@ -457,6 +515,8 @@ void ZVOrdersViewController::viewDidLoad() {
             auto self = weak.lock();
             if (!self) return;
             if (self->errorView_) self->hideGeneralError();
+            self->isExistErrorToLoadOrder = false;
+            self->hideFooterError();
             self->reloadTable();
         });
     };
@@ -521,6 +581,7 @@ void ZVOrdersViewController::filterViewModel(ZVFilterV2ViewModel&, const std::ve
 
 void ZVOrdersViewController::loadFirstPage() {
     if (errorView_) hideGeneralError();
+    hideFooterError();
     viewModel_->paginatedTableHandler.reset();
     viewModel_->updatePagingParameters();
     if (viewModel_->onProgressStart) viewModel_->onProgressStart();
@@ -553,6 +614,14 @@ void ZVOrdersViewController::handleRefresh() {
 
 void ZVOrdersViewController::showLoadFailure(const std::string& text) {
     stopLoading();
+    std::weak_ptr<ZVOrdersViewController> me = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
+    if (countryType::current() == ZVCountryType::mexico) {
+        // Under the payment-reference row, which stays; the retry loads the first page again.
+        showFooterError(text, std::nullopt, [me] {
+            if (auto self = me.lock()) self->loadFirstPage();
+        });
+        return;
+    }
     // Over the list, with a retry that loads the first page again.
     showGeneralError(text, std::nullopt, std::nullopt, true, std::nullopt, ZVErrorContainer{tableView_}, true);
     markErrorText();
@@ -564,12 +633,71 @@ void ZVOrdersViewController::showLoadFailure(const std::string& text) {
 
 void ZVOrdersViewController::showNotFound(const std::string& text) {
     stopLoading();
+    std::weak_ptr<ZVOrdersViewController> me = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
+    if (countryType::current() == ZVCountryType::mexico) {
+        showFooterError(text, localized("histories-edition-back"), [me] {
+            if (auto self = me.lock()) self->hideFooterError();
+        });
+        return;
+    }
     showGeneralError(text, std::nullopt, std::nullopt, true, localized("histories-edition-back"), std::nullopt, true);
     markErrorText();
     std::weak_ptr<ZVOrdersViewController> weak = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
     errorView_->onTryAgainDidPressed = [weak] {
         if (auto self = weak.lock()) self->hideGeneralError();
     };
+}
+
+void ZVOrdersViewController::showFooterError(const std::string& text, std::optional<std::string> buttonTitle,
+                                             std::function<void()> pressed) {
+    if (!footerErrorView_) {
+        footerErrorView_ = ZVErrorView::make(std::nullopt, std::nullopt, true);
+        if (footerErrorView_->errorLabel) footerErrorView_->errorLabel->accessibilityIdentifier = std::string(OrdersIdentifiers::message);
+        footerView_->addSubview(footerErrorView_);
+        sdk::Constraint::activate({footerErrorView_->topAnchor().constraintEqualTo(footerView_->topAnchor()),
+                                   footerErrorView_->bottomAnchor().constraintEqualTo(footerView_->bottomAnchor()),
+                                   footerErrorView_->leadingAnchor().constraintEqualTo(footerView_->leadingAnchor()),
+                                   footerErrorView_->trailingAnchor().constraintEqualTo(footerView_->trailingAnchor())});
+    }
+    isExistErrorToLoadOrder = true;
+    footerErrorView_->setMessage(text);
+    footerErrorView_->setTryAgainTitle(buttonTitle.value_or(localized("error.button_try_again")));
+    footerErrorView_->onTryAgainDidPressed = std::move(pressed);
+    footerErrorView_->setAlpha(1);
+    // The orders section gives way to the error, which fills the footer.
+    tableView_->reloadData();
+    footerErrorView_->setFrame(footerView_->bounds());
+}
+
+void ZVOrdersViewController::hideFooterError() {
+    if (!footerErrorView_) return;
+    std::weak_ptr<ZVErrorView> weak = footerErrorView_;
+    sdk::View::animate(0.3, [weak] {
+        if (auto panel = weak.lock()) panel->setAlpha(0);
+    });
+}
+
+void ZVOrdersViewController::setupButtons() {
+    auto me = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
+    auto target = ContainerSetupButtonsProtocol::containerViewController(me);
+    (target ? target : me)->navigationItem().setRightBarButtonItem(barButtonFilter_);
+}
+
+void ZVOrdersViewController::setSearchEditing(bool editing) {
+    searchEditing_ = editing;
+    searchCancelButton_->setHidden(!editing);
+    // The row makes room at once, so that nothing stands under the cancel button.
+    view()->setNeedsLayout();
+    view()->layoutIfNeeded();
+}
+
+void ZVOrdersViewController::searchBarCancelButtonClicked() {
+    searchField_->setText("");
+    searchField_->resignFirstResponder();
+    setSearchEditing(false);
+    viewModel_->paginatedTableHandler.reset();
+    viewModel_->updatePagingParameters();
+    viewModel_->search(std::nullopt);
 }
 
 void ZVOrdersViewController::markErrorText() {
@@ -633,6 +761,11 @@ void ZVOrdersViewController::handleAction(const Order& order, std::size_t button
                 // detail shows the bill.
                 if (sdk::Storyboard::hasScene("OrderBill", "ZVOrderBillViewController")) {
                     auto screen = sdk::Storyboard("OrderBill").instantiateViewController("ZVOrderBillViewController");
+                    // The bill screen lists the installments just read.
+                    if (auto bill = std::dynamic_pointer_cast<ZVViewController>(screen)) {
+                        bill->baseViewModel = std::make_shared<ZVOrderBillInput>(bills);
+                        bill->completion = nullptr;
+                    }
                     if (screen && self->navigationController()) self->navigationController()->pushViewController(screen, true);
                     return;
                 }

@@ -12,6 +12,7 @@
 #include <sdk/ui/TextInput.h>
 
 #include "features/orders/ZVOrdersViewModel.h"
+#include "platform/uikit/ContainerViewController.h"
 #include "platform/uikit/Gradients.h"
 #include "platform/uikit/LoadingView.h"
 #include "platform/uikit/ZVErrorView.h"
@@ -25,6 +26,8 @@ inline constexpr std::string_view screen = "ordersScreen";
 inline constexpr std::string_view table = "orders.table";
 inline constexpr std::string_view search = "orders.search";
 inline constexpr std::string_view searchButton = "orders.searchButton";
+inline constexpr std::string_view searchCancel = "orders.searchCancel";
+inline constexpr std::string_view footer = "orders.footer";
 inline constexpr std::string_view filter = "orders.filter";
 inline constexpr std::string_view payReference = "orders.payReference";
 inline constexpr std::string_view message = "orders.message";
@@ -65,10 +68,25 @@ public:
 
 class ZVOrdersViewController final : public ZVViewController,
                                      public ZVFilterV2ViewModelDelegate,
+                                     public ContainerSetupButtonsProtocol,
                                      public LoadingState,
                                      public ZVCanShowGeneralError {
 public:
     explicit ZVOrdersViewController(std::shared_ptr<ZVOrdersViewModel> viewModel);
+
+    // Mexico: a load failure or a lookup that found nothing empties the orders section and shows
+    // its error in the payment-reference section's footer, under the payment-reference row.
+    bool isExistErrorToLoadOrder = false;
+    const std::shared_ptr<sdk::View>& footerView() const { return footerView_; }
+    const std::shared_ptr<ZVErrorView>& footerErrorView() const { return footerErrorView_; }
+    // The filter button goes on the navigation bar of the paged container showing the list, else
+    // on the list's own.
+    void setupButtons() override;
+    const std::shared_ptr<sdk::BarButtonItem>& barButtonFilter() const { return barButtonFilter_; }
+    // The search row: the cancel button shows while the number is being typed; it clears the
+    // search and lists the orders again.
+    const std::shared_ptr<sdk::Button>& searchCancelButton() const { return searchCancelButton_; }
+    void searchBarCancelButtonClicked();
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
@@ -102,6 +120,10 @@ private:
     void showLoadFailure(const std::string& text);
     void showNotFound(const std::string& text);
     void markErrorText();
+    // The error inside the payment-reference footer (Mexico), with its button's action.
+    void showFooterError(const std::string& text, std::optional<std::string> buttonTitle, std::function<void()> pressed);
+    void hideFooterError();
+    void setSearchEditing(bool editing);
     void handleAction(const Order& order, std::size_t button);
     void openDetail(const std::string& orderId);
     void openPayReference();
@@ -118,6 +140,12 @@ private:
     std::shared_ptr<sdk::TableView> tableView_;
     std::shared_ptr<sdk::TextField> searchField_;
     std::shared_ptr<sdk::Button> searchButton_;
+    std::shared_ptr<sdk::Button> searchCancelButton_;
+    std::shared_ptr<sdk::TextFieldDelegate> searchDelegate_;
+    bool searchEditing_ = false;
+    std::shared_ptr<sdk::BarButtonItem> barButtonFilter_;
+    std::shared_ptr<sdk::View> footerView_;
+    std::shared_ptr<ZVErrorView> footerErrorView_;
     std::shared_ptr<SmallLoadingView> loadingView_ = SmallLoadingView::make();
     std::shared_ptr<ZVErrorView> errorView_;
     std::shared_ptr<ZVEmptyTableView> emptyView_;

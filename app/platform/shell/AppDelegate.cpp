@@ -92,7 +92,11 @@ AppDelegate::~AppDelegate() {
 bool AppDelegate::didFinishLaunching(sdk::Application&, const sdk::LaunchOptions&) {
     // The stored session is read when the splash's hold ends: its secure store is opened now,
     // off the main queue, while the launch goes on.
-    sdk::DispatchQueue::global().async([] { sdk::Keychain::shared()->preload(); });
+    // A first launch makes the store's key there too, so the sign-in's first write finds it.
+    sdk::DispatchQueue::global().async([] {
+        sdk::Keychain::shared()->preload();
+        sdk::Keychain::shared()->prepareKey();
+    });
     // 1. The window.
     window = std::make_shared<sdk::Window>();
     window->setBackgroundColor(sdk::Color::white(1));

@@ -1,6 +1,7 @@
 // Composer.cpp — composers and their window, the address openers, the sectioned data source.
 #include "platform/uikit/Composer.h"
 
+#include <cstdio>
 #include <cctype>
 #include <mutex>
 #include <set>
@@ -186,7 +187,8 @@ void ZVDataSourceBindable::registerCellClass(const std::string& identifier, Cell
     cellClasses()[identifier] = std::move(factory);
 }
 
-void ZVDataSourceBindable::registerCells(sdk::TableView& in, const std::optional<std::vector<Item>>& list) const {
+std::vector<std::string> ZVDataSourceBindable::registerCells(sdk::TableView& in, const std::optional<std::vector<Item>>& list) const {
+    std::vector<std::string> missing;
     for (const auto& id : cellIdentifiers(list.value_or(items))) {
         if (sdk::Nib::exists(id)) {
             in.registerNib(id, id);
@@ -194,8 +196,14 @@ void ZVDataSourceBindable::registerCells(sdk::TableView& in, const std::optional
         }
         std::lock_guard lock(classesMutex());
         auto it = cellClasses().find(id);
-        if (it != cellClasses().end()) in.registerCell(id, it->second);
+        if (it != cellClasses().end()) {
+            in.registerCell(id, it->second);
+        } else {
+            std::fprintf(stderr, "ZVDataSourceBindable: no interface file and no cell class under \"%s\"\n", id.c_str());
+            missing.push_back(id);
+        }
     }
+    return missing;
 }
 
 int ZVDataSourceBindable::numberOfSections(sdk::TableView&) { return static_cast<int>(groupedItems().size()); }
@@ -224,6 +232,8 @@ std::shared_ptr<sdk::TableViewCell> ZVDataSourceBindable::cellForRowAt(sdk::Tabl
     }
     auto assembler = it->second[static_cast<std::size_t>(path.row)]->assembler();
     auto cell = table.dequeueReusableCell(assembler->identifier(), path);
+    // A row whose cell was never registered shows a plain cell.
+    if (!cell) return std::make_shared<sdk::TableViewCell>();
     assembler->configure(cell);
     return cell;
 }

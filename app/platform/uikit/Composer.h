@@ -83,8 +83,9 @@ public:
     std::vector<std::string> orderedSectionTitles() const;
     static std::vector<std::string> cellIdentifiers(const std::vector<Item>& of);
     // Registers each identifier's cell: the interface file of that name when there is one, else
-    // the cell class registered under it with registerCellClass.
-    void registerCells(sdk::TableView& in, const std::optional<std::vector<Item>>& items = std::nullopt) const;
+    // the cell class registered under it with registerCellClass. The identifiers with neither
+    // are named on stderr and returned; their rows show a plain cell.
+    std::vector<std::string> registerCells(sdk::TableView& in, const std::optional<std::vector<Item>>& items = std::nullopt) const;
     using CellFactory = sdk::TableView::CellFactory;
     static void registerCellClass(const std::string& identifier, CellFactory factory);
 

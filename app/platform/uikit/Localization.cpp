@@ -3,12 +3,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <sstream>
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
 #include <sdk/foundation/Bundle.h>
+#include <sdk/foundation/FileManager.h>
 #include <sdk/foundation/StringFormat.h>
 #include <sdk/foundation/UserDefaults.h>
 
@@ -23,6 +27,33 @@ std::optional<std::string> readFile(const std::string& path) {
     return out.str();
 }
 
+using CountryStringsTable = std::map<std::string, std::string>;
+
+// The country tables read so far, by file, with the stamp of the file they were read from: a
+// screen of many texts reads its table once, and a table that changes is read again.
+struct CountryTablesRead {
+    std::mutex mutex;
+    std::map<std::string, std::pair<sdk::FileStamp, std::shared_ptr<const CountryStringsTable>>> byPath;
+};
+
+std::shared_ptr<const CountryStringsTable> countryTable(const std::string& path) {
+    static auto* tables = new CountryTablesRead();  // lives until exit: texts are looked up from any thread
+    const auto stamp = sdk::FileManager::stamp(path);
+    {
+        std::lock_guard lock(tables->mutex);
+        if (auto it = tables->byPath.find(path); it != tables->byPath.end() && it->second.first == stamp)
+            return it->second.second;
+    }
+    auto text = readFile(path);
+    if (!text) return nullptr;
+    auto parsed = sdk::parseStringsTable(*text);
+    if (!parsed) return nullptr;
+    auto table = std::make_shared<const CountryStringsTable>(std::move(*parsed));
+    std::lock_guard lock(tables->mutex);
+    tables->byPath[path] = {stamp, table};
+    return table;
+}
+
 // Step 1: the country's own table "<code>.strings" among the main resources (top level, then
 // the folder of the localisation in use).
 std::optional<std::string> countryTableText(const sdk::Bundle& bundle, std::string_view code, std::string_view key) {
@@ -34,9 +65,7 @@ std::optional<std::string> countryTableText(const sdk::Bundle& bundle, std::stri
     // Bundles that keep the country tables in their own folder: countries/<code>.lproj/<code>.strings.
     if (!path) path = bundle.path(code, "strings", "countries", code);
     if (!path) return std::nullopt;
-    auto text = readFile(*path);
-    if (!text) return std::nullopt;
-    auto table = sdk::parseStringsTable(*text);
+    auto table = countryTable(*path);
     if (!table) return std::nullopt;
     auto it = table->find(std::string(key));
     if (it == table->end()) return std::nullopt;

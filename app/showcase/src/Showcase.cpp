@@ -2,9 +2,14 @@
 // session's warm-up when it loads and says whether the showcase can be used.
 #include <VizShowcase/Showcase.h>
 
+#include <VirazEdad/Logger.h>
 #include <VirazEdad/VizSessionManager.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Label.h>
+
+#include "Analytics/AnalyticsSingleton.h"
+#include "Foundation/CrashlyticsLogOutput.h"
+#include "Views/GenericErrorView.h"
 
 namespace VizShowcase {
 namespace {
@@ -25,6 +30,11 @@ public:
         status_->textAlignment = sdk::TextAlignment::center;
         status_->setText(ShowcaseRoot::loadingText);
         view()->addSubview(status_);
+        warmup();
+    }
+
+private:
+    void warmup() {
         if (!host_) return showReady(false);
         // The host answers on the queue of its requests; the screen moves to the main queue.
         std::weak_ptr<sdk::ViewController> weak = weak_from_this();
@@ -35,9 +45,27 @@ public:
         });
     }
 
-private:
+    // The error state: the error view under the status, whose try-again asks the host again.
+    void showError() {
+        status_->setText(ShowcaseRoot::unavailableText);
+        AnalyticsSingleton::shared().logGeneralErrorView();
+        if (errorView_) return errorView_->setHidden(false);
+        std::weak_ptr<sdk::ViewController> weak = weak_from_this();
+        errorView_ = GenericErrorView::make(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, [weak] {
+            if (auto self = std::static_pointer_cast<ShowcaseRootViewController>(weak.lock())) {
+                self->status_->setText(ShowcaseRoot::loadingText);
+                self->errorView_->setHidden(true);
+                self->warmup();
+            }
+        });
+        errorView_->accessibilityIdentifier = ShowcaseRoot::errorIdentifier;
+        const double width = view()->bounds().size.width > 0 ? view()->bounds().size.width : 375;
+        errorView_->setFrame(sdk::Rect{{16, 190}, {width - 32, 360}});
+        view()->addSubview(errorView_);
+    }
+
     void showReady(bool ready) {
-        if (!ready) return status_->setText(ShowcaseRoot::unavailableText);
+        if (!ready) return showError();
         // The cycle the host's warm-up left in the session.
         const auto cycle = VirazEdad::VizSessionManager::shared().getCurrentCycle();
         status_->setText(cycle && !cycle->label.empty() ? std::string(ShowcaseRoot::readyText) + "\n" + ShowcaseRoot::cyclePrefix + cycle->label
@@ -46,11 +74,15 @@ private:
 
     std::shared_ptr<ShowcaseHostManagerProtocol> host_;
     std::shared_ptr<sdk::Label> status_;
+    std::shared_ptr<GenericErrorView> errorView_;
 };
 
 }  // namespace
 
 std::shared_ptr<sdk::ViewController> Showcase::start(std::shared_ptr<ShowcaseHostManagerProtocol> hostManager) {
+    // From now on every error the core logger records reaches the crash-reporting service with
+    // the gateway's correlation identifier.
+    VirazEdad::Logger::setOutput(std::make_shared<CrashlyticsLogOutput>());
     return std::make_shared<ShowcaseRootViewController>(std::move(hostManager));
 }
 

@@ -62,7 +62,10 @@ std::shared_ptr<sdk::graphql::GraphQLClient> VizGraphQLClient::client() {
     auto store = std::make_shared<sdk::graphql::GraphQLStore>();
     auto configuration = sdk::URLSessionConfiguration::defaultConfiguration();
     configuration.timeoutIntervalForResource = requestLimitSeconds_;
-    auto sessionClient = std::make_shared<sdk::graphql::URLSessionClient>(std::move(configuration));
+    // The answers are read (parsed, checked, cached) on a queue of their own; only the result
+    // reaches the main queue.
+    auto sessionClient = std::make_shared<sdk::graphql::URLSessionClient>(
+        std::move(configuration), sdk::DispatchQueue::make("com.zadovov.graphql.answers"));
     auto provider = std::make_shared<sdk::graphql::DefaultRequestStepProvider>(sessionClient, store,
                                                                                /*invalidateClientOnDestruction=*/true);
     auto transport = std::make_shared<sdk::graphql::RequestChainNetworkTransport>(provider, url->absoluteString(), headers_);

@@ -114,6 +114,34 @@ TEST_F(KeychainTest, PreloadingCreatesNothingAndLeavesTheItemsAsTheyReadOtherwis
     EXPECT_FALSE(fs::exists(keychainFolder() / Keychain::keyFileName));
 }
 
+TEST_F(KeychainTest, AReadOrRemovalBeforeAnythingIsStoredMakesNoKeyAndTheFirstWriteDoes) {
+    EXPECT_FALSE(Keychain::shared()->readString(kToken));
+    EXPECT_EQ(Keychain::shared()->remove(kToken), KeychainStatus::itemNotFound);
+    EXPECT_EQ(Keychain::shared()->removeAll(), KeychainStatus::itemNotFound);
+    EXPECT_FALSE(fs::exists(keychainFolder() / Keychain::keyFileName));
+    EXPECT_FALSE(fs::exists(keychainFolder() / Keychain::storeFileName));
+    ASSERT_EQ(Keychain::shared()->set(kToken, "first"), KeychainStatus::success);
+    EXPECT_TRUE(fs::exists(keychainFolder() / Keychain::keyFileName));
+    EXPECT_EQ(Keychain::shared()->readString(kToken), "first");
+    Keychain::resetForTesting();
+    EXPECT_EQ(Keychain::shared()->readString(kToken), "first");
+}
+
+TEST_F(KeychainTest, AKeyMadeAheadIsTheOneTheFirstWriteUsesAndAStoreWithoutKeyGetsNone) {
+    std::thread([] { Keychain::shared()->prepareKey(); }).join();
+    ASSERT_TRUE(fs::exists(keychainFolder() / Keychain::keyFileName));
+    const std::string key = fileText(keychainFolder() / Keychain::keyFileName);
+    ASSERT_EQ(Keychain::shared()->set(kToken, "after"), KeychainStatus::success);
+    EXPECT_EQ(fileText(keychainFolder() / Keychain::keyFileName), key);
+    Keychain::resetForTesting();
+    EXPECT_EQ(Keychain::shared()->readString(kToken), "after");
+    // A store whose key file is gone is not given a new key ahead of time.
+    Keychain::resetForTesting();
+    fs::remove(keychainFolder() / Keychain::keyFileName);
+    Keychain::shared()->prepareKey();
+    EXPECT_FALSE(fs::exists(keychainFolder() / Keychain::keyFileName));
+}
+
 TEST_F(KeychainTest, TheFileIsSealedAndOwnerOnly) {
     const std::string secret = "s3cr3t-refresh-token-value";
     ASSERT_EQ(Keychain::shared()->set(kToken, secret), KeychainStatus::success);

@@ -8,15 +8,18 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cxxabi.h>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <typeinfo>
 #include <vector>
 
 #include <sys/resource.h>
 
+#include "MainBlockSampler.h"
 #include "TimerScheduler.h"
 
 namespace sdk {
@@ -42,6 +45,14 @@ void runAndWait(DispatchQueue& queue, std::function<void()> work) {
     });
     std::unique_lock lock(m);
     cv.wait(lock, [&] { return done; });
+}
+
+std::string demangled(const std::type_info& kind) {
+    int status = 0;
+    char* text = abi::__cxa_demangle(kind.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && text ? text : kind.name();
+    std::free(text);
+    return name;
 }
 
 class MainQueue final : public DispatchQueue {
@@ -75,11 +86,26 @@ public:
                 work_.pop_front();
             }
             struct rusage before {};
-            if (slowBlockSeconds_ > 0) ::getrusage(RUSAGE_THREAD, &before);
+            if (slowBlockSeconds_ > 0) {
+                ::getrusage(RUSAGE_THREAD, &before);
+                // Samples of the main thread's stack from the first millisecond of each block on,
+                // every millisecond or every ZV_TRACE_MAIN_BLOCKS_EVERY_MS.
+                if (!sampler_) {
+                    const char* every = std::getenv("ZV_TRACE_MAIN_BLOCKS_EVERY_MS");
+                    sampler_ = std::make_unique<detail::MainBlockSampler>(0.001, every ? std::atof(every) / 1000.0 : 0.001);
+                }
+                sampler_->blockBegan();
+            }
+            const std::type_info& kind = next.target_type();
             const auto started = std::chrono::steady_clock::now();
             next();
             const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            if (took > longest_.load(std::memory_order_relaxed)) longest_.store(took, std::memory_order_relaxed);
+            const std::string samples = sampler_ ? sampler_->blockEnded() : std::string();
+            if (took > longest_.load(std::memory_order_relaxed)) {
+                longest_.store(took, std::memory_order_relaxed);
+                std::lock_guard lock(mutex_);
+                longestKind_ = &kind;
+            }
             if (slowBlockSeconds_ > 0 && took >= slowBlockSeconds_) {
                 // Beside the wall time: the thread's own processor time and how often it gave way
                 // (waiting on a file or a lock) or was put aside (a busy machine), to tell the three apart.
@@ -90,7 +116,8 @@ public:
                                    seconds(before.ru_stime);
                 std::fprintf(stderr, "main queue: a block ran %.1f ms (%.1f ms on the processor, %ld waits, %ld preemptions) (%s)\n",
                              took * 1000, cpu * 1000, after.ru_nvcsw - before.ru_nvcsw,
-                             after.ru_nivcsw - before.ru_nivcsw, next.target_type().name());
+                             after.ru_nivcsw - before.ru_nivcsw, demangled(kind).c_str());
+                std::fputs(samples.c_str(), stderr);
             }
             ++ran;
         }
@@ -98,7 +125,20 @@ public:
     }
 
     double longest() const { return longest_.load(std::memory_order_relaxed); }
-    void resetLongest() { longest_.store(0, std::memory_order_relaxed); }
+    // The type of the longest block's function (its lambda names the function that posted it).
+    std::string longestKind() {
+        const std::type_info* kind = nullptr;
+        {
+            std::lock_guard lock(mutex_);
+            kind = longestKind_;
+        }
+        return kind ? demangled(*kind) : std::string();
+    }
+    void resetLongest() {
+        longest_.store(0, std::memory_order_relaxed);
+        std::lock_guard lock(mutex_);
+        longestKind_ = nullptr;
+    }
 
     // Waits up to `seconds` of real time for work to arrive (or a stop).
     void waitForWork(double seconds) {
@@ -131,7 +171,9 @@ private:
     std::deque<std::function<void()>> work_;
     bool stop_ = false;
     std::atomic<double> longest_{0};
+    const std::type_info* longestKind_ = nullptr;
     double slowBlockSeconds_ = 0;
+    std::unique_ptr<detail::MainBlockSampler> sampler_;  // made by the first drain, on the main thread
 };
 
 thread_local const DispatchQueue* tlsCurrentQueue = nullptr;
@@ -336,6 +378,8 @@ void stopMain() { mainQueue().requestStop(); }
 std::size_t pendingMainWork() { return mainQueue().pending(); }
 
 double longestMainBlockSeconds() { return mainQueue().longest(); }
+
+std::string longestMainBlockKind() { return mainQueue().longestKind(); }
 
 void resetLongestMainBlock() { mainQueue().resetLongest(); }
 

@@ -3,6 +3,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +17,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <sdk/foundation/DispatchQueue.h>
 
 namespace fs = std::filesystem;
 
@@ -34,7 +40,101 @@ std::string ensured(const fs::path& p) {
     return p.string();
 }
 
+// Files written from the main thread are renamed into place at once (every reader, in this
+// process or another, sees the new contents) and reach the disk here, on a thread of its own,
+// so that the main queue never waits on the disk. Waited for by flushPendingWrites(), and at exit.
+class DiskSync {
+public:
+    static DiskSync& shared() {
+        static auto* sync = [] {
+            auto* s = new DiskSync();  // never destroyed: the exit handler and late writers use it
+            std::atexit([] { DiskSync::shared().flush(); });
+            return s;
+        }();
+        return *sync;
+    }
+
+    void add(std::string path) {
+        {
+            std::lock_guard lock(mutex_);
+            forgetParent();
+            for (const auto& queued : queued_)
+                if (queued == path) return;  // its sync, still to come, takes the newest contents
+            queued_.push_back(std::move(path));
+            if (!started_) {
+                started_ = true;
+                std::thread([this] { run(); }).detach();
+            }
+        }
+        work_.notify_one();
+    }
+
+    void flush() {
+        std::unique_lock lock(mutex_);
+        forgetParent();
+        settled_.wait(lock, [&] { return queued_.empty() && inFlight_ == 0; });
+    }
+
+    std::size_t pending() {
+        std::lock_guard lock(mutex_);
+        forgetParent();
+        return queued_.size() + inFlight_;
+    }
+
+private:
+    // A forked child has no sync thread: it starts its own for what it writes, and leaves what
+    // the parent queued to the parent.
+    void forgetParent() {
+        const pid_t now = ::getpid();
+        if (now == owner_) return;
+        owner_ = now;
+        queued_.clear();
+        inFlight_ = 0;
+        started_ = false;
+    }
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            work_.wait(lock, [&] { return !queued_.empty(); });
+            std::string path = std::move(queued_.front());
+            queued_.pop_front();
+            ++inFlight_;
+            lock.unlock();
+            syncFile(path);
+            lock.lock();
+            --inFlight_;
+            if (queued_.empty() && inFlight_ == 0) settled_.notify_all();
+        }
+    }
+
+    // The file's contents, then its folder's entry (the rename).
+    static void syncFile(const std::string& path) {
+        if (int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+            (void)::fsync(fd);
+            ::close(fd);
+        }
+        const std::string folder = fs::path(path).has_parent_path() ? fs::path(path).parent_path().string() : ".";
+        if (int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+            (void)::fsync(fd);
+            ::close(fd);
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable work_;
+    std::condition_variable settled_;
+    std::deque<std::string> queued_;
+    std::size_t inFlight_ = 0;
+    bool started_ = false;
+    pid_t owner_ = ::getpid();  // the process whose thread syncs
+};
+
 }  // namespace
+
+void FileManager::flushPendingWrites() { DiskSync::shared().flush(); }
+
+std::size_t FileManager::pendingWrites() { return DiskSync::shared().pending(); }
 
 std::string FileManager::dataRoot() {
     if (const char* root = std::getenv("ZV_DATA_ROOT"); root && *root) return root;
@@ -137,7 +237,10 @@ Result<Unit, Error> FileManager::writeAtomically(const std::string& path, std::s
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    // Off the main thread the contents reach the disk before the rename; on it, the disk is
+    // left to the background sync after the rename (the main queue never waits on the disk).
+    const bool onMain = DispatchQueue::isMainThread();
+    if ((!onMain && ::fsync(fd) != 0) || ::close(fd) != 0) {
         int err = errno;
         ::unlink(temp.c_str());
         return failure(fileError(fileWriteUnknownError, "Cannot write", path, err));
@@ -147,6 +250,7 @@ Result<Unit, Error> FileManager::writeAtomically(const std::string& path, std::s
         ::unlink(temp.c_str());
         return failure(fileError(fileWriteUnknownError, "Cannot write", path, err));
     }
+    if (onMain) DiskSync::shared().add(path);
     return Unit{};
 }
 

@@ -2,18 +2,26 @@
 #include <sdk/foundation/UserDefaults.h>
 
 #include <sdk/foundation/Bundle.h>
+#include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
 #include <sdk/foundation/JSON.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace fs = std::filesystem;
 
@@ -116,9 +124,46 @@ std::string fileNameFor(std::string_view domain) {
     return out + ".json";
 }
 
+// Whether changes reach the files behind the caller's back (the running application) or before
+// set() returns (the default).
+std::atomic<bool> gWritesBehind{false};
+
+// The queue that writes the files behind; never destroyed, so a change made while the process
+// exits still has a queue (the exit's flush writes it anyway).
+DispatchQueue& writerQueue() {
+    static auto* queue = new std::shared_ptr<DispatchQueue>(DispatchQueue::make("com.zadovov.preferences"));
+    return **queue;
+}
+
+// An exclusive lock of a preferences file among processes, held on a file of its own (the
+// preferences file itself is replaced by every write). Without the lock file the flush goes on
+// unlocked, as a write without writing behind does.
+class FileLock {
+public:
+    explicit FileLock(const std::string& path) {
+        const fs::path file(path);
+        const fs::path folder = file.parent_path() / ".locks";
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        fd_ = ::open((folder / (file.filename().string() + ".lock")).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd_ >= 0) {
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+        }
+    }
+    ~FileLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
 }  // namespace
 
-class UserDefaults::Store {
+class UserDefaults::Store : public std::enable_shared_from_this<UserDefaults::Store> {
 public:
     explicit Store(std::string path) : path_(std::move(path)) {}
 
@@ -133,8 +178,22 @@ public:
     // Stores the change and writes the file, or with `deferWrite` leaves it unsaved; whether
     // anything changed.
     bool set(std::optional<PropertyValue> value, std::string_view key, bool deferWrite) {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         refresh();  // keep what another process wrote meanwhile
+        if (gWritesBehind.load()) {
+            // What the file and the changes on their way to it hold already: nothing to write.
+            auto it = values_.find(key);
+            if (!corrupt_ && (value ? (it != values_.end() && it->second == *value) : it == values_.end())) return false;
+            pending_[std::string(key)] = Change{value, ++generation_};
+            if (value) {
+                values_[std::string(key)] = std::move(*value);
+            } else {
+                values_.erase(std::string(key));
+            }
+            lock.unlock();
+            if (!deferWrite) scheduleFlush();
+            return true;
+        }
         // The file already holds it: nothing to write (a launch sets many keys to what they were).
         if (!dirty_ && !corrupt_ && loaded_) {
             auto it = values_.find(key);
@@ -151,15 +210,92 @@ public:
     }
 
     bool synchronize() {
+        if (gWritesBehind.load()) {
+            // The main queue never waits on the disk: from it, the changes go with the next flush.
+            if (DispatchQueue::isMainThread()) {
+                scheduleFlush();
+                std::lock_guard lock(mutex_);
+                refresh();
+                return true;
+            }
+            const bool written = flush();
+            std::lock_guard lock(mutex_);
+            refresh();
+            return written;
+        }
         std::lock_guard lock(mutex_);
         if (dirty_) return write();
         refresh();
         return true;
     }
 
+    // A batch that changed this store has ended.
+    void batchEnded() {
+        if (gWritesBehind.load()) return scheduleFlush();
+        synchronize();
+    }
+
     bool isDirty() {
         std::lock_guard lock(mutex_);
-        return dirty_;
+        return dirty_ || !pending_.empty();
+    }
+
+    // Writes the changes on their way to the file onto what the file holds now (so keys another
+    // process wrote meanwhile are kept), off the store's lock: readers never wait on the disk.
+    // False when the file cannot be written (the changes then stay for the next flush).
+    bool flush() {
+        std::lock_guard flushing(flushMutex_);
+        std::map<std::string, Change, std::less<>> changes;
+        {
+            std::lock_guard lock(mutex_);
+            changes = pending_;
+        }
+        if (changes.empty()) return true;
+        // Another process flushing the same file waits for this one: neither loses the other's keys.
+        FileLock fileLock(path_);
+        Json root = Json::object();
+        bool corrupt = false;
+        if (auto text = FileManager::stringContents(path_)) {
+            auto parsed = json::parse(*text);
+            if (parsed && parsed.value().is_object()) {
+                root = std::move(parsed.value());
+            } else {
+                corrupt = true;
+            }
+        }
+        if (corrupt) {
+            // Keep the unreadable file for inspection instead of overwriting it.
+            std::error_code ec;
+            fs::rename(path_, path_ + ".corrupt", ec);
+        }
+        for (const auto& [key, change] : changes) {
+            if (change.value) {
+                root[key] = encode(*change.value);
+            } else {
+                root.erase(key);
+            }
+        }
+        auto written = FileManager::writeAtomically(path_, json::dump(root, 1), 0600);
+        std::lock_guard lock(mutex_);
+        if (!written) {
+            std::fprintf(stderr, "UserDefaults: %s\n", written.error().localizedDescription.c_str());
+            return false;
+        }
+        for (const auto& [key, change] : changes) {
+            auto it = pending_.find(key);
+            if (it != pending_.end() && it->second.generation == change.generation) pending_.erase(it);
+        }
+        // What the file holds now, with the changes made while it was written on top.
+        values_.clear();
+        for (auto it = root.begin(); it != root.end(); ++it) {
+            if (auto v = decode(it.value())) values_.emplace(it.key(), std::move(*v));
+        }
+        applyPending();
+        stamp_ = FileManager::stamp(path_);
+        loaded_ = true;
+        corrupt_ = false;
+        reported_ = false;
+        return true;
     }
 
     PropertyDictionary all() {
@@ -185,6 +321,11 @@ private:
         stamp_ = now;
         values_.clear();
         corrupt_ = false;
+        // Changes on their way to the file win over what it holds.
+        struct Reapply {
+            Store& store;
+            ~Reapply() { store.applyPending(); }
+        } reapply{*this};
         if (!now.exists) return;
         auto text = FileManager::stringContents(path_);
         if (!text) {
@@ -200,6 +341,32 @@ private:
         for (auto it = parsed.value().begin(); it != parsed.value().end(); ++it) {
             if (auto v = decode(it.value())) values_.emplace(it.key(), std::move(*v));
         }
+    }
+
+    void applyPending() {
+        for (const auto& [key, change] : pending_) {
+            if (change.value) {
+                values_[key] = *change.value;
+            } else {
+                values_.erase(key);
+            }
+        }
+    }
+
+    // One flush at a time is queued; changes made meanwhile join it.
+    void scheduleFlush() {
+        {
+            std::lock_guard lock(mutex_);
+            if (flushQueued_ || pending_.empty()) return;
+            flushQueued_ = true;
+        }
+        writerQueue().async([self = shared_from_this()] {
+            {
+                std::lock_guard lock(self->mutex_);
+                self->flushQueued_ = false;
+            }
+            self->flush();
+        });
     }
 
     bool write() {
@@ -228,9 +395,19 @@ private:
         std::fprintf(stderr, "UserDefaults: %s %s\n", path_.c_str(), what);
     }
 
+    // A change not yet in the file (writing behind): the value or a removal, and when it was made.
+    struct Change {
+        std::optional<PropertyValue> value;
+        std::uint64_t generation = 0;
+    };
+
     std::mutex mutex_;
+    std::mutex flushMutex_;  // one flush at a time, outside `mutex_`
     std::string path_;
     std::map<std::string, PropertyValue, std::less<>> values_;
+    std::map<std::string, Change, std::less<>> pending_;
+    std::uint64_t generation_ = 0;
+    bool flushQueued_ = false;
     PropertyDictionary registered_;
     FileStamp stamp_;
     bool loaded_ = false;
@@ -247,7 +424,7 @@ struct Registry {
 };
 
 // Never destroyed: a background queue may still read or write preferences while the process
-// exits (every change is on disk already, so nothing is left to flush).
+// exits (the exit's flush writes what is left of the changes written behind).
 Registry& registry() {
     static auto* r = new Registry();
     return *r;
@@ -272,7 +449,7 @@ UserDefaults::Batch::~Batch() {
     // The batch has ended before the files are written: nothing they set off joins it.
     auto changed = std::move(tBatch.changed);
     tBatch.changed.clear();
-    for (const auto& store : changed) store->synchronize();
+    for (const auto& store : changed) store->batchEnded();
 }
 
 bool UserDefaults::Batch::isActive() { return tBatch.depth > 0; }
@@ -292,7 +469,29 @@ std::shared_ptr<UserDefaults> UserDefaults::suite(std::string_view suiteName) {
     return std::make_shared<UserDefaults>(std::string(suiteName));
 }
 
+void UserDefaults::setWritesBehind(bool behind) {
+    static std::once_flag atExit;
+    if (behind) std::call_once(atExit, [] { std::atexit([] { UserDefaults::flushPendingWrites(); }); });
+    gWritesBehind.store(behind);
+}
+
+bool UserDefaults::writesBehind() { return gWritesBehind.load(); }
+
+bool UserDefaults::flushPendingWrites() {
+    std::vector<std::shared_ptr<Store>> stores;
+    {
+        auto& r = registry();
+        std::lock_guard lock(r.mutex);
+        for (const auto& [path, store] : r.stores) stores.push_back(store);
+    }
+    bool written = true;
+    for (const auto& store : stores) written = store->flush() && written;
+    FileManager::flushPendingWrites();  // and on the disk
+    return written;
+}
+
 void UserDefaults::resetStandardForTesting() {
+    flushPendingWrites();  // what a process leaves behind when it ends
     auto& r = registry();
     std::lock_guard lock(r.mutex);
     r.stores.clear();

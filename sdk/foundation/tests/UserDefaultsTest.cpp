@@ -13,6 +13,8 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -320,6 +322,122 @@ TEST(UserDefaults, ABatchWhoseWriteFailsLeavesTheOldFileAndKeepsItsChangesForThe
     EXPECT_TRUE(d->synchronize());
     UserDefaults::resetStandardForTesting();
     EXPECT_EQ(UserDefaults::suite("group.batchfail")->string("other"), "more");
+}
+
+}  // namespace user_defaults_test
+
+namespace user_defaults_test {
+
+// Writing behind, as the running application does, for the length of one test.
+class UserDefaultsWritingBehind : public ::testing::Test {
+protected:
+    void SetUp() override { UserDefaults::setWritesBehind(true); }
+    void TearDown() override {
+        UserDefaults::flushPendingWrites();
+        UserDefaults::setWritesBehind(false);
+    }
+};
+
+TEST_F(UserDefaultsWritingBehind, ReadersSeeAChangeAtOnceAndTheFileHoldsItAfterTheFlush) {
+    auto d = UserDefaults::suite("group.behind");
+    d->set(PropertyValue("CHILE"), "selectedCountry");
+    d->set(PropertyValue(7), "zkId");
+    d->removeObject("zkId");
+    EXPECT_EQ(d->string("selectedCountry"), "CHILE");
+    EXPECT_FALSE(d->object("zkId"));
+    ASSERT_TRUE(UserDefaults::flushPendingWrites());
+    const auto text = FileManager::stringContents(preferencesFile("group.behind"));
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("CHILE"), std::string::npos);
+    EXPECT_EQ(text->find("zkId"), std::string::npos);
+    UserDefaults::resetStandardForTesting();
+    EXPECT_EQ(UserDefaults::suite("group.behind")->string("selectedCountry"), "CHILE");
+}
+
+TEST_F(UserDefaultsWritingBehind, SynchronizeOffTheMainThreadWritesTheChangesBeforeItReturns) {
+    auto d = UserDefaults::suite("group.behindsync");
+    d->set(PropertyValue("PERU"), "selectedCountry");
+    // On the main thread it hands them to the background queue and answers at once.
+    EXPECT_TRUE(d->synchronize());
+    EXPECT_EQ(d->string("selectedCountry"), "PERU");
+    d->set(PropertyValue("CHILE"), "selectedCountry");
+    bool synchronized = false;
+    std::thread([&] { synchronized = d->synchronize(); }).join();
+    EXPECT_TRUE(synchronized);
+    const auto text = FileManager::stringContents(preferencesFile("group.behindsync"));
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("CHILE"), std::string::npos);
+}
+
+TEST_F(UserDefaultsWritingBehind, AChangeIsWrittenOntoWhatAnotherProcessWroteMeanwhile) {
+    auto d = UserDefaults::suite("group.behindmerge");
+    const auto path = preferencesFile("group.behindmerge");
+    d->set(PropertyValue("kept"), "mine");
+    ASSERT_TRUE(UserDefaults::flushPendingWrites());
+    {
+        // Within a batch the change waits in memory: another process writes the file meanwhile.
+        UserDefaults::Batch batch;
+        d->set(PropertyValue("changed"), "mine");
+        writeFile(path + ".new", "{\"mine\": \"kept\", \"zkId\": 5}");
+        fs::rename(path + ".new", path);
+        // This process reads the other's key and its own change on top.
+        EXPECT_EQ(d->integer("zkId"), 5);
+        EXPECT_EQ(d->string("mine"), "changed");
+    }
+    ASSERT_TRUE(UserDefaults::flushPendingWrites());
+    UserDefaults::resetStandardForTesting();  // read back as a new process would
+    auto fresh = UserDefaults::suite("group.behindmerge");
+    EXPECT_EQ(fresh->integer("zkId"), 5);
+    EXPECT_EQ(fresh->string("mine"), "changed");
+}
+
+TEST_F(UserDefaultsWritingBehind, AProcessThatEndsLeavesItsChangesInTheFile) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        UserDefaults::suite("group.behindexit")->set(PropertyValue(4004), "zkId");
+        std::exit(0);  // the exit path writes what is still on its way
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    UserDefaults::resetStandardForTesting();
+    EXPECT_EQ(UserDefaults::suite("group.behindexit")->integer("zkId"), 4004);
+}
+
+TEST_F(UserDefaultsWritingBehind, TwoProcessesWritingTheSameFileKeepEachOthersKeys) {
+    std::vector<pid_t> children;
+    for (int p = 0; p < 2; ++p) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto d = UserDefaults::suite("group.behindtwo");
+            for (int i = 0; i < 20; ++i) d->set(PropertyValue(i), "p" + std::to_string(p) + "-" + std::to_string(i));
+            std::exit(0);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    UserDefaults::resetStandardForTesting();
+    EXPECT_EQ(UserDefaults::suite("group.behindtwo")->dictionaryRepresentation().size(), 40u);
+}
+
+TEST_F(UserDefaultsWritingBehind, ConcurrentWritersLoseNothing) {
+    auto d = UserDefaults::suite("group.behindthreads");
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([d, t] {
+            for (int i = 0; i < 25; ++i) d->set(PropertyValue(i), "k" + std::to_string(t) + "-" + std::to_string(i));
+        });
+    }
+    for (auto& th : threads) th.join();
+    UserDefaults::resetStandardForTesting();
+    EXPECT_EQ(UserDefaults::suite("group.behindthreads")->dictionaryRepresentation().size(), 100u);
 }
 
 }  // namespace user_defaults_test

@@ -5,6 +5,7 @@
 #include "FingerReach.h"
 #include "JourneyPictures.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -22,7 +23,9 @@
 #include <sdk/foundation/FileManager.h>
 #include <sdk/foundation/LoadableLibrary.h>
 #include <sdk/foundation/Signpost.h>
+#include <sdk/foundation/UserDefaults.h>
 #include <sdk/ui/Application.h>
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/TextInput.h>
@@ -290,6 +293,9 @@ Result<std::vector<Step>, Error> parse(const std::string& text) {
                 return fail("type takes a field and a \"text\"");
             }
             step.text = w[2].text;
+        } else if (verb == "scroll") {
+            step.kind = Step::Kind::scroll;
+            if (w.size() != 2 || !targetFrom(w[1], step.target)) return fail("scroll takes a \"text\" or #identifier");
         } else if (verb == "clear") {
             step.kind = Step::Kind::clear;
             if (w.size() != 2 || !targetFrom(w[1], step.target)) return fail("clear takes a field");
@@ -481,6 +487,34 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             if (options_.out) *options_.out << "[journey] picture " << path << "\n";
             return true;
         }
+        case Step::Kind::scroll: {
+            // A finger drags the nearest list holding the target until the target stands in its
+            // middle, never past the list's ends.
+            if (w) layOut(*w);
+            std::shared_ptr<ScrollView> list;
+            std::shared_ptr<View> found;
+            for (const auto& v : findAll(root, step.target)) {
+                for (auto s = v->superview(); s && !list; s = s->superview())
+                    if (auto sv = std::dynamic_pointer_cast<ScrollView>(s); sv && sv->isScrollEnabled && !sv->isHidden()) list = sv;
+                if (list) {
+                    found = v;
+                    break;
+                }
+            }
+            if (!found) {
+                failure = "nothing with " + step.target.spelled() + " in a list to scroll";
+                return false;
+            }
+            const Rect frame = found->convert(found->bounds(), list);  // in the list's content
+            const Rect visible = list->bounds();
+            const double minY = -list->contentInset.top;
+            const double maxY = std::max(minY, list->contentSize().height + list->contentInset.bottom - visible.height());
+            const double y = std::clamp(frame.midY() - visible.height() / 2, minY, maxY);
+            list->simulateDrag(Point{list->contentOffset().x, y});
+            pump(0);
+            layOut(*w);
+            return true;
+        }
         case Step::Kind::back: {
             auto top = w ? w->topViewController() : nullptr;
             if (!top) {
@@ -555,6 +589,8 @@ int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegat
         return 1;
     }
     if (outputFolder.empty()) outputFolder = (std::filesystem::path(FileManager::dataRoot()) / "journey").string();
+    // The running application's preferences are written behind its main queue.
+    UserDefaults::setWritesBehind(true);
     auto& app = Application::shared();
     app.setDelegate(delegate);
     // The launch runs as main-queue blocks, so the longest block counts it as well.
@@ -580,8 +616,12 @@ int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegat
     if (const char* marks = std::getenv("ZV_JOURNEY_MARKS"); marks && std::string(marks) == "1") {
         for (const auto& m : signpost::marks()) std::printf("[journey] mark %.6f %s\n", m.seconds, m.name.c_str());
     }
-    std::printf("[journey] %d steps done; longest main-queue block %.1f ms; peak resident memory %.1f MB\n",
-                outcome.stepsDone, RunLoop::longestMainBlockSeconds() * 1000, usage.ru_maxrss / 1024.0);
+    // What ran in the longest block, by the type of its function: a lambda names where it was posted.
+    std::string kind = RunLoop::longestMainBlockKind();
+    if (kind.size() > 240) kind = kind.substr(0, 240) + "...";
+    std::printf("[journey] %d steps done; longest main-queue block %.1f ms; peak resident memory %.1f MB; it ran %s\n",
+                outcome.stepsDone, RunLoop::longestMainBlockSeconds() * 1000, usage.ru_maxrss / 1024.0,
+                kind.empty() ? "nothing" : kind.c_str());
     std::fflush(stdout);
     return 0;
 }

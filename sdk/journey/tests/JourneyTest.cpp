@@ -16,6 +16,7 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Application.h>
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Label.h>
@@ -459,6 +460,48 @@ TEST(JourneyRunner, TapsOnlyWhatAFingerCouldReach) {
     }
 }
 
+// A row below the screen's edge is reached by dragging its list until it stands in the middle,
+// never past the list's end; a view outside every list cannot be scrolled to.
+TEST(JourneyRunner, ScrollDragsTheListHoldingTheTargetIntoView) {
+    sdk::test::ScopedManualClock clock;
+    struct Case {
+        const char* name;
+        const char* journey;
+        const char* says;      // the failure; nothing: the walk succeeds
+        double offsetY;        // the list's offset after the walk
+        int taps;              // taps the last row received
+    };
+    const Case cases[] = {
+        {"a row far down, then tapped", "scroll \"Fila 30\"\ntap \"Fila 30\"\n", nullptr, 1220 - 300, 1},
+        {"the last row stops at the list's end", "scroll \"Fila 39\"\n", nullptr, 1600 - 600, 0},
+        {"a row already in view stays", "scroll \"Fila 0\"\n", nullptr, 0, 0},
+        {"not in a list", "scroll \"Entrar\"\n", "in a list to scroll", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallApp app;
+        auto screen = app.nav->topViewController();
+        auto list = std::make_shared<sdk::ScrollView>(sdk::Rect{0, 0, 390, 600});
+        list->setContentSize(sdk::Size{390, 1600});
+        int taps = 0;
+        for (int i = 0; i < 40; ++i) {
+            auto row = sdk::Button::make();
+            row->setFrame(sdk::Rect{0, 40.0 * i, 390, 40});
+            row->setTitle("Fila " + std::to_string(i));
+            if (i == 30) row->addAction([&taps](sdk::Control&) { ++taps; }, sdk::ControlEvent::touchUpInside);
+            list->addSubview(row);
+        }
+        screen->view()->addSubview(list);
+        auto outcome = app.walk(c.journey);
+        EXPECT_EQ(outcome.succeeded, c.says == nullptr) << outcome.message;
+        if (c.says) {
+            EXPECT_NE(outcome.message.find(c.says), std::string::npos) << outcome.message;
+        }
+        EXPECT_DOUBLE_EQ(list->contentOffset().y, c.offsetY);
+        EXPECT_EQ(taps, c.taps);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -512,6 +555,28 @@ TEST(JourneyPictures, ATextUnderTheTabBarIsCoveredNotMissing) {
     tabs->tabBar()->setHidden(true);
     picture = sdk::ScreenRenderer::render(*window);
     EXPECT_TRUE(sdk::undrawnTexts(*window, picture).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(JourneyPictures, ATitleOfBlanksLeavesNothingToLookFor) {
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 200, 200});
+    auto screen = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    auto blanks = std::make_shared<sdk::Label>(sdk::Rect{10, 10, 180, 30});
+    blanks->setText(" ");
+    auto word = std::make_shared<sdk::Label>(sdk::Rect{10, 60, 180, 30});
+    word->setText(" a ");
+    word->textColor = sdk::Color::white(1);
+    screen->view()->addSubview(blanks);
+    screen->view()->addSubview(word);
+    screen->view()->setBackgroundColor(sdk::Color::white(1));
+    auto missing = sdk::undrawnTexts(*window, sdk::ScreenRenderer::render(*window));
+    ASSERT_EQ(missing.size(), 1u) << "a text with a letter is still looked for";
+    EXPECT_NE(missing[0].find("\" a \" (Label) is not drawn"), std::string::npos) << missing[0];
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <thread>
 
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/FileManager.h>
+#include <sdk/foundation/UserDefaults.h>
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Window.h>
@@ -124,6 +126,9 @@ void Application::terminate() {
     if (auto d = delegate_) d->willTerminate(*this);
     postNotification(willTerminateNotification);
     state_ = State::background;
+    // The process ends with its preferences and what the main queue wrote on the disk.
+    UserDefaults::flushPendingWrites();
+    FileManager::flushPendingWrites();
 }
 
 bool Application::openIncomingURL(const std::string& url) {
@@ -194,6 +199,8 @@ int ApplicationMain(int argc, char** argv, const std::string& delegateClassName)
         std::fprintf(stderr, "[sdk.ui] no application delegate class named \"%s\"\n", delegateClassName.c_str());
         return 1;
     }
+    // The running application's preferences are written behind its main queue.
+    UserDefaults::setWritesBehind(true);
     auto& app = Application::shared();
     app.setDelegate(delegate);
     app.finishLaunching();

@@ -87,7 +87,8 @@ std::vector<std::string> undrawnTexts(const Window& window, const Image& picture
         const View& v = *painted[i].view;
         if (!v.isDescendant(*screen)) continue;
         std::string text = shownText(v);
-        if (text.empty()) continue;
+        // Blanks leave no ink: a title of spaces (a back button kept without words) is not checked.
+        if (text.find_first_not_of(" \t\n") == std::string::npos) continue;
         bool shown = true;
         for (auto a = v.superview(); a; a = a->superview()) {
             if (a->isHidden() || a->alpha() <= 0.01) shown = false;

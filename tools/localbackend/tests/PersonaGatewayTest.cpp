@@ -195,7 +195,11 @@ TEST_F(PersonaGatewayTest, AnOrdersBillsLinksAndChangesAreAnsweredByItsNumber) {
     EXPECT_EQ(bills["installments"][0]["number"], 5001);
     EXPECT_EQ(bills["installments"][0]["isOverdue"], true);
     EXPECT_TRUE(data("GetInstallments", {{"orderId", "1000109"}}, ana)["installments"].empty());
-    EXPECT_EQ(data("GetInstallments", {{"page", 1}, {"pageSize", 10}}, ana)["installments"].size(), 3u);
+    // Her eighteen bills page by ten; without a page the whole list comes at once.
+    EXPECT_EQ(data("GetInstallments", {{"page", 1}, {"pageSize", 10}}, ana)["installments"].size(), 10u);
+    EXPECT_EQ(data("GetInstallments", {{"page", 2}, {"pageSize", 10}}, ana)["installments"].size(), 8u);
+    EXPECT_EQ(data("GetInstallments", {{"userId", "1001"}}, ana)["installments"].size(), 18u);
+    EXPECT_EQ(data("GetInstallments", {{"page", 1}, {"pageSize", 15}, {"filter", "paid"}}, ana)["installments"].size(), 3u);
     // Invoice and report addresses name the order.
     EXPECT_EQ(data("GetOrderInvoice", {{"orderId", "100104"}}, ana)["order"]["invoiceUrl"],
               "https://static.zadovov.test/invoices/1000104.pdf");

@@ -11,6 +11,8 @@
 #include <VizGraphQLClient/VizGraphQLClient.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/graphql/GraphQLClientError.h>
+
+#include "platform/rest/clients/ZVCommercialAuthorization.h"
 #include <sdk/net/URL.h>
 
 #include "platform/authentication/login/LoginAnalytics.h"
@@ -338,6 +340,7 @@ void SignOnServiceBase::discardSession() {
                                  SessionKeys::agsToken, SessionKeys::personId}) {
         storage.remove(key);
     }
+    zvClearCommercialAuthorization(storage);
     GraphQLUserSessionManager(std::make_shared<VirazEdad::ZododKeychainService>(), client_).clear();
     client_->removeHeader(std::string(GraphQLUserSessionManager::authorizationHeader));
     client_->removeHeader(std::string(GraphQLUserSessionManager::agsTokenHeader));

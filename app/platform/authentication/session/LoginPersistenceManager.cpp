@@ -6,6 +6,8 @@
 #include <VirazEdad/ZododSecureStore.h>
 #include <sdk/data/Keychain.h>
 
+#include "platform/rest/clients/ZVCommercialAuthorization.h"
+
 namespace Zadovov {
 
 ZVAuthSessionStorage::ZVAuthSessionStorage(std::shared_ptr<ZVSessionStorage> base)
@@ -80,6 +82,8 @@ void LoginPersistenceManager::save(const LoginTokenData& token) {
     storage_->save(text(token.refreshToken), K::refreshToken);
     storage_->save(text(token.agsToken), SessionKeys::agsToken);
     storage_->save(text(token.personId), SessionKeys::personId);
+    // The sign-in's token authorises the commercial calls too, and its credentials renew that.
+    zvStoreCommercialAuthorization(*storage_, token.accessToken, std::nullopt, token.userName, token.password, true);
     if (shared_) {
         shared_->set(text(token.userName), SessionKeys::zkId);
         shared_->synchronize();

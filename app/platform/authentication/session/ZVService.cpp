@@ -18,6 +18,7 @@
 #include "platform/authentication/login/SignOnServices.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/graphql/clients/GraphQLUserSessionManager.h"
+#include "platform/rest/clients/ZVCommercialAuthorization.h"
 #include "platform/rest/clients/ZVServiceClient.h"
 #include "platform/rest/encoding/ZVParameterEncoding.h"
 #include "platform/shell/AppEnvironment.h"
@@ -160,6 +161,7 @@ void ZVService::clearSession() {
                                  SessionKeys::agsToken, SessionKeys::ssoToken}) {
         storage_->remove(key);
     }
+    zvClearCommercialAuthorization(*storage_);
     storeCurrentUser(std::nullopt);
     sdk::UserDefaults::standard().removeObject(std::string(PreferenceKeys::userColor));
     client_->removeHeader(std::string(GraphQLUserSessionManager::authorizationHeader));

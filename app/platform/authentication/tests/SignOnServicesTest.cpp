@@ -77,6 +77,29 @@ TEST_F(SignOnServicesTest, TheSessionStoreKeepsEachRoadsOwnValues) {
     EXPECT_TRUE(isStoredAccessTokenExpired(ZVAuthSessionStorage()));
 }
 
+TEST_F(SignOnServicesTest, InTheDvEnvironmentASignInAlsoAuthorisesTheCommercialCalls) {
+    ZVRestSettings::setOverridesForTesting(std::map<std::string, std::string>{{"ENVIRONMENT", "HML"}});
+    storeCountry("MEXICO");
+    LoginPersistenceManager store;
+    store.save({"at-1", 300, "rt-1", "6006", "Mexico2024!", std::nullopt, std::nullopt});
+    EXPECT_EQ(stored("authorizationDolm"), "Bearer at-1");
+    EXPECT_EQ(stored("userNameDolm"), "6006");
+    EXPECT_EQ(stored("passwordDolm"), "Mexico2024!");
+    EXPECT_FALSE(sdk::UserDefaults::standard().object("authorizationDolm").has_value()) << "kept in the secure store";
+    EXPECT_FALSE(sdk::UserDefaults::standard().object("passwordDolm").has_value());
+
+    // A browser sign-in has no password: the earlier credentials do not outlive its session.
+    store.save({"at-2", 300, "rt-2", "1001", std::nullopt, std::nullopt, std::nullopt});
+    EXPECT_EQ(stored("authorizationDolm"), "Bearer at-2");
+    EXPECT_EQ(stored("userNameDolm"), std::nullopt);
+    EXPECT_EQ(stored("passwordDolm"), std::nullopt);
+
+    ZVRestSettings::setOverridesForTesting(std::map<std::string, std::string>{{"ENVIRONMENT", "PRD"}});
+    ZVAuthSessionStorage().remove("authorizationDolm");
+    store.save({"at-3", 300, "rt-3", "6006", "Mexico2024!", std::nullopt, std::nullopt});
+    EXPECT_EQ(stored("authorizationDolm"), std::nullopt) << "production's commercial calls carry the session headers";
+}
+
 TEST_F(SignOnServicesTest, SignOnPagesChooseTheExactCountryKeyAndEncodeTheirValues) {
     LoginSSOURL urls;
     setRemote("app_login_cognito", R"({"mx": true, "MEXICO": true, "PE": false, "MX": true})");

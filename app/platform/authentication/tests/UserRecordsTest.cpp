@@ -84,6 +84,19 @@ TEST(UserRecord, FromTheStartupUserFollowsTheSharedRules) {
     ASSERT_TRUE(user.birthday.has_value());
 }
 
+TEST(UserRecord, TheStartupUserCarriesTheCountrysOwnBackEndFlagWhenAnswered) {
+    struct Case { const char* name; std::optional<json> flag; bool expected; };
+    for (const Case& c : {Case{"answered true", json(true), true}, Case{"answered false", json(false), false},
+                          Case{"null", json(nullptr), false}, Case{"not answered", std::nullopt, false}}) {
+        SCOPED_TRACE(c.name);
+        json answer = startupAnswer();
+        if (c.flag) answer["user"]["isVaskCountryApiBackend"] = *c.flag;
+        const auto startup = AppStartup::fromAnswer(&answer);
+        EXPECT_EQ(startup.user.isVaskCountryApiBackend, c.expected);
+        EXPECT_EQ(makeUser(startup.user).isVaskCountryApiBackend, c.expected);
+    }
+}
+
 TEST(UserRecord, IdentifiersAndProfilesReadExactly) {
     struct Case { const char* id; std::int64_t code; };
     for (const Case c : {Case{"", 0}, Case{"12a", 0}, Case{"-7", -7}, Case{"99999999999999999999", 0}}) {

@@ -147,6 +147,8 @@ ZVUser makeUser(const AppStartup::User& u) {
         structures.push_back(ZVDolmModelCommercialStructure::fromAppStartupStructure(source));
     }
     user.structures = std::move(structures);
+    // The session's refresh and the per-country screens read it as from the other road.
+    user.isVaskCountryApiBackend = u.isVaskCountryApiBackend;
     return user;
 }
 

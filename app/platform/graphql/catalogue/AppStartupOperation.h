@@ -105,6 +105,7 @@ public:
         "      document\n"
         "      canImpersonate\n"
         "      isCollaborator\n"
+        "      isVaskCountryApiBackend\n"
         "      businessModels {\n"
         "        __typename\n"
         "        id\n"
@@ -600,6 +601,7 @@ public:
                         std::optional<std::string> document,
                         bool canImpersonate,
                         bool isCollaborator,
+                        std::optional<bool> isVaskCountryApiBackend = std::nullopt,
                         std::optional<std::vector<std::optional<BusinessModel>>> businessModels = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
@@ -644,6 +646,8 @@ public:
                 void setCanImpersonate(bool value);
                 bool isCollaborator() const;
                 void setIsCollaborator(bool value);
+                std::optional<bool> isVaskCountryApiBackend() const;
+                void setIsVaskCountryApiBackend(const std::optional<bool>& value);
                 std::optional<std::vector<std::optional<BusinessModel>>> businessModels() const;
                 void setBusinessModels(const std::optional<std::vector<std::optional<BusinessModel>>>& value);
 

@@ -56,7 +56,8 @@ void GraphQLInstallmentsClient::fetchInstallments(const ZVNotificationRequestFil
                             {"page", orNull(page)},
                             {"pageSize", orNull(pageSize)}},
                            "menssage"};
-    client()->fetch(GetInstallmentsQuery(userId, requestFilter.text("number"), std::nullopt, std::nullopt, page, pageSize,
+    // Bills and debts change when she pays: always asked of the gateway, never kept.
+    client()->ignoreCacheAndFetch(GetInstallmentsQuery(userId, requestFilter.text("number"), std::nullopt, std::nullopt, page, pageSize,
                                          filterCode(requestFilter)),
                     answerHandler<GetInstallmentsQuery::Data, std::vector<Installment>>(
                         std::move(completion), std::move(failure),
@@ -88,7 +89,7 @@ void GraphQLInstallmentsClient::fetchInstallments(const ZVNotificationRequestFil
 
 void GraphQLInstallmentsClient::fetchInstallmentDownload(const std::string& installmentId,
                                                          std::function<void(Result<std::string>)> completion) {
-    client()->fetch(GetInstallmentDownloadQuery(installmentId),
+    client()->ignoreCacheAndFetch(GetInstallmentDownloadQuery(installmentId),
                     answerHandler<GetInstallmentDownloadQuery::Data, std::string>(
                         std::move(completion), {},
                         [](const Json& data) -> std::optional<std::string> {
@@ -100,7 +101,7 @@ void GraphQLInstallmentsClient::fetchInstallmentDownload(const std::string& inst
 
 void GraphQLPayReferenceClient::fetchPayReference(const std::string& userId,
                                                   std::function<void(Result<std::optional<std::string>>)> completion) {
-    client()->fetch(GetPayReferenceQuery(userId),
+    client()->ignoreCacheAndFetch(GetPayReferenceQuery(userId),
                     answerHandler<GetPayReferenceQuery::Data, std::optional<std::string>>(
                         std::move(completion), {"GraphQL-PayReference", {{"userId", userId}}, ""},
                         [](const Json& data) -> std::optional<std::optional<std::string>> {

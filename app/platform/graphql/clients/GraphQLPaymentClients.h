@@ -26,8 +26,8 @@ public:
 class GraphQLInstallmentsClient final : public GraphQLClientBase, public GraphQLInstallmentsClientProtocol {
 public:
     using GraphQLClientBase::GraphQLClientBase;
-    // Sends "userCode", "number", "page" and "pageSize" of the filter and the code of the first
-    // chosen option of its first filter.
+    // Always asks the gateway (no cached answer). Sends "userCode", "number", "page" and
+    // "pageSize" of the filter and the code of the first chosen option of its first filter.
     void fetchInstallments(const ZVNotificationRequestFilter& requestFilter,
                            std::function<void(Result<std::vector<Installment>>)> completion) override;
     // Without a link the answer is the "error_load_empty" text.

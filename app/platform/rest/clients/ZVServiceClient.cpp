@@ -1,6 +1,7 @@
 // ZVServiceClient.cpp — wiring, the token life cycle, content searches, back-end endpoints, the
 // identity-server code exchange and the commercial system token.
 #include "platform/rest/clients/ZVServiceClient.h"
+#include "platform/rest/clients/ZVCommercialAuthorization.h"
 
 #include <iostream>
 
@@ -199,6 +200,7 @@ void ZVServiceClient::storeSession(const std::string& user, const std::string& a
     storage().save(sdk::PropertyValue(now), K::currentDate);
     storage().save(sdk::PropertyValue(user), K::userName);
     storage().save(sdk::PropertyValue(refreshTokenValue), K::refreshToken);
+    zvStoreCommercialAuthorization(storage(), accessToken, std::nullopt, user, std::nullopt, true);
 }
 
 void ZVServiceClient::exchangeCode(const std::optional<std::string>& code, const std::optional<std::string>& redirectUri,
@@ -247,6 +249,7 @@ void ZVServiceClient::fetchUserLogin(std::function<void(const std::optional<ZVNe
 void ZVServiceClient::clearSession(std::function<void(bool, const std::optional<ZVNetworkError>&)> completion) {
     clearStoredSession();
     if (endpointZodod) endpointZodod->clearTokens();
+    zvClearCommercialAuthorization(storage());
     storage().remove(K::userKey);
     storage().remove(K::userColor);
     if (bugReporter_) {

@@ -42,7 +42,7 @@ std::optional<ZVNetworkError> zvHTTPError(const std::shared_ptr<const sdk::URLRe
         if (d != body.end() && d->is_string() && e != body.end() && e->is_string()) {
             return ZVNetworkError(e->get<std::string>(), d->get<std::string>(), std::nullopt);
         }
-    } else if (body.is_array() && !body.empty() &&
+    } else if (body.is_array() &&
                std::all_of(body.begin(), body.end(), [](const ZVJson& v) { return v.is_object(); })) {
         for (const auto& element : body) {
             if (auto m = element.find("message"); m != element.end() && m->is_string()) {

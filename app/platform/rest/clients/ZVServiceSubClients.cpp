@@ -9,6 +9,7 @@
 #include <sdk/foundation/JSON.h>
 #include <sdk/foundation/NotificationCenter.h>
 
+#include "platform/rest/clients/ZVCommercialAuthorization.h"
 #include "platform/rest/clients/ZVServiceClient.h"
 
 namespace Zadovov {
@@ -131,6 +132,8 @@ void ZVServiceClientServer::saveSession(const std::optional<std::string>& user, 
     saveOrRemove(storage, K::userName, user);
     saveOrRemove(storage, K::password, pass);
     saveOrRemove(storage, K::refreshToken, refreshToken);
+    // A refreshed or renewed session authorises the commercial calls with its new token.
+    zvStoreCommercialAuthorization(storage, accessToken, std::nullopt, user, pass, false);
 }
 
 void ZVServiceClientServer::clearTokens() {
@@ -329,6 +332,23 @@ void ZVServiceClientDolm::finishAuthentication(const std::optional<ZVNetworkErro
 void ZVServiceClientDolm::authenticate(const std::optional<ZVModelTokenRequest>& given, ZVTokenCompletion completion) {
     auto s = owner();
     auto request = given ? given : makeTokenRequest();
+    if (!request && s) {
+        // A session signed on without a password leaves no credentials to sign in with again:
+        // its own token authorises the commercial calls anew (an expired one is refreshed by the
+        // calls' authorisation retry), instead of ending the session.
+        auto& storage = s->storage();
+        auto access = storage.string(K::accessToken);
+        if (access && !access->empty()) {
+            storage.save(sdk::PropertyValue(std::string(kZVDefaultTokenType) + " " + *access), K::authorizationDolm);
+            storage.save(sdk::PropertyValue(nowSeconds() + kZVCommercialAuthorizationLifetime), K::accessExpireTimestampDolm);
+            ZVDolmModelToken token;
+            token.accessToken = access;
+            token.tokenType = std::string(kZVDefaultTokenType);
+            token.expiresIn = kZVCommercialAuthorizationLifetime;
+            if (completion) completion(token, std::nullopt);
+            return;
+        }
+    }
     if (!request || !s || !s->gateway()) {
         if (!s) {
             if (completion) completion(std::nullopt, notAuthorized());

@@ -1,6 +1,8 @@
 // ZVFilterV2ViewController.cpp — the filter list and option list screens and their cells.
 #include "platform/uikit/filters/ZVFilterV2ViewController.h"
 
+#include <algorithm>
+
 #include <VizCommon/Reusable.h>
 #include <VizDS/VizDS.h>
 #include <sdk/foundation/DispatchQueue.h>
@@ -60,6 +62,15 @@ void ZVFilterV2SwitchTableViewCell::configure(std::shared_ptr<ZVFilterV2CellView
     labelTitle->setText(viewModel->filter->name());
     switchFilter->setOn(viewModel->filter->hasSelection());
     switchFilter->onTintColor = VizDS::VizColors::primary();
+}
+
+void ZVFilterV2SwitchTableViewCell::layoutSubviews() {
+    sdk::TableViewCell::layoutSubviews();
+    // The title on the left, the switch on the right, both centred in the row.
+    const auto bounds = contentView()->bounds();
+    const double switchX = std::max(16.0, bounds.width() - 16 - kSwitchWidth);
+    switchFilter->setFrame({switchX, (bounds.height() - kSwitchHeight) / 2, kSwitchWidth, kSwitchHeight});
+    labelTitle->setFrame({16, 0, std::max(0.0, switchX - 8 - 16), bounds.height()});
 }
 
 void ZVFilterV2SwitchTableViewCell::switchChanged() {
@@ -177,6 +188,16 @@ void ZVFilterV2ViewController::viewDidLoad() {
     styleBar(*this);
 }
 
+void ZVFilterV2ViewController::viewDidLayoutSubviews() {
+    ZVViewController::viewDidLayoutSubviews();
+    // The list fills the screen under the bar; the apply button stands below it.
+    const auto bounds = view()->bounds();
+    const auto insets = view()->safeAreaInsets();
+    const double buttonTop = bounds.height() - insets.bottom - 16 - kApplyButtonHeight;
+    applyButton->setFrame({16, buttonTop, std::max(0.0, bounds.width() - 32), kApplyButtonHeight});
+    tableView->setFrame({0, insets.top, bounds.width(), std::max(0.0, buttonTop - 16 - insets.top)});
+}
+
 void ZVFilterV2ViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
     tableView->reloadData();
@@ -260,6 +281,13 @@ void ZVFilterV2ViewController::openOptions(const std::shared_ptr<Filter>& filter
 }
 
 // MARK: Option list
+
+void ZVFilterV2DetailViewController::viewDidLayoutSubviews() {
+    ZVViewController::viewDidLayoutSubviews();
+    const auto bounds = view()->bounds();
+    const auto insets = view()->safeAreaInsets();
+    tableView->setFrame({0, insets.top, bounds.width(), std::max(0.0, bounds.height() - insets.top - insets.bottom)});
+}
 
 void ZVFilterV2DetailViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();

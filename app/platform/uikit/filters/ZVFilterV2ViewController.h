@@ -31,7 +31,9 @@ public:
     std::shared_ptr<sdk::Switch> switchFilter;
     std::shared_ptr<sdk::Label> labelTitle;
     std::shared_ptr<ZVFilterV2CellViewModel> viewModel;
+    static constexpr double kSwitchWidth = 51, kSwitchHeight = 31;
     void prepareForReuse() override;
+    void layoutSubviews() override;
     void configure(std::shared_ptr<ZVFilterV2CellViewModel> with);
     void switchChanged();
 };
@@ -60,12 +62,14 @@ class ZVFilterV2ViewController final : public ZVViewController,
                                        public sdk::TableViewDelegate {
 public:
     static constexpr std::string_view kStoryboardName = "Common";
+    static constexpr double kApplyButtonHeight = 48;
 
     std::shared_ptr<sdk::TableView> tableView = std::make_shared<sdk::TableView>();
     std::shared_ptr<JXButton> applyButton = std::make_shared<JXButton>();
     std::shared_ptr<sdk::BarButtonItem> cancelButton;
 
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
     void viewWillAppear(bool animated) override;
     void buttonCancelPressed();
     void applyFilterPressed();
@@ -99,6 +103,7 @@ public:
     std::shared_ptr<sdk::TableView> tableView = std::make_shared<sdk::TableView>();
 
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
     std::shared_ptr<LoadingView> loadingView() const override { return loading_; }
     std::shared_ptr<sdk::View> loadingHostView() override { return view(); }

@@ -182,5 +182,36 @@ TEST(Alert, EveryActionCloses_OnlyOnesWithAHandlerRunCode) {
     EXPECT_EQ(screen->presentedViewController(), nullptr);
 }
 
+
+class UnregisteredCell final : public sdk::TableViewCell, public Loadable<TitleCellVM> {
+public:
+    using sdk::TableViewCell::TableViewCell;
+    void load(const std::shared_ptr<TitleCellVM>& vm) override { textLabel()->setText(vm->text); }
+};
+class UnregisteredItem final : public CellRepresentableType {
+public:
+    std::shared_ptr<TitleCellVM> vm = std::make_shared<TitleCellVM>("never shown");
+    std::shared_ptr<UIAssemblerType> assembler() const override { return std::make_shared<UIAssembler<UnregisteredCell>>(vm); }
+};
+
+TEST(ZVDataSourceBindable, ACellOfNoRegisteredClassIsNamedAndItsRowShowsAPlainCell) {
+    std::vector<ZVDataSourceBindable::Item> items{std::make_shared<UnregisteredItem>()};
+    auto source = std::make_shared<ZVDataSourceBindable>(items, [](const ZVDataSourceBindable::Item&) { return std::string("A"); });
+    auto table = std::make_shared<sdk::TableView>(sdk::Rect{0, 0, 320, 600});
+    EXPECT_EQ(source->registerCells(*table), std::vector<std::string>{"UnregisteredCell"});
+    EXPECT_TRUE(source->registerCells(*table, std::vector<ZVDataSourceBindable::Item>{}).empty());
+    auto cell = source->cellForRowAt(*table, sdk::IndexPath{0, 0});
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->textLabel()->text(), "");
+}
+
+TEST(ZVDataSourceBindable, TheDefaultSectionOrderIsAscendingAndStrict) {
+    ZVDataSourceBindable source({}, nullptr);
+    EXPECT_TRUE(source.sectionsOrderCriteria("A", "B"));
+    EXPECT_FALSE(source.sectionsOrderCriteria("B", "A"));
+    EXPECT_FALSE(source.sectionsOrderCriteria("A", "A"));
+    EXPECT_TRUE(source.sectionsOrderCriteria("Z", "a"));
+}
+
 }  // namespace
 }  // namespace Zadovov::composer_test

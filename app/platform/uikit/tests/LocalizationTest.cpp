@@ -1,6 +1,8 @@
 // LocalizationTest.cpp — country table, then language table, then the default table.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/uikit/Localization.h"
 #include "UIKitTestSupport.h"
 
@@ -74,6 +76,17 @@ TEST(Localization, CountryTablesMayLiveInTheirOwnFolder) {
     ScopedTextBundle bundle;
     writeFile(bundle.root() / "countries" / "CO.lproj" / "CO.strings", table({{"filter.all", "Todo CO"}}));
     EXPECT_EQ(localized("filter.all", ZVCountry::colombia), "Todo CO");
+}
+
+TEST(Localization, ACountryTableIsReadOnceAndAgainWhenItChanges) {
+    ScopedTextBundle bundle;
+    const auto file = bundle.root() / "countries" / "PE.lproj" / "PE.strings";
+    writeFile(file, table({{"filter.all", "Todo PE"}}));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(localized("filter.all", ZVCountry::peru), "Todo PE");
+    writeFile(file, table({{"filter.all", "Todo el Perú"}}));
+    EXPECT_EQ(localized("filter.all", ZVCountry::peru), "Todo el Perú");
+    std::filesystem::remove(file);
+    EXPECT_EQ(localized("filter.all", ZVCountry::peru), "Todos");
 }
 
 TEST(Localization, CaseChangesFollowUnicode) {

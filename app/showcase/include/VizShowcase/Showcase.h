@@ -21,6 +21,8 @@ public:
 namespace ShowcaseRoot {
 inline constexpr const char* identifier = "showcase.root";
 inline constexpr const char* statusIdentifier = "showcase.status";
+// The error state shown when the host cannot ready the session.
+inline constexpr const char* errorIdentifier = "showcase.error";
 inline constexpr const char* title = "Vitrina";
 inline constexpr const char* loadingText = "Preparando la vitrina…";
 inline constexpr const char* readyText = "Vitrina lista";

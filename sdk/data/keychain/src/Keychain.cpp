@@ -119,6 +119,10 @@ public:
 
     std::optional<Data> read(const KeychainQuery& q) {
         std::lock_guard lock(mutex_);
+        // Nothing was ever stored (no file, nothing kept in memory): nothing to read, and no
+        // key is made for it (the first write makes it).
+        std::error_code ec;
+        if (!key_ && items_.empty() && !fs::exists(storePath(), ec)) return std::nullopt;
         if (!ensureKey()) return std::nullopt;
         refresh();
         for (const auto& item : items_) {
@@ -129,6 +133,9 @@ public:
 
     KeychainStatus remove(const KeychainQuery* q, std::string_view service) {
         std::lock_guard lock(mutex_);
+        // Nothing was ever stored: nothing to remove, and no key is made for it.
+        std::error_code ec;
+        if (!key_ && items_.empty() && !fs::exists(storePath(), ec)) return KeychainStatus::itemNotFound;
         if (!ensureKey()) return KeychainStatus::notAvailable;
         refresh();
         std::vector<Item> kept, removed;
@@ -158,6 +165,15 @@ public:
         std::lock_guard lock(mutex_);
         if (!dirty_) return;
         if (write()) dirty_ = false;
+    }
+
+    // Makes the installation's key when nothing is stored yet (no store file), so the first
+    // write finds it; a store already there is left to preload().
+    void prepareKey() {
+        std::lock_guard lock(mutex_);
+        std::error_code ec;
+        if (key_ || fs::exists(storePath(), ec)) return;
+        (void)ensureKey();
     }
 
     void preload() {
@@ -503,5 +519,7 @@ KeychainStatus Keychain::removeAll(std::string_view service) {
 }
 
 void Keychain::preload() const { store_->preload(); }
+
+void Keychain::prepareKey() const { store_->prepareKey(); }
 
 }  // namespace sdk

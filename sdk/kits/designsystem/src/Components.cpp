@@ -200,26 +200,42 @@ using DialogBuilder = VizDialogController::Builder;
 
 DialogBuilder& DialogBuilder::configureTitle(std::string title) {
     configuration_.title = std::move(title);
+    settings_.push_back("configure(title:)");
     return *this;
 }
 DialogBuilder& DialogBuilder::configureBody(std::string body) {
     configuration_.body = std::move(body);
+    settings_.push_back("configure(body:)");
     return *this;
 }
 DialogBuilder& DialogBuilder::configureIsDismissable(bool isDismissable) {
     configuration_.isDismissable = isDismissable;
+    settings_.push_back(std::string("configure(isDismissable:") + (isDismissable ? "true" : "false") + ")");
     return *this;
 }
 DialogBuilder& DialogBuilder::configurePrimaryButtonTitle(std::string title, AvailableTheme theme, std::function<void()> action) {
     configuration_.primary = VizDialogController::ButtonConfiguration{std::move(title), theme, std::move(action)};
+    settings_.push_back("configure(primaryButtonTitle:theme:withAction:)");
     return *this;
 }
 DialogBuilder& DialogBuilder::configureSecondaryButtonTitle(std::string title, AvailableTheme theme, std::function<void()> action) {
     configuration_.secondary = VizDialogController::ButtonConfiguration{std::move(title), theme, std::move(action)};
+    settings_.push_back("configure(secondaryButtonTitle:theme:withAction:)");
     return *this;
 }
 DialogBuilder& DialogBuilder::configureCustomBody(std::shared_ptr<sdk::View> view) {
     configuration_.customBody = std::move(view);
+    settings_.push_back("configure(customBody:)");
+    return *this;
+}
+DialogBuilder& DialogBuilder::configureDismissActionHandler(std::function<void()> handler) {
+    configuration_.dismissActionHandler = std::move(handler);
+    settings_.push_back("configure(dismissActionHandler:)");
+    return *this;
+}
+DialogBuilder& DialogBuilder::configureDivider(bool divider) {
+    configuration_.divider = divider;
+    settings_.push_back(std::string("configure(divider:") + (divider ? "true" : "false") + ")");
     return *this;
 }
 std::shared_ptr<VizDialogController> DialogBuilder::build() const { return std::make_shared<VizDialogController>(configuration_); }
@@ -232,7 +248,7 @@ VizDialogController::VizDialogController(Configuration configuration) : configur
 VizDialogController::VizDialogController(std::string body, std::string buttonTitle, std::function<void()> action)
     : VizDialogController(Configuration{{}, std::move(body), true,
                                         ButtonConfiguration{std::move(buttonTitle), AvailableTheme::onPrimary, std::move(action)},
-                                        std::nullopt, nullptr}) {}
+                                        std::nullopt, nullptr, nullptr, false}) {}
 
 std::shared_ptr<VizDialogController> VizDialogController::standardStyleBuilder(std::string body, std::string buttonTitle,
                                                                                std::function<void()> action) {
@@ -413,6 +429,18 @@ void configureAppBarActionRight(sdk::ViewController& screen, std::shared_ptr<sdk
         button->setTitleColor(VizColors::onPrimary());
     }
     screen.navigationItem().setRightBarButtonItem(sdk::BarButtonItem::withCustomView(std::move(view)));
+}
+
+}  // namespace VizDS::ui
+
+namespace VizDS::ui {
+
+void VizIconButton::configureBadge(std::shared_ptr<sdk::View> badge) {
+    if (badge_) badge_->removeFromSuperview();
+    badge_ = std::move(badge);
+    if (!badge_) return;
+    badge_->setFrame({{bounds().size.width - VizSizes::tiny / 2, -VizSizes::tiny / 2}, {VizSizes::tiny, VizSizes::tiny}});
+    addSubview(badge_);
 }
 
 }  // namespace VizDS::ui

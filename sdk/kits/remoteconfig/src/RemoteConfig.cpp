@@ -135,6 +135,17 @@ struct RemoteConfig::State {
     std::shared_ptr<PendingDocument> prefetched;  // sent ahead, not yet taken by a fetch
 };
 
+namespace remote_config_state {
+// Writes every instance's stored state, in the order the saves were made, off the caller's
+// thread (a fetch's end and an activation run on the main queue). A new instance waits for the
+// saves before it reads, so it finds what an earlier one saved. Never destroyed: a save may
+// still be queued while the process exits.
+DispatchQueue& writer() {
+    static auto* queue = new std::shared_ptr<DispatchQueue>(DispatchQueue::make("com.zadovov.remoteconfig.state"));
+    return **queue;
+}
+}  // namespace remote_config_state
+
 // A document request sent ahead of its fetch: its answer, or who waits for it.
 struct RemoteConfig::PendingDocument {
     using Answer = Result<ConfigEntries, Error>;
@@ -190,6 +201,7 @@ RemoteConfig::RemoteConfig(std::string storageDirectory)
 RemoteConfig::~RemoteConfig() = default;
 
 void RemoteConfig::load() {
+    remote_config_state::writer().sync([] {});  // what was saved before is in the file
     auto text = FileManager::stringContents(storageDirectory_ + "/" + std::string(kStateFileName));
     if (!text) return;
     auto parsed = sdk::json::parse(*text);
@@ -213,9 +225,11 @@ void RemoteConfig::save() const {
     stored["fetched"] = state_->fetched ? toJSON(*state_->fetched) : Json(nullptr);
     stored["lastFetchTime"] = state_->lastFetchTime ? Json(state_->lastFetchTime->timeIntervalSince1970) : Json(nullptr);
     stored["lastFetchStatus"] = std::string(statusName(state_->lastFetchStatus));
-    if (!FileManager::createDirectory(storageDirectory_)) return;
     // A failed write keeps the values in memory; the next save tries again.
-    (void)FileManager::writeAtomically(storageDirectory_ + "/" + std::string(kStateFileName), sdk::json::dump(stored), 0600);
+    remote_config_state::writer().async([folder = storageDirectory_, text = sdk::json::dump(stored)] {
+        if (!FileManager::createDirectory(folder)) return;
+        (void)FileManager::writeAtomically(folder + "/" + std::string(kStateFileName), text, 0600);
+    });
 }
 
 void RemoteConfig::configure(std::string documentURL) {

@@ -3,6 +3,8 @@
 // flavour's single sign-in for parked requests, and the refresh and renewal rules.
 #include "RestTestSupport.h"
 
+#include "platform/rest/clients/ZVCommercialAuthorization.h"
+
 #include <sdk/foundation/Clock.h>
 #include <sdk/foundation/NotificationCenter.h>
 
@@ -488,6 +490,97 @@ TEST_F(ZVCommercialClientsTest, MenuIsAskedForTheStoredProfileOrFails) {
     ASSERT_TRUE(waitFor([&] { return menu.done(); }));
     EXPECT_EQ(menu.successes, 1);
     EXPECT_EQ(gateway->lastMenuProfile, "ZK");
+}
+
+TEST_F(ZVCommercialClientsTest, ADvSessionAuthorisesTheCommercialCallsWithoutASecondSignIn) {
+    setEnvironment("HML");
+    std::atomic<bool> done{false};
+    client->exchangeCode(std::string("c"), std::nullopt, [&](auto) { done = true; });
+    ASSERT_TRUE(waitFor([&] { return done.load(); }));
+    EXPECT_EQ(storage->string(K::authorizationDolm), "Bearer access-4");
+    EXPECT_FALSE(storage->has(K::userNameDolm)) << "a road without a password leaves no dv credentials";
+    EXPECT_FALSE(storage->has(K::passwordDolm));
+
+    server.route("GET", "/api/calendars", [](const sdk::test::RecordedRequest& r) {
+        EXPECT_EQ(r.header("Authorization"), "Bearer access-4");
+        return CannedResponse::json(R"([{"cycleNumber":2}])");
+    });
+    Outcome<ZVDolmModelCalendarsRequest, std::vector<ZVDolmModelCalendar>> outcome;
+    client->fetchCalendars(outcome.callback(ZVDolmModelCalendarsRequest{}));
+    ASSERT_TRUE(waitFor([&] { return outcome.done(); }));
+    EXPECT_EQ(outcome.successes, 1);
+    EXPECT_EQ(gateway->logins, 0) << "the session's own authorisation is used while it lasts";
+
+    // A refreshed session authorises the commercial calls with its new token.
+    client->endpointZodod->saveSession(std::nullopt, std::nullopt, std::string("access-9"), std::string("r"), 60);
+    EXPECT_EQ(storage->string(K::authorizationDolm), "Bearer access-9");
+}
+
+TEST_F(ZVCommercialClientsTest, AnEndedDvAuthorisationOfASessionWithoutPasswordFollowsTheSessionsToken) {
+    setEnvironment("HML");
+    storage->save(sdk::PropertyValue("access-7"), K::accessToken);
+    storage->save(sdk::PropertyValue(1), K::accessExpireTimestampDolm);  // long ended
+    server.route("GET", "/api/calendars", [](const sdk::test::RecordedRequest& r) {
+        EXPECT_EQ(r.header("Authorization"), "Bearer access-7");
+        return CannedResponse::json("[]");
+    });
+    std::atomic<int> notified{0};
+    auto token = sdk::NotificationCenter::defaultCenter().addObserver(
+        std::string(kZVFailedRefreshTokenNotification), nullptr, nullptr, [&](const sdk::Notification&) { ++notified; });
+    Outcome<ZVDolmModelCalendarsRequest, std::vector<ZVDolmModelCalendar>> outcome;
+    client->fetchCalendars(outcome.callback(ZVDolmModelCalendarsRequest{}));
+    ASSERT_TRUE(waitFor([&] { return outcome.done(); }));
+    EXPECT_EQ(outcome.successes, 1);
+    EXPECT_EQ(gateway->logins, 0) << "no credentials to sign in with";
+    EXPECT_TRUE(storage->has(K::accessToken)) << "the session goes on";
+    EXPECT_EQ(notified, 0);
+    EXPECT_EQ(storage->string(K::authorizationDolm), "Bearer access-7");
+    EXPECT_GT(storage->integer(K::accessExpireTimestampDolm).value_or(0), 1);
+    sdk::NotificationCenter::defaultCenter().removeObserver(token);
+
+    // Without a session there is nothing to follow: the session is cleared, as before.
+    storage->remove(K::accessToken);
+    storage->save(sdk::PropertyValue(1), K::accessExpireTimestampDolm);
+    Outcome<ZVDolmModelCalendarsRequest, std::vector<ZVDolmModelCalendar>> refused;
+    client->fetchCalendars(refused.callback(ZVDolmModelCalendarsRequest{}));
+    ASSERT_TRUE(waitFor([&] { return refused.done(); }));
+    EXPECT_EQ(refused.failures, 1);
+    EXPECT_EQ(server.requestCount(), 1u);
+}
+
+TEST_F(ZVCommercialClientsTest, OutsideDvTheSessionWritesNoCommercialAuthorisation) {
+    std::atomic<bool> done{false};
+    client->exchangeCode(std::string("c"), std::nullopt, [&](auto) { done = true; });
+    ASSERT_TRUE(waitFor([&] { return done.load(); }));
+    EXPECT_TRUE(storage->has(K::accessToken));
+    EXPECT_FALSE(storage->has(K::authorizationDolm));
+    client->endpointZodod->saveSession(std::string("u"), std::string("p"), std::string("access-9"), std::nullopt, 60);
+    EXPECT_FALSE(storage->has(K::authorizationDolm));
+}
+
+TEST_F(ZVCommercialClientsTest, TheCommercialAuthorisationEndsWithTheSession) {
+    setEnvironment("HML");
+    for (bool remembered : {true, false}) {
+        SCOPED_TRACE(remembered);
+        storage->save(sdk::PropertyValue(remembered), K::saveInformation);
+        zvStoreCommercialAuthorization(*storage, std::string("at"), std::string("Token"), std::string("1001"),
+                                       std::string("pw"), true);
+        EXPECT_EQ(storage->string(K::authorizationDolm), "Token at");
+        EXPECT_EQ(storage->string(K::userNameDolm), "1001");
+        EXPECT_EQ(storage->string(K::passwordDolm), "pw");
+        storage->save(sdk::PropertyValue(1), K::accessExpireTimestampDolm);
+        std::atomic<bool> done{false};
+        client->clearSession([&](bool, auto) { done = true; });
+        ASSERT_TRUE(waitFor([&] { return done.load(); }));
+        EXPECT_FALSE(storage->has(K::authorizationDolm));
+        EXPECT_FALSE(storage->has(K::accessExpireTimestampDolm));
+        EXPECT_EQ(storage->has(K::userNameDolm), remembered);
+        EXPECT_EQ(storage->has(K::passwordDolm), remembered);
+    }
+    // No token: no authorisation is left behind.
+    storage->save(sdk::PropertyValue("old"), K::authorizationDolm);
+    zvStoreCommercialAuthorization(*storage, std::nullopt, std::nullopt, std::nullopt, std::nullopt, false);
+    EXPECT_FALSE(storage->has(K::authorizationDolm));
 }
 
 }  // namespace

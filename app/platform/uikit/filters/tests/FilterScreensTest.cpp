@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include <sdk/media/ScreenRenderer.h>
 #include <sdk/testing/Testing.h>
+#include <sdk/ui/PictureCheck.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
 
@@ -211,6 +213,34 @@ TEST_F(FilterScreens, NoFiltersShowTheEmptyStateWhoseRetryLoadsAgain) {
     EXPECT_TRUE(sdk::finder::tap(screen->errorView()->tryAgainButton));
     settle([&] { return screen->tableView->numberOfRows(0) == 4; });
     EXPECT_EQ(screen->errorView()->alpha(), 0);
+}
+
+TEST_F(FilterScreens, TheListAndItsApplyButtonAreLaidOutWhereAPersonSeesThem) {
+    list->openFilters();
+    settle([&] { return filterList() && filterList()->tableView->numberOfRows(0) == 4; });
+    auto screen = filterList();
+    screen->view()->layoutIfNeeded();
+    const auto bounds = screen->view()->bounds();
+    const auto button = screen->applyButton->frame();
+    EXPECT_EQ(button.height(), ZVFilterV2ViewController::kApplyButtonHeight);
+    EXPECT_EQ(button.width(), bounds.width() - 32);
+    EXPECT_LE(button.maxY(), bounds.height() - screen->view()->safeAreaInsets().bottom);
+    const auto table = screen->tableView->frame();
+    EXPECT_GT(table.height(), 0);
+    EXPECT_LE(table.maxY(), button.minY()) << "the list stops above the button";
+    EXPECT_EQ(sdk::undrawnTexts(*window, sdk::ScreenRenderer::render(*window)), std::vector<std::string>{});
+
+    EXPECT_TRUE(sdk::finder::selectRow(screen->tableView, {0, 0}));
+    settle([&] {
+        auto top = std::dynamic_pointer_cast<ZVFilterV2DetailViewController>(filterNav()->topViewController());
+        return top && top->tableView->numberOfSections() == 2;
+    });
+    auto options = std::dynamic_pointer_cast<ZVFilterV2DetailViewController>(filterNav()->topViewController());
+    ASSERT_NE(options, nullptr);
+    options->view()->layoutIfNeeded();
+    EXPECT_GT(options->tableView->frame().height(), 0);
+    EXPECT_EQ(options->tableView->frame().width(), options->view()->bounds().width());
+    EXPECT_EQ(sdk::undrawnTexts(*window, sdk::ScreenRenderer::render(*window)), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ public:
     // calls it off the main queue while its splash shows). Creates nothing: without a stored
     // file, or without its key, it does nothing.
     void preload() const;
+    // Makes the installation's key now when nothing is stored yet (a first launch calls it off
+    // the main queue), so that the first write does not wait for the key to reach the disk.
+    void prepareKey() const;
 
     class Store;
     class Batch;

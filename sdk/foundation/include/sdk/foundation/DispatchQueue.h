@@ -108,6 +108,9 @@ std::size_t pendingMainWork();
 // The longest any one main-queue block has run since the start (or the last reset), in seconds:
 // what a person would feel as a stalled screen.
 double longestMainBlockSeconds();
+// What the longest block was: the demangled type of its function (a lambda's type names the
+// function that posted it), empty before any block ran.
+std::string longestMainBlockKind();
 void resetLongestMainBlock();
 }  // namespace RunLoop
 

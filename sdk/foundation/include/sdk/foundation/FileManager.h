@@ -5,6 +5,7 @@
 // ~/.local/share/zadovov. It is read anew on every call, so a change between tests is seen.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <optional>
@@ -55,8 +56,15 @@ public:
 
     // Writes the bytes to a temporary file beside `path` and renames it over `path`, so a reader
     // sees the old or the new contents, never a part. `mode` is the file's permission bits.
+    // Written from the main thread, the new contents are in place (for every reader) when it
+    // returns, and reach the disk on a background thread: flushPendingWrites() waits for that,
+    // as the process's exit does.
     static Result<Unit, Error> writeAtomically(const std::string& path, std::string_view bytes,
                                                unsigned mode = 0644);
+    // Waits until every file written from the main thread is on the disk.
+    static void flushPendingWrites();
+    // How many of them are still on their way to the disk.
+    static std::size_t pendingWrites();
 };
 
 }  // namespace sdk

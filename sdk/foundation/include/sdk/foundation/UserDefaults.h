@@ -33,6 +33,18 @@ public:
     // would). Tests use it to simulate a restart.
     static void resetStandardForTesting();
 
+    // Writing behind: set() keeps the change in memory (every reader of the process sees it at
+    // once) and a background queue writes it onto what the file holds then, so keys another
+    // process wrote meanwhile are kept; the caller never waits on the disk. flushPendingWrites()
+    // and synchronize() off the main thread write at once (synchronize() on it hands the changes
+    // to the background queue); the process's exit writes what is left. Off by
+    // default (every change is in the file when set() returns); the running application turns
+    // it on.
+    static void setWritesBehind(bool behind);
+    static bool writesBehind();
+    // Writes every domain's changes that are on their way to its file; false when one failed.
+    static bool flushPendingWrites();
+
     const std::string& domain() const { return domain_; }
 
     // The stored value, else the registered default, else nothing.

@@ -12,6 +12,8 @@
 //   clear <target>                empties the text field as a person does: selects all, deletes
 //   wait <target> [seconds]       waits until the target is on screen (default 10 s on the sdk clock)
 //   expect <target>               the target must be on screen now
+//   scroll <target>               drags the list (scroll view) that holds the target until the
+//                                 target stands in the middle of it, as far as the list goes
 //   describe                      prints the window as indented text
 //   snapshot <name>               writes the window as <output>/<nn>-<name>.png
 //   back                          pops the top navigation controller (or dismisses what is presented)
@@ -61,7 +63,7 @@ struct Target {
 };
 
 struct Step {
-    enum class Kind { tap, type, clear, wait, expect, describe, snapshot, back, sleep, open, backend, browserSignIn, camera };
+    enum class Kind { tap, type, clear, wait, expect, scroll, describe, snapshot, back, sleep, open, backend, browserSignIn, camera };
     Kind kind = Kind::describe;
     Target target;
     std::string text;       // type: what is typed; snapshot: the picture's name; open: the URL; browser-sign-in: the login

@@ -69,6 +69,9 @@ public:
     void configure(const std::string& icon) { icon_ = icon; }
     // What a tap runs (touch-up-inside); a new action replaces the last.
     void configure(std::function<void()> action) { action_ = std::move(action); }
+    // A badge over the button's corner; a new one replaces the last.
+    void configureBadge(std::shared_ptr<sdk::View> badge);
+    const std::shared_ptr<sdk::View>& badge() const { return badge_; }
     const std::string& icon() const { return icon_; }
     Style style() const { return style_; }
     int sizeStep() const { return sizeStep_; }
@@ -79,6 +82,7 @@ private:
     int sizeStep_;
     std::string icon_;
     std::function<void()> action_;
+    std::shared_ptr<sdk::View> badge_;
 };
 
 // A small coloured label ("new").
@@ -238,6 +242,8 @@ public:
         std::optional<ButtonConfiguration> secondary;
         // A view shown under the body (a progress bar), when one is given.
         std::shared_ptr<sdk::View> customBody;
+        std::function<void()> dismissActionHandler;
+        bool divider = false;
     };
 
     // Collects the dialog's parts step by step; build() makes a new dialog each time.
@@ -249,10 +255,16 @@ public:
         Builder& configurePrimaryButtonTitle(std::string title, AvailableTheme theme, std::function<void()> action);
         Builder& configureSecondaryButtonTitle(std::string title, AvailableTheme theme, std::function<void()> action);
         Builder& configureCustomBody(std::shared_ptr<sdk::View> view);
+        // What a dismissal (a tap on the backdrop) runs, and whether a line parts the buttons.
+        Builder& configureDismissActionHandler(std::function<void()> handler);
+        Builder& configureDivider(bool divider);
         std::shared_ptr<VizDialogController> build() const;
+        // The steps taken so far, in order ("configure(title:)", "configure(divider:true)").
+        const std::vector<std::string>& settings() const { return settings_; }
 
     private:
         Configuration configuration_;
+        std::vector<std::string> settings_;
     };
 
     explicit VizDialogController(Configuration configuration);
@@ -266,6 +278,8 @@ public:
     const std::string& body() const { return configuration_.body; }
     bool isDismissable() const { return configuration_.isDismissable; }
     const std::shared_ptr<sdk::View>& customBody() const { return configuration_.customBody; }
+    bool hasDivider() const { return configuration_.divider; }
+    bool hasDismissActionHandler() const { return static_cast<bool>(configuration_.dismissActionHandler); }
     const std::string& primaryButtonTitle() const;
     const std::string& secondaryButtonTitle() const;
     const std::string& buttonTitle() const { return primaryButtonTitle(); }

@@ -1,0 +1,79 @@
+// ZVGoalTableViewTest.cpp — the goals table hosted in a screen: one row a goal with its texts and
+// gauge, also without an image; the gauge's whole percent within 0...100; images only from https
+// addresses; a table without items is empty. Pictured under the test output.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include <sdk/media/ScreenRenderer.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/testing/TreePaths.h>
+#include <sdk/ui/Navigation.h>
+
+#include "features/growth/ZVGoalTableView.h"
+
+namespace Zadovov::zv_goal_table_view_test {
+namespace {
+
+ZVGoalCampaign goal(std::optional<std::string> title, std::optional<double> completion, std::optional<std::string> image) {
+    ZVGoalCampaign g;
+    g.title = std::move(title);
+    g.detail = "Vendé 10 productos de la línea";
+    g.completion = completion;
+    g.imageUrl = std::move(image);
+    return g;
+}
+
+TEST(ZVGoalTableView, TheGaugeTakesTheWholePercentWithinTheRange) {
+    const std::pair<std::optional<double>, double> cases[] = {{99.9, 99}, {std::nullopt, 0}, {150.0, 100}, {-5.0, 0},
+                                                              {std::numeric_limits<double>::quiet_NaN(), 0},
+                                                              {std::numeric_limits<double>::infinity(), 0}};
+    for (const auto& [completion, gauge] : cases) EXPECT_DOUBLE_EQ(goalGaugeValue(completion), gauge);
+}
+
+TEST(ZVGoalTableView, ImagesComeOnlyFromHttpsAddresses) {
+    EXPECT_TRUE(isLoadableGoalImage("https://cdn.zadovov.test/goal.png"));
+    for (const auto& address : {std::optional<std::string>("http://cdn.zadovov.test/goal.png"), std::optional<std::string>("file:///etc/passwd"),
+                                std::optional<std::string>(""), std::optional<std::string>("no address"), std::optional<std::string>()}) {
+        SCOPED_TRACE(address.value_or("none"));
+        EXPECT_FALSE(isLoadableGoalImage(address));
+    }
+}
+
+TEST(ZVGoalTableView, HostedInAScreenItShowsEveryGoalWithItsTextsAndGauge) {
+    auto host = std::make_shared<sdk::ViewController>();
+    auto navigation = std::make_shared<sdk::NavigationController>(host);
+    navigation->view()->setFrame(sdk::Rect(0, 0, 390, 844));
+    host->loadViewIfNeeded();
+    host->view()->setBackgroundColor(sdk::Color::hex("#F8F8F8"));
+    auto table = ZVGoalTableView::make(sdk::Rect(14, 100, 362, 400));
+    table->setBackgroundColor(sdk::Color::whiteColor());
+    table->items = std::vector<ZVGoalCampaign>{goal("Ventas del ciclo", 99.9, "https://cdn.zadovov.test/a.png"),
+                                               goal("Clientas nuevas", 150, std::nullopt), goal(std::nullopt, std::nullopt, "not a url")};
+    host->view()->addSubview(table);
+    table->reloadData();
+    navigation->view()->layoutIfNeeded();
+    ASSERT_EQ(table->numberOfRows(0), 3);
+    auto second = std::dynamic_pointer_cast<ZVGoalCell>(table->cellForRow({0, 1}));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->titleLabel->text(), "Clientas nuevas");
+    EXPECT_EQ(second->descriptionLabel->text(), "Vendé 10 productos de la línea");
+    EXPECT_DOUBLE_EQ(second->goalCircleProgressView->currentProgrees, 100);
+    EXPECT_FALSE(second->goalImageView->image());
+    auto third = std::dynamic_pointer_cast<ZVGoalCell>(table->cellForRow({0, 2}));
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->titleLabel->text(), "");
+    EXPECT_DOUBLE_EQ(third->goalCircleProgressView->currentProgrees, 0);
+    EXPECT_DOUBLE_EQ(std::dynamic_pointer_cast<ZVGoalCell>(table->cellForRow({0, 0}))->goalCircleProgressView->currentProgrees, 99);
+    const auto folder = sdk::test::buildPath("test-output/growth");
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(sdk::ScreenRenderer::writePNG(*navigation->view(), folder + "/goals-table.png").isSuccess());
+    table->items.reset();
+    table->reloadData();
+    EXPECT_EQ(table->numberOfRows(0), 0);
+}
+
+}  // namespace
+}  // namespace Zadovov::zv_goal_table_view_test

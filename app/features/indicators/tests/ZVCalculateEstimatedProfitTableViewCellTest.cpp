@@ -1,0 +1,146 @@
+// ZVCalculateEstimatedProfitTableViewCellTest.cpp — the calculator card's two faces: in
+// remuneration mode its columns stand in a row that scrolls sideways when there are more than
+// three, and each flip turns the card from the right or the left, half a second long, keeping
+// both faces and showing one.
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Describe.h>
+
+#include "features/indicators/ZVEstimatedProfitTableViewCell.h"
+
+namespace Zadovov::zv_calculate_estimated_profit_cell_test {
+namespace {
+
+class FakeEarnings final : public GraphQLUserEarningsClientProtocol {
+public:
+    std::deque<std::function<void(Result<UserCalculateEarnings>)>> calculated;
+    std::vector<std::optional<std::vector<Challenge>>> sent;
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchUserGoals(const std::string&, int64_t, std::function<void(Result<UserGoals>)>) override {}
+    void fetchUserEarnings(const std::string&, const std::vector<double>&, int64_t,
+                           std::function<void(Result<UserEarnings>)>) override {}
+    void fetchUserCalculateEarnings(const std::string&, const std::optional<std::vector<Challenge>>& challenges, int64_t,
+                                    int64_t, int64_t, std::function<void(Result<UserCalculateEarnings>)> done) override {
+        sent.push_back(challenges);
+        calculated.push_back(std::move(done));
+    }
+};
+
+std::vector<ZVConfig::IndicatorRemuneration> indicators(std::size_t count) {
+    std::vector<ZVConfig::IndicatorRemuneration> out;
+    for (std::size_t i = 0; i < count; ++i) out.push_back({"Indicador " + std::to_string(i + 1), static_cast<std::int64_t>(i + 1)});
+    return out;
+}
+
+struct Card {
+    std::shared_ptr<FakeEarnings> earnings = std::make_shared<FakeEarnings>();
+    std::shared_ptr<ZVCalculateEstimatedProfitCellViewModel> model;
+    std::shared_ptr<ZVCalculateEstimatedProfitTableViewCell> cell = std::make_shared<ZVCalculateEstimatedProfitTableViewCell>();
+    explicit Card(std::optional<std::size_t> remunerationColumns) {
+        model = std::make_shared<ZVCalculateEstimatedProfitCellViewModel>(ZVUser(7007), 202405, 202405, earnings);
+        model->isRemuneratioCalculation = remunerationColumns.has_value();
+        if (remunerationColumns) model->remunerationIndicators = indicators(*remunerationColumns);
+        cell->setFrame(sdk::Rect(0, 0, 390, ZVCalculateEstimatedProfitTableViewCell::rowHeight));
+        cell->load(model);
+    }
+};
+
+TEST(ZVCalculateEstimatedProfitTableViewCell, MoreThanThreeRemunerationColumnsScrollSideways) {
+    Card card(4);
+    auto scroll = card.cell->calculatorScrollView;
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->isScrollEnabled);
+    EXPECT_FALSE(scroll->bounces);
+    EXPECT_FALSE(scroll->showsHorizontalScrollIndicator);
+    EXPECT_EQ(scroll->contentSize().width, ZVCalculateEstimatedProfitTableViewCell::scrollContentWidth);
+    EXPECT_EQ(scroll->contentInset.right, ZVCalculateEstimatedProfitTableViewCell::scrollRightInset);
+    ASSERT_EQ(card.cell->textFieldList.size(), 4u);
+    ASSERT_EQ(card.cell->titleLabelList.size(), 4u);
+    EXPECT_EQ(card.cell->titleLabelList[3]->text(), "INDICADOR 4");
+    // Every column is in the row; the last lies beyond what shows and within what scrolls.
+    const double reach = scroll->contentSize().width + scroll->contentInset.right;
+    for (const auto& field : card.cell->textFieldList) {
+        EXPECT_EQ(field->superview().get(), scroll.get());
+        EXPECT_EQ(field->frame().width(), 60);
+        EXPECT_LE(field->frame().maxX(), reach);
+    }
+    EXPECT_GT(card.cell->textFieldList[3]->frame().maxX(), scroll->bounds().width());
+    // Scrolling to the end brings the fourth column into view.
+    scroll->setContentOffset(sdk::Point{reach - scroll->bounds().width(), 0});
+    EXPECT_LE(card.cell->textFieldList[3]->frame().maxX(), scroll->contentOffset().x + scroll->bounds().width());
+    // The remuneration inputs have no delegate; the button is the remuneration one.
+    EXPECT_EQ(card.cell->textFieldList[0]->delegate.lock(), nullptr);
+    EXPECT_EQ(card.cell->calculatorButton->frame().width(), 260);
+    EXPECT_EQ(card.cell->calculatorButton->frame().height(), 32);
+}
+
+TEST(ZVCalculateEstimatedProfitTableViewCell, ThreeColumnsOrTheClassicCardStandStill) {
+    Card three(3);
+    ASSERT_NE(three.cell->calculatorScrollView, nullptr);
+    EXPECT_FALSE(three.cell->calculatorScrollView->isScrollEnabled);
+    EXPECT_EQ(three.cell->calculatorScrollView->contentInset.right, 0);
+    for (const auto& field : three.cell->textFieldList) {
+        EXPECT_LE(field->frame().maxX(), three.cell->calculatorScrollView->bounds().width());
+    }
+    Card classic(std::nullopt);
+    EXPECT_EQ(classic.cell->calculatorScrollView, nullptr);
+    ASSERT_EQ(classic.cell->textFieldList.size(), 3u);
+    EXPECT_NE(classic.cell->textFieldList[0]->delegate.lock(), nullptr);
+    EXPECT_EQ(classic.cell->calculatorButton->frame().width(), 300);
+}
+
+TEST(ZVCalculateEstimatedProfitTableViewCell, AFlipTurnsTheCardFromTheRightThenBackFromTheLeft) {
+    Card card(4);
+    ASSERT_FALSE(card.cell->calculatorContentView->isHidden());
+    ASSERT_TRUE(card.cell->resultContentView->isHidden());
+    sdk::View::clearAnimationLog();
+    card.cell->flipCard();
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(sdk::View::animationLog().size(), 1u);
+    EXPECT_EQ(sdk::View::animationLog()[0].duration, ZVCalculateEstimatedProfitTableViewCell::flipDuration);
+    EXPECT_EQ(sdk::View::animationLog()[0].options, static_cast<unsigned>(sdk::transitionFlipFromRight));
+    EXPECT_FALSE(card.model->isInCalculatorView);
+    EXPECT_TRUE(card.cell->calculatorContentView->isHidden()) << "hidden, not removed";
+    EXPECT_EQ(card.cell->calculatorContentView->superview(), card.cell->containerOfViews);
+    EXPECT_FALSE(card.cell->resultContentView->isHidden());
+
+    card.cell->flipCard();
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(sdk::View::animationLog().size(), 2u);
+    EXPECT_EQ(sdk::View::animationLog()[1].options, static_cast<unsigned>(sdk::transitionFlipFromLeft));
+    EXPECT_TRUE(card.model->isInCalculatorView);
+    EXPECT_FALSE(card.cell->calculatorContentView->isHidden());
+    EXPECT_TRUE(card.cell->resultContentView->isHidden());
+}
+
+TEST(ZVCalculateEstimatedProfitTableViewCell, AnAskedEstimateFlipsToTheResultAndVolverFlipsBack) {
+    Card card(4);
+    ASSERT_EQ(card.earnings->calculated.size(), 1u) << "the first load asks without challenges";
+    card.cell->textFieldList[0]->setText("12");
+    card.cell->textFieldList[3]->setText("4.5");
+    card.cell->calculate();
+    ASSERT_EQ(card.earnings->calculated.size(), 2u);
+    const auto& challenges = *card.earnings->sent.back();
+    ASSERT_EQ(challenges.size(), 4u);
+    EXPECT_EQ(challenges[0].value, 12);
+    EXPECT_EQ(challenges[1].value, std::nullopt);
+    EXPECT_EQ(challenges[3].value, 4.5);
+    UserCalculateEarnings answer;
+    answer.earnings = 1500;
+    card.earnings->calculated.back()(Result<UserCalculateEarnings>::success(answer));
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(card.model->isInCalculatorView);
+    EXPECT_FALSE(card.cell->resultContentView->isHidden());
+    EXPECT_EQ(card.cell->resultValueLabel->text(), card.model->estimatedProfitValue.value_or("?"));
+    EXPECT_TRUE(sdk::finder::tap(card.cell->resultButton));
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(card.model->isInCalculatorView);
+    EXPECT_FALSE(card.cell->calculatorContentView->isHidden());
+    EXPECT_EQ(card.cell->textFieldList[3]->text(), "4.5") << "the remuneration inputs keep their texts";
+}
+
+}  // namespace
+}  // namespace Zadovov::zv_calculate_estimated_profit_cell_test

@@ -1,0 +1,181 @@
+// ZVOrdersListScreenTest.cpp — the orders list's search row, its filter button in a paged
+// container, and Mexico's error under the payment-reference row: the cancel button shows while a
+// number is typed and clears the search; the container shows the list's filter button; a failed
+// load or a lookup that found nothing empties the orders section and shows its error in the
+// footer, whose retry brings the cards back.
+#include <gtest/gtest.h>
+
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/Navigation.h>
+
+#include "OrdersTestSupport.h"
+#include "features/orders/ZVOrdersViewController.h"
+#include "platform/shell/ZVPersistencyCoordinator.h"
+#include "platform/uikit/ContainerViewController.h"
+#include "platform/uikit/Localization.h"
+#include "platform/uikit/tests/ViewTestSupport.h"
+
+namespace ZadovovTest::zv_orders_list_screen_test {
+namespace {
+
+std::shared_ptr<sdk::View> find(const std::shared_ptr<sdk::View>& root, const std::string& id) {
+    return sdk::finder::findByIdentifier(root, id);
+}
+
+struct Screen {
+    std::shared_ptr<FakeOrderClient> orders = std::make_shared<FakeOrderClient>();
+    std::shared_ptr<ZVOrdersViewModel> viewModel;
+    std::shared_ptr<ZVOrdersViewController> screen;
+    std::shared_ptr<sdk::NavigationController> navigation;
+    std::shared_ptr<sdk::Window> window;
+
+    explicit Screen(const char* country) {
+        ZVPersistencyCoordinator::save(sdk::PropertyValue(country), ZVPersistencyKey::country);
+        ZVOrdersViewModel::Dependencies deps;
+        deps.orders = orders;
+        deps.installments = std::make_shared<FakeInstallmentsClient>();
+        deps.switches = [] { return ZVOrdersSwitches{}; };
+        deps.shortcutEntries = [](auto done) { done(std::nullopt); };
+        viewModel = ZVOrdersViewModel::make(ZVUser(1001), deps);
+        screen = std::make_shared<ZVOrdersViewController>(viewModel);
+        navigation = std::make_shared<sdk::NavigationController>(screen);
+        window = Zadovov::test::showInWindow(navigation);
+    }
+    ~Screen() {
+        orders->clear();
+        ZVPersistencyCoordinator::save(sdk::PropertyValue("ARGENTINA"), ZVPersistencyKey::country);
+    }
+    void answer(Result<std::vector<Order>> page) {
+        orders->statusAnswers.back()(Result<std::vector<OrdersStatus>>::success({}));
+        orders->ordersAnswers.back()(std::move(page));
+        sdk::test::drainMainQueue();
+    }
+    double cancelLeft() { return screen->searchCancelButton()->frame().minX(); }
+    double footerHeight() {
+        auto delegate = screen->tableView()->tableDelegate();
+        return delegate ? delegate->heightForFooterInSection(*screen->tableView(), 0) : -1;
+    }
+};
+
+TEST(ZVOrdersListScreen, TheCancelButtonShowsWhileTypingAndClearsTheSearch) {
+    Screen s("ARGENTINA");
+    s.screen->viewDidAppear(false);
+    s.answer(Result<std::vector<Order>>::success(ordersPage(2)));
+    auto field = std::dynamic_pointer_cast<sdk::TextField>(find(s.screen->view(), "orders.search"));
+    auto cancel = s.screen->searchCancelButton();
+    ASSERT_TRUE(field && cancel);
+    EXPECT_TRUE(cancel->isHidden());
+    EXPECT_EQ(cancel->title(), localized("orders.searchCancel"));
+    ASSERT_TRUE(field->becomeFirstResponder());
+    EXPECT_FALSE(cancel->isHidden()) << "typing shows the cancel button";
+    s.window->layoutIfNeeded();
+    s.screen->view()->layoutIfNeeded();
+    EXPECT_LE(field->frame().maxX(), s.cancelLeft()) << "the field makes room";
+    field->setText("777");
+    ASSERT_TRUE(sdk::finder::tap(find(s.screen->view(), "orders.searchButton")));
+    ASSERT_EQ(s.orders->orderPages.back().orderId, std::optional<std::string>("777"));
+    s.answer(Result<std::vector<Order>>::success(ordersPage(1)));
+
+    ASSERT_TRUE(field->becomeFirstResponder());
+    ASSERT_TRUE(sdk::finder::tap(cancel));
+    EXPECT_EQ(field->text(), "");
+    EXPECT_FALSE(field->isFirstResponder());
+    EXPECT_TRUE(cancel->isHidden());
+    ASSERT_EQ(s.orders->orderPages.size(), 3u);
+    EXPECT_EQ(s.orders->orderPages.back().page, 1);
+    EXPECT_EQ(s.orders->orderPages.back().orderId, std::nullopt) << "the search is taken back";
+    s.answer(Result<std::vector<Order>>::success(ordersPage(2)));
+}
+
+TEST(ZVOrdersListScreen, InAPagedContainerTheFilterButtonStandsOnTheContainersBar) {
+    ZVPersistencyCoordinator::save(sdk::PropertyValue("ARGENTINA"), ZVPersistencyKey::country);
+    sdk::test::ScopedManualClock clock;
+    auto orders = std::make_shared<FakeOrderClient>();
+    ZVOrdersViewModel::Dependencies deps;
+    deps.orders = orders;
+    deps.installments = std::make_shared<FakeInstallmentsClient>();
+    deps.switches = [] { return ZVOrdersSwitches{}; };
+    std::shared_ptr<ZVOrdersViewController> list;
+    auto container = std::make_shared<ZVContainerViewController>();
+    std::vector<std::shared_ptr<ZVTabProtocol>> tabs{std::make_shared<ZVTab>("Mis pedidos", "x", nullptr),
+                                                     std::make_shared<ZVTab>("Otros", "y", nullptr)};
+    container->tabsContainer = std::make_shared<ZVTabsContainer>("Pedidos", std::nullopt, tabs);
+    container->pageFactory = [&](const ZVTabProtocol& tab) -> std::shared_ptr<sdk::ViewController> {
+        if (tab.title() != "Mis pedidos") return std::make_shared<sdk::ViewController>();
+        list = std::make_shared<ZVOrdersViewController>(ZVOrdersViewModel::make(ZVUser(1001), deps));
+        return list;
+    };
+    auto navigation = std::make_shared<sdk::NavigationController>(container);
+    auto window = Zadovov::test::showInWindow(navigation);
+    clock.advance(1);
+    ASSERT_TRUE(list);
+    auto filter = container->navigationItem().rightBarButtonItem();
+    ASSERT_TRUE(filter) << "the container's bar carries the list's filter";
+    EXPECT_EQ(filter, list->barButtonFilter());
+    EXPECT_EQ(filter->accessibilityIdentifier, "orders.filter");
+    orders->clear();
+}
+
+TEST(ZVOrdersListScreen, InMexicoAFailedLoadShowsItsErrorUnderThePaymentReferenceRow) {
+    Screen s("MEXICO");
+    s.screen->viewDidAppear(false);
+    s.answer(Result<std::vector<Order>>::success(ordersPage(2)));
+    ASSERT_EQ(s.screen->tableView()->numberOfRows(1), 2);
+    EXPECT_EQ(s.footerHeight(), 0);
+
+    s.screen->loadFirstPage();
+    s.answer(Result<std::vector<Order>>::error("down"));
+    EXPECT_TRUE(s.screen->isExistErrorToLoadOrder);
+    EXPECT_EQ(s.screen->tableView()->numberOfRows(0), 1) << "the payment-reference row stays";
+    EXPECT_EQ(s.screen->tableView()->numberOfRows(1), 0) << "the orders give way to the error";
+    EXPECT_EQ(s.footerHeight(), s.screen->tableView()->bounds().height() - 44);
+    auto panel = s.screen->footerErrorView();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->superview(), s.screen->footerView());
+    EXPECT_EQ(panel->alpha(), 1);
+    EXPECT_EQ(panel->errorLabel->text(), localized("error_load_generic3"));
+    EXPECT_EQ(panel->tryAgainButton->title(), localized("error.button_try_again"));
+    EXPECT_TRUE(!s.screen->errorView() || s.screen->errorView()->alpha() == 0) << "nothing over the list";
+
+    // The retry loads the first page, and the cards come back.
+    const auto asked = s.orders->orderPages.size();
+    ASSERT_TRUE(sdk::finder::tap(panel->tryAgainButton));
+    ASSERT_EQ(s.orders->orderPages.size(), asked + 1);
+    EXPECT_EQ(s.orders->orderPages.back().page, 1);
+    s.answer(Result<std::vector<Order>>::success(ordersPage(2)));
+    EXPECT_FALSE(s.screen->isExistErrorToLoadOrder);
+    EXPECT_EQ(s.screen->tableView()->numberOfRows(1), 2);
+    EXPECT_EQ(s.footerHeight(), 0);
+}
+
+TEST(ZVOrdersListScreen, InMexicoANotFoundLookupShowsItsBackButtonInTheFooterAndElsewhereOverTheScreen) {
+    {
+        Screen s("MEXICO");
+        s.screen->viewDidAppear(false);
+        s.answer(Result<std::vector<Order>>::success(ordersPage(2)));
+        s.viewModel->onDataNotFound(localized("error_order.no_data"));
+        sdk::test::drainMainQueue();
+        auto panel = s.screen->footerErrorView();
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(s.screen->isExistErrorToLoadOrder);
+        EXPECT_EQ(panel->tryAgainButton->title(), localized("histories-edition-back"));
+        const auto asked = s.orders->orderPages.size();
+        ASSERT_TRUE(sdk::finder::tap(panel->tryAgainButton));
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(s.orders->orderPages.size(), asked) << "the back button only puts the error away";
+    }
+    Screen other("COLOMBIA");
+    other.screen->viewDidAppear(false);
+    other.answer(Result<std::vector<Order>>::success(ordersPage(2)));
+    other.viewModel->onDataNotFound(localized("error_order.no_data"));
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(other.screen->isExistErrorToLoadOrder);
+    EXPECT_EQ(other.screen->footerErrorView(), nullptr);
+    ASSERT_TRUE(other.screen->errorView());
+    EXPECT_EQ(other.screen->tableView()->numberOfRows(0), 2);
+}
+
+}  // namespace
+}  // namespace ZadovovTest::zv_orders_list_screen_test

@@ -1,0 +1,112 @@
+// ZVInstallmentsRequestStrategy.cpp — the installments request's parameters.
+#include "features/payments/bills/ZVInstallmentsRequestStrategy.h"
+
+#include <string>
+
+namespace Zadovov::payments {
+
+namespace zv_installments_request_strategy {
+namespace {
+
+std::optional<std::int64_t> integerOf(const ZVParameters& map, std::string_view key) {
+    auto it = map.find(std::string(key));
+    if (it == map.end() || !it->is_number_integer()) return std::nullopt;
+    return it->get<std::int64_t>();
+}
+
+// A whole decimal text, optionally signed, that fits in 64 bits.
+std::optional<std::int64_t> integerOfText(const std::string& text) {
+    if (text.empty() || text.size() > 19) return std::nullopt;
+    std::size_t i = text[0] == '-' ? 1 : 0;
+    if (i == text.size()) return std::nullopt;
+    std::int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return text[0] == '-' ? -value : value;
+}
+
+// The texts already under a key: its list of texts, its one text, or nothing.
+std::vector<std::string> valuesUnder(const ZVParameters& parameters, const std::string& key) {
+    auto it = parameters.find(key);
+    if (it == parameters.end()) return {};
+    if (it->is_string()) return {it->get<std::string>()};
+    if (!it->is_array()) return {};
+    std::vector<std::string> out;
+    for (const auto& e : *it) {
+        if (!e.is_string()) return {};
+        out.push_back(e.get<std::string>());
+    }
+    return out;
+}
+
+void append(ZVParameters& parameters, const std::string& key, const std::string& value) {
+    auto values = valuesUnder(parameters, key);
+    values.push_back(value);
+    parameters[key] = values;
+}
+
+bool isActive(const Filter& filter) {
+    if (filter.cellType() == ZVFilterCellType::switchOption) return filter.isSelected();
+    for (const auto& option : filter.options())
+        if (option && option->isSelected()) return true;
+    return false;
+}
+
+}  // namespace
+}  // namespace zv_installments_request_strategy
+
+void ZVInstallmentsRequestStrategy::update(const ZVParameters& properties) {
+    namespace s = zv_installments_request_strategy;
+    const ZVParameters& map = properties.is_object() ? properties : ZVParameters::object();
+    userCode = s::integerOf(map, ZVRequestFilter::userCode);
+    if (!userCode) {
+        auto it = map.find(std::string(ZVRequestFilter::userCode));
+        if (it != map.end() && it->is_string()) userCode = s::integerOfText(it->get<std::string>());
+    }
+    page = s::integerOf(map, ZVRequestFilter::page);
+    pageSize = s::integerOf(map, ZVRequestFilter::pageSize);
+}
+
+ZVParameters ZVInstallmentsRequestStrategy::parameters() const {
+    ZVParameters p = ZVParameters::object();
+    if (pageSize) p[std::string(ZVRequestFilter::pageSize)] = std::to_string(*pageSize);
+    if (page) p[std::string(ZVRequestFilter::page)] = std::to_string(*page);
+    p[std::string(representativeCodeKey)] = std::to_string(userCode.value_or(0));
+    p[std::string(sortOptionsKey)] = std::string(sortByNumberDescending);
+    return p;
+}
+
+ZVParameters ZVInstallmentsRequestStrategy::parameters(const std::vector<std::shared_ptr<Filter>>& filters) const {
+    namespace s = zv_installments_request_strategy;
+    ZVParameters p = parameters();
+    for (const auto& filter : filters) {
+        if (!filter || !s::isActive(*filter)) continue;
+        auto stored = std::dynamic_pointer_cast<ZVFilter>(filter);
+        if (!stored) continue;
+        const std::string& key = stored->backendParameter;
+        if (filter->cellType() == ZVFilterCellType::switchOption) {
+            if (stored->code) s::append(p, key, *stored->code);
+            continue;
+        }
+        for (const auto& option : filter->options()) {
+            if (!option || !option->isSelected()) continue;
+            auto detail = std::dynamic_pointer_cast<ZVDetailFilter>(option);
+            if (!detail) continue;
+            if (detail->code() && *detail->code() == "0") continue;
+            if (detail->codes) {
+                for (const auto& [k, v] : *detail->codes) p[k] = v;
+            } else if (detail->code()) {
+                s::append(p, key, *detail->code());
+            }
+        }
+    }
+    return p;
+}
+
+ZVParameters ZVInstallmentsRequestStrategy::parameters(const std::optional<ZVParameters>&) {
+    return parameters(filterDefinitions);
+}
+
+}  // namespace Zadovov::payments

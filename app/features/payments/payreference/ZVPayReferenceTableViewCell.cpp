@@ -1,0 +1,24 @@
+// ZVPayReferenceTableViewCell.cpp — the pay-reference row's label.
+#include "features/payments/payreference/ZVPayReferenceTableViewCell.h"
+
+namespace Zadovov::payments {
+
+ZVPayReferenceTableViewCell::ZVPayReferenceTableViewCell(Style style, std::string reuseIdentifier)
+    : sdk::TableViewCell(style, std::move(reuseIdentifier)) {
+    accessibilityIdentifier = std::string(identifier);
+}
+
+void ZVPayReferenceTableViewCell::setTitle(const std::string& text) {
+    if (titleLabel) {
+        titleLabel->setText(text);
+        return;
+    }
+    titleLabel = std::make_shared<sdk::Label>();
+    titleLabel->setFrame(sdk::Rect(16, 10, 327, 24));
+    titleLabel->font = sdk::Font::systemFont(15, sdk::Font::Weight::medium);
+    titleLabel->textColor = sdk::Color::hex("#0A6FD6");
+    contentView()->addSubview(titleLabel);
+    titleLabel->setText(text);
+}
+
+}  // namespace Zadovov::payments

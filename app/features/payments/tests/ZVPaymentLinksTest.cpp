@@ -1,0 +1,90 @@
+// ZVPaymentLinksTest.cpp — secure addresses, values encoded into address formats, amounts in
+// cents and their texts, and Base64.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "features/payments/ZVPaymentLinks.h"
+
+namespace ZadovovTest::zv_payment_links_test {
+namespace {
+
+namespace links = Zadovov::payments;
+
+TEST(ZVPaymentLinks, OnlyHttpsAddressesWithAHostOpen) {
+    struct Case {
+        const char* text;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"https://pagos.example/ticket/1.pdf", true}, {"HTTPS://pagos.example/x", true},
+        {"http://pagos.example/ticket/1.pdf", false}, {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},                {"https://", false},
+        {"not an address", false},                   {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(links::secureAddress(c.text).has_value(), c.opens);
+    }
+}
+
+TEST(ZVPaymentLinks, ValuesArePercentEncodedIntoTheFormat) {
+    EXPECT_EQ(links::percentEncoded("a+b/c=d&e?f@g h~._-"), "a%2Bb%2Fc%3Dd%26e%3Ff%40g%20h~._-");
+    const auto address = links::fillAddressFormat("https://pay.example/card/?ref=%@&amount=%@&code=%@&email=%@",
+                                                  {"77&x=1", "12.5", "6006", "mariana+mx@example.com"});
+    ASSERT_TRUE(address);
+    EXPECT_EQ(*address, "https://pay.example/card/?ref=77%26x%3D1&amount=12.5&code=6006&email=mariana%2Bmx%40example.com");
+    // A value cannot change the address's host or scheme.
+    const auto host = links::fillAddressFormat("https://%@.example/", {"evil.test/"});
+    EXPECT_NE(host.value_or(""), "https://evil.test/.example/");
+    EXPECT_FALSE(links::fillAddressFormat("https://pay.example/?a=%@&b=%@", {"1"}));
+    EXPECT_FALSE(links::fillAddressFormat("https://pay.example/?a=%@", {"1", "2"}));
+    EXPECT_FALSE(links::fillAddressFormat("http://pay.example/?a=%@", {"1"}));
+}
+
+TEST(ZVPaymentLinks, TheBillPaymentPage) {
+    EXPECT_EQ(links::billPaymentAddress("https://pagos.example", 5001), "https://pagos.example/mp/index.php/pagar?factura=5001");
+    EXPECT_EQ(links::billPaymentAddress("https://pagos.example/", 7), "https://pagos.example/mp/index.php/pagar?factura=7");
+    EXPECT_FALSE(links::billPaymentAddress("http://pagos.example", 7));
+}
+
+TEST(ZVPaymentLinks, TypedAmountsInCents) {
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> cents;
+    };
+    const Case cases[] = {
+        {"12.5", 1250}, {"12.50", 1250}, {"12", 1200}, {"0", 0}, {"0.01", 1}, {"1500", 150000},
+        {"12,5", std::nullopt}, {"12.555", std::nullopt}, {"-1", std::nullopt}, {"+1", std::nullopt},
+        {"1e3", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt}, {" 1", std::nullopt},
+        {"1 ", std::nullopt}, {".5", std::nullopt}, {"5.", std::nullopt}, {"", std::nullopt},
+        {"9999999999999999", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(links::centsFromAmountText(c.text), c.cents);
+    }
+}
+
+TEST(ZVPaymentLinks, AmountTexts) {
+    EXPECT_EQ(links::decimalTextOfCents(150000), "1500.0");
+    EXPECT_EQ(links::decimalTextOfCents(9950), "99.5");
+    EXPECT_EQ(links::decimalTextOfCents(1234), "12.34");
+    EXPECT_EQ(links::decimalTextOfCents(5), "0.05");
+    EXPECT_EQ(links::decimalTextOfCents(0), "0.0");
+    EXPECT_EQ(links::decimalText(1500), "1500.0");
+    EXPECT_EQ(links::decimalText(99.5), "99.5");
+    EXPECT_EQ(links::centsOf(0.1 + 0.2), 30);
+    EXPECT_EQ(links::centsOf(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(links::centsOf(std::numeric_limits<double>::infinity()), 0);
+}
+
+TEST(ZVPaymentLinks, Base64WithPadding) {
+    EXPECT_EQ(links::base64("3:123456:98765"), "MzoxMjM0NTY6OTg3NjU=");
+    EXPECT_EQ(links::base64(""), "");
+    EXPECT_EQ(links::base64("\xfb\xff"), "+/8=");
+}
+
+}  // namespace
+}  // namespace ZadovovTest::zv_payment_links_test

@@ -1,0 +1,33 @@
+// BasketModels.cpp — coding of the basket records.
+#include "Models/BasketModels.h"
+
+#include <sdk/foundation/JSON.h>
+
+namespace VizShowcase {
+
+void to_json(nlohmann::json& j, const AddProductInput& value) { j = {{"code", value.code}, {"quantity", value.quantity}}; }
+
+void to_json(nlohmann::json& j, const UpdateProductInput& value) {
+    j = {{"itemId", value.itemId}, {"quantity", value.quantity}};
+}
+
+void from_json(const nlohmann::json& j, BasketSection& value) {
+    sdk::json::detail::checkObject(j);
+    sdk::json::optional(j, "totalProducts", value.totalProducts);
+    value.raw = j;
+}
+
+void from_json(const nlohmann::json& j, TotalBasketProducts& value) {
+    sdk::json::require(j, "total", value.total);
+    sdk::json::optional(j, "cart", value.cart);
+    sdk::json::optional(j, "errorData", value.errorData);
+}
+
+void from_json(const nlohmann::json& j, SendBasketOrder& value) {
+    sdk::json::detail::checkObject(j);
+    if (auto it = j.find("status"); it != j.end() && !it->is_null()) value.status = *it;
+    sdk::json::optional(j, "errorData", value.errorData);
+    sdk::json::optional(j, "warningData", value.warningData);
+}
+
+}  // namespace VizShowcase

@@ -1,0 +1,60 @@
+// FilterOptions.cpp — coding of the filter and sort records.
+#include "Models/FilterOptions.h"
+
+#include <sdk/foundation/JSON.h>
+
+namespace VizShowcase {
+
+void from_json(const nlohmann::json& j, PointsData& value) {
+    sdk::json::require(j, "min", value.min);
+    sdk::json::require(j, "max", value.max);
+}
+
+void to_json(nlohmann::json& j, const PointsData& value) { j = {{"min", value.min}, {"max", value.max}}; }
+
+void to_json(nlohmann::json& j, const FilterOptions& value) {
+    j = nlohmann::json::object();
+    if (value.productCategories) j["productCategories"] = *value.productCategories;
+    if (value.productLines) j["productLines"] = *value.productLines;
+    if (value.points) j["points"] = *value.points;
+}
+
+void from_json(const nlohmann::json& j, FilterDataItem& value) {
+    sdk::json::require(j, "id", value.id);
+    sdk::json::require(j, "name", value.name);
+    sdk::json::require(j, "quantity", value.quantity);
+}
+
+void to_json(nlohmann::json& j, const FilterDataItem& value) {
+    j = {{"id", value.id}, {"name", value.name}, {"quantity", value.quantity}};
+}
+
+void from_json(const nlohmann::json& j, FilterData& value) {
+    sdk::json::optional(j, "productCategories", value.productCategories);
+    sdk::json::optional(j, "productLines", value.productLines);
+    sdk::json::require(j, "points", value.points);
+}
+
+void to_json(nlohmann::json& j, const FilterData& value) {
+    j = nlohmann::json::object();
+    if (value.productCategories) j["productCategories"] = *value.productCategories;
+    if (value.productLines) j["productLines"] = *value.productLines;
+    j["points"] = value.points;
+}
+
+void from_json(const nlohmann::json& j, SortOption& value) {
+    sdk::json::require(j, "id", value.id);
+    sdk::json::require(j, "label", value.label);
+}
+
+void to_json(nlohmann::json& j, const SortOption& value) { j = {{"id", value.id}, {"label", value.label}}; }
+
+void from_json(const nlohmann::json& j, SortOptionsSection& value) { sdk::json::require(j, "sortOptions", value.sortOptions); }
+
+void to_json(nlohmann::json& j, const SortOptionsSection& value) { j = {{"sortOptions", value.sortOptions}}; }
+
+void from_json(const nlohmann::json& j, SearchHistory& value) { sdk::json::require(j, "terms", value.terms); }
+
+void to_json(nlohmann::json& j, const SearchHistory& value) { j = {{"terms", value.terms}}; }
+
+}  // namespace VizShowcase

@@ -1,0 +1,128 @@
+// ShowcaseMutations.h — the five mutation operations of the showcase gateway: their variables
+// (the optional members left out when absent) and their answers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include <VirazEdad/Request.h>
+
+#include "Models/BasketModels.h"
+#include "Network/ShowcaseQueries.h"
+#include "Network/ShowcaseRequest.h"
+
+namespace VizShowcase {
+
+namespace AddToBasketModels {
+struct Request {
+    std::string cartId;
+    std::vector<AddProductInput> input;  // "products"
+    std::optional<std::string> context;
+    std::int64_t cycle = 0;
+    std::optional<std::string> version;
+    bool operator==(const Request&) const = default;
+};
+void to_json(nlohmann::json& j, const Request& value);
+}  // namespace AddToBasketModels
+struct AddToBasketData {
+    std::optional<TotalBasketProducts> basketProducts;  // "addProductsToCart"
+};
+void from_json(const nlohmann::json& j, AddToBasketData& value);
+struct AddToBasketError {
+    std::string message;
+};
+void from_json(const nlohmann::json& j, AddToBasketError& value);
+struct AddToBasketResponse {
+    AddToBasketData data;
+    std::optional<std::vector<AddToBasketError>> errors;
+};
+void from_json(const nlohmann::json& j, AddToBasketResponse& value);
+
+class AddToBasketMutation final : public ShowcaseMutation<AddToBasketModels::Request, AddToBasketResponse> {
+public:
+    using ShowcaseMutation::ShowcaseMutation;
+};
+
+namespace CleanSearchHistoryModels {
+using Request = VirazEdad::EmptyVariables;
+}
+struct CleanSearchHistoryData {
+    nlohmann::json cleanSearchHistory;
+};
+void from_json(const nlohmann::json& j, CleanSearchHistoryData& value);
+
+class CleanSearchHistoryMutation final
+    : public ShowcaseMutation<CleanSearchHistoryModels::Request, DataResponse<CleanSearchHistoryData>> {
+public:
+    using ShowcaseMutation::ShowcaseMutation;
+};
+
+namespace RemoveFromBasketModels {
+struct Request {
+    std::string cartId;
+    std::string itemId;
+    std::int64_t quantity = 0;
+    std::string context;
+    std::int64_t cycle = 0;
+    std::optional<std::string> version;
+    bool operator==(const Request&) const = default;
+};
+void to_json(nlohmann::json& j, const Request& value);
+struct Response {
+    BasketSection deleteBasketProducts;  // "deleteCartProduct"
+};
+void from_json(const nlohmann::json& j, Response& value);
+}  // namespace RemoveFromBasketModels
+
+class RemoveFromBasketMutation final
+    : public ShowcaseMutation<RemoveFromBasketModels::Request, DataResponse<RemoveFromBasketModels::Response>> {
+public:
+    using ShowcaseMutation::ShowcaseMutation;
+};
+
+namespace SendBasketOrderModels {
+struct Request {
+    std::string context;
+    std::int64_t cycle = 0;
+    std::optional<std::string> version;
+    bool operator==(const Request&) const = default;
+};
+void to_json(nlohmann::json& j, const Request& value);
+}  // namespace SendBasketOrderModels
+struct SendBasketOrderData {
+    std::optional<SendBasketOrder> sendBasketOrder;
+};
+void from_json(const nlohmann::json& j, SendBasketOrderData& value);
+
+class SendBasketOrderRequest final : public ShowcaseMutation<SendBasketOrderModels::Request, DataResponse<SendBasketOrderData>> {
+public:
+    using ShowcaseMutation::ShowcaseMutation;
+};
+
+namespace UpdateBasketProductsModels {
+struct Request {
+    std::string cartId;
+    std::vector<UpdateProductInput> products;
+    std::string context;
+    std::int64_t cycle = 0;
+    std::optional<std::string> version;
+    bool operator==(const Request&) const = default;
+};
+void to_json(nlohmann::json& j, const Request& value);
+struct Response {
+    BasketSection updateBasketProducts;  // "updateCartProductsAndReturn"
+};
+void from_json(const nlohmann::json& j, Response& value);
+}  // namespace UpdateBasketProductsModels
+
+class UpdateBasketProducts final
+    : public ShowcaseMutation<UpdateBasketProductsModels::Request, DataResponse<UpdateBasketProductsModels::Response>> {
+public:
+    using ShowcaseMutation::ShowcaseMutation;
+};
+
+}  // namespace VizShowcase

@@ -1,0 +1,68 @@
+// FileManagerTest.cpp — atomic writes: what the main thread writes is in place at once and on the
+// disk by the flush or the process's exit; other threads write through to the disk.
+#include <sdk/foundation/FileManager.h>
+#include <sdk/testing/Testing.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace file_manager_test {
+
+using namespace sdk;
+namespace fs = std::filesystem;
+
+std::size_t filesIn(const fs::path& folder) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+TEST(FileManager, AMainThreadWriteIsInPlaceAtOnceAndOnTheDiskAfterTheFlush) {
+    const auto file = FileManager::documentsDirectory() + "/main/state.json";
+    ASSERT_TRUE(FileManager::writeAtomically(file, "first", 0600));
+    ASSERT_TRUE(FileManager::writeAtomically(file, "second", 0600));
+    // Every reader sees the newest contents before they reach the disk, and no temporary file is left.
+    EXPECT_EQ(FileManager::stringContents(file), std::optional<std::string>("second"));
+    EXPECT_EQ(filesIn(fs::path(file).parent_path()), 1u);
+    FileManager::flushPendingWrites();
+    EXPECT_EQ(FileManager::pendingWrites(), 0u);
+    EXPECT_EQ(FileManager::stringContents(file), std::optional<std::string>("second"));
+}
+
+TEST(FileManager, AWriteFromAnotherThreadReachesTheDiskBeforeItReturns) {
+    FileManager::flushPendingWrites();
+    const auto file = FileManager::documentsDirectory() + "/worker/state.json";
+    bool written = false;
+    std::thread([&] { written = FileManager::writeAtomically(file, "worker", 0600).isSuccess(); }).join();
+    EXPECT_TRUE(written);
+    EXPECT_EQ(FileManager::pendingWrites(), 0u);
+    EXPECT_EQ(FileManager::stringContents(file), std::optional<std::string>("worker"));
+}
+
+TEST(FileManager, AProcessThatWritesAndEndsLeavesItsContentsBehind) {
+    const auto file = FileManager::documentsDirectory() + "/ended/state.json";
+    // The parent has a sync thread running; the child starts its own and its exit waits for it.
+    ASSERT_TRUE(FileManager::writeAtomically(FileManager::documentsDirectory() + "/ended/parent.json", "parent"));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const bool ok = FileManager::writeAtomically(file, "written by the child", 0600).isSuccess();
+        std::exit(ok ? 0 : 3);  // the exit path, with its flush
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(FileManager::stringContents(file), std::optional<std::string>("written by the child"));
+}
+
+TEST(FileManager, AFailedWriteQueuesNothing) {
+    FileManager::flushPendingWrites();
+    EXPECT_TRUE(FileManager::writeAtomically("/proc/no/such", "x").isFailure());
+    EXPECT_EQ(FileManager::pendingWrites(), 0u);
+}
+
+}  // namespace file_manager_test

@@ -1,0 +1,53 @@
+// RemoteConfigVariantsRoute.cpp — "/remote-config/v1/<variant>": the remote-configuration
+// document of the fixture remoteconfig/config.json with a few entries changed, for launches that
+// need a switch the plain document keeps off:
+//   remuneration   the remuneration calculation in force, with four remuneration indicators
+//   country-vask   the earnings of the per-country back end ("show_ganancia" for a Vask
+//                  country), which gives a leader's indicators their section titles
+//   calculator-off the estimated-profit calculator switched off, so a leader's indicators
+//                  begin with her indicator cards
+#include <httplib.h>
+
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "LocalBackend.h"
+
+namespace LocalBackend {
+namespace {
+
+constexpr std::string_view kRemoteConfigFixture = "remoteconfig/config.json";
+
+// The entries each variant puts over the plain document's.
+const std::map<std::string, std::map<std::string, std::string>>& variants() {
+    static const std::map<std::string, std::map<std::string, std::string>> table{
+        {"remuneration",
+         {{"remuneration_calculation", "true"},
+          {"indicators_remuneration",
+           R"([{"name":"Activas","code":1},{"name":"Facturación","code":2},{"name":"Retención","code":3},{"name":"Nuevas","code":4}])"}}},
+        {"country-vask", {{"show_ganancia", R"({"is_country_vask":true,"show_ganancia_from_cycle":0})"}}},
+        {"calculator-off", {{"app_status_calculator_ios", "disabled"}}},
+    };
+    return table;
+}
+
+const RouteRegistration registration("remote-config-variants", [](httplib::Server& server, const LocalBackendConfig& config) {
+    for (const auto& [name, entries] : variants()) {
+        server.Get("/remote-config/v1/" + name, [config, entries = entries](const httplib::Request&, httplib::Response& res) {
+            const auto text = readFixture(config, kRemoteConfigFixture);
+            auto document = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+            if (!document.is_object() || !document.contains("entries") || !document["entries"].is_object()) {
+                res.status = 404;
+                res.set_content(R"({"error":{"message":"No remote configuration fixture."}})", "application/json");
+                return;
+            }
+            for (const auto& [key, value] : entries) document["entries"][key] = value;
+            res.set_content(document.dump(), "application/json");
+        });
+    }
+});
+
+}  // namespace
+}  // namespace LocalBackend
