@@ -224,41 +224,6 @@ void ZVOrderTableViewCell::apply() {
 
 // MARK: Screen
 
-namespace {
-
-// The list's filter definitions as the filter screen reads and writes them.
-class OrdersRequestFilterSource final : public ZVRequestFilterType {
-public:
-    explicit OrdersRequestFilterSource(std::shared_ptr<ZVOrdersRequestStrategy> strategy) : strategy_(std::move(strategy)) {}
-    std::vector<std::shared_ptr<ZVFilter>> filters() const override {
-        std::vector<std::shared_ptr<ZVFilter>> out;
-        for (const auto& f : strategy_->filterDefinitions)
-            if (auto stored = std::dynamic_pointer_cast<ZVFilter>(f)) out.push_back(stored);
-        return out;
-    }
-    void setFilters(std::vector<std::shared_ptr<ZVFilter>> filters) override {
-        strategy_->filterDefinitions.assign(filters.begin(), filters.end());
-    }
-    std::optional<ZVFilterScreen> filterScreen() const override { return strategy_->screen(); }
-    std::vector<StructureFilter> structurefilter() const override { return structures_; }
-    void setStructurefilter(std::vector<StructureFilter> structures) override { structures_ = std::move(structures); }
-
-private:
-    std::shared_ptr<ZVOrdersRequestStrategy> strategy_;
-    std::vector<StructureFilter> structures_;
-};
-
-class OrdersFilterUser final : public ZVFilterUserType {
-public:
-    explicit OrdersFilterUser(std::optional<ZVUser> user) : user_(std::move(user)) {}
-    std::int64_t getCommercialCodeFromParent() const override { return user_ ? user_->getCommercialCodeFromParent() : 0; }
-
-private:
-    std::optional<ZVUser> user_;
-};
-
-}  // namespace
-
 // The payment-reference row of the Mexican list.
 class ZVPayReferenceTableViewCell final : public sdk::TableViewCell {
 public:
@@ -568,8 +533,8 @@ void ZVOrdersViewController::viewDidAppear(bool animated) {
 
 void ZVOrdersViewController::barButtonFilterPressed() {
     auto me = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
-    presentFilterScreen(*this, std::make_shared<OrdersRequestFilterSource>(viewModel_->strategy()),
-                        std::make_shared<OrdersFilterUser>(viewModel_->user),
+    presentFilterScreen(*this, std::make_shared<ZVStrategyRequestFilter<ZVOrdersRequestStrategy>>(viewModel_->strategy()),
+                        std::make_shared<ZVOptionalFilterUser<ZVUser>>(viewModel_->user),
                         std::static_pointer_cast<ZVFilterV2ViewModelDelegate>(me));
 }
 

@@ -557,6 +557,26 @@ TEST(JourneyPictures, ATextUnderTheTabBarIsCoveredNotMissing) {
     EXPECT_TRUE(sdk::undrawnTexts(*window, picture).empty());
 }
 
+// A row scrolled up under the status bar is covered by the navigation bar's background, which
+// reaches up there, so it is not reported as undrawn.
+TEST(JourneyPictures, ATextUnderTheStatusBarIsCoveredByTheNavigationBar) {
+    auto window = std::make_shared<sdk::Window>();
+    auto screen = std::make_shared<sdk::ViewController>();
+    auto nav = std::make_shared<sdk::NavigationController>(screen);
+    screen->setTitle("Más");
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    sdk::test::drainMainQueue();
+    const double barTop = nav->navigationBar()->frame().y();
+    ASSERT_GT(barTop, 24);
+    auto under = std::make_shared<sdk::Label>(sdk::Rect{16, 0, 200, barTop});
+    under->setText("Bajo la hora");
+    screen->view()->addSubview(under);
+    auto picture = sdk::ScreenRenderer::render(*window);
+    const auto undrawn = sdk::undrawnTexts(*window, picture);
+    EXPECT_TRUE(undrawn.empty()) << undrawn.front();
+}
+
 }  // namespace
 
 namespace {

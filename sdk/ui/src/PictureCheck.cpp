@@ -121,6 +121,8 @@ std::vector<std::string> undrawnTexts(const Window& window, const Image& picture
             const bool bar = dynamic_cast<const NavigationBar*>(&o) || dynamic_cast<const TabBar*>(&o);
             const bool opaque = bg ? bg->alpha * o.alpha() > 0.9 : bar && o.alpha() > 0.9;
             Rect c = painted[j].visible;
+            // A navigation bar without a colour of its own paints up under the status bar.
+            if (dynamic_cast<const NavigationBar*>(&o) && !bg) c = Rect{c.x(), 0, c.width(), c.maxY()};
             covered = opaque && c.minX() <= seen.minX() + 1 && c.minY() <= seen.minY() + 1 &&
                       c.maxX() >= seen.maxX() - 1 && c.maxY() >= seen.maxY() - 1;
         }

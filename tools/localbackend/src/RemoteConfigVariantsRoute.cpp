@@ -1,6 +1,12 @@
 // RemoteConfigVariantsRoute.cpp — "/remote-config/v1/<variant>": the remote-configuration
 // document of the fixture remoteconfig/config.json with a few entries changed, for launches that
 // need a switch the plain document keeps off:
+//   classic-login  the login module switched off, so the launch signs in on the classic screens
+//   side-menu      the grouped side menu switched on for Argentina's consultants and leaders
+//   growth-path    the development framework's growth path switched off for Argentina, so the
+//                  application's own growth path opens
+//   checkout       the hosted checkout of a bill ("app_sorvex_payment") switched on, so
+//                  Argentina's bills are paid on the checkout page
 //   remuneration   the remuneration calculation in force, with four remuneration indicators
 //   country-vask   the earnings of the per-country back end ("show_ganancia" for a Vask
 //                  country), which gives a leader's indicators their section titles
@@ -23,6 +29,10 @@ constexpr std::string_view kRemoteConfigFixture = "remoteconfig/config.json";
 // The entries each variant puts over the plain document's.
 const std::map<std::string, std::map<std::string, std::string>>& variants() {
     static const std::map<std::string, std::map<std::string, std::string>> table{
+        {"classic-login", {{"app_enable_login_module", "false"}}},
+        {"side-menu", {{"app_new_menu_zorudede", R"({"AR":["ZK","LIDER"]})"}}},
+        {"growth-path", {{"app_new_growth_path", R"({"AR":false,"default":false})"}}},
+        {"checkout", {{"app_sorvex_payment", "true"}}},
         {"remuneration",
          {{"remuneration_calculation", "true"},
           {"indicators_remuneration",

@@ -17,44 +17,6 @@
 
 namespace Zadovov::payments {
 
-namespace zv_bills_payment_view_controller {
-namespace {
-
-// The list's filter definitions as the filter screen reads and writes them.
-class BillsRequestFilterSource final : public ZVRequestFilterType {
-public:
-    explicit BillsRequestFilterSource(std::shared_ptr<ZVInstallmentsRequestStrategy> strategy)
-        : strategy_(std::move(strategy)) {}
-    std::vector<std::shared_ptr<ZVFilter>> filters() const override {
-        std::vector<std::shared_ptr<ZVFilter>> out;
-        for (const auto& f : strategy_->filterDefinitions)
-            if (auto stored = std::dynamic_pointer_cast<ZVFilter>(f)) out.push_back(stored);
-        return out;
-    }
-    void setFilters(std::vector<std::shared_ptr<ZVFilter>> filters) override {
-        strategy_->filterDefinitions.assign(filters.begin(), filters.end());
-    }
-    std::optional<ZVFilterScreen> filterScreen() const override { return strategy_->screen(); }
-    std::vector<StructureFilter> structurefilter() const override { return structures_; }
-    void setStructurefilter(std::vector<StructureFilter> structures) override { structures_ = std::move(structures); }
-
-private:
-    std::shared_ptr<ZVInstallmentsRequestStrategy> strategy_;
-    std::vector<StructureFilter> structures_;
-};
-
-class BillsFilterUser final : public ZVFilterUserType {
-public:
-    explicit BillsFilterUser(std::optional<ZVUser> user) : user_(std::move(user)) {}
-    std::int64_t getCommercialCodeFromParent() const override { return user_ ? user_->getCommercialCodeFromParent() : 0; }
-
-private:
-    std::optional<ZVUser> user_;
-};
-
-}  // namespace
-}  // namespace zv_bills_payment_view_controller
-
 class ZVBillsPaymentViewController::Table final : public sdk::TableViewDataSource, public sdk::TableViewDelegate {
 public:
     explicit Table(std::weak_ptr<ZVBillsPaymentViewController> owner) : owner_(std::move(owner)) {}
@@ -437,9 +399,8 @@ void ZVBillsPaymentViewController::openHelpArticle(const ZVHelpArticle& article)
 }
 
 void ZVBillsPaymentViewController::barButtonFilterPressed() {
-    namespace c = zv_bills_payment_view_controller;
-    presentFilterScreen(*this, std::make_shared<c::BillsRequestFilterSource>(viewModel_->strategy()),
-                        std::make_shared<c::BillsFilterUser>(loadStoredUser()),
+    presentFilterScreen(*this, std::make_shared<ZVStrategyRequestFilter<ZVInstallmentsRequestStrategy>>(viewModel_->strategy()),
+                        std::make_shared<ZVOptionalFilterUser<ZVUser>>(loadStoredUser()),
                         std::static_pointer_cast<ZVFilterV2ViewModelDelegate>(me()));
 }
 

@@ -38,6 +38,13 @@ bool insideTests(const fs::path& path) {
     return false;
 }
 
+// The showcase module is a bundle of its own, with its own languages and tables (its tests check
+// them): neither its tables nor its lookups belong to the application's bundle.
+bool insideOwnBundle(const fs::path& path) {
+    auto relative = fs::relative(path, appRoot());
+    return !relative.empty() && *relative.begin() == "showcase";
+}
+
 // The bundle is the union of every area's resources folder: language folders "<lang>.lproj" at
 // the top, the country tables under "countries/<code>.lproj/<code>.strings".
 struct Bundle {
@@ -49,7 +56,7 @@ Bundle readBundle() {
     Bundle bundle;
     for (const auto& entry : fs::recursive_directory_iterator(appRoot())) {
         const auto& path = entry.path();
-        if (!entry.is_regular_file() || path.extension() != ".strings" || insideTests(path)) continue;
+        if (!entry.is_regular_file() || path.extension() != ".strings" || insideTests(path) || insideOwnBundle(path)) continue;
         const auto folder = path.parent_path();
         if (folder.extension() != ".lproj") continue;
         auto table = sdk::parseStringsTable(readText(path));
@@ -85,7 +92,7 @@ std::map<std::string, UsedKey> keysTheCodeUses() {
     std::map<std::string, UsedKey> keys;
     for (const auto& entry : fs::recursive_directory_iterator(appRoot())) {
         const auto& path = entry.path();
-        if (!entry.is_regular_file() || insideTests(path)) continue;
+        if (!entry.is_regular_file() || insideTests(path) || insideOwnBundle(path)) continue;
         if (path.extension() != ".cpp" && path.extension() != ".h") continue;
         const auto text = readText(path);
         const auto name = fs::relative(path, appRoot()).string();

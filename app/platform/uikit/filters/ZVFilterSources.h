@@ -85,4 +85,40 @@ public:
     virtual std::int64_t getCommercialCodeFromParent() const = 0;
 };
 
+// A list screen's request filter over its request strategy: the applied filters are the
+// strategy's filter definitions, the screen the one the strategy names; the chosen structures are
+// kept beside them.
+template <class Strategy>
+class ZVStrategyRequestFilter final : public ZVRequestFilterType {
+public:
+    explicit ZVStrategyRequestFilter(std::shared_ptr<Strategy> strategy) : strategy_(std::move(strategy)) {}
+    std::vector<std::shared_ptr<ZVFilter>> filters() const override {
+        std::vector<std::shared_ptr<ZVFilter>> out;
+        for (const auto& f : strategy_->filterDefinitions)
+            if (auto stored = std::dynamic_pointer_cast<ZVFilter>(f)) out.push_back(stored);
+        return out;
+    }
+    void setFilters(std::vector<std::shared_ptr<ZVFilter>> filters) override {
+        strategy_->filterDefinitions.assign(filters.begin(), filters.end());
+    }
+    std::optional<ZVFilterScreen> filterScreen() const override { return strategy_->screen(); }
+    std::vector<StructureFilter> structurefilter() const override { return structures_; }
+    void setStructurefilter(std::vector<StructureFilter> structures) override { structures_ = std::move(structures); }
+
+private:
+    std::shared_ptr<Strategy> strategy_;
+    std::vector<StructureFilter> structures_;
+};
+
+// The signed-in user, when there is one, as the filter view model reads her (none: code 0).
+template <class User>
+class ZVOptionalFilterUser final : public ZVFilterUserType {
+public:
+    explicit ZVOptionalFilterUser(std::optional<User> user) : user_(std::move(user)) {}
+    std::int64_t getCommercialCodeFromParent() const override { return user_ ? user_->getCommercialCodeFromParent() : 0; }
+
+private:
+    std::optional<User> user_;
+};
+
 }  // namespace Zadovov
