@@ -35,76 +35,33 @@ xor xor_eq final override
 IDENT = re.compile(r"[A-Za-z_]\w*")
 
 
+LEXEMES = re.compile(r"""
+    (?P<raw>(?<![\w])(?:u8|u|U|L)?R"(?P<delim>[^()\\\s]{0,16})\(.*?\)(?P=delim)")
+  | (?P<line>//[^\n]*)
+  | (?P<block>/\*.*?(?:\*/|\Z))
+  | (?P<text>(?<![\w])(?:u8|u|U|L)?"(?:\\.|[^"\\\n])*"?)
+  | (?P<char>(?<![\w])(?:u8|u|U|L)?'(?:\\.|[^'\\\n])+'?)
+  | (?P<directive>^[ \t]*\#(?:\\\n|[^\n])*)
+""", re.S | re.M | re.X)
+
+
 def strip(text):
     """The source without comments, string and character literals (each literal becomes ""),
-    and the preprocessor lines apart (returned separately, in order, with their positions)."""
-    out = []
+    and the preprocessor lines apart (returned separately, in order)."""
     directives = []
-    i, n = 0, len(text)
-    at_line_start = True
-    while i < n:
-        c = text[i]
-        if at_line_start and c in " \t":
-            out.append(c)
-            i += 1
-            continue
-        if at_line_start and c == "#":
-            j = i
-            line = []
-            while j < n:
-                if text[j] == "\\" and j + 1 < n and text[j + 1] == "\n":
-                    j += 2
-                    continue
-                if text[j] == "\n":
-                    break
-                if text.startswith("/*", j):
-                    k = text.find("*/", j + 2)
-                    j = n if k < 0 else k + 2
-                    line.append(" ")
-                    continue
-                if text.startswith("//", j):
-                    while j < n and text[j] != "\n":
-                        j += 1
-                    break
-                line.append(text[j])
-                j += 1
-            directives.append((len(out), "".join(line)))
-            i = j
-            continue
-        at_line_start = False
-        if c == "\n":
-            out.append(c)
-            at_line_start = True
-            i += 1
-        elif text.startswith("//", i):
-            while i < n and text[i] != "\n":
-                i += 1
-        elif text.startswith("/*", i):
-            k = text.find("*/", i + 2)
-            i = n if k < 0 else k + 2
-            out.append(" ")
-        elif c == "R" and i + 1 < n and text[i + 1] == '"' and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")) \
-                or (c in "uUL8" and re.match(r'(?:u8|u|U|L)R"', text[i:i + 4]) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_"))):
-            q = text.index('"', i)
-            k = text.find("(", q)
-            delim = text[q + 1:k]
-            end = text.find(")" + delim + '"', k)
-            i = n if end < 0 else end + len(delim) + 2
-            out.append('""')
-        elif c == '"' or (c == "'" and not (i > 0 and text[i - 1].isalnum())):
-            j = i + 1
-            while j < n and text[j] != c:
-                if text[j] == "\\":
-                    j += 1
-                elif text[j] == "\n":
-                    break
-                j += 1
-            i = j + 1
-            out.append('""')
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out), directives
+
+    def replace(m):
+        kind = m.lastgroup if m.lastgroup != "delim" else "raw"
+        if kind == "directive":
+            line = re.sub(r"\\\n", "", m.group(0))
+            line = re.sub(r"/\*.*?\*/", " ", line)
+            directives.append((0, line.split("//", 1)[0].strip()))
+            return ""
+        if kind in ("line", "block"):
+            return " "
+        return '""'
+
+    return LEXEMES.sub(replace, text), directives
 
 
 def drop_balanced(s, open_c, close_c):
@@ -205,12 +162,15 @@ def scan(path):
         macros = set(defined)
     else:
         macros = set()
+    # The file's own namespace, as the sources name it: lists_test in ListsTest.cpp.
+    stem = os.path.splitext(os.path.basename(path))[0]
+    own = re.sub(r"[^a-z0-9_]", "_", re.sub(r"(?<!^)(?=[A-Z][a-z])", "_", stem).lower().replace("__", "_"))
     # Namespace-scope declarations, tracked through the braces.
     stack = []  # the namespace's name ("" when anonymous) for a namespace or extern "C" brace, None for any other
     local = set()
     stmt = []
     used = set()
-    tokens = re.finditer(r"[A-Za-z_]\w*|::|->|[{};]|.", code, re.S)
+    tokens = re.finditer(r"[A-Za-z_]\w*|::|->|[{};]|\s+|[^\w\s{};:.>-]+|.", code, re.S)
     prev = ""
     for t in tokens:
         tok = t.group(0)
@@ -247,7 +207,9 @@ def scan(path):
             if at_ns:
                 head = "".join(stmt).strip()
                 if re.match(r"using\s+namespace\b", head) or (re.match(r"using\b", head) and "=" not in head):
-                    leaks.add("::".join(stack) + " " + re.sub(r"\s+", " ", head))
+                    # Inside the file's own namespace (named after the file) it reaches no other file.
+                    if own not in "::".join(stack).split("::"):
+                        leaks.add("::".join(stack) + " " + re.sub(r"\s+", " ", head))
                 else:
                     found = declared_name(head + ";")
                     if found:

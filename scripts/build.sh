@@ -9,6 +9,6 @@ if [ "${CI:-}" = "true" ] || [ "${ZV_WERROR:-}" = "ON" ]; then werror=ON; fi
 debug="-g"
 if [ "${CI:-}" = "true" ]; then debug="-g1"; fi
 # Libraries and tests compile in batches (ZV_UNITY): the headers they share are read once per batch.
-cmake -S "$root" -B "$build" -G Ninja -DZV_WERROR=$werror -DZV_UNITY=ON \
+cmake -S "$root" -B "$build" -G Ninja -DZV_WERROR=$werror -DZV_UNITY=ON -DZV_TEST_FILES_PER_PROCESS="${ZV_TEST_FILES_PER_PROCESS:-0}" \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 $debug -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 $debug -DNDEBUG" >/dev/null
 cmake --build "$build" -j "$(nproc)" "$@"

@@ -2,8 +2,9 @@
 # Builds the sdk's tests with clang and its UndefinedBehaviorSanitizer into build-clang-ubsan/
 # (or $ZV_CLANG_UBSAN_BUILD_DIR) and runs them. Clang's checks include the one GCC lacks: a call
 # through a function pointer of another type than the function's own (as when a loaded library's
-# entry point is called through the wrong type). Lean on purpose: -O1, the sdk's tests only, the
-# shared compiler cache. Where clang (or its sanitizer runtime) cannot be had it says so and passes.
+# entry point is called through the wrong type). Lean on purpose: -O1 (the test sources themselves
+# -O0), the sdk's tests only, the shared compiler cache. Where clang (or its sanitizer runtime)
+# cannot be had it says so and passes.
 #   bash scripts/clang-ubsan.sh [gtest filter]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -18,7 +19,7 @@ if [ -z "$clangxx" ] || [ -z "$clangc" ] || [ -z "$runtime" ]; then
 fi
 flags="-fsanitize=undefined,function -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$clangxx" -DCMAKE_C_COMPILER="$clangc" \
-  -DZV_WERROR=OFF -DZV_BUILD_BENCH=OFF -DZV_UNITY=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZV_WERROR=OFF -DZV_BUILD_BENCH=OFF -DZV_UNITY=ON -DZV_TEST_COMPILE_OPTIONS=-O0 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=undefined,function" \
   "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=undefined,function" >/dev/null

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Builds the tests with AddressSanitizer (leak checking on) and UndefinedBehaviorSanitizer into
 # build-asan/ (or $ZV_ASAN_BUILD_DIR) and runs them; any memory fault, leak or undefined
-# behaviour fails the run. Lean on purpose: -O1, no benchmarks, tests only. Warnings are the
-# ordinary build's business (GCC reports false "may be used uninitialized" under the sanitizers).
+# behaviour fails the run. Lean on purpose: -O1 (the test sources themselves -O0), no benchmarks,
+# tests only. Warnings are the ordinary build's business (GCC reports false "may be used
+# uninitialized" under the sanitizers).
 #   bash scripts/sanitize.sh [ctest arguments...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ZV_ASAN_BUILD_DIR:-$root/build-asan}"
 "$root/scripts/setup.sh"
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -Wno-maybe-uninitialized"
-cmake -S "$root" -B "$build" -G Ninja -DZV_WERROR=OFF -DZV_BUILD_BENCH=OFF -DZV_UNITY=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$root" -B "$build" -G Ninja -DZV_WERROR=OFF -DZV_BUILD_BENCH=OFF -DZV_UNITY=ON -DZV_TEST_FILES_PER_PROCESS="${ZV_TEST_FILES_PER_PROCESS:-0}" -DZV_TEST_COMPILE_OPTIONS=-O0 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" \
   "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null

@@ -45,6 +45,18 @@ class FreshDataRoot final : public ::testing::EmptyTestEventListener {
     }
 };
 
+// A run split into shards (GoogleTest's GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX, as CI runs
+// the tests) has chosen its cases once the program starts: a test that starts this executable
+// again to run one of its cases in a child process must not hand the child the shard, or the
+// child would run its own share of that one case, often none.
+class ShardStaysWithTheRun final : public ::testing::EmptyTestEventListener {
+    void OnTestProgramStart(const ::testing::UnitTest&) override {
+        ::unsetenv("GTEST_TOTAL_SHARDS");
+        ::unsetenv("GTEST_SHARD_INDEX");
+        ::unsetenv("GTEST_SHARD_STATUS_FILE");
+    }
+};
+
 }  // namespace
 
 bool runMainQueueUntil(const std::function<bool()>& done, double timeoutSeconds) {
@@ -84,6 +96,7 @@ int main(int argc, char** argv) {
     } else {
         sdk::test::runRoot() = std::filesystem::temp_directory_path();
     }
+    ::testing::UnitTest::GetInstance()->listeners().Append(new sdk::test::ShardStaysWithTheRun());
     ::testing::UnitTest::GetInstance()->listeners().Append(new sdk::test::FreshDataRoot());
     int rc = RUN_ALL_TESTS();
     if (!std::getenv("ZV_KEEP_TEST_DATA")) {
