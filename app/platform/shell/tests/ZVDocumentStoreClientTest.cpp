@@ -103,7 +103,15 @@ TEST_F(DocumentStoreFixture, WritesMergeIntoTheDocuments) {
     client->deactivatePushToken("tokenB", 1);
     client->updateNotificationSetting(1, false);
     client->updateNotificationSetting(7, false);  // no such kind: nothing written
-    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return read("countries/chile/users/1/tokens/ios").size() == 2; }));
+    // Each write is its own request, landing in any order: wait for every one of them.
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] {
+        auto written = read("countries/chile/users/1");
+        return read("countries/chile/users/1/tokens/ios").size() == 2 && written.count("versionApp") &&
+               *written.at("versionApp").stringValue() == "2.2.0" &&
+               written.count("orderTrackingNotificationEnable") &&
+               written.at("orderTrackingNotificationEnable").boolValue() == false &&
+               read("countries/chile/users/3").count("termsAndConditionsDate");
+    }));
     auto user = read("countries/chile/users/1");
     EXPECT_EQ(*user.at("versionApp").stringValue(), "2.2.0");
     EXPECT_EQ(*user.at("other").stringValue(), "kept");
