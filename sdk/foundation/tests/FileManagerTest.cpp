@@ -21,7 +21,7 @@ std::size_t filesIn(const fs::path& folder) {
 }
 
 TEST(FileManager, AMainThreadWriteIsInPlaceAtOnceAndOnTheDiskAfterTheFlush) {
-    const auto file = FileManager::documentsDirectory() + "/main/state.json";
+    const auto file = (fs::path(FileManager::documentsDirectory()) / "main" / "state.json").string();
     ASSERT_TRUE(FileManager::writeAtomically(file, "first", 0600));
     ASSERT_TRUE(FileManager::writeAtomically(file, "second", 0600));
     // Every reader sees the newest contents before they reach the disk, and no temporary file is left.
@@ -34,7 +34,7 @@ TEST(FileManager, AMainThreadWriteIsInPlaceAtOnceAndOnTheDiskAfterTheFlush) {
 
 TEST(FileManager, AWriteFromAnotherThreadReachesTheDiskBeforeItReturns) {
     FileManager::flushPendingWrites();
-    const auto file = FileManager::documentsDirectory() + "/worker/state.json";
+    const auto file = (fs::path(FileManager::documentsDirectory()) / "worker" / "state.json").string();
     bool written = false;
     std::thread([&] { written = FileManager::writeAtomically(file, "worker", 0600).isSuccess(); }).join();
     EXPECT_TRUE(written);
@@ -43,9 +43,9 @@ TEST(FileManager, AWriteFromAnotherThreadReachesTheDiskBeforeItReturns) {
 }
 
 TEST(FileManager, AProcessThatWritesAndEndsLeavesItsContentsBehind) {
-    const auto file = FileManager::documentsDirectory() + "/ended/state.json";
+    const auto file = (fs::path(FileManager::documentsDirectory()) / "ended" / "state.json").string();
     // The parent has a sync thread running; the child starts its own and its exit waits for it.
-    ASSERT_TRUE(FileManager::writeAtomically(FileManager::documentsDirectory() + "/ended/parent.json", "parent"));
+    ASSERT_TRUE(FileManager::writeAtomically((fs::path(FileManager::documentsDirectory()) / "ended" / "parent.json").string(), "parent"));
     // Its sync settled first: a fork that caught the thread mid-sync would hand the child that
     // thread's copy of the path, with no thread to free it, which the leak checker reports.
     FileManager::flushPendingWrites();
