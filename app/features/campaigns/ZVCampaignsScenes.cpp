@@ -1,0 +1,23 @@
+// ZVCampaignsScenes.cpp — the awards screens by their storyboards and the menu's options.
+#include "features/campaigns/ZVCampaignsScenes.h"
+
+#include <sdk/ui/Storyboard.h>
+
+#include "features/campaigns/ZVAwardListViewController.h"
+#include "features/campaigns/ZVAwardTabBarController.h"
+
+namespace Zadovov {
+
+void registerCampaignsScenes() {
+    ZVViewController::registerScene<ZVAwardTabBarController>();
+    ZVViewController::registerScene<ZVCampaignsViewController>();
+    ZVViewController::registerScene<ZVRecognitionsViewController>();
+    // The menu's recognition option opens the awards area.
+    sdk::Storyboard::registerFactory("Menu", "recognition", [] {
+        auto screen = std::make_shared<ZVAwardTabBarController>();
+        screen->baseViewModel = std::make_shared<ZVViewModel>();
+        return std::static_pointer_cast<sdk::ViewController>(screen);
+    });
+}
+
+}  // namespace Zadovov
