@@ -3,6 +3,7 @@
 
 #include <sdk/ui/Storyboard.h>
 
+#include "features/campaigns/MGMBannerView.h"
 #include "features/campaigns/ZVAwardListViewController.h"
 #include "features/campaigns/ZVAwardTabBarController.h"
 
@@ -18,6 +19,8 @@ void registerCampaignsScenes() {
         screen->baseViewModel = std::make_shared<ZVViewModel>();
         return std::static_pointer_cast<sdk::ViewController>(screen);
     });
+    // The profile places the invitation banner from its interface file, 335 by 84 points.
+    sdk::Nib::registerFactory("MGMBannerView", [] { return MGMBannerView::make(sdk::Rect(0, 0, 335, 84)); });
 }
 
 }  // namespace Zadovov
