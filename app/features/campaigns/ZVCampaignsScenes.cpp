@@ -6,6 +6,7 @@
 #include "features/campaigns/MGMBannerView.h"
 #include "features/campaigns/ZVAwardListViewController.h"
 #include "features/campaigns/ZVAwardTabBarController.h"
+#include "features/campaigns/ZVCampaignsResellersViewController.h"
 
 namespace Zadovov {
 
@@ -19,6 +20,15 @@ void registerCampaignsScenes() {
         screen->baseViewModel = std::make_shared<ZVViewModel>();
         return std::static_pointer_cast<sdk::ViewController>(screen);
     });
+    // The goal and reseller-campaigns options open the reseller-indication campaigns list.
+    ZVViewController::registerScene<ZVCampaignsResellersViewController>();
+    for (const char* option : {"goal", "campaigns_resellers"}) {
+        sdk::Storyboard::registerFactory("Menu", option, [] {
+            auto screen = ZVViewController::instantiate<ZVCampaignsResellersViewController>();
+            if (screen) screen->baseViewModel = screen->viewModel;
+            return std::static_pointer_cast<sdk::ViewController>(screen);
+        });
+    }
     // The profile places the invitation banner from its interface file, 335 by 84 points.
     sdk::Nib::registerFactory("MGMBannerView", [] { return MGMBannerView::make(sdk::Rect(0, 0, 335, 84)); });
 }
