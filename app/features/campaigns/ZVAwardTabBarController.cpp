@@ -45,6 +45,7 @@ void ZVAwardTabStrip::insertTab(const std::string& title) {
     auto button = sdk::Button::make();
     button->setTitle(title);
     button->setTitleColor(VizDS::VizColors::highEmphasis());
+    button->titleLabel()->font = sdk::Font::systemFont(15);
     const int index = static_cast<int>(buttons_.size());
     button->accessibilityIdentifier = "awards.tab." + std::to_string(index);
     button->addAction([this, index](sdk::Control&) { choose(index); }, sdk::ControlEvent::touchUpInside);
