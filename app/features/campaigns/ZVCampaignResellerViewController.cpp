@@ -153,7 +153,7 @@ void ZVCampaignResellerViewController::retryLoading() {
 }
 
 void ZVCampaignResellerViewController::clearContent() {
-    for (const auto& v : scrollView->subviews()) v->removeFromSuperview();
+    for (auto v : std::vector<std::shared_ptr<sdk::View>>(scrollView->subviews())) v->removeFromSuperview();
     sections_.clear();
     misLogrosLinesView.clear();
     misLogrosList.clear();
@@ -468,7 +468,7 @@ void ZVCampaignResellerViewController::renderIndicationContent() {
     using namespace VizDS;
     using namespace zv_campaign_reseller_view_controller;
     if (!indicationView || !indicationContent) return;
-    for (const auto& v : indicationContent->subviews()) v->removeFromSuperview();
+    for (auto v : std::vector<std::shared_ptr<sdk::View>>(indicationContent->subviews())) v->removeFromSuperview();
     indicationPanels.clear();
     const double width = view()->bounds().width(), w = width - VizSpacing::semi, inner = w - VizSpacing::semi;
     double contentHeight = 0;
@@ -518,7 +518,7 @@ void ZVCampaignResellerViewController::showIndicationsList() {
     using namespace VizDS;
     using namespace zv_campaign_reseller_view_controller;
     if (!indicationView || !indicationContent || !viewModel) return;
-    for (const auto& v : indicationContent->subviews()) v->removeFromSuperview();
+    for (auto v : std::vector<std::shared_ptr<sdk::View>>(indicationContent->subviews())) v->removeFromSuperview();
     indicationPanels.clear();
     const double width = view()->bounds().width(), w = width - VizSpacing::semi, inner = w - VizSpacing::semi;
     // The header: the name and cycle sort buttons with their arrows, and the details column.
