@@ -1,6 +1,8 @@
 // ZVAwardCells.cpp — the awards rows, built in code.
 #include "features/campaigns/ZVAwardCells.h"
 
+#include <algorithm>
+
 #include <VizDS/VizDS.h>
 #include <sdk/foundation/Image.h>
 #include <sdk/ui/ImageLoader.h>
@@ -144,6 +146,8 @@ void ZVCampaignGoalCell::build() {
     progressView = std::make_shared<PWXProgressView>();
     progressView->setBackgroundColor(sdk::Color::hex("#EEEEEE"));
     containerView->addSubview(progressView);
+    progressFill = std::make_shared<sdk::View>();
+    progressView->addSubview(progressFill);
     descriptionLabel = label(*containerView, sdk::Font::systemFont(13), sdk::Color::hex("#555555"));
     goalStatusImageView = std::make_shared<sdk::ImageView>();
     containerView->addSubview(goalStatusImageView);
@@ -180,6 +184,8 @@ void ZVCampaignGoalCell::layout(double width) {
     progressView->setFrame(sdk::Rect(x, 56, inner, 8));
     Zadovov::setCornerRadius(*progressView, 4);
     progressView->updateShape();
+    progressFill->setBackgroundColor(progressView->strokeColor().value_or(sdk::Color::clear()));
+    progressFill->setFrame(sdk::Rect(0, 0, inner * std::clamp(progressView->progress(), 0.0, 1.0), 8));
     descriptionLabel->setFrame(sdk::Rect(x, 70, inner, 18));
     goalStatusImageView->setFrame(sdk::Rect(w - 36, 10, 24, 24));
     grayView->setFrame(sdk::Rect(0, 0, w, kHeight - 12));

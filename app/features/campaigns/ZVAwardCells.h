@@ -42,6 +42,8 @@ public:
     explicit ZVCampaignGoalCell(Style style = Style::defaultStyle, std::string reuseIdentifier = kIdentifier);
     std::shared_ptr<sdk::View> grayView, containerView;
     std::shared_ptr<PWXProgressView> progressView;
+    // The drawn part of the bar: the progress's share of its width, in its stroke colour.
+    std::shared_ptr<sdk::View> progressFill;
     std::shared_ptr<sdk::ImageView> goalStatusImageView, contentImageView;
     std::shared_ptr<sdk::Label> titleLabel, subTitleLabel, descriptionLabel;
     std::shared_ptr<ZVCampaignGoalCellViewModel> viewModel;

@@ -109,6 +109,7 @@ ZVAwardTabBarController::ZVAwardTabBarController()
     customTabBar->insertTab(text("recognitions.tab-title"));
     customTabBar->translatesAutoresizingMaskIntoConstraints = false;
     ContentContainer->translatesAutoresizingMaskIntoConstraints = false;
+    ContentContainer->setClipsToBounds(true);
 }
 
 void ZVAwardTabBarController::viewDidLoad() {
