@@ -12,6 +12,7 @@
 #include <sdk/ui/Navigation.h>
 
 #include "platform/shell/ZVLocalization.h"
+#include "platform/uikit/Drawing.h"
 #include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov {
@@ -188,7 +189,10 @@ void ZVCampaignResellerViewController::relayout() {
         y += s.height + VizSpacing::small;
     }
     scrollView->setContentSize(sdk::Size(width, y + 110));
-    if (statusHintView && statusHintButton) scrollView->bringSubviewToFront(statusHintView);
+    if (statusHintView && statusHintButton) {
+        if (triangleView) scrollView->bringSubviewToFront(triangleView);
+        scrollView->bringSubviewToFront(statusHintView);
+    }
 }
 
 void ZVCampaignResellerViewController::setupUI() {
@@ -251,6 +255,9 @@ void ZVCampaignResellerViewController::setupUI() {
         statusHint = label(*statusHintView, text(statusHintKey(*campaign.statusId)), 9, 0, 0);
         statusHintView->setHidden(true);
         statusHintView->accessibilityIdentifier = "campaignReseller.statusHint";
+        triangleView = TriangleView::make(sdk::Color::whiteColor(), 16, 16);
+        triangleView->translatesAutoresizingMaskIntoConstraints = true;
+        triangleView->setHidden(true);
     }
     addSection(header, y + VizSpacing::tiny);
     if (campaign.isParticipating == true) {
@@ -293,8 +300,11 @@ void ZVCampaignResellerViewController::setupUI() {
     backButton->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->backClick(); }, sdk::ControlEvent::touchDown);
     addSection(backButton, 40);
     if (statusHintView) {
+        scrollView->addSubview(triangleView);
         scrollView->addSubview(statusHintView);
         const auto bf = statusHintButton->frame();
+        triangleView->setFrame(sdk::Rect(bf.minX() + VizSpacing::micro - 4, bf.maxY() - 6, 16, 16));
+        addShadow(*triangleView, 9);
         statusHintView->setFrame(sdk::Rect(VizSpacing::small, bf.maxY() + 8, width - VizSpacing::semi, 98));
         statusHint->setFrame(sdk::Rect(VizSpacing::small, VizSpacing::small, width - VizSpacing::semi - VizSpacing::semi, 98 - VizSpacing::semi));
     }
@@ -613,7 +623,9 @@ void ZVCampaignResellerViewController::layoutIndicationPanels() {
 
 void ZVCampaignResellerViewController::showStatusHint() {
     if (!statusHintView) return;
-    statusHintView->setHidden(!statusHintView->isHidden());
+    const bool hide = !statusHintView->isHidden();
+    statusHintView->setHidden(hide);
+    if (triangleView) triangleView->setHidden(hide);
 }
 
 void ZVCampaignResellerViewController::backClick() {

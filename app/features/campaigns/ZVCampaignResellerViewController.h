@@ -47,7 +47,7 @@ public:
 
     std::shared_ptr<sdk::ScrollView> scrollView = std::make_shared<sdk::ScrollView>();
     std::shared_ptr<sdk::Label> descriptionLabel, campaignTypeValue, campaignStatusValue, participationValue, statusHint;
-    std::shared_ptr<sdk::View> participationView, statusHintView;
+    std::shared_ptr<sdk::View> participationView, statusHintView, triangleView;
     std::shared_ptr<sdk::Button> statusHintButton;
     std::shared_ptr<ZVMisIndicationsView> misIndicacionesView;
     std::shared_ptr<ZVMisPremiosView> misPremiosView;
