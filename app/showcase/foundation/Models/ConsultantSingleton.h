@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Models/FilterOptions.h"
-#include "Models/SortOptionsModels.h"
+#include "Sort/SortOptionsModels.h"
 
 namespace VizShowcase {
 

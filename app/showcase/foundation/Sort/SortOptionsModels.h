@@ -1,5 +1,5 @@
-// SortOptionsModels.h — a sort order as the showcase keeps and shows it, and the sort sheet's
-// model: the options with the chosen one marked, and the sheet's theme.
+// SortOptionsModels.h — the sort orders a cards answer offers, as the two card screens mark the
+// one in force and the sort sheet shows them.
 #pragma once
 
 #include <string>
@@ -19,7 +19,7 @@ struct ViewModel {
         bool operator==(const SortOption&) const = default;
     };
     std::vector<SortOption> sortOptions;
-    VizDS::AvailableTheme theme = VizDS::AvailableTheme::showcase;
+    VizDS::AvailableTheme theme = VizDS::AvailableTheme::neutral;
     bool operator==(const ViewModel&) const = default;
 };
 
