@@ -84,9 +84,9 @@ public:
     struct RouteRecord {
         enum class Kind { cardSearch, offersList, remoteOffersList, basket, unifiedBasket, webCart };
         Kind kind;
-        CardSearchRoute search;
-        std::optional<OffersListRoute> offersList;
-        std::optional<RemoteOffersListRoute> remoteOffersList;
+        CardSearchRoute search{};
+        std::optional<OffersListRoute> offersList{};
+        std::optional<RemoteOffersListRoute> remoteOffersList{};
         bool shouldSync = false;
         bool shown = false;
     };
