@@ -15,7 +15,12 @@
 
 namespace VizShowcase {
 
-CarouselCell::CarouselCell(const std::string& reuseIdentifier) : sdk::CollectionViewCell(reuseIdentifier) {
+CarouselCell::CarouselCell(const std::string& reuseIdentifier) : sdk::CollectionViewCell(reuseIdentifier) {}
+
+std::shared_ptr<CarouselCell> CarouselCell::make(const std::string& reuseIdentifier) {
+    auto cell = std::make_shared<CarouselCell>(reuseIdentifier);
+    auto& imageView = cell->imageView;
+    auto contentView = [&cell] { return cell->contentView(); };
     imageView = std::make_shared<VizDS::ui::VizImage>();
     imageView->translatesAutoresizingMaskIntoConstraints = false;
     imageView->setClipsToBounds(true);
@@ -30,6 +35,7 @@ CarouselCell::CarouselCell(const std::string& reuseIdentifier) : sdk::Collection
         imageView->leftAnchor().constraintEqualTo(contentView()->leftAnchor()),
         imageView->rightAnchor().constraintEqualTo(contentView()->rightAnchor()),
     });
+    return cell;
 }
 
 const sdk::Image& CarouselCell::placeholder() {
@@ -77,7 +83,7 @@ void Carousel::build() {
     collectionView->showsHorizontalScrollIndicator = false;
     collectionView->showsVerticalScrollIndicator = false;
     collectionView->accessibilityIdentifier = std::string(AccessibilityIdentifiers::carousel);
-    collectionView->registerCell(cellIdentifier, [](const std::string& id) { return std::make_shared<CarouselCell>(id); });
+    collectionView->registerCell(cellIdentifier, [](const std::string& id) { return CarouselCell::make(id); });
     collectionView->backgroundView = collectionViewBackground;
     auto self = std::static_pointer_cast<Carousel>(shared_from_this());
     collectionView->setDataSource(self);

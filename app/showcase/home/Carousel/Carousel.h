@@ -34,6 +34,8 @@ public:
 class CarouselCell final : public sdk::CollectionViewCell {
 public:
     explicit CarouselCell(const std::string& reuseIdentifier);
+    // Built once owned.
+    static std::shared_ptr<CarouselCell> make(const std::string& reuseIdentifier);
     std::shared_ptr<VizDS::ui::VizImage> imageView;
     // The banner the cell shows now; a late picture for another banner is not set.
     std::optional<std::size_t> bannerIndex;

@@ -92,6 +92,7 @@ void OfferCardCellBase::showDiscountTags(const Card& card) {
         tag->configureText(text);
         tag->isAccessibilityElement = true;
         tag->accessibilityIdentifier = "discountTag";
+        tag->translatesAutoresizingMaskIntoConstraints = false;
         tagsStackView->addArrangedSubview(tag);
     }
     addSubview(tagsStackView);
@@ -101,7 +102,15 @@ void OfferCardCellBase::showDiscountTags(const Card& card) {
     });
 }
 
-OffersCardCell::OffersCardCell(std::string identifier) : OfferCardCellBase(std::move(identifier)) {
+OffersCardCell::OffersCardCell(std::string identifier) : OfferCardCellBase(std::move(identifier)) {}
+
+std::shared_ptr<OffersCardCell> OffersCardCell::make(const std::string& identifier) {
+    auto cell = std::make_shared<OffersCardCell>(identifier);
+    cell->build();
+    return cell;
+}
+
+void OffersCardCell::build() {
     using namespace zv_offers_card_cell;
     buildCard();
     stackView = stack(sdk::StackView::Axis::vertical, 16, sdk::StackView::Alignment::center, std::string(AccessibilityIdentifiers::offersStackView));
@@ -128,6 +137,7 @@ OffersCardCell::OffersCardCell(std::string identifier) : OfferCardCellBase(std::
     counter->configureBounds(0, 99);
     counter->accessibilityIdentifier = std::string(AccessibilityIdentifiers::offerCounter);
     pointsTag = VizDS::ui::VizTag::make(VizDS::AvailableTheme::onPrimary);
+    pointsTag->translatesAutoresizingMaskIntoConstraints = false;
     pointsTag->isAccessibilityElement = true;
     pointsTag->accessibilityIdentifier = std::string(AccessibilityIdentifiers::pointsTag);
     pointsTag->setBackgroundColor(VizDS::VizColors::highlight());
@@ -241,7 +251,15 @@ void OffersCardCell::didTapButton() {
     if (auto target = delegate.lock()) target->didTapAddButton(*viewModel, value, index);
 }
 
-OffersListCardCell::OffersListCardCell(std::string identifier) : OfferCardCellBase(std::move(identifier)) {
+OffersListCardCell::OffersListCardCell(std::string identifier) : OfferCardCellBase(std::move(identifier)) {}
+
+std::shared_ptr<OffersListCardCell> OffersListCardCell::make(const std::string& identifier) {
+    auto cell = std::make_shared<OffersListCardCell>(identifier);
+    cell->build();
+    return cell;
+}
+
+void OffersListCardCell::build() {
     using namespace zv_offers_card_cell;
     buildCard();
     stackView = stack(sdk::StackView::Axis::vertical, 16, sdk::StackView::Alignment::center, "offersListStackView");

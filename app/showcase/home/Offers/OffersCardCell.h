@@ -62,7 +62,11 @@ protected:
 class OffersCardCell final : public OfferCardCellBase {
 public:
     static constexpr const char* reuseIdentifier = "simpleCell";
+    // The row a simple card takes: the inset card around its picture, prices and actions.
+    static constexpr double rowHeight = 316;
     explicit OffersCardCell(std::string identifier = reuseIdentifier);
+    // Built once owned.
+    static std::shared_ptr<OffersCardCell> make(const std::string& identifier = reuseIdentifier);
 
     std::string category;
     std::weak_ptr<OffersCardCellDelegate> delegate;
@@ -83,12 +87,17 @@ public:
     void didTapButton();
     void prepareForReuse() override { refreshButton(); }
     void refreshButton();
+
+private:
+    void build();
 };
 
 class OffersListCardCell final : public OfferCardCellBase {
 public:
     static constexpr const char* reuseIdentifier = "listCell";
+    static constexpr double rowHeight = 252;
     explicit OffersListCardCell(std::string identifier = reuseIdentifier);
+    static std::shared_ptr<OffersListCardCell> make(const std::string& identifier = reuseIdentifier);
 
     std::weak_ptr<OffersListCardCellDelegate> delegate;
     std::shared_ptr<sdk::Label> descriptionLabel;
@@ -98,6 +107,9 @@ public:
     void didTapSeeProductsButton();
     void prepareForReuse() override { refreshButton(); }
     void refreshButton();
+
+private:
+    void build();
 };
 
 }  // namespace VizShowcase

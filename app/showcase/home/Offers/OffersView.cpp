@@ -42,8 +42,8 @@ void OffersView::build() {
     offersTableView = std::make_shared<sdk::TableView>(sdk::Rect{}, sdk::TableView::Style::plain);
     offersTableView->translatesAutoresizingMaskIntoConstraints = false;
     offersTableView->setBackgroundColor(sdk::Color::clear());
-    offersTableView->registerCell(simpleCellIdentifier, [](const std::string& id) { return std::make_shared<OffersCardCell>(id); });
-    offersTableView->registerCell(listCellIdentifier, [](const std::string& id) { return std::make_shared<OffersListCardCell>(id); });
+    offersTableView->registerCell(simpleCellIdentifier, [](const std::string& id) { return OffersCardCell::make(id); });
+    offersTableView->registerCell(listCellIdentifier, [](const std::string& id) { return OffersListCardCell::make(id); });
     offersTableView->showsVerticalScrollIndicator = false;
     offersTableView->showsHorizontalScrollIndicator = false;
     offersTableView->separatorStyle = sdk::TableView::SeparatorStyle::none;
@@ -131,6 +131,8 @@ void OffersView::configure(const OfferCardsModels::ViewModel& page, VizDS::Avail
         loadMoreButton->rightAnchor().constraintEqualTo(contentStackView->rightAnchor(), -8),
     });
     offersTableView->reloadData();
+    // The table is as high as its rows: the screen's scroll view scrolls them.
+    offersTableHeight->constant = contentHeight();
     setNeedsLayout();
     loadMoreButton->setTitle(page.loadMoreButton.title);
     loadMoreButton->setHidden(page.loadMoreButton.isHidden);
@@ -157,7 +159,21 @@ void OffersView::showError() {
 void OffersView::reloadCard(std::int64_t index, const OfferCardsModels::CardViewModel& card) {
     if (!viewModel || index < 0 || static_cast<std::size_t>(index) >= viewModel->cards.size()) return;
     viewModel->cards[static_cast<std::size_t>(index)] = card;
+    offersTableHeight->constant = contentHeight();
     offersTableView->reloadRows({{0, static_cast<int>(index)}}, sdk::TableView::RowAnimation::automatic);
+}
+
+double OffersView::heightForRowAt(sdk::TableView&, const sdk::IndexPath& indexPath) {
+    if (!viewModel || static_cast<std::size_t>(indexPath.row) >= viewModel->cards.size()) return 0;
+    return viewModel->cards[static_cast<std::size_t>(indexPath.row)].card.type == CardType::list ? OffersListCardCell::rowHeight
+                                                                                                   : OffersCardCell::rowHeight;
+}
+
+double OffersView::contentHeight() const {
+    double height = headerHeight;
+    if (viewModel)
+        for (const auto& card : viewModel->cards) height += card.card.type == CardType::list ? OffersListCardCell::rowHeight : OffersCardCell::rowHeight;
+    return height;
 }
 
 int OffersView::numberOfRowsInSection(sdk::TableView&, int) { return viewModel ? static_cast<int>(viewModel->cards.size()) : 0; }
@@ -226,9 +242,8 @@ void OffersView::didTapSeeProducts(const OfferCardsModels::CardViewModel& card, 
 void OffersView::layoutSubviews() {
     sdk::View::layoutSubviews();
     if (!viewModel || viewModel->cards.empty() || !offersTableView->superview()) return;
-    offersTableView->layoutIfNeeded();
-    const double height = offersTableView->contentSize().height;
-    if (height > 0 && height != offersTableHeight->constant) {
+    const double height = contentHeight();
+    if (height != offersTableHeight->constant) {
         offersTableHeight->constant = height;
         offersTableView->setBackgroundView(nullptr);
         setNeedsLayout();

@@ -80,7 +80,11 @@ public:
 
     int numberOfRowsInSection(sdk::TableView&, int) override;
     std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) override;
-    double heightForHeaderInSection(sdk::TableView&, int) override { return 16; }
+    double heightForHeaderInSection(sdk::TableView&, int) override { return headerHeight; }
+    double heightForRowAt(sdk::TableView&, const sdk::IndexPath& indexPath) override;
+    static constexpr double headerHeight = 16;
+    // The table's height for the stored cards: the header and every row.
+    double contentHeight() const;
     void willDisplayCell(sdk::TableView&, const std::shared_ptr<sdk::TableViewCell>&, const sdk::IndexPath&) override { setNeedsLayout(); }
     void didChangeQuantity(std::int64_t value, std::int64_t index) override;
     void didTapAddButton(const OfferCardsModels::CardViewModel& card, std::optional<std::int64_t> quantity, std::int64_t index) override;
