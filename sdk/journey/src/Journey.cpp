@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include <sys/resource.h>
@@ -506,6 +507,13 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             if (!w) {
                 failure = "there is no window to picture";
                 return false;
+            }
+            // A measured walk lays the screen out as a picture would and draws nothing: the
+            // drawing libraries are the walk's camera, not the application.
+            if (const char* pictures = std::getenv("ZV_JOURNEY_PICTURES"); pictures && std::string_view(pictures) == "off") {
+                layOut(*w);
+                ++snapshotCount_;
+                return true;
             }
             std::error_code ec;
             std::filesystem::create_directories(options_.outputFolder, ec);
