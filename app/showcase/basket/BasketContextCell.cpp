@@ -132,6 +132,7 @@ void BasketContextCell::setupViews() {
     basketCellStackView->addArrangedSubview(header);
     basketCellStackView->addArrangedSubview(bottom);
     content->addSubview(basketCellStackView);
+    basketCellStackView->translatesAutoresizingMaskIntoConstraints = false;
     ViewLayout::constraintsTo(*basketCellStackView, content, ViewLayout::ConstraintKind::edges);
     sdk::Constraint::activate({imageStack->widthAnchor().constraintEqualToConstant(56), imageStack->heightAnchor().constraintEqualToConstant(56),
                                productImageView->widthAnchor().constraintEqualToConstant(56),

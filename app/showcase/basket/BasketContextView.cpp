@@ -1,6 +1,8 @@
 // BasketContextView.cpp — the classic brand block and the unified section header.
 #include "BasketContextView.h"
 
+#include <cmath>
+
 #include <sdk/foundation/StringFormat.h>
 #include <sdk/ui/Gestures.h>
 
@@ -157,6 +159,7 @@ void BasketContextView::setupViews() {
     contentStackView->addArrangedSubview(linkButtonBottomSeparator);
     contentStackView->addArrangedSubview(footer);
     addSubview(contentStackView);
+    contentStackView->translatesAutoresizingMaskIntoConstraints = false;
     ViewLayout::constraintsTo(*contentStackView, shared_from_this(), ViewLayout::ConstraintKind::edges);
     sdk::Constraint::activate({tableViewHeight, titleIndicatorView->widthAnchor().constraintEqualToConstant(8),
                                titleIndicatorView->heightAnchor().constraintEqualToConstant(20),
@@ -230,15 +233,11 @@ void BasketContextView::layoutSubviews() {
     sdk::View::layoutSubviews();
     if (products.empty()) return;
     // The table as high as its rows.
-    double height = 0;
-    for (int row = 0; row < static_cast<int>(displayedProducts.size()); ++row) {
-        auto cell = tableView->dequeueReusableCell(cellIdentifier);
-        if (auto line = std::dynamic_pointer_cast<BasketContextCell>(cell)) line->configure(displayedProducts[static_cast<std::size_t>(row)], row, context);
-        height += cell ? cell->systemLayoutSizeFitting({frame().size.width, 0}).height : 0;
-    }
-    if (height > 0 && tableViewHeight->constant != height) {
+    tableView->layoutIfNeeded();
+    const double height = tableView->contentSize().height;
+    if (height > 0 && std::abs(tableViewHeight->constant - height) > 0.5) {
         tableViewHeight->constant = height;
-        sdk::View::layoutSubviews();
+        setNeedsLayout();
     }
 }
 

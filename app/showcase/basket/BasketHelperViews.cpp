@@ -126,6 +126,7 @@ void BasketProductAddView::setupViews() {
     contentStackView->addArrangedSubview(amountTextField);
     contentStackView->addArrangedSubview(addButton);
     addSubview(contentStackView);
+    contentStackView->translatesAutoresizingMaskIntoConstraints = false;
     ViewLayout::constraintsTo(*contentStackView, shared_from_this(), here::ConstraintKind::edges);
     sdk::Constraint::activate({amountTextField->widthAnchor().constraintEqualToConstant(94), addButton->widthAnchor().constraintEqualToConstant(48)});
 }

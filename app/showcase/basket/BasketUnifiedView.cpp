@@ -114,6 +114,7 @@ std::shared_ptr<BasketUnifiedItemSkeletonView> BasketUnifiedItemSkeletonView::ma
     content->addArrangedSubview(header);
     content->addArrangedSubview(footer);
     view->addSubview(content);
+    content->translatesAutoresizingMaskIntoConstraints = false;
     ViewLayout::constraintsTo(*content, view, ViewLayout::ConstraintKind::edges);
     return view;
 }
@@ -131,6 +132,7 @@ std::shared_ptr<BasketUnifiedSkeletonView> BasketUnifiedSkeletonView::make() {
     footer->addArrangedSubview(here::block(0, 40));
     content->addArrangedSubview(footer);
     view->addSubview(content);
+    content->translatesAutoresizingMaskIntoConstraints = false;
     ViewLayout::constraintsTo(*content, view, ViewLayout::ConstraintKind::edges);
     return view;
 }
