@@ -151,7 +151,7 @@ void BasketContextCell::rebuildBrandTag() {
 
 void BasketContextCell::configure(const BasketProduct& line, std::int64_t row, std::optional<Context> rowContext) {
     if (!built_) setupViews();
-    if (line.image) {
+    if (line.image && !isSizingRow) {
         const auto url = sdk::URL::fromString(*line.image);
         productImageView->accessibilityLabel = "";
         if (url) {

@@ -40,6 +40,8 @@ public:
     std::int64_t index = 0;
     std::optional<VizDS::AvailableTheme> theme;
     std::optional<Context> context;
+    // A row made only to measure a line's height fetches no picture.
+    bool isSizingRow = false;
 
     std::shared_ptr<sdk::StackView> basketCellStackView;
     std::shared_ptr<VizDS::ui::VizImage> productImageView;

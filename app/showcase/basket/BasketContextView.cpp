@@ -198,6 +198,7 @@ void BasketContextView::showLines() {
     moreProductsButton->setHidden(products.size() <= collapsedLines);
     tableView->setBackgroundView(products.empty() ? std::static_pointer_cast<sdk::View>(basketEmptyView) : nullptr);
     tableView->reloadData();
+    updateTableHeight();
     setNeedsLayout();
 }
 
@@ -231,19 +232,37 @@ void BasketContextView::updateTotals(const Basket& shown) {
 
 void BasketContextView::layoutSubviews() {
     sdk::View::layoutSubviews();
+    updateTableHeight();
+}
+
+// The table as high as its rows, each measured at the table's width; a new height is solved
+// with the screen's next layout.
+void BasketContextView::updateTableHeight() {
     if (products.empty()) return;
-    // The table as high as its rows.
-    tableView->layoutIfNeeded();
-    const double height = tableView->contentSize().height;
+    const double width = tableView->frame().size.width > 0 ? tableView->frame().size.width : frame().size.width;
+    if (width <= 0) return;
+    if (!sizingCell_) {
+        sizingCell_ = std::make_shared<BasketContextCell>(sdk::TableViewCell::Style::defaultStyle, cellIdentifier);
+        sizingCell_->isSizingRow = true;
+    }
+    double height = 0;
+    for (std::size_t row = 0; row < displayedProducts.size(); ++row) {
+        sizingCell_->prepareForReuse();
+        sizingCell_->configure(displayedProducts[row], static_cast<std::int64_t>(row), context);
+        height += std::ceil(sizingCell_->systemLayoutSizeFitting({width, 0}).height);
+    }
     if (height > 0 && std::abs(tableViewHeight->constant - height) > 0.5) {
+        tableViewHeight->setActive(false);
         tableViewHeight->constant = height;
-        setNeedsLayout();
+        tableViewHeight->setActive(true);
+        for (sdk::View* v = this; v; v = v->superview().get()) v->setNeedsLayout();
     }
 }
 
 void BasketContextView::moreProductsButtonTap() {
     collapsed = !collapsed;
     updateDisplayedProducts();
+    updateTableHeight();
     setNeedsLayout();
 }
 

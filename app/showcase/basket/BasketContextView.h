@@ -89,6 +89,8 @@ private:
     void updateTotals(const Basket& basket);
     void updateScores();
     void showLines();
+    void updateTableHeight();
+    std::shared_ptr<BasketContextCell> sizingCell_;
 };
 
 class BasketContextSectionDelegate {

@@ -12,6 +12,24 @@
 #include "Foundation/Shimmer.h"
 
 namespace VizShowcase {
+namespace zv_basket_unified_view_controller {
+namespace {
+
+// New content is laid out before the display operation returns: the brand tables take the
+// height of their rows, the screen its width.
+struct RelayoutOnExit {
+    explicit RelayoutOnExit(sdk::View& view) : view(view) {}
+    ~RelayoutOnExit() {
+        for (int pass = 0; pass < 2; ++pass) {
+            view.setNeedsLayout();
+            view.layoutIfNeeded();
+        }
+    }
+    sdk::View& view;
+};
+
+}  // namespace
+}  // namespace zv_basket_unified_view_controller
 
 BasketUnifiedViewController::BasketUnifiedViewController()
     : cartRouter(VirazEdad::Router::shared().cart()), selectedCycle(sessionCycleNumber()) {}
@@ -87,6 +105,7 @@ void BasketUnifiedViewController::openCart(bool shouldSync) {
 }
 
 void BasketUnifiedViewController::displayBasket(const BasketModels::ViewModel& viewModel) {
+    const zv_basket_unified_view_controller::RelayoutOnExit relayout(*basketUnifiedView());
     hideLoading();
     auto view = basketUnifiedView();
     view->contentStackView->setHidden(false);
@@ -96,6 +115,7 @@ void BasketUnifiedViewController::displayBasket(const BasketModels::ViewModel& v
 }
 
 void BasketUnifiedViewController::displayBasketError(const std::string&) {
+    const zv_basket_unified_view_controller::RelayoutOnExit relayout(*basketUnifiedView());
     hideLoading();
     auto view = basketUnifiedView();
     view->skeletonView->setHidden(true);
@@ -123,6 +143,7 @@ void BasketUnifiedViewController::displaySendOrderError(const std::string&) {
 }
 
 void BasketUnifiedViewController::displayRemovedProduct(const RemoveFromBasketModels::ViewModel& viewModel) {
+    const zv_basket_unified_view_controller::RelayoutOnExit relayout(*basketUnifiedView());
     hideLoading();
     basketUnifiedView()->display(viewModel.basketSection);
     if (updateCompletion) updateCompletion();
@@ -136,6 +157,7 @@ void BasketUnifiedViewController::displayRemoveError(const std::string&) {
 }
 
 void BasketUnifiedViewController::displayUpdatedQuantity(const BasketSection& section) {
+    const zv_basket_unified_view_controller::RelayoutOnExit relayout(*basketUnifiedView());
     hideLoading();
     basketUnifiedView()->display(section);
     if (updateCompletion) updateCompletion();
@@ -143,6 +165,7 @@ void BasketUnifiedViewController::displayUpdatedQuantity(const BasketSection& se
 }
 
 void BasketUnifiedViewController::displayUpdateError(const std::string&) {
+    const zv_basket_unified_view_controller::RelayoutOnExit relayout(*basketUnifiedView());
     hideLoading();
     basketUnifiedView()->productsTableView->reloadData();
     std::weak_ptr<BasketUnifiedViewController> weak = std::static_pointer_cast<BasketUnifiedViewController>(shared_from_this());
@@ -155,6 +178,7 @@ void BasketUnifiedViewController::displayUpdateError(const std::string&) {
 }
 
 void BasketUnifiedViewController::displayProductiveScore(const std::optional<std::vector<ProductiveScoreItemViewModel>>& items) {
+    const zv_basket_unified_view_controller::RelayoutOnExit relayout(*basketUnifiedView());
     auto view = basketUnifiedView();
     view->productiveScoreSection = ProductiveScoreViewModel{items};
     view->updateProductiveScore();
@@ -176,6 +200,7 @@ void BasketUnifiedViewController::displaySendOrderWarning(const ErrorData& warni
 }
 
 void BasketUnifiedViewController::displayAddedProduct(const AddToBasketModels::ViewModel& viewModel) {
+    const zv_basket_unified_view_controller::RelayoutOnExit relayout(*basketUnifiedView());
     hideLoading();
     if (!viewModel.basketSection) return;
     auto view = basketUnifiedView();
@@ -190,12 +215,14 @@ void BasketUnifiedViewController::displayAddedProduct(const AddToBasketModels::V
 }
 
 void BasketUnifiedViewController::displayAddProductFailure(const AddToBasketModels::ViewModel&) {
+    const zv_basket_unified_view_controller::RelayoutOnExit relayout(*basketUnifiedView());
     hideLoading();
     if (auto row = basketUnifiedView()->productAddView) row->reset();
     BasketSnackbar::showAddProductError();
 }
 
 void BasketUnifiedViewController::displayAddProductError(const AddToBasketModels::ViewModel& viewModel) {
+    const zv_basket_unified_view_controller::RelayoutOnExit relayout(*basketUnifiedView());
     hideLoading();
     if (auto row = basketUnifiedView()->productAddView)
         row->showError(viewModel.errorMessage && viewModel.errorMessage->text ? *viewModel.errorMessage->text : std::string());

@@ -96,7 +96,7 @@ void BasketView::setupViews() {
                                contentStackView->leftAnchor().constraintEqualTo(scrollView->leftAnchor()),
                                contentStackView->rightAnchor().constraintEqualTo(scrollView->rightAnchor()),
                                contentStackView->bottomAnchor().constraintEqualTo(scrollView->bottomAnchor(), -16),
-                               contentStackView->widthAnchor().constraintEqualTo(scrollView->widthAnchor()),
+                               contentStackView->widthAnchor().constraintEqualTo(widthAnchor()),
                                separator->heightAnchor().constraintEqualToConstant(0.5),
                                separator->widthAnchor().constraintEqualTo(contentStackView->widthAnchor())});
 

@@ -11,6 +11,24 @@
 #include "Foundation/Shimmer.h"
 
 namespace VizShowcase {
+namespace zv_basket_view_controller {
+namespace {
+
+// New content is laid out before the display operation returns: the brand tables take the
+// height of their rows, the screen its width.
+struct RelayoutOnExit {
+    explicit RelayoutOnExit(sdk::View& view) : view(view) {}
+    ~RelayoutOnExit() {
+        for (int pass = 0; pass < 2; ++pass) {
+            view.setNeedsLayout();
+            view.layoutIfNeeded();
+        }
+    }
+    sdk::View& view;
+};
+
+}  // namespace
+}  // namespace zv_basket_view_controller
 
 std::int64_t sessionCycleNumber() {
     const auto cycle = VirazEdad::VizSessionManager::shared().getCurrentCycle();
@@ -106,12 +124,14 @@ void BasketViewController::reloadAfterWarning() {
 }
 
 void BasketViewController::displayBasket(const BasketModels::ViewModel& viewModel) {
+    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
     hideLoading();
     Shimmer::stopShimmer(*basketView());
     basketView()->configure(viewModel.basketSection);
 }
 
 void BasketViewController::displayBasketError(const std::string&) {
+    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
     hideLoading();
     Shimmer::stopShimmer(*basketView());
     basketView()->showError();
@@ -138,6 +158,7 @@ void BasketViewController::displaySendOrderError(const std::string&) {
 }
 
 void BasketViewController::displayRemovedProduct(const RemoveFromBasketModels::ViewModel& viewModel) {
+    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
     hideLoading();
     basketView()->update(viewModel.basketSection);
     if (updateCompletion) updateCompletion();
@@ -151,6 +172,7 @@ void BasketViewController::displayRemoveError(const std::string&) {
 }
 
 void BasketViewController::displayUpdatedQuantity(const BasketSection& section) {
+    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
     hideLoading();
     basketView()->update(section);
     if (updateCompletion) updateCompletion();
@@ -158,6 +180,7 @@ void BasketViewController::displayUpdatedQuantity(const BasketSection& section) 
 }
 
 void BasketViewController::displayUpdateError(const std::string&) {
+    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
     hideLoading();
     reloadBrandTables();
     std::weak_ptr<BasketViewController> weak = std::static_pointer_cast<BasketViewController>(shared_from_this());
@@ -172,6 +195,7 @@ void BasketViewController::displayUpdateError(const std::string&) {
 void BasketViewController::displayProductiveScore(const std::optional<std::vector<ProductiveScoreItemViewModel>>&) {}
 
 void BasketViewController::displayWarning(const ErrorData& warningData) {
+    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
     std::weak_ptr<BasketViewController> weak = std::static_pointer_cast<BasketViewController>(shared_from_this());
     BasketSnackbar::showWarning(warningData, [weak] {
         if (auto self = weak.lock()) self->reloadAfterWarning();
@@ -192,6 +216,7 @@ void BasketViewController::displaySendOrderWarning(const ErrorData& warningData)
 }
 
 void BasketViewController::displayAddedProduct(const AddToBasketModels::ViewModel& viewModel) {
+    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
     hideLoading();
     if (!viewModel.basketSection) return;
     basketView()->update(*viewModel.basketSection);
@@ -200,12 +225,14 @@ void BasketViewController::displayAddedProduct(const AddToBasketModels::ViewMode
 }
 
 void BasketViewController::displayAddProductFailure(const AddToBasketModels::ViewModel&) {
+    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
     hideLoading();
     if (auto row = basketView()->productAddView) row->reset();
     BasketSnackbar::showAddProductError();
 }
 
 void BasketViewController::displayAddProductError(const AddToBasketModels::ViewModel& viewModel) {
+    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
     hideLoading();
     if (auto row = basketView()->productAddView)
         row->showError(viewModel.errorMessage && viewModel.errorMessage->text ? *viewModel.errorMessage->text : std::string());

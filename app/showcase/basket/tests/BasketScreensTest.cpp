@@ -3,10 +3,7 @@
 // baskets and the unified one for one with them; adding by code (refused and accepted), a
 // quantity change, a removal, the order with its exchange warning, its error payload and its
 // success, each state pictured as a person sees it.
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <typeinfo>
 #include <memory>
 #include <string>
 
@@ -129,16 +126,6 @@ TEST_F(BasketScreens, TheClassicBasketAddsChangesRemovesAndSends) {
     EXPECT_EQ(view->availablePointsLabel->text(), "3400 pts");
     EXPECT_EQ(basketBadgeCount(), 9);
     picture("classic-loaded");
-    if (std::getenv("ZV_BASKET_DEBUG")) {
-        std::function<void(const std::shared_ptr<sdk::View>&, int)> dump = [&](const std::shared_ptr<sdk::View>& v, int depth) {
-            if (depth > 9) return;
-            const auto f = v->frame();
-            std::printf("%*s%s #%s %.0f,%.0f %.0fx%.0f%s\n", depth * 2, "", typeid(*v).name(), v->accessibilityIdentifier.c_str(), f.origin.x, f.origin.y,
-                        f.size.width, f.size.height, v->isHidden() ? " hidden" : "");
-            for (const auto& c : v->subviews()) dump(c, depth + 1);
-        };
-        dump(view, 0);
-    }
 
     // A refused code: the gateway's text under the code field, the form editable again.
     auto row = view->productAddView;
