@@ -10,11 +10,11 @@
 #include <VirazEdad/VizSessionManager.h>
 
 #include "Analytics/AnalyticsSingleton.h"
-#include "BasketLinks.h"
 #include "Foundation/HexColor.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Shimmer.h"
 #include "Foundation/ViewLayout.h"
+#include "State/LinkSingleton.h"
 
 namespace VizShowcase {
 namespace zv_basket_context_view {
@@ -270,7 +270,7 @@ void BasketContextView::crossSellCategoryButtonTap() {
     if (!basket || !basket->crossSellCategory) return;
     const auto category = *basket->crossSellCategory;
     if (auto target = delegate.lock()) {
-        if (BasketLinks::crossSell()) BasketLinks::crossSell()(category, context);
+        LinkSingleton::shared().setPending(LinkSingleton::Kind::crossSell, category, context);
         target->didRequestCrossSellCategory(category, context);
     }
     auto& analytics = AnalyticsSingleton::shared();

@@ -154,7 +154,7 @@ void BasketNavigation::configure(const std::shared_ptr<sdk::ViewController>& scr
     if (!screen) return;
     VizDS::ui::configureAppBarActionLeft(*screen, views.bar);
     const auto& consultant = ConsultantSingleton::shared();
-    if (consultant.isUnifiedBasketsEnabled() && consultant.isEnabled("SHOW_HELP_BUTTON"))
+    if (consultant.isUnifiedBasketsEnabled() && consultant.isHelpButtonEnabled())
         VizDS::ui::configureAppBarActionRight(*screen, views.help);
 }
 

@@ -6,21 +6,25 @@
 #include "BasketUnifiedViewController.h"
 #include "BasketViewController.h"
 #include "Models/ConsultantSingleton.h"
+#include "Router/ShowcaseScenes.h"
 
 namespace VizShowcase {
+namespace zv_basket_scene {
+namespace {
+
+// The showcase's router opens the basket screens through this factory.
+const ShowcaseScenes::BasketRegistration registration([](BasketKind kind, UpdateCompletion updateCompletion,
+                                                         std::shared_ptr<ShowcaseHostManagerProtocol> hostManager) {
+    return BasketScene::makeScreen(kind == BasketKind::unified ? BasketScene::Kind::unified : BasketScene::Kind::classic,
+                                   std::move(updateCompletion), std::move(hostManager));
+});
+
+}  // namespace
+}  // namespace zv_basket_scene
 
 BasketScene::Kind BasketScene::kind() {
     const auto& consultant = ConsultantSingleton::shared();
-    // The web basket is off unless the consultant's switches turn it on.
-    const auto toggles = consultant.toggles();
-    bool webCart = false;
-    if (toggles)
-        for (const auto& toggle : *toggles)
-            if (toggle.name == "SHOW_WEBVIEW_BASKET") {
-                webCart = toggle.active;
-                break;
-            }
-    if (webCart) return Kind::webCart;
+    if (consultant.isWebViewBasketEnabled()) return Kind::webCart;
     return consultant.isUnifiedBasketsEnabled() ? Kind::unified : Kind::classic;
 }
 
@@ -35,20 +39,23 @@ std::shared_ptr<BasketInteractor> BasketScene::configure(const std::shared_ptr<B
     return interactor;
 }
 
-std::shared_ptr<sdk::NavigationController> BasketScene::make(std::shared_ptr<ShowcaseHostManagerProtocol> host,
-                                                             std::function<void()> updateCompletion) {
-    std::shared_ptr<sdk::ViewController> root;
-    if (kind() == Kind::unified) {
+std::shared_ptr<sdk::ViewController> BasketScene::makeScreen(Kind kind, std::function<void()> updateCompletion,
+                                                             std::shared_ptr<ShowcaseHostManagerProtocol> host) {
+    if (kind == Kind::unified) {
         auto screen = std::make_shared<BasketUnifiedViewController>();
         screen->updateCompletion = std::move(updateCompletion);
         configure(screen, std::move(host));
-        root = screen;
-    } else {
-        auto screen = std::make_shared<BasketViewController>();
-        screen->updateCompletion = std::move(updateCompletion);
-        configure(screen, std::move(host));
-        root = screen;
+        return screen;
     }
+    auto screen = std::make_shared<BasketViewController>();
+    screen->updateCompletion = std::move(updateCompletion);
+    configure(screen, std::move(host));
+    return screen;
+}
+
+std::shared_ptr<sdk::NavigationController> BasketScene::make(std::shared_ptr<ShowcaseHostManagerProtocol> host,
+                                                             std::function<void()> updateCompletion) {
+    auto root = makeScreen(kind() == Kind::unified ? Kind::unified : Kind::classic, std::move(updateCompletion), std::move(host));
     auto navigation = std::make_shared<sdk::NavigationController>(root);
     navigation->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;
     return navigation;

@@ -26,6 +26,10 @@ public:
     static std::shared_ptr<BasketInteractor> configure(const std::shared_ptr<BasketViewControllerProtocol>& screen,
                                                        std::shared_ptr<ShowcaseHostManagerProtocol> hostManager);
 
+    // A wired basket screen of that kind (the classic one for anything but the unified kind).
+    static std::shared_ptr<sdk::ViewController> makeScreen(Kind kind, std::function<void()> updateCompletion,
+                                                           std::shared_ptr<ShowcaseHostManagerProtocol> hostManager);
+
     // The basket screen of the consultant's switches, wired, inside its own navigation controller.
     static std::shared_ptr<sdk::NavigationController> make(std::shared_ptr<ShowcaseHostManagerProtocol> hostManager,
                                                            std::function<void()> updateCompletion);

@@ -158,7 +158,7 @@ void BasketUnifiedView::setupView() {
     contentStackView = here::stack(here::Axis::vertical);
     contentStackView->accessibilityIdentifier = "basketUnifiedScreen";
     contentStackView->setBackgroundColor(VizDS::VizColors::background());
-    if (ConsultantSingleton::shared().isEnabled("ADD_PRODUCTS_BY_CODE")) {
+    if (ConsultantSingleton::shared().isAddProductsByCodeEnabled()) {
         productAddView = BasketProductAddView::make();
         productAddView->setWhiteFieldBackgrounds();
         contentStackView->addArrangedSubview(productAddView);

@@ -6,7 +6,7 @@
 
 #include "Analytics/AnalyticsSingleton.h"
 #include "BasketDialogs.h"
-#include "BasketLinks.h"
+#include "State/LinkSingleton.h"
 #include "BasketViewController.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Shimmer.h"
@@ -233,7 +233,7 @@ void BasketUnifiedViewController::retryLoading() { reloadBasket(); }
 void BasketUnifiedViewController::openCart() { openCart(false); }
 
 void BasketUnifiedViewController::openOffers(const std::string& category, Context context) {
-    if (BasketLinks::popover()) BasketLinks::popover()(category, context);
+    LinkSingleton::shared().setPending(LinkSingleton::Kind::popover, category, context);
     if (auto navigation = navigationController()) navigation->dismiss(true);
 }
 

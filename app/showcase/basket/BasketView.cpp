@@ -50,7 +50,7 @@ void BasketView::setupViews() {
     contentStackView->spacing = 8;
     contentStackView->accessibilityIdentifier = "basketScreen";
     contentStackView->translatesAutoresizingMaskIntoConstraints = false;
-    if (ConsultantSingleton::shared().isEnabled("ADD_PRODUCTS_BY_CODE")) {
+    if (ConsultantSingleton::shared().isAddProductsByCodeEnabled()) {
         productAddView = BasketProductAddView::make();
         contentStackView->addArrangedSubview(productAddView);
     }
