@@ -19,6 +19,7 @@
 #include "BasketUnifiedViewController.h"
 #include "BasketViewController.h"
 #include "LocalBackend.h"
+#include "Router/ShowcaseMainRouter.h"
 #include "Models/CardViewModel.h"
 #include "../../tests/ShowcaseTestSupport.h"
 
@@ -269,6 +270,36 @@ TEST_F(BasketScreens, AFailedLoadShowsTheErrorAndItsRetry) {
     view->errorView->buttonTap();
     ASSERT_TRUE(until([&] { return view->basketSection.has_value(); }));
     EXPECT_TRUE(view->errorStackView->isHidden());
+}
+
+TEST_F(BasketScreens, TheShowcasesRouterOpensEachBasketScreen) {
+    signIn("1001", true);
+    auto home = std::make_shared<sdk::ViewController>();
+    auto homeNavigation = std::make_shared<sdk::NavigationController>(home);
+    window_->setRootViewController(homeNavigation);
+    ShowcaseMainRouter router(home, host_);
+    router.routeToUnifiedBasket([this] { ++updates_; });
+    ASSERT_EQ(router.routesTaken().size(), 1u);
+    EXPECT_TRUE(router.routesTaken()[0].shown);
+    auto presented = std::dynamic_pointer_cast<sdk::NavigationController>(homeNavigation->presentedViewController());
+    ASSERT_TRUE(presented);
+    auto unified = std::dynamic_pointer_cast<BasketUnifiedViewController>(presented->viewControllers().front());
+    ASSERT_TRUE(unified);
+    ASSERT_TRUE(until([&] { return unified->basketUnifiedView()->basketSection.has_value(); }));
+    picture("router-unified");
+    unified->close();
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(updates_, 1);
+
+    signIn("2002", false);
+    router.routeToBasket(nullptr);
+    presented = std::dynamic_pointer_cast<sdk::NavigationController>(homeNavigation->presentedViewController());
+    ASSERT_TRUE(presented);
+    auto classic = std::dynamic_pointer_cast<BasketViewController>(presented->viewControllers().front());
+    ASSERT_TRUE(classic);
+    ASSERT_TRUE(until([&] { return classic->basketView()->zododContext->basket.has_value(); }));
+    picture("router-classic");
+    if (homeNavigation->presentedViewController()) homeNavigation->dismiss(false);
 }
 
 }  // namespace
