@@ -92,8 +92,8 @@ void BasketContextCell::setupViews() {
     deleteIcon->configure(std::function<void()>([weak] {
         if (auto self = weak.lock()) self->didTapDelete();
     }));
+    top->distribution = sdk::StackView::Distribution::equalSpacing;
     top->addArrangedSubview(productTagStackView);
-    top->addArrangedSubview(std::make_shared<sdk::View>());
     top->addArrangedSubview(deleteIcon);
     productDescriptionLabel = here::label(7, 0, VizDS::VizColors::mediumEmphasis(), "productDescriptionLabel");
     productDescriptionLabel->numberOfLines = 3;
@@ -105,7 +105,6 @@ void BasketContextCell::setupViews() {
     productStockStatusLabel = here::label(7, 0, VizDS::VizColors::alert(), "productStockStatusLabel");
     details->addArrangedSubview(productCodeLabel);
     details->addArrangedSubview(productStockStatusLabel);
-    details->addArrangedSubview(std::make_shared<sdk::View>());
     labels->addArrangedSubview(top);
     labels->addArrangedSubview(productDescriptionLabel);
     labels->addArrangedSubview(details);

@@ -368,8 +368,8 @@ void BasketContextSection::setupViews() {
     }));
     titleStackView->addArrangedSubview(titleIndicatorView);
     titleStackView->addArrangedSubview(labels);
-    titleStackView->addArrangedSubview(std::make_shared<sdk::View>());
     titleStackView->addArrangedSubview(iconButton);
+    titleStackView->distribution = sdk::StackView::Distribution::equalSpacing;
     headerStack->addArrangedSubview(here::separator(1, separatorColor, "separatorTop"));
     headerStack->addArrangedSubview(titleStackView);
     headerStack->addArrangedSubview(here::separator(1, separatorColor, "separatorBottom"));

@@ -36,6 +36,7 @@ NavigationViews& views() {
         made.bar->alignment = sdk::StackView::Alignment::center;
         made.bar->distribution = sdk::StackView::Distribution::fill;
         made.bar->spacing = 8;
+        made.bar->setFrame({{0, 0}, {260, 40}});
         made.close = iconButton("outlined-navigation-close", "closeButton");
         made.title = std::make_shared<sdk::Label>();
         made.title->setText(localizedShowcase(ConsultantSingleton::shared().isUnifiedBasketsEnabled() ? "basketUnifiedTitle" : "basketTitle"));

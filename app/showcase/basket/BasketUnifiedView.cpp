@@ -2,6 +2,7 @@
 // analytics.
 #include "BasketUnifiedView.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include <sdk/foundation/DispatchQueue.h>
@@ -374,6 +375,15 @@ std::shared_ptr<sdk::View> BasketUnifiedView::viewForHeaderInSection(sdk::TableV
     header->configure(shown.context, amount, section, section < static_cast<int>(expanded.size()) && expanded[static_cast<std::size_t>(section)]);
     header->delegate = std::static_pointer_cast<BasketUnifiedView>(shared_from_this());
     return header;
+}
+
+// The header's top gap, its two lines and its title row; the empty basket under it while it is
+// unfolded without products.
+double BasketUnifiedView::heightForHeaderInSection(sdk::TableView& table, int section) {
+    auto header = std::dynamic_pointer_cast<BasketContextSection>(viewForHeaderInSection(table, section));
+    if (!header) return 0;
+    const double width = table.frame().size.width > 0 ? table.frame().size.width : 375;
+    return std::ceil(header->contentStackView->systemLayoutSizeFitting({width, 0}).height) + 16;
 }
 
 std::shared_ptr<sdk::TableViewCell> BasketUnifiedView::cellForRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) {

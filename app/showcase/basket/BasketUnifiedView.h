@@ -106,6 +106,7 @@ public:
     int numberOfRowsInSection(sdk::TableView&, int section) override;
     std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) override;
     std::shared_ptr<sdk::View> viewForHeaderInSection(sdk::TableView& table, int section) override;
+    double heightForHeaderInSection(sdk::TableView& table, int section) override;
     void didTapSection(int section) override;
     void showPopover(const std::shared_ptr<BasketUnifiedProductiveScoreView>& section,
                      const std::shared_ptr<BasketUnifiedItemProductiveScoreView>& row) override;
