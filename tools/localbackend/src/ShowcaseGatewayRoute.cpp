@@ -7,10 +7,12 @@
 // else 403. Every answer carries the gateway's "x-showcase-correlation-id". The product and
 // banner pictures the answers name are served from fixtures/showcase/images/ under
 // "/showcase/images/<name>.png". The basket's operations are answered from the consultant's
-// carts, which they change (ShowcaseBasketAnswers.h).
+// carts, which they change (ShowcaseBasketAnswers.h), unless the consultant has her own fixture
+// of the operation.
 #include <atomic>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -88,8 +90,11 @@ const RouteRegistration registration("showcase-gateway", [](httplib::Server& ser
             StateStore& state = config.runtime ? config.runtime->state : fresh;
             auto guard = state.lock();
             std::optional<GraphQLAnswer> answer;
+            // A consultant's own fixture of the operation answers instead (a refused sync).
+            const bool ownFixture = std::filesystem::exists(std::filesystem::path(config.fixturesRoot) / "personas" / *code /
+                                                            route::kFixturesFolder / (request.name + ".json"));
             try {
-                answer = showcaseBasketAnswer(config, state, request, *code);
+                if (!ownFixture) answer = showcaseBasketAnswer(config, state, request, *code);
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "zv-localbackend: the basket could not answer %s: %s\n", request.name.c_str(), e.what());
                 CurrentPersona::set(std::string());
