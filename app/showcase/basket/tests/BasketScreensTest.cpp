@@ -277,6 +277,11 @@ TEST_F(BasketScreens, TheShowcasesRouterOpensEachBasketScreen) {
     auto home = std::make_shared<sdk::ViewController>();
     auto homeNavigation = std::make_shared<sdk::NavigationController>(home);
     window_->setRootViewController(homeNavigation);
+    // The basket's own factory, as the module registers it (another test may have put a fake one).
+    ShowcaseScenes::setBasketFactory([](BasketKind kind, UpdateCompletion completion, std::shared_ptr<ShowcaseHostManagerProtocol> host) {
+        return BasketScene::makeScreen(kind == BasketKind::unified ? BasketScene::Kind::unified : BasketScene::Kind::classic,
+                                       std::move(completion), std::move(host));
+    });
     ShowcaseMainRouter router(home, host_);
     router.routeToUnifiedBasket([this] { ++updates_; });
     ASSERT_EQ(router.routesTaken().size(), 1u);
