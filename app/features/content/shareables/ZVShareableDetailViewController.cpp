@@ -166,6 +166,7 @@ void ZVShareableImageCollectionCell::layout(const sdk::Image& image) {
     const auto container = containerSize(image.size(), imageWidth, imageHeight);
     size = sdk::Size{container.width + 15, container.height + 15};
     container_ = container;
+    shareableImage->accessibilityIdentifier = accessibilityIdentifier + ".image";
     setNeedsLayout();
     shareableImage->setClipsToBounds(true);
     shareableImage->layer()->cornerRadius = 4;
