@@ -597,6 +597,22 @@ public:
             },
             sdk::ControlEvent::touchUpInside);
         view()->addSubview(data);
+
+        // The personal QR, the content area's scene.
+        auto qr = sdk::Button::make();
+        qr->accessibilityIdentifier = "profile.qr";
+        const auto qrTitle = Zadovov::localizedForStoredCountry("QRGenerator.title");
+        qr->setTitle(qrTitle == "QRGenerator.title" ? std::string("Mi código QR") : qrTitle);
+        qr->setFrame(sdk::Rect(16, 232, width - 32, 44));
+        qr->addAction(
+            [weak](sdk::Control&) {
+                auto self = weak.lock();
+                auto navigation = self ? self->navigationController() : nullptr;
+                if (!navigation || !sdk::Storyboard::hasScene("QRGenerator", "ZVQRGeneratorViewController")) return;
+                navigation->pushViewController(sdk::Storyboard{"QRGenerator"}.instantiateViewController("ZVQRGeneratorViewController"), true);
+            },
+            sdk::ControlEvent::touchUpInside);
+        view()->addSubview(qr);
     }
 };
 

@@ -6,7 +6,9 @@
 
 #include <sdk/ui/Storyboard.h>
 
+#include "features/content/magazine/ZVMagazineViewController.h"
 #include "features/content/pager/ZVPageControlViewController.h"
+#include "features/content/qr/ZVQRGeneratorViewController.h"
 #include "features/content/pages/ZVPageViewController.h"
 #include "features/content/shareables/ZVShareableDetailViewController.h"
 #include "features/content/shareables/ZVShareableViewController.h"
@@ -49,6 +51,14 @@ void registerContentScenes() {
                                      [] { return std::make_shared<ZVCategoryViewController>(); });
     sdk::Storyboard::registerFactory("ShareableDetail", "ZVShareableDetailViewController",
                                      [] { return std::make_shared<ZVShareableDetailViewController>(); });
+    // The personal QR, which the profile opens; the web magazine, the menu's "catalog".
+    sdk::Storyboard::registerFactory("QRGenerator", "ZVQRGeneratorViewController", [] {
+        auto screen = std::make_shared<ZVQRGeneratorViewController>();
+        screen->baseViewModel = std::make_shared<ZVQRGeneratorViewModel>();
+        return screen;
+    });
+    sdk::Storyboard::registerFactory("Magazine", "ZVMagazineViewController", [] { return std::make_shared<ZVMagazineViewController>(); });
+    sdk::Storyboard::registerFactory("Menu", "catalog", [] { return std::make_shared<ZVMagazineViewController>(); });
     // The menu's shareables options open the stories container, whose page is the list.
     for (auto option : zv_content_scenes::kShareablesOptions) {
         const std::string key(option);
