@@ -9,6 +9,7 @@
 #include "features/content/magazine/ZVMagazineViewController.h"
 #include "features/content/pager/ZVPageControlViewController.h"
 #include "features/content/qr/ZVQRGeneratorViewController.h"
+#include "features/content/visor/ZVImageVisorViewController.h"
 #include "features/content/pages/ZVPageViewController.h"
 #include "features/content/shareables/ZVShareableDetailViewController.h"
 #include "features/content/shareables/ZVShareableViewController.h"
@@ -51,6 +52,16 @@ void registerContentScenes() {
                                      [] { return std::make_shared<ZVCategoryViewController>(); });
     sdk::Storyboard::registerFactory("ShareableDetail", "ZVShareableDetailViewController",
                                      [] { return std::make_shared<ZVShareableDetailViewController>(); });
+    // An editable shareable opens in the image visor.
+    sdk::Storyboard::registerFactory("ImageEdition", "ZVImageVisorViewController", [] { return std::make_shared<ZVImageVisorViewController>(); });
+    sdk::Storyboard::registerFactory("ImageEdition", "ZVImageEditorViewController",
+                                     [] { return std::make_shared<ZVImageEditorViewController>(); });
+    ZVShareableScreens::shared().imageVisor = [](const std::shared_ptr<ZVShareable>& shareable) -> std::shared_ptr<sdk::ViewController> {
+        auto visor = std::make_shared<ZVImageVisorViewController>();
+        visor->baseViewModel = std::make_shared<ZVImageVisorViewModel>(shareable);
+        visor->completion = nullptr;
+        return visor;
+    };
     // The personal QR, which the profile opens; the web magazine, the menu's "catalog".
     sdk::Storyboard::registerFactory("QRGenerator", "ZVQRGeneratorViewController", [] {
         auto screen = std::make_shared<ZVQRGeneratorViewController>();

@@ -340,7 +340,7 @@ void ZVShareableDetailViewController::setupButtons() {
     auto back = sdk::Button::make(sdk::Button::Type::system);
     back->setTitle(localized("histories-edition-back"));
     back->titleEdgeInsets.left = 4;
-    back->setFrame({0, 0, 60, 40});
+    back->setFrame({0, 0, 80, 40});
     back->accessibilityIdentifier = "shareable.back";
     std::weak_ptr<ZVShareableDetailViewController> weak = std::static_pointer_cast<ZVShareableDetailViewController>(shared_from_this());
     back->addAction(
@@ -384,8 +384,8 @@ std::shared_ptr<sdk::CollectionViewCell> ZVShareableDetailViewController::cellFo
         auto cell = std::dynamic_pointer_cast<ZVShareableImageCollectionCell>(
             view.dequeueReusableCell(ZVShareableImageCollectionCell::identifier, path));
         cell->onReload = reload;
-        cell->configure(*model->image);
         cell->accessibilityIdentifier = "shareable.item.0";
+        cell->configure(*model->image);
         return cell;
     }
     const auto index = static_cast<std::size_t>(path.item());
