@@ -94,11 +94,8 @@ void ZVImageEditorViewController::backViewTapped() {
     if (auto owner = delegate.lock()) owner->imageEditorDidFinishEditingWith(text);
 }
 
-bool ZVImageEditorViewController::shouldChangeTextIn(sdk::TextView& view, sdk::Range range, const std::string& replacement) {
-    std::string next = view.text();
-    if (range.location <= next.size()) next.replace(range.location, std::min(range.length, next.size() - range.location), replacement);
-    else next += replacement;
-    return characterCount(next) <= maximumCharacters;
+bool ZVImageEditorViewController::shouldChangeTextIn(sdk::TextView& view, sdk::Range, const std::string& replacement) {
+    return characterCount(view.text() + replacement) <= maximumCharacters;
 }
 
 void ZVImageEditorViewController::textViewDidChange(sdk::TextView& view) {
@@ -285,13 +282,13 @@ void ZVImageVisorViewController::openEditor(TappableTextView& tapped) {
     editor->baseViewModel = std::make_shared<ZVImageEditorViewModel>(block, imageView->frame(), tapped.frame());
     editor->completion = nullptr;
     editor->delegate = std::static_pointer_cast<ZVImageVisorViewController>(shared_from_this());
+    child = editor;
+    lastViewTapped = textBlocks[std::min(index, textBlocks.size() - 1)];
     addChild(editor);
     view()->addSubview(editor->view());
     editor->view()->setFrame(view()->bounds());
     editor->view()->autoresizesToFillSuperview = true;
     editor->didMoveToParent(shared_from_this());
-    child = editor;
-    lastViewTapped = textBlocks[std::min(index, textBlocks.size() - 1)];
     editor->viewDidAppear(false);
 }
 
