@@ -6,6 +6,7 @@
 
 #include <sdk/ui/Storyboard.h>
 
+#include "features/content/camera/ZVCameraViewController.h"
 #include "features/content/magazine/ZVMagazineViewController.h"
 #include "features/content/pager/ZVPageControlViewController.h"
 #include "features/content/qr/ZVQRGeneratorViewController.h"
@@ -52,6 +53,9 @@ void registerContentScenes() {
                                      [] { return std::make_shared<ZVCategoryViewController>(); });
     sdk::Storyboard::registerFactory("ShareableDetail", "ZVShareableDetailViewController",
                                      [] { return std::make_shared<ZVShareableDetailViewController>(); });
+    // The camera, which the shareables list and the home's stories open.
+    sdk::Storyboard::registerFactory("Shareable", "ZVCameraViewController", [] { return std::make_shared<ZVCameraViewController>(); });
+    ZVShareableScreens::shared().camera = []() -> std::shared_ptr<sdk::ViewController> { return std::make_shared<ZVCameraViewController>(); };
     // An editable shareable opens in the image visor.
     sdk::Storyboard::registerFactory("ImageEdition", "ZVImageVisorViewController", [] { return std::make_shared<ZVImageVisorViewController>(); });
     sdk::Storyboard::registerFactory("ImageEdition", "ZVImageEditorViewController",

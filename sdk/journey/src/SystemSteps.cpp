@@ -279,8 +279,10 @@ bool runSystemStep(const Step& step, const RunnerOptions& options, std::string& 
             return runBackend(step, options, failure);
         case Step::Kind::camera: {
             if (!step.arguments.empty() && (step.arguments.front() == "allow" || step.arguments.front() == "deny")) {
-                // The person's answer to the system's camera question, from now on.
+                // The person's answer to the system's camera question (and to the microphone's,
+                // which a camera that records asks next), from now on.
                 AVCaptureDevice::setAccessAnswer(AVMediaType::video, step.arguments.front() == "allow");
+                AVCaptureDevice::setAccessAnswer(AVMediaType::audio, step.arguments.front() == "allow");
                 return true;
             }
             const bool qr = step.arguments.empty() || step.arguments.front() == "qr";
