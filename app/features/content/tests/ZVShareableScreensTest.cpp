@@ -166,7 +166,9 @@ TEST(ZVShareableViewModel, EveryFailureIsReportedOnceAndNothingLoads) {
         EXPECT_FALSE(loaded);
         EXPECT_TRUE(model->categoryShareables.empty());
         EXPECT_EQ(f.service->searches.size(), c.searches);
-        if (c.searchFails) EXPECT_TRUE(model->paginatedTableHandler.finishedPages);
+        if (c.searchFails) {
+            EXPECT_TRUE(model->paginatedTableHandler.finishedPages);
+        }
     }
 }
 
