@@ -44,11 +44,11 @@ std::shared_ptr<sdk::Button> roundButton(const std::string& title, const std::st
     return b;
 }
 
-void presentShare(ZVViewController& from, std::vector<sdk::ActivityItem> items, const std::string& idOverlay) {
+void presentShare(ZVViewController& from, std::vector<sdk::ActivityItem> items, const std::string& action, const std::string& idOverlay) {
     auto sheet = std::make_shared<sdk::ActivityViewController>(std::move(items));
     sheet->view()->accessibilityIdentifier = "camera.sheet";
     from.present(sheet, true);
-    if (auto& send = ZVContentEnvironment::shared().sendEvent) send("Camera", "Share", idOverlay);
+    if (auto& send = ZVContentEnvironment::shared().sendEvent) send("Shareable", action, idOverlay);
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void ZVPhotoPreviewViewController::viewDidLoad() {
 
 void ZVPhotoPreviewViewController::share() {
     if (!photo) return;
-    zv_camera::presentShare(*this, {sdk::ActivityItem::makeImage(*photo)}, idOverlay);
+    zv_camera::presentShare(*this, {sdk::ActivityItem::makeImage(*photo)}, "share-photo", idOverlay);
 }
 
 void ZVVideoPreviewViewController::viewDidLoad() {
@@ -127,7 +127,7 @@ void ZVVideoPreviewViewController::viewDidLoad() {
 }
 
 void ZVVideoPreviewViewController::share() {
-    zv_camera::presentShare(*this, {sdk::ActivityItem::makeFile(videoPath)}, idOverlay);
+    zv_camera::presentShare(*this, {sdk::ActivityItem::makeFile(videoPath)}, "share-video", idOverlay);
 }
 
 std::string ZVCameraViewController::temporaryMovieURL() {

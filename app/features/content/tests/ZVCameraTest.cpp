@@ -197,6 +197,13 @@ TEST(ZVCameraViewController, StartsOnTheFrontCameraAndTakesAPhotoWithItsFrame) {
     EXPECT_GT(corner[0], 200);
     const auto* middle = &photo.rgba[(static_cast<std::size_t>(photo.pixelHeight / 3) * photo.pixelWidth + photo.pixelWidth / 2) * 4];
     EXPECT_GT(middle[2], 200);
+    std::vector<std::string> events;
+    ZVContentEnvironment::shared().sendEvent = [&](const std::string& c, const std::string& a, const std::string& l) {
+        events.push_back(c + "|" + a + "|" + l);
+    };
+    preview->share();
+    EXPECT_NE(std::dynamic_pointer_cast<sdk::ActivityViewController>(preview->presentedViewController()), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"Shareable|share-photo|t1"}));
 }
 
 TEST(ZVCameraViewController, ARecordingStopsByItselfAndThePreviewShowsTheFramedMovie) {
