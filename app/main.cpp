@@ -42,6 +42,8 @@
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuWiring.h"
 #include "features/menu/ZVOptionType.h"
+#include "features/team/ZVTeamEnvironment.h"
+#include "features/team/ZVTeamScenes.h"
 #include "features/menu/ZVSideMenuHomeSource.h"
 #include "features/orders/ZVOrderDetailViewController.h"
 #include "features/orders/ZVOrderItemsViewController.h"
@@ -597,6 +599,12 @@ int main(int argc, char** argv) {
         };
         return deps;
     });
+    // The leader's group by the menu's "group" option; its search is an analytics event.
+    Zadovov::registerTeamScenes();
+    Zadovov::ZVTeamEnvironment::shared().sendEvent = [](const std::string& category, const std::string& action,
+                                                        const std::string& label) {
+        Zadovov::ZVAnalyticsCoordinator::shared().sendEvent(category, action, label);
+    };
     Zadovov::registerOrderTracingScenes();
     Zadovov::registerOrderDetailScenes();
     // The showcase opens the consultant's cart through the cart router.
