@@ -3,7 +3,8 @@
 
 namespace Zadovov {
 
-// Registers the my-group screens ("Group") and the menu's "group" option.
+// Registers the my-group screens ("Group"), the reports screens ("Reports") and the menu's
+// "group" and "reports" options.
 void registerTeamScenes();
 
 }  // namespace Zadovov

@@ -82,8 +82,8 @@ void ZVMyGroupContainerViewController::viewDidLoad() {
 
     filterButton = sdk::Button::make();
     filterButton->accessibilityIdentifier = "group.filter";
-    filterButton->setImage(sdk::Image::named("ic-filter-orange"));
     filterButton->setTitle(teamText("my_group.filter"));
+    filterButton->titleLabel()->font = sdk::Font::systemFont(13);
     filterButton->setTitleColor(primary);
     filterButton->setTintColor(primary);
     filterButton->addAction([weak](sdk::Control&) { if (auto self = weak.lock()) self->filterPressed(); },
@@ -185,19 +185,19 @@ void ZVMyGroupContainerViewController::layoutViews() {
     const double width = bounds.width() > 0 ? bounds.width() : 375;
     const double top = bounds.minY() + view()->safeAreaInsets().top;
     const double searchHeight = constraintHeightSearchBar;
-    const double fieldWidth = width - constraintWidthFilterButton - 16 - 80;
-    searchBar->setFrame(sdk::Rect(8, top + 10, fieldWidth, std::max(0.0, searchHeight - 20)));
     const bool editing = !searchCancelButton->isHidden();
-    searchButton->setFrame(sdk::Rect(8 + fieldWidth, top + 10, 80, std::max(0.0, searchHeight - 20)));
-    searchCancelButton->setFrame(sdk::Rect(8 + fieldWidth, top + 10, 80, std::max(0.0, searchHeight - 20)));
-    searchButton->setHidden(editing && searchBar->text().empty());
-    filterButton->setFrame(sdk::Rect(width - constraintWidthFilterButton, top + 10, constraintWidthFilterButton,
-                                     std::max(0.0, searchHeight - 20)));
+    const double buttonWidth = 72;
+    const double fieldWidth = width - constraintWidthFilterButton - 16 - buttonWidth - (editing ? buttonWidth : 0);
+    const double rowHeight = std::max(0.0, searchHeight - 20);
+    searchBar->setFrame(sdk::Rect(8, top + 10, fieldWidth, rowHeight));
+    searchButton->setFrame(sdk::Rect(8 + fieldWidth, top + 10, buttonWidth, rowHeight));
+    searchCancelButton->setFrame(sdk::Rect(8 + fieldWidth + buttonWidth, top + 10, buttonWidth, rowHeight));
+    filterButton->setFrame(sdk::Rect(width - constraintWidthFilterButton, top + 10, constraintWidthFilterButton, rowHeight));
     const double segmentTop = top + searchHeight;
     segmentedControl->setFrame(sdk::Rect(16, segmentTop, width - 32, constraintHeightSegmentedControl));
     segmentedControl->setHidden(constraintHeightSegmentedControl <= 0);
     const double pagesTop = segmentTop + constraintHeightSegmentedControl;
-    const double bottom = bounds.maxY() - constraintHeightViewSendMessageLabel;
+    const double bottom = bounds.maxY() - view()->safeAreaInsets().bottom - constraintHeightViewSendMessageLabel;
     containerView->setFrame(sdk::Rect(0, pagesTop, width, std::max(0.0, bottom - pagesTop)));
     if (pageViewController_) pageViewController_->view()->setFrame(sdk::Rect(0, 0, width, std::max(0.0, bottom - pagesTop)));
     viewSendMessage->setFrame(sdk::Rect(0, bottom, width, constraintHeightViewSendMessageLabel));

@@ -93,6 +93,9 @@ void ZVMyGroupViewController::finishLoading() {
     activityView->setHidden(true);
     activityIndicator->stopAnimating();
     reloadTable();
+    // A first page (a search, a filter, a refresh) is shown from its top.
+    auto model = viewModel<ZVMyGroupViewModel>();
+    if (model && model->paginatedTableHandler.currentPage == 1) tableView->setContentOffset(sdk::Point{0, 0});
 }
 
 void ZVMyGroupViewController::reloadTable() {

@@ -91,7 +91,7 @@ void ZVPersonTableViewCell::updateCheckImage() {
     build();
     auto model = viewModel.lock();
     if (!model) return;
-    checkImageView->setImage(model->isSelected ? std::optional<sdk::Image>(sdk::Image::named("check")) : std::nullopt);
+    checkImageView->setImage(model->isSelected ? std::optional<sdk::Image>(sdk::Image::named(checkImageName)) : std::nullopt);
     checkImageView->setTintColor(VizDS::VizColors::primary());
     checkImageView->setHidden(!model->isSelected);
 }

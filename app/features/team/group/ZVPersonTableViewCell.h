@@ -18,6 +18,8 @@ public:
     static constexpr const char* reuseIdentifier = "ZVPersonTableViewCell";
     static constexpr const char* originSwitchKey = "origin_field_migrupo_ios";
     static constexpr double rowHeight = 100;
+    // The check mark of a ticked member.
+    static constexpr const char* checkImageName = "icCheck";
 
     ZVPersonTableViewCell(Style style = Style::defaultStyle, std::string reuseIdentifier = {});
 
