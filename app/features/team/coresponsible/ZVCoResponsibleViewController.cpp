@@ -112,7 +112,7 @@ void ZVCoResponsibleViewController::viewDidLayoutSubviews() {
     selectedCoResponsibleLabel->setFrame(sdk::Rect(24, top + 132, width - 96, 44));
     dropDownButton->setFrame(sdk::Rect(width - 72, top + 132, 48, 44));
     progressView->setFrame(sdk::Rect(width / 2 - 20, top + 200, 40, 40));
-    actionButton->setFrame(sdk::Rect(24, bounds.maxY() - 100, width - 48, 48));
+    actionButton->setFrame(sdk::Rect(24, bounds.maxY() - view()->safeAreaInsets().bottom - 72, width - 48, 48));
     const auto container = tableViewContainerView->frame();
     tableViewContainerView->setFrame(sdk::Rect(24, top + 180, width - 48, container.height()));
     layoutDropDown();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "features/team/group/ZVGroupRequestStrategy.h"
+#include "platform/graphql/clients/GraphQLNotificationsClient.h"
 #include "platform/graphql/clients/GraphQLTeamClients.h"
 #include "platform/rest/models/ZVUser.h"
 
@@ -80,6 +81,29 @@ public:
         });
     }
     ~ScopedRoles() { ZVGroupRoles::setProviderForTesting(nullptr); }
+};
+
+class FakeReportsClient final : public GraphQLReportsClientProtocol {
+public:
+    std::vector<std::string> listAsked;
+    std::function<void(Result<std::vector<ZVReport>>)> listCompletion;
+    struct Page {
+        std::string userId, reportId;
+        int64_t pageNumber;
+        std::optional<int64_t> limit;
+        std::vector<ZVNotificationFilter> filters;
+        std::function<void(Result<ZVReport>)> completion;
+    };
+    std::vector<Page> pages;
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchReports(const std::string& userId, const std::string& reportId, int64_t pageNumber, std::optional<int64_t> limit,
+                      const std::vector<ZVNotificationFilter>& filters, std::function<void(Result<ZVReport>)> completion) override {
+        pages.push_back({userId, reportId, pageNumber, limit, filters, std::move(completion)});
+    }
+    void fetchSelectReports(const std::string& userId, std::function<void(Result<std::vector<ZVReport>>)> completion) override {
+        listAsked.push_back(userId);
+        listCompletion = std::move(completion);
+    }
 };
 
 }  // namespace Zadovov::team_test
