@@ -36,6 +36,12 @@ std::vector<ZVUser> ZVMyGroupViewModel::membersOfSegment(const std::optional<std
 
 std::optional<std::string> ZVMyGroupViewModel::sectionTitleOf(const std::string& name) {
     if (name.empty()) return std::nullopt;
+    // An ASCII first character needs no Unicode tables.
+    if (const auto c = static_cast<unsigned char>(name[0]); c < 0x80) {
+        if (c >= 'a' && c <= 'z') return std::string(1, static_cast<char>(c - 'a' + 'A'));
+        if (c >= 'A' && c <= 'Z') return std::string(1, static_cast<char>(c));
+        return std::string(otherSection);
+    }
     const auto text = icu::UnicodeString::fromUTF8(name);
     if (text.isEmpty()) return std::nullopt;
     const UChar32 first = text.char32At(0);
@@ -50,18 +56,20 @@ std::optional<std::string> ZVMyGroupViewModel::sectionTitleOf(const std::string&
 void ZVMyGroupViewModel::rebuildSections(const std::optional<std::vector<ZVUser>>& members) {
     _dataSource.clear();
     _sectionsArray.clear();
-    for (const auto& member : membersOfSegment(members)) {
-        if (!member.name) continue;
-        const auto title = sectionTitleOf(*member.name);
-        if (!title) continue;
-        auto it = _dataSource.find(*title);
-        if (it == _dataSource.end()) {
-            _sectionsArray.push_back(*title);
-            _dataSource[*title] = {member};
-        } else {
-            it->second.push_back(member);
-        }
+    auto add = [this](const ZVUser& member) {
+        if (!member.name) return;
+        auto title = sectionTitleOf(*member.name);
+        if (!title) return;
+        auto [it, isNew] = _dataSource.try_emplace(*title);
+        if (isNew) _sectionsArray.push_back(std::move(*title));
+        it->second.push_back(member);
+    };
+    // Without a segment every member stays: no filtered copy is made.
+    if (members && !segmentedOption) {
+        for (const auto& member : *members) add(member);
+        return;
     }
+    for (const auto& member : membersOfSegment(members)) add(member);
 }
 
 std::string ZVMyGroupViewModel::sectionTitle(int section) const {
