@@ -99,6 +99,19 @@ void ZVMyGroupContainerViewController::viewDidLoad() {
     segmentedControl->addAction([weak](sdk::Control&) { if (auto self = weak.lock()) self->segmentedDidChange(); },
                                 sdk::ControlEvent::valueChanged);
     root->addSubview(segmentedControl);
+    // A finger's tap on a segment: one transparent target over each segment.
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        auto target = sdk::Button::make(sdk::Button::Type::custom);
+        target->accessibilityIdentifier = "group.segment." + std::to_string(i);
+        target->setTitle(segments[i]);
+        target->addAction(
+            [weak, i](sdk::Control&) {
+                if (auto self = weak.lock()) self->segmentedControl->tapSegment(i);
+            },
+            sdk::ControlEvent::touchUpInside);
+        segmentedControl->addSubview(target);
+        segmentTargets_.push_back(target);
+    }
 
     containerView = std::make_shared<sdk::View>();
     root->addSubview(containerView);
@@ -154,6 +167,7 @@ void ZVMyGroupContainerViewController::viewDidLoad() {
             if (auto self = weak.lock()) self->updateMessageBar(self->activeTab);
         };
     }
+    updateSegmentTargets();
     setupButtons();
     reloadWithSearchText();
 }
@@ -196,6 +210,10 @@ void ZVMyGroupContainerViewController::layoutViews() {
     const double segmentTop = top + searchHeight;
     segmentedControl->setFrame(sdk::Rect(16, segmentTop, width - 32, constraintHeightSegmentedControl));
     segmentedControl->setHidden(constraintHeightSegmentedControl <= 0);
+    for (std::size_t i = 0; i < segmentTargets_.size(); ++i) {
+        const double segmentWidth = (width - 32) / static_cast<double>(segmentTargets_.size());
+        segmentTargets_[i]->setFrame(sdk::Rect(segmentWidth * static_cast<double>(i), 0, segmentWidth, constraintHeightSegmentedControl));
+    }
     const double pagesTop = segmentTop + constraintHeightSegmentedControl;
     const double bottom = bounds.maxY() - view()->safeAreaInsets().bottom - constraintHeightViewSendMessageLabel;
     containerView->setFrame(sdk::Rect(0, pagesTop, width, std::max(0.0, bottom - pagesTop)));
@@ -203,6 +221,15 @@ void ZVMyGroupContainerViewController::layoutViews() {
     viewSendMessage->setFrame(sdk::Rect(0, bottom, width, constraintHeightViewSendMessageLabel));
     labelSellersSelected->setFrame(sdk::Rect(16, 0, width - 180, constraintHeightViewSendMessageLabel));
     sendMessageButton->setFrame(sdk::Rect(width - 160, 0, 150, constraintHeightViewSendMessageLabel));
+}
+
+void ZVMyGroupContainerViewController::updateSegmentTargets() {
+    const auto primary = VizDS::VizColors::primary();
+    for (std::size_t i = 0; i < segmentTargets_.size(); ++i) {
+        const bool selected = static_cast<int>(i) == segmentedControl->selectedSegmentIndex();
+        segmentTargets_[i]->setBackgroundColor(selected ? primary : sdk::Color::hex("#F8F8F8"));
+        segmentTargets_[i]->setTitleColor(selected ? sdk::Color::whiteColor() : primary);
+    }
 }
 
 void ZVMyGroupContainerViewController::reloadWithSearchText() {
@@ -218,8 +245,9 @@ void ZVMyGroupContainerViewController::reloadWithSearchText() {
     for (auto& c : text)
         if (c == ' ') c = '_';
     model->search(text, false, 0, true, false);
-    // A search that sends nothing (a code opens the profile) leaves nothing to wait for.
-    if (model->isOnlyNumbers && !model->showingIndicators) enableControls();
+    // A search that sends nothing (a code opens the profile, or no one is signed in) leaves
+    // nothing to wait for.
+    if (!model->user || (model->isOnlyNumbers && !model->showingIndicators)) enableControls();
 }
 
 void ZVMyGroupContainerViewController::enableControls() {
@@ -325,6 +353,7 @@ void ZVMyGroupContainerViewController::showPage(int previous) {
         if (page) self->pageViewController_->setViewControllers({page}, direction, false);
     });
     segmentedControl->setSelectedSegmentIndex(activeTab);
+    updateSegmentTargets();
     if (_isSelecting) updateMessageBar(activeTab);
 }
 

@@ -102,8 +102,11 @@ public:
 
 private:
     void resetPaging();
+    // The segments as drawn: the chosen one filled with the primary colour.
+    void updateSegmentTargets();
     void layoutViews();
     std::shared_ptr<sdk::PageViewController> pageViewController_;
+    std::vector<std::shared_ptr<sdk::Button>> segmentTargets_;
     std::string lastSearchText_;
 };
 
