@@ -30,7 +30,8 @@ ZVReport reportWith(std::vector<std::string> columns, std::vector<std::vector<st
     r.totalPages = 2;
     ZVReportFilter f;
     f.name = "Estado";
-    f.options = {{"Activa"}, {"Inactiva"}};
+    f.options = {ZVReportDetailFilter{"Activa", std::nullopt, std::nullopt, std::nullopt, false, false},
+                 ZVReportDetailFilter{"Inactiva", std::nullopt, std::nullopt, std::nullopt, false, false}};
     r.filterOptions = {f};
     return r;
 }
