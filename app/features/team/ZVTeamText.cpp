@@ -9,8 +9,9 @@ std::string teamText(std::string_view key) { return localized(key); }
 
 std::string fillFormat(const std::string& format, const std::string& argument) {
     for (std::size_t at = format.find('%'); at != std::string::npos; at = format.find('%', at + 1)) {
-        for (std::string_view spec : {"%@", "%ld", "%lu", "%d", "%i"}) {
-            if (format.compare(at, spec.size(), spec) == 0) return format.substr(0, at) + argument + format.substr(at + spec.size());
+        for (std::string_view placeholder : {"%@", "%ld", "%lu", "%d", "%i"}) {
+            if (format.compare(at, placeholder.size(), placeholder) == 0)
+                return format.substr(0, at) + argument + format.substr(at + placeholder.size());
         }
     }
     return format;
