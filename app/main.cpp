@@ -43,6 +43,9 @@
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuWiring.h"
 #include "features/menu/ZVOptionType.h"
+#include "features/team/ZVTeamEnvironment.h"
+#include "features/team/coresponsible/ZVCoResponsibleViewController.h"
+#include "features/team/ZVTeamScenes.h"
 #include "features/menu/ZVSideMenuHomeSource.h"
 #include "features/orders/ZVOrderDetailViewController.h"
 #include "features/orders/ZVOrderItemsViewController.h"
@@ -464,6 +467,22 @@ void wireFrameworks() {
             training->configure(ZVTrainingMenuItem{item ? item->title : std::string()}, nullptr);
             screen = training;
         }
+        if (key == "coResponsible") {
+            // The indicators option with the co-responsible choice on: whose indicators first,
+            // then the indicators, once the screen is gone.
+            auto choice = ZVViewController::instantiate<ZVCoResponsibleViewController>();
+            if (!choice) choice = std::make_shared<ZVCoResponsibleViewController>();
+            choice->baseViewModel = std::make_shared<ZVCoResponsibleViewModel>();
+            std::weak_ptr<ZVCoResponsibleViewController> weak = choice;
+            choice->onCoResponsibleSelected = [weak](bool proceed) {
+                auto self = weak.lock();
+                auto navigation = self ? self->navigationController() : nullptr;
+                if (!navigation) return;
+                navigation->popViewController(true);
+                if (proceed) navigation->pushViewController(sdk::Storyboard("Menu").instantiateViewController("metrics"), true);
+            };
+            screen = choice;
+        }
         if (screen && item && (key == "growth" || key == "wellness")) screen->setTitle(item->title);
         return screen;
     };
@@ -695,6 +714,19 @@ int main(int argc, char** argv) {
         };
         return deps;
     });
+    // The leader's group by the menu's "group" option; its search is an analytics event.
+    Zadovov::registerTeamScenes();
+    // The menu's options as the report links name them.
+    Zadovov::ZVTeamEnvironment::shared().isNativeOption = [](const std::string& text) {
+        return Zadovov::nativeOption::fromRawValue(text).has_value();
+    };
+    Zadovov::ZVTeamEnvironment::shared().isStandardWebview = [](const std::string& text) {
+        return Zadovov::standardWebview::fromRawValue(text).has_value();
+    };
+    Zadovov::ZVTeamEnvironment::shared().sendEvent = [](const std::string& category, const std::string& action,
+                                                        const std::string& label) {
+        Zadovov::ZVAnalyticsCoordinator::shared().sendEvent(category, action, label);
+    };
     Zadovov::registerOrderTracingScenes();
     Zadovov::registerOrderDetailScenes();
     // The showcase opens the consultant's cart through the cart router.

@@ -14,6 +14,8 @@
 //                  country), which gives a leader's indicators their section titles
 //   calculator-off the estimated-profit calculator switched off, so a leader's indicators
 //                  begin with her indicator cards
+//   coresponsible  the co-responsible choice switched on for every profile, so a leader's
+//                  indicators option first asks whose indicators to show
 #include <httplib.h>
 
 #include <map>
@@ -43,6 +45,7 @@ const std::map<std::string, std::map<std::string, std::string>>& variants() {
            R"([{"name":"Activas","code":1},{"name":"Facturación","code":2},{"name":"Retención","code":3},{"name":"Nuevas","code":4}])"}}},
         {"country-vask", {{"show_ganancia", R"({"is_country_vask":true,"show_ganancia_from_cycle":0})"}}},
         {"calculator-off", {{"app_status_calculator_ios", "disabled"}}},
+        {"coresponsible", {{"coresponsible", R"({"enable":true,"profiles":[]})"}}},
     };
     return table;
 }
