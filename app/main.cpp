@@ -28,6 +28,7 @@
 #include <sdk/foundation/UserDefaults.h>
 
 #include "features/calendar/attendance/ZVAssistanceScenes.h"
+#include "features/profile/terms/ZVSignInScreens.h"
 #include "features/calendar/attendance/ZVAssistanceViewController.h"
 #include "features/calendar/attendance/ZVWorkshopDetailViewController.h"
 #include "features/calendar/calendar/ZVCalendarViewController.h"
@@ -623,7 +624,10 @@ int main(int argc, char** argv) {
         Zadovov::registerImpersonation();
         Zadovov::registerClassicLoginScenes();
         Zadovov::ZVLaunchHooks hooks;
-        hooks.loginFlowFactory = Zadovov::makeLoginFlowFactory();
+        // The sign-in road's legal screens of the profile area: the login screen's terms, selling
+        // guidelines and digital signature, and the loading gate's terms and pending agreements.
+        auto signInScreens = std::make_shared<Zadovov::profile::ZVSignInScreens>();
+        hooks.loginFlowFactory = Zadovov::makeLoginFlowFactory(signInScreens);
         // A consultant who signed in before goes straight to her home: the stored session is
         // taken up again and the home's user configuration follows the stored user.
         hooks.restoreSession = [] {
@@ -661,9 +665,11 @@ int main(int argc, char** argv) {
         };
         // The menu cache opens on a background queue while the launch goes on.
         hooks.configureServices.push_back([] { Zadovov::prepareMenuStore(); });
-        hooks.configureServices.push_back([] {
+        hooks.configureServices.push_back([signInScreens] {
             Zadovov::ZQLoadingConditionDependencies gate = Zadovov::loadingGateDependencies();
             gate.graphQLProtocol = std::make_shared<LoginUserLoading>();
+            gate.screens = signInScreens;
+            gate.termsViewModel = signInScreens;
             Zadovov::setLoadingGateDependencies(std::move(gate));
             Zadovov::ZVTabBarEnvironment tabs = Zadovov::tabBarEnvironment();
             tabs.tagType = tabTag;
