@@ -28,6 +28,7 @@
 #include <sdk/foundation/UserDefaults.h>
 
 #include "features/calendar/attendance/ZVAssistanceScenes.h"
+#include "features/profile/profile/ZVProfileV2Container.h"
 #include "features/profile/terms/ZVSignInScreens.h"
 #include "features/calendar/attendance/ZVAssistanceViewController.h"
 #include "features/calendar/attendance/ZVWorkshopDetailViewController.h"
@@ -523,57 +524,16 @@ void wireFrameworks() {
     };
 }
 
-// HOOK (profile feature): the profile screen is not part of the application yet. Until that
-// feature registers its own "Menu"/"profile" scene in place of this one, the menu's profile entry
-// opens this page: the personal data of the embedded screens and the password change of the
-// sign-in area.
-class ProfilePendingViewController final : public Zadovov::ZVViewController {
-public:
-    static constexpr std::string_view identifier = "profile.pending";
-    static constexpr std::string_view changePasswordIdentifier = "profile.changePassword";
-    static constexpr std::string_view personalDataIdentifier = "profile.personalData";
-    void viewDidLoad() override {
-        ZVViewController::viewDidLoad();
-        view()->accessibilityIdentifier = std::string(identifier);
-        const auto title = Zadovov::localizedForStoredCountry("menu.profile");
-        setTitle(title == "menu.profile" ? std::string("Mi perfil") : title);
-        const double width = view()->bounds().width() > 0 ? view()->bounds().width() : 375;
-        auto change = sdk::Button::make();
-        change->accessibilityIdentifier = std::string(changePasswordIdentifier);
-        const auto changeTitle = Zadovov::localizedForStoredCountry("profile.change_password");
-        change->setTitle(changeTitle == "profile.change_password" ? std::string("Cambiar contraseña") : changeTitle);
-        change->setFrame(sdk::Rect(16, 176, width - 32, 44));
-        std::weak_ptr<ProfilePendingViewController> weak =
-            std::static_pointer_cast<ProfilePendingViewController>(shared_from_this());
-        change->addAction(
-            [weak](sdk::Control&) {
-                auto self = weak.lock();
-                auto navigation = self ? self->navigationController() : nullptr;
-                if (!navigation) return;
-                auto model = std::make_shared<Zadovov::ZVChangePasswordViewModel>(Zadovov::ZVService::shared());
-                navigation->pushViewController(std::make_shared<Zadovov::ZVChangePasswordViewController>(model), true);
-            },
-            sdk::ControlEvent::touchUpInside);
-        view()->addSubview(change);
-
-        auto data = sdk::Button::make();
-        data->accessibilityIdentifier = std::string(personalDataIdentifier);
-        const auto dataTitle = Zadovov::localizedForStoredCountry("profile.personal_data");
-        data->setTitle(dataTitle == "profile.personal_data" ? std::string("Mis datos") : dataTitle);
-        data->setFrame(sdk::Rect(16, 120, width - 32, 44));
-        data->addAction(
-            [weak](sdk::Control&) {
-                auto self = weak.lock();
-                auto navigation = self ? self->navigationController() : nullptr;
-                if (navigation) navigation->pushViewController(makePersonalDataScreen(), true);
-            },
-            sdk::ControlEvent::touchUpInside);
-        view()->addSubview(data);
-    }
-};
-
-void wireProfileFallback() {
-    sdk::Storyboard::registerFactory("Menu", "profile", [] { return std::make_shared<ProfilePendingViewController>(); });
+// The profile area: its container opens from the menu's "profile" option, and opens the personal
+// data of the embedded screens and the password change of the sign-in area.
+void wireProfile() {
+    auto& hooks = Zadovov::profile::ZVProfileHooks::shared();
+    hooks.makePersonalData = [] { return makePersonalDataScreen(); };
+    hooks.makeChangePassword = []() -> std::shared_ptr<sdk::ViewController> {
+        auto model = std::make_shared<Zadovov::ZVChangePasswordViewModel>(Zadovov::ZVService::shared());
+        return std::make_shared<Zadovov::ZVChangePasswordViewController>(model);
+    };
+    Zadovov::profile::registerProfileScenes();
 }
 
 // HOOKS (inbox and content features): the home's bell opens the scene "Main"/
@@ -615,8 +575,8 @@ int main(int argc, char** argv) {
     wireFrameworks();
     wirePushUserRegistration();
     wireChat();
-    // After the frameworks: the profile page stands in front of their personal data screen.
-    wireProfileFallback();
+    // After the frameworks: the profile container stands in front of their personal data screen.
+    wireProfile();
     const std::string principal(Zadovov::ZVPrincipalDelegate::className);
     sdk::Application::registerDelegateClass(principal, [] {
         // The session service becomes the shell's shared service before the launch runs.

@@ -145,14 +145,51 @@ void ZVInformationModuleView::build() {
     segmentedControlTab->accessibilityIdentifier = std::string(segmentedIdentifier);
     segmentedControlTab->setSelectedSegmentIndex(0);
     segmentedControlTab->translatesAutoresizingMaskIntoConstraints = false;
+    segmentedControlTab->setHidden(true);
     insideView->addSubview(segmentedControlTab);
     std::weak_ptr<ZVInformationModuleView> weak = std::static_pointer_cast<ZVInformationModuleView>(shared_from_this());
     segmentedControlTab->addAction(
         [weak](sdk::Control&) {
             auto self = weak.lock();
-            if (self && self->didChangeOption) self->didChangeOption(self->segmentedControlTab->selectedSegmentIndex());
+            if (!self) return;
+            self->showSelectedSegment();
+            if (self->didChangeOption) self->didChangeOption(self->segmentedControlTab->selectedSegmentIndex());
         },
         sdk::ControlEvent::valueChanged);
+    auto segments = sdk::View::make<sdk::View>();
+    segments->translatesAutoresizingMaskIntoConstraints = false;
+    segments->setCornerRadius(4);
+    segments->setBackgroundColor(sdk::Color::hex("#EEEEEE"));
+    insideView->addSubview(segments);
+    std::vector<std::shared_ptr<sdk::Constraint>> segmentConstraints = {
+        segments->topAnchor().constraintEqualTo(segmentedControlTab->topAnchor()),
+        segments->leadingAnchor().constraintEqualTo(segmentedControlTab->leadingAnchor()),
+        segments->trailingAnchor().constraintEqualTo(segmentedControlTab->trailingAnchor()),
+        segments->bottomAnchor().constraintEqualTo(segmentedControlTab->bottomAnchor()),
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto button = sdk::Button::make();
+        button->accessibilityIdentifier = "information.segment." + std::to_string(i);
+        button->translatesAutoresizingMaskIntoConstraints = false;
+        button->setCornerRadius(4);
+        segments->addSubview(button);
+        segmentConstraints.push_back(button->topAnchor().constraintEqualTo(segments->topAnchor()));
+        segmentConstraints.push_back(button->bottomAnchor().constraintEqualTo(segments->bottomAnchor()));
+        segmentConstraints.push_back(button->widthAnchor().constraintEqualTo(segments->widthAnchor(), 1.0 / 3.0, 0));
+        segmentConstraints.push_back(i == 0 ? button->leadingAnchor().constraintEqualTo(segments->leadingAnchor())
+                                            : button->leadingAnchor().constraintEqualTo(segmentButtons[i - 1]->trailingAnchor()));
+        button->addAction(
+            [weak, i](sdk::Control&) {
+                auto self = weak.lock();
+                if (!self || self->segmentedControlTab->selectedSegmentIndex() == i) return;
+                self->segmentedControlTab->setSelectedSegmentIndex(i);
+                self->segmentedControlTab->sendActions(sdk::ControlEvent::valueChanged);
+            },
+            sdk::ControlEvent::touchUpInside);
+        segmentButtons[i] = button;
+    }
+    sdk::Constraint::activate(segmentConstraints);
+    showSelectedSegment();
     std::vector<std::shared_ptr<sdk::Constraint>> constraints = {
         insideView->topAnchor().constraintEqualTo(topAnchor(), 8),
         insideView->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
@@ -206,7 +243,20 @@ void ZVInformationModuleView::build() {
 }
 
 void ZVInformationModuleView::setTabTitles(const std::vector<std::string>& titles) {
-    for (std::size_t i = 0; i < 3; ++i) segmentedControlTab->setTitle(i < titles.size() ? titles[i] : std::string(), i);
+    for (std::size_t i = 0; i < 3; ++i) {
+        segmentedControlTab->setTitle(i < titles.size() ? titles[i] : std::string(), i);
+        segmentButtons[i]->setTitle(i < titles.size() ? titles[i] : std::string());
+    }
+}
+
+void ZVInformationModuleView::showSelectedSegment() {
+    const int selected = segmentedControlTab->selectedSegmentIndex();
+    for (int i = 0; i < 3; ++i) {
+        auto& b = segmentButtons[i];
+        b->setBackgroundColor(i == selected ? sdk::Color::hex("#E87722") : sdk::Color::clear());
+        b->setTitleColor(i == selected ? sdk::Color::whiteColor() : sdk::Color::hex("#333333"));
+        b->titleLabel()->font = i == selected ? sdk::Font::systemFont(14, sdk::Font::Weight::semibold) : sdk::Font::systemFont(14);
+    }
 }
 
 void ZVInformationModuleView::setRows(const std::vector<std::string>& titles, const std::vector<std::string>& texts) {
@@ -238,6 +288,8 @@ void ZVInformationModuleViewController::viewDidLoad() {
                 self->viewModel->editContactInformationAction();
         };
         moduleView->setTabTitles(viewModel->tabTitles());
+        moduleView->segmentedControlTab->setSelectedSegmentIndex(static_cast<int>(viewModel->selectedTab));
+        moduleView->showSelectedSegment();
     }
     refresh();
 }

@@ -66,7 +66,10 @@ public:
     void setRows(const std::vector<std::string>& titles, const std::vector<std::string>& texts);
 
     std::shared_ptr<sdk::View> insideView;
+    // The selection's state; the three segment buttons draw it and change it with a tap.
     std::shared_ptr<sdk::SegmentedControl> segmentedControlTab;
+    std::array<std::shared_ptr<sdk::Button>, 3> segmentButtons;
+    void showSelectedSegment();
     std::array<std::shared_ptr<sdk::Label>, 4> rowTitles, rowTexts;
     std::shared_ptr<sdk::Button> editButton;
 
