@@ -12,6 +12,7 @@
 
 #include "features/profile/ZVProfileText.h"
 #include "features/profile/profile/ZVContactInformationUpdate.h"
+#include "features/profile/settings/ZVConfiguration.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
@@ -359,6 +360,8 @@ void ZVProfileV2ContainerViewController::openContactUpdate() {
 void registerProfileScenes() {
     ZVViewController::registerScene<ZVProfileV2ContainerViewController>();
     sdk::Storyboard::registerFactory("Menu", "profile", [] { return ZVViewController::instantiate<ZVProfileV2ContainerViewController>(); });
+    ZVViewController::registerScene<ZVConfigurationViewController>();
+    sdk::Storyboard::registerFactory("Menu", "config", [] { return ZVViewController::instantiate<ZVConfigurationViewController>(); });
 }
 
 }  // namespace Zadovov::profile
