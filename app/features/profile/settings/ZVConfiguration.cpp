@@ -151,10 +151,10 @@ void ZVConfigurationViewController::reloadRows() {
     switches.clear();
     std::vector<std::shared_ptr<sdk::Constraint>> constraints;
     std::shared_ptr<sdk::View> above;
-    auto pin = [&](const std::shared_ptr<sdk::View>& v, double gap, double height) {
+    auto pin = [&](const std::shared_ptr<sdk::View>& v, double gap, double height, double inset = 0) {
         v->translatesAutoresizingMaskIntoConstraints = false;
         list_->addSubview(v);
-        constraints.push_back(v->leadingAnchor().constraintEqualTo(list_->leadingAnchor()));
+        constraints.push_back(v->leadingAnchor().constraintEqualTo(list_->leadingAnchor(), inset));
         constraints.push_back(v->trailingAnchor().constraintEqualTo(list_->trailingAnchor()));
         constraints.push_back(above ? v->topAnchor().constraintEqualTo(above->bottomAnchor(), gap)
                                     : v->topAnchor().constraintEqualTo(list_->topAnchor(), gap));
@@ -166,8 +166,7 @@ void ZVConfigurationViewController::reloadRows() {
         header->setText(item->sectionTitle());
         header->font = sdk::Font::systemFont(13, sdk::Font::Weight::semibold);
         header->textColor = sdk::Color::hex("#777777");
-        pin(header, 16, 28);
-        constraints.push_back(header->leadingAnchor().constraintEqualTo(list_->leadingAnchor(), 16));
+        pin(header, 16, 28, 16);
         for (const auto& option : item->options) {
             auto row = sdk::View::make<sdk::View>();
             row->setBackgroundColor(sdk::Color::whiteColor());
