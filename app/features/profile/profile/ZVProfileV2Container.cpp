@@ -12,6 +12,7 @@
 
 #include "features/profile/ZVProfileText.h"
 #include "features/profile/profile/ZVContactInformationUpdate.h"
+#include "features/profile/help/ZVHelp.h"
 #include "features/profile/settings/ZVConfiguration.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVConfig.h"
@@ -362,6 +363,7 @@ void registerProfileScenes() {
     sdk::Storyboard::registerFactory("Menu", "profile", [] { return ZVViewController::instantiate<ZVProfileV2ContainerViewController>(); });
     ZVViewController::registerScene<ZVConfigurationViewController>();
     sdk::Storyboard::registerFactory("Menu", "config", [] { return ZVViewController::instantiate<ZVConfigurationViewController>(); });
+    registerHelpScenes();
 }
 
 }  // namespace Zadovov::profile

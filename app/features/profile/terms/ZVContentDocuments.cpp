@@ -66,7 +66,13 @@ void ZVContentDocuments::fetchMasterRef(std::function<void(std::optional<std::st
 
 void ZVContentDocuments::search(std::string_view templateText, const std::string& masterRef,
                                 std::function<void(std::optional<nlohmann::json>)> completion) {
-    const ZVContentFilter filter = {{"masterRef", masterRef}, {"lang", contentLanguage()}};
+    searchWithParameters(templateText, nlohmann::json{{"masterRef", masterRef}}, std::move(completion));
+}
+
+void ZVContentDocuments::searchWithParameters(std::string_view templateText, const nlohmann::json& parameters,
+                                              std::function<void(std::optional<nlohmann::json>)> completion) {
+    ZVContentFilter filter = parameters.is_object() ? parameters : nlohmann::json::object();
+    if (!filter.contains("lang")) filter["lang"] = contentLanguage();
     client_->searchContent(templateText, filter, [completion](const ZVResponse& response) {
         std::optional<nlohmann::json> answer;
         if (!response.error && response.statusCode >= 200 && response.statusCode < 300 && response.data) {

@@ -35,6 +35,11 @@ public:
     // nothing on any failure. On the main queue.
     virtual void search(std::string_view templateText, const std::string& masterRef,
                         std::function<void(std::optional<nlohmann::json>)> completion) = 0;
+    // The same search with more placeholder values (role, country, ...) than the ref and language.
+    virtual void searchWithParameters(std::string_view templateText, const nlohmann::json& parameters,
+                                      std::function<void(std::optional<nlohmann::json>)> completion) {
+        search(templateText, parameters.value("masterRef", std::string()), std::move(completion));
+    }
 };
 
 // Over the REST stack's content requests.
@@ -44,6 +49,8 @@ public:
     void fetchMasterRef(std::function<void(std::optional<std::string> ref, bool failed)> completion) override;
     void search(std::string_view templateText, const std::string& masterRef,
                 std::function<void(std::optional<nlohmann::json>)> completion) override;
+    void searchWithParameters(std::string_view templateText, const nlohmann::json& parameters,
+                              std::function<void(std::optional<nlohmann::json>)> completion) override;
 
     // The language of the stored country's documents ("es-cl", "pt-br").
     static std::string contentLanguage();
