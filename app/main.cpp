@@ -29,6 +29,7 @@
 
 #include "features/calendar/attendance/ZVAssistanceScenes.h"
 #include "features/profile/profile/ZVProfileV2Container.h"
+#include "features/profile/settings/ZVDataDeletionLauncher.h"
 #include "features/profile/terms/ZVSignInScreens.h"
 #include "features/calendar/attendance/ZVAssistanceViewController.h"
 #include "features/calendar/attendance/ZVWorkshopDetailViewController.h"
@@ -520,7 +521,7 @@ void wireFrameworks() {
     });
     ZorudedeViewController::openDataDeletion() = [](const std::shared_ptr<sdk::NavigationController>& from,
                                                     const std::shared_ptr<sdk::ViewController>& root) {
-        ConsentraWrapper::open(from, root);
+        profile::ZVDataDeletionLauncher::open(from, root);
     };
 }
 
@@ -616,13 +617,7 @@ int main(int argc, char** argv) {
         };
         // The side menu's environment from the bundle's "ENVIRONMENT"; an unknown one keeps its default.
         hooks.configureMenuEnvironment = [] { Zadovov::VizMenuWrapper::configureEnvironment(); };
-        hooks.configureDataDeletion = [] {
-            using E = Zadovov::ZVFrameworkEnvironment;
-            const auto environment = Zadovov::frameworkEnvironment(Zadovov::AppEnvironmentConfig::environment());
-            Consentra::ConsentraConfig::shared().configure(environment == E::prd   ? Consentra::Environment::prd()
-                                                           : environment == E::hml ? Consentra::Environment::hml()
-                                                                                   : Consentra::Environment::dev());
-        };
+        hooks.configureDataDeletion = [] { Zadovov::profile::ZVDataDeletionLauncher::configure(); };
         // The menu cache opens on a background queue while the launch goes on.
         hooks.configureServices.push_back([] { Zadovov::prepareMenuStore(); });
         hooks.configureServices.push_back([signInScreens] {

@@ -92,6 +92,10 @@ export ZV_INFO_NOTEBOOK_HOST_DEV="${ZV_INFO_NOTEBOOK_HOST_DEV:-${backend#http://
 export ZV_INFO_LGPD_SERVICE_HOST_DEV="${ZV_INFO_LGPD_SERVICE_HOST_DEV:-$backend}"
 export ZV_INFO_LGPD_TOKEN_HOST_DEV="${ZV_INFO_LGPD_TOKEN_HOST_DEV:-$backend}"
 export ZV_INFO_LGPD_TOKEN_CREDENTIAL_DEV="${ZV_INFO_LGPD_TOKEN_CREDENTIAL_DEV:-Basic am91cm5leTp3YWxr}"
+# The bundle's "HML" runs the deletion flow against the homologation hosts.
+export ZV_INFO_LGPD_SERVICE_HOST_HML="${ZV_INFO_LGPD_SERVICE_HOST_HML:-$backend}"
+export ZV_INFO_LGPD_TOKEN_HOST_HML="${ZV_INFO_LGPD_TOKEN_HOST_HML:-$backend}"
+export ZV_INFO_LGPD_TOKEN_CREDENTIAL_HML="${ZV_INFO_LGPD_TOKEN_CREDENTIAL_HML:-Basic am91cm5leTp3YWxr}"
 # The notebook signs its consultant token with a key the deployment supplies.
 export ZV_INFO_NOTEBOOK_SIGNING_KEY="${ZV_INFO_NOTEBOOK_SIGNING_KEY:-journey-notebook-signing-key}"
 # The commercial back end's system account, as its local stand-in knows it.
