@@ -28,6 +28,8 @@
 #include <sdk/foundation/UserDefaults.h>
 
 #include "features/calendar/attendance/ZVAssistanceScenes.h"
+#include "features/menu/ZVSideMenu.h"
+#include "features/profile/profile/ZVProfileHeaderUseCases.h"
 #include "features/profile/profile/ZVProfileV2Container.h"
 #include "features/profile/settings/ZVDataDeletionLauncher.h"
 #include "features/profile/terms/ZVSignInScreens.h"
@@ -527,7 +529,29 @@ void wireFrameworks() {
 
 // The profile area: its container opens from the menu's "profile" option, and opens the personal
 // data of the embedded screens and the password change of the sign-in area.
+// The side menu's profile header over the profile area's use cases.
+class ProfileHeaderUseCase final : public Zadovov::GetProfileUseCaseProtocol {
+public:
+    VizMenu::VizMenuUserInfo execute() override { return useCase_.execute(); }
+
+private:
+    Zadovov::profile::GetProfileUseCase useCase_;
+};
+class ProfileHeaderDataUseCase final : public Zadovov::GetProfileDataUseCaseProtocol {
+public:
+    void load(std::function<void()> completion) override { useCase_->execute(std::move(completion)); }
+    VizProfile::ProfileConfiguration profileConfiguration() override { return useCase_->makeProfileConfiguration().configuration; }
+    VizProfile::VizProfileRequest profileRequest() override { return useCase_->makeProfileConfiguration().request; }
+    bool impersonatedMyself() override { return useCase_->makeProfileConfiguration().impersonatedMyself; }
+
+private:
+    std::shared_ptr<Zadovov::profile::GetProfileDataUseCase> useCase_ = std::make_shared<Zadovov::profile::GetProfileDataUseCase>();
+};
+
 void wireProfile() {
+    auto& header = Zadovov::ZVProfileHeaderUseCases::shared();
+    header.makeProfile = [] { return std::make_shared<ProfileHeaderUseCase>(); };
+    header.makeProfileData = [] { return std::make_shared<ProfileHeaderDataUseCase>(); };
     auto& hooks = Zadovov::profile::ZVProfileHooks::shared();
     hooks.makePersonalData = [] { return makePersonalDataScreen(); };
     hooks.makeChangePassword = []() -> std::shared_ptr<sdk::ViewController> {
