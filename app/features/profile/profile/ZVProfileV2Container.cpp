@@ -1,7 +1,8 @@
 // ZVProfileV2Container.cpp — loading the profile, the header texts and the container screen.
 #include "features/profile/profile/ZVProfileV2Container.h"
 
-#include <cctype>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include <VizGraphQLClient/VizGraphQLClient.h>
 #include <sdk/foundation/AsciiCase.h>
@@ -28,21 +29,25 @@ std::int64_t cycleNumber(std::int64_t cycleId) {
     return text.size() >= 6 ? std::stoll(text.substr(4, 2)) : cycleId;
 }
 
-// Every word with its first letter upper case and the others lower case (ASCII and Latin-1
-// letters of two bytes are left as they come after the first).
+// Every word with its first letter upper case and the others lower case, letters of any script.
 std::string capitalisedWords(const std::string& text) {
-    std::string out;
+    icu::UnicodeString in = icu::UnicodeString::fromUTF8(text);
+    icu::UnicodeString out;
     bool start = true;
-    for (char c : text) {
-        if (c == ' ') {
+    for (int32_t i = 0; i < in.length();) {
+        const UChar32 c = in.char32At(i);
+        i += U16_LENGTH(c);
+        if (u_isspace(c)) {
             start = true;
-            out += c;
+            out.append(c);
             continue;
         }
-        out += start ? sdk::ascii::uppercased(c) : sdk::ascii::lowercased(c);
+        out.append(start ? u_toupper(c) : u_tolower(c));
         start = false;
     }
-    return out;
+    std::string result;
+    out.toUTF8String(result);
+    return result;
 }
 
 ZVCountryType storedCountry() {
