@@ -238,8 +238,7 @@ void ZVHelpDetailViewController::viewDidLoad() {
 void ZVHelpDetailViewController::open(const ZVHelpArticle& article, sdk::ViewController& from) {
     auto navigation = from.navigationController();
     if (!navigation) return;
-    auto screen = sdk::Storyboard(std::string(kStoryboardName)).instantiateViewController<ZVViewController>("ZVHelpDetailViewController");
-    if (!screen) return;
+    auto screen = std::make_shared<ZVHelpDetailViewController>();
     screen->baseViewModel = std::make_shared<ZVHelpDetailViewModel>(article);
     screen->completion = nullptr;
     navigation->pushViewController(screen, true);
@@ -506,7 +505,8 @@ void ZVContactViewController::showPhoneOptions(const std::vector<std::string>& p
 }
 
 void registerHelpScenes() {
-    sdk::Storyboard::registerFactory("Help", "ZVHelpDetailViewController", [] { return std::make_shared<ZVHelpDetailViewController>(); });
+    // The article screen is opened with its article by the help centre itself: the other areas'
+    // openers of the "Help" article scene pass no article yet, and keep their own fallback.
     sdk::Storyboard::registerFactory("Help", "ZVHelpViewController", [] { return std::make_shared<ZVHelpViewController>(); });
     sdk::Storyboard::registerFactory("Contact", "ZVContactViewController", [] { return std::make_shared<ZVContactViewController>(); });
     for (const char* option : {"helpCenter", "faqs"}) {
