@@ -1,8 +1,8 @@
 // Journey.cpp — reading journeys and walking them on the headless screen.
 #include <sdk/journey/Journey.h>
 
-#include "BrowserSignIn.h"
 #include "FingerReach.h"
+#include "JourneyHands.h"
 #include "JourneyPictures.h"
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include <sys/resource.h>
@@ -507,6 +508,13 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
                 failure = "there is no window to picture";
                 return false;
             }
+            // A measured walk lays the screen out as a picture would and draws nothing: the
+            // drawing libraries are the walk's camera, not the application.
+            if (const char* pictures = std::getenv("ZV_JOURNEY_PICTURES"); pictures && std::string_view(pictures) == "off") {
+                layOut(*w);
+                ++snapshotCount_;
+                return true;
+            }
             std::error_code ec;
             std::filesystem::create_directories(options_.outputFolder, ec);
             char number[16];
@@ -579,7 +587,15 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             nav->popViewController(true);
             return true;
         }
-        case Step::Kind::browserSignIn: return completeBrowserSignIn(w, step.text, step.secret, failure);
+        case Step::Kind::browserSignIn: {
+            std::string why;
+            const auto* hands = detail::handsBackend(why);
+            if (!hands || !hands->completeBrowserSignIn) {
+                failure = "the browser cannot be reached: " + why;
+                return false;
+            }
+            return hands->completeBrowserSignIn(w, step.text, step.secret, failure);
+        }
         case Step::Kind::sleep: {
             const double start = Clock::shared().uptime();
             while (Clock::shared().uptime() - start < step.seconds) pump(std::min(0.05, step.seconds));
@@ -670,5 +686,22 @@ int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegat
     std::fflush(stdout);
     return 0;
 }
+
+namespace detail {
+const HandsBackend* handsBackend(std::string& why) {
+    struct Loaded {
+        const HandsBackend* backend = nullptr;
+        std::string why;
+    };
+    static const Loaded library = [] {
+        Loaded loaded;
+        loaded.backend = loadLibraryTable<HandsBackend>(handsLibraryFile, handsLibrarySymbol, reinterpret_cast<const void*>(&parse),
+                                                        loaded.why);
+        return loaded;
+    }();
+    why = library.why;
+    return library.backend;
+}
+}  // namespace detail
 
 }  // namespace sdk::journey

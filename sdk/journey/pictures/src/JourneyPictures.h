@@ -1,6 +1,7 @@
 // JourneyPictures.h — the table of the library that pictures a journey's screens (the screen
 // renderer and the system keyboard's frame), loaded by the runner at its first snapshot so that
-// a process walked without pictures (the keyboard) never maps the drawing libraries.
+// a process walked without pictures (the keyboard, a measured walk) never maps the drawing
+// libraries.
 #pragma once
 
 #include <string>
