@@ -558,6 +558,19 @@ void wireProfile() {
         auto model = std::make_shared<Zadovov::ZVChangePasswordViewModel>(Zadovov::ZVService::shared());
         return std::make_shared<Zadovov::ZVChangePasswordViewController>(model);
     };
+    // The profile page's rows open the areas' screens by their menu options (the signed-in
+    // consultant's own), and the personal QR code once the content area registers it.
+    auto menuScene = [](const char* option) -> std::shared_ptr<sdk::ViewController> {
+        if (!sdk::Storyboard::hasScene("Menu", option)) return nullptr;
+        return sdk::Storyboard("Menu").instantiateViewController(option);
+    };
+    hooks.makeOrders = [menuScene](const Zadovov::ZVUser&) { return menuScene("orders"); };
+    hooks.makeIndicators = [menuScene](const Zadovov::ZVUser&, bool) { return menuScene("metrics"); };
+    hooks.makeBills = [menuScene](const Zadovov::ZVUser&) { return menuScene("accounts"); };
+    hooks.makeMyQR = []() -> std::shared_ptr<sdk::ViewController> {
+        if (!sdk::Storyboard::hasScene("QRGenerator", "ZVQRGeneratorViewController")) return nullptr;
+        return sdk::Storyboard("QRGenerator").instantiateViewController("ZVQRGeneratorViewController");
+    };
     Zadovov::profile::registerProfileScenes();
 }
 

@@ -1,6 +1,9 @@
 // ZVProfileV2Container.cpp — loading the profile, the header texts and the container screen.
 #include "features/profile/profile/ZVProfileV2Container.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
@@ -13,6 +16,7 @@
 
 #include "features/profile/ZVProfileText.h"
 #include "features/profile/profile/ZVContactInformationUpdate.h"
+#include "features/profile/profile/ZVProfileV2ViewModel.h"
 #include "features/profile/help/ZVHelp.h"
 #include "features/profile/settings/ZVConfiguration.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
@@ -280,13 +284,62 @@ void ZVProfileV2ContainerViewController::build() {
     std::weak_ptr<ZVProfileV2ContainerViewController> weak =
         std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
     above = moduleHost_;
-    const std::vector<std::tuple<std::string_view, std::string, std::function<std::shared_ptr<sdk::ViewController>()>>> rows = {
-        {personalDataIdentifier, "Datos personales", [] { auto& h = ZVProfileHooks::shared(); return h.makePersonalData ? h.makePersonalData() : nullptr; }},
-        {changePasswordIdentifier, profileText("profile.change_password"),
-         [] { auto& h = ZVProfileHooks::shared(); return h.makeChangePassword ? h.makeChangePassword() : nullptr; }},
-    };
+    // The profile page's rows for the viewed consultant.
+    std::vector<std::tuple<std::string, std::string, std::function<std::shared_ptr<sdk::ViewController>()>>> rows;
+    if (viewModel->user) {
+        ZVProfileV2ViewModel page(*viewModel->user);
+        page.loadOptions();
+        const ZVUser viewed = *viewModel->user;
+        const bool isCurrent = page.currentUser && page.currentUser->code == viewed.code;
+        for (const auto option : page.items) {
+            std::string id;
+            std::function<std::shared_ptr<sdk::ViewController>()> make;
+            auto& h = ZVProfileHooks::shared();
+            switch (option) {
+                case ZVProfileOption::personalInformation:
+                    id = std::string(personalDataIdentifier);
+                    make = [] { auto& k = ZVProfileHooks::shared(); return k.makePersonalData ? k.makePersonalData() : nullptr; };
+                    break;
+                case ZVProfileOption::changePassword:
+                    id = std::string(changePasswordIdentifier);
+                    make = [] { auto& k = ZVProfileHooks::shared(); return k.makeChangePassword ? k.makeChangePassword() : nullptr; };
+                    break;
+                case ZVProfileOption::orders:
+                    id = "profile.orders";
+                    make = [viewed] { auto& k = ZVProfileHooks::shared(); return k.makeOrders ? k.makeOrders(viewed) : nullptr; };
+                    break;
+                case ZVProfileOption::indicators:
+                    id = "profile.indicators";
+                    make = [viewed, isCurrent] {
+                        auto& k = ZVProfileHooks::shared();
+                        return k.makeIndicators ? k.makeIndicators(viewed, isCurrent) : nullptr;
+                    };
+                    break;
+                case ZVProfileOption::bills:
+                    id = "profile.bills";
+                    make = [viewed] { auto& k = ZVProfileHooks::shared(); return k.makeBills ? k.makeBills(viewed) : nullptr; };
+                    break;
+                case ZVProfileOption::QRGenerator:
+                    id = "profile.myQR";
+                    make = [] { auto& k = ZVProfileHooks::shared(); return k.makeMyQR ? k.makeMyQR() : nullptr; };
+                    break;
+            }
+            (void)h;
+            rows.emplace_back(id, profileOption::title(option), make);
+        }
+    }
+    // The personal data stays reachable from the profile as before, also where the page does not list it.
+    const bool listed = std::any_of(rows.begin(), rows.end(), [](const auto& r) { return std::get<0>(r) == personalDataIdentifier; });
+    if (!listed)
+        rows.insert(rows.begin(), {std::string(personalDataIdentifier), "Datos personales",
+                                   [] { auto& k = ZVProfileHooks::shared(); return k.makePersonalData ? k.makePersonalData() : nullptr; }});
+    // Two rows side by side, so every action of the page stands above the tab bar.
+    std::shared_ptr<sdk::View> rowAbove = above;
+    std::shared_ptr<sdk::View> left;
+    std::size_t index = 0;
     for (const auto& [id, text, make] : rows) {
         auto row = sdk::Button::make();
+        row->titleLabel()->font = sdk::Font::systemFont(14);
         row->accessibilityIdentifier = std::string(id);
         row->setTitle(text);
         row->setTitleColor(sdk::Color::hex("#333333"));
@@ -294,10 +347,16 @@ void ZVProfileV2ContainerViewController::build() {
         row->setCornerRadius(5);
         row->translatesAutoresizingMaskIntoConstraints = false;
         root->addSubview(row);
-        constraints.push_back(row->topAnchor().constraintEqualTo(above->bottomAnchor(), 10));
-        constraints.push_back(row->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 14));
-        constraints.push_back(row->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -14));
-        constraints.push_back(row->heightAnchor().constraintEqualToConstant(50));
+        const bool first = index % 2 == 0;
+        constraints.push_back(row->topAnchor().constraintEqualTo(rowAbove->bottomAnchor(), 6));
+        constraints.push_back(row->heightAnchor().constraintEqualToConstant(44));
+        constraints.push_back(row->widthAnchor().constraintEqualTo(root->widthAnchor(), 0.5, -17));
+        if (first) {
+            constraints.push_back(row->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 14));
+            left = row;
+        } else {
+            constraints.push_back(row->leadingAnchor().constraintEqualTo(left->trailingAnchor(), 6));
+        }
         auto factory = make;
         row->addAction(
             [weak, factory](sdk::Control&) {
@@ -307,7 +366,8 @@ void ZVProfileV2ContainerViewController::build() {
                 if (navigation && screen) navigation->pushViewController(screen, true);
             },
             sdk::ControlEvent::touchUpInside);
-        above = row;
+        if (!first) rowAbove = row;
+        ++index;
     }
     sdk::Constraint::activate(constraints);
 }

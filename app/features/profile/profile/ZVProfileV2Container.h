@@ -75,6 +75,10 @@ private:
 struct ZVProfileHooks {
     std::function<std::shared_ptr<sdk::ViewController>()> makePersonalData;
     std::function<std::shared_ptr<sdk::ViewController>()> makeChangePassword;
+    std::function<std::shared_ptr<sdk::ViewController>(const ZVUser&)> makeOrders;
+    std::function<std::shared_ptr<sdk::ViewController>(const ZVUser&, bool isCurrentUser)> makeIndicators;
+    std::function<std::shared_ptr<sdk::ViewController>(const ZVUser&)> makeBills;
+    std::function<std::shared_ptr<sdk::ViewController>()> makeMyQR;
     static ZVProfileHooks& shared();
 };
 
