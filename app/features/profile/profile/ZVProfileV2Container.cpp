@@ -320,7 +320,7 @@ void ZVProfileV2ContainerViewController::build() {
                     make = [viewed] { auto& k = ZVProfileHooks::shared(); return k.makeBills ? k.makeBills(viewed) : nullptr; };
                     break;
                 case ZVProfileOption::QRGenerator:
-                    id = "profile.myQR";
+                    id = "profile.qr";
                     make = [] { auto& k = ZVProfileHooks::shared(); return k.makeMyQR ? k.makeMyQR() : nullptr; };
                     break;
             }
