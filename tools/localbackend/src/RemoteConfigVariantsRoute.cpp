@@ -16,6 +16,8 @@
 //                  begin with her indicator cards
 //   coresponsible  the co-responsible choice switched on for every profile, so a leader's
 //                  indicators option first asks whose indicators to show
+//   signature      the digital signature and the selling-guidelines terms of the sign-in road
+//                  switched on
 #include <httplib.h>
 
 #include <map>
@@ -46,6 +48,7 @@ const std::map<std::string, std::map<std::string, std::string>>& variants() {
         {"country-vask", {{"show_ganancia", R"({"is_country_vask":true,"show_ganancia_from_cycle":0})"}}},
         {"calculator-off", {{"app_status_calculator_ios", "disabled"}}},
         {"coresponsible", {{"coresponsible", R"({"enable":true,"profiles":[]})"}}},
+        {"signature", {{"digital_firm_enabled", "true"}, {"cb_term_ventas_enabled", "true"}}},
     };
     return table;
 }
