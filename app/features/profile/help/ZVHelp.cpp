@@ -58,8 +58,8 @@ std::shared_ptr<sdk::Label> rowLabel(const std::string& text, sdk::Font font, sd
 // Lays views one under the other in `list`, each pinned to its sides with the given insets.
 struct Column {
     std::shared_ptr<sdk::View> list;
-    std::vector<std::shared_ptr<sdk::Constraint>> constraints;
-    std::shared_ptr<sdk::View> above;
+    std::vector<std::shared_ptr<sdk::Constraint>> constraints{};
+    std::shared_ptr<sdk::View> above{};
     void add(const std::shared_ptr<sdk::View>& v, double gap, double inset, std::optional<double> height = std::nullopt) {
         v->translatesAutoresizingMaskIntoConstraints = false;
         list->addSubview(v);

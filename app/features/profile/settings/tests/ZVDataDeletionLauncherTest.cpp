@@ -16,7 +16,9 @@ TEST(ZVDataDeletionLauncher, MapsTheEnvironmentExactly) {
         SCOPED_TRACE(c.value);
         auto environment = ZVDataDeletionLauncher::consentraEnvironment(c.value);
         ASSERT_EQ(environment.has_value(), c.kind.has_value());
-        if (environment) EXPECT_EQ(environment->kind, *c.kind);
+        if (environment) {
+            EXPECT_EQ(environment->kind, *c.kind);
+        }
     }
     EXPECT_EQ(ZVDataDeletionLauncher::consentraEnvironment("MOCKS")->apiKey, "");
 }

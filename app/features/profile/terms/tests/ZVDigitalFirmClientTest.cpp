@@ -89,7 +89,9 @@ TEST(ZVDigitalFirmModel, DecodesExactKeysAndGivesTheLinkOnlyForCodeTwo) {
         SCOPED_TRACE(c.name);
         auto model = ZVDigitalFirmModel::decode(nlohmann::json::parse(c.json));
         ASSERT_EQ(model.has_value(), c.decodes);
-        if (model) EXPECT_EQ(model->contractLink(), c.link);
+        if (model) {
+            EXPECT_EQ(model->contractLink(), c.link);
+        }
     }
     ZVDigitalFirmModel model{2, DigitalFirmData{std::nullopt, "E", "L"}, "m"};
     EXPECT_EQ(model.encode(), nlohmann::json::parse(R"({"Code":2,"Data":{"Estado":"E","link":"L"},"Message":"m"})"));

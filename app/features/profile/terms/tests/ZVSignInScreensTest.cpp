@@ -409,9 +409,15 @@ TEST(ZVDigitalFirmLoadingViewModel, ChoosesTheBackEndByCountryAndRole) {
         auto outcome = s.load(s.model("9009", c.country, c.role));
         EXPECT_EQ(s.firm->calls, c.contract);
         EXPECT_EQ(s.signature->calls, c.gateway);
-        if (c.contract) EXPECT_EQ(std::get<std::string>(outcome), "https://firma.example/c");
-        if (c.gateway) EXPECT_EQ(std::get<DigitalSignature>(outcome), prompt());
-        if (!c.contract && !c.gateway) EXPECT_TRUE(std::holds_alternative<std::monostate>(outcome));
+        if (c.contract) {
+            EXPECT_EQ(std::get<std::string>(outcome), "https://firma.example/c");
+        }
+        if (c.gateway) {
+            EXPECT_EQ(std::get<DigitalSignature>(outcome), prompt());
+        }
+        if (!c.contract && !c.gateway) {
+            EXPECT_TRUE(std::holds_alternative<std::monostate>(outcome));
+        }
     }
 }
 
