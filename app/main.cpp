@@ -706,6 +706,12 @@ int main(int argc, char** argv) {
     Zadovov::ZVTeamEnvironment::shared().isStandardWebview = [](const std::string& text) {
         return Zadovov::standardWebview::fromRawValue(text).has_value();
     };
+    // A member of the leader's group opens the profile container on her own record.
+    Zadovov::ZVTeamEnvironment::shared().makeProfile = [](const Zadovov::ZVUser& user,
+                                                          const std::string& type) -> std::shared_ptr<sdk::ViewController> {
+        return std::make_shared<Zadovov::profile::ZVProfileV2ContainerViewController>(
+            std::make_shared<Zadovov::profile::ZVProfileV2ContainerViewModel>(user, type));
+    };
     Zadovov::ZVTeamEnvironment::shared().sendEvent = [](const std::string& category, const std::string& action,
                                                         const std::string& label) {
         Zadovov::ZVAnalyticsCoordinator::shared().sendEvent(category, action, label);
