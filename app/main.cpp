@@ -37,6 +37,7 @@
 #include "features/calendar/attendance/ZVWorkshopDetailViewController.h"
 #include "features/calendar/calendar/ZVCalendarViewController.h"
 #include "features/calendar/recycling/ZVRecyclingViewController.h"
+#include "features/campaigns/ZVAwardListViewController.h"
 #include "features/campaigns/ZVCampaignsScenes.h"
 #include "features/growth/ZVGrowthScenes.h"
 #include "features/indicators/ZVIndicatorsScenes.h"
@@ -51,6 +52,8 @@
 #include "features/team/ZVTeamEnvironment.h"
 #include "features/team/coresponsible/ZVCoResponsibleViewController.h"
 #include "features/team/ZVTeamScenes.h"
+#include "features/team/reports/ZVReportsViewController.h"
+#include "features/team/reports/ZVReportsViewModel.h"
 #include "features/menu/ZVSideMenuHomeSource.h"
 #include "features/orders/ZVOrderDetailViewController.h"
 #include "features/orders/ZVOrderItemsViewController.h"
@@ -105,6 +108,8 @@
 #include "platform/uikit/MenuNavigation.h"
 #include "features/content/ZVContentEnvironment.h"
 #include "features/content/ZVContentScenes.h"
+#include "features/content/pages/ZVPageViewController.h"
+#include "features/content/pages/ZVPageViewModel.h"
 #include "features/content/shareables/ZVShareableViewController.h"
 #include "features/content/shareables/ZVShareableDetailViewController.h"
 #include "platform/rest/clients/ZVRestSettings.h"
@@ -558,6 +563,16 @@ void wireFrameworks() {
     registerGrowthScenes();
     // The awards area (campaigns, recognitions, highlighted wall) by the menu's recognition option.
     registerCampaignsScenes();
+    // A recognition's report is the team area's reports screen on that report; a campaign's "see
+    // more" is the content area's page of that document.
+    ZVAwardRoutes::reportScreen() = [](const std::string& reportId) -> std::shared_ptr<sdk::ViewController> {
+        auto screen = ZVViewController::instantiate<ZVReportsViewController>();
+        if (screen) screen->baseViewModel = ZVReportsViewModel::make(reportId);
+        return screen;
+    };
+    ZVAwardRoutes::pageScreen() = [](const std::string& pageId) -> std::shared_ptr<sdk::ViewController> {
+        return ZVPageViewController::make(ZVPageViewModel::make(pageId));
+    };
     // The home's bell opens the inbox over the gateway's notifications; a debt opens the bills
     // payment once its area registers that screen, an order notification the order's detail.
     auto& inbox = ZVInboxEnvironment::shared();
