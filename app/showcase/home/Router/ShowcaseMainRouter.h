@@ -94,9 +94,9 @@ public:
     struct RouteRecord {
         enum class Kind { cardSearch, offersList, remoteOffersList, basket, unifiedBasket, webCart, sortSheet, filterSheet };
         Kind kind;
-        CardSearchRoute search;
-        std::optional<OffersListRoute> offersList;
-        std::optional<RemoteOffersListRoute> remoteOffersList;
+        CardSearchRoute search{};
+        std::optional<OffersListRoute> offersList{};
+        std::optional<RemoteOffersListRoute> remoteOffersList{};
         bool shouldSync = false;
         std::optional<SortOptionsModels::ViewModel> sortOptions;
         bool shown = false;
