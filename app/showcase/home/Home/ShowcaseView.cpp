@@ -100,7 +100,7 @@ void ShowcaseView::setupConstraints() {
         scrollView->topAnchor().constraintEqualTo(safeAreaLayoutGuide()->topAnchor()),
         scrollView->leadingAnchor().constraintEqualTo(leadingAnchor()),
         scrollView->trailingAnchor().constraintEqualTo(trailingAnchor()),
-        scrollView->bottomAnchor().constraintEqualTo(bottomAnchor()),
+        scrollView->bottomAnchor().constraintEqualTo(safeAreaLayoutGuide()->bottomAnchor()),
         contentView->topAnchor().constraintEqualTo(scrollView->topAnchor()),
         contentView->leftAnchor().constraintEqualTo(scrollView->leftAnchor()),
         contentView->bottomAnchor().constraintEqualTo(scrollView->bottomAnchor()),
