@@ -2,6 +2,8 @@
 // links, and the app bar.
 #include "Home/ShowcaseView.h"
 
+#include <algorithm>
+
 #include <VirazEdad/FeatureToggle.h>
 #include <VirazEdad/VizSessionManager.h>
 #include <VizDS/Feedback.h>
@@ -109,6 +111,12 @@ void ShowcaseView::setupConstraints() {
         low,
         showcaseCycleView->heightAnchor().constraintGreaterThanOrEqualToConstant(61),
     });
+}
+
+void ShowcaseView::layoutSubviews() {
+    sdk::View::layoutSubviews();
+    const double end = std::max(0.0, contentView->frame().size.height - scrollView->bounds().size.height);
+    if (scrollView->contentOffset().y > end) scrollView->setContentOffset({scrollView->contentOffset().x, end});
 }
 
 void ShowcaseView::showBanners(const BannersSection& section) {
