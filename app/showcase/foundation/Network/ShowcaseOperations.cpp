@@ -114,6 +114,11 @@ void from_json(const nlohmann::json& j, AddToBasketResponse& value) {
     sdk::json::optional(j, "errors", value.errors);
 }
 
+void from_json(const nlohmann::json& j, SendBasketOrderResponse& value) {
+    sdk::json::require(j, "data", value.data);
+    sdk::json::optional(j, "errors", value.errors);
+}
+
 void from_json(const nlohmann::json& j, CleanSearchHistoryData& value) {
     zv_showcase_operations::requireValue(j, "cleanSearchHistory", value.cleanSearchHistory);
 }
