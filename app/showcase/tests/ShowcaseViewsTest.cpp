@@ -180,7 +180,7 @@ TEST_F(ShowcaseViews, WithoutAKeyWindowTheSnackbarIsNotShown) {
     EXPECT_FALSE(snackbar->superview());
 }
 
-TEST_F(ShowcaseViews, TheHomeShowsItsErrorViewWhenTheHostCannotReadyTheSessionAndItsTryAgainLoadsTheShowcase) {
+TEST_F(ShowcaseViews, TheHomeShowsItsErrorViewWhenTheHostCannotReadyTheSessionAndItsTryAgainAsksAgain) {
     Host host;
     auto hostManager = std::make_shared<showcase_test_support::TestHost>();
     hostManager->warmupAnswer = false;
@@ -197,13 +197,14 @@ TEST_F(ShowcaseViews, TheHomeShowsItsErrorViewWhenTheHostCannotReadyTheSessionAn
     EXPECT_EQ(root->view()->subviews().back(), error);
     EXPECT_EQ(hostManager->headerCalls, 0);
     host.picture("root-error");
+    // The try-again asks the host to ready the session again; once it has, the showcase is
+    // asked for (its worker asks the host for the headers); without a gateway address it
+    // fails, and the error view is shown again over the content.
+    hostManager->warmupAnswer = true;
     error->tryAgainButton->sendActions(sdk::ControlEvent::touchUpInside);
-    // The try-again asks for the showcase itself (its worker asks the host for the headers);
-    // without a gateway address it fails, and the error view is shown again over the content.
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return hostManager->headerCalls >= 1; }));
-    sdk::test::drainMainQueue();
-    EXPECT_EQ(hostManager->warmupCalls, 1);
-    EXPECT_EQ(root->view()->subviews().back(), error);
+    EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return root->view()->subviews().back() == error; }));
+    EXPECT_EQ(hostManager->warmupCalls, 2);
     VirazEdad::Logger::setOutput(previousOutput);
 }
 

@@ -35,8 +35,14 @@ std::shared_ptr<VizDS::ui::VizButton> optionButton(const std::string& icon) {
                                                          VizDS::AvailableTheme::onPrimary, 0);
     button->setTitle(std::nullopt);
     button->translatesAutoresizingMaskIntoConstraints = false;
-    button->accessibilityLabel = icon;
     Shimmer::setShimmerPlaceholder(*button, true);
+    // The option's icon after its text; taps go to the button.
+    auto glyph = std::make_shared<VizDS::ui::IconView>(18, VizDSIcons::getIcon(icon));
+    glyph->isUserInteractionEnabled = false;
+    glyph->translatesAutoresizingMaskIntoConstraints = false;
+    button->addSubview(glyph);
+    sdk::Constraint::activate({glyph->rightAnchor().constraintEqualTo(button->rightAnchor(), -8),
+                               glyph->centerYAnchor().constraintEqualTo(button->centerYAnchor())});
     return button;
 }
 

@@ -55,6 +55,7 @@ void ShowcaseInteractor::warmUp() {
         sdk::DispatchQueue::main().async([weak, ready] {
             auto self = weak.lock();
             if (!self) return;
+            self->warmedUp_ = ready;
             if (ready) return self->syncBasket(true);
             if (self->presenter) self->presenter->presentShowcaseError();
         });

@@ -39,6 +39,8 @@ public:
     virtual std::optional<Category> currentCategory() const = 0;
     virtual std::optional<std::string> currentSortBy() const = 0;
     virtual std::optional<FilterOptions> currentFilterOptions() const = 0;
+    // Whether the host's warm-up has readied the session.
+    virtual bool isWarmedUp() const = 0;
 };
 
 class ShowcaseInteractor final : public ShowcaseInteractorProtocol, public std::enable_shared_from_this<ShowcaseInteractor> {
@@ -66,6 +68,7 @@ public:
     std::optional<Category> currentCategory() const override { return selectedCategory; }
     std::optional<std::string> currentSortBy() const override { return sortBy; }
     std::optional<FilterOptions> currentFilterOptions() const override { return filterOptions; }
+    bool isWarmedUp() const override { return warmedUp_; }
 
     Cycle cycle;
     std::shared_ptr<ShowcasePresenterProtocol> presenter;
@@ -95,6 +98,7 @@ private:
     // Every new listing (category, brand, sort or filters) gets a new number; an answer of an
     // earlier listing is dropped.
     std::uint64_t listing_ = 0;
+    bool warmedUp_ = false;
 };
 
 }  // namespace VizShowcase

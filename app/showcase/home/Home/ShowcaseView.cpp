@@ -2,6 +2,8 @@
 // links, and the app bar.
 #include "Home/ShowcaseView.h"
 
+#include <algorithm>
+
 #include <VirazEdad/FeatureToggle.h>
 #include <VirazEdad/VizSessionManager.h>
 #include <VizDS/Feedback.h>
@@ -100,7 +102,7 @@ void ShowcaseView::setupConstraints() {
         scrollView->topAnchor().constraintEqualTo(safeAreaLayoutGuide()->topAnchor()),
         scrollView->leadingAnchor().constraintEqualTo(leadingAnchor()),
         scrollView->trailingAnchor().constraintEqualTo(trailingAnchor()),
-        scrollView->bottomAnchor().constraintEqualTo(bottomAnchor()),
+        scrollView->bottomAnchor().constraintEqualTo(safeAreaLayoutGuide()->bottomAnchor()),
         contentView->topAnchor().constraintEqualTo(scrollView->topAnchor()),
         contentView->leftAnchor().constraintEqualTo(scrollView->leftAnchor()),
         contentView->bottomAnchor().constraintEqualTo(scrollView->bottomAnchor()),
@@ -109,6 +111,12 @@ void ShowcaseView::setupConstraints() {
         low,
         showcaseCycleView->heightAnchor().constraintGreaterThanOrEqualToConstant(61),
     });
+}
+
+void ShowcaseView::layoutSubviews() {
+    sdk::View::layoutSubviews();
+    const double end = std::max(0.0, contentView->frame().size.height - scrollView->bounds().size.height);
+    if (scrollView->contentOffset().y > end) scrollView->setContentOffset({scrollView->contentOffset().x, end});
 }
 
 void ShowcaseView::showBanners(const BannersSection& section) {

@@ -308,7 +308,10 @@ void ShowcaseViewController::searchViewDidTapSearch() {
 void ShowcaseViewController::searchViewDidTapSearchButton() { openCardSearch(); }
 
 void ShowcaseViewController::showcaseViewDidTapTryAgain() {
-    if (interactor) interactor->fetchShowcase();
+    if (!interactor) return;
+    // A session the host could not ready is readied again first: the showcase cannot load without it.
+    if (!interactor->isWarmedUp()) return interactor->warmUp();
+    interactor->fetchShowcase();
 }
 
 void ShowcaseViewController::showcaseViewDidTapTryAgainForContext() {

@@ -130,6 +130,8 @@ void OffersView::configure(const OfferCardsModels::ViewModel& page, VizDS::Avail
         loadMoreButton->leftAnchor().constraintEqualTo(contentStackView->leftAnchor(), 8),
         loadMoreButton->rightAnchor().constraintEqualTo(contentStackView->rightAnchor(), -8),
     });
+    // The table does not scroll: the screen's scroll view does, over every row of it.
+    offersTableView->visibleCellLimit = std::max(offersTableView->visibleCellLimit, viewModel->cards.size());
     offersTableView->reloadData();
     // The table is as high as its rows: the screen's scroll view scrolls them.
     offersTableHeight->constant = contentHeight();

@@ -33,6 +33,11 @@ void ShowcaseMainRouter::setOffersListFactories(OffersListFactory card, RemoteOf
     zv_showcase_main_router::remoteOffersList() = std::move(remote);
 }
 
+const ShowcaseMainRouter::OffersListFactory& ShowcaseMainRouter::offersListFactory() { return zv_showcase_main_router::cardOffersList(); }
+const ShowcaseMainRouter::RemoteOffersListFactory& ShowcaseMainRouter::remoteOffersListFactory() {
+    return zv_showcase_main_router::remoteOffersList();
+}
+
 ShowcaseMainRouter::ShowcaseMainRouter(std::weak_ptr<sdk::ViewController> viewController,
                                        std::weak_ptr<ShowcaseHostManagerProtocol> hostManager)
     : viewController(std::move(viewController)), hostManager(std::move(hostManager)),

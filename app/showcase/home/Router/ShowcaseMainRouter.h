@@ -69,6 +69,8 @@ public:
     using RemoteOffersListFactory = std::function<std::shared_ptr<sdk::ViewController>(
         const RemoteOffersListRoute& route, UpdateCompletion updateCompletion, std::shared_ptr<ShowcaseHostManagerProtocol> hostManager)>;
     static void setOffersListFactories(OffersListFactory card, RemoteOffersListFactory remote);
+    static const OffersListFactory& offersListFactory();
+    static const RemoteOffersListFactory& remoteOffersListFactory();
 
     // The cart router is resolved once, now, from the process's router registry.
     ShowcaseMainRouter(std::weak_ptr<sdk::ViewController> viewController, std::weak_ptr<ShowcaseHostManagerProtocol> hostManager);

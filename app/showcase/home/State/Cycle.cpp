@@ -26,8 +26,11 @@ std::optional<std::string> Cycle::dateText(std::string_view text, std::string_vi
 }
 
 std::string Cycle::displayText() const {
-    return std::to_string(number) + " | " + dateText(startDate, datePattern, "dd/MM").value_or("") + " a " +
-           dateText(endDate, datePattern, "dd/MM").value_or("");
+    // The host keeps the order system's dates as days ("yyyy-MM-dd"); those read too.
+    auto day = [](const std::string& text) {
+        return dateText(text, datePattern, "dd/MM").value_or(dateText(text, "yyyy-MM-dd", "dd/MM").value_or(""));
+    };
+    return std::to_string(number) + " | " + day(startDate) + " a " + day(endDate);
 }
 
 void from_json(const nlohmann::json& j, Cycle& value) {

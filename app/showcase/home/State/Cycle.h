@@ -27,7 +27,8 @@ struct Cycle {
     static std::optional<Cycle> fromSession(const VirazEdad::VizCycle* cycle);
     // A date text rewritten from one pattern to another; nothing when it does not read.
     static std::optional<std::string> dateText(std::string_view text, std::string_view inputFormat, std::string_view outputFormat);
-    // "<number> | dd/MM a dd/MM"; a date that does not read is the empty text.
+    // "<number> | dd/MM a dd/MM", each date read in the pattern or as a day ("yyyy-MM-dd"); a
+    // date that reads neither way is the empty text.
     std::string displayText() const;
 };
 void from_json(const nlohmann::json& j, Cycle& value);

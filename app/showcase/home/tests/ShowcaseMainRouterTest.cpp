@@ -25,6 +25,9 @@ public:
 class ShowcaseMainRouterTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The module's own scenes, put back after each test.
+        basketFactory_ = ShowcaseScenes::basketFactory();
+        cardSearchFactory_ = ShowcaseScenes::cardSearchFactory();
         home_ = std::make_shared<sdk::ViewController>();
         navigation_ = std::make_shared<sdk::NavigationController>(home_);
         window_ = std::make_shared<sdk::Window>();
@@ -33,14 +36,18 @@ protected:
         host_ = std::make_shared<showcase_test_support::TestHost>();
     }
     void TearDown() override {
-        ShowcaseScenes::setBasketFactory(nullptr);
-        ShowcaseScenes::setCardSearchFactory(nullptr);
-        ShowcaseMainRouter::setOffersListFactories(nullptr, nullptr);
+        ShowcaseScenes::setBasketFactory(basketFactory_);
+        ShowcaseScenes::setCardSearchFactory(cardSearchFactory_);
+        ShowcaseMainRouter::setOffersListFactories(offersList_, remoteOffersList_);
         VirazEdad::Router::shared().unregisterType<VirazEdad::CartRouterDelegate>();
         sdk::test::drainMainQueue();
     }
     std::shared_ptr<ShowcaseMainRouter> router() { return std::make_shared<ShowcaseMainRouter>(home_, host_); }
 
+    ShowcaseScenes::BasketFactory basketFactory_;
+    ShowcaseScenes::CardSearchFactory cardSearchFactory_;
+    ShowcaseMainRouter::OffersListFactory offersList_ = ShowcaseMainRouter::offersListFactory();
+    ShowcaseMainRouter::RemoteOffersListFactory remoteOffersList_ = ShowcaseMainRouter::remoteOffersListFactory();
     std::shared_ptr<sdk::ViewController> home_;
     std::shared_ptr<sdk::NavigationController> navigation_;
     std::shared_ptr<sdk::Window> window_;
@@ -82,6 +89,9 @@ TEST_F(ShowcaseMainRouterTest, TheBasketsOpenInTheirOwnFullScreenNavigationContr
 }
 
 TEST_F(ShowcaseMainRouterTest, ARouteWithoutItsSceneIsRecordedAndShowsNothing) {
+    ShowcaseScenes::setBasketFactory(nullptr);
+    ShowcaseScenes::setCardSearchFactory(nullptr);
+    ShowcaseMainRouter::setOffersListFactories(nullptr, nullptr);
     auto r = router();
     Category category{"c1", "Perfumes", std::nullopt};
     r->routeToCardSearch(std::string("labial"), category, nullptr);

@@ -1,0 +1,303 @@
+// ShowcaseHomeViewsTest.cpp — the home's views on their own: the banner strip's copies, timer,
+// start position and loop correction; the brand tabs' selection, theme and analytics order; the
+// category chips' selection, pending links and option texts; the offer table's pages, states and
+// bounded picture cache.
+#include <gtest/gtest.h>
+
+#include <VirazEdad/VizSessionManager.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Window.h>
+
+#include "Analytics/AnalyticsSingleton.h"
+#include "Brand/ContextSelectorView.h"
+#include "Carousel/Carousel.h"
+#include "Category/CategoryView.h"
+#include "Offers/OffersView.h"
+#include "ShowcaseTestSupport.h"
+#include "State/ShowcaseFilterState.h"
+#include "State/ShowcaseTheme.h"
+
+namespace VizShowcase::showcase_home_views_test {
+namespace {
+
+class Pictures final : public CarouselDelegate {
+public:
+    std::vector<std::size_t> asked, selected;
+    std::vector<std::function<void(std::optional<sdk::Image>)>> pending;
+    void loadImage(std::size_t index, std::function<void(std::optional<sdk::Image>)> completion) override {
+        asked.push_back(index);
+        pending.push_back(std::move(completion));
+    }
+    void didSelectItem(Carousel&, std::size_t index) override { selected.push_back(index); }
+};
+
+class ShowcaseHomeViewsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        showcase_test_support::resetSession();
+        VirazEdad::VizSessionManager::shared().language = "es-AR";
+        VirazEdad::VizSessionManager::shared().setBrand(VirazEdad::VizBrand::zodod);
+        resetShowcaseTheme();
+        setShowcaseFilterOptions(std::nullopt);
+        window_ = std::make_shared<sdk::Window>(sdk::Rect{{0, 0}, {390, 844}});
+    }
+    void TearDown() override {
+        window_.reset();
+        sdk::test::drainMainQueue();
+        resetShowcaseTheme();
+        setShowcaseFilterOptions(std::nullopt);
+        VirazEdad::VizSessionManager::shared().setBrand(VirazEdad::VizBrand::zodod);
+    }
+    std::shared_ptr<Carousel> carousel() {
+        auto strip = Carousel::make({358, 176}, 8);
+        strip->setFrame({{0, 0}, {390, 200}});
+        window_->addSubview(strip);
+        strip->delegate = pictures_;
+        return strip;
+    }
+    std::shared_ptr<sdk::Window> window_;
+    std::shared_ptr<Pictures> pictures_ = std::make_shared<Pictures>();
+};
+
+TEST_F(ShowcaseHomeViewsTest, TheStripRepeatsItsBannersThreeTimesAndStartsOnTheMiddleCopy) {
+    sdk::test::ScopedManualClock clock;
+    auto strip = carousel();
+    struct Case {
+        std::size_t count, displayed;
+        bool rotating, indicator;
+    };
+    for (const auto& c : {Case{0, 0, false, false}, Case{1, 1, false, false}, Case{3, 9, true, true}}) {
+        SCOPED_TRACE(c.count);
+        strip->update(c.count);
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(strip->displayedCount(), c.displayed);
+        EXPECT_EQ(strip->isRotating(), c.rotating);
+        EXPECT_EQ(!strip->pageControl->isHidden(), c.indicator);
+    }
+    window_->layoutIfNeeded();
+    EXPECT_EQ(strip->pageControl->numberOfPages(), 3);
+    EXPECT_EQ(strip->pageControl->currentPage(), 0);
+    // The middle copy's first banner is centred.
+    const auto visible = strip->collectionView->indexPathsForVisibleItems();
+    ASSERT_FALSE(visible.empty());
+    EXPECT_TRUE(std::any_of(visible.begin(), visible.end(), [](const sdk::IndexPath& p) { return p.row == 3; }));
+    strip->didSelectItemAt(*strip->collectionView, {0, 7});
+    EXPECT_EQ(pictures_->selected, std::vector<std::size_t>{1});
+    // A second update leaves one timer.
+    strip->update(3);
+    EXPECT_TRUE(strip->isRotating());
+    EXPECT_EQ(strip->imagesCache().size(), 0u);
+}
+
+TEST_F(ShowcaseHomeViewsTest, APictureGoesToTheCacheAndOnlyToACellStillShowingItsBanner) {
+    auto strip = carousel();
+    strip->update(2);
+    sdk::test::drainMainQueue();
+    window_->layoutIfNeeded();
+    ASSERT_FALSE(pictures_->pending.empty());
+    auto cell = std::dynamic_pointer_cast<CarouselCell>(strip->collectionView->visibleCells().front());
+    ASSERT_TRUE(cell);
+    const auto shown = cell->bannerIndex;
+    cell->bannerIndex = shown == 0u ? 1u : 0u;  // reused for the other banner meanwhile
+    sdk::Image picture;
+    picture.pixelWidth = picture.pixelHeight = 1;
+    picture.rgba = {1, 2, 3, 255};
+    for (auto& completion : pictures_->pending) completion(picture);
+    EXPECT_FALSE(strip->imagesCache().empty());
+    EXPECT_NE(cell->imageView->image(), std::optional<sdk::Image>(picture));
+}
+
+TEST_F(ShowcaseHomeViewsTest, ThePageDotTakesTheThemesAccent) {
+    auto strip = carousel();
+    EXPECT_EQ(strip->pageControl->currentPageIndicatorTintColor, sdk::Color::hex("#F4AB34"));
+    setShowcaseTheme(vivoziTheme);
+    strip->updatePageIndicatorColor();
+    EXPECT_EQ(strip->pageControl->currentPageIndicatorTintColor, sdk::Color::hex("#6221BD"));
+    setShowcaseTheme(zododTheme);
+    strip->updatePageIndicatorColor();
+    EXPECT_EQ(strip->pageControl->currentPageIndicatorTintColor, sdk::Color::hex("#F6BE00"));
+}
+
+class Selections final : public ContextSelectorDelegate {
+public:
+    std::vector<Context> chosen;
+    void didSelect(Context context) override { chosen.push_back(context); }
+};
+
+TEST_F(ShowcaseHomeViewsTest, TheBrandTabsShowTheSessionsBrandAndATapSwitchesThemeAndLogsFirst) {
+    auto tabs = ContextSelectorView::make();
+    auto selections = std::make_shared<Selections>();
+    tabs->delegate = selections;
+    tabs->configure({Context::vivozi}, {{"vivozi", "Vivozi"}});
+    EXPECT_EQ(tabs->buttonsStack->arrangedSubviews().size(), 1u);
+    EXPECT_EQ(tabs->vivoziButton->title(), "Vivozi");
+    // The session's brand is the main brand: its style and theme, though its tab is absent.
+    EXPECT_EQ(VizDS::rawValue(showcaseTheme()), 5);
+    auto& analytics = AnalyticsSingleton::shared();
+    analytics.screenName = "Showcase - Zodod";
+    tabs->vivoziButtonTap();
+    EXPECT_EQ(analytics.tabSelected, "Vivozi");
+    EXPECT_EQ(analytics.context, Context::vivozi);
+    EXPECT_EQ(analytics.screenName, "Showcase - Vivozi");
+    EXPECT_EQ(VizDS::rawValue(showcaseTheme()), 3);
+    EXPECT_EQ(selections->chosen, std::vector<Context>{Context::vivozi});
+    EXPECT_FALSE(tabs->vivoziButton->isUserInteractionEnabled);
+    tabs->configure({}, {});
+    EXPECT_TRUE(tabs->buttonsStack->arrangedSubviews().empty());
+}
+
+class Categories final : public CategoryViewDelegate {
+public:
+    std::vector<std::pair<std::string, std::size_t>> chosen;
+    void didSelectCategory(const Category& category, std::size_t position) override { chosen.emplace_back(category.id, position); }
+    void didTapFilter() override {}
+    void didTapSort() override {}
+};
+
+CategorySection threeCategories() {
+    return {{{"a", "cuidado de la piel", std::nullopt, std::nullopt}, {"b", "Perfumes", std::string("no-such-icon"), std::nullopt},
+             {"c", "Maquillaje", std::nullopt, std::nullopt}}};
+}
+
+TEST_F(ShowcaseHomeViewsTest, ChipsSelectTheFirstCategoryAndATapReportsItsPositionAndClearsFilters) {
+    auto row = CategoryView::make();
+    ConsultantSingleton consultant;
+    LinkSingleton links;
+    row->consultant = &consultant;
+    row->links = &links;
+    auto categories = std::make_shared<Categories>();
+    row->delegate = categories;
+    EXPECT_EQ(row->chips().size(), 4u);
+    row->configure(threeCategories());
+    auto chips = row->chips();
+    ASSERT_EQ(chips.size(), 3u);
+    EXPECT_EQ(chips[0]->describedText(), "Cuidado De La Piel");
+    EXPECT_TRUE(chips[0]->isChipSelected());
+    EXPECT_EQ(chips[1]->accessibilityLabel, "chip");
+    EXPECT_EQ(chips[1]->iconView->icon(), CategoryView::chipIcon(std::nullopt));
+    FilterOptions filters;
+    filters.productCategories = std::vector<std::string>{"x", "y"};
+    filters.productLines = std::vector<std::string>{"z"};
+    filters.points = PointsData{0, 10};
+    setShowcaseFilterOptions(filters);
+    row->updateFilterLabel();
+    EXPECT_EQ(row->filterOptionsLabel->text(), "Filtrar (4)");
+    chips[1]->sendActions(sdk::ControlEvent::touchUpInside);
+    EXPECT_EQ(categories->chosen.back(), (std::pair<std::string, std::size_t>{"b", 1}));
+    EXPECT_FALSE(chips[0]->isChipSelected());
+    EXPECT_FALSE(showcaseFilterOptions());
+    EXPECT_EQ(row->filterOptionsLabel->text(), "Filtrar");
+}
+
+TEST_F(ShowcaseHomeViewsTest, AConfigureTakesOnePendingLinkAndTheFilterOptionLeavesForGood) {
+    auto row = CategoryView::make();
+    ConsultantSingleton consultant;
+    LinkSingleton links;
+    row->consultant = &consultant;
+    row->links = &links;
+    auto categories = std::make_shared<Categories>();
+    row->delegate = categories;
+    links.setPending(LinkSingleton::Kind::banner, std::string("c"), Context::zodod);
+    links.setPending(LinkSingleton::Kind::crossSell, std::string("b"), Context::zodod);
+    consultant.setToggles(std::vector<Feature>{{FeatureKey::filterProducts, false}});
+    row->configure(threeCategories());
+    ASSERT_EQ(categories->chosen.size(), 2u);
+    EXPECT_EQ(categories->chosen[1].first, "b");
+    EXPECT_FALSE(links.shouldOpenCrossSellCategory);
+    EXPECT_TRUE(links.shouldOpenBannerCategory);
+    EXPECT_FALSE(row->filterOptionsView->superview());
+    consultant.setToggles(std::nullopt);
+    row->configure(threeCategories());
+    EXPECT_FALSE(row->filterOptionsView->superview());
+    EXPECT_EQ(categories->chosen.back().first, "c");
+    EXPECT_FALSE(links.shouldOpenBannerCategory);
+    const auto before = categories->chosen.size();
+    bool ran = false;
+    row->selectCategory("none", [&] { ran = true; });
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(categories->chosen.size(), before);
+}
+
+class Table final : public OffersViewDelegate {
+public:
+    int retries = 0, exceeded = 0, downloads = 0;
+    void loadMoreCards() override {}
+    void downloadImage(const std::string&, std::function<void(std::optional<sdk::Image>)> completion) override {
+        ++downloads;
+        completion(std::nullopt);
+    }
+    void addToBasket(OffersView&, const OfferCardsModels::CardViewModel&, std::optional<std::int64_t>, std::int64_t) override {}
+    void showProducts(OffersView&, const OfferCardsModels::CardViewModel&, std::int64_t, bool) override {}
+    void tryAgain() override { ++retries; }
+    void tryAgainExceeded() override { ++exceeded; }
+};
+
+OfferCardsModels::ViewModel cardsPage(int count, int first, const std::string& title, bool last, CardType type = CardType::simple) {
+    std::vector<Card> cards;
+    for (int i = 0; i < count; ++i) {
+        Card c;
+        c.image = "https://img.test/" + std::to_string(first + i) + ".png";
+        c.code = std::to_string(first + i);
+        c.type = type;
+        cards.push_back(c);
+    }
+    OfferCardsModels::ViewModel model;
+    model.cards = OfferCardsConverter::viewModels(cards);
+    model.rawCards = cards;
+    model.isLastPage = last;
+    model.loadMoreButton = Button{title, last, true};
+    model.category = Category{"m", "Maquillaje", std::nullopt, std::nullopt};
+    return model;
+}
+
+TEST_F(ShowcaseHomeViewsTest, TheTableAppendsPagesKeepsTheFirstRawCardsAndShowsItsStates) {
+    auto table = OffersView::make();
+    auto delegate = std::make_shared<Table>();
+    table->delegate = delegate;
+    table->setFrame({{0, 0}, {390, 600}});
+    window_->addSubview(table);
+    EXPECT_TRUE(table->skeletonView->superview());
+    table->setupLayout();
+    table->configure(cardsPage(2, 0, "Más", false), showcaseTheme(), false);
+    table->configure(cardsPage(1, 2, "Fin", true, CardType::list), showcaseTheme(), false);
+    EXPECT_EQ(table->viewModel->cards.size(), 3u);
+    EXPECT_EQ(table->viewModel->rawCards.size(), 2u);
+    EXPECT_EQ(table->loadMoreButton->title(), "Fin");
+    EXPECT_TRUE(table->loadMoreButton->isHidden());
+    EXPECT_EQ(table->contentHeight(), OffersView::headerHeight + 2 * OffersCardCell::rowHeight + OffersListCardCell::rowHeight);
+    window_->layoutIfNeeded();
+    EXPECT_TRUE(std::dynamic_pointer_cast<OffersListCardCell>(table->offersTableView->cellForRow({0, 2})));
+    table->showError();
+    EXPECT_TRUE(table->genericErrorView->superview());
+    table->genericErrorView->tryAgainButton->sendActions(sdk::ControlEvent::touchUpInside);
+    table->genericErrorView->tryAgainButton->sendActions(sdk::ControlEvent::touchUpInside);
+    table->genericErrorView->tryAgainButton->sendActions(sdk::ControlEvent::touchUpInside);
+    EXPECT_EQ(delegate->retries, 2);
+    EXPECT_EQ(delegate->exceeded, 1);
+    table->showSkeleton();
+    table->clearCards();
+    table->configure(cardsPage(0, 0, "Más", true), showcaseTheme(), false);
+    EXPECT_TRUE(table->emptyView->superview());
+}
+
+TEST_F(ShowcaseHomeViewsTest, ThePictureCacheKeepsAtMostItsLimit) {
+    auto table = OffersView::make();
+    auto delegate = std::make_shared<Table>();
+    table->delegate = delegate;
+    const int count = static_cast<int>(OffersView::imagesCacheLimit) + 20;
+    table->setFrame({{0, 0}, {390, 100000}});
+    window_->addSubview(table);
+    table->setupLayout();
+    table->configure(cardsPage(count, 0, "Más", true), showcaseTheme(), true);
+    table->setFrame({{0, 0}, {390, 844}});
+    // Row after row comes into view and asks for its picture.
+    for (double y = 0; y < table->contentHeight(); y += 400) {
+        table->offersTableView->setContentOffset({0, y});
+        window_->layoutIfNeeded();
+    }
+    EXPECT_GT(delegate->downloads, static_cast<int>(OffersView::imagesCacheLimit));
+    EXPECT_LE(table->cachedImageCount(), OffersView::imagesCacheLimit);
+}
+
+}  // namespace
+}  // namespace VizShowcase::showcase_home_views_test

@@ -1,0 +1,133 @@
+// ShowcaseOffersBench.cpp — 300 offer cards with pictures shown by the offer-card table and
+// scrolled through inside the home's scroll view, every picture decoded from PNG bytes as a
+// download brings them, beside a bare baseline that only decodes the same 300 pictures. Reports
+// the time ratio, the peak resident memory of each, and that the table's picture cache stays
+// within its bound.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <VirazEdad/VizSessionManager.h>
+#include <sdk/media/ImageDecoder.h>
+#include <sdk/testing/TreePaths.h>
+#include <sdk/ui/Containers.h>
+#include <sdk/ui/Window.h>
+
+#include "Offers/OfferCardsConverter.h"
+#include "Offers/OffersView.h"
+
+#include "RatioReporter.h"
+
+namespace {
+
+constexpr int kCards = 300;
+
+const sdk::Data& pictureBytes() {
+    static const sdk::Data bytes = [] {
+        std::ifstream in(sdk::test::sourcePath("tools/localbackend/fixtures/showcase/images/labial-mate.png"), std::ios::binary);
+        return sdk::Data(std::istreambuf_iterator<char>(in), {});
+    }();
+    return bytes;
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+// Answers every picture at once with the decoded bytes, as the screens' downloads do.
+class PictureSource final : public VizShowcase::OffersViewDelegate {
+public:
+    int decoded = 0;
+    void loadMoreCards() override {}
+    void downloadImage(const std::string&, std::function<void(std::optional<sdk::Image>)> completion) override {
+        ++decoded;
+        completion(sdk::ImageDecoder::decode(pictureBytes()));
+    }
+    void addToBasket(VizShowcase::OffersView&, const VizShowcase::OfferCardsModels::CardViewModel&, std::optional<std::int64_t>,
+                     std::int64_t) override {}
+    void showProducts(VizShowcase::OffersView&, const VizShowcase::OfferCardsModels::CardViewModel&, std::int64_t, bool) override {}
+    void tryAgain() override {}
+    void tryAgainExceeded() override {}
+};
+
+VizShowcase::OfferCardsModels::ViewModel page() {
+    std::vector<VizShowcase::Card> cards;
+    for (int i = 0; i < kCards; ++i) {
+        VizShowcase::Card card;
+        card.image = "https://images.test/" + std::to_string(i) + ".png";
+        card.name = "Labial mate número " + std::to_string(i);
+        card.description = "Larga duración; Acabado mate";
+        card.brand = "Zodod";
+        card.code = std::to_string(10000 + i);
+        card.points = 12;
+        card.purchasePrice = VizShowcase::Price{4590.0f, 3672.0f};
+        card.resalePrice = VizShowcase::Price{6590.0f, std::nullopt};
+        card.type = i % 10 == 9 ? VizShowcase::CardType::list : VizShowcase::CardType::simple;
+        card.discountTag = {"-20%"};
+        card.products = std::vector<VizShowcase::CardProducts>{VizShowcase::CardProducts{}};
+        card.products->front().code = 10000 + i;
+        cards.push_back(std::move(card));
+    }
+    VizShowcase::OfferCardsModels::ViewModel model;
+    model.cards = VizShowcase::OfferCardsConverter::viewModels(cards);
+    model.rawCards = std::move(cards);
+    model.isLastPage = true;
+    model.loadMoreButton = VizShowcase::Button{std::string("Ver más"), true, true};
+    model.category = VizShowcase::Category{"maquillaje", "Maquillaje", std::nullopt, std::nullopt};
+    return model;
+}
+
+void BM_OfferCardsScrolledWithPictures(benchmark::State& state) {
+    VirazEdad::VizSessionManager::shared().setLanguage("es-AR");
+    const auto model = page();
+    std::size_t cached = 0;
+    for (auto _ : state) {
+        auto window = std::make_shared<sdk::Window>(sdk::Rect{{0, 0}, {390, 844}});
+        auto scroll = std::make_shared<sdk::ScrollView>(sdk::Rect{{0, 0}, {390, 844}});
+        auto source = std::make_shared<PictureSource>();
+        auto offers = VizShowcase::OffersView::make();
+        offers->delegate = source;
+        offers->setFrame({{0, 0}, {390, offers->contentHeight()}});
+        scroll->addSubview(offers);
+        window->addSubview(scroll);
+        offers->setupLayout();
+        offers->configure(model, VizDS::AvailableTheme::zodod, true);
+        offers->setFrame({{0, 0}, {390, offers->contentHeight()}});
+        scroll->setContentSize({390, offers->contentHeight()});
+        for (double y = 0; y < offers->contentHeight(); y += 844) {
+            scroll->setContentOffset({0, y});
+            window->layoutIfNeeded();
+        }
+        cached = offers->cachedImageCount();
+        benchmark::DoNotOptimize(source->decoded);
+    }
+    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["cached_pictures"] = static_cast<double>(cached);
+    state.counters["cache_limit"] = static_cast<double>(VizShowcase::OffersView::imagesCacheLimit);
+    if (cached > VizShowcase::OffersView::imagesCacheLimit) state.SkipWithError("the picture cache outgrew its bound");
+}
+BENCHMARK(BM_OfferCardsScrolledWithPictures)->Unit(benchmark::kMillisecond);
+
+void BM_BarePictureDecoding(benchmark::State& state) {
+    for (auto _ : state) {
+        for (int i = 0; i < kCards; ++i) {
+            auto image = sdk::ImageDecoder::decode(pictureBytes());
+            benchmark::DoNotOptimize(image);
+        }
+    }
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_BarePictureDecoding)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bench::runAndPrintRatios(argc, argv, {{"BM_OfferCardsScrolledWithPictures", "BM_BarePictureDecoding",
+                                                  "300 offer cards with pictures scrolled / decoding the 300 pictures alone"}});
+}
