@@ -115,7 +115,7 @@ TEST_F(ShowcaseGateway, AnswersEveryMutationByItsDocumentsName) {
 
     auto clean = run<CleanSearchHistoryWorker>(CleanSearchHistoryMutation());
     ASSERT_TRUE(clean.isSuccess());
-    EXPECT_EQ(clean.value().data.cleanSearchHistory, true);
+    EXPECT_EQ(clean.value().data.cleanSearchHistory.status, "OK");
 }
 
 TEST_F(ShowcaseGateway, AStaleTokenIsRefusedAndTheQueryIsSentAgainWithTheRefreshedOne) {

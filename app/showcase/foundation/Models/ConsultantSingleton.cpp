@@ -56,10 +56,43 @@ bool ConsultantSingleton::isEnabled(std::string_view toggle) const {
     return true;
 }
 
+std::optional<std::vector<std::string>> ConsultantSingleton::searchHistory() const {
+    std::lock_guard lock(mutex_);
+    return searchHistory_;
+}
+
+void ConsultantSingleton::setSearchHistory(std::optional<std::vector<std::string>> terms) {
+    std::lock_guard lock(mutex_);
+    searchHistory_ = std::move(terms);
+}
+
+std::optional<std::vector<SortOptionsModels::ViewModel::SortOption>> ConsultantSingleton::searchSortOptions() const {
+    std::lock_guard lock(mutex_);
+    return searchSortOptions_;
+}
+
+void ConsultantSingleton::setSearchSortOptions(std::optional<std::vector<SortOptionsModels::ViewModel::SortOption>> options) {
+    std::lock_guard lock(mutex_);
+    searchSortOptions_ = std::move(options);
+}
+
+std::optional<SortOptionsModels::ViewModel::SortOption> ConsultantSingleton::selectedSearchSortOption() const {
+    std::lock_guard lock(mutex_);
+    return selectedSearchSortOption_;
+}
+
+void ConsultantSingleton::setSelectedSearchSortOption(std::optional<SortOptionsModels::ViewModel::SortOption> option) {
+    std::lock_guard lock(mutex_);
+    selectedSearchSortOption_ = std::move(option);
+}
+
 void ConsultantSingleton::reset() {
     std::lock_guard lock(mutex_);
     cartId_.reset();
     toggles_.reset();
+    searchHistory_.reset();
+    searchSortOptions_.reset();
+    selectedSearchSortOption_.reset();
 }
 
 }  // namespace VizShowcase

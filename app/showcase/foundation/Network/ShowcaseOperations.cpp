@@ -25,7 +25,7 @@ void to_json(nlohmann::json& j, const Request& value) {
 }
 }  // namespace AutocompleteModels
 void from_json(const nlohmann::json& j, AutocompleteData& value) {
-    zv_showcase_operations::requireValue(j, "autocompleteSearch", value.autocompleteSearch);
+    sdk::json::require(j, "autocompleteSearch", value.autocompleteSearch);
 }
 
 namespace BasketModels {
@@ -106,8 +106,10 @@ void from_json(const nlohmann::json& j, AddToBasketResponse& value) {
     sdk::json::optional(j, "errors", value.errors);
 }
 
+void from_json(const nlohmann::json& j, CleanSearchHistory& value) { sdk::json::require(j, "status", value.status); }
+void to_json(nlohmann::json& j, const CleanSearchHistory& value) { j = {{"status", value.status}}; }
 void from_json(const nlohmann::json& j, CleanSearchHistoryData& value) {
-    zv_showcase_operations::requireValue(j, "cleanSearchHistory", value.cleanSearchHistory);
+    sdk::json::require(j, "cleanSearchHistory", value.cleanSearchHistory);
 }
 
 namespace RemoveFromBasketModels {
