@@ -249,6 +249,18 @@ void RangeSlider::updateValueFields() {
     setNeedsLayout();
 }
 
+void RangeSlider::layoutSubviews() {
+    sdk::View::layoutSubviews();
+    if (!scale_ || relayingOut_ || currentThumbConstraint) return;
+    const double width = trackView->bounds().size.width;
+    if (width == scale_->width || !(width >= 0)) return;
+    relayingOut_ = true;
+    scale_->width = width;
+    updateValueFields();
+    layoutIfNeeded();
+    relayingOut_ = false;
+}
+
 bool RangeSlider::thumbsTogether() const { return minThumbX->constant == maxThumbX->constant; }
 
 std::shared_ptr<sdk::Constraint> RangeSlider::thumbConstraint(const sdk::View* touched, double translationX) const {

@@ -68,6 +68,8 @@ public:
     void drag(sdk::PanGestureRecognizer& recognizer);
     void thumbTap(sdk::GestureRecognizer& recognizer);
     void textFieldDidEndEditing(sdk::TextField& field) override;
+    // Keeps the thumbs' places on a track whose width changed since the slider was configured.
+    void layoutSubviews() override;
 
     std::weak_ptr<RangeSliderDelegate> delegate;
     std::int64_t selectedMin = 0;
@@ -93,6 +95,7 @@ private:
 
     std::optional<RangeSliderScale> scale_;
     double offsetX_ = 0;
+    bool relayingOut_ = false;
     std::int64_t startSelectedMin_ = 0;
     std::int64_t startSelectedMax_ = 0;
 };

@@ -129,6 +129,10 @@ TEST_F(RangeSliderView, ConfiguringPlacesTheThumbsAndWritesTheFields) {
     EXPECT_EQ(host.slider->minTextField->textField->text(), "50pts");
     EXPECT_EQ(host.slider->maxTextField->textField->text(), "200pts");
     EXPECT_TRUE(host.delegate->reports.empty());
+    host.window->layoutIfNeeded();
+    const double trackLeft = host.slider->trackView->convert(sdk::Point{0, 0}, host.slider).x;
+    EXPECT_DOUBLE_EQ(host.slider->minThumb->frame().center().x - trackLeft, 50);
+    EXPECT_DOUBLE_EQ(host.slider->maxThumb->frame().center().x - trackLeft, 200);
     EXPECT_FALSE(host.slider->configure(10, 5, 6, 7));
     EXPECT_EQ(host.slider->maxValue(), 300);
 }
