@@ -26,7 +26,7 @@ void AutocompletePresenter::presentSuggestions(const std::optional<std::vector<A
 }
 
 void AutocompletePresenter::presentError(const std::string&) {
-    onMain([](AutocompleteViewControllerProtocol& screen) { screen.displayError(); });
+    onMain([](AutocompleteViewControllerProtocol& screen) { screen.displaySuggestionsError(); });
 }
 
 void AutocompletePresenter::presentAddToBasketError(const std::string&) {

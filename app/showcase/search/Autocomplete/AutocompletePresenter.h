@@ -20,7 +20,8 @@ class AutocompleteViewControllerProtocol {
 public:
     virtual ~AutocompleteViewControllerProtocol() = default;
     virtual void displaySuggestions(const AutocompleteModels::ViewModel& viewModel) = 0;
-    virtual void displayError() = 0;
+    // Fetching the suggestions failed.
+    virtual void displaySuggestionsError() = 0;
     virtual void displayAddToBasketError() = 0;
     virtual void displayErrorData(const ErrorData& errorData) = 0;
     virtual void displayUpdatedCard(const AutocompleteModels::ViewModel::Card& card, std::int64_t index) = 0;

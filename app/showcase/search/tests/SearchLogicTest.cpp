@@ -47,7 +47,7 @@ public:
         EXPECT_TRUE(sdk::DispatchQueue::isMainThread());
         suggestions.push_back(viewModel);
     }
-    void displayError() override { ++errors; }
+    void displaySuggestionsError() override { ++errors; }
     void displayAddToBasketError() override { ++addErrors; }
     void displayErrorData(const ErrorData& data) override { errorData.push_back(data); }
     void displayUpdatedCard(const AutocompleteModels::ViewModel::Card& card, std::int64_t index) override {
