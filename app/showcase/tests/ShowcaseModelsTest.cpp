@@ -124,7 +124,8 @@ TEST(Card, DecodesByItsRules) {
         {"product without code", [](nlohmann::json& j) { j["products"] = nlohmann::json::parse(R"([{"name":"x"}])"); }, false},
         {"product with a text code", [](nlohmann::json& j) { j["products"] = nlohmann::json::parse(R"([{"code":"1"}])"); }, false},
         {"product with only a code", [](nlohmann::json& j) { j["products"] = nlohmann::json::parse(R"([{"code":1}])"); }, true},
-        {"unknown context", [](nlohmann::json& j) { j["context"] = "OTHER"; }, false},
+        {"unknown context (read as the main brand)", [](nlohmann::json& j) { j["context"] = "OTHER"; }, true},
+        {"numeric context", [](nlohmann::json& j) { j["context"] = 1; }, false},
         {"bad promotion", [](nlohmann::json& j) { j["promotionType"] = "gift"; }, false},
     };
     for (const auto& c : cases) {

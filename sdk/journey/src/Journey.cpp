@@ -195,6 +195,43 @@ std::shared_ptr<View> reachable(const std::shared_ptr<Window>& window, const std
     return nullptr;
 }
 
+// A finger spins the picker named by `step.target` (or the one holding the target) until the row
+// titled `step.text` is chosen in its first component that has one; the picker's delegate hears
+// the choice as from a person.
+bool spinPicker(const std::shared_ptr<Window>& window, const std::shared_ptr<View>& root, const Step& step, std::string& failure) {
+    std::vector<std::shared_ptr<View>> pickers;
+    for (const auto& v : findAll(root, step.target)) {
+        for (auto s = v; s; s = s->superview())
+            if (std::dynamic_pointer_cast<PickerView>(s)) {
+                pickers.push_back(s);
+                break;
+            }
+    }
+    std::string coveredBy;
+    auto picker = std::dynamic_pointer_cast<PickerView>(reachable(window, pickers, coveredBy));
+    if (!picker) {
+        failure = coveredBy.empty() ? "no picker " + step.target.spelled() + " on the screen"
+                                    : "the picker " + step.target.spelled() + " is under " + coveredBy + ", out of a finger's reach";
+        return false;
+    }
+    std::vector<std::string> seen;
+    for (int component = 0; component < picker->numberOfComponents(); ++component) {
+        for (int row = 0; row < picker->numberOfRows(component); ++row) {
+            const auto title = picker->rowTitle(row, component);
+            if (!title) continue;
+            if (*title == step.text) return picker->userSelectRow(row, component);
+            if (seen.size() < 8) seen.push_back(*title);
+        }
+    }
+    failure = "the picker " + step.target.spelled() + " has no row \"" + step.text + "\"";
+    if (!seen.empty()) {
+        failure += " (it shows";
+        for (const auto& t : seen) failure += " \"" + t + "\"";
+        failure += ")";
+    }
+    return false;
+}
+
 // The navigation the person sees on a screen that can go back: a tab bar's selected tab, or the
 // front-most child of a container (a keyboard's content, a screen embedding another).
 std::shared_ptr<NavigationController> shownNavigation(const std::shared_ptr<ViewController>& shown) {
@@ -296,6 +333,11 @@ Result<std::vector<Step>, Error> parse(const std::string& text) {
         } else if (verb == "scroll") {
             step.kind = Step::Kind::scroll;
             if (w.size() != 2 || !targetFrom(w[1], step.target)) return fail("scroll takes a \"text\" or #identifier");
+        } else if (verb == "spin") {
+            step.kind = Step::Kind::spin;
+            if (w.size() != 3 || !targetFrom(w[1], step.target) || !w[2].quoted || w[2].contained)
+                return fail("spin takes a picker and a \"row\"");
+            step.text = w[2].text;
         } else if (verb == "clear") {
             step.kind = Step::Kind::clear;
             if (w.size() != 2 || !targetFrom(w[1], step.target)) return fail("clear takes a field");
@@ -515,6 +557,9 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             layOut(*w);
             return true;
         }
+        case Step::Kind::spin:
+            if (w) layOut(*w);
+            return spinPicker(w, root, step, failure);
         case Step::Kind::back: {
             auto top = w ? w->topViewController() : nullptr;
             if (!top) {

@@ -284,6 +284,18 @@ struct RecordingDelegate final : sdk::ApplicationDelegate {
     }
 };
 
+TEST(JourneyParse, ReadsTheSpinStep) {
+    auto steps = sdk::journey::parse("spin #myCycle.picker \"202405\"\n");
+    ASSERT_TRUE(steps) << steps.error().localizedDescription;
+    EXPECT_EQ(steps.value()[0].kind, Step::Kind::spin);
+    EXPECT_EQ(steps.value()[0].target, (Target{Target::Kind::identifier, "myCycle.picker"}));
+    EXPECT_EQ(steps.value()[0].text, "202405");
+    for (const char* wrong : {"spin #p\n", "spin #p 5\n", "spin #p ~\"5\"\n"}) {
+        SCOPED_TRACE(wrong);
+        EXPECT_FALSE(sdk::journey::parse(wrong));
+    }
+}
+
 TEST(JourneyParse, ReadsTheBrowserSignInStep) {
     auto steps = sdk::journey::parse("browser-sign-in \"demo\" \"Demo2024!\"\n");
     ASSERT_TRUE(steps) << steps.error().localizedDescription;
@@ -499,6 +511,53 @@ TEST(JourneyRunner, ScrollDragsTheListHoldingTheTargetIntoView) {
         }
         EXPECT_DOUBLE_EQ(list->contentOffset().y, c.offsetY);
         EXPECT_EQ(taps, c.taps);
+    }
+}
+
+// A picker's wheel is spun to a row by its title: the delegate hears it as a person's choice;
+// a row it does not have, or a view that is no picker, ends the walk naming what it shows.
+TEST(JourneyRunner, SpinChoosesThePickersRowByItsTitle) {
+    sdk::test::ScopedManualClock clock;
+    struct Wheel final : sdk::PickerViewDataSource, sdk::PickerViewDelegate {
+        std::vector<std::string> rows{"Ciclo 3", "Ciclo 4", "Ciclo 5"};
+        std::vector<int> chosen;
+        int numberOfComponents(sdk::PickerView&) override { return 1; }
+        int numberOfRowsInComponent(sdk::PickerView&, int) override { return static_cast<int>(rows.size()); }
+        std::optional<std::string> titleForRow(sdk::PickerView&, int row, int) override { return rows[row]; }
+        void didSelectRow(sdk::PickerView&, int row, int) override { chosen.push_back(row); }
+    };
+    struct Case {
+        const char* name;
+        const char* journey;
+        const char* says;  // the failure; nothing: the walk succeeds
+        std::vector<int> chosen;
+    };
+    const Case cases[] = {
+        {"by the picker's identifier", "spin #cycles \"Ciclo 5\"\n", nullptr, {2}},
+        {"twice", "spin #cycles \"Ciclo 4\"\nspin #cycles \"Ciclo 3\"\n", nullptr, {1, 0}},
+        {"a row it lacks", "spin #cycles \"Ciclo 9\"\n", "has no row \"Ciclo 9\" (it shows \"Ciclo 3\" \"Ciclo 4\" \"Ciclo 5\")", {}},
+        {"no picker", "spin \"Entrar\" \"Ciclo 5\"\n", "no picker \"Entrar\"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallApp app;
+        auto screen = app.nav->topViewController();
+        auto wheel = std::make_shared<Wheel>();
+        auto picker = std::make_shared<sdk::PickerView>();
+        picker->setFrame(sdk::Rect{0, 300, 390, 200});
+        picker->accessibilityIdentifier = "cycles";
+        picker->dataSource = wheel;
+        picker->delegate = wheel;
+        screen->view()->addSubview(picker);
+        auto outcome = app.walk(c.journey);
+        EXPECT_EQ(outcome.succeeded, c.says == nullptr) << outcome.message;
+        if (c.says) {
+            EXPECT_NE(outcome.message.find(c.says), std::string::npos) << outcome.message;
+        }
+        EXPECT_EQ(wheel->chosen, c.chosen);
+        if (!c.chosen.empty()) {
+            EXPECT_EQ(picker->selectedRow(0), c.chosen.back());
+        }
     }
 }
 

@@ -107,10 +107,10 @@ void Keyboard::followTextInput(bool follow) {
         TextInputEditing::setListener(nullptr);
         return;
     }
-    TextInputEditing::setListener([](bool editing, KeyboardType type) {
+    TextInputEditing::setListener([](bool editing, KeyboardType type, double inputViewsHeight) {
         auto& keyboard = Keyboard::shared();
         if (!editing) return keyboard.hide();
-        const double wanted = height(type);
+        const double wanted = inputViewsHeight > 0 ? inputViewsHeight : height(type);
         if (keyboard.isVisible() && keyboard.frame().size.height == wanted) return;
         keyboard.show(wanted);
     });

@@ -2,6 +2,7 @@
 #include <sdk/system/Device.h>
 #include <sdk/system/Haptics.h>
 #include <sdk/system/Keyboard.h>
+#include <sdk/ui/Window.h>
 #include <sdk/system/Pasteboard.h>
 #include <sdk/system/StoreReview.h>
 #include <sdk/system/URLOpener.h>
@@ -193,6 +194,21 @@ TEST_F(KeyboardFollowing, AnInputThatRefusesToEndKeepsTheKeyboardAndOffStopsFoll
     posted.clear();
     ASSERT_TRUE(other->becomeFirstResponder());
     EXPECT_TRUE(posted.empty());
+}
+
+// A field whose input views stand in the keys' place brings the keyboard up at their height.
+TEST_F(KeyboardFollowing, AFieldWithInputViewsRaisesTheKeyboardToTheirHeight) {
+    auto window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 390, 844));
+    auto picked = std::make_shared<sdk::TextField>();
+    picked->inputView = std::make_shared<sdk::View>(sdk::Rect(0, 0, 390, 200));
+    picked->inputAccessoryView = std::make_shared<sdk::View>();
+    auto typed = std::make_shared<sdk::TextField>();
+    window->addSubview(picked);
+    window->addSubview(typed);
+    ASSERT_TRUE(picked->becomeFirstResponder());
+    ASSERT_TRUE(typed->becomeFirstResponder());
+    EXPECT_EQ(posted, (std::vector<std::string>{"KeyboardWillShowNotification 244", "KeyboardWillShowNotification 336"}));
+    EXPECT_FALSE(window->inputViewsHost());
 }
 
 TEST(Haptics, EveryFeedbackIsRecorded) {

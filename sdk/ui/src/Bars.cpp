@@ -1,5 +1,6 @@
-// Bars.cpp — the navigation bar's and tab bar's buttons, rebuilt from their items.
+// Bars.cpp — the navigation bar's, tab bar's and toolbar's buttons, rebuilt from their items.
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/Toolbar.h>
 
 #include <algorithm>
 
@@ -28,6 +29,56 @@ std::shared_ptr<View> viewForItem(const std::shared_ptr<BarButtonItem>& item) {
 }
 
 }  // namespace
+
+void Toolbar::setItems(std::vector<std::shared_ptr<BarButtonItem>> items, bool) {
+    for (const auto& v : itemViews_)
+        if (v) v->removeFromSuperview();
+    items_ = std::move(items);
+    itemViews_.clear();
+    for (const auto& item : items_) {
+        const bool space = !item || item->systemItem == BarButtonItem::SystemItem::flexibleSpace ||
+                           item->systemItem == BarButtonItem::SystemItem::fixedSpace;
+        itemViews_.push_back(space ? nullptr : viewForItem(item));
+        if (itemViews_.back()) addSubview(itemViews_.back());
+    }
+    setNeedsLayout();
+}
+
+// The buttons at their own widths from the leading edge, 8 points in from each end and apart;
+// the flexible spaces share the rest, a fixed space keeps its item's width.
+void Toolbar::layoutSubviews() {
+    View::layoutSubviews();
+    const double w = bounds().width(), h = bounds().height();
+    double used = 8;  // the two ends' 8 points, less the gap after the last button
+    int flexible = 0;
+    std::vector<double> widths(items_.size(), 0);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const auto& item = items_[i];
+        if (!item) continue;
+        if (item->systemItem == BarButtonItem::SystemItem::flexibleSpace) {
+            ++flexible;
+            continue;
+        }
+        if (item->systemItem == BarButtonItem::SystemItem::fixedSpace) {
+            widths[i] = std::max(0.0, item->width);
+        } else if (const auto& v = itemViews_[i]) {
+            Size s = v->intrinsicContentSize();
+            widths[i] = s.width > 0 ? s.width : std::max(30.0, v->frame().width());
+        }
+        used += widths[i] + 8;
+    }
+    const double share = flexible > 0 ? std::max(0.0, w - used) / flexible : 0;
+    double x = 8;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const auto& item = items_[i];
+        if (item && item->systemItem == BarButtonItem::SystemItem::flexibleSpace) {
+            x += share;
+            continue;
+        }
+        if (const auto& v = itemViews_[i]) v->setFrame(Rect{x, 0, widths[i], h});
+        x += widths[i] + 8;
+    }
+}
 
 std::shared_ptr<View> NavigationBar::titleView() const {
     auto nav = owner_.lock();

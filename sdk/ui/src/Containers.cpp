@@ -170,20 +170,24 @@ bool PickerView::userSelectRow(int row, int component) {
     return true;
 }
 
+std::optional<std::string> PickerView::rowTitle(int row, int component) const {
+    auto self = std::const_pointer_cast<PickerView>(std::static_pointer_cast<const PickerView>(shared_from_this()));
+    if (row < 0 || row >= self->numberOfRows(component)) return std::nullopt;
+    auto d = delegate.lock();
+    if (!d) return std::nullopt;
+    if (auto t = d->titleForRow(*self, row, component)) return t;
+    if (auto a = d->attributedTitleForRow(*self, row, component)) return a->string();
+    return std::nullopt;
+}
+
 std::string PickerView::describedText() const {
     auto self = std::const_pointer_cast<PickerView>(std::static_pointer_cast<const PickerView>(shared_from_this()));
-    auto d = delegate.lock();
     std::string out;
     for (int c = 0, n = self->numberOfComponents(); c < n; ++c) {
         int r = self->selectedRow(c);
         if (r < 0) continue;
-        std::string title;
-        if (d) {
-            if (auto t = d->titleForRow(*self, r, c)) title = *t;
-            else if (auto a = d->attributedTitleForRow(*self, r, c)) title = a->string();
-        }
         if (!out.empty()) out += " | ";
-        out += title;
+        out += rowTitle(r, c).value_or("");
     }
     return out;
 }

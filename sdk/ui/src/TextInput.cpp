@@ -1,6 +1,8 @@
 // TextInput.cpp — editing in the text field, text view and search bar.
 #include <sdk/ui/TextInput.h>
 
+#include <sdk/ui/Window.h>
+
 namespace sdk {
 
 namespace {
@@ -69,7 +71,10 @@ bool TextField::becomeFirstResponder() {
     selection_ = Range{text::utf16Length(text_), 0};
     if (auto d = delegate.lock()) d->textFieldDidBeginEditing(*this);
     sendActions(ControlEvent::editingDidBegin);
-    if (isFirstResponder()) TextInputEditing::began(keyboardType);
+    double inputViewsHeight = 0;
+    if (isFirstResponder() && (inputView || inputAccessoryView))
+        if (auto w = window()) inputViewsHeight = w->showInputViews(inputAccessoryView, inputView);
+    if (isFirstResponder()) TextInputEditing::began(keyboardType, inputViewsHeight);
     return true;
 }
 
@@ -78,6 +83,11 @@ bool TextField::resignFirstResponder() {
     auto keep = shared_from_this();
     if (auto d = delegate.lock(); d && !d->textFieldShouldEndEditing(*this)) return false;
     View::resignFirstResponder();
+    if (auto w = window(); w && w->inputViewsHost() && (inputView || inputAccessoryView)) {
+        const auto host = w->inputViewsHost();
+        const bool ours = (inputView && inputView->superview() == host) || (inputAccessoryView && inputAccessoryView->superview() == host);
+        if (ours) w->hideInputViews();
+    }
     if (auto d = delegate.lock()) d->textFieldDidEndEditing(*this);
     sendActions(ControlEvent::editingDidEnd);
     TextInputEditing::ended();
@@ -147,10 +157,10 @@ std::vector<std::string> TextField::describedStates() const {
 void TextInputEditing::setListener(Listener listener) { editing().listener = std::move(listener); }
 bool TextInputEditing::hasListener() { return static_cast<bool>(editing().listener); }
 
-void TextInputEditing::began(KeyboardType type) {
+void TextInputEditing::began(KeyboardType type, double inputViewsHeight) {
     auto& e = editing();
     if (e.moves > 0) e.began = true;
-    if (auto listener = e.listener) listener(true, type);
+    if (auto listener = e.listener) listener(true, type, inputViewsHeight);
 }
 
 void TextInputEditing::ended() {
@@ -159,7 +169,7 @@ void TextInputEditing::ended() {
         e.endPending = true;
         return;
     }
-    if (auto listener = e.listener) listener(false, KeyboardType::defaultType);
+    if (auto listener = e.listener) listener(false, KeyboardType::defaultType, 0);
 }
 
 TextInputEditing::FocusMove::FocusMove() {
@@ -177,7 +187,7 @@ TextInputEditing::FocusMove::~FocusMove() {
     e.endPending = false;
     e.began = false;
     if (report) {
-        if (auto listener = e.listener) listener(false, KeyboardType::defaultType);
+        if (auto listener = e.listener) listener(false, KeyboardType::defaultType, 0);
     }
 }
 

@@ -42,6 +42,39 @@ std::vector<std::shared_ptr<Window>> Window::allWindows() {
 
 std::shared_ptr<Window> Window::keyWindow() { return windows().key.lock(); }
 
+double Window::showInputViews(std::shared_ptr<View> accessory, std::shared_ptr<View> input) {
+    hideInputViews();
+    if (!accessory && !input) return 0;
+    // Without a height of their own, a toolbar is 44 points high and an input view as high as
+    // the phone's keyboard.
+    const double width = bounds().width();
+    const double accessoryHeight = accessory ? (accessory->frame().height() > 0 ? accessory->frame().height() : 44) : 0;
+    const double inputHeight = input ? (input->frame().height() > 0 ? input->frame().height() : 216) : 0;
+    auto host = std::make_shared<View>(Rect(0, bounds().height() - accessoryHeight - inputHeight, width, accessoryHeight + inputHeight));
+    host->accessibilityIdentifier = "inputViews";
+    host->setBackgroundColor(Color::hex("#D1D4D9"));
+    if (accessory) {
+        accessory->setFrame(Rect(0, 0, width, accessoryHeight));
+        host->addSubview(accessory);
+    }
+    if (input) {
+        input->setFrame(Rect(0, accessoryHeight, width, inputHeight));
+        host->addSubview(input);
+    }
+    addSubview(host);
+    inputHost_ = host;
+    return accessoryHeight + inputHeight;
+}
+
+void Window::hideInputViews() {
+    if (!inputHost_) return;
+    auto host = std::move(inputHost_);
+    const auto shown = host->subviews();  // a copy: each removal changes the host's list
+    for (const auto& v : shown)
+        if (v) v->removeFromSuperview();
+    host->removeFromSuperview();
+}
+
 void Window::installRootView() {
     if (!root_) return;
     auto v = root_->view();

@@ -1,13 +1,17 @@
 // ControlsTest.cpp — UTF-16 text ranges, text-field editing through the delegate, controls, colours and fonts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/TextInput.h>
+#include <sdk/ui/Toolbar.h>
+#include <sdk/ui/Window.h>
 
 namespace controls_test {
 
@@ -98,6 +102,73 @@ TEST(TextField, EditingBeginsAndEndsThroughTheDelegate) {
     EXPECT_TRUE(field->becomeFirstResponder());
     EXPECT_TRUE(field->pressReturn());
     EXPECT_EQ(log->events, (std::vector<std::string>{"begin", "end", "begin", "return", "end"}));
+}
+
+// A field with input views shows them where the keyboard stands while it edits: its toolbar over
+// its picker across the window's bottom, above the screen; they go when it ends, when another
+// field takes the focus and when the field leaves the window.
+TEST(TextField, ItsInputViewsStandAtTheWindowsBottomWhileItEdits) {
+    auto window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 390, 844));
+    auto screen = std::make_shared<sdk::View>(window->bounds());
+    window->addSubview(screen);
+    auto field = std::make_shared<sdk::TextField>();
+    field->inputView = std::make_shared<sdk::PickerView>();
+    field->inputAccessoryView = std::make_shared<sdk::View>();
+    auto plain = std::make_shared<sdk::TextField>();
+    screen->addSubview(field);
+    screen->addSubview(plain);
+
+    ASSERT_TRUE(field->becomeFirstResponder());
+    auto host = window->inputViewsHost();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->superview(), window);
+    EXPECT_EQ(window->subviews().back(), host);
+    EXPECT_EQ(host->frame(), sdk::Rect(0, 844 - 44 - 216, 390, 260));
+    EXPECT_EQ(field->inputAccessoryView->frame(), sdk::Rect(0, 0, 390, 44));
+    EXPECT_EQ(field->inputView->frame(), sdk::Rect(0, 44, 390, 216));
+
+    ASSERT_TRUE(field->resignFirstResponder());
+    EXPECT_FALSE(window->inputViewsHost());
+    EXPECT_FALSE(field->inputView->superview());
+
+    ASSERT_TRUE(field->becomeFirstResponder());
+    ASSERT_TRUE(plain->becomeFirstResponder());  // a field without input views: the keyboard's
+    EXPECT_FALSE(window->inputViewsHost());
+
+    ASSERT_TRUE(field->becomeFirstResponder());
+    field->removeFromSuperview();
+    EXPECT_FALSE(window->inputViewsHost());
+}
+
+// A toolbar's items are buttons a finger taps: the flexible spaces share the width the buttons
+// leave, so a cancel, a centred title and a confirm stand at the leading edge, the middle and the
+// trailing edge.
+TEST(Toolbar, ItemsBecomeButtonsPlacedAroundTheFlexibleSpaces) {
+    auto bar = std::make_shared<sdk::Toolbar>();
+    bar->setFrame(sdk::Rect(0, 0, 390, 44));
+    int cancelled = 0, confirmed = 0;
+    bar->setItems({sdk::BarButtonItem::system(sdk::BarButtonItem::SystemItem::cancel, [&] { ++cancelled; }),
+                   sdk::BarButtonItem::system(sdk::BarButtonItem::SystemItem::flexibleSpace),
+                   sdk::BarButtonItem::make("Ciclos"),
+                   sdk::BarButtonItem::system(sdk::BarButtonItem::SystemItem::flexibleSpace),
+                   sdk::BarButtonItem::make("OK", [&] { ++confirmed; })});
+    bar->layoutIfNeeded();
+    ASSERT_EQ(bar->subviews().size(), 3u);
+    auto cancel = std::dynamic_pointer_cast<sdk::Button>(bar->subviews()[0]);
+    auto title = std::dynamic_pointer_cast<sdk::Button>(bar->subviews()[1]);
+    auto ok = std::dynamic_pointer_cast<sdk::Button>(bar->subviews()[2]);
+    ASSERT_TRUE(cancel && title && ok);
+    EXPECT_EQ(cancel->title(), "Cancel");
+    EXPECT_DOUBLE_EQ(cancel->frame().minX(), 8);
+    EXPECT_NEAR(title->frame().midX(), 195, 1.0 + std::abs(cancel->frame().width() - ok->frame().width()) / 2);
+    EXPECT_DOUBLE_EQ(ok->frame().maxX(), 390 - 8);
+    ok->sendActions(sdk::ControlEvent::touchUpInside);
+    cancel->sendActions(sdk::ControlEvent::touchUpInside);
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(cancelled, 1);
+    // New items replace the old buttons.
+    bar->setItems({sdk::BarButtonItem::make("Listo")});
+    ASSERT_EQ(bar->subviews().size(), 1u);
 }
 
 TEST(Button, TapsRunTheActionsOfTheirEventsOnlyWhenEnabled) {

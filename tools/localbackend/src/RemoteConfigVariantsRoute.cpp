@@ -5,6 +5,8 @@
 //   side-menu      the grouped side menu switched on for Argentina's consultants and leaders
 //   growth-path    the development framework's growth path switched off for Argentina, so the
 //                  application's own growth path opens
+//   growth-vask    the growth path of the per-country back end switched on as well, so its
+//                  consultants' growth path shows the score bar and the current cycle
 //   checkout       the hosted checkout of a bill ("app_sorvex_payment") switched on, so
 //                  Argentina's bills are paid on the checkout page
 //   remuneration   the remuneration calculation in force, with four remuneration indicators
@@ -32,6 +34,8 @@ const std::map<std::string, std::map<std::string, std::string>>& variants() {
         {"classic-login", {{"app_enable_login_module", "false"}}},
         {"side-menu", {{"app_new_menu_zorudede", R"({"AR":["ZK","LIDER"]})"}}},
         {"growth-path", {{"app_new_growth_path", R"({"AR":false,"default":false})"}}},
+        {"growth-vask",
+         {{"app_new_growth_path", R"({"AR":false,"default":false})"}, {"app_enable_vask_growth_path", "true"}}},
         {"checkout", {{"app_sorvex_payment", "true"}}},
         {"remuneration",
          {{"remuneration_calculation", "true"},

@@ -77,13 +77,13 @@ void CardSearchViewController::viewDidLoad() {
 void CardSearchViewController::viewWillAppear(bool animated) {
     sdk::ViewController::viewWillAppear(animated);
     displayBasketCount();
-    if (ConsultantSingleton::shared().isEnabled("SHOW_WEBVIEW_BASKET") && interactor) interactor->syncBasket();
+    if (ConsultantSingleton::shared().isWebViewBasketEnabled() && interactor) interactor->syncBasket();
 }
 
 void CardSearchViewController::viewDidAppear(bool animated) {
     sdk::ViewController::viewDidAppear(animated);
     logEvent("screen_view", {{"screen_name", std::string("Search Results")}});
-    if (!shouldReloadCards && !ConsultantSingleton::shared().isEnabled("SHOW_WEBVIEW_BASKET")) return;
+    if (!shouldReloadCards && !ConsultantSingleton::shared().isWebViewBasketEnabled()) return;
     UserSession::shared().cardSearchFilterOptions.reset();
     ConsultantSingleton::shared().setSelectedSearchSortOption(std::nullopt);
     cardSearchView->updateFilterLabel();
@@ -126,7 +126,7 @@ void CardSearchViewController::openBasket() {
         auto changed = [weak] {
             if (auto me = weak.lock()) me->basketDidChange();
         };
-        if (ConsultantSingleton::shared().isEnabled("SHOW_WEBVIEW_BASKET")) {
+        if (ConsultantSingleton::shared().isWebViewBasketEnabled()) {
             if (cartRouter) cartRouter->startAt(navigationController(), true);
         } else if (ConsultantSingleton::shared().isUnifiedBasketsEnabled()) {
             router->routeToUnifiedBasket(changed);

@@ -16,7 +16,8 @@ namespace {
 Result<Unit, Error> writePicture(const Window& window, const std::string& path, double scale) {
     ScreenRenderOptions render;
     render.scale = scale;
-    if (Keyboard::shared().isVisible()) render.keyboardFrame = Keyboard::shared().frame();
+    // The keys are drawn unless the field being edited shows input views of its own in their place.
+    if (Keyboard::shared().isVisible() && !window.inputViewsHost()) render.keyboardFrame = Keyboard::shared().frame();
     auto picture = ScreenRenderer::render(window, render);
     auto png = ImageCodec::pngData(picture);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);

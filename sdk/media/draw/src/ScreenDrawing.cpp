@@ -21,9 +21,11 @@
 #include <sdk/media/ImageCodec.h>
 #include <sdk/media/ImageDecoder.h>
 #include <sdk/ui/Alerts.h>
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/Toolbar.h>
 #include <sdk/ui/Lists.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/TextInput.h>
@@ -452,6 +454,33 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         drawText(canvas, textView->text(), s, local.insetBy(5, 8), alpha);
         return;
     }
+    if (const auto* picker = dynamic_cast<const PickerView*>(&view)) {
+        // The wheel of each component: the chosen row in the middle band, two rows either side
+        // in grey, as far as the rows go.
+        auto& wheel = const_cast<PickerView&>(*picker);
+        const int components = wheel.numberOfComponents();
+        if (components <= 0) return;
+        const double rowHeight = 32, width = local.width() / components;
+        const double middle = local.y() + (local.height() - rowHeight) / 2;
+        roundedRect(canvas.cr, Rect{local.x() + 8, middle, local.width() - 16, rowHeight}, 8);
+        cairo_set_source_rgba(canvas.cr, 0.46, 0.46, 0.5, 0.12 * alpha);
+        cairo_fill(canvas.cr);
+        for (int c = 0; c < components; ++c) {
+            const int chosen = wheel.selectedRow(c);
+            if (chosen < 0) continue;
+            for (int offset = -2; offset <= 2; ++offset) {
+                const auto title = wheel.rowTitle(chosen + offset, c);
+                if (!title) continue;
+                const Rect box{local.x() + c * width, middle + offset * rowHeight, width, rowHeight};
+                if (box.y() < local.y() || box.maxY() > local.maxY()) continue;
+                TextStyle s{offset == 0 ? Font::systemFont(21) : Font::systemFont(19),
+                            offset == 0 ? Color::label() : Color::rgb255(60, 60, 67).withAlphaComponent(0.45),
+                            TextAlignment::center, 1, 0.5};
+                drawText(canvas, *title, s, box, alpha);
+            }
+        }
+        return;
+    }
     if (const auto* sw = dynamic_cast<const Switch*>(&view)) {
         Rect track{local.x(), local.y() + (local.height() - 31) / 2, 51, 31};
         roundedRect(canvas.cr, track, 15.5);
@@ -514,6 +543,8 @@ void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& 
         drawBar(cr, under, nav->barTintColor, false, alpha);
     } else if (const auto* tabs = dynamic_cast<const TabBar*>(&view)) {
         drawBar(cr, local, tabs->barTintColor, true, alpha);
+    } else if (const auto* toolbar = dynamic_cast<const Toolbar*>(&view)) {
+        drawBar(cr, local, toolbar->barTintColor, false, alpha);
     }
     cairo_save(cr);
     if (view.clipsToBounds()) {

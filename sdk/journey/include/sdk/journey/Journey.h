@@ -14,6 +14,8 @@
 //   expect <target>               the target must be on screen now
 //   scroll <target>               drags the list (scroll view) that holds the target until the
 //                                 target stands in the middle of it, as far as the list goes
+//   spin <picker> "<row>"         spins the picker wheel (found by identifier or by a row it
+//                                 shows) until the row of that title is chosen, as a finger does
 //   describe                      prints the window as indented text
 //   snapshot <name>               writes the window as <output>/<nn>-<name>.png
 //   back                          pops the top navigation controller (or dismisses what is presented)
@@ -63,10 +65,10 @@ struct Target {
 };
 
 struct Step {
-    enum class Kind { tap, type, clear, wait, expect, scroll, describe, snapshot, back, sleep, open, backend, browserSignIn, camera };
+    enum class Kind { tap, type, clear, wait, expect, scroll, spin, describe, snapshot, back, sleep, open, backend, browserSignIn, camera };
     Kind kind = Kind::describe;
     Target target;
-    std::string text;       // type: what is typed; snapshot: the picture's name; open: the URL; browser-sign-in: the login
+    std::string text;       // type: what is typed; spin: the row's title; snapshot: the picture's name; open: the URL; browser-sign-in: the login
     std::string secret;     // browser-sign-in: the password
     double seconds = 0;     // wait: the limit (0: the runner's default); sleep: how long
     std::vector<std::string> arguments;  // open: the sending application, when named; backend: its words; camera: the code's kind

@@ -46,8 +46,8 @@ public:
     Rect frame() const;
 
     // While on, the keyboard follows text entry as the system's does: an input that begins
-    // editing shows it at the height of its kind (posting again only when that height differs),
-    // and the last one that ends hides it. Off by default; the run command and tests turn it on.
+    // editing shows it at the height of its kind, or of the input views it shows in the keys'
+    // place (posting again only when that height differs), and the last one that ends hides it. Off by default; the run command and tests turn it on.
     static void followTextInput(bool follow);
     static bool isFollowingTextInput();
     // The height of the keyboard of an input kind.

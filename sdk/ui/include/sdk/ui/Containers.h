@@ -135,6 +135,8 @@ public:
     void reloadComponent(int component);
     // A user's spin to a row: selects and tells the delegate. Returns false when out of range.
     bool userSelectRow(int row, int component);
+    // The row's title from the delegate (its plain title, else its attributed one's text).
+    std::optional<std::string> rowTitle(int row, int component) const;
     std::string describedText() const override;
 
 private:

@@ -27,12 +27,14 @@ enum class TextContentType { none, username, password, newPassword, oneTimeCode,
 // false: the last one ended. Focus moving from one input to another reports only the new one.
 class TextInputEditing {
 public:
-    using Listener = std::function<void(bool editing, KeyboardType type)>;
+    // `inputViewsHeight`: the height of the editing field's own input views (a picker and its
+    // toolbar), which stand where the keys would; 0 for the keys of `type`.
+    using Listener = std::function<void(bool editing, KeyboardType type, double inputViewsHeight)>;
     static void setListener(Listener listener);
     static bool hasListener();
 
     // Internal: the text inputs report here.
-    static void began(KeyboardType type);
+    static void began(KeyboardType type, double inputViewsHeight = 0);
     static void ended();
     // While one lives, focus is moving: an input that ends is reported only when no other one
     // began by the time it goes.

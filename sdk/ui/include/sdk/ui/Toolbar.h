@@ -13,9 +13,10 @@ class Toolbar : public View {
 public:
     Toolbar() { setFrame({0, 0, 320, 44}); }
     const std::vector<std::shared_ptr<BarButtonItem>>& items() const { return items_; }
-    void setItems(std::vector<std::shared_ptr<BarButtonItem>> items, bool /*animated*/ = false) {
-        items_ = std::move(items);
-    }
+    // Each item becomes a button of the bar (its custom view, when it has one); flexible spaces
+    // share what the buttons leave.
+    void setItems(std::vector<std::shared_ptr<BarButtonItem>> items, bool animated = false);
+    void layoutSubviews() override;
     std::optional<Color> barTintColor;
     Size sizeThatFits(Size size) const override { return {size.width > 0 ? size.width : 320, 44}; }
     // The first enabled item titled `title` runs its action, as a tap does.
@@ -28,6 +29,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<BarButtonItem>> items_;
+    std::vector<std::shared_ptr<View>> itemViews_;  // one per item; null for a space
 };
 
 }  // namespace sdk

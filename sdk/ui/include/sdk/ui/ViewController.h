@@ -36,6 +36,7 @@ public:
     Style style = Style::plain;
     SystemItem systemItem = SystemItem::none;
     std::shared_ptr<View> customView;
+    double width = 0;  // a fixed space's width
     bool isEnabled = true;
     std::optional<Color> tintColor;
     std::string accessibilityIdentifier;

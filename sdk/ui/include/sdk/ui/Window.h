@@ -36,6 +36,13 @@ public:
 
     // Text input focus inside this window.
     std::shared_ptr<View> firstResponder() const;
+    // The input views of the field being edited, where the keyboard would stand: the accessory
+    // (a toolbar) over the input view (a picker), both across the window's bottom edge, over
+    // every screen. Either may be null; `hideInputViews` takes them away. Returns the height
+    // they take (0 when both are null).
+    double showInputViews(std::shared_ptr<View> accessory, std::shared_ptr<View> input);
+    void hideInputViews();
+    std::shared_ptr<View> inputViewsHost() const { return inputHost_; }
 
     // The windows alive in the process, in creation order, and the key one.
     static std::vector<std::shared_ptr<Window>> allWindows();
@@ -53,6 +60,7 @@ private:
     std::shared_ptr<ViewController> root_;
     bool visible_ = false;
     std::weak_ptr<View> snapshot_;
+    std::shared_ptr<View> inputHost_;
 };
 
 }  // namespace sdk

@@ -1,0 +1,131 @@
+// ShowcaseMainRouter.cpp — the showcase's routes.
+#include "Router/ShowcaseMainRouter.h"
+
+#include <VizDS/Components.h>
+
+namespace VizShowcase {
+namespace zv_showcase_main_router {
+namespace {
+
+ShowcaseMainRouter::OffersListFactory& cardOffersList() {
+    static ShowcaseMainRouter::OffersListFactory factory;
+    return factory;
+}
+
+ShowcaseMainRouter::RemoteOffersListFactory& remoteOffersList() {
+    static ShowcaseMainRouter::RemoteOffersListFactory factory;
+    return factory;
+}
+
+// A full-screen navigation controller with the application's app bar, its bar shown.
+void applyModalNavigation(sdk::NavigationController& navigation) {
+    navigation.modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;
+    VizDS::ui::configureAppBar(navigation, VizDS::AppBarColor::primary, VizDS::ui::AppBarContentType::ofText(""));
+    VizDS::ui::configureAppBarElevation(navigation, true);
+    navigation.setNavigationBarHidden(false);
+}
+
+}  // namespace
+}  // namespace zv_showcase_main_router
+
+void ShowcaseMainRouter::setOffersListFactories(OffersListFactory card, RemoteOffersListFactory remote) {
+    zv_showcase_main_router::cardOffersList() = std::move(card);
+    zv_showcase_main_router::remoteOffersList() = std::move(remote);
+}
+
+ShowcaseMainRouter::ShowcaseMainRouter(std::weak_ptr<sdk::ViewController> viewController,
+                                       std::weak_ptr<ShowcaseHostManagerProtocol> hostManager)
+    : viewController(std::move(viewController)), hostManager(std::move(hostManager)),
+      cartRouter_(VirazEdad::Router::shared().cart()) {}
+
+std::shared_ptr<sdk::NavigationController> ShowcaseMainRouter::navigation() const {
+    auto controller = viewController.lock();
+    return controller ? controller->navigationController() : nullptr;
+}
+
+std::shared_ptr<sdk::NavigationController> ShowcaseMainRouter::basketNavigation(const std::shared_ptr<sdk::ViewController>& basket) {
+    basket->modalPresentationStyle = sdk::ModalPresentationStyle::overCurrentContext;
+    auto navigation = std::make_shared<sdk::NavigationController>(basket);
+    // Applied when the scene is made and once more before it is shown.
+    zv_showcase_main_router::applyModalNavigation(*navigation);
+    zv_showcase_main_router::applyModalNavigation(*navigation);
+    return navigation;
+}
+
+std::shared_ptr<sdk::NavigationController> ShowcaseMainRouter::cardSearchNavigation(const std::shared_ptr<sdk::ViewController>& search) {
+    auto navigation = std::make_shared<sdk::NavigationController>(search);
+    zv_showcase_main_router::applyModalNavigation(*navigation);
+    return navigation;
+}
+
+void ShowcaseMainRouter::routeToCardSearch(std::optional<std::string> startSearchText, std::optional<Category> selectedCategory,
+                                           UpdateCompletion updateCompletion) {
+    RouteRecord record{RouteRecord::Kind::cardSearch, {std::move(startSearchText), std::move(selectedCategory)}};
+    if (const auto& factory = ShowcaseScenes::cardSearchFactory()) {
+        auto scene = factory(record.search, std::move(updateCompletion), hostManager.lock());
+        if (auto nav = navigation(); nav && scene) {
+            nav->present(scene, false);
+            record.shown = true;
+        }
+    }
+    routes_.push_back(std::move(record));
+}
+
+void ShowcaseMainRouter::routeToOffersList(const OffersListRoute& route, UpdateCompletion updateCompletion) {
+    RouteRecord record{RouteRecord::Kind::offersList};
+    record.offersList = route;
+    if (const auto& factory = zv_showcase_main_router::cardOffersList()) {
+        auto scene = factory(route, std::move(updateCompletion), hostManager.lock());
+        if (auto nav = navigation(); nav && scene) {
+            nav->pushViewController(scene, true);
+            record.shown = true;
+        }
+    }
+    routes_.push_back(std::move(record));
+}
+
+void ShowcaseMainRouter::routeToOffersList(Context context, const std::string& category, std::int64_t code,
+                                           UpdateCompletion updateCompletion) {
+    RouteRecord record{RouteRecord::Kind::remoteOffersList};
+    record.remoteOffersList = RemoteOffersListRoute{context, category, code};
+    if (const auto& factory = zv_showcase_main_router::remoteOffersList()) {
+        auto scene = factory(*record.remoteOffersList, std::move(updateCompletion), hostManager.lock());
+        if (auto nav = navigation(); nav && scene) {
+            nav->pushViewController(scene, true);
+            record.shown = true;
+        }
+    }
+    routes_.push_back(std::move(record));
+}
+
+void ShowcaseMainRouter::routeToBasket(UpdateCompletion updateCompletion) { routeToBasket(BasketKind::classic, std::move(updateCompletion)); }
+
+void ShowcaseMainRouter::routeToUnifiedBasket(UpdateCompletion updateCompletion) {
+    routeToBasket(BasketKind::unified, std::move(updateCompletion));
+}
+
+void ShowcaseMainRouter::routeToBasket(BasketKind kind, UpdateCompletion updateCompletion) {
+    RouteRecord record{kind == BasketKind::unified ? RouteRecord::Kind::unifiedBasket : RouteRecord::Kind::basket};
+    if (const auto& factory = ShowcaseScenes::basketFactory()) {
+        if (auto basket = factory(kind, std::move(updateCompletion), hostManager.lock())) {
+            auto basketNav = basketNavigation(basket);
+            if (auto nav = navigation()) {
+                nav->present(basketNav, true);
+                record.shown = true;
+            }
+        }
+    }
+    routes_.push_back(std::move(record));
+}
+
+void ShowcaseMainRouter::routeToWebCart(bool shouldSync) {
+    RouteRecord record{RouteRecord::Kind::webCart};
+    record.shouldSync = shouldSync;
+    if (cartRouter_) {
+        cartRouter_->startAt(navigation(), shouldSync);
+        record.shown = true;
+    }
+    routes_.push_back(std::move(record));
+}
+
+}  // namespace VizShowcase
