@@ -67,13 +67,18 @@ protected:
 TEST_F(ShowcaseGateway, AnswersEveryQueryByItsDocumentsName) {
     auto cards = run<OfferCardsQueryWorker>(CardsQueryRequest({"ZODOD", "maquillaje", 202418, std::nullopt, 1, 20, std::nullopt, std::nullopt, std::nullopt}));
     ASSERT_TRUE(cards.isSuccess()) << VirazEdad::errorDescription(cards.error());
-    EXPECT_EQ(cards.value().data.cardSection.cards.size(), 3u);
-    EXPECT_EQ(cards.value().data.cardSection.cards[1].type, CardType::list);
-    EXPECT_EQ(cards.value().data.cardSection.cards[1].products->at(1).stockStatus, StockStatus::low);
+    // The brand's category in pages: all twenty of it on one page of twenty.
+    EXPECT_EQ(cards.value().data.cardSection.cards.size(), 20u);
+    EXPECT_EQ(cards.value().data.cardSection.totalPages, 1);
+    EXPECT_EQ(cards.value().data.cardSection.cards[2].products->at(0).stockStatus, StockStatus::low);
+    auto promotions = run<OfferCardsQueryWorker>(CardsQueryRequest({"ZODOD", "cuidado", 202418, std::nullopt, 1, 8, std::nullopt, std::nullopt, std::nullopt}));
+    ASSERT_TRUE(promotions.isSuccess());
+    EXPECT_EQ(promotions.value().data.cardSection.cards.at(0).type, CardType::list);
 
-    auto offers = run<OffersListWorker>(OffersListRequest({"ZODOD", "maquillaje", 1, 202418}));
+    auto offers = run<OffersListWorker>(OffersListRequest({"ZODOD", "cuidado", 901, 202418}));
     ASSERT_TRUE(offers.isSuccess());
-    EXPECT_EQ(offers.value().data.cardSection.totalItens, 2);
+    EXPECT_EQ(offers.value().data.cardSection.totalItens, 1);
+    EXPECT_EQ(offers.value().data.cardSection.cards.at(0).products->size(), 20u);
 
     auto search = run<CardSearchWorker>(CardSearchRequest({202418, "labial", 1, 10, std::nullopt, "all", std::nullopt, std::nullopt, std::nullopt}));
     ASSERT_TRUE(search.isSuccess());
@@ -93,7 +98,8 @@ TEST_F(ShowcaseGateway, AnswersEveryQueryByItsDocumentsName) {
 
     auto home = run<ShowcaseQueryWorker>(ShowcaseQueryRequest({Context::zodod, 202418}));
     ASSERT_TRUE(home.isSuccess());
-    EXPECT_EQ(home.value().data.consultantSection->at("cartId"), "cart-1001");
+    ASSERT_TRUE(home.value().data.consultantSection && home.value().data.consultantSection->toggles);
+    EXPECT_FALSE(home.value().data.categorySection.categories.empty());
 }
 
 TEST_F(ShowcaseGateway, AnswersEveryMutationByItsDocumentsName) {

@@ -170,7 +170,8 @@ TEST(ShowcaseOperations, AnswersAreReadFromTheirOwnKeys) {
     EXPECT_EQ(sync.value().errors->at(0).extensions->error->errorMessage, "e");
 
     auto home = decoded<ShowcaseQueryRequest>(
-        R"({"data":{"bannersSection":{},"contextSelectorSection":{},"categorySection":{}},"errors":[{"message":"ignored"}]})");
+        R"({"data":{"bannersSection":{"banners":[]},"contextSelectorSection":{"contexts":[],"contextsInfo":[]},
+            "categorySection":{"categories":[]}},"errors":[{"message":"ignored"}]})");
     ASSERT_TRUE(home) << home.error();
     EXPECT_FALSE(home.value().data.consultantSection.has_value());
 }
@@ -179,7 +180,9 @@ TEST(ShowcaseOperations, AnAnswerWithoutDataOrWithABadMemberFailsToDecode) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"only errors", R"({"errors":[{"message":"boom"}]})"},
         {"null data", R"({"data":null})"},
-        {"missing section", R"({"data":{"bannersSection":{},"categorySection":{}}})"},
+        {"missing section", R"({"data":{"bannersSection":{"banners":[]},"categorySection":{"categories":[]}}})"},
+        {"section without its list",
+         R"({"data":{"bannersSection":{},"contextSelectorSection":{"contexts":[],"contextsInfo":[]},"categorySection":{"categories":[]}}})"},
     };
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);

@@ -180,7 +180,7 @@ TEST_F(ShowcaseViews, WithoutAKeyWindowTheSnackbarIsNotShown) {
     EXPECT_FALSE(snackbar->superview());
 }
 
-TEST_F(ShowcaseViews, TheRootScreenShowsTheErrorStateWhenTheHostCannotReadyTheSession) {
+TEST_F(ShowcaseViews, TheHomeShowsItsErrorViewWhenTheHostCannotReadyTheSessionAndItsTryAgainLoadsTheShowcase) {
     Host host;
     auto hostManager = std::make_shared<showcase_test_support::TestHost>();
     hostManager->warmupAnswer = false;
@@ -194,13 +194,16 @@ TEST_F(ShowcaseViews, TheRootScreenShowsTheErrorStateWhenTheHostCannotReadyTheSe
     for (const auto& subview : root->view()->subviews())
         if (auto e = std::dynamic_pointer_cast<GenericErrorView>(subview)) error = e;
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->accessibilityIdentifier, ShowcaseRoot::errorIdentifier);
+    EXPECT_EQ(root->view()->subviews().back(), error);
+    EXPECT_EQ(hostManager->headerCalls, 0);
     host.picture("root-error");
-    hostManager->warmupAnswer = true;
     error->tryAgainButton->sendActions(sdk::ControlEvent::touchUpInside);
+    // The try-again asks for the showcase itself (its worker asks the host for the headers);
+    // without a gateway address it fails, and the error view is shown again over the content.
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return hostManager->headerCalls >= 1; }));
     sdk::test::drainMainQueue();
-    EXPECT_EQ(hostManager->warmupCalls, 2);
-    EXPECT_TRUE(error->isHidden());
+    EXPECT_EQ(hostManager->warmupCalls, 1);
+    EXPECT_EQ(root->view()->subviews().back(), error);
     VirazEdad::Logger::setOutput(previousOutput);
 }
 

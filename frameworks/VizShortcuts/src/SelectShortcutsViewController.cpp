@@ -183,6 +183,11 @@ void SelectShortcutsViewController::viewDidAppear(bool) {
     present(dialog, true);
 }
 
+void SelectShortcutsViewController::updateAllShortcuts(std::vector<ShortcutGroupModel> allShortcuts) {
+    allShortcuts_ = std::move(allShortcuts);
+    if (shortcutsTableView) shortcutsTableView->reloadData();
+}
+
 int SelectShortcutsViewController::numberOfRowsInSection(sdk::TableView&, int section) {
     if (section < 0 || static_cast<std::size_t>(section) >= allShortcuts_.size()) return 0;
     return static_cast<int>(allShortcuts_[static_cast<std::size_t>(section)].shortcuts.size());

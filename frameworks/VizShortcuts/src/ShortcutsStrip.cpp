@@ -61,6 +61,7 @@ void ShortcutsPresenter::reloadShortcuts(ShortcutProfileType type) {
 
 void ShortcutsPresenter::updateSelectionItems(std::vector<ShortcutGroupModel> items) {
     shortcutsGroup_ = std::move(items);
+    if (auto chooser = chooser_.lock()) chooser->updateAllShortcuts(shortcutsGroup_);
     loadShortcutsList();
 }
 
@@ -77,6 +78,7 @@ void ShortcutsPresenter::didSelect(const ShortcutModel& shortcut) {
     auto chooser = std::make_shared<SelectShortcutsViewController>(
         selected, shortcutsGroup_, analytics_, shortcutProfileType_ == ShortcutProfileType::selfImpersonated,
         [self](const std::vector<ShortcutModel>& list) { self->updateFavoriteShortcuts(list); });
+    chooser_ = chooser;
     if (auto v = view.lock()) {
         if (auto navigation = v->screen()->navigationController()) navigation->pushViewController(chooser, true);
     }

@@ -82,6 +82,20 @@ TEST_F(StripTest, WithNothingStoredShowsOnlyTheEditShortcutWhichOpensAnEmptyChoo
     EXPECT_EQ(tracker->events[0].params["content_type"], "menu");
 }
 
+// The menu's options can arrive after the chooser opened: the open chooser lists them.
+TEST_F(StripTest, AChooserOpenedBeforeTheOptionsArriveListsThemWhenTheyDo) {
+    auto strip = make({});
+    auto edit = cell(0);
+    ASSERT_TRUE(edit);
+    EXPECT_TRUE(sdk::finder::tap(edit->shortcutView()));
+    ASSERT_TRUE(chooser());
+    chooser()->loadViewIfNeeded();
+    EXPECT_EQ(chooser()->numberOfSections(*chooser()->shortcutsTableView), 0);
+    strip->updateSelectionItemsAction()({group({shortcut("a"), shortcut("b")}, "Mi negocio")});
+    ASSERT_EQ(chooser()->numberOfSections(*chooser()->shortcutsTableView), 1);
+    EXPECT_EQ(chooser()->numberOfRowsInSection(*chooser()->shortcutsTableView, 0), 2);
+}
+
 TEST_F(StripTest, RefreshesStoredFavouritesFromTheGroupsWithoutRewritingTheStore) {
     store({shortcut("a"), shortcut("b"), shortcut("c")});
     auto strip = make({group({shortcut("a"), shortcut("c", "New C")})});

@@ -105,7 +105,9 @@ std::optional<Json> lookup(const Context& ctx, std::string expression) {
         }
         return std::nullopt;
     };
-    if (expression == "items") value = ctx.items;
+    // The back end's own address is the route's to fill, after the answer is chosen.
+    if (expression == "base") value = std::string("{{base}}");
+    else if (expression == "items") value = ctx.items;
     else if (expression == "total") value = ctx.total;
     else if (expression == "page") value = ctx.page;
     else if (expression == "size") value = ctx.size;

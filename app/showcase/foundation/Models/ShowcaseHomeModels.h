@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Foundation/ViewStates.h"
+#include "Models/FilterOptions.h"
 #include "Models/PromotionType.h"
 #include "Models/StockStatus.h"
 
@@ -28,8 +31,21 @@ struct Category {
     std::string id;
     std::string label;
     std::optional<std::string> dsIcon;
+    std::optional<FilterData> filterData;
     bool operator==(const Category&) const = default;
 };
+
+// The category chips of a showcase answer, in display order.
+struct CategorySection {
+    std::vector<Category> categories;
+    bool operator==(const CategorySection&) const = default;
+};
+
+// "id" and "label" required; "dsIcon" and "filterData" read and written only when present.
+void from_json(const nlohmann::json& j, Category& value);
+void to_json(nlohmann::json& j, const Category& value);
+void from_json(const nlohmann::json& j, CategorySection& value);
+void to_json(nlohmann::json& j, const CategorySection& value);
 
 // One product behind a suggestion: its basket item, its stock state and the quantity already in
 // the consultant's basket.

@@ -61,10 +61,18 @@ namespace ShowcaseModels {
 void to_json(nlohmann::json& j, const Request& value) { j = {{"context", value.context}, {"cycle", value.cycle}}; }
 }  // namespace ShowcaseModels
 void from_json(const nlohmann::json& j, ShowcaseData& value) {
-    zv_showcase_operations::requireValue(j, "bannersSection", value.bannersSection);
-    zv_showcase_operations::requireValue(j, "contextSelectorSection", value.contextSelectorSection);
-    zv_showcase_operations::requireValue(j, "categorySection", value.categorySection);
+    sdk::json::require(j, "bannersSection", value.bannersSection);
+    sdk::json::require(j, "contextSelectorSection", value.contextSelectorSection);
+    sdk::json::require(j, "categorySection", value.categorySection);
     sdk::json::optional(j, "consultantSection", value.consultantSection);
+}
+
+void to_json(nlohmann::json& j, const ShowcaseData& value) {
+    j = nlohmann::json::object();
+    j["bannersSection"] = value.bannersSection;
+    j["contextSelectorSection"] = value.contextSelectorSection;
+    j["categorySection"] = value.categorySection;
+    if (value.consultantSection) j["consultantSection"] = *value.consultantSection;
 }
 
 namespace SyncBasketModels {

@@ -14,7 +14,11 @@
 #include "Models/Card.h"
 #include "Models/Context.h"
 #include "Models/FilterOptions.h"
+#include "Models/ConsultantSingleton.h"
+#include "Models/ShowcaseHomeModels.h"
 #include "Network/ShowcaseRequest.h"
+#include "State/BannersSection.h"
+#include "State/ContextSelectorSection.h"
 
 namespace VizShowcase {
 
@@ -86,14 +90,17 @@ struct Request {
 };
 void to_json(nlohmann::json& j, const Request& value);
 }  // namespace ShowcaseModels
-// The home's sections are read by the home's screens.
+// The showcase document of a brand: a decoding failure in any section fails the whole answer.
 struct ShowcaseData {
-    nlohmann::json bannersSection;
-    nlohmann::json contextSelectorSection;
-    nlohmann::json categorySection;
-    std::optional<nlohmann::json> consultantSection;
+    BannersSection bannersSection;
+    ContextSelectorSection contextSelectorSection;
+    CategorySection categorySection;
+    std::optional<ConsultantSection> consultantSection;
+    bool operator==(const ShowcaseData&) const = default;
 };
 void from_json(const nlohmann::json& j, ShowcaseData& value);
+// The three sections always, the consultant section only when present.
+void to_json(nlohmann::json& j, const ShowcaseData& value);
 
 namespace SyncBasketModels {
 struct Request {

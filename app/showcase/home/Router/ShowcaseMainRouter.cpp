@@ -118,6 +118,39 @@ void ShowcaseMainRouter::routeToBasket(BasketKind kind, UpdateCompletion updateC
     routes_.push_back(std::move(record));
 }
 
+std::shared_ptr<sdk::ViewController> ShowcaseMainRouter::presentSortOptions(
+    const SortOptionsModels::ViewModel& viewModel, std::function<void(const SortOptionsModels::ViewModel::SortOption&)> onSelect) {
+    RouteRecord record{RouteRecord::Kind::sortSheet};
+    record.sortOptions = viewModel;
+    std::shared_ptr<sdk::ViewController> sheet;
+    auto nav = navigation();
+    if (const auto& factory = ShowcaseScenes::sortSheetFactory(); factory && nav) {
+        if ((sheet = factory(viewModel, std::move(onSelect)))) {
+            sheet->modalPresentationStyle = sdk::ModalPresentationStyle::overFullScreen;
+            nav->present(sheet, true);
+            record.shown = true;
+        }
+    }
+    routes_.push_back(std::move(record));
+    return sheet;
+}
+
+std::shared_ptr<sdk::ViewController> ShowcaseMainRouter::presentFilter(VizDS::AvailableTheme theme,
+                                                                       std::function<void(std::optional<FilterOptions>)> onApply) {
+    RouteRecord record{RouteRecord::Kind::filterSheet};
+    std::shared_ptr<sdk::ViewController> sheet;
+    auto nav = navigation();
+    if (const auto& factory = ShowcaseScenes::filterSheetFactory(); factory && nav) {
+        if ((sheet = factory(theme, std::move(onApply)))) {
+            sheet->modalPresentationStyle = sdk::ModalPresentationStyle::overFullScreen;
+            nav->present(sheet, true);
+            record.shown = true;
+        }
+    }
+    routes_.push_back(std::move(record));
+    return sheet;
+}
+
 void ShowcaseMainRouter::routeToWebCart(bool shouldSync) {
     RouteRecord record{RouteRecord::Kind::webCart};
     record.shouldSync = shouldSync;

@@ -53,6 +53,12 @@ public:
     // The host's cart through its cart router (nothing without one).
     virtual void routeToWebCart(bool shouldSync) = 0;
     virtual std::shared_ptr<VirazEdad::CartRouterDelegate> cartRouter() const = 0;
+    // The sort and filter sheets, presented over full screen from the screen's navigation
+    // controller; the sheet shown, or none.
+    virtual std::shared_ptr<sdk::ViewController> presentSortOptions(
+        const SortOptionsModels::ViewModel& viewModel, std::function<void(const SortOptionsModels::ViewModel::SortOption&)> onSelect) = 0;
+    virtual std::shared_ptr<sdk::ViewController> presentFilter(VizDS::AvailableTheme theme,
+                                                               std::function<void(std::optional<FilterOptions>)> onApply) = 0;
 };
 
 class ShowcaseMainRouter : public ShowcaseMainRouterDelegate {
@@ -78,16 +84,21 @@ public:
     void routeToUnifiedBasket(UpdateCompletion updateCompletion) override;
     void routeToWebCart(bool shouldSync) override;
     std::shared_ptr<VirazEdad::CartRouterDelegate> cartRouter() const override { return cartRouter_; }
+    std::shared_ptr<sdk::ViewController> presentSortOptions(
+        const SortOptionsModels::ViewModel& viewModel, std::function<void(const SortOptionsModels::ViewModel::SortOption&)> onSelect) override;
+    std::shared_ptr<sdk::ViewController> presentFilter(VizDS::AvailableTheme theme,
+                                                       std::function<void(std::optional<FilterOptions>)> onApply) override;
 
     // Every route taken, in order, with what it was given; a route whose scene is not
     // registered is recorded all the same and shows nothing.
     struct RouteRecord {
-        enum class Kind { cardSearch, offersList, remoteOffersList, basket, unifiedBasket, webCart };
+        enum class Kind { cardSearch, offersList, remoteOffersList, basket, unifiedBasket, webCart, sortSheet, filterSheet };
         Kind kind;
-        CardSearchRoute search;
-        std::optional<OffersListRoute> offersList;
-        std::optional<RemoteOffersListRoute> remoteOffersList;
+        CardSearchRoute search{};
+        std::optional<OffersListRoute> offersList{};
+        std::optional<RemoteOffersListRoute> remoteOffersList{};
         bool shouldSync = false;
+        std::optional<SortOptionsModels::ViewModel> sortOptions;
         bool shown = false;
     };
     const std::vector<RouteRecord>& routesTaken() const { return routes_; }

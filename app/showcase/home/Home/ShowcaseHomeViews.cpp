@@ -1,0 +1,226 @@
+// ShowcaseHomeViews.cpp — the banner view, the cycle row, the search field and the dialogs.
+#include "Home/ShowcaseHomeViews.h"
+
+#include <VirazEdad/AnalyticsProvider.h>
+#include <VizDS/VizDS.h>
+#include <sdk/foundation/StringFormat.h>
+#include <sdk/ui/Constraints.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Screen.h>
+
+#include "Foundation/AccessibilityIdentifiers.h"
+#include "Foundation/Localization.h"
+#include "Foundation/Shimmer.h"
+
+namespace VizShowcase {
+namespace zv_showcase_home_views {
+namespace {
+
+void replaceAll(std::string& text, const std::string& what, const std::string& by) {
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + by.size())) text.replace(at, what.size(), by);
+}
+
+std::shared_ptr<VizDS::ui::VizDialogController> present(const std::string& title, const std::string& body, const std::string& button,
+                                                        const std::shared_ptr<sdk::ViewController>& from,
+                                                        std::function<void(std::weak_ptr<sdk::NavigationController>)> onTap) {
+    auto navigation = from ? from->navigationController() : nullptr;
+    std::weak_ptr<sdk::NavigationController> weak = navigation;
+    auto dialog = VizDS::ui::VizDialogController::standardStyleBuilder()
+                      .configureTitle(title)
+                      .configureBody(body)
+                      .configurePrimaryButtonTitle(button, VizDS::AvailableTheme::onPrimary, [weak, onTap] { onTap(weak); })
+                      .configureDismissActionHandler([] {})
+                      .configureDivider(true)
+                      .build();
+    if (!navigation) return nullptr;
+    navigation->present(dialog, true);
+    return dialog;
+}
+
+}  // namespace
+}  // namespace zv_showcase_home_views
+
+std::shared_ptr<ShowcaseBannerView> ShowcaseBannerView::make() {
+    auto view = std::make_shared<ShowcaseBannerView>();
+    view->contentView = std::make_shared<sdk::StackView>();
+    view->contentView->axis = sdk::StackView::Axis::vertical;
+    view->contentView->alignment = sdk::StackView::Alignment::center;
+    view->contentView->spacing = 12;
+    view->contentView->translatesAutoresizingMaskIntoConstraints = false;
+    view->contentView->accessibilityIdentifier = std::string(AccessibilityIdentifiers::bannerView);
+    const double width = sdk::Screen::main().bounds().size.width;
+    view->carousel = Carousel::make({width - 32, 176}, 8);
+    view->carousel->translatesAutoresizingMaskIntoConstraints = false;
+    view->carousel->delegate = view;
+    view->contentView->addArrangedSubview(view->carousel);
+    view->addSubview(view->contentView);
+    sdk::Constraint::activate({
+        view->contentView->topAnchor().constraintEqualTo(view->topAnchor()),
+        view->contentView->bottomAnchor().constraintEqualTo(view->bottomAnchor()),
+        view->contentView->leftAnchor().constraintEqualTo(view->leftAnchor()),
+        view->contentView->rightAnchor().constraintEqualTo(view->rightAnchor()),
+        view->carousel->widthAnchor().constraintEqualTo(view->contentView->widthAnchor()),
+    });
+    return view;
+}
+
+void ShowcaseBannerView::loadImage(std::size_t index, std::function<void(std::optional<sdk::Image>)> completion) {
+    if (auto target = delegate.lock()) target->showcaseBannerViewLoadImage(index, std::move(completion));
+}
+
+void ShowcaseBannerView::didSelectItem(Carousel&, std::size_t index) {
+    if (auto target = delegate.lock()) target->showcaseBannerViewDidSelectBanner(index);
+}
+
+std::shared_ptr<ShowcaseCycleView> ShowcaseCycleView::make() {
+    auto view = std::make_shared<ShowcaseCycleView>();
+    view->contentView = std::make_shared<sdk::StackView>();
+    view->contentView->axis = sdk::StackView::Axis::vertical;
+    view->contentView->alignment = sdk::StackView::Alignment::leading;
+    view->contentView->spacing = stackSpacing;
+    view->contentView->translatesAutoresizingMaskIntoConstraints = false;
+    view->contentView->accessibilityIdentifier = std::string(AccessibilityIdentifiers::cycleView);
+    Shimmer::setShimmerPlaceholder(*view->contentView, true);
+    // The read-only select: its label above a bordered field.
+    view->select = std::make_shared<sdk::View>();
+    view->select->isUserInteractionEnabled = false;
+    view->select->translatesAutoresizingMaskIntoConstraints = false;
+    view->select->setBorder(1, VizDS::VizColors::grayBorderColor());
+    view->select->setCornerRadius(4);
+    view->select->accessibilityIdentifier = "cycleSelect";
+    view->selectLabel = std::make_shared<sdk::Label>();
+    view->selectLabel->font = sdk::Font::systemFont(12);
+    view->selectLabel->textColor = VizDS::VizColors::mediumEmphasis();
+    view->selectLabel->accessibilityIdentifier = "cycleSelectLabel";
+    view->textField = std::make_shared<sdk::Label>();
+    view->textField->font = sdk::Font::systemFont(16);
+    view->textField->textColor = VizDS::VizColors::highEmphasis();
+    view->textField->translatesAutoresizingMaskIntoConstraints = false;
+    view->textField->accessibilityIdentifier = "cycleTextField";
+    view->select->addSubview(view->textField);
+    view->contentView->addArrangedSubview(view->selectLabel);
+    view->contentView->addArrangedSubview(view->select);
+    view->addSubview(view->contentView);
+    sdk::Constraint::activate({
+        view->contentView->topAnchor().constraintEqualTo(view->topAnchor(), vMargin),
+        view->contentView->leadingAnchor().constraintEqualTo(view->leadingAnchor(), hMargin),
+        view->contentView->trailingAnchor().constraintEqualTo(view->trailingAnchor(), -hMargin),
+        view->contentView->bottomAnchor().constraintEqualTo(view->bottomAnchor(), -vMargin),
+        view->select->leftAnchor().constraintEqualTo(view->contentView->leftAnchor()),
+        view->select->rightAnchor().constraintEqualTo(view->contentView->rightAnchor()),
+        view->select->heightAnchor().constraintEqualToConstant(40),
+        view->textField->leftAnchor().constraintEqualTo(view->select->leftAnchor(), 12),
+        view->textField->rightAnchor().constraintEqualTo(view->select->rightAnchor(), -12),
+        view->textField->centerYAnchor().constraintEqualTo(view->select->centerYAnchor()),
+    });
+    return view;
+}
+
+void ShowcaseCycleView::configure(const std::optional<Cycle>& cycle) {
+    if (!cycle) return;
+    const auto text = cycle->displayText();
+    const auto format = localizedShowcase("cycleLabel");
+    // The select's label is the key's text without its argument.
+    auto label = sdk::formatString(format, {std::string()});
+    while (!label.empty() && label.back() == ' ') label.pop_back();
+    selectLabel->setText(label);
+    textField->setText(sdk::formatString(format, {text}));
+}
+
+std::shared_ptr<ShowcaseSearchField> ShowcaseSearchField::make() {
+    auto view = std::make_shared<ShowcaseSearchField>();
+    view->field = std::make_shared<sdk::Button>(sdk::Button::Type::custom);
+    view->field->setTitle(localizedShowcase("searchPlaceholder"));
+    view->field->setTitleColor(VizDS::VizColors::mediumEmphasis());
+    view->field->contentEdgeInsets = sdk::EdgeInsets{0, 12, 0, 44};
+    view->field->setBorder(1, VizDS::VizColors::grayBorderColor());
+    view->field->setCornerRadius(20);
+    view->field->setBackgroundColor(VizDS::VizColors::surface());
+    view->field->accessibilityIdentifier = std::string(AccessibilityIdentifiers::searchField);
+    view->field->translatesAutoresizingMaskIntoConstraints = false;
+    view->searchButton = std::make_shared<VizDS::ui::VizIconButton>(VizDS::VizIconButton::Style::standardDefault, 0);
+    view->searchButton->configure(VizDSIcons::getIcon("outlined-action-search"));
+    view->searchButton->accessibilityIdentifier = std::string(AccessibilityIdentifiers::searchButton);
+    view->searchButton->translatesAutoresizingMaskIntoConstraints = false;
+    std::weak_ptr<ShowcaseSearchField> weak = view;
+    view->field->addAction([weak](sdk::Control&) {
+        if (auto self = weak.lock())
+            if (auto target = self->delegate.lock()) target->searchViewDidTapSearch();
+    }, sdk::ControlEvent::touchUpInside);
+    view->searchButton->configure([weak] {
+        if (auto self = weak.lock())
+            if (auto target = self->delegate.lock()) target->searchViewDidTapSearchButton();
+    });
+    Shimmer::setShimmerPlaceholder(*view->field, true);
+    view->addSubview(view->field);
+    view->addSubview(view->searchButton);
+    sdk::Constraint::activate({
+        view->field->topAnchor().constraintEqualTo(view->topAnchor(), 8),
+        view->field->bottomAnchor().constraintEqualTo(view->bottomAnchor(), -8),
+        view->field->leftAnchor().constraintEqualTo(view->leftAnchor(), 16),
+        view->field->rightAnchor().constraintEqualTo(view->rightAnchor(), -16),
+        view->field->heightAnchor().constraintEqualToConstant(40),
+        view->searchButton->rightAnchor().constraintEqualTo(view->field->rightAnchor(), -8),
+        view->searchButton->centerYAnchor().constraintEqualTo(view->field->centerYAnchor()),
+    });
+    return view;
+}
+
+std::string ShowcaseDialog::plainMessage(std::string message) {
+    zv_showcase_home_views::replaceAll(message, "<br/>", "\n");
+    zv_showcase_home_views::replaceAll(message, "</b>", "");
+    zv_showcase_home_views::replaceAll(message, "<b>", "");
+    return message;
+}
+
+std::shared_ptr<VizDS::ui::VizDialogController> ShowcaseDialog::showStockUnavailable(const std::shared_ptr<sdk::ViewController>& from,
+                                                                                     std::function<void()> continuation) {
+    auto dialog = zv_showcase_home_views::present(
+        localizedShowcase("stockStatusUnavailableTitle"), localizedShowcase("stockStatusUnavailableMessage"), localizedShowcase("stockStatusButton"),
+        from, [continuation](std::weak_ptr<sdk::NavigationController> weak) {
+            if (continuation) continuation();
+            if (auto navigation = weak.lock())
+                if (navigation->presentedViewController()) navigation->dismiss(true);
+            VirazEdad::AnalyticsProvider::shared().logEvent("click_modal", {{"content_type", "button"},
+                                                                            {"content_name", "products unavailable"},
+                                                                            {"clicked_button_name", "understand"},
+                                                                            {"content_group", "showcase"},
+                                                                            {"custom_content_group", "showcase"}});
+        });
+    VirazEdad::AnalyticsProvider::shared().logEvent("view_content", {{"content_type", "modal"},
+                                                                     {"content_name", "products unavailable"},
+                                                                     {"content_group", "showcase"},
+                                                                     {"custom_content_group", "showcase"}});
+    return dialog;
+}
+
+std::shared_ptr<VizDS::ui::VizDialogController> ShowcaseDialog::showAddToBasketError(const ErrorData& error,
+                                                                                     const std::shared_ptr<sdk::ViewController>& from) {
+    const std::string button = !error.buttons.empty() ? error.buttons.front().title : localizedShowcase("addToBasketButtonTitleError");
+    return show(error.title, plainMessage(error.message), button, from);
+}
+
+std::shared_ptr<VizDS::ui::VizDialogController> ShowcaseDialog::show(const std::string& title, const std::string& message,
+                                                                     const std::string& buttonTitle,
+                                                                     const std::shared_ptr<sdk::ViewController>& from) {
+    auto dialog = zv_showcase_home_views::present(title, message, buttonTitle, from, [](std::weak_ptr<sdk::NavigationController> weak) {
+        if (auto navigation = weak.lock())
+            if (navigation->presentedViewController()) navigation->dismiss(true);
+        VirazEdad::AnalyticsProvider::shared().logEvent(
+            "select_content", {{"content_type", "click_error"}, {"category", "error showcase"}, {"label", "add_products_to_cart"}});
+    });
+    VirazEdad::AnalyticsProvider::shared().logEvent(
+        "view_content", {{"content_type", "view_error"}, {"category", "error showcase"}, {"label", "add_products_to_cart"}});
+    return dialog;
+}
+
+std::shared_ptr<VizDS::ui::VizDialogController> ShowcaseDialog::showBasketUnavailable(const std::shared_ptr<sdk::ViewController>& from) {
+    return zv_showcase_home_views::present(localizedShowcase("basketUnavailableTitle"), localizedShowcase("basketUnavailableMessage"),
+                                           localizedShowcase("basketUnavailableButton"), from,
+                                           [](std::weak_ptr<sdk::NavigationController> weak) {
+                                               if (auto navigation = weak.lock())
+                                                   if (navigation->presentedViewController()) navigation->dismiss(true);
+                                           });
+}
+
+}  // namespace VizShowcase

@@ -1,0 +1,278 @@
+// ShowcaseHomeScreenTest.cpp — the showcase home as the host opens it, against the local back
+// end over real HTTP: the demo consultant's showcase of the main brand with its banners and
+// cycle, a category's cards page after page, the brand switch, an add from a card, a banner's
+// links, the offers list of a promotion card, and the refused-access leader; each pictured.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include <VirazEdad/Logger.h>
+#include <VirazEdad/Router.h>
+#include <VirazEdad/VizCycle.h>
+#include <VirazEdad/VizSessionManager.h>
+#include <VizShowcase/Showcase.h>
+#include <sdk/media/ScreenRenderer.h>
+#include <sdk/testing/TreePaths.h>
+#include <sdk/ui/Application.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/PictureCheck.h>
+#include <sdk/ui/Window.h>
+
+#include "Foundation/Localization.h"
+#include "Home/ShowcaseViewController.h"
+#include "LocalBackend.h"
+#include "OffersList/OffersListScene.h"
+#include "ShowcaseTestSupport.h"
+#include "State/LinkSingleton.h"
+#include "State/ShowcaseTheme.h"
+
+namespace VizShowcase::showcase_home_screen_test {
+namespace {
+
+using showcase_test_support::TestHost;
+
+SessionHeaders headers(const std::string& code) {
+    return {{"application", "IOS"},        {"Content-Type", "application/json"},      {"HTTP_USERNAME", code},
+            {"authorization", "Bearer access-" + code + "-1"}, {"country", "AR"}, {"accept-language", "es-AR"},
+            {"x-app-token", "showcase-app-" + code}};
+}
+
+class RecordingCartRouter final : public VirazEdad::CartRouterDelegate {
+public:
+    std::vector<bool> syncs;
+    void startAt(VirazEdad::ViewControllerPtr, bool shouldSync) override { syncs.push_back(shouldSync); }
+};
+
+class ShowcaseHomeScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        showcase_test_support::resetSession();
+        ConsultantSingleton::shared().reset();
+        LinkSingleton::shared().reset();
+        resetShowcaseTheme();
+        setBasketBadgeCount(0);
+        auto& session = VirazEdad::VizSessionManager::shared();
+        session.language = "es-AR";
+        session.setBrand(VirazEdad::VizBrand::zodod);
+        session.setCurrentCycle(std::make_shared<VirazEdad::VizCycle>(202418, "202418", "2024-12-06T00:00:00.000-0300",
+                                                                      "2024-12-27T00:00:00.000-0300"));
+        server_ = std::make_unique<LocalBackend::Server>(LocalBackend::LocalBackendConfig::defaults());
+        std::string error;
+        ASSERT_TRUE(server_->start(error)) << error;
+        session.setShowcaseBaseURL(server_->baseURL() + "/showcase/graphql");
+        VirazEdad::Router::shared().registerType<VirazEdad::CartRouterDelegate>(
+            [cart = cart_]() -> std::any { return std::static_pointer_cast<VirazEdad::AnyObject>(cart); });
+        previousOutput_ = VirazEdad::Logger::output();
+    }
+    void TearDown() override {
+        navigation_.reset();
+        window_.reset();
+        home_.reset();
+        sdk::test::drainMainQueue();
+        VirazEdad::Logger::setOutput(previousOutput_);
+        VirazEdad::Router::shared().unregisterType<VirazEdad::CartRouterDelegate>();
+        server_->stop();
+        showcase_test_support::resetSession();
+        VirazEdad::VizSessionManager::shared().setBrand(VirazEdad::VizBrand::zodod);
+        ConsultantSingleton::shared().reset();
+        LinkSingleton::shared().reset();
+        resetShowcaseTheme();
+    }
+
+    void open(const std::string& code = "1001") {
+        host_->headers = headers(code);
+        home_ = std::dynamic_pointer_cast<ShowcaseViewController>(Showcase().start(host_));
+        ASSERT_TRUE(home_);
+        navigation_ = std::make_shared<sdk::NavigationController>(home_);
+        window_ = std::make_shared<sdk::Window>();
+        window_->setRootViewController(navigation_);
+        window_->makeKeyAndVisible();
+    }
+    bool waitFor(const std::function<bool()>& done) {
+        return sdk::test::runMainQueueUntil([&] {
+            window_->layoutIfNeeded();
+            return done();
+        });
+    }
+    std::size_t shownCards() const {
+        const auto& model = home_->showcaseView()->offersView->viewModel;
+        return model ? model->cards.size() : 0;
+    }
+    void picture(const std::string& name) {
+        sdk::ScreenRenderer::installTextMeasurement();
+        window_->layoutIfNeeded();
+        const auto folder = sdk::test::buildPath("test-pictures/showcase-home");
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(sdk::ScreenRenderer::writePNG(*window_, folder + "/" + name + ".png"));
+    }
+
+    std::unique_ptr<LocalBackend::Server> server_;
+    std::shared_ptr<TestHost> host_ = std::make_shared<TestHost>();
+    std::shared_ptr<RecordingCartRouter> cart_ = std::make_shared<RecordingCartRouter>();
+    std::shared_ptr<ShowcaseViewController> home_;
+    std::shared_ptr<sdk::NavigationController> navigation_;
+    std::shared_ptr<sdk::Window> window_;
+    std::shared_ptr<VirazEdad::LogOutput> previousOutput_;
+};
+
+TEST_F(ShowcaseHomeScreenTest, OpensOnTheMainBrandWithItsBannersCycleCategoriesAndFirstPage) {
+    open();
+    ASSERT_TRUE(waitFor([&] { return shownCards() == 8; }));
+    auto root = home_->showcaseView();
+    EXPECT_EQ(home_->view()->accessibilityIdentifier, "showcase.root");
+    EXPECT_EQ(root->bannerView->carousel->count(), 5u);
+    EXPECT_EQ(root->bannerView->carousel->displayedCount(), 15u);
+    EXPECT_TRUE(root->bannerView->carousel->isRotating());
+    EXPECT_EQ(root->showcaseCycleView->textField->text(), "Ciclo 202418 | " +
+                                                              Cycle::dateText("2024-12-06T00:00:00.000-0300", Cycle::datePattern, "dd/MM").value() +
+                                                              " a " +
+                                                              Cycle::dateText("2024-12-27T00:00:00.000-0300", Cycle::datePattern, "dd/MM").value());
+    const auto chips = root->categoryView->chips();
+    ASSERT_EQ(chips.size(), 3u);
+    EXPECT_TRUE(chips[0]->isChipSelected());
+    EXPECT_EQ(chips[0]->describedText(), "Maquillaje");
+    EXPECT_EQ(chips[2]->describedText(), "Cuidado Y Regalos");
+    EXPECT_EQ(VizDS::rawValue(showcaseTheme()), 5);
+    EXPECT_EQ(basketBadgeCount(), 2);
+    EXPECT_EQ(ConsultantSingleton::shared().cartId(), "cart-1001");
+    EXPECT_FALSE(home_->navigationBar.helpButton->isHidden());
+    EXPECT_FALSE(root->offersView->loadMoreButton->isHidden());
+    ASSERT_TRUE(waitFor([&] { return !root->bannerView->carousel->imagesCache().empty(); }));
+    picture("home");
+}
+
+TEST_F(ShowcaseHomeScreenTest, LoadsMorePagesUntilTheLastAndAnotherCategoryStartsOver) {
+    open();
+    ASSERT_TRUE(waitFor([&] { return shownCards() == 8; }));
+    auto offers = home_->showcaseView()->offersView;
+    offers->loadMoreButton->sendActions(sdk::ControlEvent::touchUpInside);
+    ASSERT_TRUE(waitFor([&] { return shownCards() == 16; }));
+    offers->loadMoreButton->sendActions(sdk::ControlEvent::touchUpInside);
+    ASSERT_TRUE(waitFor([&] { return shownCards() == 20; }));
+    EXPECT_TRUE(offers->loadMoreButton->isHidden());
+    picture("home-last-page");
+    home_->showcaseView()->categoryView->chips()[1]->sendActions(sdk::ControlEvent::touchUpInside);
+    ASSERT_TRUE(waitFor([&] { return shownCards() == 6; }));
+    EXPECT_TRUE(offers->loadMoreButton->isHidden());
+    EXPECT_EQ(home_->selectedCategory->id, "perfumeria");
+}
+
+TEST_F(ShowcaseHomeScreenTest, TheSecondBrandTabSwitchesTheShowcaseAndItsTheme) {
+    open();
+    ASSERT_TRUE(waitFor([&] { return shownCards() == 8; }));
+    home_->showcaseView()->brandSelectorView->vivoziButtonTap();
+    ASSERT_TRUE(waitFor([&] { return home_->selectedCategory && home_->selectedCategory->id == "fragancias" && shownCards() == 8; }));
+    EXPECT_EQ(VirazEdad::VizSessionManager::shared().getBrand(), VirazEdad::VizBrand::vivozi);
+    EXPECT_EQ(VizDS::rawValue(showcaseTheme()), 3);
+    EXPECT_EQ(home_->showcaseView()->bannerView->carousel->count(), 2u);
+    picture("home-vivozi");
+}
+
+TEST_F(ShowcaseHomeScreenTest, AnAddFromACardAsksAboutStockThenUpdatesTheCardAndTheBadge) {
+    open();
+    ASSERT_TRUE(waitFor([&] { return shownCards() == 8; }));
+    auto offers = home_->showcaseView()->offersView;
+    auto card = offers->viewModel->cards[1];
+    ASSERT_TRUE(card.showStockUnavailable);
+    home_->addToBasket(*offers, card, 2, 1);
+    ASSERT_TRUE(waitFor([&] { return std::dynamic_pointer_cast<VizDS::ui::VizDialogController>(navigation_->presentedViewController()) != nullptr; }));
+    auto dialog = std::dynamic_pointer_cast<VizDS::ui::VizDialogController>(navigation_->presentedViewController());
+    picture("home-stock-dialog");
+    EXPECT_TRUE(dialog->tapPrimary());
+    ASSERT_TRUE(waitFor([&] { return offers->viewModel->cards[1].isUpdate; }));
+    EXPECT_EQ(offers->viewModel->cards[1].quantity, 2);
+}
+
+TEST_F(ShowcaseHomeScreenTest, WithoutACartNoBasketChangeIsSentAndADialogSaysSo) {
+    open();
+    ASSERT_TRUE(waitFor([&] { return shownCards() == 8; }));
+    ConsultantSingleton::shared().setCartId(std::string());
+    auto offers = home_->showcaseView()->offersView;
+    home_->addToBasket(*offers, offers->viewModel->cards[0], 1, 0);
+    ASSERT_TRUE(waitFor([&] { return navigation_->presentedViewController() != nullptr; }));
+    auto dialog = std::dynamic_pointer_cast<VizDS::ui::VizDialogController>(navigation_->presentedViewController());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->title(), localizedShowcase("basketUnavailableTitle"));
+}
+
+TEST_F(ShowcaseHomeScreenTest, BannerLinksOpenOutsideTheSearchAPromotionAndTheOtherBrand) {
+    open();
+    ASSERT_TRUE(waitFor([&] { return shownCards() == 8; }));
+    auto router = std::dynamic_pointer_cast<ShowcaseMainRouter>(home_->router);
+    ASSERT_TRUE(router);
+    auto& app = sdk::Application::shared();
+    const auto opened = app.openedURLs().size();
+    home_->showcaseBannerViewDidSelectBanner(0);
+    ASSERT_TRUE(waitFor([&] { return app.openedURLs().size() == opened + 1; }));
+    EXPECT_EQ(app.openedURLs().back(), "https://www.zadovov.test/ciclo");
+    home_->showcaseBannerViewDidSelectBanner(1);
+    ASSERT_TRUE(waitFor([&] { return !router->routesTaken().empty(); }));
+    EXPECT_EQ(router->routesTaken().back().kind, ShowcaseMainRouter::RouteRecord::Kind::cardSearch);
+    EXPECT_EQ(router->routesTaken().back().search.startSearchText, "perfume");
+    home_->showcaseBannerViewDidSelectBanner(3);
+    ASSERT_TRUE(waitFor([&] { return std::dynamic_pointer_cast<OffersListViewController>(navigation_->topViewController()) != nullptr; }));
+    auto list = std::dynamic_pointer_cast<OffersListViewController>(navigation_->topViewController());
+    ASSERT_TRUE(waitFor([&] {
+        const auto& model = list->offersListView->offersView->viewModel;
+        return model && model->cards.size() == 8;
+    }));
+    picture("offers-list-promotion");
+    list->offersListView->offersView->loadMoreButton->sendActions(sdk::ControlEvent::touchUpInside);
+    ASSERT_TRUE(waitFor([&] { return list->offersListView->offersView->viewModel->cards.size() == 16; }));
+    navigation_->popViewController(false);
+    sdk::test::drainMainQueue();
+    home_->showcaseBannerViewDidSelectBanner(4);
+    ASSERT_TRUE(waitFor([&] { return home_->selectedCategory && home_->selectedCategory->id == "corporal"; }));
+    EXPECT_EQ(VirazEdad::VizSessionManager::shared().getBrand(), VirazEdad::VizBrand::vivozi);
+    EXPECT_FALSE(LinkSingleton::shared().shouldOpenBannerCategory);
+}
+
+TEST_F(ShowcaseHomeScreenTest, APromotionCardOpensItsOffersListEightAtATime) {
+    open();
+    ASSERT_TRUE(waitFor([&] { return shownCards() == 8; }));
+    home_->showcaseView()->categoryView->chips()[2]->sendActions(sdk::ControlEvent::touchUpInside);
+    ASSERT_TRUE(waitFor([&] { return home_->selectedCategory->id == "cuidado" && shownCards() == 3; }));
+    picture("home-promotions");
+    auto offers = home_->showcaseView()->offersView;
+    home_->showProducts(*offers, offers->viewModel->cards[0], 0, true);
+    ASSERT_TRUE(waitFor([&] { return std::dynamic_pointer_cast<OffersListViewController>(navigation_->topViewController()) != nullptr; }));
+    auto list = std::dynamic_pointer_cast<OffersListViewController>(navigation_->topViewController());
+    ASSERT_TRUE(waitFor([&] {
+        const auto& model = list->offersListView->offersView->viewModel;
+        return model && model->cards.size() == 8;
+    }));
+    EXPECT_EQ(list->offersListView->titleLabel->text(), "Kit Cuidado Facial");
+    picture("offers-list-card");
+    auto more = list->offersListView->offersView->loadMoreButton;
+    more->sendActions(sdk::ControlEvent::touchUpInside);
+    ASSERT_TRUE(waitFor([&] { return list->offersListView->offersView->viewModel->cards.size() == 16; }));
+    list->offersListView->offersView->loadMoreButton->sendActions(sdk::ControlEvent::touchUpInside);
+    ASSERT_TRUE(waitFor([&] { return list->offersListView->offersView->viewModel->cards.size() == 20; }));
+    EXPECT_TRUE(list->offersListView->offersView->loadMoreButton->isHidden());
+}
+
+TEST_F(ShowcaseHomeScreenTest, ARefusedConsultantIsSentToTheHostsCartAndThenHome) {
+    open("2002");
+    ASSERT_TRUE(waitFor([&] { return !cart_->syncs.empty(); }));
+    EXPECT_EQ(cart_->syncs, std::vector<bool>{false});
+    EXPECT_TRUE(home_->isForbiddenAccess);
+    home_->viewWillAppear(false);
+    EXPECT_EQ(host_->homeCalls, 1);
+    EXPECT_EQ(shownCards(), 0u);
+}
+
+TEST_F(ShowcaseHomeScreenTest, AFailingShowcaseShowsTheErrorViewAndItsRetryLoadsAgain) {
+    server_->stop();
+    open();
+    ASSERT_TRUE(waitFor([&] { return home_->showcaseView()->isShowingError(); }));
+    picture("home-error");
+    std::string error;
+    ASSERT_TRUE(server_->start(error)) << error;
+    VirazEdad::VizSessionManager::shared().setShowcaseBaseURL(server_->baseURL() + "/showcase/graphql");
+    home_->showcaseView()->genericErrorView->tryAgainButton->sendActions(sdk::ControlEvent::touchUpInside);
+    ASSERT_TRUE(waitFor([&] { return shownCards() == 8; }));
+    EXPECT_FALSE(home_->showcaseView()->isShowingError());
+}
+
+}  // namespace
+}  // namespace VizShowcase::showcase_home_screen_test
