@@ -10,18 +10,12 @@
 #include "Models/CardViewModel.h"
 #include "Models/FilterOptions.h"
 #include "Models/ShowcaseHomeModels.h"
+#include "Offers/OfferCardsConverter.h"
 
 namespace VizShowcase::CardSearchModels {
 
 // The offer-card table's page: the cells' models, the raw cards, the load-more button.
-struct OffersViewModel {
-    std::vector<OfferCardsModels::CardViewModel> cards;
-    std::vector<Card> rawCards;
-    bool isLastPage = false;
-    Button loadMoreButton;
-    Category category;
-    bool operator==(const OffersViewModel&) const = default;
-};
+using OffersViewModel = OfferCardsModels::ViewModel;
 
 struct ViewModel {
     OffersViewModel offersViewModel;

@@ -14,6 +14,7 @@
 #include "Models/CardViewModel.h"
 #include "Models/ConsultantSingleton.h"
 #include "Views/CustomSnackbar.h"
+#include "Views/CardSearchOffersTable.h"
 #include "Views/Dialog.h"
 
 namespace VizShowcase {
@@ -60,9 +61,31 @@ void CardSearchViewController::viewDidLoad() {
     cardSearchView->autocompleteView->delegate = std::static_pointer_cast<AutocompleteViewDelegate>(self);
     cardSearchView->searchHistoryView->delegate = std::static_pointer_cast<SearchHistoryViewDelegate>(self);
     std::weak_ptr<CardSearchViewController> weak = self;
-    cardSearchView->offersView->loadMoreCards = [weak] {
+    cardSearchView->offersView->onLoadMoreCards = [weak] {
         if (auto me = weak.lock(); me && me->interactor) me->interactor->loadMoreCards();
     };
+    if (auto table = std::dynamic_pointer_cast<CardSearchOffersTable>(cardSearchView->offersView)) {
+        table->onDownloadImage = [weak](const std::string& url, std::function<void(std::optional<sdk::Image>)> completion) {
+            auto me = weak.lock();
+            if (me && me->interactor) me->interactor->downloadImage(url, std::move(completion));
+            else if (completion) completion(std::nullopt);
+        };
+        table->onAddToBasket = [weak](const OfferCardsModels::CardViewModel& card, std::optional<std::int64_t> quantity, std::int64_t index) {
+            if (auto me = weak.lock()) me->addCardToBasket(card, quantity, index);
+        };
+        table->onShowProducts = [weak](const OfferCardsModels::CardViewModel& card, std::int64_t index, bool reload) {
+            auto me = weak.lock();
+            if (!me) return;
+            me->shouldReloadCards = reload;
+            if (me->router) me->router->routeToOffersList(card, index, me->updateCompletion);
+        };
+        table->onTryAgain = [weak] {
+            if (auto me = weak.lock(); me && me->interactor) me->interactor->reloadCards();
+        };
+        table->onTryAgainExceeded = [weak] {
+            if (auto me = weak.lock(); me && me->cartRouter) me->cartRouter->startAt(me->navigationController(), false);
+        };
+    }
     navigationBar->delegate = std::static_pointer_cast<CardSearchNavigationDelegate>(self);
     navigationBar->configure(*this);
     if (startSearchText) {
@@ -310,6 +333,34 @@ void CardSearchViewController::sortOptionsViewController(SortOptionsViewControll
     cardSearchView->contentStack->addArrangedSubview(cardSearchView->skeletonView);
     Shimmer::startShimmer(*cardSearchView);
     if (interactor) interactor->searchCards(*searchedTerm, 1, option.id, UserSession::shared().cardSearchFilterOptions, std::nullopt);
+}
+
+void CardSearchViewController::displayAddToBasketError(const std::string&) {
+    showAddToBasketError();
+    if (auto table = std::dynamic_pointer_cast<CardSearchOffersTable>(cardSearchView->offersView)) table->offersView->offersTableView->reloadData();
+}
+
+void CardSearchViewController::displayUpdatedCard(const OfferCardsModels::CardViewModel& card, std::int64_t index) {
+    displayBasketCount();
+    if (auto table = std::dynamic_pointer_cast<CardSearchOffersTable>(cardSearchView->offersView)) table->offersView->reloadCard(index, card);
+    if (updateCompletion) updateCompletion();
+    showSnackbar(card.message);
+}
+
+void CardSearchViewController::addCardToBasket(const OfferCardsModels::CardViewModel& card, std::optional<std::int64_t> quantity,
+                                               std::int64_t index) {
+    std::weak_ptr<CardSearchViewController> weak = std::static_pointer_cast<CardSearchViewController>(shared_from_this());
+    auto next = [weak, card, quantity, index] {
+        auto me = weak.lock();
+        if (me && me->cardInteractor) me->cardInteractor->updateBasket(card, quantity.value_or(0), index);
+    };
+    if (!card.showStockUnavailable) return next();
+    ErrorData stock{localizedShowcase("stockUnavailableTitle"),
+                    localizedShowcase("stockUnavailableMessage"),
+                    {ErrorDataButton{localizedShowcase("addButton"), ErrorDataAction::refresh},
+                     ErrorDataButton{localizedShowcase("stockUnavailableCancel"), ErrorDataAction::closeModal}}};
+    Dialog::show(std::static_pointer_cast<sdk::ViewController>(shared_from_this()), stock,
+                 std::make_shared<zv_card_search_view_controller::StockContinuation>(next));
 }
 
 void CardSearchViewController::endFilterLoading() {

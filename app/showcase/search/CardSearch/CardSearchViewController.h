@@ -12,6 +12,7 @@
 #include <sdk/ui/ViewController.h>
 
 #include "Autocomplete/AutocompleteInteractor.h"
+#include "Cards/CardInteractor.h"
 #include "CardSearch/CardSearchInteractor.h"
 #include "Filter/FilterViewController.h"
 #include "Sort/SortOptionsViewController.h"
@@ -26,7 +27,7 @@ public:
     virtual ~CardSearchRouting() = default;
     virtual void routeToBasket(std::function<void()> updateCompletion) = 0;
     virtual void routeToUnifiedBasket(std::function<void()> updateCompletion) = 0;
-    virtual void routeToOffersList(const Card& card, std::int64_t index, std::function<void()> updateCompletion) = 0;
+    virtual void routeToOffersList(const OfferCardsModels::CardViewModel& card, std::int64_t index, std::function<void()> updateCompletion) = 0;
 };
 
 class CardSearchViewController final : public sdk::ViewController,
@@ -37,7 +38,8 @@ class CardSearchViewController final : public sdk::ViewController,
                                        public AutocompleteViewControllerProtocol,
                                        public AutocompleteViewDelegate,
                                        public FilterViewControllerDelegate,
-                                       public SortOptionsViewControllerDelegate {
+                                       public SortOptionsViewControllerDelegate,
+                                       public CardViewControllerProtocol {
 public:
     static std::shared_ptr<CardSearchViewController> make(std::shared_ptr<CardSearchOffersView> offersView = nullptr);
 
@@ -82,6 +84,12 @@ public:
     void addToBasket(const AutocompleteModels::ViewModel::Card& card, std::int64_t quantity, std::int64_t index) override;
     void didTapMoreResults() override;
 
+    // The results' cards: an add or update failed, or changed a card.
+    void displayAddToBasketError(const std::string& message) override;
+    void displayUpdatedCard(const OfferCardsModels::CardViewModel& card, std::int64_t index) override;
+    // A result card asked to go into the basket (after the stock dialog when it says so).
+    void addCardToBasket(const OfferCardsModels::CardViewModel& card, std::optional<std::int64_t> quantity, std::int64_t index);
+
     bool filterViewController(FilterViewController& controller, const std::optional<FilterOptions>& filterOptions) override;
     void sortOptionsViewController(SortOptionsViewController& controller, const SortOptionsModels::ViewModel::SortOption& option) override;
 
@@ -95,6 +103,7 @@ public:
     std::weak_ptr<FilterViewController> filterViewController_;
     std::shared_ptr<AutocompleteInteractorProtocol> autocompleteInteractor;
     std::shared_ptr<CardSearchInteractorProtocol> interactor;
+    std::shared_ptr<CardInteractorProtocol> cardInteractor;
     std::shared_ptr<CardSearchRouting> router;
     std::optional<std::string> startSearchText;
     std::optional<Category> selectedCategory;

@@ -8,6 +8,7 @@
 #include <sdk/foundation/NumberFormatter.h>
 
 #include "Foundation/Localization.h"
+#include "State/ShowcaseFilterState.h"
 
 namespace VizShowcase {
 namespace zv_filter_view_model {
@@ -38,15 +39,6 @@ FilterViewModel FilterViewModel::make(const FilterData& from, const std::optiona
                                    chosen ? chosen->max : from.points.max};
     model.filterOptions = selected;
     return model;
-}
-
-std::int64_t chosenFilterCount(const std::optional<FilterOptions>& options) {
-    if (!options) return 0;
-    std::int64_t count = 0;
-    if (options->productCategories) count += static_cast<std::int64_t>(options->productCategories->size());
-    if (options->productLines) count += static_cast<std::int64_t>(options->productLines->size());
-    if (options->points) ++count;
-    return count;
 }
 
 std::string filterButtonTitle(const std::optional<FilterOptions>& options) {

@@ -1,5 +1,5 @@
 // FilterViewModel.h — what the filter sheet shows of an answer's filter data and the screen's
-// current filter, the chosen-filter count of the filter buttons, and the module's currency text.
+// current filter, the filter buttons' title, and the module's currency text.
 #pragma once
 
 #include <cstdint>
@@ -39,8 +39,6 @@ struct FilterViewModel {
     static FilterViewModel make(const FilterData& from, const std::optional<FilterOptions>& selected);
 };
 
-// Ids of both lists plus one for a chosen range; 0 without options.
-std::int64_t chosenFilterCount(const std::optional<FilterOptions>& options);
 // The filter button's title: "filterButton", followed by " (<count>)" when the count is above 0.
 std::string filterButtonTitle(const std::optional<FilterOptions>& options);
 

@@ -50,7 +50,7 @@ std::shared_ptr<CardSearchResultsList> CardSearchResultsList::make() {
     list->loadMoreButton->addAction(
         [weak](sdk::Control&) {
             auto self = std::static_pointer_cast<CardSearchResultsList>(weak.lock());
-            if (self && self->loadMoreCards) self->loadMoreCards();
+            if (self && self->onLoadMoreCards) self->onLoadMoreCards();
         },
         sdk::ControlEvent::touchUpInside);
     list->addSubview(list->rows);

@@ -35,7 +35,7 @@ public:
     virtual void removeAllCards() = 0;
     // Shows the page: after the cards already shown, or instead of them with `shouldReset`.
     virtual void configure(const CardSearchModels::OffersViewModel& viewModel, VizDS::AvailableTheme theme, bool shouldReset) = 0;
-    std::function<void()> loadMoreCards;
+    std::function<void()> onLoadMoreCards;
 };
 
 // The cards of the results as plain rows with the load-more button; the screen takes the

@@ -1,10 +1,9 @@
-// SearchHistoryView.cpp — the recent terms' rows and clear link, and the home's search field.
+// SearchHistoryView.cpp — the recent terms' rows and clear link.
 #include "Views/SearchHistoryView.h"
 
 #include <VirazEdad/AnalyticsProvider.h>
 #include <VizDS/VizDS.h>
 
-#include "Analytics/AnalyticsSingleton.h"
 #include "Foundation/Localization.h"
 
 namespace VizShowcase {
@@ -173,50 +172,6 @@ void SearchHistoryView::clearSearchHistoryButtonTap() {
                                                     {{"content_type", std::string("showcase - autosuggest - clear search history")},
                                                      {"category", std::string("autosuggest")},
                                                      {"action", std::string("select clear search history")}});
-}
-
-std::shared_ptr<SearchView> SearchView::make() {
-    auto view = std::make_shared<SearchView>();
-    view->setupViews();
-    return view;
-}
-
-void SearchView::setupViews() {
-    contentStackView = std::make_shared<sdk::StackView>();
-    contentStackView->axis = sdk::StackView::Axis::vertical;
-    contentStackView->distribution = sdk::StackView::Distribution::fill;
-    contentStackView->spacing = 16;
-    contentStackView->isLayoutMarginsRelativeArrangement = true;
-    contentStackView->layoutMargins = sdk::EdgeInsets{0, 8, 0, 8};
-    contentStackView->translatesAutoresizingMaskIntoConstraints = false;
-    searchButton = std::make_shared<VizDS::ui::VizIconButton>(VizDS::VizIconButton::Style::standardDefault, 0);
-    searchButton->configure(std::string("outlined-action-search"));
-    std::weak_ptr<sdk::View> weak = weak_from_this();
-    searchButton->configure([weak] {
-        if (auto view = std::static_pointer_cast<SearchView>(weak.lock()))
-            if (auto d = view->delegate.lock()) d->searchViewDidTapSearchButton();
-    });
-    searchButton->accessibilityIdentifier = "searchButton";
-    searchButton->isAccessibilityElement = true;
-    textField = std::make_shared<VizDS::ui::VizTextField>(VizDS::AvailableTheme::onPrimary);
-    textField->placeholder = localizedShowcase("searchPlaceholder");
-    textField->configureTrailingButton(searchButton);
-    textField->delegate = std::static_pointer_cast<sdk::TextFieldDelegate>(std::static_pointer_cast<SearchView>(shared_from_this()));
-    textField->accessibilityIdentifier = "searchField";
-    textField->isAccessibilityElement = true;
-    addSubview(contentStackView);
-    contentStackView->addArrangedSubview(textField);
-    sdk::Constraint::activate({
-        contentStackView->topAnchor().constraintEqualTo(topAnchor()),
-        contentStackView->bottomAnchor().constraintEqualTo(bottomAnchor()),
-        contentStackView->leftAnchor().constraintEqualTo(leftAnchor()),
-        contentStackView->rightAnchor().constraintEqualTo(rightAnchor()),
-    });
-}
-
-void SearchView::textFieldDidBeginEditing(sdk::TextField&) {
-    if (auto d = delegate.lock()) d->searchViewDidTapSearch();
-    AnalyticsSingleton::shared().logSearchFieldClick();
 }
 
 }  // namespace VizShowcase

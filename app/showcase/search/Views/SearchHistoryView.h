@@ -1,6 +1,5 @@
 // SearchHistoryView.h — the consultant's recent search terms on the search screen, one row a
-// term, and the link that clears them; SearchView — the home's search field that opens the
-// search screen.
+// term, and the link that clears them.
 #pragma once
 
 #include <memory>
@@ -62,27 +61,6 @@ public:
 private:
     void setupViews();
     bool sizing_ = false;
-};
-
-class SearchViewDelegate {
-public:
-    virtual ~SearchViewDelegate() = default;
-    virtual void searchViewDidTapSearch() = 0;
-    virtual void searchViewDidTapSearchButton() = 0;
-};
-
-class SearchView final : public sdk::View, public sdk::TextFieldDelegate {
-public:
-    static std::shared_ptr<SearchView> make();
-    void textFieldDidBeginEditing(sdk::TextField& field) override;
-
-    std::weak_ptr<SearchViewDelegate> delegate;
-    std::shared_ptr<sdk::StackView> contentStackView;
-    std::shared_ptr<VizDS::ui::VizIconButton> searchButton;
-    std::shared_ptr<VizDS::ui::VizTextField> textField;
-
-private:
-    void setupViews();
 };
 
 }  // namespace VizShowcase

@@ -38,7 +38,7 @@ class CountingRouter final : public CardSearchRouting {
 public:
     void routeToBasket(std::function<void()>) override { ++baskets; }
     void routeToUnifiedBasket(std::function<void()>) override { ++unifiedBaskets; }
-    void routeToOffersList(const Card&, std::int64_t, std::function<void()>) override { ++offersLists; }
+    void routeToOffersList(const OfferCardsModels::CardViewModel&, std::int64_t, std::function<void()>) override { ++offersLists; }
     int baskets = 0, unifiedBaskets = 0, offersLists = 0;
 };
 
@@ -129,9 +129,9 @@ TEST_F(CardSearchScreen, ATermBringsSuggestionsThenPagesOfResultsAndTheSheets) {
     ASSERT_TRUE(UserSession::shared().cardSearchFilterViewModel);
     scene.picture("search-screen-results");
 
-    scene.view().offersView->loadMoreCards();
+    scene.view().offersView->onLoadMoreCards();
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return scene.resultCount() == 16; }));
-    scene.view().offersView->loadMoreCards();
+    scene.view().offersView->onLoadMoreCards();
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return scene.resultCount() == 18; }));
 
     scene.view().filterOptionsButton->sendActions(sdk::ControlEvent::touchUpInside);
