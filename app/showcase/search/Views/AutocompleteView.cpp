@@ -73,15 +73,15 @@ void AutocompleteView::layoutSubviews() {
     if (sizing_) return;
     sizing_ = true;
     layoutIfNeeded();
-    if (tableViewHeight) {
+    // Rows below the list's current height are laid out only once it grows: grow until all are.
+    for (int pass = 0; tableViewHeight && pass < 8; ++pass) {
         double height = 0;
         for (int row = 0; row < tableView->numberOfRows(0); ++row) height += tableView->rectForRow({0, row}).size.height;
-        if (tableViewHeight->constant != height) {
-            tableViewHeight->constant = height;
-            setNeedsLayout();
-        }
+        if (tableViewHeight->constant == height) break;
+        tableViewHeight->constant = height;
+        setNeedsLayout();
+        layoutIfNeeded();
     }
-    layoutIfNeeded();
     sizing_ = false;
 }
 

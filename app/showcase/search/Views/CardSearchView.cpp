@@ -119,11 +119,13 @@ std::shared_ptr<sdk::View> CardSearchView::optionView(const char* identifier, co
                                                       std::shared_ptr<sdk::Label>& optionLabel, std::shared_ptr<VizDS::ui::VizButton>& button,
                                                       std::function<void()> tap) {
     auto holder = std::make_shared<sdk::View>();
-    holder->accessibilityIdentifier = identifier;
+    // The tappable button carries the option's identifier; its holder is named after the view.
+    holder->accessibilityIdentifier = std::string(identifier).replace(std::string(identifier).find("Button"), 6, "View");
     holder->translatesAutoresizingMaskIntoConstraints = false;
     button = std::make_shared<VizDS::ui::VizButton>(VizDS::ui::VizButton::Style::text, VizDS::ui::VizButton::Height::medium,
                                                     VizDS::AvailableTheme::onPrimary, 0);
     button->translatesAutoresizingMaskIntoConstraints = false;
+    button->accessibilityIdentifier = identifier;
     button->addAction([tap](sdk::Control&) { tap(); }, sdk::ControlEvent::touchUpInside);
     optionLabel = zv_card_search_view::label(localizedShowcase(titleKey));
     optionLabel->accessibilityIdentifier = labelIdentifier;
