@@ -3,11 +3,13 @@
 
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
 #include "ICUSupport.h"
+#include "ZoneInfo.h"
 
 namespace sdk {
 namespace {
@@ -54,6 +56,8 @@ std::optional<int> fixedOffsetSeconds(const std::string& id) {
 
 std::optional<TimeZone> TimeZone::make(std::string_view identifier) {
     if (identifier.empty()) return std::nullopt;
+    // A zone of the system's zone files is known from its own file, without ICU's zone database.
+    if (fixedOffsetSeconds(std::string(identifier)) || zoneinfo::load(identifier)) return TimeZone(std::string(identifier));
     std::unique_ptr<icu::TimeZone> tz(icu::TimeZone::createTimeZone(icu_support::unicode(identifier)));
     if (!tz || *tz == icu::TimeZone::getUnknown()) return std::nullopt;
     return TimeZone(std::string(identifier));
@@ -90,6 +94,11 @@ void TimeZone::setCurrent(std::optional<TimeZone> zone) {
 
 int TimeZone::secondsFromGMT(Date date) const {
     if (auto fixed = fixedOffsetSeconds(identifier_)) return *fixed;
+    if (auto zone = zoneinfo::load(identifier_)) {
+        const double seconds = std::floor(date.timeIntervalSince1970);
+        if (seconds > -1e15 && seconds < 1e15)
+            if (auto offset = zone->offsetAt(static_cast<std::int64_t>(seconds))) return *offset;
+    }
     auto tz = icu_support::timeZone(*this);
     int32_t raw = 0, dst = 0;
     UErrorCode status = U_ZERO_ERROR;

@@ -1,7 +1,6 @@
 // Journey.cpp — reading journeys and walking them on the headless screen.
 #include <sdk/journey/Journey.h>
 
-#include "BrowserSignIn.h"
 #include "FingerReach.h"
 #include "JourneyPictures.h"
 
@@ -252,7 +251,8 @@ struct PictureLibrary {
     std::string why;
 };
 
-// The library that pictures the screens, loaded at the first snapshot (once for the process).
+// The library of the journey's outside hands (pictures, camera codes, the browser), loaded at the
+// first step that needs it (once for the process).
 const PictureLibrary& pictureLibrary() {
     static const PictureLibrary library = [] {
         PictureLibrary loaded;
@@ -579,7 +579,15 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             nav->popViewController(true);
             return true;
         }
-        case Step::Kind::browserSignIn: return completeBrowserSignIn(w, step.text, step.secret, failure);
+        case Step::Kind::browserSignIn: {
+            std::string why;
+            const auto* hands = detail::pictureBackend(why);
+            if (!hands || !hands->completeBrowserSignIn) {
+                failure = "the browser cannot be reached: " + why;
+                return false;
+            }
+            return hands->completeBrowserSignIn(w, step.text, step.secret, failure);
+        }
         case Step::Kind::sleep: {
             const double start = Clock::shared().uptime();
             while (Clock::shared().uptime() - start < step.seconds) pump(std::min(0.05, step.seconds));
@@ -670,5 +678,13 @@ int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegat
     std::fflush(stdout);
     return 0;
 }
+
+namespace detail {
+const PictureBackend* pictureBackend(std::string& why) {
+    const auto& library = pictureLibrary();
+    why = library.why;
+    return library.backend;
+}
+}  // namespace detail
 
 }  // namespace sdk::journey

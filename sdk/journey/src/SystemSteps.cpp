@@ -2,6 +2,8 @@
 // back end told to fail, through its control route, and a code held up to the camera.
 #include "SystemSteps.h"
 
+#include "JourneyPictures.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -10,8 +12,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sdk/media/CaptureSession.h>
-#include <sdk/media/CodeGenerator.h>
 #include <sdk/net/URLSession.h>
 
 #include <sdk/ui/Application.h>
@@ -278,23 +278,15 @@ bool runSystemStep(const Step& step, const RunnerOptions& options, std::string& 
         case Step::Kind::backend:
             return runBackend(step, options, failure);
         case Step::Kind::camera: {
-            if (!step.arguments.empty() && (step.arguments.front() == "allow" || step.arguments.front() == "deny")) {
-                // The person's answer to the system's camera question, from now on.
-                AVCaptureDevice::setAccessAnswer(AVMediaType::video, step.arguments.front() == "allow");
-                return true;
-            }
-            const bool qr = step.arguments.empty() || step.arguments.front() == "qr";
-            auto code = qr ? CodeGenerator::qrCode(step.text, QRCorrectionLevel::M, 8) : CodeGenerator::code128(step.text, 3, 3);
-            if (!code) {
-                failure = "the camera cannot show a code of \"" + step.text + "\"";
+            std::string why;
+            const auto* hands = pictureBackend(why);
+            if (!hands || !hands->showCamera) {
+                failure = "the camera cannot be reached: " + why;
                 return false;
             }
-            if (AVCaptureSession::runningSessionCount() == 0) {
-                failure = "no camera is running";
-                return false;
-            }
-            AVCaptureSession::deliverFrameToRunningSessions(cameraFrame(*code, 960, 540));
-            if (options.out) *options.out << "[journey] the camera sees " << step.text << "\n";
+            if (!hands->showCamera(step.arguments, step.text, failure)) return false;
+            const bool answer = !step.arguments.empty() && (step.arguments.front() == "allow" || step.arguments.front() == "deny");
+            if (!answer && options.out) *options.out << "[journey] the camera sees " << step.text << "\n";
             return true;
         }
         default:

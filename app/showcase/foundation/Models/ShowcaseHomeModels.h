@@ -31,7 +31,7 @@ struct Category {
     std::string id;
     std::string label;
     std::optional<std::string> dsIcon;
-    std::optional<FilterData> filterData;
+    std::optional<FilterData> filterData{};
     bool operator==(const Category&) const = default;
 };
 

@@ -98,7 +98,7 @@ public:
         std::optional<OffersListRoute> offersList{};
         std::optional<RemoteOffersListRoute> remoteOffersList{};
         bool shouldSync = false;
-        std::optional<SortOptionsModels::ViewModel> sortOptions;
+        std::optional<SortOptionsModels::ViewModel> sortOptions{};
         bool shown = false;
     };
     const std::vector<RouteRecord>& routesTaken() const { return routes_; }

@@ -200,7 +200,9 @@ TEST_F(ShowcaseInteractorTest, TheSyncAnswerDecidesWhetherTheShowcaseLoads) {
         make({kShowcase}, {}, {c.sync});
         interactor_->syncBasket(c.loadShowcase);
         ASSERT_TRUE(waitFor([&] { return presented(c.shown); }));
-        if (c.loads) ASSERT_TRUE(waitFor([&] { return presented("showcase"); }));
+        if (c.loads) {
+            ASSERT_TRUE(waitFor([&] { return presented("showcase"); }));
+        }
         sdk::test::drainMainQueue();
         EXPECT_EQ(showcaseService_->sent().size(), c.loads ? 1u : 0u);
     }
