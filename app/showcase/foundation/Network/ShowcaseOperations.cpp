@@ -13,9 +13,6 @@ void put(nlohmann::json& j, const char* key, const std::optional<T>& value) {
     if (value) j[key] = *value;
 }
 
-// A member that must be there, of any JSON value but null.
-void requireValue(const nlohmann::json& j, const char* key, nlohmann::json& out) { sdk::json::require(j, key, out); }
-
 }  // namespace
 }  // namespace zv_showcase_operations
 
