@@ -257,9 +257,13 @@ void CardSearchView::showSuggestions(bool hidesMoreResults, const std::vector<Au
     autocompleteView->moreResultsButton->setHidden(hidesMoreResults);
     autocompleteView->tableView->setHidden(hidesTable);
     autocompleteView->tableView->reloadData();
-    autocompleteView->setNeedsLayout();
     clearContent();
     contentStack->addArrangedSubview(autocompleteView);
+    // Laid out in the column, the list takes the height of all its rows.
+    layoutIfNeeded();
+    autocompleteView->setNeedsLayout();
+    autocompleteView->layoutIfNeeded();
+    setNeedsLayout();
 }
 
 void CardSearchView::show(const std::shared_ptr<sdk::View>& group) {
