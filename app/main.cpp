@@ -32,6 +32,7 @@
 #include "features/calendar/attendance/ZVWorkshopDetailViewController.h"
 #include "features/calendar/calendar/ZVCalendarViewController.h"
 #include "features/calendar/recycling/ZVRecyclingViewController.h"
+#include "features/campaigns/ZVCampaignsScenes.h"
 #include "features/growth/ZVGrowthScenes.h"
 #include "features/indicators/ZVIndicatorsScenes.h"
 #include "features/calendar/training/ZVTrainingAuthenticationViewController.h"
@@ -502,6 +503,8 @@ void wireFrameworks() {
     };
     // The growth path (the adapter's own screen) and the consultant's cycle.
     registerGrowthScenes();
+    // The awards area (campaigns, recognitions, highlighted wall) by the menu's recognition option.
+    registerCampaignsScenes();
     // The home's bell opens the inbox over the gateway's notifications; a debt opens the bills
     // payment once its area registers that screen, an order notification the order's detail.
     auto& inbox = ZVInboxEnvironment::shared();

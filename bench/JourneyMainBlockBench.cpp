@@ -2,7 +2,8 @@
 // (tools/journeys/walk.sh: the local back end, the application or the keyboard as processes),
 // beside a bare process that only starts, reads the bundle and opens the stores. Reports, per
 // journey, the longest main-queue block of its walk (goal: none over 16 ms, what a person feels
-// as a stalled screen) and its peak resident memory beside the bare process's, with their ratio.
+// as a stalled screen) and its peak resident memory beside the bare process's, with their ratio
+// (goal: no journey over 64 MB). The walks draw no pictures: only the application is measured.
 #include <benchmark/benchmark.h>
 #include <sdk/testing/TreePaths.h>
 
@@ -92,8 +93,10 @@ void BM_JourneyMainBlock(benchmark::State& state, const std::string& journey) {
         const fs::path root = fs::temp_directory_path() / ("zv-journey-bench-data-" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root);
+        // The walk's pictures are left out: their drawing libraries and caches are the walk's
+        // camera, not the application (the screens are still laid out at each snapshot).
         const std::vector<std::string> env{"ZV_DATA_ROOT=" + root.string(),
-                                           "ZV_BUNDLE_ROOT=" + sdk::test::buildPath("bundles")};
+                                           "ZV_BUNDLE_ROOT=" + sdk::test::buildPath("bundles"), "ZV_JOURNEY_PICTURES=off"};
         auto walk = spawn({"bash", sdk::test::sourcePath("tools/journeys/walk.sh"), sdk::test::buildPath(), journey,
                            (root / "pictures").string()},
                           env);

@@ -2,6 +2,7 @@
 #include <sdk/journey/Journey.h>
 
 #include "FingerReach.h"
+#include "JourneyHands.h"
 #include "JourneyPictures.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include <sys/resource.h>
@@ -251,8 +253,7 @@ struct PictureLibrary {
     std::string why;
 };
 
-// The library of the journey's outside hands (pictures, camera codes, the browser), loaded at the
-// first step that needs it (once for the process).
+// The library that pictures the screens, loaded at the first snapshot (once for the process).
 const PictureLibrary& pictureLibrary() {
     static const PictureLibrary library = [] {
         PictureLibrary loaded;
@@ -507,6 +508,13 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
                 failure = "there is no window to picture";
                 return false;
             }
+            // A measured walk lays the screen out as a picture would and draws nothing: the
+            // drawing libraries are the walk's camera, not the application.
+            if (const char* pictures = std::getenv("ZV_JOURNEY_PICTURES"); pictures && std::string_view(pictures) == "off") {
+                layOut(*w);
+                ++snapshotCount_;
+                return true;
+            }
             std::error_code ec;
             std::filesystem::create_directories(options_.outputFolder, ec);
             char number[16];
@@ -581,7 +589,7 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
         }
         case Step::Kind::browserSignIn: {
             std::string why;
-            const auto* hands = detail::pictureBackend(why);
+            const auto* hands = detail::handsBackend(why);
             if (!hands || !hands->completeBrowserSignIn) {
                 failure = "the browser cannot be reached: " + why;
                 return false;
@@ -680,8 +688,17 @@ int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegat
 }
 
 namespace detail {
-const PictureBackend* pictureBackend(std::string& why) {
-    const auto& library = pictureLibrary();
+const HandsBackend* handsBackend(std::string& why) {
+    struct Loaded {
+        const HandsBackend* backend = nullptr;
+        std::string why;
+    };
+    static const Loaded library = [] {
+        Loaded loaded;
+        loaded.backend = loadLibraryTable<HandsBackend>(handsLibraryFile, handsLibrarySymbol, reinterpret_cast<const void*>(&parse),
+                                                        loaded.why);
+        return loaded;
+    }();
     why = library.why;
     return library.backend;
 }

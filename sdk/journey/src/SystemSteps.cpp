@@ -2,7 +2,7 @@
 // back end told to fail, through its control route, and a code held up to the camera.
 #include "SystemSteps.h"
 
-#include "JourneyPictures.h"
+#include "JourneyHands.h"
 
 #include <chrono>
 #include <cmath>
@@ -279,7 +279,7 @@ bool runSystemStep(const Step& step, const RunnerOptions& options, std::string& 
             return runBackend(step, options, failure);
         case Step::Kind::camera: {
             std::string why;
-            const auto* hands = pictureBackend(why);
+            const auto* hands = handsBackend(why);
             if (!hands || !hands->showCamera) {
                 failure = "the camera cannot be reached: " + why;
                 return false;

@@ -3,6 +3,7 @@
 
 #include <sdk/media/CaptureSession.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -246,6 +247,18 @@ TEST(JourneyRunner, WalksTypingTappingWaitingDescribingAndGoingBack) {
     EXPECT_TRUE(std::filesystem::exists(outcome.snapshots[0]));
     EXPECT_EQ(std::filesystem::path(outcome.snapshots[0]).filename(), "01-welcome.png");
     EXPECT_EQ(app.nav->viewControllers().size(), 1u);
+}
+
+// A measured walk draws no pictures: its snapshots lay the screen out and write nothing.
+TEST(JourneyRunner, WithPicturesOffASnapshotWritesNothing) {
+    sdk::test::ScopedManualClock clock;
+    setenv("ZV_JOURNEY_PICTURES", "off", 1);
+    SmallApp app;
+    auto outcome = app.walk("snapshot first\nsnapshot second\n");
+    unsetenv("ZV_JOURNEY_PICTURES");
+    EXPECT_TRUE(outcome.succeeded) << outcome.message;
+    EXPECT_EQ(outcome.stepsDone, 2);
+    EXPECT_TRUE(outcome.snapshots.empty());
 }
 
 TEST(JourneyRunner, StopsAtTheFirstStepThatCannotBeDoneNamingItAndTheScreen) {

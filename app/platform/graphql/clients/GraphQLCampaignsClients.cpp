@@ -33,7 +33,7 @@ std::optional<std::vector<T>> eachIfPresent(const Json& map, std::string_view ke
     return each<T>(map, key, make);
 }
 
-ZVCampaign campaign(const Json& e, const std::optional<std::string>& lastId) {
+ZVCampaign campaign(const Json& e, bool isLast) {
     ZVCampaign c;
     c.id = text(e, "id").value_or("");
     c.order = integer(e, "order");
@@ -47,7 +47,9 @@ ZVCampaign campaign(const Json& e, const std::optional<std::string>& lastId) {
                               text(g, "infoCompletion"), text(g, "imageUrl"), flag(g, "isEnabled")};
     });
     if (const auto* page = object(e, "page")) c.page = {text(*page, "id").value_or(""), text(*page, "title").value_or("")};
-    c.isLast = text(e, "id") == lastId;
+    // The last campaign is the one the server sent last, by position: two campaigns without an
+    // id are not both the last.
+    c.isLast = isLast;
     return c;
 }
 
@@ -61,10 +63,9 @@ void GraphQLCampaignsClient::fetchCampaigns(const std::string& userId,
                         [](const Json& data) -> std::optional<std::vector<ZVCampaign>> {
                             const auto* campaigns = list(data, "campaigns");
                             if (!campaigns) return std::nullopt;
-                            std::optional<std::string> lastId;
-                            if (!campaigns->empty()) lastId = text(campaigns->back(), "id");
                             std::vector<ZVCampaign> out;
-                            for (const auto& e : *campaigns) out.push_back(campaign(e, lastId));
+                            for (std::size_t i = 0; i < campaigns->size(); ++i)
+                                out.push_back(campaign((*campaigns)[i], i + 1 == campaigns->size()));
                             std::stable_sort(out.begin(), out.end(), [](const ZVCampaign& a, const ZVCampaign& b) {
                                 return rawValue(a.type) > rawValue(b.type);
                             });

@@ -1,14 +1,9 @@
-// JourneyPictures.cpp — the journey's pictures through the screen renderer, the codes it shows the
-// camera through the code generator, and its sign-in on the system browser's page.
+// JourneyPictures.cpp — the journey's pictures through the screen renderer.
 #include "JourneyPictures.h"
-
-#include "BrowserSignIn.h"
 
 #include <cstdlib>
 #include <fstream>
 
-#include <sdk/media/CaptureSession.h>
-#include <sdk/media/CodeGenerator.h>
 #include <sdk/media/ImageCodec.h>
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/system/Keyboard.h>
@@ -43,27 +38,7 @@ Result<Unit, Error> writePicture(const Window& window, const std::string& path, 
 
 bool installTextMeasurement() { return ScreenRenderer::installTextMeasurement(); }
 
-bool showCamera(const std::vector<std::string>& arguments, const std::string& text, std::string& failure) {
-    if (!arguments.empty() && (arguments.front() == "allow" || arguments.front() == "deny")) {
-        // The person's answer to the system's camera question, from now on.
-        AVCaptureDevice::setAccessAnswer(AVMediaType::video, arguments.front() == "allow");
-        return true;
-    }
-    const bool qr = arguments.empty() || arguments.front() == "qr";
-    auto code = qr ? CodeGenerator::qrCode(text, QRCorrectionLevel::M, 8) : CodeGenerator::code128(text, 3, 3);
-    if (!code) {
-        failure = "the camera cannot show a code of \"" + text + "\"";
-        return false;
-    }
-    if (AVCaptureSession::runningSessionCount() == 0) {
-        failure = "no camera is running";
-        return false;
-    }
-    AVCaptureSession::deliverFrameToRunningSessions(cameraFrame(*code, 960, 540));
-    return true;
-}
-
-constexpr PictureBackend kBackend{&writePicture, &installTextMeasurement, &showCamera, &completeBrowserSignIn};
+constexpr PictureBackend kBackend{&writePicture, &installTextMeasurement};
 
 }  // namespace
 }  // namespace sdk::journey::detail

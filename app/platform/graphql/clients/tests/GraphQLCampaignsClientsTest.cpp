@@ -33,6 +33,18 @@ TEST_F(GraphQLCampaignsClientsTest, StandardCampaignsComeFirstAndTheServersLastK
     EXPECT_EQ(gateway.last()->variables, (json{{"userId", "42"}}));
 }
 
+TEST_F(GraphQLCampaignsClientsTest, OnlyTheCampaignSentLastIsTheLastEvenWithoutIds) {
+    GraphQLCampaignsClient client(shared());
+    json first = campaignElement("A", "Standard"), second = campaignElement("B", "Standard");
+    first["id"] = nullptr;
+    second["id"] = nullptr;
+    gateway.answer("GetCampaigns", typedAnswer({{"campaigns", {first, second}}}));
+    auto campaigns = valueOf(await<Campaigns>([&](auto done) { client.fetchCampaigns("42", done); }));
+    ASSERT_EQ(campaigns.size(), 2u);
+    EXPECT_FALSE(campaigns[0].isLast);
+    EXPECT_TRUE(campaigns[1].isLast);
+}
+
 TEST_F(GraphQLCampaignsClientsTest, CampaignFieldsTakeTheirDefaults) {
     GraphQLCampaignsClient client(shared());
     auto fixture = valueOf(await<Campaigns>([&](auto done) { client.fetchCampaigns("42", done); }));

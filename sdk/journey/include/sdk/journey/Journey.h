@@ -17,7 +17,9 @@
 //   spin <picker> "<row>"         spins the picker wheel (found by identifier or by a row it
 //                                 shows) until the row of that title is chosen, as a finger does
 //   describe                      prints the window as indented text
-//   snapshot <name>               writes the window as <output>/<nn>-<name>.png
+//   snapshot <name>               writes the window as <output>/<nn>-<name>.png (with
+//                                 ZV_JOURNEY_PICTURES=off it only lays the screen out, so a
+//                                 measured walk counts the application, not the drawing)
 //   back                          pops the top navigation controller (or dismisses what is presented)
 //   sleep <seconds>               lets time pass on the sdk clock
 //   open "<url>" [from "<app>"]   the system hands the application a URL: an http(s) address as

@@ -1,0 +1,114 @@
+// ZVAwardCells.h — the rows of the awards tabs: the award header with its see-more action, the
+// campaign goal card, the recognition goal, the report row and the separator.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <sdk/ui/ImageView.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/Lists.h>
+
+#include "features/campaigns/ZVAwardV2ViewModel.h"
+#include "platform/uikit/ProgressViews.h"
+
+namespace Zadovov {
+
+class ZVAwardHeaderViewCell final : public sdk::TableViewCell {
+public:
+    static constexpr const char* kIdentifier = "ZVAwardHeaderViewCell";
+    explicit ZVAwardHeaderViewCell(Style style = Style::defaultStyle, std::string reuseIdentifier = kIdentifier);
+    std::shared_ptr<sdk::Label> titleLabel, descriptionLabel, cycleLabel;
+    std::shared_ptr<sdk::Button> seeMoreLabel, seeMoreArrow;
+    std::shared_ptr<sdk::ImageView> cycleImage;
+    std::function<void(const std::string& pageId)> seeMorePressed;
+    std::shared_ptr<ZVAwardHeaderViewModel> viewModel;
+    void configure();
+    void seeMoreButtonPressedAction();
+    void layout(double width);
+    void build();
+
+private:
+    bool built_ = false;
+
+public:
+    static double height(const ZVAwardHeaderViewModel& model, double width);
+};
+
+class ZVCampaignGoalCell final : public sdk::TableViewCell {
+public:
+    static constexpr const char* kIdentifier = "ZVCampaignGoalCell";
+    explicit ZVCampaignGoalCell(Style style = Style::defaultStyle, std::string reuseIdentifier = kIdentifier);
+    std::shared_ptr<sdk::View> grayView, containerView;
+    std::shared_ptr<PWXProgressView> progressView;
+    // The drawn part of the bar: the progress's share of its width, in its stroke colour.
+    std::shared_ptr<sdk::View> progressFill;
+    std::shared_ptr<sdk::ImageView> goalStatusImageView, contentImageView;
+    std::shared_ptr<sdk::Label> titleLabel, subTitleLabel, descriptionLabel;
+    std::shared_ptr<ZVCampaignGoalCellViewModel> viewModel;
+    void configure();
+    void layout(double width);
+    void build();
+
+private:
+    bool built_ = false;
+
+public:
+    static constexpr double kHeight = 112;
+};
+
+class ZVRecognitionsTableViewCell final : public sdk::TableViewCell {
+public:
+    static constexpr const char* kIdentifier = "ZVRecognitionsTableViewCell";
+    explicit ZVRecognitionsTableViewCell(Style style = Style::defaultStyle, std::string reuseIdentifier = kIdentifier);
+    std::shared_ptr<sdk::View> containerView, circleView;
+    std::shared_ptr<sdk::Label> titleLabel, descriptionLabel, circleViewLabel;
+    std::shared_ptr<ZVRecognitionsCellViewModel> viewModel;
+    void configure();
+    void layout(double width);
+    void build();
+
+private:
+    bool built_ = false;
+
+public:
+    static constexpr double kHeight = 88;
+};
+
+class ZVRecognitionsReportTableViewCell final : public sdk::TableViewCell {
+public:
+    static constexpr const char* kIdentifier = "ZVRecognitionsReportTableViewCell";
+    explicit ZVRecognitionsReportTableViewCell(Style style = Style::defaultStyle, std::string reuseIdentifier = kIdentifier);
+    std::shared_ptr<sdk::Button> reportIcon;
+    std::shared_ptr<sdk::Button> reportLabel;
+    std::function<void()> seeReportPressed;
+    std::shared_ptr<ZVRecognitionsReportViewModel> viewModel;
+    void configure();
+    void seeReportPressedAction();
+    void layout(double width);
+    void build();
+
+private:
+    bool built_ = false;
+
+public:
+    static constexpr double kHeight = 44;
+};
+
+class ZVRecognitionsFooterTableViewCell final : public sdk::TableViewCell {
+public:
+    static constexpr const char* kIdentifier = "ZVRecognitionsFooterTableViewCell";
+    explicit ZVRecognitionsFooterTableViewCell(Style style = Style::defaultStyle, std::string reuseIdentifier = kIdentifier);
+    std::shared_ptr<sdk::View> line;
+    void layout(double width);
+    void build();
+
+private:
+    bool built_ = false;
+
+public:
+    static constexpr double kHeight = 25;
+};
+
+}  // namespace Zadovov

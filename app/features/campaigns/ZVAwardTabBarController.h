@@ -1,0 +1,100 @@
+// ZVAwardTabBarController.h — the awards area: a row of tabs (campaigns, recognitions and, for
+// the countries and profiles the remote configuration names, the highlighted wall) over the
+// screen of the chosen tab.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <VizDS/NotebookViews.h>
+#include <sdk/ui/Constraints.h>
+#include <sdk/ui/Containers.h>
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/Label.h>
+
+#include "platform/uikit/ZVViewController.h"
+
+namespace Zadovov {
+
+enum class TabItem { highlighted, recognitions, campaigns };
+// A new screen of the tab at every call.
+std::shared_ptr<ZVViewController> makeViewController(TabItem item);
+
+class TabDelegate {
+public:
+    virtual ~TabDelegate() = default;
+    virtual void didChangeSelectedSegmented(int index) = 0;
+};
+
+// The design system's tab row with one button a tab, telling its delegate of the user's choice.
+class ZVAwardTabStrip final : public VizDS::Tab {
+public:
+    explicit ZVAwardTabStrip(VizDS::AvailableTheme theme);
+    void insertTab(const std::string& title);
+    std::weak_ptr<TabDelegate> delegate;
+    void choose(int index);
+    const std::vector<std::shared_ptr<sdk::Button>>& buttons() const { return buttons_; }
+    void layoutSubviews() override;
+    std::string describedText() const override { return {}; }
+
+private:
+    std::vector<std::shared_ptr<sdk::Button>> buttons_;
+    std::shared_ptr<sdk::View> indicator_;
+};
+
+// Whether the highlighted tab is offered: the country's entry of "app_muro_destacadas" is true
+// and "show_destacadas" lists the profile.
+bool isHighlightedTabEnabled(const std::map<std::string, bool>& countries, const std::string& countryCode,
+                             const std::vector<std::string>& profiles, std::string_view profileKey);
+
+class ZVAwardTabBarController final : public ZVViewController, public TabDelegate {
+public:
+    static constexpr std::string_view kStoryboardName = "Award";
+    ZVAwardTabBarController();
+
+    std::vector<TabItem> tabBarItems;
+    int selectedIndex = -1;
+    const std::shared_ptr<ZVAwardTabStrip> customTabBar;
+    const std::shared_ptr<sdk::View> ContentContainer;
+    // The remote values and the user's country and profile; tests replace them.
+    std::function<std::string()> countryCode;
+    std::function<std::string(const std::string& key)> remoteString;
+
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+    void didChangeSelectedSegmented(int index) override;
+    virtual void addHighlightedTabIfEnabled();
+    virtual void setupConstraints();
+    // The screen of the selected tab (the only child).
+    std::shared_ptr<sdk::ViewController> shownScreen() const { return shown_; }
+    int builtScreens() const { return built_; }
+
+private:
+    struct Bridge;
+    void loadTab(TabItem item);
+    std::shared_ptr<Bridge> bridge_;
+    std::shared_ptr<sdk::ViewController> shown_;
+    int built_ = 0;
+};
+
+class ZVHighlightedWallView final : public sdk::View {
+public:
+    ZVHighlightedWallView();
+    std::shared_ptr<VizDS::IconView> awardIcon;
+    std::shared_ptr<sdk::ScrollView> scrollView;
+    std::shared_ptr<sdk::Label> titleLabel, descriptionLabel;
+    void addSubviews();
+    void layoutSubviews() override;
+};
+
+class ZVHighlightedWallViewController final : public ZVViewController {
+public:
+    static constexpr std::string_view kStoryboardName = "";
+    void loadView() override;
+};
+
+}  // namespace Zadovov

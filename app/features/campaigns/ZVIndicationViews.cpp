@@ -1,0 +1,211 @@
+// ZVIndicationViews.cpp — counters, the empty-indications card and the order card.
+#include "features/campaigns/ZVIndicationViews.h"
+
+#include <VizDS/VizDS.h>
+
+#include "platform/authentication/user/ZVUserBuilders.h"
+#include "platform/shell/ZVLocalization.h"
+#include "platform/uikit/ViewExtensions.h"
+
+namespace Zadovov {
+
+namespace zv_indication_views {
+namespace {
+
+using namespace VizDS;
+std::string text(std::string_view key) { return localizedForStoredCountry(key); }
+
+void counter(sdk::View& card, sdk::Label& title, sdk::Label& value, sdk::Label& hint, const char* titleKey,
+             const std::string& total, sdk::Font hintFont) {
+    card.setBackgroundColor(VizColors::surface());
+    addShadow(card, 5);
+    card.addSubview(title.shared_from_this());
+    title.setText(text(titleKey));
+    title.font = VizFonts::font(8, 1);
+    card.addSubview(value.shared_from_this());
+    value.textColor = VizColors::primary();
+    value.setText(total);
+    value.font = VizFonts::font(1, 2);
+    value.textAlignment = sdk::TextAlignment::center;
+    card.addSubview(hint.shared_from_this());
+    hint.setText(text("campaign-resellers.cards.hint"));
+    hint.textColor = VizColors::lowEmphasis();
+    hint.font = hintFont;
+    hint.textAlignment = sdk::TextAlignment::center;
+}
+
+void layoutCounter(const sdk::Rect& b, sdk::Label& title, sdk::Label& value, sdk::Label& hint) {
+    title.setFrame(sdk::Rect(VizSpacing::small, VizSpacing::small, b.width() - 2 * VizSpacing::small, 20));
+    value.setFrame(sdk::Rect(0, VizSpacing::large, b.width(), 48));
+    hint.setFrame(sdk::Rect(VizSpacing::small, b.height() - VizSpacing::small - 18, b.width() - 2 * VizSpacing::small, 18));
+}
+
+std::shared_ptr<sdk::Label> rowLabel(sdk::View& into, bool caption) {
+    auto l = std::make_shared<sdk::Label>();
+    l->textColor = VizColors::highEmphasis();
+    l->font = VizFonts::font(11, caption ? 2 : 0);
+    into.addSubview(l);
+    return l;
+}
+
+}  // namespace
+}  // namespace zv_indication_views
+
+std::string formatIndicationDate(const std::string& date) {
+    // Year, month and the rest; the day is the rest up to "T". Without three parts there is no
+    // date to show.
+    auto first = date.find('-');
+    if (first == std::string::npos) return "-";
+    auto second = date.find('-', first + 1);
+    if (second == std::string::npos) return "-";
+    const auto year = date.substr(0, first), month = date.substr(first + 1, second - first - 1);
+    auto rest = date.substr(second + 1);
+    const auto day = rest.substr(0, rest.find('T'));
+    if (year.empty() || month.empty() || day.empty()) return "-";
+    return day + "/" + month + "/" + year;
+}
+
+void ZVMisIndicationsView::setupView() {
+    zv_indication_views::counter(*this, *misIndicacionesTitle, *misIndicacionesValue, *misIndicacionesDescription,
+                                 "campaign-resellers.mis-indicationes", totalValidIndications, VizDS::VizFonts::font(11, 0));
+}
+void ZVMisIndicationsView::layoutSubviews() {
+    sdk::View::layoutSubviews();
+    zv_indication_views::layoutCounter(bounds(), *misIndicacionesTitle, *misIndicacionesValue, *misIndicacionesDescription);
+}
+
+void ZVMisPremiosView::setupView() {
+    zv_indication_views::counter(*this, *misPremiosTitle, *misPremiosValue, *misPremiosDescription, "campaign-resellers.mis-premios",
+                                 totalAwards, sdk::Font::systemFont(12));
+}
+void ZVMisPremiosView::layoutSubviews() {
+    sdk::View::layoutSubviews();
+    zv_indication_views::layoutCounter(bounds(), *misPremiosTitle, *misPremiosValue, *misPremiosDescription);
+}
+
+void ZVEmptyIndicationsView::setupConstraints() {
+    using namespace VizDS;
+    using zv_indication_views::text;
+    emptyImage = std::make_shared<IconView>(VizSizes::medium, VizDSIcons::getIcon(88));
+    emptyImage->setTintColor(VizColors::lowEmphasis());
+    for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{emptyTitle, emptyImage, emptyMessageTitle, emptyMessage})
+        addSubview(v);
+    emptyTitle->setText(text("campaign-resellers.empty-indication-title"));
+    emptyTitle->font = VizFonts::font(8, 2);
+    emptyMessageTitle->setText(text("campaign-resellers.empty-indication-message-title"));
+    emptyMessageTitle->font = VizFonts::font(9, 2);
+    emptyMessageTitle->textAlignment = sdk::TextAlignment::center;
+    emptyMessage->setText(text("campaign-resellers.empty-indication-message"));
+    emptyMessage->font = VizFonts::font(9, 0);
+    emptyMessage->numberOfLines = 0;
+    emptyMessage->textAlignment = sdk::TextAlignment::center;
+}
+
+double ZVEmptyIndicationsView::preferredHeight(double width) const {
+    using namespace VizDS;
+    const double w = std::max(0.0, width - VizSpacing::semi);
+    return VizSpacing::small + 20 + VizSpacing::small + VizSizes::medium + VizSpacing::standard + 20 + VizSpacing::tiny +
+           emptyMessage->sizeThatFits(sdk::Size(w, 1000)).height + VizSpacing::small;
+}
+
+void ZVEmptyIndicationsView::layoutSubviews() {
+    using namespace VizDS;
+    sdk::View::layoutSubviews();
+    if (!emptyImage) return;
+    const auto b = bounds();
+    const double w = std::max(0.0, b.width() - VizSpacing::semi);
+    emptyTitle->setFrame(sdk::Rect(VizSpacing::small, VizSpacing::small, b.width() - 2 * VizSpacing::small, 20));
+    double y = VizSpacing::small + 20 + VizSpacing::small;
+    emptyImage->setFrame(sdk::Rect((b.width() - VizSizes::medium) / 2, y, VizSizes::medium, VizSizes::medium));
+    y += VizSizes::medium + VizSpacing::standard;
+    emptyMessageTitle->setFrame(sdk::Rect(VizSpacing::small, y, w, 20));
+    y += 20 + VizSpacing::tiny;
+    emptyMessage->setFrame(sdk::Rect(VizSpacing::small, y, w, emptyMessage->sizeThatFits(sdk::Size(w, 1000)).height));
+}
+
+std::shared_ptr<ZVOrderIndicationView> ZVOrderIndicationView::make(std::string orderUid, sdk::Color color,
+                                                                   std::optional<std::string> orderId,
+                                                                   std::shared_ptr<GraphQLOrderClientProtocol> orderClient,
+                                                                   std::function<std::optional<ZVUser>()> storedUser) {
+    auto view = std::make_shared<ZVOrderIndicationView>();
+    view->orderUid = std::move(orderUid);
+    view->orderId = std::move(orderId);
+    view->setBackgroundColor(color);
+    view->build();
+    view->load(orderClient, storedUser ? storedUser : [] { return loadStoredUser(); });
+    return view;
+}
+
+void ZVOrderIndicationView::build() {
+    using zv_indication_views::rowLabel;
+    using zv_indication_views::text;
+    cardLoading = std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::large);
+    cardLoading->color = sdk::Color::hex("#E9AA25");
+    addSubview(cardLoading);
+    cardLoading->startAnimating();
+    contentView = std::make_shared<sdk::View>();
+    addSubview(contentView);
+    orderCodeLabel = rowLabel(*contentView, true);
+    stateLabel = rowLabel(*contentView, true);
+    closeDateLabel = rowLabel(*contentView, true);
+    orderCode = rowLabel(*contentView, false);
+    state = rowLabel(*contentView, false);
+    closeDate = rowLabel(*contentView, false);
+    orderCodeLabel->setText(text("campaign-resellers.indications.code"));
+    stateLabel->setText(text("campaign-resellers.indications.state"));
+    closeDateLabel->setText(text("campaign-resellers.indications.end-date"));
+    contentView->setHidden(true);
+}
+
+void ZVOrderIndicationView::load(const std::shared_ptr<GraphQLOrderClientProtocol>& client,
+                                 const std::function<std::optional<ZVUser>()>& storedUser) {
+    auto user = storedUser ? storedUser() : std::nullopt;
+    if (!user || !client) return orderDidFail();
+    // A view taken away before the answer is simply not updated.
+    std::weak_ptr<ZVOrderIndicationView> weak = std::static_pointer_cast<ZVOrderIndicationView>(sdk::View::shared_from_this());
+    client->fetchOrder(orderUid, std::to_string(user->code), [weak](Result<Order> result) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!result.isSuccess()) return self->orderDidFail();
+        self->order = *result.successValue();
+        self->orderDidLoad();
+    });
+}
+
+void ZVOrderIndicationView::orderDidLoad() {
+    if (!order) return;
+    cardLoading->stopAnimating();
+    cardLoading->setHidden(true);
+    contentView->setHidden(false);
+    orderCode->setText(orderId ? *orderId : order->orderNumber);
+    state->setText(order->orderStatus.name.value_or(""));
+    closeDate->setText(formatIndicationDate(order->orderingDate));
+    setNeedsLayout();
+}
+
+void ZVOrderIndicationView::orderDidFail() {
+    cardLoading->stopAnimating();
+    cardLoading->setHidden(true);
+    contentView->setHidden(false);
+    orderCode->setText(orderId ? *orderId : "-");
+    state->setText("-");
+    closeDate->setText("-");
+    setNeedsLayout();
+}
+
+void ZVOrderIndicationView::layoutSubviews() {
+    using namespace VizDS;
+    sdk::View::layoutSubviews();
+    const auto b = bounds();
+    cardLoading->setFrame(sdk::Rect(b.width() / 2 - 15, b.height() / 2 - 15, 30, 30));
+    contentView->setFrame(sdk::Rect(VizSpacing::small, VizSpacing::tiny, std::max(0.0, b.width() - VizSpacing::small), b.height()));
+    double y = 0;
+    for (auto [caption, value] : {std::pair{orderCodeLabel, orderCode}, std::pair{stateLabel, state}, std::pair{closeDateLabel, closeDate}}) {
+        const double w = caption->sizeThatFits(sdk::Size(400, 20)).width;
+        caption->setFrame(sdk::Rect(0, y, w, 18));
+        value->setFrame(sdk::Rect(w + VizSpacing::micro, y, std::max(0.0, b.width() - w - 40), 18));
+        y += 18 + VizSpacing::tiny / 2;
+    }
+}
+
+}  // namespace Zadovov

@@ -1,0 +1,216 @@
+// ZVCampaignResellerViewControllerTest.cpp — the detail's sections by participation and status,
+// the indications card (names by name or cycle, a late answer after closing ignored), the order
+// card of an indication, and the texts the detail derives.
+#include <gtest/gtest.h>
+
+#include "features/campaigns/ZVCampaignResellerViewController.h"
+#include "platform/shell/ZVLocalization.h"
+
+namespace Zadovov::zv_campaign_reseller_view_controller_test {
+namespace {
+
+class FakeResellers final : public GraphQLCampaignsResellersClientProtocol {
+public:
+    std::optional<ZVCampaignsResellersDetails> details;
+    std::function<void(Result<std::vector<ZVCampaignPersonIndication>>)> pendingPersons;
+    int detailCalls = 0, personCalls = 0;
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchCampaignsResellers(const std::string&, const std::string&, std::optional<int64_t>,
+                                 std::function<void(Result<ZVCampaignsResellers>)>) override {}
+    void fetchCampaignsResellersDetails(const std::string&, const std::string&,
+                                        std::function<void(Result<ZVCampaignsResellersDetails>)> done) override {
+        ++detailCalls;
+        done(details ? Result<ZVCampaignsResellersDetails>::success(*details) : Result<ZVCampaignsResellersDetails>::error("x"));
+    }
+    void fetchPersonDetails(const std::vector<std::string>&, std::function<void(Result<std::vector<ZVCampaignPersonIndication>>)> done) override {
+        ++personCalls;
+        pendingPersons = std::move(done);
+    }
+};
+
+class FakeOrders final : public GraphQLOrderClientProtocol {
+public:
+    std::optional<Order> order;
+    std::vector<std::string> asked;
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchOrders(std::optional<std::string>, std::optional<std::string>, int64_t, int64_t, std::optional<std::vector<int64_t>>,
+                     std::optional<std::string>, std::function<void(Result<std::vector<Order>>)>) override {}
+    void fetchOrder(const std::string& id, const std::string&, std::function<void(Result<Order>)> done) override {
+        asked.push_back(id);
+        done(order ? Result<Order>::success(*order) : Result<Order>::error("x"));
+    }
+    void fetchOrderInvoice(const std::string&, const std::string&, std::function<void(Result<OrderInvoice>)>) override {}
+    void fetchOrderReport(const std::string&, std::function<void(Result<OrderReport>)>) override {}
+    void fetchOrdersStatus(std::optional<std::string>, std::optional<std::string>, int64_t, int64_t, std::optional<std::vector<int64_t>>,
+                           std::optional<std::string>, std::function<void(Result<std::vector<OrdersStatus>>)>) override {}
+    void editOrder(const std::string&, std::function<void(Result<bool>)>) override {}
+    void cancelOrder(const std::string&, std::function<void(Result<bool>)>) override {}
+    void fetchCheckoutSession(const std::string&, const std::string&, const std::string&,
+                              std::function<void(Result<CheckoutSession>)>) override {}
+};
+
+ZVResults results() {
+    ZVResults r{2, 1, 5, 8, {ZVRules{"premio", 1, true, 5, 8, "Cada ciclo"}, ZVRules{"viaje", 3, false, 5, 8, "Nunca"}},
+                {ZVIndications{"p1", 11, 7, "o1"}, ZVIndications{"p2", 12, 5, "o2"}, ZVIndications{"p3", 13, 6, "o3"}}};
+    return r;
+}
+
+ZVCampaignsResellersDetails details(std::optional<int64_t> status, std::optional<bool> participating, std::optional<bool> hidden,
+                                    std::optional<ZVResults> r) {
+    return ZVCampaignsResellersDetails{"Campaña", "Activa", status, participating, "Objetivo", hidden, std::move(r)};
+}
+
+std::shared_ptr<ZVCampaignResellerViewController> open(std::shared_ptr<FakeResellers> client) {
+    auto model = std::make_shared<ZVCampaignResellerViewModel>();
+    model->graphQLProtocol = client;
+    model->campaingUid = "C-1";
+    auto screen = std::make_shared<ZVCampaignResellerViewController>();
+    screen->viewModel = model;
+    screen->view()->setFrame(sdk::Rect(0, 0, 390, 844));
+    screen->loadViewIfNeeded();
+    return screen;
+}
+
+TEST(ZVCampaignResellerDetail, TextsOfStatusRulesNamesAndDates) {
+    EXPECT_EQ(statusHintKey(1), "campaign-resellers.status.hint.activa");
+    EXPECT_EQ(statusHintKey(2), "campaign-resellers.status.hint.future");
+    EXPECT_EQ(statusHintKey(9), "campaign-resellers.status.hint.finished");
+    for (int64_t goal : {0, 1, 2, 5}) {
+        const auto word = localizedForStoredCountry(goal == 1 ? "campaign-resellers.rules.indication" : "campaign-resellers.rules.indications");
+        EXPECT_EQ(rulePanelTitle(goal), localizedForStoredCountry("campaign-resellers.award-for") + std::to_string(goal) + word);
+    }
+    EXPECT_EQ(capitalizedName("MARÍA DEL CARMEN"), "María Del Carmen");
+    EXPECT_EQ(capitalizedName("ana lópez"), "Ana López");
+    struct Case {
+        std::string date, shown;
+    };
+    for (const auto& c : {Case{"2023-04-09T10:00:00", "09/04/2023"}, Case{"2024-12-01", "01/12/2024"}, Case{"2024-12", "-"},
+                          Case{"", "-"}, Case{"20241201", "-"}})
+        EXPECT_EQ(formatIndicationDate(c.date), c.shown) << c.date;
+}
+
+TEST(ZVCampaignResellerDetail, PersonsSortByNameOrCycleKeepingTiesInAnswerOrder) {
+    const std::vector<ZVCampaignPersonIndication> persons{{"Carla", "p1"}, {"Ana", "p2"}, {"Bea", "p3"}, {"Ana", "p4"}};
+    auto ids = [](const std::vector<ZVCampaignPersonIndication>& list) {
+        std::vector<std::string> out;
+        for (const auto& p : list) out.push_back(p.personId);
+        return out;
+    };
+    const auto r = results();
+    EXPECT_EQ(ids(sortedPersons(persons, {"name", false}, r)), (std::vector<std::string>{"p2", "p4", "p3", "p1"}));
+    EXPECT_EQ(ids(sortedPersons(persons, {"name", true}, r)), (std::vector<std::string>{"p1", "p3", "p2", "p4"}));
+    // Cycles 7, 5, 6 and none (0).
+    EXPECT_EQ(ids(sortedPersons(persons, {"cycle", false}, r)), (std::vector<std::string>{"p4", "p2", "p3", "p1"}));
+    EXPECT_EQ(ids(sortedPersons(persons, {"cycle", true}, r)), (std::vector<std::string>{"p1", "p3", "p2", "p4"}));
+}
+
+TEST(ZVCampaignResellerDetail, SectionsFollowParticipationStatusAndHiddenIndications) {
+    struct Case {
+        const char* name;
+        ZVCampaignsResellersDetails campaign;
+        bool participation, counters, indications, empty;
+    };
+    const Case cases[] = {
+        {"participating with indications", details(1, true, false, results()), true, true, true, false},
+        {"future: no participation row", details(2, false, false, std::nullopt), false, false, false, false},
+        {"not participating", details(3, std::nullopt, false, results()), true, false, false, false},
+        {"indications hidden", details(1, true, true, results()), true, true, false, false},
+        {"hidden absent counts as hidden", details(1, true, std::nullopt, results()), true, true, false, false},
+        {"no indications", details(1, true, false, ZVResults{}), true, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto client = std::make_shared<FakeResellers>();
+        client->details = c.campaign;
+        auto screen = open(client);
+        EXPECT_EQ(screen->participationView != nullptr, c.participation);
+        EXPECT_EQ(screen->misIndicacionesView && screen->misIndicacionesView->superview(), c.counters);
+        EXPECT_EQ(screen->indicationView && screen->indicationView->superview(), c.indications);
+        EXPECT_EQ(screen->emptyView && screen->emptyView->superview(), c.empty);
+        EXPECT_TRUE(screen->detailsView && screen->detailsView->superview());
+    }
+}
+
+TEST(ZVCampaignResellerDetail, TheStatusHintTogglesAndAFailureRetriesTheSameCampaign) {
+    auto client = std::make_shared<FakeResellers>();
+    auto screen = open(client);
+    ASSERT_TRUE(screen->errorView());
+    client->details = details(1, true, false, results());
+    screen->retryLoading();
+    EXPECT_EQ(client->detailCalls, 2);
+    EXPECT_EQ(screen->viewModel->campaingUid, "C-1");
+    ASSERT_TRUE(screen->statusHintView);
+    EXPECT_TRUE(screen->statusHintView->isHidden());
+    screen->showStatusHint();
+    EXPECT_FALSE(screen->statusHintView->isHidden());
+    screen->showStatusHint();
+    EXPECT_TRUE(screen->statusHintView->isHidden());
+    EXPECT_EQ(screen->awardPanels.size(), 2u);
+    ASSERT_EQ(screen->misLogrosImageList.size(), 2u);
+    EXPECT_EQ(screen->misLogrosImageList[0]->icon, VizDSIcons::getIcon(2));
+    EXPECT_EQ(screen->misLogrosImageList[1]->icon, VizDSIcons::getIcon(127));
+}
+
+TEST(ZVCampaignResellerDetail, OpeningAsksForNamesAndALateAnswerAfterClosingIsIgnored) {
+    auto client = std::make_shared<FakeResellers>();
+    client->details = details(1, true, false, results());
+    auto screen = open(client);
+    screen->toggleIndication();
+    EXPECT_EQ(client->personCalls, 1);
+    EXPECT_FALSE(screen->closeIndications);
+    screen->toggleIndication();  // closed before the answer
+    client->pendingPersons(Result<std::vector<ZVCampaignPersonIndication>>::success({{"ANA", "p1"}}));
+    EXPECT_TRUE(screen->indicationPanels.empty());
+    screen->toggleIndication();
+    EXPECT_EQ(client->personCalls, 2);
+    client->pendingPersons(Result<std::vector<ZVCampaignPersonIndication>>::success({{"carla", "p1"}, {"ana", "p2"}, {"bea", "p3"}}));
+    ASSERT_EQ(screen->indicationPanels.size(), 3u);
+    EXPECT_EQ(screen->indicationPanels[0]->backgroundColor(), sdk::Color::hex("#fafafa"));
+    EXPECT_EQ(screen->indicationPanels[1]->backgroundColor(), sdk::Color::hex("#EDEDED"));
+    screen->changeIndicationsOrder("name");
+    EXPECT_EQ(screen->viewModel->indicationsOrder, (ZVIndicationsOrder{"name", true}));
+    screen->changeIndicationsOrder("cycle");
+    EXPECT_EQ(screen->viewModel->indicationsOrder, (ZVIndicationsOrder{"cycle", false}));
+    EXPECT_EQ(screen->indicationPanels.size(), 3u);
+}
+
+TEST(ZVOrderIndicationView, ShowsTheOrderOrDashesAndKeepsAGivenCode) {
+    auto orders = std::make_shared<FakeOrders>();
+    auto user = [] { return std::optional<ZVUser>(ZVUser(1001)); };
+    Order order;
+    order.orderNumber = "987";
+    order.orderingDate = "2024-05-20T10:00:00";
+    order.orderStatus.name = "Facturado";
+    orders->order = order;
+    auto given = ZVOrderIndicationView::make("o1", sdk::Color::whiteColor(), "55", orders, user);
+    EXPECT_EQ(orders->asked, std::vector<std::string>{"o1"});
+    EXPECT_EQ(given->orderCode->text(), "55");
+    EXPECT_EQ(given->state->text(), "Facturado");
+    EXPECT_EQ(given->closeDate->text(), "20/05/2024");
+    auto own = ZVOrderIndicationView::make("o1", sdk::Color::whiteColor(), std::nullopt, orders, user);
+    EXPECT_EQ(own->orderCode->text(), "987");
+    orders->order->orderStatus.name.reset();
+    EXPECT_EQ(ZVOrderIndicationView::make("o1", sdk::Color::whiteColor(), std::nullopt, orders, user)->state->text(), "");
+    orders->order.reset();
+    auto failed = ZVOrderIndicationView::make("o2", sdk::Color::whiteColor(), std::nullopt, orders, user);
+    EXPECT_EQ(failed->orderCode->text(), "-");
+    EXPECT_EQ(failed->state->text(), "-");
+    EXPECT_EQ(failed->closeDate->text(), "-");
+    EXPECT_FALSE(failed->contentView->isHidden());
+    auto noUser = ZVOrderIndicationView::make("o3", sdk::Color::whiteColor(), "9", orders, [] { return std::optional<ZVUser>(); });
+    EXPECT_EQ(noUser->orderCode->text(), "9");
+    EXPECT_EQ(orders->asked.size(), 4u);
+}
+
+TEST(ZVIndicationCounters, ANeverSetTotalShowsZero) {
+    auto counter = std::make_shared<ZVMisIndicationsView>();
+    counter->setupView();
+    EXPECT_EQ(counter->misIndicacionesValue->text(), "0");
+    auto awards = std::make_shared<ZVMisPremiosView>();
+    awards->totalAwards = "4";
+    awards->setupView();
+    EXPECT_EQ(awards->misPremiosValue->text(), "4");
+}
+
+}  // namespace
+}  // namespace Zadovov::zv_campaign_reseller_view_controller_test

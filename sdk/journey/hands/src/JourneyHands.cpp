@@ -1,0 +1,40 @@
+// JourneyHands.cpp — the journey's hands outside the screen: the codes it shows the running camera
+// and its sign-in on the system browser's page.
+#include "JourneyHands.h"
+
+#include "BrowserSignIn.h"
+
+#include <sdk/media/CaptureSession.h>
+#include <sdk/media/CodeGenerator.h>
+
+namespace sdk::journey::detail {
+namespace {
+
+bool showCamera(const std::vector<std::string>& arguments, const std::string& text, std::string& failure) {
+    if (!arguments.empty() && (arguments.front() == "allow" || arguments.front() == "deny")) {
+        // The person's answer to the system's camera question, from now on.
+        AVCaptureDevice::setAccessAnswer(AVMediaType::video, arguments.front() == "allow");
+        return true;
+    }
+    const bool qr = arguments.empty() || arguments.front() == "qr";
+    auto code = qr ? CodeGenerator::qrCode(text, QRCorrectionLevel::M, 8) : CodeGenerator::code128(text, 3, 3);
+    if (!code) {
+        failure = "the camera cannot show a code of \"" + text + "\"";
+        return false;
+    }
+    if (AVCaptureSession::runningSessionCount() == 0) {
+        failure = "no camera is running";
+        return false;
+    }
+    AVCaptureSession::deliverFrameToRunningSessions(cameraFrame(*code, 960, 540));
+    return true;
+}
+
+constexpr HandsBackend kBackend{&showCamera, &completeBrowserSignIn};
+
+}  // namespace
+}  // namespace sdk::journey::detail
+
+extern "C" __attribute__((visibility("default"))) const sdk::journey::detail::HandsBackend* sdk_journey_hands_backend() {
+    return &sdk::journey::detail::kBackend;
+}

@@ -1,0 +1,34 @@
+// JourneyHands.h — the table of the library of a journey's hands outside the screen: the codes it
+// shows the running camera (through the code generator) and its sign-in on the system browser's
+// page (over HTTP). The runner loads it at the first such step, so a process walked without them
+// (the keyboard) never maps the code and HTTP libraries.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sdk {
+class Window;
+}
+
+namespace sdk::journey::detail {
+
+struct HandsBackend {
+    // The camera step: "allow"/"deny" answers the system's camera question; otherwise the running
+    // camera sees a frame with `text` as a QR code ("qr", the default) or a Code 128 ("code128").
+    // False with `failure` saying why.
+    bool (*showCamera)(const std::vector<std::string>& arguments, const std::string& text, std::string& failure);
+    // Signs in on the page the presented system browser shows (see BrowserSignIn.h).
+    bool (*completeBrowserSignIn)(const std::shared_ptr<Window>& window, const std::string& login, const std::string& password,
+                                  std::string& failure);
+};
+
+inline constexpr const char* handsLibraryFile = "libsdk_journeyhands.so";
+// The entry point, `const HandsBackend* sdk_journey_hands_backend()`, hands back the table.
+inline constexpr const char* handsLibrarySymbol = "sdk_journey_hands_backend";
+
+// The loaded table, or null with `why` saying what is missing (loaded once per process).
+const HandsBackend* handsBackend(std::string& why);
+
+}  // namespace sdk::journey::detail
