@@ -13,6 +13,7 @@
 #include "Foundation/Shimmer.h"
 #include "Models/CardViewModel.h"
 #include "Models/ConsultantSingleton.h"
+#include "State/LinkSingleton.h"
 #include "Views/CustomSnackbar.h"
 #include "Views/CardSearchOffersTable.h"
 #include "Views/Dialog.h"
@@ -100,6 +101,10 @@ void CardSearchViewController::viewDidLoad() {
 void CardSearchViewController::viewWillAppear(bool animated) {
     sdk::ViewController::viewWillAppear(animated);
     displayBasketCount();
+    // A basket screen asked the home to open a category: the search gives way to it.
+    if (LinkSingleton::shared().hasPendingBasketTarget()) {
+        if (auto navigation = navigationController()) navigation->dismiss(true);
+    }
     if (ConsultantSingleton::shared().isWebViewBasketEnabled() && interactor) interactor->syncBasket();
 }
 

@@ -22,6 +22,7 @@
 #include "Foundation/Localization.h"
 #include "Models/CardViewModel.h"
 #include "ShowcaseTestSupport.h"
+#include "State/LinkSingleton.h"
 
 namespace VizShowcase::card_search_screen_test {
 namespace {
@@ -172,6 +173,21 @@ TEST_F(CardSearchScreen, BlanksAreNotSearchedAndTheHistoryIsCleaned) {
     scene.screen->didPressBasket();
     EXPECT_EQ(scene.router->unifiedBaskets, 1);
     EXPECT_EQ(scene.router->baskets, 0);
+}
+
+TEST_F(CardSearchScreen, APendingBasketCategoryClosesTheSearchWhenItAppearsAgain) {
+    auto opener = std::make_shared<sdk::ViewController>();
+    auto home = std::make_shared<sdk::NavigationController>(opener);
+    Scene scene;
+    scene.window->setRootViewController(home);
+    home->present(scene.navigation, false);
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(home->presentedViewController(), scene.navigation);
+    LinkSingleton::shared().shouldOpenCrossSellCategory = true;
+    scene.screen->viewWillAppear(false);
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(home->presentedViewController());
+    LinkSingleton::shared().shouldOpenCrossSellCategory = false;
 }
 
 TEST_F(CardSearchScreen, AFailedSearchShowsTheErrorViewAndTryAgainRepeatsIt) {
