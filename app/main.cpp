@@ -95,6 +95,11 @@
 #include "platform/shell/ZVTabBarController.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/MenuNavigation.h"
+#include "features/content/ZVContentEnvironment.h"
+#include "features/content/ZVContentScenes.h"
+#include "features/content/shareables/ZVShareableViewController.h"
+#include "features/content/shareables/ZVShareableDetailViewController.h"
+#include "platform/rest/clients/ZVRestSettings.h"
 #include "platform/uikit/ZVViewController.h"
 
 namespace {
@@ -241,6 +246,24 @@ void wireHome() {
         return std::make_shared<ZVStoriesHighlightViewModel>(std::make_shared<ZVServiceStoriesSource>(
             ZVServiceClient::make({}), cycle ? std::optional<std::int64_t>(cycle->cycleId) : std::nullopt,
             cycle && cycle->subcycle ? std::optional<std::string>(cycle->subcycle->subcycleId) : std::nullopt));
+    };
+    // A story of the strip opens its shareable's detail, looked up in the same cycle's shareables.
+    environment.configureStories = [](ZVStoriesHighlightViewController& strip) {
+        std::weak_ptr<sdk::ViewController> weak = strip.shared_from_this();
+        strip.openStory = [weak](const ZVStory& story, std::size_t) {
+            auto self = weak.lock();
+            auto navigation = self ? self->navigationController() : nullptr;
+            if (!navigation) return;
+            const auto stored = sdk::UserDefaults::standard().string(ZVMenuSettingsZodod::storedUserKey);
+            const auto user = stored ? ZVUser::fromStoredText(*stored) : std::nullopt;
+            const auto cycle = user && user->currentCycleGQL ? user->currentCycleGQL : nullptr;
+            auto model = std::make_shared<ZVShareableDetailViewModel>(std::make_shared<ZVShareable>());
+            model->shareable->id = story.id;
+            model->story = ZVShareableDetailViewModel::StoryLookup{
+                story.id, cycle ? std::optional<std::int64_t>(cycle->cycleId) : std::nullopt,
+                cycle && cycle->subcycle ? std::optional<std::string>(cycle->subcycle->subcycleId) : std::nullopt};
+            navigation->pushViewController(ZVShareableDetailViewController::make(model), true);
+        };
     };
     environment.makeNewsViewModel = [] {
         const auto user = sharedService()->storedUser();
@@ -430,6 +453,12 @@ void wireFrameworks() {
         else if (key == "wellness") screen = makeWellnessScreen();
         else if (key == "zorudede") screen = makePersonalDataScreen();
         else if (key == "showcase") screen = ShowcaseMenuItemAction().makeShowcaseScreen();
+        else if (key == "prismic" && item) {
+            // A content document of the menu opens as its content page.
+            if (const auto* document = std::get_if<ZVOptionType::Prismic>(&item->optionType.value()))
+                screen = zvMakeContentPage(document->pageId.empty() ? item->prismicId.value_or("") : document->pageId);
+            if (screen) screen->setTitle(item->title);
+        }
         else if (key == "trainingAuthentication") {
             auto training = std::make_shared<ZVTrainingAuthenticationViewController>();
             training->configure(ZVTrainingMenuItem{item ? item->title : std::string()}, nullptr);
@@ -571,11 +600,77 @@ public:
             },
             sdk::ControlEvent::touchUpInside);
         view()->addSubview(data);
+
+        // The personal QR, the content area's scene.
+        auto qr = sdk::Button::make();
+        qr->accessibilityIdentifier = "profile.qr";
+        const auto qrTitle = Zadovov::localizedForStoredCountry("QRGenerator.title");
+        qr->setTitle(qrTitle == "QRGenerator.title" ? std::string("Mi código QR") : qrTitle);
+        qr->setFrame(sdk::Rect(16, 232, width - 32, 44));
+        qr->addAction(
+            [weak](sdk::Control&) {
+                auto self = weak.lock();
+                auto navigation = self ? self->navigationController() : nullptr;
+                if (!navigation || !sdk::Storyboard::hasScene("QRGenerator", "ZVQRGeneratorViewController")) return;
+                navigation->pushViewController(sdk::Storyboard{"QRGenerator"}.instantiateViewController("ZVQRGeneratorViewController"), true);
+            },
+            sdk::ControlEvent::touchUpInside);
+        view()->addSubview(qr);
     }
 };
 
 void wireProfileFallback() {
     sdk::Storyboard::registerFactory("Menu", "profile", [] { return std::make_shared<ProfilePendingViewController>(); });
+}
+
+// The menu's stored entry as the tab containers read it.
+class StoredMenuTabItem final : public Zadovov::ZVTabMenuItem {
+public:
+    explicit StoredMenuTabItem(std::shared_ptr<Zadovov::ZVMenuItem> item) : item_(std::move(item)) {}
+    std::string id() const override { return item_->id; }
+    std::string title() const override { return item_->title; }
+    std::optional<std::string> startingMenuId() const override { return std::nullopt; }
+    std::string optionRawText() const override { return Zadovov::storedOption::text(item_->optionType); }
+    bool isNativeOption() const override { return item_->optionType.native().has_value(); }
+    std::vector<std::shared_ptr<Zadovov::ZVTabMenuItem>> screens() const override {
+        std::vector<std::shared_ptr<Zadovov::ZVTabMenuItem>> children;
+        for (const auto& child : item_->screens) children.push_back(std::make_shared<StoredMenuTabItem>(child));
+        return children;
+    }
+
+private:
+    std::shared_ptr<Zadovov::ZVMenuItem> item_;
+};
+
+// The content area: its scenes, the consultant and session it reads, its analytics, the menu's
+// content pages and shareables entry, and the home's stories strip.
+void wireContent() {
+    using namespace Zadovov;
+    auto& content = ZVContentEnvironment::shared();
+    content.consultantCode = [] {
+        const auto user = loadStoredUser();
+        return user ? std::optional<std::int64_t>(user->code) : std::nullopt;
+    };
+    content.refreshToken = [] {
+        return ZVSessionStorage::standard()->string(ZVSessionKey::refreshToken).value_or("");
+    };
+    content.sendEvent = [](const std::string& category, const std::string& action, const std::string& label) {
+        ZVAnalyticsCoordinator::shared().sendEvent(category, action, label);
+    };
+    registerContentScenes();
+    ZVShareableContainerViewModel::storedShareablesItem() = []() -> std::shared_ptr<ZVTabMenuItem> {
+        std::shared_ptr<ZVTabMenuItem> found;
+        DatabaseMenuTreeRepository(openMenuStore()).getMenu([&](Result<ZVMenuTree> result) {
+            const auto* tree = result.successValue();
+            if (!tree) return;
+            for (const auto& item : tree->menuItems)
+                if (item && item->id == "shareables") {
+                    found = std::make_shared<StoredMenuTabItem>(item);
+                    return;
+                }
+        });
+        return found;
+    };
 }
 
 // HOOKS (inbox and content features): the home's bell opens the scene "Main"/
@@ -613,6 +708,7 @@ int main(int argc, char** argv) {
         return deps;
     });
     wireMenuOperations();
+    wireContent();
     wireClassicLogin();
     wireFrameworks();
     wirePushUserRegistration();

@@ -223,6 +223,7 @@ void ZVHomeViewController::openShortcut(const std::vector<std::string>& ids) {
 void ZVHomeViewController::setUpStories() {
     if (!storiesViewModel_) return;
     stories_ = std::make_shared<ZVStoriesHighlightViewController>(storiesViewModel_);
+    if (configureStories_) configureStories_(*stories_);
     addChild(stories_);
     stories_->view()->accessibilityIdentifier = std::string(HomeIdentifiers::stories);
     header_->addArrangedSubview(stories_->view());
@@ -339,7 +340,7 @@ void registerHomeScenes(ZVHomeEnvironment environment) {
             if (shared->makeCardSettings)
                 if (auto settings = shared->makeCardSettings()) screen->attachCards(std::move(*settings));
             if (shared->trackCardEvent) screen->setCardEventTracker(shared->trackCardEvent);
-            if (shared->makeStoriesViewModel) screen->attachStories(shared->makeStoriesViewModel());
+            if (shared->makeStoriesViewModel) screen->attachStories(shared->makeStoriesViewModel(), shared->configureStories);
             auto home = std::make_shared<Hovera::HomeNavigationController>(screen);
             home->setTabBarItem(sdk::TabBarItem(ZVHomeViewController::tabTitle(),
                                                 sdk::Image::named(std::string(ZVTabBarController::homeImage))));

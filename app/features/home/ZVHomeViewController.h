@@ -73,7 +73,12 @@ public:
     }
     const std::shared_ptr<sdk::cards::JXTableViewController>& cardsTable() const { return cardsTable_; }
     // The stories strip, embedded under the shortcuts when the home loads its view.
-    void attachStories(std::shared_ptr<ZVStoriesHighlightViewModel> stories) { storiesViewModel_ = std::move(stories); }
+    // `configure` sets what the strip's cells open, once the strip is made.
+    void attachStories(std::shared_ptr<ZVStoriesHighlightViewModel> stories,
+                       std::function<void(ZVStoriesHighlightViewController&)> configure = nullptr) {
+        storiesViewModel_ = std::move(stories);
+        configureStories_ = std::move(configure);
+    }
     const std::shared_ptr<ZVStoriesHighlightViewController>& storiesHighlight() const { return stories_; }
     const std::shared_ptr<ZVHomeCardsHandler>& cardsHandler() const { return cardsHandler_; }
     // Where the update alert goes (the version gate's alert unless replaced).
@@ -101,6 +106,7 @@ private:
     std::shared_ptr<ZVHomeCardsHandler> cardsHandler_;
     std::shared_ptr<ZVStoriesHighlightViewModel> storiesViewModel_;
     std::shared_ptr<ZVStoriesHighlightViewController> stories_;
+    std::function<void(ZVStoriesHighlightViewController&)> configureStories_;
 };
 
 class ZVNewsViewController final : public ZVViewController {
@@ -137,6 +143,8 @@ struct ZVHomeEnvironment {
     std::function<void(std::string_view action, const std::string& label, const sdk::cards::Card&)> trackCardEvent;
     // The stories strip's view model; none: the home shows no stories.
     std::function<std::shared_ptr<ZVStoriesHighlightViewModel>()> makeStoriesViewModel;
+    // What the stories strip's cells open (the content area's screens), set on each new strip.
+    std::function<void(ZVStoriesHighlightViewController&)> configureStories;
 };
 
 // Registers "ZVHomeNavigationController" of "Main" (the tab bar with the home first, in the home

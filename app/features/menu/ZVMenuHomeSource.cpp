@@ -1,6 +1,8 @@
 // ZVMenuHomeSource.cpp — the home's menu source and the opening of a menu item.
 #include "features/menu/ZVMenuHomeSource.h"
 
+#include "features/menu/ZVMenuEnvironment.h"
+
 #include <sdk/analytics/BugReporter.h>
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Label.h>
@@ -101,8 +103,11 @@ void ZVMenuItemOpener::open(const std::shared_ptr<ZVMenuItem>& item, std::weak_p
     const std::string identifier = screenIdentifier(*item);
     std::shared_ptr<sdk::ViewController> target;
     const std::string key = storedOption::text(item->optionType);
+    // A content document opens as the screen the content area makes for the entry itself.
+    if (key == storedOption::prismic && ZVMenuEnvironment::shared().screenFor)
+        target = ZVMenuEnvironment::shared().screenFor(key, item);
     // A feature that registered its screen under the option's key opens it.
-    if (sdk::Storyboard::hasScene("Menu", key)) target = sdk::Storyboard{"Menu"}.instantiateViewController(key);
+    if (!target && sdk::Storyboard::hasScene("Menu", key)) target = sdk::Storyboard{"Menu"}.instantiateViewController(key);
     if (!target) {
         std::string title = item->title.empty() ? item->optionType.title() : item->title;
         target = std::make_shared<ZVOptionPageViewController>(std::move(title), identifier);

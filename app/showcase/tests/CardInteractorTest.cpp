@@ -119,7 +119,7 @@ TEST_F(CardInteractorTest, TheVersionFollowsTheUnifiedBasketsSwitch) {
 }
 
 TEST_F(CardInteractorTest, UpdatesByItemIdOrByTheCodesText) {
-    make({}, {R"({"data":{"updateCartProductsAndReturn":{}}})"});
+    make({}, {R"({"data":{"updateCartProductsAndReturn":{"carts":[]}}})"});
     interactor_->updateBasket(cardWith({product(12345), product(7, "item-7")}, /*isUpdate=*/true, 2), 1, 3);
     ASSERT_EQ(updateService_->sent().size(), 1u);
     EXPECT_EQ(sentVariables(updateService_)["products"],
@@ -135,7 +135,7 @@ TEST_F(CardInteractorTest, UpdatesByItemIdOrByTheCodesText) {
 }
 
 TEST_F(CardInteractorTest, AnUpdateToNothingUsesThePluralWord) {
-    make({}, {R"({"data":{"updateCartProductsAndReturn":{"totalProducts":5}}})"});
+    make({}, {R"({"data":{"updateCartProductsAndReturn":{"carts":[],"totalProducts":5}}})"});
     interactor_->updateBasket(cardWith({product(1, "i")}, true, 3), 0, 0);
     sdk::test::drainMainQueue();
     ASSERT_EQ(screen_->cards.size(), 1u);
@@ -315,7 +315,7 @@ TEST(ProductiveScore, StatusDecodingNeverFails) {
     EXPECT_EQ(status(R"("other")"), ProductiveScoreStatus::unknown);
     EXPECT_EQ(status("3"), ProductiveScoreStatus::unknown);
     EXPECT_FALSE(productiveScoreStatusFromRawValue("minimum_points_reached"));
-    auto basket = sdk::json::decodeText<Basket>(R"({"context":"ZODOD","totalPoints":1,"pointsStatus":null})");
+    auto basket = sdk::json::decodeText<Basket>(R"({"cartId":"c","context":"ZODOD","totalPoints":1,"totalProducts":0,"products":[],"pointsStatus":null})");
     ASSERT_TRUE(basket);
     EXPECT_FALSE(basket.value().pointsStatus);
 }

@@ -91,7 +91,7 @@ TEST_F(ShowcaseGateway, AnswersEveryQueryByItsDocumentsName) {
     auto basket = run<BasketWorker>(BasketQueryRequest({202418, true, "v2"}));
     ASSERT_TRUE(basket.isSuccess());
     EXPECT_EQ(basket.value().data.basketSection.totalProducts, 2);
-    EXPECT_EQ(basket.value().data.basketSection.raw["cartId"], "cart-1001");
+    EXPECT_EQ(basket.value().data.basketSection.carts.at(0).cartId, "cart-1001-ZODOD");
 
     auto sync = run<SyncBasketWorker>(SyncBasketRequest({202418}));
     ASSERT_TRUE(sync.isSuccess());
@@ -111,9 +111,10 @@ TEST_F(ShowcaseGateway, AnswersEveryMutationByItsDocumentsName) {
     ASSERT_TRUE(update.isSuccess());
     EXPECT_EQ(update.value().data.updateBasketProducts.totalProducts, 4);
 
+    // The removal takes the quantity it names off the line: one of the two goes.
     auto remove = run<RemoveFromBasketWorker>(RemoveFromBasketMutation({"cart-1001", "item-10234", 1, "ZODOD", 202418, "v2"}));
     ASSERT_TRUE(remove.isSuccess());
-    EXPECT_EQ(remove.value().data.deleteBasketProducts.totalProducts, 1);
+    EXPECT_EQ(remove.value().data.deleteBasketProducts.totalProducts, 3);
 
     auto send = run<SendBasketOrderMutationWorker>(SendBasketOrderRequest({"ZODOD", 202418, "v2"}));
     ASSERT_TRUE(send.isSuccess());

@@ -137,16 +137,16 @@ TEST(ShowcaseOperations, TheAddressIsTheSessionsShowcaseGatewayAndTheMethodPost)
 }
 
 TEST(ShowcaseOperations, AnswersAreReadFromTheirOwnKeys) {
-    auto basket = decoded<BasketQueryRequest>(R"({"data":{"getCart":{"totalProducts":4,"cartId":"c"}}})");
+    auto basket = decoded<BasketQueryRequest>(R"({"data":{"getCart":{"totalProducts":4,"carts":[{"cartId":"c","context":"ZODOD","totalPoints":0,"totalProducts":4,"products":[]}]}}})");
     ASSERT_TRUE(basket) << basket.error();
     EXPECT_EQ(basket.value().data.basketSection.totalProducts, 4);
-    EXPECT_EQ(basket.value().data.basketSection.raw["cartId"], "c");
+    EXPECT_EQ(basket.value().data.basketSection.carts.at(0).cartId, "c");
 
-    auto remove = decoded<RemoveFromBasketMutation>(R"({"data":{"deleteCartProduct":{}}})");
+    auto remove = decoded<RemoveFromBasketMutation>(R"({"data":{"deleteCartProduct":{"carts":[]}}})");
     ASSERT_TRUE(remove) << remove.error();
     EXPECT_FALSE(remove.value().data.deleteBasketProducts.totalProducts.has_value());
 
-    auto update = decoded<UpdateBasketProducts>(R"({"data":{"updateCartProductsAndReturn":{"totalProducts":2}}})");
+    auto update = decoded<UpdateBasketProducts>(R"({"data":{"updateCartProductsAndReturn":{"carts":[],"totalProducts":2}}})");
     ASSERT_TRUE(update) << update.error();
     EXPECT_EQ(update.value().data.updateBasketProducts.totalProducts, 2);
 

@@ -3,7 +3,11 @@
 // document type named in the query ("[[at(document.type,"legals")]...") or of the tag.
 //
 //   GET /cms                       → master.json
-//   GET /cms/documents/search?ref=&q=&lang=...  → <type>.json; an unknown ref is 404
+//   GET /cms/documents/search?ref=&q=&lang=...  → <type>.json; an unknown ref is 404; a query
+//       naming one document (at(document.id, "...")) answers that document of <type>.json or
+//       of <type>_documents.json (the documents only opened by id)
+//   GET /cms/media/<name>.<png|jpg|mp4>  → the pictures and videos the documents name, whose
+//       addresses are written "{{base}}/cms/media/..." in the fixtures
 #include "RestDemoSession.h"
 
 namespace LocalBackend {
@@ -24,9 +28,43 @@ std::string documentType(const std::string& q) {
     return {};
 }
 
+// The id of at(document.id, "<id>"), when the query names one.
+std::optional<std::string> documentId(const std::string& q) {
+    const std::string marker = "at(document.id,";
+    auto at = q.find(marker);
+    if (at == std::string::npos) return std::nullopt;
+    auto start = q.find('"', at + marker.size());
+    if (start == std::string::npos) return std::nullopt;
+    auto end = q.find('"', start + 1);
+    if (end == std::string::npos) return std::nullopt;
+    return q.substr(start + 1, end - start - 1);
+}
+
+// "{{base}}" in a document stands for this server's own address.
+void fillBase(json& value, const std::string& base) {
+    if (value.is_string()) {
+        auto text = value.get<std::string>();
+        for (auto at = text.find("{{base}}"); at != std::string::npos; at = text.find("{{base}}", at + base.size()))
+            text.replace(at, 8, base);
+        value = text;
+    } else if (value.is_array() || value.is_object()) {
+        for (auto& member : value) fillBase(member, base);
+    }
+}
+
 const RouteRegistration registration("content-management", [](httplib::Server& server, const LocalBackendConfig& config) {
     server.Get("/cms", [config](const httplib::Request&, httplib::Response& res) {
         rest::answerFixture(config, "content/master.json", res);
+    });
+    server.Get(R"(/cms/media/([A-Za-z0-9_-]+)\.(png|jpg|mp4))", [config](const httplib::Request& req, httplib::Response& res) {
+        const std::string name = std::string(req.matches[1]) + "." + std::string(req.matches[2]);
+        const auto bytes = readSharedFixture(config, "rest/content/media/" + name);
+        if (!bytes) {
+            res.status = 404;
+            return;
+        }
+        const std::string kind = req.matches[2];
+        res.set_content(*bytes, kind == "mp4" ? "video/mp4" : kind == "png" ? "image/png" : "image/jpeg");
     });
     server.Get("/cms/documents/search", [config](const httplib::Request& req, httplib::Response& res) {
         auto master = rest::fixture(config, "content/master.json");
@@ -42,7 +80,23 @@ const RouteRegistration registration("content-management", [](httplib::Server& s
         std::string name;
         for (char c : type) name += c == '-' ? '_' : c;
         if (!isSafeFixtureName(name)) return rest::answerJSON(res, 400, {{"message", "Unreadable query"}});
-        if (auto body = rest::fixture(config, "content/" + name + ".json")) return rest::answerJSON(res, 200, *body);
+        const std::string base = "http://" + (req.has_header("Host") ? req.get_header_value("Host") : std::string("127.0.0.1"));
+        if (const auto id = documentId(req.get_param_value("q"))) {
+            json found = json::array();
+            for (const auto& file : {name + ".json", name + "_documents.json"}) {
+                if (auto body = rest::fixture(config, "content/" + file))
+                    for (const auto& result : body->value("results", json::array()))
+                        if (result.value("id", "") == *id) found.push_back(result);
+            }
+            json answer = {{"page", 1}, {"results_per_page", 10}, {"total_results_size", found.size()}, {"total_pages", 1},
+                           {"results", found}};
+            fillBase(answer, base);
+            return rest::answerJSON(res, 200, answer);
+        }
+        if (auto body = rest::fixture(config, "content/" + name + ".json")) {
+            fillBase(*body, base);
+            return rest::answerJSON(res, 200, *body);
+        }
         rest::answerJSON(res, 200, {{"page", 1}, {"total_results_size", 0}, {"results", json::array()}});
     });
 });

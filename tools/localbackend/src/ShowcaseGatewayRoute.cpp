@@ -7,8 +7,14 @@
 // else 403; a request without any other of the host's seven session headers ("application",
 // "Content-Type", "HTTP_USERNAME", "country", "accept-language") is a 400. Every answer carries the gateway's "x-showcase-correlation-id". The product and
 // banner pictures the answers name are served from fixtures/showcase/images/ under
-// "/showcase/images/<name>.png".
+// "/showcase/images/<name>.png". The basket's operations are answered from the consultant's
+// carts, which they change (ShowcaseBasketAnswers.h), unless the consultant has her own fixture
+// of the operation.
 #include <atomic>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include <httplib.h>
@@ -20,6 +26,7 @@
 #include "Personas.h"
 #include "RestDemoSession.h"
 #include "Runtime.h"
+#include "ShowcaseBasketAnswers.h"
 
 namespace LocalBackend {
 namespace zv_showcase_gateway_route {
@@ -85,6 +92,27 @@ const RouteRegistration registration("showcase-gateway", [](httplib::Server& ser
         if (auto v = body.find("variables"); v != body.end() && v->is_object()) request.variables = *v;
         CurrentPersona::set(*code);
         request.persona = loadPersona(config, *code);
+        {
+            // The basket's operations read and change the consultant's carts.
+            StateStore fresh;
+            StateStore& state = config.runtime ? config.runtime->state : fresh;
+            auto guard = state.lock();
+            std::optional<GraphQLAnswer> answer;
+            // A consultant's own fixture of the operation answers instead (a refused sync).
+            const bool ownFixture = std::filesystem::exists(std::filesystem::path(config.fixturesRoot) / "personas" / *code /
+                                                            route::kFixturesFolder / (request.name + ".json"));
+            try {
+                if (!ownFixture) answer = showcaseBasketAnswer(config, state, request, *code);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "zv-localbackend: the basket could not answer %s: %s\n", request.name.c_str(), e.what());
+                CurrentPersona::set(std::string());
+                return route::answerJSON(res, 500, graphQLErrorsBody("The basket could not answer.", "INTERNAL_SERVER_ERROR"));
+            }
+            if (answer) {
+                CurrentPersona::set(std::string());
+                return route::answerJSON(res, answer->status, route::filled(answer->body, req, *code));
+            }
+        }
         const auto fixture = readFixture(config, std::string(route::kFixturesFolder) + "/" + request.name + ".json");
         CurrentPersona::set(std::string());
         if (!fixture)

@@ -5,6 +5,8 @@
 // the entry that opens the impersonation and her group's orders). Every other GraphQL operation goes on to the fixture
 // gateway.
 #include <httplib.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include <atomic>
@@ -200,9 +202,9 @@ bool answerSignIn(SignInState& state, const Json& request, const httplib::Reques
         auto& items = menu["data"]["menu"];
         items.insert(items.begin(), Json{{"__typename", "Menu"}, {"id", "personate"}, {"title", "Acceder como consultora"},
                                          {"pageId", nullptr}, {"url", nullptr}, {"subMenu", Json::array()}});
-        // ... and her group's orders after her own entries (the sign-out stays last).
-        auto at = items.end();
-        if (!items.empty() && items.back().is_object() && items.back().value("id", "") == "logout") at = std::prev(items.end());
+        // ... and her group's orders after her own entries, just before the sign-out.
+        auto at = std::find_if(items.begin(), items.end(),
+                               [](const Json& item) { return item.is_object() && item.value("id", "") == "logout"; });
         items.insert(at, Json{{"__typename", "Menu"}, {"id", "group-orders"}, {"title", "Pedidos de mi grupo"},
                               {"pageId", nullptr}, {"url", nullptr}, {"subMenu", Json::array()}});
         answer(res, 200, menu.dump());

@@ -79,6 +79,25 @@ TEST_F(RestRoutesTest, ContentSearchAnswersTheQueriedTypeForTheMasterRef) {
     EXPECT_EQ(client->Get("/cms/documents/search", params, {})->status, 400);
 }
 
+TEST_F(RestRoutesTest, ContentSearchByIdAnswersThatDocumentAndItsPicturesAreServed) {
+    httplib::Params params{{"ref", "local-master-ref"}, {"q", "[[at(document.type,\"page\")][at(document.id, \"local-page-blocks\")]]"}};
+    auto res = client->Get("/cms/documents/search", params, {});
+    ASSERT_TRUE(res);
+    auto body = json::parse(res->body);
+    ASSERT_EQ(body["results"].size(), 1u);
+    EXPECT_EQ(body["results"][0]["id"], "local-page-blocks");
+    const std::string image = body["results"][0]["data"]["main_image"]["url"];
+    EXPECT_EQ(image.find("{{base}}"), std::string::npos);
+    const auto path = image.substr(image.find("/cms/media/"));
+    auto picture = client->Get(path.c_str());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->status, 200);
+    EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png");
+    EXPECT_EQ(client->Get("/cms/media/..%2Fmaster.json")->status, 404);
+    params = {{"ref", "local-master-ref"}, {"q", "[[at(document.type,\"page\")][at(document.id, \"nothing\")]]"}};
+    EXPECT_TRUE(json::parse(client->Get("/cms/documents/search", params, {})->body)["results"].empty());
+}
+
 TEST_F(RestRoutesTest, TrainingAndSystemToken) {
     EXPECT_EQ(get("/training/users/1/events", {{"country", "my"}})->status, 200);
     EXPECT_EQ(get("/training/users/1/events")->status, 400);

@@ -13,11 +13,17 @@ void to_json(nlohmann::json& j, const UpdateProductInput& value) {
 
 void from_json(const nlohmann::json& j, BasketSection& value) {
     sdk::json::detail::checkObject(j);
+    sdk::json::require(j, "carts", value.carts);
+    sdk::json::optional(j, "availablePoints", value.availablePoints);
     sdk::json::optional(j, "totalProducts", value.totalProducts);
-    value.raw = j;
+    sdk::json::optional(j, "warningData", value.warningData);
+    sdk::json::optional(j, "totalPoints", value.totalPoints);
+    sdk::json::optional(j, "totalPrice", value.totalPrice);
+    sdk::json::optional(j, "totalMinimumPoints", value.totalMinimumPoints);
 }
 
 void from_json(const nlohmann::json& j, TotalBasketProducts& value) {
+    sdk::json::detail::checkObject(j);
     sdk::json::require(j, "total", value.total);
     sdk::json::optional(j, "cart", value.cart);
     sdk::json::optional(j, "errorData", value.errorData);

@@ -1,5 +1,6 @@
-// BasketModels.h — the basket records the foundation reads: the product inputs of the add and
-// update mutations, the basket totals, the add answer's products and the send-order answer.
+// BasketModels.h — the basket records of the showcase gateway: the product inputs of the add and
+// update mutations, the whole basket with its brand carts, the add answer and the send-order
+// answer.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Models/BasketProduct.h"
 #include "Models/ErrorData.h"
+#include "Models/ProductiveScore.h"
 
 namespace VizShowcase {
 
@@ -25,11 +28,15 @@ struct UpdateProductInput {
     bool operator==(const UpdateProductInput&) const = default;
 };
 
-// The basket totals; the foundation reads only the product count (absent counts as 0). The
-// whole answer is kept for the basket's screens.
+// The whole basket: one cart per brand context in the gateway's order, and its totals.
 struct BasketSection {
+    std::vector<Basket> carts;  // required, may be empty
+    std::optional<std::int64_t> availablePoints;
     std::optional<std::int64_t> totalProducts;
-    nlohmann::json raw = nlohmann::json::object();
+    std::optional<ErrorData> warningData;
+    std::optional<std::int64_t> totalPoints;
+    std::optional<std::string> totalPrice;
+    std::optional<std::int64_t> totalMinimumPoints;
     bool operator==(const BasketSection&) const = default;
 };
 
@@ -52,30 +59,5 @@ void to_json(nlohmann::json& j, const UpdateProductInput& value);
 void from_json(const nlohmann::json& j, BasketSection& value);
 void from_json(const nlohmann::json& j, TotalBasketProducts& value);
 void from_json(const nlohmann::json& j, SendBasketOrder& value);
-
-}  // namespace VizShowcase
-
-#include "Models/ProductBrand.h"
-#include "Models/StockStatus.h"
-
-namespace VizShowcase {
-
-// The price texts of a basket product as the basket shows them.
-struct BasketProductPrice {
-    std::optional<std::string> from;
-    std::optional<std::string> to;
-    bool operator==(const BasketProductPrice&) const = default;
-};
-
-// One product of a basket cart, as far as the cart events read it.
-struct BasketProduct {
-    std::int64_t code = 0;
-    std::string name;
-    ProductBrand brand = ProductBrand::unknown;
-    std::int64_t quantity = 0;
-    std::optional<BasketProductPrice> price;
-    std::optional<StockStatus> stockStatus;
-    bool operator==(const BasketProduct&) const = default;
-};
 
 }  // namespace VizShowcase

@@ -27,6 +27,11 @@ float fraction(std::int64_t done, std::int64_t span) {
     return static_cast<float>(done) / static_cast<float>(span);
 }
 
+// A cart's context: the second brand's text in any case is that brand, any other the main one.
+Context basketContext(const std::string& text) {
+    return sdk::ascii::uppercased(text) == rawValue(Context::vivozi) ? Context::vivozi : Context::zodod;
+}
+
 }  // namespace
 }  // namespace zv_productive_score
 
@@ -56,8 +61,16 @@ void from_json(const nlohmann::json& j, Popover& value) {
 }
 
 void from_json(const nlohmann::json& j, Basket& value) {
-    sdk::json::require(j, "context", value.context);
+    sdk::json::detail::checkObject(j);
+    sdk::json::require(j, "cartId", value.cartId);
+    std::string context;
+    sdk::json::require(j, "context", context);
+    value.context = zv_productive_score::basketContext(context);
     sdk::json::require(j, "totalPoints", value.totalPoints);
+    sdk::json::require(j, "totalProducts", value.totalProducts);
+    sdk::json::optional(j, "totalPrice", value.totalPrice);
+    sdk::json::optional(j, "crossSellCategory", value.crossSellCategory);
+    sdk::json::require(j, "products", value.products);
     sdk::json::optional(j, "minimumPointsOrder", value.minimumPointsOrder);
     sdk::json::optional(j, "minimumPromotionalPointsOrder", value.minimumPromotionalPointsOrder);
     if (auto it = j.find("pointsStatus"); it != j.end() && !it->is_null()) {

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Foundation/ViewStates.h"
+#include "Models/BasketProduct.h"
 #include "Models/Context.h"
 
 namespace VizShowcase {
@@ -34,7 +35,8 @@ struct Popover {
 };
 void from_json(const nlohmann::json& j, Popover& value);
 
-// One brand cart of the basket answer, as far as the order points read it.
+// One brand cart of the basket answer: its context and points, the thresholds the order points
+// read, and its lines.
 struct Basket {
     Context context = Context::zodod;
     std::int64_t totalPoints = 0;
@@ -44,8 +46,16 @@ struct Basket {
     std::optional<std::string> pointsMessage;
     std::optional<Popover> popoverMessage;
     std::optional<std::int64_t> productivePointsOrder;
+    std::string cartId;
+    std::int64_t totalProducts = 0;
+    std::optional<std::string> totalPrice;
+    std::optional<std::string> crossSellCategory;
+    std::vector<BasketProduct> products;
     bool operator==(const Basket&) const = default;
 };
+// "cartId", "context", "totalPoints", "totalProducts" and "products" are required. The context is
+// read leniently: the second brand's text in any case is that brand, any other text the main
+// brand, anything but a text fails.
 void from_json(const nlohmann::json& j, Basket& value);
 
 struct ProgressPercentagesViewModel {

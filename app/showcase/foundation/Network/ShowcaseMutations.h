@@ -105,7 +105,14 @@ struct SendBasketOrderData {
 };
 void from_json(const nlohmann::json& j, SendBasketOrderData& value);
 
-class SendBasketOrderRequest final : public ShowcaseMutation<SendBasketOrderModels::Request, DataResponse<SendBasketOrderData>> {
+// The gateway's errors are kept: an answer that carries them placed no order.
+struct SendBasketOrderResponse {
+    SendBasketOrderData data;
+    std::optional<std::vector<AddToBasketError>> errors;
+};
+void from_json(const nlohmann::json& j, SendBasketOrderResponse& value);
+
+class SendBasketOrderRequest final : public ShowcaseMutation<SendBasketOrderModels::Request, SendBasketOrderResponse> {
 public:
     using ShowcaseMutation::ShowcaseMutation;
 };

@@ -111,6 +111,11 @@ void from_json(const nlohmann::json& j, AddToBasketResponse& value) {
     sdk::json::optional(j, "errors", value.errors);
 }
 
+void from_json(const nlohmann::json& j, SendBasketOrderResponse& value) {
+    sdk::json::require(j, "data", value.data);
+    sdk::json::optional(j, "errors", value.errors);
+}
+
 void from_json(const nlohmann::json& j, CleanSearchHistory& value) { sdk::json::require(j, "status", value.status); }
 void to_json(nlohmann::json& j, const CleanSearchHistory& value) { j = {{"status", value.status}}; }
 void from_json(const nlohmann::json& j, CleanSearchHistoryData& value) {

@@ -14,6 +14,8 @@ bool showCamera(const std::vector<std::string>& arguments, const std::string& te
     if (!arguments.empty() && (arguments.front() == "allow" || arguments.front() == "deny")) {
         // The person's answer to the system's camera question, from now on.
         AVCaptureDevice::setAccessAnswer(AVMediaType::video, arguments.front() == "allow");
+        // A camera that records asks for the microphone next: the same answer.
+        AVCaptureDevice::setAccessAnswer(AVMediaType::audio, arguments.front() == "allow");
         return true;
     }
     const bool qr = arguments.empty() || arguments.front() == "qr";

@@ -35,6 +35,7 @@
 //   backend clear                 no more faults
 //   backend reset                 the local back end starts again from its fixtures
 //   camera allow|deny             the person's answer when the application asks for the camera
+//                                 (and the microphone)
 //   camera qr|code128 "<text>"    the running camera sees a frame with that code (drawn by the
 //                                 code generator); fails when no camera runs
 //   browser-sign-in "<login>" "<password>"

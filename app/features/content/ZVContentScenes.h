@@ -1,0 +1,21 @@
+// ZVContentScenes.h — the content area's screens in their storyboards, the view models of the
+// menu options that open them, and the screens other areas reach through the scene registry.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <sdk/ui/ViewController.h>
+
+namespace Zadovov {
+
+// Registers every content scene once; later calls change nothing.
+void registerContentScenes();
+
+// The options of the shareables list (the menu's categories of shareables).
+bool zvIsShareablesOption(const std::string& optionRawText);
+
+// The content page of a document.
+std::shared_ptr<sdk::ViewController> zvMakeContentPage(const std::string& documentId);
+
+}  // namespace Zadovov

@@ -1,0 +1,62 @@
+// ZVPageControlViewController.h — the horizontal pager under a sliding tab bar: one screen a tab,
+// side by side in a paging scroll view, telling its owner how far the user scrolled and on
+// which page a swipe settled.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <sdk/ui/Containers.h>
+#include <sdk/ui/ViewController.h>
+
+#include "platform/uikit/Tabs.h"
+
+namespace Zadovov {
+
+class ZVPageControlViewController;
+
+class ZVPageControlViewControllerDelegate {
+public:
+    virtual ~ZVPageControlViewControllerDelegate() = default;
+    virtual void pageControl(ZVPageControlViewController& pager, int didShowPageAt) = 0;
+    virtual void pageControl(ZVPageControlViewController& pager, const std::vector<std::pair<int, double>>& didScroll,
+                             int currentIndex, double offset) = 0;
+};
+
+class ZVPageControlViewController final : public sdk::ViewController, public sdk::ScrollViewDelegate {
+public:
+    // The screen of a tab that is no content page (the application's option screens); a plain
+    // screen when none is given or it makes none.
+    using ScreenFactory = std::function<std::shared_ptr<sdk::ViewController>(const ZVTabProtocol& tab)>;
+    static ScreenFactory& nativeScreenFactory();
+
+    // One screen a tab, in tab order.
+    static std::shared_ptr<ZVPageControlViewController> make(const std::vector<std::shared_ptr<ZVTabProtocol>>& options);
+
+    std::vector<std::string> options;
+    std::weak_ptr<ZVPageControlViewControllerDelegate> delegate;
+    std::vector<std::shared_ptr<sdk::ViewController>> viewControllers;
+    double initialOffset = 0;
+    int initialindex = 0;
+    std::shared_ptr<sdk::ScrollView> pageView();
+
+    void viewDidLoad() override;
+    void layoutPages();
+    // Scrolls, animated, to a page within range; any other index is ignored.
+    void scrollToPage(int at);
+
+    void scrollViewWillBeginDragging(sdk::ScrollView&) override;
+    void scrollViewDidScroll(sdk::ScrollView&) override;
+    void scrollViewDidEndDecelerating(sdk::ScrollView&) override;
+
+    // The pairs of one scroll report from `previousOffset` to `offset` on pages `width` wide.
+    static std::vector<std::pair<int, double>> scrollPairs(double previousOffset, int previousIndex, double offset, double width);
+
+private:
+    std::shared_ptr<sdk::ScrollView> pageView_;
+};
+
+}  // namespace Zadovov

@@ -1,0 +1,245 @@
+// ZVCameraTest.cpp — the video overlay processor (render size, orientation, layer transform,
+// the exported movie), the shutter button's ring and states, and the camera screen over the
+// sdk capture session: its permission roads, device and preset, a photo with its frame, a
+// recording that stops by itself, and the theme chosen only with its picture.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include <sdk/foundation/FileManager.h>
+#include <sdk/media/VideoComposer.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/testing/TreePaths.h>
+#include <sdk/ui/Alerts.h>
+#include <sdk/ui/Window.h>
+
+#include "ContentTestSupport.h"
+#include "features/content/ZVContentEnvironment.h"
+#include "features/content/camera/ZVCameraViewController.h"
+#include "features/content/media/ZVContentImageLoader.h"
+
+namespace Zadovov::zv_camera_test {
+namespace {
+
+using content_test::FakeContentService;
+
+sdk::Image solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
+    sdk::Image image;
+    image.pixelWidth = w;
+    image.pixelHeight = h;
+    image.rgba.resize(static_cast<std::size_t>(w) * h * 4);
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = r;
+        image.rgba[i + 1] = g;
+        image.rgba[i + 2] = b;
+        image.rgba[i + 3] = a;
+    }
+    return image;
+}
+
+TEST(ZVVideoProcessor, OrientationsAndLayerTransforms) {
+    EXPECT_EQ(zvVideoOrientation({0, 1, -1, 0, 0, 0}), ZVVideoOrientation::up);
+    EXPECT_EQ(zvVideoOrientation({1, 0, 0, 1, 0, 0}), ZVVideoOrientation::right);
+    EXPECT_EQ(zvVideoOrientation({-1, 0, 0, -1, 0, 0}), ZVVideoOrientation::left);
+    EXPECT_EQ(zvVideoOrientation({0, -1, 1, 0, 0, 0}), ZVVideoOrientation::down);
+    const auto up = ZVVideoProcessor::layerTransform({960, 540}, ZVVideoOrientation::up, 1);
+    const auto corner = up.apply({960, 0});
+    EXPECT_NEAR(corner.x, 540, 1e-9);
+    EXPECT_NEAR(corner.y, 960, 1e-9);
+    const auto origin = up.apply({0, 0});
+    EXPECT_NEAR(origin.x, 540, 1e-9);
+    EXPECT_NEAR(origin.y, 0, 1e-9);
+    EXPECT_EQ(ZVVideoProcessor::layerTransform({960, 540}, ZVVideoOrientation::right, 1), sdk::AffineTransform::identity());
+}
+
+TEST(ZVVideoProcessor, ExportsAPortraitRecordingUprightWithItsFrame) {
+    const auto source = sdk::test::makeTempDir("video") + "/portrait.mov";
+    ASSERT_TRUE(sdk::video::writeTestMovie(source, 96, 54, 6, 30, 90));
+    ZVMediaItem item(source);
+    const auto size = item.size();
+    EXPECT_DOUBLE_EQ(size.width, 54);
+    EXPECT_DOUBLE_EQ(size.height, 96);
+    auto element = std::make_shared<ZVMediaElement>(solid(54, 96, 255, 0, 0));
+    element->frame = {0, 0, size.width, size.height};
+    item.add(element);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        std::optional<MediaProcessResult> outcome;
+        std::optional<sdk::Error> failure;
+        ZVVideoProcessor().process(item, [&](MediaProcessResult r, std::optional<sdk::Error> e) {
+            outcome = r;
+            failure = e;
+        });
+        sdk::test::runMainQueueUntil([&] { return outcome.has_value(); }, 60);
+        ASSERT_TRUE(outcome);
+        EXPECT_FALSE(failure);
+        ASSERT_EQ(outcome->processedUrl, ZVVideoProcessor::outputPath());
+        auto info = sdk::video::probe(*outcome->processedUrl);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info.value().width, 54);
+        EXPECT_EQ(info.value().height, 96);
+        auto frame = sdk::video::readFrame(*outcome->processedUrl, 0);
+        ASSERT_TRUE(frame);
+        const auto* p = &frame.value().rgba[(static_cast<std::size_t>(48) * frame.value().pixelWidth + 27) * 4];
+        EXPECT_GT(p[0], 200);
+        EXPECT_LT(p[1], 60);
+    }
+    std::optional<sdk::Error> noSource;
+    bool called = false;
+    ZVVideoProcessor().process(ZVMediaItem(solid(2, 2, 0, 0, 0)), [&](MediaProcessResult r, std::optional<sdk::Error> e) {
+        called = true;
+        EXPECT_FALSE(r.processedUrl);
+        noSource = e;
+    });
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(noSource);
+}
+
+TEST(ZVCameraButton, StatesTicksAndOneTimerAtATime) {
+    EXPECT_EQ(recordButtonStateFromRawValue(0), RecordButtonState::recording);
+    EXPECT_EQ(recordButtonStateFromRawValue(2), RecordButtonState::hidden);
+    EXPECT_EQ(recordButtonStateFromRawValue(3), std::nullopt);
+    sdk::test::ScopedManualClock clock;
+    auto button = std::make_shared<ZVCameraButton>();
+    button->setButtonState(RecordButtonState::recording);
+    // A second start while one runs: the old timer stops before the new one starts.
+    button->setButtonState(RecordButtonState::recording);
+    for (int i = 0; i < 10; ++i) clock.advance(ZVCameraButton::tickInterval);
+    EXPECT_NEAR(button->progress, 10.0 / 300, 1e-9);
+    for (int i = 0; i < 400; ++i) clock.advance(ZVCameraButton::tickInterval);
+    EXPECT_GE(button->progress, 1.0);
+    EXPECT_LT(button->progress, 1.0 + 2.0 / 300);
+    EXPECT_EQ(button->progressTimer, nullptr);
+    button->setButtonState(RecordButtonState::recording);
+    clock.advance(ZVCameraButton::tickInterval);
+    button->stopRecording();
+    EXPECT_EQ(button->progress, 0);
+    EXPECT_EQ(button->strokeEnd, 0);
+    EXPECT_EQ(button->buttonState(), RecordButtonState::recording);
+    button->setButtonState(RecordButtonState::hidden);
+    EXPECT_EQ(button->alpha(), 0);
+}
+
+sdk::Data fileBytes(const std::string& relative) {
+    std::ifstream in(sdk::test::sourcePath(relative), std::ios::binary);
+    return sdk::Data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+struct Camera {
+    std::shared_ptr<FakeContentService> service = std::make_shared<FakeContentService>();
+    std::shared_ptr<ZVCameraViewController> screen;
+    std::shared_ptr<sdk::Window> window = std::make_shared<sdk::Window>();
+    std::shared_ptr<sdk::ViewController> host = std::make_shared<sdk::ViewController>();
+    bool overlayAnswers = true;
+    explicit Camera(bool allowed = true) {
+        sdk::AVCaptureDevice::reset();
+        const auto status = allowed ? sdk::AVAuthorizationStatus::authorized : sdk::AVAuthorizationStatus::notDetermined;
+        sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::video, status);
+        sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::audio, status);
+        if (!allowed) sdk::AVCaptureDevice::setAccessAnswer(sdk::AVMediaType::video, false);
+        ZVContentEnvironment::shared().reset();
+        ZVContentImageLoader::shared().clear();
+        ZVContentEnvironment::shared().contentService = [s = service] { return s; };
+        ZVContentEnvironment::shared().downloadFile = [this](const std::string& url, std::function<void(std::optional<sdk::Data>)> done) {
+            std::optional<sdk::Data> data;
+            if (overlayAnswers && url == "https://img.test/frame.png")
+                data = fileBytes("tools/localbackend/fixtures/rest/content/media/marco-ciclo.png");
+            sdk::DispatchQueue::main().async([done, data] { done(data); });
+        };
+        service->master = FakeContentService::masterWith("R");
+        service->reply = nlohmann::json::parse(R"({"results": [{"id": "t1", "data": {"overlay": {"url": "https://img.test/frame.png"},
+            "thumb": {"url": "https://img.test/t.png"}}}]})");
+        window->setRootViewController(host);
+        window->makeKeyAndVisible();
+        screen = std::make_shared<ZVCameraViewController>();
+        host->present(screen, false);
+        sdk::test::drainMainQueue();
+    }
+    ~Camera() {
+        sdk::AVCaptureDevice::reset();
+        ZVContentEnvironment::shared().reset();
+        ZVContentImageLoader::shared().clear();
+    }
+};
+
+TEST(ZVCameraViewController, ARefusedCameraShowsThePermissionAlertWhoseActionCloses) {
+    Camera c(false);
+    sdk::test::runMainQueueUntil([&] { return std::dynamic_pointer_cast<sdk::AlertController>(c.screen->presentedViewController()) != nullptr; });
+    auto alert = std::dynamic_pointer_cast<sdk::AlertController>(c.screen->presentedViewController());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->title(), localized("profile.image_camera"));
+    EXPECT_EQ(alert->message, localized("camera.permits"));
+    EXPECT_FALSE(c.screen->captureSession->isRunning());
+    EXPECT_TRUE(alert->tapAction(localized("accept")));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(c.host->presentedViewController(), nullptr);
+}
+
+TEST(ZVCameraViewController, StartsOnTheFrontCameraAndTakesAPhotoWithItsFrame) {
+    Camera c;
+    sdk::test::runMainQueueUntil([&] { return c.screen->captureSession->isRunning() && c.screen->idOverlay.has_value(); });
+    EXPECT_EQ(c.screen->captureSession->sessionPreset, "AVCaptureSessionPresetiFrame960x540");
+    EXPECT_EQ(c.screen->currentCamera, sdk::AVCaptureDevicePosition::front);
+    EXPECT_EQ(c.screen->idOverlay, "t1");
+    ASSERT_TRUE(c.screen->overlayImage);
+    c.screen->captureSession->deliverFrame(solid(54, 96, 0, 0, 255));
+    c.screen->capturePhoto();
+    sdk::test::runMainQueueUntil([&] { return c.screen->presentedViewController() != nullptr; });
+    auto preview = std::dynamic_pointer_cast<ZVPhotoPreviewViewController>(c.screen->presentedViewController());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->idOverlay, "t1");
+    ASSERT_TRUE(preview->photo);
+    // The frame's border is drawn over the photo's corner; its middle stays the photo.
+    const auto& photo = *preview->photo;
+    const auto* corner = &photo.rgba[0];
+    EXPECT_GT(corner[0], 200);
+    const auto* middle = &photo.rgba[(static_cast<std::size_t>(photo.pixelHeight / 3) * photo.pixelWidth + photo.pixelWidth / 2) * 4];
+    EXPECT_GT(middle[2], 200);
+    std::vector<std::string> events;
+    ZVContentEnvironment::shared().sendEvent = [&](const std::string& c, const std::string& a, const std::string& l) {
+        events.push_back(c + "|" + a + "|" + l);
+    };
+    preview->share();
+    EXPECT_NE(std::dynamic_pointer_cast<sdk::ActivityViewController>(preview->presentedViewController()), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"Shareable|share-photo|t1"}));
+}
+
+TEST(ZVCameraViewController, ARecordingStopsByItselfAndThePreviewShowsTheFramedMovie) {
+    sdk::test::ScopedManualClock clock;
+    Camera c;
+    sdk::test::runMainQueueUntil([&] { return c.screen->captureSession->isRunning() && c.screen->idOverlay.has_value(); });
+    c.screen->captureSession->deliverFrame(solid(54, 96, 0, 0, 255));
+    c.screen->startRecording();
+    EXPECT_TRUE(c.screen->captureSession->isRecording());
+    EXPECT_TRUE(c.screen->collectionContainerView->isHidden());
+    clock.advance(5);
+    EXPECT_TRUE(c.screen->captureSession->isRecording());
+    clock.advance(10.3);
+    EXPECT_FALSE(c.screen->captureSession->isRecording());
+    sdk::test::runMainQueueUntil([&] { return c.screen->presentedViewController() != nullptr; }, 60);
+    auto preview = std::dynamic_pointer_cast<ZVVideoPreviewViewController>(c.screen->presentedViewController());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->videoPath, ZVVideoProcessor::outputPath());
+    auto info = sdk::video::probe(preview->videoPath);
+    ASSERT_TRUE(info);
+    EXPECT_NEAR(info.value().durationSeconds, 15.2, 0.2);
+    EXPECT_FALSE(c.screen->collectionContainerView->isHidden());
+}
+
+TEST(ZVCameraViewController, AThemeWhosePictureCannotBeHadKeepsThePreviousChoice) {
+    Camera c;
+    sdk::test::runMainQueueUntil([&] { return c.screen->idOverlay.has_value(); });
+    c.overlayAnswers = false;
+    ZVContentImageLoader::shared().clear();
+    c.screen->selectTheme(ZVTheme{std::string("t2"), std::string("https://img.test/other.png"), std::nullopt});
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(c.screen->idOverlay, "t1");
+    c.screen->selectTheme(ZVTheme{std::nullopt, std::string("https://img.test/frame.png"), std::nullopt});
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(c.screen->idOverlay, "t1");
+}
+
+}  // namespace
+}  // namespace Zadovov::zv_camera_test

@@ -1,0 +1,170 @@
+// ZVImageVisorTest.cpp — text blocks from the shareables' text items, and the image visor: its
+// blocks over the image, the editor's limit and its report, the exit prompt after a change, and
+// the image drawn with its texts that the detail screen shares.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include <sdk/foundation/UserDefaults.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/testing/TreePaths.h>
+#include <sdk/ui/Alerts.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Window.h>
+
+#include "features/content/ZVContentEnvironment.h"
+#include "features/content/media/ZVContentImageLoader.h"
+#include "features/content/shareables/ZVShareableDetailViewController.h"
+#include "features/content/visor/ZVImageVisorViewController.h"
+#include "platform/uikit/Localization.h"
+
+namespace Zadovov::zv_image_visor_test {
+namespace {
+
+TEST(TextBlock, FromTextItems) {
+    ZVAtributedText full{"Hola", "Zodod Sans", "Right", "Bottom", "#FFFFFF"};
+    TextBlock block(full);
+    EXPECT_EQ(block.value, "Hola");
+    EXPECT_EQ(block.color, sdk::Color::hex("#FFFFFF"));
+    EXPECT_EQ(block.textSize, 15);
+    EXPECT_EQ(block.font.pointSize, 33);
+    EXPECT_EQ(block.xRelativePosition, RelativeXPositionEditableImage::right);
+    EXPECT_EQ(block.yRelativePosition, RelativeYPositionEditableImage::bottom);
+
+    TextBlock noFont(ZVAtributedText{"Hola", std::nullopt, "Right", "Bottom", "#FFFFFF"});
+    EXPECT_EQ(noFont.value, "");
+    EXPECT_EQ(noFont.color, sdk::Color::black());
+    EXPECT_EQ(noFont.xRelativePosition, RelativeXPositionEditableImage::center);
+    EXPECT_EQ(noFont.yRelativePosition, RelativeYPositionEditableImage::top);
+    EXPECT_EQ(noFont.textSize, 0);
+
+    TextBlock other(ZVAtributedText{"x", "Otra", "center", "middle", std::nullopt});
+    EXPECT_EQ(other.font.pointSize, 33);
+    EXPECT_EQ(other.color, sdk::Color::black());
+    EXPECT_EQ(other.xRelativePosition, RelativeXPositionEditableImage::center);
+    EXPECT_EQ(other.yRelativePosition, RelativeYPositionEditableImage::top);
+    EXPECT_EQ(relativePosition::yFromRawValue("Middle"), RelativeYPositionEditableImage::center);
+    EXPECT_EQ(relativePosition::xFromRawValue("left"), std::nullopt);
+}
+
+sdk::Data picture() {
+    std::ifstream in(sdk::test::sourcePath("tools/localbackend/fixtures/rest/content/media/editable-fondo.png"), std::ios::binary);
+    return sdk::Data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::shared_ptr<ZVShareable> editable(bool withImage = true) {
+    auto s = std::make_shared<ZVShareable>();
+    s->id = "e1";
+    auto detail = std::make_shared<ZVShareableDetail>();
+    if (withImage) detail->imageUrl = "https://img.test/e.png";
+    detail->atributedText = {ZVAtributedText{"Arriba", "Zodod Sans", "Center", "Top", "#8A1C4A"},
+                             ZVAtributedText{"Abajo", "Zodod Sans", "Right", "Bottom", "#000000"}};
+    s->shareableDetails.push_back(detail);
+    return s;
+}
+
+struct Visor {
+    std::shared_ptr<ZVImageVisorViewController> screen = std::make_shared<ZVImageVisorViewController>();
+    std::shared_ptr<sdk::NavigationController> navigation;
+    std::shared_ptr<sdk::Window> window = std::make_shared<sdk::Window>();
+    explicit Visor(bool withImage = true) {
+        ZVContentEnvironment::shared().reset();
+        ZVContentImageLoader::shared().clear();
+        ZVContentEnvironment::shared().downloadFile = [](const std::string& url, std::function<void(std::optional<sdk::Data>)> done) {
+            auto data = url == "https://img.test/e.png" ? std::optional<sdk::Data>(picture()) : std::nullopt;
+            sdk::DispatchQueue::main().async([done, data] { done(data); });
+        };
+        screen->baseViewModel = std::make_shared<ZVImageVisorViewModel>(editable(withImage));
+        navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        navigation->pushViewController(screen, false);
+        sdk::test::runMainQueueUntil([&] { return screen->imageView->image() || screen->errorView(); });
+        screen->view()->layoutIfNeeded();
+    }
+    ~Visor() {
+        ZVContentEnvironment::shared().reset();
+        ZVContentImageLoader::shared().clear();
+    }
+};
+
+TEST(ZVImageVisorViewController, PlacesTheBlocksOverTheImage) {
+    Visor v;
+    ASSERT_EQ(v.screen->textBlocks.size(), 2u);
+    const auto image = v.screen->imageView->frame();
+    const auto top = v.screen->textBlocks[0]->frame();
+    const auto bottom = v.screen->textBlocks[1]->frame();
+    EXPECT_DOUBLE_EQ(top.y(), image.y() + 8);
+    EXPECT_DOUBLE_EQ(bottom.y() + bottom.height(), image.y() + image.height() - 8);
+    EXPECT_DOUBLE_EQ(bottom.width(), image.width() - 16);
+    EXPECT_EQ(v.screen->textBlocks[1]->textView->textAlignment, sdk::TextAlignment::right);
+}
+
+TEST(ZVImageVisorViewController, EditingTheSameTextLeavesWithoutAskingAndAChangeAsks) {
+    Visor v;
+    v.screen->openEditor(*v.screen->textBlocks[0]);
+    ASSERT_NE(v.screen->child, nullptr);
+    EXPECT_TRUE(v.screen->readyButtonHidden);
+    EXPECT_TRUE(v.screen->textBlocks[0]->isHidden());
+    v.screen->child->backViewTapped();
+    EXPECT_FALSE(v.screen->hasEdited);
+    EXPECT_EQ(v.screen->child, nullptr);
+    EXPECT_FALSE(v.screen->readyButtonHidden);
+
+    v.screen->openEditor(*v.screen->textBlocks[1]);
+    auto editor = v.screen->child;
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->textView, nullptr);
+    ASSERT_EQ(editor->textView->text(), "Abajo");
+    // "Abajo" and what is typed may count 140 characters at most.
+    EXPECT_FALSE(editor->shouldChangeTextIn(*editor->textView, sdk::Range{5, 0}, std::string(136, 'a')));
+    EXPECT_TRUE(editor->shouldChangeTextIn(*editor->textView, sdk::Range{5, 0}, std::string(135, 'a')));
+    editor->textView->setText("");
+    editor->backViewTapped();  // an emptied text keeps the block's text
+    EXPECT_EQ(v.screen->viewModel()->textBlocks[1]->value, "Abajo");
+    v.screen->openEditor(*v.screen->textBlocks[1]);
+    v.screen->child->textView->setText("Nuevo");
+    v.screen->child->backViewTapped();
+    EXPECT_TRUE(v.screen->hasEdited);
+    EXPECT_EQ(v.screen->viewModel()->textBlocks[1]->value, "Nuevo");
+    v.screen->confirmExit();
+    auto sheet = std::dynamic_pointer_cast<sdk::AlertController>(v.screen->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->preferredStyle(), sdk::AlertController::Style::actionSheet);
+    EXPECT_TRUE(sheet->tapAction(localized("histories-alert-button-exit-title")));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(v.navigation->viewControllers().size(), 1u);
+}
+
+TEST(ZVImageVisorViewController, DrawsTheImageWithItsTextsAndSharesIt) {
+    Visor v;
+    v.screen->finishEdition();
+    ASSERT_TRUE(v.screen->imageWithText);
+    const auto& drawn = *v.screen->imageWithText;
+    EXPECT_GT(drawn.pixelWidth, 0);
+    // Somewhere near the top the text's dark colour stands over the light picture.
+    bool dark = false;
+    for (int y = 0; y < drawn.pixelHeight / 6 && !dark; ++y)
+        for (int x = 0; x < drawn.pixelWidth && !dark; ++x) {
+            const auto* p = &drawn.rgba[(static_cast<std::size_t>(y) * drawn.pixelWidth + x) * 4];
+            dark = p[0] < 170 && p[1] < 80;
+        }
+    EXPECT_TRUE(dark);
+    sdk::test::drainMainQueue();
+    auto detail = std::dynamic_pointer_cast<ZVShareableDetailViewController>(v.navigation->viewControllers().back());
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(detail->viewModel()->image);
+}
+
+TEST(ZVImageVisorViewController, AnEntryWithoutAnImageShowsTheErrorAndDoneDoesNothing) {
+    Visor v(false);
+    ASSERT_NE(v.screen->errorView(), nullptr);
+    v.screen->finishEdition();
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(v.screen->imageWithText);
+    EXPECT_EQ(v.navigation->viewControllers().size(), 2u);
+}
+
+}  // namespace
+}  // namespace Zadovov::zv_image_visor_test

@@ -1,0 +1,305 @@
+// ZVPageViewControllerTest.cpp — the content page: loading by id (the filter it sends, the
+// failures that end in the retry), its rows and heights, its links (the consultant's code, the
+// access key and the sign-on token only for the company's https pages), its document buttons,
+// the embedded players it lets in, and the pager's scroll reports.
+#include <gtest/gtest.h>
+
+#include <sdk/foundation/UserDefaults.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Alerts.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Window.h>
+
+#include "ContentTestSupport.h"
+#include "features/content/ZVContentEnvironment.h"
+#include "features/content/pager/ZVPageControlViewController.h"
+#include "features/content/pages/ZVPageCells.h"
+#include "features/content/pages/ZVPageViewController.h"
+#include "platform/rest/encoding/ZVEndpoint.h"
+
+namespace Zadovov::zv_page_view_controller_test {
+namespace {
+
+using content_test::FakeContentService;
+using nlohmann::json;
+
+json pageReply() {
+    return json::parse(R"({"results": [{"id": "p1", "data": {
+        "title": [{"text": "Evento"}], "description": "Desc",
+        "location": "Centro", "start": "2024-05-27T09:00:00", "end": "2024-05-27T13:00:00",
+        "main_image": {"url": "https://img.test/main.png", "dimensions": {"width": 750, "height": 500}},
+        "body": [
+          {"primary": {"regular_text": "Uno"}},
+          {"primary": {"large_text": "Dos"}},
+          {"items": [{"image": {"url": "https://img.test/a.png", "dimensions": {"width": 100, "height": 50}}}]},
+          {"primary": {"embed": {"html": "<iframe src=\"https://player.test/e/1\"></iframe>", "width": 0, "height": 270}}},
+          {"primary": {"heading": [{"text": "Título"}]}},
+          {"primary": {"action": "VER", "url": {"linkType": "Web", "url": "https://zadovov.test/a"}}},
+          {"primary": {"action": "VER", "url": {"linkType": "Document", "id": "p2"}}}
+        ],
+        "link": {"url": "https://zadovov.test/cierre"}}}]})");
+}
+
+struct Fixture {
+    std::shared_ptr<FakeContentService> service = std::make_shared<FakeContentService>();
+    Fixture() {
+        ZVContentEnvironment::shared().reset();
+        ZVContentEnvironment::shared().contentService = [s = service] { return s; };
+        sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("ARGENTINA")), "country");
+    }
+    ~Fixture() { ZVContentEnvironment::shared().reset(); }
+};
+
+TEST(ZVPageViewModel, LoadsTheDocumentWithTheFirstRefAndPageOneOfTen) {
+    Fixture f;
+    f.service->master = FakeContentService::masterWith("REF-1");
+    f.service->reply = pageReply();
+    auto model = ZVPageViewModel::make(std::string("p1"), f.service);
+    std::vector<std::string> events;
+    model->pageLoading = [&] { events.push_back("loading"); };
+    model->pageLoaded = [&] { events.push_back("loaded"); };
+    model->pageFailed = [&] { events.push_back("failed"); };
+    model->loadPage();
+    sdk::test::runMainQueueUntil([&] { return events.size() == 2; });
+    EXPECT_EQ(events, (std::vector<std::string>{"loading", "loaded"}));
+    ASSERT_EQ(f.service->searches.size(), 1u);
+    const auto& [templateText, filter] = f.service->searches[0];
+    EXPECT_EQ(templateText, ZVEndpoint::pageByIdSearch());
+    EXPECT_EQ(filter.id, "p1");
+    EXPECT_EQ(filter.masterRef, "REF-1");
+    EXPECT_EQ(filter.page, 1);
+    EXPECT_EQ(filter.pageSize, 10);
+    EXPECT_EQ(model->masterRef, "REF-1");
+    ASSERT_TRUE(model->page);
+    EXPECT_EQ(model->page->title, "Evento");
+}
+
+TEST(ZVPageViewModel, EveryFailureEndsInTheFailedState) {
+    struct Case {
+        const char* name;
+        std::optional<ZVPrismicMaster> master;
+        std::optional<json> reply;
+        std::size_t searches;
+    };
+    const Case cases[] = {
+        {"master ref fails", std::nullopt, pageReply(), 0},
+        {"root without a usable ref", FakeContentService::masterWith(std::nullopt), pageReply(), 0},
+        {"search fails", FakeContentService::masterWith("R"), std::nullopt, 1},
+        {"reply without a page", FakeContentService::masterWith("R"), json::parse(R"({"results": []})"), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        f.service->master = c.master;
+        f.service->reply = c.reply;
+        auto model = ZVPageViewModel::make(std::string("p1"), f.service);
+        int failed = 0;
+        model->pageFailed = [&] { ++failed; };
+        model->loadPage();
+        sdk::test::runMainQueueUntil([&] { return failed > 0; });
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(failed, 1);
+        EXPECT_EQ(f.service->searches.size(), c.searches);
+    }
+}
+
+TEST(ZVPageViewModel, RowsCellsHeightsAndButtonActions) {
+    Fixture f;
+    auto page = ZVPageBuilder().build(pageReply()).front();
+    auto model = ZVPageViewModel::make(page, f.service);
+    std::vector<std::string> calls;
+    model->seeMoreAction = [&](const std::string& a) { calls.push_back("web " + a); };
+    model->openPageAction = [&](const std::string& a) { calls.push_back("page " + a); };
+    model->downloadContentAction = [&](const std::string& a) { calls.push_back("download " + a); };
+    ASSERT_EQ(model->numberOfRows(), 11u);
+    const std::vector<std::string> cells = {"ZVPageTitleTableViewCell",  "ZVPageLocationTableViewCell", "ZVPageImageMainTableViewCell",
+                                            "ZVPageTextTableViewCell",   "ZVPageTextTableViewCell",     "ZVPageImageTableViewCell",
+                                            "ZVPageEmbedTableViewCell",  "ZVPageTitleTableViewCell",    "ZVPageLinkTableViewCell",
+                                            "ZVPageLinkTableViewCell",   "ZVPageLinkTableViewCell"};
+    for (std::size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(model->cellIdentifier(i), cells[i]) << i;
+    EXPECT_DOUBLE_EQ(model->rowHeight(2, 375), 250);
+    EXPECT_DOUBLE_EQ(model->rowHeight(5, 375), 187.5);
+    // An embed without a width sizes itself instead of dividing by zero.
+    EXPECT_EQ(model->rowHeight(6, 375), -1);
+    EXPECT_EQ(model->rowHeight(0, 375), -1);
+    model->cellViewModel(8)->seeMoreAction("x");
+    model->cellViewModel(9)->seeMoreAction("y");
+    model->cellViewModel(10)->seeMoreAction("z");
+    EXPECT_EQ(calls, (std::vector<std::string>{"web x", "page y", "web z"}));
+    EXPECT_EQ(model->cellViewModel(1)->startHourText(), "09:00");
+    EXPECT_EQ(model->cellViewModel(1)->endHourText(), "13:00");
+}
+
+std::shared_ptr<sdk::Window> show(const std::shared_ptr<sdk::ViewController>& root) {
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    return window;
+}
+
+TEST(ZVPageViewController, AFailedLoadShowsTheErrorAndTheRetryLoadsThePage) {
+    Fixture f;
+    sdk::test::ScopedManualClock clock;
+    auto screen = ZVPageViewController::make(ZVPageViewModel::make(std::string("p1"), f.service));
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    auto window = show(navigation);
+    clock.advance(0.5);
+    ASSERT_NE(screen->errorView(), nullptr);
+    EXPECT_NE(sdk::describe(screen->view()).find(localized("page.failed")), std::string::npos);
+    f.service->master = FakeContentService::masterWith("R");
+    f.service->reply = pageReply();
+    auto retry = sdk::finder::findByIdentifier(screen->view(), "page.retry");
+    ASSERT_NE(retry, nullptr);
+    EXPECT_TRUE(sdk::finder::tap(retry));
+    clock.advance(0.5);
+    screen->view()->layoutIfNeeded();
+    EXPECT_EQ(screen->tableView->numberOfRows(0), 11);
+    const auto text = sdk::describe(screen->view());
+    EXPECT_NE(text.find("EVENTO"), std::string::npos) << text;
+    EXPECT_NE(text.find("09:00 - 13:00 HORAS"), std::string::npos) << text;
+}
+
+TEST(ZVPageViewController, ADocumentButtonPushesItsPageAndAButtonWithoutAddressAlerts) {
+    Fixture f;
+    auto page = ZVPageBuilder().build(pageReply()).front();
+    auto screen = ZVPageViewController::make(ZVPageViewModel::make(page, f.service));
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    auto window = show(navigation);
+    sdk::test::drainMainQueue();
+    auto documentRow = screen->viewModel()->cellViewModel(9);
+    screen->touchMoreButtonPressed(documentRow);
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(navigation->viewControllers().size(), 2u);
+    auto pushed = std::dynamic_pointer_cast<ZVPageViewController>(navigation->viewControllers().back());
+    ASSERT_NE(pushed, nullptr);
+    EXPECT_EQ(pushed->viewModel()->id, "p2");
+
+    auto empty = std::make_shared<ZVPageBody>();
+    empty->type = ZVPageBodyType::button;
+    auto cell = std::make_shared<ZVPageCellViewModel>(empty);
+    cell->seeMoreAction = [](const std::string&) { FAIL() << "no address to open"; };
+    screen->touchMoreButtonPressed(cell);
+    auto alert = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->title(), localized("page.link_alert-title"));
+}
+
+class FakeAccessKey final : public GraphQLAccessKeyClientProtocol {
+public:
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    int calls = 0;
+    void fetchAccessKey(std::function<void(Result<AccessKey>)> completion) override {
+        ++calls;
+        completion(Result<AccessKey>::success(AccessKey{"KEY-9", "3600"}));
+    }
+};
+
+TEST(ZVPageViewController, LinksFillTheCodeAndSendKeysAndTokensOnlyToTheCompanysPages) {
+    Fixture f;
+    auto keys = std::make_shared<FakeAccessKey>();
+    auto& environment = ZVContentEnvironment::shared();
+    environment.accessKeyClient = [keys] { return keys; };
+    environment.consultantCode = [] { return std::optional<std::int64_t>(1001); };
+    environment.companyHosts = {"portal.zadovov.test"};
+    std::string token;
+    environment.refreshToken = [&token] { return token; };
+    struct Case {
+        const char* name;
+        std::string address;
+        std::string refreshToken;
+        std::optional<std::string> opened;
+        int keyCalls;
+    };
+    const Case cases[] = {
+        {"code and key on a company page", "https://portal.zadovov.test/p?u=[userID]&k=[token]", "", "https://portal.zadovov.test/p?u=1001&k=KEY-9", 1},
+        {"key never to another host", "https://evil.test/p?k=[token]", "", std::nullopt, 0},
+        {"key never over http", "http://portal.zadovov.test/p?k=[token]", "", std::nullopt, 0},
+        {"sign-on page with an empty token stays as it is", "https://portal.zadovov.test/externalLoginSsoPe", "",
+         "https://portal.zadovov.test/externalLoginSsoPe", 0},
+        {"sign-on token for a company page", "https://portal.zadovov.test/externalLoginSsoCo", "T1",
+         "https://portal.zadovov.test/externalLoginSsoCo?sso_token=T1", 0},
+        {"no sign-on token for another host", "https://evil.test/externalLoginSsoCo", "T1", "https://evil.test/externalLoginSsoCo", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        keys->calls = 0;
+        token = c.refreshToken;
+        auto screen = ZVPageViewController::make(ZVPageViewModel::make(std::make_shared<ZVPage>(), f.service));
+        auto window = show(std::make_shared<sdk::NavigationController>(screen));
+        screen->openLink(c.address);
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(keys->calls, c.keyCalls);
+        auto browser = std::dynamic_pointer_cast<sdk::SafariViewController>(screen->presentedViewController());
+        if (c.opened) {
+            ASSERT_NE(browser, nullptr);
+            EXPECT_EQ(browser->url(), *c.opened);
+        } else {
+            EXPECT_EQ(browser, nullptr);
+            EXPECT_NE(std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController()), nullptr);
+        }
+    }
+}
+
+TEST(ZVPageEmbedPolicy, LetsInOnlyTheAllowedPlayersOverHttps) {
+    ZVPageEmbedPolicy policy({"player.test"});
+    struct Case {
+        const char* url;
+        sdk::NavigationActionPolicy expected;
+    };
+    const Case cases[] = {{"about:blank", sdk::NavigationActionPolicy::allow},
+                          {"https://player.test/e/1", sdk::NavigationActionPolicy::allow},
+                          {"http://player.test/e/1", sdk::NavigationActionPolicy::cancel},
+                          {"https://other.test/e/1", sdk::NavigationActionPolicy::cancel},
+                          {"file:///etc/passwd", sdk::NavigationActionPolicy::cancel}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        sdk::NavigationAction action;
+        action.request = sdk::URLRequest(*sdk::URL::fromString(c.url));
+        std::optional<sdk::NavigationActionPolicy> decided;
+        policy.decidePolicyFor(nullptr, action, [&](sdk::NavigationActionPolicy p) { decided = p; });
+        EXPECT_EQ(decided, c.expected);
+    }
+}
+
+TEST(ZVPageControlViewController, ASlowSwipeReportsFractionsThatAddUpToOnePage) {
+    const double width = 375;
+    double previous = 0;
+    int previousIndex = 0;
+    double pageZero = 0;
+    std::vector<std::vector<std::pair<int, double>>> reports;
+    for (double offset : {100.0, 250.0, 370.0, 400.0}) {
+        auto pairs = ZVPageControlViewController::scrollPairs(previous, previousIndex, offset, width);
+        for (const auto& [page, fraction] : pairs)
+            if (page == 0) pageZero += fraction;
+        reports.push_back(pairs);
+        previous = offset;
+        previousIndex = static_cast<int>(offset / width);
+    }
+    EXPECT_EQ(reports[0].size(), 1u);
+    EXPECT_EQ(reports[2].size(), 1u);
+    ASSERT_EQ(reports[3].size(), 2u);
+    EXPECT_EQ(reports[3][0].first, 0);
+    EXPECT_EQ(reports[3][1].first, 1);
+    EXPECT_NEAR(pageZero, 1.0, 1e-9);
+    EXPECT_NEAR(reports[3][1].second, 25.0 / 375, 1e-9);
+}
+
+TEST(ZVPageControlViewController, MakesOnePageATabAndIgnoresAnIndexOutOfRange) {
+    std::vector<std::shared_ptr<ZVTabProtocol>> tabs = {std::make_shared<ZVTab>("A", "orders", nullptr),
+                                                        std::make_shared<ZVTab>("B", "cycle", nullptr)};
+    auto pager = ZVPageControlViewController::make(tabs);
+    EXPECT_EQ(pager->viewControllers.size(), 2u);
+    EXPECT_EQ(pager->options, (std::vector<std::string>{"orders", "cycle"}));
+    auto window = show(pager);
+    pager->view()->layoutIfNeeded();
+    pager->scrollToPage(2);
+    pager->scrollToPage(-1);
+    EXPECT_EQ(pager->pageView()->contentOffset().x, 0);
+    pager->scrollToPage(1);
+    sdk::test::drainMainQueue();
+    EXPECT_DOUBLE_EQ(pager->pageView()->contentOffset().x, pager->view()->bounds().width());
+}
+
+}  // namespace
+}  // namespace Zadovov::zv_page_view_controller_test

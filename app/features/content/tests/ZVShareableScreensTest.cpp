@@ -1,0 +1,322 @@
+// ZVShareableScreensTest.cpp — the shareables list's load (what it asks for, the role of each
+// profile, its failures), the tabs of the container, the category grid's tiles, and the detail
+// screen: its carousel sizes, its private video files, its share sheet and its way back.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include <sdk/foundation/FileManager.h>
+#include <sdk/foundation/UserDefaults.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/testing/TreePaths.h>
+#include <sdk/ui/Alerts.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Window.h>
+
+#include "ContentTestSupport.h"
+#include "features/content/ZVContentEnvironment.h"
+#include "features/content/media/ZVContentImageLoader.h"
+#include "features/content/shareables/ZVShareableDetailViewController.h"
+#include "features/content/shareables/ZVShareableViewController.h"
+#include "platform/rest/encoding/ZVEndpoint.h"
+
+namespace Zadovov::zv_shareable_screens_test {
+namespace {
+
+using content_test::FakeCalendarClient;
+using content_test::FakeContentService;
+using nlohmann::json;
+
+ZVUser consultant(bool withCycle = true, bool withStructure = true) {
+    ZVUser user(1001);
+    if (withCycle) {
+        user.currentCycleGQL = std::make_shared<ZVUserCycle>();
+        user.currentCycleGQL->cycleId = 202405;
+        user.currentCycle = std::make_shared<ZVCycle>(ZVCycle::withNumber(202405));
+    }
+    if (withStructure) {
+        std::vector<ZVDolmModelCommercialStructure> structures(1);
+        structures[0].code = 77;
+        user.structures = structures;
+    }
+    return user;
+}
+
+json shareablesReply() {
+    return json::parse(R"({"total_results_size": 3, "results": [
+        {"id": "a", "data": {"title": "A", "category": "Imperdibles", "body": [{"primary": {"image": {"url": "https://img.test/a.png"}}}]}},
+        {"id": "b", "data": {"title": "B", "category": "Promociones", "body": [{"primary": {"video": {"url": "https://v.test/b.mp4"}}}]}},
+        {"id": "c", "data": {"title": "C", "category": "Imperdibles", "body": []}}]})");
+}
+
+struct Fixture {
+    std::shared_ptr<FakeContentService> service = std::make_shared<FakeContentService>();
+    std::shared_ptr<FakeCalendarClient> calendar = std::make_shared<FakeCalendarClient>();
+    std::map<std::string, std::optional<sdk::Data>> files;
+    std::vector<std::string> events;
+    std::vector<std::string> downloads;
+    Fixture() {
+        ZVContentEnvironment::shared().reset();
+        auto& environment = ZVContentEnvironment::shared();
+        environment.contentService = [s = service] { return s; };
+        environment.downloadFile = [this](const std::string& url, std::function<void(std::optional<sdk::Data>)> completion) {
+            downloads.push_back(url);
+            auto it = files.find(url);
+            auto data = it == files.end() ? std::nullopt : it->second;
+            sdk::DispatchQueue::main().async([completion, data] { completion(data); });
+        };
+        environment.sendEvent = [this](const std::string& c, const std::string& a, const std::string& l) {
+            events.push_back(c + "|" + a + "|" + l);
+        };
+        ZVContentImageLoader::shared().clear();
+        sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("ARGENTINA")), "country");
+        CalendarGraphQL answer;
+        answer.subCycle = SubCycleCalendar{std::string("9"), std::nullopt, std::nullopt};
+        calendar->calendar = answer;
+    }
+    ~Fixture() {
+        ZVContentEnvironment::shared().reset();
+        ZVContentImageLoader::shared().clear();
+    }
+};
+
+sdk::Data picture() {
+    std::ifstream in(sdk::test::sourcePath("tools/localbackend/fixtures/rest/content/media/kit-cuidado.png"), std::ios::binary);
+    return sdk::Data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::shared_ptr<sdk::Window> show(const std::shared_ptr<sdk::ViewController>& root) {
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    return window;
+}
+
+TEST(ZVShareableViewModel, AsksForTheCycleCalendarThenOnePageOfTheShareables) {
+    Fixture f;
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("SV")), "profile");
+    f.service->master = FakeContentService::masterWith("REF");
+    f.service->reply = shareablesReply();
+    auto model = std::make_shared<ZVShareableViewModel>(consultant(), f.calendar, f.service);
+    bool loaded = false;
+    model->onShareablesDidLoad = [&](bool ok) { loaded = ok; };
+    model->loadShareables();
+    sdk::test::runMainQueueUntil([&] { return loaded; });
+    EXPECT_EQ(f.calendar->asked, (std::vector<std::pair<int64_t, int64_t>>{{202405, 77}}));
+    ASSERT_EQ(f.service->searches.size(), 1u);
+    const auto& [templateText, filter] = f.service->searches[0];
+    EXPECT_EQ(templateText, ZVEndpoint::shareablesSearch());
+    EXPECT_EQ(filter.masterRef, "REF");
+    EXPECT_EQ(filter.page, 1);
+    EXPECT_EQ(filter.pageSize, 100);
+    EXPECT_EQ(filter.cycle, ZVCycle::withNumber(202405).number());
+    EXPECT_EQ(filter.role, "GDN");
+    EXPECT_EQ(filter.subCycleCalendar, "9");
+    ASSERT_EQ(model->categoryShareables.size(), 2u);
+    EXPECT_EQ(model->categoryShareables[0]->shareables.size(), 2u);
+}
+
+TEST(ZVShareableViewModel, TheRoleOfEachProfile) {
+    const std::pair<const char*, const char*> cases[] = {{"ZK", "ZK"},  {"zko", "LIDER"}, {"LNN", "LIDER"}, {"LIDER", "LIDER"},
+                                                         {"SV", "GDN"}, {"GR", "GDN"},    {"GDN", ""},      {"BM", ""}};
+    for (const auto& [profile, role] : cases) {
+        SCOPED_TRACE(profile);
+        sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string(profile)), "profile");
+        EXPECT_EQ(ZVShareableViewModel::roleText(), role);
+    }
+    sdk::UserDefaults::standard().removeObject("profile");
+    EXPECT_EQ(ZVShareableViewModel::roleText(), "");
+}
+
+TEST(ZVShareableViewModel, EveryFailureIsReportedOnceAndNothingLoads) {
+    struct Case {
+        const char* name;
+        ZVUser user;
+        bool calendarAnswers;
+        std::optional<ZVPrismicMaster> master;
+        bool searchFails;
+        std::size_t searches;
+    };
+    const Case cases[] = {
+        {"no cycle", consultant(false, true), true, FakeContentService::masterWith("R"), false, 0},
+        {"no structure", consultant(true, false), true, FakeContentService::masterWith("R"), false, 0},
+        {"calendar fails", consultant(), false, FakeContentService::masterWith("R"), false, 0},
+        {"master fails", consultant(), true, std::nullopt, false, 0},
+        {"root without ref", consultant(), true, FakeContentService::masterWith(std::nullopt), false, 0},
+        {"search fails", consultant(), true, FakeContentService::masterWith("R"), true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        if (!c.calendarAnswers) f.calendar->calendar.reset();
+        f.service->master = c.master;
+        f.service->reply = shareablesReply();
+        f.service->failSearch = c.searchFails;
+        auto model = std::make_shared<ZVShareableViewModel>(c.user, f.calendar, f.service);
+        int failed = 0;
+        bool loaded = false;
+        model->onFailed = [&] { ++failed; };
+        model->onShareablesDidLoad = [&](bool) { loaded = true; };
+        model->loadShareables();
+        sdk::test::runMainQueueUntil([&] { return failed > 0; });
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(failed, 1);
+        EXPECT_FALSE(loaded);
+        EXPECT_TRUE(model->categoryShareables.empty());
+        EXPECT_EQ(f.service->searches.size(), c.searches);
+        if (c.searchFails) {
+            EXPECT_TRUE(model->paginatedTableHandler.finishedPages);
+        }
+    }
+}
+
+TEST(ZVShareableViewController, RowsShowAtMostFiveTilesAndTheNoticeUntilUnderstood) {
+    Fixture f;
+    sdk::test::ScopedManualClock clock;
+    f.service->master = FakeContentService::masterWith("R");
+    json results = json::array();
+    for (int i = 0; i < 7; ++i)
+        results.push_back({{"id", "s" + std::to_string(i)}, {"data", {{"title", "T"}, {"category", "Imperdibles"}, {"body", json::array()}}}});
+    f.service->reply = json{{"results", results}};
+    ZVContentEnvironment::shared().consultantCode = [] { return std::optional<std::int64_t>(20451); };
+    auto screen = std::make_shared<ZVShareableViewController>();
+    screen->baseViewModel = std::make_shared<ZVShareableViewModel>(consultant(), f.calendar, f.service);
+    auto window = show(std::make_shared<sdk::NavigationController>(screen));
+    clock.advance(0.5);
+    screen->view()->layoutIfNeeded();
+    ASSERT_EQ(screen->tableView->numberOfRows(0), 1);
+    auto row = std::dynamic_pointer_cast<ZVShareableTableViewCell>(screen->tableView->cellForRow(sdk::IndexPath::forItem(0, 0)));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->collectionView->numberOfItems(0), 5);
+    ASSERT_NE(screen->tableView->tableHeaderView(), nullptr);
+    EXPECT_EQ(ZVShareableViewController::noticeKey(20451), localized("shareable.understood") + "20451");
+}
+
+TEST(ZVShareableContainerViewModel, TheBuiltInStoriesTabWithoutAStoredMenu) {
+    ZVShareableContainerViewModel::storedShareablesItem() = nullptr;
+    ZVShareableContainerViewModel model;
+    model.loadTabs();
+    ASSERT_NE(model.tabsContainer, nullptr);
+    EXPECT_EQ(model.tabsContainer->title, localized("tab_bar.stories"));
+    ASSERT_EQ(model.tabsContainer->tabs.size(), 1u);
+    EXPECT_EQ(model.tabsContainer->tabs[0]->option(), "shareables");
+}
+
+TEST(ZVCategoryViewController, TileWidthsFollowTheGridsWidth) {
+    EXPECT_DOUBLE_EQ(ZVCategoryViewController::tileWidth(375, 375), 176.25);
+    EXPECT_DOUBLE_EQ(ZVCategoryViewController::tileWidth(320, 320), 134.4);
+}
+
+TEST(ZVShareableImageCollectionCell, ContainerSizesKeepTheImagesProportions) {
+    const double width = 0.85 * 375, height = 0.65 * 812;
+    auto landscape = ZVShareableImageCollectionCell::containerSize({1200, 800}, width, height);
+    EXPECT_DOUBLE_EQ(landscape.width, 318.75);
+    EXPECT_DOUBLE_EQ(landscape.height, 212.5);
+    auto tall = ZVShareableImageCollectionCell::containerSize({300, 1000}, width, height);
+    EXPECT_DOUBLE_EQ(tall.height, height);
+    EXPECT_DOUBLE_EQ(tall.width, 300 * height / 1000);
+    auto wide = ZVShareableImageCollectionCell::containerSize({900, 1000}, width, height);
+    EXPECT_DOUBLE_EQ(wide.width, width);
+    EXPECT_LT(wide.height, height);
+}
+
+TEST(ZVShareableDetailViewModel, VideoFilesAreSafeSingleNamesInAPrivateFolder) {
+    auto shareable = std::make_shared<ZVShareable>();
+    shareable->id = "../../etc/pass wd";
+    shareable->title = "../../Promo";
+    ZVShareableDetailViewModel model(shareable);
+    const auto path = model.localVideoPath(2);
+    EXPECT_EQ(path, ZVShareableDetailViewModel::videoFolder() + "/etcpasswd-2.mp4");
+    EXPECT_EQ(path.find("Promo"), std::string::npos);
+    shareable->id.reset();
+    EXPECT_EQ(model.localVideoPath(0), ZVShareableDetailViewModel::videoFolder() + "/shareable-0.mp4");
+}
+
+std::shared_ptr<ZVShareable> imageAndVideo() {
+    auto s = ZVShareableBuilder::shareable(json::parse(R"({"id": "s1", "data": {"title": "Promo", "body": [
+        {"primary": {"image": {"url": "https://img.test/1.png"}}},
+        {"primary": {"video": {"url": "https://v.test/1.mp4"}}}]}})"),
+                                           json::object());
+    return s;
+}
+
+TEST(ZVShareableDetailViewController, DownloadsEachVideoToItsOwnFileAndSharesItsMedia) {
+    Fixture f;
+    f.files["https://img.test/1.png"] = picture();
+    f.files["https://v.test/1.mp4"] = sdk::Data{1, 2, 3, 4};
+    auto model = std::make_shared<ZVShareableDetailViewModel>(imageAndVideo());
+    auto screen = ZVShareableDetailViewController::make(model);
+    auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
+    auto window = show(navigation);
+    navigation->pushViewController(screen, false);
+    screen->view()->layoutIfNeeded();
+    sdk::test::runMainQueueUntil([&] { return sdk::FileManager::fileExists(model->localVideoPath(1)); });
+    EXPECT_EQ(sdk::FileManager::contents(model->localVideoPath(1)), (sdk::Data{1, 2, 3, 4}));
+    EXPECT_EQ(f.events, (std::vector<std::string>{"Shareable|Impression|s1Promo"}));
+    sdk::test::runMainQueueUntil([&] { return ZVContentImageLoader::shared().cachedImage("https://img.test/1.png").has_value(); });
+    screen->view()->layoutIfNeeded();
+    auto imageCell = std::dynamic_pointer_cast<ZVShareableImageCollectionCell>(screen->collectionView->cellForItem(sdk::IndexPath::forItem(0, 0)));
+    ASSERT_NE(imageCell, nullptr);
+    ASSERT_TRUE(imageCell->shareableImage->image());
+    EXPECT_FALSE(imageCell->shareableImage->image()->rgba.empty());
+    screen->share();
+    sdk::test::runMainQueueUntil([&] { return screen->presentedViewController() != nullptr; });
+    auto sheet = std::dynamic_pointer_cast<sdk::ActivityViewController>(screen->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->activityItems().size(), 2u);
+    EXPECT_EQ(sheet->activityItems()[0].kind, sdk::ActivityItem::Kind::image);
+    EXPECT_EQ(sheet->activityItems()[1].kind, sdk::ActivityItem::Kind::file);
+    EXPECT_EQ(sheet->activityItems()[1].text, model->localVideoPath(1));
+    EXPECT_EQ(f.events.back(), "Shareable|Share|s1Promo");
+    sheet->finish(std::string(sdk::ActivityType::saveToCameraRoll), true);
+    sdk::test::drainMainQueue();
+    auto alert = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message, localized("shareable.saveToCameraRoll"));
+    // The files go with the screen's view model.
+    const auto file = model->localVideoPath(1);
+    navigation->popViewController(false);
+    screen.reset();
+    model.reset();
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(sdk::FileManager::fileExists(file));
+}
+
+TEST(ZVShareableDetailViewController, AnImageThatCannotBeHadOpensNoSheetAndReportsNoShare) {
+    Fixture f;
+    f.files["https://v.test/1.mp4"] = sdk::Data{1};
+    auto screen = ZVShareableDetailViewController::make(std::make_shared<ZVShareableDetailViewModel>(imageAndVideo()));
+    auto window = show(std::make_shared<sdk::NavigationController>(screen));
+    screen->view()->layoutIfNeeded();
+    sdk::test::drainMainQueue();
+    screen->share();
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+    EXPECT_EQ(std::count(f.events.begin(), f.events.end(), "Shareable|Share|s1Promo"), 0);
+}
+
+TEST(ZVShareableDetailViewController, TheEditedImageGoesBackPastTheVisorOrOneStep) {
+    Fixture f;
+    sdk::Image image;
+    image.pixelWidth = 2;
+    image.pixelHeight = 2;
+    image.rgba.assign(16, 255);
+    for (std::size_t below : {3u, 1u}) {
+        SCOPED_TRACE(below);
+        auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
+        auto window = show(navigation);
+        for (std::size_t i = 1; i < below; ++i) navigation->pushViewController(std::make_shared<sdk::ViewController>(), false);
+        auto screen = ZVShareableDetailViewController::make(std::make_shared<ZVShareableDetailViewModel>(image));
+        navigation->pushViewController(screen, false);
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(screen->collectionView->numberOfItems(0), 1);
+        screen->backAction();
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(navigation->viewControllers().size(), below == 3 ? 2u : 1u);
+    }
+}
+
+}  // namespace
+}  // namespace Zadovov::zv_shareable_screens_test

@@ -1,0 +1,273 @@
+// BasketViewController.cpp — the classic basket screen's life cycle, requests and answers.
+#include "BasketViewController.h"
+
+#include <VirazEdad/AnalyticsProvider.h>
+#include <VirazEdad/VizSessionManager.h>
+#include <sdk/ui/Navigation.h>
+
+#include "Analytics/AnalyticsSingleton.h"
+#include "BasketDialogs.h"
+#include "Foundation/Localization.h"
+#include "Foundation/Shimmer.h"
+
+namespace VizShowcase {
+namespace zv_basket_view_controller {
+namespace {
+
+// New content is laid out before the display operation returns: the brand tables take the
+// height of their rows, the screen its width.
+struct RelayoutOnExit {
+    explicit RelayoutOnExit(sdk::View& view) : view(view) {}
+    ~RelayoutOnExit() {
+        for (int pass = 0; pass < 2; ++pass) {
+            view.setNeedsLayout();
+            view.layoutIfNeeded();
+        }
+    }
+    sdk::View& view;
+};
+
+}  // namespace
+}  // namespace zv_basket_view_controller
+
+std::int64_t sessionCycleNumber() {
+    const auto cycle = VirazEdad::VizSessionManager::shared().getCurrentCycle();
+    return cycle ? cycle->number : 0;
+}
+
+BasketViewController::BasketViewController() : cartRouter(VirazEdad::Router::shared().cart()), selectedCycle(sessionCycleNumber()) {}
+
+std::shared_ptr<BasketView> BasketViewController::basketView() {
+    if (!basketView_) basketView_ = BasketView::make();
+    return basketView_;
+}
+
+void BasketViewController::loadView() { setView(basketView()); }
+
+void BasketViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    std::weak_ptr<BasketViewController> weak = std::static_pointer_cast<BasketViewController>(shared_from_this());
+    BasketNavigation::configure(shared_from_this(), [weak] {
+        if (auto self = weak.lock()) self->close();
+    }, [weak] {
+        if (auto self = weak.lock()) self->openHelp();
+    });
+    setupDelegates();
+    setupErrorAction();
+}
+
+void BasketViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    Shimmer::startShimmer(*basketView());
+    if (interactor) interactor->loadBasket(selectedCycle, didGoToOrder);
+    didGoToOrder = false;
+}
+
+void BasketViewController::viewDidAppear(bool animated) {
+    BaseViewController::viewDidAppear(animated);
+    hideLoading();
+}
+
+void BasketViewController::setupDelegates() {
+    auto self = std::static_pointer_cast<BasketViewController>(shared_from_this());
+    basketView()->setBasketContextDelegate(self);
+    basketView()->setBasketProductAddDelegate(self);
+    basketView()->delegate = self;
+}
+
+void BasketViewController::setupErrorAction() {
+    std::weak_ptr<BasketViewController> weak = std::static_pointer_cast<BasketViewController>(shared_from_this());
+    errorAction = std::make_shared<BasketErrorAction>(navigationController(), cartRouter, [weak] {
+        if (auto self = weak.lock()) self->hideLoading();
+    });
+}
+
+void BasketViewController::hideLoading() {
+    auto view = basketView();
+    view->progressIndicator->stopAnimating();
+    view->overlayView->removeFromSuperview();
+    view->progressIndicator->removeFromSuperview();
+}
+
+void BasketViewController::close() {
+    if (auto navigation = navigationController()) navigation->dismiss(true);
+    if (updateCompletion) updateCompletion();
+}
+
+void BasketViewController::openHelp() {
+    VirazEdad::AnalyticsProvider::shared().logEvent("click_question_mark", {{"content_name", std::string("Tutorial")}, {"flow", std::string("Showcase")}});
+    if (auto guidance = VirazEdad::Router::shared().guidance()) {
+        auto screen = guidance->start(0, false);
+        auto navigation = navigationController();
+        if (screen && navigation) navigation->present(screen, true);
+    }
+}
+
+void BasketViewController::openCart(bool shouldSync) {
+    if (cartRouter) cartRouter->startAt(navigationController(), shouldSync);
+    if (shouldSync) didGoToOrder = true;
+}
+
+void BasketViewController::reloadBasket() {
+    Shimmer::startShimmer(*basketView());
+    if (interactor) interactor->loadBasket(selectedCycle, didGoToOrder);
+}
+
+void BasketViewController::reloadBrandTables() {
+    basketView()->zododContext->tableView->reloadData();
+    basketView()->vivoziContext->tableView->reloadData();
+}
+
+void BasketViewController::reloadAfterWarning() {
+    reloadBasket();
+    AnalyticsSingleton::shared().logGeneralErrorClick(ErrorAnalyticsModel{"click_error", "error bag", "calculate_price"});
+}
+
+void BasketViewController::displayBasket(const BasketModels::ViewModel& viewModel) {
+    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
+    hideLoading();
+    Shimmer::stopShimmer(*basketView());
+    basketView()->configure(viewModel.basketSection);
+}
+
+void BasketViewController::displayBasketError(const std::string&) {
+    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
+    hideLoading();
+    Shimmer::stopShimmer(*basketView());
+    basketView()->showError();
+}
+
+void BasketViewController::displaySentOrder(const SendBasketOrderModels::ViewModel&) {
+    // With no screen to follow the order the overlay goes at once.
+    if (cartRouter) {
+        cartRouter->startAt(navigationController(), true);
+    } else {
+        hideLoading();
+    }
+    didGoToOrder = true;
+}
+
+void BasketViewController::displaySendOrderError(const std::string&) {
+    hideLoading();
+    std::weak_ptr<BasketViewController> weak = std::static_pointer_cast<BasketViewController>(shared_from_this());
+    BasketDialogs::showSendBasketToCartError(navigationController(), localizedShowcase("sendBasketToCartErrorTitle"),
+                                             localizedShowcase("sendBasketToCartErrorBody"), [weak] {
+                                                 if (auto self = weak.lock()) self->openCart(false);
+                                             });
+    AnalyticsSingleton::shared().logBagErrorView("send order");
+}
+
+void BasketViewController::displayRemovedProduct(const RemoveFromBasketModels::ViewModel& viewModel) {
+    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
+    hideLoading();
+    basketView()->update(viewModel.basketSection);
+    if (updateCompletion) updateCompletion();
+    BasketSnackbar::showSuccess(localizedShowcase("basketProductRemoveSuccess"));
+}
+
+void BasketViewController::displayRemoveError(const std::string&) {
+    hideLoading();
+    BasketDialogs::showRemoveFromBasketError(navigationController(), localizedShowcase("removeFromBasketErrorTitle"),
+                                             localizedShowcase("removeFromBasketErrorBody"));
+}
+
+void BasketViewController::displayUpdatedQuantity(const BasketSection& section) {
+    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
+    hideLoading();
+    basketView()->update(section);
+    if (updateCompletion) updateCompletion();
+    BasketSnackbar::showUpdateSuccess();
+}
+
+void BasketViewController::displayUpdateError(const std::string&) {
+    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
+    hideLoading();
+    reloadBrandTables();
+    std::weak_ptr<BasketViewController> weak = std::static_pointer_cast<BasketViewController>(shared_from_this());
+    BasketDialogs::showUpdateAmountError(navigationController(), localizedShowcase("updateAmountBasketErrorTitle"),
+                                         localizedShowcase("updateAmountBasketErrorMessage"), [weak] {
+                                             if (auto self = weak.lock()) self->reloadBasket();
+                                         }, [weak] {
+                                             if (auto self = weak.lock()) self->reloadBrandTables();
+                                         });
+}
+
+void BasketViewController::displayProductiveScore(const std::optional<std::vector<ProductiveScoreItemViewModel>>&) {}
+
+void BasketViewController::displayWarning(const ErrorData& warningData) {
+    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
+    std::weak_ptr<BasketViewController> weak = std::static_pointer_cast<BasketViewController>(shared_from_this());
+    BasketSnackbar::showWarning(warningData, [weak] {
+        if (auto self = weak.lock()) self->reloadAfterWarning();
+    });
+    AnalyticsSingleton::shared().logBagErrorView("calculate_price");
+}
+
+void BasketViewController::displaySendOrderWarning(const ErrorData& warningData) {
+    std::weak_ptr<BasketViewController> weak = std::static_pointer_cast<BasketViewController>(shared_from_this());
+    BasketDialogs::showExchangeInformation(navigationController(), warningData.title, BasketDialogs::cleanedExchangeMessage(warningData.message),
+                                           [weak] {
+                                               if (auto self = weak.lock()) self->openCart(true);
+                                           });
+    VirazEdad::AnalyticsProvider::shared().logEvent("view_content", {{"content_type", std::string("modal")},
+                                                                     {"content_name", std::string("exchange information")},
+                                                                     {"content_group", std::string("showcase")},
+                                                                     {"custom_content_group", std::string("showcase")}});
+}
+
+void BasketViewController::displayAddedProduct(const AddToBasketModels::ViewModel& viewModel) {
+    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
+    hideLoading();
+    if (!viewModel.basketSection) return;
+    basketView()->update(*viewModel.basketSection);
+    if (updateCompletion) updateCompletion();
+    BasketSnackbar::showSuccess(localizedShowcase("basketProductAddSuccess"));
+}
+
+void BasketViewController::displayAddProductFailure(const AddToBasketModels::ViewModel&) {
+    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
+    hideLoading();
+    if (auto row = basketView()->productAddView) row->reset();
+    BasketSnackbar::showAddProductError();
+}
+
+void BasketViewController::displayAddProductError(const AddToBasketModels::ViewModel& viewModel) {
+    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
+    hideLoading();
+    if (auto row = basketView()->productAddView)
+        row->showError(viewModel.errorMessage && viewModel.errorMessage->text ? *viewModel.errorMessage->text : std::string());
+}
+
+void BasketViewController::productAddView(BasketProductAddView&, std::int64_t code, std::int64_t quantity) {
+    basketView()->showLoading();
+    if (interactor) interactor->addProduct(code, quantity);
+    if (updateCompletion) updateCompletion();
+}
+
+void BasketViewController::didRequestRemove(const std::optional<BasketProduct>& product, Context context, std::int64_t index) {
+    basketView()->showLoading();
+    if (interactor) interactor->removeProduct(product, std::string(rawValue(context)), selectedCycle);
+    if (product) AnalyticsSingleton::shared().logRemoveFromCart(*product, index, product->quantity);
+    if (presentedViewController()) dismiss(true);
+}
+
+void BasketViewController::didRequestQuantityChange(const std::optional<BasketProduct>& product, std::optional<std::int64_t> quantity,
+                                                    std::optional<Context> context) {
+    basketView()->showLoading();
+    if (interactor) interactor->updateQuantity(product, quantity, contextText(context));
+}
+
+void BasketViewController::didRequestCrossSellCategory(const std::string&, Context) {
+    if (auto navigation = navigationController()) navigation->dismiss(true);
+}
+
+void BasketViewController::didRequestOrder(Context context) {
+    basketView()->showLoading();
+    if (interactor) interactor->sendOrder(std::string(rawValue(context)));
+}
+
+void BasketViewController::didTapTryAgain() { reloadBasket(); }
+
+void BasketViewController::didExceedTryAgainLimit() { openCart(false); }
+
+}  // namespace VizShowcase

@@ -1,0 +1,311 @@
+// BasketScreensTest.cpp — both basket screens opened as the showcase's basket button opens them,
+// against the local back end over HTTP: the classic one for a consultant without unified
+// baskets and the unified one for one with them; adding by code (refused and accepted), a
+// quantity change, a removal, the order with its exchange warning, its error payload and its
+// success, each state pictured as a person sees it.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <VirazEdad/Router.h>
+#include <sdk/media/ScreenRenderer.h>
+#include <sdk/testing/TreePaths.h>
+#include <sdk/ui/PictureCheck.h>
+#include <sdk/ui/Window.h>
+
+#include "BasketScene.h"
+#include "BasketUnifiedViewController.h"
+#include "BasketViewController.h"
+#include "LocalBackend.h"
+#include "Router/ShowcaseMainRouter.h"
+#include "Models/CardViewModel.h"
+#include "../../tests/ShowcaseTestSupport.h"
+
+namespace VizShowcase::basket_screens_test {
+namespace {
+
+using showcase_test_support::TestHost;
+
+class RecordingCart final : public VirazEdad::CartRouterDelegate {
+public:
+    void startAt(VirazEdad::ViewControllerPtr, bool shouldSync) override { opened.push_back(shouldSync); }
+    std::vector<bool> opened;
+};
+
+class BasketScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        showcase_test_support::resetSession();
+        auto& session = VirazEdad::VizSessionManager::shared();
+        session.setLanguage("es-AR");
+        session.setCurrentCycle(std::make_shared<VirazEdad::VizCycle>(202418, "202418", "", ""));
+        server_ = std::make_unique<LocalBackend::Server>(LocalBackend::LocalBackendConfig::defaults());
+        std::string error;
+        ASSERT_TRUE(server_->start(error)) << error;
+        session.setShowcaseBaseURL(server_->baseURL() + "/showcase/graphql");
+        VirazEdad::Router::shared().registerType<VirazEdad::CartRouterDelegate>(
+            [cart = cart_]() -> std::any { return std::shared_ptr<VirazEdad::CartRouterDelegate>(cart); });
+        window_->setRootViewController(root_);
+        window_->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        VirazEdad::Router::shared().unregisterType<VirazEdad::CartRouterDelegate>();
+        if (root_->presentedViewController()) root_->dismiss(false);
+        sdk::test::drainMainQueue();
+        server_->stop();
+        ConsultantSingleton::shared().reset();
+        showcase_test_support::resetSession();
+    }
+
+    void signIn(const std::string& code, bool unified) {
+        host_->headers = SessionHeaders{{"authorization", "Bearer access-" + code + "-1"}, {"x-app-token", "showcase-app-" + code}};
+        ConsultantSingleton::shared().setCartId("cart-" + code);
+        ConsultantSingleton::shared().setToggles(std::vector<ConsultantToggle>{{"UNIFIED_BASKETS", unified}});
+    }
+
+    template <class Screen>
+    std::shared_ptr<Screen> open() {
+        auto navigation = BasketScene::open(root_, host_, [this] { ++updates_; });
+        EXPECT_TRUE(navigation);
+        if (!navigation) return nullptr;
+        auto screen = std::dynamic_pointer_cast<Screen>(navigation->viewControllers().front());
+        EXPECT_TRUE(screen);
+        return screen;
+    }
+
+    bool until(const std::function<bool()>& done) {
+        const bool reached = sdk::test::runMainQueueUntil(done, 10);
+        sdk::test::drainMainQueue();
+        return reached;
+    }
+
+    void picture(const std::string& name) {
+        sdk::ScreenRenderer::installTextMeasurement();
+        window_->layoutIfNeeded();
+        const auto folder = sdk::test::buildPath("test-pictures/showcase-basket");
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(sdk::ScreenRenderer::writePNG(*window_, folder + "/" + name + ".png"));
+    }
+
+    static void type(BasketProductAddView& row, const std::string& code, const std::string& amount) {
+        row.codeTextField->textField->setText(code);
+        row.amountTextField->textField->setText(amount);
+        row.textFieldDidChangeSelection(*row.amountTextField->textField);
+    }
+
+    std::unique_ptr<LocalBackend::Server> server_;
+    std::shared_ptr<TestHost> host_ = std::make_shared<TestHost>();
+    std::shared_ptr<RecordingCart> cart_ = std::make_shared<RecordingCart>();
+    std::shared_ptr<sdk::ViewController> root_ = std::make_shared<sdk::ViewController>();
+    std::shared_ptr<sdk::Window> window_ = std::make_shared<sdk::Window>(sdk::Rect{{0, 0}, {375, 812}});
+    int updates_ = 0;
+};
+
+TEST_F(BasketScreens, TheSwitchesChooseTheScreen) {
+    signIn("1001", false);
+    EXPECT_EQ(BasketScene::kind(), BasketScene::Kind::classic);
+    signIn("1001", true);
+    EXPECT_EQ(BasketScene::kind(), BasketScene::Kind::unified);
+    ConsultantSingleton::shared().setToggles(std::vector<ConsultantToggle>{{"SHOW_WEBVIEW_BASKET", true}, {"UNIFIED_BASKETS", true}});
+    EXPECT_EQ(BasketScene::kind(), BasketScene::Kind::webCart);
+    EXPECT_FALSE(BasketScene::open(root_, host_, nullptr));
+    EXPECT_EQ(cart_->opened, std::vector<bool>{true});
+}
+
+TEST_F(BasketScreens, TheClassicBasketAddsChangesRemovesAndSends) {
+    signIn("2002", false);
+    auto screen = open<BasketViewController>();
+    ASSERT_TRUE(screen);
+    auto view = screen->basketView();
+    ASSERT_TRUE(until([&] { return view->zododContext->basket.has_value(); }));
+    EXPECT_EQ(view->zododContext->products.size(), 4u);
+    EXPECT_EQ(view->zododContext->displayedProducts.size(), 3u);
+    EXPECT_FALSE(view->zododContext->moreProductsButton->isHidden());
+    EXPECT_EQ(view->vivoziContext->products.size(), 1u);
+    EXPECT_EQ(view->availablePointsLabel->text(), "3400 pts");
+    EXPECT_EQ(basketBadgeCount(), 9);
+    picture("classic-loaded");
+
+    // A refused code: the gateway's text under the code field, the form editable again.
+    auto row = view->productAddView;
+    ASSERT_TRUE(row);
+    type(*row, "99999", "1");
+    EXPECT_TRUE(row->isFormValid());
+    row->addButtonTap();
+    EXPECT_FALSE(row->codeTextField->isEditable());
+    ASSERT_TRUE(until([&] { return row->codeTextField->feedbackState() == 0; }));
+    EXPECT_NE(row->codeTextField->feedbackLabel->text().find("99999"), std::string::npos);
+    EXPECT_TRUE(row->codeTextField->isEditable());
+    EXPECT_FALSE(view->overlayView->superview());
+    picture("classic-refused-code");
+
+    // An accepted code: the line in its brand's block.
+    type(*row, "30987", "2");
+    row->addButtonTap();
+    ASSERT_TRUE(until([&] { return view->vivoziContext->products.size() == 2; }));
+    EXPECT_TRUE(row->codeTextField->textField->text().empty());
+    EXPECT_EQ(basketBadgeCount(), 11);
+    picture("classic-added");
+
+    // The first line's counter: one more.
+    auto first = std::dynamic_pointer_cast<BasketContextCell>(view->zododContext->cellForRowAt(*view->zododContext->tableView, {0, 0}));
+    ASSERT_TRUE(first);
+    const auto before = view->zododContext->products[0].quantity;
+    first->productCounter->increment();
+    ASSERT_TRUE(until([&] { return view->zododContext->products[0].quantity == before + 1; }));
+    EXPECT_EQ(basketBadgeCount(), 12);
+    picture("classic-quantity");
+
+    // The line's delete button: it leaves.
+    const auto removed = view->zododContext->products[0].code;
+    first = std::dynamic_pointer_cast<BasketContextCell>(view->zododContext->cellForRowAt(*view->zododContext->tableView, {0, 0}));
+    first->didTapDelete();
+    ASSERT_TRUE(until([&] { return view->zododContext->products.size() == 3; }));
+    EXPECT_NE(view->zododContext->products[0].code, removed);
+    EXPECT_TRUE(view->zododContext->moreProductsButton->isHidden());
+    EXPECT_GE(updates_, 3);
+
+    // An exchange product asks for the exchange information before the order goes.
+    type(*row, "55501", "1");
+    row->addButtonTap();
+    ASSERT_TRUE(until([&] { return view->zododContext->products.size() == 4; }));
+    view->zododContext->didTapGoToOrder();
+    ASSERT_TRUE(until([&] { return screen->navigationController()->presentedViewController() != nullptr; }));
+    auto dialog = std::dynamic_pointer_cast<VizDS::ui::VizDialogController>(screen->navigationController()->presentedViewController());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->body(), "Tu pedido incluye un producto de canje.\nSe descontarán sus puntos al facturar.");
+    picture("classic-exchange-information");
+    dialog->tapPrimary();
+    EXPECT_EQ(cart_->opened, std::vector<bool>{true});
+    EXPECT_TRUE(screen->didGoToOrder);
+}
+
+TEST_F(BasketScreens, TheClassicBasketShowsTheOrdersErrorPayloadAndSendsTheOtherBrand) {
+    signIn("2002", false);
+    auto screen = open<BasketViewController>();
+    ASSERT_TRUE(screen);
+    auto view = screen->basketView();
+    ASSERT_TRUE(until([&] { return view->vivoziContext->basket.has_value(); }));
+    auto row = view->productAddView;
+    type(*row, "55502", "1");
+    row->addButtonTap();
+    ASSERT_TRUE(until([&] { return view->vivoziContext->products.size() == 2; }));
+    view->vivoziContext->didTapGoToOrder();
+    ASSERT_TRUE(until([&] { return screen->navigationController()->presentedViewController() != nullptr; }));
+    auto dialog = std::dynamic_pointer_cast<VizDS::ui::VizDialogController>(screen->navigationController()->presentedViewController());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->title(), "No pudimos enviar tu pedido");
+    EXPECT_EQ(dialog->secondaryButtonTitle(), "Cerrar");
+    picture("classic-order-error-payload");
+    // "Cerrar" closes the dialog and takes the overlay away.
+    dialog->tapSecondary();
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(screen->navigationController()->presentedViewController());
+    EXPECT_FALSE(view->overlayView->superview());
+
+    // The main brand's cart goes: the host's cart opens with synchronisation.
+    view->zododContext->didTapGoToOrder();
+    ASSERT_TRUE(until([&] { return !cart_->opened.empty(); }));
+    EXPECT_EQ(cart_->opened, std::vector<bool>{true});
+    EXPECT_TRUE(screen->didGoToOrder);
+}
+
+TEST_F(BasketScreens, TheUnifiedBasketFoldsShowsItsPopoverAndSendsBothBrands) {
+    signIn("1001", true);
+    auto screen = open<BasketUnifiedViewController>();
+    ASSERT_TRUE(screen);
+    auto view = screen->basketUnifiedView();
+    ASSERT_TRUE(until([&] { return view->basketSection.has_value() && view->productiveScoreSection.has_value(); }));
+    EXPECT_EQ(view->productsTableView->numberOfSections(), 2);
+    EXPECT_EQ(view->productsTotalLabel->text(), "2");
+    EXPECT_FALSE(view->contentStackView->isHidden());
+    EXPECT_TRUE(view->skeletonView->isHidden());
+    picture("unified-loaded");
+
+    // Fold the main brand's section: the header stays, the rows go.
+    view->didTapSection(0);
+    EXPECT_EQ(view->productsTableView->numberOfRows(0), 0);
+    view->didTapSection(0);
+    EXPECT_EQ(view->productsTableView->numberOfRows(0), 1);
+
+    // The footer's points and the main brand's popover.
+    view->toggleFooter();
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(view->productiveScoreView->isHidden());
+    view->showPopover(view->productiveScoreView, view->productiveScoreView->zododItem);
+    EXPECT_TRUE(until([&] { return view->zododPopover->isOpened; }));
+    EXPECT_EQ(view->zododCategory, "maquillaje");
+    picture("unified-popover");
+    view->tapOutsideToClose();
+    EXPECT_TRUE(until([&] { return !view->zododPopover->isOpened; }));
+
+    // Add by code, then change the new line's amount.
+    auto row = view->productAddView;
+    ASSERT_TRUE(row);
+    type(*row, "10234", "3");
+    row->addButtonTap();
+    ASSERT_TRUE(until([&] { return view->basketSection->totalProducts == 5; }));
+    picture("unified-added");
+
+    // The order of both brands.
+    view->didTapGoToOrder();
+    ASSERT_TRUE(until([&] { return !cart_->opened.empty(); }));
+    EXPECT_EQ(cart_->opened, std::vector<bool>{true});
+    EXPECT_TRUE(screen->didGoToOrder);
+    EXPECT_EQ(view->goalOrderScore, "Nenhuma");
+}
+
+TEST_F(BasketScreens, AFailedLoadShowsTheErrorAndItsRetry) {
+    signIn("1001", true);
+    host_->headers = SessionHeaders{{"authorization", "Bearer access-1001-1"}, {"x-app-token", "wrong"}};
+    auto screen = open<BasketUnifiedViewController>();
+    ASSERT_TRUE(screen);
+    auto view = screen->basketUnifiedView();
+    ASSERT_TRUE(until([&] { return !view->errorStackView->isHidden(); }));
+    EXPECT_TRUE(view->contentStackView->isHidden());
+    picture("unified-load-error");
+    host_->headers = SessionHeaders{{"authorization", "Bearer access-1001-1"}, {"x-app-token", "showcase-app-1001"}};
+    view->errorView->buttonTap();
+    ASSERT_TRUE(until([&] { return view->basketSection.has_value(); }));
+    EXPECT_TRUE(view->errorStackView->isHidden());
+}
+
+TEST_F(BasketScreens, TheShowcasesRouterOpensEachBasketScreen) {
+    signIn("1001", true);
+    auto home = std::make_shared<sdk::ViewController>();
+    auto homeNavigation = std::make_shared<sdk::NavigationController>(home);
+    window_->setRootViewController(homeNavigation);
+    // The basket's own factory, as the module registers it (another test may have put a fake one).
+    ShowcaseScenes::setBasketFactory([](BasketKind kind, UpdateCompletion completion, std::shared_ptr<ShowcaseHostManagerProtocol> host) {
+        return BasketScene::makeScreen(kind == BasketKind::unified ? BasketScene::Kind::unified : BasketScene::Kind::classic,
+                                       std::move(completion), std::move(host));
+    });
+    ShowcaseMainRouter router(home, host_);
+    router.routeToUnifiedBasket([this] { ++updates_; });
+    ASSERT_EQ(router.routesTaken().size(), 1u);
+    EXPECT_TRUE(router.routesTaken()[0].shown);
+    auto presented = std::dynamic_pointer_cast<sdk::NavigationController>(homeNavigation->presentedViewController());
+    ASSERT_TRUE(presented);
+    auto unified = std::dynamic_pointer_cast<BasketUnifiedViewController>(presented->viewControllers().front());
+    ASSERT_TRUE(unified);
+    ASSERT_TRUE(until([&] { return unified->basketUnifiedView()->basketSection.has_value(); }));
+    picture("router-unified");
+    unified->close();
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(updates_, 1);
+
+    signIn("2002", false);
+    router.routeToBasket(nullptr);
+    presented = std::dynamic_pointer_cast<sdk::NavigationController>(homeNavigation->presentedViewController());
+    ASSERT_TRUE(presented);
+    auto classic = std::dynamic_pointer_cast<BasketViewController>(presented->viewControllers().front());
+    ASSERT_TRUE(classic);
+    ASSERT_TRUE(until([&] { return classic->basketView()->zododContext->basket.has_value(); }));
+    picture("router-classic");
+    if (homeNavigation->presentedViewController()) homeNavigation->dismiss(false);
+}
+
+}  // namespace
+}  // namespace VizShowcase::basket_screens_test

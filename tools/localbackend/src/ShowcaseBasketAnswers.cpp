@@ -1,0 +1,340 @@
+// ShowcaseBasketAnswers.cpp — the showcase gateway's stateful basket.
+#include "ShowcaseBasketAnswers.h"
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Runtime.h"
+
+namespace LocalBackend {
+namespace zv_showcase_basket_answers {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kCollection = "showcaseBasket";
+constexpr const char* kUnified = "MULTIMARCA";
+
+GraphQLAnswer data(const std::string& root, Json value) {
+    Json body = {{"data", {{root, std::move(value)}}}};
+    return {200, body.dump()};
+}
+
+// A refusal the way the gateway sends it: no data for the operation, one error.
+GraphQLAnswer refusal(const std::string& root, const std::string& message, const std::string& code) {
+    Json body = {{"data", {{root, nullptr}}},
+                 {"errors", Json::array({{{"message", message}, {"path", Json::array({root})}, {"extensions", {{"code", code}}}}})}};
+    return {200, body.dump()};
+}
+
+// The operation's variables must be exactly these keys (those marked optional may be missing).
+bool hasKeys(const Json& variables, const std::set<std::string>& required, const std::set<std::string>& optional) {
+    if (!variables.is_object()) return false;
+    for (const auto& key : required)
+        if (!variables.contains(key)) return false;
+    for (const auto& [key, value] : variables.items())
+        if (!required.count(key) && !optional.count(key)) return false;
+    if (auto v = variables.find("version"); v != variables.end() && !(*v == "v1" || *v == "v2")) return false;
+    return true;
+}
+
+std::int64_t integer(const Json& value, std::int64_t fallback = 0) {
+    return value.is_number_integer() ? value.get<std::int64_t>() : fallback;
+}
+
+std::string contextOfBrand(const std::string& brand) { return brand == "VIVOZI" ? "VIVOZI" : "ZODOD"; }
+
+// "$ 1.234,50": the Argentine way of writing a price.
+std::string priceText(double amount) {
+    const auto cents = static_cast<std::int64_t>(amount * 100 + 0.5);
+    std::string whole = std::to_string(cents / 100);
+    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(static_cast<std::size_t>(at), ".");
+    const auto rest = cents % 100;
+    return "$ " + whole + "," + (rest < 10 ? "0" : "") + std::to_string(rest);
+}
+
+class Basket {
+public:
+    Basket(Json& store, const std::string& persona, std::int64_t cycle) : store_(store), persona_(persona) {
+        auto& cycles = store_["cycles"];
+        if (!cycles.is_object()) cycles = Json::object();
+        const auto key = std::to_string(cycle);
+        if (!cycles.contains(key)) cycles[key] = store_.value("lines", Json::array());
+        lines_ = &cycles[key];
+    }
+
+    std::string cartId() const { return "cart-" + persona_; }
+
+    const Json* product(std::int64_t code) const {
+        const auto catalogue = store_.find("catalogue");
+        if (catalogue == store_.end() || !catalogue->is_array()) return nullptr;
+        for (const auto& entry : *catalogue)
+            if (entry.is_object() && integer(entry.value("code", Json()), -1) == code) return &entry;
+        return nullptr;
+    }
+
+    std::vector<std::string> contexts() const {
+        std::vector<std::string> list;
+        for (const auto& c : store_.value("contexts", Json::array({"ZODOD", "VIVOZI"}))) list.push_back(c.get<std::string>());
+        return list;
+    }
+
+    // The context a line goes to: its product's brand when that brand has a cart, else the first.
+    std::string contextOf(const Json& product) const {
+        const auto wanted = contextOfBrand(product.value("brand", std::string("ZODOD")));
+        const auto list = contexts();
+        for (const auto& c : list)
+            if (c == wanted) return c;
+        return list.empty() ? std::string("ZODOD") : list.front();
+    }
+
+    Json* line(std::int64_t code) {
+        for (auto& entry : *lines_)
+            if (integer(entry["code"], -1) == code) return &entry;
+        return nullptr;
+    }
+    Json* lineOfItem(const std::string& itemId) {
+        for (auto& entry : *lines_)
+            if ("item-" + std::to_string(integer(entry["code"], -1)) == itemId) return &entry;
+        return nullptr;
+    }
+
+    void add(std::int64_t code, std::int64_t quantity) {
+        if (auto* existing = line(code)) {
+            (*existing)["quantity"] = integer((*existing)["quantity"]) + quantity;
+            return;
+        }
+        lines_->push_back({{"code", code}, {"quantity", quantity}});
+    }
+    void setQuantity(Json& entry, std::int64_t quantity) {
+        if (quantity > 0) {
+            entry["quantity"] = quantity;
+            return;
+        }
+        remove(integer(entry["code"], -1));
+    }
+    void remove(std::int64_t code) {
+        for (auto it = lines_->begin(); it != lines_->end(); ++it)
+            if (integer((*it)["code"], -1) == code) {
+                lines_->erase(it);
+                return;
+            }
+    }
+    // The order of these contexts is placed: their lines leave the basket.
+    void placeOrder(const std::set<std::string>& sent) {
+        Json kept = Json::array();
+        for (const auto& entry : *lines_) {
+            const auto* p = product(integer(entry["code"], -1));
+            if (!p || !sent.count(contextOf(*p))) kept.push_back(entry);
+        }
+        *lines_ = kept;
+    }
+
+    // What an order of these contexts is answered with: the first line whose product asks for a
+    // warning or an error decides.
+    std::string sendOutcome(const std::set<std::string>& sent) const {
+        std::string outcome;
+        for (const auto& entry : *lines_) {
+            const auto* p = product(integer(entry["code"], -1));
+            if (!p || !sent.count(contextOf(*p))) continue;
+            const auto onSend = p->value("onSend", std::string());
+            if (onSend == "warning") return onSend;
+            if (onSend == "error" && outcome.empty()) outcome = onSend;
+        }
+        return outcome;
+    }
+
+    std::int64_t totalProducts() const {
+        std::int64_t total = 0;
+        for (const auto& entry : *lines_) total += integer(entry["quantity"]);
+        return total;
+    }
+
+    Json section() const {
+        Json carts = Json::array();
+        std::int64_t points = 0, products = 0, minimum = 0;
+        double price = 0;
+        bool warn = false;
+        for (const auto& context : contexts()) {
+            const Json rules = store_.value("rules", Json::object()).value(context, Json::object());
+            Json lines = Json::array();
+            std::int64_t cartPoints = 0, cartProducts = 0;
+            double cartPrice = 0;
+            for (const auto& entry : *lines_) {
+                const auto* p = product(integer(entry["code"], -1));
+                if (!p || contextOf(*p) != context) continue;
+                const auto quantity = integer(entry["quantity"]);
+                const auto code = integer((*p)["code"]);
+                Json line = {{"itemId", "item-" + std::to_string(code)},
+                             {"code", code},
+                             {"name", p->value("name", std::string())},
+                             {"brand", p->value("brand", std::string("ZODOD"))},
+                             {"points", integer((*p)["points"])},
+                             {"quantity", quantity}};
+                if (p->contains("image")) line["image"] = (*p)["image"];
+                if (p->contains("stockStatus")) line["stockStatus"] = (*p)["stockStatus"];
+                const double unit = p->value("price", 0.0);
+                Json priceTexts = {{"to", priceText(unit * static_cast<double>(quantity))}};
+                if (p->contains("regularPrice"))
+                    priceTexts["from"] = priceText(p->value("regularPrice", 0.0) * static_cast<double>(quantity));
+                line["price"] = priceTexts;
+                warn = warn || p->value("warnInCart", false);
+                cartPoints += integer((*p)["points"]) * quantity;
+                cartProducts += quantity;
+                cartPrice += unit * static_cast<double>(quantity);
+                lines.push_back(std::move(line));
+            }
+            const auto cartMinimum = integer(rules.value("minimumPointsOrder", Json(0)));
+            const auto productive = integer(rules.value("productivePointsOrder", Json(cartMinimum)));
+            Json cart = {{"cartId", cartId() + "-" + context},
+                         {"context", context},
+                         {"totalPoints", cartPoints},
+                         {"totalProducts", cartProducts},
+                         {"totalPrice", priceText(cartPrice)},
+                         {"minimumPointsOrder", cartMinimum},
+                         {"productivePointsOrder", productive},
+                         {"products", lines}};
+            for (const char* key : {"minimumPromotionalPointsOrder", "popoverMessage", "crossSellCategory"})
+                if (rules.contains(key)) cart[key] = rules[key];
+            if (cartPoints < cartMinimum) {
+                cart["pointsStatus"] = "MINIMUM_POINTS_NOT_REACHED";
+                cart["pointsMessage"] = "Te faltan " + std::to_string(cartMinimum - cartPoints) + " puntos para el pedido mínimo.";
+            } else if (cartPoints < productive) {
+                cart["pointsStatus"] = "MINIMUM_POINTS_REACHED";
+                cart["pointsMessage"] = "Te faltan " + std::to_string(productive - cartPoints) + " puntos para un pedido productivo.";
+            } else {
+                cart["pointsStatus"] = "PRODUCTIVE_POINTS_REACHED";
+                cart["pointsMessage"] = "Tu pedido es productivo.";
+            }
+            points += cartPoints;
+            products += cartProducts;
+            price += cartPrice;
+            minimum += cartMinimum;
+            carts.push_back(std::move(cart));
+        }
+        Json result = {{"carts", carts},
+                       {"totalProducts", products},
+                       {"totalPoints", points},
+                       {"totalPrice", priceText(price)},
+                       {"totalMinimumPoints", minimum}};
+        if (store_.contains("availablePoints")) result["availablePoints"] = store_["availablePoints"];
+        if (warn && store_.contains("cartWarning")) result["warningData"] = store_["cartWarning"];
+        return result;
+    }
+
+    const Json& store() const { return store_; }
+
+private:
+    Json& store_;
+    std::string persona_;
+    Json* lines_ = nullptr;
+};
+
+const std::set<std::string> kOperations = {"BasketQueryRequest",       "SyncBasketRequest",    "AddToBasketMutation",
+                                           "UpdateBasketProducts",     "RemoveFromBasketMutation", "SendBasketOrderRequest"};
+
+}  // namespace
+}  // namespace zv_showcase_basket_answers
+
+std::optional<GraphQLAnswer> showcaseBasketAnswer(const LocalBackendConfig& config, StateStore& state,
+                                                  const OperationRequest& request, const std::string& persona) {
+    namespace here = zv_showcase_basket_answers;
+    using here::Json;
+    if (!here::kOperations.count(request.name)) return std::nullopt;
+    Json* store = state.collection(config, persona, here::kCollection);
+    if (!store || !store->is_object()) return std::nullopt;
+    const Json& v = request.variables;
+    const auto invalid = [&](const std::string& root) {
+        return here::refusal(root, "The operation's variables are not the ones it takes.", "BAD_USER_INPUT");
+    };
+    const auto cycle = here::integer(v.value("cycle", Json()), -1);
+
+    if (request.name == "BasketQueryRequest") {
+        if (!here::hasKeys(v, {"cycle"}, {"sync", "version"}) || cycle < 0) return invalid("getCart");
+        here::Basket basket(*store, persona, cycle);
+        return here::data("getCart", basket.section());
+    }
+    if (request.name == "SyncBasketRequest") {
+        if (!here::hasKeys(v, {"cycle"}, {}) || cycle < 0) return invalid("syncBasket");
+        here::Basket basket(*store, persona, cycle);
+        return here::data("syncBasket", {{"total", basket.totalProducts()}, {"cartId", basket.cartId()}});
+    }
+    if (request.name == "SendBasketOrderRequest") {
+        if (!here::hasKeys(v, {"context", "cycle"}, {"version"}) || cycle < 0 || !v["context"].is_string())
+            return invalid("sendBasketOrder");
+        here::Basket basket(*store, persona, cycle);
+        const auto context = v["context"].get<std::string>();
+        std::set<std::string> sent;
+        if (context == here::kUnified) {
+            for (const auto& c : basket.contexts()) sent.insert(c);
+        } else {
+            sent.insert(context);
+        }
+        const auto outcome = basket.sendOutcome(sent);
+        if (outcome == "warning") return here::data("sendBasketOrder", {{"status", "PENDING"}, {"warningData", store->value("sendWarning", Json())}});
+        if (outcome == "error") return here::data("sendBasketOrder", {{"status", "REFUSED"}, {"errorData", store->value("sendError", Json())}});
+        basket.placeOrder(sent);
+        return here::data("sendBasketOrder", {{"status", "SENT"}});
+    }
+
+    // The mutations of lines name the consultant's cart.
+    if (request.name == "AddToBasketMutation") {
+        if (!here::hasKeys(v, {"cartId", "products", "cycle"}, {"context", "version"}) || cycle < 0 || !v["products"].is_array())
+            return invalid("addProductsToCart");
+        here::Basket basket(*store, persona, cycle);
+        if (v["cartId"] != basket.cartId()) return here::refusal("addProductsToCart", "The cart is not this consultant's.", "CART_NOT_FOUND");
+        for (const auto& input : v["products"]) {
+            const auto code = here::integer(input.value("code", Json()), -1);
+            const auto quantity = here::integer(input.value("quantity", Json()), 0);
+            const auto refused = store->value("refusedCodes", Json::object());
+            if (auto r = refused.find(std::to_string(code)); r != refused.end()) {
+                Json errorData = {{"title", "Producto no disponible"},
+                                  {"message", *r},
+                                  {"buttons", Json::array({{{"title", "Entendido"}, {"action", "close_modal"}}})}};
+                return here::data("addProductsToCart", {{"total", basket.totalProducts()}, {"errorData", errorData}});
+            }
+            if (quantity <= 0) {
+                Json body = {{"data", {{"addProductsToCart", {{"total", basket.totalProducts()}}}}},
+                             {"errors", Json::array({{{"message", "La cantidad debe ser mayor que cero."}}})}};
+                return GraphQLAnswer{200, body.dump()};
+            }
+            if (!basket.product(code)) {
+                Json body = {{"data", {{"addProductsToCart", {{"total", basket.totalProducts()}}}}},
+                             {"errors", Json::array({{{"message", "El código " + std::to_string(code) + " no existe en este ciclo."}}})}};
+                return GraphQLAnswer{200, body.dump()};
+            }
+        }
+        for (const auto& input : v["products"])
+            basket.add(here::integer(input["code"]), here::integer(input["quantity"]));
+        return here::data("addProductsToCart", {{"total", basket.totalProducts()}, {"cart", basket.section()}});
+    }
+    if (request.name == "UpdateBasketProducts") {
+        if (!here::hasKeys(v, {"cartId", "products", "context", "cycle"}, {"version"}) || cycle < 0 || !v["products"].is_array())
+            return invalid("updateCartProductsAndReturn");
+        here::Basket basket(*store, persona, cycle);
+        if (v["cartId"] != basket.cartId())
+            return here::refusal("updateCartProductsAndReturn", "The cart is not this consultant's.", "CART_NOT_FOUND");
+        for (const auto& input : v["products"]) {
+            const auto item = input.value("itemId", std::string());
+            if (!basket.lineOfItem(item)) return here::refusal("updateCartProductsAndReturn", "The line " + item + " is not in the cart.", "ITEM_NOT_FOUND");
+        }
+        for (const auto& input : v["products"])
+            basket.setQuantity(*basket.lineOfItem(input.value("itemId", std::string())), here::integer(input.value("quantity", Json())));
+        return here::data("updateCartProductsAndReturn", basket.section());
+    }
+    // RemoveFromBasketMutation
+    if (!here::hasKeys(v, {"cartId", "itemId", "quantity", "context", "cycle"}, {"version"}) || cycle < 0 || !v["itemId"].is_string())
+        return invalid("deleteCartProduct");
+    here::Basket basket(*store, persona, cycle);
+    if (v["cartId"] != basket.cartId()) return here::refusal("deleteCartProduct", "The cart is not this consultant's.", "CART_NOT_FOUND");
+    auto* line = basket.lineOfItem(v["itemId"].get<std::string>());
+    if (!line) return here::refusal("deleteCartProduct", "The line is not in the cart.", "ITEM_NOT_FOUND");
+    basket.setQuantity(*line, here::integer((*line)["quantity"]) - here::integer(v["quantity"]));
+    return here::data("deleteCartProduct", basket.section());
+}
+
+}  // namespace LocalBackend
