@@ -93,9 +93,7 @@ void AutocompleteInteractor::handleUpdated(const UpdateBasketProductWorker::Resu
                                            std::int64_t index) {
     if (!result) return presenter_->presentAddToBasketError(std::string(VirazEdad::errorDescription(result.error())));
     const auto& section = result.value().data.updateBasketProducts;
-    if (auto warning = section.raw.find("warningData"); warning != section.raw.end() && warning->is_object()) {
-        if (auto data = sdk::json::decode<ErrorData>(*warning)) return presenter_->presentErrorData(data.value());
-    }
+    if (section.warningData) return presenter_->presentErrorData(*section.warningData);
     setBasketBadgeCount(section.totalProducts.value_or(0));
     presenter_->presentProductUpdated(card, index);
 }

@@ -258,8 +258,8 @@ TEST_F(AutocompleteLogic, UpdatingSendsTheItemsAndTellsTheChangeOfQuantity) {
     ConsultantSingleton::shared().setCartId("cart-1001");
     AutocompleteScene scene;
     scene.updates = std::make_shared<ScriptedService>(std::vector<Outcome>{
-        R"({"data":{"updateCartProductsAndReturn":{"totalProducts":9}}})", R"({"data":{"updateCartProductsAndReturn":{"totalProducts":8}}})",
-        R"({"data":{"updateCartProductsAndReturn":{"totalProducts":8,"warningData":{"title":"t","message":"m","buttons":[]}}}})",
+        R"({"data":{"updateCartProductsAndReturn":{"carts":[],"totalProducts":9}}})", R"({"data":{"updateCartProductsAndReturn":{"carts":[],"totalProducts":8}}})",
+        R"({"data":{"updateCartProductsAndReturn":{"carts":[],"totalProducts":8,"warningData":{"title":"t","message":"m","buttons":[]}}}})",
         VirazEdad::NetworkError::unableToComplete});
     scene.interactor = std::make_shared<AutocompleteInteractor>(nullptr, nullptr, std::make_shared<UpdateBasketProductWorker>(nullptr, scene.updates),
                                                                 scene.presenter, 202418);
