@@ -28,10 +28,16 @@
 #include <sdk/foundation/UserDefaults.h>
 
 #include "features/calendar/attendance/ZVAssistanceScenes.h"
+#include "features/menu/ZVSideMenu.h"
+#include "features/profile/profile/ZVProfileHeaderUseCases.h"
+#include "features/profile/profile/ZVProfileV2Container.h"
+#include "features/profile/settings/ZVDataDeletionLauncher.h"
+#include "features/profile/terms/ZVSignInScreens.h"
 #include "features/calendar/attendance/ZVAssistanceViewController.h"
 #include "features/calendar/attendance/ZVWorkshopDetailViewController.h"
 #include "features/calendar/calendar/ZVCalendarViewController.h"
 #include "features/calendar/recycling/ZVRecyclingViewController.h"
+#include "features/campaigns/ZVAwardListViewController.h"
 #include "features/campaigns/ZVCampaignsScenes.h"
 #include "features/growth/ZVGrowthScenes.h"
 #include "features/indicators/ZVIndicatorsScenes.h"
@@ -43,6 +49,11 @@
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuWiring.h"
 #include "features/menu/ZVOptionType.h"
+#include "features/team/ZVTeamEnvironment.h"
+#include "features/team/coresponsible/ZVCoResponsibleViewController.h"
+#include "features/team/ZVTeamScenes.h"
+#include "features/team/reports/ZVReportsViewController.h"
+#include "features/team/reports/ZVReportsViewModel.h"
 #include "features/menu/ZVSideMenuHomeSource.h"
 #include "features/orders/ZVOrderDetailViewController.h"
 #include "features/orders/ZVOrderItemsViewController.h"
@@ -97,6 +108,8 @@
 #include "platform/uikit/MenuNavigation.h"
 #include "features/content/ZVContentEnvironment.h"
 #include "features/content/ZVContentScenes.h"
+#include "features/content/pages/ZVPageViewController.h"
+#include "features/content/pages/ZVPageViewModel.h"
 #include "features/content/shareables/ZVShareableViewController.h"
 #include "features/content/shareables/ZVShareableDetailViewController.h"
 #include "platform/rest/clients/ZVRestSettings.h"
@@ -464,6 +477,22 @@ void wireFrameworks() {
             training->configure(ZVTrainingMenuItem{item ? item->title : std::string()}, nullptr);
             screen = training;
         }
+        if (key == "coResponsible") {
+            // The indicators option with the co-responsible choice on: whose indicators first,
+            // then the indicators, once the screen is gone.
+            auto choice = ZVViewController::instantiate<ZVCoResponsibleViewController>();
+            if (!choice) choice = std::make_shared<ZVCoResponsibleViewController>();
+            choice->baseViewModel = std::make_shared<ZVCoResponsibleViewModel>();
+            std::weak_ptr<ZVCoResponsibleViewController> weak = choice;
+            choice->onCoResponsibleSelected = [weak](bool proceed) {
+                auto self = weak.lock();
+                auto navigation = self ? self->navigationController() : nullptr;
+                if (!navigation) return;
+                navigation->popViewController(true);
+                if (proceed) navigation->pushViewController(sdk::Storyboard("Menu").instantiateViewController("metrics"), true);
+            };
+            screen = choice;
+        }
         if (screen && item && (key == "growth" || key == "wellness")) screen->setTitle(item->title);
         return screen;
     };
@@ -534,6 +563,16 @@ void wireFrameworks() {
     registerGrowthScenes();
     // The awards area (campaigns, recognitions, highlighted wall) by the menu's recognition option.
     registerCampaignsScenes();
+    // A recognition's report is the team area's reports screen on that report; a campaign's "see
+    // more" is the content area's page of that document.
+    ZVAwardRoutes::reportScreen() = [](const std::string& reportId) -> std::shared_ptr<sdk::ViewController> {
+        auto screen = ZVViewController::instantiate<ZVReportsViewController>();
+        if (screen) screen->baseViewModel = ZVReportsViewModel::make(reportId);
+        return screen;
+    };
+    ZVAwardRoutes::pageScreen() = [](const std::string& pageId) -> std::shared_ptr<sdk::ViewController> {
+        return ZVPageViewController::make(ZVPageViewModel::make(pageId));
+    };
     // The home's bell opens the inbox over the gateway's notifications; a debt opens the bills
     // payment once its area registers that screen, an order notification the order's detail.
     auto& inbox = ZVInboxEnvironment::shared();
@@ -550,77 +589,55 @@ void wireFrameworks() {
     });
     ZorudedeViewController::openDataDeletion() = [](const std::shared_ptr<sdk::NavigationController>& from,
                                                     const std::shared_ptr<sdk::ViewController>& root) {
-        ConsentraWrapper::open(from, root);
+        profile::ZVDataDeletionLauncher::open(from, root);
     };
 }
 
-// HOOK (profile feature): the profile screen is not part of the application yet. Until that
-// feature registers its own "Menu"/"profile" scene in place of this one, the menu's profile entry
-// opens this page: the personal data of the embedded screens and the password change of the
-// sign-in area.
-class ProfilePendingViewController final : public Zadovov::ZVViewController {
+// The profile area: its container opens from the menu's "profile" option, and opens the personal
+// data of the embedded screens and the password change of the sign-in area.
+// The side menu's profile header over the profile area's use cases.
+class ProfileHeaderUseCase final : public Zadovov::GetProfileUseCaseProtocol {
 public:
-    static constexpr std::string_view identifier = "profile.pending";
-    static constexpr std::string_view changePasswordIdentifier = "profile.changePassword";
-    static constexpr std::string_view personalDataIdentifier = "profile.personalData";
-    void viewDidLoad() override {
-        ZVViewController::viewDidLoad();
-        view()->accessibilityIdentifier = std::string(identifier);
-        const auto title = Zadovov::localizedForStoredCountry("menu.profile");
-        setTitle(title == "menu.profile" ? std::string("Mi perfil") : title);
-        const double width = view()->bounds().width() > 0 ? view()->bounds().width() : 375;
-        auto change = sdk::Button::make();
-        change->accessibilityIdentifier = std::string(changePasswordIdentifier);
-        const auto changeTitle = Zadovov::localizedForStoredCountry("profile.change_password");
-        change->setTitle(changeTitle == "profile.change_password" ? std::string("Cambiar contraseña") : changeTitle);
-        change->setFrame(sdk::Rect(16, 176, width - 32, 44));
-        std::weak_ptr<ProfilePendingViewController> weak =
-            std::static_pointer_cast<ProfilePendingViewController>(shared_from_this());
-        change->addAction(
-            [weak](sdk::Control&) {
-                auto self = weak.lock();
-                auto navigation = self ? self->navigationController() : nullptr;
-                if (!navigation) return;
-                auto model = std::make_shared<Zadovov::ZVChangePasswordViewModel>(Zadovov::ZVService::shared());
-                navigation->pushViewController(std::make_shared<Zadovov::ZVChangePasswordViewController>(model), true);
-            },
-            sdk::ControlEvent::touchUpInside);
-        view()->addSubview(change);
+    VizMenu::VizMenuUserInfo execute() override { return useCase_.execute(); }
 
-        auto data = sdk::Button::make();
-        data->accessibilityIdentifier = std::string(personalDataIdentifier);
-        const auto dataTitle = Zadovov::localizedForStoredCountry("profile.personal_data");
-        data->setTitle(dataTitle == "profile.personal_data" ? std::string("Mis datos") : dataTitle);
-        data->setFrame(sdk::Rect(16, 120, width - 32, 44));
-        data->addAction(
-            [weak](sdk::Control&) {
-                auto self = weak.lock();
-                auto navigation = self ? self->navigationController() : nullptr;
-                if (navigation) navigation->pushViewController(makePersonalDataScreen(), true);
-            },
-            sdk::ControlEvent::touchUpInside);
-        view()->addSubview(data);
+private:
+    Zadovov::profile::GetProfileUseCase useCase_;
+};
+class ProfileHeaderDataUseCase final : public Zadovov::GetProfileDataUseCaseProtocol {
+public:
+    void load(std::function<void()> completion) override { useCase_->execute(std::move(completion)); }
+    VizProfile::ProfileConfiguration profileConfiguration() override { return useCase_->makeProfileConfiguration().configuration; }
+    VizProfile::VizProfileRequest profileRequest() override { return useCase_->makeProfileConfiguration().request; }
+    bool impersonatedMyself() override { return useCase_->makeProfileConfiguration().impersonatedMyself; }
 
-        // The personal QR, the content area's scene.
-        auto qr = sdk::Button::make();
-        qr->accessibilityIdentifier = "profile.qr";
-        const auto qrTitle = Zadovov::localizedForStoredCountry("QRGenerator.title");
-        qr->setTitle(qrTitle == "QRGenerator.title" ? std::string("Mi código QR") : qrTitle);
-        qr->setFrame(sdk::Rect(16, 232, width - 32, 44));
-        qr->addAction(
-            [weak](sdk::Control&) {
-                auto self = weak.lock();
-                auto navigation = self ? self->navigationController() : nullptr;
-                if (!navigation || !sdk::Storyboard::hasScene("QRGenerator", "ZVQRGeneratorViewController")) return;
-                navigation->pushViewController(sdk::Storyboard{"QRGenerator"}.instantiateViewController("ZVQRGeneratorViewController"), true);
-            },
-            sdk::ControlEvent::touchUpInside);
-        view()->addSubview(qr);
-    }
+private:
+    std::shared_ptr<Zadovov::profile::GetProfileDataUseCase> useCase_ = std::make_shared<Zadovov::profile::GetProfileDataUseCase>();
 };
 
-void wireProfileFallback() {
-    sdk::Storyboard::registerFactory("Menu", "profile", [] { return std::make_shared<ProfilePendingViewController>(); });
+void wireProfile() {
+    auto& header = Zadovov::ZVProfileHeaderUseCases::shared();
+    header.makeProfile = [] { return std::make_shared<ProfileHeaderUseCase>(); };
+    header.makeProfileData = [] { return std::make_shared<ProfileHeaderDataUseCase>(); };
+    auto& hooks = Zadovov::profile::ZVProfileHooks::shared();
+    hooks.makePersonalData = [] { return makePersonalDataScreen(); };
+    hooks.makeChangePassword = []() -> std::shared_ptr<sdk::ViewController> {
+        auto model = std::make_shared<Zadovov::ZVChangePasswordViewModel>(Zadovov::ZVService::shared());
+        return std::make_shared<Zadovov::ZVChangePasswordViewController>(model);
+    };
+    // The profile page's rows open the areas' screens by their menu options (the signed-in
+    // consultant's own), and the personal QR code once the content area registers it.
+    auto menuScene = [](const char* option) -> std::shared_ptr<sdk::ViewController> {
+        if (!sdk::Storyboard::hasScene("Menu", option)) return nullptr;
+        return sdk::Storyboard("Menu").instantiateViewController(option);
+    };
+    hooks.makeOrders = [menuScene](const Zadovov::ZVUser&) { return menuScene("orders"); };
+    hooks.makeIndicators = [menuScene](const Zadovov::ZVUser&, bool) { return menuScene("metrics"); };
+    hooks.makeBills = [menuScene](const Zadovov::ZVUser&) { return menuScene("accounts"); };
+    hooks.makeMyQR = []() -> std::shared_ptr<sdk::ViewController> {
+        if (!sdk::Storyboard::hasScene("QRGenerator", "ZVQRGeneratorViewController")) return nullptr;
+        return sdk::Storyboard("QRGenerator").instantiateViewController("ZVQRGeneratorViewController");
+    };
+    Zadovov::profile::registerProfileScenes();
 }
 
 // The menu's stored entry as the tab containers read it.
@@ -695,6 +712,25 @@ int main(int argc, char** argv) {
         };
         return deps;
     });
+    // The leader's group by the menu's "group" option; its search is an analytics event.
+    Zadovov::registerTeamScenes();
+    // The menu's options as the report links name them.
+    Zadovov::ZVTeamEnvironment::shared().isNativeOption = [](const std::string& text) {
+        return Zadovov::nativeOption::fromRawValue(text).has_value();
+    };
+    Zadovov::ZVTeamEnvironment::shared().isStandardWebview = [](const std::string& text) {
+        return Zadovov::standardWebview::fromRawValue(text).has_value();
+    };
+    // A member of the leader's group opens the profile container on her own record.
+    Zadovov::ZVTeamEnvironment::shared().makeProfile = [](const Zadovov::ZVUser& user,
+                                                          const std::string& type) -> std::shared_ptr<sdk::ViewController> {
+        return std::make_shared<Zadovov::profile::ZVProfileV2ContainerViewController>(
+            std::make_shared<Zadovov::profile::ZVProfileV2ContainerViewModel>(user, type));
+    };
+    Zadovov::ZVTeamEnvironment::shared().sendEvent = [](const std::string& category, const std::string& action,
+                                                        const std::string& label) {
+        Zadovov::ZVAnalyticsCoordinator::shared().sendEvent(category, action, label);
+    };
     Zadovov::registerOrderTracingScenes();
     Zadovov::registerOrderDetailScenes();
     // The showcase opens the consultant's cart through the cart router.
@@ -713,8 +749,8 @@ int main(int argc, char** argv) {
     wireFrameworks();
     wirePushUserRegistration();
     wireChat();
-    // After the frameworks: the profile page stands in front of their personal data screen.
-    wireProfileFallback();
+    // After the frameworks: the profile container stands in front of their personal data screen.
+    wireProfile();
     const std::string principal(Zadovov::ZVPrincipalDelegate::className);
     sdk::Application::registerDelegateClass(principal, [] {
         // The session service becomes the shell's shared service before the launch runs.
@@ -722,7 +758,10 @@ int main(int argc, char** argv) {
         Zadovov::registerImpersonation();
         Zadovov::registerClassicLoginScenes();
         Zadovov::ZVLaunchHooks hooks;
-        hooks.loginFlowFactory = Zadovov::makeLoginFlowFactory();
+        // The sign-in road's legal screens of the profile area: the login screen's terms, selling
+        // guidelines and digital signature, and the loading gate's terms and pending agreements.
+        auto signInScreens = std::make_shared<Zadovov::profile::ZVSignInScreens>();
+        hooks.loginFlowFactory = Zadovov::makeLoginFlowFactory(signInScreens);
         // A consultant who signed in before goes straight to her home: the stored session is
         // taken up again and the home's user configuration follows the stored user.
         hooks.restoreSession = [] {
@@ -751,18 +790,14 @@ int main(int argc, char** argv) {
         };
         // The side menu's environment from the bundle's "ENVIRONMENT"; an unknown one keeps its default.
         hooks.configureMenuEnvironment = [] { Zadovov::VizMenuWrapper::configureEnvironment(); };
-        hooks.configureDataDeletion = [] {
-            using E = Zadovov::ZVFrameworkEnvironment;
-            const auto environment = Zadovov::frameworkEnvironment(Zadovov::AppEnvironmentConfig::environment());
-            Consentra::ConsentraConfig::shared().configure(environment == E::prd   ? Consentra::Environment::prd()
-                                                           : environment == E::hml ? Consentra::Environment::hml()
-                                                                                   : Consentra::Environment::dev());
-        };
+        hooks.configureDataDeletion = [] { Zadovov::profile::ZVDataDeletionLauncher::configure(); };
         // The menu cache opens on a background queue while the launch goes on.
         hooks.configureServices.push_back([] { Zadovov::prepareMenuStore(); });
-        hooks.configureServices.push_back([] {
+        hooks.configureServices.push_back([signInScreens] {
             Zadovov::ZQLoadingConditionDependencies gate = Zadovov::loadingGateDependencies();
             gate.graphQLProtocol = std::make_shared<LoginUserLoading>();
+            gate.screens = signInScreens;
+            gate.termsViewModel = signInScreens;
             Zadovov::setLoadingGateDependencies(std::move(gate));
             Zadovov::ZVTabBarEnvironment tabs = Zadovov::tabBarEnvironment();
             tabs.tagType = tabTag;

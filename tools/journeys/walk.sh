@@ -48,7 +48,12 @@ export ZV_INFO_SSO_LOGIN_URL="${ZV_INFO_SSO_LOGIN_URL:-$backend/}"
 export ZV_INFO_COGNITO_SSO_LOGIN_URL="${ZV_INFO_COGNITO_SSO_LOGIN_URL:-$backend/cognito}"
 export ZV_INFO_DOLM_TOKEN_URL="${ZV_INFO_DOLM_TOKEN_URL:-$backend/api/token}"
 export ZV_INFO_DROV_APPLICATION_ENDPOINT="${ZV_INFO_DROV_APPLICATION_ENDPOINT:-$backend/push/}"
-export ZV_INFO_DIGITAL_FIRM_URL="${ZV_INFO_DIGITAL_FIRM_URL:-$backend/digital-firm}"
+export ZV_INFO_DIGITAL_FIRM_URL="${ZV_INFO_DIGITAL_FIRM_URL:-$backend}"
+export ZV_INFO_DIGITAL_FIRM_API_KEY="${ZV_INFO_DIGITAL_FIRM_API_KEY:-local-digital-firm-token}"
+export ZV_INFO_AGREEMENTS_URL_HML="${ZV_INFO_AGREEMENTS_URL_HML:-$backend}"
+export ZV_INFO_AGREEMENTS_URL_PRD="${ZV_INFO_AGREEMENTS_URL_PRD:-$backend}"
+export ZV_INFO_AGREEMENTS_API_KEY_HML="${ZV_INFO_AGREEMENTS_API_KEY_HML:-local-agreements-key-0000-000000000000}"
+export ZV_INFO_AGREEMENTS_API_KEY_PRD="${ZV_INFO_AGREEMENTS_API_KEY_PRD:-local-agreements-key-0000-000000000000}"
 export ZV_INFO_ORDER_WEB_URL="${ZV_INFO_ORDER_WEB_URL:-$backend/orders-web}"
 export ZV_INFO_ROVADA_VIDEO_HOST_URL="${ZV_INFO_ROVADA_VIDEO_HOST_URL:-$backend/video-host}"
 # The addresses of the environment file, for every country.
@@ -90,6 +95,10 @@ export ZV_INFO_NOTEBOOK_HOST_DEV="${ZV_INFO_NOTEBOOK_HOST_DEV:-${backend#http://
 export ZV_INFO_LGPD_SERVICE_HOST_DEV="${ZV_INFO_LGPD_SERVICE_HOST_DEV:-$backend}"
 export ZV_INFO_LGPD_TOKEN_HOST_DEV="${ZV_INFO_LGPD_TOKEN_HOST_DEV:-$backend}"
 export ZV_INFO_LGPD_TOKEN_CREDENTIAL_DEV="${ZV_INFO_LGPD_TOKEN_CREDENTIAL_DEV:-Basic am91cm5leTp3YWxr}"
+# The bundle's "HML" runs the deletion flow against the homologation hosts.
+export ZV_INFO_LGPD_SERVICE_HOST_HML="${ZV_INFO_LGPD_SERVICE_HOST_HML:-$backend}"
+export ZV_INFO_LGPD_TOKEN_HOST_HML="${ZV_INFO_LGPD_TOKEN_HOST_HML:-$backend}"
+export ZV_INFO_LGPD_TOKEN_CREDENTIAL_HML="${ZV_INFO_LGPD_TOKEN_CREDENTIAL_HML:-Basic am91cm5leTp3YWxr}"
 # The notebook signs its consultant token with a key the deployment supplies.
 export ZV_INFO_NOTEBOOK_SIGNING_KEY="${ZV_INFO_NOTEBOOK_SIGNING_KEY:-journey-notebook-signing-key}"
 # The commercial back end's system account, as its local stand-in knows it.

@@ -415,9 +415,20 @@ void VizMenuViewController::embedMenu() {
 
 // MARK: Coordinator
 
+ZVProfileHeaderUseCases& ZVProfileHeaderUseCases::shared() {
+    static ZVProfileHeaderUseCases useCases;
+    return useCases;
+}
+
 MenuCoordinator::MenuCoordinator(std::weak_ptr<sdk::NavigationController> navigationController_)
     : navigationController(std::move(navigationController_)),
-      menuActions(std::make_shared<MenuActions>(navigationController)) {}
+      menuActions(std::make_shared<MenuActions>(navigationController)) {
+    const auto& provided = ZVProfileHeaderUseCases::shared();
+    if (provided.makeProfile)
+        if (auto useCase = provided.makeProfile()) getProfileUseCase = std::move(useCase);
+    if (provided.makeProfileData)
+        if (auto useCase = provided.makeProfileData()) getProfileDataUseCase = std::move(useCase);
+}
 
 void MenuCoordinator::start() {
     std::weak_ptr<MenuActions> actions = menuActions;

@@ -168,6 +168,14 @@ public:
     bool impersonatedMyself() override { return false; }
 };
 
+// The use cases a new menu coordinator starts with when the executable provides them (the
+// profile area's); the placeholders above otherwise.
+struct ZVProfileHeaderUseCases {
+    std::function<std::shared_ptr<GetProfileUseCaseProtocol>()> makeProfile;
+    std::function<std::shared_ptr<GetProfileDataUseCaseProtocol>()> makeProfileData;
+    static ZVProfileHeaderUseCases& shared();
+};
+
 class VizMenuPresenterDelegate {
 public:
     virtual ~VizMenuPresenterDelegate() = default;

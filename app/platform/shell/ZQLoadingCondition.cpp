@@ -119,6 +119,8 @@ void ZQLoadingConditionViewModel::termsAccepted(const ZVLoadedUser& user) {
     });
 }
 
+void ZQLoadingConditionViewModel::termsSkipped(const ZVLoadedUser& user) { decideAfterTerms(user, true); }
+
 void ZQLoadingConditionViewModel::agreementsAccepted() {
     if (loggedUser) saveLoggedUserAndLoadGrowth(*loggedUser);
 }
@@ -234,14 +236,19 @@ void ZQLoadingConditionViewController::bindViewModel() {
         const auto& screens = self->viewModel_->dependencies().screens;
         if (!screens) return;
         std::weak_ptr<ZQLoadingConditionViewController> inner = self;
-        auto terms = screens->makeTermsAndConditions(user, [inner, user] {
-            auto me = inner.lock();
-            if (!me) return;
-            std::weak_ptr<ZQLoadingConditionViewController> again = me;
-            me->dismiss(true, [again, user] {
-                if (auto gate = again.lock()) gate->viewModel_->termsAccepted(user);
+        auto terms = screens->makeTermsAndConditions(
+            user,
+            [inner, user] {
+                auto me = inner.lock();
+                if (!me) return;
+                std::weak_ptr<ZQLoadingConditionViewController> again = me;
+                me->dismiss(true, [again, user] {
+                    if (auto gate = again.lock()) gate->viewModel_->termsAccepted(user);
+                });
+            },
+            [inner, user] {
+                if (auto me = inner.lock()) me->viewModel_->termsSkipped(user);
             });
-        });
         if (terms) self->present(terms, true);
     };
     viewModel_->showTerms = [weak] {

@@ -80,6 +80,13 @@ public:
                                                                          std::function<void()> accepted) = 0;
     virtual std::shared_ptr<sdk::ViewController> makeAgreements(const ZVLoadedUser& user,
                                                                 std::function<void()> finished) = 0;
+    // The terms screen that may also close without an acceptance (its text could not be
+    // loaded): `closed` then lets the gate go on without recording one.
+    virtual std::shared_ptr<sdk::ViewController> makeTermsAndConditions(const ZVLoadedUser& user, std::function<void()> accepted,
+                                                                         std::function<void()> closed) {
+        (void)closed;
+        return makeTermsAndConditions(user, std::move(accepted));
+    }
 };
 
 // What the gate is built over; the executable fills in what the areas above the shell provide.
@@ -118,6 +125,8 @@ public:
     void termsAccepted(const ZVLoadedUser& user);
     // The agreements screen ended with her acceptance.
     void agreementsAccepted();
+    // The terms screen closed without an acceptance: the gate goes on as far as it can.
+    void termsSkipped(const ZVLoadedUser& user);
     // After the configuration: the country event, then the version check and the hand-over.
     void finishLogin(const ZVLoadedUser& user);
 

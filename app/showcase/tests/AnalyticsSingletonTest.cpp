@@ -171,7 +171,7 @@ TEST_F(AnalyticsTest, AnAbsentAutosuggestRowStillReports) {
 TEST_F(AnalyticsTest, BasketRowsOfTheClassicAndTheUnifiedBasket) {
     VirazEdad::VizSessionManager::shared().setLanguage("es-AR");
     BasketProduct product{1234, std::string(120, 'a'), ProductBrand::dizuvev, 2, BasketProductPrice{"$ 4.590,00", "$ 3.672,50"},
-                          StockStatus::low};
+                          StockStatus::low, "line-1", std::nullopt, 0};
     analytics_.logAddToCartFromBasket(product, 3, 1, Analytics::Param::AddProducts::list);
     analytics_.logAddToCartFromBagList(product, 1);
     analytics_.logAddToCartByCode(1234, 5);

@@ -539,16 +539,58 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
         }
         case Step::Kind::scroll: {
             // A finger drags the nearest list holding the target until the target stands in its
-            // middle, never past the list's ends.
+            // middle, never past the list's ends. A row the list has not made yet (a table makes
+            // the rows it shows) is looked for as a person does: each list on the screen is
+            // dragged a screenful at a time, down to its end and then up to its top, until the
+            // row shows; a list that does not have it goes back to where it was.
             if (w) layOut(*w);
+            auto holding = [&](const std::shared_ptr<View>& within, std::shared_ptr<ScrollView>& list) -> std::shared_ptr<View> {
+                for (const auto& v : findAll(within, step.target)) {
+                    for (auto s = v->superview(); s && !list; s = s->superview())
+                        if (auto sv = std::dynamic_pointer_cast<ScrollView>(s); sv && sv->isScrollEnabled && !sv->isHidden()) list = sv;
+                    if (list) return v;
+                }
+                return nullptr;
+            };
             std::shared_ptr<ScrollView> list;
-            std::shared_ptr<View> found;
-            for (const auto& v : findAll(root, step.target)) {
-                for (auto s = v->superview(); s && !list; s = s->superview())
-                    if (auto sv = std::dynamic_pointer_cast<ScrollView>(s); sv && sv->isScrollEnabled && !sv->isHidden()) list = sv;
-                if (list) {
-                    found = v;
-                    break;
+            std::shared_ptr<View> found = holding(root, list);
+            if (!found && w) {
+                std::vector<std::shared_ptr<ScrollView>> lists;
+                for (const auto& v : finder::findAll(root, [](const View& v) {
+                         const auto* sv = dynamic_cast<const ScrollView*>(&v);
+                         return sv && sv->isScrollEnabled && !sv->isHidden();
+                     }))
+                    if (onScreen(v)) lists.push_back(std::static_pointer_cast<ScrollView>(v));
+                for (const auto& candidate : lists) {
+                    const Point start = candidate->contentOffset();
+                    // Down to the list's end, then up from where it was to its top.
+                    for (const double direction : {1.0, -1.0}) {
+                        if (direction < 0) {
+                            candidate->simulateDrag(start);
+                            pump(0);
+                            layOut(*w);
+                        }
+                        for (int page = 0; page < 200 && !found; ++page) {
+                            const Rect visible = candidate->bounds();
+                            const double top = -candidate->contentInset.top;
+                            const double bottom =
+                                std::max(top, candidate->contentSize().height + candidate->contentInset.bottom - visible.height());
+                            const double y = candidate->contentOffset().y;
+                            const double next = std::clamp(y + direction * visible.height() * 0.8, top, bottom);
+                            if (direction > 0 ? next <= y : next >= y) break;
+                            candidate->simulateDrag(Point{candidate->contentOffset().x, next});
+                            pump(0);
+                            layOut(*w);
+                            list.reset();
+                            found = holding(candidate, list);
+                        }
+                        if (found) break;
+                    }
+                    if (found) break;
+                    // Not in this list: it goes back to where it was.
+                    candidate->simulateDrag(start);
+                    pump(0);
+                    layOut(*w);
                 }
             }
             if (!found) {

@@ -21,6 +21,7 @@
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/Lists.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/Window.h>
@@ -524,6 +525,56 @@ TEST(JourneyRunner, ScrollDragsTheListHoldingTheTargetIntoView) {
         }
         EXPECT_DOUBLE_EQ(list->contentOffset().y, c.offsetY);
         EXPECT_EQ(taps, c.taps);
+    }
+}
+
+// A table makes only the rows it shows: a row further down is found as a person finds it, by
+// dragging the list a screenful at a time until it shows; a row no list has ends the walk.
+TEST(JourneyRunner, ScrollFindsARowTheTableHasNotMadeYet) {
+    sdk::test::ScopedManualClock clock;
+    struct Rows final : sdk::TableViewDataSource {
+        int made = 0;
+        int taps = 0;
+        int numberOfRowsInSection(sdk::TableView&, int) override { return 60; }
+        std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView&, const sdk::IndexPath& path) override {
+            ++made;
+            auto cell = std::make_shared<sdk::TableViewCell>();
+            auto button = sdk::Button::make();
+            button->setTitle("Fila " + std::to_string(path.row));
+            button->setFrame(sdk::Rect{0, 0, 390, 44});
+            if (path.row == 55) button->addAction([this](sdk::Control&) { ++taps; }, sdk::ControlEvent::touchUpInside);
+            cell->contentView()->addSubview(button);
+            return cell;
+        }
+    };
+    struct Case {
+        const char* journey;
+        const char* says;
+        int taps;
+    };
+    const Case cases[] = {
+        {"scroll \"Fila 55\"\ntap \"Fila 55\"\n", nullptr, 1},
+        {"scroll \"Fila 55\"\nscroll \"Fila 2\"\nexpect \"Fila 2\"\nscroll \"Fila 55\"\ntap \"Fila 55\"\n", nullptr, 1},
+        {"scroll \"Fila 99\"\n", "nothing with \"Fila 99\" in a list to scroll", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.journey);
+        SmallApp app;
+        auto screen = app.nav->topViewController();
+        auto rows = std::make_shared<Rows>();
+        auto table = std::make_shared<sdk::TableView>(sdk::Rect{0, 0, 390, 600});
+        table->rowHeight = 44;
+        table->setDataSource(rows);
+        screen->view()->addSubview(table);
+        table->reloadData();
+        table->layoutIfNeeded();
+        ASSERT_LT(rows->made, 60);  // the table makes the rows it shows
+        auto outcome = app.walk(c.journey);
+        EXPECT_EQ(outcome.succeeded, c.says == nullptr) << outcome.message;
+        if (c.says) {
+            EXPECT_NE(outcome.message.find(c.says), std::string::npos) << outcome.message;
+        }
+        EXPECT_EQ(rows->taps, c.taps);
     }
 }
 

@@ -14,6 +14,10 @@
 //                  country), which gives a leader's indicators their section titles
 //   calculator-off the estimated-profit calculator switched off, so a leader's indicators
 //                  begin with her indicator cards
+//   coresponsible  the co-responsible choice switched on for every profile, so a leader's
+//                  indicators option first asks whose indicators to show
+//   signature      the digital signature and the selling-guidelines terms of the sign-in road
+//                  switched on
 #include <httplib.h>
 
 #include <map>
@@ -43,6 +47,8 @@ const std::map<std::string, std::map<std::string, std::string>>& variants() {
            R"([{"name":"Activas","code":1},{"name":"Facturación","code":2},{"name":"Retención","code":3},{"name":"Nuevas","code":4}])"}}},
         {"country-vask", {{"show_ganancia", R"({"is_country_vask":true,"show_ganancia_from_cycle":0})"}}},
         {"calculator-off", {{"app_status_calculator_ios", "disabled"}}},
+        {"coresponsible", {{"coresponsible", R"({"enable":true,"profiles":[]})"}}},
+        {"signature", {{"digital_firm_enabled", "true"}, {"cb_term_ventas_enabled", "true"}}},
     };
     return table;
 }

@@ -144,15 +144,17 @@ void LoginCoordinator::showBrowser(const std::string& url) {
     navigationController_->present(browser, true);
 }
 
-ZVAppCoordinator::LoginFlowFactory makeLoginFlowFactory() {
-    return [](ZVAppCoordinator&) -> std::shared_ptr<ZVLoginFlow> {
+ZVAppCoordinator::LoginFlowFactory makeLoginFlowFactory(std::shared_ptr<LoginGatesPresenter> gates) {
+    return [gates](ZVAppCoordinator&) -> std::shared_ptr<ZVLoginFlow> {
         auto router = ZVRouter::sharedPointer();
         std::function<std::shared_ptr<sdk::Window>()> window = [router]() -> std::shared_ptr<sdk::Window> {
             if (router && router->windowProvider) return router->windowProvider();
             return sdk::Window::keyWindow();
         };
-        return std::make_shared<LoginCoordinator>(std::make_shared<ZVLoginSettingsZodod>(),
-                                                  sdk::NotificationCenter::defaultCenter(), router, window);
+        auto coordinator = std::make_shared<LoginCoordinator>(std::make_shared<ZVLoginSettingsZodod>(),
+                                                              sdk::NotificationCenter::defaultCenter(), router, window);
+        coordinator->gates = gates;
+        return coordinator;
     };
 }
 

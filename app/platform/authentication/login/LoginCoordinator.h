@@ -74,6 +74,7 @@ private:
 };
 
 // What the executable hands the application coordinator: the login module's flow.
-ZVAppCoordinator::LoginFlowFactory makeLoginFlowFactory();
+// `gates`: the screens of the sign-in road the login screens show (none: they are skipped).
+ZVAppCoordinator::LoginFlowFactory makeLoginFlowFactory(std::shared_ptr<LoginGatesPresenter> gates = nullptr);
 
 }  // namespace Zadovov

@@ -31,6 +31,11 @@ public:
     virtual ~LoginGatesPresenter() = default;
     virtual void presentTermsAndConditions(const AppStartup& appStartup, std::function<void()> accepted) = 0;
     virtual void presentSellingGuidelines(const AppStartup& appStartup, std::function<void()> accepted) = 0;
+    // After a successful sign-in with the digital signature switched on: the signature step,
+    // which ends in `finished` whatever happens. Without a step of its own it ends at once.
+    virtual void presentDigitalSignature(std::function<void()> finished) {
+        if (finished) finished();
+    }
 };
 
 class LoginViewModel : public std::enable_shared_from_this<LoginViewModel> {

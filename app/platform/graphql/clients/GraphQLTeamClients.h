@@ -11,6 +11,7 @@
 #include "platform/graphql/catalogue/GraphQLEnumerations.h"
 #include "platform/graphql/clients/GraphQLNotificationsClient.h"
 #include "platform/graphql/clients/GraphQLProtocol.h"
+#include "platform/uikit/filters/ZVFilterKinds.h"
 
 namespace Zadovov {
 
@@ -49,8 +50,6 @@ struct ZVReportDetailFilter {
     bool isSelected = false, isDisabled = false;
     bool operator==(const ZVReportDetailFilter&) const = default;
 };
-enum class ZVFilterCellType { singleOption, multipleOption };
-enum class ZVFilterScreen { indicators, other };
 struct ZVReportFilter {
     std::string name;
     ZVFilterCellType cellType = ZVFilterCellType::singleOption;

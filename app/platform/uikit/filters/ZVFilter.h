@@ -14,9 +14,10 @@
 #include <sdk/docdb/FieldValue.h>
 #include <sdk/foundation/Date.h>
 
+#include "platform/uikit/filters/ZVFilterKinds.h"
+
 namespace Zadovov {
 
-enum class ZVFilterCellType { singleOption, multipleOption, switchOption };
 std::string_view rawValue(ZVFilterCellType type);
 std::optional<ZVFilterCellType> filterCellTypeFromRawValue(std::string_view raw);
 
@@ -25,8 +26,6 @@ enum class ZVDefailFilterCellType { timeDay, timeWeek, timeMonth, other };
 std::string_view rawValue(ZVDefailFilterCellType type);
 std::optional<ZVDefailFilterCellType> detailCellTypeFromRawValue(std::string_view raw);
 
-// The list screen a filter belongs to; its raw value names the screen's stored document.
-enum class ZVFilterScreen { group, orders, payments, indicators, installments, campaignsResellers };
 std::string_view rawValue(ZVFilterScreen screen);
 std::optional<ZVFilterScreen> filterScreenFromRawValue(std::string_view raw);
 

@@ -1,0 +1,522 @@
+// ZVHelp.cpp — help articles, the help centre, the article screen and the contact channels.
+#include "features/profile/help/ZVHelp.h"
+
+#include <charconv>
+
+#include <sdk/analytics/BugReporter.h>
+#include <sdk/foundation/AsciiCase.h>
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/net/URL.h>
+#include <sdk/system/URLOpener.h>
+#include <sdk/ui/Alerts.h>
+#include <sdk/ui/Constraints.h>
+#include <sdk/ui/ImageLoader.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
+
+#include "features/profile/ZVProfileText.h"
+#include "platform/rest/encoding/ZVEndpoint.h"
+#include "platform/shell/ZVCountryType.h"
+#include "platform/shell/ZVPersistencyCoordinator.h"
+#include "platform/shell/ZVProfileType.h"
+
+namespace Zadovov::profile {
+namespace zv_help {
+namespace {
+
+constexpr std::array<std::pair<ZVHelpArticleCategory, std::string_view>, 5> kCategories{{
+    {ZVHelpArticleCategory::general, "General"},
+    {ZVHelpArticleCategory::newOrder, "Nuevo Pedido"},
+    {ZVHelpArticleCategory::orders, "Pedidos"},
+    {ZVHelpArticleCategory::login, "Login"},
+    {ZVHelpArticleCategory::payments, "Pagos"},
+}};
+
+std::optional<std::string> text(const nlohmann::json& object, const char* key) {
+    if (!object.is_object()) return std::nullopt;
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
+const nlohmann::json* member(const nlohmann::json& object, const char* key) {
+    if (!object.is_object()) return nullptr;
+    auto it = object.find(key);
+    return it == object.end() || it->is_null() ? nullptr : &*it;
+}
+
+std::shared_ptr<sdk::Label> rowLabel(const std::string& text, sdk::Font font, sdk::Color color) {
+    auto l = sdk::View::make<sdk::Label>();
+    l->setText(text);
+    l->font = font;
+    l->textColor = color;
+    l->numberOfLines = 0;
+    l->translatesAutoresizingMaskIntoConstraints = false;
+    return l;
+}
+
+// Lays views one under the other in `list`, each pinned to its sides with the given insets.
+struct Column {
+    std::shared_ptr<sdk::View> list;
+    std::vector<std::shared_ptr<sdk::Constraint>> constraints{};
+    std::shared_ptr<sdk::View> above{};
+    void add(const std::shared_ptr<sdk::View>& v, double gap, double inset, std::optional<double> height = std::nullopt) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
+        list->addSubview(v);
+        constraints.push_back(v->leadingAnchor().constraintEqualTo(list->leadingAnchor(), inset));
+        constraints.push_back(v->trailingAnchor().constraintEqualTo(list->trailingAnchor(), -inset));
+        constraints.push_back(above ? v->topAnchor().constraintEqualTo(above->bottomAnchor(), gap)
+                                    : v->topAnchor().constraintEqualTo(list->topAnchor(), gap));
+        if (height) constraints.push_back(v->heightAnchor().constraintEqualToConstant(*height));
+        above = v;
+    }
+    void finish() {
+        if (above) constraints.push_back(list->bottomAnchor().constraintEqualTo(above->bottomAnchor()));
+        sdk::Constraint::activate(constraints);
+    }
+};
+
+std::shared_ptr<sdk::View> makeList(const std::shared_ptr<sdk::View>& root) {
+    auto list = sdk::View::make<sdk::View>();
+    list->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(list);
+    sdk::Constraint::activate({
+        list->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor(), 8),
+        list->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        list->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+    });
+    return list;
+}
+
+}  // namespace
+}  // namespace zv_help
+
+std::string_view helpArticleCategory::rawValue(ZVHelpArticleCategory category) {
+    for (const auto& [c, raw] : zv_help::kCategories)
+        if (c == category) return raw;
+    return "General";
+}
+
+std::optional<ZVHelpArticleCategory> helpArticleCategory::fromRawValue(std::string_view raw) {
+    for (const auto& [c, text] : zv_help::kCategories)
+        if (text == raw) return c;
+    return std::nullopt;
+}
+
+std::vector<ZVHelpArticle> ZVHelpArticleBuilder::build(const std::optional<nlohmann::json>& reply) {
+    using namespace zv_help;
+    std::vector<ZVHelpArticle> out;
+    if (!reply) return out;
+    const auto* results = member(*reply, "results");
+    if (!results || !results->is_array()) return out;
+    for (const auto& result : *results) {
+        ZVHelpArticle article;
+        article.category = ZVHelpArticleCategory::general;
+        if (const auto* data = member(result, "data"); data && data->is_object()) {
+            if (const auto* title = member(*data, "title"); title && title->is_array() && !title->empty())
+                article.title = text(title->front(), "text");
+            if (const auto* body = member(*data, "body"); body && body->is_array())
+                for (const auto& block : *body) article.text.push_back(text(block, "text").value_or(""));
+            if (const auto* image = member(*data, "image")) article.imageURL = text(*image, "url").value_or("");
+            if (auto category = text(*data, "category"))
+                article.category = helpArticleCategory::fromRawValue(*category).value_or(ZVHelpArticleCategory::general);
+        }
+        out.push_back(std::move(article));
+    }
+    return out;
+}
+
+std::string helpRoleTitle(const std::optional<std::string>& storedProfile) {
+    const auto profile = storedProfile ? profileType::fromRawValue(sdk::ascii::uppercased(*storedProfile)) : std::nullopt;
+    if (!profile) return "Todos";
+    switch (*profile) {
+        case ZVProfileType::ZK: return "Consultores";
+        case ZVProfileType::ZKO:
+        case ZVProfileType::LNN:
+        case ZVProfileType::LIDER: return "Líderes";
+        case ZVProfileType::SV:
+        case ZVProfileType::GR: return "Fuerza de Ventas";
+        case ZVProfileType::GV:
+        case ZVProfileType::DV: return "Gerente de Ventas";
+        default: return "Todos";
+    }
+}
+
+ZVHelpViewModel::ZVHelpViewModel(std::string title, std::shared_ptr<ZVContentDocumentsProtocol> documents)
+    : menuTitle(std::move(title)),
+      storedProfile([] { return ZVPersistencyCoordinator::string(ZVPersistencyKey::profile); }),
+      countryCode([] { return std::string(countryType::code(countryType::current())); }),
+      documents_(documents ? std::move(documents) : ZVContentDocuments::shared()) {}
+
+void ZVHelpViewModel::loadArticles() {
+    std::weak_ptr<ZVHelpViewModel> weak = weak_from_this();
+    documents_->fetchMasterRef([weak](std::optional<std::string> ref, bool) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!ref) {
+            if (self->onArticlesDidFail) self->onArticlesDidFail();
+            return;
+        }
+        self->searchArticles(*ref);
+    });
+}
+
+void ZVHelpViewModel::searchArticles(const std::string& masterRef) {
+    const nlohmann::json parameters = {{"masterRef", masterRef},
+                                       {"role", helpRoleTitle(storedProfile ? storedProfile() : std::nullopt)},
+                                       {"country", countryCode ? countryCode() : std::string()},
+                                       {"ranks", "Todos"},
+                                       {"situations", "Todos"}};
+    std::weak_ptr<ZVHelpViewModel> weak = weak_from_this();
+    documents_->searchWithParameters(ZVEndpoint::helpArticlesSearch(), parameters, [weak](std::optional<nlohmann::json> reply) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!reply) {
+            if (self->onArticlesDidFail) self->onArticlesDidFail();
+            return;
+        }
+        for (const auto& article : ZVHelpArticleBuilder::build(reply)) self->add(article);
+        if (self->onArticlesDidLoad) self->onArticlesDidLoad();
+    });
+}
+
+void ZVHelpViewModel::add(const ZVHelpArticle& article) {
+    const auto category = article.category.value_or(ZVHelpArticleCategory::general);
+    for (auto& section : items) {
+        if (section->category() == category) {
+            section->helpArticles.push_back(article);
+            return;
+        }
+    }
+    items.push_back(std::make_shared<ZVHelpArticleViewModelItem>(category, std::vector<ZVHelpArticle>{article}));
+}
+
+void ZVHelpViewModel::selectArticle(std::size_t section, std::size_t row) {
+    if (section >= items.size() || row >= items[section]->helpArticles.size()) return;
+    if (onArticleDidPressed) onArticleDidPressed(items[section]->helpArticles[row]);
+}
+
+std::string ZVHelpDetailViewController::articleText(const ZVHelpArticle& article) {
+    std::string out;
+    for (std::size_t i = 0; i < article.text.size(); ++i) {
+        if (i > 0) out += "\n\n";
+        out += article.text[i];
+    }
+    return out;
+}
+
+void ZVHelpDetailViewController::viewDidLoad() {
+    ZVViewController::viewDidLoad();
+    auto root = view();
+    root->setBackgroundColor(sdk::Color::whiteColor());
+    articleTextView = sdk::View::make<sdk::TextView>();
+    articleTextView->accessibilityIdentifier = std::string(textIdentifier);
+    articleTextView->isEditable = false;
+    articleTextView->font = sdk::Font::systemFont(14);
+    articleTextView->textColor = sdk::Color::hex("#777777");
+    articleImage = sdk::View::make<sdk::ImageView>();
+    articleImage->accessibilityIdentifier = std::string(imageIdentifier);
+    zv_help::Column column{zv_help::makeList(root)};
+    column.add(articleImage, 16, 16, 160.0);
+    column.add(articleTextView, 12, 16, 420.0);
+    column.finish();
+    auto model = viewModel<ZVHelpDetailViewModel>();
+    if (!model) return;
+    setTitle(model->helpArticle.title.value_or(""));
+    articleTextView->setText(articleText(model->helpArticle));
+    auto url = sdk::URL::fromString(model->helpArticle.imageURL);
+    if (model->helpArticle.imageURL.empty() || !url || !url->scheme()) {
+        articleImage->setHidden(true);
+        return;
+    }
+    std::weak_ptr<sdk::ImageView> image = articleImage;
+    sdk::ImageLoader::shared().load(model->helpArticle.imageURL, [image](const sdk::Result<sdk::Image, sdk::Error>& loaded) {
+        if (auto view = image.lock(); view && loaded) view->setImage(loaded.value());
+    });
+}
+
+void ZVHelpDetailViewController::open(const ZVHelpArticle& article, sdk::ViewController& from) {
+    auto navigation = from.navigationController();
+    if (!navigation) return;
+    auto screen = std::make_shared<ZVHelpDetailViewController>();
+    screen->baseViewModel = std::make_shared<ZVHelpDetailViewModel>(article);
+    screen->completion = nullptr;
+    navigation->pushViewController(screen, true);
+}
+
+void ZVHelpViewController::viewDidLoad() {
+    ZVViewController::viewDidLoad();
+    auto root = view();
+    root->accessibilityIdentifier = std::string(identifier);
+    root->setBackgroundColor(sdk::Color::hex("#F8F8F8"));
+    list = zv_help::makeList(root);
+    auto model = helpViewModel();
+    if (model) setTitle(model->menuTitle);
+    startLoading();
+    if (!model) return;
+    std::weak_ptr<ZVHelpViewController> weak = std::static_pointer_cast<ZVHelpViewController>(shared_from_this());
+    model->onArticlesDidLoad = [weak] {
+        sdk::DispatchQueue::main().async([weak] {
+            if (auto self = weak.lock()) self->showArticles();
+        });
+    };
+    model->onArticlesDidFail = [weak] {
+        sdk::DispatchQueue::main().async([weak] {
+            if (auto self = weak.lock()) self->showLoadError();
+        });
+    };
+    model->onArticleDidPressed = [weak](const ZVHelpArticle& article) {
+        if (auto self = weak.lock()) ZVHelpDetailViewController::open(article, *self);
+    };
+    model->loadArticles();
+}
+
+void ZVHelpViewController::showArticles() {
+    stopLoading();
+    const auto old = list->subviews();
+    for (const auto& v : old) v->removeFromSuperview();
+    zv_help::Column column{list};
+    auto model = helpViewModel();
+    for (std::size_t s = 0; s < model->items.size(); ++s) {
+        const auto& section = model->items[s];
+        column.add(zv_help::rowLabel(section->sectionTitle(), sdk::Font::systemFont(13, sdk::Font::Weight::semibold),
+                                     sdk::Color::hex("#777777")),
+                   16, 16);
+        for (std::size_t r = 0; r < section->helpArticles.size(); ++r) {
+            auto row = sdk::Button::make();
+            row->accessibilityIdentifier = "help.row." + std::to_string(s) + "." + std::to_string(r);
+            row->setTitle(section->helpArticles[r].title.value_or(""));
+            row->setTitleColor(sdk::Color::hex("#333333"));
+            row->setBackgroundColor(sdk::Color::whiteColor());
+            std::weak_ptr<ZVHelpViewModel> weakModel = model;
+            row->addAction(
+                [weakModel, s, r](sdk::Control&) {
+                    if (auto m = weakModel.lock()) m->selectArticle(s, r);
+                },
+                sdk::ControlEvent::touchUpInside);
+            column.add(row, 1, 0, 50.0);
+        }
+    }
+    column.finish();
+}
+
+void ZVHelpViewController::showLoadError() {
+    showGeneralError(std::string(loadErrorText));
+    std::weak_ptr<ZVHelpViewController> weak = std::static_pointer_cast<ZVHelpViewController>(shared_from_this());
+    errorView()->onTryAgainDidPressed = [weak] {
+        if (auto self = weak.lock()) self->retryLoad();
+    };
+}
+
+void ZVHelpViewController::retryLoad() {
+    hideGeneralError();
+    startLoading();
+    if (auto model = helpViewModel()) model->loadArticles();
+}
+
+std::vector<ZVContact> ZVContactUsBuilder::build(const std::optional<nlohmann::json>& reply) {
+    using namespace zv_help;
+    std::vector<ZVContact> out;
+    if (!reply) return out;
+    const auto* results = member(*reply, "results");
+    if (!results || !results->is_array() || results->empty()) return out;
+    const auto* data = member(results->front(), "data");
+    if (!data) return out;
+    const auto* body = member(*data, "body");
+    if (!body || !body->is_array()) return out;
+    for (const auto& slice : *body) {
+        ZVContact contact;
+        if (const auto* primary = member(slice, "primary")) {
+            contact.title = text(*primary, "title");
+            contact.footnote = text(*primary, "footnote");
+        }
+        if (const auto* items = member(slice, "items"); items && items->is_array())
+            for (const auto& item : *items)
+                contact.items.push_back({text(item, "phone"), text(item, "action"), text(item, "url"), text(item, "title")});
+        out.push_back(std::move(contact));
+    }
+    return out;
+}
+
+ZVContactViewModel::ZVContactViewModel(std::shared_ptr<ZVContentDocumentsProtocol> documents)
+    : documents_(documents ? std::move(documents) : ZVContentDocuments::shared()) {}
+
+void ZVContactViewModel::loadContactUs() {
+    std::weak_ptr<ZVContactViewModel> weak = weak_from_this();
+    documents_->fetchMasterRef([weak](std::optional<std::string> ref, bool) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!ref) {
+            if (self->onContactUsDidFail) self->onContactUsDidFail();
+            return;
+        }
+        self->fetchContactUs(*ref);
+    });
+}
+
+void ZVContactViewModel::fetchContactUs(const std::string& masterRef) {
+    std::weak_ptr<ZVContactViewModel> weak = weak_from_this();
+    documents_->search(ZVEndpoint::contactUsSearch, masterRef, [weak](std::optional<nlohmann::json> reply) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!reply) {
+            if (self->onContactUsDidFail) self->onContactUsDidFail();
+            return;
+        }
+        self->tableData = ZVContactUsBuilder::build(reply);
+        if (self->onContactUsDidLoad) self->onContactUsDidLoad();
+    });
+}
+
+std::shared_ptr<ZVContactViewModel> ZVContactViewController::contactViewModel() {
+    if (!viewModel_) {
+        viewModel_ = viewModel<ZVContactViewModel>();
+        if (!viewModel_) viewModel_ = std::make_shared<ZVContactViewModel>();
+    }
+    return viewModel_;
+}
+
+bool ZVContactViewController::isWholeNumber(const std::string& text) {
+    if (text.empty()) return false;
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    if (*begin == '+') ++begin;
+    if (begin == end) return false;
+    std::int64_t value = 0;
+    auto [stop, ec] = std::from_chars(begin, end, value);
+    return ec == std::errc() && stop == end;
+}
+
+void ZVContactViewController::viewDidLoad() {
+    ZVViewController::viewDidLoad();
+    auto root = view();
+    root->accessibilityIdentifier = std::string(identifier);
+    root->setBackgroundColor(sdk::Color::hex("#F8F8F8"));
+    list = zv_help::makeList(root);
+    auto model = contactViewModel();
+    std::weak_ptr<ZVContactViewController> weak = std::static_pointer_cast<ZVContactViewController>(shared_from_this());
+    model->onContactUsDidLoad = [weak] {
+        sdk::DispatchQueue::main().async([weak] {
+            if (auto self = weak.lock()) self->showContacts();
+        });
+    };
+    model->onContactUsDidFail = [weak] {
+        sdk::DispatchQueue::main().async([weak] {
+            if (auto self = weak.lock()) self->showLoadError();
+        });
+    };
+    startLoading();
+    model->loadContactUs();
+}
+
+void ZVContactViewController::showContacts() {
+    stopLoading();
+    const auto old = list->subviews();
+    for (const auto& v : old) v->removeFromSuperview();
+    zv_help::Column column{list};
+    const auto& data = contactViewModel()->tableData;
+    for (std::size_t s = 0; s < data.size(); ++s) {
+        if (data[s].title)
+            column.add(zv_help::rowLabel(*data[s].title, sdk::Font::systemFont(13, sdk::Font::Weight::semibold),
+                                         sdk::Color::hex("#777777")),
+                       16, 16);
+        for (std::size_t r = 0; r < data[s].items.size(); ++r) {
+            auto row = sdk::Button::make();
+            row->accessibilityIdentifier = "contact.row." + std::to_string(s) + "." + std::to_string(r);
+            row->setTitle(data[s].items[r].title.value_or(""));
+            row->setTitleColor(sdk::Color::hex("#333333"));
+            row->setBackgroundColor(sdk::Color::whiteColor());
+            const auto item = data[s].items[r];
+            std::weak_ptr<ZVContactViewController> weak =
+                std::static_pointer_cast<ZVContactViewController>(shared_from_this());
+            row->addAction(
+                [weak, item](sdk::Control&) {
+                    if (auto self = weak.lock()) self->performAction(item);
+                },
+                sdk::ControlEvent::touchUpInside);
+            column.add(row, 1, 0, 50.0);
+        }
+        if (data[s].footnote)
+            column.add(zv_help::rowLabel(*data[s].footnote, sdk::Font::systemFont(12), sdk::Color::hex("#777777")), 6, 16);
+    }
+    column.finish();
+}
+
+void ZVContactViewController::showLoadError() {
+    stopLoading();
+    showGeneralError(profileText("error_load_generic"));
+    std::weak_ptr<ZVContactViewController> weak = std::static_pointer_cast<ZVContactViewController>(shared_from_this());
+    errorView()->onTryAgainDidPressed = [weak] {
+        if (auto self = weak.lock()) self->retryLoad();
+    };
+}
+
+void ZVContactViewController::retryLoad() {
+    hideGeneralError();
+    startLoading();
+    contactViewModel()->loadContactUs();
+}
+
+void ZVContactViewController::showActionError() {
+    showGeneralError(profileText("error_load_generic"), std::nullopt, std::nullopt, true, std::string("Volver"));
+    std::weak_ptr<ZVContactViewController> weak = std::static_pointer_cast<ZVContactViewController>(shared_from_this());
+    errorView()->onTryAgainDidPressed = [weak] {
+        if (auto self = weak.lock()) self->hideGeneralError();
+    };
+}
+
+void ZVContactViewController::performAction(const ZVContactItems& item) {
+    if (!item.action) return showActionError();
+    const auto& action = *item.action;
+    if (action == "URL") {
+        auto url = sdk::URL::fromString(item.url.value_or(""));
+        const auto scheme = url && url->scheme() ? sdk::ascii::lowercased(*url->scheme()) : std::string();
+        // The in-app browser shows web addresses only.
+        if (scheme != "http" && scheme != "https") return showActionError();
+        present(std::make_shared<sdk::SafariViewController>(item.url.value_or("")), true);
+        return;
+    }
+    if (action == "Phone") return showPhoneOptions({item.phone.value_or("")});
+    if (action == "Bug" || action == "Idea") {
+        auto& reporter = sdk::analytics::BugReporter::shared();
+        reporter.setEnabledAttachmentTypes(84);
+        reporter.show();
+        return;
+    }
+    showActionError();
+}
+
+void ZVContactViewController::showPhoneOptions(const std::vector<std::string>& phones) {
+    for (const auto& phone : phones)
+        if (!isWholeNumber(phone)) return showActionError();
+    auto sheet = sdk::AlertController::make("", "", sdk::AlertController::Style::actionSheet);
+    for (const auto& phone : phones) {
+        sheet->addAction(sdk::AlertAction::make(phone, sdk::AlertAction::Style::defaultStyle, [phone](sdk::AlertAction&) {
+            std::string digits;
+            for (char c : phone)
+                if (c >= '0' && c <= '9') digits += c;
+            const std::string address = std::string(telephoneScheme) + digits;
+            auto& opener = sdk::URLOpener::shared();
+            if (opener.canOpenURL(address)) opener.open(address);
+        }));
+    }
+    sheet->addAction(sdk::AlertAction::make(profileText("cancel"), sdk::AlertAction::Style::cancel));
+    present(sheet, true);
+}
+
+void registerHelpScenes() {
+    // The article screen is opened with its article by the help centre itself: the other areas'
+    // openers of the "Help" article scene pass no article yet, and keep their own fallback.
+    sdk::Storyboard::registerFactory("Help", "ZVHelpViewController", [] { return std::make_shared<ZVHelpViewController>(); });
+    sdk::Storyboard::registerFactory("Contact", "ZVContactViewController", [] { return std::make_shared<ZVContactViewController>(); });
+    for (const char* option : {"helpCenter", "faqs"}) {
+        sdk::Storyboard::registerFactory("Menu", option, [] {
+            auto screen = std::make_shared<ZVHelpViewController>();
+            screen->baseViewModel = std::make_shared<ZVHelpViewModel>(profileText("more.help"));
+            return screen;
+        });
+    }
+    sdk::Storyboard::registerFactory("Menu", "contactUs", [] { return std::make_shared<ZVContactViewController>(); });
+}
+
+}  // namespace Zadovov::profile

@@ -1,0 +1,192 @@
+// ZVHelp.h — the help articles of the content documents and the screens that show them: the
+// article record and its builder, the categories and their sections, the help centre listing
+// the articles by category, and the article screen.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include <sdk/ui/ImageView.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/TextInput.h>
+
+#include "features/profile/terms/ZVContentDocuments.h"
+#include "platform/uikit/LoadingView.h"
+#include "platform/uikit/ZVErrorView.h"
+#include "platform/uikit/ZVViewController.h"
+#include "platform/uikit/ZVViewModel.h"
+
+namespace Zadovov::profile {
+
+enum class ZVHelpArticleCategory { general, newOrder, orders, login, payments };
+namespace helpArticleCategory {
+std::string_view rawValue(ZVHelpArticleCategory category);
+std::optional<ZVHelpArticleCategory> fromRawValue(std::string_view raw);
+}  // namespace helpArticleCategory
+
+struct ZVHelpArticle {
+    std::optional<std::string> title;
+    std::vector<std::string> text;
+    std::string imageURL;
+    std::optional<ZVHelpArticleCategory> category;
+    bool operator==(const ZVHelpArticle&) const = default;
+};
+
+struct ZVHelpArticleBuilder {
+    // One article a result, in order; never fails.
+    static std::vector<ZVHelpArticle> build(const std::optional<nlohmann::json>& reply);
+};
+
+// One section of the help centre: the articles of one category.
+class ZVHelpArticleViewModelItem : public ZVViewModel {
+public:
+    ZVHelpArticleViewModelItem(ZVHelpArticleCategory category, std::vector<ZVHelpArticle> articles)
+        : helpArticles(std::move(articles)), category_(category) {}
+    std::vector<ZVHelpArticle> helpArticles;
+    ZVHelpArticleCategory category() const { return category_; }
+    std::string sectionTitle() const { return std::string(helpArticleCategory::rawValue(category_)); }
+    std::size_t rowCount() const { return helpArticles.size(); }
+
+private:
+    ZVHelpArticleCategory category_;
+};
+
+// The role title the articles are published for, from the stored profile text.
+std::string helpRoleTitle(const std::optional<std::string>& storedProfile);
+
+class ZVHelpViewModel : public ZVViewModel, public std::enable_shared_from_this<ZVHelpViewModel> {
+public:
+    ZVHelpViewModel(std::string menuTitle, std::shared_ptr<ZVContentDocumentsProtocol> documents = nullptr);
+
+    std::string menuTitle;
+    std::vector<std::shared_ptr<ZVHelpArticleViewModelItem>> items;
+    std::function<void()> onArticlesDidLoad;
+    std::function<void()> onArticlesDidFail;
+    std::function<void(const ZVHelpArticle&)> onArticleDidPressed;
+    // The stored profile and country code (replaceable in tests).
+    std::function<std::optional<std::string>()> storedProfile;
+    std::function<std::string()> countryCode;
+
+    // A master without a usable ref fails like a failed request, so the error offers a retry.
+    void loadArticles();
+    void searchArticles(const std::string& masterRef);
+    void add(const ZVHelpArticle& article);
+    void selectArticle(std::size_t section, std::size_t row);
+
+private:
+    std::shared_ptr<ZVContentDocumentsProtocol> documents_;
+};
+
+class ZVHelpDetailViewModel : public ZVViewModel {
+public:
+    explicit ZVHelpDetailViewModel(ZVHelpArticle article) : helpArticle(std::move(article)) {}
+    ZVHelpArticle helpArticle;
+};
+
+class ZVHelpDetailViewController : public ZVViewController {
+public:
+    static constexpr std::string_view kStoryboardName = "Help";
+    static constexpr std::string_view textIdentifier = "help.article.text";
+    static constexpr std::string_view imageIdentifier = "help.article.image";
+
+    std::shared_ptr<sdk::TextView> articleTextView;
+    std::shared_ptr<sdk::ImageView> articleImage;
+    void viewDidLoad() override;
+    // The paragraphs joined by a blank line.
+    static std::string articleText(const ZVHelpArticle& article);
+    // Opens the article on the caller's navigation controller.
+    static void open(const ZVHelpArticle& article, sdk::ViewController& from);
+};
+
+class ZVHelpViewController : public ZVViewController, public LoadingState, public ZVCanShowGeneralError {
+public:
+    static constexpr std::string_view kStoryboardName = "Help";
+    static constexpr std::string_view identifier = "ZVHelpViewController";
+    static constexpr std::string_view loadErrorText = "No se pudo cargar la información.";
+
+    std::shared_ptr<ZVHelpViewModel> helpViewModel() const { return viewModel<ZVHelpViewModel>(); }
+    void viewDidLoad() override;
+    void showArticles();
+    void showLoadError();
+    void retryLoad();
+
+    std::shared_ptr<LoadingView> loadingView() const override { return loadingView_; }
+    std::shared_ptr<sdk::View> loadingHostView() override { return view(); }
+    std::shared_ptr<ZVErrorView> errorView() const override { return errorView_; }
+    void setErrorView(std::shared_ptr<ZVErrorView> v) override { errorView_ = std::move(v); }
+    std::shared_ptr<sdk::View> errorHostView() override { return view(); }
+    std::shared_ptr<sdk::View> list;
+
+private:
+    std::shared_ptr<LoadingView> loadingView_ = LoadingView::make();
+    std::shared_ptr<ZVErrorView> errorView_;
+};
+
+// The contact channels of the "contact_us" document.
+struct ZVContactItems {
+    std::optional<std::string> phone, action, url, title;
+    bool operator==(const ZVContactItems&) const = default;
+};
+struct ZVContact {
+    std::optional<std::string> title, footnote;
+    std::vector<ZVContactItems> items;
+    bool operator==(const ZVContact&) const = default;
+};
+struct ZVContactUsBuilder {
+    static std::vector<ZVContact> build(const std::optional<nlohmann::json>& reply);
+};
+
+class ZVContactViewModel : public ZVViewModel, public std::enable_shared_from_this<ZVContactViewModel> {
+public:
+    explicit ZVContactViewModel(std::shared_ptr<ZVContentDocumentsProtocol> documents = nullptr);
+    std::vector<ZVContact> tableData;
+    std::function<void()> onContactUsDidLoad;
+    std::function<void()> onContactUsDidFail;
+    // A master without a usable ref fails like a failed request, so the error offers a retry.
+    void loadContactUs();
+    void fetchContactUs(const std::string& masterRef);
+
+private:
+    std::shared_ptr<ZVContentDocumentsProtocol> documents_;
+};
+
+class ZVContactViewController : public ZVViewController, public LoadingState, public ZVCanShowGeneralError {
+public:
+    static constexpr std::string_view kStoryboardName = "Contact";
+    static constexpr std::string_view identifier = "ZVContactViewController";
+    static constexpr std::string_view telephoneScheme = "tel://";
+
+    std::shared_ptr<ZVContactViewModel> contactViewModel();
+    void viewDidLoad() override;
+    void showContacts();
+    void showLoadError();
+    void retryLoad();
+    void performAction(const ZVContactItems& item);
+    void showPhoneOptions(const std::vector<std::string>& phones);
+    void showActionError();
+    // A whole decimal number: an optional sign, then digits only, within 64 bits.
+    static bool isWholeNumber(const std::string& text);
+
+    std::shared_ptr<LoadingView> loadingView() const override { return loadingView_; }
+    std::shared_ptr<sdk::View> loadingHostView() override { return view(); }
+    std::shared_ptr<ZVErrorView> errorView() const override { return errorView_; }
+    void setErrorView(std::shared_ptr<ZVErrorView> v) override { errorView_ = std::move(v); }
+    std::shared_ptr<sdk::View> errorHostView() override { return view(); }
+    std::shared_ptr<sdk::View> list;
+
+private:
+    std::shared_ptr<ZVContactViewModel> viewModel_;
+    std::shared_ptr<LoadingView> loadingView_ = LoadingView::make();
+    std::shared_ptr<ZVErrorView> errorView_;
+};
+
+// Registers "Help" and "Contact" and the menu's "helpCenter", "faqs" and "contactUs" options.
+void registerHelpScenes();
+
+}  // namespace Zadovov::profile

@@ -1,0 +1,312 @@
+// ZVContactInformationUpdate.cpp — the contact form's rules, the update, and the form itself.
+#include "features/profile/profile/ZVContactInformationUpdate.h"
+
+#include <regex>
+
+#include <sdk/foundation/AsciiCase.h>
+#include <sdk/ui/Alerts.h>
+#include <sdk/ui/Constraints.h>
+#include <sdk/ui/Navigation.h>
+
+#include "features/profile/ZVProfileText.h"
+#include "platform/authentication/session/ZVService.h"
+#include "platform/authentication/user/ZVUserBuilders.h"
+
+namespace Zadovov::profile {
+namespace zv_contact_information_update {
+namespace {
+
+std::optional<std::string> firstOfType(const std::vector<Telephone>& telephones, std::int64_t type) {
+    for (const auto& t : telephones)
+        if (t.type == type) return t.number;
+    return std::nullopt;
+}
+
+std::string shown(std::string value) { return value == "-" ? std::string() : value; }
+
+// Characters, not bytes: a multi-byte letter counts once.
+std::size_t characters(const std::string& text) {
+    std::size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+}  // namespace
+}  // namespace zv_contact_information_update
+
+ZVContactInformationUpdateViewModel::ZVContactInformationUpdateViewModel(
+    UserForProfile user, std::shared_ptr<GraphQLEditContactInfoClientProtocol> editContactClient)
+    : user(std::move(user)), editContactClient(std::move(editContactClient)),
+      emailSuccessMessage(profileText("contact_information_update.email_message")),
+      emailErrorMessage(profileText("contact_information_update.email_error_message")),
+      countryCodeISO([] { return ZVService::shared()->countryCodeISO(); }), storedUserCode([]() -> std::optional<std::int64_t> {
+          if (auto stored = loadStoredUser()) return stored->code;
+          return std::nullopt;
+      }) {}
+
+std::string ZVContactInformationUpdateViewModel::prefilledMobile() const {
+    using namespace zv_contact_information_update;
+    return shown(user.mainTelephone ? *user.mainTelephone : firstOfType(user.telephones, 2).value_or(""));
+}
+
+std::string ZVContactInformationUpdateViewModel::prefilledSecondary() const {
+    using namespace zv_contact_information_update;
+    return shown(firstOfType(user.telephones, 1).value_or(""));
+}
+
+std::string ZVContactInformationUpdateViewModel::prefilledEmail() const {
+    return user.mainEmail ? sdk::ascii::lowercased(*user.mainEmail) : std::string();
+}
+
+std::size_t ZVContactInformationUpdateViewModel::maximumPhoneLength() const {
+    return (countryCodeISO ? countryCodeISO() : std::string()) == "MX" ? 13 : 20;
+}
+
+std::string ZVContactInformationUpdateViewModel::phoneValidationMessage() const {
+    auto format = profileText("contact_information_update.phone_message");
+    const auto number = std::to_string(maximumPhoneLength());
+    for (const std::string marker : {"%d", "%ld", "%@"}) {
+        if (auto at = format.find(marker); at != std::string::npos) return format.replace(at, marker.size(), number);
+    }
+    return format;
+}
+
+bool ZVContactInformationUpdateViewModel::isValidPhone(const std::string& text) const {
+    if (text.size() < 10 || text.size() > maximumPhoneLength()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') continue;
+        if (c == '+' && i == 0) continue;
+        return false;
+    }
+    return true;
+}
+
+bool ZVContactInformationUpdateViewModel::isValidEmail(const std::string& text) {
+    if (zv_contact_information_update::characters(text) > 50) return false;
+    // The dots between the parts are literal dots.
+    static const std::regex pattern(R"(^[_a-zA-Z0-9-]+(\.[_a-zA-Z0-9-]+)*@[a-zA-Z0-9-]+(\.[a-zA-Z0-9-]+)*(\.[a-zA-Z]{2,4})$)");
+    return std::regex_match(text, pattern);
+}
+
+std::string ZVContactInformationUpdateViewModel::candidate(const std::string& current, const std::string& typed) {
+    if (!typed.empty()) return current + typed;
+    if (current.empty()) return current;
+    std::string out = current;
+    // The last character, not the last byte: continuation bytes go with their lead byte.
+    while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xC0) == 0x80) out.pop_back();
+    if (!out.empty()) out.pop_back();
+    return out;
+}
+
+ZVContactInformationUpdateViewModel::Check ZVContactInformationUpdateViewModel::check(Field field,
+                                                                                     const std::string& text) const {
+    switch (field) {
+        case Field::mobile:
+            if (text == prefilledMobile()) return {};
+            return {isValidPhone(text) ? FeedbackState::success : FeedbackState::error, phoneValidationMessage()};
+        case Field::secondary:
+            if (text == prefilledSecondary() || text.empty()) return {};
+            return {isValidPhone(text) ? FeedbackState::success : FeedbackState::error, phoneValidationMessage()};
+        case Field::email:
+            if (text == prefilledEmail()) return {};
+            return isValidEmail(text) ? Check{FeedbackState::success, emailSuccessMessage}
+                                      : Check{FeedbackState::error, emailErrorMessage};
+    }
+    return {};
+}
+
+bool ZVContactInformationUpdateViewModel::canSubmit(FeedbackState mobile, FeedbackState secondary, FeedbackState email,
+                                                    const std::string& secondaryText) const {
+    if (!prefilledSecondary().empty() && secondaryText.empty()) return true;
+    const bool anyError = mobile == FeedbackState::error || secondary == FeedbackState::error || email == FeedbackState::error;
+    const bool anySuccess =
+        mobile == FeedbackState::success || secondary == FeedbackState::success || email == FeedbackState::success;
+    return anySuccess && !anyError;
+}
+
+void ZVContactInformationUpdateViewModel::saveContactInformation(const std::string& mobilePhone,
+                                                                 const std::string& secondaryPhone, const std::string& email) {
+    const auto code = storedUserCode ? storedUserCode() : std::nullopt;
+    // Without a signed-in consultant nothing is sent, and the form hears of the failure.
+    if (!code || !editContactClient) {
+        if (onInformationFailed) onInformationFailed();
+        return;
+    }
+    ZVContactInformation data;
+    data.userId = std::to_string(*code);
+    data.emails = {email};
+    data.telephones = {secondaryPhone, mobilePhone};
+    std::weak_ptr<ZVContactInformationUpdateViewModel> weak = weak_from_this();
+    editContactClient->editContactInfo(data, [weak](Result<bool> result) {
+        auto self = weak.lock();
+        if (!self) return;
+        const auto* ok = result.successValue();
+        if (ok && *ok) {
+            if (self->onInformationChanged) self->onInformationChanged();
+        } else if (self->onInformationFailed) {
+            self->onInformationFailed();
+        }
+    });
+}
+
+ZVContactInformationUpdateViewController::ZVContactInformationUpdateViewController(
+    std::shared_ptr<ZVContactInformationUpdateViewModel> model)
+    : viewModel(std::move(model)), loadingView_(LoadingView::make()) {
+    auto field = [](std::string_view id, const std::string& title, bool numeric) {
+        auto f = sdk::View::make<sdk::TextField>();
+        f->accessibilityIdentifier = std::string(id);
+        f->placeholder = title;
+        if (numeric) f->keyboardType = sdk::KeyboardType::phonePad;
+        else f->keyboardType = sdk::KeyboardType::emailAddress;
+        return f;
+    };
+    mobilePhone = field(mobileIdentifier, profileText("contact_information_update.mobile_phone"), true);
+    secondaryPhone = field(secondaryIdentifier, profileText("contact_information_update.secondary_phone"), true);
+    email = field(emailIdentifier, profileText("contact_information_update.email"), false);
+    submitButton = sdk::Button::make();
+    submitButton->accessibilityIdentifier = std::string(submitIdentifier);
+    submitButton->setTitle(sdk::ascii::uppercased(profileText("contact_information_update.save")));
+    submitButton->setEnabled(false);
+}
+
+void ZVContactInformationUpdateViewController::viewDidLoad() {
+    ZVViewController::viewDidLoad();
+    auto root = view();
+    root->accessibilityIdentifier = std::string(identifier);
+    setTitle(profileText("contact_information_update.title"));
+    root->setBackgroundColor(sdk::Color::whiteColor());
+    auto label = [] {
+        auto l = sdk::View::make<sdk::Label>();
+        l->font = sdk::Font::systemFont(12);
+        l->numberOfLines = 0;
+        return l;
+    };
+    mobileMessage = label();
+    secondaryMessage = label();
+    emailMessage = label();
+    auto caption = [](const std::string& text) {
+        auto l = sdk::View::make<sdk::Label>();
+        l->font = sdk::Font::systemFont(13, sdk::Font::Weight::medium);
+        l->textColor = sdk::Color::hex("#333333");
+        l->setText(text);
+        return l;
+    };
+    submitButton->setBackgroundColor(sdk::Color::hex("#E87722"));
+    submitButton->setTitleColor(sdk::Color::whiteColor());
+    submitButton->setCornerRadius(4);
+    std::vector<std::shared_ptr<sdk::Constraint>> constraints;
+    std::shared_ptr<sdk::View> above;
+    const std::vector<std::pair<std::shared_ptr<sdk::TextField>, std::shared_ptr<sdk::Label>>> rows = {
+        {mobilePhone, mobileMessage}, {secondaryPhone, secondaryMessage}, {email, emailMessage}};
+    for (const auto& [field, message] : rows) {
+        auto title = caption(field->placeholder);
+        field->setBackgroundColor(sdk::Color::hex("#F4F4F4"));
+        field->setCornerRadius(4);
+        for (const std::shared_ptr<sdk::View>& v : std::initializer_list<std::shared_ptr<sdk::View>>{title, field, message}) {
+            v->translatesAutoresizingMaskIntoConstraints = false;
+            root->addSubview(v);
+            constraints.push_back(v->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16));
+            constraints.push_back(v->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16));
+        }
+        constraints.push_back(above ? title->topAnchor().constraintEqualTo(above->bottomAnchor(), 16)
+                                    : title->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor(), 16));
+        constraints.push_back(field->topAnchor().constraintEqualTo(title->bottomAnchor(), 4));
+        constraints.push_back(field->heightAnchor().constraintEqualToConstant(44));
+        constraints.push_back(message->topAnchor().constraintEqualTo(field->bottomAnchor(), 4));
+        above = message;
+        field->delegate = std::static_pointer_cast<ZVContactInformationUpdateViewController>(shared_from_this());
+    }
+    submitButton->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(submitButton);
+    constraints.push_back(submitButton->topAnchor().constraintEqualTo(above->bottomAnchor(), 32));
+    constraints.push_back(submitButton->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16));
+    constraints.push_back(submitButton->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16));
+    constraints.push_back(submitButton->heightAnchor().constraintEqualToConstant(48));
+    sdk::Constraint::activate(constraints);
+    std::weak_ptr<ZVContactInformationUpdateViewController> weak =
+        std::static_pointer_cast<ZVContactInformationUpdateViewController>(shared_from_this());
+    submitButton->addAction(
+        [weak](sdk::Control&) {
+            if (auto self = weak.lock()) self->submitContactInformation();
+        },
+        sdk::ControlEvent::touchUpInside);
+    mobilePhone->setText(viewModel->prefilledMobile());
+    secondaryPhone->setText(viewModel->prefilledSecondary());
+    email->setText(viewModel->prefilledEmail());
+}
+
+void ZVContactInformationUpdateViewController::viewWillAppear(bool animated) {
+    ZVViewController::viewWillAppear(animated);
+    std::weak_ptr<ZVContactInformationUpdateViewController> weak =
+        std::static_pointer_cast<ZVContactInformationUpdateViewController>(shared_from_this());
+    viewModel->onInformationChanged = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->stopLoading();
+        if (self->onInformationChanged) self->onInformationChanged();
+        if (auto navigation = self->navigationController()) navigation->popViewController(true);
+    };
+    viewModel->onInformationFailed = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->stopLoading();
+        self->showAlertText("contact_information_update.error_message");
+    };
+}
+
+void ZVContactInformationUpdateViewController::apply(ZVContactInformationUpdateViewModel::Field field,
+                                                     const ZVContactInformationUpdateViewModel::Check& check) {
+    using F = ZVContactInformationUpdateViewModel::Field;
+    auto& state = field == F::mobile ? mobilePhoneState : field == F::secondary ? secondaryPhoneState : emailState;
+    auto& message = field == F::mobile ? mobileMessage : field == F::secondary ? secondaryMessage : emailMessage;
+    state = check.state;
+    if (!message) return;
+    message->setText(check.message);
+    message->textColor = check.state == FeedbackState::error     ? sdk::Color::hex("#D0021B")
+                         : check.state == FeedbackState::success ? sdk::Color::hex("#2E7D32")
+                                                                 : sdk::Color::hex("#777777");
+}
+
+bool ZVContactInformationUpdateViewController::shouldChangeCharactersIn(sdk::TextField& field, sdk::Range,
+                                                                        const std::string& replacement) {
+    using F = ZVContactInformationUpdateViewModel::Field;
+    std::optional<F> which;
+    if (&field == mobilePhone.get()) which = F::mobile;
+    else if (&field == secondaryPhone.get()) which = F::secondary;
+    else if (&field == email.get()) which = F::email;
+    if (!which) return false;
+    apply(*which, viewModel->check(*which, ZVContactInformationUpdateViewModel::candidate(field.text(), replacement)));
+    return true;
+}
+
+bool ZVContactInformationUpdateViewController::textFieldShouldReturn(sdk::TextField& field) {
+    field.resignFirstResponder();
+    return true;
+}
+
+void ZVContactInformationUpdateViewController::textFieldDidEndEditing(sdk::TextField&) { updateSubmitButton(); }
+
+void ZVContactInformationUpdateViewController::updateSubmitButton() {
+    submitButton->setEnabled(viewModel->canSubmit(mobilePhoneState, secondaryPhoneState, emailState, secondaryPhone->text()));
+}
+
+void ZVContactInformationUpdateViewController::showAlertText(const std::string& key) {
+    auto alert = sdk::AlertController::make("", profileText(key));
+    alert->addAction(sdk::AlertAction::make(profileText("accept"), sdk::AlertAction::Style::defaultStyle));
+    present(alert, true);
+}
+
+void ZVContactInformationUpdateViewController::submitContactInformation() {
+    loadingView_->setBackgroundColor(sdk::Color{0xf8 / 255.0, 0xf8 / 255.0, 0xf8 / 255.0, 0.5});
+    startLoading();
+    if (!mobilePhone->text().empty() && !email->text().empty()) {
+        viewModel->saveContactInformation(mobilePhone->text(), secondaryPhone->text(), email->text());
+        return;
+    }
+    showAlertText("contact_information_update.empty_error_message");
+    stopLoading();
+}
+
+}  // namespace Zadovov::profile

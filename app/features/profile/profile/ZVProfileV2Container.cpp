@@ -1,0 +1,434 @@
+// ZVProfileV2Container.cpp — loading the profile, the header texts and the container screen.
+#include "features/profile/profile/ZVProfileV2Container.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <VizGraphQLClient/VizGraphQLClient.h>
+#include <sdk/foundation/AsciiCase.h>
+#include <sdk/foundation/DateFormatter.h>
+#include <sdk/ui/Constraints.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
+
+#include "features/profile/ZVProfileText.h"
+#include "features/profile/profile/ZVContactInformationUpdate.h"
+#include "features/profile/profile/ZVProfileV2ViewModel.h"
+#include "features/profile/help/ZVHelp.h"
+#include "features/profile/settings/ZVConfiguration.h"
+#include "platform/authentication/user/ZVUserBuilders.h"
+#include "platform/shell/ZVConfig.h"
+#include "platform/shell/ZVPersistencyCoordinator.h"
+
+namespace Zadovov::profile {
+namespace zv_profile_v2_container {
+namespace {
+
+std::int64_t cycleNumber(std::int64_t cycleId) {
+    if (cycleId < 10000) return cycleId;
+    const auto text = std::to_string(cycleId);
+    return text.size() >= 6 ? std::stoll(text.substr(4, 2)) : cycleId;
+}
+
+// Every word with its first letter upper case and the others lower case, letters of any script.
+std::string capitalisedWords(const std::string& text) {
+    icu::UnicodeString in = icu::UnicodeString::fromUTF8(text);
+    icu::UnicodeString out;
+    bool start = true;
+    for (int32_t i = 0; i < in.length();) {
+        const UChar32 c = in.char32At(i);
+        i += U16_LENGTH(c);
+        if (u_isspace(c)) {
+            start = true;
+            out.append(c);
+            continue;
+        }
+        out.append(start ? u_toupper(c) : u_tolower(c));
+        start = false;
+    }
+    std::string result;
+    out.toUTF8String(result);
+    return result;
+}
+
+ZVCountryType storedCountry() {
+    const auto stored = ZVPersistencyCoordinator::string(ZVPersistencyKey::country).value_or("");
+    return countryType::fromRawValue(sdk::ascii::uppercased(stored)).value_or(ZVCountryType::none);
+}
+
+}  // namespace
+}  // namespace zv_profile_v2_container
+
+ZVProfileHooks& ZVProfileHooks::shared() {
+    static ZVProfileHooks hooks;
+    return hooks;
+}
+
+ZVProfileV2ContainerViewModel::ZVProfileV2ContainerViewModel()
+    : ZVProfileV2ContainerViewModel(loadStoredUser(), std::string()) {
+    tagType = "Mi Perfil";
+}
+
+ZVProfileV2ContainerViewModel::ZVProfileV2ContainerViewModel(std::optional<ZVUser> person, std::string how,
+                                                             std::shared_ptr<GraphQLUserClientProtocol> client)
+    : graphQLUserProtocol(client ? std::move(client)
+                                 : std::make_shared<GraphQLUserClient>(VizGraphQLClient::VizGraphQLClient::shared())),
+      user(std::move(person)), type(std::move(how)), signedInUser([] { return loadStoredUser(); }),
+      country([] { return zv_profile_v2_container::storedCountry(); }),
+      vaskGrowthPathEnabled([] { return ZVConfig::shared().configWrapper().isOn(std::string_view("app_enable_vask_growth_path"), false); }) {
+    tagType = user ? "Perfil " + std::to_string(user->code) : "Mi Perfil";
+}
+
+void ZVProfileV2ContainerViewModel::loadUser() {
+    if (!user) {
+        if (onInformationFailed) onInformationFailed(profileText("error_generic"));
+        return;
+    }
+    std::optional<std::int64_t> structure;
+    if (auto signedIn = signedInUser ? signedInUser() : std::nullopt)
+        if (signedIn->structures && !signedIn->structures->empty()) structure = signedIn->structures->front().code;
+    std::weak_ptr<ZVProfileV2ContainerViewModel> weak = weak_from_this();
+    graphQLUserProtocol->fetchUser(std::to_string(user->code), structure, [weak](Result<User> result) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (const auto* found = result.successValue()) return self->setUser(makeUser(*found));
+        if (self->onInformationFailed) self->onInformationFailed(result.errorMessage() ? *result.errorMessage() : std::string());
+    });
+}
+
+void ZVProfileV2ContainerViewModel::loadUserForProfile(bool isCurrentUser) {
+    std::optional<ZVUser> whose = isCurrentUser ? (signedInUser ? signedInUser() : std::nullopt) : user;
+    if (!whose) return;
+    std::weak_ptr<ZVProfileV2ContainerViewModel> weak = weak_from_this();
+    graphQLUserProtocol->fetchUserProfile(std::to_string(whose->code), [weak](Result<UserForProfile> result) {
+        auto self = weak.lock();
+        if (!self) return;
+        const auto* profile = result.successValue();
+        if (!profile) {
+            if (self->onUserForProfileFailed) self->onUserForProfileFailed();
+            return;
+        }
+        self->userForProfile = *profile;
+        if (self->onUserDataSourceLoaded) self->onUserDataSourceLoaded();
+        if (self->onUserForProfileLoaded) self->onUserForProfileLoaded(profile->cycle && profile->cycle->subcycle);
+    });
+}
+
+void ZVProfileV2ContainerViewModel::setUser(const ZVUser& person) {
+    user = person;
+    if (onUserDataSourceLoaded) onUserDataSourceLoaded();
+}
+
+std::string ZVProfileV2ContainerViewModel::nameText() const {
+    if (!user || !user->name || user->name->empty()) return profileText("none-symbol");
+    return zv_profile_v2_container::capitalisedWords(*user->name);
+}
+
+std::string ZVProfileV2ContainerViewModel::cycleNumberText() const {
+    if (!user || !user->currentCycleGQL) return "--";
+    const auto number = zv_profile_v2_container::cycleNumber(user->currentCycleGQL->cycleId);
+    const bool malaysia = country && country() == ZVCountryType::malaysia;
+    if (number >= 0 && number <= 9 && !malaysia) return "0" + std::to_string(number);
+    return std::to_string(number);
+}
+
+std::string ZVProfileV2ContainerViewModel::cycleDate(bool start) const {
+    std::optional<std::string> text;
+    if (user && user->currentCycleGQL && user->currentCycleGQL->subcycle) {
+        text = start ? user->currentCycleGQL->subcycle->dateStart : user->currentCycleGQL->subcycle->dateEnd;
+    } else if (userForProfile && userForProfile->cycle) {
+        text = start ? userForProfile->cycle->dateStart : userForProfile->cycle->dateEnd;
+    } else if (user && user->currentCycleGQL) {
+        text = start ? user->currentCycleGQL->dateStart : user->currentCycleGQL->dateEnd;
+    }
+    if (!text) return "--";
+    auto date = serverDate(*text);
+    return date ? displayDate(*date) : "--";
+}
+
+std::string ZVProfileV2ContainerViewModel::cycleStartDateText() const { return cycleDate(true); }
+std::string ZVProfileV2ContainerViewModel::cycleEndDateText() const { return cycleDate(false); }
+
+std::string ZVProfileV2ContainerViewModel::daysRemainingText() const {
+    std::optional<std::string> days;
+    if (userForProfile && userForProfile->cycle) days = userForProfile->cycle->daysToEndDate;
+    else if (user && user->currentCycleGQL) days = user->currentCycleGQL->daysToEndDate;
+    if (!days) return "--";
+    return *days + profileText(*days == "1" ? "my_cycle.day_singular" : "my_cycle.days_plural");
+}
+
+bool ZVProfileV2ContainerViewModel::isGroupLevel() const {
+    if (!user || !user->structures || user->structures->empty()) return false;
+    const auto& level = user->structures->front().level;
+    return level && level->id == "3";
+}
+
+std::string ZVProfileV2ContainerViewModel::codeText() const {
+    if (!user) return "";
+    return profileText("profile.code") + ": " + std::to_string(user->code);
+}
+
+std::string ZVProfileV2ContainerViewModel::groupText() const {
+    if (!isGroupLevel()) return "";
+    return profileText("profile.detail_group") + ": " + std::to_string(user->structures->front().code);
+}
+
+std::string ZVProfileV2ContainerViewModel::sectorText() const {
+    if (!user || !user->structures || user->structures->empty() || !user->structures->front().name) return "";
+    const auto& first = user->structures->front();
+    std::string name = *first.name;
+    if (isGroupLevel()) name = first.parent && first.parent->name ? *first.parent->name : std::string();
+    return profileText("profile.sector") + ": " + name;
+}
+
+std::string ZVProfileV2ContainerViewModel::roleLineText() const {
+    if (user && user->userProfileString == std::optional<std::string>("GV")) return codeText();
+    if (isGroupLevel()) return codeText() + " | " + groupText() + " | " + sectorText();
+    return codeText() + " | " + sectorText();
+}
+
+bool ZVProfileV2ContainerViewModel::isSalesAmountAvailable() {
+    if (!salesAmount_)
+        salesAmount_ = (vaskGrowthPathEnabled && vaskGrowthPathEnabled()) && country && country() == ZVCountryType::malaysia;
+    return *salesAmount_;
+}
+
+std::optional<sdk::Date> ZVProfileV2ContainerViewModel::serverDate(const std::string& text) {
+    sdk::DateFormatter formatter;
+    formatter.setLocale(sdk::Locale("en_US_POSIX"));
+    formatter.setDateFormat("yyyy-MM-dd'T'HH:mm:ssZ");
+    return formatter.date(text);
+}
+
+std::string ZVProfileV2ContainerViewModel::displayDate(sdk::Date date) {
+    sdk::DateFormatter formatter;
+    formatter.setLocale(sdk::Locale("en_US_POSIX"));
+    formatter.setTimeZone(sdk::TimeZone::fromSecondsFromGMT(0));
+    formatter.setDateFormat("dd/MM/yyyy");
+    return formatter.string(date);
+}
+
+ZVProfileV2ContainerViewController::ZVProfileV2ContainerViewController() = default;
+
+ZVProfileV2ContainerViewController::ZVProfileV2ContainerViewController(std::shared_ptr<ZVProfileV2ContainerViewModel> model)
+    : viewModel(std::move(model)) {}
+
+void ZVProfileV2ContainerViewController::viewDidLoad() {
+    ZVViewController::viewDidLoad();
+    if (!viewModel) viewModel = std::make_shared<ZVProfileV2ContainerViewModel>();
+    view()->accessibilityIdentifier = std::string(identifier);
+    view()->setBackgroundColor(sdk::Color::hex("#F8F8F8"));
+    const auto title = profileText("menu.profile");
+    setTitle(title);
+    build();
+    std::weak_ptr<ZVProfileV2ContainerViewController> weak =
+        std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
+    viewModel->onUserDataSourceLoaded = [weak] {
+        if (auto self = weak.lock()) self->refreshHeader();
+    };
+    viewModel->onUserForProfileLoaded = [weak](bool) {
+        if (auto self = weak.lock()) self->refreshInformationModule();
+    };
+    viewModel->onInformationFailed = [](const std::string&) {};
+    refreshHeader();
+    viewModel->loadUser();
+    viewModel->loadUserForProfile(false);
+}
+
+void ZVProfileV2ContainerViewController::build() {
+    auto root = view();
+    auto card = sdk::View::make<sdk::View>();
+    card->setBackgroundColor(sdk::Color::whiteColor());
+    card->setCornerRadius(4);
+    auto label = [](std::string_view id, sdk::Font font, sdk::Color color) {
+        auto l = sdk::View::make<sdk::Label>();
+        l->accessibilityIdentifier = std::string(id);
+        l->font = font;
+        l->textColor = color;
+        l->numberOfLines = 0;
+        l->translatesAutoresizingMaskIntoConstraints = false;
+        return l;
+    };
+    nameLabel = label(nameIdentifier, sdk::Font::boldSystemFont(20), sdk::Color::hex("#333333"));
+    roleLabel = label(roleIdentifier, sdk::Font::systemFont(13), sdk::Color::hex("#777777"));
+    cycleLabel = label(cycleIdentifier, sdk::Font::systemFont(15, sdk::Font::Weight::semibold), sdk::Color::hex("#E87722"));
+    datesLabel = label(datesIdentifier, sdk::Font::systemFont(13), sdk::Color::hex("#333333"));
+    daysLabel = label(daysIdentifier, sdk::Font::systemFont(13), sdk::Color::hex("#333333"));
+    card->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(card);
+    std::vector<std::shared_ptr<sdk::Constraint>> constraints = {
+        card->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor(), 12),
+        card->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        card->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+    };
+    std::shared_ptr<sdk::View> above;
+    for (const auto& l : {nameLabel, roleLabel, cycleLabel, datesLabel, daysLabel}) {
+        card->addSubview(l);
+        constraints.push_back(l->leadingAnchor().constraintEqualTo(card->leadingAnchor(), 16));
+        constraints.push_back(l->trailingAnchor().constraintEqualTo(card->trailingAnchor(), -16));
+        constraints.push_back(above ? l->topAnchor().constraintEqualTo(above->bottomAnchor(), 6)
+                                    : l->topAnchor().constraintEqualTo(card->topAnchor(), 16));
+        above = l;
+    }
+    constraints.push_back(card->bottomAnchor().constraintEqualTo(above->bottomAnchor(), 16));
+    moduleHost_ = sdk::View::make<sdk::View>();
+    moduleHost_->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(moduleHost_);
+    constraints.push_back(moduleHost_->topAnchor().constraintEqualTo(card->bottomAnchor(), 8));
+    constraints.push_back(moduleHost_->leadingAnchor().constraintEqualTo(root->leadingAnchor()));
+    constraints.push_back(moduleHost_->trailingAnchor().constraintEqualTo(root->trailingAnchor()));
+    constraints.push_back(moduleHost_->heightAnchor().constraintEqualToConstant(300));
+    std::weak_ptr<ZVProfileV2ContainerViewController> weak =
+        std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
+    above = moduleHost_;
+    // The profile page's rows for the viewed consultant.
+    std::vector<std::tuple<std::string, std::string, std::function<std::shared_ptr<sdk::ViewController>()>>> rows;
+    if (viewModel->user) {
+        ZVProfileV2ViewModel page(*viewModel->user);
+        page.loadOptions();
+        const ZVUser viewed = *viewModel->user;
+        const bool isCurrent = page.currentUser && page.currentUser->code == viewed.code;
+        for (const auto option : page.items) {
+            std::string id;
+            std::function<std::shared_ptr<sdk::ViewController>()> make;
+            auto& h = ZVProfileHooks::shared();
+            switch (option) {
+                case ZVProfileOption::personalInformation:
+                    id = std::string(personalDataIdentifier);
+                    make = [] { auto& k = ZVProfileHooks::shared(); return k.makePersonalData ? k.makePersonalData() : nullptr; };
+                    break;
+                case ZVProfileOption::changePassword:
+                    id = std::string(changePasswordIdentifier);
+                    make = [] { auto& k = ZVProfileHooks::shared(); return k.makeChangePassword ? k.makeChangePassword() : nullptr; };
+                    break;
+                case ZVProfileOption::orders:
+                    id = "profile.orders";
+                    make = [viewed] { auto& k = ZVProfileHooks::shared(); return k.makeOrders ? k.makeOrders(viewed) : nullptr; };
+                    break;
+                case ZVProfileOption::indicators:
+                    id = "profile.indicators";
+                    make = [viewed, isCurrent] {
+                        auto& k = ZVProfileHooks::shared();
+                        return k.makeIndicators ? k.makeIndicators(viewed, isCurrent) : nullptr;
+                    };
+                    break;
+                case ZVProfileOption::bills:
+                    id = "profile.bills";
+                    make = [viewed] { auto& k = ZVProfileHooks::shared(); return k.makeBills ? k.makeBills(viewed) : nullptr; };
+                    break;
+                case ZVProfileOption::QRGenerator:
+                    id = "profile.qr";
+                    make = [] { auto& k = ZVProfileHooks::shared(); return k.makeMyQR ? k.makeMyQR() : nullptr; };
+                    break;
+            }
+            (void)h;
+            rows.emplace_back(id, profileOption::title(option), make);
+        }
+    }
+    // The personal data stays reachable from the profile as before, also where the page does not list it.
+    const bool listed = std::any_of(rows.begin(), rows.end(), [](const auto& r) { return std::get<0>(r) == personalDataIdentifier; });
+    if (!listed)
+        rows.insert(rows.begin(), {std::string(personalDataIdentifier), "Datos personales",
+                                   [] { auto& k = ZVProfileHooks::shared(); return k.makePersonalData ? k.makePersonalData() : nullptr; }});
+    // Two rows side by side, so every action of the page stands above the tab bar.
+    std::shared_ptr<sdk::View> rowAbove = above;
+    std::shared_ptr<sdk::View> left;
+    std::size_t index = 0;
+    for (const auto& [id, text, make] : rows) {
+        auto row = sdk::Button::make();
+        row->titleLabel()->font = sdk::Font::systemFont(14);
+        row->accessibilityIdentifier = std::string(id);
+        row->setTitle(text);
+        row->setTitleColor(sdk::Color::hex("#333333"));
+        row->setBackgroundColor(sdk::Color::whiteColor());
+        row->setCornerRadius(5);
+        row->translatesAutoresizingMaskIntoConstraints = false;
+        root->addSubview(row);
+        const bool first = index % 2 == 0;
+        constraints.push_back(row->topAnchor().constraintEqualTo(rowAbove->bottomAnchor(), 6));
+        constraints.push_back(row->heightAnchor().constraintEqualToConstant(44));
+        constraints.push_back(row->widthAnchor().constraintEqualTo(root->widthAnchor(), 0.5, -17));
+        if (first) {
+            constraints.push_back(row->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 14));
+            left = row;
+        } else {
+            constraints.push_back(row->leadingAnchor().constraintEqualTo(left->trailingAnchor(), 6));
+        }
+        auto factory = make;
+        row->addAction(
+            [weak, factory](sdk::Control&) {
+                auto self = weak.lock();
+                auto navigation = self ? self->navigationController() : nullptr;
+                auto screen = factory ? factory() : nullptr;
+                if (navigation && screen) navigation->pushViewController(screen, true);
+            },
+            sdk::ControlEvent::touchUpInside);
+        if (!first) rowAbove = row;
+        ++index;
+    }
+    sdk::Constraint::activate(constraints);
+}
+
+void ZVProfileV2ContainerViewController::refreshHeader() {
+    nameLabel->setText(viewModel->nameText());
+    roleLabel->setText(viewModel->roleLineText());
+    cycleLabel->setText(profileText("profile.cycle") + " " + viewModel->cycleNumberText());
+    datesLabel->setText(viewModel->cycleStartDateText() + " - " + viewModel->cycleEndDateText());
+    daysLabel->setText(viewModel->daysRemainingText());
+}
+
+void ZVProfileV2ContainerViewController::refreshInformationModule() {
+    refreshHeader();
+    if (!viewModel->userForProfile) return;
+    auto model = std::make_shared<ZVInformationModuleViewModel>();
+    if (informationModule) {
+        // A reload after a saved change keeps the group she was looking at.
+        if (informationModule->viewModel) model->selectedTab = informationModule->viewModel->selectedTab;
+        informationModule->view()->removeFromSuperview();
+        informationModule->removeFromParent();
+    }
+    model->configure(*viewModel->userForProfile);
+    std::weak_ptr<ZVProfileV2ContainerViewController> weak =
+        std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
+    model->editContactInformationAction = [weak] {
+        if (auto self = weak.lock()) self->openContactUpdate();
+    };
+    informationModule = std::make_shared<ZVInformationModuleViewController>(model);
+    addChild(informationModule);
+    auto moduleView = informationModule->view();
+    moduleView->translatesAutoresizingMaskIntoConstraints = false;
+    moduleHost_->addSubview(moduleView);
+    sdk::Constraint::activate({
+        moduleView->topAnchor().constraintEqualTo(moduleHost_->topAnchor()),
+        moduleView->leadingAnchor().constraintEqualTo(moduleHost_->leadingAnchor()),
+        moduleView->trailingAnchor().constraintEqualTo(moduleHost_->trailingAnchor()),
+        moduleView->bottomAnchor().constraintEqualTo(moduleHost_->bottomAnchor()),
+    });
+    informationModule->didMoveToParent(shared_from_this());
+}
+
+void ZVProfileV2ContainerViewController::openContactUpdate() {
+    if (!viewModel->userForProfile) return;
+    auto model = std::make_shared<ZVContactInformationUpdateViewModel>(
+        *viewModel->userForProfile, std::make_shared<GraphQLEditContactInfoClient>(VizGraphQLClient::VizGraphQLClient::shared()));
+    auto screen = std::make_shared<ZVContactInformationUpdateViewController>(model);
+    std::weak_ptr<ZVProfileV2ContainerViewController> weak =
+        std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
+    screen->onInformationChanged = [weak] {
+        if (auto self = weak.lock()) self->viewModel->loadUserForProfile(false);
+    };
+    if (auto navigation = navigationController()) navigation->pushViewController(screen, true);
+}
+
+void registerProfileScenes() {
+    ZVViewController::registerScene<ZVProfileV2ContainerViewController>();
+    sdk::Storyboard::registerFactory("Menu", "profile", [] { return ZVViewController::instantiate<ZVProfileV2ContainerViewController>(); });
+    ZVViewController::registerScene<ZVConfigurationViewController>();
+    sdk::Storyboard::registerFactory("Menu", "config", [] { return ZVViewController::instantiate<ZVConfigurationViewController>(); });
+    registerHelpScenes();
+}
+
+}  // namespace Zadovov::profile

@@ -1,0 +1,50 @@
+// ZVTeamEnvironment.h — what the team area reaches outside itself, wired by the application:
+// the analytics events, and the screens of other areas it opens (a person's profile, the
+// screens of a menu option).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <sdk/ui/ViewController.h>
+
+#include "platform/rest/models/ZVUser.h"
+#include "platform/uikit/Tabs.h"
+
+namespace Zadovov {
+
+struct ZVTeamEnvironment {
+    static ZVTeamEnvironment& shared();
+
+    // An analytics event (category, action, label).
+    std::function<void(const std::string&, const std::string&, const std::string&)> sendEvent;
+    // The profile of a person ("userCode" for one opened by her code). Without a hook, the
+    // scene "ProfileV2"/"ZVProfileV2ContainerViewController" when registered, else a page that
+    // names her.
+    std::function<std::shared_ptr<sdk::ViewController>(const ZVUser&, const std::string& type)> makeProfile;
+
+    // Whether a text is the raw value of a native option, or of a standard web-view option.
+    std::function<bool(const std::string&)> isNativeOption;
+    std::function<bool(const std::string&)> isStandardWebview;
+    // The stored menu's item for an option (its raw text, whether it is native, the link for a
+    // web page); nothing when no menu is stored. Without a hook, an item of that option alone.
+    std::function<std::shared_ptr<ZVTabMenuItem>(const std::string& option, bool native, const std::string& url)> menuItemFor;
+    // The screen of one tab of a menu item, showing the given person's data. Without a hook, the
+    // menu's scene of the tab's option, else a page that names it.
+    std::function<std::shared_ptr<sdk::ViewController>(const ZVTabProtocol&, const std::optional<ZVUser>&)> makeTabScreen;
+    // Whether the person's role may see a tab. Without a hook, every tab.
+    std::function<bool(const ZVTabProtocol&, const ZVUser&)> tabMatchesRole;
+
+    bool nativeOption(const std::string& text) const { return isNativeOption && isNativeOption(text); }
+    bool standardWebview(const std::string& text) const { return isStandardWebview && isStandardWebview(text); }
+    std::shared_ptr<ZVTabMenuItem> menuItem(const std::string& option, bool native, const std::string& url) const;
+    std::shared_ptr<sdk::ViewController> tabScreen(const ZVTabProtocol& tab, const std::optional<ZVUser>& user) const;
+
+    std::shared_ptr<sdk::ViewController> profileScreen(const ZVUser& user, const std::string& type) const;
+    void event(const std::string& category, const std::string& action, const std::string& label) const {
+        if (sendEvent) sendEvent(category, action, label);
+    }
+};
+
+}  // namespace Zadovov

@@ -1,0 +1,36 @@
+// ZVTeamScenes.cpp — the team area's scenes by class name and the menu options.
+#include "features/team/ZVTeamScenes.h"
+
+#include <sdk/ui/Storyboard.h>
+
+#include "features/team/coresponsible/ZVCoResponsibleViewController.h"
+#include "features/team/group/ZVMyGroupContainerViewController.h"
+#include "features/team/group/ZVMyGroupViewController.h"
+#include "features/team/reports/ZVReportsCollectionViewController.h"
+#include "features/team/reports/ZVReportsViewController.h"
+
+namespace Zadovov {
+
+void registerTeamScenes() {
+    // The chosen co-responsible lasts until a sign-out or another consultant's sign-in.
+    ZVCoResponsibleSession::shared().install();
+    ZVViewController::registerScene<ZVCoResponsibleViewController>();
+    ZVViewController::registerScene<ZVMyGroupContainerViewController>();
+    ZVViewController::registerScene<ZVMyGroupViewController>();
+    // The menu's "group" option: the leader's group with its own view model.
+    sdk::Storyboard::registerFactory("Menu", "group", [] {
+        auto screen = ZVViewController::instantiate<ZVMyGroupContainerViewController>();
+        if (screen) screen->baseViewModel = ZVMyGroupContainerViewModel::make();
+        return screen;
+    });
+    // The reports screen by its scene (other areas push it) and by the menu's "reports" option.
+    ZVViewController::registerScene<ZVReportsViewController>();
+    ZVViewController::registerScene<ZVReportsCollectionViewController>();
+    sdk::Storyboard::registerFactory("Menu", "reports", [] {
+        auto screen = ZVViewController::instantiate<ZVReportsViewController>();
+        if (screen) screen->baseViewModel = ZVReportsViewModel::make();
+        return screen;
+    });
+}
+
+}  // namespace Zadovov

@@ -1,0 +1,133 @@
+// ZVMyGroupContainerViewModel.h — the leader's group behind the my-group screen: its pages (two
+// segments in Mexico, one elsewhere), the request filter its filter screen edits, the member
+// requests of the group and the indicator flows, and the selection over the pages.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sdk/ui/ViewController.h>
+
+#include "features/team/group/ZVGroupRequestStrategy.h"
+#include "features/team/group/ZVMyGroupViewController.h"
+#include "features/team/group/ZVMyGroupViewModel.h"
+#include "platform/graphql/clients/GraphQLTeamClients.h"
+#include "platform/uikit/ZVViewModel.h"
+
+namespace Zadovov {
+
+// The request of the indicator flow.
+struct ZVDolmModelUserIndicatorRequest {
+    std::int64_t bussinesRoleActive = 0;
+    std::int64_t functionCode = 0;
+    std::optional<std::int64_t> leaderCode;
+    std::vector<std::int64_t> roleCodes;
+    std::optional<std::int64_t> commercialStructure;
+    std::optional<std::string> searchName;
+};
+
+class ZVMyGroupContainerViewModel final : public ZVViewModel,
+                                          public ZVMyGroupViewModelDelegate,
+                                          public std::enable_shared_from_this<ZVMyGroupContainerViewModel> {
+public:
+    static constexpr int groupPageSize = 15;
+    static constexpr int indicatorPageSize = 50;
+
+    // What the view model reads from the session; `live()` reads the running application's.
+    struct Dependencies {
+        std::shared_ptr<GraphQLGroupClientProtocol> client;
+        std::optional<ZVUser> user;
+        std::string country;  // the stored country, e.g. "MEXICO"
+        std::function<std::optional<std::int64_t>()> commercialStructureCode;
+        std::function<bool(const std::optional<ZVUser>&)> mayRequestCommercialStructure;
+        static Dependencies live();
+    };
+
+    // The group flow.
+    static std::shared_ptr<ZVMyGroupContainerViewModel> make(Dependencies dependencies = Dependencies::live());
+    // The indicator flow (results by person).
+    static std::shared_ptr<ZVMyGroupContainerViewModel> makeForIndicator(std::optional<std::string> indicatorName,
+                                                                         std::int64_t businessRoleActive,
+                                                                         Dependencies dependencies = Dependencies::live());
+
+    ZVGroupRequestFilter requestFilter;
+    std::shared_ptr<GraphQLGroupClientProtocol> graphQLProtocol;
+    std::vector<std::shared_ptr<ZVMyGroupViewController>> groupViewControllers;
+    bool isOnlyNumbers = false;
+    std::optional<std::string> searchName;
+    std::optional<ZVUser> user;
+    std::string _indicatorName;
+    std::string type;
+    std::int64_t _bussinesRoleActive = 0;
+    bool showingIndicators = false;
+    std::optional<std::string> tagType;
+    std::string country;
+    std::function<void()> onDataSourceChanged;
+    std::function<void(const ZVUser&, const std::string&)> onUserSelected;
+    std::function<void()> onUpdateSelectedCount;
+
+    void search(const std::optional<std::string>& text, bool nextPage, int pageIndex, bool allPages, bool silent);
+    void loadGroupMembers(bool nextPage, int pageIndex, bool allPages, bool silent);
+    void loadIndicatorMembers(bool nextPage, int pageIndex, bool allPages, bool silent);
+
+    // Whether a search text is a consultant's code: ASCII digits only, fitting 64 bits.
+    static std::optional<std::int64_t> consultantCode(const std::string& text);
+
+    // The page's role codes in the Mexico configuration; nothing without a segment.
+    static std::optional<std::vector<std::int64_t>> segmentRoleCodes(std::optional<SegmentedOption> segment);
+    std::optional<UserOriginEnum> selectedOrigin() const;
+    std::vector<std::string> selectedLevels() const;
+    static std::vector<std::int64_t> situations(const std::optional<std::string>& colorCode,
+                                                std::optional<std::int64_t> businessRole,
+                                                const std::optional<std::string>& debtCode);
+
+    // Selection over the pages.
+    void setSelecting(bool selecting);
+    void toggleSelectAll(int at);
+    std::vector<ZVUser> selectedUsers(int at) const;
+    int selectedCount(int at) const;
+
+    // The pages' protocol.
+    void didSelectUser(const ZVUser& user) override;
+    void didChangeSelectedCount() override;
+    void reloadPage(const std::shared_ptr<sdk::ViewController>& of, bool refreshing) override;
+    void loadNextPage(const std::shared_ptr<sdk::ViewController>& of) override;
+
+    // The member page at an index (nullptr when there is none).
+    std::shared_ptr<ZVMyGroupViewController> page(int at) const;
+    std::shared_ptr<ZVMyGroupViewModel> pageModel(int at) const;
+
+private:
+    using Completion = std::function<void()>;
+    using FailureCompletion = std::function<void(const ZVNetworkError&)>;
+    struct PageRequest {
+        std::shared_ptr<ZVMyGroupViewModel> model;
+        bool nextPage = false;
+        Completion success;
+        FailureCompletion failure;
+    };
+
+    explicit ZVMyGroupContainerViewModel(Dependencies dependencies);
+    void setupGroupViewControllers();
+    void openConsultantByCode();
+    void showPageActivity(int at);
+    void setPaging(int page, int pageSize);
+    std::vector<int> chosenPages(int pageIndex, bool allPages) const;
+    PageRequest pageRequest(int at, bool nextPage) const;
+    void requestGroupMembers(const PageRequest& request);
+    void fetchGroupMembers(const std::optional<ZVParameters>& parameters, bool hasRoleCodes, const PageRequest& request);
+    void requestIndicatorMembers(const ZVDolmModelUserIndicatorRequest& indicatorRequest, const PageRequest& request);
+    void send(std::int64_t page, std::int64_t pageSize, std::optional<std::string> name, std::optional<std::string> birthdayFrom,
+              std::optional<std::string> birthdayTo, std::optional<std::vector<std::int64_t>> situations,
+              std::optional<std::vector<std::int64_t>> roles, std::optional<UserOriginEnum> origin,
+              std::optional<std::vector<std::optional<std::string>>> levels, const PageRequest& request);
+    void raiseDataSourceChanged() const {
+        if (onDataSourceChanged) onDataSourceChanged();
+    }
+};
+
+}  // namespace Zadovov

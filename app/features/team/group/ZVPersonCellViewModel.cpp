@@ -1,0 +1,133 @@
+// ZVPersonCellViewModel.cpp — texts, colour and initials of a group member's row.
+#include "features/team/group/ZVPersonCellViewModel.h"
+
+#include <cstdio>
+#include <limits>
+
+#include <unicode/unistr.h>
+
+#include "features/team/ZVTeamText.h"
+#include "platform/shell/ZVLocalization.h"
+
+namespace Zadovov {
+
+namespace zv_person_cell_view_model {
+namespace {
+
+std::optional<std::int64_t> consultantCode(const std::string& text) {
+    if (text.empty() || text.size() > 19) return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+    return static_cast<std::int64_t>(value);
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> out;
+    std::string current;
+    for (char c : text) {
+        if (c == ' ') {
+            if (!current.empty()) out.push_back(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty()) out.push_back(current);
+    return out;
+}
+
+std::string firstCharacter(const std::string& word) {
+    const auto text = icu::UnicodeString::fromUTF8(word);
+    if (text.isEmpty()) return {};
+    std::string out;
+    icu::UnicodeString(text.char32At(0)).toUTF8String(out);
+    return out;
+}
+
+}  // namespace
+}  // namespace zv_person_cell_view_model
+
+std::optional<ZVUser> userFromGraphQLSeller(const GraphQLGroupMember& member) {
+    const auto code = zv_person_cell_view_model::consultantCode(member.id);
+    if (!code) return std::nullopt;
+    ZVUser user;
+    user.code = *code;
+    user.name = member.name;
+    if (!member.origin.empty()) user.origin = member.origin;
+    if (const auto role = zv_person_cell_view_model::consultantCode(member.roleCode)) user.roleCode = ZVNumber(static_cast<long long>(*role));
+    if (!member.roleName.empty()) user.roleName = member.roleName;
+    if (!member.situation.empty()) user.color = member.situation;
+    return user;
+}
+
+std::string ZVPersonCellViewModel::levelText() const {
+    const auto title = teamText("my_group.level");
+    if (user.roleName && !user.roleName->empty()) return title + ": " + *user.roleName;
+    return title + ": -";
+}
+
+std::optional<std::string> ZVPersonCellViewModel::originText() const {
+    if (!user.origin) return std::nullopt;
+    return teamFormat("my_group.origin", *user.origin);
+}
+
+std::optional<std::string> ZVPersonCellViewModel::statusColorHex() const {
+    if (user.inactiveCycles) {
+        const auto cycles = user.inactiveCycles->int64Value();
+        if (cycles == 0) return std::string(green);
+        if (cycles >= 1 && cycles <= 3) return std::string(yellow);
+        return std::string(red);
+    }
+    if (!user.color) return std::nullopt;
+    if (*user.color == "RED") return std::string(red);
+    if (*user.color == "GREEN") return std::string(green);
+    return std::string(yellow);
+}
+
+std::optional<sdk::Color> ZVPersonCellViewModel::statusColor() const {
+    const auto hex = statusColorHex();
+    if (!hex) return std::nullopt;
+    return sdk::Color::hex(*hex);
+}
+
+std::string ZVPersonCellViewModel::capitalizedWords(const std::string& text) {
+    std::string out;
+    std::string word;
+    auto flush = [&] {
+        if (word.empty()) return;
+        auto unicode = icu::UnicodeString::fromUTF8(word);
+        unicode.toLower();
+        const auto first = unicode.char32At(0);
+        const auto length = U16_LENGTH(first);
+        icu::UnicodeString head(unicode, 0, length);
+        head.toUpper();
+        icu::UnicodeString rest(unicode, length);
+        std::string converted;
+        (head + rest).toUTF8String(converted);
+        out += converted;
+        word.clear();
+    };
+    for (char c : text) {
+        if (c == ' ') {
+            flush();
+            out += ' ';
+        } else {
+            word += c;
+        }
+    }
+    flush();
+    return out;
+}
+
+std::string ZVPersonCellViewModel::initials(const std::string& text) {
+    const auto parts = zv_person_cell_view_model::words(text);
+    if (parts.empty()) return {};
+    if (parts.size() == 1) return zv_person_cell_view_model::firstCharacter(parts.front());
+    return zv_person_cell_view_model::firstCharacter(parts.front()) + zv_person_cell_view_model::firstCharacter(parts.back());
+}
+
+}  // namespace Zadovov

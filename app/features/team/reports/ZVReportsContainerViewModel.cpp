@@ -1,0 +1,53 @@
+// ZVReportsContainerViewModel.cpp — the person of a report link and her tabs.
+#include "features/team/reports/ZVReportsContainerViewModel.h"
+
+#include <VizGraphQLClient/VizGraphQLClient.h>
+
+#include "features/team/ZVTeamEnvironment.h"
+#include "platform/authentication/user/ZVUserBuilders.h"
+
+namespace Zadovov {
+
+ZVReportsContainerViewModel::ZVReportsContainerViewModel(std::shared_ptr<ZVTabsContainer> tabsContainer,
+                                                         std::optional<std::int64_t> userId, Lookup lookup)
+    : userId(userId), tabsContainer(std::move(tabsContainer)), lookup_(std::move(lookup)) {
+    if (!lookup_) {
+        lookup_ = [](std::int64_t code, std::function<void(std::optional<ZVUser>, std::optional<std::string>)> done) {
+            auto client = std::make_shared<GraphQLUserClient>(VizGraphQLClient::VizGraphQLClient::shared());
+            client->fetchUser(std::to_string(code), std::nullopt, [client, done](Result<User> result) {
+                if (const auto* user = result.successValue()) done(makeUser(*user), std::nullopt);
+                else done(std::nullopt, result.errorMessage() ? *result.errorMessage() : std::string());
+            });
+        };
+    }
+}
+
+void ZVReportsContainerViewModel::loadUser() {
+    if (!userId) {
+        if (tabsReadyToLoad) tabsReadyToLoad();
+        return;
+    }
+    std::weak_ptr<ZVReportsContainerViewModel> weak = shared_from_this();
+    lookup_(*userId, [weak](std::optional<ZVUser> user, std::optional<std::string> failure) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!user) {
+            if (self->onUserLoadFailed) self->onUserLoadFailed(failure.value_or(""));
+            return;
+        }
+        self->userFromReport = std::move(user);
+        if (self->tabsReadyToLoad) self->tabsReadyToLoad();
+    });
+}
+
+std::vector<std::shared_ptr<ZVTabProtocol>> ZVReportsContainerViewModel::tabs() const {
+    if (!tabsContainer) return {};
+    if (!userFromReport || !userFromReport->roleName) return tabsContainer->tabs;
+    const auto& environment = ZVTeamEnvironment::shared();
+    std::vector<std::shared_ptr<ZVTabProtocol>> out;
+    for (const auto& tab : tabsContainer->tabs)
+        if (tab && (!environment.tabMatchesRole || environment.tabMatchesRole(*tab, *userFromReport))) out.push_back(tab);
+    return out;
+}
+
+}  // namespace Zadovov

@@ -1,0 +1,157 @@
+// ZVMyGroupContainerViewControllerTest.cpp — the my-group screen: the first load and its
+// controls, the search text and its event, the selection bar, and the text message composed for
+// the chosen members.
+#include <gtest/gtest.h>
+
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Alerts.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Window.h>
+
+#include "TeamTestSupport.h"
+#include "features/team/ZVTeamEnvironment.h"
+#include "features/team/group/ZVMyGroupContainerViewController.h"
+#include "platform/rest/models/ZVSellerTelephone.h"
+#include "platform/shell/ZVPersistencyCoordinator.h"
+
+namespace Zadovov::zv_my_group_container_view_controller_test {
+namespace {
+
+using team_test::FakeGroupClient;
+
+struct Fixture {
+    std::shared_ptr<FakeGroupClient> client = std::make_shared<FakeGroupClient>();
+    std::shared_ptr<ZVMyGroupContainerViewModel> model;
+    std::shared_ptr<ZVMyGroupContainerViewController> screen = std::make_shared<ZVMyGroupContainerViewController>();
+    std::shared_ptr<sdk::NavigationController> navigation;
+    std::shared_ptr<sdk::Window> window = std::make_shared<sdk::Window>();
+    std::vector<std::vector<std::string>> events;
+
+    Fixture() {
+        ZVPersistencyCoordinator::save(sdk::PropertyValue("ARGENTINA"), ZVPersistencyKey::country);
+        ZVMyGroupContainerViewModel::Dependencies d;
+        d.client = client;
+        d.user = ZVUser(2002);
+        d.country = "ARGENTINA";
+        model = ZVMyGroupContainerViewModel::make(d);
+        screen->baseViewModel = model;
+        ZVTeamEnvironment::shared().sendEvent = [this](const std::string& c, const std::string& a, const std::string& l) {
+            events.push_back({c, a, l});
+        };
+        navigation = std::make_shared<sdk::NavigationController>(screen);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        sdk::test::drainMainQueue();
+    }
+    ~Fixture() {
+        ZVTeamEnvironment::shared().sendEvent = nullptr;
+        sdk::MessageComposeViewController::setCanSendText(false);
+    }
+};
+
+TEST(ZVMyGroupContainerViewController, TheFirstLoadAsksEmptyAndTheControlsComeBack) {
+    Fixture f;
+    ASSERT_EQ(f.client->requests.size(), 1u);
+    EXPECT_EQ(f.client->requests[0].name, "");
+    EXPECT_FALSE(f.screen->filterButton->isEnabled());
+    f.client->answer(team_test::members(3));
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(f.screen->filterButton->isEnabled());
+    EXPECT_TRUE(f.screen->segmentedControl->isEnabled());
+    EXPECT_EQ(f.screen->constraintHeightSegmentedControl, 0);
+    EXPECT_EQ(f.screen->title(), "Mi grupo");
+}
+
+TEST(ZVMyGroupContainerViewController, ASearchSendsTheTrimmedNameAndTheTypedText) {
+    Fixture f;
+    f.client->answer(team_test::members(15));
+    sdk::test::drainMainQueue();
+    f.model->pageModel(0)->paginatedTableHandler.nextPage();
+    f.screen->searchBar->setText("Ana María ");
+    f.screen->searchButtonClicked();
+    ASSERT_EQ(f.client->requests.size(), 2u);
+    EXPECT_EQ(f.client->requests[1].name, "Ana_María");
+    EXPECT_EQ(f.client->requests[1].page, 1);  // paging starts again
+    EXPECT_EQ(f.events, (std::vector<std::vector<std::string>>{{"Mi Grupo", "Search", "Ana María "}}));
+    f.screen->searchCancelClicked();
+    EXPECT_EQ(f.screen->searchBar->text(), "");
+    EXPECT_EQ(f.client->requests.size(), 2u);  // cancelling reloads nothing
+    f.screen->searchBar->setText("   ");
+    f.screen->searchButtonClicked();
+    EXPECT_EQ(f.client->requests.back().name, "");
+}
+
+TEST(ZVMyGroupContainerViewController, TheSelectionBarCountsAndTheMessageGoesToTheFirstPhones) {
+    Fixture f;
+    f.client->answer({team_test::member("1", "Ana"), team_test::member("2", "Bea"), team_test::member("3", "Caro")});
+    sdk::test::drainMainQueue();
+    // The answer carries no phones; the page's members get theirs here.
+    auto page = f.model->pageModel(0);
+    for (auto& [title, members] : page->_dataSource) {
+        for (auto& m : members) {
+            if (m.code == 2) continue;
+            ZVDolmModelTelephone phone;
+            phone.telephone = "+54 11 5555 000" + std::to_string(m.code);
+            ZVDolmModelTelephone second;
+            second.telephone = "+54 11 4444 0000";
+            m.telephones = std::vector<ZVDolmModelTelephone>{phone, second};
+        }
+    }
+    f.screen->barButtonSelectPressed();
+    EXPECT_EQ(f.screen->constraintHeightSearchBar, 3);
+    EXPECT_EQ(f.screen->searchBar->alpha(), 0);
+    EXPECT_EQ(f.screen->labelSellersSelected->text(), "0 consultoras seleccionadas");
+    EXPECT_FALSE(f.screen->sendMessageButton->isEnabled());
+    auto table = f.model->page(0)->tableView;
+    table->selectRow(sdk::IndexPath{0, 0}, false);
+    f.model->page(0)->didSelectRowAt(*table, {0, 0});
+    EXPECT_EQ(f.screen->labelSellersSelected->text(), "1 consultora seleccionada");
+    EXPECT_EQ(f.screen->sendMessageButton->alpha(), 1);
+    f.screen->barButtonSelectAllPressed();
+    EXPECT_EQ(f.model->selectedCount(0), 3);
+    EXPECT_EQ(f.screen->labelSellersSelected->text(), "3 consultoras seleccionadas");
+
+    sdk::MessageComposeViewController::setCanSendText(true);
+    f.screen->confirmTextMessage();
+    auto alert = std::dynamic_pointer_cast<sdk::AlertController>(f.screen->presentedViewController());
+    ASSERT_TRUE(alert);
+    ASSERT_EQ(alert->actions().size(), 1u);
+    alert->actions()[0]->run();
+    f.screen->dismiss(false);
+    sdk::test::drainMainQueue();
+    f.screen->composeTextMessage("", {"+54 11 5555 0001", "+54 11 5555 0003"});
+    auto composer = std::dynamic_pointer_cast<sdk::MessageComposeViewController>(f.screen->presentedViewController());
+    ASSERT_TRUE(composer);
+    EXPECT_EQ(composer->recipients, (std::vector<std::string>{"+54 11 5555 0001", "+54 11 5555 0003"}));
+    EXPECT_EQ(composer->body, "");
+    EXPECT_EQ(f.model->selectedUsers(0).size(), 3u);
+    std::vector<std::string> recipients;
+    for (const auto& m : f.model->selectedUsers(0))
+        if (m.telephones && !m.telephones->empty() && m.telephones->front().telephone) recipients.push_back(*m.telephones->front().telephone);
+    EXPECT_EQ(recipients, (std::vector<std::string>{"+54 11 5555 0001", "+54 11 5555 0003"}));
+
+    f.screen->barButtonOKPressed();
+    EXPECT_EQ(f.model->selectedCount(0), 0);
+    EXPECT_FALSE(table->isEditing);
+    EXPECT_EQ(f.screen->constraintHeightSearchBar, 64);
+    EXPECT_EQ(f.screen->constraintHeightViewSendMessageLabel, 0);
+}
+
+TEST(ZVMyGroupContainerViewController, ACodeSearchOpensTheProfileAndComingBackReloads) {
+    Fixture f;
+    f.client->answer(team_test::members(2));
+    sdk::test::drainMainQueue();
+    f.screen->searchBar->setText("1001");
+    f.screen->searchButtonClicked();
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(f.client->requests.size(), 1u);
+    EXPECT_EQ(f.navigation->viewControllers().size(), 2u);
+    EXPECT_TRUE(f.screen->filterButton->isEnabled());
+    f.navigation->popViewController(false);
+    f.screen->viewWillAppear(false);
+    ASSERT_EQ(f.client->requests.size(), 2u);
+    EXPECT_EQ(f.client->requests[1].name, "");
+}
+
+}  // namespace
+}  // namespace Zadovov::zv_my_group_container_view_controller_test

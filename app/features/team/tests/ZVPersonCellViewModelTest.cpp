@@ -1,0 +1,81 @@
+// ZVPersonCellViewModelTest.cpp — a member's row: status colours, name and initials, level and
+// origin texts, the member of an answer as a user, and the cell filled from its view model.
+#include <gtest/gtest.h>
+
+#include "TeamTestSupport.h"
+#include "features/team/group/ZVPersonCellViewModel.h"
+#include "features/team/group/ZVPersonTableViewCell.h"
+#include "platform/shell/ZVPersistencyCoordinator.h"
+
+namespace Zadovov::zv_person_cell_view_model_test {
+namespace {
+
+TEST(ZVPersonCellViewModel, StatusColourByInactiveCyclesThenByWord) {
+    struct Case {
+        std::optional<long long> cycles;
+        std::optional<std::string> color;
+        std::optional<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {0, std::nullopt, "#66b331"}, {2, "RED", "#f8c700"}, {3, std::nullopt, "#f8c700"}, {4, std::nullopt, "#df1931"},
+        {-1, std::nullopt, "#df1931"}, {std::nullopt, "GREEN", "#66b331"}, {std::nullopt, "green", "#f8c700"},
+        {std::nullopt, "RED", "#df1931"}, {std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        ZVUser user(1);
+        if (c.cycles) user.inactiveCycles = ZVNumber(*c.cycles);
+        user.color = c.color;
+        EXPECT_EQ(ZVPersonCellViewModel(user).statusColorHex(), c.expected);
+    }
+}
+
+TEST(ZVPersonCellViewModel, NamesAreCapitalisedAndInitialsKeepTheirCase) {
+    EXPECT_EQ(ZVPersonCellViewModel::capitalizedWords("maría josé ÁLVAREZ"), "María José Álvarez");
+    EXPECT_EQ(ZVPersonCellViewModel::initials("maría josé álvarez"), "má");
+    EXPECT_EQ(ZVPersonCellViewModel::initials("  Ana  "), "A");
+    EXPECT_EQ(ZVPersonCellViewModel::initials(""), "");
+}
+
+TEST(ZVPersonCellViewModel, LevelAndOriginTexts) {
+    ZVPersistencyCoordinator::save(sdk::PropertyValue("ARGENTINA"), ZVPersistencyKey::country);
+    ZVUser user(1);
+    EXPECT_NE(ZVPersonCellViewModel(user).levelText().find(": -"), std::string::npos);
+    EXPECT_EQ(ZVPersonCellViewModel(user).originText(), std::nullopt);
+    user.roleName = "Consultora";
+    user.origin = "ZODOD";
+    EXPECT_NE(ZVPersonCellViewModel(user).levelText().find(": Consultora"), std::string::npos);
+    ASSERT_TRUE(ZVPersonCellViewModel(user).originText());
+    EXPECT_NE(ZVPersonCellViewModel(user).originText()->find("ZODOD"), std::string::npos);
+}
+
+TEST(ZVPersonCellViewModel, OnlyACodeOfDigitsMakesAUser) {
+    EXPECT_EQ(userFromGraphQLSeller(team_test::member("1001", "Ana"))->code, 1001);
+    EXPECT_EQ(userFromGraphQLSeller(team_test::member("1001", "Ana"))->color, "GREEN");
+    EXPECT_EQ(userFromGraphQLSeller(team_test::member("1001", "Ana"))->roleCode->int64Value(), 1);
+    for (const char* id : {"", "A1", "-5", "99999999999999999999", "12 3"}) EXPECT_FALSE(userFromGraphQLSeller(team_test::member(id, "Ana")));
+}
+
+TEST(ZVPersonTableViewCell, ShowsTheMemberAndFollowsHerTick) {
+    ZVPersistencyCoordinator::save(sdk::PropertyValue("ARGENTINA"), ZVPersistencyKey::country);
+    ZVUser user(1234);
+    user.name = "ana pérez";
+    user.color = "RED";
+    auto model = std::make_shared<ZVPersonCellViewModel>(user);
+    auto cell = std::make_shared<ZVPersonTableViewCell>();
+    cell->load(model);
+    EXPECT_EQ(cell->labelName->text(), "Ana Pérez");
+    EXPECT_EQ(cell->labelAvatar->text(), "ap");
+    EXPECT_NE(cell->labelCode->text().find("1234"), std::string::npos);
+    EXPECT_FALSE(cell->viewStatusColor->isHidden());
+    EXPECT_TRUE(cell->labelOrigin->isHidden());  // the origin switch is off
+    EXPECT_TRUE(cell->checkImageView->isHidden());
+    model->isSelected = true;
+    model->isSelectedChange();
+    EXPECT_FALSE(cell->checkImageView->isHidden());
+    auto colourless = std::make_shared<ZVPersonCellViewModel>(ZVUser(5));
+    cell->load(colourless);
+    EXPECT_TRUE(cell->viewStatusColor->isHidden());
+}
+
+}  // namespace
+}  // namespace Zadovov::zv_person_cell_view_model_test

@@ -1,0 +1,188 @@
+// ZVReportsCollectionTest.cpp — a report page as a grid: sections of headings, separators and
+// rows bounded to the columns, link cells, the filters sent, and the reports screen that
+// adopts a report's filters on every application and filters a report given by id.
+#include <gtest/gtest.h>
+
+#include <sdk/testing/Testing.h>
+
+#include "TeamTestSupport.h"
+#include "features/team/reports/ZVReportFilterItem.h"
+#include "features/team/reports/ZVReportsCollectionViewModel.h"
+#include "features/team/reports/ZVReportsContainerViewModel.h"
+#include "features/team/reports/ZVReportsViewController.h"
+
+namespace Zadovov::zv_reports_collection_test {
+namespace {
+
+using team_test::FakeReportsClient;
+
+ZVReport reportWith(std::vector<std::string> columns, std::vector<std::vector<std::string>> rows, std::string id = "R1") {
+    ZVReport r;
+    r.id = std::move(id);
+    r.name = "Actividad";
+    for (auto& c : columns) r.columns.push_back({c, true, c == "Link" ? ZVReportType::link : ZVReportType::content});
+    r.content.clear();
+    for (auto& row : rows) {
+        std::vector<ZVReportContent> cells;
+        for (auto& text : row) cells.push_back({text, false, ZVReportType::content});
+        r.content.push_back(std::move(cells));
+    }
+    r.totalPages = 2;
+    ZVReportFilter f;
+    f.name = "Estado";
+    f.options = {ZVReportDetailFilter{"Activa", std::nullopt, std::nullopt, std::nullopt, false, false},
+                 ZVReportDetailFilter{"Inactiva", std::nullopt, std::nullopt, std::nullopt, false, false}};
+    r.filterOptions = {f};
+    return r;
+}
+
+TEST(ZVReportsCollectionViewModel, HeadingsSeparatorsAndRowsBoundedToTheColumns) {
+    auto client = std::make_shared<FakeReportsClient>();
+    auto model = std::make_shared<ZVReportsCollectionViewModel>(client);
+    model->userId = "2002";
+    model->report = ZVReport{};
+    model->report->id = "R1";
+    model->page = 2;
+    int finished = 0;
+    model->finishLoad = [&] { ++finished; };
+    model->loadReport();
+    ASSERT_EQ(client->pages.size(), 1u);
+    EXPECT_EQ(client->pages[0].reportId, "R1");
+    EXPECT_EQ(client->pages[0].pageNumber, 2);
+    EXPECT_EQ(client->pages[0].limit, 20);
+    client->pages[0].completion(Result<ZVReport>::success(reportWith({"A", "B", "Link"}, {{"a1", "b1", "app/1/indicadores", "extra"}, {"a2"}})));
+    EXPECT_EQ(finished, 1);
+    ASSERT_EQ(model->numberOfSections(), 4);
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(model->numberOfItems(s), 3) << s;
+    EXPECT_EQ(model->cellViewModel({1, 0})->typeCell, ZVReportsCellType::separatorCell);
+    EXPECT_EQ(model->cellViewModel({3, 2})->reportContent->content, "");  // a short row filled, a long one cut
+    EXPECT_TRUE(model->isLinkCell({2, 2}));
+    EXPECT_FALSE(model->isLinkCell({0, 2}));  // a heading is never a link cell
+    EXPECT_EQ(model->cellViewModel({2, 3}), nullptr);
+}
+
+TEST(ZVReportsCollectionViewModel, AnEmptyPageHasTwoEmptySectionsAndAFailureIsReported) {
+    auto client = std::make_shared<FakeReportsClient>();
+    auto model = std::make_shared<ZVReportsCollectionViewModel>(client);
+    model->report = reportWith({}, {});
+    model->buildCellViewModels();
+    EXPECT_EQ(model->numberOfSections(), 2);
+    EXPECT_EQ(model->numberOfItems(0), 0);
+    model->collectionViewCellViewModels.clear();
+    model->userId = "1";
+    int failed = 0;
+    model->errorReport = [&] { ++failed; };
+    model->loadReport();
+    client->pages.back().completion(Result<ZVReport>::error("x"));
+    EXPECT_EQ(failed, 1);
+}
+
+TEST(ZVReportFilterItem, OptionsFromTheAnswerAndTheFirstChosenSent) {
+    auto filters = ZVReportFilterItem::fromAnswers(reportWith({}, {}).filterOptions);
+    ASSERT_EQ(filters.size(), 1u);
+    EXPECT_EQ(filters[0]->name(), "Estado");
+    EXPECT_EQ(filters[0]->cellType(), ZVFilterCellType::singleOption);
+    EXPECT_EQ(filters[0]->sections().size(), 1u);
+    auto copy = filters[0]->copy();
+    copy->options()[1]->setIsSelected(true);
+    EXPECT_TRUE(filters[0]->options()[1]->isSelected());  // the same option objects
+    auto optionCopy = filters[0]->options()[1]->copy();
+    EXPECT_EQ(optionCopy->code(), std::nullopt);
+    const auto sent = ZVReportFilterItem::requestFilters(filters);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].options[1].isSelected);
+}
+
+struct ScreenFixture {
+    std::shared_ptr<FakeReportsClient> client = std::make_shared<FakeReportsClient>();
+    std::shared_ptr<ZVReportsViewModel> model;
+    std::shared_ptr<ZVReportsViewController> screen = std::make_shared<ZVReportsViewController>();
+
+    explicit ScreenFixture(std::optional<std::string> reportId = std::nullopt) {
+        model = reportId ? ZVReportsViewModel::make(*reportId, client) : ZVReportsViewModel::make(ZVUser(2002), client);
+        if (reportId) model->user = ZVUser(2002);
+        screen->baseViewModel = model;
+        auto collection = screen->reportsCollectionViewController();
+        collection->baseViewModel = std::make_shared<ZVReportsCollectionViewModel>(client);
+        screen->loadViewIfNeeded();
+        sdk::test::drainMainQueue();
+    }
+    void answerPage(ZVReport report) {
+        client->pages.back().completion(Result<ZVReport>::success(std::move(report)));
+        sdk::test::drainMainQueue();
+    }
+};
+
+TEST(ZVReportsViewController, ApplyingAReportAgainTakesItsFiltersAgain) {
+    ScreenFixture f;
+    ZVReport listed;
+    listed.id = "R1";
+    listed.name = "Actividad";
+    f.client->listCompletion(Result<std::vector<ZVReport>>::success({listed}));
+    sdk::test::drainMainQueue();
+    f.screen->applyReport();
+    ASSERT_EQ(f.client->pages.size(), 1u);
+    EXPECT_EQ(f.client->pages[0].userId, "2002");
+    f.answerPage(reportWith({"A"}, {{"a"}}));
+    ASSERT_EQ(f.screen->filterSelected.size(), 1u);
+    EXPECT_TRUE(f.screen->nextPage->isEnabled());
+    EXPECT_FALSE(f.screen->previousPage->isEnabled());
+    f.screen->applyReport();
+    EXPECT_TRUE(f.screen->filterSelected.empty());
+    f.answerPage(reportWith({"A"}, {{"a"}}));
+    EXPECT_EQ(f.screen->filterSelected.size(), 1u);
+    // A page change keeps the chosen filters.
+    f.screen->filterSelected[0]->options()[0]->setIsSelected(true);
+    f.screen->movePage(ZVReportsButtonType::next);
+    EXPECT_TRUE(f.client->pages.back().filters[0].options[0].isSelected);
+    f.answerPage(reportWith({"A"}, {{"b"}}));
+    EXPECT_TRUE(f.screen->filterSelected[0]->options()[0]->isSelected());
+}
+
+TEST(ZVReportsViewController, FiltersApplyToAReportGivenById) {
+    ScreenFixture f("R9");
+    ASSERT_EQ(f.client->pages.size(), 1u);
+    EXPECT_EQ(f.client->pages[0].reportId, "R9");
+    EXPECT_TRUE(f.client->listAsked.empty());
+    f.answerPage(reportWith({"A"}, {{"a"}}, "R9"));
+    EXPECT_FALSE(f.screen->showReports->isEnabled());
+    auto chosen = f.screen->filterSelected;
+    chosen[0]->options()[1]->setIsSelected(true);
+    auto filterModel = ZVFilterV2ViewModel::make(chosen, nullptr);
+    f.screen->filterViewModel(*filterModel, chosen, std::nullopt);
+    ASSERT_EQ(f.client->pages.size(), 2u);
+    EXPECT_EQ(f.client->pages[1].pageNumber, 1);
+    EXPECT_TRUE(f.client->pages[1].filters[0].options[1].isSelected);
+}
+
+TEST(ZVReportsContainerViewModel, AFailedLookupAsksForARetryInsteadOfShowingTheTabs) {
+    auto tabs = std::make_shared<ZVTabsContainer>("Indicadores", std::nullopt, std::vector<std::shared_ptr<ZVTabProtocol>>{});
+    int lookups = 0;
+    bool succeed = false;
+    auto model = std::make_shared<ZVReportsContainerViewModel>(
+        tabs, 1106, [&](std::int64_t code, std::function<void(std::optional<ZVUser>, std::optional<std::string>)> done) {
+            ++lookups;
+            EXPECT_EQ(code, 1106);
+            if (succeed) done(ZVUser(code), std::nullopt);
+            else done(std::nullopt, std::string("timeout"));
+        });
+    int ready = 0, failed = 0;
+    model->tabsReadyToLoad = [&] { ++ready; };
+    model->onUserLoadFailed = [&](const std::string&) { ++failed; };
+    model->loadUser();
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(ready, 0);
+    succeed = true;
+    model->loadUser();
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(model->userFromReport->code, 1106);
+
+    auto withoutPerson = std::make_shared<ZVReportsContainerViewModel>(tabs, std::nullopt, [&](auto, auto) { ++lookups; });
+    withoutPerson->tabsReadyToLoad = [&] { ++ready; };
+    withoutPerson->loadUser();
+    EXPECT_EQ(ready, 2);
+    EXPECT_EQ(lookups, 2);
+}
+
+}  // namespace
+}  // namespace Zadovov::zv_reports_collection_test

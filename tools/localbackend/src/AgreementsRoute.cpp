@@ -1,0 +1,140 @@
+// AgreementsRoute.cpp — the unified-registration gateway's agreements API and the outside
+// e-signature service's contract request.
+//
+//   GET   /agreements/api/v1/people/{personId}/pending-agreements
+//         the person's agreements not yet accepted (her collection "agreements"; [] when she
+//         has none); "x-api-key" must be the key of agreements/keys.json (401 otherwise)
+//   PATCH /agreements/api/v1/people/{personId}/pending-agreements/{agreementId}/accept
+//         marks that agreement accepted for the life of the process and answers the
+//         acceptance record (dates in seconds since 2001-01-01); 404 for an unknown one
+//   POST  /APIZododProd/api/SolicitudContrato   {"Codigo": "<code>"}
+//         "Token" must be the token of digitalfirm/keys.json (401 otherwise); answers the
+//         consultant's digitalfirm/contract.json ({"Code":1,...}: nothing to sign, by default)
+//
+// The person is named by the path alone: the key is shared by every caller, so the gateway
+// cannot tell who asks; the real service has the same weakness.
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "LocalBackend.h"
+#include "Runtime.h"
+
+namespace LocalBackend {
+namespace agreements_route {
+namespace {
+
+using Json = nlohmann::json;
+
+void answer(httplib::Response& res, int status, const Json& body) {
+    res.status = status;
+    res.set_content(body.dump(), "application/json");
+}
+
+std::optional<std::string> keyOf(const LocalBackendConfig& config, std::string_view fixture, const char* field) {
+    auto text = readSharedFixture(config, fixture);
+    if (!text) return std::nullopt;
+    auto json = Json::parse(*text, nullptr, false);
+    if (!json.is_object() || !json.contains(field) || !json[field].is_string()) return std::nullopt;
+    return json[field].get<std::string>();
+}
+
+// The consultant code of the account holding that person identifier.
+std::optional<std::string> codeOfPerson(const LocalBackendConfig& config, const std::string& personId) {
+    auto text = readSharedFixture(config, "signin/accounts.json");
+    if (!text) return std::nullopt;
+    auto json = Json::parse(*text, nullptr, false);
+    if (!json.is_object() || !json.contains("accounts") || !json["accounts"].is_array()) return std::nullopt;
+    for (const auto& account : json["accounts"]) {
+        if (account.is_object() && account.value("personId", std::string()) == personId)
+            return account.value("userId", std::string());
+    }
+    return std::nullopt;
+}
+
+// Runs `body` over the person's agreements (a list), as the process keeps them.
+template <class Body>
+void withAgreements(const LocalBackendConfig& config, const std::string& code, Body body) {
+    if (config.runtime) {
+        auto lock = config.runtime->state.lock();
+        Json* list = config.runtime->state.collection(config, code, "agreements");
+        Json empty = Json::array();
+        body(list && list->is_array() ? *list : empty);
+        return;
+    }
+    Json list = Json::array();
+    if (auto text = readPersonaFixture(config, code, "collections/agreements.json")) {
+        auto parsed = Json::parse(*text, nullptr, false);
+        if (parsed.is_array()) list = std::move(parsed);
+    }
+    body(list);
+}
+
+bool keyAccepted(const LocalBackendConfig& config, const httplib::Request& req, httplib::Response& res) {
+    auto key = keyOf(config, "agreements/keys.json", "x-api-key");
+    if (!key || req.get_header_value("x-api-key") != *key) {
+        answer(res, 401, {{"message", "Unauthorized"}});
+        return false;
+    }
+    return true;
+}
+
+const RouteRegistration registration("agreements", [](httplib::Server& server, const LocalBackendConfig& config) {
+    server.Get(R"(/agreements/api/v1/people/([^/]+)/pending-agreements)",
+               [config](const httplib::Request& req, httplib::Response& res) {
+                   if (!keyAccepted(config, req, res)) return;
+                   auto code = codeOfPerson(config, req.matches[1]);
+                   if (!code) return answer(res, 200, Json::array());
+                   withAgreements(config, *code, [&](Json& list) {
+                       Json pending = Json::array();
+                       for (const auto& a : list)
+                           if (!a.value("accepted", false)) {
+                               Json copy = a;
+                               copy.erase("accepted");
+                               pending.push_back(std::move(copy));
+                           }
+                       answer(res, 200, pending);
+                   });
+               });
+    server.Patch(R"(/agreements/api/v1/people/([^/]+)/pending-agreements/([^/]+)/accept)",
+                 [config](const httplib::Request& req, httplib::Response& res) {
+                     if (!keyAccepted(config, req, res)) return;
+                     const std::string person = req.matches[1];
+                     const std::string agreementId = req.matches[2];
+                     auto code = codeOfPerson(config, person);
+                     if (!code)
+                         return answer(res, 404, {{"details", {{{"message", "Persona no encontrada"}}}}});
+                     withAgreements(config, *code, [&](Json& list) {
+                         for (auto& a : list) {
+                             if (!a.is_object() || a.value("id", std::string()) != agreementId || a.value("accepted", false))
+                                 continue;
+                             a["accepted"] = true;
+                             // 2026-12-20 as seconds since 2001-01-01.
+                             const double at = 819417600;
+                             std::string version;
+                             if (a.contains("termVersion") && a["termVersion"].is_object())
+                                 version = a["termVersion"].value("id", std::string());
+                             return answer(res, 200,
+                                           {{"id", "ACC-" + agreementId}, {"createdAt", at}, {"updatedAt", at},
+                                            {"personId", person}, {"termVersionId", version}, {"ip", "127.0.0.1"},
+                                            {"startsAt", at}, {"expiresAt", at + 31536000}, {"acceptedAt", at}});
+                         }
+                         answer(res, 404, {{"details", {{{"message", "Acuerdo no encontrado"}}}}});
+                     });
+                 });
+    server.Post("/APIZododProd/api/SolicitudContrato", [config](const httplib::Request& req, httplib::Response& res) {
+        auto token = keyOf(config, "digitalfirm/keys.json", "Token");
+        if (!token || req.get_header_value("Token") != *token) return answer(res, 401, {{"Message", "Unauthorized"}});
+        auto body = Json::parse(req.body, nullptr, false);
+        if (!body.is_object() || !body.contains("Codigo") || !body["Codigo"].is_string())
+            return answer(res, 400, {{"Code", 0}, {"Message", "Codigo requerido"}});
+        const auto code = body["Codigo"].get<std::string>();
+        auto contract = isSafeFixtureName(code) ? readPersonaFixture(config, code, "digitalfirm/contract.json") : std::nullopt;
+        auto json = contract ? Json::parse(*contract, nullptr, false) : Json();
+        if (!json.is_object()) json = {{"Code", 1}, {"Message", "Sin contrato pendiente"}};
+        answer(res, 200, json);
+    });
+});
+
+}  // namespace
+}  // namespace agreements_route
+}  // namespace LocalBackend
