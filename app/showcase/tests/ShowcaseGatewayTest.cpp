@@ -122,7 +122,7 @@ TEST_F(ShowcaseGateway, AnswersEveryMutationByItsDocumentsName) {
 
     auto clean = run<CleanSearchHistoryWorker>(CleanSearchHistoryMutation());
     ASSERT_TRUE(clean.isSuccess());
-    EXPECT_EQ(clean.value().data.cleanSearchHistory, true);
+    EXPECT_EQ(clean.value().data.cleanSearchHistory.status, "OK");
 }
 
 TEST_F(ShowcaseGateway, AStaleTokenIsRefusedAndTheQueryIsSentAgainWithTheRefreshedOne) {
@@ -158,7 +158,8 @@ TEST_F(ShowcaseGateway, AnotherAppTokenIsForbidden) {
 
 TEST_F(ShowcaseGateway, EveryAnswerCarriesTheCorrelationIdentifier) {
     httplib::Client client(server_->baseURL());
-    const httplib::Headers withToken{{"authorization", "Bearer access-1001-1"}, {"x-app-token", "showcase-app-1001"}};
+    httplib::Headers withToken;
+    for (const auto& [name, value] : demoHeaders("access-1001-1")) withToken.emplace(name, value);
     const auto answered = client.Post("/showcase/graphql", withToken,
                                       R"({"variables":{"cycle":1},"query":"query SyncBasketRequest($cycle: Int!) { syncBasket }"})",
                                       "application/json");

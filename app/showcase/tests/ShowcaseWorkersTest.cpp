@@ -316,7 +316,7 @@ TEST(RecordedAnswersWithoutDouble, WithoutAnInstalledDoubleTheArgumentChangesNot
 }
 
 TEST(MockedService, ReturnsTheRequestOfTheOperationsAddressAfterADecodedAnswer) {
-    ::setenv("cleanSearchHistoryNetwork", R"({"data":{"cleanSearchHistory":true}})", 1);
+    ::setenv("cleanSearchHistoryNetwork", R"({"data":{"cleanSearchHistory":{"status":"OK"}}})", 1);
     MockedNetworkService service("cleanSearchHistoryNetwork");
     VirazEdad::VizSessionManager::shared().setShowcaseBaseURL("http://127.0.0.1:9/showcase/graphql");
     Awaited<sdk::Result<CleanSearchHistoryMutation::Response, NetworkError>> awaited;

@@ -254,7 +254,10 @@ std::optional<Failure> pageOf(Context& ctx, const Json& spec, const Json& source
         bool keep = true;
         for (auto f = filters.begin(); keep && f != filters.end(); ++f) {
             const Json* wanted = at(ctx.request.variables, f.key());
-            if (!wanted || wanted->is_null() || (wanted->is_string() && wanted->get<std::string>().empty())) continue;
+            // Nothing asked (no value, null, an empty text or an empty list) filters nothing.
+            if (!wanted || wanted->is_null() || (wanted->is_string() && wanted->get<std::string>().empty()) ||
+                (wanted->is_array() && wanted->empty()))
+                continue;
             const Json* actual = at(item, f.value().get<std::string>());
             if (wanted->is_array()) {
                 keep = actual && std::any_of(wanted->begin(), wanted->end(), [&](const Json& w) { return sameValue(*actual, w); });

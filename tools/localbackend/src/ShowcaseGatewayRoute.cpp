@@ -4,7 +4,8 @@
 // variables). The caller must send a bearer token the sign-in side issued ("authorization"): no
 // token, an unknown one or a stale one (signin/accounts.json "refusedTokens") is a 401; the
 // "x-app-token" must be the one the order system gave the showcase ("showcase-app-<code>"),
-// else 403. Every answer carries the gateway's "x-showcase-correlation-id". The product and
+// else 403; a request without any other of the host's seven session headers ("application",
+// "Content-Type", "HTTP_USERNAME", "country", "accept-language") is a 400. Every answer carries the gateway's "x-showcase-correlation-id". The product and
 // banner pictures the answers name are served from fixtures/showcase/images/ under
 // "/showcase/images/<name>.png". The basket's operations are answered from the consultant's
 // carts, which they change (ShowcaseBasketAnswers.h), unless the consultant has her own fixture
@@ -36,6 +37,9 @@ constexpr const char* kCorrelationHeader = "x-showcase-correlation-id";
 constexpr const char* kFixturesFolder = "showcase";
 
 std::atomic<long> correlationCounter{0};
+
+// The session headers the host puts on every showcase request, besides the two checked above.
+constexpr const char* kSessionHeaders[] = {"application", "Content-Type", "HTTP_USERNAME", "country", "accept-language"};
 
 void answerJSON(httplib::Response& res, int status, const std::string& body) {
     res.status = status;
@@ -72,6 +76,10 @@ const RouteRegistration registration("showcase-gateway", [](httplib::Server& ser
         if (!code) return route::answerJSON(res, 401, R"({"message":"Unauthorized"})");
         if (req.get_header_value("x-app-token") != "showcase-app-" + *code)
             return route::answerJSON(res, 403, R"({"message":"Forbidden"})");
+        for (const char* header : route::kSessionHeaders) {
+            if (req.get_header_value(header).empty())
+                return route::answerJSON(res, 400, nlohmann::json{{"message", std::string("Missing header ") + header}}.dump());
+        }
 
         const auto body = nlohmann::json::parse(req.body, nullptr, false);
         if (!body.is_object() || !body.contains("query") || !body["query"].is_string())

@@ -18,7 +18,10 @@ using showcase_test_support::Awaited;
 using showcase_test_support::TestHost;
 
 SessionHeaders headersOf(const std::string& code) {
-    return {{"authorization", "Bearer access-" + code + "-1"}, {"x-app-token", "showcase-app-" + code}, {"country", "AR"}};
+    // The host's seven session headers, which the gateway requires.
+    return {{"application", "IOS"},      {"Content-Type", "application/json"}, {"HTTP_USERNAME", code},
+            {"authorization", "Bearer access-" + code + "-1"}, {"country", "AR"}, {"accept-language", "es-AR"},
+            {"x-app-token", "showcase-app-" + code}};
 }
 
 class BasketGateway : public ::testing::Test {

@@ -60,7 +60,10 @@ protected:
     }
 
     void signIn(const std::string& code, bool unified) {
-        host_->headers = SessionHeaders{{"authorization", "Bearer access-" + code + "-1"}, {"x-app-token", "showcase-app-" + code}};
+        // The host's seven session headers, which the gateway requires.
+        host_->headers = SessionHeaders{{"application", "IOS"}, {"Content-Type", "application/json"}, {"HTTP_USERNAME", code},
+                                        {"authorization", "Bearer access-" + code + "-1"}, {"country", "AR"},
+                                        {"accept-language", "es-AR"}, {"x-app-token", "showcase-app-" + code}};
         ConsultantSingleton::shared().setCartId("cart-" + code);
         ConsultantSingleton::shared().setToggles(std::vector<ConsultantToggle>{{"UNIFIED_BASKETS", unified}});
     }
@@ -266,7 +269,9 @@ TEST_F(BasketScreens, AFailedLoadShowsTheErrorAndItsRetry) {
     ASSERT_TRUE(until([&] { return !view->errorStackView->isHidden(); }));
     EXPECT_TRUE(view->contentStackView->isHidden());
     picture("unified-load-error");
-    host_->headers = SessionHeaders{{"authorization", "Bearer access-1001-1"}, {"x-app-token", "showcase-app-1001"}};
+    host_->headers = SessionHeaders{{"application", "IOS"}, {"Content-Type", "application/json"}, {"HTTP_USERNAME", "1001"},
+                                    {"authorization", "Bearer access-1001-1"}, {"country", "AR"},
+                                    {"accept-language", "es-AR"}, {"x-app-token", "showcase-app-1001"}};
     view->errorView->buttonTap();
     ASSERT_TRUE(until([&] { return view->basketSection.has_value(); }));
     EXPECT_TRUE(view->errorStackView->isHidden());

@@ -12,6 +12,12 @@ void from_json(const nlohmann::json& j, PointsData& value) {
 
 void to_json(nlohmann::json& j, const PointsData& value) { j = {{"min", value.min}, {"max", value.max}}; }
 
+void from_json(const nlohmann::json& j, FilterOptions& value) {
+    sdk::json::optional(j, "productCategories", value.productCategories);
+    sdk::json::optional(j, "productLines", value.productLines);
+    sdk::json::optional(j, "points", value.points);
+}
+
 void to_json(nlohmann::json& j, const FilterOptions& value) {
     j = nlohmann::json::object();
     if (value.productCategories) j["productCategories"] = *value.productCategories;
@@ -20,13 +26,16 @@ void to_json(nlohmann::json& j, const FilterOptions& value) {
 }
 
 void from_json(const nlohmann::json& j, FilterDataItem& value) {
-    sdk::json::require(j, "id", value.id);
-    sdk::json::require(j, "name", value.name);
-    sdk::json::require(j, "quantity", value.quantity);
+    sdk::json::optional(j, "id", value.id);
+    sdk::json::optional(j, "name", value.name);
+    sdk::json::optional(j, "quantity", value.quantity);
 }
 
 void to_json(nlohmann::json& j, const FilterDataItem& value) {
-    j = {{"id", value.id}, {"name", value.name}, {"quantity", value.quantity}};
+    j = nlohmann::json::object();
+    if (value.id) j["id"] = *value.id;
+    if (value.name) j["name"] = *value.name;
+    if (value.quantity) j["quantity"] = *value.quantity;
 }
 
 void from_json(const nlohmann::json& j, FilterData& value) {

@@ -25,10 +25,11 @@ struct FilterOptions {
     bool operator==(const FilterOptions&) const = default;
 };
 
+// A facet of the answer; each member may be missing or null.
 struct FilterDataItem {
-    std::string id;
-    std::string name;
-    std::int64_t quantity = 0;
+    std::optional<std::string> id;
+    std::optional<std::string> name;
+    std::optional<std::int64_t> quantity;
     bool operator==(const FilterDataItem&) const = default;
 };
 
@@ -57,6 +58,7 @@ struct SearchHistory {
 
 void from_json(const nlohmann::json& j, PointsData& value);
 void to_json(nlohmann::json& j, const PointsData& value);
+void from_json(const nlohmann::json& j, FilterOptions& value);
 void to_json(nlohmann::json& j, const FilterOptions& value);
 void from_json(const nlohmann::json& j, FilterDataItem& value);
 void to_json(nlohmann::json& j, const FilterDataItem& value);

@@ -47,6 +47,8 @@ void to_json(nlohmann::json& j, const Category& value);
 void from_json(const nlohmann::json& j, CategorySection& value);
 void to_json(nlohmann::json& j, const CategorySection& value);
 
+// One product behind a suggestion: its basket item, its stock state and the quantity already in
+// the consultant's basket.
 struct AutocompleteCardProduct {
     std::optional<std::string> itemId;
     std::int64_t code = 0;
@@ -55,18 +57,35 @@ struct AutocompleteCardProduct {
     bool operator==(const AutocompleteCardProduct&) const = default;
 };
 
-namespace AutocompleteModels::ViewModel {
-// One row of the autocomplete list.
-struct Card {
-    Label name;
-    Label purchasePriceOriginal;
-    Label purchasePriceFinal;
-    std::vector<AutocompleteCardProduct> products;
-    std::string context;
-    std::string productCode;
-    std::optional<PromotionType> promotionType;
-    bool operator==(const Card&) const = default;
+namespace AutocompleteModels {
+// The autocomplete list: its rows and the see-all-results button.
+struct ViewModel {
+    // One row of the autocomplete list.
+    struct Card {
+        std::string imageUrl;
+        Label name;
+        Label brandCode;
+        Label points;
+        Label purchasePriceOriginal;
+        Label purchasePriceFinal;
+        bool separatorIsHidden = false;
+        std::vector<AutocompleteCardProduct> products;
+        std::string context;
+        std::optional<std::int64_t> quantity;
+        Button addButton;
+        bool isUpdate = false;
+        std::optional<std::int64_t> previousQuantity;
+        std::string brand;
+        std::string productCode;
+        bool isStockUnavailable = false;
+        std::optional<std::string> message;
+        std::optional<PromotionType> promotionType;
+        bool operator==(const Card&) const = default;
+    };
+    Button moreResultsButton;
+    Table<Card> results;
+    bool operator==(const ViewModel&) const = default;
 };
-}  // namespace AutocompleteModels::ViewModel
+}  // namespace AutocompleteModels
 
 }  // namespace VizShowcase

@@ -50,8 +50,15 @@ public:
 namespace CleanSearchHistoryModels {
 using Request = VirazEdad::EmptyVariables;
 }
+// The gateway's word on the erased history; any text counts as done.
+struct CleanSearchHistory {
+    std::string status;
+    bool operator==(const CleanSearchHistory&) const = default;
+};
+void from_json(const nlohmann::json& j, CleanSearchHistory& value);
+void to_json(nlohmann::json& j, const CleanSearchHistory& value);
 struct CleanSearchHistoryData {
-    nlohmann::json cleanSearchHistory;
+    CleanSearchHistory cleanSearchHistory;
 };
 void from_json(const nlohmann::json& j, CleanSearchHistoryData& value);
 

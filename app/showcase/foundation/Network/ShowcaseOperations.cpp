@@ -13,9 +13,6 @@ void put(nlohmann::json& j, const char* key, const std::optional<T>& value) {
     if (value) j[key] = *value;
 }
 
-// A member that must be there, of any JSON value but null.
-void requireValue(const nlohmann::json& j, const char* key, nlohmann::json& out) { sdk::json::require(j, key, out); }
-
 }  // namespace
 }  // namespace zv_showcase_operations
 
@@ -25,7 +22,7 @@ void to_json(nlohmann::json& j, const Request& value) {
 }
 }  // namespace AutocompleteModels
 void from_json(const nlohmann::json& j, AutocompleteData& value) {
-    zv_showcase_operations::requireValue(j, "autocompleteSearch", value.autocompleteSearch);
+    sdk::json::require(j, "autocompleteSearch", value.autocompleteSearch);
 }
 
 namespace BasketModels {
@@ -119,8 +116,10 @@ void from_json(const nlohmann::json& j, SendBasketOrderResponse& value) {
     sdk::json::optional(j, "errors", value.errors);
 }
 
+void from_json(const nlohmann::json& j, CleanSearchHistory& value) { sdk::json::require(j, "status", value.status); }
+void to_json(nlohmann::json& j, const CleanSearchHistory& value) { j = {{"status", value.status}}; }
 void from_json(const nlohmann::json& j, CleanSearchHistoryData& value) {
-    zv_showcase_operations::requireValue(j, "cleanSearchHistory", value.cleanSearchHistory);
+    sdk::json::require(j, "cleanSearchHistory", value.cleanSearchHistory);
 }
 
 namespace RemoveFromBasketModels {

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Models/AutocompleteCard.h"
 #include "Models/BasketModels.h"
 #include "Models/Card.h"
 #include "Models/Context.h"
@@ -31,7 +32,7 @@ struct Request {
 void to_json(nlohmann::json& j, const Request& value);
 }  // namespace AutocompleteModels
 struct AutocompleteData {
-    nlohmann::json autocompleteSearch;
+    AutocompleteSearch autocompleteSearch;
 };
 void from_json(const nlohmann::json& j, AutocompleteData& value);
 

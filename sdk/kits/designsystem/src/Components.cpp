@@ -33,6 +33,18 @@ VizIconButton::VizIconButton(Style style, int sizeStep)
         sdk::ControlEvent::touchUpInside);
 }
 
+VizTextField::VizTextField(AvailableTheme theme) : theme_(theme) {
+    borderStyle = BorderStyle::roundedRect;
+    record("theme " + std::to_string(rawValue(theme)));
+}
+
+void VizTextField::configureTrailingButton(std::shared_ptr<sdk::Button> button) {
+    trailing_ = std::move(button);
+    rightView = trailing_;
+    rightViewMode = ViewMode::always;
+    record("trailingButton");
+}
+
 VizTag::VizTag(AvailableTheme /*theme*/) : label_(std::make_shared<sdk::Label>()) {
     // A small pill in the theme's primary colour with its text in white.
     setBackgroundColor(VizColors::primary());

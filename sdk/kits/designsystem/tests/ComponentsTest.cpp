@@ -169,3 +169,19 @@ TEST(VizDSComponents, ADialogsCustomBodyStandsBetweenTheBodyAndTheButtons) {
 }
 
 }  // namespace components_test
+
+namespace components_text_field_test {
+namespace {
+
+TEST(VizTextFieldTest, KeepsItsThemeAndShowsItsTrailingButtonAlways) {
+    VizDS::ui::VizTextField field(VizDS::AvailableTheme::onPrimary);
+    auto button = std::make_shared<sdk::Button>();
+    field.configureTrailingButton(button);
+    EXPECT_EQ(field.theme(), VizDS::AvailableTheme::onPrimary);
+    EXPECT_EQ(field.rightView, button);
+    EXPECT_EQ(field.rightViewMode, sdk::TextField::ViewMode::always);
+    EXPECT_EQ(field.settings(), (std::vector<std::string>{"theme 16", "trailingButton"}));
+}
+
+}  // namespace
+}  // namespace components_text_field_test

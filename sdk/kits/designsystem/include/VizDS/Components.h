@@ -15,8 +15,10 @@
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Lists.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/TextInput.h>
 #include <sdk/ui/ViewController.h>
 
+#include <VizDS/Feedback.h>
 #include <VizDS/VizDS.h>
 
 namespace VizDS::ui {
@@ -105,6 +107,20 @@ public:
 private:
     std::shared_ptr<sdk::Label> label_;
     int color_ = 0;
+};
+
+// The design system's text field: a themed field with an optional trailing icon button.
+class VizTextField : public sdk::TextField, public RecordedSettings {
+public:
+    explicit VizTextField(AvailableTheme theme = AvailableTheme::onPrimary);
+    AvailableTheme theme() const { return theme_; }
+    // The button shown at the field's trailing end, always.
+    void configureTrailingButton(std::shared_ptr<sdk::Button> button);
+    const std::shared_ptr<sdk::Button>& trailingButton() const { return trailing_; }
+
+private:
+    AvailableTheme theme_;
+    std::shared_ptr<sdk::Button> trailing_;
 };
 
 // The text part of a radio button or checkbox.

@@ -1,0 +1,207 @@
+// CardSearchScreenTest.cpp — the search screen over the local back end's showcase gateway:
+// typing a term shows the suggestions after the pause, a submitted term its first page, load
+// more the next, the filter and sort sheets open over it, the history is cleaned; each state
+// pictured with every text drawn.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <VirazEdad/VizSessionManager.h>
+#include <sdk/media/ScreenRenderer.h>
+#include <sdk/testing/TreePaths.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/PictureCheck.h>
+#include <sdk/ui/Window.h>
+
+#include "CardSearch/CardSearchViewController.h"
+#include "Filter/UserSession.h"
+#include "LocalBackend.h"
+#include "Foundation/Localization.h"
+#include "Models/CardViewModel.h"
+#include "ShowcaseTestSupport.h"
+#include "State/LinkSingleton.h"
+
+namespace VizShowcase::card_search_screen_test {
+namespace {
+
+using showcase_test_support::TestHost;
+
+SessionHeaders demoHeaders() {
+    return {{"application", "IOS"},        {"Content-Type", "application/json"}, {"HTTP_USERNAME", "1001"},
+            {"authorization", "Bearer access-1001-1"}, {"country", "AR"}, {"accept-language", "es-AR"},
+            {"x-app-token", "showcase-app-1001"}};
+}
+
+class CountingRouter final : public CardSearchRouting {
+public:
+    void routeToBasket(std::function<void()>) override { ++baskets; }
+    void routeToUnifiedBasket(std::function<void()>) override { ++unifiedBaskets; }
+    void routeToOffersList(const OfferCardsModels::CardViewModel&, std::int64_t, std::function<void()>) override { ++offersLists; }
+    int baskets = 0, unifiedBaskets = 0, offersLists = 0;
+};
+
+// The search scene as the showcase assembles it, over the local back end.
+struct Scene {
+    std::unique_ptr<LocalBackend::Server> server = std::make_unique<LocalBackend::Server>(LocalBackend::LocalBackendConfig::defaults());
+    std::shared_ptr<TestHost> host = std::make_shared<TestHost>();
+    std::shared_ptr<CardSearchViewController> screen = CardSearchViewController::make();
+    std::shared_ptr<sdk::NavigationController> navigation = std::make_shared<sdk::NavigationController>(screen);
+    std::shared_ptr<sdk::Window> window = std::make_shared<sdk::Window>(sdk::Rect{{0, 0}, {375, 812}});
+    std::shared_ptr<CountingRouter> router = std::make_shared<CountingRouter>();
+
+    Scene() {
+        std::string error;
+        EXPECT_TRUE(server->start(error)) << error;
+        VirazEdad::VizSessionManager::shared().setShowcaseBaseURL(server->baseURL() + "/showcase/graphql");
+        VirazEdad::VizSessionManager::shared().setCurrentCycle(std::make_shared<VirazEdad::VizCycle>(202418, "202418", "", ""));
+        host->headers = demoHeaders();
+        auto service = std::make_shared<VirazEdad::GraphQLNetworkService>();
+        auto presenter = std::make_shared<CardSearchPresenter>(screen);
+        screen->interactor = std::make_shared<CardSearchInteractor>(
+            std::make_shared<CardSearchWorker>(host, service), std::make_shared<ImageDownloader>(), presenter,
+            std::make_shared<CleanSearchHistoryWorker>(host, service), std::make_shared<SyncBasketWorker>(host, service));
+        auto suggestions = std::make_shared<AutocompletePresenter>(screen);
+        screen->autocompleteInteractor = std::make_shared<AutocompleteInteractor>(
+            std::make_shared<AutocompleteWorker>(host, service), std::make_shared<AddToBasketMutationWorker>(host, service),
+            std::make_shared<UpdateBasketProductWorker>(host, service), suggestions, 202418);
+        screen->router = router;
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        window->layoutIfNeeded();
+    }
+    ~Scene() { server->stop(); }
+
+    void picture(const std::string& name) {
+        sdk::ScreenRenderer::installTextMeasurement();
+        screen->view()->setNeedsLayout();
+        window->layoutIfNeeded();
+        const auto folder = sdk::test::buildPath("test-pictures/showcase");
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(sdk::ScreenRenderer::writePNG(*window, folder + "/" + name + ".png"));
+        EXPECT_EQ(sdk::undrawnTexts(*window, sdk::ScreenRenderer::render(*window)), std::vector<std::string>{});
+    }
+    CardSearchView& view() { return *screen->cardSearchView; }
+    std::size_t resultCount() {
+        auto list = std::dynamic_pointer_cast<CardSearchResultsList>(view().offersView);
+        return list ? list->cards.size() : 0;
+    }
+};
+
+class CardSearchScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        showcase_test_support::resetSession();
+        VirazEdad::VizSessionManager::shared().setLanguage("es-AR");
+        ConsultantSingleton::shared().reset();
+        UserSession::shared().reset();
+        setBasketBadgeCount(0);
+    }
+    void TearDown() override {
+        ConsultantSingleton::shared().reset();
+        UserSession::shared().reset();
+        showcase_test_support::resetSession();
+    }
+};
+
+TEST_F(CardSearchScreen, ATermBringsSuggestionsThenPagesOfResultsAndTheSheets) {
+    sdk::test::ScopedManualClock clock;
+    ConsultantSingleton::shared().setSearchHistory(std::vector<std::string>{"labial", "perfume"});
+    Scene scene;
+    // Opened without a term: the focused empty bar shows the history.
+    EXPECT_TRUE(scene.view().holds(scene.view().searchHistoryView));
+    scene.picture("search-screen-history");
+
+    auto field = scene.screen->navigationBar->searchBarTextField;
+    field->insertText("labial");
+    clock.advance(0.8);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return scene.view().holds(scene.view().autocompleteView); }));
+    EXPECT_EQ(scene.view().autocompleteView->data->size(), 5u);
+    scene.picture("search-screen-suggestions");
+
+    field->pressReturn();
+    EXPECT_TRUE(scene.view().holds(scene.view().skeletonView));
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return scene.view().holds(scene.view().offersView); }));
+    EXPECT_EQ(scene.resultCount(), 8u);
+    EXPECT_EQ(scene.screen->searchedTerm, "labial");
+    EXPECT_EQ(ConsultantSingleton::shared().searchHistory(), (std::vector<std::string>{"labial", "perfume", "crema"}));
+    ASSERT_TRUE(UserSession::shared().cardSearchFilterViewModel);
+    scene.picture("search-screen-results");
+
+    scene.view().offersView->onLoadMoreCards();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return scene.resultCount() == 16; }));
+    scene.view().offersView->onLoadMoreCards();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return scene.resultCount() == 18; }));
+
+    scene.view().filterOptionsButton->sendActions(sdk::ControlEvent::touchUpInside);
+    sdk::test::drainMainQueue();
+    auto filter = std::dynamic_pointer_cast<FilterViewController>(scene.navigation->presentedViewController());
+    ASSERT_TRUE(filter);
+    EXPECT_EQ(filter->filterView->linesBody->contentTableView->numberOfRows(0), 2);
+    filter->filterView->linesBody->contentTableView->userSelectRow({0, 0});
+    EXPECT_TRUE(filter->filterView->isLoading());
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !filter->filterView->isLoading(); }));
+    EXPECT_EQ(scene.view().filterOptionsLabel->text(), localizedShowcase("filterButton") + " (1)");
+    filter->dismissFilter();
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(scene.view().holds(scene.view().offersView));
+    EXPECT_EQ(scene.resultCount(), 8u);
+
+    scene.view().sortOptionsButton->sendActions(sdk::ControlEvent::touchUpInside);
+    sdk::test::drainMainQueue();
+    auto sort = std::dynamic_pointer_cast<SortOptionsViewController>(scene.navigation->presentedViewController());
+    ASSERT_TRUE(sort);
+    sort->sortOptionsView->sortOptionsTableView->userSelectRow({0, 1});
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(ConsultantSingleton::shared().selectedSearchSortOption()->id, "price_asc");
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return scene.view().holds(scene.view().offersView); }));
+    EXPECT_EQ(scene.view().sortOptionsLabel->text(), "Menor precio");
+}
+
+TEST_F(CardSearchScreen, BlanksAreNotSearchedAndTheHistoryIsCleaned) {
+    ConsultantSingleton::shared().setSearchHistory(std::vector<std::string>{"labial"});
+    ConsultantSingleton::shared().setToggles(std::vector<ConsultantToggle>{{"SHOW_WEBVIEW_BASKET", false}, {"UNIFIED_BASKETS", true}});
+    Scene scene;
+    scene.screen->search("   ");
+    EXPECT_FALSE(scene.screen->searchedTerm);
+    EXPECT_TRUE(scene.view().holds(scene.view().searchHistoryView));
+    scene.view().searchHistoryView->clearSearchHistoryButtonTap();
+    EXPECT_FALSE(ConsultantSingleton::shared().searchHistory());
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !scene.view().holds(scene.view().searchHistoryView); }));
+    scene.screen->didPressBasket();
+    EXPECT_EQ(scene.router->unifiedBaskets, 1);
+    EXPECT_EQ(scene.router->baskets, 0);
+}
+
+TEST_F(CardSearchScreen, APendingBasketCategoryClosesTheSearchWhenItAppearsAgain) {
+    auto opener = std::make_shared<sdk::ViewController>();
+    auto home = std::make_shared<sdk::NavigationController>(opener);
+    Scene scene;
+    scene.window->setRootViewController(home);
+    home->present(scene.navigation, false);
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(home->presentedViewController(), scene.navigation);
+    LinkSingleton::shared().shouldOpenCrossSellCategory = true;
+    scene.screen->viewWillAppear(false);
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(home->presentedViewController());
+    LinkSingleton::shared().shouldOpenCrossSellCategory = false;
+}
+
+TEST_F(CardSearchScreen, AFailedSearchShowsTheErrorViewAndTryAgainRepeatsIt) {
+    Scene scene;
+    // Without the host's headers the gateway refuses the search.
+    scene.host->headers = SessionHeaders{};
+    scene.screen->search("labial");
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return scene.view().holds(scene.view().errorView); }));
+    scene.picture("search-screen-error");
+    scene.host->headers = demoHeaders();
+    scene.view().errorView->buttonTap();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return scene.view().holds(scene.view().offersView); }));
+    EXPECT_EQ(scene.resultCount(), 8u);
+}
+
+}  // namespace
+}  // namespace VizShowcase::card_search_screen_test
