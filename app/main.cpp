@@ -561,6 +561,9 @@ void wireFrameworks() {
     };
     // The growth path (the adapter's own screen) and the consultant's cycle.
     registerGrowthScenes();
+    growthPageScreen() = [](const std::string& documentId) -> std::shared_ptr<sdk::ViewController> {
+        return ZVPageViewController::make(ZVPageViewModel::make(documentId));
+    };
     // The awards area (campaigns, recognitions, highlighted wall) by the menu's recognition option.
     registerCampaignsScenes();
     // A recognition's report is the team area's reports screen on that report; a campaign's "see

@@ -1,6 +1,8 @@
 // ZVGrowthPathController.cpp — the growth path screen's views, carousel, styling and loading.
 #include "features/growth/ZVGrowthPathController.h"
 
+#include "features/growth/ZVGrowthScenes.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -407,7 +409,14 @@ void ZVGrowthPathController::openPreviousCyclesDetailViewController() {
 }
 
 void ZVGrowthPathController::didPressButtonKnowMore() {
-    if (viewModel->prismicId.empty() || !sdk::Storyboard::hasScene("Page", "ZVPageViewController")) return;
+    if (viewModel->prismicId.empty()) return;
+    // The benefits' page of its document, from the area that shows content pages.
+    if (const auto& make = growthPageScreen()) {
+        if (auto navigation = navigationController())
+            if (auto content = make(viewModel->prismicId)) navigation->pushViewController(content, true);
+        return;
+    }
+    if (!sdk::Storyboard::hasScene("Page", "ZVPageViewController")) return;
     auto page = sdk::Storyboard{"Page"}.instantiateViewController("ZVPageViewController");
     if (auto screen = std::dynamic_pointer_cast<ZVViewController>(page)) screen->completion = nullptr;
     if (auto navigation = navigationController(); navigation && page) navigation->pushViewController(page, true);

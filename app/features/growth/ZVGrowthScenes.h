@@ -2,9 +2,19 @@
 // my-cycle screen by their class names, and the menu's cycle option.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <sdk/ui/ViewController.h>
+
 namespace Zadovov {
 
 // Registers the scenes once at start-up.
 void registerGrowthScenes();
+
+// The content page of a document id (a cycle's page, the growth path's benefits): the executable
+// fills it from the area that shows content pages; empty, nothing opens.
+std::function<std::shared_ptr<sdk::ViewController>(const std::string& documentId)>& growthPageScreen();
 
 }  // namespace Zadovov
