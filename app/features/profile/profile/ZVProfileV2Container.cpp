@@ -79,6 +79,7 @@ ZVProfileV2ContainerViewModel::ZVProfileV2ContainerViewModel(std::optional<ZVUse
       user(std::move(person)), type(std::move(how)), signedInUser([] { return loadStoredUser(); }),
       country([] { return zv_profile_v2_container::storedCountry(); }),
       vaskGrowthPathEnabled([] { return ZVConfig::shared().configWrapper().isOn(std::string_view("app_enable_vask_growth_path"), false); }) {
+    invitationBannerVisible = [this] { return user && ZVProfileV2ViewModel(*user).isMGMBannerVisible(); };
     tagType = user ? "Perfil " + std::to_string(user->code) : "Mi Perfil";
 }
 
@@ -274,10 +275,18 @@ void ZVProfileV2ContainerViewController::build() {
         above = l;
     }
     constraints.push_back(card->bottomAnchor().constraintEqualTo(above->bottomAnchor(), 16));
+    growthHost_ = sdk::View::make<sdk::View>();
+    growthHost_->accessibilityIdentifier = std::string(growthIdentifier);
+    growthHost_->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(growthHost_);
+    constraints.push_back(growthHost_->topAnchor().constraintEqualTo(card->bottomAnchor(), 8));
+    constraints.push_back(growthHost_->leadingAnchor().constraintEqualTo(root->leadingAnchor()));
+    constraints.push_back(growthHost_->trailingAnchor().constraintEqualTo(root->trailingAnchor()));
+    setUpGrowthModules(constraints);
     moduleHost_ = sdk::View::make<sdk::View>();
     moduleHost_->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(moduleHost_);
-    constraints.push_back(moduleHost_->topAnchor().constraintEqualTo(card->bottomAnchor(), 8));
+    constraints.push_back(moduleHost_->topAnchor().constraintEqualTo(growthHost_->bottomAnchor(), 8));
     constraints.push_back(moduleHost_->leadingAnchor().constraintEqualTo(root->leadingAnchor()));
     constraints.push_back(moduleHost_->trailingAnchor().constraintEqualTo(root->trailingAnchor()));
     constraints.push_back(moduleHost_->heightAnchor().constraintEqualToConstant(300));
@@ -333,6 +342,22 @@ void ZVProfileV2ContainerViewController::build() {
     if (!listed)
         rows.insert(rows.begin(), {std::string(personalDataIdentifier), "Datos personales",
                                    [] { auto& k = ZVProfileHooks::shared(); return k.makePersonalData ? k.makePersonalData() : nullptr; }});
+    // The invitation banner, centred over the actions, when the page shows it for her.
+    {
+        auto& hooks = ZVProfileHooks::shared();
+        const bool visible = viewModel->invitationBannerVisible && viewModel->invitationBannerVisible();
+        if (visible && hooks.makeInvitationBanner) invitationBanner = hooks.makeInvitationBanner();
+    }
+    if (invitationBanner) {
+        invitationBanner->accessibilityIdentifier = std::string(bannerIdentifier);
+        invitationBanner->translatesAutoresizingMaskIntoConstraints = false;
+        root->addSubview(invitationBanner);
+        constraints.push_back(invitationBanner->topAnchor().constraintEqualTo(above->bottomAnchor(), 8));
+        constraints.push_back(invitationBanner->centerXAnchor().constraintEqualTo(root->centerXAnchor()));
+        constraints.push_back(invitationBanner->widthAnchor().constraintEqualToConstant(335));
+        constraints.push_back(invitationBanner->heightAnchor().constraintEqualToConstant(84));
+        above = invitationBanner;
+    }
     // Two rows side by side, so every action of the page stands above the tab bar.
     std::shared_ptr<sdk::View> rowAbove = above;
     std::shared_ptr<sdk::View> left;
@@ -370,6 +395,98 @@ void ZVProfileV2ContainerViewController::build() {
         ++index;
     }
     sdk::Constraint::activate(constraints);
+}
+
+void ZVProfileV2ContainerViewController::embed(const std::shared_ptr<sdk::ViewController>& child,
+                                               const std::shared_ptr<sdk::View>& into) {
+    addChild(child);
+    auto childView = child->view();
+    childView->translatesAutoresizingMaskIntoConstraints = false;
+    into->addSubview(childView);
+    sdk::Constraint::activate({
+        childView->topAnchor().constraintEqualTo(into->topAnchor()),
+        childView->leadingAnchor().constraintEqualTo(into->leadingAnchor()),
+        childView->trailingAnchor().constraintEqualTo(into->trailingAnchor()),
+        childView->bottomAnchor().constraintEqualTo(into->bottomAnchor()),
+    });
+    child->didMoveToParent(shared_from_this());
+}
+
+void ZVProfileV2ContainerViewController::setUpGrowthModules(std::vector<std::shared_ptr<sdk::Constraint>>& constraints) {
+    // Three slots one under the other: the consultant's module, her current cycle, the leader's module.
+    std::shared_ptr<sdk::View> above;
+    auto slot = [&](std::shared_ptr<sdk::View>& view, std::shared_ptr<sdk::Constraint>& height) {
+        view = sdk::View::make<sdk::View>();
+        view->translatesAutoresizingMaskIntoConstraints = false;
+        growthHost_->addSubview(view);
+        constraints.push_back(above ? view->topAnchor().constraintEqualTo(above->bottomAnchor())
+                                    : view->topAnchor().constraintEqualTo(growthHost_->topAnchor()));
+        constraints.push_back(view->leadingAnchor().constraintEqualTo(growthHost_->leadingAnchor()));
+        constraints.push_back(view->trailingAnchor().constraintEqualTo(growthHost_->trailingAnchor()));
+        height = view->heightAnchor().constraintEqualToConstant(0);
+        constraints.push_back(height);
+        above = view;
+    };
+    slot(consultantSlot_, consultantHeight);
+    slot(currentCycleSlot_, currentCycleHeightConstraint);
+    slot(leaderSlot_, leaderHeight);
+    constraints.push_back(growthHost_->bottomAnchor().constraintEqualTo(above->bottomAnchor()));
+    if (!viewModel->user) return;
+    auto& hooks = ZVProfileHooks::shared();
+    std::weak_ptr<ZVProfileV2ContainerViewController> weak =
+        std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
+    if (hooks.makeConsultantGrowthModule) {
+        auto hide = [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            self->consultantHeight->constant = 0;
+            self->currentCycleHeightConstraint->constant = 0;
+            self->consultantSlot_->setHidden(true);
+            self->currentCycleSlot_->setHidden(true);
+            self->view()->setNeedsLayout();
+        };
+        auto current = [weak](std::shared_ptr<sdk::ViewController> module) {
+            if (auto self = weak.lock()) self->showCurrentCycle(std::move(module));
+        };
+        consultantGrowthModule = hooks.makeConsultantGrowthModule(*viewModel->user, hide, current);
+        if (consultantGrowthModule) {
+            consultantHeight->constant = consultantGrowthHeight;
+            embed(consultantGrowthModule, consultantSlot_);
+        }
+    }
+    if (hooks.makeLeaderGrowthModule) {
+        auto hide = [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            self->leaderHeight->constant = 0;
+            self->leaderSlot_->setHidden(true);
+            self->view()->setNeedsLayout();
+        };
+        leaderGrowthModule = hooks.makeLeaderGrowthModule(*viewModel->user, hide);
+        if (leaderGrowthModule) {
+            leaderHeight->constant = leaderGrowthHeight;
+            embed(leaderGrowthModule, leaderSlot_);
+        }
+    }
+}
+
+void ZVProfileV2ContainerViewController::showCurrentCycle(std::shared_ptr<sdk::ViewController> module) {
+    if (currentCycleModule) {
+        currentCycleModule->view()->removeFromSuperview();
+        currentCycleModule->removeFromParent();
+        currentCycleModule.reset();
+    }
+    if (!module || !consultantGrowthModule || consultantHeight->constant == 0) {
+        currentCycleHeightConstraint->constant = 0;
+        currentCycleSlot_->setHidden(true);
+        view()->setNeedsLayout();
+        return;
+    }
+    currentCycleModule = std::move(module);
+    currentCycleSlot_->setHidden(false);
+    currentCycleHeightConstraint->constant = currentCycleHeight;
+    embed(currentCycleModule, currentCycleSlot_);
+    view()->setNeedsLayout();
 }
 
 void ZVProfileV2ContainerViewController::refreshHeader() {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <sdk/foundation/Date.h>
 #include <sdk/ui/Containers.h>
@@ -46,6 +47,8 @@ public:
     std::function<ZVCountryType()> country;
     // The remote flag "app_enable_vask_growth_path" (replaceable in tests).
     std::function<bool()> vaskGrowthPathEnabled;
+    // Whether the profile's page shows the invitation banner (replaceable in tests).
+    std::function<bool()> invitationBannerVisible;
 
     void loadUser();
     void loadUserForProfile(bool isCurrentUser);
@@ -79,6 +82,16 @@ struct ZVProfileHooks {
     std::function<std::shared_ptr<sdk::ViewController>(const ZVUser&, bool isCurrentUser)> makeIndicators;
     std::function<std::shared_ptr<sdk::ViewController>(const ZVUser&)> makeBills;
     std::function<std::shared_ptr<sdk::ViewController>()> makeMyQR;
+    // The invitation banner over the profile's actions (the container sets its frame).
+    std::function<std::shared_ptr<sdk::View>()> makeInvitationBanner;
+    // The consultant's growth module; nullptr when her progress is not shown. `hide` collapses the
+    // module's area; `showCurrentCycle` hands over the current-cycle module once her growth record
+    // arrives (nullptr: no record).
+    std::function<std::shared_ptr<sdk::ViewController>(
+        const ZVUser&, std::function<void()> hide, std::function<void(std::shared_ptr<sdk::ViewController>)> showCurrentCycle)>
+        makeConsultantGrowthModule;
+    // The leader's growth module; nullptr when her progress is not shown.
+    std::function<std::shared_ptr<sdk::ViewController>(const ZVUser&, std::function<void()> hide)> makeLeaderGrowthModule;
     static ZVProfileHooks& shared();
 };
 
@@ -93,6 +106,9 @@ public:
     static constexpr std::string_view daysIdentifier = "profile.daysRemaining";
     static constexpr std::string_view personalDataIdentifier = "profile.personalData";
     static constexpr std::string_view changePasswordIdentifier = "profile.changePassword";
+    static constexpr std::string_view growthIdentifier = "profile.growth";
+    static constexpr std::string_view bannerIdentifier = "profile.banner";
+    static constexpr double consultantGrowthHeight = 270, currentCycleHeight = 150, leaderGrowthHeight = 200;
 
     ZVProfileV2ContainerViewController();
     explicit ZVProfileV2ContainerViewController(std::shared_ptr<ZVProfileV2ContainerViewModel> viewModel);
@@ -100,15 +116,24 @@ public:
     std::shared_ptr<ZVProfileV2ContainerViewModel> viewModel;
     std::shared_ptr<ZVInformationModuleViewController> informationModule;
     std::shared_ptr<sdk::Label> nameLabel, roleLabel, cycleLabel, datesLabel, daysLabel;
+    // The modules of other areas that the profile hosts (empty when not shown).
+    std::shared_ptr<sdk::ViewController> consultantGrowthModule, currentCycleModule, leaderGrowthModule;
+    std::shared_ptr<sdk::View> invitationBanner;
+    // The heights of the growth area's slots (consultant, current cycle, leader).
+    std::shared_ptr<sdk::Constraint> consultantHeight, currentCycleHeightConstraint, leaderHeight;
 
     void viewDidLoad() override;
     void refreshHeader();
     // A new information card over the loaded profile data.
     void refreshInformationModule();
     void openContactUpdate();
+    void showCurrentCycle(std::shared_ptr<sdk::ViewController> module);
 
 private:
     void build();
+    void setUpGrowthModules(std::vector<std::shared_ptr<sdk::Constraint>>& constraints);
+    void embed(const std::shared_ptr<sdk::ViewController>& child, const std::shared_ptr<sdk::View>& into);
+    std::shared_ptr<sdk::View> growthHost_, consultantSlot_, currentCycleSlot_, leaderSlot_;
     std::shared_ptr<sdk::View> stack_;
     std::shared_ptr<sdk::View> moduleHost_;
 };

@@ -45,7 +45,20 @@ std::string profileOption::icon(ZVProfileOption option) {
 ZVProfileV2ViewModel::ZVProfileV2ViewModel(ZVUser viewed)
     : user(std::move(viewed)), currentUser(loadStoredUser()), country([] { return countryType::current(); }),
       showPersonalData([] { return ZVConfig::shared().configWrapper().decodableValue<bool>("show_zorudede_profile_ios", false); }),
-      maySeeMetrics([](const ZVUser& u) { return ZVService::shared()->hasPermission(ZVPermissionType::userIndicators, u); }) {}
+      maySeeMetrics([](const ZVUser& u) { return ZVService::shared()->hasPermission(ZVPermissionType::userIndicators, u); }),
+      mgmBannerSettings([] { return ZVConfig::shared().mgmBannerSettings(); }) {}
+
+bool ZVProfileV2ViewModel::isMGMBannerVisible() const {
+    using zv_profile_v2_view_model::roleOf;
+    const auto settings = mgmBannerSettings ? mgmBannerSettings() : ZVConfig::MGMBannerSettings{};
+    if (!settings.show) return false;
+    const auto where = country ? country() : ZVCountryType::none;
+    const auto role = roleOf(user.userProfileString);
+    const bool managerCountry = where != ZVCountryType::peru && where != ZVCountryType::chile && where != ZVCountryType::colombia;
+    if (settings.showToManager && role == ZVProfileType::GN && managerCountry) return true;
+    if (settings.showToLeader && (user.isLider() || user.isLNN())) return true;
+    return settings.showToConsultant && role == ZVProfileType::ZK;
+}
 
 void ZVProfileV2ViewModel::loadOptions() {
     using zv_profile_v2_view_model::roleOf;

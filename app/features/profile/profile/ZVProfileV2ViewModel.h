@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/rest/models/ZVUser.h"
+#include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVCountryType.h"
 
 namespace Zadovov::profile {
@@ -30,9 +31,12 @@ public:
     std::function<ZVCountryType()> country;
     std::function<bool()> showPersonalData;            // "show_zorudede_profile_ios"
     std::function<bool(const ZVUser&)> maySeeMetrics;  // the indicators permission of her profile
+    std::function<ZVConfig::MGMBannerSettings()> mgmBannerSettings;  // "show_mgm_banner"
 
     // Rebuilds `items`; without a signed-in user the rows stay as they were.
     void loadOptions();
+    // Whether the page shows the invitation banner for the viewed consultant.
+    bool isMGMBannerVisible() const;
 };
 
 }  // namespace Zadovov::profile

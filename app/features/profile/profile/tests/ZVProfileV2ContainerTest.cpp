@@ -1,5 +1,6 @@
 // ZVProfileV2ContainerTest.cpp — the profile container's header texts: name, cycle number and
-// dates, days remaining and role line, and the loads behind them.
+// dates, days remaining and role line, the loads behind them, and the modules of other areas
+// that the screen hosts through its hooks.
 #include <gtest/gtest.h>
 
 #include "features/profile/ZVProfileText.h"
@@ -127,6 +128,106 @@ TEST(ZVProfileV2ContainerViewModel, SalesAmountOnlyInMalaysiaWithTheFlag) {
     auto my = model(person(1, "ZK", std::nullopt), ZVCountryType::malaysia);
     my->vaskGrowthPathEnabled = [] { return true; };
     EXPECT_TRUE(my->isSalesAmountAvailable());
+}
+
+// Puts fake hooks in place for one test and restores the executable's afterwards.
+class HostedModules : public ::testing::Test {
+protected:
+    void SetUp() override { saved_ = ZVProfileHooks::shared(); }
+    void TearDown() override { ZVProfileHooks::shared() = saved_; }
+    std::shared_ptr<ZVProfileV2ContainerViewController> open(bool bannerVisible) {
+        auto m = model(person(1, "ZK", std::nullopt), ZVCountryType::argentina);
+        m->invitationBannerVisible = [bannerVisible] { return bannerVisible; };
+        auto screen = std::make_shared<ZVProfileV2ContainerViewController>(m);
+        screen->loadViewIfNeeded();
+        return screen;
+    }
+    ZVProfileHooks saved_;
+};
+
+TEST_F(HostedModules, TheBannerAppearsOnlyWhenThePageShowsIt) {
+    int made = 0;
+    ZVProfileHooks::shared().makeInvitationBanner = [&] {
+        ++made;
+        return sdk::View::make<sdk::View>();
+    };
+    auto hidden = open(false);
+    EXPECT_EQ(hidden->invitationBanner, nullptr);
+    EXPECT_EQ(made, 0);
+    auto shown = open(true);
+    ASSERT_NE(shown->invitationBanner, nullptr);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(shown->invitationBanner->superview().get(), shown->view().get());
+    EXPECT_EQ(shown->invitationBanner->accessibilityIdentifier, ZVProfileV2ContainerViewController::bannerIdentifier);
+    ZVProfileHooks::shared().makeInvitationBanner = nullptr;
+    EXPECT_EQ(open(true)->invitationBanner, nullptr);  // no banner without the campaigns area
+}
+
+TEST_F(HostedModules, GrowthModulesAreEmbeddedAndCollapseWhenTheyHide) {
+    std::function<void()> hideConsultant, hideLeader;
+    std::function<void(std::shared_ptr<sdk::ViewController>)> showCurrentCycle;
+    std::vector<std::int64_t> asked;
+    auto& hooks = ZVProfileHooks::shared();
+    hooks.makeConsultantGrowthModule = [&](const ZVUser& user, std::function<void()> hide,
+                                           std::function<void(std::shared_ptr<sdk::ViewController>)> current) {
+        asked.push_back(user.code);
+        hideConsultant = std::move(hide);
+        showCurrentCycle = std::move(current);
+        return std::make_shared<sdk::ViewController>();
+    };
+    hooks.makeLeaderGrowthModule = [&](const ZVUser& user, std::function<void()> hide) {
+        asked.push_back(user.code);
+        hideLeader = std::move(hide);
+        return std::make_shared<sdk::ViewController>();
+    };
+    auto screen = open(false);
+    EXPECT_EQ(asked, (std::vector<std::int64_t>{1001, 1001}));
+    ASSERT_NE(screen->consultantGrowthModule, nullptr);
+    ASSERT_NE(screen->leaderGrowthModule, nullptr);
+    EXPECT_EQ(screen->consultantGrowthModule->parent().get(), screen.get());
+    EXPECT_EQ(screen->consultantHeight->constant, ZVProfileV2ContainerViewController::consultantGrowthHeight);
+    EXPECT_EQ(screen->leaderHeight->constant, ZVProfileV2ContainerViewController::leaderGrowthHeight);
+    EXPECT_EQ(screen->currentCycleHeightConstraint->constant, 0);
+
+    auto cycle = std::make_shared<sdk::ViewController>();
+    showCurrentCycle(cycle);
+    EXPECT_EQ(screen->currentCycleModule, cycle);
+    EXPECT_EQ(cycle->parent().get(), screen.get());
+    EXPECT_EQ(screen->currentCycleHeightConstraint->constant, ZVProfileV2ContainerViewController::currentCycleHeight);
+    showCurrentCycle(nullptr);  // no growth record: the slot closes
+    EXPECT_EQ(screen->currentCycleModule, nullptr);
+    EXPECT_EQ(cycle->parent(), nullptr);
+    EXPECT_EQ(screen->currentCycleHeightConstraint->constant, 0);
+
+    showCurrentCycle(cycle);
+    hideConsultant();
+    EXPECT_EQ(screen->consultantHeight->constant, 0);
+    EXPECT_EQ(screen->currentCycleHeightConstraint->constant, 0);
+    showCurrentCycle(std::make_shared<sdk::ViewController>());  // a late record keeps the area closed
+    EXPECT_EQ(screen->currentCycleHeightConstraint->constant, 0);
+    hideLeader();
+    EXPECT_EQ(screen->leaderHeight->constant, 0);
+
+    std::weak_ptr<ZVProfileV2ContainerViewController> gone = screen;
+    screen.reset();
+    if (gone.expired()) {
+        hideConsultant();  // the screen is gone: nothing happens
+        hideLeader();
+        showCurrentCycle(cycle);
+    }
+}
+
+TEST_F(HostedModules, NoModuleWhenTheAreaGivesNone) {
+    auto& hooks = ZVProfileHooks::shared();
+    hooks.makeConsultantGrowthModule = [](const ZVUser&, std::function<void()>, std::function<void(std::shared_ptr<sdk::ViewController>)>) {
+        return std::shared_ptr<sdk::ViewController>();
+    };
+    hooks.makeLeaderGrowthModule = nullptr;
+    auto screen = open(false);
+    EXPECT_EQ(screen->consultantGrowthModule, nullptr);
+    EXPECT_EQ(screen->leaderGrowthModule, nullptr);
+    EXPECT_EQ(screen->consultantHeight->constant, 0);
+    EXPECT_EQ(screen->leaderHeight->constant, 0);
 }
 
 }  // namespace Zadovov::profile::zv_profile_v2_container_test

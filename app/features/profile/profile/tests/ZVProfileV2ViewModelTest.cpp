@@ -61,4 +61,32 @@ TEST(ZVProfileV2ViewModel, RowsFollowTheirRules) {
     EXPECT_EQ(profileOption::title(O::personalInformation), "Datos personales");
 }
 
+TEST(ZVProfileV2ViewModel, InvitationBannerByTheSwitchesRoleAndCountry) {
+    using S = ZVConfig::MGMBannerSettings;
+    ZVUser leader = userOf(1, "LIDER");
+    struct Case {
+        const char* name;
+        S settings;
+        ZVUser viewed;
+        ZVCountryType country;
+        bool visible;
+    } cases[] = {
+        {"all off", S{}, userOf(1, "ZK"), ZVCountryType::argentina, false},
+        {"consultant shown", S{true, true, false, false}, userOf(1, "ZK"), ZVCountryType::argentina, true},
+        {"consultant switch without show", S{false, true, true, true}, userOf(1, "ZK"), ZVCountryType::argentina, false},
+        {"unknown role counts as consultant", S{true, true, false, false}, userOf(1, "??"), ZVCountryType::mexico, true},
+        {"leader not shown to consultants", S{true, true, false, false}, leader, ZVCountryType::argentina, false},
+        {"leader shown", S{true, false, true, false}, leader, ZVCountryType::argentina, true},
+        {"manager in Mexico", S{true, false, false, true}, userOf(1, "GN"), ZVCountryType::mexico, true},
+        {"manager in Peru", S{true, false, false, true}, userOf(1, "GN"), ZVCountryType::peru, false},
+        {"manager in Chile", S{true, false, false, true}, userOf(1, "GN"), ZVCountryType::chile, false},
+        {"manager in Colombia", S{true, false, false, true}, userOf(1, "GN"), ZVCountryType::colombia, false},
+    };
+    for (const auto& c : cases) {
+        auto m = page(c.viewed, std::nullopt, c.country, false, false);
+        m.mgmBannerSettings = [s = c.settings] { return s; };
+        EXPECT_EQ(m.isMGMBannerVisible(), c.visible) << c.name;
+    }
+}
+
 }  // namespace Zadovov::profile::zv_profile_v2_view_model_test
