@@ -40,10 +40,7 @@
 #include "features/campaigns/MGMBannerView.h"
 #include "features/campaigns/ZVAwardListViewController.h"
 #include "features/campaigns/ZVCampaignsScenes.h"
-#include "features/growth/ZVConsultantGrowthModuleViewController.h"
-#include "features/growth/ZVCurrentCycleViewController.h"
 #include "features/growth/ZVGrowthScenes.h"
-#include "features/growth/ZVLeaderGrowthModuleViewController.h"
 #include "features/indicators/ZVIndicatorsScenes.h"
 #include "features/calendar/training/ZVTrainingAuthenticationViewController.h"
 #include "features/home/ZVHomeUserConfigurator.h"
@@ -644,28 +641,9 @@ void wireProfile() {
         if (!sdk::Storyboard::hasScene("QRGenerator", "ZVQRGeneratorViewController")) return nullptr;
         return sdk::Storyboard("QRGenerator").instantiateViewController("ZVQRGeneratorViewController");
     };
-    // The invitation banner of the campaigns area and the growth area's modules.
+    // The invitation banner of the campaigns area.
     hooks.makeInvitationBanner = []() -> std::shared_ptr<sdk::View> {
         return sdk::Nib::instantiate<Zadovov::MGMBannerView>("MGMBannerView");
-    };
-    hooks.makeConsultantGrowthModule =
-        [](const Zadovov::ZVUser& user, std::function<void()> hide,
-           std::function<void(std::shared_ptr<sdk::ViewController>)> showCurrentCycle) -> std::shared_ptr<sdk::ViewController> {
-        auto module = std::make_shared<Zadovov::ZVConsultantGrowthModuleViewController>(user);
-        if (!module->viewModel || !module->viewModel->isProgressVisible()) return nullptr;
-        module->hideModule = hide;
-        module->getUserGrowth = [user, showCurrentCycle](const std::optional<Zadovov::UserGrowth>& growth) {
-            if (!showCurrentCycle) return;
-            if (!growth) return showCurrentCycle(nullptr);
-            showCurrentCycle(std::make_shared<Zadovov::ZVCurrentCycleViewController>(user, *growth, Zadovov::ZVGrowthModuleType::points));
-        };
-        return module;
-    };
-    hooks.makeLeaderGrowthModule = [](const Zadovov::ZVUser& user, std::function<void()> hide) -> std::shared_ptr<sdk::ViewController> {
-        auto module = std::make_shared<Zadovov::ZVLeaderGrowthModuleViewController>(user);
-        if (!module->viewModel || !module->viewModel->isProgressVisible()) return nullptr;
-        module->hideModule = hide;
-        return module;
     };
     Zadovov::profile::registerProfileScenes();
 }
