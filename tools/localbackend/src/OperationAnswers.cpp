@@ -127,14 +127,14 @@ std::optional<Json> lookup(const Context& ctx, std::string expression) {
         }
     } else if (expression.rfind("count:", 0) == 0) {
         // count:<path>=<value>: the collection's items whose path holds the value.
-        auto spec = expression.substr(6);
-        auto eq = spec.find('=');
+        auto rule = expression.substr(6);
+        auto eq = rule.find('=');
         long long n = 0;
         if (ctx.collection && ctx.collection->is_array() && eq != std::string::npos) {
-            Json expected = Json::parse(spec.substr(eq + 1), nullptr, false);
-            if (expected.is_discarded()) expected = spec.substr(eq + 1);
+            Json expected = Json::parse(rule.substr(eq + 1), nullptr, false);
+            if (expected.is_discarded()) expected = rule.substr(eq + 1);
             for (const auto& item : *ctx.collection) {
-                const Json* v = at(item, spec.substr(0, eq));
+                const Json* v = at(item, rule.substr(0, eq));
                 if (v && sameValue(*v, expected)) ++n;
             }
         }
@@ -228,9 +228,9 @@ bool itemMatches(const Context& ctx, const Json& item, const Json& find) {
 
 // "project": "<path>": the answer's items are that part of each collection item (an order's
 // "list" record, where its "detail" is what GetOrder answers).
-void project(Json& items, const Json& spec) {
-    auto p = spec.find("project");
-    if (p == spec.end() || !p->is_string()) return;
+void project(Json& items, const Json& rule) {
+    auto p = rule.find("project");
+    if (p == rule.end() || !p->is_string()) return;
     for (auto& item : items) {
         const Json* part = at(item, p->get<std::string>());
         item = part ? *part : Json();
@@ -242,10 +242,10 @@ struct Failure {
 };
 
 // Filters and search over the collection's items, then the page the variables ask for.
-std::optional<Failure> pageOf(Context& ctx, const Json& spec, const Json& source) {
+std::optional<Failure> pageOf(Context& ctx, const Json& rule, const Json& source) {
     Json kept = Json::array();
-    const Json filters = spec.value("filters", Json::object());
-    const Json search = spec.value("search", Json::object());
+    const Json filters = rule.value("filters", Json::object());
+    const Json search = rule.value("search", Json::object());
     std::string needle;
     if (search.is_object()) {
         if (const Json* v = at(ctx.request.variables, search.value("variable", std::string("search")))) needle = lowered(textOf(*v));
@@ -275,10 +275,10 @@ std::optional<Failure> pageOf(Context& ctx, const Json& spec, const Json& source
         if (keep) kept.push_back(item);
     }
     ctx.total = static_cast<long long>(kept.size());
-    const Json page = spec.value("page", Json());
+    const Json page = rule.value("page", Json());
     if (!page.is_object()) {
         ctx.items = std::move(kept);
-        project(ctx.items, spec);
+        project(ctx.items, rule);
         return std::nullopt;
     }
     ctx.paged = true;
@@ -324,7 +324,7 @@ std::optional<Failure> pageOf(Context& ctx, const Json& spec, const Json& source
     ctx.pages = (ctx.total + size - 1) / size;
     ctx.items = Json::array();
     for (long long i = offset; i < ctx.total && i < offset + size; ++i) ctx.items.push_back(kept[static_cast<std::size_t>(i)]);
-    project(ctx.items, spec);
+    project(ctx.items, rule);
     ctx.hasNext = offset + size < ctx.total;
     ctx.nextCursor = ctx.hasNext ? Json("cursor-" + std::to_string(offset + size)) : Json();
     return std::nullopt;
