@@ -386,7 +386,10 @@ void BasketContextSection::setupViews() {
                                contentStackView->rightAnchor().constraintEqualTo(content->rightAnchor()),
                                contentStackView->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
                                titleIndicatorView->widthAnchor().constraintEqualToConstant(8),
-                               titleIndicatorView->heightAnchor().constraintEqualToConstant(20)});
+                               titleIndicatorView->heightAnchor().constraintEqualToConstant(20),
+                               // The title row is as tall as its arrow button, so the brand's name
+                               // and its count are never squeezed out of it.
+                               titleStackView->heightAnchor().constraintGreaterThanOrEqualToConstant(40)});
 }
 
 void BasketContextSection::configure(Context shownContext, std::int64_t amount, int index, bool isExpanded) {

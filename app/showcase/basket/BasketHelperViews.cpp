@@ -122,6 +122,14 @@ void BasketProductAddView::setupViews() {
     const auto self = std::static_pointer_cast<BasketProductAddView>(shared_from_this());
     codeTextField->textField->delegate = self;
     amountTextField->textField->delegate = self;
+    // Each typed or deleted character re-checks the form, so "+" turns on as soon as both fields hold
+    // a code and an amount.
+    for (const auto& field : {codeTextField->textField, amountTextField->textField})
+        field->addAction([weak](sdk::Control& sender) {
+            auto view = weak.lock();
+            auto* edited = dynamic_cast<sdk::TextField*>(&sender);
+            if (view && edited) view->textFieldDidChangeSelection(*edited);
+        }, sdk::ControlEvent::editingChanged);
     contentStackView->addArrangedSubview(codeTextField);
     contentStackView->addArrangedSubview(amountTextField);
     contentStackView->addArrangedSubview(addButton);

@@ -383,7 +383,7 @@ double BasketUnifiedView::heightForHeaderInSection(sdk::TableView& table, int se
     auto header = std::dynamic_pointer_cast<BasketContextSection>(viewForHeaderInSection(table, section));
     if (!header) return 0;
     const double width = table.frame().size.width > 0 ? table.frame().size.width : 375;
-    return std::ceil(header->contentStackView->systemLayoutSizeFitting({width, 0}).height) + 16;
+    return std::ceil(header->contentView()->systemLayoutSizeFitting({width, 0}).height);
 }
 
 std::shared_ptr<sdk::TableViewCell> BasketUnifiedView::cellForRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) {

@@ -3,7 +3,20 @@
 
 #include <algorithm>
 
+#include <sdk/ui/Label.h>
+
 namespace VizDS::ui {
+namespace zv_feedback {
+namespace {
+
+// The counter's value, drawn between its two buttons.
+void showValue(sdk::View& counter, std::int64_t value) {
+    for (const auto& sub : counter.subviews())
+        if (auto label = std::dynamic_pointer_cast<sdk::Label>(sub)) label->setText(std::to_string(value));
+}
+
+}  // namespace
+}  // namespace zv_feedback
 
 VizBadge::VizBadge(Style style, int color, AvailableTheme theme) : style_(style), color_(color), theme_(theme) {
     record("init(style:" + std::to_string(static_cast<int>(style)) + ",color:" + std::to_string(color) +
@@ -46,11 +59,40 @@ void VizBadge::layoutSubviews() {
 
 VizCounter::VizCounter() { record("init()"); }
 
-std::shared_ptr<VizCounter> VizCounter::make() { return std::make_shared<VizCounter>(); }
+// The counter's two buttons, "-" at its leading end and "+" at its trailing end, each a step of one.
+std::shared_ptr<VizCounter> VizCounter::make() {
+    auto counter = std::make_shared<VizCounter>();
+    std::weak_ptr<VizCounter> weak = counter;
+    auto valueLabel = std::make_shared<sdk::Label>();
+    valueLabel->textAlignment = sdk::TextAlignment::center;
+    valueLabel->setText(std::to_string(counter->value()));
+    valueLabel->translatesAutoresizingMaskIntoConstraints = false;
+    counter->addSubview(valueLabel);
+    sdk::Constraint::activate({valueLabel->centerXAnchor().constraintEqualTo(counter->centerXAnchor()),
+                               valueLabel->centerYAnchor().constraintEqualTo(counter->centerYAnchor())});
+    for (const bool up : {false, true}) {
+        auto button = sdk::Button::make(sdk::Button::Type::custom);
+        button->setTitle(std::string(up ? "+" : "-"));
+        button->setTitleColor(VizColors::primary());
+        button->accessibilityIdentifier = up ? "counterIncrementButton" : "counterDecrementButton";
+        button->addAction([weak, up](sdk::Control&) {
+            if (auto self = weak.lock()) up ? self->increment() : self->decrement();
+        }, sdk::ControlEvent::touchUpInside);
+        button->translatesAutoresizingMaskIntoConstraints = false;
+        counter->addSubview(button);
+        sdk::Constraint::activate({button->topAnchor().constraintEqualTo(counter->topAnchor()),
+                                   button->bottomAnchor().constraintEqualTo(counter->bottomAnchor()),
+                                   button->widthAnchor().constraintEqualToConstant(VizSizes::semi),
+                                   up ? button->trailingAnchor().constraintEqualTo(counter->trailingAnchor())
+                                      : button->leadingAnchor().constraintEqualTo(counter->leadingAnchor())});
+    }
+    return counter;
+}
 
 void VizCounter::configure(std::int64_t value) {
     record("configure(value:" + std::to_string(value) + ")");
     value_ = std::clamp(value, minimum_, maximum_);
+    zv_feedback::showValue(*this, value_);
 }
 
 void VizCounter::configureBounds(std::int64_t minimum, std::int64_t maximum) {
@@ -58,11 +100,13 @@ void VizCounter::configureBounds(std::int64_t minimum, std::int64_t maximum) {
     minimum_ = minimum;
     maximum_ = std::max(minimum, maximum);
     value_ = std::clamp(value_, minimum_, maximum_);
+    zv_feedback::showValue(*this, value_);
 }
 
 bool VizCounter::increment() {
     if (value_ >= maximum_) return false;
     ++value_;
+    zv_feedback::showValue(*this, value_);
     if (valueChanged) valueChanged(value_);
     return true;
 }
@@ -70,6 +114,7 @@ bool VizCounter::increment() {
 bool VizCounter::decrement() {
     if (value_ <= minimum_) return false;
     --value_;
+    zv_feedback::showValue(*this, value_);
     if (valueChanged) valueChanged(value_);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <VizDS/Components.h>
 #include <VizDS/Feedback.h>
+#include <sdk/ui/Label.h>
 
 namespace VizDS::feedback_test {
 namespace {
@@ -31,6 +32,32 @@ TEST(VizCounter, StaysWithinItsBoundsAndTellsEachChange) {
     counter->configure(7);
     EXPECT_EQ(counter->value(), 2);
     EXPECT_EQ(counter->settings().front(), "init()");
+}
+
+TEST(VizCounter, ItsButtonsStepTheValueWithinTheBoundsAndItsLabelShowsIt) {
+    auto counter = ui::VizCounter::make();
+    counter->configureBounds(1, 3);
+    counter->configure(2);
+    std::shared_ptr<sdk::Button> minus, plus;
+    std::shared_ptr<sdk::Label> shown;
+    for (const auto& sub : counter->subviews()) {
+        if (auto button = std::dynamic_pointer_cast<sdk::Button>(sub))
+            (button->accessibilityIdentifier == "counterIncrementButton" ? plus : minus) = button;
+        if (auto label = std::dynamic_pointer_cast<sdk::Label>(sub)) shown = label;
+    }
+    ASSERT_TRUE(minus && plus && shown);
+    EXPECT_EQ(minus->accessibilityIdentifier, "counterDecrementButton");
+    EXPECT_EQ(shown->text(), "2");
+    std::vector<std::int64_t> told;
+    counter->valueChanged = [&told](std::int64_t v) { told.push_back(v); };
+    plus->sendActions(sdk::ControlEvent::touchUpInside);
+    plus->sendActions(sdk::ControlEvent::touchUpInside);
+    EXPECT_EQ(shown->text(), "3");
+    minus->sendActions(sdk::ControlEvent::touchUpInside);
+    minus->sendActions(sdk::ControlEvent::touchUpInside);
+    minus->sendActions(sdk::ControlEvent::touchUpInside);
+    EXPECT_EQ(told, (std::vector<std::int64_t>{3, 2, 1}));
+    EXPECT_EQ(shown->text(), "1");
 }
 
 TEST(VizComponents, ImageIndicatorAndCardRecordTheirSettingsInOrder) {
