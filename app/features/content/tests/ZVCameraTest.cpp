@@ -4,6 +4,8 @@
 // recording that stops by itself, and the theme chosen only with its picture.
 #include <gtest/gtest.h>
 
+#include <sdk/foundation/DispatchQueue.h>
+
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -68,9 +70,12 @@ TEST(ZVVideoProcessor, ExportsAPortraitRecordingUprightWithItsFrame) {
         SCOPED_TRACE(round);
         std::optional<MediaProcessResult> outcome;
         std::optional<sdk::Error> failure;
+        // The export answers on its background queue; the test reads the answer on the main one.
         ZVVideoProcessor().process(item, [&](MediaProcessResult r, std::optional<sdk::Error> e) {
-            outcome = r;
-            failure = e;
+            sdk::DispatchQueue::main().async([&outcome, &failure, r, e] {
+                outcome = r;
+                failure = e;
+            });
         });
         sdk::test::runMainQueueUntil([&] { return outcome.has_value(); }, 60);
         ASSERT_TRUE(outcome);
