@@ -1,24 +1,19 @@
 // ZVPayReferenceTableViewCell.h — the one-line row through which a list opens the pay reference.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include <sdk/ui/Label.h>
-#include <sdk/ui/Lists.h>
+#include "features/payments/ZVPaymentEntryCell.h"
 
 namespace Zadovov::payments {
 
-class ZVPayReferenceTableViewCell final : public sdk::TableViewCell {
+class ZVPayReferenceTableViewCell final : public ZVPaymentEntryCell {
 public:
-    static constexpr double height = 44;
     static constexpr std::string_view identifier = "bills.payReference";
-    explicit ZVPayReferenceTableViewCell(Style style = Style::defaultStyle,
-                                         std::string reuseIdentifier = "ZVPayReferenceTableViewCell");
-    std::shared_ptr<sdk::Label> titleLabel;
-    // Puts the label in the row (once) and shows the text.
-    void setTitle(const std::string& text);
+    explicit ZVPayReferenceTableViewCell(Style style = Style::defaultStyle, std::string reuseIdentifier = "ZVPayReferenceTableViewCell")
+        : ZVPaymentEntryCell(style, std::move(reuseIdentifier), identifier) {}
 };
 
 }  // namespace Zadovov::payments

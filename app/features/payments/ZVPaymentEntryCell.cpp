@@ -1,14 +1,14 @@
-// ZVPayReferenceTableViewCell.cpp — the pay-reference row's label.
-#include "features/payments/payreference/ZVPayReferenceTableViewCell.h"
+// ZVPaymentEntryCell.cpp — the payment lists' link row and its label.
+#include "features/payments/ZVPaymentEntryCell.h"
 
 namespace Zadovov::payments {
 
-ZVPayReferenceTableViewCell::ZVPayReferenceTableViewCell(Style style, std::string reuseIdentifier)
+ZVPaymentEntryCell::ZVPaymentEntryCell(Style style, std::string reuseIdentifier, std::string_view identifier)
     : sdk::TableViewCell(style, std::move(reuseIdentifier)) {
     accessibilityIdentifier = std::string(identifier);
 }
 
-void ZVPayReferenceTableViewCell::setTitle(const std::string& text) {
+void ZVPaymentEntryCell::setTitle(const std::string& text) {
     if (titleLabel) {
         titleLabel->setText(text);
         return;
