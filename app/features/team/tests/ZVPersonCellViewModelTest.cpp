@@ -5,6 +5,7 @@
 #include "TeamTestSupport.h"
 #include "features/team/group/ZVPersonCellViewModel.h"
 #include "features/team/group/ZVPersonTableViewCell.h"
+#include "platform/rest/models/ZVSellerTelephone.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 
 namespace Zadovov::zv_person_cell_view_model_test {
@@ -53,6 +54,18 @@ TEST(ZVPersonCellViewModel, OnlyACodeOfDigitsMakesAUser) {
     EXPECT_EQ(userFromGraphQLSeller(team_test::member("1001", "Ana"))->color, "GREEN");
     EXPECT_EQ(userFromGraphQLSeller(team_test::member("1001", "Ana"))->roleCode->int64Value(), 1);
     for (const char* id : {"", "A1", "-5", "99999999999999999999", "12 3"}) EXPECT_FALSE(userFromGraphQLSeller(team_test::member(id, "Ana")));
+}
+
+TEST(ZVPersonCellViewModel, AMembersTelephonesComeWithHerInOrder) {
+    auto member = team_test::member("1001", "Ana");
+    EXPECT_FALSE(userFromGraphQLSeller(member)->telephones);  // none answered: none known
+    member.telephones = {{"+54 9 11 5555 1001", 2}, {"4444 1001", 1}};
+    const auto user = userFromGraphQLSeller(member);
+    ASSERT_TRUE(user->telephones);
+    ASSERT_EQ(user->telephones->size(), 2u);
+    EXPECT_EQ((*user->telephones)[0].telephone, "+54 9 11 5555 1001");
+    EXPECT_EQ((*user->telephones)[0].type, ZVNumber(2));
+    EXPECT_EQ((*user->telephones)[1].telephone, "4444 1001");
 }
 
 TEST(ZVPersonTableViewCell, ShowsTheMemberAndFollowsHerTick) {
