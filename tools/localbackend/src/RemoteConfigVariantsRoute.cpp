@@ -18,6 +18,8 @@
 //                  indicators option first asks whose indicators to show
 //   signature      the digital signature and the selling-guidelines terms of the sign-in road
 //                  switched on
+//   mgm-banner     the invitation banner of the profile shown, as the service shows it, to
+//                  consultants, leaders and managers
 #include <httplib.h>
 
 #include <map>
@@ -49,6 +51,7 @@ const std::map<std::string, std::map<std::string, std::string>>& variants() {
         {"calculator-off", {{"app_status_calculator_ios", "disabled"}}},
         {"coresponsible", {{"coresponsible", R"({"enable":true,"profiles":[]})"}}},
         {"signature", {{"digital_firm_enabled", "true"}, {"cb_term_ventas_enabled", "true"}}},
+        {"mgm-banner", {{"show_mgm_banner", R"({"show":true,"ShowToCB":true,"ShowToLeader":true,"ShowToManager":true})"}}},
     };
     return table;
 }
