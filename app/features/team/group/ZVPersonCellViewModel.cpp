@@ -9,6 +9,7 @@
 #include "features/team/ZVTeamText.h"
 #include "platform/rest/models/ZVSellerTelephone.h"
 #include "platform/shell/ZVLocalization.h"
+#include "platform/uikit/DateHelper.h"
 
 namespace Zadovov {
 
@@ -62,6 +63,7 @@ std::optional<ZVUser> userFromGraphQLSeller(const GraphQLGroupMember& member) {
     if (const auto role = zv_person_cell_view_model::consultantCode(member.roleCode)) user.roleCode = ZVNumber(static_cast<long long>(*role));
     if (!member.roleName.empty()) user.roleName = member.roleName;
     if (!member.situation.empty()) user.color = member.situation;
+    if (!member.birthday.empty()) user.birthday = toDate(member.birthday);
     // The text message to selected members goes to each one's first telephone.
     if (!member.telephones.empty()) {
         std::vector<ZVDolmModelTelephone> telephones;

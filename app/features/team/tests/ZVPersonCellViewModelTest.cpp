@@ -7,6 +7,7 @@
 #include "features/team/group/ZVPersonTableViewCell.h"
 #include "platform/rest/models/ZVSellerTelephone.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
+#include "platform/uikit/DateHelper.h"
 
 namespace Zadovov::zv_person_cell_view_model_test {
 namespace {
@@ -54,6 +55,16 @@ TEST(ZVPersonCellViewModel, OnlyACodeOfDigitsMakesAUser) {
     EXPECT_EQ(userFromGraphQLSeller(team_test::member("1001", "Ana"))->color, "GREEN");
     EXPECT_EQ(userFromGraphQLSeller(team_test::member("1001", "Ana"))->roleCode->int64Value(), 1);
     for (const char* id : {"", "A1", "-5", "99999999999999999999", "12 3"}) EXPECT_FALSE(userFromGraphQLSeller(team_test::member(id, "Ana")));
+}
+
+TEST(ZVPersonCellViewModel, AMembersBirthdayIsReadAsADate) {
+    auto member = team_test::member("1001", "Ana");
+    EXPECT_FALSE(userFromGraphQLSeller(member)->birthday);
+    member.birthday = "1990-03-14T10:20:30-05:00";
+    ASSERT_TRUE(userFromGraphQLSeller(member)->birthday);
+    EXPECT_EQ(userFromGraphQLSeller(member)->birthday, toDate("1990-03-14T10:20:30-05:00"));
+    member.birthday = "someday";
+    EXPECT_FALSE(userFromGraphQLSeller(member)->birthday);
 }
 
 TEST(ZVPersonCellViewModel, AMembersTelephonesComeWithHerInOrder) {
