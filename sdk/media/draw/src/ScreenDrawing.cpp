@@ -357,15 +357,13 @@ void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, cons
         else if (preview.empty() && !item.text.empty()) preview = item.text;
     }
     std::vector<std::string> activities;
-    const std::pair<std::string_view, const char*> known[] = {{ActivityType::message, "Message"},
-                                                              {ActivityType::mail, "Mail"},
-                                                              {ActivityType::copyToPasteboard, "Copy"},
-                                                              {ActivityType::saveToCameraRoll, "Save Image"},
-                                                              {ActivityType::print, "Print"}};
-    for (const auto& [type, title] : known) {
+    const std::string_view known[] = {ActivityType::message, ActivityType::mail, ActivityType::copyToPasteboard,
+                                      ActivityType::saveToCameraRoll, ActivityType::print};
+    for (const auto type : known) {
         if (type == ActivityType::saveToCameraRoll && !picture) continue;
         const auto& excluded = share.excludedActivityTypes;
-        if (std::find(excluded.begin(), excluded.end(), std::string(type)) == excluded.end()) activities.emplace_back(title);
+        if (std::find(excluded.begin(), excluded.end(), std::string(type)) == excluded.end())
+            activities.push_back(ActivityViewController::localizedTitle(type));
     }
     const double width = screen.width() - 16, rowHeight = 48;
     TextStyle text{Font::systemFont(13), Color::label(), TextAlignment::left, 8};
