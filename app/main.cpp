@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <sdk/foundation/AsciiCase.h>
+#include <sdk/media/PhotoLibrary.h>
 
 #include <Consentra/ConsentraConfig.h>
 #include <Hovera/VizHome.h>
@@ -747,6 +748,7 @@ void wireContent() {
         const auto user = loadStoredUser();
         return user ? std::optional<std::int64_t>(user->code) : std::nullopt;
     };
+    content.signedInUser = [] { return loadStoredUser(); };
     content.refreshToken = [] {
         return ZVSessionStorage::standard()->string(ZVSessionKey::refreshToken).value_or("");
     };
@@ -823,6 +825,8 @@ int main(int argc, char** argv) {
         return deps;
     });
     wireMenuOperations();
+    // The system's share sheets offer saving pictures and videos to the photo library.
+    sdk::installSaveToCameraRollActivity();
     wireContent();
     wireClassicLogin();
     wireFrameworks();

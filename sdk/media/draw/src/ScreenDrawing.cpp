@@ -615,6 +615,14 @@ void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& 
         cairo_clip(cr);
     }
     drawContent(canvas, view, local, alpha);
+    // Layers that show a picture of their own: a camera's live picture, a player's frame.
+    for (const auto& sub : layer.sublayers()) {
+        if (!sub || sub->isHidden || !sub->contents || sub->contents->isEmpty()) continue;
+        const auto mode = sub->contentsGravity == "resizeAspectFill" ? ContentMode::scaleAspectFill
+                          : sub->contentsGravity == "resizeAspect"   ? ContentMode::scaleAspectFit
+                                                                     : ContentMode::scaleToFill;
+        drawImage(cr, *sub->contents, sub->frame(), mode, alpha * sub->opacity);
+    }
     const Rect bounds = view.bounds();
     cairo_translate(cr, -bounds.x(), -bounds.y());
     for (const auto& sub : view.subviews()) {
