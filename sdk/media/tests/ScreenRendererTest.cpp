@@ -217,6 +217,26 @@ TEST(ScreenRenderer, DrawsAPresentedShareSheetWithItsPreviewOverItsActivities) {
     }
 }
 
+TEST(ScreenRenderer, ASharedPictureShowsInTheSheetsPreview) {
+    sdk::test::ScopedManualClock clock;
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
+    auto screen = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    sdk::Image red;
+    red.pixelWidth = red.pixelHeight = 10;
+    for (int i = 0; i < 100; ++i) red.rgba.insert(red.rgba.end(), {255, 0, 0, 255});
+    auto share = std::make_shared<sdk::ActivityViewController>(std::vector<sdk::ActivityItem>{sdk::ActivityItem::makeImage(red)});
+    share->excludedActivityTypes = share->availableActivityTypes();  // no activity panel: the card stands at the bottom
+    screen->present(share, false);
+    sdk::test::drainMainQueue();
+    auto picture = sdk::ScreenRenderer::render(*window);
+    // The card ends 8 points above the bottom 34; the picture fills its 88-point square.
+    const int cardTop = 844 - 34 - 8 - (88 + 32);
+    EXPECT_TRUE(near(at(picture, 24 + 44, cardTop + 16 + 44), 255, 0, 0));
+    share->finish(std::nullopt, false);
+}
+
 TEST(ScreenRenderer, DrawsAPresentedAlertAndTheKeyboard) {
     sdk::test::ScopedManualClock clock;
     auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});

@@ -355,11 +355,12 @@ void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, cons
     cairo_set_source_rgba(cr, 0, 0, 0, 0.4 * alpha);
     cairo_fill(cr);
     std::string preview;
-    bool picture = false;
+    const Image* image = nullptr;
     for (const auto& item : share.activityItems()) {
-        if (item.kind == ActivityItem::Kind::image) picture = true;
+        if (item.kind == ActivityItem::Kind::image && item.image && !image) image = &*item.image;
         else if (preview.empty() && !item.text.empty()) preview = item.text;
     }
+    const bool picture = image != nullptr;
     const Rect frame = root.frame();
     double top = screen.maxY() - 34;
     for (const auto& sub : root.subviews())
@@ -381,9 +382,15 @@ void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, cons
         cairo_fill(cr);
         double x = card.x() + 16;
         if (picture) {
-            roundedRect(cr, Rect{x, card.y() + 16, 88, 88}, 8);
+            const Rect thumb{x, card.y() + 16, 88, 88};
+            roundedRect(cr, thumb, 8);
             cairo_set_source_rgba(cr, 0.82, 0.82, 0.85, alpha);
             cairo_fill(cr);
+            cairo_save(cr);
+            roundedRect(cr, thumb, 8);
+            cairo_clip(cr);
+            drawImage(cr, *image, thumb, ContentMode::scaleAspectFill, alpha);
+            cairo_restore(cr);
             x += 100;
         }
         if (!preview.empty()) drawText(canvas, preview, text, Rect{x, card.y() + 16, card.maxX() - 16 - x, previewHeight}, alpha);
