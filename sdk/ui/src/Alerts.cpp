@@ -208,7 +208,10 @@ void ActivityViewController::loadView() {
     for (std::size_t i = 0; i < types.size(); ++i) {
         const auto activity = systemActivity(types[i]);
         auto b = Button::make();
-        b->setTitle(activity ? activity->title : types[i]);
+        // The system's own activities are named as the platform names them in the application's language.
+        auto title = localizedTitle(types[i]);
+        if (title.empty()) title = activity ? activity->title : types[i];
+        b->setTitle(title);
         b->setTitleColor(Color{0, 0.48, 1, 1});
         b->setFrame({16, row * static_cast<double>(i), screen.width() - 32, row});
         b->accessibilityIdentifier = "activity." + types[i];

@@ -343,29 +343,29 @@ void drawAlert(Canvas& canvas, const AlertController& alert, const Rect& screen,
     }
 }
 
+
+
+void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& screen);
+
 // The share sheet: over the dimmed screen, a card previewing what is shared (a picture, the
-// first text or address) and the system's activities as a list.
-void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, const Rect& screen, double alpha) {
+// first text or address), above the sheet's own views (the activities it offers).
+void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, const View& root, const Rect& screen, double alpha) {
     cairo_t* cr = canvas.cr;
     cairo_rectangle(cr, screen.x(), screen.y(), screen.width(), screen.height());
     cairo_set_source_rgba(cr, 0, 0, 0, 0.4 * alpha);
     cairo_fill(cr);
     std::string preview;
-    bool picture = false;
+    const Image* image = nullptr;
     for (const auto& item : share.activityItems()) {
-        if (item.kind == ActivityItem::Kind::image) picture = true;
+        if (item.kind == ActivityItem::Kind::image && item.image && !image) image = &*item.image;
         else if (preview.empty() && !item.text.empty()) preview = item.text;
     }
-    std::vector<std::string> activities;
-    const std::string_view known[] = {ActivityType::message, ActivityType::mail, ActivityType::copyToPasteboard,
-                                      ActivityType::saveToCameraRoll, ActivityType::print};
-    for (const auto type : known) {
-        if (type == ActivityType::saveToCameraRoll && !picture) continue;
-        const auto& excluded = share.excludedActivityTypes;
-        if (std::find(excluded.begin(), excluded.end(), std::string(type)) == excluded.end())
-            activities.push_back(ActivityViewController::localizedTitle(type));
-    }
-    const double width = screen.width() - 16, rowHeight = 48;
+    const bool picture = image != nullptr;
+    const Rect frame = root.frame();
+    double top = screen.maxY() - 34;
+    for (const auto& sub : root.subviews())
+        if (sub && !sub->isHidden()) top = std::min(top, frame.y() + sub->frame().y());
+    const double width = screen.width() - 16;
     TextStyle text{Font::systemFont(13), Color::label(), TextAlignment::left, 8};
     // The preview takes the lines its text needs, up to eight, beside a picture at least as high.
     double previewHeight = picture ? 88 : 0;
@@ -375,32 +375,32 @@ void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, cons
         pango_layout_get_pixel_size(layout.get(), &w, &h);
         previewHeight = std::max(previewHeight, static_cast<double>(h) + 4);
     }
-    const double height = 16 + previewHeight + 16 + rowHeight * static_cast<double>(activities.size()) + 16;
-    const Rect card{screen.x() + 8, screen.maxY() - height - 34, width, height};
-    roundedRect(cr, card, 14);
-    cairo_set_source_rgba(cr, 0.95, 0.95, 0.97, alpha);
-    cairo_fill(cr);
-    double x = card.x() + 16;
-    if (picture) {
-        roundedRect(cr, Rect{x, card.y() + 16, 88, 88}, 8);
-        cairo_set_source_rgba(cr, 0.82, 0.82, 0.85, alpha);
+    if (previewHeight > 0) {
+        const Rect card{screen.x() + 8, top - 8 - (previewHeight + 32), width, previewHeight + 32};
+        roundedRect(cr, card, 14);
+        cairo_set_source_rgba(cr, 0.95, 0.95, 0.97, alpha);
         cairo_fill(cr);
-        x += 100;
+        double x = card.x() + 16;
+        if (picture) {
+            const Rect thumb{x, card.y() + 16, 88, 88};
+            roundedRect(cr, thumb, 8);
+            cairo_set_source_rgba(cr, 0.82, 0.82, 0.85, alpha);
+            cairo_fill(cr);
+            cairo_save(cr);
+            roundedRect(cr, thumb, 8);
+            cairo_clip(cr);
+            drawImage(cr, *image, thumb, ContentMode::scaleAspectFill, alpha);
+            cairo_restore(cr);
+            x += 100;
+        }
+        if (!preview.empty()) drawText(canvas, preview, text, Rect{x, card.y() + 16, card.maxX() - 16 - x, previewHeight}, alpha);
     }
-    if (!preview.empty()) drawText(canvas, preview, text, Rect{x, card.y() + 16, card.maxX() - 16 - x, previewHeight}, alpha);
-    double y = card.y() + 16 + previewHeight + 16;
-    TextStyle row{Font::systemFont(17), Color::label(), TextAlignment::left, 1};
-    for (const auto& title : activities) {
-        const Rect r{card.x() + 16, y, width - 32, rowHeight - 6};
-        roundedRect(cr, r, 10);
-        cairo_set_source_rgba(cr, 1, 1, 1, alpha);
-        cairo_fill(cr);
-        drawText(canvas, title, row, r.insetBy(16, 0), alpha);
-        y += rowHeight;
-    }
+    cairo_save(cr);
+    cairo_translate(cr, frame.x(), frame.y());
+    for (const auto& sub : root.subviews())
+        if (sub) drawView(canvas, *sub, alpha, screen);
+    cairo_restore(cr);
 }
-
-void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& screen);
 
 // A bar's own background (light, or its tint) with its hairline against the content.
 void drawBar(cairo_t* cr, const Rect& local, const std::optional<Color>& tint, bool hairlineOnTop, double alpha) {
@@ -567,7 +567,7 @@ void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& 
             return;
         }
         if (const auto* share = dynamic_cast<const ActivityViewController*>(controller.get()); share && &view == share->viewIfLoaded().get()) {
-            drawActivitySheet(canvas, *share, screen, alpha);
+            drawActivitySheet(canvas, *share, view, screen, alpha);
             return;
         }
     }
