@@ -343,8 +343,11 @@ void drawAlert(Canvas& canvas, const AlertController& alert, const Rect& screen,
     }
 }
 
+void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& screen);
+
 // The share sheet: over the dimmed screen, a card previewing what is shared (a picture, the
-// first text or address) and the system's activities as a list.
+// first text or address) and the system's activities as a list; the activities the sheet does
+// itself (saving to the photo library) are its own buttons, drawn under the card.
 void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, const Rect& screen, double alpha) {
     cairo_t* cr = canvas.cr;
     cairo_rectangle(cr, screen.x(), screen.y(), screen.width(), screen.height());
@@ -362,8 +365,19 @@ void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, cons
                                                               {ActivityType::copyToPasteboard, "Copy"},
                                                               {ActivityType::saveToCameraRoll, "Save Image"},
                                                               {ActivityType::print, "Print"}};
+    const auto offered = share.availableActivityTypes();
+    const bool ownSave = std::find(offered.begin(), offered.end(), std::string(ActivityType::saveToCameraRoll)) != offered.end();
+    std::vector<std::shared_ptr<View>> ownButtons;
+    double ownTop = screen.maxY();
+    if (auto sheet = share.viewIfLoaded()) {
+        for (const auto& sub : sheet->subviews()) {
+            if (!sub || sub->isHidden()) continue;
+            ownButtons.push_back(sub);
+            ownTop = std::min(ownTop, sub->frame().y());
+        }
+    }
     for (const auto& [type, title] : known) {
-        if (type == ActivityType::saveToCameraRoll && !picture) continue;
+        if (type == ActivityType::saveToCameraRoll && (!picture || ownSave)) continue;
         const auto& excluded = share.excludedActivityTypes;
         if (std::find(excluded.begin(), excluded.end(), std::string(type)) == excluded.end()) activities.emplace_back(title);
     }
@@ -378,7 +392,8 @@ void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, cons
         previewHeight = std::max(previewHeight, static_cast<double>(h) + 4);
     }
     const double height = 16 + previewHeight + 16 + rowHeight * static_cast<double>(activities.size()) + 16;
-    const Rect card{screen.x() + 8, screen.maxY() - height - 34, width, height};
+    const double cardY = std::min(screen.maxY() - height - 34, ownButtons.empty() ? screen.maxY() : ownTop - 8 - height);
+    const Rect card{screen.x() + 8, cardY, width, height};
     roundedRect(cr, card, 14);
     cairo_set_source_rgba(cr, 0.95, 0.95, 0.97, alpha);
     cairo_fill(cr);
@@ -400,9 +415,8 @@ void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, cons
         drawText(canvas, title, row, r.insetBy(16, 0), alpha);
         y += rowHeight;
     }
+    for (const auto& button : ownButtons) drawView(canvas, *button, alpha, screen);
 }
-
-void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& screen);
 
 // A bar's own background (light, or its tint) with its hairline against the content.
 void drawBar(cairo_t* cr, const Rect& local, const std::optional<Color>& tint, bool hairlineOnTop, double alpha) {
