@@ -199,10 +199,12 @@ void ActivityViewController::loadView() {
     setView(std::make_shared<View>(screen));
     const auto types = availableActivityTypes();
     if (types.empty()) return;
-    const double row = 50;
-    auto panel = std::make_shared<View>(Rect{0, screen.height() - row * static_cast<double>(types.size()) - 34, screen.width(),
-                                             row * static_cast<double>(types.size()) + 34});
-    panel->setBackgroundColor(Color::whiteColor());
+    // A card of its own at the foot of the sheet, one row an activity.
+    const double row = 48;
+    const double height = row * static_cast<double>(types.size()) + 16;
+    auto panel = std::make_shared<View>(Rect{8, screen.height() - height - 34, screen.width() - 16, height});
+    panel->setBackgroundColor(Color{0.95, 0.95, 0.97, 1});
+    panel->layer()->cornerRadius = 14;
     panel->accessibilityIdentifier = "activitySheet";
     std::weak_ptr<ViewController> weak = shared_from_this();
     for (std::size_t i = 0; i < types.size(); ++i) {
@@ -213,7 +215,9 @@ void ActivityViewController::loadView() {
         if (title.empty()) title = activity ? activity->title : types[i];
         b->setTitle(title);
         b->setTitleColor(Color{0, 0.48, 1, 1});
-        b->setFrame({16, row * static_cast<double>(i), screen.width() - 32, row});
+        b->setBackgroundColor(Color::whiteColor());
+        b->layer()->cornerRadius = 10;
+        b->setFrame({16, 8 + row * static_cast<double>(i), screen.width() - 48, row - 6});
         b->accessibilityIdentifier = "activity." + types[i];
         const auto type = types[i];
         b->addAction([weak, type](Control&) {

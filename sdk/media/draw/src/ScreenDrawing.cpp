@@ -343,12 +343,12 @@ void drawAlert(Canvas& canvas, const AlertController& alert, const Rect& screen,
     }
 }
 
-
-
 void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& screen);
 
 // The share sheet: over the dimmed screen, a card previewing what is shared (a picture, the
-// first text or address), above the sheet's own views (the activities it offers).
+// first text or address) and the system's activities as a list in the application's language;
+// the activities the sheet does itself (saving to the photo library) are its own buttons, drawn
+// under the card.
 void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, const View& root, const Rect& screen, double alpha) {
     cairo_t* cr = canvas.cr;
     cairo_rectangle(cr, screen.x(), screen.y(), screen.width(), screen.height());
@@ -356,16 +356,35 @@ void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, cons
     cairo_fill(cr);
     std::string preview;
     const Image* image = nullptr;
+    bool picture = false;
     for (const auto& item : share.activityItems()) {
-        if (item.kind == ActivityItem::Kind::image && item.image && !image) image = &*item.image;
-        else if (preview.empty() && !item.text.empty()) preview = item.text;
+        if (item.kind == ActivityItem::Kind::image) {
+            picture = true;
+            if (item.image && !image) image = &*item.image;
+        } else if (preview.empty() && !item.text.empty()) {
+            preview = item.text;
+        }
     }
-    const bool picture = image != nullptr;
+    const auto offered = share.availableActivityTypes();
+    const bool ownSave = std::find(offered.begin(), offered.end(), std::string(ActivityType::saveToCameraRoll)) != offered.end();
     const Rect frame = root.frame();
-    double top = screen.maxY() - 34;
-    for (const auto& sub : root.subviews())
-        if (sub && !sub->isHidden()) top = std::min(top, frame.y() + sub->frame().y());
-    const double width = screen.width() - 16;
+    bool ownButtons = false;
+    double ownTop = screen.maxY();
+    for (const auto& sub : root.subviews()) {
+        if (!sub || sub->isHidden()) continue;
+        ownButtons = true;
+        ownTop = std::min(ownTop, frame.y() + sub->frame().y());
+    }
+    std::vector<std::string> activities;
+    const std::string_view known[] = {ActivityType::message, ActivityType::mail, ActivityType::copyToPasteboard,
+                                      ActivityType::saveToCameraRoll, ActivityType::print};
+    for (const auto type : known) {
+        if (type == ActivityType::saveToCameraRoll && (!picture || ownSave)) continue;
+        const auto& excluded = share.excludedActivityTypes;
+        if (std::find(excluded.begin(), excluded.end(), std::string(type)) == excluded.end())
+            activities.push_back(ActivityViewController::localizedTitle(type));
+    }
+    const double width = screen.width() - 16, rowHeight = 48;
     TextStyle text{Font::systemFont(13), Color::label(), TextAlignment::left, 8};
     // The preview takes the lines its text needs, up to eight, beside a picture at least as high.
     double previewHeight = picture ? 88 : 0;
@@ -375,25 +394,37 @@ void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, cons
         pango_layout_get_pixel_size(layout.get(), &w, &h);
         previewHeight = std::max(previewHeight, static_cast<double>(h) + 4);
     }
-    if (previewHeight > 0) {
-        const Rect card{screen.x() + 8, top - 8 - (previewHeight + 32), width, previewHeight + 32};
-        roundedRect(cr, card, 14);
-        cairo_set_source_rgba(cr, 0.95, 0.95, 0.97, alpha);
+    const double height = 16 + previewHeight + 16 + rowHeight * static_cast<double>(activities.size()) + 16;
+    const double cardY = std::min(screen.maxY() - height - 34, ownButtons ? ownTop - 8 - height : screen.maxY());
+    const Rect card{screen.x() + 8, cardY, width, height};
+    roundedRect(cr, card, 14);
+    cairo_set_source_rgba(cr, 0.95, 0.95, 0.97, alpha);
+    cairo_fill(cr);
+    double x = card.x() + 16;
+    if (picture) {
+        const Rect thumb{x, card.y() + 16, 88, 88};
+        roundedRect(cr, thumb, 8);
+        cairo_set_source_rgba(cr, 0.82, 0.82, 0.85, alpha);
         cairo_fill(cr);
-        double x = card.x() + 16;
-        if (picture) {
-            const Rect thumb{x, card.y() + 16, 88, 88};
-            roundedRect(cr, thumb, 8);
-            cairo_set_source_rgba(cr, 0.82, 0.82, 0.85, alpha);
-            cairo_fill(cr);
+        if (image) {
             cairo_save(cr);
             roundedRect(cr, thumb, 8);
             cairo_clip(cr);
             drawImage(cr, *image, thumb, ContentMode::scaleAspectFill, alpha);
             cairo_restore(cr);
-            x += 100;
         }
-        if (!preview.empty()) drawText(canvas, preview, text, Rect{x, card.y() + 16, card.maxX() - 16 - x, previewHeight}, alpha);
+        x += 100;
+    }
+    if (!preview.empty()) drawText(canvas, preview, text, Rect{x, card.y() + 16, card.maxX() - 16 - x, previewHeight}, alpha);
+    double y = card.y() + 16 + previewHeight + 16;
+    TextStyle row{Font::systemFont(17), Color::label(), TextAlignment::left, 1};
+    for (const auto& title : activities) {
+        const Rect r{card.x() + 16, y, width - 32, rowHeight - 6};
+        roundedRect(cr, r, 10);
+        cairo_set_source_rgba(cr, 1, 1, 1, alpha);
+        cairo_fill(cr);
+        drawText(canvas, title, row, r.insetBy(16, 0), alpha);
+        y += rowHeight;
     }
     cairo_save(cr);
     cairo_translate(cr, frame.x(), frame.y());
