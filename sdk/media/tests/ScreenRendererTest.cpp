@@ -227,7 +227,11 @@ TEST(ScreenRenderer, ASharedPictureShowsInTheSheetsPreview) {
     red.pixelWidth = red.pixelHeight = 10;
     for (int i = 0; i < 100; ++i) red.rgba.insert(red.rgba.end(), {255, 0, 0, 255});
     auto share = std::make_shared<sdk::ActivityViewController>(std::vector<sdk::ActivityItem>{sdk::ActivityItem::makeImage(red)});
-    share->excludedActivityTypes = share->availableActivityTypes();  // no activity panel: the card stands at the bottom
+    // No activity at all, neither the system's list nor the sheet's own panel: the card stands at the bottom.
+    share->excludedActivityTypes = share->availableActivityTypes();
+    for (auto type : {sdk::ActivityType::message, sdk::ActivityType::mail, sdk::ActivityType::copyToPasteboard,
+                      sdk::ActivityType::saveToCameraRoll, sdk::ActivityType::print})
+        share->excludedActivityTypes.emplace_back(type);
     screen->present(share, false);
     sdk::test::drainMainQueue();
     auto picture = sdk::ScreenRenderer::render(*window);
