@@ -272,6 +272,11 @@ void wireHome() {
     };
     // A story of the strip opens its shareable's detail, looked up in the same cycle's shareables.
     environment.configureStories = [](ZVStoriesHighlightViewController& strip) {
+        // The create cell records that the camera was opened from the home, then opens it.
+        strip.openCamera = [camera = strip.openCamera] {
+            ZVAnalyticsCoordinator::shared().sendEvent("Shareable", "Open-camera-home", "");
+            if (camera) camera();
+        };
         std::weak_ptr<sdk::ViewController> weak = strip.shared_from_this();
         strip.openStory = [weak](const ZVStory& story, std::size_t) {
             auto self = weak.lock();
