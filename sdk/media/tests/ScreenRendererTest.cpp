@@ -180,6 +180,64 @@ TEST(ScreenRenderer, DrawsImagesAsTheirContentModePlacesThem) {
     EXPECT_TRUE(near(at(image, 20, 3), 255, 255, 255));
 }
 
+TEST(ScreenRenderer, ScalesPicturesIntoTheirViewByContentModeAndClipsThemToIt) {
+    // Four quadrants: red, green above; blue, yellow below.
+    sdk::Image quads;
+    quads.pixelWidth = 2;
+    quads.pixelHeight = 2;
+    quads.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255};
+    struct Probe { int x, y, r, g, b; };
+    struct Case { const char* name; sdk::ContentMode mode; std::vector<Probe> probes; };
+    // The image view stands at (20, 30), 40 x 20, on white; the probes are picture coordinates.
+    const Case cases[] = {
+        {"scale to fill", sdk::ContentMode::scaleToFill,
+         {{25, 33, 255, 0, 0}, {55, 33, 0, 255, 0}, {25, 47, 0, 0, 255}, {55, 47, 255, 255, 0}}},
+        {"aspect fit", sdk::ContentMode::scaleAspectFit,
+         {{25, 40, 255, 255, 255}, {33, 33, 255, 0, 0}, {47, 47, 255, 255, 0}, {55, 40, 255, 255, 255}}},
+        {"aspect fill", sdk::ContentMode::scaleAspectFill,
+         {{25, 31, 255, 0, 0}, {55, 31, 0, 255, 0}, {25, 48, 0, 0, 255}, {55, 48, 255, 255, 0},
+          {25, 27, 255, 255, 255}, {25, 53, 255, 255, 255}}},
+        {"top left", sdk::ContentMode::topLeft, {{20, 30, 255, 0, 0}, {21, 31, 255, 255, 0}, {40, 40, 255, 255, 255}}},
+        {"bottom right", sdk::ContentMode::bottomRight, {{58, 48, 255, 0, 0}, {59, 49, 255, 255, 0}, {40, 40, 255, 255, 255}}},
+        {"centre", sdk::ContentMode::center, {{39, 39, 255, 0, 0}, {40, 40, 255, 255, 0}, {25, 33, 255, 255, 255}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 80, 80});
+        root->setBackgroundColor(sdk::Color::white(1));
+        auto view = std::make_shared<sdk::ImageView>(quads);
+        view->setFrame(sdk::Rect{20, 30, 40, 20});
+        view->contentMode = c.mode;
+        root->addSubview(view);
+        auto image = sdk::ScreenRenderer::render(*root);
+        ASSERT_EQ(image.pixelWidth, 80);
+        for (const auto& p : c.probes) {
+            auto px = at(image, p.x, p.y);
+            EXPECT_TRUE(near(px, p.r, p.g, p.b, 24)) << "at " << p.x << "," << p.y << ": " << px.r << " " << px.g << " " << px.b;
+        }
+    }
+}
+
+TEST(ScreenRenderer, DrawsAPictureDecodedFromBytes) {
+    sdk::Image green;
+    green.pixelWidth = 3;
+    green.pixelHeight = 3;
+    for (int i = 0; i < 9; ++i) green.rgba.insert(green.rgba.end(), {0, 160, 0, 255});
+    auto bytes = sdk::ImageCodec::pngData(green);
+    ASSERT_TRUE(bytes.has_value());
+    auto decoded = sdk::image::fromData(*bytes);
+    ASSERT_TRUE(decoded.has_value());
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 30, 30});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto view = std::make_shared<sdk::ImageView>(decoded);
+    view->setFrame(sdk::Rect{0, 0, 30, 30});
+    view->contentMode = sdk::ContentMode::scaleAspectFill;
+    root->addSubview(view);
+    auto image = sdk::ScreenRenderer::render(*root);
+    EXPECT_TRUE(near(at(image, 15, 15), 0, 160, 0));
+    EXPECT_TRUE(near(at(image, 2, 27), 0, 160, 0));
+}
+
 TEST(ScreenRenderer, DrawsAPresentedAlertAndTheKeyboard) {
     sdk::test::ScopedManualClock clock;
     auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});

@@ -257,9 +257,15 @@ void drawImage(cairo_t* cr, const Image& image, const Rect& box, ContentMode mod
         ox = box.x() + (box.width() - iw * s) / 2;
         oy = box.y() + (box.height() - ih * s) / 2;
     } else if (mode != ContentMode::scaleToFill) {
+        // At its own size, placed against the edges the mode names (centred along the others).
         sx = sy = 1 / std::max(0.01, image.scale);
-        ox = box.x() + (box.width() - iw * sx) / 2;
-        oy = box.y() + (box.height() - ih * sy) / 2;
+        const double w = iw * sx, h = ih * sy;
+        const bool left = mode == ContentMode::left || mode == ContentMode::topLeft || mode == ContentMode::bottomLeft;
+        const bool right = mode == ContentMode::right || mode == ContentMode::topRight || mode == ContentMode::bottomRight;
+        const bool top = mode == ContentMode::top || mode == ContentMode::topLeft || mode == ContentMode::topRight;
+        const bool bottom = mode == ContentMode::bottom || mode == ContentMode::bottomLeft || mode == ContentMode::bottomRight;
+        ox = left ? box.x() : right ? box.maxX() - w : box.x() + (box.width() - w) / 2;
+        oy = top ? box.y() : bottom ? box.maxY() - h : box.y() + (box.height() - h) / 2;
     }
     cairo_save(cr);
     cairo_rectangle(cr, box.x(), box.y(), box.width(), box.height());
