@@ -14,6 +14,7 @@
 #include <sdk/testing/TreePaths.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Controls.h>
+#include <sdk/ui/IconGlyphs.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/TextInput.h>
@@ -236,6 +237,41 @@ TEST(ScreenRenderer, DrawsAPictureDecodedFromBytes) {
     auto image = sdk::ScreenRenderer::render(*root);
     EXPECT_TRUE(near(at(image, 15, 15), 0, 160, 0));
     EXPECT_TRUE(near(at(image, 2, 27), 0, 160, 0));
+}
+
+// A view that a test's own glyph lookup answers for, as a kit's icon view.
+struct GlyphTestView : sdk::View {};
+
+TEST(ScreenRenderer, DrawsTheGlyphsKitsGiveTheirIconViewsAndImages) {
+    static const bool registered = [] {
+        sdk::IconGlyphs::addViewLookup([](const sdk::View& view) -> std::optional<sdk::IconGlyph> {
+            if (!dynamic_cast<const GlyphTestView*>(&view)) return std::nullopt;
+            return sdk::IconGlyph{"\u25A0", "DejaVu Sans", 28, sdk::Color::rgb255(255, 0, 0), std::nullopt};
+        });
+        sdk::IconGlyphs::addNameLookup([](std::string_view name, double size) -> std::optional<sdk::IconGlyph> {
+            if (name != "test-square-icon") return std::nullopt;
+            return sdk::IconGlyph{"\u25A0", "DejaVu Sans", size, std::nullopt, sdk::Color::rgb255(0, 200, 0)};
+        });
+        return true;
+    }();
+    ASSERT_TRUE(registered);
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 80, 40});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto icon = std::make_shared<GlyphTestView>();
+    icon->setFrame(sdk::Rect{0, 0, 40, 40});
+    root->addSubview(icon);
+    // A template image named after an icon: the glyph in the view's tint, over its green disc.
+    auto image = std::make_shared<sdk::ImageView>(sdk::Image::named("test-square-icon"));
+    image->setFrame(sdk::Rect{40, 0, 40, 40});
+    image->rendersAsTemplate = true;
+    image->setTintColor(sdk::Color::rgb255(0, 0, 255));
+    root->addSubview(image);
+    auto picture = sdk::ScreenRenderer::render(*root);
+    EXPECT_TRUE(near(at(picture, 20, 20), 255, 0, 0, 24));
+    EXPECT_TRUE(near(at(picture, 2, 2), 255, 255, 255));
+    EXPECT_TRUE(near(at(picture, 60, 20), 0, 0, 255, 24));
+    EXPECT_TRUE(near(at(picture, 60, 3), 0, 200, 0, 24));
+    EXPECT_TRUE(near(at(picture, 41, 1), 255, 255, 255));
 }
 
 TEST(ScreenRenderer, DrawsAPresentedAlertAndTheKeyboard) {
