@@ -15,6 +15,7 @@
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/IconGlyphs.h>
+#include <sdk/ui/ImageData.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/TextInput.h>

@@ -6,6 +6,7 @@
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
 #include <sdk/net/URLSession.h>
+#include <sdk/ui/ImageData.h>
 #include <sdk/ui/ImageView.h>
 
 namespace sdk {

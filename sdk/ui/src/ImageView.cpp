@@ -1,6 +1,8 @@
 // ImageView.cpp — the image view and image headers.
 #include <sdk/ui/ImageView.h>
 
+#include <atomic>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +11,7 @@
 
 #include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/ui/ImageData.h>
 #include <sdk/media/ImageDecoder.h>
 
 namespace sdk {
@@ -131,7 +134,6 @@ ImageView::ImageView(std::optional<Image> image) : ImageView() {
 }
 
 void ImageView::setImage(std::optional<Image> image) {
-    ++imageGeneration_;
     image_ = std::move(image);
     invalidateIntrinsicContentSize();
 }
@@ -148,14 +150,18 @@ bool ImageView::setImageData(const std::vector<std::uint8_t>& data) {
         setImage(image::fromData(data));
         return true;
     }
-    setImage(std::move(header));
-    const std::uint64_t generation = imageGeneration_;
-    DispatchQueue::global().async([weak, data, generation] {
+    // The view waits for these bytes' pixels under a token of its own, as it waits for a URL's:
+    // a later image, bytes or URL given to it leaves the late pixels unused.
+    static std::atomic<std::uint64_t> tokens{0};
+    const std::string token = "data:#" + std::to_string(++tokens);
+    imageURL = token;
+    setImage(header);
+    DispatchQueue::global().async([weak, data, token, header = std::move(*header)] {
         auto decoded = image::decode(data);
         if (!decoded) return;
-        DispatchQueue::main().async([weak, generation, decoded = std::move(decoded)]() mutable {
+        DispatchQueue::main().async([weak, token, header, decoded = std::move(decoded)]() mutable {
             auto view = std::static_pointer_cast<ImageView>(weak.lock());
-            if (view && view->imageGeneration_ == generation) view->setImage(std::move(decoded));
+            if (view && view->imageURL == token && view->image() == header) view->setImage(std::move(decoded));
         });
     });
     return true;

@@ -13,6 +13,7 @@
 #include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/ImageLoader.h>
+#include <sdk/ui/ImageData.h>
 #include <sdk/ui/ImageView.h>
 
 namespace image_loader_test {

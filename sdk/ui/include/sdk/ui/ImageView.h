@@ -13,16 +13,9 @@
 namespace sdk {
 
 namespace image {
-// The picture encoded bytes hold (PNG, JPEG, a GIF's first frame), decoded into pixels, at
-// `scale` pixels a point; nullopt when they do not decode. The decoders are loaded the first
-// time a picture is decoded. A large picture takes a while: call it off the main queue.
-std::optional<Image> decode(const std::vector<std::uint8_t>& data, double scale = 1);
-// The size alone that a known kind's header declares (PNG, JPEG, GIF, WebP), as an image with
-// no pixels named "data:WxH"; nullopt when the bytes are no known image.
-std::optional<Image> headerImage(const std::vector<std::uint8_t>& data, double scale = 1);
-// An image from encoded bytes: its pixels when they decode, else the size its header declares
-// (a kind with no decoder here, or a file cut short); nullopt when the bytes are no known image.
-// Decodes on the calling thread.
+// An image from encoded bytes: its pixels when they decode (decoded on the calling thread), else
+// the size its header declares (WebP, which has no decoder here, or a file cut short); nullopt
+// when the bytes are no known image. See ImageData.h.
 std::optional<Image> fromData(const std::vector<std::uint8_t>& data, double scale = 1);
 }  // namespace image
 
@@ -36,7 +29,7 @@ public:
     void setImageNamed(const std::string& assetName) { setImage(Image::named(assetName)); }
     // Returns false (and clears the image) when the bytes are no image. The size the header
     // declares shows at once; the pixels, decoded off the main queue, follow on the main queue
-    // unless the view was given another image meanwhile.
+    // unless the view was given another image or URL meanwhile.
     bool setImageData(const std::vector<std::uint8_t>& data);
     std::optional<Image> highlightedImage;
     bool isHighlighted = false;
@@ -57,7 +50,6 @@ public:
 private:
     std::optional<Image> image_;
     bool animating_ = false;
-    std::uint64_t imageGeneration_ = 0;  // counts the images set, so a late decode knows it is stale
 };
 
 }  // namespace sdk

@@ -1,0 +1,20 @@
+// ImageData.h — images from encoded bytes: their pixels decoded, or the size their header declares.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <sdk/foundation/Image.h>
+
+namespace sdk::image {
+
+// The picture encoded bytes hold (PNG, JPEG, a GIF's first frame), decoded into pixels, at
+// `scale` pixels a point; nullopt when they do not decode. The decoders are loaded the first
+// time a picture is decoded. A large picture takes a while: call it off the main queue.
+std::optional<Image> decode(const std::vector<std::uint8_t>& data, double scale = 1);
+// The size alone that a known kind's header declares (PNG, JPEG, GIF, WebP), as an image with
+// no pixels named "data:WxH"; nullopt when the bytes are no known image.
+std::optional<Image> headerImage(const std::vector<std::uint8_t>& data, double scale = 1);
+
+}  // namespace sdk::image
