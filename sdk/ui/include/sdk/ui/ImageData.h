@@ -17,4 +17,8 @@ std::optional<Image> decode(const std::vector<std::uint8_t>& data, double scale 
 // no pixels named "data:WxH"; nullopt when the bytes are no known image.
 std::optional<Image> headerImage(const std::vector<std::uint8_t>& data, double scale = 1);
 
+// ImageView::setImageData shows the size the header declares at once; the pixels, decoded off
+// the main queue, follow on the main queue unless the view was given another image, bytes or
+// URL meanwhile.
+
 }  // namespace sdk::image

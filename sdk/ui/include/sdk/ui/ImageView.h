@@ -13,9 +13,8 @@
 namespace sdk {
 
 namespace image {
-// An image from encoded bytes: its pixels when they decode (decoded on the calling thread), else
-// the size its header declares (WebP, which has no decoder here, or a file cut short); nullopt
-// when the bytes are no known image. See ImageData.h.
+// An image from encoded bytes: its pixels when they decode (on the calling thread), else the
+// size its header declares; nullopt when the bytes are no known image. See ImageData.h.
 std::optional<Image> fromData(const std::vector<std::uint8_t>& data, double scale = 1);
 }  // namespace image
 
@@ -27,9 +26,7 @@ public:
     const std::optional<Image>& image() const { return image_; }
     void setImage(std::optional<Image> image);
     void setImageNamed(const std::string& assetName) { setImage(Image::named(assetName)); }
-    // Returns false (and clears the image) when the bytes are no image. The size the header
-    // declares shows at once; the pixels, decoded off the main queue, follow on the main queue
-    // unless the view was given another image or URL meanwhile.
+    // False (and no image) when the bytes are no image; the pixels follow (see ImageData.h).
     bool setImageData(const std::vector<std::uint8_t>& data);
     std::optional<Image> highlightedImage;
     bool isHighlighted = false;
