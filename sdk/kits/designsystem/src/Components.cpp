@@ -6,6 +6,7 @@
 
 #include <sdk/ui/IconGlyphs.h>
 #include <VizDS/IconStandIns.h>
+#include <VizDS/NotebookViews.h>
 #include <sdk/ui/ImageView.h>
 
 namespace VizDS::ui {
@@ -29,6 +30,10 @@ std::optional<sdk::IconGlyph> glyphOf(const std::string& text, double pointSize)
         if (const auto* iconView = dynamic_cast<const IconView*>(&view)) {
             if (!iconView->icon() || iconView->icon()->empty()) return std::nullopt;
             return glyphOf(*iconView->icon(), iconView->fontSize());
+        }
+        if (const auto* glyphView = dynamic_cast<const VizDS::IconView*>(&view)) {
+            if (glyphView->icon.empty()) return std::nullopt;
+            return glyphOf(glyphView->icon, glyphView->fontSize);
         }
         if (const auto* button = dynamic_cast<const VizIconButton*>(&view)) {
             if (button->icon().empty()) return std::nullopt;

@@ -2,6 +2,7 @@
 // icon buttons and icon bar items give the screen.
 #include <VizDS/Components.h>
 #include <VizDS/IconStandIns.h>
+#include <VizDS/NotebookViews.h>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,13 @@ TEST(VizDSIconStandIns, TheKitsIconViewsAndButtonsGiveTheScreenTheirGlyphs) {
     EXPECT_EQ(glyph->fontFamily, VizDSIcons::standInFontFamily);
     EXPECT_EQ(glyph->pointSize, 20);
     EXPECT_FALSE(glyph->color.has_value());  // the view's tint
+
+    VizDS::IconView notebook(16, VizDSIcons::getIcon("outlined-navigation-close"));
+    auto notebookGlyph = sdk::IconGlyphs::forView(notebook);
+    ASSERT_TRUE(notebookGlyph.has_value());
+    EXPECT_EQ(notebookGlyph->text, "\u2715");
+    EXPECT_EQ(notebookGlyph->pointSize, 16);
+    EXPECT_FALSE(sdk::IconGlyphs::forView(VizDS::IconView(16, "")).has_value());
 
     VizDS::ui::IconView none(20, std::nullopt);
     EXPECT_FALSE(sdk::IconGlyphs::forView(none).has_value());

@@ -24,6 +24,7 @@
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/IconGlyphs.h>
+#include <sdk/ui/ImageData.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Toolbar.h>
@@ -233,9 +234,9 @@ void drawGlyph(Canvas& canvas, const IconGlyph& glyph, const Rect& box, const Co
         font.name = glyph.fontFamily;
         font.isSystem = false;
     }
-    // A glyph may stand a little wider than a tight box: it is centred over the box, not cut.
+    // A glyph may stand a little larger than a tight box: it is centred over the box, not cut.
     const double side = std::max({box.width(), box.height(), font.pointSize * 1.5});
-    const Rect area{box.midX() - side / 2, box.y(), side, box.height()};
+    const Rect area{box.midX() - side / 2, box.midY() - side / 2, side, side};
     TextStyle style{font, glyph.color.value_or(tint), TextAlignment::center, 1};
     drawText(canvas, glyph.text, style, area, alpha);
 }
@@ -451,7 +452,7 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         Rect textBox = local.inset(b.titleEdgeInsets);
         if (image && !image->isEmpty()) {
             Size is = image->size();
-            if (is.width <= 0) is = Size{24, 24};
+            if (is.width <= 0 || is.height <= 0) is = image::bundledSize(image->assetName).value_or(Size{24, 24});
             double iw = std::min(is.width, local.width()), ih = std::min(is.height, local.height());
             double ix = title.empty() ? local.x() + (local.width() - iw) / 2 : local.x() + 8;
             drawImage(canvas, *image, Rect{ix, local.y() + (local.height() - ih) / 2, iw, ih},
