@@ -18,6 +18,7 @@
 //                  indicators option first asks whose indicators to show
 //   signature      the digital signature and the selling-guidelines terms of the sign-in road
 //                  switched on
+//   personal-data  the embedded screens' personal data listed among the profile's rows
 #include <httplib.h>
 
 #include <map>
@@ -49,6 +50,7 @@ const std::map<std::string, std::map<std::string, std::string>>& variants() {
         {"calculator-off", {{"app_status_calculator_ios", "disabled"}}},
         {"coresponsible", {{"coresponsible", R"({"enable":true,"profiles":[]})"}}},
         {"signature", {{"digital_firm_enabled", "true"}, {"cb_term_ventas_enabled", "true"}}},
+        {"personal-data", {{"show_zorudede_profile_ios", "true"}}},
     };
     return table;
 }
