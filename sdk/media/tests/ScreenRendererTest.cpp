@@ -14,6 +14,8 @@
 #include <sdk/testing/TreePaths.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Controls.h>
+#include <sdk/ui/IconGlyphs.h>
+#include <sdk/ui/ImageData.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/TextInput.h>
@@ -239,6 +241,98 @@ TEST(ScreenRenderer, ASharedPictureShowsInTheSheetsPreview) {
     const int cardTop = 844 - 34 - 8 - (88 + 32);
     EXPECT_TRUE(near(at(picture, 24 + 44, cardTop + 16 + 44), 255, 0, 0));
     share->finish(std::nullopt, false);
+
+TEST(ScreenRenderer, ScalesPicturesIntoTheirViewByContentModeAndClipsThemToIt) {
+    // Four quadrants: red, green above; blue, yellow below.
+    sdk::Image quads;
+    quads.pixelWidth = 2;
+    quads.pixelHeight = 2;
+    quads.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255};
+    struct Probe { int x, y, r, g, b; };
+    struct Case { const char* name; sdk::ContentMode mode; std::vector<Probe> probes; };
+    // The image view stands at (20, 30), 40 x 20, on white; the probes are picture coordinates.
+    const Case cases[] = {
+        {"scale to fill", sdk::ContentMode::scaleToFill,
+         {{25, 33, 255, 0, 0}, {55, 33, 0, 255, 0}, {25, 47, 0, 0, 255}, {55, 47, 255, 255, 0}}},
+        {"aspect fit", sdk::ContentMode::scaleAspectFit,
+         {{25, 40, 255, 255, 255}, {33, 33, 255, 0, 0}, {47, 47, 255, 255, 0}, {55, 40, 255, 255, 255}}},
+        {"aspect fill", sdk::ContentMode::scaleAspectFill,
+         {{25, 31, 255, 0, 0}, {55, 31, 0, 255, 0}, {25, 48, 0, 0, 255}, {55, 48, 255, 255, 0},
+          {25, 27, 255, 255, 255}, {25, 53, 255, 255, 255}}},
+        {"top left", sdk::ContentMode::topLeft, {{20, 30, 255, 0, 0}, {21, 31, 255, 255, 0}, {40, 40, 255, 255, 255}}},
+        {"bottom right", sdk::ContentMode::bottomRight, {{58, 48, 255, 0, 0}, {59, 49, 255, 255, 0}, {40, 40, 255, 255, 255}}},
+        {"centre", sdk::ContentMode::center, {{39, 39, 255, 0, 0}, {40, 40, 255, 255, 0}, {25, 33, 255, 255, 255}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 80, 80});
+        root->setBackgroundColor(sdk::Color::white(1));
+        auto view = std::make_shared<sdk::ImageView>(quads);
+        view->setFrame(sdk::Rect{20, 30, 40, 20});
+        view->contentMode = c.mode;
+        root->addSubview(view);
+        auto image = sdk::ScreenRenderer::render(*root);
+        ASSERT_EQ(image.pixelWidth, 80);
+        for (const auto& p : c.probes) {
+            auto px = at(image, p.x, p.y);
+            EXPECT_TRUE(near(px, p.r, p.g, p.b, 24)) << "at " << p.x << "," << p.y << ": " << px.r << " " << px.g << " " << px.b;
+        }
+    }
+}
+
+TEST(ScreenRenderer, DrawsAPictureDecodedFromBytes) {
+    sdk::Image green;
+    green.pixelWidth = 3;
+    green.pixelHeight = 3;
+    for (int i = 0; i < 9; ++i) green.rgba.insert(green.rgba.end(), {0, 160, 0, 255});
+    auto bytes = sdk::ImageCodec::pngData(green);
+    ASSERT_TRUE(bytes.has_value());
+    auto decoded = sdk::image::fromData(*bytes);
+    ASSERT_TRUE(decoded.has_value());
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 30, 30});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto view = std::make_shared<sdk::ImageView>(decoded);
+    view->setFrame(sdk::Rect{0, 0, 30, 30});
+    view->contentMode = sdk::ContentMode::scaleAspectFill;
+    root->addSubview(view);
+    auto image = sdk::ScreenRenderer::render(*root);
+    EXPECT_TRUE(near(at(image, 15, 15), 0, 160, 0));
+    EXPECT_TRUE(near(at(image, 2, 27), 0, 160, 0));
+}
+
+// A view that a test's own glyph lookup answers for, as a kit's icon view.
+struct GlyphTestView : sdk::View {};
+
+TEST(ScreenRenderer, DrawsTheGlyphsKitsGiveTheirIconViewsAndImages) {
+    static const bool registered = [] {
+        sdk::IconGlyphs::addViewLookup([](const sdk::View& view) -> std::optional<sdk::IconGlyph> {
+            if (!dynamic_cast<const GlyphTestView*>(&view)) return std::nullopt;
+            return sdk::IconGlyph{"\u25A0", "DejaVu Sans", 28, sdk::Color::rgb255(255, 0, 0), std::nullopt};
+        });
+        sdk::IconGlyphs::addNameLookup([](std::string_view name, double size) -> std::optional<sdk::IconGlyph> {
+            if (name != "test-square-icon") return std::nullopt;
+            return sdk::IconGlyph{"\u25A0", "DejaVu Sans", size, std::nullopt, sdk::Color::rgb255(0, 200, 0)};
+        });
+        return true;
+    }();
+    ASSERT_TRUE(registered);
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 80, 40});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto icon = std::make_shared<GlyphTestView>();
+    icon->setFrame(sdk::Rect{0, 0, 40, 40});
+    root->addSubview(icon);
+    // A template image named after an icon: the glyph in the view's tint, over its green disc.
+    auto image = std::make_shared<sdk::ImageView>(sdk::Image::named("test-square-icon"));
+    image->setFrame(sdk::Rect{40, 0, 40, 40});
+    image->rendersAsTemplate = true;
+    image->setTintColor(sdk::Color::rgb255(0, 0, 255));
+    root->addSubview(image);
+    auto picture = sdk::ScreenRenderer::render(*root);
+    EXPECT_TRUE(near(at(picture, 20, 20), 255, 0, 0, 24));
+    EXPECT_TRUE(near(at(picture, 2, 2), 255, 255, 255));
+    EXPECT_TRUE(near(at(picture, 60, 20), 0, 0, 255, 24));
+    EXPECT_TRUE(near(at(picture, 60, 3), 0, 200, 0, 24));
+    EXPECT_TRUE(near(at(picture, 41, 1), 255, 255, 255));
 }
 
 TEST(ScreenRenderer, DrawsAPresentedAlertAndTheKeyboard) {

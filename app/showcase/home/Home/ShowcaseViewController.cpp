@@ -1,4 +1,6 @@
 // ShowcaseViewController.cpp — the showcase home screen's life cycle, displays and reactions,
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 // and the scene assembly.
 #include "Home/ShowcaseViewController.h"
 

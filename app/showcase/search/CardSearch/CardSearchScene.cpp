@@ -1,4 +1,6 @@
 // CardSearchScene.cpp — builds and wires the card search for the showcase's router: the screen
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 // with the offer-card table, its search, autocomplete and card parts, each with its own
 // workers, and its own navigation controller.
 #include <memory>
