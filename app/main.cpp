@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <sdk/foundation/AsciiCase.h>
+#include <sdk/media/PhotoLibrary.h>
 
 #include <Consentra/ConsentraConfig.h>
 #include <Hovera/VizHome.h>
@@ -39,9 +40,11 @@
 #include "features/calendar/recycling/ZVRecyclingViewController.h"
 #include "features/campaigns/MGMBannerView.h"
 #include "features/campaigns/ZVAwardListViewController.h"
+#include "features/campaigns/ZVCampaignsHooks.h"
 #include "features/campaigns/ZVCampaignsScenes.h"
 #include "features/growth/ZVConsultantGrowthModuleViewController.h"
 #include "features/growth/ZVCyclesDetailsViewController.h"
+#include "features/growth/ZVGoalTableView.h"
 #include "features/growth/ZVGrowthScenes.h"
 #include "features/growth/ZVLeaderGrowthModuleViewController.h"
 #include "features/indicators/ZVIndicatorsScenes.h"
@@ -583,6 +586,12 @@ void wireFrameworks() {
     ZVAwardRoutes::pageScreen() = [](const std::string& pageId) -> std::shared_ptr<sdk::ViewController> {
         return ZVPageViewController::make(ZVPageViewModel::make(pageId));
     };
+    // A standard campaign's goals also show in the growth area's goals table, with their gauges.
+    ZVCampaignsHooks::shared().makeGoalsTable = [](const std::vector<ZVGoalCampaign>& goals) -> std::shared_ptr<sdk::TableView> {
+        auto table = ZVGoalTableView::make();
+        table->items = goals;
+        return table;
+    };
     // The home's bell opens the inbox over the gateway's notifications; a debt opens the bills
     // payment once its area registers that screen, an order notification the order's detail.
     auto& inbox = ZVInboxEnvironment::shared();
@@ -739,6 +748,7 @@ void wireContent() {
         const auto user = loadStoredUser();
         return user ? std::optional<std::int64_t>(user->code) : std::nullopt;
     };
+    content.signedInUser = [] { return loadStoredUser(); };
     content.refreshToken = [] {
         return ZVSessionStorage::standard()->string(ZVSessionKey::refreshToken).value_or("");
     };
@@ -815,6 +825,8 @@ int main(int argc, char** argv) {
         return deps;
     });
     wireMenuOperations();
+    // The system's share sheets offer saving pictures and videos to the photo library.
+    sdk::installSaveToCameraRollActivity();
     wireContent();
     wireClassicLogin();
     wireFrameworks();
