@@ -18,11 +18,14 @@
 #include <sdk/ui/PictureCheck.h>
 #include <sdk/ui/Window.h>
 
+#include "Filter/FilterViewController.h"
+#include "Filter/UserSession.h"
 #include "Foundation/Localization.h"
 #include "Home/ShowcaseViewController.h"
 #include "LocalBackend.h"
 #include "OffersList/OffersListScene.h"
 #include "ShowcaseTestSupport.h"
+#include "Sort/SortOptionsViewController.h"
 #include "State/LinkSingleton.h"
 #include "State/ShowcaseTheme.h"
 
@@ -49,6 +52,7 @@ protected:
         showcase_test_support::resetSession();
         ConsultantSingleton::shared().reset();
         LinkSingleton::shared().reset();
+        UserSession::shared().reset();
         resetShowcaseTheme();
         setBasketBadgeCount(0);
         auto& session = VirazEdad::VizSessionManager::shared();
@@ -76,6 +80,7 @@ protected:
         VirazEdad::VizSessionManager::shared().setBrand(VirazEdad::VizBrand::zodod);
         ConsultantSingleton::shared().reset();
         LinkSingleton::shared().reset();
+        UserSession::shared().reset();
         resetShowcaseTheme();
     }
 
@@ -166,6 +171,52 @@ TEST_F(ShowcaseHomeScreenTest, TheSecondBrandTabSwitchesTheShowcaseAndItsTheme) 
     EXPECT_EQ(VizDS::rawValue(showcaseTheme()), 3);
     EXPECT_EQ(home_->showcaseView()->bannerView->carousel->count(), 2u);
     picture("home-vivozi");
+}
+
+TEST_F(ShowcaseHomeScreenTest, TheFilterSheetShowsTheCategorysFiltersAndAppliedFiltersReloadTheCards) {
+    open();
+    ASSERT_TRUE(waitFor([&] { return shownCards() == 8; }));
+    // The first page of the category rebuilt the one filter state the sheet shows.
+    ASSERT_TRUE(UserSession::shared().showcaseFilterViewModel);
+    auto category = home_->showcaseView()->categoryView;
+    category->filterOptionsButton->sendActions(sdk::ControlEvent::touchUpInside);
+    auto sheet = std::dynamic_pointer_cast<FilterViewController>(navigation_->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(home_->filterViewController.lock(), sheet);
+    ASSERT_TRUE(sheet->viewModel && sheet->viewModel->categories);
+    ASSERT_EQ(sheet->viewModel->categories->size(), 2u);
+    EXPECT_EQ(sheet->viewModel->categories->at(0).id, "labios");
+    EXPECT_EQ(UserSession::shared().filterTheme, showcaseTheme());
+    picture("home-filter-sheet");
+
+    sheet->filterView->filterOptionsList(*sheet->filterView->categoriesBody, {"labios"});
+    EXPECT_TRUE(sheet->filterView->isLoading());
+    ASSERT_TRUE(UserSession::shared().showcaseFilterOptions);
+    EXPECT_EQ(UserSession::shared().showcaseFilterOptions->productCategories, std::vector<std::string>{"labios"});
+    EXPECT_EQ(home_->interactor->currentFilterOptions(), UserSession::shared().showcaseFilterOptions);
+    EXPECT_EQ(category->filterOptionsLabel->text(), localizedShowcase("filterButton") + " (1)");
+    ASSERT_TRUE(waitFor([&] { return shownCards() == 8 && !sheet->filterView->isLoading(); }));
+    // The sheet opened again shows the chosen filter marked.
+    ASSERT_TRUE(UserSession::shared().showcaseFilterViewModel);
+    EXPECT_TRUE(UserSession::shared().showcaseFilterViewModel->categories->at(0).selected);
+}
+
+TEST_F(ShowcaseHomeScreenTest, TheSortSheetListsTheAnswersOrdersAndAChoiceReloadsTheCards) {
+    open();
+    ASSERT_TRUE(waitFor([&] { return shownCards() == 8; }));
+    auto category = home_->showcaseView()->categoryView;
+    category->sortOptionsButton->sendActions(sdk::ControlEvent::touchUpInside);
+    auto sheet = std::dynamic_pointer_cast<SortOptionsViewController>(navigation_->presentedViewController());
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->viewModel);
+    ASSERT_EQ(sheet->viewModel->sortOptions.size(), 3u);
+    EXPECT_EQ(sheet->viewModel->sortOptions[1].id, "lowerPrice");
+    picture("home-sort-sheet");
+    sheet->didSelect(sheet->viewModel->sortOptions[1]);
+    ASSERT_TRUE(ConsultantSingleton::shared().selectedSortOption());
+    EXPECT_EQ(ConsultantSingleton::shared().selectedSortOption()->id, "lowerPrice");
+    EXPECT_EQ(category->sortOptionsLabel->text(), "Menor precio");
+    ASSERT_TRUE(waitFor([&] { return shownCards() == 8; }));
 }
 
 TEST_F(ShowcaseHomeScreenTest, AnAddFromACardAsksAboutStockThenUpdatesTheCardAndTheBadge) {
