@@ -264,7 +264,16 @@ void ShowcaseViewController::endFilterLoading() {
 void ShowcaseViewController::displayForbiddenAccess() {
     isForbiddenAccess = true;
     shouldSyncBasket = true;
-    if (cartRouter) cartRouter->startAt(navigationController(), false);
+    auto navigation = navigationController();
+    const auto top = navigation ? navigation->topViewController() : nullptr;
+    const auto presented = navigation ? navigation->presentedViewController() : nullptr;
+    if (cartRouter) cartRouter->startAt(navigation, false);
+    const bool cartShown = navigation && (navigation->topViewController() != top || navigation->presentedViewController() != presented);
+    // With no cart to go to, the consultant goes home at once rather than stay before an empty showcase.
+    if (!cartShown) {
+        isForbiddenAccess = false;
+        if (interactor && interactor->host()) interactor->host()->showHomeScreenAt(navigation);
+    }
 }
 
 void ShowcaseViewController::displayBasketBadge() { refreshBasketBadge(); }

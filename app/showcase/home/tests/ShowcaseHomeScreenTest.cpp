@@ -43,7 +43,13 @@ SessionHeaders headers(const std::string& code) {
 class RecordingCartRouter final : public VirazEdad::CartRouterDelegate {
 public:
     std::vector<bool> syncs;
-    void startAt(VirazEdad::ViewControllerPtr, bool shouldSync) override { syncs.push_back(shouldSync); }
+    // Whether the cart page is pushed onto the navigation controller it is given.
+    bool showsPage = false;
+    void startAt(VirazEdad::ViewControllerPtr viewController, bool shouldSync) override {
+        syncs.push_back(shouldSync);
+        auto navigation = std::dynamic_pointer_cast<sdk::NavigationController>(viewController);
+        if (showsPage && navigation) navigation->pushViewController(std::make_shared<sdk::ViewController>(), false);
+    }
 };
 
 class ShowcaseHomeScreenTest : public ::testing::Test {
@@ -303,10 +309,23 @@ TEST_F(ShowcaseHomeScreenTest, APromotionCardOpensItsOffersListEightAtATime) {
 }
 
 TEST_F(ShowcaseHomeScreenTest, ARefusedConsultantIsSentToTheHostsCartAndThenHome) {
+    cart_->showsPage = true;
     open("2002");
     ASSERT_TRUE(waitFor([&] { return !cart_->syncs.empty(); }));
     EXPECT_EQ(cart_->syncs, std::vector<bool>{false});
     EXPECT_TRUE(home_->isForbiddenAccess);
+    home_->viewWillAppear(false);
+    EXPECT_EQ(host_->homeCalls, 1);
+    EXPECT_EQ(shownCards(), 0u);
+}
+
+TEST_F(ShowcaseHomeScreenTest, ARefusedConsultantWhoseCartShowsNothingGoesHomeAtOnce) {
+    open("2002");
+    ASSERT_TRUE(waitFor([&] { return !cart_->syncs.empty(); }));
+    EXPECT_EQ(cart_->syncs, std::vector<bool>{false});
+    EXPECT_EQ(host_->homeCalls, 1);
+    EXPECT_FALSE(home_->isForbiddenAccess);
+    // Coming back to the showcase later does not send her home a second time.
     home_->viewWillAppear(false);
     EXPECT_EQ(host_->homeCalls, 1);
     EXPECT_EQ(shownCards(), 0u);
