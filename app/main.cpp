@@ -69,6 +69,7 @@
 #include "features/orders/ZVOrderItemsViewController.h"
 #include "features/payments/ZVPaymentsEnvironment.h"
 #include "features/payments/bills/ZVBillsPaymentViewController.h"
+#include "features/payments/creditdata/ZVCreditDataModuleViewController.h"
 #include "features/payments/bills/ZVBillsPaymentViewModel.h"
 #include "features/payments/ZVPaymentsScenes.h"
 #include "features/orders/ZVOrderTracingViewController.h"
@@ -682,6 +683,12 @@ void wireProfile() {
         if (!screen) return nullptr;
         screen->baseViewModel = Zadovov::payments::ZVBillsPaymentViewModel::make(user);
         return screen;
+    };
+    // The payments' credit data inside the profile.
+    hooks.makeCreditDataModule = [](const Zadovov::ZVUser& user) -> std::shared_ptr<sdk::ViewController> {
+        auto model = std::make_shared<Zadovov::payments::ZVCreditDataModuleViewModel>();
+        model->userID = std::to_string(user.code);
+        return std::make_shared<Zadovov::payments::ZVCreditDataModuleViewController>(model);
     };
     // The growth area's modules inside the profile: the consultant's growth with her current
     // cycle, and the leader's growth, each only while its progress is shown.
