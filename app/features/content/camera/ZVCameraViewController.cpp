@@ -296,14 +296,24 @@ void ZVCameraViewController::capturePhoto() {
         sdk::DispatchQueue::main().async([weak, result] {
             auto self = weak.lock();
             if (!self) return;
-            self->stopLoading();
-            if (!result) return;
-            auto photo = result.value();
-            if (self->overlayImage) photo = blend(photo, *self->overlayImage, 1);
-            auto preview = std::make_shared<ZVPhotoPreviewViewController>();
-            preview->photo = photo;
-            preview->idOverlay = self->idOverlay.value_or("");
-            self->present(preview, false);
+            if (!result) {
+                self->stopLoading();
+                return;
+            }
+            // Framing the photo draws it whole: that runs on a background queue (the loading
+            // stays shown), and the preview opens on the main queue when it is done.
+            sdk::DispatchQueue::global().async([weak, photo = result.value(), overlay = self->overlayImage]() mutable {
+                if (overlay) photo = blend(photo, *overlay, 1);
+                sdk::DispatchQueue::main().async([weak, photo = std::move(photo)] {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    self->stopLoading();
+                    auto preview = std::make_shared<ZVPhotoPreviewViewController>();
+                    preview->photo = photo;
+                    preview->idOverlay = self->idOverlay.value_or("");
+                    self->present(preview, false);
+                });
+            });
         });
     });
 }
