@@ -8,7 +8,6 @@
 
 #include <sdk/foundation/Calendar.h>
 #include <sdk/foundation/DateFormatter.h>
-#include <sdk/foundation/FormattingData.h>
 #include <sdk/foundation/ISO8601DateFormatter.h>
 
 namespace sdk::date_formatting_test {
@@ -172,12 +171,12 @@ TEST(DateFormatter, UsesAmPmSymbolsStylesAndOtherLocales) {
 TEST(DateFormatter, DataLoadedAheadOnAnotherThreadLeavesFormattingAsItWas) {
     // Loaded from two threads at once, and again: each locale's data is loaded once, and the
     // formatters made afterwards write and read exactly as before.
-    std::thread first([] { FormattingData::load(Locale("es_CL")); });
-    std::thread second([] { FormattingData::load(Locale("es_CL")); });
+    std::thread first([] { DateFormatter::loadData(Locale("es_CL")); });
+    std::thread second([] { DateFormatter::loadData(Locale("es_CL")); });
     first.join();
     second.join();
-    FormattingData::load(Locale("es_CL"));
-    FormattingData::load(Locale(""));
+    DateFormatter::loadData(Locale("es_CL"));
+    DateFormatter::loadData(Locale(""));
     DateFormatter styled;
     styled.setTimeZone(TimeZone::utc());
     styled.setLocale(Locale("es_CL"));
