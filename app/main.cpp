@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <sdk/foundation/AsciiCase.h>
+#include <sdk/foundation/DispatchQueue.h>
 #include <sdk/media/PhotoLibrary.h>
 
 #include <Consentra/ConsentraConfig.h>
@@ -122,6 +123,7 @@
 #include "platform/shell/ZVRouter.h"
 #include "platform/shell/ZVTabBarController.h"
 #include "platform/shell/ZVLocalization.h"
+#include "platform/uikit/DateHelper.h"
 #include "platform/uikit/MenuNavigation.h"
 #include "features/content/ZVContentEnvironment.h"
 #include "features/content/ZVContentScenes.h"
@@ -947,6 +949,9 @@ int main(int argc, char** argv) {
         hooks.configureDataDeletion = [] { Zadovov::profile::ZVDataDeletionLauncher::configure(); };
         // The menu cache opens on a background queue while the launch goes on.
         hooks.configureServices.push_back([] { Zadovov::prepareMenuStore(); });
+        // The sign-in's answer is read with the back end's date patterns: their formatters are
+        // built on a background queue while the launch goes on.
+        hooks.configureServices.push_back([] { sdk::DispatchQueue::global().async([] { Zadovov::loadDateReadersAhead(); }); });
         hooks.configureServices.push_back([signInScreens] {
             Zadovov::ZQLoadingConditionDependencies gate = Zadovov::loadingGateDependencies();
             gate.graphQLProtocol = std::make_shared<LoginUserLoading>();
