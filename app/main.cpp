@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <sdk/foundation/AsciiCase.h>
+#include <sdk/foundation/DispatchQueue.h>
 #include <sdk/media/PhotoLibrary.h>
 
 #include <Consentra/ConsentraConfig.h>
@@ -73,6 +74,7 @@
 #include "features/orders/ZVOrderItemsViewController.h"
 #include "features/payments/ZVPaymentsEnvironment.h"
 #include "features/payments/bills/ZVBillsPaymentViewController.h"
+#include "features/payments/creditdata/ZVCreditDataModuleViewController.h"
 #include "features/payments/bills/ZVBillsPaymentViewModel.h"
 #include "features/payments/ZVPaymentsScenes.h"
 #include "features/orders/ZVOrderTracingViewController.h"
@@ -121,6 +123,7 @@
 #include "platform/shell/ZVRouter.h"
 #include "platform/shell/ZVTabBarController.h"
 #include "platform/shell/ZVLocalization.h"
+#include "platform/uikit/DateHelper.h"
 #include "platform/uikit/MenuNavigation.h"
 #include "features/content/ZVContentEnvironment.h"
 #include "features/content/ZVContentScenes.h"
@@ -687,6 +690,12 @@ void wireProfile() {
         screen->baseViewModel = Zadovov::payments::ZVBillsPaymentViewModel::make(user);
         return screen;
     };
+    // The payments' credit data inside the profile.
+    hooks.makeCreditDataModule = [](const Zadovov::ZVUser& user) -> std::shared_ptr<sdk::ViewController> {
+        auto model = std::make_shared<Zadovov::payments::ZVCreditDataModuleViewModel>();
+        model->userID = std::to_string(user.code);
+        return std::make_shared<Zadovov::payments::ZVCreditDataModuleViewController>(model);
+    };
     // The growth area's modules inside the profile: the consultant's growth with her current
     // cycle, and the leader's growth, each only while its progress is shown.
     hooks.makeConsultantGrowthModule = [](const Zadovov::ZVUser& user,
@@ -940,6 +949,9 @@ int main(int argc, char** argv) {
         hooks.configureDataDeletion = [] { Zadovov::profile::ZVDataDeletionLauncher::configure(); };
         // The menu cache opens on a background queue while the launch goes on.
         hooks.configureServices.push_back([] { Zadovov::prepareMenuStore(); });
+        // The sign-in's answer is read with the back end's date patterns: their formatters are
+        // built on a background queue while the launch goes on.
+        hooks.configureServices.push_back([] { sdk::DispatchQueue::global().async([] { Zadovov::loadDateReadersAhead(); }); });
         hooks.configureServices.push_back([signInScreens] {
             Zadovov::ZQLoadingConditionDependencies gate = Zadovov::loadingGateDependencies();
             gate.graphQLProtocol = std::make_shared<LoginUserLoading>();
