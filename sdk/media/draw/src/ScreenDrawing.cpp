@@ -343,29 +343,46 @@ void drawAlert(Canvas& canvas, const AlertController& alert, const Rect& screen,
     }
 }
 
+void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& screen);
+
 // The share sheet: over the dimmed screen, a card previewing what is shared (a picture, the
-// first text or address) and the system's activities as a list.
-void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, const Rect& screen, double alpha) {
+// first text or address) and the system's activities as a list in the application's language;
+// the activities the sheet does itself (saving to the photo library) are its own buttons, drawn
+// under the card.
+void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, const View& root, const Rect& screen, double alpha) {
     cairo_t* cr = canvas.cr;
     cairo_rectangle(cr, screen.x(), screen.y(), screen.width(), screen.height());
     cairo_set_source_rgba(cr, 0, 0, 0, 0.4 * alpha);
     cairo_fill(cr);
     std::string preview;
+    const Image* image = nullptr;
     bool picture = false;
     for (const auto& item : share.activityItems()) {
-        if (item.kind == ActivityItem::Kind::image) picture = true;
-        else if (preview.empty() && !item.text.empty()) preview = item.text;
+        if (item.kind == ActivityItem::Kind::image) {
+            picture = true;
+            if (item.image && !image) image = &*item.image;
+        } else if (preview.empty() && !item.text.empty()) {
+            preview = item.text;
+        }
+    }
+    const auto offered = share.availableActivityTypes();
+    const bool ownSave = std::find(offered.begin(), offered.end(), std::string(ActivityType::saveToCameraRoll)) != offered.end();
+    const Rect frame = root.frame();
+    bool ownButtons = false;
+    double ownTop = screen.maxY();
+    for (const auto& sub : root.subviews()) {
+        if (!sub || sub->isHidden()) continue;
+        ownButtons = true;
+        ownTop = std::min(ownTop, frame.y() + sub->frame().y());
     }
     std::vector<std::string> activities;
-    const std::pair<std::string_view, const char*> known[] = {{ActivityType::message, "Message"},
-                                                              {ActivityType::mail, "Mail"},
-                                                              {ActivityType::copyToPasteboard, "Copy"},
-                                                              {ActivityType::saveToCameraRoll, "Save Image"},
-                                                              {ActivityType::print, "Print"}};
-    for (const auto& [type, title] : known) {
-        if (type == ActivityType::saveToCameraRoll && !picture) continue;
+    const std::string_view known[] = {ActivityType::message, ActivityType::mail, ActivityType::copyToPasteboard,
+                                      ActivityType::saveToCameraRoll, ActivityType::print};
+    for (const auto type : known) {
+        if (type == ActivityType::saveToCameraRoll && (!picture || ownSave)) continue;
         const auto& excluded = share.excludedActivityTypes;
-        if (std::find(excluded.begin(), excluded.end(), std::string(type)) == excluded.end()) activities.emplace_back(title);
+        if (std::find(excluded.begin(), excluded.end(), std::string(type)) == excluded.end())
+            activities.push_back(ActivityViewController::localizedTitle(type));
     }
     const double width = screen.width() - 16, rowHeight = 48;
     TextStyle text{Font::systemFont(13), Color::label(), TextAlignment::left, 8};
@@ -378,15 +395,24 @@ void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, cons
         previewHeight = std::max(previewHeight, static_cast<double>(h) + 4);
     }
     const double height = 16 + previewHeight + 16 + rowHeight * static_cast<double>(activities.size()) + 16;
-    const Rect card{screen.x() + 8, screen.maxY() - height - 34, width, height};
+    const double cardY = std::min(screen.maxY() - height - 34, ownButtons ? ownTop - 8 - height : screen.maxY());
+    const Rect card{screen.x() + 8, cardY, width, height};
     roundedRect(cr, card, 14);
     cairo_set_source_rgba(cr, 0.95, 0.95, 0.97, alpha);
     cairo_fill(cr);
     double x = card.x() + 16;
     if (picture) {
-        roundedRect(cr, Rect{x, card.y() + 16, 88, 88}, 8);
+        const Rect thumb{x, card.y() + 16, 88, 88};
+        roundedRect(cr, thumb, 8);
         cairo_set_source_rgba(cr, 0.82, 0.82, 0.85, alpha);
         cairo_fill(cr);
+        if (image) {
+            cairo_save(cr);
+            roundedRect(cr, thumb, 8);
+            cairo_clip(cr);
+            drawImage(cr, *image, thumb, ContentMode::scaleAspectFill, alpha);
+            cairo_restore(cr);
+        }
         x += 100;
     }
     if (!preview.empty()) drawText(canvas, preview, text, Rect{x, card.y() + 16, card.maxX() - 16 - x, previewHeight}, alpha);
@@ -400,9 +426,12 @@ void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, cons
         drawText(canvas, title, row, r.insetBy(16, 0), alpha);
         y += rowHeight;
     }
+    cairo_save(cr);
+    cairo_translate(cr, frame.x(), frame.y());
+    for (const auto& sub : root.subviews())
+        if (sub) drawView(canvas, *sub, alpha, screen);
+    cairo_restore(cr);
 }
-
-void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& screen);
 
 // A bar's own background (light, or its tint) with its hairline against the content.
 void drawBar(cairo_t* cr, const Rect& local, const std::optional<Color>& tint, bool hairlineOnTop, double alpha) {
@@ -569,7 +598,7 @@ void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& 
             return;
         }
         if (const auto* share = dynamic_cast<const ActivityViewController*>(controller.get()); share && &view == share->viewIfLoaded().get()) {
-            drawActivitySheet(canvas, *share, screen, alpha);
+            drawActivitySheet(canvas, *share, view, screen, alpha);
             return;
         }
     }
