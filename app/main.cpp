@@ -2,10 +2,13 @@
 // delegate, which hands every call on to the application's delegate and its launch sequence.
 // The areas above the shell plug in here as they land (sign-in's session and login flow, the
 // frameworks' environments, push and the selling framework's set-up).
+#include <malloc.h>
+
 #include <charconv>
 #include <memory>
 
 #include <sdk/foundation/AsciiCase.h>
+#include <sdk/media/PhotoLibrary.h>
 
 #include <Consentra/ConsentraConfig.h>
 #include <Hovera/VizHome.h>
@@ -39,9 +42,11 @@
 #include "features/calendar/recycling/ZVRecyclingViewController.h"
 #include "features/campaigns/MGMBannerView.h"
 #include "features/campaigns/ZVAwardListViewController.h"
+#include "features/campaigns/ZVCampaignsHooks.h"
 #include "features/campaigns/ZVCampaignsScenes.h"
 #include "features/growth/ZVConsultantGrowthModuleViewController.h"
 #include "features/growth/ZVCyclesDetailsViewController.h"
+#include "features/growth/ZVGoalTableView.h"
 #include "features/growth/ZVGrowthScenes.h"
 #include "features/growth/ZVLeaderGrowthModuleViewController.h"
 #include "features/indicators/ZVIndicatorsScenes.h"
@@ -269,6 +274,11 @@ void wireHome() {
     };
     // A story of the strip opens its shareable's detail, looked up in the same cycle's shareables.
     environment.configureStories = [](ZVStoriesHighlightViewController& strip) {
+        // The create cell records that the camera was opened from the home, then opens it.
+        strip.openCamera = [camera = strip.openCamera] {
+            ZVAnalyticsCoordinator::shared().sendEvent("Shareable", "Open-camera-home", "");
+            if (camera) camera();
+        };
         std::weak_ptr<sdk::ViewController> weak = strip.shared_from_this();
         strip.openStory = [weak](const ZVStory& story, std::size_t) {
             auto self = weak.lock();
@@ -583,6 +593,12 @@ void wireFrameworks() {
     ZVAwardRoutes::pageScreen() = [](const std::string& pageId) -> std::shared_ptr<sdk::ViewController> {
         return ZVPageViewController::make(ZVPageViewModel::make(pageId));
     };
+    // A standard campaign's goals also show in the growth area's goals table, with their gauges.
+    ZVCampaignsHooks::shared().makeGoalsTable = [](const std::vector<ZVGoalCampaign>& goals) -> std::shared_ptr<sdk::TableView> {
+        auto table = ZVGoalTableView::make();
+        table->items = goals;
+        return table;
+    };
     // The home's bell opens the inbox over the gateway's notifications; a debt opens the bills
     // payment once its area registers that screen, an order notification the order's detail.
     auto& inbox = ZVInboxEnvironment::shared();
@@ -739,6 +755,7 @@ void wireContent() {
         const auto user = loadStoredUser();
         return user ? std::optional<std::int64_t>(user->code) : std::nullopt;
     };
+    content.signedInUser = [] { return loadStoredUser(); };
     content.refreshToken = [] {
         return ZVSessionStorage::standard()->string(ZVSessionKey::refreshToken).value_or("");
     };
@@ -770,7 +787,18 @@ void wireContent() {
 
 }  // namespace
 
+// curl speaks TLS through OpenSSL; GnuTLS is mapped only because libraries behind curl (RTMP,
+// LDAP, neither of which the application speaks) link it. Its implicit start-up, which loads the
+// system's PKCS #11 modules and its settings, would cost about a megabyte. This is GnuTLS's own
+// switch for an application to skip it (what its GNUTLS_SKIP_GLOBAL_INIT macro defines); the
+// executable exports it so the library sees it. A caller of GnuTLS starts it itself.
+extern "C" int _gnutls_global_init_skip(void) { return 1; }
+
 int main(int argc, char** argv) {
+    // The application's threads (transfers, background queues, the frameworks' own) share two
+    // allocation arenas: one arena a thread kept a megabyte or more of free pages each, for
+    // allocations that are small and short.
+    mallopt(M_ARENA_MAX, 2);
     sdk::signpost::mark("main");
     // The keyboard comes and goes with text entry, as on a device.
     sdk::Keyboard::followTextInput(true);
@@ -815,6 +843,8 @@ int main(int argc, char** argv) {
         return deps;
     });
     wireMenuOperations();
+    // The system's share sheets offer saving pictures and videos to the photo library.
+    sdk::installSaveToCameraRollActivity();
     wireContent();
     wireClassicLogin();
     wireFrameworks();

@@ -182,6 +182,66 @@ TEST(ScreenRenderer, DrawsImagesAsTheirContentModePlacesThem) {
     EXPECT_TRUE(near(at(image, 20, 3), 255, 255, 255));
 }
 
+TEST(ScreenRenderer, DrawsAPresentedShareSheetWithItsPreviewOverItsActivities) {
+    for (const bool withActivity : {false, true}) {
+        sdk::test::ScopedManualClock clock;
+        if (withActivity)
+            sdk::ActivityViewController::registerSystemActivity(
+                {"test.activity.Keep", "Guardar", [](const std::vector<sdk::ActivityItem>&) { return true; },
+                 [](const std::vector<sdk::ActivityItem>&, std::function<void(std::optional<sdk::Error>)> done) { done(std::nullopt); }});
+        auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
+        auto screen = std::make_shared<sdk::ViewController>();
+        window->setRootViewController(screen);
+        window->makeKeyAndVisible();
+        screen->view()->setBackgroundColor(sdk::Color::white(1));
+        auto plain = sdk::ScreenRenderer::render(*window);
+        auto share = std::make_shared<sdk::ActivityViewController>(
+            std::vector<sdk::ActivityItem>{sdk::ActivityItem::makeText("Mira esto: https://x.test/enlace")});
+        screen->present(share, false);
+        sdk::test::drainMainQueue();
+        auto withSheet = sdk::ScreenRenderer::render(*window);
+        // The screen above the sheet is dimmed, not covered; the preview card holds the text and
+        // stands above the sheet's own activities, which are drawn too.
+        EXPECT_LT(at(withSheet, 10, 10).r, 200) << withActivity;
+        EXPECT_GT(at(withSheet, 10, 10).r, 100) << withActivity;
+        double panelTop = 844 - 34;
+        for (const auto& sub : share->view()->subviews()) panelTop = std::min(panelTop, sub->frame().y());
+        EXPECT_EQ(panelTop < 844 - 34, withActivity);
+        const int cardBottom = static_cast<int>(panelTop) - 8;
+        EXPECT_TRUE(near(at(withSheet, 30, cardBottom - 4), 242, 242, 247)) << withActivity;
+        EXPECT_TRUE(hasInk(withSheet, sdk::Rect{24, panelTop - 70, 340, 60})) << withActivity;
+        if (withActivity) {
+            EXPECT_TRUE(hasInk(withSheet, sdk::Rect{16, panelTop, 358, 50}));  // the activity's title
+            sdk::ActivityViewController::unregisterSystemActivity("test.activity.Keep");
+        }
+        EXPECT_GT(sdk::ScreenRenderer::differingFraction(plain, withSheet), 0.5) << withActivity;
+        share->finish(std::nullopt, false);
+    }
+}
+
+TEST(ScreenRenderer, ASharedPictureShowsInTheSheetsPreview) {
+    sdk::test::ScopedManualClock clock;
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
+    auto screen = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    sdk::Image red;
+    red.pixelWidth = red.pixelHeight = 10;
+    for (int i = 0; i < 100; ++i) red.rgba.insert(red.rgba.end(), {255, 0, 0, 255});
+    auto share = std::make_shared<sdk::ActivityViewController>(std::vector<sdk::ActivityItem>{sdk::ActivityItem::makeImage(red)});
+    // No activity at all, neither the system's list nor the sheet's own panel: the card stands at the bottom.
+    share->excludedActivityTypes = share->availableActivityTypes();
+    for (auto type : {sdk::ActivityType::message, sdk::ActivityType::mail, sdk::ActivityType::copyToPasteboard,
+                      sdk::ActivityType::saveToCameraRoll, sdk::ActivityType::print})
+        share->excludedActivityTypes.emplace_back(type);
+    screen->present(share, false);
+    sdk::test::drainMainQueue();
+    auto picture = sdk::ScreenRenderer::render(*window);
+    // The card ends 8 points above the bottom 34; the picture fills its 88-point square.
+    const int cardTop = 844 - 34 - 8 - (88 + 32);
+    EXPECT_TRUE(near(at(picture, 24 + 44, cardTop + 16 + 44), 255, 0, 0));
+    share->finish(std::nullopt, false);
+
 TEST(ScreenRenderer, ScalesPicturesIntoTheirViewByContentModeAndClipsThemToIt) {
     // Four quadrants: red, green above; blue, yellow below.
     sdk::Image quads;

@@ -1,8 +1,11 @@
 // Alerts.cpp — alerts, the share sheet, the in-app browser and the composers.
 #include <sdk/ui/Alerts.h>
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
 
+#include <sdk/foundation/Bundle.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Screen.h>
 
@@ -94,6 +97,136 @@ void AlertController::rebuild() {
 }
 
 // MARK: Share sheet
+
+namespace {
+
+std::mutex& systemActivitiesMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<ActivityViewController::SystemActivity>& systemActivities() {
+    static std::vector<ActivityViewController::SystemActivity> activities;
+    return activities;
+}
+
+std::optional<ActivityViewController::SystemActivity> systemActivity(const std::string& type) {
+    std::lock_guard lock(systemActivitiesMutex());
+    for (const auto& a : systemActivities())
+        if (a.type == type) return a;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string ActivityViewController::localizedTitle(std::string_view activityType) {
+    struct Titles {
+        std::string_view language, message, mail, copy, saveImage, print;
+    };
+    static const Titles table[] = {
+        {"es", "Mensaje", "Correo", "Copiar", "Guardar imagen", "Imprimir"},
+        {"pt", "Mensagem", "Mail", "Copiar", "Salvar Imagem", "Imprimir"},
+        {"en", "Message", "Mail", "Copy", "Save Image", "Print"},
+        {"ms", "Mesej", "Mel", "Salin", "Simpan Imej", "Cetak"},
+    };
+    const Titles* titles = &table[2];
+    bool found = false;
+    for (const auto& language : Bundle::main().preferredLocalizations()) {
+        std::string base = language.substr(0, language.find_first_of("-_"));
+        for (const auto& t : table) {
+            if (base == t.language) {
+                titles = &t;
+                found = true;
+                break;
+            }
+        }
+        if (found) break;
+    }
+    if (activityType == ActivityType::message) return std::string(titles->message);
+    if (activityType == ActivityType::mail) return std::string(titles->mail);
+    if (activityType == ActivityType::copyToPasteboard) return std::string(titles->copy);
+    if (activityType == ActivityType::saveToCameraRoll) return std::string(titles->saveImage);
+    if (activityType == ActivityType::print) return std::string(titles->print);
+    return {};
+}
+
+void ActivityViewController::registerSystemActivity(SystemActivity activity) {
+    std::lock_guard lock(systemActivitiesMutex());
+    auto& all = systemActivities();
+    std::erase_if(all, [&](const SystemActivity& a) { return a.type == activity.type; });
+    all.push_back(std::move(activity));
+}
+
+void ActivityViewController::unregisterSystemActivity(const std::string& type) {
+    std::lock_guard lock(systemActivitiesMutex());
+    std::erase_if(systemActivities(), [&](const SystemActivity& a) { return a.type == type; });
+}
+
+std::vector<std::string> ActivityViewController::availableActivityTypes() const {
+    std::vector<SystemActivity> all;
+    {
+        std::lock_guard lock(systemActivitiesMutex());
+        all = systemActivities();
+    }
+    std::vector<std::string> types;
+    for (const auto& a : all) {
+        if (std::find(excludedActivityTypes.begin(), excludedActivityTypes.end(), a.type) != excludedActivityTypes.end()) continue;
+        if (a.canPerform && !a.canPerform(activityItems_)) continue;
+        types.push_back(a.type);
+    }
+    return types;
+}
+
+bool ActivityViewController::perform(const std::string& activityType) {
+    if (finished_ || performing_) return false;
+    const auto offered = availableActivityTypes();
+    if (std::find(offered.begin(), offered.end(), activityType) == offered.end()) return false;
+    auto activity = systemActivity(activityType);
+    if (!activity || !activity->perform) return false;
+    performing_ = true;
+    std::weak_ptr<ViewController> weak = shared_from_this();
+    activity->perform(activityItems_, [weak, activityType](std::optional<Error> error) {
+        auto self = std::static_pointer_cast<ActivityViewController>(weak.lock());
+        if (!self) return;
+        self->performing_ = false;
+        self->finish(activityType, true, std::move(error));
+    });
+    return true;
+}
+
+void ActivityViewController::loadView() {
+    const auto screen = Screen::main().bounds();
+    setView(std::make_shared<View>(screen));
+    const auto types = availableActivityTypes();
+    if (types.empty()) return;
+    // A card of its own at the foot of the sheet, one row an activity.
+    const double row = 48;
+    const double height = row * static_cast<double>(types.size()) + 16;
+    auto panel = std::make_shared<View>(Rect{8, screen.height() - height - 34, screen.width() - 16, height});
+    panel->setBackgroundColor(Color{0.95, 0.95, 0.97, 1});
+    panel->layer()->cornerRadius = 14;
+    panel->accessibilityIdentifier = "activitySheet";
+    std::weak_ptr<ViewController> weak = shared_from_this();
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        const auto activity = systemActivity(types[i]);
+        auto b = Button::make();
+        // The system's own activities are named as the platform names them in the application's language.
+        auto title = localizedTitle(types[i]);
+        if (title.empty()) title = activity ? activity->title : types[i];
+        b->setTitle(title);
+        b->setTitleColor(Color{0, 0.48, 1, 1});
+        b->setBackgroundColor(Color::whiteColor());
+        b->layer()->cornerRadius = 10;
+        b->setFrame({16, 8 + row * static_cast<double>(i), screen.width() - 48, row - 6});
+        b->accessibilityIdentifier = "activity." + types[i];
+        const auto type = types[i];
+        b->addAction([weak, type](Control&) {
+            if (auto self = std::static_pointer_cast<ActivityViewController>(weak.lock())) self->perform(type);
+        }, ControlEvent::touchUpInside);
+        panel->addSubview(b);
+    }
+    view()->addSubview(panel);
+}
 
 void ActivityViewController::finish(std::optional<std::string> activityType, bool completed,
                                     std::optional<Error> error) {

@@ -386,6 +386,94 @@ void drawAlert(Canvas& canvas, const AlertController& alert, const Rect& screen,
 
 void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& screen);
 
+// The share sheet: over the dimmed screen, a card previewing what is shared (a picture, the
+// first text or address) and the system's activities as a list in the application's language;
+// the activities the sheet does itself (saving to the photo library) are its own buttons, drawn
+// under the card.
+void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, const View& root, const Rect& screen, double alpha) {
+    cairo_t* cr = canvas.cr;
+    cairo_rectangle(cr, screen.x(), screen.y(), screen.width(), screen.height());
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.4 * alpha);
+    cairo_fill(cr);
+    std::string preview;
+    const Image* image = nullptr;
+    bool picture = false;
+    for (const auto& item : share.activityItems()) {
+        if (item.kind == ActivityItem::Kind::image) {
+            picture = true;
+            if (item.image && !image) image = &*item.image;
+        } else if (preview.empty() && !item.text.empty()) {
+            preview = item.text;
+        }
+    }
+    const auto offered = share.availableActivityTypes();
+    const bool ownSave = std::find(offered.begin(), offered.end(), std::string(ActivityType::saveToCameraRoll)) != offered.end();
+    const Rect frame = root.frame();
+    bool ownButtons = false;
+    double ownTop = screen.maxY();
+    for (const auto& sub : root.subviews()) {
+        if (!sub || sub->isHidden()) continue;
+        ownButtons = true;
+        ownTop = std::min(ownTop, frame.y() + sub->frame().y());
+    }
+    std::vector<std::string> activities;
+    const std::string_view known[] = {ActivityType::message, ActivityType::mail, ActivityType::copyToPasteboard,
+                                      ActivityType::saveToCameraRoll, ActivityType::print};
+    for (const auto type : known) {
+        if (type == ActivityType::saveToCameraRoll && (!picture || ownSave)) continue;
+        const auto& excluded = share.excludedActivityTypes;
+        if (std::find(excluded.begin(), excluded.end(), std::string(type)) == excluded.end())
+            activities.push_back(ActivityViewController::localizedTitle(type));
+    }
+    const double width = screen.width() - 16, rowHeight = 48;
+    TextStyle text{Font::systemFont(13), Color::label(), TextAlignment::left, 8};
+    // The preview takes the lines its text needs, up to eight, beside a picture at least as high.
+    double previewHeight = picture ? 88 : 0;
+    if (!preview.empty()) {
+        auto layout = makeLayout(canvas.pango, preview, text.font, width - 32 - (picture ? 100 : 0), 8, 0);
+        int w = 0, h = 0;
+        pango_layout_get_pixel_size(layout.get(), &w, &h);
+        previewHeight = std::max(previewHeight, static_cast<double>(h) + 4);
+    }
+    const double height = 16 + previewHeight + 16 + rowHeight * static_cast<double>(activities.size()) + 16;
+    const double cardY = std::min(screen.maxY() - height - 34, ownButtons ? ownTop - 8 - height : screen.maxY());
+    const Rect card{screen.x() + 8, cardY, width, height};
+    roundedRect(cr, card, 14);
+    cairo_set_source_rgba(cr, 0.95, 0.95, 0.97, alpha);
+    cairo_fill(cr);
+    double x = card.x() + 16;
+    if (picture) {
+        const Rect thumb{x, card.y() + 16, 88, 88};
+        roundedRect(cr, thumb, 8);
+        cairo_set_source_rgba(cr, 0.82, 0.82, 0.85, alpha);
+        cairo_fill(cr);
+        if (image) {
+            cairo_save(cr);
+            roundedRect(cr, thumb, 8);
+            cairo_clip(cr);
+            drawImage(cr, *image, thumb, ContentMode::scaleAspectFill, alpha);
+            cairo_restore(cr);
+        }
+        x += 100;
+    }
+    if (!preview.empty()) drawText(canvas, preview, text, Rect{x, card.y() + 16, card.maxX() - 16 - x, previewHeight}, alpha);
+    double y = card.y() + 16 + previewHeight + 16;
+    TextStyle row{Font::systemFont(17), Color::label(), TextAlignment::left, 1};
+    for (const auto& title : activities) {
+        const Rect r{card.x() + 16, y, width - 32, rowHeight - 6};
+        roundedRect(cr, r, 10);
+        cairo_set_source_rgba(cr, 1, 1, 1, alpha);
+        cairo_fill(cr);
+        drawText(canvas, title, row, r.insetBy(16, 0), alpha);
+        y += rowHeight;
+    }
+    cairo_save(cr);
+    cairo_translate(cr, frame.x(), frame.y());
+    for (const auto& sub : root.subviews())
+        if (sub) drawView(canvas, *sub, alpha, screen);
+    cairo_restore(cr);
+}
+
 // A bar's own background (light, or its tint) with its hairline against the content.
 void drawBar(cairo_t* cr, const Rect& local, const std::optional<Color>& tint, bool hairlineOnTop, double alpha) {
     cairo_rectangle(cr, local.x(), local.y(), local.width(), local.height());
@@ -558,6 +646,10 @@ void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& 
             drawAlert(canvas, *alert, screen, alpha);
             return;
         }
+        if (const auto* share = dynamic_cast<const ActivityViewController*>(controller.get()); share && &view == share->viewIfLoaded().get()) {
+            drawActivitySheet(canvas, *share, view, screen, alpha);
+            return;
+        }
     }
     cairo_t* cr = canvas.cr;
     const Rect frame = view.frame();
@@ -601,6 +693,14 @@ void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& 
         cairo_clip(cr);
     }
     drawContent(canvas, view, local, alpha);
+    // Layers that show a picture of their own: a camera's live picture, a player's frame.
+    for (const auto& sub : layer.sublayers()) {
+        if (!sub || sub->isHidden || !sub->contents || sub->contents->isEmpty()) continue;
+        const auto mode = sub->contentsGravity == "resizeAspectFill" ? ContentMode::scaleAspectFill
+                          : sub->contentsGravity == "resizeAspect"   ? ContentMode::scaleAspectFit
+                                                                     : ContentMode::scaleToFill;
+        drawImage(cr, *sub->contents, sub->frame(), mode, alpha * sub->opacity);
+    }
     const Rect bounds = view.bounds();
     cairo_translate(cr, -bounds.x(), -bounds.y());
     for (const auto& sub : view.subviews()) {
