@@ -2,6 +2,8 @@
 // delegate, which hands every call on to the application's delegate and its launch sequence.
 // The areas above the shell plug in here as they land (sign-in's session and login flow, the
 // frameworks' environments, push and the selling framework's set-up).
+#include <malloc.h>
+
 #include <charconv>
 #include <memory>
 
@@ -274,6 +276,11 @@ void wireHome() {
     };
     // A story of the strip opens its shareable's detail, looked up in the same cycle's shareables.
     environment.configureStories = [](ZVStoriesHighlightViewController& strip) {
+        // The create cell records that the camera was opened from the home, then opens it.
+        strip.openCamera = [camera = strip.openCamera] {
+            ZVAnalyticsCoordinator::shared().sendEvent("Shareable", "Open-camera-home", "");
+            if (camera) camera();
+        };
         std::weak_ptr<sdk::ViewController> weak = strip.shared_from_this();
         strip.openStory = [weak](const ZVStory& story, std::size_t) {
             auto self = weak.lock();
@@ -782,7 +789,18 @@ void wireContent() {
 
 }  // namespace
 
+// curl speaks TLS through OpenSSL; GnuTLS is mapped only because libraries behind curl (RTMP,
+// LDAP, neither of which the application speaks) link it. Its implicit start-up, which loads the
+// system's PKCS #11 modules and its settings, would cost about a megabyte. This is GnuTLS's own
+// switch for an application to skip it (what its GNUTLS_SKIP_GLOBAL_INIT macro defines); the
+// executable exports it so the library sees it. A caller of GnuTLS starts it itself.
+extern "C" int _gnutls_global_init_skip(void) { return 1; }
+
 int main(int argc, char** argv) {
+    // The application's threads (transfers, background queues, the frameworks' own) share two
+    // allocation arenas: one arena a thread kept a megabyte or more of free pages each, for
+    // allocations that are small and short.
+    mallopt(M_ARENA_MAX, 2);
     sdk::signpost::mark("main");
     // The keyboard comes and goes with text entry, as on a device.
     sdk::Keyboard::followTextInput(true);

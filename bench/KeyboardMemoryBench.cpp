@@ -1,7 +1,7 @@
 // KeyboardMemoryBench.cpp — the keyboard extension's peak resident memory while it starts,
 // loads the home from the local back end, opens a section and types an item, beside a bare
 // process that only starts and reads the shared preferences. Goal: at most 16 MB. Run in the
-// default zone (UTC) and in a named one, as a consultant's phone has.
+// default zone (UTC) and in the named zones of the countries the consultants sell in.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -106,6 +106,11 @@ void BM_KeyboardPeakMemory(benchmark::State& state, const char* zone) {
 }
 BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, utc, "")->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, sao_paulo, "America/Sao_Paulo")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, mexico_city, "America/Mexico_City")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, lima, "America/Lima")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, santiago, "America/Santiago")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, buenos_aires, "America/Argentina/Buenos_Aires")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, kuala_lumpur, "Asia/Kuala_Lumpur")->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

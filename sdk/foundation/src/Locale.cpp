@@ -5,9 +5,6 @@
 #include <memory>
 #include <mutex>
 
-#include <unicode/dcfmtsym.h>
-#include <unicode/ucurr.h>
-
 #include "ICUSupport.h"
 
 namespace sdk {
@@ -79,27 +76,6 @@ std::string Locale::languageCode() const {
 std::string Locale::regionCode() const {
     if (auto plain = plainSubtags(identifier_)) return plain->region;
     return icu_support::locale(*this).getCountry();
-}
-
-namespace {
-std::string symbol(const Locale& l, icu::DecimalFormatSymbols::ENumberFormatSymbol s) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::DecimalFormatSymbols symbols(icu_support::locale(l), status);
-    return U_SUCCESS(status) ? icu_support::utf8(symbols.getSymbol(s)) : std::string();
-}
-}  // namespace
-
-std::string Locale::decimalSeparator() const { return symbol(*this, icu::DecimalFormatSymbols::kDecimalSeparatorSymbol); }
-std::string Locale::groupingSeparator() const { return symbol(*this, icu::DecimalFormatSymbols::kGroupingSeparatorSymbol); }
-std::string Locale::currencySymbol() const { return symbol(*this, icu::DecimalFormatSymbols::kCurrencySymbol); }
-
-std::string Locale::currencyCode() const {
-    if (regionCode().empty()) return {};
-    UChar code[4] = {0};
-    UErrorCode status = U_ZERO_ERROR;
-    ucurr_forLocale(icu_support::locale(*this).getName(), code, 4, &status);
-    if (U_FAILURE(status)) return {};
-    return icu_support::utf8(icu::UnicodeString(code, 3));
 }
 
 namespace icu_support {

@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 
-#include "ICUSupport.h"
+#include <sdk/foundation/LoadableLibrary.h>
+
+#include "ZoneFallback.h"
 #include "ZoneInfo.h"
 
 namespace sdk {
@@ -52,15 +55,29 @@ std::optional<int> fixedOffsetSeconds(const std::string& id) {
     const int seconds = hours * 3600 + minutes * 60;
     return id[3] == '-' ? -seconds : seconds;
 }
+
+// ICU's answers for zones without a zone file, from the formatting library, loaded once at the
+// first such zone; null (every such zone unknown) when the library cannot be loaded.
+const zone_fallback::Table* fallback() {
+    static const zone_fallback::Table* table = [] {
+        std::string why;
+        auto* loaded = loadLibraryTable<zone_fallback::Table>(zone_fallback::kLibrary, zone_fallback::kEntry,
+                                                              reinterpret_cast<const void*>(&fixedOffsetSeconds), why);
+        if (!loaded) std::fprintf(stderr, "sdk: zones without a zone file are unknown: %s\n", why.c_str());
+        return loaded;
+    }();
+    return table;
+}
 }  // namespace
 
 std::optional<TimeZone> TimeZone::make(std::string_view identifier) {
     if (identifier.empty()) return std::nullopt;
     // A zone of the system's zone files is known from its own file, without ICU's zone database.
     if (fixedOffsetSeconds(std::string(identifier)) || zoneinfo::load(identifier)) return TimeZone(std::string(identifier));
-    std::unique_ptr<icu::TimeZone> tz(icu::TimeZone::createTimeZone(icu_support::unicode(identifier)));
-    if (!tz || *tz == icu::TimeZone::getUnknown()) return std::nullopt;
-    return TimeZone(std::string(identifier));
+    const std::string id(identifier);
+    const auto* zones = fallback();
+    if (!zones || !zones->isKnown(id.c_str())) return std::nullopt;
+    return TimeZone(id);
 }
 
 std::optional<TimeZone> TimeZone::fromAbbreviation(std::string_view abbreviation) {
@@ -99,21 +116,10 @@ int TimeZone::secondsFromGMT(Date date) const {
         if (seconds > -1e15 && seconds < 1e15)
             if (auto offset = zone->offsetAt(static_cast<std::int64_t>(seconds))) return *offset;
     }
-    auto tz = icu_support::timeZone(*this);
-    int32_t raw = 0, dst = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    tz->getOffset(icu_support::udate(date), false, raw, dst, status);
-    return U_SUCCESS(status) ? (raw + dst) / 1000 : 0;
+    const auto* zones = fallback();
+    return zones ? zones->secondsFromGMT(identifier_.c_str(), date.timeIntervalSince1970) : 0;
 }
 
 int TimeZone::secondsFromGMT() const { return secondsFromGMT(Date::now()); }
-
-namespace icu_support {
-std::unique_ptr<icu::TimeZone> timeZone(const TimeZone& zone) {
-    std::unique_ptr<icu::TimeZone> tz(icu::TimeZone::createTimeZone(unicode(zone.identifier())));
-    if (!tz) tz.reset(icu::TimeZone::getGMT()->clone());
-    return tz;
-}
-}  // namespace icu_support
 
 }  // namespace sdk

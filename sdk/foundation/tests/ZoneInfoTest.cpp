@@ -1,6 +1,6 @@
 // ZoneInfoTest.cpp — zone offsets read from TZif data: the instants before, between and after the
 // listed changes, the footer's rule, damaged files, unsafe names, and the system's files agreeing
-// with ICU's zone database.
+// with ICU's zone database, and the zones without a zone file, which ICU's database answers.
 #include "ZoneInfo.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +130,19 @@ TEST(ZoneInfo, TheSystemsZoneFilesAgreeWithICU) {
         }
     }
     EXPECT_EQ(sdk::TimeZone::make("America/Mexico_City")->secondsFromGMT(sdk::Date{1719792000}), -6 * 3600);  // July 2024
+}
+
+// A fixed offset written with a colon names no zone file: the formatting library, loaded for it,
+// knows it; an unknown name stays unknown.
+TEST(ZoneInfo, AZoneWithoutAZoneFileIsKnownFromICUsZoneDatabase) {
+    auto zone = sdk::TimeZone::make("GMT-03:00");
+    ASSERT_TRUE(zone.has_value());
+    EXPECT_EQ(zone->identifier(), "GMT-03:00");
+    EXPECT_EQ(zone->secondsFromGMT(sdk::Date{1719792000}), -3 * 3600);
+    auto east = sdk::TimeZone::make("GMT+05:30");
+    ASSERT_TRUE(east.has_value());
+    EXPECT_EQ(east->secondsFromGMT(sdk::Date{0}), 5 * 3600 + 30 * 60);
+    EXPECT_FALSE(sdk::TimeZone::make("Not/AZone").has_value());
 }
 
 }  // namespace

@@ -277,14 +277,15 @@ void AVCaptureSession::addOutput(std::shared_ptr<AVCaptureMetadataOutput> output
     if (canAddOutput(output)) metadataOutput_ = std::move(output);
 }
 
-void AVCaptureSession::deliverFrameToRunningSessions(const Image& frame, const std::vector<Rect>& faces) {
+void AVCaptureSession::deliverFrameToRunningSessions(Image frame, const std::vector<Rect>& faces) {
     std::vector<AVCaptureSession*> sessions;
     {
         auto& r = running();
         std::lock_guard lock(r.mutex);
         sessions.assign(r.sessions.begin(), r.sessions.end());
     }
-    for (auto* session : sessions) session->deliverFrame(frame, faces);
+    for (std::size_t i = 0; i < sessions.size(); ++i)
+        sessions[i]->deliverFrame(i + 1 == sessions.size() ? std::move(frame) : frame, faces);
 }
 
 std::size_t AVCaptureSession::runningSessionCount() {

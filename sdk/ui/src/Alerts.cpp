@@ -5,6 +5,7 @@
 #include <atomic>
 #include <mutex>
 
+#include <sdk/foundation/Bundle.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Screen.h>
 
@@ -118,6 +119,37 @@ std::optional<ActivityViewController::SystemActivity> systemActivity(const std::
 
 }  // namespace
 
+std::string ActivityViewController::localizedTitle(std::string_view activityType) {
+    struct Titles {
+        std::string_view language, message, mail, copy, saveImage, print;
+    };
+    static const Titles table[] = {
+        {"es", "Mensaje", "Correo", "Copiar", "Guardar imagen", "Imprimir"},
+        {"pt", "Mensagem", "Mail", "Copiar", "Salvar Imagem", "Imprimir"},
+        {"en", "Message", "Mail", "Copy", "Save Image", "Print"},
+        {"ms", "Mesej", "Mel", "Salin", "Simpan Imej", "Cetak"},
+    };
+    const Titles* titles = &table[2];
+    bool found = false;
+    for (const auto& language : Bundle::main().preferredLocalizations()) {
+        std::string base = language.substr(0, language.find_first_of("-_"));
+        for (const auto& t : table) {
+            if (base == t.language) {
+                titles = &t;
+                found = true;
+                break;
+            }
+        }
+        if (found) break;
+    }
+    if (activityType == ActivityType::message) return std::string(titles->message);
+    if (activityType == ActivityType::mail) return std::string(titles->mail);
+    if (activityType == ActivityType::copyToPasteboard) return std::string(titles->copy);
+    if (activityType == ActivityType::saveToCameraRoll) return std::string(titles->saveImage);
+    if (activityType == ActivityType::print) return std::string(titles->print);
+    return {};
+}
+
 void ActivityViewController::registerSystemActivity(SystemActivity activity) {
     std::lock_guard lock(systemActivitiesMutex());
     auto& all = systemActivities();
@@ -167,18 +199,25 @@ void ActivityViewController::loadView() {
     setView(std::make_shared<View>(screen));
     const auto types = availableActivityTypes();
     if (types.empty()) return;
-    const double row = 50;
-    auto panel = std::make_shared<View>(Rect{0, screen.height() - row * static_cast<double>(types.size()) - 34, screen.width(),
-                                             row * static_cast<double>(types.size()) + 34});
-    panel->setBackgroundColor(Color::whiteColor());
+    // A card of its own at the foot of the sheet, one row an activity.
+    const double row = 48;
+    const double height = row * static_cast<double>(types.size()) + 16;
+    auto panel = std::make_shared<View>(Rect{8, screen.height() - height - 34, screen.width() - 16, height});
+    panel->setBackgroundColor(Color{0.95, 0.95, 0.97, 1});
+    panel->layer()->cornerRadius = 14;
     panel->accessibilityIdentifier = "activitySheet";
     std::weak_ptr<ViewController> weak = shared_from_this();
     for (std::size_t i = 0; i < types.size(); ++i) {
         const auto activity = systemActivity(types[i]);
         auto b = Button::make();
-        b->setTitle(activity ? activity->title : types[i]);
+        // The system's own activities are named as the platform names them in the application's language.
+        auto title = localizedTitle(types[i]);
+        if (title.empty()) title = activity ? activity->title : types[i];
+        b->setTitle(title);
         b->setTitleColor(Color{0, 0.48, 1, 1});
-        b->setFrame({16, row * static_cast<double>(i), screen.width() - 32, row});
+        b->setBackgroundColor(Color::whiteColor());
+        b->layer()->cornerRadius = 10;
+        b->setFrame({16, 8 + row * static_cast<double>(i), screen.width() - 48, row - 6});
         b->accessibilityIdentifier = "activity." + types[i];
         const auto type = types[i];
         b->addAction([weak, type](Control&) {

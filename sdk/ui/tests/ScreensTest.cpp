@@ -1,9 +1,12 @@
 // ScreensTest.cpp — alerts answered by tests, storyboards, describing the screen, the finder and layer animations.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
+#include <sdk/foundation/Bundle.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Containers.h>
@@ -232,6 +235,30 @@ TEST(Constraints, DeactivatingAViewsOwnListLetsGoOfEveryOne) {
     sdk::Constraint::deactivate(child->constraints());
     EXPECT_TRUE(child->constraints().empty());
     EXPECT_TRUE(first.expired());
+}
+
+// The share sheet names the system's activities in the application's language, as the platform does.
+TEST(ActivitySheet, NamesTheSystemsActivitiesInTheApplicationsLanguage) {
+    const std::string root = sdk::test::makeTempDir("bundle");
+    for (const char* language : {"es", "pt", "ms"}) {
+        std::filesystem::create_directories(std::filesystem::path(root) / (std::string(language) + ".lproj"));
+    }
+    std::ofstream(std::filesystem::path(root) / "Info.json") << "{\"CFBundleDevelopmentRegion\": \"es\"}";
+    sdk::Bundle::setMainPathForTesting(root);
+    struct Case {
+        std::string language;
+        std::string message, copy;
+    };
+    const Case cases[] = {{"es-AR", "Mensaje", "Copiar"}, {"pt-BR", "Mensagem", "Copiar"}, {"ms-MY", "Mesej", "Salin"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        sdk::Bundle::setPreferredLanguages({c.language});
+        EXPECT_EQ(sdk::ActivityViewController::localizedTitle(sdk::ActivityType::message), c.message);
+        EXPECT_EQ(sdk::ActivityViewController::localizedTitle(sdk::ActivityType::copyToPasteboard), c.copy);
+    }
+    EXPECT_EQ(sdk::ActivityViewController::localizedTitle("sdk.activity.Unknown"), "");
+    sdk::Bundle::setPreferredLanguages({});
+    sdk::Bundle::setMainPathForTesting("");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "features/profile/profile/ZVInformationModule.h"
 #include "platform/graphql/clients/GraphQLGrowthClients.h"
 #include "platform/graphql/clients/GraphQLUserClient.h"
+#include "platform/rest/models/ZVSellerTelephone.h"
 #include "platform/rest/models/ZVUser.h"
 #include "platform/shell/ZVCountryType.h"
 #include "platform/uikit/ZVErrorView.h"
@@ -151,6 +152,10 @@ public:
     static constexpr std::string_view bannerIdentifier = "profile.banner";
     static constexpr std::string_view scrollIdentifier = "profile.scroll";
     static constexpr std::string_view informationIdentifier = "profile.information";
+    static constexpr std::string_view contactIdentifier = "profile.contact";
+    static constexpr std::string_view callIdentifier = "profile.contact.call";
+    static constexpr std::string_view messageIdentifier = "profile.contact.sms";
+    static constexpr std::string_view mailIdentifier = "profile.contact.mail";
     static constexpr std::string_view optionsTitleIdentifier = "profile.options.title";
     static constexpr std::string_view previousCyclesIdentifier = "profile.previousCycles";
     static constexpr std::string_view salesAmountIdentifier = "profile.salesAmount";
@@ -172,6 +177,9 @@ public:
     // The heights of the growth area's slots (consultant, current cycle, the two detail entries, leader).
     std::shared_ptr<sdk::Constraint> consultantHeight, currentCycleHeightConstraint, previousCyclesHeight, salesAmountHeight,
         leaderHeight;
+    // The call, SMS and mail buttons of another person's profile (empty on her own profile).
+    std::shared_ptr<sdk::View> contactsView;
+    std::shared_ptr<sdk::Button> callButton, messageButton, mailButton;
     // The identifiers of the option rows, in their order.
     std::vector<std::string> optionIdentifiers;
 
@@ -185,6 +193,11 @@ public:
     // A new information card over the loaded profile data.
     void refreshInformationModule();
     void openContactUpdate();
+    // The person's telephones for a call or an SMS, her address for a mail: a sheet of them, each
+    // opening its link; a number that is not one, or no address, shows the contact error.
+    void callTapped();
+    void messageTapped();
+    void mailTapped();
     // Without her profile data the information card's area closes.
     void hideInformationModule();
     void showCurrentCycle(std::shared_ptr<sdk::ViewController> module, std::optional<UserGrowth> growth = std::nullopt);
@@ -197,6 +210,9 @@ private:
     void setUpGrowthModules(std::vector<std::shared_ptr<sdk::Constraint>>& constraints);
     void embed(const std::shared_ptr<sdk::ViewController>& child, const std::shared_ptr<sdk::View>& into);
     void openCyclesDetails(bool previousCycles);
+    enum class ContactKind { call, sms, mail };
+    void showContactSheet(ContactKind kind, const std::vector<std::string>& entries);
+    void showContactError();
     void closeCurrentCycleArea();
     std::shared_ptr<sdk::View> growthHost_, consultantSlot_, currentCycleSlot_, previousCyclesSlot_, salesAmountSlot_, leaderSlot_;
     std::shared_ptr<sdk::View> stack_;

@@ -1,11 +1,11 @@
 // MagazineDownload.cpp — the download confirmation, transfer, PDF check, file and share sheet.
 #include <Duridi/MagazineDownload.h>
 
-#include <poppler-document.h>
-#include <poppler-global.h>
+#include <cstdio>
 
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
+#include <sdk/foundation/LoadableLibrary.h>
 #include <sdk/foundation/Timer.h>
 
 #include <VizDS/VizDS.h>
@@ -19,6 +19,7 @@
 #include <Duridi/MagazineShareManager.h>
 
 #include "../Home/HomeSupport.h"
+#include "PDFReader.h"
 
 namespace Duridi {
 
@@ -29,6 +30,19 @@ bool argentine() {
     return configuration && configuration->language == RovadaCore::Language::argentina;
 }
 constexpr long kOutOfSpaceCode = 640;
+
+// The PDF reader, loaded once at the first check; null (nothing reads as a PDF) when it cannot
+// be loaded.
+const pdf_reader::Table* pdfReader() {
+    static const pdf_reader::Table* table = [] {
+        std::string why;
+        auto* loaded = sdk::loadLibraryTable<pdf_reader::Table>(pdf_reader::kLibrary, pdf_reader::kEntry,
+                                                                reinterpret_cast<const void*>(&argentine), why);
+        if (!loaded) std::fprintf(stderr, "Duridi: a magazine cannot be read as a PDF: %s\n", why.c_str());
+        return loaded;
+    }();
+    return table;
+}
 }  // namespace
 
 std::string MagazineDownloadError::localizedDescription() const {
@@ -47,14 +61,8 @@ bool isPDFDocument(const sdk::Data& bytes) {
     // A PDF announces itself within its first kilobyte; anything else is not read at all.
     const std::string_view head(reinterpret_cast<const char*>(bytes.data()), std::min<std::size_t>(bytes.size(), 1024));
     if (head.find("%PDF-") == std::string_view::npos) return false;
-    static const bool quiet = [] {
-        poppler::set_debug_error_function([](const std::string&, void*) {}, nullptr);
-        return true;
-    }();
-    (void)quiet;
-    std::vector<char> copy(bytes.begin(), bytes.end());
-    std::unique_ptr<poppler::document> document(poppler::document::load_from_raw_data(copy.data(), static_cast<int>(copy.size())));
-    return document && !document->is_locked() && document->pages() > 0;
+    const auto* reader = pdfReader();
+    return reader && reader->isReadableDocument(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 std::string safeFileName(std::string_view name) {

@@ -26,6 +26,7 @@ public:
     const std::string& identifier() const { return identifier_; }
     std::string languageCode() const;  // "es"
     std::string regionCode() const;    // "MX"; empty when none
+    // The number symbols and the currency come with the formatting library (sdk_formatting).
     std::string decimalSeparator() const;
     std::string groupingSeparator() const;
     std::string currencyCode() const;    // "MXN"; empty when the locale has no region

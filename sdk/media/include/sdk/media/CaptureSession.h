@@ -136,8 +136,9 @@ public:
     // What the camera sees now (a test delivers it, with the faces in it). A running session
     // hands it to its metadata output.
     void deliverFrame(Image frame, std::vector<Rect> faces = {});
-    // The frame goes to every running session (the journey's camera step).
-    static void deliverFrameToRunningSessions(const Image& frame, const std::vector<Rect>& faces = {});
+    // The frame goes to every running session (the journey's camera step); the last one keeps
+    // this very frame, the others copies.
+    static void deliverFrameToRunningSessions(Image frame, const std::vector<Rect>& faces = {});
     static std::size_t runningSessionCount();
     const std::optional<Image>& currentFrame() const { return frame_; }
 

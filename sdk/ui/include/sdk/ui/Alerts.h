@@ -138,6 +138,10 @@ public:
     std::vector<std::string> excludedActivityTypes;
     Completion completionWithItemsHandler;
 
+    // The title the sheet shows for one of the system's own activities, as the platform says it
+    // in the application's language ("Mensaje", "Copiar"); empty for a type it does not know.
+    static std::string localizedTitle(std::string_view activityType);
+
     // The system activities this sheet offers: registered, able to take its items, not excluded.
     std::vector<std::string> availableActivityTypes() const;
     // The person picks one of the offered system activities: the sheet does it, then finishes

@@ -7,7 +7,7 @@
 #include <unicode/dtfmtsym.h>
 #include <unicode/smpdtfmt.h>
 
-#include "ICUSupport.h"
+#include "ICUFormatting.h"
 
 namespace sdk {
 

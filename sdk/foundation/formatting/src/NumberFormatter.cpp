@@ -10,7 +10,7 @@
 #include <unicode/decimfmt.h>
 #include <unicode/numfmt.h>
 
-#include "ICUSupport.h"
+#include "ICUFormatting.h"
 
 namespace sdk {
 

@@ -7,7 +7,7 @@
 
 #include <unicode/gregocal.h>
 
-#include "ICUSupport.h"
+#include "ICUFormatting.h"
 
 namespace sdk {
 
