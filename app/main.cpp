@@ -65,11 +65,16 @@
 #include "features/team/ZVTeamScenes.h"
 #include "features/team/reports/ZVReportsViewController.h"
 #include "features/team/reports/ZVReportsViewModel.h"
+#include "features/team/group/ZVMyGroupContainerViewModel.h"
+#include "features/indicators/ZVComparisonViewController.h"
+#include "features/indicators/ZVIndicatorsV2ContainerViewController.h"
+#include "features/menu/ZVMenuTabItem.h"
 #include "features/menu/ZVSideMenuHomeSource.h"
 #include "features/orders/ZVOrderDetailViewController.h"
 #include "features/orders/ZVOrderItemsViewController.h"
 #include "features/payments/ZVPaymentsEnvironment.h"
 #include "features/payments/bills/ZVBillsPaymentViewController.h"
+#include "features/payments/creditdata/ZVCreditDataModuleViewController.h"
 #include "features/payments/bills/ZVBillsPaymentViewModel.h"
 #include "features/payments/ZVPaymentsScenes.h"
 #include "features/orders/ZVOrderTracingViewController.h"
@@ -685,6 +690,12 @@ void wireProfile() {
         screen->baseViewModel = Zadovov::payments::ZVBillsPaymentViewModel::make(user);
         return screen;
     };
+    // The payments' credit data inside the profile.
+    hooks.makeCreditDataModule = [](const Zadovov::ZVUser& user) -> std::shared_ptr<sdk::ViewController> {
+        auto model = std::make_shared<Zadovov::payments::ZVCreditDataModuleViewModel>();
+        model->userID = std::to_string(user.code);
+        return std::make_shared<Zadovov::payments::ZVCreditDataModuleViewController>(model);
+    };
     // The growth area's modules inside the profile: the consultant's growth with her current
     // cycle, and the leader's growth, each only while its progress is shown.
     hooks.makeConsultantGrowthModule = [](const Zadovov::ZVUser& user,
@@ -831,6 +842,43 @@ int main(int argc, char** argv) {
     Zadovov::ZVTeamEnvironment::shared().sendEvent = [](const std::string& category, const std::string& action,
                                                         const std::string& label) {
         Zadovov::ZVAnalyticsCoordinator::shared().sendEvent(category, action, label);
+    };
+    // A report link opens the stored menu's entry of its option; each of its tabs shows the linked
+    // person's data (the indicators, reports and comparison are made for her) and only the tabs
+    // her role may see are kept. An indicator's results by person open the group's screen.
+    Zadovov::ZVTeamEnvironment::shared().menuItemFor = [](const std::string& option, bool native,
+                                                          const std::string& url) -> std::shared_ptr<Zadovov::ZVTabMenuItem> {
+        Zadovov::DatabaseMenuTreeRepository repository(openMenuStore());
+        return Zadovov::ZVMenuTabItem::stored(repository, Zadovov::ZVMenuTabItem::option(option, native, url));
+    };
+    Zadovov::ZVTeamEnvironment::shared().tabMatchesRole = [](const Zadovov::ZVTabMenuItem& item, Zadovov::ZVProfileType profile,
+                                                             const std::string& roleName) {
+        const auto* entry = dynamic_cast<const Zadovov::ZVMenuTabItem*>(&item);
+        return !entry || entry->admits(profile, roleName);
+    };
+    Zadovov::ZVTeamEnvironment::shared().makeTabScreen = [](const Zadovov::ZVTabProtocol& tab,
+                                                            const std::optional<Zadovov::ZVUser>& person)
+        -> std::shared_ptr<sdk::ViewController> {
+        using namespace Zadovov;
+        if (!person) return nullptr;
+        const auto option = nativeOption::fromRawValue(tab.option());
+        if (option == ZVNativeOption::metrics) return makeIndicatorsScreen(*person);
+        if (option == ZVNativeOption::reports) {
+            auto screen = ZVViewController::instantiate<ZVReportsViewController>();
+            if (screen) screen->baseViewModel = ZVReportsViewModel::make(*person);
+            return screen;
+        }
+        if (option == ZVNativeOption::comparison) {
+            auto screen = ZVViewController::instantiate<ZVComparisonViewController>();
+            if (screen) screen->baseViewModel = std::make_shared<ZVComparisonViewModel>(*person);
+            return screen;
+        }
+        return nullptr;
+    };
+    Zadovov::ZVIndicatorsRoutes::groupResultsViewModel() = [](const std::optional<std::string>& indicatorName,
+                                                              std::optional<std::int64_t> businessRole)
+        -> std::shared_ptr<Zadovov::ZVViewModel> {
+        return Zadovov::ZVMyGroupContainerViewModel::makeForIndicator(indicatorName, businessRole.value_or(0));
     };
     Zadovov::registerOrderTracingScenes();
     Zadovov::registerOrderDetailScenes();

@@ -241,6 +241,7 @@ TEST(ScreenRenderer, ASharedPictureShowsInTheSheetsPreview) {
     const int cardTop = 844 - 34 - 8 - (88 + 32);
     EXPECT_TRUE(near(at(picture, 24 + 44, cardTop + 16 + 44), 255, 0, 0));
     share->finish(std::nullopt, false);
+}
 
 TEST(ScreenRenderer, ScalesPicturesIntoTheirViewByContentModeAndClipsThemToIt) {
     // Four quadrants: red, green above; blue, yellow below.

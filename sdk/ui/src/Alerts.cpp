@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include <sdk/foundation/Bundle.h>
+#include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Screen.h>
 
@@ -268,6 +269,76 @@ void MailComposeViewController::finish(MailComposeDelegate::Result result, std::
     finished_ = true;
     auto keep = shared_from_this();
     if (auto d = mailComposeDelegate.lock()) d->didFinishWith(*this, result, std::move(error));
+}
+
+void MessageComposeViewController::viewDidLoad() {
+    ViewController::viewDidLoad();
+    view()->setBackgroundColor(Color::whiteColor());
+    view()->accessibilityIdentifier = "messageComposer";
+    bar_ = std::make_shared<View>();
+    bar_->setBackgroundColor(Color::white(0.97));
+    view()->addSubview(bar_);
+    titleLabel_ = std::make_shared<Label>();
+    titleLabel_->setText("New Message");
+    titleLabel_->font = Font::systemFont(17, Font::Weight::semibold);
+    titleLabel_->textAlignment = TextAlignment::center;
+    bar_->addSubview(titleLabel_);
+    std::weak_ptr<MessageComposeViewController> weak =
+        std::static_pointer_cast<MessageComposeViewController>(shared_from_this());
+    cancelButton_ = Button::make();
+    cancelButton_->setTitle(std::string("Cancel"));
+    cancelButton_->accessibilityIdentifier = "messageComposer.cancel";
+    cancelButton_->addAction([weak](Control&) {
+        if (auto self = weak.lock()) self->finish(MessageComposeDelegate::Result::cancelled);
+    }, ControlEvent::touchUpInside);
+    bar_->addSubview(cancelButton_);
+    recipientsLabel_ = std::make_shared<Label>();
+    recipientsLabel_->numberOfLines = 0;
+    recipientsLabel_->accessibilityIdentifier = "messageComposer.recipients";
+    view()->addSubview(recipientsLabel_);
+    bodyLabel_ = std::make_shared<Label>();
+    bodyLabel_->numberOfLines = 0;
+    bodyLabel_->accessibilityIdentifier = "messageComposer.body";
+    view()->addSubview(bodyLabel_);
+    sendButton_ = Button::make();
+    sendButton_->setTitle(std::string("Send"));
+    sendButton_->accessibilityIdentifier = "messageComposer.send";
+    sendButton_->addAction([weak](Control&) {
+        if (auto self = weak.lock()) self->finish(MessageComposeDelegate::Result::sent);
+    }, ControlEvent::touchUpInside);
+    view()->addSubview(sendButton_);
+    showMessage();
+}
+
+void MessageComposeViewController::viewWillAppear(bool animated) {
+    ViewController::viewWillAppear(animated);
+    showMessage();
+}
+
+// What the sheet shows follows what it was given: the recipients, one after another, and the
+// body (or its placeholder while it is empty).
+void MessageComposeViewController::showMessage() {
+    if (!recipientsLabel_) return;
+    std::string to = "To: ";
+    for (std::size_t i = 0; i < recipients.size(); ++i) to += (i ? ", " : "") + recipients[i];
+    recipientsLabel_->setText(to);
+    bodyLabel_->setText(body.empty() ? std::string("Text Message") : body);
+    bodyLabel_->textColor = body.empty() ? Color::lightGray() : Color::black();
+    sendButton_->setEnabled(!recipients.empty());
+}
+
+void MessageComposeViewController::viewDidLayoutSubviews() {
+    ViewController::viewDidLayoutSubviews();
+    if (!bar_) return;
+    const Rect bounds = view()->bounds();
+    const double top = view()->safeAreaInsets().top;
+    const double width = bounds.size.width;
+    bar_->setFrame(Rect(0, 0, width, top + 56));
+    titleLabel_->setFrame(Rect(80, top + 16, width - 160, 24));
+    cancelButton_->setFrame(Rect(8, top + 12, 72, 32));
+    recipientsLabel_->setFrame(Rect(16, top + 68, width - 32, 44));
+    bodyLabel_->setFrame(Rect(16, top + 124, width - 104, 40));
+    sendButton_->setFrame(Rect(width - 80, top + 128, 64, 32));
 }
 
 bool MessageComposeViewController::canSendText() { return canText.load(); }

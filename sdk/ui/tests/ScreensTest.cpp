@@ -10,8 +10,10 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Containers.h>
+#include <sdk/ui/Controls.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Gestures.h>
+#include <sdk/ui/Label.h>
 #include <sdk/ui/Lists.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
@@ -145,6 +147,42 @@ TEST(Finder, FindsAndTapsLikeAUser) {
     EXPECT_TRUE(sdk::finder::tap(card));
     EXPECT_EQ(taps, 1);
     EXPECT_FALSE(sdk::finder::tap(nullptr));
+}
+
+class ComposeResults final : public sdk::MessageComposeDelegate {
+public:
+    std::vector<Result> results;
+    void didFinishWith(sdk::MessageComposeViewController&, Result result) override { results.push_back(result); }
+};
+
+TEST(MessageCompose, TheSheetShowsItsRecipientsAndBodyAndItsButtonsFinishItOnce) {
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(std::make_shared<sdk::ViewController>());
+    window->makeKeyAndVisible();
+    auto composer = std::make_shared<sdk::MessageComposeViewController>();
+    auto results = std::make_shared<ComposeResults>();
+    composer->messageComposeDelegate = results;
+    composer->recipients = {"+54 9 11 5555 1103", "+54 9 11 5555 1105"};
+    window->rootViewController()->present(composer, false);
+    sdk::test::drainMainQueue();
+    auto text = sdk::describe(window);
+    EXPECT_NE(text.find("\"New Message\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"To: +54 9 11 5555 1103, +54 9 11 5555 1105\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"Text Message\""), std::string::npos) << text;  // an empty body's placeholder
+    EXPECT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(window, "messageComposer.send")));
+    EXPECT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(window, "messageComposer.cancel")));
+    EXPECT_EQ(results->results, (std::vector<sdk::MessageComposeDelegate::Result>{sdk::MessageComposeDelegate::Result::sent}));
+
+    // Without recipients there is nobody to send to.
+    auto empty = std::make_shared<sdk::MessageComposeViewController>();
+    empty->body = "Hola";
+    empty->loadViewIfNeeded();
+    auto send = std::dynamic_pointer_cast<sdk::Button>(sdk::finder::findByIdentifier(empty->view(), "messageComposer.send"));
+    ASSERT_TRUE(send);
+    EXPECT_FALSE(send->isEnabled());
+    auto body = std::dynamic_pointer_cast<sdk::Label>(sdk::finder::findByIdentifier(empty->view(), "messageComposer.body"));
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->text(), "Hola");
 }
 
 TEST(LayerAnimation, CompletesOnTheClockAndEndsUnfinishedWhenRemoved) {

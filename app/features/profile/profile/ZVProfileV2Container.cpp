@@ -322,12 +322,18 @@ void ZVProfileV2ContainerViewController::viewDidLoad() {
     viewModel->onUserDataSourceLoaded = [weak] {
         if (auto self = weak.lock()) self->refreshHeader();
     };
-    viewModel->onUserForProfileLoaded = [weak](bool) {
-        if (auto self = weak.lock()) self->refreshInformationModule();
+    viewModel->onUserForProfileLoaded = [weak](bool hasSubcycle) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->refreshInformationModule();
+        self->showSubcycleModule(hasSubcycle);
     };
     viewModel->onInformationFailed = [](const std::string&) {};
     viewModel->onUserForProfileFailed = [weak] {
-        if (auto self = weak.lock(); self && !self->viewModel->userForProfile) self->hideInformationModule();
+        auto self = weak.lock();
+        if (!self || self->viewModel->userForProfile) return;
+        self->showSubcycleModule(false);
+        self->hideInformationModule();
     };
     refreshHeader();
     viewModel->loadUser();
@@ -401,11 +407,34 @@ void ZVProfileV2ContainerViewController::build() {
         above = l;
     }
     constraints.push_back(card->bottomAnchor().constraintEqualTo(above->bottomAnchor(), 16));
+    // Under the header: the subcycle module once the profile says there is one, then her credit data.
+    auto slotUnder = [&](std::shared_ptr<sdk::View>& slot, std::shared_ptr<sdk::Constraint>& height,
+                         const std::shared_ptr<sdk::View>& over) {
+        slot = sdk::View::make<sdk::View>();
+        slot->translatesAutoresizingMaskIntoConstraints = false;
+        page->addSubview(slot);
+        constraints.push_back(slot->topAnchor().constraintEqualTo(over->bottomAnchor()));
+        constraints.push_back(slot->leadingAnchor().constraintEqualTo(page->leadingAnchor()));
+        constraints.push_back(slot->trailingAnchor().constraintEqualTo(page->trailingAnchor()));
+        height = slot->heightAnchor().constraintEqualToConstant(0);
+        constraints.push_back(height);
+    };
+    slotUnder(subcycleSlot_, subcycleHeightConstraint, card);
+    slotUnder(creditSlot_, creditDataHeightConstraint, subcycleSlot_);
+    {
+        auto& hooks = ZVProfileHooks::shared();
+        const bool malaysia = viewModel->country && viewModel->country() == ZVCountryType::malaysia;
+        if (viewModel->user && !malaysia && hooks.makeCreditDataModule) creditDataModule = hooks.makeCreditDataModule(*viewModel->user);
+        if (creditDataModule) {
+            creditDataHeightConstraint->constant = creditDataHeight;
+            embed(creditDataModule, creditSlot_);
+        }
+    }
     growthHost_ = sdk::View::make<sdk::View>();
     growthHost_->accessibilityIdentifier = std::string(growthIdentifier);
     growthHost_->translatesAutoresizingMaskIntoConstraints = false;
     page->addSubview(growthHost_);
-    constraints.push_back(growthHost_->topAnchor().constraintEqualTo(card->bottomAnchor(), 8));
+    constraints.push_back(growthHost_->topAnchor().constraintEqualTo(creditSlot_->bottomAnchor(), 8));
     constraints.push_back(growthHost_->leadingAnchor().constraintEqualTo(page->leadingAnchor()));
     constraints.push_back(growthHost_->trailingAnchor().constraintEqualTo(page->trailingAnchor()));
     setUpGrowthModules(constraints);
@@ -806,6 +835,21 @@ void ZVProfileV2ContainerViewController::refreshHeader() {
     cycleLabel->setText(profileText("profile.cycle") + " " + viewModel->cycleNumberText());
     datesLabel->setText(viewModel->cycleStartDateText() + " - " + viewModel->cycleEndDateText());
     daysLabel->setText(viewModel->daysRemainingText());
+}
+
+void ZVProfileV2ContainerViewController::showSubcycleModule(bool hasSubcycle) {
+    if (subcycleModule) {
+        subcycleModule->view()->removeFromSuperview();
+        subcycleModule->removeFromParent();
+        subcycleModule.reset();
+    }
+    const auto& profile = viewModel->userForProfile;
+    auto& hooks = ZVProfileHooks::shared();
+    if (hasSubcycle && profile && profile->cycle && profile->cycle->subcycle && hooks.makeSubcycleModule)
+        subcycleModule = hooks.makeSubcycleModule(*profile->cycle->subcycle);
+    subcycleHeightConstraint->constant = subcycleModule ? subcycleHeight : 0;
+    if (subcycleModule) embed(subcycleModule, subcycleSlot_);
+    view()->setNeedsLayout();
 }
 
 void ZVProfileV2ContainerViewController::hideInformationModule() {

@@ -445,7 +445,7 @@ void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, cons
             cairo_save(cr);
             roundedRect(cr, thumb, 8);
             cairo_clip(cr);
-            drawImage(cr, *image, thumb, ContentMode::scaleAspectFill, alpha);
+            drawImage(canvas, *image, thumb, ContentMode::scaleAspectFill, alpha);
             cairo_restore(cr);
         }
         x += 100;
@@ -693,7 +693,7 @@ void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& 
         const auto mode = sub->contentsGravity == "resizeAspectFill" ? ContentMode::scaleAspectFill
                           : sub->contentsGravity == "resizeAspect"   ? ContentMode::scaleAspectFit
                                                                      : ContentMode::scaleToFill;
-        drawImage(cr, *sub->contents, sub->frame(), mode, alpha * sub->opacity);
+        drawImage(canvas, *sub->contents, sub->frame(), mode, alpha * sub->opacity);
     }
     const Rect bounds = view.bounds();
     cairo_translate(cr, -bounds.x(), -bounds.y());

@@ -461,6 +461,47 @@ TEST_F(HostedModules, AnotherPersonsProfileOffersToCallTextAndMailHer) {
     opener.clearRecords();
 }
 
+TEST_F(HostedModules, CreditDataUnderTheHeaderExceptInMalaysiaAndTheSubcycleOnlyWithOne) {
+    auto& hooks = ZVProfileHooks::shared();
+    std::vector<std::int64_t> credit;
+    hooks.makeCreditDataModule = [&](const ZVUser& user) {
+        credit.push_back(user.code);
+        return std::make_shared<sdk::ViewController>();
+    };
+    std::vector<std::string> subcycles;
+    hooks.makeSubcycleModule = [&](const Subcycle& subcycle) {
+        subcycles.push_back(subcycle.subcycleId);
+        return std::make_shared<sdk::ViewController>();
+    };
+    auto users = std::make_shared<FakeUsers>();
+    UserForProfile loaded;
+    loaded.cycle = UserCycle{202405, "2024-05-01T03:00:00Z", "2024-05-21T03:00:00Z", "5",
+                             Subcycle{"2", "2024-05-08T03:00:00Z", "2024-05-14T03:00:00Z"}};
+    users->profile = Result<UserForProfile>::success(loaded);
+    auto m = model(person(1, "ZK", std::nullopt), ZVCountryType::argentina, users);
+    m->invitationBannerVisible = [] { return false; };
+    auto screen = std::make_shared<ZVProfileV2ContainerViewController>(m);
+    screen->loadViewIfNeeded();
+    EXPECT_EQ(credit, std::vector<std::int64_t>{1001});
+    ASSERT_NE(screen->creditDataModule, nullptr);
+    EXPECT_EQ(screen->creditDataModule->parent().get(), screen.get());
+    EXPECT_EQ(screen->creditDataHeightConstraint->constant, ZVProfileV2ContainerViewController::creditDataHeight);
+    EXPECT_EQ(subcycles, std::vector<std::string>{"2"});
+    EXPECT_EQ(screen->subcycleHeightConstraint->constant, ZVProfileV2ContainerViewController::subcycleHeight);
+
+    loaded.cycle->subcycle.reset();
+    users->profile = Result<UserForProfile>::success(loaded);
+    auto my = model(person(1, "ZK", std::nullopt), ZVCountryType::malaysia, users);
+    my->invitationBannerVisible = [] { return false; };
+    auto malaysia = std::make_shared<ZVProfileV2ContainerViewController>(my);
+    malaysia->loadViewIfNeeded();
+    EXPECT_EQ(credit.size(), 1u);  // no credit data in Malaysia
+    EXPECT_EQ(malaysia->creditDataModule, nullptr);
+    EXPECT_EQ(malaysia->creditDataHeightConstraint->constant, 0);
+    EXPECT_EQ(malaysia->subcycleModule, nullptr);  // her cycle has no subcycle
+    EXPECT_EQ(malaysia->subcycleHeightConstraint->constant, 0);
+}
+
 TEST_F(HostedModules, SalesAmountEntryInMalaysiaWithItsSwitch) {
     ZVGrowthModuleEvents consultant;
     auto& hooks = ZVProfileHooks::shared();

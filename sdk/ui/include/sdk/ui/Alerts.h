@@ -17,6 +17,9 @@
 
 namespace sdk {
 
+class Button;
+class Label;
+
 class AlertAction {
 public:
     enum class Style { defaultStyle, cancel, destructive };
@@ -242,6 +245,8 @@ public:
     virtual void didFinishWith(MessageComposeViewController&, Result) = 0;
 };
 
+// The system's text-message composer: a "New Message" sheet with its recipients ("To:"), the
+// body, and the Cancel and Send buttons, each of which finishes it.
 class MessageComposeViewController : public ViewController {
 public:
     static bool canSendText();
@@ -253,8 +258,16 @@ public:
     std::vector<MailComposeViewController::Attachment> attachments;
     void finish(MessageComposeDelegate::Result result);
 
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+
 private:
+    void showMessage();
     bool finished_ = false;
+    std::shared_ptr<View> bar_;
+    std::shared_ptr<Label> titleLabel_, recipientsLabel_, bodyLabel_;
+    std::shared_ptr<Button> cancelButton_, sendButton_;
 };
 
 }  // namespace sdk
