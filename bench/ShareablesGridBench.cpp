@@ -1,6 +1,6 @@
 // ShareablesGridBench.cpp — the shareables category grid filled with 200 tiles whose thumbnails
-// are fetched and decoded by the content pictures' loader and laid out, with the process's peak
-// memory, beside decoding the same 200 thumbnails alone. Prints the ratio.
+// are fetched from a loopback server and decoded by the image loader and laid out, with the
+// process's peak memory, beside decoding the same 200 thumbnails alone. Prints the ratio.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -9,6 +9,7 @@
 
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/media/ImageDecoder.h>
+#include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/testing/TreePaths.h>
 #include <sdk/ui/Navigation.h>
@@ -41,6 +42,22 @@ double peakKilobytes() {
     return 0;
 }
 
+// Serves the thumbnail at every path.
+sdk::test::LocalServer& pictures() {
+    static sdk::test::LocalServer server;
+    static const bool ready = [] {
+        server.setCatchAll([](const sdk::test::RecordedRequest&) {
+            sdk::test::CannedResponse answer;
+            answer.body.assign(thumbnail().begin(), thumbnail().end());
+            answer.contentType = "image/png";
+            return answer;
+        });
+        return true;
+    }();
+    (void)ready;
+    return server;
+}
+
 std::shared_ptr<Zadovov::ZVShareableCategory> category() {
     auto c = std::make_shared<Zadovov::ZVShareableCategory>();
     c->category = "Imperdibles";
@@ -48,20 +65,18 @@ std::shared_ptr<Zadovov::ZVShareableCategory> category() {
         auto s = std::make_shared<Zadovov::ZVShareable>();
         s->id = "s" + std::to_string(i);
         s->title = "Tile " + std::to_string(i);
-        s->thumbImageUrl = "https://img.test/thumb-" + std::to_string(i) + ".png";
+        s->thumbImageUrl = pictures().url("/thumb-" + std::to_string(i) + ".png");
         c->shareables.push_back(s);
     }
     return c;
 }
 
 void BM_ShareablesGrid(benchmark::State& state) {
-    auto& environment = Zadovov::ZVContentEnvironment::shared();
-    environment.downloadFile = [](const std::string&, std::function<void(std::optional<sdk::Data>)> done) {
-        sdk::DispatchQueue::main().async([done] { done(thumbnail()); });
-    };
     const auto grid = category();
+    const auto last = pictures().url("/thumb-" + std::to_string(kTiles - 1) + ".png");
     for (auto _ : state) {
         Zadovov::ZVContentImageLoader::shared().clear();
+        sdk::ImageLoader::shared().clearDiskCache();
         auto screen = std::make_shared<Zadovov::ZVCategoryViewController>();
         screen->baseViewModel = std::make_shared<Zadovov::ZVShareableTableCellViewModel>(grid);
         auto window = std::make_shared<sdk::Window>();
@@ -74,7 +89,7 @@ void BM_ShareablesGrid(benchmark::State& state) {
             screen->collectionView->layoutIfNeeded();
         }
         sdk::test::runMainQueueUntil(
-            [&] { return Zadovov::ZVContentImageLoader::shared().cachedImage("https://img.test/thumb-199.png").has_value(); }, 60);
+            [&] { return Zadovov::ZVContentImageLoader::shared().cachedImage(last).has_value(); }, 60);
     }
     state.counters["peak_kB"] = peakKilobytes();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <sdk/foundation/Bundle.h>
+#include <sdk/foundation/DispatchQueue.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Containers.h>
@@ -71,6 +72,60 @@ TEST(ActivityView, TheCompletionRunsOnce) {
     share->finish(std::nullopt, false);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(type, "com.apple.UIKit.activity.Message");
+}
+
+TEST(ActivityView, ASystemActivityIsOfferedAsAButtonAndFinishesWithItsOutcome) {
+    struct Case {
+        const char* name;
+        std::optional<sdk::Error> outcome;
+    };
+    const Case cases[] = {{"done", std::nullopt}, {"failed", sdk::Error{"test", 7, "refused", {}}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::size_t> performed;
+        sdk::ActivityViewController::registerSystemActivity(
+            {"test.activity.Keep", "Guardar",
+             [](const std::vector<sdk::ActivityItem>& items) { return !items.empty() && items[0].kind == sdk::ActivityItem::Kind::image; },
+             [&performed, outcome = c.outcome](const std::vector<sdk::ActivityItem>& items, std::function<void(std::optional<sdk::Error>)> done) {
+                 performed.push_back(items.size());
+                 sdk::DispatchQueue::main().async([done, outcome] { done(outcome); });
+             }});
+        auto window = std::make_shared<sdk::Window>();
+        auto root = std::make_shared<sdk::ViewController>();
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+        sdk::Image picture;
+        picture.pixelWidth = picture.pixelHeight = 1;
+        picture.rgba.assign(4, 255);
+        auto share = std::make_shared<sdk::ActivityViewController>(std::vector<sdk::ActivityItem>{sdk::ActivityItem::makeImage(picture)});
+        int calls = 0;
+        std::optional<std::string> type;
+        bool completed = false;
+        std::optional<sdk::Error> error;
+        share->completionWithItemsHandler = [&](std::optional<std::string> t, bool done, std::optional<sdk::Error> e) {
+            ++calls;
+            type = t;
+            completed = done;
+            error = e;
+        };
+        root->present(share, false);
+        sdk::test::drainMainQueue();
+        auto button = sdk::finder::findByIdentifier(share->view(), "activity.test.activity.Keep");
+        ASSERT_NE(button, nullptr) << sdk::describe(share->view());
+        EXPECT_TRUE(sdk::finder::tap(button));
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(performed, std::vector<std::size_t>{1});
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(type, "test.activity.Keep");
+        EXPECT_TRUE(completed);
+        EXPECT_EQ(error, c.outcome);
+        EXPECT_EQ(root->presentedViewController(), nullptr);
+        // A finished sheet does nothing more; a sheet of text is not offered the activity.
+        EXPECT_FALSE(share->perform("test.activity.Keep"));
+        EXPECT_TRUE(sdk::ActivityViewController({sdk::ActivityItem::makeText("Mira")}).availableActivityTypes().empty());
+        sdk::ActivityViewController::unregisterSystemActivity("test.activity.Keep");
+        EXPECT_TRUE(sdk::ActivityViewController({sdk::ActivityItem::makeImage(picture)}).availableActivityTypes().empty());
+    }
 }
 
 TEST(Storyboard, ScenesComeFromRegisteredFactoriesAndUnknownOnesAreNull) {

@@ -1,18 +1,15 @@
-// ZVContentImageLoader.h — the content screens' pictures: fetched through the URL session off
-// the main queue, decoded into pixels on a background queue, kept in a small memory cache, and
-// handed to an image view (or a completion) on the main queue.
+// ZVContentImageLoader.h — the content screens' pictures through the sdk image loader (which
+// fetches, decodes off the main queue and keeps them in its bounded memory and disk caches),
+// answered the way the content screens want them: a picture or nothing, once, on the main queue.
 #pragma once
 
-#include <cstddef>
 #include <functional>
-#include <list>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <sdk/foundation/Image.h>
+#include <sdk/ui/ImageLoader.h>
 #include <sdk/ui/ImageView.h>
 
 namespace Zadovov {
@@ -21,21 +18,22 @@ class ZVContentImageLoader {
 public:
     using Completion = std::function<void(std::optional<sdk::Image>)>;
     static ZVContentImageLoader& shared();
-    explicit ZVContentImageLoader(std::size_t memoryLimit = 60);
+    // Over `loader`; nullptr: the shared sdk loader.
+    explicit ZVContentImageLoader(sdk::ImageLoader* loader = nullptr) : loader_(loader) {}
 
     // The decoded picture of `url`, once, on the main queue; nothing when it cannot be had.
     void load(const std::string& url, Completion completion);
     // Sets the picture on the view when it arrives, unless the view asked for another since.
     void setImage(const std::shared_ptr<sdk::ImageView>& view, const std::string& url, Completion completion = nullptr);
     std::optional<sdk::Image> cachedImage(const std::string& url) const;
+    // Forgets the pictures kept in memory.
     void clear();
+    // Replaces the loader (tests); nullptr: the shared sdk loader again.
+    void setLoader(sdk::ImageLoader* loader) { loader_ = loader; }
 
 private:
-    void remember(const std::string& url, const sdk::Image& image);
-    std::size_t limit_;
-    std::list<std::pair<std::string, sdk::Image>> lru_;
-    std::map<std::string, std::vector<Completion>> waiting_;
-    std::map<const sdk::ImageView*, std::string> wanted_;
+    sdk::ImageLoader& loader() const { return loader_ ? *loader_ : sdk::ImageLoader::shared(); }
+    sdk::ImageLoader* loader_;
 };
 
 }  // namespace Zadovov

@@ -1,19 +1,61 @@
-// ContentTestSupport.h — fakes of the content searches and the calendar for the content tests.
+// ContentTestSupport.h — fakes of the content searches and the calendar for the content tests,
+// and a loopback server of the pictures the screens fetch through the image loader.
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/testing/LocalServer.h>
 
 #include "features/content/records/ZVContentService.h"
 #include "platform/graphql/clients/GraphQLCalendarEventsClients.h"
 #include "platform/uikit/Localization.h"
 
 namespace Zadovov::content_test {
+
+// The content tests reach no host but the loopback: a picture named by an outside address fails
+// at once.
+inline const bool kLoopbackOnly = [] {
+    ::setenv("ZV_NET_LOOPBACK_ONLY", "1", 1);
+    return true;
+}();
+
+// Serves the pictures a test names, as the image loader fetches them; others answer 404.
+class PictureServer {
+public:
+    PictureServer() {
+        server.setCatchAll([this](const sdk::test::RecordedRequest& request) {
+            std::lock_guard lock(mutex_);
+            auto it = files_.find(request.path);
+            if (it == files_.end()) return sdk::test::CannedResponse::empty(404);
+            sdk::test::CannedResponse answer;
+            answer.body.assign(it->second.begin(), it->second.end());
+            answer.contentType = "image/png";
+            return answer;
+        });
+    }
+    // The address of the picture `name` ("frame.png").
+    std::string url(const std::string& name) const { return server.url("/" + name); }
+    void serve(const std::string& name, const sdk::Data& bytes) {
+        std::lock_guard lock(mutex_);
+        files_["/" + name] = bytes;
+    }
+    void forget(const std::string& name) {
+        std::lock_guard lock(mutex_);
+        files_.erase("/" + name);
+    }
+    sdk::test::LocalServer server;
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, sdk::Data> files_;
+};
 
 // Answers the master ref and the searches on the main queue, as the real service does.
 class FakeContentService final : public ZVContentService {

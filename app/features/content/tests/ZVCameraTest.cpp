@@ -140,7 +140,7 @@ struct Camera {
     std::shared_ptr<ZVCameraViewController> screen;
     std::shared_ptr<sdk::Window> window = std::make_shared<sdk::Window>();
     std::shared_ptr<sdk::ViewController> host = std::make_shared<sdk::ViewController>();
-    bool overlayAnswers = true;
+    content_test::PictureServer pictures;
     explicit Camera(bool allowed = true) {
         sdk::AVCaptureDevice::reset();
         const auto status = allowed ? sdk::AVAuthorizationStatus::authorized : sdk::AVAuthorizationStatus::notDetermined;
@@ -150,15 +150,10 @@ struct Camera {
         ZVContentEnvironment::shared().reset();
         ZVContentImageLoader::shared().clear();
         ZVContentEnvironment::shared().contentService = [s = service] { return s; };
-        ZVContentEnvironment::shared().downloadFile = [this](const std::string& url, std::function<void(std::optional<sdk::Data>)> done) {
-            std::optional<sdk::Data> data;
-            if (overlayAnswers && url == "https://img.test/frame.png")
-                data = fileBytes("tools/localbackend/fixtures/rest/content/media/marco-ciclo.png");
-            sdk::DispatchQueue::main().async([done, data] { done(data); });
-        };
+        pictures.serve("frame.png", fileBytes("tools/localbackend/fixtures/rest/content/media/marco-ciclo.png"));
         service->master = FakeContentService::masterWith("R");
-        service->reply = nlohmann::json::parse(R"({"results": [{"id": "t1", "data": {"overlay": {"url": "https://img.test/frame.png"},
-            "thumb": {"url": "https://img.test/t.png"}}}]})");
+        service->reply = nlohmann::json{{"results", {{{"id", "t1"}, {"data", {{"overlay", {{"url", pictures.url("frame.png")}}},
+                                                                                {"thumb", {{"url", pictures.url("t.png")}}}}}}}}};
         window->setRootViewController(host);
         window->makeKeyAndVisible();
         screen = std::make_shared<ZVCameraViewController>();
@@ -238,9 +233,10 @@ TEST(ZVCameraViewController, ARecordingStopsByItselfAndThePreviewShowsTheFramedM
 
 TEST(ZVCameraViewController, EmbedsTheFramesStripOverItsBandAndTakesTheTappedFrame) {
     Camera c;
-    c.service->reply = nlohmann::json::parse(R"({"results": [
-        {"id": "t1", "data": {"overlay": {"url": "https://img.test/frame.png"}, "thumb": {"url": "https://img.test/t.png"}}},
-        {"id": "t2", "data": {"overlay": {"url": "https://img.test/frame.png"}, "thumb": {"url": "https://img.test/t2.png"}}}]})");
+    const auto frame = c.pictures.url("frame.png");
+    c.service->reply = nlohmann::json{{"results",
+                                       {{{"id", "t1"}, {"data", {{"overlay", {{"url", frame}}}, {"thumb", {{"url", c.pictures.url("t.png")}}}}}},
+                                        {{"id", "t2"}, {"data", {{"overlay", {{"url", frame}}}, {"thumb", {{"url", c.pictures.url("t2.png")}}}}}}}}};
     c.host->dismiss(false);
     sdk::test::drainMainQueue();
     c.screen = std::make_shared<ZVCameraViewController>();
@@ -285,12 +281,12 @@ TEST(ZVCameraViewController, GoingToTheBackgroundStopsTheRecording) {
 TEST(ZVCameraViewController, AThemeWhosePictureCannotBeHadKeepsThePreviousChoice) {
     Camera c;
     sdk::test::runMainQueueUntil([&] { return c.screen->idOverlay.has_value(); });
-    c.overlayAnswers = false;
+    c.pictures.forget("frame.png");
     ZVContentImageLoader::shared().clear();
-    c.screen->selectTheme(ZVTheme{{}, {std::string("https://img.test/other.png"), std::nullopt}, std::string("t2")});
+    c.screen->selectTheme(ZVTheme{{}, {c.pictures.url("other.png"), std::nullopt}, std::string("t2")});
     sdk::test::drainMainQueue();
     EXPECT_EQ(c.screen->idOverlay, "t1");
-    c.screen->selectTheme(ZVTheme{{}, {std::string("https://img.test/frame.png"), std::nullopt}, std::nullopt});
+    c.screen->selectTheme(ZVTheme{{}, {c.pictures.url("frame.png"), std::nullopt}, std::nullopt});
     sdk::test::drainMainQueue();
     EXPECT_EQ(c.screen->idOverlay, "t1");
 }

@@ -13,6 +13,7 @@
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Window.h>
 
+#include "ContentTestSupport.h"
 #include "features/content/ZVContentEnvironment.h"
 #include "features/content/media/ZVContentImageLoader.h"
 #include "features/content/shareables/ZVShareableDetailViewController.h"
@@ -53,11 +54,11 @@ sdk::Data picture() {
     return sdk::Data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-std::shared_ptr<ZVShareable> editable(bool withImage = true) {
+std::shared_ptr<ZVShareable> editable(const std::optional<std::string>& imageURL) {
     auto s = std::make_shared<ZVShareable>();
     s->id = "e1";
     auto detail = std::make_shared<ZVShareableDetail>();
-    if (withImage) detail->imageUrl = "https://img.test/e.png";
+    detail->imageUrl = imageURL;
     detail->atributedText = {ZVAtributedText{"Arriba", "Zodod Sans", "Center", "Top", "#8A1C4A"},
                              ZVAtributedText{"Abajo", "Zodod Sans", "Right", "Bottom", "#000000"}};
     s->shareableDetails.push_back(detail);
@@ -65,17 +66,16 @@ std::shared_ptr<ZVShareable> editable(bool withImage = true) {
 }
 
 struct Visor {
+    content_test::PictureServer pictures;
     std::shared_ptr<ZVImageVisorViewController> screen = std::make_shared<ZVImageVisorViewController>();
     std::shared_ptr<sdk::NavigationController> navigation;
     std::shared_ptr<sdk::Window> window = std::make_shared<sdk::Window>();
     explicit Visor(bool withImage = true) {
         ZVContentEnvironment::shared().reset();
         ZVContentImageLoader::shared().clear();
-        ZVContentEnvironment::shared().downloadFile = [](const std::string& url, std::function<void(std::optional<sdk::Data>)> done) {
-            auto data = url == "https://img.test/e.png" ? std::optional<sdk::Data>(picture()) : std::nullopt;
-            sdk::DispatchQueue::main().async([done, data] { done(data); });
-        };
-        screen->baseViewModel = std::make_shared<ZVImageVisorViewModel>(editable(withImage));
+        pictures.serve("e.png", picture());
+        screen->baseViewModel = std::make_shared<ZVImageVisorViewModel>(
+            editable(withImage ? std::optional<std::string>(pictures.url("e.png")) : std::nullopt));
         navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
         window->setRootViewController(navigation);
         window->makeKeyAndVisible();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <sdk/foundation/NotificationCenter.h>
+#include <sdk/media/ImageDecoder.h>
+#include <sdk/media/PhotoLibrary.h>
 #include <sdk/media/VideoComposer.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Alerts.h>
@@ -84,6 +86,31 @@ TEST(ZVPhotoPreviewViewController, LaysTheBoxTheBarAndTheShareButtonOut) {
     ASSERT_EQ(sheet->activityItems().size(), 1u);
     EXPECT_EQ(sheet->activityItems()[0].image, picture());
     EXPECT_EQ(host.events, std::vector<std::string>{"Shareable|share-photo|t1"});
+}
+
+TEST(ZVPhotoPreviewViewController, TheShareSheetSavesTheFramedPhotoToThePhotoLibrary) {
+    Host host;
+    sdk::PHPhotoLibrary library;
+    sdk::installSaveToCameraRollActivity(library);
+    library.setPromptAnswer(sdk::PHAuthorizationStatus::authorized);
+    auto preview = std::make_shared<ZVPhotoPreviewViewController>();
+    preview->photoView()->setImage(picture());
+    host.present(preview);
+    preview->share();
+    auto sheet = std::dynamic_pointer_cast<sdk::ActivityViewController>(preview->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->availableActivityTypes(), std::vector<std::string>{std::string(sdk::ActivityType::saveToCameraRoll)});
+    ASSERT_TRUE(sheet->perform(std::string(sdk::ActivityType::saveToCameraRoll)));
+    sdk::test::runMainQueueUntil([&] { return sheet->isFinished(); });
+    sdk::ActivityViewController::unregisterSystemActivity(std::string(sdk::ActivityType::saveToCameraRoll));
+    ASSERT_EQ(library.assets().size(), 1u);
+    auto saved = sdk::ImageDecoder::decode(library.assets()[0].bytes);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->pixelWidth, 9);
+    EXPECT_EQ(saved->pixelHeight, 16);
+    // The sheet goes; the preview stays.
+    EXPECT_EQ(preview->presentedViewController(), nullptr);
+    EXPECT_EQ(host.camera->presentedViewController(), preview);
 }
 
 TEST(ZVPhotoPreviewViewController, BackAsksFirstAndOnlyTheBackActionThrowsThePhotoAway) {

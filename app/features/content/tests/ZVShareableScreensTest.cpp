@@ -57,6 +57,7 @@ struct Fixture {
     std::map<std::string, std::optional<sdk::Data>> files;
     std::vector<std::string> events;
     std::vector<std::string> downloads;
+    content_test::PictureServer pictures;
     Fixture() {
         ZVContentEnvironment::shared().reset();
         auto& environment = ZVContentEnvironment::shared();
@@ -234,19 +235,19 @@ TEST(ZVShareableDetailViewModel, VideoFilesAreSafeSingleNamesInAPrivateFolder) {
     EXPECT_EQ(model.localVideoPath(0), ZVShareableDetailViewModel::videoFolder() + "/shareable-0.mp4");
 }
 
-std::shared_ptr<ZVShareable> imageAndVideo() {
-    auto s = ZVShareableBuilder::shareable(json::parse(R"({"id": "s1", "data": {"title": "Promo", "body": [
-        {"primary": {"image": {"url": "https://img.test/1.png"}}},
-        {"primary": {"video": {"url": "https://v.test/1.mp4"}}}]}})"),
-                                           json::object());
+std::shared_ptr<ZVShareable> imageAndVideo(const std::string& imageURL) {
+    json body = json::array();
+    body.push_back({{"primary", {{"image", {{"url", imageURL}}}}}});
+    body.push_back({{"primary", {{"video", {{"url", "https://v.test/1.mp4"}}}}}});
+    auto s = ZVShareableBuilder::shareable(json{{"id", "s1"}, {"data", {{"title", "Promo"}, {"body", body}}}}, json::object());
     return s;
 }
 
 TEST(ZVShareableDetailViewController, DownloadsEachVideoToItsOwnFileAndSharesItsMedia) {
     Fixture f;
-    f.files["https://img.test/1.png"] = picture();
+    f.pictures.serve("1.png", picture());
     f.files["https://v.test/1.mp4"] = sdk::Data{1, 2, 3, 4};
-    auto model = std::make_shared<ZVShareableDetailViewModel>(imageAndVideo());
+    auto model = std::make_shared<ZVShareableDetailViewModel>(imageAndVideo(f.pictures.url("1.png")));
     auto screen = ZVShareableDetailViewController::make(model);
     auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
     auto window = show(navigation);
@@ -255,7 +256,7 @@ TEST(ZVShareableDetailViewController, DownloadsEachVideoToItsOwnFileAndSharesIts
     sdk::test::runMainQueueUntil([&] { return sdk::FileManager::fileExists(model->localVideoPath(1)); });
     EXPECT_EQ(sdk::FileManager::contents(model->localVideoPath(1)), (sdk::Data{1, 2, 3, 4}));
     EXPECT_EQ(f.events, (std::vector<std::string>{"Shareable|Impression|s1Promo"}));
-    sdk::test::runMainQueueUntil([&] { return ZVContentImageLoader::shared().cachedImage("https://img.test/1.png").has_value(); });
+    sdk::test::runMainQueueUntil([&] { return ZVContentImageLoader::shared().cachedImage(f.pictures.url("1.png")).has_value(); });
     screen->view()->layoutIfNeeded();
     auto imageCell = std::dynamic_pointer_cast<ZVShareableImageCollectionCell>(screen->collectionView->cellForItem(sdk::IndexPath::forItem(0, 0)));
     ASSERT_NE(imageCell, nullptr);
@@ -287,12 +288,20 @@ TEST(ZVShareableDetailViewController, DownloadsEachVideoToItsOwnFileAndSharesIts
 TEST(ZVShareableDetailViewController, AnImageThatCannotBeHadOpensNoSheetAndReportsNoShare) {
     Fixture f;
     f.files["https://v.test/1.mp4"] = sdk::Data{1};
-    auto screen = ZVShareableDetailViewController::make(std::make_shared<ZVShareableDetailViewModel>(imageAndVideo()));
+    auto screen = ZVShareableDetailViewController::make(std::make_shared<ZVShareableDetailViewModel>(imageAndVideo(f.pictures.url("1.png"))));
     auto window = show(std::make_shared<sdk::NavigationController>(screen));
     screen->view()->layoutIfNeeded();
     sdk::test::drainMainQueue();
     screen->share();
+    // The picture's answer reaches every waiter in turn: once this one has it, the share has too.
+    bool answered = false;
+    ZVContentImageLoader::shared().load(f.pictures.url("1.png"), [&](std::optional<sdk::Image> image) {
+        EXPECT_FALSE(image);
+        answered = true;
+    });
+    sdk::test::runMainQueueUntil([&] { return answered; });
     sdk::test::drainMainQueue();
+    EXPECT_TRUE(answered);
     EXPECT_EQ(screen->presentedViewController(), nullptr);
     EXPECT_EQ(std::count(f.events.begin(), f.events.end(), "Shareable|Share|s1Promo"), 0);
 }

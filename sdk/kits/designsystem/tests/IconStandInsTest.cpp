@@ -77,6 +77,13 @@ TEST(VizDSIconStandIns, TheKitsIconViewsAndButtonsGiveTheScreenTheirGlyphs) {
     EXPECT_EQ(button->color, look.tint);
     EXPECT_EQ(button->circle, look.background);
 
+    VizDS::ui::VizIconButton bag(VizDS::ui::VizIconButton::Style::standardDefault, 0);
+    bag.configure(VizDSIcons::getIcon(201));
+    auto bagGlyph = sdk::IconGlyphs::forView(bag);
+    ASSERT_TRUE(bagGlyph.has_value());
+    EXPECT_EQ(bagGlyph->text, "\u2617");
+    EXPECT_FALSE(bagGlyph->circle.has_value());
+
     // A bar item's button shows an image named after its icon, which the screen draws as its glyph.
     VizDS::ui::IconBarButtonItem bell(VizDSIcons::getIcon("outlined-alert-notification"), [] {});
     ASSERT_TRUE(bell.image.has_value());

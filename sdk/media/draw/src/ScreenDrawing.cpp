@@ -234,11 +234,17 @@ void drawGlyph(Canvas& canvas, const IconGlyph& glyph, const Rect& box, const Co
         font.name = glyph.fontFamily;
         font.isSystem = false;
     }
-    // A glyph may stand a little larger than a tight box: it is centred over the box, not cut.
-    const double side = std::max({box.width(), box.height(), font.pointSize * 1.5});
-    const Rect area{box.midX() - side / 2, box.midY() - side / 2, side, side};
-    TextStyle style{font, glyph.color.value_or(tint), TextAlignment::center, 1};
-    drawText(canvas, glyph.text, style, area, alpha);
+    // Laid out unwrapped and centred on the box: a glyph a little larger than a tight box is
+    // drawn whole, never cut short to an ellipsis.
+    auto layout = makeLayout(canvas.pango, glyph.text, font, 0, 1, 0);
+    int w = 0, h = 0;
+    pango_layout_get_pixel_size(layout.get(), &w, &h);
+    cairo_save(canvas.cr);
+    setColor(canvas.cr, glyph.color.value_or(tint), alpha);
+    cairo_move_to(canvas.cr, box.midX() - w / 2.0, box.midY() - h / 2.0);
+    pango_cairo_update_layout(canvas.cr, layout.get());
+    pango_cairo_show_layout(canvas.cr, layout.get());
+    cairo_restore(canvas.cr);
 }
 
 // Paints an RGBA image into `box` as the content mode places it; a named image the bundles do
