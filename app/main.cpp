@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <sdk/foundation/AsciiCase.h>
+#include <sdk/media/PhotoLibrary.h>
 
 #include <Consentra/ConsentraConfig.h>
 #include <Hovera/VizHome.h>
@@ -41,9 +42,15 @@
 #include "features/calendar/recycling/ZVRecyclingViewController.h"
 #include "features/campaigns/MGMBannerView.h"
 #include "features/campaigns/ZVAwardListViewController.h"
+#include "features/campaigns/ZVCampaignsHooks.h"
 #include "features/campaigns/ZVCampaignsScenes.h"
+#include "features/growth/ZVConsultantGrowthModuleViewController.h"
+#include "features/growth/ZVCyclesDetailsViewController.h"
+#include "features/growth/ZVGoalTableView.h"
 #include "features/growth/ZVGrowthScenes.h"
+#include "features/growth/ZVLeaderGrowthModuleViewController.h"
 #include "features/indicators/ZVIndicatorsScenes.h"
+#include "features/indicators/ZVIndicatorsV2ContainerViewController.h"
 #include "features/calendar/training/ZVTrainingAuthenticationViewController.h"
 #include "features/home/ZVHomeUserConfigurator.h"
 #include "features/home/ZVHomeViewController.h"
@@ -61,6 +68,8 @@
 #include "features/orders/ZVOrderDetailViewController.h"
 #include "features/orders/ZVOrderItemsViewController.h"
 #include "features/payments/ZVPaymentsEnvironment.h"
+#include "features/payments/bills/ZVBillsPaymentViewController.h"
+#include "features/payments/bills/ZVBillsPaymentViewModel.h"
 #include "features/payments/ZVPaymentsScenes.h"
 #include "features/orders/ZVOrderTracingViewController.h"
 #include "features/orders/ZVStockViewController.h"
@@ -579,6 +588,12 @@ void wireFrameworks() {
     ZVAwardRoutes::pageScreen() = [](const std::string& pageId) -> std::shared_ptr<sdk::ViewController> {
         return ZVPageViewController::make(ZVPageViewModel::make(pageId));
     };
+    // A standard campaign's goals also show in the growth area's goals table, with their gauges.
+    ZVCampaignsHooks::shared().makeGoalsTable = [](const std::vector<ZVGoalCampaign>& goals) -> std::shared_ptr<sdk::TableView> {
+        auto table = ZVGoalTableView::make();
+        table->items = goals;
+        return table;
+    };
     // The home's bell opens the inbox over the gateway's notifications; a debt opens the bills
     // payment once its area registers that screen, an order notification the order's detail.
     auto& inbox = ZVInboxEnvironment::shared();
@@ -636,9 +651,66 @@ void wireProfile() {
         if (!sdk::Storyboard::hasScene("Menu", option)) return nullptr;
         return sdk::Storyboard("Menu").instantiateViewController(option);
     };
-    hooks.makeOrders = [menuScene](const Zadovov::ZVUser&) { return menuScene("orders"); };
-    hooks.makeIndicators = [menuScene](const Zadovov::ZVUser&, bool) { return menuScene("metrics"); };
-    hooks.makeBills = [menuScene](const Zadovov::ZVUser&) { return menuScene("accounts"); };
+    // A member's profile opens her own orders, indicators and bills.
+    auto isSignedIn = [](const Zadovov::ZVUser& user) {
+        const auto stored = Zadovov::loadStoredUser();
+        return stored && stored->code == user.code;
+    };
+    hooks.makeOrders = [menuScene, isSignedIn](const Zadovov::ZVUser& user) -> std::shared_ptr<sdk::ViewController> {
+        if (isSignedIn(user)) return menuScene("orders");
+        Zadovov::ZVOrdersViewModel::Dependencies deps;
+        deps.sendEvent = [](const std::string& category, const std::string& action, const std::string& label) {
+            Zadovov::ZVAnalyticsCoordinator::shared().sendEvent(category, action, label);
+        };
+        return std::make_shared<Zadovov::ZVOrdersViewController>(Zadovov::ZVOrdersViewModel::make(user, std::move(deps)));
+    };
+    hooks.makeIndicators = [menuScene](const Zadovov::ZVUser& user, bool isCurrentUser) -> std::shared_ptr<sdk::ViewController> {
+        if (isCurrentUser) return menuScene("metrics");
+        auto screen = Zadovov::makeIndicatorsScreen();
+        screen->baseViewModel = std::make_shared<Zadovov::ZVIndicatorsV2ContainerViewModel>(
+            user, Zadovov::localizedForStoredCountry("profile.indicators"));
+        return screen;
+    };
+    hooks.makeBills = [menuScene, isSignedIn](const Zadovov::ZVUser& user) -> std::shared_ptr<sdk::ViewController> {
+        if (isSignedIn(user)) return menuScene("accounts");
+        auto screen = Zadovov::ZVViewController::instantiate<Zadovov::payments::ZVBillsPaymentViewController>();
+        if (!screen) return nullptr;
+        screen->baseViewModel = Zadovov::payments::ZVBillsPaymentViewModel::make(user);
+        return screen;
+    };
+    // The growth area's modules inside the profile: the consultant's growth with her current
+    // cycle, and the leader's growth, each only while its progress is shown.
+    hooks.makeConsultantGrowthModule = [](const Zadovov::ZVUser& user,
+                                          Zadovov::profile::ZVGrowthModuleEvents events) -> std::shared_ptr<sdk::ViewController> {
+        auto module = std::make_shared<Zadovov::ZVConsultantGrowthModuleViewController>(user);
+        if (!module->viewModel->isProgressVisible()) return nullptr;
+        module->hideModule = events.hideModule;
+        module->hideDetail = events.hideDetail;
+        module->expandToDetailedPointsLayout = events.expandToDetailedPointsLayout;
+        module->isErrorView = events.isErrorView;
+        module->getUserGrowth = [user, show = events.showCurrentCycle](const std::optional<Zadovov::UserGrowth>& growth) {
+            if (!show) return;
+            if (!growth) return show(nullptr, std::nullopt);
+            show(std::make_shared<Zadovov::ZVCurrentCycleViewController>(user, *growth, Zadovov::ZVGrowthModuleType::points), growth);
+        };
+        return module;
+    };
+    hooks.makeLeaderGrowthModule = [](const Zadovov::ZVUser& user,
+                                      Zadovov::profile::ZVGrowthModuleEvents events) -> std::shared_ptr<sdk::ViewController> {
+        auto module = std::make_shared<Zadovov::ZVLeaderGrowthModuleViewController>(user);
+        if (!module->viewModel->isProgressVisible()) return nullptr;
+        module->hideModule = events.hideModule;
+        module->isErrorView = events.isErrorView;
+        return module;
+    };
+    hooks.makeCyclesDetails = [](const Zadovov::ZVUser& user, const Zadovov::UserGrowth& growth, bool previousCycles,
+                                 const std::string& title) -> std::shared_ptr<sdk::ViewController> {
+        auto screen = std::make_shared<Zadovov::ZVCyclesDetailsViewController>();
+        screen->viewModel = std::make_shared<Zadovov::ZVCyclesDetailsViewModel>(user, growth, previousCycles);
+        screen->currentTitle = title;
+        screen->growthModuleType = previousCycles ? Zadovov::ZVGrowthModuleType::points : Zadovov::ZVGrowthModuleType::revenue;
+        return screen;
+    };
     hooks.makeMyQR = []() -> std::shared_ptr<sdk::ViewController> {
         if (!sdk::Storyboard::hasScene("QRGenerator", "ZVQRGeneratorViewController")) return nullptr;
         return sdk::Storyboard("QRGenerator").instantiateViewController("ZVQRGeneratorViewController");
@@ -678,6 +750,7 @@ void wireContent() {
         const auto user = loadStoredUser();
         return user ? std::optional<std::int64_t>(user->code) : std::nullopt;
     };
+    content.signedInUser = [] { return loadStoredUser(); };
     content.refreshToken = [] {
         return ZVSessionStorage::standard()->string(ZVSessionKey::refreshToken).value_or("");
     };
@@ -765,6 +838,8 @@ int main(int argc, char** argv) {
         return deps;
     });
     wireMenuOperations();
+    // The system's share sheets offer saving pictures and videos to the photo library.
+    sdk::installSaveToCameraRollActivity();
     wireContent();
     wireClassicLogin();
     wireFrameworks();
@@ -783,6 +858,11 @@ int main(int argc, char** argv) {
         // guidelines and digital signature, and the loading gate's terms and pending agreements.
         auto signInScreens = std::make_shared<Zadovov::profile::ZVSignInScreens>();
         hooks.loginFlowFactory = Zadovov::makeLoginFlowFactory(signInScreens);
+        // The classic login's terms are the same screen.
+        Zadovov::setClassicLoginTermsPresenter([signInScreens](const Zadovov::ZVUser&, std::function<void()> accepted,
+                                                               std::function<void()> closed) {
+            signInScreens->presentClassicTermsAndConditions(std::move(accepted), std::move(closed));
+        });
         // A consultant who signed in before goes straight to her home: the stored session is
         // taken up again and the home's user configuration follows the stored user.
         hooks.restoreSession = [] {

@@ -105,6 +105,9 @@ export ZV_INFO_NOTEBOOK_SIGNING_KEY="${ZV_INFO_NOTEBOOK_SIGNING_KEY:-journey-not
 export ZV_INFO_DOLM_CLIENT_SECRET="${ZV_INFO_DOLM_CLIENT_SECRET:-local-dolm-secret}"
 export ZV_INFO_DOLM_SYSTEM_USER="${ZV_INFO_DOLM_SYSTEM_USER:-sys}"
 export ZV_INFO_DOLM_SYSTEM_PASSWORD="${ZV_INFO_DOLM_SYSTEM_PASSWORD:-local-system-pass}"
+# The identity server's client secret of the classic screens' browser sign-on, as its local
+# stand-in knows it.
+export ZV_INFO_VASK_CLIENT_SECRET="${ZV_INFO_VASK_CLIENT_SECRET:-local-identity-secret}"
 export ZV_BUNDLE_ROOT="$build/bundles"
 # The marketing push's access token is a secret the bundle leaves empty; against the local back
 # end a stand-in token configures it as a real launch would (the push itself stays local).

@@ -1,6 +1,9 @@
 // MGMBannerView.cpp — the invitation banner, its link, its text and its share.
 #include "features/campaigns/MGMBannerView.h"
 
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include <sdk/analytics/Monitoring.h>
 #include <sdk/foundation/Image.h>
 #include <sdk/ui/Alerts.h>
@@ -19,13 +22,30 @@ std::string storedCountry() {
     return sdk::UserDefaults::standard().string("country").value_or("");
 }
 
-std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
+// Case changes of the country text, letter by letter in any script.
+std::string upper(const std::string& s) {
+    auto u = icu::UnicodeString::fromUTF8(s);
+    u.toUpper(icu::Locale::getRoot());
+    std::string out;
+    return u.toUTF8String(out);
 }
-std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
+std::string lower(const std::string& s) {
+    auto u = icu::UnicodeString::fromUTF8(s);
+    u.toLower(icu::Locale::getRoot());
+    std::string out;
+    return u.toUTF8String(out);
+}
+// The first letter upper case, the rest lower case.
+std::string capitalised(const std::string& s) {
+    auto u = icu::UnicodeString::fromUTF8(s);
+    u.toLower(icu::Locale::getRoot());
+    if (u.isEmpty()) return "";
+    const int32_t firstEnd = u.moveIndex32(0, 1);
+    icu::UnicodeString first(u, 0, firstEnd);
+    first.toUpper(icu::Locale::getRoot());
+    first.append(u, firstEnd, u.length() - firstEnd);
+    std::string out;
+    return first.toUTF8String(out);
 }
 
 }  // namespace
@@ -43,8 +63,7 @@ std::string invitationLink(const std::string& stored, std::int64_t personCode, A
 std::string invitationText(const std::string& stored, const std::string& link) {
     using namespace zv_mgm_banner_view;
     const auto c = upper(stored);
-    std::string n = lower(c);
-    if (!n.empty()) n[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(n[0])));
+    const auto n = capitalised(c);
     if (c == "CHILE") return "¡Hola! Te invito a ser parte de la Maelis más grande de " + n + ". Registrate aquí: " + link;
     return "¡Hola! Regístrate en la mayor red de Consultoras de Belleza de " + n + " haciendo clic en el enlace a continuación: " +
            link;
@@ -120,6 +139,7 @@ void MGMBannerView::shareInvitation() {
     auto action = sdk::analytics::UserActionMonitor::shared().enterAction(shareEventName);
     action->leaveAction();
     auto sheet = std::make_shared<sdk::ActivityViewController>(std::vector<sdk::ActivityItem>{sdk::ActivityItem::makeText(text)});
+    sheet->view()->accessibilityIdentifier = "mgm.share";
     presenter->present(sheet, true);
 }
 

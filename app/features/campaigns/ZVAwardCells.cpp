@@ -44,6 +44,55 @@ const sdk::Font& detailFont() {
 }  // namespace
 }  // namespace zv_award_cells
 
+// MARK: Standard award
+
+ZVStandardAwardCell::ZVStandardAwardCell(Style style, std::string reuseIdentifier)
+    : sdk::TableViewCell(style, std::move(reuseIdentifier)) {
+    selectionStyle = SelectionStyle::none;
+}
+
+void ZVStandardAwardCell::host(std::shared_ptr<sdk::TableView> table, double width) {
+    setBackgroundColor(sdk::Color::clear());
+    if (goalsTable != table) {
+        sdk::Constraint::deactivate(constraints_);
+        constraints_.clear();
+        heightConstraint_.reset();
+        if (goalsTable) goalsTable->removeFromSuperview();
+        goalsTable = std::move(table);
+        if (!goalsTable) return;
+        goalsTable->translatesAutoresizingMaskIntoConstraints = false;
+        goalsTable->setCornerRadius(kCornerRadius);
+        goalsTable->setBackgroundColor(sdk::Color::whiteColor());
+        auto content = contentView();
+        content->addSubview(goalsTable);
+        heightConstraint_ = goalsTable->heightAnchor().constraintEqualToConstant(0);
+        constraints_ = {goalsTable->leadingAnchor().constraintEqualTo(content->leadingAnchor(), kInset),
+                        goalsTable->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -kInset),
+                        goalsTable->topAnchor().constraintEqualTo(content->topAnchor(), kVerticalInset), heightConstraint_};
+        sdk::Constraint::activate(constraints_);
+    }
+    if (goalsTable) layout(width);
+}
+
+void ZVStandardAwardCell::layout(double width) {
+    if (!goalsTable) return;
+    const double inner = std::max(0.0, width - 2 * kInset);
+    goalsTable->setFrame(sdk::Rect(kInset, kVerticalInset, inner, goalsTable->frame().height()));
+    goalsTable->reloadData();
+    const double h = goalsTable->contentSize().height;
+    if (heightConstraint_) heightConstraint_->constant = h;
+    goalsTable->setFrame(sdk::Rect(kInset, kVerticalInset, inner, h));
+}
+
+double ZVStandardAwardCell::height(sdk::TableView& table, double width) {
+    const auto frame = table.frame();
+    if (frame.width() != std::max(0.0, width - 2 * kInset)) {
+        table.setFrame(sdk::Rect(frame.x(), frame.y(), std::max(0.0, width - 2 * kInset), frame.height()));
+        table.reloadData();
+    }
+    return table.contentSize().height + 2 * kVerticalInset;
+}
+
 // MARK: Award header
 
 ZVAwardHeaderViewCell::ZVAwardHeaderViewCell(Style style, std::string reuseIdentifier)

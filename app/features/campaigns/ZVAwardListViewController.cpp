@@ -5,6 +5,7 @@
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 
+#include "features/campaigns/ZVCampaignsHooks.h"
 #include "platform/shell/ZVLocalization.h"
 
 namespace Zadovov {
@@ -45,7 +46,7 @@ public:
     }
     int numberOfRowsInSection(sdk::TableView&, int section) override {
         auto o = owner_.lock();
-        return o ? o->model()->goalsCount(section, o->awardType()) + o->extraRows() : 0;
+        return o ? o->model()->goalsCount(section, o->awardType()) + o->extraRows(section) : 0;
     }
     std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView& table, const sdk::IndexPath& path) override {
         auto o = owner_.lock();
@@ -78,6 +79,7 @@ void ZVAwardListViewController::viewDidLoad() {
     tableView_->separatorStyle = sdk::TableView::SeparatorStyle::none;
     tableView_->registerCell<ZVAwardHeaderViewCell>(ZVAwardHeaderViewCell::kIdentifier);
     tableView_->registerCell<ZVCampaignGoalCell>(ZVCampaignGoalCell::kIdentifier);
+    tableView_->registerCell<ZVStandardAwardCell>(ZVStandardAwardCell::kIdentifier);
     tableView_->registerCell<ZVRecognitionsTableViewCell>(ZVRecognitionsTableViewCell::kIdentifier);
     tableView_->registerCell<ZVRecognitionsReportTableViewCell>(ZVRecognitionsReportTableViewCell::kIdentifier);
     tableView_->registerCell<ZVRecognitionsFooterTableViewCell>(ZVRecognitionsFooterTableViewCell::kIdentifier);
@@ -149,7 +151,23 @@ void ZVCampaignsViewController::bindCells() {
     std::weak_ptr<ZVCampaignsViewModel> weakModel = viewModel;
     std::weak_ptr<ZVCampaignsViewController> weak = std::static_pointer_cast<ZVCampaignsViewController>(shared_from_this());
     viewModel->onCampaignsDidLoad = [weakModel] { if (auto m = weakModel.lock()) m->buildCells(); };
-    viewModel->campaignsLoaded = [weak] { if (auto s = weak.lock()) s->handleCampaignsLoaded(); };
+    viewModel->campaignsLoaded = [weak] {
+        if (auto s = weak.lock()) {
+            s->goalsTables_.clear();
+            s->handleCampaignsLoaded();
+        }
+    };
+}
+
+std::shared_ptr<sdk::TableView> ZVCampaignsViewController::goalsTable(int section) {
+    if (auto found = goalsTables_.find(section); found != goalsTables_.end()) return found->second;
+    const auto& make = ZVCampaignsHooks::shared().makeGoalsTable;
+    const auto campaigns = campaignsOfType(viewModel->campaignsArray, viewModel->awardType);
+    if (!make || section < 0 || static_cast<std::size_t>(section) >= campaigns.size()) return nullptr;
+    const auto& goals = campaigns[static_cast<std::size_t>(section)].goals;
+    auto table = goals.empty() ? nullptr : make(goalsInPercent(goals));
+    goalsTables_[section] = table;
+    return table;
 }
 
 std::shared_ptr<sdk::TableViewCell> ZVCampaignsViewController::cell(sdk::TableView& table, int s, int r, int rows) {
@@ -171,6 +189,13 @@ std::shared_ptr<sdk::TableViewCell> ZVCampaignsViewController::cell(sdk::TableVi
         if (cell) cell->layout(width);
         return cell;
     }
+    if (r == rows - 2) {
+        if (auto goals = goalsTable(s)) {
+            auto cell = table.dequeueReusableCell<ZVStandardAwardCell>(ZVStandardAwardCell::kIdentifier, {s, r});
+            if (cell) cell->host(goals, width);
+            return cell;
+        }
+    }
     auto cell = table.dequeueReusableCell<ZVCampaignGoalCell>(ZVCampaignGoalCell::kIdentifier, {s, r});
     if (!cell || section >= viewModel->goalCells.size() || static_cast<std::size_t>(r - 1) >= viewModel->goalCells[section].size())
         return nullptr;
@@ -186,6 +211,8 @@ double ZVCampaignsViewController::rowHeight(sdk::TableView& table, int s, int r,
     if (r == 0)
         return section < viewModel->headerCells.size() ? ZVAwardHeaderViewCell::height(*viewModel->headerCells[section], table.bounds().width())
                                                        : 0;
+    if (r == rows - 2)
+        if (auto goals = goalsTable(s)) return ZVStandardAwardCell::height(*goals, table.bounds().width());
     return ZVCampaignGoalCell::kHeight;
 }
 

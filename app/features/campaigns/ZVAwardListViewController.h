@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,8 +53,9 @@ protected:
     virtual std::shared_ptr<ZVAwardV2ViewModel> model() const = 0;
     virtual ZVAwardType awardType() const = 0;
     virtual void bindCells() = 0;
-    // Rows after the goals: the separator, and for recognitions the report row before it.
-    virtual int extraRows() const = 0;
+    // Rows besides the goals of a section: the header and the separator, for recognitions the
+    // report row, for a standard campaign with a goals table the row that hosts it.
+    virtual int extraRows(int section) = 0;
     virtual std::shared_ptr<sdk::TableViewCell> cell(sdk::TableView& table, int section, int row, int rows) = 0;
     virtual double rowHeight(sdk::TableView& table, int section, int row, int rows) = 0;
     void showState(const std::string& title, const std::string& message, const std::string& image);
@@ -76,9 +78,17 @@ protected:
     std::shared_ptr<ZVAwardV2ViewModel> model() const override { return viewModel; }
     ZVAwardType awardType() const override { return viewModel->awardType; }
     void bindCells() override;
-    int extraRows() const override { return 2; }
+    int extraRows(int section) override { return goalsTable(section) ? 3 : 2; }
     std::shared_ptr<sdk::TableViewCell> cell(sdk::TableView& table, int section, int row, int rows) override;
     double rowHeight(sdk::TableView& table, int section, int row, int rows) override;
+
+public:
+    // The goals table of a section's campaign from the hook, made once per load; nullptr without
+    // the hook, without goals or when the hook gives none.
+    std::shared_ptr<sdk::TableView> goalsTable(int section);
+
+private:
+    std::map<int, std::shared_ptr<sdk::TableView>> goalsTables_;
 };
 
 class ZVRecognitionsViewController final : public ZVAwardListViewController {
@@ -93,7 +103,7 @@ protected:
     std::shared_ptr<ZVAwardV2ViewModel> model() const override { return viewModel; }
     ZVAwardType awardType() const override { return viewModel->awardType; }
     void bindCells() override;
-    int extraRows() const override { return 3; }
+    int extraRows(int) override { return 3; }
     std::shared_ptr<sdk::TableViewCell> cell(sdk::TableView& table, int section, int row, int rows) override;
     double rowHeight(sdk::TableView& table, int section, int row, int rows) override;
 };

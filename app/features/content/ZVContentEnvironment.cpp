@@ -52,6 +52,7 @@ void ZVContentEnvironment::reset() {
         return std::make_shared<GraphQLAccessKeyClient>(VizGraphQLClient::VizGraphQLClient::shared());
     };
     consultantCode = [] { return std::optional<std::int64_t>(); };
+    signedInUser = [] { return std::optional<ZVUser>(); };
     refreshToken = [] { return std::string(); };
     companyHosts.clear();
     downloadFile = zv_content_environment::defaultDownload;

@@ -14,6 +14,7 @@
 
 #include "features/content/records/ZVContentService.h"
 #include "platform/graphql/clients/GraphQLProfileClients.h"
+#include "platform/rest/models/ZVUser.h"
 
 namespace Zadovov {
 
@@ -26,6 +27,8 @@ struct ZVContentEnvironment {
     std::function<std::shared_ptr<GraphQLAccessKeyClientProtocol>()> accessKeyClient;
     // The signed-in consultant's code (the stored user), nothing when none is stored.
     std::function<std::optional<std::int64_t>()> consultantCode;
+    // The stored signed-in user, nothing when none is stored.
+    std::function<std::optional<ZVUser>()> signedInUser;
     // The stored refresh token of the session (empty when none).
     std::function<std::string()> refreshToken;
     // The hosts a sign-on token or access key may be sent to, over https only; read from the

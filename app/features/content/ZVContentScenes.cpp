@@ -7,6 +7,7 @@
 #include <sdk/ui/Storyboard.h>
 
 #include "features/content/camera/ZVCameraViewController.h"
+#include "features/content/camera/ZVVideoPlayerViewController.h"
 #include "features/content/magazine/ZVMagazineViewController.h"
 #include "features/content/pager/ZVPageControlViewController.h"
 #include "features/content/qr/ZVQRGeneratorViewController.h"
@@ -55,6 +56,8 @@ void registerContentScenes() {
                                      [] { return std::make_shared<ZVShareableDetailViewController>(); });
     // The camera, which the shareables list and the home's stories open.
     sdk::Storyboard::registerFactory("Shareable", "ZVCameraViewController", [] { return std::make_shared<ZVCameraViewController>(); });
+    ZVViewController::registerScene<ZVThemeViewController>();
+    ZVViewController::registerScene<ZVVideoPlayerViewController>();
     ZVShareableScreens::shared().camera = []() -> std::shared_ptr<sdk::ViewController> { return std::make_shared<ZVCameraViewController>(); };
     // An editable shareable opens in the image visor.
     sdk::Storyboard::registerFactory("ImageEdition", "ZVImageVisorViewController", [] { return std::make_shared<ZVImageVisorViewController>(); });

@@ -235,6 +235,16 @@ bool parseSystemStep(const std::vector<std::string>& w, const std::vector<bool>&
         step.kind = Step::Kind::backend;
         return parseBackend(w, quoted, step, why);
     }
+    if (w[0] == "photos") {
+        known = true;
+        step.kind = Step::Kind::photos;
+        if (w.size() != 2 || quoted[1] || (w[1] != "allow" && w[1] != "deny")) {
+            why = "photos takes allow or deny";
+            return false;
+        }
+        step.arguments = {w[1]};
+        return true;
+    }
     if (w[0] == "camera") {
         known = true;
         step.kind = Step::Kind::camera;
@@ -287,6 +297,16 @@ bool runSystemStep(const Step& step, const RunnerOptions& options, std::string& 
             if (!hands->showCamera(step.arguments, step.text, failure)) return false;
             const bool answer = !step.arguments.empty() && (step.arguments.front() == "allow" || step.arguments.front() == "deny");
             if (!answer && options.out) *options.out << "[journey] the camera sees " << step.text << "\n";
+            return true;
+        }
+        case Step::Kind::photos: {
+            std::string why;
+            const auto* hands = handsBackend(why);
+            if (!hands || !hands->answerPhotos) {
+                failure = "the photo library cannot be reached: " + why;
+                return false;
+            }
+            hands->answerPhotos(step.arguments.front() == "allow");
             return true;
         }
         default:

@@ -323,6 +323,19 @@ TEST(JourneyParse, ReadsTheBrowserSignInStep) {
     }
 }
 
+TEST(JourneyParse, ReadsThePhotosStep) {
+    auto steps = sdk::journey::parse("photos allow\nphotos deny\n");
+    ASSERT_TRUE(steps) << steps.error().localizedDescription;
+    ASSERT_EQ(steps.value().size(), 2u);
+    EXPECT_EQ(steps.value()[0].kind, Step::Kind::photos);
+    EXPECT_EQ(steps.value()[0].arguments, std::vector<std::string>{"allow"});
+    EXPECT_EQ(steps.value()[1].arguments, std::vector<std::string>{"deny"});
+    for (const char* wrong : {"photos\n", "photos \"allow\"\n", "photos maybe\n", "photos allow now\n"}) {
+        SCOPED_TRACE(wrong);
+        EXPECT_FALSE(sdk::journey::parse(wrong));
+    }
+}
+
 TEST(JourneyParse, ReadsTheCameraStep) {
     auto steps = sdk::journey::parse("camera qr \"12345\"\ncamera code128 \"ZV-1\"\n");
     ASSERT_TRUE(steps) << steps.error().localizedDescription;

@@ -180,6 +180,37 @@ TEST(ScreenRenderer, DrawsImagesAsTheirContentModePlacesThem) {
     EXPECT_TRUE(near(at(image, 20, 3), 255, 255, 255));
 }
 
+TEST(ScreenRenderer, DrawsAPresentedShareSheetWithItsPreviewAndActivities) {
+    sdk::test::ScopedManualClock clock;
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
+    auto screen = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    screen->view()->setBackgroundColor(sdk::Color::white(1));
+    auto plain = sdk::ScreenRenderer::render(*window);
+    auto share = std::make_shared<sdk::ActivityViewController>(
+        std::vector<sdk::ActivityItem>{sdk::ActivityItem::makeText("Mira esto: https://x.test/enlace")});
+    share->excludedActivityTypes = {std::string(sdk::ActivityType::print)};
+    screen->present(share, false);
+    sdk::test::drainMainQueue();
+    auto withSheet = sdk::ScreenRenderer::render(*window);
+    // The screen above the sheet is dimmed, not covered; the card at the bottom holds the
+    // preview text and one white row per activity (message, mail, copy: three).
+    EXPECT_LT(at(withSheet, 10, 10).r, 200);
+    EXPECT_GT(at(withSheet, 10, 10).r, 100);
+    EXPECT_TRUE(near(at(withSheet, 12, 790), 242, 242, 247));
+    EXPECT_TRUE(near(at(withSheet, 360, 785), 255, 255, 255));
+    int rows = 0;
+    bool inRow = false;
+    for (int y = 500; y < 844; ++y) {
+        const bool white = near(at(withSheet, 360, y), 255, 255, 255);
+        if (white && !inRow) ++rows;
+        inRow = white;
+    }
+    EXPECT_EQ(rows, 3);
+    EXPECT_GT(sdk::ScreenRenderer::differingFraction(plain, withSheet), 0.5);
+}
+
 TEST(ScreenRenderer, DrawsAPresentedAlertAndTheKeyboard) {
     sdk::test::ScopedManualClock clock;
     auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});

@@ -1,7 +1,9 @@
 // Alerts.cpp — alerts, the share sheet, the in-app browser and the composers.
 #include <sdk/ui/Alerts.h>
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
 
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Screen.h>
@@ -94,6 +96,98 @@ void AlertController::rebuild() {
 }
 
 // MARK: Share sheet
+
+namespace {
+
+std::mutex& systemActivitiesMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<ActivityViewController::SystemActivity>& systemActivities() {
+    static std::vector<ActivityViewController::SystemActivity> activities;
+    return activities;
+}
+
+std::optional<ActivityViewController::SystemActivity> systemActivity(const std::string& type) {
+    std::lock_guard lock(systemActivitiesMutex());
+    for (const auto& a : systemActivities())
+        if (a.type == type) return a;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void ActivityViewController::registerSystemActivity(SystemActivity activity) {
+    std::lock_guard lock(systemActivitiesMutex());
+    auto& all = systemActivities();
+    std::erase_if(all, [&](const SystemActivity& a) { return a.type == activity.type; });
+    all.push_back(std::move(activity));
+}
+
+void ActivityViewController::unregisterSystemActivity(const std::string& type) {
+    std::lock_guard lock(systemActivitiesMutex());
+    std::erase_if(systemActivities(), [&](const SystemActivity& a) { return a.type == type; });
+}
+
+std::vector<std::string> ActivityViewController::availableActivityTypes() const {
+    std::vector<SystemActivity> all;
+    {
+        std::lock_guard lock(systemActivitiesMutex());
+        all = systemActivities();
+    }
+    std::vector<std::string> types;
+    for (const auto& a : all) {
+        if (std::find(excludedActivityTypes.begin(), excludedActivityTypes.end(), a.type) != excludedActivityTypes.end()) continue;
+        if (a.canPerform && !a.canPerform(activityItems_)) continue;
+        types.push_back(a.type);
+    }
+    return types;
+}
+
+bool ActivityViewController::perform(const std::string& activityType) {
+    if (finished_ || performing_) return false;
+    const auto offered = availableActivityTypes();
+    if (std::find(offered.begin(), offered.end(), activityType) == offered.end()) return false;
+    auto activity = systemActivity(activityType);
+    if (!activity || !activity->perform) return false;
+    performing_ = true;
+    std::weak_ptr<ViewController> weak = shared_from_this();
+    activity->perform(activityItems_, [weak, activityType](std::optional<Error> error) {
+        auto self = std::static_pointer_cast<ActivityViewController>(weak.lock());
+        if (!self) return;
+        self->performing_ = false;
+        self->finish(activityType, true, std::move(error));
+    });
+    return true;
+}
+
+void ActivityViewController::loadView() {
+    const auto screen = Screen::main().bounds();
+    setView(std::make_shared<View>(screen));
+    const auto types = availableActivityTypes();
+    if (types.empty()) return;
+    const double row = 50;
+    auto panel = std::make_shared<View>(Rect{0, screen.height() - row * static_cast<double>(types.size()) - 34, screen.width(),
+                                             row * static_cast<double>(types.size()) + 34});
+    panel->setBackgroundColor(Color::whiteColor());
+    panel->accessibilityIdentifier = "activitySheet";
+    std::weak_ptr<ViewController> weak = shared_from_this();
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        const auto activity = systemActivity(types[i]);
+        auto b = Button::make();
+        b->setTitle(activity ? activity->title : types[i]);
+        b->setTitleColor(Color{0, 0.48, 1, 1});
+        b->setFrame({16, row * static_cast<double>(i), screen.width() - 32, row});
+        b->accessibilityIdentifier = "activity." + types[i];
+        const auto type = types[i];
+        b->addAction([weak, type](Control&) {
+            if (auto self = std::static_pointer_cast<ActivityViewController>(weak.lock())) self->perform(type);
+        }, ControlEvent::touchUpInside);
+        panel->addSubview(b);
+    }
+    view()->addSubview(panel);
+}
 
 void ActivityViewController::finish(std::optional<std::string> activityType, bool completed,
                                     std::optional<Error> error) {

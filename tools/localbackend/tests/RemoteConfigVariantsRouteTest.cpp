@@ -64,6 +64,15 @@ TEST(RemoteConfigVariantsRoute, EachVariantChangesItsOwnEntriesAndKeepsTheRest) 
     ASSERT_EQ(status, 200);
     EXPECT_EQ(off["entries"]["app_status_calculator_ios"], "disabled");
 
+    auto banner = backend.get("/remote-config/v1/mgm-banner", status);
+    ASSERT_EQ(status, 200);
+    const auto shown = json::parse(banner["entries"]["show_mgm_banner"].get<std::string>());
+    EXPECT_EQ(shown["show"], true);
+    EXPECT_EQ(shown["ShowToCB"], true);
+    EXPECT_EQ(shown["ShowToLeader"], true);
+    EXPECT_EQ(shown["ShowToManager"], true);
+    EXPECT_EQ(banner["entries"]["minimum_version"], "2.1");
+
     backend.get("/remote-config/v1/no-such-variant", status);
     EXPECT_EQ(status, 404);
 }

@@ -26,6 +26,7 @@ TEST(MGMBannerView, TheLinkCarriesTheCountryTheBrandAndThePersonCode) {
                                                        "document?country=chile&company=zodod&campaign=mgm&indicativePersonCode=0");
     }
     EXPECT_NE(invitationLink("", 5, AppEnvironment::prd).find("document?country=&company"), std::string::npos);
+    EXPECT_NE(invitationLink("PERÚ", 5, AppEnvironment::prd).find("document?country=perú&company"), std::string::npos);
 }
 
 TEST(MGMBannerView, TheTextFollowsTheCountry) {
@@ -36,6 +37,9 @@ TEST(MGMBannerView, TheTextFollowsTheCountry) {
         {"PERU", "¡Hola! Regístrate en la mayor red de Consultoras de Belleza de Peru haciendo clic en el enlace a continuación: L"},
         {"chile", "¡Hola! Te invito a ser parte de la Maelis más grande de Chile. Registrate aquí: L"},
         {"", "¡Hola! Regístrate en la mayor red de Consultoras de Belleza de  haciendo clic en el enlace a continuación: L"},
+        // Letters beyond ASCII change case as letters, never byte by byte.
+        {"ÉCUADOR", "¡Hola! Regístrate en la mayor red de Consultoras de Belleza de Écuador haciendo clic en el enlace a continuación: L"},
+        {"perú", "¡Hola! Regístrate en la mayor red de Consultoras de Belleza de Perú haciendo clic en el enlace a continuación: L"},
     };
     for (const auto& c : cases) EXPECT_EQ(invitationText(c.country, "L"), c.text) << c.country;
 }
@@ -72,6 +76,7 @@ TEST(MGMBannerView, ATapSharesTheInvitationAndRecordsTheAction) {
     banner->shareInvitation();
     auto sheet = std::dynamic_pointer_cast<sdk::ActivityViewController>(screen->presentedViewController());
     ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->view()->accessibilityIdentifier, "mgm.share");
     ASSERT_EQ(sheet->activityItems().size(), 1u);
     const auto& text = sheet->activityItems()[0].text;
     EXPECT_EQ(text.rfind("¡Hola! Regístrate en la mayor red de Consultoras de Belleza de Argentina ", 0), 0u) << text;

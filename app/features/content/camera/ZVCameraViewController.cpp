@@ -9,126 +9,16 @@
 #include <sdk/media/VideoComposer.h>
 #include <sdk/net/URL.h>
 #include <sdk/ui/Alerts.h>
+#include <sdk/ui/Application.h>
 #include <sdk/ui/Gestures.h>
+#include <sdk/ui/Layer.h>
 #include <sdk/ui/Screen.h>
 
 #include "features/content/ZVContentEnvironment.h"
 #include "features/content/media/ZVContentImageLoader.h"
-#include "platform/rest/encoding/ZVEndpoint.h"
 #include "platform/uikit/Localization.h"
 
 namespace Zadovov {
-
-namespace zv_camera {
-namespace {
-
-const nlohmann::json* member(const nlohmann::json& o, const char* key) {
-    if (!o.is_object()) return nullptr;
-    auto it = o.find(key);
-    return it == o.end() || it->is_null() ? nullptr : &*it;
-}
-
-std::optional<std::string> urlOf(const nlohmann::json* image) {
-    if (!image) return std::nullopt;
-    const auto* url = member(*image, "url");
-    return url && url->is_string() ? std::optional<std::string>(url->get<std::string>()) : std::nullopt;
-}
-
-std::shared_ptr<sdk::Button> roundButton(const std::string& title, const std::string& identifier) {
-    auto b = sdk::Button::make();
-    b->setTitle(title);
-    b->setTitleColor(sdk::Color::whiteColor());
-    b->setBackgroundColor(sdk::Color::hex("#f4ac34"));
-    b->layer()->cornerRadius = 8;
-    b->accessibilityIdentifier = identifier;
-    return b;
-}
-
-void presentShare(ZVViewController& from, std::vector<sdk::ActivityItem> items, const std::string& action, const std::string& idOverlay) {
-    auto sheet = std::make_shared<sdk::ActivityViewController>(std::move(items));
-    sheet->view()->accessibilityIdentifier = "camera.sheet";
-    from.present(sheet, true);
-    if (auto& send = ZVContentEnvironment::shared().sendEvent) send("Shareable", action, idOverlay);
-}
-
-}  // namespace
-}  // namespace zv_camera
-
-std::vector<ZVTheme> zvThemes(const std::optional<nlohmann::json>& reply) {
-    std::vector<ZVTheme> themes;
-    if (!reply) return themes;
-    const auto* results = zv_camera::member(*reply, "results");
-    if (!results || !results->is_array()) return themes;
-    for (const auto& result : *results) {
-        ZVTheme theme;
-        if (const auto* id = zv_camera::member(result, "id"); id && id->is_string()) theme.id = id->get<std::string>();
-        const auto* data = zv_camera::member(result, "data");
-        theme.thumbUrl = zv_camera::urlOf(data ? zv_camera::member(*data, "thumb") : nullptr);
-        theme.overlayUrl = zv_camera::urlOf(data ? zv_camera::member(*data, "overlay") : nullptr);
-        themes.push_back(theme);
-    }
-    return themes;
-}
-
-void ZVPhotoPreviewViewController::viewDidLoad() {
-    ZVViewController::viewDidLoad();
-    view()->accessibilityIdentifier = "camera.photoPreview";
-    view()->setBackgroundColor(sdk::Color::black());
-    const auto bounds = view()->bounds();
-    imageView = sdk::View::make<sdk::ImageView>(photo);
-    imageView->contentMode = sdk::ContentMode::scaleAspectFit;
-    imageView->setFrame({0, 54, bounds.width(), bounds.width() * ZVCameraViewController::format});
-    view()->addSubview(imageView);
-    std::weak_ptr<ZVPhotoPreviewViewController> weak = std::static_pointer_cast<ZVPhotoPreviewViewController>(shared_from_this());
-    auto close = zv_camera::roundButton(localized("camera.again"), "camera.preview.close");
-    close->setBackgroundColor(sdk::Color::hex("#474747"));
-    close->setFrame({20, bounds.height() - 80, bounds.width() / 2 - 30, 44});
-    close->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->dismiss(false); }, sdk::ControlEvent::touchUpInside);
-    auto share = zv_camera::roundButton(localized("shareables.shareButton"), "camera.preview.share");
-    share->setFrame({bounds.width() / 2 + 10, bounds.height() - 80, bounds.width() / 2 - 30, 44});
-    share->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->share(); }, sdk::ControlEvent::touchUpInside);
-    view()->addSubview(close);
-    view()->addSubview(share);
-}
-
-void ZVPhotoPreviewViewController::share() {
-    if (!photo) return;
-    zv_camera::presentShare(*this, {sdk::ActivityItem::makeImage(*photo)}, "share-photo", idOverlay);
-}
-
-void ZVVideoPreviewViewController::viewDidLoad() {
-    ZVViewController::viewDidLoad();
-    view()->accessibilityIdentifier = "camera.videoPreview";
-    view()->setBackgroundColor(sdk::Color::black());
-    const auto bounds = view()->bounds();
-    player = sdk::Player::make("file://" + videoPath);
-    player->play();
-    auto frame = sdk::View::make<sdk::ImageView>();
-    if (auto first = sdk::video::readFrame(videoPath, 0)) frame->setImage(first.value());
-    frame->contentMode = sdk::ContentMode::scaleAspectFit;
-    frame->accessibilityIdentifier = "camera.videoPreview.picture";
-    frame->setFrame({0, 54, bounds.width(), bounds.width() * ZVCameraViewController::format});
-    view()->addSubview(frame);
-    std::weak_ptr<ZVVideoPreviewViewController> weak = std::static_pointer_cast<ZVVideoPreviewViewController>(shared_from_this());
-    auto close = zv_camera::roundButton(localized("camera.again"), "camera.preview.close");
-    close->setBackgroundColor(sdk::Color::hex("#474747"));
-    close->setFrame({20, bounds.height() - 80, bounds.width() / 2 - 30, 44});
-    close->addAction([weak](sdk::Control&) {
-        if (auto s = weak.lock()) {
-            if (s->player) s->player->pause();
-            s->dismiss(false);
-        }
-    }, sdk::ControlEvent::touchUpInside);
-    auto share = zv_camera::roundButton(localized("shareables.shareButton"), "camera.preview.share");
-    share->setFrame({bounds.width() / 2 + 10, bounds.height() - 80, bounds.width() / 2 - 30, 44});
-    share->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->share(); }, sdk::ControlEvent::touchUpInside);
-    view()->addSubview(close);
-    view()->addSubview(share);
-}
-
-void ZVVideoPreviewViewController::share() {
-    zv_camera::presentShare(*this, {sdk::ActivityItem::makeFile(videoPath)}, "share-video", idOverlay);
-}
 
 std::string ZVCameraViewController::temporaryMovieURL() {
     const auto folder = sdk::FileManager::temporaryDirectory();
@@ -167,11 +57,17 @@ void ZVCameraViewController::viewDidLoad() {
     topBar->view()->setFrame({0, root->safeAreaInsets().top, width, 54});
     topBar->didMoveToParent(shared_from_this());
     collectionContainerView = sdk::View::make();
-    collectionContainerView->setBackgroundColor(sdk::Color::rgba(0, 0, 0, 0.5));
     collectionContainerView->accessibilityIdentifier = "camera.themes";
     const double bottom = (bounds.height() > 0 ? bounds.height() : 844) - root->safeAreaInsets().bottom;
     collectionContainerView->setFrame({0, bottom - 92, width, 92});
+    auto gradient = sdk::GradientLayer::make();
+    gradient->setFrame({0, 0, width, 92});
+    gradient->colors = {sdk::Color::rgba(0, 0, 0, 0), sdk::Color::rgba(0, 0, 0, 0.7)};
+    gradient->startPoint = {1, 0};
+    gradient->endPoint = {1, 1};
+    collectionContainerView->layer()->insertSublayer(gradient, 0);
     root->addSubview(collectionContainerView);
+    embedThemes();
     cameraButton = std::make_shared<ZVCameraButton>();
     cameraButton->accessibilityIdentifier = "camera.shutter";
     cameraButton->setFrame({width / 2 - 36, bottom - 120 - 72, 72, 72});
@@ -189,7 +85,13 @@ void ZVCameraViewController::viewDidLoad() {
     });
     press->minimumPressDuration = 0.2;
     cameraButton->addGestureRecognizer(press);
-    loadThemes();
+    backgroundObserver_ = sdk::NotificationCenter::defaultCenter().addObserver(
+        std::string(sdk::Application::didEnterBackgroundNotification), nullptr, nullptr,
+        [weak](const sdk::Notification&) { if (auto s = weak.lock()) s->stopRecording(); });
+}
+
+ZVCameraViewController::~ZVCameraViewController() {
+    if (backgroundObserver_) sdk::NotificationCenter::defaultCenter().removeObserver(backgroundObserver_);
 }
 
 void ZVCameraViewController::viewDidAppear(bool animated) {
@@ -301,7 +203,7 @@ void ZVCameraViewController::capturePhoto() {
             auto photo = result.value();
             if (self->overlayImage) photo = blend(photo, *self->overlayImage, 1);
             auto preview = std::make_shared<ZVPhotoPreviewViewController>();
-            preview->photo = photo;
+            preview->photoView()->setImage(photo);
             preview->idOverlay = self->idOverlay.value_or("");
             self->present(preview, false);
         });
@@ -366,7 +268,7 @@ void ZVCameraViewController::finishedRecording(const std::string& path) {
 
 void ZVCameraViewController::showVideoPreview(const std::string& path) {
     auto preview = std::make_shared<ZVVideoPreviewViewController>();
-    preview->videoPath = path;
+    preview->videoURL = path;
     preview->idOverlay = idOverlay.value_or("");
     present(preview, false);
 }
@@ -378,47 +280,27 @@ void ZVCameraViewController::switchCamera() {
     captureSession->activeCamera = currentCamera;
 }
 
-void ZVCameraViewController::loadThemes() {
-    auto& environment = ZVContentEnvironment::shared();
-    auto service = environment.contentService ? environment.contentService() : nullptr;
-    if (!service) return;
+void ZVCameraViewController::embedThemes() {
     std::weak_ptr<ZVCameraViewController> weak = std::static_pointer_cast<ZVCameraViewController>(shared_from_this());
-    service->fetchMasterRef([weak, service](std::optional<ZVPrismicMaster> master, std::optional<ZVNetworkError>) {
-        const auto ref = master ? zvFirstRef(*master) : std::nullopt;
-        if (!ref || !weak.lock()) return;
-        ZVPrismicRequestFilter filter;
-        filter.masterRef = ref;
-        service->search(ZVEndpoint::cameraFiltersSearch, filter, [weak](std::optional<nlohmann::json> reply, std::optional<ZVNetworkError>) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->themes = zvThemes(reply);
-            const double side = 68;
-            for (std::size_t i = 0; i < self->themes.size(); ++i) {
-                auto tile = sdk::View::make<sdk::Control>();
-                tile->accessibilityIdentifier = "camera.theme." + std::to_string(i);
-                tile->setFrame({12 + i * (side + 10), 12, side, side});
-                tile->layer()->cornerRadius = 10;
-                tile->setClipsToBounds(true);
-                auto thumb = sdk::View::make<sdk::ImageView>();
-                thumb->setFrame({0, 0, side, side});
-                tile->addSubview(thumb);
-                if (const auto& url = self->themes[i].thumbUrl; url && sdk::URL::fromString(*url))
-                    ZVContentImageLoader::shared().setImage(thumb, *url);
-                const auto theme = self->themes[i];
-                tile->addAction([weak, theme](sdk::Control&) { if (auto s = weak.lock()) s->selectTheme(theme); },
-                                sdk::ControlEvent::touchUpInside);
-                self->collectionContainerView->addSubview(tile);
-            }
-            if (!self->themes.empty()) self->selectTheme(self->themes.front());
-        });
+    auto model = std::make_shared<ZVThemeViewModel>([weak](const ZVTheme& theme) {
+        if (auto s = weak.lock()) s->selectTheme(theme);
     });
+    auto strip = ZVViewController::instantiate<ZVThemeViewController>();
+    if (!strip) strip = std::make_shared<ZVThemeViewController>();
+    strip->baseViewModel = model;
+    strip->completion = nullptr;
+    themesScreen = strip;
+    addChild(strip);
+    collectionContainerView->addSubview(strip->view());
+    strip->view()->setFrame(collectionContainerView->bounds());
+    strip->didMoveToParent(shared_from_this());
 }
 
 void ZVCameraViewController::selectTheme(const ZVTheme& theme) {
-    if (!theme.id || !theme.overlayUrl || !sdk::URL::fromString(*theme.overlayUrl)) return;
+    if (!theme.id || !theme.overlay.url || !sdk::URL::fromString(*theme.overlay.url)) return;
     std::weak_ptr<ZVCameraViewController> weak = std::static_pointer_cast<ZVCameraViewController>(shared_from_this());
     const auto id = *theme.id;
-    ZVContentImageLoader::shared().load(*theme.overlayUrl, [weak, id](std::optional<sdk::Image> image) {
+    ZVContentImageLoader::shared().load(*theme.overlay.url, [weak, id](std::optional<sdk::Image> image) {
         auto self = weak.lock();
         if (!self) return;
         if (image) {

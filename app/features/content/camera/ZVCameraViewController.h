@@ -10,45 +10,19 @@
 #include <vector>
 
 #include <sdk/foundation/Image.h>
-#include <nlohmann/json.hpp>
 #include <sdk/media/CaptureSession.h>
 #include <sdk/media/Player.h>
 #include <sdk/ui/ImageView.h>
 
 #include "features/content/camera/ZVCameraButton.h"
+#include "features/content/camera/ZVPhotoPreviewViewController.h"
+#include "features/content/camera/ZVVideoPreviewViewController.h"
+#include "features/content/camera/ZVThemeViewController.h"
 #include "features/content/camera/ZVVideoProcessor.h"
 #include "platform/uikit/LoadingView.h"
 #include "platform/uikit/ZVViewController.h"
 
 namespace Zadovov {
-
-// One frame of the camera (a theme): its id, the overlay laid over the picture and its thumb.
-struct ZVTheme {
-    std::optional<std::string> id;
-    std::optional<std::string> overlayUrl;
-    std::optional<std::string> thumbUrl;
-    bool operator==(const ZVTheme&) const = default;
-};
-// The frames of a camera frames search's reply.
-std::vector<ZVTheme> zvThemes(const std::optional<nlohmann::json>& reply);
-
-class ZVPhotoPreviewViewController final : public ZVViewController {
-public:
-    std::shared_ptr<sdk::ImageView> imageView;
-    std::optional<sdk::Image> photo;
-    std::string idOverlay;
-    void viewDidLoad() override;
-    void share();
-};
-
-class ZVVideoPreviewViewController final : public ZVViewController {
-public:
-    std::string videoPath;
-    std::string idOverlay;
-    std::shared_ptr<sdk::Player> player;
-    void viewDidLoad() override;
-    void share();
-};
 
 class ZVCameraViewController final : public ZVViewController, public LoadingState {
 public:
@@ -69,8 +43,9 @@ public:
     std::shared_ptr<sdk::AVCaptureDeviceInput> activeInput;
     std::optional<std::string> outputURL;
     std::optional<sdk::AVCaptureDevicePosition> currentCamera;
-    std::vector<ZVTheme> themes;
+    std::shared_ptr<ZVThemeViewController> themesScreen;
 
+    ~ZVCameraViewController() override;
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     void checkPermissions();
@@ -82,7 +57,8 @@ public:
     void startRecording();
     void stopRecording();
     void switchCamera();
-    void loadThemes();
+    // Embeds the frames strip, whose choice lays its overlay over the picture.
+    void embedThemes();
     // Fetches the theme's overlay off the main queue; its id is taken only with its picture.
     void selectTheme(const ZVTheme& theme);
     static sdk::Image blend(const sdk::Image& photo, const sdk::Image& overlay, double ratio);
@@ -97,6 +73,7 @@ private:
     void setBarsHidden(bool hidden);
     std::shared_ptr<LoadingView> loading_ = SmallLoadingView::make();
     int recordingNumber_ = 0;
+    sdk::NotificationCenter::ObserverToken backgroundObserver_;
 };
 
 }  // namespace Zadovov

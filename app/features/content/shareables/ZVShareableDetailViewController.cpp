@@ -1,6 +1,13 @@
 // ZVShareableDetailViewController.cpp — the shareable detail screen.
 #include "features/content/shareables/ZVShareableDetailViewController.h"
 
+#include <VizCommon/VizConfigWrapper.h>
+#include <sdk/analytics/BugReporter.h>
+#include <sdk/foundation/UserDefaults.h>
+
+#include "platform/shell/ZVCountryType.h"
+#include "platform/shell/ZVFeature.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -299,6 +306,7 @@ void ZVShareableDetailViewController::viewDidLoad() {
     view()->setBackgroundColor(sdk::Color::hex("#F8F8F8"));
     if (isEditedImage()) setupButtons();
     if (auto model = viewModel()) model->height = tableHeight;
+    identifyUserForBugReports();
     auto button = shareButton();
     view()->addSubview(button);
     button->heightAnchor().constraintEqualToConstant(40)->setActive(true);
@@ -333,7 +341,32 @@ void ZVShareableDetailViewController::viewWillAppear(bool animated) {
     navigation->setNavigationBarHidden(false, animated);
     auto pager = std::dynamic_pointer_cast<ZVPageControlViewController>(parent());
     setNavigationBarShadow(*navigation, !(pager && pager->viewControllers.size() >= 2));
-    if (ZVContentEnvironment::shared().sendScreen) ZVContentEnvironment::shared().sendScreen("screen_view_shareable");
+}
+
+void ZVShareableDetailViewController::viewDidAppear(bool animated) {
+    ZVViewController::viewDidAppear(animated);
+    if (VizCommon::VizConfigWrapper::shared().isOn(ZVFeature::bugReporter, true))
+        sdk::analytics::BugReporter::shared().logUserEvent("screen_view_shareable");
+}
+
+void ZVShareableDetailViewController::identifyUserForBugReports() {
+    auto& reporter = sdk::analytics::BugReporter::shared();
+    if (!VizCommon::VizConfigWrapper::shared().isOn(ZVFeature::bugReporter, true)) {
+        reporter.setInvocationEvents(sdk::analytics::BugReporter::invocationEventNone);
+        return;
+    }
+    auto& environment = ZVContentEnvironment::shared();
+    const auto user = environment.signedInUser ? environment.signedInUser() : std::nullopt;
+    reporter.identifyUser(user ? user->mainEmail.value_or("") : std::string(), user ? user->name : std::nullopt);
+    reporter.setUserAttribute(countryType::title(countryType::current()), "Country");
+    reporter.setUserAttribute(std::to_string(user ? user->code : 0), "Account");
+    reporter.setUserAttribute(user && user->roleName ? *user->roleName : std::string("No se encontró el perfil"), "Profile");
+    reporter.setUserAttribute("Si", "Loggedin");
+    reporter.removeExtraReportFields();
+    // The consultant may have switched shake-to-report off in the settings.
+    const bool shakeOff = sdk::UserDefaults::standard().boolean("shake");
+    reporter.setInvocationEvents(shakeOff ? sdk::analytics::BugReporter::invocationEventNone
+                                          : sdk::analytics::BugReporter::invocationEventShake);
 }
 
 void ZVShareableDetailViewController::setupButtons() {

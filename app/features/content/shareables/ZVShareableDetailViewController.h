@@ -120,7 +120,10 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
     void setupNavigationBarFont() override;
+    // Tells the bug reporter who is signed in, or switches its invocation off with the feature.
+    void identifyUserForBugReports();
     void setupButtons() override;
     void pressShareButton();
     void backAction();

@@ -14,7 +14,10 @@
 #include <sdk/media/VideoComposer.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/testing/TreePaths.h>
+#include <sdk/foundation/NotificationCenter.h>
 #include <sdk/ui/Alerts.h>
+#include <sdk/ui/Application.h>
+#include <sdk/ui/Layer.h>
 #include <sdk/ui/Window.h>
 
 #include "ContentTestSupport.h"
@@ -195,9 +198,9 @@ TEST(ZVCameraViewController, StartsOnTheFrontCameraAndTakesAPhotoWithItsFrame) {
     auto preview = std::dynamic_pointer_cast<ZVPhotoPreviewViewController>(c.screen->presentedViewController());
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->idOverlay, "t1");
-    ASSERT_TRUE(preview->photo);
+    ASSERT_TRUE(preview->photoView()->image());
     // The frame's border is drawn over the photo's corner; its middle stays the photo.
-    const auto& photo = *preview->photo;
+    const auto& photo = *preview->photoView()->image();
     const auto* corner = &photo.rgba[0];
     EXPECT_GT(corner[0], 200);
     const auto* middle = &photo.rgba[(static_cast<std::size_t>(photo.pixelHeight / 3) * photo.pixelWidth + photo.pixelWidth / 2) * 4];
@@ -226,10 +229,56 @@ TEST(ZVCameraViewController, ARecordingStopsByItselfAndThePreviewShowsTheFramedM
     sdk::test::runMainQueueUntil([&] { return c.screen->presentedViewController() != nullptr; }, 60);
     auto preview = std::dynamic_pointer_cast<ZVVideoPreviewViewController>(c.screen->presentedViewController());
     ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(preview->videoPath, ZVVideoProcessor::outputPath());
-    auto info = sdk::video::probe(preview->videoPath);
+    EXPECT_EQ(preview->videoURL, ZVVideoProcessor::outputPath());
+    auto info = sdk::video::probe(preview->videoURL.value_or(""));
     ASSERT_TRUE(info);
     EXPECT_NEAR(info.value().durationSeconds, 15.2, 0.2);
+    EXPECT_FALSE(c.screen->collectionContainerView->isHidden());
+}
+
+TEST(ZVCameraViewController, EmbedsTheFramesStripOverItsBandAndTakesTheTappedFrame) {
+    Camera c;
+    c.service->reply = nlohmann::json::parse(R"({"results": [
+        {"id": "t1", "data": {"overlay": {"url": "https://img.test/frame.png"}, "thumb": {"url": "https://img.test/t.png"}}},
+        {"id": "t2", "data": {"overlay": {"url": "https://img.test/frame.png"}, "thumb": {"url": "https://img.test/t2.png"}}}]})");
+    c.host->dismiss(false);
+    sdk::test::drainMainQueue();
+    c.screen = std::make_shared<ZVCameraViewController>();
+    c.host->present(c.screen, false);
+    sdk::test::runMainQueueUntil([&] { return c.screen->idOverlay.has_value(); });
+    EXPECT_EQ(c.screen->idOverlay, "t1");
+    ASSERT_NE(c.screen->themesScreen, nullptr);
+    EXPECT_EQ(c.screen->themesScreen->parent(), c.screen);
+    EXPECT_EQ(c.screen->themesScreen->view()->superview(), c.screen->collectionContainerView);
+    EXPECT_DOUBLE_EQ(c.screen->collectionContainerView->frame().height(), 92);
+    // The band's shade lies under the strip.
+    std::shared_ptr<sdk::GradientLayer> gradient;
+    for (const auto& layer : c.screen->collectionContainerView->layer()->sublayers())
+        if (auto g = std::dynamic_pointer_cast<sdk::GradientLayer>(layer)) gradient = g;
+    ASSERT_NE(gradient, nullptr);
+    ASSERT_EQ(gradient->colors.size(), 2u);
+    EXPECT_DOUBLE_EQ(gradient->colors[0].alpha, 0);
+    EXPECT_DOUBLE_EQ(gradient->colors[1].alpha, 0.7);
+    EXPECT_EQ(gradient->startPoint, (sdk::Point{1, 0}));
+    EXPECT_EQ(gradient->endPoint, (sdk::Point{1, 1}));
+    auto model = c.screen->themesScreen->viewModel();
+    ASSERT_EQ(model->themes.size(), 2u);
+    ASSERT_TRUE(c.screen->themesScreen->collectionView()->userSelectItem(sdk::IndexPath::forItem(1, 0)));
+    sdk::test::runMainQueueUntil([&] { return c.screen->idOverlay == "t2"; });
+    EXPECT_EQ(c.screen->idOverlay, "t2");
+    EXPECT_TRUE(model->themesCellViewModels[1]->selected);
+    EXPECT_FALSE(model->themesCellViewModels[0]->selected);
+}
+
+TEST(ZVCameraViewController, GoingToTheBackgroundStopsTheRecording) {
+    Camera c;
+    sdk::test::runMainQueueUntil([&] { return c.screen->captureSession->isRunning(); });
+    c.screen->captureSession->deliverFrame(solid(54, 96, 0, 0, 255));
+    c.screen->startRecording();
+    ASSERT_TRUE(c.screen->captureSession->isRecording());
+    sdk::NotificationCenter::defaultCenter().post(std::string(sdk::Application::didEnterBackgroundNotification));
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(c.screen->captureSession->isRecording());
     EXPECT_FALSE(c.screen->collectionContainerView->isHidden());
 }
 
@@ -238,10 +287,10 @@ TEST(ZVCameraViewController, AThemeWhosePictureCannotBeHadKeepsThePreviousChoice
     sdk::test::runMainQueueUntil([&] { return c.screen->idOverlay.has_value(); });
     c.overlayAnswers = false;
     ZVContentImageLoader::shared().clear();
-    c.screen->selectTheme(ZVTheme{std::string("t2"), std::string("https://img.test/other.png"), std::nullopt});
+    c.screen->selectTheme(ZVTheme{{}, {std::string("https://img.test/other.png"), std::nullopt}, std::string("t2")});
     sdk::test::drainMainQueue();
     EXPECT_EQ(c.screen->idOverlay, "t1");
-    c.screen->selectTheme(ZVTheme{std::nullopt, std::string("https://img.test/frame.png"), std::nullopt});
+    c.screen->selectTheme(ZVTheme{{}, {std::string("https://img.test/frame.png"), std::nullopt}, std::nullopt});
     sdk::test::drainMainQueue();
     EXPECT_EQ(c.screen->idOverlay, "t1");
 }

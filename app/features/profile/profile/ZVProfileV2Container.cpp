@@ -7,6 +7,8 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <VizDS/Components.h>
+#include <VizDS/VizDS.h>
 #include <VizGraphQLClient/VizGraphQLClient.h>
 #include <sdk/foundation/AsciiCase.h>
 #include <sdk/foundation/DateFormatter.h>
@@ -22,6 +24,8 @@
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
+#include "platform/uikit/LayoutExtensions.h"
+#include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov::profile {
 namespace zv_profile_v2_container {
@@ -212,6 +216,91 @@ std::string ZVProfileV2ContainerViewModel::displayDate(sdk::Date date) {
     return formatter.string(date);
 }
 
+std::shared_ptr<ZVProfileOptionRow> ZVProfileOptionRow::make(const std::string& title, const std::string& iconAsset) {
+    auto row = sdk::View::make<ZVProfileOptionRow>();
+    row->setBackgroundColor(sdk::Color::whiteColor());
+    row->iconImageView = sdk::View::make<sdk::ImageView>();
+    row->iconImageView->contentMode = sdk::ContentMode::scaleAspectFit;
+    row->iconImageView->isUserInteractionEnabled = false;
+    row->iconImageView->translatesAutoresizingMaskIntoConstraints = false;
+    // A missing asset leaves the icon empty; the title still shows.
+    if (!iconAsset.empty()) row->iconImageView->setImageNamed(iconAsset);
+    row->labelTitle = sdk::View::make<sdk::Label>();
+    row->labelTitle->font = sdk::Font::systemFont(16);
+    row->labelTitle->textColor = sdk::Color::hex("#333333");
+    row->labelTitle->setText(title);
+    row->labelTitle->isUserInteractionEnabled = false;
+    row->labelTitle->translatesAutoresizingMaskIntoConstraints = false;
+    auto separator = sdk::View::make<sdk::View>();
+    separator->setBackgroundColor(sdk::Color::hex("#E5E5E5"));
+    separator->isUserInteractionEnabled = false;
+    separator->translatesAutoresizingMaskIntoConstraints = false;
+    row->addSubview(row->iconImageView);
+    row->addSubview(row->labelTitle);
+    row->addSubview(separator);
+    sdk::Constraint::activate({
+        row->iconImageView->leadingAnchor().constraintEqualTo(row->leadingAnchor(), 16),
+        row->iconImageView->centerYAnchor().constraintEqualTo(row->centerYAnchor()),
+        row->iconImageView->widthAnchor().constraintEqualToConstant(24),
+        row->iconImageView->heightAnchor().constraintEqualToConstant(24),
+        row->labelTitle->leadingAnchor().constraintEqualTo(row->iconImageView->trailingAnchor(), 16),
+        row->labelTitle->trailingAnchor().constraintEqualTo(row->trailingAnchor(), -16),
+        row->labelTitle->centerYAnchor().constraintEqualTo(row->centerYAnchor()),
+        separator->leadingAnchor().constraintEqualTo(row->leadingAnchor(), 16),
+        separator->trailingAnchor().constraintEqualTo(row->trailingAnchor()),
+        separator->bottomAnchor().constraintEqualTo(row->bottomAnchor()),
+        separator->heightAnchor().constraintEqualToConstant(0.5),
+    });
+    return row;
+}
+
+std::shared_ptr<ZVProfileCommonButtonWithIconView> ZVProfileCommonButtonWithIconView::make(const std::string& title, int icon,
+                                                                                           std::function<void()> action) {
+    auto view = sdk::View::make<ZVProfileCommonButtonWithIconView>();
+    view->setBackgroundColor(sdk::Color::clear());
+    view->button = sdk::Button::make();
+    view->button->setBackgroundColor(sdk::Color::whiteColor());
+    addShadow(*view->button, 5);
+    view->button->translatesAutoresizingMaskIntoConstraints = false;
+    view->addSubview(view->button);
+    auto glyph = std::make_shared<VizDS::ui::IconView>(20, VizDSIcons::getIcon(icon));
+    glyph->setTintColor(sdk::Color::hex("#f4ab34"));
+    glyph->isUserInteractionEnabled = false;
+    glyph->translatesAutoresizingMaskIntoConstraints = false;
+    auto arrow = std::make_shared<VizDS::ui::IconView>(20, VizDSIcons::getIcon(46));
+    arrow->setTintColor(sdk::Color::hex("#333333"));
+    arrow->isUserInteractionEnabled = false;
+    arrow->translatesAutoresizingMaskIntoConstraints = false;
+    view->titleLabel = sdk::View::make<sdk::Label>();
+    view->titleLabel->font = sdk::Font::systemFont(16, sdk::Font::Weight::medium);
+    view->titleLabel->textColor = sdk::Color::hex("#333333");
+    view->titleLabel->setText(title);
+    view->titleLabel->isUserInteractionEnabled = false;
+    view->titleLabel->translatesAutoresizingMaskIntoConstraints = false;
+    view->button->addSubview(glyph);
+    view->button->addSubview(view->titleLabel);
+    view->button->addSubview(arrow);
+    sdk::Constraint::activate({
+        view->button->topAnchor().constraintEqualTo(view->topAnchor(), 10),
+        view->button->leadingAnchor().constraintEqualTo(view->leadingAnchor(), 14),
+        view->button->bottomAnchor().constraintEqualTo(view->bottomAnchor(), -10),
+        view->button->trailingAnchor().constraintEqualTo(view->trailingAnchor(), -14),
+        glyph->leadingAnchor().constraintEqualTo(view->button->leadingAnchor(), 16),
+        glyph->centerYAnchor().constraintEqualTo(view->button->centerYAnchor()),
+        glyph->widthAnchor().constraintEqualToConstant(20),
+        glyph->heightAnchor().constraintEqualToConstant(20),
+        view->titleLabel->leadingAnchor().constraintEqualTo(view->button->leadingAnchor(), 45),
+        view->titleLabel->trailingAnchor().constraintEqualTo(arrow->leadingAnchor(), -8),
+        view->titleLabel->centerYAnchor().constraintEqualTo(view->button->centerYAnchor()),
+        arrow->trailingAnchor().constraintEqualTo(view->button->trailingAnchor(), -16),
+        arrow->centerYAnchor().constraintEqualTo(view->button->centerYAnchor()),
+        arrow->widthAnchor().constraintEqualToConstant(16),
+        arrow->heightAnchor().constraintEqualToConstant(12),
+    });
+    view->button->addAction([action](sdk::Control&) { if (action) action(); }, sdk::ControlEvent::touchUpInside);
+    return view;
+}
+
 ZVProfileV2ContainerViewController::ZVProfileV2ContainerViewController() = default;
 
 ZVProfileV2ContainerViewController::ZVProfileV2ContainerViewController(std::shared_ptr<ZVProfileV2ContainerViewModel> model)
@@ -234,13 +323,49 @@ void ZVProfileV2ContainerViewController::viewDidLoad() {
         if (auto self = weak.lock()) self->refreshInformationModule();
     };
     viewModel->onInformationFailed = [](const std::string&) {};
+    viewModel->onUserForProfileFailed = [weak] {
+        if (auto self = weak.lock(); self && !self->viewModel->userForProfile) self->hideInformationModule();
+    };
     refreshHeader();
     viewModel->loadUser();
     viewModel->loadUserForProfile(false);
 }
 
+void ZVProfileV2ContainerViewController::viewDidLayoutSubviews() {
+    ZVViewController::viewDidLayoutSubviews();
+    if (!scrollView) return;
+    double inset = 0;
+    if (auto tabs = tabBarController()) {
+        auto bar = tabs->tabBar();
+        if (bar && !bar->isHidden())
+            inset = std::max(0.0, scrollView->frame().maxY() - bar->convert(bar->bounds(), view()).minY());
+    }
+    if (scrollView->contentInset.bottom != inset) scrollView->contentInset.bottom = inset;
+}
+
 void ZVProfileV2ContainerViewController::build() {
     auto root = view();
+    // Everything below the navigation bar scrolls as one page.
+    scrollView = sdk::View::make<sdk::ScrollView>();
+    scrollView->accessibilityIdentifier = std::string(scrollIdentifier);
+    scrollView->alwaysBounceVertical = true;
+    scrollView->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(scrollView);
+    contentView = sdk::View::make<sdk::View>();
+    contentView->translatesAutoresizingMaskIntoConstraints = false;
+    scrollView->addSubview(contentView);
+    auto page = contentView;
+    std::vector<std::shared_ptr<sdk::Constraint>> constraints = {
+        scrollView->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor()),
+        scrollView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        scrollView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        scrollView->bottomAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->bottomAnchor()),
+        page->topAnchor().constraintEqualTo(scrollView->topAnchor()),
+        page->leadingAnchor().constraintEqualTo(scrollView->leadingAnchor()),
+        page->trailingAnchor().constraintEqualTo(scrollView->trailingAnchor()),
+        page->bottomAnchor().constraintEqualTo(scrollView->bottomAnchor()),
+        page->widthAnchor().constraintEqualTo(scrollView->widthAnchor()),
+    };
     auto card = sdk::View::make<sdk::View>();
     card->setBackgroundColor(sdk::Color::whiteColor());
     card->setCornerRadius(4);
@@ -259,12 +384,10 @@ void ZVProfileV2ContainerViewController::build() {
     datesLabel = label(datesIdentifier, sdk::Font::systemFont(13), sdk::Color::hex("#333333"));
     daysLabel = label(daysIdentifier, sdk::Font::systemFont(13), sdk::Color::hex("#333333"));
     card->translatesAutoresizingMaskIntoConstraints = false;
-    root->addSubview(card);
-    std::vector<std::shared_ptr<sdk::Constraint>> constraints = {
-        card->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor(), 12),
-        card->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        card->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
-    };
+    page->addSubview(card);
+    constraints.push_back(card->topAnchor().constraintEqualTo(page->topAnchor(), 12));
+    constraints.push_back(card->leadingAnchor().constraintEqualTo(page->leadingAnchor(), 16));
+    constraints.push_back(card->trailingAnchor().constraintEqualTo(page->trailingAnchor(), -16));
     std::shared_ptr<sdk::View> above;
     for (const auto& l : {nameLabel, roleLabel, cycleLabel, datesLabel, daysLabel}) {
         card->addSubview(l);
@@ -278,32 +401,33 @@ void ZVProfileV2ContainerViewController::build() {
     growthHost_ = sdk::View::make<sdk::View>();
     growthHost_->accessibilityIdentifier = std::string(growthIdentifier);
     growthHost_->translatesAutoresizingMaskIntoConstraints = false;
-    root->addSubview(growthHost_);
+    page->addSubview(growthHost_);
     constraints.push_back(growthHost_->topAnchor().constraintEqualTo(card->bottomAnchor(), 8));
-    constraints.push_back(growthHost_->leadingAnchor().constraintEqualTo(root->leadingAnchor()));
-    constraints.push_back(growthHost_->trailingAnchor().constraintEqualTo(root->trailingAnchor()));
+    constraints.push_back(growthHost_->leadingAnchor().constraintEqualTo(page->leadingAnchor()));
+    constraints.push_back(growthHost_->trailingAnchor().constraintEqualTo(page->trailingAnchor()));
     setUpGrowthModules(constraints);
     moduleHost_ = sdk::View::make<sdk::View>();
     moduleHost_->translatesAutoresizingMaskIntoConstraints = false;
-    root->addSubview(moduleHost_);
+    page->addSubview(moduleHost_);
     constraints.push_back(moduleHost_->topAnchor().constraintEqualTo(growthHost_->bottomAnchor(), 8));
-    constraints.push_back(moduleHost_->leadingAnchor().constraintEqualTo(root->leadingAnchor()));
-    constraints.push_back(moduleHost_->trailingAnchor().constraintEqualTo(root->trailingAnchor()));
-    constraints.push_back(moduleHost_->heightAnchor().constraintEqualToConstant(300));
+    constraints.push_back(moduleHost_->leadingAnchor().constraintEqualTo(page->leadingAnchor()));
+    constraints.push_back(moduleHost_->trailingAnchor().constraintEqualTo(page->trailingAnchor()));
+    moduleHost_->accessibilityIdentifier = std::string(informationIdentifier);
+    moduleHeight_ = moduleHost_->heightAnchor().constraintEqualToConstant(300);
+    constraints.push_back(moduleHeight_);
     std::weak_ptr<ZVProfileV2ContainerViewController> weak =
         std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
     above = moduleHost_;
-    // The profile page's rows for the viewed consultant.
-    std::vector<std::tuple<std::string, std::string, std::function<std::shared_ptr<sdk::ViewController>()>>> rows;
+    // The profile page's rows for the viewed consultant, each opening her own screen.
+    std::vector<std::tuple<std::string, ZVProfileOption, std::function<std::shared_ptr<sdk::ViewController>()>>> rows;
     if (viewModel->user) {
-        ZVProfileV2ViewModel page(*viewModel->user);
-        page.loadOptions();
+        ZVProfileV2ViewModel options(*viewModel->user);
+        options.loadOptions();
         const ZVUser viewed = *viewModel->user;
-        const bool isCurrent = page.currentUser && page.currentUser->code == viewed.code;
-        for (const auto option : page.items) {
+        const bool isCurrent = options.currentUser && options.currentUser->code == viewed.code;
+        for (const auto option : options.items) {
             std::string id;
             std::function<std::shared_ptr<sdk::ViewController>()> make;
-            auto& h = ZVProfileHooks::shared();
             switch (option) {
                 case ZVProfileOption::personalInformation:
                     id = std::string(personalDataIdentifier);
@@ -333,15 +457,9 @@ void ZVProfileV2ContainerViewController::build() {
                     make = [] { auto& k = ZVProfileHooks::shared(); return k.makeMyQR ? k.makeMyQR() : nullptr; };
                     break;
             }
-            (void)h;
-            rows.emplace_back(id, profileOption::title(option), make);
+            rows.emplace_back(id, option, make);
         }
     }
-    // The personal data stays reachable from the profile as before, also where the page does not list it.
-    const bool listed = std::any_of(rows.begin(), rows.end(), [](const auto& r) { return std::get<0>(r) == personalDataIdentifier; });
-    if (!listed)
-        rows.insert(rows.begin(), {std::string(personalDataIdentifier), "Datos personales",
-                                   [] { auto& k = ZVProfileHooks::shared(); return k.makePersonalData ? k.makePersonalData() : nullptr; }});
     // The invitation banner, centred over the actions, when the page shows it for her.
     {
         auto& hooks = ZVProfileHooks::shared();
@@ -351,49 +469,47 @@ void ZVProfileV2ContainerViewController::build() {
     if (invitationBanner) {
         invitationBanner->accessibilityIdentifier = std::string(bannerIdentifier);
         invitationBanner->translatesAutoresizingMaskIntoConstraints = false;
-        root->addSubview(invitationBanner);
+        page->addSubview(invitationBanner);
         constraints.push_back(invitationBanner->topAnchor().constraintEqualTo(above->bottomAnchor(), 8));
-        constraints.push_back(invitationBanner->centerXAnchor().constraintEqualTo(root->centerXAnchor()));
+        constraints.push_back(invitationBanner->centerXAnchor().constraintEqualTo(page->centerXAnchor()));
         constraints.push_back(invitationBanner->widthAnchor().constraintEqualToConstant(335));
         constraints.push_back(invitationBanner->heightAnchor().constraintEqualToConstant(84));
         above = invitationBanner;
     }
-    // Two rows side by side, so every action of the page stands above the tab bar.
-    std::shared_ptr<sdk::View> rowAbove = above;
-    std::shared_ptr<sdk::View> left;
-    std::size_t index = 0;
-    for (const auto& [id, text, make] : rows) {
-        auto row = sdk::Button::make();
-        row->titleLabel()->font = sdk::Font::systemFont(14);
-        row->accessibilityIdentifier = std::string(id);
-        row->setTitle(text);
-        row->setTitleColor(sdk::Color::hex("#333333"));
-        row->setBackgroundColor(sdk::Color::whiteColor());
-        row->setCornerRadius(5);
+    // The list's one section: its title, then a row an option.
+    if (!rows.empty()) {
+        auto header = label(optionsTitleIdentifier, sdk::Font::systemFont(12, sdk::Font::Weight::medium), sdk::Color::hex("#333333"));
+        header->setText(profileText("profile.more_information"));
+        page->addSubview(header);
+        constraints.push_back(header->topAnchor().constraintEqualTo(above->bottomAnchor(), 16));
+        constraints.push_back(header->leadingAnchor().constraintEqualTo(page->leadingAnchor(), 16));
+        constraints.push_back(header->trailingAnchor().constraintEqualTo(page->trailingAnchor(), -16));
+        above = header;
+    }
+    optionIdentifiers.clear();
+    for (const auto& [id, option, make] : rows) {
+        auto row = ZVProfileOptionRow::make(profileOption::title(option), profileOption::icon(option));
+        row->accessibilityIdentifier = id;
         row->translatesAutoresizingMaskIntoConstraints = false;
-        root->addSubview(row);
-        const bool first = index % 2 == 0;
-        constraints.push_back(row->topAnchor().constraintEqualTo(rowAbove->bottomAnchor(), 6));
-        constraints.push_back(row->heightAnchor().constraintEqualToConstant(44));
-        constraints.push_back(row->widthAnchor().constraintEqualTo(root->widthAnchor(), 0.5, -17));
-        if (first) {
-            constraints.push_back(row->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 14));
-            left = row;
-        } else {
-            constraints.push_back(row->leadingAnchor().constraintEqualTo(left->trailingAnchor(), 6));
-        }
+        page->addSubview(row);
+        constraints.push_back(row->topAnchor().constraintEqualTo(above->bottomAnchor(), above->accessibilityIdentifier == optionsTitleIdentifier ? 8 : 0));
+        constraints.push_back(row->leadingAnchor().constraintEqualTo(page->leadingAnchor()));
+        constraints.push_back(row->trailingAnchor().constraintEqualTo(page->trailingAnchor()));
+        constraints.push_back(row->heightAnchor().constraintEqualToConstant(56));
         auto factory = make;
         row->addAction(
             [weak, factory](sdk::Control&) {
                 auto self = weak.lock();
                 auto navigation = self ? self->navigationController() : nullptr;
+                if (!navigation) return;
                 auto screen = factory ? factory() : nullptr;
-                if (navigation && screen) navigation->pushViewController(screen, true);
+                if (screen) navigation->pushViewController(screen, true);
             },
             sdk::ControlEvent::touchUpInside);
-        if (!first) rowAbove = row;
-        ++index;
+        optionIdentifiers.push_back(id);
+        above = row;
     }
+    constraints.push_back(page->bottomAnchor().constraintEqualTo(above->bottomAnchor(), 20));
     sdk::Constraint::activate(constraints);
 }
 
@@ -413,7 +529,8 @@ void ZVProfileV2ContainerViewController::embed(const std::shared_ptr<sdk::ViewCo
 }
 
 void ZVProfileV2ContainerViewController::setUpGrowthModules(std::vector<std::shared_ptr<sdk::Constraint>>& constraints) {
-    // Three slots one under the other: the consultant's module, her current cycle, the leader's module.
+    // Slots one under the other: the consultant's module, her current cycle, the entries of her
+    // previous cycles and of her sales amount, the leader's module.
     std::shared_ptr<sdk::View> above;
     auto slot = [&](std::shared_ptr<sdk::View>& view, std::shared_ptr<sdk::Constraint>& height) {
         view = sdk::View::make<sdk::View>();
@@ -429,40 +546,57 @@ void ZVProfileV2ContainerViewController::setUpGrowthModules(std::vector<std::sha
     };
     slot(consultantSlot_, consultantHeight);
     slot(currentCycleSlot_, currentCycleHeightConstraint);
+    slot(previousCyclesSlot_, previousCyclesHeight);
+    slot(salesAmountSlot_, salesAmountHeight);
     slot(leaderSlot_, leaderHeight);
     constraints.push_back(growthHost_->bottomAnchor().constraintEqualTo(above->bottomAnchor()));
     if (!viewModel->user) return;
     auto& hooks = ZVProfileHooks::shared();
     std::weak_ptr<ZVProfileV2ContainerViewController> weak =
         std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
+    auto showError = [weak](bool failed) {
+        auto self = weak.lock();
+        if (!self || !failed) return;
+        self->showGeneralError(profileText("error_load_profile_datos"), std::nullopt, std::nullopt, false);
+    };
     if (hooks.makeConsultantGrowthModule) {
-        auto hide = [weak] {
+        ZVGrowthModuleEvents events;
+        events.hideModule = [weak] {
             auto self = weak.lock();
             if (!self) return;
             self->consultantHeight->constant = 0;
-            self->currentCycleHeightConstraint->constant = 0;
             self->consultantSlot_->setHidden(true);
-            self->currentCycleSlot_->setHidden(true);
+            self->closeCurrentCycleArea();
+        };
+        auto height = [weak](double value) {
+            auto self = weak.lock();
+            if (!self || self->consultantHeight->constant == 0) return;
+            self->consultantHeight->constant = value;
             self->view()->setNeedsLayout();
         };
-        auto current = [weak](std::shared_ptr<sdk::ViewController> module) {
-            if (auto self = weak.lock()) self->showCurrentCycle(std::move(module));
+        events.hideDetail = [height] { height(consultantGrowthHeight); };
+        events.expandToDetailedPointsLayout = [height] { height(detailedGrowthHeight); };
+        events.isErrorView = showError;
+        events.showCurrentCycle = [weak](std::shared_ptr<sdk::ViewController> module, std::optional<UserGrowth> growth) {
+            if (auto self = weak.lock()) self->showCurrentCycle(std::move(module), std::move(growth));
         };
-        consultantGrowthModule = hooks.makeConsultantGrowthModule(*viewModel->user, hide, current);
+        consultantGrowthModule = hooks.makeConsultantGrowthModule(*viewModel->user, std::move(events));
         if (consultantGrowthModule) {
             consultantHeight->constant = consultantGrowthHeight;
             embed(consultantGrowthModule, consultantSlot_);
         }
     }
     if (hooks.makeLeaderGrowthModule) {
-        auto hide = [weak] {
+        ZVGrowthModuleEvents events;
+        events.hideModule = [weak] {
             auto self = weak.lock();
             if (!self) return;
             self->leaderHeight->constant = 0;
             self->leaderSlot_->setHidden(true);
             self->view()->setNeedsLayout();
         };
-        leaderGrowthModule = hooks.makeLeaderGrowthModule(*viewModel->user, hide);
+        events.isErrorView = showError;
+        leaderGrowthModule = hooks.makeLeaderGrowthModule(*viewModel->user, std::move(events));
         if (leaderGrowthModule) {
             leaderHeight->constant = leaderGrowthHeight;
             embed(leaderGrowthModule, leaderSlot_);
@@ -470,23 +604,73 @@ void ZVProfileV2ContainerViewController::setUpGrowthModules(std::vector<std::sha
     }
 }
 
-void ZVProfileV2ContainerViewController::showCurrentCycle(std::shared_ptr<sdk::ViewController> module) {
+void ZVProfileV2ContainerViewController::closeCurrentCycleArea() {
     if (currentCycleModule) {
         currentCycleModule->view()->removeFromSuperview();
         currentCycleModule->removeFromParent();
         currentCycleModule.reset();
     }
-    if (!module || !consultantGrowthModule || consultantHeight->constant == 0) {
-        currentCycleHeightConstraint->constant = 0;
-        currentCycleSlot_->setHidden(true);
-        view()->setNeedsLayout();
-        return;
+    currentCycleHeightConstraint->constant = 0;
+    currentCycleSlot_->setHidden(true);
+    previousCyclesHeight->constant = 0;
+    salesAmountHeight->constant = 0;
+    for (const auto& entry : {previousCyclesSlot_, salesAmountSlot_}) {
+        for (const auto& sub : entry->subviews()) sub->removeFromSuperview();
+        entry->setHidden(true);
     }
+    view()->setNeedsLayout();
+}
+
+void ZVProfileV2ContainerViewController::showCurrentCycle(std::shared_ptr<sdk::ViewController> module, std::optional<UserGrowth> growth) {
+    closeCurrentCycleArea();
+    if (!module || !consultantGrowthModule || consultantHeight->constant == 0) return;
+    if (growth) viewModel->zkUserGrowth = std::move(growth);
     currentCycleModule = std::move(module);
     currentCycleSlot_->setHidden(false);
     currentCycleHeightConstraint->constant = currentCycleHeight;
     embed(currentCycleModule, currentCycleSlot_);
+    std::weak_ptr<ZVProfileV2ContainerViewController> weak =
+        std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
+    // The entries of the details under the card: previous cycles always, the sales amount where it is offered.
+    auto entry = [&](const std::shared_ptr<sdk::View>& into, const std::shared_ptr<sdk::Constraint>& height, std::string_view id,
+                     const std::string& title, int icon, bool previousCycles) {
+        auto row = ZVProfileCommonButtonWithIconView::make(title, icon, [weak, previousCycles] {
+            if (auto self = weak.lock()) self->openCyclesDetails(previousCycles);
+        });
+        row->button->accessibilityIdentifier = std::string(id);
+        row->translatesAutoresizingMaskIntoConstraints = false;
+        into->addSubview(row);
+        fillSuperview(*row);
+        into->setHidden(false);
+        height->constant = detailEntryHeight;
+    };
+    entry(previousCyclesSlot_, previousCyclesHeight, previousCyclesIdentifier,
+          profileText("profile.user-growth.points-from-previous-cycles"), 89, true);
+    if (viewModel->isSalesAmountAvailable())
+        entry(salesAmountSlot_, salesAmountHeight, salesAmountIdentifier, profileText("profile.user-growth.sales-amount"), 211, false);
     view()->setNeedsLayout();
+}
+
+void ZVProfileV2ContainerViewController::openPreviousCyclesDetailViewController() { openCyclesDetails(true); }
+void ZVProfileV2ContainerViewController::openSalesAmountViewController() { openCyclesDetails(false); }
+
+void ZVProfileV2ContainerViewController::openCyclesDetails(bool previousCycles) {
+    auto& hooks = ZVProfileHooks::shared();
+    auto screen = viewModel->user && viewModel->zkUserGrowth && hooks.makeCyclesDetails
+                      ? hooks.makeCyclesDetails(*viewModel->user, *viewModel->zkUserGrowth, previousCycles,
+                                                profileText(previousCycles ? "profile.user-growth.points-from-previous-cycles"
+                                                                           : "profile.user-growth.sales-amount"))
+                      : nullptr;
+    auto navigation = navigationController();
+    if (!screen || !navigation) {
+        // Without her record there is nothing to detail: the entry closes.
+        (previousCycles ? previousCyclesHeight : salesAmountHeight)->constant = 0;
+        (previousCycles ? previousCyclesSlot_ : salesAmountSlot_)->setHidden(true);
+        view()->setNeedsLayout();
+        return;
+    }
+    navigationItem().backButtonTitle = "";
+    navigation->pushViewController(screen, true);
 }
 
 void ZVProfileV2ContainerViewController::refreshHeader() {
@@ -497,9 +681,17 @@ void ZVProfileV2ContainerViewController::refreshHeader() {
     daysLabel->setText(viewModel->daysRemainingText());
 }
 
+void ZVProfileV2ContainerViewController::hideInformationModule() {
+    moduleHeight_->constant = 0;
+    moduleHost_->setHidden(true);
+    view()->setNeedsLayout();
+}
+
 void ZVProfileV2ContainerViewController::refreshInformationModule() {
     refreshHeader();
     if (!viewModel->userForProfile) return;
+    moduleHost_->setHidden(false);
+    moduleHeight_->constant = 300;
     auto model = std::make_shared<ZVInformationModuleViewModel>();
     if (informationModule) {
         // A reload after a saved change keeps the group she was looking at.

@@ -1,6 +1,6 @@
 // ZVProfileV2Container.h — the profile of a consultant: the view model that loads her user record
-// and profile data and computes the header card's texts, and the container screen with the
-// header, the information card and the profile's actions.
+// and profile data and computes the header card's texts, and the scrolling container screen with
+// the header, the growth modules, the information card and the profile's actions.
 #pragma once
 
 #include <functional>
@@ -12,12 +12,16 @@
 
 #include <sdk/foundation/Date.h>
 #include <sdk/ui/Containers.h>
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
 
 #include "features/profile/profile/ZVInformationModule.h"
+#include "platform/graphql/clients/GraphQLGrowthClients.h"
 #include "platform/graphql/clients/GraphQLUserClient.h"
 #include "platform/rest/models/ZVUser.h"
 #include "platform/shell/ZVCountryType.h"
+#include "platform/uikit/ZVErrorView.h"
 #include "platform/uikit/ZVViewController.h"
 #include "platform/uikit/ZVViewModel.h"
 
@@ -36,6 +40,8 @@ public:
     std::shared_ptr<GraphQLUserClientProtocol> graphQLUserProtocol;
     std::optional<ZVUser> user;
     std::optional<UserForProfile> userForProfile;
+    // The consultant's growth record, kept once the consultant growth module hands it over.
+    std::optional<UserGrowth> zkUserGrowth;
     std::string type;
     std::function<void(bool hasSubcycle)> onUserForProfileLoaded;
     std::function<void()> onUserForProfileFailed;
@@ -74,28 +80,63 @@ private:
     std::optional<bool> salesAmount_;
 };
 
+// What a hosted growth module tells the container (each may be left empty).
+struct ZVGrowthModuleEvents {
+    // The module has nothing to show: its area collapses.
+    std::function<void()> hideModule;
+    // The simple layout without the sales detail, and the detailed points layout: the area's heights.
+    std::function<void()> hideDetail;
+    std::function<void()> expandToDetailedPointsLayout;
+    // The growth record could not be loaded (true) or loaded (false).
+    std::function<void(bool)> isErrorView;
+    // The current-cycle module and the growth record once they arrive (nullptr and nothing: no
+    // record, the current cycle's area closes).
+    std::function<void(std::shared_ptr<sdk::ViewController>, std::optional<UserGrowth>)> showCurrentCycle;
+};
+
 // What the container opens of other areas; the executable fills them in.
 struct ZVProfileHooks {
     std::function<std::shared_ptr<sdk::ViewController>()> makePersonalData;
     std::function<std::shared_ptr<sdk::ViewController>()> makeChangePassword;
+    // The rows' screens for the viewed person: her orders, her indicators (`isCurrentUser` when she
+    // is the signed-in consultant) and her bills.
     std::function<std::shared_ptr<sdk::ViewController>(const ZVUser&)> makeOrders;
     std::function<std::shared_ptr<sdk::ViewController>(const ZVUser&, bool isCurrentUser)> makeIndicators;
     std::function<std::shared_ptr<sdk::ViewController>(const ZVUser&)> makeBills;
     std::function<std::shared_ptr<sdk::ViewController>()> makeMyQR;
     // The invitation banner over the profile's actions (the container sets its frame).
     std::function<std::shared_ptr<sdk::View>()> makeInvitationBanner;
-    // The consultant's growth module; nullptr when her progress is not shown. `hide` collapses the
-    // module's area; `showCurrentCycle` hands over the current-cycle module once her growth record
-    // arrives (nullptr: no record).
-    std::function<std::shared_ptr<sdk::ViewController>(
-        const ZVUser&, std::function<void()> hide, std::function<void(std::shared_ptr<sdk::ViewController>)> showCurrentCycle)>
-        makeConsultantGrowthModule;
-    // The leader's growth module; nullptr when her progress is not shown.
-    std::function<std::shared_ptr<sdk::ViewController>(const ZVUser&, std::function<void()> hide)> makeLeaderGrowthModule;
+    // The consultant's growth module; nullptr when her progress is not shown.
+    std::function<std::shared_ptr<sdk::ViewController>(const ZVUser&, ZVGrowthModuleEvents)> makeConsultantGrowthModule;
+    // The leader's growth module; nullptr when her progress is not shown (uses `hideModule` and
+    // `isErrorView` only).
+    std::function<std::shared_ptr<sdk::ViewController>(const ZVUser&, ZVGrowthModuleEvents)> makeLeaderGrowthModule;
+    // The details of her cycles over her growth record: the points of previous cycles
+    // (`previousCycles` true) or the sales amount, under `title`.
+    std::function<std::shared_ptr<sdk::ViewController>(const ZVUser&, const UserGrowth&, bool previousCycles,
+                                                       const std::string& title)>
+        makeCyclesDetails;
     static ZVProfileHooks& shared();
 };
 
-class ZVProfileV2ContainerViewController : public ZVViewController {
+// One option row of the profile's list: the option's icon and title over the whole width.
+class ZVProfileOptionRow final : public sdk::Button {
+public:
+    static std::shared_ptr<ZVProfileOptionRow> make(const std::string& title, const std::string& iconAsset);
+    std::shared_ptr<sdk::ImageView> iconImageView;
+    std::shared_ptr<sdk::Label> labelTitle;
+};
+
+// A card-like row with a design-system icon, a title and an arrow, opening a detail screen.
+class ZVProfileCommonButtonWithIconView final : public sdk::View {
+public:
+    static std::shared_ptr<ZVProfileCommonButtonWithIconView> make(const std::string& title, int icon,
+                                                                   std::function<void()> action);
+    std::shared_ptr<sdk::Button> button;
+    std::shared_ptr<sdk::Label> titleLabel;
+};
+
+class ZVProfileV2ContainerViewController : public ZVViewController, public ZVCanShowGeneralError {
 public:
     static constexpr std::string_view identifier = "ZVProfileV2ContainerViewController";
     static constexpr std::string_view kStoryboardName = "ProfileV2";
@@ -108,7 +149,13 @@ public:
     static constexpr std::string_view changePasswordIdentifier = "profile.changePassword";
     static constexpr std::string_view growthIdentifier = "profile.growth";
     static constexpr std::string_view bannerIdentifier = "profile.banner";
-    static constexpr double consultantGrowthHeight = 270, currentCycleHeight = 150, leaderGrowthHeight = 200;
+    static constexpr std::string_view scrollIdentifier = "profile.scroll";
+    static constexpr std::string_view informationIdentifier = "profile.information";
+    static constexpr std::string_view optionsTitleIdentifier = "profile.options.title";
+    static constexpr std::string_view previousCyclesIdentifier = "profile.previousCycles";
+    static constexpr std::string_view salesAmountIdentifier = "profile.salesAmount";
+    static constexpr double consultantGrowthHeight = 270, detailedGrowthHeight = 340, currentCycleHeight = 258,
+                            leaderGrowthHeight = 200, detailEntryHeight = 70;
 
     ZVProfileV2ContainerViewController();
     explicit ZVProfileV2ContainerViewController(std::shared_ptr<ZVProfileV2ContainerViewModel> viewModel);
@@ -119,23 +166,43 @@ public:
     // The modules of other areas that the profile hosts (empty when not shown).
     std::shared_ptr<sdk::ViewController> consultantGrowthModule, currentCycleModule, leaderGrowthModule;
     std::shared_ptr<sdk::View> invitationBanner;
-    // The heights of the growth area's slots (consultant, current cycle, leader).
-    std::shared_ptr<sdk::Constraint> consultantHeight, currentCycleHeightConstraint, leaderHeight;
+    // What scrolls: the whole profile, top to bottom.
+    std::shared_ptr<sdk::ScrollView> scrollView;
+    std::shared_ptr<sdk::View> contentView;
+    // The heights of the growth area's slots (consultant, current cycle, the two detail entries, leader).
+    std::shared_ptr<sdk::Constraint> consultantHeight, currentCycleHeightConstraint, previousCyclesHeight, salesAmountHeight,
+        leaderHeight;
+    // The identifiers of the option rows, in their order.
+    std::vector<std::string> optionIdentifiers;
 
     void viewDidLoad() override;
+    // The page's end scrolls clear of the tab bar.
+    void viewDidLayoutSubviews() override;
+    std::shared_ptr<ZVErrorView> errorView() const override { return errorView_; }
+    void setErrorView(std::shared_ptr<ZVErrorView> v) override { errorView_ = std::move(v); }
+    std::shared_ptr<sdk::View> errorHostView() override { return view(); }
     void refreshHeader();
     // A new information card over the loaded profile data.
     void refreshInformationModule();
     void openContactUpdate();
-    void showCurrentCycle(std::shared_ptr<sdk::ViewController> module);
+    // Without her profile data the information card's area closes.
+    void hideInformationModule();
+    void showCurrentCycle(std::shared_ptr<sdk::ViewController> module, std::optional<UserGrowth> growth = std::nullopt);
+    // The details of her cycles: the points of previous cycles, or the sales amount.
+    void openPreviousCyclesDetailViewController();
+    void openSalesAmountViewController();
 
 private:
     void build();
     void setUpGrowthModules(std::vector<std::shared_ptr<sdk::Constraint>>& constraints);
     void embed(const std::shared_ptr<sdk::ViewController>& child, const std::shared_ptr<sdk::View>& into);
-    std::shared_ptr<sdk::View> growthHost_, consultantSlot_, currentCycleSlot_, leaderSlot_;
+    void openCyclesDetails(bool previousCycles);
+    void closeCurrentCycleArea();
+    std::shared_ptr<sdk::View> growthHost_, consultantSlot_, currentCycleSlot_, previousCyclesSlot_, salesAmountSlot_, leaderSlot_;
     std::shared_ptr<sdk::View> stack_;
+    std::shared_ptr<ZVErrorView> errorView_;
     std::shared_ptr<sdk::View> moduleHost_;
+    std::shared_ptr<sdk::Constraint> moduleHeight_;
 };
 
 // Registers "ProfileV2"/"ZVProfileV2ContainerViewController" and the menu's "profile" option.

@@ -133,6 +133,17 @@ void ZVSignInScreens::presentTermsAndConditions(const AppStartup& appStartup, st
     from->present(screen, true);
 }
 
+void ZVSignInScreens::presentClassicTermsAndConditions(std::function<void()> accepted, std::function<void()> closed) {
+    using namespace zv_sign_in_screens;
+    auto from = topScreen();
+    if (!from) return closed ? closed() : void();
+    auto screen = std::make_shared<ZVTermsAndConditionsViewController>();
+    screen->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;
+    keepDelegate(screen, std::make_shared<TermsAccepted>(std::move(accepted)));
+    screen->onClosedWithoutAcceptance = std::move(closed);
+    from->present(screen, true);
+}
+
 void ZVSignInScreens::presentSellingGuidelines(const AppStartup& appStartup, std::function<void()> accepted) {
     using namespace zv_sign_in_screens;
     auto from = topScreen();

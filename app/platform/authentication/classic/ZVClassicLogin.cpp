@@ -368,12 +368,8 @@ void ZVLoginViewController::bindViewModel() {
         auto accepted = [model, user] {
             if (auto m = model.lock()) m->termsAccepted(user);
         };
-        if (!s->presentTermsAndConditions) {
-            // No terms screen is installed: the sign-in goes on without recording an acceptance.
-            CurrentUserConfigurator::configure(user);
-            s->viewModel_->dependencies().service->loadUserLevel(user.code);
-            return;
-        }
+        // No terms screen is installed: the sign-in goes on without recording an acceptance.
+        if (!s->presentTermsAndConditions) return s->continueWithoutTerms(user);
         s->presentTermsAndConditions(user, accepted);
     };
     // The current-user configuration ends this sign-in.
@@ -473,12 +469,39 @@ ZVLoginMenuLoader& menuLoader() {
 }  // namespace
 
 void setClassicLoginMenuLoader(ZVLoginMenuLoader loader) { menuLoader() = std::move(loader); }
+
+namespace zv_classic_login {
+namespace {
+ZVClassicTermsPresenter& termsPresenter() {
+    static ZVClassicTermsPresenter presenter;
+    return presenter;
+}
+}  // namespace
+}  // namespace zv_classic_login
+
+void setClassicLoginTermsPresenter(ZVClassicTermsPresenter presenter) { zv_classic_login::termsPresenter() = std::move(presenter); }
+
+void ZVLoginViewController::continueWithoutTerms(const ZVUser& user) {
+    CurrentUserConfigurator::configure(user);
+    viewModel_->dependencies().service->loadUserLevel(user.code);
+}
 const ZVLoginMenuLoader& classicLoginMenuLoader() { return menuLoader(); }
 
 void registerClassicLoginScenes() {
     sdk::Storyboard::registerFactory(std::string(RootScenes::mainStoryboard), std::string(RootScenes::login), [] {
         auto countries = std::make_shared<ZVSelectCountryViewController>();
-        countries->loginScreenFactory = [] { return std::make_shared<ZVLoginViewController>(); };
+        countries->loginScreenFactory = [] {
+            auto login = std::make_shared<ZVLoginViewController>();
+            if (const auto& present = zv_classic_login::termsPresenter()) {
+                std::weak_ptr<ZVLoginViewController> weak = login;
+                login->presentTermsAndConditions = [weak, present](const ZVUser& user, std::function<void()> accepted) {
+                    present(user, std::move(accepted), [weak, user] {
+                        if (auto screen = weak.lock()) screen->continueWithoutTerms(user);
+                    });
+                };
+            }
+            return login;
+        };
         auto navigation = std::make_shared<sdk::NavigationController>(countries);
         navigation->setNavigationBarHidden(true);
         return navigation;

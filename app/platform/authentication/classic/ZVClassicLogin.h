@@ -122,6 +122,8 @@ public:
     std::shared_ptr<ZVLoaderButton> buttonLogin;        // "buttonLogin"
 
     void buttonLoginPressed();
+    // The terms could not be shown: the sign-in goes on without recording an acceptance.
+    void continueWithoutTerms(const ZVUser& user);
     void helpButtonPressed();
     void buttonBackPressed();
     void buttonSavePasswordPressed();
@@ -148,6 +150,11 @@ const ZVLoginMenuLoader& classicLoginMenuLoader();
 
 // The classic login navigation of the root router's login state: the country screen, and the
 // login screen after it. Registered as the scene "ZVLoginNavigationController" of "Main".
+// The terms screen the classic login shows before a consultant who has not accepted them goes on:
+// `accepted` once she accepts (the login records it), `closed` when the text cannot be shown.
+using ZVClassicTermsPresenter =
+    std::function<void(const ZVUser&, std::function<void()> accepted, std::function<void()> closed)>;
+void setClassicLoginTermsPresenter(ZVClassicTermsPresenter presenter);
 void registerClassicLoginScenes();
 
 }  // namespace Zadovov

@@ -13,6 +13,7 @@
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
 #include <sdk/ui/Window.h>
 
 #include "AuthTestSupport.h"
@@ -518,6 +519,40 @@ TEST_F(ClassicLoginTest, AnImpersonatedSessionLeavesTheUserPropertiesAlone) {
         EXPECT_EQ(metrivo->userProperties, impersonated ? 0 : 2);
     }
     service->setImpersonated(false);
+}
+
+TEST(ClassicLoginScenes, TheLoginScreenShowsTheInstalledTermsScreen) {
+    struct Shown {
+        std::int64_t code = 0;
+        std::function<void()> accepted, closed;
+    } shown;
+    setClassicLoginTermsPresenter([&](const ZVUser& user, std::function<void()> accepted, std::function<void()> closed) {
+        shown = {user.code, std::move(accepted), std::move(closed)};
+    });
+    registerClassicLoginScenes();
+    auto loginOf = [] {
+        auto root = sdk::Storyboard(std::string(RootScenes::mainStoryboard)).instantiateViewController(std::string(RootScenes::login));
+        auto navigation = std::dynamic_pointer_cast<sdk::NavigationController>(root);
+        auto countries = navigation ? std::dynamic_pointer_cast<ZVSelectCountryViewController>(navigation->topViewController()) : nullptr;
+        return countries && countries->loginScreenFactory
+                   ? std::dynamic_pointer_cast<ZVLoginViewController>(countries->loginScreenFactory())
+                   : nullptr;
+    };
+    auto login = loginOf();
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(login->presentTermsAndConditions);
+    int accepted = 0;
+    login->presentTermsAndConditions(ZVUser(1001), [&] { ++accepted; });
+    EXPECT_EQ(shown.code, 1001);
+    ASSERT_TRUE(shown.accepted);
+    ASSERT_TRUE(shown.closed);
+    shown.accepted();
+    EXPECT_EQ(accepted, 1);
+    // Without a terms screen installed the login goes on by itself.
+    setClassicLoginTermsPresenter(nullptr);
+    auto plain = loginOf();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(plain->presentTermsAndConditions);
 }
 
 }  // namespace

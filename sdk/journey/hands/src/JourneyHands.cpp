@@ -1,11 +1,12 @@
-// JourneyHands.cpp — the journey's hands outside the screen: the codes it shows the running camera
-// and its sign-in on the system browser's page.
+// JourneyHands.cpp — the journey's hands outside the screen: the codes it shows the running camera,
+// the answer to the photo library's question, and its sign-in on the system browser's page.
 #include "JourneyHands.h"
 
 #include "BrowserSignIn.h"
 
 #include <sdk/media/CaptureSession.h>
 #include <sdk/media/CodeGenerator.h>
+#include <sdk/media/PhotoLibrary.h>
 
 namespace sdk::journey::detail {
 namespace {
@@ -32,7 +33,11 @@ bool showCamera(const std::vector<std::string>& arguments, const std::string& te
     return true;
 }
 
-constexpr HandsBackend kBackend{&showCamera, &completeBrowserSignIn};
+void answerPhotos(bool allow) {
+    PHPhotoLibrary::shared().setPromptAnswer(allow ? PHAuthorizationStatus::authorized : PHAuthorizationStatus::denied);
+}
+
+constexpr HandsBackend kBackend{&showCamera, &answerPhotos, &completeBrowserSignIn};
 
 }  // namespace
 }  // namespace sdk::journey::detail

@@ -1,6 +1,6 @@
 // JourneyHands.h — the table of the library of a journey's hands outside the screen: the codes it
-// shows the running camera (through the code generator) and its sign-in on the system browser's
-// page (over HTTP). The runner loads it at the first such step, so a process walked without them
+// shows the running camera (through the code generator), the answer to the photo library's
+// question, and its sign-in on the system browser's page (over HTTP). The runner loads it at the first such step, so a process walked without them
 // (the keyboard) never maps the code and HTTP libraries.
 #pragma once
 
@@ -19,6 +19,8 @@ struct HandsBackend {
     // camera sees a frame with `text` as a QR code ("qr", the default) or a Code 128 ("code128").
     // False with `failure` saying why.
     bool (*showCamera)(const std::vector<std::string>& arguments, const std::string& text, std::string& failure);
+    // The person's answer to the photo library's question about adding to it, from now on.
+    void (*answerPhotos)(bool allow);
     // Signs in on the page the presented system browser shows (see BrowserSignIn.h).
     bool (*completeBrowserSignIn)(const std::shared_ptr<Window>& window, const std::string& login, const std::string& password,
                                   std::string& failure);

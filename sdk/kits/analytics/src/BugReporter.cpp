@@ -69,6 +69,7 @@ void BugReporter::identifyUser(const std::optional<std::string>& email, const st
     {
         std::lock_guard lock(mutex_);
         user_ = email ? email : name;
+        userName_ = name;
     }
     AnalyticsLog::shared().record(kService, "identifyUser",
                                   {{"email", email ? nlohmann::json(*email) : nlohmann::json(nullptr)},
@@ -79,6 +80,7 @@ void BugReporter::logOut() {
     {
         std::lock_guard lock(mutex_);
         user_.reset();
+        userName_.reset();
         attributes_.clear();
     }
     AnalyticsLog::shared().record(kService, "logOut", nlohmann::json::object());
@@ -123,6 +125,32 @@ void BugReporter::addExtraReportField(const std::string& title, bool required) {
 std::vector<BugReporter::ExtraReportField> BugReporter::extraReportFields() const {
     std::lock_guard lock(mutex_);
     return extraFields_;
+}
+
+void BugReporter::removeExtraReportFields() {
+    {
+        std::lock_guard lock(mutex_);
+        extraFields_.clear();
+    }
+    AnalyticsLog::shared().record(kService, "removeExtraReportFields", nlohmann::json::object());
+}
+
+void BugReporter::logUserEvent(const std::string& name) {
+    {
+        std::lock_guard lock(mutex_);
+        userEvents_.push_back(name);
+    }
+    AnalyticsLog::shared().record(kService, "logUserEvent", {{"name", name}});
+}
+
+std::optional<std::string> BugReporter::identifiedName() const {
+    std::lock_guard lock(mutex_);
+    return userName_;
+}
+
+std::vector<std::string> BugReporter::userEvents() const {
+    std::lock_guard lock(mutex_);
+    return userEvents_;
 }
 
 void BugReporter::reportNonFatal(const std::string& domain, long code, const nlohmann::json& userInfo) {
@@ -186,10 +214,12 @@ void BugReporter::resetForTesting() {
     settings_ = Settings{};
     token_.clear();
     user_.reset();
+    userName_.reset();
     attributes_.clear();
     extraFields_.clear();
     dismissHandler_ = nullptr;
     reports_.clear();
+    userEvents_.clear();
     showing_ = false;
     timesShown_ = 0;
 }

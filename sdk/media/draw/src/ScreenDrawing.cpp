@@ -343,6 +343,65 @@ void drawAlert(Canvas& canvas, const AlertController& alert, const Rect& screen,
     }
 }
 
+// The share sheet: over the dimmed screen, a card previewing what is shared (a picture, the
+// first text or address) and the system's activities as a list.
+void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, const Rect& screen, double alpha) {
+    cairo_t* cr = canvas.cr;
+    cairo_rectangle(cr, screen.x(), screen.y(), screen.width(), screen.height());
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.4 * alpha);
+    cairo_fill(cr);
+    std::string preview;
+    bool picture = false;
+    for (const auto& item : share.activityItems()) {
+        if (item.kind == ActivityItem::Kind::image) picture = true;
+        else if (preview.empty() && !item.text.empty()) preview = item.text;
+    }
+    std::vector<std::string> activities;
+    const std::pair<std::string_view, const char*> known[] = {{ActivityType::message, "Message"},
+                                                              {ActivityType::mail, "Mail"},
+                                                              {ActivityType::copyToPasteboard, "Copy"},
+                                                              {ActivityType::saveToCameraRoll, "Save Image"},
+                                                              {ActivityType::print, "Print"}};
+    for (const auto& [type, title] : known) {
+        if (type == ActivityType::saveToCameraRoll && !picture) continue;
+        const auto& excluded = share.excludedActivityTypes;
+        if (std::find(excluded.begin(), excluded.end(), std::string(type)) == excluded.end()) activities.emplace_back(title);
+    }
+    const double width = screen.width() - 16, rowHeight = 48;
+    TextStyle text{Font::systemFont(13), Color::label(), TextAlignment::left, 8};
+    // The preview takes the lines its text needs, up to eight, beside a picture at least as high.
+    double previewHeight = picture ? 88 : 0;
+    if (!preview.empty()) {
+        auto layout = makeLayout(canvas.pango, preview, text.font, width - 32 - (picture ? 100 : 0), 8, 0);
+        int w = 0, h = 0;
+        pango_layout_get_pixel_size(layout.get(), &w, &h);
+        previewHeight = std::max(previewHeight, static_cast<double>(h) + 4);
+    }
+    const double height = 16 + previewHeight + 16 + rowHeight * static_cast<double>(activities.size()) + 16;
+    const Rect card{screen.x() + 8, screen.maxY() - height - 34, width, height};
+    roundedRect(cr, card, 14);
+    cairo_set_source_rgba(cr, 0.95, 0.95, 0.97, alpha);
+    cairo_fill(cr);
+    double x = card.x() + 16;
+    if (picture) {
+        roundedRect(cr, Rect{x, card.y() + 16, 88, 88}, 8);
+        cairo_set_source_rgba(cr, 0.82, 0.82, 0.85, alpha);
+        cairo_fill(cr);
+        x += 100;
+    }
+    if (!preview.empty()) drawText(canvas, preview, text, Rect{x, card.y() + 16, card.maxX() - 16 - x, previewHeight}, alpha);
+    double y = card.y() + 16 + previewHeight + 16;
+    TextStyle row{Font::systemFont(17), Color::label(), TextAlignment::left, 1};
+    for (const auto& title : activities) {
+        const Rect r{card.x() + 16, y, width - 32, rowHeight - 6};
+        roundedRect(cr, r, 10);
+        cairo_set_source_rgba(cr, 1, 1, 1, alpha);
+        cairo_fill(cr);
+        drawText(canvas, title, row, r.insetBy(16, 0), alpha);
+        y += rowHeight;
+    }
+}
+
 void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& screen);
 
 // A bar's own background (light, or its tint) with its hairline against the content.
@@ -509,6 +568,10 @@ void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& 
             drawAlert(canvas, *alert, screen, alpha);
             return;
         }
+        if (const auto* share = dynamic_cast<const ActivityViewController*>(controller.get()); share && &view == share->viewIfLoaded().get()) {
+            drawActivitySheet(canvas, *share, screen, alpha);
+            return;
+        }
     }
     cairo_t* cr = canvas.cr;
     const Rect frame = view.frame();
@@ -552,6 +615,14 @@ void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& 
         cairo_clip(cr);
     }
     drawContent(canvas, view, local, alpha);
+    // Layers that show a picture of their own: a camera's live picture, a player's frame.
+    for (const auto& sub : layer.sublayers()) {
+        if (!sub || sub->isHidden || !sub->contents || sub->contents->isEmpty()) continue;
+        const auto mode = sub->contentsGravity == "resizeAspectFill" ? ContentMode::scaleAspectFill
+                          : sub->contentsGravity == "resizeAspect"   ? ContentMode::scaleAspectFit
+                                                                     : ContentMode::scaleToFill;
+        drawImage(cr, *sub->contents, sub->frame(), mode, alpha * sub->opacity);
+    }
     const Rect bounds = view.bounds();
     cairo_translate(cr, -bounds.x(), -bounds.y());
     for (const auto& sub : view.subviews()) {

@@ -3,8 +3,12 @@
 // that the screen hosts through its hooks.
 #include <gtest/gtest.h>
 
+#include <sdk/foundation/UserDefaults.h>
+#include <sdk/ui/Navigation.h>
+
 #include "features/profile/ZVProfileText.h"
 #include "features/profile/profile/ZVProfileV2Container.h"
+#include "platform/authentication/user/ZVUserBuilders.h"
 
 namespace Zadovov::profile::zv_profile_v2_container_test {
 namespace {
@@ -133,7 +137,11 @@ TEST(ZVProfileV2ContainerViewModel, SalesAmountOnlyInMalaysiaWithTheFlag) {
 // Puts fake hooks in place for one test and restores the executable's afterwards.
 class HostedModules : public ::testing::Test {
 protected:
-    void SetUp() override { saved_ = ZVProfileHooks::shared(); }
+    void SetUp() override {
+        saved_ = ZVProfileHooks::shared();
+        // She is looking at her own profile.
+        sdk::UserDefaults::standard().set(sdk::PropertyValue(person(1, "ZK", std::nullopt).storedText()), std::string(kZVUserKey));
+    }
     void TearDown() override { ZVProfileHooks::shared() = saved_; }
     std::shared_ptr<ZVProfileV2ContainerViewController> open(bool bannerVisible) {
         auto m = model(person(1, "ZK", std::nullopt), ZVCountryType::argentina);
@@ -157,7 +165,7 @@ TEST_F(HostedModules, TheBannerAppearsOnlyWhenThePageShowsIt) {
     auto shown = open(true);
     ASSERT_NE(shown->invitationBanner, nullptr);
     EXPECT_EQ(made, 1);
-    EXPECT_EQ(shown->invitationBanner->superview().get(), shown->view().get());
+    EXPECT_EQ(shown->invitationBanner->superview().get(), shown->contentView.get());
     EXPECT_EQ(shown->invitationBanner->accessibilityIdentifier, ZVProfileV2ContainerViewController::bannerIdentifier);
     ZVProfileHooks::shared().makeInvitationBanner = nullptr;
     EXPECT_EQ(open(true)->invitationBanner, nullptr);  // no banner without the campaigns area
@@ -168,16 +176,17 @@ TEST_F(HostedModules, GrowthModulesAreEmbeddedAndCollapseWhenTheyHide) {
     std::function<void(std::shared_ptr<sdk::ViewController>)> showCurrentCycle;
     std::vector<std::int64_t> asked;
     auto& hooks = ZVProfileHooks::shared();
-    hooks.makeConsultantGrowthModule = [&](const ZVUser& user, std::function<void()> hide,
-                                           std::function<void(std::shared_ptr<sdk::ViewController>)> current) {
+    hooks.makeConsultantGrowthModule = [&](const ZVUser& user, ZVGrowthModuleEvents events) {
         asked.push_back(user.code);
-        hideConsultant = std::move(hide);
-        showCurrentCycle = std::move(current);
+        hideConsultant = std::move(events.hideModule);
+        showCurrentCycle = [current = std::move(events.showCurrentCycle)](std::shared_ptr<sdk::ViewController> module) {
+            current(std::move(module), std::nullopt);
+        };
         return std::make_shared<sdk::ViewController>();
     };
-    hooks.makeLeaderGrowthModule = [&](const ZVUser& user, std::function<void()> hide) {
+    hooks.makeLeaderGrowthModule = [&](const ZVUser& user, ZVGrowthModuleEvents events) {
         asked.push_back(user.code);
-        hideLeader = std::move(hide);
+        hideLeader = std::move(events.hideModule);
         return std::make_shared<sdk::ViewController>();
     };
     auto screen = open(false);
@@ -219,15 +228,172 @@ TEST_F(HostedModules, GrowthModulesAreEmbeddedAndCollapseWhenTheyHide) {
 
 TEST_F(HostedModules, NoModuleWhenTheAreaGivesNone) {
     auto& hooks = ZVProfileHooks::shared();
-    hooks.makeConsultantGrowthModule = [](const ZVUser&, std::function<void()>, std::function<void(std::shared_ptr<sdk::ViewController>)>) {
-        return std::shared_ptr<sdk::ViewController>();
-    };
+    hooks.makeConsultantGrowthModule = [](const ZVUser&, ZVGrowthModuleEvents) { return std::shared_ptr<sdk::ViewController>(); };
     hooks.makeLeaderGrowthModule = nullptr;
     auto screen = open(false);
     EXPECT_EQ(screen->consultantGrowthModule, nullptr);
     EXPECT_EQ(screen->leaderGrowthModule, nullptr);
     EXPECT_EQ(screen->consultantHeight->constant, 0);
     EXPECT_EQ(screen->leaderHeight->constant, 0);
+}
+
+TEST_F(HostedModules, ThePageScrollsDownToItsLastRow) {
+    auto& hooks = ZVProfileHooks::shared();
+    hooks.makeConsultantGrowthModule = [](const ZVUser&, ZVGrowthModuleEvents) { return std::make_shared<sdk::ViewController>(); };
+    hooks.makeLeaderGrowthModule = [](const ZVUser&, ZVGrowthModuleEvents) { return std::make_shared<sdk::ViewController>(); };
+    auto m = model(person(1, "ZK", std::nullopt), ZVCountryType::argentina);
+    m->invitationBannerVisible = [] { return false; };
+    auto screen = std::make_shared<ZVProfileV2ContainerViewController>(m);
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    navigation->view()->setFrame(sdk::Rect(0, 0, 390, 844));
+    navigation->loadViewIfNeeded();
+    screen->loadViewIfNeeded();
+    navigation->view()->layoutIfNeeded();
+    ASSERT_NE(screen->scrollView, nullptr);
+    EXPECT_EQ(screen->contentView->superview().get(), screen->scrollView.get());
+    EXPECT_EQ(screen->scrollView->accessibilityIdentifier, ZVProfileV2ContainerViewController::scrollIdentifier);
+    // Header, two growth modules, the information card and the rows are taller than the screen.
+    EXPECT_GT(screen->scrollView->contentSize().height, screen->scrollView->bounds().height());
+    EXPECT_DOUBLE_EQ(screen->scrollView->contentSize().width, screen->scrollView->bounds().width());
+    ASSERT_FALSE(screen->optionIdentifiers.empty());
+    std::shared_ptr<sdk::View> last;
+    for (const auto& v : screen->contentView->subviews())
+        if (v->accessibilityIdentifier == screen->optionIdentifiers.back()) last = v;
+    ASSERT_NE(last, nullptr);
+    EXPECT_LE(last->frame().maxY(), screen->scrollView->contentSize().height);
+    EXPECT_GT(last->frame().maxY(), screen->scrollView->bounds().height());
+}
+
+TEST_F(HostedModules, OptionRowsCarryTheirIconsUnderTheSectionTitle) {
+    auto screen = open(false);
+    ASSERT_FALSE(screen->optionIdentifiers.empty());
+    std::vector<std::string> icons;
+    bool titled = false;
+    for (const auto& v : screen->contentView->subviews()) {
+        if (v->accessibilityIdentifier == ZVProfileV2ContainerViewController::optionsTitleIdentifier) {
+            auto header = std::dynamic_pointer_cast<sdk::Label>(v);
+            ASSERT_NE(header, nullptr);
+            EXPECT_EQ(header->text(), profileText("profile.more_information"));
+            titled = true;
+        }
+        if (auto row = std::dynamic_pointer_cast<ZVProfileOptionRow>(v)) {
+            ASSERT_TRUE(row->iconImageView->image().has_value());
+            icons.push_back(row->iconImageView->image()->assetName);
+            EXPECT_FALSE(row->labelTitle->text().empty());
+        }
+    }
+    EXPECT_TRUE(titled);
+    ASSERT_EQ(icons.size(), screen->optionIdentifiers.size());
+    // Her own profile: orders first.
+    EXPECT_EQ(screen->optionIdentifiers.front(), "profile.orders");
+    EXPECT_EQ(icons.front(), "VizIcRequest");
+    auto missing = ZVProfileOptionRow::make("Mis pedidos", "");
+    EXPECT_FALSE(missing->iconImageView->image().has_value());  // no asset: an empty icon, the title stays
+    EXPECT_EQ(missing->labelTitle->text(), "Mis pedidos");
+}
+
+TEST_F(HostedModules, TheDetailedLayoutOffersHerPreviousCyclesAndOpensTheirDetails) {
+    ZVGrowthModuleEvents consultant;
+    auto& hooks = ZVProfileHooks::shared();
+    hooks.makeConsultantGrowthModule = [&](const ZVUser&, ZVGrowthModuleEvents events) {
+        consultant = std::move(events);
+        return std::make_shared<sdk::ViewController>();
+    };
+    hooks.makeLeaderGrowthModule = nullptr;
+    struct Opened {
+        std::int64_t code;
+        std::string period;
+        bool previous;
+        std::string title;
+    };
+    std::vector<Opened> opened;
+    std::shared_ptr<sdk::ViewController> details;
+    hooks.makeCyclesDetails = [&](const ZVUser& user, const UserGrowth& growth, bool previous, const std::string& title) {
+        opened.push_back({user.code, growth.period, previous, title});
+        return details;
+    };
+    auto m = model(person(1, "ZK", std::nullopt), ZVCountryType::argentina);
+    m->invitationBannerVisible = [] { return false; };
+    auto screen = std::make_shared<ZVProfileV2ContainerViewController>(m);
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    navigation->view()->setFrame(sdk::Rect(0, 0, 390, 844));
+    navigation->loadViewIfNeeded();
+    screen->loadViewIfNeeded();
+    consultant.expandToDetailedPointsLayout();
+    EXPECT_EQ(screen->consultantHeight->constant, ZVProfileV2ContainerViewController::detailedGrowthHeight);
+    consultant.hideDetail();
+    EXPECT_EQ(screen->consultantHeight->constant, ZVProfileV2ContainerViewController::consultantGrowthHeight);
+
+    // Opening the details before her record arrived closes the entry instead.
+    screen->openPreviousCyclesDetailViewController();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(screen->previousCyclesHeight->constant, 0);
+
+    UserGrowth growth;
+    growth.period = "Mayo";
+    consultant.showCurrentCycle(std::make_shared<sdk::ViewController>(), growth);
+    ASSERT_TRUE(m->zkUserGrowth.has_value());
+    EXPECT_EQ(m->zkUserGrowth->period, "Mayo");
+    EXPECT_EQ(screen->previousCyclesHeight->constant, ZVProfileV2ContainerViewController::detailEntryHeight);
+    EXPECT_EQ(screen->salesAmountHeight->constant, 0);  // the sales amount is Malaysia's, with its switch
+
+    details = std::make_shared<sdk::ViewController>();
+    screen->openPreviousCyclesDetailViewController();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].code, 1001);
+    EXPECT_EQ(opened[0].period, "Mayo");
+    EXPECT_TRUE(opened[0].previous);
+    EXPECT_EQ(opened[0].title, profileText("profile.user-growth.points-from-previous-cycles"));
+    EXPECT_EQ(navigation->topViewController(), details);
+
+    // A failed growth load shows the profile's error without a button; a hidden module closes the area.
+    consultant.isErrorView(true);
+    ASSERT_NE(screen->errorView(), nullptr);
+    consultant.hideModule();
+    EXPECT_EQ(screen->consultantHeight->constant, 0);
+    EXPECT_EQ(screen->currentCycleHeightConstraint->constant, 0);
+    EXPECT_EQ(screen->previousCyclesHeight->constant, 0);
+    EXPECT_EQ(screen->currentCycleModule, nullptr);
+}
+
+TEST_F(HostedModules, TheInformationCardClosesWithoutHerProfileData) {
+    auto users = std::make_shared<FakeUsers>();
+    users->profile = Result<UserForProfile>::error("down");
+    auto m = model(person(1, "ZK", std::nullopt), ZVCountryType::argentina, users);
+    m->invitationBannerVisible = [] { return false; };
+    auto screen = std::make_shared<ZVProfileV2ContainerViewController>(m);
+    screen->loadViewIfNeeded();
+    std::shared_ptr<sdk::View> card;
+    for (const auto& v : screen->contentView->subviews())
+        if (v->accessibilityIdentifier == ZVProfileV2ContainerViewController::informationIdentifier) card = v;
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->isHidden());
+    EXPECT_EQ(screen->informationModule, nullptr);
+}
+
+TEST_F(HostedModules, SalesAmountEntryInMalaysiaWithItsSwitch) {
+    ZVGrowthModuleEvents consultant;
+    auto& hooks = ZVProfileHooks::shared();
+    hooks.makeConsultantGrowthModule = [&](const ZVUser&, ZVGrowthModuleEvents events) {
+        consultant = std::move(events);
+        return std::make_shared<sdk::ViewController>();
+    };
+    std::vector<bool> asked;
+    hooks.makeCyclesDetails = [&](const ZVUser&, const UserGrowth&, bool previous, const std::string&) {
+        asked.push_back(previous);
+        return std::make_shared<sdk::ViewController>();
+    };
+    auto m = model(person(1, "ZK", std::nullopt), ZVCountryType::malaysia);
+    m->vaskGrowthPathEnabled = [] { return true; };
+    m->invitationBannerVisible = [] { return false; };
+    auto screen = std::make_shared<ZVProfileV2ContainerViewController>(m);
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    navigation->loadViewIfNeeded();
+    screen->loadViewIfNeeded();
+    consultant.showCurrentCycle(std::make_shared<sdk::ViewController>(), UserGrowth{});
+    EXPECT_EQ(screen->salesAmountHeight->constant, ZVProfileV2ContainerViewController::detailEntryHeight);
+    screen->openSalesAmountViewController();
+    EXPECT_EQ(asked, std::vector<bool>{false});
 }
 
 }  // namespace Zadovov::profile::zv_profile_v2_container_test

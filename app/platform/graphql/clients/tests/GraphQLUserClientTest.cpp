@@ -30,11 +30,11 @@ TEST_F(GraphQLUserClientTest, TheFullRecordIsMappedFieldByField) {
     EXPECT_EQ(u.profile, (Profile{"1001", "Consultora", ""}));  // nextRole is not taken
     EXPECT_EQ(u.cycle.cycleId, 202405);
     EXPECT_EQ(u.cycle.daysToEndDate, "5");
-    EXPECT_EQ(u.cycle.subcycle, (Subcycle{"1001", "2024-05-20", "2024-05-20"}));
+    EXPECT_EQ(u.cycle.subcycle, (Subcycle{"1001", "2024-05-08T03:00:00Z", "2024-05-14T03:00:00Z"}));
     ASSERT_EQ(u.structures.size(), 2u);
     EXPECT_EQ(u.structures[1].parent, (Parent{"1002", "Zona Centro"}));
     EXPECT_EQ(u.creditData, (CreditData{50000, 250000.0, 500000.0}));
-    EXPECT_EQ(u.address, "Descripción");
+    EXPECT_EQ(u.address, "Av. Corrientes 1234, Piso 3, CABA");
     EXPECT_EQ(u.sellerPictures.size(), 2u);
     EXPECT_TRUE(u.canImpersonate);
     EXPECT_TRUE(u.isVaskCountryApiBackend);

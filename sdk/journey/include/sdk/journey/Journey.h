@@ -36,6 +36,7 @@
 //   backend reset                 the local back end starts again from its fixtures
 //   camera allow|deny             the person's answer when the application asks for the camera
 //                                 (and the microphone)
+//   photos allow|deny             the person's answer when the photo library asks to add to it
 //   camera qr|code128 "<text>"    the running camera sees a frame with that code (drawn by the
 //                                 code generator); fails when no camera runs
 //   browser-sign-in "<login>" "<password>"
@@ -68,7 +69,7 @@ struct Target {
 };
 
 struct Step {
-    enum class Kind { tap, type, clear, wait, expect, scroll, spin, describe, snapshot, back, sleep, open, backend, browserSignIn, camera };
+    enum class Kind { tap, type, clear, wait, expect, scroll, spin, describe, snapshot, back, sleep, open, backend, browserSignIn, camera, photos };
     Kind kind = Kind::describe;
     Target target;
     std::string text;       // type: what is typed; spin: the row's title; snapshot: the picture's name; open: the URL; browser-sign-in: the login

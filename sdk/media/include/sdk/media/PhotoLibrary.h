@@ -1,6 +1,7 @@
 // PhotoLibrary.h — the device's photo library as a recordable model: its authorisation status
 // per access level, the answer a permission prompt will give, and the assets that changes have
-// added (with an error that a test may make the next change report).
+// added (with an error that a test may make the next change report); the share sheet's
+// save-to-camera-roll activity saves into it.
 #pragma once
 
 #include <cstdint>
@@ -65,5 +66,10 @@ private:
     std::vector<PHAssetCreation> assets_;
     int prompts_ = 0;
 };
+
+// Offers "save to the camera roll" in the share sheets: pictures and movie files go into
+// `library` after its add-only permission (asked once when still undecided); a refusal or a
+// failed change is the activity's error.
+void installSaveToCameraRollActivity(PHPhotoLibrary& library = PHPhotoLibrary::shared());
 
 }  // namespace sdk

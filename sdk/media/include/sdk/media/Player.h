@@ -1,6 +1,7 @@
 // Player.h — a movie player on the sdk clock: the item's duration is read from the movie file
 // (libavformat), its time runs on the shared clock while playing and stops at the end, where it
-// tells its observers once. Remote addresses have no known duration until a test sets one.
+// tells its observers once. Remote addresses have no known duration until a test sets one. A
+// player layer shows the frame its player stands at; a looper plays an item again and again.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include <sdk/foundation/Error.h>
 #include <sdk/foundation/Timer.h>
+#include <sdk/ui/Layer.h>
 
 namespace sdk {
 
@@ -27,9 +29,13 @@ private:
     double duration_;
 };
 
+class PlayerLayer;
+
 class Player : public std::enable_shared_from_this<Player> {
 public:
     static std::shared_ptr<Player> make(const std::string& url);
+    // A player without an item yet (a queue player a looper fills).
+    static std::shared_ptr<Player> make();
 
     const std::shared_ptr<PlayerItem>& currentItem() const { return item_; }
     void replaceCurrentItem(std::shared_ptr<PlayerItem> item);
@@ -48,8 +54,11 @@ public:
     void removeAllObservers();
 
 private:
+    friend class PlayerLayer;
     Player() = default;
     void scheduleEnd();
+    void refreshLayers();
+    std::vector<std::weak_ptr<PlayerLayer>> layers_;
 
     std::shared_ptr<PlayerItem> item_;
     bool playing_ = false;
@@ -59,6 +68,46 @@ private:
     std::vector<std::shared_ptr<Timer>> periodic_;
     std::shared_ptr<Timer> endTimer_;
     std::vector<std::function<void()>> endObservers_;
+};
+
+// Shows its player's picture: the movie's frame at the player's time, read again each time the
+// player starts, pauses, seeks or ends (a remote or unreadable movie shows nothing).
+class PlayerLayer final : public Layer {
+public:
+    static constexpr std::string_view resize = "resize";
+    static constexpr std::string_view resizeAspect = "resizeAspect";
+    static constexpr std::string_view resizeAspectFill = "resizeAspectFill";
+    static std::shared_ptr<PlayerLayer> make(const std::shared_ptr<Player>& player);
+    std::string typeName() const override { return "PlayerLayer"; }
+
+    std::shared_ptr<Player> player() const { return player_; }
+    void setVideoGravity(std::string_view gravity);
+    const std::string& videoGravity() const { return contentsGravity; }
+    // Reads the frame the player stands at into the layer's contents.
+    void displayCurrentFrame();
+    int framesShown() const { return framesShown_; }
+
+private:
+    std::shared_ptr<Player> player_;
+    std::string shownURL_;
+    int shownIndex_ = -1;
+    int framesShown_ = 0;
+};
+
+// Plays a copy of the template item on the player and starts it again from the beginning each
+// time it ends, without a gap, while the looper lives.
+class PlayerLooper : public std::enable_shared_from_this<PlayerLooper> {
+public:
+    static std::shared_ptr<PlayerLooper> make(const std::shared_ptr<Player>& player, const std::shared_ptr<PlayerItem>& templateItem);
+    // How many times the item has started again.
+    int loopCount() const { return loops_; }
+    void disableLooping() { looping_ = false; }
+
+private:
+    PlayerLooper() = default;
+    std::weak_ptr<Player> player_;
+    int loops_ = 0;
+    bool looping_ = true;
 };
 
 }  // namespace sdk

@@ -120,18 +120,40 @@ class ActivityViewController : public ViewController {
 public:
     using Completion = std::function<void(std::optional<std::string> activityType, bool completed,
                                           std::optional<Error> error)>;
+    // A system activity the sheet does itself: it answers once, on the main queue, with the error
+    // or nothing.
+    using Performer = std::function<void(const std::vector<ActivityItem>& items, std::function<void(std::optional<Error>)> done)>;
+    struct SystemActivity {
+        std::string type;
+        std::string title;
+        std::function<bool(const std::vector<ActivityItem>&)> canPerform;
+        Performer perform;
+    };
+    // Offers `activity` in every sheet opened from now on whose items it can take (one per type).
+    static void registerSystemActivity(SystemActivity activity);
+    static void unregisterSystemActivity(const std::string& type);
+
     explicit ActivityViewController(std::vector<ActivityItem> items) : activityItems_(std::move(items)) {}
     const std::vector<ActivityItem>& activityItems() const { return activityItems_; }
     std::vector<std::string> excludedActivityTypes;
     Completion completionWithItemsHandler;
 
+    // The system activities this sheet offers: registered, able to take its items, not excluded.
+    std::vector<std::string> availableActivityTypes() const;
+    // The person picks one of the offered system activities: the sheet does it, then finishes
+    // with its outcome (completed, with the activity's error if it failed). False when the
+    // activity is not offered or the sheet has finished.
+    bool perform(const std::string& activityType);
     // The user picks an activity (or cancels with nullopt): the sheet goes and the completion runs once.
     void finish(std::optional<std::string> activityType, bool completed, std::optional<Error> error = std::nullopt);
     bool isFinished() const { return finished_; }
 
+    void loadView() override;
+
 private:
     std::vector<ActivityItem> activityItems_;
     bool finished_ = false;
+    bool performing_ = false;
 };
 
 class SafariViewController;

@@ -72,6 +72,11 @@ public:
     };
     void addExtraReportField(const std::string& title, bool required);
     std::vector<ExtraReportField> extraReportFields() const;
+    // Takes every extra field off the reporting form.
+    void removeExtraReportFields();
+    // A step of the user's way through the application, sent with the next report.
+    void logUserEvent(const std::string& name);
+    std::vector<std::string> userEvents() const;
     // Files a non-fatal error; recorded with secret-named values redacted.
     void reportNonFatal(const std::string& domain, long code, const nlohmann::json& userInfo);
     // The non-fatal errors filed so far, oldest first.
@@ -79,6 +84,8 @@ public:
 
     Settings settings() const;
     std::optional<std::string> identifiedUser() const;
+    // The name the user was identified with (beside her e-mail).
+    std::optional<std::string> identifiedName() const;
     // Opens the reporting sheet, as the user's invocation gesture does; a service not started
     // opens nothing. True when the sheet is open afterwards.
     bool show();
@@ -98,10 +105,12 @@ private:
     Settings settings_;
     std::string token_;
     std::optional<std::string> user_;
+    std::optional<std::string> userName_;
     std::map<std::string, std::string> attributes_;
     std::vector<ExtraReportField> extraFields_;
     std::function<void()> dismissHandler_;
     std::vector<BugReport> reports_;
+    std::vector<std::string> userEvents_;
     bool showing_ = false;
     int timesShown_ = 0;
 };

@@ -1,0 +1,26 @@
+// ZVCampaignsHooks.h — what the awards screens take from other areas, filled in by the executable.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <sdk/ui/Lists.h>
+
+#include "platform/graphql/clients/GraphQLCampaignsClients.h"
+
+namespace Zadovov {
+
+struct ZVCampaignsHooks {
+    // A non-scrolling table of the given goals, each with its picture, title, description and a
+    // gauge of its completion in percent; its content size is its full height. Empty, or nullptr
+    // from it: the campaigns tab shows only its goal cards.
+    std::function<std::shared_ptr<sdk::TableView>(const std::vector<ZVGoalCampaign>& goals)> makeGoalsTable;
+
+    static ZVCampaignsHooks& shared();
+};
+
+// A standard campaign's goals for the goals table: the achieved share (1 is reached) as a percent.
+std::vector<ZVGoalCampaign> goalsInPercent(const std::vector<ZVGoalCampaign>& goals);
+
+}  // namespace Zadovov
