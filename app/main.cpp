@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <sdk/foundation/AsciiCase.h>
+#include <sdk/foundation/DispatchQueue.h>
 #include <sdk/media/PhotoLibrary.h>
 
 #include <Consentra/ConsentraConfig.h>
@@ -64,11 +65,16 @@
 #include "features/team/ZVTeamScenes.h"
 #include "features/team/reports/ZVReportsViewController.h"
 #include "features/team/reports/ZVReportsViewModel.h"
+#include "features/team/group/ZVMyGroupContainerViewModel.h"
+#include "features/indicators/ZVComparisonViewController.h"
+#include "features/indicators/ZVIndicatorsV2ContainerViewController.h"
+#include "features/menu/ZVMenuTabItem.h"
 #include "features/menu/ZVSideMenuHomeSource.h"
 #include "features/orders/ZVOrderDetailViewController.h"
 #include "features/orders/ZVOrderItemsViewController.h"
 #include "features/payments/ZVPaymentsEnvironment.h"
 #include "features/payments/bills/ZVBillsPaymentViewController.h"
+#include "features/payments/creditdata/ZVCreditDataModuleViewController.h"
 #include "features/payments/bills/ZVBillsPaymentViewModel.h"
 #include "features/payments/ZVPaymentsScenes.h"
 #include "features/orders/ZVOrderTracingViewController.h"
@@ -117,6 +123,7 @@
 #include "platform/shell/ZVRouter.h"
 #include "platform/shell/ZVTabBarController.h"
 #include "platform/shell/ZVLocalization.h"
+#include "platform/uikit/DateHelper.h"
 #include "platform/uikit/MenuNavigation.h"
 #include "features/content/ZVContentEnvironment.h"
 #include "features/content/ZVContentScenes.h"
@@ -274,6 +281,11 @@ void wireHome() {
     };
     // A story of the strip opens its shareable's detail, looked up in the same cycle's shareables.
     environment.configureStories = [](ZVStoriesHighlightViewController& strip) {
+        // The create cell records that the camera was opened from the home, then opens it.
+        strip.openCamera = [camera = strip.openCamera] {
+            ZVAnalyticsCoordinator::shared().sendEvent("Shareable", "Open-camera-home", "");
+            if (camera) camera();
+        };
         std::weak_ptr<sdk::ViewController> weak = strip.shared_from_this();
         strip.openStory = [weak](const ZVStory& story, std::size_t) {
             auto self = weak.lock();
@@ -678,6 +690,12 @@ void wireProfile() {
         screen->baseViewModel = Zadovov::payments::ZVBillsPaymentViewModel::make(user);
         return screen;
     };
+    // The payments' credit data inside the profile.
+    hooks.makeCreditDataModule = [](const Zadovov::ZVUser& user) -> std::shared_ptr<sdk::ViewController> {
+        auto model = std::make_shared<Zadovov::payments::ZVCreditDataModuleViewModel>();
+        model->userID = std::to_string(user.code);
+        return std::make_shared<Zadovov::payments::ZVCreditDataModuleViewController>(model);
+    };
     // The growth area's modules inside the profile: the consultant's growth with her current
     // cycle, and the leader's growth, each only while its progress is shown.
     hooks.makeConsultantGrowthModule = [](const Zadovov::ZVUser& user,
@@ -825,6 +843,43 @@ int main(int argc, char** argv) {
                                                         const std::string& label) {
         Zadovov::ZVAnalyticsCoordinator::shared().sendEvent(category, action, label);
     };
+    // A report link opens the stored menu's entry of its option; each of its tabs shows the linked
+    // person's data (the indicators, reports and comparison are made for her) and only the tabs
+    // her role may see are kept. An indicator's results by person open the group's screen.
+    Zadovov::ZVTeamEnvironment::shared().menuItemFor = [](const std::string& option, bool native,
+                                                          const std::string& url) -> std::shared_ptr<Zadovov::ZVTabMenuItem> {
+        Zadovov::DatabaseMenuTreeRepository repository(openMenuStore());
+        return Zadovov::ZVMenuTabItem::stored(repository, Zadovov::ZVMenuTabItem::option(option, native, url));
+    };
+    Zadovov::ZVTeamEnvironment::shared().tabMatchesRole = [](const Zadovov::ZVTabMenuItem& item, Zadovov::ZVProfileType profile,
+                                                             const std::string& roleName) {
+        const auto* entry = dynamic_cast<const Zadovov::ZVMenuTabItem*>(&item);
+        return !entry || entry->admits(profile, roleName);
+    };
+    Zadovov::ZVTeamEnvironment::shared().makeTabScreen = [](const Zadovov::ZVTabProtocol& tab,
+                                                            const std::optional<Zadovov::ZVUser>& person)
+        -> std::shared_ptr<sdk::ViewController> {
+        using namespace Zadovov;
+        if (!person) return nullptr;
+        const auto option = nativeOption::fromRawValue(tab.option());
+        if (option == ZVNativeOption::metrics) return makeIndicatorsScreen(*person);
+        if (option == ZVNativeOption::reports) {
+            auto screen = ZVViewController::instantiate<ZVReportsViewController>();
+            if (screen) screen->baseViewModel = ZVReportsViewModel::make(*person);
+            return screen;
+        }
+        if (option == ZVNativeOption::comparison) {
+            auto screen = ZVViewController::instantiate<ZVComparisonViewController>();
+            if (screen) screen->baseViewModel = std::make_shared<ZVComparisonViewModel>(*person);
+            return screen;
+        }
+        return nullptr;
+    };
+    Zadovov::ZVIndicatorsRoutes::groupResultsViewModel() = [](const std::optional<std::string>& indicatorName,
+                                                              std::optional<std::int64_t> businessRole)
+        -> std::shared_ptr<Zadovov::ZVViewModel> {
+        return Zadovov::ZVMyGroupContainerViewModel::makeForIndicator(indicatorName, businessRole.value_or(0));
+    };
     Zadovov::registerOrderTracingScenes();
     Zadovov::registerOrderDetailScenes();
     // The showcase opens the consultant's cart through the cart router.
@@ -894,6 +949,9 @@ int main(int argc, char** argv) {
         hooks.configureDataDeletion = [] { Zadovov::profile::ZVDataDeletionLauncher::configure(); };
         // The menu cache opens on a background queue while the launch goes on.
         hooks.configureServices.push_back([] { Zadovov::prepareMenuStore(); });
+        // The sign-in's answer is read with the back end's date patterns: their formatters are
+        // built on a background queue while the launch goes on.
+        hooks.configureServices.push_back([] { sdk::DispatchQueue::global().async([] { Zadovov::loadDateReadersAhead(); }); });
         hooks.configureServices.push_back([signInScreens] {
             Zadovov::ZQLoadingConditionDependencies gate = Zadovov::loadingGateDependencies();
             gate.graphQLProtocol = std::make_shared<LoginUserLoading>();

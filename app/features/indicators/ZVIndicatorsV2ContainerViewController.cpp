@@ -332,4 +332,14 @@ std::shared_ptr<ZVIndicatorsV2ContainerViewController> makeIndicatorsScreen() {
     return screen;
 }
 
+std::shared_ptr<ZVIndicatorsV2ContainerViewController> makeIndicatorsScreen(const ZVUser& person) {
+    auto screen = ZVViewController::instantiate<ZVIndicatorsV2ContainerViewController>();
+    if (!screen) screen = std::make_shared<ZVIndicatorsV2ContainerViewController>();
+    const auto stored = loadStoredUser();
+    const bool own = stored && stored->code == person.code;
+    screen->baseViewModel = std::make_shared<ZVIndicatorsV2ContainerViewModel>(
+        person, text(own ? "profile.myIndicators" : "profile.indicators"));
+    return screen;
+}
+
 }  // namespace Zadovov

@@ -110,5 +110,8 @@ private:
 
 // The screen the menu opens for its indicators option: the container of the signed-in user.
 std::shared_ptr<ZVIndicatorsV2ContainerViewController> makeIndicatorsScreen();
+// The container of a person's indicators, as a menu option handed that person opens it: titled
+// "profile.myIndicators" when she is the signed-in user, "profile.indicators" otherwise.
+std::shared_ptr<ZVIndicatorsV2ContainerViewController> makeIndicatorsScreen(const ZVUser& person);
 
 }  // namespace Zadovov

@@ -30,6 +30,11 @@ std::optional<std::int64_t> decimal(const std::string& value) { return parseDeci
 
 }  // namespace
 
+ZVIndicatorsRoutes::GroupResultsViewModel& ZVIndicatorsRoutes::groupResultsViewModel() {
+    static GroupResultsViewModel route;
+    return route;
+}
+
 std::shared_ptr<ZVIndicatorsViewModel> makeIndicatorsViewModel(const std::optional<ZVUser>& user) {
     const auto stored = loadStoredUser();
     const auto country = countryType::current();
@@ -332,12 +337,17 @@ void ZVIndicatorsViewController::seeResult(const IndicatorQL& indicator) {
         });
         return;
     }
-    // Elsewhere the results by person of the group are shown.
-    sdk::Storyboard group("Group");
-    auto screen = group.instantiateViewController("ZVMyGroupContainerViewController");
+    // Elsewhere the results by person of the group are shown: the group's screen in its indicator
+    // flow, for this indicator's name and business role.
     auto navigation = navigationController();
-    if (!screen || !navigation) return;
-    navigation->pushViewController(screen, true);
+    if (!navigation || !sdk::Storyboard::hasScene("Group", "ZVMyGroupContainerViewController")) return;
+    auto screen = sdk::Storyboard("Group").instantiateViewController("ZVMyGroupContainerViewController");
+    auto group = std::dynamic_pointer_cast<ZVViewController>(screen);
+    const auto& makeViewModel = ZVIndicatorsRoutes::groupResultsViewModel();
+    if (!group || !makeViewModel) return;
+    group->baseViewModel = makeViewModel(indicator.name, decimal(indicator.businessRoleCode));
+    group->completion = {};
+    navigation->pushViewController(group, true);
 }
 
 void ZVIndicatorsViewController::loadComposition(const IndicatorQL& indicator, std::shared_ptr<ZVUser> holder) {

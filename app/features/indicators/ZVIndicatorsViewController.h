@@ -4,7 +4,10 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include <sdk/ui/Controls.h>
@@ -18,6 +21,15 @@
 #include "platform/uikit/ZVViewController.h"
 
 namespace Zadovov {
+
+// The screens of other areas the indicators open, wired by the application: the view model of the
+// group's results by person for an indicator (its name and its business role, when a number).
+struct ZVIndicatorsRoutes {
+    using GroupResultsViewModel =
+        std::function<std::shared_ptr<ZVViewModel>(const std::optional<std::string>& indicatorName,
+                                                    std::optional<std::int64_t> businessRoleActive)>;
+    static GroupResultsViewModel& groupResultsViewModel();
+};
 
 class ZVIndicatorsViewController : public ZVViewController, public LoadingState, public ZVCanShowGeneralError {
 public:

@@ -76,6 +76,7 @@ void WebViewShowcaseCart::startAt(VirazEdad::ViewControllerPtr viewController, b
     if (!url) return;
     auto screen = std::make_shared<VirazEdad::CoreWebViewController>(*url);
     auto webView = screen->webView();
+    webView->accessibilityIdentifier = std::string(pageIdentifier);
     webView->navigationDelegate = shared_from_this();
     std::weak_ptr<WebViewShowcaseCart> weak = shared_from_this();
     urlObservation = webView->observe(sdk::WebViewProperty::url, [weak](const std::shared_ptr<sdk::WebView>&) {

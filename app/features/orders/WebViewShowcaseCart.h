@@ -26,6 +26,8 @@ public:
     static constexpr std::string_view tokenKey = "sso_token";
     static constexpr std::string_view appTokenItem = "showcase-x-app-token";
     static constexpr std::string_view accessItem = "showcaseAccess";
+    // The identifier of the cart page's web view.
+    static constexpr std::string_view pageIdentifier = "showcaseCart.webView";
 
     // Where the cart page may be and what the page is handed.
     struct Environment {

@@ -10,6 +10,7 @@
 #include <sdk/ui/ViewController.h>
 
 #include "platform/rest/models/ZVUser.h"
+#include "platform/shell/ZVProfileType.h"
 #include "platform/uikit/Tabs.h"
 
 namespace Zadovov {
@@ -33,8 +34,9 @@ struct ZVTeamEnvironment {
     // The screen of one tab of a menu item, showing the given person's data. Without a hook, the
     // menu's scene of the tab's option, else a page that names it.
     std::function<std::shared_ptr<sdk::ViewController>(const ZVTabProtocol&, const std::optional<ZVUser>&)> makeTabScreen;
-    // Whether the person's role may see a tab. Without a hook, every tab.
-    std::function<bool(const ZVTabProtocol&, const ZVUser&)> tabMatchesRole;
+    // Whether a menu entry admits a person of a profile and role name (one of the entry's
+    // profile codes matches them). Without a hook, every entry does.
+    std::function<bool(const ZVTabMenuItem&, ZVProfileType profile, const std::string& roleName)> tabMatchesRole;
 
     bool nativeOption(const std::string& text) const { return isNativeOption && isNativeOption(text); }
     bool standardWebview(const std::string& text) const { return isStandardWebview && isStandardWebview(text); }

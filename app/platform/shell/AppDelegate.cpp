@@ -9,6 +9,7 @@
 #include <sdk/data/Keychain.h>
 #include <sdk/docdb/Firestore.h>
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/DateFormatter.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/remoteconfig/RemoteConfig.h>
 #include <sdk/ui/Color.h>
@@ -97,6 +98,9 @@ bool AppDelegate::didFinishLaunching(sdk::Application&, const sdk::LaunchOptions
         sdk::Keychain::shared()->preload();
         sdk::Keychain::shared()->prepareKey();
     });
+    // The first dates a screen writes or reads load the locale's calendar, names and zone rules:
+    // loaded now, off the main queue, as well.
+    sdk::DispatchQueue::global().async([] { sdk::DateFormatter::loadData(sdk::Locale::current()); });
     // 1. The window.
     window = std::make_shared<sdk::Window>();
     window->setBackgroundColor(sdk::Color::white(1));

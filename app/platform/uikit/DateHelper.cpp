@@ -281,4 +281,11 @@ std::optional<sdk::Date> toDate(const std::string& text) {
     return std::nullopt;
 }
 
+void loadDateReadersAhead() {
+    // A text that none of the patterns reads whole: each formatter is tried, so each is built.
+    (void)toDate("0000");
+    (void)toDate("2000-01-01T00:00:00.000Z");
+    (void)toDateGMT("2000-01-01T00:00:00Z");
+}
+
 }  // namespace Zadovov

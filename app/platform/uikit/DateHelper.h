@@ -83,5 +83,9 @@ int daysUntilToday(sdk::Date from);
 std::optional<sdk::Date> toDateGMT(const std::string& text);
 // Reads a back-end date text with the six exchange patterns, the first that matches.
 std::optional<sdk::Date> toDate(const std::string& text);
+// Builds the formatters `toDate` and `toDateGMT` read with and reads once with each, so that
+// the first back-end date the main queue reads (the sign-in's) does not pay for building them.
+// Safe on any thread: the launch runs it on a background queue.
+void loadDateReadersAhead();
 
 }  // namespace Zadovov

@@ -42,6 +42,13 @@ std::shared_ptr<sdk::Label> label(int size, int weight, sdk::Color color, const 
     return view;
 }
 
+// The stock line in the consultant's language; the stored text itself where her language has none.
+std::string stockText(StockStatus status) {
+    const std::string_view key = status == StockStatus::low ? "stockStatusLowLabel" : "stockStatusUnavailableLabel";
+    auto text = localizedShowcase(key);
+    return text == key ? displayText(status) : text;
+}
+
 }  // namespace
 }  // namespace zv_basket_context_cell
 
@@ -191,7 +198,7 @@ void BasketContextCell::configure(const BasketProduct& line, std::int64_t row, s
     productStockStatusLabel->setHidden(true);
     if (line.stockStatus) {
         const bool shown = *line.stockStatus == StockStatus::low || *line.stockStatus == StockStatus::unavailable;
-        productStockStatusLabel->setText(shown ? displayText(*line.stockStatus) : std::string());
+        productStockStatusLabel->setText(shown ? zv_basket_context_cell::stockText(*line.stockStatus) : std::string());
         productStockStatusLabel->setHidden(false);
         productCodeLabel->setText(productCodeLabel->text() + "  |  ");
     }

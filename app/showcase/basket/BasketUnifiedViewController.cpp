@@ -100,7 +100,7 @@ void BasketUnifiedViewController::openHelp() {
 }
 
 void BasketUnifiedViewController::openCart(bool shouldSync) {
-    if (cartRouter) cartRouter->startAt(navigationController(), shouldSync);
+    if (!openHostCart(cartRouter, navigationController(), shouldSync)) hideLoading();
     if (shouldSync) didGoToOrder = true;
 }
 
@@ -128,7 +128,7 @@ void BasketUnifiedViewController::displayBasketError(const std::string&) {
 
 void BasketUnifiedViewController::displaySentOrder(const SendBasketOrderModels::ViewModel&) {
     hideLoading();
-    if (cartRouter) cartRouter->startAt(navigationController(), true);
+    openHostCart(cartRouter, navigationController(), true);
     didGoToOrder = true;
 }
 

@@ -104,7 +104,7 @@ void BasketViewController::openHelp() {
 }
 
 void BasketViewController::openCart(bool shouldSync) {
-    if (cartRouter) cartRouter->startAt(navigationController(), shouldSync);
+    if (!openHostCart(cartRouter, navigationController(), shouldSync)) hideLoading();
     if (shouldSync) didGoToOrder = true;
 }
 
@@ -138,12 +138,9 @@ void BasketViewController::displayBasketError(const std::string&) {
 }
 
 void BasketViewController::displaySentOrder(const SendBasketOrderModels::ViewModel&) {
-    // With no screen to follow the order the overlay goes at once.
-    if (cartRouter) {
-        cartRouter->startAt(navigationController(), true);
-    } else {
-        hideLoading();
-    }
+    // The cart covers the basket while it opens; with no screen to follow the order the overlay
+    // goes at once.
+    if (!openHostCart(cartRouter, navigationController(), true)) hideLoading();
     didGoToOrder = true;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 
 #include <sdk/foundation/Calendar.h>
 #include <sdk/foundation/DateFormatter.h>
@@ -165,6 +166,26 @@ TEST(DateFormatter, UsesAmPmSymbolsStylesAndOtherLocales) {
         EXPECT_EQ(styled.string(at(kMarch5At10)), c.text);
         EXPECT_EQ(styled.date(c.text), at(1709596800));
     }
+}
+
+TEST(DateFormatter, DataLoadedAheadOnAnotherThreadLeavesFormattingAsItWas) {
+    // Loaded from two threads at once, and again: each locale's data is loaded once, and the
+    // formatters made afterwards write and read exactly as before.
+    std::thread first([] { DateFormatter::loadData(Locale("es_CL")); });
+    std::thread second([] { DateFormatter::loadData(Locale("es_CL")); });
+    first.join();
+    second.join();
+    DateFormatter::loadData(Locale("es_CL"));
+    DateFormatter::loadData(Locale(""));
+    DateFormatter styled;
+    styled.setTimeZone(TimeZone::utc());
+    styled.setLocale(Locale("es_CL"));
+    styled.setDateStyle(DateFormatter::Style::full);
+    EXPECT_EQ(styled.string(at(kMarch5At10)), "martes, 5 de marzo de 2024");
+    EXPECT_EQ(styled.date("martes, 5 de marzo de 2024"), at(1709596800));
+    auto f = helperFormatter("yyyy-MM-dd HH:mm");
+    EXPECT_EQ(f.string(at(kMarch5At10)), "2024-03-05 10:00");
+    EXPECT_EQ(f.date("2024-03-05 10:00"), at(kMarch5At10));
 }
 
 TEST(ISO8601DateFormatter, WritesAndReadsInternetDateTimes) {

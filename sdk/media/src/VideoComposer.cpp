@@ -14,6 +14,8 @@ Error unavailable() {
 
 }  // namespace
 
+bool loadLibraryAhead() { return detail::movieLibrary().table != nullptr; }
+
 Result<MovieInfo, Error> probe(const std::string& path) {
     if (auto* b = detail::movieLibrary().table) return b->probe(path);
     return failure(unavailable());

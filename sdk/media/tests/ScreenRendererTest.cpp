@@ -14,6 +14,8 @@
 #include <sdk/testing/TreePaths.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Controls.h>
+#include <sdk/ui/IconGlyphs.h>
+#include <sdk/ui/ImageData.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/TextInput.h>
@@ -180,35 +182,158 @@ TEST(ScreenRenderer, DrawsImagesAsTheirContentModePlacesThem) {
     EXPECT_TRUE(near(at(image, 20, 3), 255, 255, 255));
 }
 
-TEST(ScreenRenderer, DrawsAPresentedShareSheetWithItsPreviewAndActivities) {
+TEST(ScreenRenderer, DrawsAPresentedShareSheetWithItsPreviewOverItsActivities) {
+    for (const bool withActivity : {false, true}) {
+        sdk::test::ScopedManualClock clock;
+        if (withActivity)
+            sdk::ActivityViewController::registerSystemActivity(
+                {"test.activity.Keep", "Guardar", [](const std::vector<sdk::ActivityItem>&) { return true; },
+                 [](const std::vector<sdk::ActivityItem>&, std::function<void(std::optional<sdk::Error>)> done) { done(std::nullopt); }});
+        auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
+        auto screen = std::make_shared<sdk::ViewController>();
+        window->setRootViewController(screen);
+        window->makeKeyAndVisible();
+        screen->view()->setBackgroundColor(sdk::Color::white(1));
+        auto plain = sdk::ScreenRenderer::render(*window);
+        auto share = std::make_shared<sdk::ActivityViewController>(
+            std::vector<sdk::ActivityItem>{sdk::ActivityItem::makeText("Mira esto: https://x.test/enlace")});
+        screen->present(share, false);
+        sdk::test::drainMainQueue();
+        auto withSheet = sdk::ScreenRenderer::render(*window);
+        // The screen above the sheet is dimmed, not covered; the preview card holds the text and
+        // stands above the sheet's own activities, which are drawn too.
+        EXPECT_LT(at(withSheet, 10, 10).r, 200) << withActivity;
+        EXPECT_GT(at(withSheet, 10, 10).r, 100) << withActivity;
+        double panelTop = 844 - 34;
+        for (const auto& sub : share->view()->subviews()) panelTop = std::min(panelTop, sub->frame().y());
+        EXPECT_EQ(panelTop < 844 - 34, withActivity);
+        const int cardBottom = static_cast<int>(panelTop) - 8;
+        EXPECT_TRUE(near(at(withSheet, 30, cardBottom - 4), 242, 242, 247)) << withActivity;
+        EXPECT_TRUE(hasInk(withSheet, sdk::Rect{24, panelTop - 70, 340, 60})) << withActivity;
+        if (withActivity) {
+            EXPECT_TRUE(hasInk(withSheet, sdk::Rect{16, panelTop, 358, 50}));  // the activity's title
+            sdk::ActivityViewController::unregisterSystemActivity("test.activity.Keep");
+        }
+        EXPECT_GT(sdk::ScreenRenderer::differingFraction(plain, withSheet), 0.5) << withActivity;
+        share->finish(std::nullopt, false);
+    }
+}
+
+TEST(ScreenRenderer, ASharedPictureShowsInTheSheetsPreview) {
     sdk::test::ScopedManualClock clock;
     auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
     auto screen = std::make_shared<sdk::ViewController>();
     window->setRootViewController(screen);
     window->makeKeyAndVisible();
-    screen->view()->setBackgroundColor(sdk::Color::white(1));
-    auto plain = sdk::ScreenRenderer::render(*window);
-    auto share = std::make_shared<sdk::ActivityViewController>(
-        std::vector<sdk::ActivityItem>{sdk::ActivityItem::makeText("Mira esto: https://x.test/enlace")});
-    share->excludedActivityTypes = {std::string(sdk::ActivityType::print)};
+    sdk::Image red;
+    red.pixelWidth = red.pixelHeight = 10;
+    for (int i = 0; i < 100; ++i) red.rgba.insert(red.rgba.end(), {255, 0, 0, 255});
+    auto share = std::make_shared<sdk::ActivityViewController>(std::vector<sdk::ActivityItem>{sdk::ActivityItem::makeImage(red)});
+    // No activity at all, neither the system's list nor the sheet's own panel: the card stands at the bottom.
+    share->excludedActivityTypes = share->availableActivityTypes();
+    for (auto type : {sdk::ActivityType::message, sdk::ActivityType::mail, sdk::ActivityType::copyToPasteboard,
+                      sdk::ActivityType::saveToCameraRoll, sdk::ActivityType::print})
+        share->excludedActivityTypes.emplace_back(type);
     screen->present(share, false);
     sdk::test::drainMainQueue();
-    auto withSheet = sdk::ScreenRenderer::render(*window);
-    // The screen above the sheet is dimmed, not covered; the card at the bottom holds the
-    // preview text and one white row per activity (message, mail, copy: three).
-    EXPECT_LT(at(withSheet, 10, 10).r, 200);
-    EXPECT_GT(at(withSheet, 10, 10).r, 100);
-    EXPECT_TRUE(near(at(withSheet, 12, 790), 242, 242, 247));
-    EXPECT_TRUE(near(at(withSheet, 360, 785), 255, 255, 255));
-    int rows = 0;
-    bool inRow = false;
-    for (int y = 500; y < 844; ++y) {
-        const bool white = near(at(withSheet, 360, y), 255, 255, 255);
-        if (white && !inRow) ++rows;
-        inRow = white;
+    auto picture = sdk::ScreenRenderer::render(*window);
+    // The card ends 8 points above the bottom 34; the picture fills its 88-point square.
+    const int cardTop = 844 - 34 - 8 - (88 + 32);
+    EXPECT_TRUE(near(at(picture, 24 + 44, cardTop + 16 + 44), 255, 0, 0));
+    share->finish(std::nullopt, false);
+}
+
+TEST(ScreenRenderer, ScalesPicturesIntoTheirViewByContentModeAndClipsThemToIt) {
+    // Four quadrants: red, green above; blue, yellow below.
+    sdk::Image quads;
+    quads.pixelWidth = 2;
+    quads.pixelHeight = 2;
+    quads.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255};
+    struct Probe { int x, y, r, g, b; };
+    struct Case { const char* name; sdk::ContentMode mode; std::vector<Probe> probes; };
+    // The image view stands at (20, 30), 40 x 20, on white; the probes are picture coordinates.
+    const Case cases[] = {
+        {"scale to fill", sdk::ContentMode::scaleToFill,
+         {{25, 33, 255, 0, 0}, {55, 33, 0, 255, 0}, {25, 47, 0, 0, 255}, {55, 47, 255, 255, 0}}},
+        {"aspect fit", sdk::ContentMode::scaleAspectFit,
+         {{25, 40, 255, 255, 255}, {33, 33, 255, 0, 0}, {47, 47, 255, 255, 0}, {55, 40, 255, 255, 255}}},
+        {"aspect fill", sdk::ContentMode::scaleAspectFill,
+         {{25, 31, 255, 0, 0}, {55, 31, 0, 255, 0}, {25, 48, 0, 0, 255}, {55, 48, 255, 255, 0},
+          {25, 27, 255, 255, 255}, {25, 53, 255, 255, 255}}},
+        {"top left", sdk::ContentMode::topLeft, {{20, 30, 255, 0, 0}, {21, 31, 255, 255, 0}, {40, 40, 255, 255, 255}}},
+        {"bottom right", sdk::ContentMode::bottomRight, {{58, 48, 255, 0, 0}, {59, 49, 255, 255, 0}, {40, 40, 255, 255, 255}}},
+        {"centre", sdk::ContentMode::center, {{39, 39, 255, 0, 0}, {40, 40, 255, 255, 0}, {25, 33, 255, 255, 255}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 80, 80});
+        root->setBackgroundColor(sdk::Color::white(1));
+        auto view = std::make_shared<sdk::ImageView>(quads);
+        view->setFrame(sdk::Rect{20, 30, 40, 20});
+        view->contentMode = c.mode;
+        root->addSubview(view);
+        auto image = sdk::ScreenRenderer::render(*root);
+        ASSERT_EQ(image.pixelWidth, 80);
+        for (const auto& p : c.probes) {
+            auto px = at(image, p.x, p.y);
+            EXPECT_TRUE(near(px, p.r, p.g, p.b, 24)) << "at " << p.x << "," << p.y << ": " << px.r << " " << px.g << " " << px.b;
+        }
     }
-    EXPECT_EQ(rows, 3);
-    EXPECT_GT(sdk::ScreenRenderer::differingFraction(plain, withSheet), 0.5);
+}
+
+TEST(ScreenRenderer, DrawsAPictureDecodedFromBytes) {
+    sdk::Image green;
+    green.pixelWidth = 3;
+    green.pixelHeight = 3;
+    for (int i = 0; i < 9; ++i) green.rgba.insert(green.rgba.end(), {0, 160, 0, 255});
+    auto bytes = sdk::ImageCodec::pngData(green);
+    ASSERT_TRUE(bytes.has_value());
+    auto decoded = sdk::image::fromData(*bytes);
+    ASSERT_TRUE(decoded.has_value());
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 30, 30});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto view = std::make_shared<sdk::ImageView>(decoded);
+    view->setFrame(sdk::Rect{0, 0, 30, 30});
+    view->contentMode = sdk::ContentMode::scaleAspectFill;
+    root->addSubview(view);
+    auto image = sdk::ScreenRenderer::render(*root);
+    EXPECT_TRUE(near(at(image, 15, 15), 0, 160, 0));
+    EXPECT_TRUE(near(at(image, 2, 27), 0, 160, 0));
+}
+
+// A view that a test's own glyph lookup answers for, as a kit's icon view.
+struct GlyphTestView : sdk::View {};
+
+TEST(ScreenRenderer, DrawsTheGlyphsKitsGiveTheirIconViewsAndImages) {
+    static const bool registered = [] {
+        sdk::IconGlyphs::addViewLookup([](const sdk::View& view) -> std::optional<sdk::IconGlyph> {
+            if (!dynamic_cast<const GlyphTestView*>(&view)) return std::nullopt;
+            return sdk::IconGlyph{"\u25A0", "DejaVu Sans", 28, sdk::Color::rgb255(255, 0, 0), std::nullopt};
+        });
+        sdk::IconGlyphs::addNameLookup([](std::string_view name, double size) -> std::optional<sdk::IconGlyph> {
+            if (name != "test-square-icon") return std::nullopt;
+            return sdk::IconGlyph{"\u25A0", "DejaVu Sans", size, std::nullopt, sdk::Color::rgb255(0, 200, 0)};
+        });
+        return true;
+    }();
+    ASSERT_TRUE(registered);
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 80, 40});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto icon = std::make_shared<GlyphTestView>();
+    icon->setFrame(sdk::Rect{0, 0, 40, 40});
+    root->addSubview(icon);
+    // A template image named after an icon: the glyph in the view's tint, over its green disc.
+    auto image = std::make_shared<sdk::ImageView>(sdk::Image::named("test-square-icon"));
+    image->setFrame(sdk::Rect{40, 0, 40, 40});
+    image->rendersAsTemplate = true;
+    image->setTintColor(sdk::Color::rgb255(0, 0, 255));
+    root->addSubview(image);
+    auto picture = sdk::ScreenRenderer::render(*root);
+    EXPECT_TRUE(near(at(picture, 20, 20), 255, 0, 0, 24));
+    EXPECT_TRUE(near(at(picture, 2, 2), 255, 255, 255));
+    EXPECT_TRUE(near(at(picture, 60, 20), 0, 0, 255, 24));
+    EXPECT_TRUE(near(at(picture, 60, 3), 0, 200, 0, 24));
+    EXPECT_TRUE(near(at(picture, 41, 1), 255, 255, 255));
 }
 
 TEST(ScreenRenderer, DrawsAPresentedAlertAndTheKeyboard) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 
 #include <sdk/foundation/FileManager.h>
 #include <sdk/testing/Testing.h>
@@ -16,6 +17,23 @@ struct Pixel { int r, g, b; };
 Pixel at(const sdk::Image& image, int x, int y) {
     const auto* p = &image.rgba[(static_cast<std::size_t>(y) * image.pixelWidth + x) * 4];
     return {p[0], p[1], p[2]};
+}
+
+TEST(VideoComposer, TheLibraryLoadedAheadOnOtherThreadsServesTheMovieOperations) {
+    // Loaded from two threads at once, then used: one load, and the operations read as ever.
+    bool first = false, second = false;
+    std::thread a([&] { first = sdk::video::loadLibraryAhead(); });
+    std::thread b([&] { second = sdk::video::loadLibraryAhead(); });
+    a.join();
+    b.join();
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(second);
+    EXPECT_TRUE(sdk::video::loadLibraryAhead());
+    const auto dir = sdk::test::makeTempDir("movies-ahead");
+    ASSERT_TRUE(sdk::video::writeTestMovie(dir + "/ahead.mov", 16, 8, 2, 10));
+    auto info = sdk::video::probe(dir + "/ahead.mov");
+    ASSERT_TRUE(info) << info.error().localizedDescription;
+    EXPECT_EQ(info.value().frameCount, 2);
 }
 
 TEST(VideoComposer, ATestMovieReadsBackItsSizeTurnDurationAndFrames) {

@@ -22,6 +22,7 @@
 #include <thread>
 
 #include <sdk/foundation/BackgroundWork.h>
+#include <sdk/foundation/DispatchQueue.h>
 #include <sdk/net/Reachability.h>
 
 #include "SecurityInternal.h"
@@ -120,10 +121,34 @@ public:
             cv_.notify_one();
             return;
         }
+        // Starting a thread waits on the process's memory map, which other threads hold while
+        // they allocate: a transfer asked for on the main queue has its thread started by the
+        // pool's starter thread instead, so that the main queue only hands it over.
+        if (DispatchQueue::isMainThread()) {
+            std::call_once(starterOnce_, [this] { std::thread([this] { startThreads(); }).detach(); });
+            {
+                std::lock_guard lock(mutex_);
+                ++toStart_;
+            }
+            starterCv_.notify_one();
+            return;
+        }
         std::thread([this] { loop(); }).detach();
     }
 
 private:
+    void startThreads() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            starterCv_.wait(lock, [&] { return toStart_ > 0; });
+            const int count = toStart_;
+            toStart_ = 0;
+            lock.unlock();
+            for (int i = 0; i < count; ++i) std::thread([this] { loop(); }).detach();
+            lock.lock();
+        }
+    }
+
     void loop() {
         std::unique_lock lock(mutex_);
         while (true) {
@@ -147,6 +172,9 @@ private:
     std::condition_variable cv_;
     std::deque<std::function<void()>> jobs_;
     int idle_ = 0;
+    std::once_flag starterOnce_;
+    std::condition_variable starterCv_;
+    int toStart_ = 0;  // threads the starter thread is to start
 };
 
 class SessionImpl;

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <mutex>
 
+#include <sdk/foundation/Bundle.h>
+#include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Screen.h>
 
@@ -118,6 +120,37 @@ std::optional<ActivityViewController::SystemActivity> systemActivity(const std::
 
 }  // namespace
 
+std::string ActivityViewController::localizedTitle(std::string_view activityType) {
+    struct Titles {
+        std::string_view language, message, mail, copy, saveImage, print;
+    };
+    static const Titles table[] = {
+        {"es", "Mensaje", "Correo", "Copiar", "Guardar imagen", "Imprimir"},
+        {"pt", "Mensagem", "Mail", "Copiar", "Salvar Imagem", "Imprimir"},
+        {"en", "Message", "Mail", "Copy", "Save Image", "Print"},
+        {"ms", "Mesej", "Mel", "Salin", "Simpan Imej", "Cetak"},
+    };
+    const Titles* titles = &table[2];
+    bool found = false;
+    for (const auto& language : Bundle::main().preferredLocalizations()) {
+        std::string base = language.substr(0, language.find_first_of("-_"));
+        for (const auto& t : table) {
+            if (base == t.language) {
+                titles = &t;
+                found = true;
+                break;
+            }
+        }
+        if (found) break;
+    }
+    if (activityType == ActivityType::message) return std::string(titles->message);
+    if (activityType == ActivityType::mail) return std::string(titles->mail);
+    if (activityType == ActivityType::copyToPasteboard) return std::string(titles->copy);
+    if (activityType == ActivityType::saveToCameraRoll) return std::string(titles->saveImage);
+    if (activityType == ActivityType::print) return std::string(titles->print);
+    return {};
+}
+
 void ActivityViewController::registerSystemActivity(SystemActivity activity) {
     std::lock_guard lock(systemActivitiesMutex());
     auto& all = systemActivities();
@@ -167,18 +200,25 @@ void ActivityViewController::loadView() {
     setView(std::make_shared<View>(screen));
     const auto types = availableActivityTypes();
     if (types.empty()) return;
-    const double row = 50;
-    auto panel = std::make_shared<View>(Rect{0, screen.height() - row * static_cast<double>(types.size()) - 34, screen.width(),
-                                             row * static_cast<double>(types.size()) + 34});
-    panel->setBackgroundColor(Color::whiteColor());
+    // A card of its own at the foot of the sheet, one row an activity.
+    const double row = 48;
+    const double height = row * static_cast<double>(types.size()) + 16;
+    auto panel = std::make_shared<View>(Rect{8, screen.height() - height - 34, screen.width() - 16, height});
+    panel->setBackgroundColor(Color{0.95, 0.95, 0.97, 1});
+    panel->layer()->cornerRadius = 14;
     panel->accessibilityIdentifier = "activitySheet";
     std::weak_ptr<ViewController> weak = shared_from_this();
     for (std::size_t i = 0; i < types.size(); ++i) {
         const auto activity = systemActivity(types[i]);
         auto b = Button::make();
-        b->setTitle(activity ? activity->title : types[i]);
+        // The system's own activities are named as the platform names them in the application's language.
+        auto title = localizedTitle(types[i]);
+        if (title.empty()) title = activity ? activity->title : types[i];
+        b->setTitle(title);
         b->setTitleColor(Color{0, 0.48, 1, 1});
-        b->setFrame({16, row * static_cast<double>(i), screen.width() - 32, row});
+        b->setBackgroundColor(Color::whiteColor());
+        b->layer()->cornerRadius = 10;
+        b->setFrame({16, 8 + row * static_cast<double>(i), screen.width() - 48, row - 6});
         b->accessibilityIdentifier = "activity." + types[i];
         const auto type = types[i];
         b->addAction([weak, type](Control&) {
@@ -229,6 +269,76 @@ void MailComposeViewController::finish(MailComposeDelegate::Result result, std::
     finished_ = true;
     auto keep = shared_from_this();
     if (auto d = mailComposeDelegate.lock()) d->didFinishWith(*this, result, std::move(error));
+}
+
+void MessageComposeViewController::viewDidLoad() {
+    ViewController::viewDidLoad();
+    view()->setBackgroundColor(Color::whiteColor());
+    view()->accessibilityIdentifier = "messageComposer";
+    bar_ = std::make_shared<View>();
+    bar_->setBackgroundColor(Color::white(0.97));
+    view()->addSubview(bar_);
+    titleLabel_ = std::make_shared<Label>();
+    titleLabel_->setText("New Message");
+    titleLabel_->font = Font::systemFont(17, Font::Weight::semibold);
+    titleLabel_->textAlignment = TextAlignment::center;
+    bar_->addSubview(titleLabel_);
+    std::weak_ptr<MessageComposeViewController> weak =
+        std::static_pointer_cast<MessageComposeViewController>(shared_from_this());
+    cancelButton_ = Button::make();
+    cancelButton_->setTitle(std::string("Cancel"));
+    cancelButton_->accessibilityIdentifier = "messageComposer.cancel";
+    cancelButton_->addAction([weak](Control&) {
+        if (auto self = weak.lock()) self->finish(MessageComposeDelegate::Result::cancelled);
+    }, ControlEvent::touchUpInside);
+    bar_->addSubview(cancelButton_);
+    recipientsLabel_ = std::make_shared<Label>();
+    recipientsLabel_->numberOfLines = 0;
+    recipientsLabel_->accessibilityIdentifier = "messageComposer.recipients";
+    view()->addSubview(recipientsLabel_);
+    bodyLabel_ = std::make_shared<Label>();
+    bodyLabel_->numberOfLines = 0;
+    bodyLabel_->accessibilityIdentifier = "messageComposer.body";
+    view()->addSubview(bodyLabel_);
+    sendButton_ = Button::make();
+    sendButton_->setTitle(std::string("Send"));
+    sendButton_->accessibilityIdentifier = "messageComposer.send";
+    sendButton_->addAction([weak](Control&) {
+        if (auto self = weak.lock()) self->finish(MessageComposeDelegate::Result::sent);
+    }, ControlEvent::touchUpInside);
+    view()->addSubview(sendButton_);
+    showMessage();
+}
+
+void MessageComposeViewController::viewWillAppear(bool animated) {
+    ViewController::viewWillAppear(animated);
+    showMessage();
+}
+
+// What the sheet shows follows what it was given: the recipients, one after another, and the
+// body (or its placeholder while it is empty).
+void MessageComposeViewController::showMessage() {
+    if (!recipientsLabel_) return;
+    std::string to = "To: ";
+    for (std::size_t i = 0; i < recipients.size(); ++i) to += (i ? ", " : "") + recipients[i];
+    recipientsLabel_->setText(to);
+    bodyLabel_->setText(body.empty() ? std::string("Text Message") : body);
+    bodyLabel_->textColor = body.empty() ? Color::lightGray() : Color::black();
+    sendButton_->setEnabled(!recipients.empty());
+}
+
+void MessageComposeViewController::viewDidLayoutSubviews() {
+    ViewController::viewDidLayoutSubviews();
+    if (!bar_) return;
+    const Rect bounds = view()->bounds();
+    const double top = view()->safeAreaInsets().top;
+    const double width = bounds.size.width;
+    bar_->setFrame(Rect(0, 0, width, top + 56));
+    titleLabel_->setFrame(Rect(80, top + 16, width - 160, 24));
+    cancelButton_->setFrame(Rect(8, top + 12, 72, 32));
+    recipientsLabel_->setFrame(Rect(16, top + 68, width - 32, 44));
+    bodyLabel_->setFrame(Rect(16, top + 124, width - 104, 40));
+    sendButton_->setFrame(Rect(width - 80, top + 128, 64, 32));
 }
 
 bool MessageComposeViewController::canSendText() { return canText.load(); }

@@ -1,6 +1,8 @@
 // Controls.cpp — target-action and the state of each control.
 #include <sdk/ui/Controls.h>
 
+#include <sdk/ui/ImageData.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -193,6 +195,14 @@ Size Button::intrinsicContentSize() const {
     probe.setText(currentTitle());
     probe.font = titleLabel_ ? titleLabel_->font : Font::systemFont(Font::buttonFontSize);
     Size s = probe.intrinsicContentSize();
+    if (auto image = currentImage(); image && !image->isEmpty()) {
+        // The image stands before the title (8 points in, 4 before the title), as it is drawn;
+        // an image of no known size (a kit's icon) takes a glyph's 24 points.
+        Size is = image->size();
+        if (is.width <= 0 || is.height <= 0) is = image::bundledSize(image->assetName).value_or(Size{24, 24});
+        s = currentTitle().empty() ? Size{std::max(s.width, is.width), std::max(s.height, is.height)}
+                                   : Size{8 + is.width + 4 + s.width, std::max(s.height, is.height)};
+    }
     return Size{s.width + contentEdgeInsets.left + contentEdgeInsets.right,
                 std::max(s.height, 30.0) + contentEdgeInsets.top + contentEdgeInsets.bottom};
 }

@@ -6,30 +6,37 @@
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
 #include <sdk/net/URLSession.h>
+#include <sdk/ui/ImageData.h>
 #include <sdk/ui/ImageView.h>
 
 namespace sdk {
 
+namespace image_loader {
 namespace {
 
 Error loaderError(long code, std::string description) {
     return Error{std::string(ImageLoader::errorDomain), code, std::move(description), {}};
 }
 
+// What an image costs the memory cache: its pixels, and a little for a named one.
+std::size_t costOf(const Image& image) { return image.rgba.size() + image.assetName.size() + 64; }
+
 }  // namespace
+}  // namespace image_loader
+
 
 ImageLoader& ImageLoader::shared() {
     static ImageLoader* loader = new ImageLoader(nullptr, FileManager::cachesDirectory() + "/images");
     return *loader;
 }
 
-ImageLoader::ImageLoader(std::shared_ptr<URLSession> session, std::string diskDirectory, std::size_t memoryLimit)
-    : session_(std::move(session)), disk_(std::move(diskDirectory)), limit_(memoryLimit > 0 ? memoryLimit : 1),
+ImageLoader::ImageLoader(std::shared_ptr<URLSession> session, std::string diskDirectory, std::size_t memoryByteLimit)
+    : session_(std::move(session)), disk_(std::move(diskDirectory)), limit_(memoryByteLimit),
       alive_(std::make_shared<bool>(true)) {}
 
 ImageLoader::~ImageLoader() {
     *alive_ = false;
-    // Downloads still on their way end here: their callers still hear once, as cancelled.
+    // Reads and downloads still on their way end here: their callers still hear once, as cancelled.
     for (auto& [url, completions] : waiting_) {
         Error cancelled{URLError::domain, URLError::cancelled, "cancelled", {}};
         for (auto& c : completions) {
@@ -52,12 +59,18 @@ std::string ImageLoader::diskPath(const std::string& url) const {
 
 void ImageLoader::remember(const std::string& url, const Image& image) {
     if (auto it = index_.find(url); it != index_.end()) {
+        bytes_ -= image_loader::costOf(it->second->second);
         lru_.erase(it->second);
         index_.erase(it);
     }
+    const std::size_t cost = image_loader::costOf(image);
+    if (cost > limit_) return;  // larger than the whole cache: handed out, not kept
     lru_.emplace_front(url, image);
     index_[url] = lru_.begin();
-    while (lru_.size() > limit_) {
+    bytes_ += cost;
+    // The least recently used go first until the pixels fit.
+    while (bytes_ > limit_ && !lru_.empty()) {
+        bytes_ -= image_loader::costOf(lru_.back().second);
         index_.erase(lru_.back().first);
         lru_.pop_back();
     }
@@ -73,6 +86,7 @@ std::optional<Image> ImageLoader::cachedImage(const std::string& url) {
 void ImageLoader::clearMemoryCache() {
     lru_.clear();
     index_.clear();
+    bytes_ = 0;
 }
 
 void ImageLoader::clearDiskCache() {
@@ -84,59 +98,82 @@ void ImageLoader::finish(const std::string& url, const Result<Image, Error>& res
     if (it == waiting_.end()) return;
     auto completions = std::move(it->second);
     waiting_.erase(it);
+    if (result.isSuccess()) remember(url, result.value());
     for (auto& c : completions) {
         if (c) c(result);
     }
 }
 
 void ImageLoader::load(const std::string& url, Completion completion) {
-    auto post = [](Completion c, Result<Image, Error> r) {
-        if (c) DispatchQueue::main().async([c = std::move(c), r = std::move(r)] { c(r); });
-    };
-    if (auto hit = cachedImage(url)) return post(std::move(completion), *hit);
-    if (!disk_.empty()) {
-        if (auto bytes = FileManager::contents(diskPath(url))) {
-            if (auto img = image::fromData(*bytes)) {
-                Image named = *img;
-                named.assetName = url;
-                remember(url, named);
-                return post(std::move(completion), named);
-            }
-        }
+    if (auto hit = cachedImage(url)) {
+        if (completion) DispatchQueue::main().async([c = std::move(completion), hit = std::move(*hit)] { c(hit); });
+        return;
     }
     auto parsed = URL::fromString(url);
     if (!parsed || url.empty()) {
-        return post(std::move(completion), failure(loaderError(badURLError, "Not a URL: " + url)));
+        if (completion) {
+            DispatchQueue::main().async([c = std::move(completion), url] {
+                c(failure(image_loader::loaderError(badURLError, "Not a URL: " + url)));
+            });
+        }
+        return;
     }
     auto& waiters = waiting_[url];
     waiters.push_back(std::move(completion));
     if (waiters.size() > 1) return;  // already on its way
+    if (disk_.empty()) return download(url);
+    // The disk cache is read and its bytes decoded off the main queue; only a miss goes out.
+    std::weak_ptr<bool> alive = alive_;
+    DispatchQueue::global().async([this, alive, url, path = diskPath(url)] {
+        std::optional<Image> found;
+        if (auto bytes = FileManager::contents(path)) found = image::decode(*bytes);
+        DispatchQueue::main().async([this, alive, url, found = std::move(found)]() mutable {
+            auto live = alive.lock();
+            if (!live || !*live) return;
+            if (!found) return download(url);
+            found->assetName = url;
+            finish(url, *found);
+        });
+    });
+}
+
+void ImageLoader::download(const std::string& url) {
+    auto parsed = URL::fromString(url);
+    if (!parsed) return finish(url, failure(image_loader::loaderError(badURLError, "Not a URL: " + url)));
     ++networkLoads_;
     auto session = session_ ? session_ : URLSession::sharedPointer();
     std::weak_ptr<bool> alive = alive_;
-    auto task = session->dataTask(*parsed, [this, alive, url](std::optional<Data> data,
-                                                             std::shared_ptr<const URLResponse> response,
-                                                             std::optional<Error> error) {
-        DispatchQueue::main().async([this, alive, url, data = std::move(data), response, error = std::move(error)] {
-            auto live = alive.lock();
-            if (!live || !*live) return;
-            if (error) return finish(url, failure(*error));
+    const std::string disk = disk_;
+    const std::string path = disk_.empty() ? std::string{} : diskPath(url);
+    auto task = session->dataTask(*parsed, [this, alive, url, disk, path](std::optional<Data> data,
+                                                                         std::shared_ptr<const URLResponse> response,
+                                                                         std::optional<Error> error) {
+        // Decoding and writing the disk cache happen on a background queue, not on the session's
+        // own; the answer goes to the main queue, where the loader's state lives.
+        auto answer = [url, disk, path](const std::optional<Data>& data, const std::shared_ptr<const URLResponse>& response,
+                                        const std::optional<Error>& error) -> Result<Image, Error> {
+            if (error) return failure(*error);
             if (auto http = std::dynamic_pointer_cast<const HTTPURLResponse>(response)) {
                 int status = http->statusCode();
                 if (status < 200 || status > 299) {
-                    return finish(url, failure(loaderError(badStatusError, "Status " + std::to_string(status))));
+                    return failure(image_loader::loaderError(badStatusError, "Status " + std::to_string(status)));
                 }
             }
-            auto img = data ? image::fromData(*data) : std::nullopt;
-            if (!img) return finish(url, failure(loaderError(notAnImageError, "Not an image: " + url)));
-            Image named = *img;
-            named.assetName = url;
-            remember(url, named);
-            if (!disk_.empty() && FileManager::createDirectory(disk_)) {
-                FileManager::writeAtomically(diskPath(url),
-                                             std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));
+            auto img = data ? image::decode(*data) : std::nullopt;
+            if (!img) return failure(image_loader::loaderError(notAnImageError, "Not an image: " + url));
+            img->assetName = url;
+            if (!path.empty() && FileManager::createDirectory(disk)) {
+                FileManager::writeAtomically(path, std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));
             }
-            finish(url, named);
+            return std::move(*img);
+        };
+        DispatchQueue::global().async([this, alive, url, answer, data = std::move(data), response,
+                                       error = std::move(error)]() mutable {
+            DispatchQueue::main().async([this, alive, url, result = answer(data, response, error)] {
+                auto live = alive.lock();
+                if (!live || !*live) return;
+                finish(url, result);
+            });
         });
     });
     task->resume();

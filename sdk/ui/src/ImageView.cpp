@@ -1,6 +1,8 @@
 // ImageView.cpp — the image view and image headers.
 #include <sdk/ui/ImageView.h>
 
+#include <atomic>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +10,9 @@
 #include <map>
 
 #include <sdk/foundation/Bundle.h>
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/ui/ImageData.h>
+#include <sdk/media/ImageDecoder.h>
 
 namespace sdk {
 
@@ -46,14 +51,28 @@ std::optional<Size> bundledSize(const std::string& name) {
                 in.read(reinterpret_cast<char*>(head.data()), 24);
                 if (in.gcount() < 24) continue;
                 double scale = suffix[0] ? suffix[1] - '0' : 1;
-                if (auto i = fromData(head, scale)) found = i->size();
+                if (auto i = headerImage(head, scale)) found = i->size();
             }
         }
     }
     return cache[name] = found;
 }
 
-std::optional<Image> fromData(const std::vector<std::uint8_t>& d, double scale) {
+std::optional<Image> decode(const std::vector<std::uint8_t>& data, double scale) {
+    if (!ImageDecoder::format(data)) return std::nullopt;
+    auto decoded = ImageDecoder::decode(data);
+    if (!decoded || decoded->rgba.empty() || decoded->pixelWidth <= 0 || decoded->pixelHeight <= 0) return std::nullopt;
+    decoded->scale = scale > 0 ? scale : 1;
+    decoded->assetName = "data:" + std::to_string(decoded->pixelWidth) + "x" + std::to_string(decoded->pixelHeight);
+    return decoded;
+}
+
+std::optional<Image> fromData(const std::vector<std::uint8_t>& data, double scale) {
+    if (auto decoded = decode(data, scale)) return decoded;
+    return headerImage(data, scale);
+}
+
+std::optional<Image> headerImage(const std::vector<std::uint8_t>& d, double scale) {
     int w = 0, h = 0;
     static const std::uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (d.size() >= 24 && std::equal(std::begin(png), std::end(png), d.begin()) && d[12] == 'I' && d[13] == 'H' &&
@@ -120,9 +139,32 @@ void ImageView::setImage(std::optional<Image> image) {
 }
 
 bool ImageView::setImageData(const std::vector<std::uint8_t>& data) {
-    auto img = image::fromData(data);
-    setImage(img);
-    return img.has_value();
+    auto header = image::headerImage(data);
+    if (!header) {
+        setImage(std::nullopt);
+        return false;
+    }
+    std::weak_ptr<View> weak = weak_from_this();
+    if (weak.expired()) {
+        // A view no one holds cannot be reached later: it decodes now.
+        setImage(image::fromData(data));
+        return true;
+    }
+    // The view waits for these bytes' pixels under a token of its own, as it waits for a URL's:
+    // a later image, bytes or URL given to it leaves the late pixels unused.
+    static std::atomic<std::uint64_t> tokens{0};
+    const std::string token = "data:#" + std::to_string(++tokens);
+    imageURL = token;
+    setImage(header);
+    DispatchQueue::global().async([weak, data, token, header = std::move(*header)] {
+        auto decoded = image::decode(data);
+        if (!decoded) return;
+        DispatchQueue::main().async([weak, token, header, decoded = std::move(decoded)]() mutable {
+            auto view = std::static_pointer_cast<ImageView>(weak.lock());
+            if (view && view->imageURL == token && view->image() == header) view->setImage(std::move(decoded));
+        });
+    });
+    return true;
 }
 
 Size ImageView::intrinsicContentSize() const {

@@ -264,6 +264,28 @@ TEST(AttributedString, RangesCarryTheirAttributes) {
     EXPECT_EQ(s.runs().back().range, (sdk::Range{12, 1}));
 }
 
+TEST(Button, AnImageWidensTheButtonAsItIsDrawnBeforeTheTitle) {
+    sdk::Button plain(sdk::Button::Type::system);
+    plain.setTitle("2");
+    const double titleOnly = plain.intrinsicContentSize().width;
+
+    sdk::Button icon(sdk::Button::Type::system);
+    icon.setImage(sdk::Image::named("an-icon-of-no-known-size"));
+    EXPECT_EQ(icon.intrinsicContentSize().width, 24);
+
+    icon.setTitle("2");
+    EXPECT_EQ(icon.intrinsicContentSize().width, 8 + 24 + 4 + titleOnly);
+
+    sdk::Image pixels;
+    pixels.pixelWidth = 40;
+    pixels.pixelHeight = 20;
+    pixels.scale = 2;
+    pixels.rgba.assign(40 * 20 * 4, 255);
+    sdk::Button sized(sdk::Button::Type::custom);
+    sized.setImage(pixels);
+    EXPECT_EQ(sized.intrinsicContentSize(), (sdk::Size{20, 30}));
+}
+
 }  // namespace
 
 }  // namespace controls_test

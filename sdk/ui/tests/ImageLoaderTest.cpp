@@ -1,25 +1,59 @@
 // ImageLoaderTest.cpp — images from a local server, the memory and disk caches and the errors.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/FileManager.h>
+#include <sdk/media/ImageCodec.h>
 #include <sdk/net/URLSession.h>
 #include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/ImageLoader.h>
+#include <sdk/ui/ImageData.h>
 #include <sdk/ui/ImageView.h>
 
 namespace image_loader_test {
 
 namespace {
 
-// The start of a PNG of 4 x 2 pixels (signature and header chunk are all the loader reads).
+// The start of a PNG of 4 x 2 pixels: signature and header chunk, and nothing after them.
 std::string pngHeader() {
     const unsigned char bytes[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
                                    0, 0, 0, 4, 0, 0, 0, 2, 8, 6, 0, 0, 0};
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+// A whole PNG of `w` x `h` pixels, each (x * 10, y * 20, 200, 255).
+std::string png(int w, int h) {
+    sdk::Image image;
+    image.pixelWidth = w;
+    image.pixelHeight = h;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            image.rgba.insert(image.rgba.end(), {static_cast<std::uint8_t>(x * 10), static_cast<std::uint8_t>(y * 20),
+                                                 200, 255});
+        }
+    }
+    auto bytes = sdk::ImageCodec::pngData(image);
+    EXPECT_TRUE(bytes.has_value());
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string{};
+}
+
+// A GIF of one pixel, red, from its palette.
+std::string redPixelGIF() {
+    const unsigned char bytes[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0, 0, 0, 0, 0,
+                                   ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0, ';'};
+    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+sdk::test::CannedResponse picture(std::string body, const char* type) {
+    auto r = sdk::test::CannedResponse::text(std::move(body));
+    r.contentType = type;
+    return r;
 }
 
 struct ImageLoaderFixture : ::testing::Test {
@@ -27,9 +61,11 @@ struct ImageLoaderFixture : ::testing::Test {
     std::string disk = sdk::test::makeTempDir("images");
     void SetUp() override {
         ASSERT_TRUE(server.isRunning());
-        auto png = sdk::test::CannedResponse::text(pngHeader());
-        png.contentType = "image/png";
-        server.route("GET", "/avatar.png", png);
+        server.route("GET", "/avatar.png", picture(png(4, 2), "image/png"));
+        server.route("GET", "/cut.png", picture(pngHeader(), "image/png"));
+        server.route("GET", "/red.gif", picture(redPixelGIF(), "image/gif"));
+        for (int i = 0; i < 4; ++i) server.route("GET", "/tile" + std::to_string(i) + ".png", picture(png(16, 16), "image/png"));
+        server.route("GET", "/large.png", picture(png(64, 64), "image/png"));
         server.route("GET", "/missing.png", sdk::test::CannedResponse::empty(404));
         server.route("GET", "/page.html", sdk::test::CannedResponse::text("<html></html>"));
     }
@@ -49,13 +85,95 @@ TEST_F(ImageLoaderFixture, DownloadsOnceThenAnswersFromMemoryAndDisk) {
     EXPECT_EQ(first.value().pixelWidth, 4);
     EXPECT_EQ(first.value().pixelHeight, 2);
     EXPECT_EQ(first.value().assetName, url);
+    // The pixels themselves, as the server's picture holds them.
+    ASSERT_EQ(first.value().rgba.size(), 4u * 2 * 4);
+    const std::uint8_t* last = &first.value().rgba[(1 * 4 + 3) * 4];
+    EXPECT_EQ(std::vector<std::uint8_t>(last, last + 4), (std::vector<std::uint8_t>{30, 20, 200, 255}));
     EXPECT_TRUE(loadWith(loader, url).isSuccess());
     EXPECT_EQ(server.requestCount(), 1u);
 
     sdk::ImageLoader fresh(nullptr, disk);  // a new process: the disk still has it
-    EXPECT_TRUE(loadWith(fresh, url).isSuccess());
+    auto fromDisk = loadWith(fresh, url);
+    ASSERT_TRUE(fromDisk.isSuccess());
+    EXPECT_EQ(fromDisk.value().rgba, first.value().rgba);
+    EXPECT_EQ(fromDisk.value().assetName, url);
     EXPECT_EQ(server.requestCount(), 1u);
     EXPECT_EQ(fresh.networkLoads(), 0u);
+}
+
+TEST_F(ImageLoaderFixture, DecodesEachKindIntoPixels) {
+    sdk::ImageLoader loader(nullptr, "");
+    auto gif = loadWith(loader, server.url("/red.gif"));
+    ASSERT_TRUE(gif.isSuccess()) << gif.error();
+    EXPECT_EQ(gif.value().pixelWidth, 1);
+    EXPECT_EQ(gif.value().pixelHeight, 1);
+    EXPECT_EQ(gif.value().rgba, (std::vector<std::uint8_t>{255, 0, 0, 255}));
+}
+
+TEST_F(ImageLoaderFixture, TheDiskCacheKeepsTheEncodedBytes) {
+    sdk::ImageLoader loader(nullptr, disk);
+    ASSERT_TRUE(loadWith(loader, server.url("/avatar.png")).isSuccess());
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(disk)) files.push_back(entry.path().string());
+    ASSERT_EQ(files.size(), 1u);
+    auto bytes = sdk::FileManager::contents(files.front());
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), png(4, 2));
+}
+
+TEST_F(ImageLoaderFixture, TheMemoryCacheIsBoundedByTheBytesOfItsPixels) {
+    // Room for two tiles of 16 x 16 (1 KiB of pixels each) and not for three.
+    const std::size_t tile = 16 * 16 * 4;
+    sdk::ImageLoader loader(nullptr, "", 2 * tile + 400);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(loadWith(loader, server.url("/tile" + std::to_string(i) + ".png")).isSuccess());
+    EXPECT_EQ(loader.memoryCacheCount(), 2u);
+    EXPECT_LE(loader.memoryCacheBytes(), loader.memoryByteLimit());
+    EXPECT_GE(loader.memoryCacheBytes(), 2 * tile);
+    // The least recently used went first.
+    EXPECT_FALSE(loader.cachedImage(server.url("/tile0.png")).has_value());
+    EXPECT_TRUE(loader.cachedImage(server.url("/tile1.png")).has_value());
+    EXPECT_TRUE(loader.cachedImage(server.url("/tile2.png")).has_value());
+    // tile1 was used last: tile2 makes room for the next.
+    ASSERT_TRUE(loader.cachedImage(server.url("/tile1.png")).has_value());
+    ASSERT_TRUE(loadWith(loader, server.url("/tile3.png")).isSuccess());
+    EXPECT_TRUE(loader.cachedImage(server.url("/tile1.png")).has_value());
+    EXPECT_FALSE(loader.cachedImage(server.url("/tile2.png")).has_value());
+
+    // A picture larger than the whole cache is handed out whole and not kept; the others stay.
+    auto large = loadWith(loader, server.url("/large.png"));
+    ASSERT_TRUE(large.isSuccess());
+    EXPECT_EQ(large.value().rgba.size(), 64u * 64 * 4);
+    EXPECT_FALSE(loader.cachedImage(server.url("/large.png")).has_value());
+    EXPECT_EQ(loader.memoryCacheCount(), 2u);
+
+    loader.clearMemoryCache();
+    EXPECT_EQ(loader.memoryCacheBytes(), 0u);
+    EXPECT_EQ(loader.memoryCacheCount(), 0u);
+}
+
+TEST_F(ImageLoaderFixture, EveryCompletionRunsOnceOnTheMainQueue) {
+    sdk::ImageLoader loader(nullptr, disk);
+    const std::string url = server.url("/avatar.png");
+    // The network, then the memory cache; a fresh loader reads the disk; then an error.
+    std::vector<int> calls(5, 0);
+    std::vector<bool> onMain(5, false);
+    auto ask = [&](sdk::ImageLoader& l, const std::string& u, std::size_t i) {
+        l.load(u, [&, i](const sdk::Result<sdk::Image, sdk::Error>&) {
+            ++calls[i];
+            onMain[i] = sdk::DispatchQueue::isMainThread();
+        });
+    };
+    ask(loader, url, 0);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return calls[0] > 0; }));
+    ask(loader, url, 1);
+    sdk::ImageLoader fresh(nullptr, disk);
+    ask(fresh, url, 2);
+    ask(loader, server.url("/page.html"), 3);
+    ask(loader, server.url("/cut.png"), 4);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return calls[1] && calls[2] && calls[3] && calls[4]; }));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(calls, std::vector<int>(5, 1));
+    EXPECT_EQ(onMain, std::vector<bool>(5, true));
 }
 
 TEST_F(ImageLoaderFixture, ConcurrentRequestsShareOneDownload) {
@@ -93,6 +211,7 @@ TEST_F(ImageLoaderFixture, ErrorsAreReportedAndNothingIsCached) {
     const Case cases[] = {
         {"not found", server.url("/missing.png"), sdk::ImageLoader::badStatusError},
         {"not an image", server.url("/page.html"), sdk::ImageLoader::notAnImageError},
+        {"a picture cut short", server.url("/cut.png"), sdk::ImageLoader::notAnImageError},
         {"not a URL", "", sdk::ImageLoader::badURLError},
     };
     for (const auto& c : cases) {
@@ -119,6 +238,31 @@ TEST_F(ImageLoaderFixture, AViewGetsTheImageOnlyIfItStillWantsThatURL) {
     loader.setImage(view, server.url("/avatar.png"), std::nullopt, [&](const sdk::Result<sdk::Image, sdk::Error>&) { ++done; });
     EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return done == 2; }));
     EXPECT_EQ(view->image()->assetName, server.url("/avatar.png"));
+}
+
+TEST(ImageData, AViewGivenBytesShowsTheirSizeAtOnceAndThenTheirPixels) {
+    auto bytes = png(4, 2);
+    std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
+    auto view = std::make_shared<sdk::ImageView>();
+    ASSERT_TRUE(view->setImageData(data));
+    ASSERT_TRUE(view->image().has_value());
+    EXPECT_EQ(view->image()->size(), (sdk::Size{4, 2}));
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return view->image() && !view->image()->rgba.empty(); }));
+    EXPECT_EQ(view->image()->rgba.size(), 4u * 2 * 4);
+
+    EXPECT_FALSE(view->setImageData({1, 2, 3}));
+    EXPECT_FALSE(view->image().has_value());
+}
+
+TEST(ImageData, DecodesPixelsFromBytes) {
+    auto bytes = png(3, 1);
+    auto image = sdk::image::fromData(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), 2);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->pixelWidth, 3);
+    EXPECT_EQ(image->rgba.size(), 3u * 4);
+    EXPECT_EQ(image->size(), (sdk::Size{1.5, 0.5}));
+    auto cut = pngHeader();
+    EXPECT_FALSE(sdk::image::decode(std::vector<std::uint8_t>(cut.begin(), cut.end())).has_value());
 }
 
 TEST(ImageData, ReadsSizesFromImageHeaders) {

@@ -1,14 +1,19 @@
 // ScreensTest.cpp — alerts answered by tests, storyboards, describing the screen, the finder and layer animations.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
+#include <sdk/foundation/Bundle.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Containers.h>
+#include <sdk/ui/Controls.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Gestures.h>
+#include <sdk/ui/Label.h>
 #include <sdk/ui/Lists.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
@@ -144,6 +149,42 @@ TEST(Finder, FindsAndTapsLikeAUser) {
     EXPECT_FALSE(sdk::finder::tap(nullptr));
 }
 
+class ComposeResults final : public sdk::MessageComposeDelegate {
+public:
+    std::vector<Result> results;
+    void didFinishWith(sdk::MessageComposeViewController&, Result result) override { results.push_back(result); }
+};
+
+TEST(MessageCompose, TheSheetShowsItsRecipientsAndBodyAndItsButtonsFinishItOnce) {
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(std::make_shared<sdk::ViewController>());
+    window->makeKeyAndVisible();
+    auto composer = std::make_shared<sdk::MessageComposeViewController>();
+    auto results = std::make_shared<ComposeResults>();
+    composer->messageComposeDelegate = results;
+    composer->recipients = {"+54 9 11 5555 1103", "+54 9 11 5555 1105"};
+    window->rootViewController()->present(composer, false);
+    sdk::test::drainMainQueue();
+    auto text = sdk::describe(window);
+    EXPECT_NE(text.find("\"New Message\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"To: +54 9 11 5555 1103, +54 9 11 5555 1105\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"Text Message\""), std::string::npos) << text;  // an empty body's placeholder
+    EXPECT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(window, "messageComposer.send")));
+    EXPECT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(window, "messageComposer.cancel")));
+    EXPECT_EQ(results->results, (std::vector<sdk::MessageComposeDelegate::Result>{sdk::MessageComposeDelegate::Result::sent}));
+
+    // Without recipients there is nobody to send to.
+    auto empty = std::make_shared<sdk::MessageComposeViewController>();
+    empty->body = "Hola";
+    empty->loadViewIfNeeded();
+    auto send = std::dynamic_pointer_cast<sdk::Button>(sdk::finder::findByIdentifier(empty->view(), "messageComposer.send"));
+    ASSERT_TRUE(send);
+    EXPECT_FALSE(send->isEnabled());
+    auto body = std::dynamic_pointer_cast<sdk::Label>(sdk::finder::findByIdentifier(empty->view(), "messageComposer.body"));
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->text(), "Hola");
+}
+
 TEST(LayerAnimation, CompletesOnTheClockAndEndsUnfinishedWhenRemoved) {
     sdk::test::ScopedManualClock clock;
     auto layer = sdk::ShapeLayer::make();
@@ -232,6 +273,30 @@ TEST(Constraints, DeactivatingAViewsOwnListLetsGoOfEveryOne) {
     sdk::Constraint::deactivate(child->constraints());
     EXPECT_TRUE(child->constraints().empty());
     EXPECT_TRUE(first.expired());
+}
+
+// The share sheet names the system's activities in the application's language, as the platform does.
+TEST(ActivitySheet, NamesTheSystemsActivitiesInTheApplicationsLanguage) {
+    const std::string root = sdk::test::makeTempDir("bundle");
+    for (const char* language : {"es", "pt", "ms"}) {
+        std::filesystem::create_directories(std::filesystem::path(root) / (std::string(language) + ".lproj"));
+    }
+    std::ofstream(std::filesystem::path(root) / "Info.json") << "{\"CFBundleDevelopmentRegion\": \"es\"}";
+    sdk::Bundle::setMainPathForTesting(root);
+    struct Case {
+        std::string language;
+        std::string message, copy;
+    };
+    const Case cases[] = {{"es-AR", "Mensaje", "Copiar"}, {"pt-BR", "Mensagem", "Copiar"}, {"ms-MY", "Mesej", "Salin"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        sdk::Bundle::setPreferredLanguages({c.language});
+        EXPECT_EQ(sdk::ActivityViewController::localizedTitle(sdk::ActivityType::message), c.message);
+        EXPECT_EQ(sdk::ActivityViewController::localizedTitle(sdk::ActivityType::copyToPasteboard), c.copy);
+    }
+    EXPECT_EQ(sdk::ActivityViewController::localizedTitle("sdk.activity.Unknown"), "");
+    sdk::Bundle::setPreferredLanguages({});
+    sdk::Bundle::setMainPathForTesting("");
 }
 
 }  // namespace

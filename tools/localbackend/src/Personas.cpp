@@ -76,9 +76,11 @@ std::optional<Persona> personaOfOperation(const LocalBackendConfig& config, cons
     for (const char* key : {"userId", "userCode", "code", "consultantCode", "personCode"}) {
         auto it = variables.find(key);
         if (it == variables.end()) continue;
-        std::string named = it->is_string() ? it->get<std::string>()
-                            : it->is_number_integer() ? std::to_string(it->get<long long>())
-                                                      : std::string();
+        // A list of one code names that consultant too (the indicators ask for a list of people).
+        const auto& value = it->is_array() && it->size() == 1 ? it->front() : *it;
+        std::string named = value.is_string() ? value.get<std::string>()
+                            : value.is_number_integer() ? std::to_string(value.get<long long>())
+                                                        : std::string();
         if (named.empty() || named == caller->code) continue;
         auto other = loadPersona(config, named);
         if (!other) continue;  // not a consultant of the fixtures: answered as the caller

@@ -3,6 +3,8 @@
 // need a switch the plain document keeps off:
 //   classic-login  the login module switched off, so the launch signs in on the classic screens
 //   side-menu      the grouped side menu switched on for Argentina's consultants and leaders
+//   side-menu-leaders  the same, also for the leaders of the business role "LNN" (the leader
+//                  2002), whose menu then offers "Nuevo pedido"
 //   growth-path    the development framework's growth path switched off for Argentina, so the
 //                  application's own growth path opens
 //   growth-vask    the growth path of the per-country back end switched on as well, so its
@@ -40,6 +42,7 @@ const std::map<std::string, std::map<std::string, std::string>>& variants() {
     static const std::map<std::string, std::map<std::string, std::string>> table{
         {"classic-login", {{"app_enable_login_module", "false"}}},
         {"side-menu", {{"app_new_menu_zorudede", R"({"AR":["ZK","LIDER"]})"}}},
+        {"side-menu-leaders", {{"app_new_menu_zorudede", R"({"AR":["ZK","LIDER","LNN"]})"}}},
         {"growth-path", {{"app_new_growth_path", R"({"AR":false,"default":false})"}}},
         {"growth-vask",
          {{"app_new_growth_path", R"({"AR":false,"default":false})"}, {"app_enable_vask_growth_path", "true"}}},

@@ -260,6 +260,11 @@ TEST_F(PersonaGatewayTest, ALeaderActsForHerGroupAndNoOneElse) {
     EXPECT_EQ(errorCode(graphql("GetOrders", {{"userId", "2002"}, {"page", 1}, {"pageSize", 5}}, "access-1001-1")), "FORBIDDEN");
     // A code that is no consultant of the fixtures is answered for the caller.
     EXPECT_EQ(data("GetOrders", {{"userId", "1234567"}, {"page", 1}, {"pageSize", 50}}, "access-1001-1")["orders"].size(), 23u);
+    // A list of one code names that consultant as well; a list of several names nobody.
+    EXPECT_EQ(data("GetOrders", {{"userId", {"1001"}}, {"page", 1}, {"pageSize", 50}}, "access-2002-1")["orders"].size(), 23u);
+    EXPECT_EQ(data("GetOrders", {{"userId", {1001}}, {"page", 1}, {"pageSize", 50}}, "access-2002-1")["orders"].size(), 23u);
+    EXPECT_EQ(errorCode(graphql("GetOrders", {{"userId", {"3003"}}, {"page", 1}, {"pageSize", 5}}, "access-2002-1")), "FORBIDDEN");
+    EXPECT_EQ(data("GetOrders", {{"userId", {"1001", "4004"}}, {"page", 1}, {"pageSize", 50}}, "access-2002-1")["orders"].size(), 30u);
 }
 
 TEST_F(PersonaGatewayTest, MutationsChangeLaterAnswersUntilTheBackEndStartsAgain) {

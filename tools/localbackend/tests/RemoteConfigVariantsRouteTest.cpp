@@ -64,6 +64,11 @@ TEST(RemoteConfigVariantsRoute, EachVariantChangesItsOwnEntriesAndKeepsTheRest) 
     ASSERT_EQ(status, 200);
     EXPECT_EQ(off["entries"]["app_status_calculator_ios"], "disabled");
 
+    auto leaders = backend.get("/remote-config/v1/side-menu-leaders", status);
+    ASSERT_EQ(status, 200);
+    EXPECT_EQ(json::parse(leaders["entries"]["app_new_menu_zorudede"].get<std::string>()), json::parse(R"({"AR":["ZK","LIDER","LNN"]})"));
+    EXPECT_EQ(leaders["entries"]["remuneration_calculation"], "false");
+
     auto banner = backend.get("/remote-config/v1/mgm-banner", status);
     ASSERT_EQ(status, 200);
     const auto shown = json::parse(banner["entries"]["show_mgm_banner"].get<std::string>());

@@ -195,17 +195,28 @@ void ZVCameraViewController::capturePhoto() {
     startLoading();
     std::weak_ptr<ZVCameraViewController> weak = std::static_pointer_cast<ZVCameraViewController>(shared_from_this());
     captureSession->capturePhoto([weak](sdk::Result<sdk::Image, sdk::Error> result) {
-        sdk::DispatchQueue::main().async([weak, result] {
+        // The photo's pixels are moved from queue to queue, never copied on the main queue.
+        sdk::DispatchQueue::main().async([weak, result = std::move(result)]() mutable {
             auto self = weak.lock();
             if (!self) return;
-            self->stopLoading();
-            if (!result) return;
-            auto photo = result.value();
-            if (self->overlayImage) photo = blend(photo, *self->overlayImage, 1);
-            auto preview = std::make_shared<ZVPhotoPreviewViewController>();
-            preview->photoView()->setImage(photo);
-            preview->idOverlay = self->idOverlay.value_or("");
-            self->present(preview, false);
+            if (!result) {
+                self->stopLoading();
+                return;
+            }
+            // Framing the photo draws it whole: that runs on a background queue (the loading
+            // stays shown), and the preview opens on the main queue when it is done.
+            sdk::DispatchQueue::global().async([weak, photo = std::move(result).value(), overlay = self->overlayImage]() mutable {
+                if (overlay) photo = blend(photo, *overlay, 1);
+                sdk::DispatchQueue::main().async([weak, photo = std::move(photo)]() mutable {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    self->stopLoading();
+                    auto preview = std::make_shared<ZVPhotoPreviewViewController>();
+                    preview->photoView()->setImage(std::move(photo));
+                    preview->idOverlay = self->idOverlay.value_or("");
+                    self->present(preview, false);
+                });
+            });
         });
     });
 }

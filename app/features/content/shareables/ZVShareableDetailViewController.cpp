@@ -13,6 +13,7 @@
 
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
+#include <sdk/media/VideoComposer.h>
 #include <sdk/net/URL.h>
 #include <sdk/ui/Alerts.h>
 #include "features/content/media/ZVContentImageLoader.h"
@@ -453,6 +454,9 @@ void ZVShareableDetailViewController::downloadVideo(std::size_t index, const std
     auto& environment = ZVContentEnvironment::shared();
     if (!environment.downloadFile) return;
     model->cantVideos += 1;
+    // The player that shows the movie needs the movie library: it loads on a background queue
+    // while the movie downloads.
+    sdk::DispatchQueue::global().async([] { (void)sdk::video::loadLibraryAhead(); });
     const auto path = model->localVideoPath(index);
     std::weak_ptr<ZVShareableDetailViewModel> weakModel = model;
     std::weak_ptr<ZVShareableVideoCollectionCell> weakCell = cell;

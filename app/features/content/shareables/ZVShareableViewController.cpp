@@ -3,6 +3,7 @@
 
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/UserDefaults.h>
+#include <sdk/media/VideoComposer.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 
@@ -231,6 +232,9 @@ std::shared_ptr<ZVPageControlViewController> ZVShareableContainerViewController:
 
 void ZVShareableContainerViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
+    // The shareables this screen opens may be movies, whose player needs the movie library: it
+    // loads on a background queue while the consultant looks through them.
+    sdk::DispatchQueue::global().async([] { (void)sdk::video::loadLibraryAhead(); });
     view()->setBackgroundColor(sdk::Color::whiteColor());
     view()->accessibilityIdentifier = "shareables.container";
     setupTabs();

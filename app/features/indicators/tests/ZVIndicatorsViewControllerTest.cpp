@@ -11,12 +11,14 @@
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
 
 #include "features/indicators/ZVIndicatorsScenes.h"
 #include "features/indicators/ZVIndicatorsV2ContainerViewController.h"
 #include "features/indicators/ZVMultiplierMapViewController.h"
 #include "features/indicators/ZVPeruIndicatorsGroupViewController.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
+#include "platform/shell/ZVLocalization.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 
 namespace Zadovov::zv_indicators_view_controller_test {
@@ -279,6 +281,66 @@ TEST(ZVIndicatorsViewController, SeeResultOnTheVaskBackEndOpensThePeopleOfTheInd
     ASSERT_EQ(group->viewModel->cellViewModels.size(), 2u);
     EXPECT_EQ(group->viewModel->cellViewModels[1]->user.code, 7002);
     EXPECT_FALSE(s.screen()->isLoading());
+}
+
+// Stands in for the group's screen, which another area registers.
+class GroupResultsScreen final : public ZVViewController {};
+
+TEST(ZVIndicatorsViewController, SeeResultElsewhereOpensTheGroupsResultsOfTheIndicator) {
+    storeCurrentUser(ZVUser(2002));
+    Screen s;
+    s.kpis->answers = {std::vector<std::string>{"101"}};
+    s.open(202405, {202405});
+    sdk::Storyboard::registerFactory("Group", "ZVMyGroupContainerViewController",
+                                     [] { return std::make_shared<GroupResultsScreen>(); });
+    std::vector<std::pair<std::optional<std::string>, std::optional<std::int64_t>>> asked;
+    auto groupModel = std::make_shared<ZVViewModel>();
+    ZVIndicatorsRoutes::groupResultsViewModel() = [&](const std::optional<std::string>& name, std::optional<std::int64_t> role) {
+        asked.emplace_back(name, role);
+        return groupModel;
+    };
+    IndicatorQL indicator;
+    indicator.id = "101";
+    indicator.name = "Activas";
+    indicator.businessRoleCode = "4";
+    s.screen()->seeResult(indicator);
+    auto group = std::dynamic_pointer_cast<GroupResultsScreen>(s.navigation->topViewController());
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->baseViewModel, groupModel);
+    EXPECT_FALSE(group->completion);
+    // A business role that is no number is none.
+    s.navigation->popViewController(false);
+    indicator.businessRoleCode = "LNN";
+    s.screen()->seeResult(indicator);
+    using Asked = std::pair<std::optional<std::string>, std::optional<std::int64_t>>;
+    EXPECT_EQ(asked, (std::vector<Asked>{{"Activas", 4}, {"Activas", std::nullopt}}));
+    // Without the group's screen wired nothing is pushed.
+    s.navigation->popViewController(false);
+    ZVIndicatorsRoutes::groupResultsViewModel() = nullptr;
+    s.screen()->seeResult(indicator);
+    EXPECT_EQ(s.navigation->topViewController(), s.container);
+    sdk::Storyboard::unregisterStoryboard("Group");
+    storeCurrentUser(std::nullopt);
+}
+
+TEST(ZVIndicatorsViewController, APersonsContainerIsTitledForWhoseIndicatorsItShows) {
+    registerIndicatorsScenes();
+    ZVPersistencyCoordinator::save(sdk::PropertyValue("ARGENTINA"), ZVPersistencyKey::country);
+    storeCurrentUser(ZVUser(2002));
+    ZVUser member(1001);
+    member.name = "Ana Pérez";
+    auto theirs = makeIndicatorsScreen(member)->viewModel<ZVIndicatorsV2ContainerViewModel>();
+    ASSERT_TRUE(theirs);
+    ASSERT_TRUE(theirs->user);
+    EXPECT_EQ(theirs->user->code, 1001);
+    EXPECT_EQ(theirs->title, localizedForStoredCountry("profile.indicators"));
+    EXPECT_EQ(theirs->tagType, std::optional<std::string>("sellerDetailIndicators"));
+    auto own = makeIndicatorsScreen(ZVUser(2002))->viewModel<ZVIndicatorsV2ContainerViewModel>();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->title, localizedForStoredCountry("profile.myIndicators"));
+    EXPECT_EQ(own->tagType, std::optional<std::string>("myIndicators"));
+    EXPECT_NE(own->title, theirs->title);
+    storeCurrentUser(std::nullopt);
 }
 
 TEST(ZVIndicatorsViewController, AContainerWithoutAPersonShowsTheErrorInsteadOfALoader) {

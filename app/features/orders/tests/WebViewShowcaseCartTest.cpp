@@ -91,6 +91,7 @@ TEST(WebViewShowcaseCart, OpensAlikeWhateverTheSyncFlagAndHandsThePageTheTokenAf
         OpenCart open(sync);
         ASSERT_TRUE(open.cart->webViewController);
         EXPECT_EQ(open.navigation->topViewController(), open.cart->webViewController);
+        EXPECT_EQ(open.cart->webViewController->webView()->accessibilityIdentifier, "showcaseCart.webView");
         ASSERT_TRUE(open.page().complete("Carrito"));
         sdk::test::drainMainQueue();
         EXPECT_EQ(open.page().localStorage().at("showcase-x-app-token"), "app-token-1");

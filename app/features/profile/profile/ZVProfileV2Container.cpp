@@ -12,6 +12,8 @@
 #include <VizGraphQLClient/VizGraphQLClient.h>
 #include <sdk/foundation/AsciiCase.h>
 #include <sdk/foundation/DateFormatter.h>
+#include <sdk/system/URLOpener.h>
+#include <sdk/ui/Alerts.h>
 #include <sdk/ui/Constraints.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
@@ -20,6 +22,7 @@
 #include "features/profile/profile/ZVContactInformationUpdate.h"
 #include "features/profile/profile/ZVProfileV2ViewModel.h"
 #include "features/profile/help/ZVHelp.h"
+#include "platform/uikit/Composer.h"
 #include "features/profile/settings/ZVConfiguration.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVConfig.h"
@@ -319,12 +322,18 @@ void ZVProfileV2ContainerViewController::viewDidLoad() {
     viewModel->onUserDataSourceLoaded = [weak] {
         if (auto self = weak.lock()) self->refreshHeader();
     };
-    viewModel->onUserForProfileLoaded = [weak](bool) {
-        if (auto self = weak.lock()) self->refreshInformationModule();
+    viewModel->onUserForProfileLoaded = [weak](bool hasSubcycle) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->refreshInformationModule();
+        self->showSubcycleModule(hasSubcycle);
     };
     viewModel->onInformationFailed = [](const std::string&) {};
     viewModel->onUserForProfileFailed = [weak] {
-        if (auto self = weak.lock(); self && !self->viewModel->userForProfile) self->hideInformationModule();
+        auto self = weak.lock();
+        if (!self || self->viewModel->userForProfile) return;
+        self->showSubcycleModule(false);
+        self->hideInformationModule();
     };
     refreshHeader();
     viewModel->loadUser();
@@ -398,11 +407,34 @@ void ZVProfileV2ContainerViewController::build() {
         above = l;
     }
     constraints.push_back(card->bottomAnchor().constraintEqualTo(above->bottomAnchor(), 16));
+    // Under the header: the subcycle module once the profile says there is one, then her credit data.
+    auto slotUnder = [&](std::shared_ptr<sdk::View>& slot, std::shared_ptr<sdk::Constraint>& height,
+                         const std::shared_ptr<sdk::View>& over) {
+        slot = sdk::View::make<sdk::View>();
+        slot->translatesAutoresizingMaskIntoConstraints = false;
+        page->addSubview(slot);
+        constraints.push_back(slot->topAnchor().constraintEqualTo(over->bottomAnchor()));
+        constraints.push_back(slot->leadingAnchor().constraintEqualTo(page->leadingAnchor()));
+        constraints.push_back(slot->trailingAnchor().constraintEqualTo(page->trailingAnchor()));
+        height = slot->heightAnchor().constraintEqualToConstant(0);
+        constraints.push_back(height);
+    };
+    slotUnder(subcycleSlot_, subcycleHeightConstraint, card);
+    slotUnder(creditSlot_, creditDataHeightConstraint, subcycleSlot_);
+    {
+        auto& hooks = ZVProfileHooks::shared();
+        const bool malaysia = viewModel->country && viewModel->country() == ZVCountryType::malaysia;
+        if (viewModel->user && !malaysia && hooks.makeCreditDataModule) creditDataModule = hooks.makeCreditDataModule(*viewModel->user);
+        if (creditDataModule) {
+            creditDataHeightConstraint->constant = creditDataHeight;
+            embed(creditDataModule, creditSlot_);
+        }
+    }
     growthHost_ = sdk::View::make<sdk::View>();
     growthHost_->accessibilityIdentifier = std::string(growthIdentifier);
     growthHost_->translatesAutoresizingMaskIntoConstraints = false;
     page->addSubview(growthHost_);
-    constraints.push_back(growthHost_->topAnchor().constraintEqualTo(card->bottomAnchor(), 8));
+    constraints.push_back(growthHost_->topAnchor().constraintEqualTo(creditSlot_->bottomAnchor(), 8));
     constraints.push_back(growthHost_->leadingAnchor().constraintEqualTo(page->leadingAnchor()));
     constraints.push_back(growthHost_->trailingAnchor().constraintEqualTo(page->trailingAnchor()));
     setUpGrowthModules(constraints);
@@ -418,6 +450,45 @@ void ZVProfileV2ContainerViewController::build() {
     std::weak_ptr<ZVProfileV2ContainerViewController> weak =
         std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
     above = moduleHost_;
+    // Another person's profile offers to call her, text her or write to her.
+    {
+        const auto signedIn = viewModel->signedInUser ? viewModel->signedInUser() : std::nullopt;
+        if (viewModel->user && !(signedIn && signedIn->code == viewModel->user->code)) {
+            contactsView = sdk::View::make<sdk::View>();
+            contactsView->accessibilityIdentifier = std::string(contactIdentifier);
+            contactsView->setBackgroundColor(sdk::Color::whiteColor());
+            addShadow(*contactsView, 5);
+            contactsView->translatesAutoresizingMaskIntoConstraints = false;
+            page->addSubview(contactsView);
+            constraints.push_back(contactsView->topAnchor().constraintEqualTo(above->bottomAnchor(), 8));
+            constraints.push_back(contactsView->leadingAnchor().constraintEqualTo(page->leadingAnchor(), 16));
+            constraints.push_back(contactsView->trailingAnchor().constraintEqualTo(page->trailingAnchor(), -16));
+            constraints.push_back(contactsView->heightAnchor().constraintEqualToConstant(64));
+            std::shared_ptr<sdk::View> left;
+            auto button = [&](std::string_view id, const char* key, void (ZVProfileV2ContainerViewController::*tapped)()) {
+                auto b = sdk::Button::make();
+                b->accessibilityIdentifier = std::string(id);
+                b->setTitle(profileText(key));
+                b->setTitleColor(VizDS::VizColors::primary());
+                b->setTintColor(VizDS::VizColors::primary());
+                b->translatesAutoresizingMaskIntoConstraints = false;
+                contactsView->addSubview(b);
+                constraints.push_back(b->topAnchor().constraintEqualTo(contactsView->topAnchor()));
+                constraints.push_back(b->bottomAnchor().constraintEqualTo(contactsView->bottomAnchor()));
+                constraints.push_back(b->widthAnchor().constraintEqualTo(contactsView->widthAnchor(), 1.0 / 3.0, 0));
+                constraints.push_back(left ? b->leadingAnchor().constraintEqualTo(left->trailingAnchor())
+                                           : b->leadingAnchor().constraintEqualTo(contactsView->leadingAnchor()));
+                b->addAction([weak, tapped](sdk::Control&) { if (auto self = weak.lock()) ((*self).*tapped)(); },
+                             sdk::ControlEvent::touchUpInside);
+                left = b;
+                return b;
+            };
+            messageButton = button(messageIdentifier, "profile.contact.sms", &ZVProfileV2ContainerViewController::messageTapped);
+            callButton = button(callIdentifier, "profile.contact.call", &ZVProfileV2ContainerViewController::callTapped);
+            mailButton = button(mailIdentifier, "profile.contact.mail", &ZVProfileV2ContainerViewController::mailTapped);
+            above = contactsView;
+        }
+    }
     // The profile page's rows for the viewed consultant, each opening her own screen.
     std::vector<std::tuple<std::string, ZVProfileOption, std::function<std::shared_ptr<sdk::ViewController>()>>> rows;
     if (viewModel->user) {
@@ -651,6 +722,91 @@ void ZVProfileV2ContainerViewController::showCurrentCycle(std::shared_ptr<sdk::V
     view()->setNeedsLayout();
 }
 
+namespace zv_profile_v2_container {
+namespace {
+
+std::vector<std::string> telephonesOf(const std::optional<ZVUser>& user) {
+    std::vector<std::string> numbers;
+    if (!user || !user->telephones) return numbers;
+    for (const auto& phone : *user->telephones)
+        if (phone.telephone) numbers.push_back(*phone.telephone);
+    return numbers;
+}
+
+std::string digitsOf(const std::string& text) {
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9') digits += c;
+    return digits;
+}
+
+}  // namespace
+}  // namespace zv_profile_v2_container
+
+void ZVProfileV2ContainerViewController::callTapped() {
+    showContactSheet(ContactKind::call, zv_profile_v2_container::telephonesOf(viewModel->user));
+}
+
+void ZVProfileV2ContainerViewController::messageTapped() {
+    showContactSheet(ContactKind::sms, zv_profile_v2_container::telephonesOf(viewModel->user));
+}
+
+void ZVProfileV2ContainerViewController::mailTapped() {
+    std::vector<std::string> address;
+    if (viewModel->user && viewModel->user->mainEmail) address.push_back(*viewModel->user->mainEmail);
+    showContactSheet(ContactKind::mail, address);
+}
+
+void ZVProfileV2ContainerViewController::showContactError() {
+    showGeneralError(profileText("error_load_generic"), std::nullopt, std::nullopt, true, profileText("general.back"));
+    if (auto error = errorView()) {
+        std::weak_ptr<ZVProfileV2ContainerViewController> weak =
+            std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
+        error->onTryAgainDidPressed = [weak] {
+            if (auto self = weak.lock()) self->hideGeneralError();
+        };
+    }
+}
+
+void ZVProfileV2ContainerViewController::showContactSheet(ContactKind kind, const std::vector<std::string>& entries) {
+    if (kind == ContactKind::mail) {
+        if (entries.empty() || entries.front().empty()) return showContactError();
+    } else {
+        for (const auto& number : entries)
+            if (!ZVContactViewController::isWholeNumber(number)) return showContactError();
+    }
+    std::weak_ptr<ZVProfileV2ContainerViewController> weak =
+        std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
+    auto sheet = sdk::AlertController::make("", "", sdk::AlertController::Style::actionSheet);
+    for (const auto& entry : entries) {
+        sheet->addAction(sdk::AlertAction::make(entry, sdk::AlertAction::Style::defaultStyle, [weak, kind, entry](sdk::AlertAction&) {
+            // A mail address goes into the link only once it reads as one, percent-encoded.
+            std::optional<std::string> link;
+            if (kind == ContactKind::mail) {
+                if (auto mailto = ZVCoreUtils::mailtoURL(entry)) link = "message://" + mailto->substr(std::string_view("mailto:").size());
+            } else {
+                const auto digits = zv_profile_v2_container::digitsOf(entry);
+                if (!digits.empty()) link = std::string(kind == ContactKind::call ? "tel://" : "sms://") + digits;
+            }
+            auto& opener = sdk::URLOpener::shared();
+            if (link && opener.canOpenURL(*link)) {
+                opener.open(*link);
+                return;
+            }
+            auto self = weak.lock();
+            if (!self) return;
+            const char* key = kind == ContactKind::call ? "contact.phone_not_found"
+                              : kind == ContactKind::sms ? "contact.sms_not_found"
+                                                         : "contact.mail_not_found";
+            auto failed = sdk::AlertController::make(profileText("contact.ops"), profileText(key), sdk::AlertController::Style::actionSheet);
+            failed->addAction(sdk::AlertAction::make(profileText("contact.confirm"), sdk::AlertAction::Style::defaultStyle));
+            self->present(failed, true);
+        }));
+    }
+    sheet->addAction(sdk::AlertAction::make(profileText("cancel"), sdk::AlertAction::Style::cancel));
+    present(sheet, true);
+}
+
 void ZVProfileV2ContainerViewController::openPreviousCyclesDetailViewController() { openCyclesDetails(true); }
 void ZVProfileV2ContainerViewController::openSalesAmountViewController() { openCyclesDetails(false); }
 
@@ -679,6 +835,21 @@ void ZVProfileV2ContainerViewController::refreshHeader() {
     cycleLabel->setText(profileText("profile.cycle") + " " + viewModel->cycleNumberText());
     datesLabel->setText(viewModel->cycleStartDateText() + " - " + viewModel->cycleEndDateText());
     daysLabel->setText(viewModel->daysRemainingText());
+}
+
+void ZVProfileV2ContainerViewController::showSubcycleModule(bool hasSubcycle) {
+    if (subcycleModule) {
+        subcycleModule->view()->removeFromSuperview();
+        subcycleModule->removeFromParent();
+        subcycleModule.reset();
+    }
+    const auto& profile = viewModel->userForProfile;
+    auto& hooks = ZVProfileHooks::shared();
+    if (hasSubcycle && profile && profile->cycle && profile->cycle->subcycle && hooks.makeSubcycleModule)
+        subcycleModule = hooks.makeSubcycleModule(*profile->cycle->subcycle);
+    subcycleHeightConstraint->constant = subcycleModule ? subcycleHeight : 0;
+    if (subcycleModule) embed(subcycleModule, subcycleSlot_);
+    view()->setNeedsLayout();
 }
 
 void ZVProfileV2ContainerViewController::hideInformationModule() {

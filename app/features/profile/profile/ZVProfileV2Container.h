@@ -19,6 +19,7 @@
 #include "features/profile/profile/ZVInformationModule.h"
 #include "platform/graphql/clients/GraphQLGrowthClients.h"
 #include "platform/graphql/clients/GraphQLUserClient.h"
+#include "platform/rest/models/ZVSellerTelephone.h"
 #include "platform/rest/models/ZVUser.h"
 #include "platform/shell/ZVCountryType.h"
 #include "platform/uikit/ZVErrorView.h"
@@ -106,6 +107,9 @@ struct ZVProfileHooks {
     std::function<std::shared_ptr<sdk::ViewController>()> makeMyQR;
     // The invitation banner over the profile's actions (the container sets its frame).
     std::function<std::shared_ptr<sdk::View>()> makeInvitationBanner;
+    // The subcycle module of her current cycle, and her credit data (not in Malaysia).
+    std::function<std::shared_ptr<sdk::ViewController>(const Subcycle&)> makeSubcycleModule;
+    std::function<std::shared_ptr<sdk::ViewController>(const ZVUser&)> makeCreditDataModule;
     // The consultant's growth module; nullptr when her progress is not shown.
     std::function<std::shared_ptr<sdk::ViewController>(const ZVUser&, ZVGrowthModuleEvents)> makeConsultantGrowthModule;
     // The leader's growth module; nullptr when her progress is not shown (uses `hideModule` and
@@ -151,11 +155,15 @@ public:
     static constexpr std::string_view bannerIdentifier = "profile.banner";
     static constexpr std::string_view scrollIdentifier = "profile.scroll";
     static constexpr std::string_view informationIdentifier = "profile.information";
+    static constexpr std::string_view contactIdentifier = "profile.contact";
+    static constexpr std::string_view callIdentifier = "profile.contact.call";
+    static constexpr std::string_view messageIdentifier = "profile.contact.sms";
+    static constexpr std::string_view mailIdentifier = "profile.contact.mail";
     static constexpr std::string_view optionsTitleIdentifier = "profile.options.title";
     static constexpr std::string_view previousCyclesIdentifier = "profile.previousCycles";
     static constexpr std::string_view salesAmountIdentifier = "profile.salesAmount";
     static constexpr double consultantGrowthHeight = 270, detailedGrowthHeight = 340, currentCycleHeight = 258,
-                            leaderGrowthHeight = 200, detailEntryHeight = 70;
+                            leaderGrowthHeight = 200, detailEntryHeight = 70, subcycleHeight = 70, creditDataHeight = 108;
 
     ZVProfileV2ContainerViewController();
     explicit ZVProfileV2ContainerViewController(std::shared_ptr<ZVProfileV2ContainerViewModel> viewModel);
@@ -164,7 +172,9 @@ public:
     std::shared_ptr<ZVInformationModuleViewController> informationModule;
     std::shared_ptr<sdk::Label> nameLabel, roleLabel, cycleLabel, datesLabel, daysLabel;
     // The modules of other areas that the profile hosts (empty when not shown).
-    std::shared_ptr<sdk::ViewController> consultantGrowthModule, currentCycleModule, leaderGrowthModule;
+    std::shared_ptr<sdk::ViewController> consultantGrowthModule, currentCycleModule, leaderGrowthModule, subcycleModule,
+        creditDataModule;
+    std::shared_ptr<sdk::Constraint> subcycleHeightConstraint, creditDataHeightConstraint;
     std::shared_ptr<sdk::View> invitationBanner;
     // What scrolls: the whole profile, top to bottom.
     std::shared_ptr<sdk::ScrollView> scrollView;
@@ -172,6 +182,9 @@ public:
     // The heights of the growth area's slots (consultant, current cycle, the two detail entries, leader).
     std::shared_ptr<sdk::Constraint> consultantHeight, currentCycleHeightConstraint, previousCyclesHeight, salesAmountHeight,
         leaderHeight;
+    // The call, SMS and mail buttons of another person's profile (empty on her own profile).
+    std::shared_ptr<sdk::View> contactsView;
+    std::shared_ptr<sdk::Button> callButton, messageButton, mailButton;
     // The identifiers of the option rows, in their order.
     std::vector<std::string> optionIdentifiers;
 
@@ -185,6 +198,11 @@ public:
     // A new information card over the loaded profile data.
     void refreshInformationModule();
     void openContactUpdate();
+    // The person's telephones for a call or an SMS, her address for a mail: a sheet of them, each
+    // opening its link; a number that is not one, or no address, shows the contact error.
+    void callTapped();
+    void messageTapped();
+    void mailTapped();
     // Without her profile data the information card's area closes.
     void hideInformationModule();
     void showCurrentCycle(std::shared_ptr<sdk::ViewController> module, std::optional<UserGrowth> growth = std::nullopt);
@@ -197,7 +215,13 @@ private:
     void setUpGrowthModules(std::vector<std::shared_ptr<sdk::Constraint>>& constraints);
     void embed(const std::shared_ptr<sdk::ViewController>& child, const std::shared_ptr<sdk::View>& into);
     void openCyclesDetails(bool previousCycles);
+    // The subcycle area: its module when the loaded profile's cycle has a subcycle, else closed.
+    void showSubcycleModule(bool hasSubcycle);
+    enum class ContactKind { call, sms, mail };
+    void showContactSheet(ContactKind kind, const std::vector<std::string>& entries);
+    void showContactError();
     void closeCurrentCycleArea();
+    std::shared_ptr<sdk::View> subcycleSlot_, creditSlot_;
     std::shared_ptr<sdk::View> growthHost_, consultantSlot_, currentCycleSlot_, previousCyclesSlot_, salesAmountSlot_, leaderSlot_;
     std::shared_ptr<sdk::View> stack_;
     std::shared_ptr<ZVErrorView> errorView_;

@@ -16,19 +16,10 @@
 #include "features/team/group/ZVMyGroupViewController.h"
 #include "features/team/group/ZVMyGroupViewModel.h"
 #include "platform/graphql/clients/GraphQLTeamClients.h"
+#include "platform/rest/models/ZVIndicatorModels.h"
 #include "platform/uikit/ZVViewModel.h"
 
 namespace Zadovov {
-
-// The request of the indicator flow.
-struct ZVDolmModelUserIndicatorRequest {
-    std::int64_t bussinesRoleActive = 0;
-    std::int64_t functionCode = 0;
-    std::optional<std::int64_t> leaderCode;
-    std::vector<std::int64_t> roleCodes;
-    std::optional<std::int64_t> commercialStructure;
-    std::optional<std::string> searchName;
-};
 
 class ZVMyGroupContainerViewModel final : public ZVViewModel,
                                           public ZVMyGroupViewModelDelegate,

@@ -7,7 +7,9 @@
 #include <unicode/unistr.h>
 
 #include "features/team/ZVTeamText.h"
+#include "platform/rest/models/ZVSellerTelephone.h"
 #include "platform/shell/ZVLocalization.h"
+#include "platform/uikit/DateHelper.h"
 
 namespace Zadovov {
 
@@ -61,6 +63,13 @@ std::optional<ZVUser> userFromGraphQLSeller(const GraphQLGroupMember& member) {
     if (const auto role = zv_person_cell_view_model::consultantCode(member.roleCode)) user.roleCode = ZVNumber(static_cast<long long>(*role));
     if (!member.roleName.empty()) user.roleName = member.roleName;
     if (!member.situation.empty()) user.color = member.situation;
+    if (!member.birthday.empty()) user.birthday = toDate(member.birthday);
+    // The text message to selected members goes to each one's first telephone.
+    if (!member.telephones.empty()) {
+        std::vector<ZVDolmModelTelephone> telephones;
+        for (const auto& telephone : member.telephones) telephones.push_back(ZVDolmModelTelephone::withTelephone(telephone));
+        user.telephones = std::move(telephones);
+    }
     return user;
 }
 

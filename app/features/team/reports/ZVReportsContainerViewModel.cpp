@@ -44,10 +44,21 @@ std::vector<std::shared_ptr<ZVTabProtocol>> ZVReportsContainerViewModel::tabs() 
     if (!tabsContainer) return {};
     if (!userFromReport || !userFromReport->roleName) return tabsContainer->tabs;
     const auto& environment = ZVTeamEnvironment::shared();
+    if (!environment.tabMatchesRole) return tabsContainer->tabs;
+    const auto profile = profileOf(*userFromReport);
+    const auto& roleName = *userFromReport->roleName;
     std::vector<std::shared_ptr<ZVTabProtocol>> out;
-    for (const auto& tab : tabsContainer->tabs)
-        if (tab && (!environment.tabMatchesRole || environment.tabMatchesRole(*tab, *userFromReport))) out.push_back(tab);
+    for (const auto& tab : tabsContainer->tabs) {
+        if (!tab) continue;
+        const auto item = tab->menuItem();
+        if (!item || environment.tabMatchesRole(*item, profile, roleName)) out.push_back(tab);
+    }
     return out;
+}
+
+ZVProfileType ZVReportsContainerViewModel::profileOf(const ZVUser& person) {
+    if (!person.userProfileString) return ZVProfileType::ZK;
+    return profileType::fromRawValue(*person.userProfileString).value_or(ZVProfileType::ZK);
 }
 
 }  // namespace Zadovov

@@ -11,6 +11,7 @@
 
 #include "platform/graphql/clients/GraphQLUserClient.h"
 #include "platform/rest/models/ZVUser.h"
+#include "platform/shell/ZVProfileType.h"
 #include "platform/uikit/Tabs.h"
 #include "platform/uikit/ZVViewModel.h"
 
@@ -33,7 +34,11 @@ public:
     std::function<void(const std::string&)> onUserLoadFailed;
 
     void loadUser();
+    // The tabs to show: with a person who has a role name, those whose menu entry admits her
+    // (a tab without an entry is kept); otherwise every tab.
     std::vector<std::shared_ptr<ZVTabProtocol>> tabs() const;
+    // The person's profile for the role filter: her profile text when it names one, else "ZK".
+    static ZVProfileType profileOf(const ZVUser& person);
 
 private:
     Lookup lookup_;

@@ -5,7 +5,9 @@
 #include "TeamTestSupport.h"
 #include "features/team/group/ZVPersonCellViewModel.h"
 #include "features/team/group/ZVPersonTableViewCell.h"
+#include "platform/rest/models/ZVSellerTelephone.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
+#include "platform/uikit/DateHelper.h"
 
 namespace Zadovov::zv_person_cell_view_model_test {
 namespace {
@@ -53,6 +55,28 @@ TEST(ZVPersonCellViewModel, OnlyACodeOfDigitsMakesAUser) {
     EXPECT_EQ(userFromGraphQLSeller(team_test::member("1001", "Ana"))->color, "GREEN");
     EXPECT_EQ(userFromGraphQLSeller(team_test::member("1001", "Ana"))->roleCode->int64Value(), 1);
     for (const char* id : {"", "A1", "-5", "99999999999999999999", "12 3"}) EXPECT_FALSE(userFromGraphQLSeller(team_test::member(id, "Ana")));
+}
+
+TEST(ZVPersonCellViewModel, AMembersBirthdayIsReadAsADate) {
+    auto member = team_test::member("1001", "Ana");
+    EXPECT_FALSE(userFromGraphQLSeller(member)->birthday);
+    member.birthday = "1990-03-14T10:20:30-05:00";
+    ASSERT_TRUE(userFromGraphQLSeller(member)->birthday);
+    EXPECT_EQ(userFromGraphQLSeller(member)->birthday, toDate("1990-03-14T10:20:30-05:00"));
+    member.birthday = "someday";
+    EXPECT_FALSE(userFromGraphQLSeller(member)->birthday);
+}
+
+TEST(ZVPersonCellViewModel, AMembersTelephonesComeWithHerInOrder) {
+    auto member = team_test::member("1001", "Ana");
+    EXPECT_FALSE(userFromGraphQLSeller(member)->telephones);  // none answered: none known
+    member.telephones = {{"+54 9 11 5555 1001", 2}, {"4444 1001", 1}};
+    const auto user = userFromGraphQLSeller(member);
+    ASSERT_TRUE(user->telephones);
+    ASSERT_EQ(user->telephones->size(), 2u);
+    EXPECT_EQ((*user->telephones)[0].telephone, "+54 9 11 5555 1001");
+    EXPECT_EQ((*user->telephones)[0].type, ZVNumber(2));
+    EXPECT_EQ((*user->telephones)[1].telephone, "4444 1001");
 }
 
 TEST(ZVPersonTableViewCell, ShowsTheMemberAndFollowsHerTick) {

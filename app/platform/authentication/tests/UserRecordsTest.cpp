@@ -2,6 +2,7 @@
 // form, role codes and the token records.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sdk/foundation/UserDefaults.h>
 
 #include "AuthTestSupport.h"
 #include "platform/authentication/session/ZVTokenRecords.h"
@@ -157,6 +158,33 @@ TEST(UserRecord, TheStoredFormReadsBackTheSameValues) {
     ASSERT_TRUE(sparse.has_value());
     EXPECT_EQ(sparse->code, 5);
     EXPECT_FALSE(sparse->name.has_value());
+}
+
+TEST(UserRecord, TheStoredUserReadsWhatIsStoredNowEachTime) {
+    // Read twice unchanged, then replaced, removed, stored under another key and stored broken:
+    // each reading answers what the store holds at that moment.
+    sdk::UserDefaults::resetStandardForTesting();
+    ZVUser first(1001);
+    first.name = "Ana";
+    storeCurrentUser(first);
+    EXPECT_EQ(loadStoredUser()->name, "Ana");
+    auto again = loadStoredUser();
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->code, 1001);
+    EXPECT_EQ(again->name, "Ana");
+    ZVUser second(2002);
+    second.name = "Lucía";
+    storeCurrentUser(second);
+    EXPECT_EQ(loadStoredUser()->code, 2002);
+    EXPECT_EQ(loadStoredUser()->name, "Lucía");
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(first.storedText()), "ZVOtherUserKey");
+    EXPECT_EQ(loadStoredUser("ZVOtherUserKey")->code, 1001);
+    EXPECT_EQ(loadStoredUser()->code, 2002);
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("{broken")), kZVUserKey);
+    EXPECT_FALSE(loadStoredUser().has_value());
+    storeCurrentUser(std::nullopt);
+    EXPECT_FALSE(loadStoredUser().has_value());
+    sdk::UserDefaults::standard().removeObject("ZVOtherUserKey");
 }
 
 TEST(UserRecord, MagazineMenuFilterAndCycleTexts) {

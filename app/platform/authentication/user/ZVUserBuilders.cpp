@@ -3,6 +3,9 @@
 
 #include <sdk/foundation/UserDefaults.h>
 
+#include <mutex>
+#include <string>
+
 #include "platform/rest/models/ZVBillingModels.h"
 #include "platform/rest/models/ZVSellerModels.h"
 #include "platform/uikit/DateHelper.h"
@@ -166,10 +169,40 @@ ZVUser makeUser(const std::optional<ZVPeruIndicatorsModelPerson>& person) {
     return user;
 }
 
+namespace zv_user_builders {
+namespace {
+
+// The stored text last read, by its key, and the user it reads as: the screens that are set up
+// together (the tabs of the home) each read the stored user, and reading it is a whole parse.
+struct LastStoredUser {
+    std::mutex mutex;
+    std::string key;
+    std::string text;
+    std::optional<ZVUser> user;
+};
+
+LastStoredUser& lastStoredUser() {
+    static auto* last = new LastStoredUser();
+    return *last;
+}
+
+}  // namespace
+}  // namespace zv_user_builders
+
 std::optional<ZVUser> loadStoredUser(std::string_view key) {
     auto text = sdk::UserDefaults::standard().string(key);
     if (!text) return std::nullopt;
-    return ZVUser::fromStoredText(*text);
+    auto& last = zv_user_builders::lastStoredUser();
+    {
+        std::lock_guard lock(last.mutex);
+        if (last.key == key && last.text == *text) return last.user;
+    }
+    auto user = ZVUser::fromStoredText(*text);
+    std::lock_guard lock(last.mutex);
+    last.key = std::string(key);
+    last.text = std::move(*text);
+    last.user = user;
+    return user;
 }
 
 void storeCurrentUser(const std::optional<ZVUser>& user) {

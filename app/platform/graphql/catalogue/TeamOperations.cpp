@@ -75,6 +75,35 @@ void GetUsersQuery::Data::User::Situation::setName(const std::optional<std::stri
 auto GetUsersQuery::Data::User::Situation::color() const -> std::optional<std::string> { return readOptional<std::string>(resultMap_, "color"); }
 void GetUsersQuery::Data::User::Situation::setColor(const std::optional<std::string>& value) { write(resultMap_, "color", value); }
 
+// GetUsersQuery::Data::User::Telephone
+
+GetUsersQuery::Data::User::Telephone::Telephone(std::string number, int64_t type)
+    : resultMap_(newResultMap("Telephone")) {
+    setNumber(number);
+    setType(type);
+}
+
+auto GetUsersQuery::Data::User::Telephone::possibleTypes() -> const std::vector<std::string>& {
+    static const std::vector<std::string> types{"Telephone"};
+    return types;
+}
+
+auto GetUsersQuery::Data::User::Telephone::selections() -> const sdk::graphql::SelectionSet& {
+    static const sdk::graphql::SelectionSet fields{
+        sel::typeNameField(),
+        sel::Field("number", sel::nonNull(sel::text())),
+        sel::Field("type", sel::nonNull(sel::integer())),
+    };
+    return fields;
+}
+
+auto GetUsersQuery::Data::User::Telephone::typeName() const -> std::string { return readRequired<std::string>(resultMap_, "__typename"); }
+void GetUsersQuery::Data::User::Telephone::setTypeName(const std::string& value) { write(resultMap_, "__typename", value); }
+auto GetUsersQuery::Data::User::Telephone::number() const -> std::string { return readRequired<std::string>(resultMap_, "number"); }
+void GetUsersQuery::Data::User::Telephone::setNumber(const std::string& value) { write(resultMap_, "number", value); }
+auto GetUsersQuery::Data::User::Telephone::type() const -> int64_t { return readRequired<int64_t>(resultMap_, "type"); }
+void GetUsersQuery::Data::User::Telephone::setType(int64_t value) { write(resultMap_, "type", value); }
+
 // GetUsersQuery::Data::User
 
 GetUsersQuery::Data::User::User(
@@ -83,7 +112,8 @@ GetUsersQuery::Data::User::User(
         std::optional<std::string> origin,
         std::optional<Profile> profile,
         std::optional<Situation> situation,
-        std::optional<std::string> birthday)
+        std::optional<std::string> birthday,
+        std::optional<std::vector<std::optional<Telephone>>> telephones)
     : resultMap_(newResultMap("UserList")) {
     setId(id);
     setName(name);
@@ -91,6 +121,7 @@ GetUsersQuery::Data::User::User(
     setProfile(profile);
     setSituation(situation);
     setBirthday(birthday);
+    setTelephones(telephones);
 }
 
 auto GetUsersQuery::Data::User::possibleTypes() -> const std::vector<std::string>& {
@@ -107,6 +138,7 @@ auto GetUsersQuery::Data::User::selections() -> const sdk::graphql::SelectionSet
         sel::Field("profile", sel::object(&Profile::selections)),
         sel::Field("situation", sel::object(&Situation::selections)),
         sel::Field("birthday", sel::text()),
+        sel::Field("telephones", sel::list(sel::object(&Telephone::selections))),
     };
     return fields;
 }
@@ -125,6 +157,8 @@ auto GetUsersQuery::Data::User::situation() const -> std::optional<Situation> { 
 void GetUsersQuery::Data::User::setSituation(const std::optional<Situation>& value) { write(resultMap_, "situation", value); }
 auto GetUsersQuery::Data::User::birthday() const -> std::optional<std::string> { return readOptional<std::string>(resultMap_, "birthday"); }
 void GetUsersQuery::Data::User::setBirthday(const std::optional<std::string>& value) { write(resultMap_, "birthday", value); }
+auto GetUsersQuery::Data::User::telephones() const -> std::optional<std::vector<std::optional<Telephone>>> { return readOptional<std::vector<std::optional<Telephone>>>(resultMap_, "telephones"); }
+void GetUsersQuery::Data::User::setTelephones(const std::optional<std::vector<std::optional<Telephone>>>& value) { write(resultMap_, "telephones", value); }
 
 // GetUsersQuery::Data
 

@@ -44,6 +44,11 @@ public:
         "      color\n"
         "    }\n"
         "    birthday\n"
+        "    telephones {\n"
+        "      __typename\n"
+        "      number\n"
+        "      type\n"
+        "    }\n"
         "  }\n"
         "}";
 
@@ -110,6 +115,32 @@ public:
                 sdk::graphql::ResultMap resultMap_;
             };
 
+            // The "Telephone" set selected by `telephones`.
+            class Telephone {
+            public:
+                // Over a result map, stored as it is.
+                template <GraphQLMapArgument M>
+                explicit Telephone(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
+                // A new result map with "__typename" "Telephone" and one entry per field.
+                explicit Telephone(std::string number, int64_t type);
+
+                static const std::vector<std::string>& possibleTypes();
+                static const sdk::graphql::SelectionSet& selections();
+                const sdk::graphql::ResultMap& resultMap() const { return resultMap_; }
+                void setResultMap(sdk::graphql::ResultMap resultMap) { resultMap_ = std::move(resultMap); }
+                bool operator==(const Telephone&) const = default;
+
+                std::string typeName() const;
+                void setTypeName(const std::string& value);
+                std::string number() const;
+                void setNumber(const std::string& value);
+                int64_t type() const;
+                void setType(int64_t value);
+
+            private:
+                sdk::graphql::ResultMap resultMap_;
+            };
+
             // Over a result map, stored as it is.
             template <GraphQLMapArgument M>
             explicit User(M&& resultMap) : resultMap_(std::forward<M>(resultMap)) {}
@@ -120,7 +151,8 @@ public:
                     std::optional<std::string> origin = std::nullopt,
                     std::optional<Profile> profile = std::nullopt,
                     std::optional<Situation> situation = std::nullopt,
-                    std::optional<std::string> birthday = std::nullopt);
+                    std::optional<std::string> birthday = std::nullopt,
+                    std::optional<std::vector<std::optional<Telephone>>> telephones = std::nullopt);
 
             static const std::vector<std::string>& possibleTypes();
             static const sdk::graphql::SelectionSet& selections();
@@ -142,6 +174,8 @@ public:
             void setSituation(const std::optional<Situation>& value);
             std::optional<std::string> birthday() const;
             void setBirthday(const std::optional<std::string>& value);
+            std::optional<std::vector<std::optional<Telephone>>> telephones() const;
+            void setTelephones(const std::optional<std::vector<std::optional<Telephone>>>& value);
 
         private:
             sdk::graphql::ResultMap resultMap_;

@@ -31,6 +31,13 @@ GraphQLGroupMember member(const Json& e) {
     m.birthday = text(e, "birthday").value_or("");
     if (const auto* situation = object(e, "situation")) m.situation = text(*situation, "color").value_or("");
     m.origin = text(e, "origin").value_or("");
+    if (const auto* telephones = list(e, "telephones")) {
+        for (const auto& t : *telephones) {
+            const auto number = t.is_object() ? text(t, "number") : std::nullopt;
+            if (!number) continue;
+            m.telephones.push_back({*number, integer(t, "type").value_or(0)});
+        }
+    }
     return m;
 }
 

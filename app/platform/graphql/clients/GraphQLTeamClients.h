@@ -11,6 +11,7 @@
 #include "platform/graphql/catalogue/GraphQLEnumerations.h"
 #include "platform/graphql/clients/GraphQLNotificationsClient.h"
 #include "platform/graphql/clients/GraphQLProtocol.h"
+#include "platform/graphql/clients/GraphQLUserClient.h"
 #include "platform/uikit/filters/ZVFilterKinds.h"
 
 namespace Zadovov {
@@ -19,6 +20,8 @@ struct GraphQLGroupMember {
     std::string id, name, roleCode, roleName, birthday;
     std::string situation;  // the colour of the member's situation
     std::string origin, level;
+    // Her telephones in answer order (the text message to selected members goes to the first).
+    std::vector<Telephone> telephones;
     bool operator==(const GraphQLGroupMember&) const = default;
 };
 

@@ -109,7 +109,7 @@ std::vector<OperationCase> operationCases() {
         {"GetEventQuery", make<GetEventQuery>(std::string("e1")), "GetEvent", query, 178, notGiven, json{{"id", "e1"}}},
         {"GetEventsQuery", make<GetEventsQuery>(std::string("u1")), "GetEvents", query, 192, notGiven,
          json{{"userId", "u1"}}},
-        {"GetUsersQuery", make<GetUsersQuery>(1, 20, 1234567), "GetUsers", query, 664, notGiven,
+        {"GetUsersQuery", make<GetUsersQuery>(1, 20, 1234567), "GetUsers", query, 728, notGiven,
          json{{"page", 1}, {"pageSize", 20}, {"userId", 1234567}, {"document", nullptr}, {"name", nullptr},
               {"birthdayFrom", nullptr}, {"birthdayTo", nullptr}, {"situations", nullptr}, {"roles", nullptr},
               {"origin", nullptr}, {"levels", nullptr}}},

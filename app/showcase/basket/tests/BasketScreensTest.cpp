@@ -15,6 +15,7 @@
 #include <sdk/ui/PictureCheck.h>
 #include <sdk/ui/Window.h>
 
+#include "BasketContextCell.h"
 #include "BasketScene.h"
 #include "BasketUnifiedViewController.h"
 #include "BasketViewController.h"
@@ -258,6 +259,107 @@ TEST_F(BasketScreens, TheUnifiedBasketFoldsShowsItsPopoverAndSendsBothBrands) {
     EXPECT_EQ(cart_->opened, std::vector<bool>{true});
     EXPECT_TRUE(screen->didGoToOrder);
     EXPECT_EQ(view->goalOrderScore, "Nenhuma");
+}
+
+// A cart router that shows its page over the basket, as the host's does.
+class PushingCart final : public VirazEdad::CartRouterDelegate {
+public:
+    void startAt(VirazEdad::ViewControllerPtr viewController, bool shouldSync) override {
+        opened.push_back(shouldSync);
+        if (auto navigation = std::dynamic_pointer_cast<sdk::NavigationController>(viewController)) {
+            page = std::make_shared<sdk::ViewController>();
+            navigation->pushViewController(page, false);
+        }
+    }
+    std::vector<bool> opened;
+    std::shared_ptr<sdk::ViewController> page;
+};
+
+TEST_F(BasketScreens, ACartThatShowsNothingLeavesNoOverlayAfterTheExchangeNoticeOrASentOrder) {
+    signIn("1001", true);
+    auto screen = open<BasketUnifiedViewController>();
+    ASSERT_TRUE(screen);
+    auto view = screen->basketUnifiedView();
+    ASSERT_TRUE(until([&] { return view->basketSection.has_value(); }));
+    type(*view->productAddView, "55501", "1");
+    view->productAddView->addButtonTap();
+    ASSERT_TRUE(until([&] { return view->basketSection->totalProducts == 3; }));
+    view->didTapGoToOrder();
+    ASSERT_TRUE(until([&] { return screen->navigationController()->presentedViewController() != nullptr; }));
+    auto dialog = std::dynamic_pointer_cast<VizDS::ui::VizDialogController>(screen->navigationController()->presentedViewController());
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(view->overlayView->superview());
+    dialog->tapPrimary();
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(cart_->opened, std::vector<bool>{true});
+    EXPECT_FALSE(view->overlayView->superview());
+    EXPECT_TRUE(screen->didGoToOrder);
+
+    // The classic basket's sent order: nothing covers the basket, so the overlay goes.
+    signIn("2002", false);
+    if (root_->presentedViewController()) root_->dismiss(false);
+    sdk::test::drainMainQueue();
+    auto classic = open<BasketViewController>();
+    ASSERT_TRUE(classic);
+    auto classicView = classic->basketView();
+    ASSERT_TRUE(until([&] { return classicView->zododContext->basket.has_value(); }));
+    classicView->zododContext->didTapGoToOrder();
+    ASSERT_TRUE(until([&] { return cart_->opened.size() == 2; }));
+    EXPECT_FALSE(classicView->overlayView->superview());
+    EXPECT_TRUE(classic->didGoToOrder);
+}
+
+TEST_F(BasketScreens, ASentOrderHandsOverToTheCartPageOverTheBasket) {
+    auto pushing = std::make_shared<PushingCart>();
+    VirazEdad::Router::shared().registerType<VirazEdad::CartRouterDelegate>(
+        [pushing]() -> std::any { return std::shared_ptr<VirazEdad::CartRouterDelegate>(pushing); });
+    signIn("1001", true);
+    auto screen = open<BasketUnifiedViewController>();
+    ASSERT_TRUE(screen);
+    auto view = screen->basketUnifiedView();
+    ASSERT_TRUE(until([&] { return view->basketSection.has_value(); }));
+    view->didTapGoToOrder();
+    ASSERT_TRUE(until([&] { return !pushing->opened.empty(); }));
+    EXPECT_EQ(pushing->opened, std::vector<bool>{true});
+    EXPECT_EQ(screen->navigationController()->topViewController(), pushing->page);
+    EXPECT_FALSE(view->overlayView->superview());
+    EXPECT_TRUE(screen->didGoToOrder);
+}
+
+TEST_F(BasketScreens, ARowsStockLineIsInTheConsultantsLanguage) {
+    struct Case {
+        const char* language;
+        StockStatus status;
+        const char* expected;
+    };
+    const Case cases[] = {{"es-AR", StockStatus::low, "Stock bajo"},
+                          {"es-AR", StockStatus::unavailable, "Sin stock"},
+                          {"en-MY", StockStatus::low, "Low stock"},
+                          {"pt-BR", StockStatus::low, "Baixo Estoque"},
+                          {"pt-BR", StockStatus::unavailable, "Indisponível"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::string(rawValue(c.status)));
+        VirazEdad::VizSessionManager::shared().setLanguage(c.language);
+        auto cell = std::make_shared<BasketContextCell>(sdk::TableViewCell::Style::defaultStyle, "row");
+        cell->isSizingRow = true;
+        BasketProduct line;
+        line.code = 20451;
+        line.name = "Limpiador Facial";
+        line.brand = ProductBrand::zodod;
+        line.quantity = 1;
+        line.stockStatus = c.status;
+        cell->configure(line, 0, Context::zodod);
+        EXPECT_FALSE(cell->productStockStatusLabel->isHidden());
+        EXPECT_EQ(cell->productStockStatusLabel->text(), c.expected);
+    }
+    // An available product shows no stock text.
+    VirazEdad::VizSessionManager::shared().setLanguage("es-AR");
+    auto cell = std::make_shared<BasketContextCell>(sdk::TableViewCell::Style::defaultStyle, "row");
+    cell->isSizingRow = true;
+    BasketProduct line;
+    line.stockStatus = StockStatus::available;
+    cell->configure(line, 0, Context::zodod);
+    EXPECT_EQ(cell->productStockStatusLabel->text(), "");
 }
 
 TEST_F(BasketScreens, AFailedLoadShowsTheErrorAndItsRetry) {

@@ -12,7 +12,7 @@
 #include "Foundation/Localization.h"
 #include "Foundation/Shimmer.h"
 #include "Foundation/TextCase.h"
-#include "State/ShowcaseFilterState.h"
+#include "Filter/UserSession.h"
 #include "State/ShowcaseTheme.h"
 
 namespace VizShowcase {
@@ -146,10 +146,12 @@ void CategoryView::setupViews() {
     filterOptionsView->accessibilityIdentifier = "filterOptionsButton";
     filterOptionsLabel = optionLabel(localizedShowcase("filterButton"), "filterOptionsLabel");
     filterOptionsButton = optionButton("outlined-action-filter");
+    filterOptionsButton->accessibilityIdentifier = "filterOptionsTapArea";
     sortOptionsView = std::make_shared<sdk::View>();
     sortOptionsView->accessibilityIdentifier = "sortOptionsButton";
     sortOptionsLabel = optionLabel(localizedShowcase("orderButton"), "sortOptionsLabel");
     sortOptionsButton = optionButton("outlined-action-order");
+    sortOptionsButton->accessibilityIdentifier = "sortOptionsTapArea";
     std::weak_ptr<CategoryView> weak = std::static_pointer_cast<CategoryView>(shared_from_this());
     filterOptionsButton->addAction([weak](sdk::Control&) { if (auto self = weak.lock()) self->filterButtonTap(); },
                                    sdk::ControlEvent::touchUpInside);
@@ -278,7 +280,7 @@ void CategoryView::chipTapped(const std::shared_ptr<CategoryChip>& chip) {
     chip->isUserInteractionEnabled = false;
     applySelection(chip, chip->label);
     if (!log().brandSelection()) log().setBrandSelection("category");
-    setShowcaseFilterOptions(std::nullopt);
+    UserSession::shared().showcaseFilterOptions.reset();
     updateFilterLabel();
 }
 
@@ -309,7 +311,7 @@ void CategoryView::updateSortLabel() {
 }
 
 void CategoryView::updateFilterLabel() {
-    const int count = chosenFilterCount(showcaseFilterOptions());
+    const int count = chosenFilterCount(UserSession::shared().showcaseFilterOptions);
     if (count > 0) {
         filterOptionsLabel->setText(localizedShowcase("filterButton") + " (" + std::to_string(count) + ")");
         return;

@@ -6,6 +6,7 @@
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/net/URL.h>
 
+#include "Filter/UserSession.h"
 #include "State/BannerLinkConverter.h"
 
 namespace VizShowcase {
@@ -192,6 +193,11 @@ void ShowcaseInteractor::handleCards(const OfferCardsQueryWorker::Result& result
     // The last page is reached once the page is at least the number of pages (none included).
     presenter->presentCards(cards, page >= totalCardsPage, *selectedCategory);
     if (data.sortOptionsSection && !data.sortOptionsSection->sortOptions.empty()) presenter->presentSortOptions(*data.sortOptionsSection);
+    // The filter sheet shows the category's filters with the ones the consultant chose marked.
+    if (selectedCategory->filterData) {
+        auto& session = UserSession::shared();
+        session.showcaseFilterViewModel = FilterViewModel::make(*selectedCategory->filterData, session.showcaseFilterOptions);
+    }
 }
 
 void ShowcaseInteractor::loadMoreCards() {

@@ -1,5 +1,11 @@
 // ShowcaseViewController.cpp — the showcase home screen's life cycle, displays and reactions,
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 // and the scene assembly.
+// GCC 12 takes the moved result of a finished network call for a possibly uninitialised value
+// once several of the screen's calls are inlined into one file; the value is always set.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include "Home/ShowcaseViewController.h"
 
 #include <charconv>
@@ -17,7 +23,8 @@
 #include "Foundation/Localization.h"
 #include "Foundation/Shimmer.h"
 #include "Foundation/TextCase.h"
-#include "State/ShowcaseFilterState.h"
+#include "Filter/FilterViewController.h"
+#include "Filter/UserSession.h"
 #include "State/ShowcaseTheme.h"
 #include "Views/CustomSnackbar.h"
 
@@ -156,7 +163,7 @@ void ShowcaseViewController::openPendingLinks() {
 
 void ShowcaseViewController::selectCategory(const Category& category) {
     ConsultantSingleton::shared().setSelectedSortOption(std::nullopt);
-    setShowcaseFilterOptions(std::nullopt);
+    UserSession::shared().showcaseFilterOptions.reset();
     showcaseView()->categoryView->updateSortLabel();
     showcaseView()->categoryView->updateFilterLabel();
     showcaseView()->offersView->clearCards();
@@ -252,14 +259,23 @@ void ShowcaseViewController::displayCardsError() {
 }
 
 void ShowcaseViewController::endFilterLoading() {
-    // The filter sheet ends its own loading when it shows the new cards' filters.
-    filterViewController.reset();
+    // The open filter sheet stops its loading once the cards it asked for are shown or failed.
+    if (auto sheet = filterViewController.lock(); sheet && sheet->filterView) sheet->filterView->hideLoading();
 }
 
 void ShowcaseViewController::displayForbiddenAccess() {
     isForbiddenAccess = true;
     shouldSyncBasket = true;
-    if (cartRouter) cartRouter->startAt(navigationController(), false);
+    auto navigation = navigationController();
+    const auto top = navigation ? navigation->topViewController() : nullptr;
+    const auto presented = navigation ? navigation->presentedViewController() : nullptr;
+    if (cartRouter) cartRouter->startAt(navigation, false);
+    const bool cartShown = navigation && (navigation->topViewController() != top || navigation->presentedViewController() != presented);
+    // With no cart to go to, the consultant goes home at once rather than stay before an empty showcase.
+    if (!cartShown) {
+        isForbiddenAccess = false;
+        if (interactor && interactor->host()) interactor->host()->showHomeScreenAt(navigation);
+    }
 }
 
 void ShowcaseViewController::displayBasketBadge() { refreshBasketBadge(); }
@@ -362,20 +378,24 @@ void ShowcaseViewController::didTapSort() {
 void ShowcaseViewController::didTapFilter() {
     if (!router) return;
     std::weak_ptr<ShowcaseViewController> weak = self();
-    filterViewController = router->presentFilter(showcaseTheme(), [weak](std::optional<FilterOptions> options) {
-        if (auto me = weak.lock()) me->filterApplied(std::move(options));
-    });
+    filterViewController = std::dynamic_pointer_cast<FilterViewController>(
+        router->presentFilter(showcaseTheme(), [weak](std::optional<FilterOptions> options) {
+            auto me = weak.lock();
+            return me && me->filterApplied(std::move(options));
+        }));
 }
 
-void ShowcaseViewController::filterApplied(std::optional<FilterOptions> options) {
-    setShowcaseFilterOptions(options);
+bool ShowcaseViewController::filterApplied(std::optional<FilterOptions> options) {
+    UserSession::shared().showcaseFilterOptions = options;
     showcaseView()->categoryView->updateFilterLabel();
-    if (!selectedCategory) return;
+    if (!selectedCategory) return false;
     showcaseView()->offersView->clearCards();
     showcaseView()->offersView->showSkeleton();
     Shimmer::startShimmer(*showcaseView()->offersView);
     const auto sort = ConsultantSingleton::shared().selectedSortOption();
-    if (interactor) interactor->fetchCards(*selectedCategory, true, sort ? std::optional<std::string>(sort->id) : std::nullopt, options);
+    if (!interactor) return false;
+    interactor->fetchCards(*selectedCategory, true, sort ? std::optional<std::string>(sort->id) : std::nullopt, options);
+    return true;
 }
 
 void ShowcaseViewController::sortOptionSelected(const SortOptionsModels::ViewModel::SortOption& option) {
@@ -388,7 +408,7 @@ void ShowcaseViewController::sortOptionSelected(const SortOptionsModels::ViewMod
     showcaseView()->offersView->clearCards();
     showcaseView()->offersView->showSkeleton();
     Shimmer::startShimmer(*showcaseView()->offersView);
-    if (interactor) interactor->fetchCards(*selectedCategory, true, option.id, showcaseFilterOptions());
+    if (interactor) interactor->fetchCards(*selectedCategory, true, option.id, UserSession::shared().showcaseFilterOptions);
 }
 
 void ShowcaseViewController::loadMoreCards() {
@@ -515,3 +535,5 @@ std::shared_ptr<CardInteractor> ShowcaseConfigurator::cardPart(const std::shared
 }
 
 }  // namespace VizShowcase
+
+#pragma GCC diagnostic pop

@@ -19,6 +19,8 @@
 
 namespace VizShowcase {
 
+class FilterViewController;
+
 class ShowcaseViewController final : public sdk::ViewController,
                                      public ShowcaseViewControllerProtocol,
                                      public SearchViewDelegate,
@@ -46,7 +48,7 @@ public:
     VizDS::AvailableTheme currentTheme = VizDS::AvailableTheme::onSurface;
     bool shouldReloadCards = false;
     bool shouldSyncBasket = false;
-    std::weak_ptr<sdk::ViewController> filterViewController;
+    std::weak_ptr<FilterViewController> filterViewController;
     std::shared_ptr<VirazEdad::CartRouterDelegate> cartRouter;
     ShowcaseNavigation navigationBar;
 
@@ -99,8 +101,8 @@ public:
     void displayErrorData(const ErrorData& errorData) override;
     void displayUpdatedCard(const OfferCardsModels::CardViewModel& card, std::int64_t index) override;
 
-    // The sheets' reports.
-    void filterApplied(std::optional<FilterOptions> options);
+    // The sheets' reports. True when the filters started a reload of the cards.
+    bool filterApplied(std::optional<FilterOptions> options);
     void sortOptionSelected(const SortOptionsModels::ViewModel::SortOption& option);
 
     void didTapBasket();

@@ -3,6 +3,10 @@
 
 #include <VizDS/Components.h>
 
+#include "Filter/FilterViewController.h"
+#include "Filter/UserSession.h"
+#include "Sort/SortOptionsViewController.h"
+
 namespace VizShowcase {
 namespace zv_showcase_main_router {
 namespace {
@@ -24,6 +28,28 @@ void applyModalNavigation(sdk::NavigationController& navigation) {
     VizDS::ui::configureAppBarElevation(navigation, true);
     navigation.setNavigationBarHidden(false);
 }
+
+class SortReport final : public SortOptionsViewControllerDelegate {
+public:
+    explicit SortReport(std::function<void(const SortOptionsModels::ViewModel::SortOption&)> onSelect) : onSelect_(std::move(onSelect)) {}
+    void sortOptionsViewController(SortOptionsViewController&, const SortOptionsModels::ViewModel::SortOption& option) override {
+        if (onSelect_) onSelect_(option);
+    }
+
+private:
+    std::function<void(const SortOptionsModels::ViewModel::SortOption&)> onSelect_;
+};
+
+class FilterReport final : public FilterViewControllerDelegate {
+public:
+    explicit FilterReport(std::function<bool(std::optional<FilterOptions>)> onApply) : onApply_(std::move(onApply)) {}
+    bool filterViewController(FilterViewController&, const std::optional<FilterOptions>& filterOptions) override {
+        return onApply_ && onApply_(filterOptions);
+    }
+
+private:
+    std::function<bool(std::optional<FilterOptions>)> onApply_;
+};
 
 }  // namespace
 }  // namespace zv_showcase_main_router
@@ -127,30 +153,25 @@ std::shared_ptr<sdk::ViewController> ShowcaseMainRouter::presentSortOptions(
     const SortOptionsModels::ViewModel& viewModel, std::function<void(const SortOptionsModels::ViewModel::SortOption&)> onSelect) {
     RouteRecord record{RouteRecord::Kind::sortSheet};
     record.sortOptions = viewModel;
-    std::shared_ptr<sdk::ViewController> sheet;
-    auto nav = navigation();
-    if (const auto& factory = ShowcaseScenes::sortSheetFactory(); factory && nav) {
-        if ((sheet = factory(viewModel, std::move(onSelect)))) {
-            sheet->modalPresentationStyle = sdk::ModalPresentationStyle::overFullScreen;
-            nav->present(sheet, true);
-            record.shown = true;
-        }
+    auto report = std::make_shared<zv_showcase_main_router::SortReport>(std::move(onSelect));
+    std::shared_ptr<sdk::ViewController> sheet = SortOptionsViewController::present(viewController, viewModel.sortOptions, viewModel.theme, report);
+    if (sheet) {
+        sortSheetDelegate_ = report;
+        record.shown = true;
     }
     routes_.push_back(std::move(record));
     return sheet;
 }
 
 std::shared_ptr<sdk::ViewController> ShowcaseMainRouter::presentFilter(VizDS::AvailableTheme theme,
-                                                                       std::function<void(std::optional<FilterOptions>)> onApply) {
+                                                                       std::function<bool(std::optional<FilterOptions>)> onApply) {
     RouteRecord record{RouteRecord::Kind::filterSheet};
-    std::shared_ptr<sdk::ViewController> sheet;
-    auto nav = navigation();
-    if (const auto& factory = ShowcaseScenes::filterSheetFactory(); factory && nav) {
-        if ((sheet = factory(theme, std::move(onApply)))) {
-            sheet->modalPresentationStyle = sdk::ModalPresentationStyle::overFullScreen;
-            nav->present(sheet, true);
-            record.shown = true;
-        }
+    auto report = std::make_shared<zv_showcase_main_router::FilterReport>(std::move(onApply));
+    std::shared_ptr<sdk::ViewController> sheet =
+        FilterViewController::present(viewController, UserSession::shared().showcaseFilterViewModel, theme, report);
+    if (sheet) {
+        filterSheetDelegate_ = report;
+        record.shown = true;
     }
     routes_.push_back(std::move(record));
     return sheet;

@@ -22,6 +22,9 @@
 
 namespace VizShowcase {
 
+class SortOptionsViewControllerDelegate;
+class FilterViewControllerDelegate;
+
 // What the offers list of one card is opened with.
 struct OffersListRoute {
     OfferCardsModels::CardViewModel cardViewModel;
@@ -54,11 +57,13 @@ public:
     virtual void routeToWebCart(bool shouldSync) = 0;
     virtual std::shared_ptr<VirazEdad::CartRouterDelegate> cartRouter() const = 0;
     // The sort and filter sheets, presented over full screen from the screen's navigation
-    // controller; the sheet shown, or none.
+    // controller; the sheet shown, or none. The filter sheet shows the home's filter state (the
+    // shared user session's); `onApply` answers whether the screen started a reload, whose end
+    // hides the sheet's loading overlay.
     virtual std::shared_ptr<sdk::ViewController> presentSortOptions(
         const SortOptionsModels::ViewModel& viewModel, std::function<void(const SortOptionsModels::ViewModel::SortOption&)> onSelect) = 0;
     virtual std::shared_ptr<sdk::ViewController> presentFilter(VizDS::AvailableTheme theme,
-                                                               std::function<void(std::optional<FilterOptions>)> onApply) = 0;
+                                                               std::function<bool(std::optional<FilterOptions>)> onApply) = 0;
 };
 
 class ShowcaseMainRouter : public ShowcaseMainRouterDelegate {
@@ -89,7 +94,7 @@ public:
     std::shared_ptr<sdk::ViewController> presentSortOptions(
         const SortOptionsModels::ViewModel& viewModel, std::function<void(const SortOptionsModels::ViewModel::SortOption&)> onSelect) override;
     std::shared_ptr<sdk::ViewController> presentFilter(VizDS::AvailableTheme theme,
-                                                       std::function<void(std::optional<FilterOptions>)> onApply) override;
+                                                       std::function<bool(std::optional<FilterOptions>)> onApply) override;
 
     // Every route taken, in order, with what it was given; a route whose scene is not
     // registered is recorded all the same and shows nothing.
@@ -116,6 +121,9 @@ private:
 
     std::shared_ptr<VirazEdad::CartRouterDelegate> cartRouter_;
     std::vector<RouteRecord> routes_;
+    // The reports of the sheet shown last, held while the router lives (the sheets hold them weakly).
+    std::shared_ptr<SortOptionsViewControllerDelegate> sortSheetDelegate_;
+    std::shared_ptr<FilterViewControllerDelegate> filterSheetDelegate_;
 };
 
 }  // namespace VizShowcase

@@ -39,18 +39,7 @@ public:
     using CardSearchFactory = std::function<std::shared_ptr<sdk::ViewController>(
         const CardSearchRoute& route, UpdateCompletion updateCompletion, std::shared_ptr<ShowcaseHostManagerProtocol> hostManager)>;
 
-    // The sort sheet over the given options; it reports the option chosen.
-    using SortSheetFactory = std::function<std::shared_ptr<sdk::ViewController>(
-        const SortOptionsModels::ViewModel& viewModel, std::function<void(const SortOptionsModels::ViewModel::SortOption&)> onSelect)>;
-    // The filter sheet of the home (its filter state is the home's); it reports the filters applied.
-    using FilterSheetFactory = std::function<std::shared_ptr<sdk::ViewController>(
-        VizDS::AvailableTheme theme, std::function<void(std::optional<FilterOptions>)> onApply)>;
-
     static void setBasketFactory(BasketFactory factory);
-    static void setSortSheetFactory(SortSheetFactory factory);
-    static void setFilterSheetFactory(FilterSheetFactory factory);
-    static const SortSheetFactory& sortSheetFactory();
-    static const FilterSheetFactory& filterSheetFactory();
     static void setCardSearchFactory(CardSearchFactory factory);
     static const BasketFactory& basketFactory();
     static const CardSearchFactory& cardSearchFactory();
@@ -58,12 +47,6 @@ public:
     // For a source file's scope: `const ShowcaseScenes::BasketRegistration registration([](...) {...});`
     struct BasketRegistration {
         explicit BasketRegistration(BasketFactory factory) { setBasketFactory(std::move(factory)); }
-    };
-    struct SheetsRegistration {
-        SheetsRegistration(SortSheetFactory sort, FilterSheetFactory filter) {
-            setSortSheetFactory(std::move(sort));
-            setFilterSheetFactory(std::move(filter));
-        }
     };
     struct CardSearchRegistration {
         explicit CardSearchRegistration(CardSearchFactory factory) { setCardSearchFactory(std::move(factory)); }

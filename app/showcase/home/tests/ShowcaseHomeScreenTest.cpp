@@ -18,11 +18,14 @@
 #include <sdk/ui/PictureCheck.h>
 #include <sdk/ui/Window.h>
 
+#include "Filter/FilterViewController.h"
+#include "Filter/UserSession.h"
 #include "Foundation/Localization.h"
 #include "Home/ShowcaseViewController.h"
 #include "LocalBackend.h"
 #include "OffersList/OffersListScene.h"
 #include "ShowcaseTestSupport.h"
+#include "Sort/SortOptionsViewController.h"
 #include "State/LinkSingleton.h"
 #include "State/ShowcaseTheme.h"
 
@@ -40,7 +43,13 @@ SessionHeaders headers(const std::string& code) {
 class RecordingCartRouter final : public VirazEdad::CartRouterDelegate {
 public:
     std::vector<bool> syncs;
-    void startAt(VirazEdad::ViewControllerPtr, bool shouldSync) override { syncs.push_back(shouldSync); }
+    // Whether the cart page is pushed onto the navigation controller it is given.
+    bool showsPage = false;
+    void startAt(VirazEdad::ViewControllerPtr viewController, bool shouldSync) override {
+        syncs.push_back(shouldSync);
+        auto navigation = std::dynamic_pointer_cast<sdk::NavigationController>(viewController);
+        if (showsPage && navigation) navigation->pushViewController(std::make_shared<sdk::ViewController>(), false);
+    }
 };
 
 class ShowcaseHomeScreenTest : public ::testing::Test {
@@ -49,6 +58,7 @@ protected:
         showcase_test_support::resetSession();
         ConsultantSingleton::shared().reset();
         LinkSingleton::shared().reset();
+        UserSession::shared().reset();
         resetShowcaseTheme();
         setBasketBadgeCount(0);
         auto& session = VirazEdad::VizSessionManager::shared();
@@ -76,6 +86,7 @@ protected:
         VirazEdad::VizSessionManager::shared().setBrand(VirazEdad::VizBrand::zodod);
         ConsultantSingleton::shared().reset();
         LinkSingleton::shared().reset();
+        UserSession::shared().reset();
         resetShowcaseTheme();
     }
 
@@ -168,6 +179,52 @@ TEST_F(ShowcaseHomeScreenTest, TheSecondBrandTabSwitchesTheShowcaseAndItsTheme) 
     picture("home-vivozi");
 }
 
+TEST_F(ShowcaseHomeScreenTest, TheFilterSheetShowsTheCategorysFiltersAndAppliedFiltersReloadTheCards) {
+    open();
+    ASSERT_TRUE(waitFor([&] { return shownCards() == 8; }));
+    // The first page of the category rebuilt the one filter state the sheet shows.
+    ASSERT_TRUE(UserSession::shared().showcaseFilterViewModel);
+    auto category = home_->showcaseView()->categoryView;
+    category->filterOptionsButton->sendActions(sdk::ControlEvent::touchUpInside);
+    auto sheet = std::dynamic_pointer_cast<FilterViewController>(navigation_->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(home_->filterViewController.lock(), sheet);
+    ASSERT_TRUE(sheet->viewModel && sheet->viewModel->categories);
+    ASSERT_EQ(sheet->viewModel->categories->size(), 2u);
+    EXPECT_EQ(sheet->viewModel->categories->at(0).id, "labios");
+    EXPECT_EQ(UserSession::shared().filterTheme, showcaseTheme());
+    picture("home-filter-sheet");
+
+    sheet->filterView->filterOptionsList(*sheet->filterView->categoriesBody, {"labios"});
+    EXPECT_TRUE(sheet->filterView->isLoading());
+    ASSERT_TRUE(UserSession::shared().showcaseFilterOptions);
+    EXPECT_EQ(UserSession::shared().showcaseFilterOptions->productCategories, std::vector<std::string>{"labios"});
+    EXPECT_EQ(home_->interactor->currentFilterOptions(), UserSession::shared().showcaseFilterOptions);
+    EXPECT_EQ(category->filterOptionsLabel->text(), localizedShowcase("filterButton") + " (1)");
+    ASSERT_TRUE(waitFor([&] { return shownCards() == 8 && !sheet->filterView->isLoading(); }));
+    // The sheet opened again shows the chosen filter marked.
+    ASSERT_TRUE(UserSession::shared().showcaseFilterViewModel);
+    EXPECT_TRUE(UserSession::shared().showcaseFilterViewModel->categories->at(0).selected);
+}
+
+TEST_F(ShowcaseHomeScreenTest, TheSortSheetListsTheAnswersOrdersAndAChoiceReloadsTheCards) {
+    open();
+    ASSERT_TRUE(waitFor([&] { return shownCards() == 8; }));
+    auto category = home_->showcaseView()->categoryView;
+    category->sortOptionsButton->sendActions(sdk::ControlEvent::touchUpInside);
+    auto sheet = std::dynamic_pointer_cast<SortOptionsViewController>(navigation_->presentedViewController());
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->viewModel);
+    ASSERT_EQ(sheet->viewModel->sortOptions.size(), 3u);
+    EXPECT_EQ(sheet->viewModel->sortOptions[1].id, "lowerPrice");
+    picture("home-sort-sheet");
+    sheet->didSelect(sheet->viewModel->sortOptions[1]);
+    ASSERT_TRUE(ConsultantSingleton::shared().selectedSortOption());
+    EXPECT_EQ(ConsultantSingleton::shared().selectedSortOption()->id, "lowerPrice");
+    EXPECT_EQ(category->sortOptionsLabel->text(), "Menor precio");
+    ASSERT_TRUE(waitFor([&] { return shownCards() == 8; }));
+}
+
 TEST_F(ShowcaseHomeScreenTest, AnAddFromACardAsksAboutStockThenUpdatesTheCardAndTheBadge) {
     open();
     ASSERT_TRUE(waitFor([&] { return shownCards() == 8; }));
@@ -252,10 +309,23 @@ TEST_F(ShowcaseHomeScreenTest, APromotionCardOpensItsOffersListEightAtATime) {
 }
 
 TEST_F(ShowcaseHomeScreenTest, ARefusedConsultantIsSentToTheHostsCartAndThenHome) {
+    cart_->showsPage = true;
     open("2002");
     ASSERT_TRUE(waitFor([&] { return !cart_->syncs.empty(); }));
     EXPECT_EQ(cart_->syncs, std::vector<bool>{false});
     EXPECT_TRUE(home_->isForbiddenAccess);
+    home_->viewWillAppear(false);
+    EXPECT_EQ(host_->homeCalls, 1);
+    EXPECT_EQ(shownCards(), 0u);
+}
+
+TEST_F(ShowcaseHomeScreenTest, ARefusedConsultantWhoseCartShowsNothingGoesHomeAtOnce) {
+    open("2002");
+    ASSERT_TRUE(waitFor([&] { return !cart_->syncs.empty(); }));
+    EXPECT_EQ(cart_->syncs, std::vector<bool>{false});
+    EXPECT_EQ(host_->homeCalls, 1);
+    EXPECT_FALSE(home_->isForbiddenAccess);
+    // Coming back to the showcase later does not send her home a second time.
     home_->viewWillAppear(false);
     EXPECT_EQ(host_->homeCalls, 1);
     EXPECT_EQ(shownCards(), 0u);

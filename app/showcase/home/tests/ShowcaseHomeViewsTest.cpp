@@ -14,7 +14,7 @@
 #include "Category/CategoryView.h"
 #include "Offers/OffersView.h"
 #include "ShowcaseTestSupport.h"
-#include "State/ShowcaseFilterState.h"
+#include "Filter/UserSession.h"
 #include "State/ShowcaseTheme.h"
 
 namespace VizShowcase::showcase_home_views_test {
@@ -38,14 +38,14 @@ protected:
         VirazEdad::VizSessionManager::shared().language = "es-AR";
         VirazEdad::VizSessionManager::shared().setBrand(VirazEdad::VizBrand::zodod);
         resetShowcaseTheme();
-        setShowcaseFilterOptions(std::nullopt);
+        UserSession::shared().reset();
         window_ = std::make_shared<sdk::Window>(sdk::Rect{{0, 0}, {390, 844}});
     }
     void TearDown() override {
         window_.reset();
         sdk::test::drainMainQueue();
         resetShowcaseTheme();
-        setShowcaseFilterOptions(std::nullopt);
+        UserSession::shared().reset();
         VirazEdad::VizSessionManager::shared().setBrand(VirazEdad::VizBrand::zodod);
     }
     std::shared_ptr<Carousel> carousel() {
@@ -179,13 +179,13 @@ TEST_F(ShowcaseHomeViewsTest, ChipsSelectTheFirstCategoryAndATapReportsItsPositi
     filters.productCategories = std::vector<std::string>{"x", "y"};
     filters.productLines = std::vector<std::string>{"z"};
     filters.points = PointsData{0, 10};
-    setShowcaseFilterOptions(filters);
+    UserSession::shared().showcaseFilterOptions = filters;
     row->updateFilterLabel();
     EXPECT_EQ(row->filterOptionsLabel->text(), "Filtrar (4)");
     chips[1]->sendActions(sdk::ControlEvent::touchUpInside);
     EXPECT_EQ(categories->chosen.back(), (std::pair<std::string, std::size_t>{"b", 1}));
     EXPECT_FALSE(chips[0]->isChipSelected());
-    EXPECT_FALSE(showcaseFilterOptions());
+    EXPECT_FALSE(UserSession::shared().showcaseFilterOptions);
     EXPECT_EQ(row->filterOptionsLabel->text(), "Filtrar");
 }
 

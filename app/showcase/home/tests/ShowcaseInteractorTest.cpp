@@ -7,6 +7,7 @@
 #include <VirazEdad/VizSessionManager.h>
 #include <sdk/testing/Testing.h>
 
+#include "Filter/UserSession.h"
 #include "Home/ShowcaseInteractor.h"
 #include "ShowcaseTestSupport.h"
 
@@ -298,6 +299,37 @@ TEST_F(ShowcaseInteractorTest, TheAnswerOfACategoryLeftBehindIsDropped) {
     sdk::test::drainMainQueue();
     ASSERT_EQ(presenter_->pages.size(), 1u);
     EXPECT_EQ(presenter_->pages[0].category.id, "perfumeria");
+}
+
+TEST_F(ShowcaseInteractorTest, ACategorysFilterDataRebuildsTheSharedFilterSheetWithTheChosenFilters) {
+    UserSession::shared().reset();
+    make({}, {cardsPage(2, 1), cardsPage(2, 1)});
+    FilterData data;
+    data.productCategories = std::vector<FilterDataItem>{{std::string("labiales"), std::string("Labiales"), 3},
+                                                         {std::string("bases"), std::string("Bases"), 1}};
+    data.productLines = std::vector<FilterDataItem>{{std::string("mate"), std::string("Mate"), 2}};
+    data.points = PointsData{10, 90};
+    FilterOptions chosen;
+    chosen.productCategories = std::vector<std::string>{"bases"};
+    chosen.points = PointsData{20, 50};
+    UserSession::shared().showcaseFilterOptions = chosen;
+    interactor_->fetchCards(Category{"maquillaje", "M", std::nullopt, data}, true, std::nullopt, chosen);
+    ASSERT_TRUE(waitFor([&] { return presenter_->pages.size() == 1; }));
+    const auto& model = UserSession::shared().showcaseFilterViewModel;
+    ASSERT_TRUE(model);
+    EXPECT_EQ(*model, FilterViewModel::make(data, chosen));
+    ASSERT_TRUE(model->categories);
+    ASSERT_EQ(model->categories->size(), 2u);
+    EXPECT_FALSE(model->categories->at(0).selected);
+    EXPECT_TRUE(model->categories->at(1).selected);
+    EXPECT_EQ(model->points, (PointsViewModel{10, 90, 20, 50}));
+    EXPECT_EQ(model->filterOptions, chosen);
+
+    // A category without filter data leaves the sheet as it was.
+    interactor_->fetchCards(Category{"perfumeria", "P", std::nullopt, std::nullopt}, true, std::nullopt, std::nullopt);
+    ASSERT_TRUE(waitFor([&] { return presenter_->pages.size() == 2; }));
+    EXPECT_EQ(UserSession::shared().showcaseFilterViewModel, FilterViewModel::make(data, chosen));
+    UserSession::shared().reset();
 }
 
 TEST_F(ShowcaseInteractorTest, AFailedPageShowsTheCardsError) {

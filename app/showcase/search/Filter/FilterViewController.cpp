@@ -33,6 +33,7 @@ std::shared_ptr<Accordion> accordion(const char* titleKey, const char* identifie
     a->updateTitle();
     a->setBody(body);
     a->accessibilityIdentifier = identifier;
+    a->toggleButton->accessibilityIdentifier = std::string(identifier) + ".toggle";
     return a;
 }
 

@@ -8,7 +8,6 @@
 #include <sdk/foundation/NumberFormatter.h>
 
 #include "Foundation/Localization.h"
-#include "State/ShowcaseFilterState.h"
 
 namespace VizShowcase {
 namespace zv_filter_view_model {
@@ -39,6 +38,12 @@ FilterViewModel FilterViewModel::make(const FilterData& from, const std::optiona
                                    chosen ? chosen->max : from.points.max};
     model.filterOptions = selected;
     return model;
+}
+
+int chosenFilterCount(const std::optional<FilterOptions>& options) {
+    if (!options) return 0;
+    return static_cast<int>((options->productCategories ? options->productCategories->size() : 0) +
+                            (options->productLines ? options->productLines->size() : 0) + (options->points ? 1 : 0));
 }
 
 std::string filterButtonTitle(const std::optional<FilterOptions>& options) {

@@ -39,6 +39,9 @@ struct FilterViewModel {
     static FilterViewModel make(const FilterData& from, const std::optional<FilterOptions>& selected);
 };
 
+// Chosen product categories + product lines + 1 for a points range; 0 without options.
+int chosenFilterCount(const std::optional<FilterOptions>& options);
+
 // The filter button's title: "filterButton", followed by " (<count>)" when the count is above 0.
 std::string filterButtonTitle(const std::optional<FilterOptions>& options);
 

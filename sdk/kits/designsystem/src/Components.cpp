@@ -4,9 +4,57 @@
 #include <algorithm>
 #include <mutex>
 
+#include <sdk/ui/IconGlyphs.h>
+#include <VizDS/IconStandIns.h>
+#include <VizDS/NotebookViews.h>
 #include <sdk/ui/ImageView.h>
 
 namespace VizDS::ui {
+
+namespace components {
+namespace {
+
+std::optional<sdk::IconGlyph> glyphOf(const std::string& text, double pointSize) {
+    auto icon = VizDSIcons::iconForText(text);
+    if (!icon) return std::nullopt;
+    sdk::IconGlyph glyph;
+    glyph.text = VizDSIcons::standInGlyph(*icon);
+    glyph.fontFamily = std::string(VizDSIcons::standInFontFamily);
+    glyph.pointSize = pointSize;
+    return glyph;
+}
+
+// The icon views, icon buttons and icon images of the kit, as the screen draws them.
+[[maybe_unused]] const bool glyphsRegistered = [] {
+    sdk::IconGlyphs::addViewLookup([](const sdk::View& view) -> std::optional<sdk::IconGlyph> {
+        if (const auto* iconView = dynamic_cast<const IconView*>(&view)) {
+            if (!iconView->icon() || iconView->icon()->empty()) return std::nullopt;
+            return glyphOf(*iconView->icon(), iconView->fontSize());
+        }
+        if (const auto* glyphView = dynamic_cast<const VizDS::IconView*>(&view)) {
+            if (glyphView->icon.empty()) return std::nullopt;
+            return glyphOf(glyphView->icon, glyphView->fontSize);
+        }
+        if (const auto* button = dynamic_cast<const VizIconButton*>(&view)) {
+            if (button->icon().empty()) return std::nullopt;
+            const auto look = VizDS::VizIconButton::appearance(button->style(), button->sizeStep());
+            auto glyph = glyphOf(button->icon(), look.glyphSize);
+            if (!glyph) return std::nullopt;
+            glyph->color = button->isEnabled() ? look.tint : look.tint.withAlphaComponent(look.tint.alpha * 0.4);
+            if (look.background.alpha > 0 && !view.backgroundColor()) glyph->circle = look.background;
+            return glyph;
+        }
+        return std::nullopt;
+    });
+    sdk::IconGlyphs::addNameLookup([](std::string_view name, double pointSize) -> std::optional<sdk::IconGlyph> {
+        if (!VizDSIcons::icon(name)) return std::nullopt;
+        return glyphOf(std::string(name), pointSize * 0.9);
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace components
 
 IconView::IconView(double fontSize, std::optional<std::string> icon) : fontSize_(fontSize), icon_(std::move(icon)) {}
 
@@ -360,6 +408,8 @@ void VizDialogController::loadView() {
 
 IconBarButtonItem::IconBarButtonItem(std::string icon, std::function<void()> action) : icon_(std::move(icon)) {
     this->action = std::move(action);
+    // The bar's button shows the icon as an image named after it, which the screen draws as its glyph.
+    if (auto i = VizDSIcons::iconForText(icon_)) image = sdk::Image::named(std::string(i->rawValue()));
 }
 
 namespace {

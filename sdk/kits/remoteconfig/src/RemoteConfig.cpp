@@ -2,6 +2,7 @@
 #include <sdk/remoteconfig/RemoteConfig.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -144,6 +145,12 @@ DispatchQueue& writer() {
     static auto* queue = new std::shared_ptr<DispatchQueue>(DispatchQueue::make("com.zadovov.remoteconfig.state"));
     return **queue;
 }
+// Saves handed to the writer and not yet written: with none, the file already holds every save,
+// and a new instance reads it without waiting for (or starting) the writer.
+std::atomic<int>& unwrittenSaves() {
+    static std::atomic<int> count{0};
+    return count;
+}
 }  // namespace remote_config_state
 
 // A document request sent ahead of its fetch: its answer, or who waits for it.
@@ -201,7 +208,8 @@ RemoteConfig::RemoteConfig(std::string storageDirectory)
 RemoteConfig::~RemoteConfig() = default;
 
 void RemoteConfig::load() {
-    remote_config_state::writer().sync([] {});  // what was saved before is in the file
+    // What was saved before is in the file.
+    if (remote_config_state::unwrittenSaves().load() > 0) remote_config_state::writer().sync([] {});
     auto text = FileManager::stringContents(storageDirectory_ + "/" + std::string(kStateFileName));
     if (!text) return;
     auto parsed = sdk::json::parse(*text);
@@ -226,9 +234,11 @@ void RemoteConfig::save() const {
     stored["lastFetchTime"] = state_->lastFetchTime ? Json(state_->lastFetchTime->timeIntervalSince1970) : Json(nullptr);
     stored["lastFetchStatus"] = std::string(statusName(state_->lastFetchStatus));
     // A failed write keeps the values in memory; the next save tries again.
+    remote_config_state::unwrittenSaves().fetch_add(1);
     remote_config_state::writer().async([folder = storageDirectory_, text = sdk::json::dump(stored)] {
-        if (!FileManager::createDirectory(folder)) return;
-        (void)FileManager::writeAtomically(folder + "/" + std::string(kStateFileName), text, 0600);
+        if (FileManager::createDirectory(folder))
+            (void)FileManager::writeAtomically(folder + "/" + std::string(kStateFileName), text, 0600);
+        remote_config_state::unwrittenSaves().fetch_sub(1);
     });
 }
 

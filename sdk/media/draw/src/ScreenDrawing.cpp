@@ -23,6 +23,8 @@
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
+#include <sdk/ui/IconGlyphs.h>
+#include <sdk/ui/ImageData.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Toolbar.h>
@@ -219,12 +221,39 @@ const Image* bundledImage(const std::string& name) {
     return slot ? &*slot : nullptr;
 }
 
-// Paints an RGBA image into `box` as the content mode places it.
-void drawImage(cairo_t* cr, const Image& image, const Rect& box, ContentMode mode, double alpha) {
+// A kit's icon glyph centred in `box`, over its disc when it has one, in its colour or `tint`.
+void drawGlyph(Canvas& canvas, const IconGlyph& glyph, const Rect& box, const Color& tint, double alpha) {
+    if (glyph.text.empty() || box.width() <= 0 || box.height() <= 0) return;
+    if (glyph.circle) {
+        cairo_arc(canvas.cr, box.midX(), box.midY(), std::min(box.width(), box.height()) / 2, 0, 2 * M_PI);
+        setColor(canvas.cr, *glyph.circle, alpha);
+        cairo_fill(canvas.cr);
+    }
+    Font font = Font::systemFont(glyph.pointSize > 0 ? glyph.pointSize : std::min(box.width(), box.height()));
+    if (!glyph.fontFamily.empty()) {
+        font.name = glyph.fontFamily;
+        font.isSystem = false;
+    }
+    // A glyph may stand a little larger than a tight box: it is centred over the box, not cut.
+    const double side = std::max({box.width(), box.height(), font.pointSize * 1.5});
+    const Rect area{box.midX() - side / 2, box.midY() - side / 2, side, side};
+    TextStyle style{font, glyph.color.value_or(tint), TextAlignment::center, 1};
+    drawText(canvas, glyph.text, style, area, alpha);
+}
+
+// Paints an RGBA image into `box` as the content mode places it; a named image the bundles do
+// not hold may be a kit's icon, drawn as its glyph in `tint`.
+void drawImage(Canvas& canvas, const Image& image, const Rect& box, ContentMode mode, double alpha,
+               const Color& tint = Color::label()) {
+    cairo_t* cr = canvas.cr;
     if (image.rgba.empty() || image.pixelWidth <= 0 || image.pixelHeight <= 0) {
         if (!image.assetName.empty()) {
             if (const Image* bundled = bundledImage(image.assetName)) {
-                drawImage(cr, *bundled, box, mode, alpha);
+                drawImage(canvas, *bundled, box, mode, alpha, tint);
+                return;
+            }
+            if (auto glyph = IconGlyphs::forImageNamed(image.assetName, std::min(box.width(), box.height()))) {
+                drawGlyph(canvas, *glyph, box, tint, alpha);
                 return;
             }
             // An asset the bundles do not hold: a light placeholder shows where it stands.
@@ -257,9 +286,15 @@ void drawImage(cairo_t* cr, const Image& image, const Rect& box, ContentMode mod
         ox = box.x() + (box.width() - iw * s) / 2;
         oy = box.y() + (box.height() - ih * s) / 2;
     } else if (mode != ContentMode::scaleToFill) {
+        // At its own size, placed against the edges the mode names (centred along the others).
         sx = sy = 1 / std::max(0.01, image.scale);
-        ox = box.x() + (box.width() - iw * sx) / 2;
-        oy = box.y() + (box.height() - ih * sy) / 2;
+        const double w = iw * sx, h = ih * sy;
+        const bool left = mode == ContentMode::left || mode == ContentMode::topLeft || mode == ContentMode::bottomLeft;
+        const bool right = mode == ContentMode::right || mode == ContentMode::topRight || mode == ContentMode::bottomRight;
+        const bool top = mode == ContentMode::top || mode == ContentMode::topLeft || mode == ContentMode::topRight;
+        const bool bottom = mode == ContentMode::bottom || mode == ContentMode::bottomLeft || mode == ContentMode::bottomRight;
+        ox = left ? box.x() : right ? box.maxX() - w : box.x() + (box.width() - w) / 2;
+        oy = top ? box.y() : bottom ? box.maxY() - h : box.y() + (box.height() - h) / 2;
     }
     cairo_save(cr);
     cairo_rectangle(cr, box.x(), box.y(), box.width(), box.height());
@@ -343,29 +378,46 @@ void drawAlert(Canvas& canvas, const AlertController& alert, const Rect& screen,
     }
 }
 
+void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& screen);
+
 // The share sheet: over the dimmed screen, a card previewing what is shared (a picture, the
-// first text or address) and the system's activities as a list.
-void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, const Rect& screen, double alpha) {
+// first text or address) and the system's activities as a list in the application's language;
+// the activities the sheet does itself (saving to the photo library) are its own buttons, drawn
+// under the card.
+void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, const View& root, const Rect& screen, double alpha) {
     cairo_t* cr = canvas.cr;
     cairo_rectangle(cr, screen.x(), screen.y(), screen.width(), screen.height());
     cairo_set_source_rgba(cr, 0, 0, 0, 0.4 * alpha);
     cairo_fill(cr);
     std::string preview;
+    const Image* image = nullptr;
     bool picture = false;
     for (const auto& item : share.activityItems()) {
-        if (item.kind == ActivityItem::Kind::image) picture = true;
-        else if (preview.empty() && !item.text.empty()) preview = item.text;
+        if (item.kind == ActivityItem::Kind::image) {
+            picture = true;
+            if (item.image && !image) image = &*item.image;
+        } else if (preview.empty() && !item.text.empty()) {
+            preview = item.text;
+        }
+    }
+    const auto offered = share.availableActivityTypes();
+    const bool ownSave = std::find(offered.begin(), offered.end(), std::string(ActivityType::saveToCameraRoll)) != offered.end();
+    const Rect frame = root.frame();
+    bool ownButtons = false;
+    double ownTop = screen.maxY();
+    for (const auto& sub : root.subviews()) {
+        if (!sub || sub->isHidden()) continue;
+        ownButtons = true;
+        ownTop = std::min(ownTop, frame.y() + sub->frame().y());
     }
     std::vector<std::string> activities;
-    const std::pair<std::string_view, const char*> known[] = {{ActivityType::message, "Message"},
-                                                              {ActivityType::mail, "Mail"},
-                                                              {ActivityType::copyToPasteboard, "Copy"},
-                                                              {ActivityType::saveToCameraRoll, "Save Image"},
-                                                              {ActivityType::print, "Print"}};
-    for (const auto& [type, title] : known) {
-        if (type == ActivityType::saveToCameraRoll && !picture) continue;
+    const std::string_view known[] = {ActivityType::message, ActivityType::mail, ActivityType::copyToPasteboard,
+                                      ActivityType::saveToCameraRoll, ActivityType::print};
+    for (const auto type : known) {
+        if (type == ActivityType::saveToCameraRoll && (!picture || ownSave)) continue;
         const auto& excluded = share.excludedActivityTypes;
-        if (std::find(excluded.begin(), excluded.end(), std::string(type)) == excluded.end()) activities.emplace_back(title);
+        if (std::find(excluded.begin(), excluded.end(), std::string(type)) == excluded.end())
+            activities.push_back(ActivityViewController::localizedTitle(type));
     }
     const double width = screen.width() - 16, rowHeight = 48;
     TextStyle text{Font::systemFont(13), Color::label(), TextAlignment::left, 8};
@@ -378,15 +430,24 @@ void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, cons
         previewHeight = std::max(previewHeight, static_cast<double>(h) + 4);
     }
     const double height = 16 + previewHeight + 16 + rowHeight * static_cast<double>(activities.size()) + 16;
-    const Rect card{screen.x() + 8, screen.maxY() - height - 34, width, height};
+    const double cardY = std::min(screen.maxY() - height - 34, ownButtons ? ownTop - 8 - height : screen.maxY());
+    const Rect card{screen.x() + 8, cardY, width, height};
     roundedRect(cr, card, 14);
     cairo_set_source_rgba(cr, 0.95, 0.95, 0.97, alpha);
     cairo_fill(cr);
     double x = card.x() + 16;
     if (picture) {
-        roundedRect(cr, Rect{x, card.y() + 16, 88, 88}, 8);
+        const Rect thumb{x, card.y() + 16, 88, 88};
+        roundedRect(cr, thumb, 8);
         cairo_set_source_rgba(cr, 0.82, 0.82, 0.85, alpha);
         cairo_fill(cr);
+        if (image) {
+            cairo_save(cr);
+            roundedRect(cr, thumb, 8);
+            cairo_clip(cr);
+            drawImage(canvas, *image, thumb, ContentMode::scaleAspectFill, alpha);
+            cairo_restore(cr);
+        }
         x += 100;
     }
     if (!preview.empty()) drawText(canvas, preview, text, Rect{x, card.y() + 16, card.maxX() - 16 - x, previewHeight}, alpha);
@@ -400,9 +461,12 @@ void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, cons
         drawText(canvas, title, row, r.insetBy(16, 0), alpha);
         y += rowHeight;
     }
+    cairo_save(cr);
+    cairo_translate(cr, frame.x(), frame.y());
+    for (const auto& sub : root.subviews())
+        if (sub) drawView(canvas, *sub, alpha, screen);
+    cairo_restore(cr);
 }
-
-void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& screen);
 
 // A bar's own background (light, or its tint) with its hairline against the content.
 void drawBar(cairo_t* cr, const Rect& local, const std::optional<Color>& tint, bool hairlineOnTop, double alpha) {
@@ -452,6 +516,11 @@ void drawCellChrome(Canvas& canvas, const TableViewCell& cell, const Rect& local
 }
 
 void drawContent(Canvas& canvas, const View& view, const Rect& local, double alpha) {
+    // A kit's icon view or icon button: its glyph, in the view's tint unless it names a colour.
+    if (auto glyph = IconGlyphs::forView(view)) {
+        drawGlyph(canvas, *glyph, local, view.tintColor(), alpha);
+        return;
+    }
     if (const auto* cell = dynamic_cast<const TableViewCell*>(&view)) {
         drawCellChrome(canvas, *cell, local, alpha);
         return;
@@ -465,17 +534,17 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
     }
     if (const auto* button = dynamic_cast<const Button*>(&view)) {
         auto& b = const_cast<Button&>(*button);
-        if (auto bg = b.backgroundImage(b.state())) drawImage(canvas.cr, *bg, local, ContentMode::scaleToFill, alpha);
+        if (auto bg = b.backgroundImage(b.state())) drawImage(canvas, *bg, local, ContentMode::scaleToFill, alpha);
         std::string title = b.currentTitle();
         auto image = b.image(b.state());
         Rect textBox = local.inset(b.titleEdgeInsets);
         if (image && !image->isEmpty()) {
             Size is = image->size();
-            if (is.width <= 0) is = Size{24, 24};
+            if (is.width <= 0 || is.height <= 0) is = image::bundledSize(image->assetName).value_or(Size{24, 24});
             double iw = std::min(is.width, local.width()), ih = std::min(is.height, local.height());
             double ix = title.empty() ? local.x() + (local.width() - iw) / 2 : local.x() + 8;
-            drawImage(canvas.cr, *image, Rect{ix, local.y() + (local.height() - ih) / 2, iw, ih},
-                      ContentMode::scaleAspectFit, alpha);
+            drawImage(canvas, *image, Rect{ix, local.y() + (local.height() - ih) / 2, iw, ih},
+                      ContentMode::scaleAspectFit, alpha, b.tintColor());
             if (!title.empty()) textBox = Rect{ix + iw + 4, local.y(), local.maxX() - ix - iw - 4, local.height()};
         }
         Color color = b.currentTitleColor().value_or(b.tintColor());
@@ -555,7 +624,10 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
     if (const auto* imageView = dynamic_cast<const ImageView*>(&view)) {
         const auto& image = imageView->isHighlighted && imageView->highlightedImage ? imageView->highlightedImage
                                                                                      : imageView->image();
-        if (image) drawImage(canvas.cr, *image, local, view.contentMode, alpha);
+        if (image) {
+            drawImage(canvas, *image, local, view.contentMode, alpha,
+                      imageView->rendersAsTemplate ? view.tintColor() : Color::label());
+        }
         return;
     }
 }
@@ -569,7 +641,7 @@ void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& 
             return;
         }
         if (const auto* share = dynamic_cast<const ActivityViewController*>(controller.get()); share && &view == share->viewIfLoaded().get()) {
-            drawActivitySheet(canvas, *share, screen, alpha);
+            drawActivitySheet(canvas, *share, view, screen, alpha);
             return;
         }
     }
@@ -621,7 +693,7 @@ void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& 
         const auto mode = sub->contentsGravity == "resizeAspectFill" ? ContentMode::scaleAspectFill
                           : sub->contentsGravity == "resizeAspect"   ? ContentMode::scaleAspectFit
                                                                      : ContentMode::scaleToFill;
-        drawImage(cr, *sub->contents, sub->frame(), mode, alpha * sub->opacity);
+        drawImage(canvas, *sub->contents, sub->frame(), mode, alpha * sub->opacity);
     }
     const Rect bounds = view.bounds();
     cairo_translate(cr, -bounds.x(), -bounds.y());

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <sdk/foundation/UserDefaults.h>
+#include <sdk/system/URLOpener.h>
+#include <sdk/ui/Alerts.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/Window.h>
 
 #include "features/profile/ZVProfileText.h"
 #include "features/profile/profile/ZVProfileV2Container.h"
@@ -369,6 +372,134 @@ TEST_F(HostedModules, TheInformationCardClosesWithoutHerProfileData) {
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->isHidden());
     EXPECT_EQ(screen->informationModule, nullptr);
+}
+
+TEST_F(HostedModules, AnotherPersonsProfileOffersToCallTextAndMailHer) {
+    {
+        // Her own profile has no contact buttons.
+        auto own = model(person(1, "ZK", std::nullopt), ZVCountryType::argentina);
+        own->signedInUser = [] { return std::optional<ZVUser>(person(1, "ZK", std::nullopt)); };
+        own->invitationBannerVisible = [] { return false; };
+        auto screen = std::make_shared<ZVProfileV2ContainerViewController>(own);
+        screen->loadViewIfNeeded();
+        EXPECT_EQ(screen->contactsView, nullptr);
+    }
+    auto& opener = sdk::URLOpener::shared();
+    opener.clearRecords();
+    opener.installScheme("tel");
+    opener.installScheme("sms");
+    ZVUser member = person(1, "ZK", std::nullopt);
+    member.code = 1103;
+    ZVDolmModelTelephone mobile, home;
+    mobile.telephone = "+5491122223333";
+    home.telephone = "1144445555";
+    member.telephones = std::vector<ZVDolmModelTelephone>{mobile, home};
+    member.mainEmail = "ana@example.com";
+    auto m = model(member, ZVCountryType::argentina);
+    m->invitationBannerVisible = [] { return false; };
+    auto screen = std::make_shared<ZVProfileV2ContainerViewController>(m);
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    screen->loadViewIfNeeded();
+    ASSERT_NE(screen->contactsView, nullptr);
+    ASSERT_NE(screen->callButton, nullptr);
+    // The three buttons share the card's width side by side: message, call, mail.
+    screen->view()->setFrame(sdk::Rect(0, 0, 390, 844));
+    screen->view()->layoutIfNeeded();
+    const double third = screen->contactsView->bounds().width() / 3;
+    EXPECT_GT(third, 0);
+    EXPECT_NEAR(screen->messageButton->frame().width(), third, 0.01);
+    EXPECT_NEAR(screen->callButton->frame().minX(), third, 0.01);
+    EXPECT_NEAR(screen->mailButton->frame().minX(), 2 * third, 0.01);
+
+    screen->callTapped();
+    auto sheet = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(sheet->actions().size(), 3u);
+    EXPECT_EQ(sheet->actions()[0]->title(), "+5491122223333");
+    EXPECT_EQ(sheet->actions()[2]->title(), profileText("cancel"));
+    sheet->actions()[0]->run();
+    ASSERT_EQ(opener.openedURLs().size(), 1u);
+    EXPECT_EQ(opener.openedURLs()[0].url, "tel://5491122223333");
+    screen->dismiss(false);
+
+    screen->messageTapped();
+    sheet = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+    ASSERT_TRUE(sheet);
+    sheet->actions()[1]->run();
+    EXPECT_EQ(opener.openedURLs().back().url, "sms://1144445555");
+    screen->dismiss(false);
+
+    // Nothing opens the mail link here: the sheet says so.
+    opener.uninstallScheme("message");
+    screen->mailTapped();
+    sheet = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(sheet->actions().size(), 2u);
+    EXPECT_EQ(sheet->actions()[0]->title(), "ana@example.com");
+    sheet->actions()[0]->run();
+    auto failed = std::dynamic_pointer_cast<sdk::AlertController>(sheet->presentedViewController()
+                                                                      ? sheet->presentedViewController()
+                                                                      : screen->presentedViewController());
+    ASSERT_TRUE(failed);
+    screen->dismiss(false);
+
+    // A number that is not one, or no address, gives the contact error instead of a sheet.
+    ZVDolmModelTelephone broken;
+    broken.telephone = "(11) 4000-1234";
+    m->user->telephones->push_back(broken);
+    screen->callTapped();
+    EXPECT_EQ(std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController()), nullptr);
+    ASSERT_NE(screen->errorView(), nullptr);
+    EXPECT_EQ(screen->errorView()->errorLabel->text(), profileText("error_load_generic"));
+    EXPECT_EQ(screen->errorView()->tryAgainButton->title(), std::optional<std::string>(profileText("general.back")));
+    m->user->mainEmail.reset();
+    screen->errorView()->errorLabel->setText("");
+    screen->mailTapped();
+    EXPECT_EQ(screen->errorView()->errorLabel->text(), profileText("error_load_generic"));
+    opener.clearRecords();
+}
+
+TEST_F(HostedModules, CreditDataUnderTheHeaderExceptInMalaysiaAndTheSubcycleOnlyWithOne) {
+    auto& hooks = ZVProfileHooks::shared();
+    std::vector<std::int64_t> credit;
+    hooks.makeCreditDataModule = [&](const ZVUser& user) {
+        credit.push_back(user.code);
+        return std::make_shared<sdk::ViewController>();
+    };
+    std::vector<std::string> subcycles;
+    hooks.makeSubcycleModule = [&](const Subcycle& subcycle) {
+        subcycles.push_back(subcycle.subcycleId);
+        return std::make_shared<sdk::ViewController>();
+    };
+    auto users = std::make_shared<FakeUsers>();
+    UserForProfile loaded;
+    loaded.cycle = UserCycle{202405, "2024-05-01T03:00:00Z", "2024-05-21T03:00:00Z", "5",
+                             Subcycle{"2", "2024-05-08T03:00:00Z", "2024-05-14T03:00:00Z"}};
+    users->profile = Result<UserForProfile>::success(loaded);
+    auto m = model(person(1, "ZK", std::nullopt), ZVCountryType::argentina, users);
+    m->invitationBannerVisible = [] { return false; };
+    auto screen = std::make_shared<ZVProfileV2ContainerViewController>(m);
+    screen->loadViewIfNeeded();
+    EXPECT_EQ(credit, std::vector<std::int64_t>{1001});
+    ASSERT_NE(screen->creditDataModule, nullptr);
+    EXPECT_EQ(screen->creditDataModule->parent().get(), screen.get());
+    EXPECT_EQ(screen->creditDataHeightConstraint->constant, ZVProfileV2ContainerViewController::creditDataHeight);
+    EXPECT_EQ(subcycles, std::vector<std::string>{"2"});
+    EXPECT_EQ(screen->subcycleHeightConstraint->constant, ZVProfileV2ContainerViewController::subcycleHeight);
+
+    loaded.cycle->subcycle.reset();
+    users->profile = Result<UserForProfile>::success(loaded);
+    auto my = model(person(1, "ZK", std::nullopt), ZVCountryType::malaysia, users);
+    my->invitationBannerVisible = [] { return false; };
+    auto malaysia = std::make_shared<ZVProfileV2ContainerViewController>(my);
+    malaysia->loadViewIfNeeded();
+    EXPECT_EQ(credit.size(), 1u);  // no credit data in Malaysia
+    EXPECT_EQ(malaysia->creditDataModule, nullptr);
+    EXPECT_EQ(malaysia->creditDataHeightConstraint->constant, 0);
+    EXPECT_EQ(malaysia->subcycleModule, nullptr);  // her cycle has no subcycle
+    EXPECT_EQ(malaysia->subcycleHeightConstraint->constant, 0);
 }
 
 TEST_F(HostedModules, SalesAmountEntryInMalaysiaWithItsSwitch) {

@@ -22,7 +22,8 @@ TEST_F(GraphQLTeamClientsTest, MembersAreAlwaysAskedForAndTakeTheirSituationColo
     };
     auto fixture = valueOf(fetch("Ana"));
     ASSERT_FALSE(fixture.empty());
-    EXPECT_EQ(fixture[0], (GraphQLGroupMember{"1001", "Ana Pérez", "1001", "Consultora", "2024-05-20", "#E4007C", "ZODOD", ""}));
+    EXPECT_EQ(fixture[0], (GraphQLGroupMember{"1001", "Ana Pérez", "1001", "Consultora", "2024-05-20", "#E4007C", "ZODOD", "",
+                                              {{"+54 9 11 5555 1001", 2}}}));
     EXPECT_EQ(sentVariables(gateway.last()->variables),
               (json{{"page", 1}, {"pageSize", 50}, {"userId", 42}, {"name", "Ana"}, {"situations", {3}}, {"roles", {1, 2}}}));
 
@@ -31,9 +32,17 @@ TEST_F(GraphQLTeamClientsTest, MembersAreAlwaysAskedForAndTakeTheirSituationColo
     bare["situation"] = nullptr;
     bare["birthday"] = nullptr;
     bare["origin"] = nullptr;
+    bare["telephones"] = nullptr;
     gateway.answer("GetUsers", typedAnswer({{"users", {bare}}}));
-    EXPECT_EQ(valueOf(fetch("Ana")), (Members{{"1001", "Ana Pérez", "", "", "", "", "", ""}}));
+    EXPECT_EQ(valueOf(fetch("Ana")), (Members{{"1001", "Ana Pérez", "", "", "", "", "", "", {}}}));
     EXPECT_EQ(gateway.requests("GetUsers").size(), 2u);  // never from the cache
+
+    // Telephones keep their order; a null entry is no telephone.
+    json phones = fixtureData("GetUsers")["users"][0];
+    phones["telephones"] = json::array({{{"__typename", "Telephone"}, {"number", "111"}, {"type", 1}}, nullptr,
+                                        {{"__typename", "Telephone"}, {"number", "222"}, {"type", 2}}});
+    gateway.answer("GetUsers", typedAnswer({{"users", {phones}}}));
+    EXPECT_EQ(valueOf(fetch("Ana"))[0].telephones, (std::vector<Telephone>{{"111", 1}, {"222", 2}}));
 
     gateway.answer("GetUsers", typedAnswer({{"users", json::array()}}));
     EXPECT_TRUE(valueOf(fetch(std::nullopt)).empty());

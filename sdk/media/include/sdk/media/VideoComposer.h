@@ -31,6 +31,11 @@ struct MovieInfo {
 // Nothing read (with the error) when the file is no movie.
 Result<MovieInfo, Error> probe(const std::string& path);
 
+// Loads the movie library now rather than at the first movie operation (a load of several
+// system libraries); safe from any thread, so that a screen about to show movies can have it
+// loaded on a background queue. Whether it could be loaded.
+bool loadLibraryAhead();
+
 struct Overlay {
     Rect frame;   // in render coordinates
     Image image;  // stretched to the frame, blended by its alpha

@@ -17,6 +17,9 @@
 
 namespace sdk {
 
+class Button;
+class Label;
+
 class AlertAction {
 public:
     enum class Style { defaultStyle, cancel, destructive };
@@ -138,6 +141,10 @@ public:
     std::vector<std::string> excludedActivityTypes;
     Completion completionWithItemsHandler;
 
+    // The title the sheet shows for one of the system's own activities, as the platform says it
+    // in the application's language ("Mensaje", "Copiar"); empty for a type it does not know.
+    static std::string localizedTitle(std::string_view activityType);
+
     // The system activities this sheet offers: registered, able to take its items, not excluded.
     std::vector<std::string> availableActivityTypes() const;
     // The person picks one of the offered system activities: the sheet does it, then finishes
@@ -238,6 +245,8 @@ public:
     virtual void didFinishWith(MessageComposeViewController&, Result) = 0;
 };
 
+// The system's text-message composer: a "New Message" sheet with its recipients ("To:"), the
+// body, and the Cancel and Send buttons, each of which finishes it.
 class MessageComposeViewController : public ViewController {
 public:
     static bool canSendText();
@@ -249,8 +258,16 @@ public:
     std::vector<MailComposeViewController::Attachment> attachments;
     void finish(MessageComposeDelegate::Result result);
 
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+
 private:
+    void showMessage();
     bool finished_ = false;
+    std::shared_ptr<View> bar_;
+    std::shared_ptr<Label> titleLabel_, recipientsLabel_, bodyLabel_;
+    std::shared_ptr<Button> cancelButton_, sendButton_;
 };
 
 }  // namespace sdk

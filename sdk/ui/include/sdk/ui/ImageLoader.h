@@ -24,17 +24,23 @@ public:
     using Completion = std::function<void(const Result<Image, Error>& result)>;
     static constexpr std::string_view errorDomain = "sdk.ImageLoader";
     static constexpr long badStatusError = 1;      // the server answered outside 200-299
-    static constexpr long notAnImageError = 2;     // the bytes are no known image
+    static constexpr long notAnImageError = 2;     // the bytes are no image that decodes
     static constexpr long badURLError = 3;
+    // The decoded pixels the memory cache keeps at most, as a phone's image cache would: a screen
+    // or two of thumbnails. A picture larger than the whole limit is handed out but not kept.
+    static constexpr std::size_t defaultMemoryByteLimit = std::size_t{8} * 1024 * 1024;
 
     // The shared loader: the shared session, disk cache under <data root>/Library/Caches/images.
     static ImageLoader& shared();
     // `session` nullptr: the shared session; `diskDirectory` empty: no disk cache.
-    ImageLoader(std::shared_ptr<URLSession> session, std::string diskDirectory, std::size_t memoryLimit = 200);
+    ImageLoader(std::shared_ptr<URLSession> session, std::string diskDirectory,
+                std::size_t memoryByteLimit = defaultMemoryByteLimit);
     ~ImageLoader();
 
-    // Memory cache, then disk cache, then the network; `completion` runs once on the main queue.
-    // Requests for a URL already on its way share the one download. Call on the main thread.
+    // Memory cache, then disk cache, then the network; `completion` runs once on the main queue
+    // with the decoded pixels. The disk is read and the bytes decoded off the main queue; the
+    // disk cache keeps the encoded bytes. Requests for a URL already on its way share the one
+    // read and download. Call on the main thread.
     void load(const std::string& url, Completion completion);
     // Sets `placeholder` now and the image once it arrives (unless the view asked for another URL since).
     void setImage(const std::shared_ptr<ImageView>& view, const std::string& url,
@@ -43,15 +49,21 @@ public:
     void clearMemoryCache();
     void clearDiskCache();
     std::size_t networkLoads() const { return networkLoads_; }
+    // The decoded bytes the memory cache holds now, and how many images.
+    std::size_t memoryCacheBytes() const { return bytes_; }
+    std::size_t memoryCacheCount() const { return lru_.size(); }
+    std::size_t memoryByteLimit() const { return limit_; }
 
 private:
     void remember(const std::string& url, const Image& image);
     std::string diskPath(const std::string& url) const;
     void finish(const std::string& url, const Result<Image, Error>& result);
+    void download(const std::string& url);
 
     std::shared_ptr<URLSession> session_;
     std::string disk_;
     std::size_t limit_;
+    std::size_t bytes_ = 0;
     std::list<std::pair<std::string, Image>> lru_;
     std::map<std::string, std::list<std::pair<std::string, Image>>::iterator> index_;
     std::map<std::string, std::vector<Completion>> waiting_;

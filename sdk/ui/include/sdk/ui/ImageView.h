@@ -13,8 +13,8 @@
 namespace sdk {
 
 namespace image {
-// An image from encoded bytes (PNG, JPEG, GIF, WebP): the size is read from the header; no
-// pixels are decoded on this headless platform. nullopt when the bytes are no known image.
+// An image from encoded bytes: its pixels when they decode (on the calling thread), else the
+// size its header declares; nullopt when the bytes are no known image. See ImageData.h.
 std::optional<Image> fromData(const std::vector<std::uint8_t>& data, double scale = 1);
 }  // namespace image
 
@@ -26,7 +26,7 @@ public:
     const std::optional<Image>& image() const { return image_; }
     void setImage(std::optional<Image> image);
     void setImageNamed(const std::string& assetName) { setImage(Image::named(assetName)); }
-    // Returns false (and clears the image) when the bytes are no image.
+    // False (and no image) when the bytes are no image; the pixels follow (see ImageData.h).
     bool setImageData(const std::vector<std::uint8_t>& data);
     std::optional<Image> highlightedImage;
     bool isHighlighted = false;

@@ -49,6 +49,12 @@ public:
     std::string string(Date date) const;
     std::optional<Date> date(const std::string& text) const;
 
+    // Loads, once per locale, what the first formatter in `locale` would load on its first use
+    // (the calendar, the month and day names, the style patterns, the digits, the zone rules),
+    // so that formatters made later write and read without that cost. Safe on any thread: meant
+    // for a background queue at launch, ahead of the first date a screen formats.
+    static void loadData(const Locale& locale);
+
 private:
     std::unique_ptr<Impl> impl_;
 };

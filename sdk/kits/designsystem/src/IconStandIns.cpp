@@ -1,0 +1,57 @@
+// IconStandIns.cpp — the icons' stand-in characters.
+#include <VizDS/IconStandIns.h>
+
+namespace VizDSIcons {
+
+std::optional<Icon> iconForText(std::string_view text) {
+    // A glyph is one private-use character, U+E000 + position, three bytes of UTF-8.
+    if (text.size() == 3) {
+        const auto b0 = static_cast<unsigned char>(text[0]), b1 = static_cast<unsigned char>(text[1]),
+                   b2 = static_cast<unsigned char>(text[2]);
+        if ((b0 & 0xF0) == 0xE0 && (b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80) {
+            const unsigned cp = ((b0 & 0x0Fu) << 12) | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
+            if (cp >= 0xE000u) return icon(static_cast<int>(cp - 0xE000u));
+        }
+    }
+    return icon(text);
+}
+
+std::string standInGlyph(Icon i) {
+    const std::string_view name = i.rawValue();
+    if (name.empty()) return {};
+    const bool filled = name.rfind("filled-", 0) == 0;
+    // The last word of the name says what the icon shows; the first word that matches gives the
+    // character (more particular words before the general ones they contain).
+    struct Shape { std::string_view word, outlined, filled; };
+    static constexpr Shape shapes[] = {
+        {"arrowctrlcompactbottom", "\u2304", "\u2304"}, {"arrowctrlcompacttop", "\u2303", "\u2303"},
+        {"arrowctrlcompactright", "\u203A", "\u203A"}, {"arrowbottom", "\u25BD", "\u25BC"},
+        {"arrowtop", "\u25B3", "\u25B2"}, {"arrowleft", "\u2190", "\u2190"},
+        {"directionright", "\u2192", "\u2192"}, {"add", "+", "\u271A"}, {"alert-check", "\u2714", "\u2714"},
+        {"check", "\u2713", "\u2714"}, {"veyrarosacea", "\u2740", "\u2740"}, {"divulgation", "\u2197", "\u2197"},
+        {"paymentlink", "$", "$"}, {"brandsproduct", "\u2756", "\u2756"}, {"calendar", "\u25A6", "\u25A6"},
+        {"schedule", "\u25F7", "\u25F7"}, {"delete", "\u232B", "\u232B"}, {"edit", "\u270E", "\u270E"},
+        {"filter", "\u25BD", "\u25BC"}, {"help", "?", "?"}, {"history", "\u21BA", "\u21BA"},
+        {"update", "\u27F3", "\u27F3"}, {"love", "\u2661", "\u2665"}, {"handheart", "\u2764", "\u2764"},
+        {"newregister", "\u271A", "\u271A"}, {"newrequest", "\u2295", "\u2295"}, {"order", "\u2630", "\u2630"},
+        {"request", "\u2709", "\u2709"}, {"search", "\u2315", "\u2315"}, {"notification", "\u2691", "\u2691"},
+        {"warning", "\u26A0", "\u26A0"}, {"book", "\u25A4", "\u25A4"}, {"emptybag", "\u2617", "\u2617"},
+        {"bag", "\u2617", "\u2617"}, {"store", "\u2302", "\u2302"}, {"home", "\u2302", "\u2302"},
+        {"mockup", "\u25A1", "\u25A0"}, {"discount", "%", "%"}, {"monitor", "\u25A9", "\u25A9"},
+        {"close", "\u2715", "\u2716"}, {"exit", "\u21E5", "\u21E5"}, {"rocket", "\u2708", "\u2708"},
+        {"perfumery", "\u2766", "\u2766"}, {"sadface", "\u2639", "\u2639"},
+        {"digitalconsultant", "\u263A", "\u263A"}, {"groupofpeople", "\u263A\u263A", "\u263A\u263A"},
+        {"education", "\u2654", "\u2654"}, {"handglobal", "\u2609", "\u2609"}, {"medal", "\u272A", "\u272A"},
+        {"nosignal", "\u2298", "\u2298"}, {"indicator", "\u25D0", "\u25D0"},
+    };
+    for (const auto& shape : shapes) {
+        const auto at = name.rfind(shape.word);
+        if (at != std::string_view::npos && at + shape.word.size() == name.size()) {
+            return std::string(filled ? shape.filled : shape.outlined);
+        }
+    }
+    // An icon with no particular shape here: a dot where it stands.
+    return filled ? "\u25CF" : "\u25CB";
+}
+
+}  // namespace VizDSIcons

@@ -1,0 +1,90 @@
+// IconStandInsTest.cpp — the icons' stand-in characters and the glyphs the kit's icon views,
+// icon buttons and icon bar items give the screen.
+#include <VizDS/Components.h>
+#include <VizDS/IconStandIns.h>
+#include <VizDS/NotebookViews.h>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include <sdk/ui/IconGlyphs.h>
+
+namespace icon_stand_ins_test {
+
+TEST(VizDSIconStandIns, AnIconIsFoundByItsGlyphOrItsName) {
+    auto love = VizDSIcons::icon("outlined-action-love");
+    ASSERT_TRUE(love.has_value());
+    EXPECT_EQ(VizDSIcons::iconForText(VizDSIcons::getIcon(*love)), love);
+    EXPECT_EQ(VizDSIcons::iconForText("outlined-action-love"), love);
+    EXPECT_EQ(VizDSIcons::iconForText(VizDSIcons::getIcon(244)), VizDSIcons::icon(244));
+    struct Case { const char* name; std::string text; };
+    const Case unknown[] = {{"empty", ""}, {"plain text", "abc"}, {"past the set", "\xEE\x80\x80" "x"},
+                            {"a character beyond the set", "\xEE\xBF\xBF"}, {"an unknown name", "outlined-action-none"}};
+    for (const auto& c : unknown) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(VizDSIcons::iconForText(c.text).has_value());
+    }
+}
+
+TEST(VizDSIconStandIns, EveryIconHasAStandInAndNamedShapesTheirOwn) {
+    std::set<std::string> named;
+    for (int i = 0; i < VizDSIcons::iconCount; ++i) {
+        auto glyph = VizDSIcons::standInGlyph(*VizDSIcons::icon(i));
+        EXPECT_FALSE(glyph.empty()) << i;
+    }
+    struct Case { const char* icon; const char* glyph; };
+    const Case cases[] = {
+        {"outlined-action-love", "\u2661"},        {"outlined-action-search", "\u2315"},
+        {"outlined-navigation-close", "\u2715"},   {"outlined-navigation-arrowleft", "\u2190"},
+        {"filled-action-check", "\u2714"},         {"outlined-action-check", "\u2713"},
+        {"outlined-alert-notification", "\u2691"}, {"outlined-action-calendar", "\u25A6"},
+        {"outlined-place-home", "\u2302"},         {"outlined-navigation-arrowctrlcompactbottom", "\u2304"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icon);
+        EXPECT_EQ(VizDSIcons::standInGlyph(*VizDSIcons::icon(c.icon)), c.glyph);
+    }
+}
+
+TEST(VizDSIconStandIns, TheKitsIconViewsAndButtonsGiveTheScreenTheirGlyphs) {
+    VizDS::ui::IconView icon(20, VizDSIcons::getIcon("outlined-action-love"));
+    auto glyph = sdk::IconGlyphs::forView(icon);
+    ASSERT_TRUE(glyph.has_value());
+    EXPECT_EQ(glyph->text, "\u2661");
+    EXPECT_EQ(glyph->fontFamily, VizDSIcons::standInFontFamily);
+    EXPECT_EQ(glyph->pointSize, 20);
+    EXPECT_FALSE(glyph->color.has_value());  // the view's tint
+
+    VizDS::IconView notebook(16, VizDSIcons::getIcon("outlined-navigation-close"));
+    auto notebookGlyph = sdk::IconGlyphs::forView(notebook);
+    ASSERT_TRUE(notebookGlyph.has_value());
+    EXPECT_EQ(notebookGlyph->text, "\u2715");
+    EXPECT_EQ(notebookGlyph->pointSize, 16);
+    EXPECT_FALSE(sdk::IconGlyphs::forView(VizDS::IconView(16, "")).has_value());
+
+    VizDS::ui::IconView none(20, std::nullopt);
+    EXPECT_FALSE(sdk::IconGlyphs::forView(none).has_value());
+    EXPECT_FALSE(sdk::IconGlyphs::forView(sdk::View{}).has_value());
+
+    VizDS::ui::VizIconButton filled(VizDS::ui::VizIconButton::Style::filledPrimary, 2);
+    filled.configure(std::string("outlined-action-search"));
+    auto look = VizDS::VizIconButton::appearance(VizDS::ui::VizIconButton::Style::filledPrimary, 2);
+    auto button = sdk::IconGlyphs::forView(filled);
+    ASSERT_TRUE(button.has_value());
+    EXPECT_EQ(button->text, "\u2315");
+    EXPECT_EQ(button->pointSize, look.glyphSize);
+    EXPECT_EQ(button->color, look.tint);
+    EXPECT_EQ(button->circle, look.background);
+
+    // A bar item's button shows an image named after its icon, which the screen draws as its glyph.
+    VizDS::ui::IconBarButtonItem bell(VizDSIcons::getIcon("outlined-alert-notification"), [] {});
+    ASSERT_TRUE(bell.image.has_value());
+    EXPECT_EQ(bell.image->assetName, "outlined-alert-notification");
+    auto named = sdk::IconGlyphs::forImageNamed(bell.image->assetName, 24);
+    ASSERT_TRUE(named.has_value());
+    EXPECT_EQ(named->text, "\u2691");
+    EXPECT_FALSE(sdk::IconGlyphs::forImageNamed("logo", 24).has_value());
+}
+
+}  // namespace icon_stand_ins_test
