@@ -740,25 +740,6 @@ void wireProfile() {
     Zadovov::profile::registerProfileScenes();
 }
 
-// The menu's stored entry as the tab containers read it.
-class StoredMenuTabItem final : public Zadovov::ZVTabMenuItem {
-public:
-    explicit StoredMenuTabItem(std::shared_ptr<Zadovov::ZVMenuItem> item) : item_(std::move(item)) {}
-    std::string id() const override { return item_->id; }
-    std::string title() const override { return item_->title; }
-    std::optional<std::string> startingMenuId() const override { return std::nullopt; }
-    std::string optionRawText() const override { return Zadovov::storedOption::text(item_->optionType); }
-    bool isNativeOption() const override { return item_->optionType.native().has_value(); }
-    std::vector<std::shared_ptr<Zadovov::ZVTabMenuItem>> screens() const override {
-        std::vector<std::shared_ptr<Zadovov::ZVTabMenuItem>> children;
-        for (const auto& child : item_->screens) children.push_back(std::make_shared<StoredMenuTabItem>(child));
-        return children;
-    }
-
-private:
-    std::shared_ptr<Zadovov::ZVMenuItem> item_;
-};
-
 // The content area: its scenes, the consultant and session it reads, its analytics, the menu's
 // content pages and shareables entry, and the home's stories strip.
 void wireContent() {
@@ -783,7 +764,7 @@ void wireContent() {
             if (!tree) return;
             for (const auto& item : tree->menuItems)
                 if (item && item->id == "shareables") {
-                    found = std::make_shared<StoredMenuTabItem>(item);
+                    found = std::make_shared<ZVMenuTabItem>(item);
                     return;
                 }
         });
