@@ -40,6 +40,15 @@ public:
             return answer;
         });
     }
+    // The server's threads end before the pictures they read go, and the pictures go under the
+    // lock their reads take.
+    ~PictureServer() {
+        server.stop();
+        std::lock_guard lock(mutex_);
+        files_.clear();
+    }
+    PictureServer(const PictureServer&) = delete;
+    PictureServer& operator=(const PictureServer&) = delete;
     // The address of the picture `name` ("frame.png").
     std::string url(const std::string& name) const { return server.url("/" + name); }
     void serve(const std::string& name, const sdk::Data& bytes) {
