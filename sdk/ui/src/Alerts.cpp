@@ -120,34 +120,43 @@ std::optional<ActivityViewController::SystemActivity> systemActivity(const std::
 
 }  // namespace
 
-std::string ActivityViewController::localizedTitle(std::string_view activityType) {
-    struct Titles {
-        std::string_view language, message, mail, copy, saveImage, print;
+namespace {
+
+// The texts the system's own sheets show, as the platform says them in the application's
+// language (English when it speaks none of these).
+struct SystemTexts {
+    std::string_view language, message, mail, copy, saveImage, print;
+    std::string_view newMessage, cancel, send, to, textMessage;
+};
+
+const SystemTexts& systemTexts() {
+    static const SystemTexts table[] = {
+        {"es", "Mensaje", "Correo", "Copiar", "Guardar imagen", "Imprimir", "Mensaje nuevo", "Cancelar", "Enviar",
+         "Para:", "Mensaje de texto"},
+        {"pt", "Mensagem", "Mail", "Copiar", "Salvar Imagem", "Imprimir", "Nova Mensagem", "Cancelar", "Enviar",
+         "Para:", "Mensagem de Texto"},
+        {"en", "Message", "Mail", "Copy", "Save Image", "Print", "New Message", "Cancel", "Send", "To:",
+         "Text Message"},
+        {"ms", "Mesej", "Mel", "Salin", "Simpan Imej", "Cetak", "Mesej Baharu", "Batal", "Hantar", "Kepada:",
+         "Mesej Teks"},
     };
-    static const Titles table[] = {
-        {"es", "Mensaje", "Correo", "Copiar", "Guardar imagen", "Imprimir"},
-        {"pt", "Mensagem", "Mail", "Copiar", "Salvar Imagem", "Imprimir"},
-        {"en", "Message", "Mail", "Copy", "Save Image", "Print"},
-        {"ms", "Mesej", "Mel", "Salin", "Simpan Imej", "Cetak"},
-    };
-    const Titles* titles = &table[2];
-    bool found = false;
     for (const auto& language : Bundle::main().preferredLocalizations()) {
-        std::string base = language.substr(0, language.find_first_of("-_"));
-        for (const auto& t : table) {
-            if (base == t.language) {
-                titles = &t;
-                found = true;
-                break;
-            }
-        }
-        if (found) break;
+        const std::string base = language.substr(0, language.find_first_of("-_"));
+        for (const auto& t : table)
+            if (base == t.language) return t;
     }
-    if (activityType == ActivityType::message) return std::string(titles->message);
-    if (activityType == ActivityType::mail) return std::string(titles->mail);
-    if (activityType == ActivityType::copyToPasteboard) return std::string(titles->copy);
-    if (activityType == ActivityType::saveToCameraRoll) return std::string(titles->saveImage);
-    if (activityType == ActivityType::print) return std::string(titles->print);
+    return table[2];
+}
+
+}  // namespace
+
+std::string ActivityViewController::localizedTitle(std::string_view activityType) {
+    const auto& texts = systemTexts();
+    if (activityType == ActivityType::message) return std::string(texts.message);
+    if (activityType == ActivityType::mail) return std::string(texts.mail);
+    if (activityType == ActivityType::copyToPasteboard) return std::string(texts.copy);
+    if (activityType == ActivityType::saveToCameraRoll) return std::string(texts.saveImage);
+    if (activityType == ActivityType::print) return std::string(texts.print);
     return {};
 }
 
@@ -279,14 +288,14 @@ void MessageComposeViewController::viewDidLoad() {
     bar_->setBackgroundColor(Color::white(0.97));
     view()->addSubview(bar_);
     titleLabel_ = std::make_shared<Label>();
-    titleLabel_->setText("New Message");
+    titleLabel_->setText(std::string(systemTexts().newMessage));
     titleLabel_->font = Font::systemFont(17, Font::Weight::semibold);
     titleLabel_->textAlignment = TextAlignment::center;
     bar_->addSubview(titleLabel_);
     std::weak_ptr<MessageComposeViewController> weak =
         std::static_pointer_cast<MessageComposeViewController>(shared_from_this());
     cancelButton_ = Button::make();
-    cancelButton_->setTitle(std::string("Cancel"));
+    cancelButton_->setTitle(std::string(systemTexts().cancel));
     cancelButton_->accessibilityIdentifier = "messageComposer.cancel";
     cancelButton_->addAction([weak](Control&) {
         if (auto self = weak.lock()) self->finish(MessageComposeDelegate::Result::cancelled);
@@ -301,7 +310,7 @@ void MessageComposeViewController::viewDidLoad() {
     bodyLabel_->accessibilityIdentifier = "messageComposer.body";
     view()->addSubview(bodyLabel_);
     sendButton_ = Button::make();
-    sendButton_->setTitle(std::string("Send"));
+    sendButton_->setTitle(std::string(systemTexts().send));
     sendButton_->accessibilityIdentifier = "messageComposer.send";
     sendButton_->addAction([weak](Control&) {
         if (auto self = weak.lock()) self->finish(MessageComposeDelegate::Result::sent);
@@ -319,10 +328,10 @@ void MessageComposeViewController::viewWillAppear(bool animated) {
 // body (or its placeholder while it is empty).
 void MessageComposeViewController::showMessage() {
     if (!recipientsLabel_) return;
-    std::string to = "To: ";
+    std::string to = std::string(systemTexts().to) + " ";
     for (std::size_t i = 0; i < recipients.size(); ++i) to += (i ? ", " : "") + recipients[i];
     recipientsLabel_->setText(to);
-    bodyLabel_->setText(body.empty() ? std::string("Text Message") : body);
+    bodyLabel_->setText(body.empty() ? std::string(systemTexts().textMessage) : body);
     bodyLabel_->textColor = body.empty() ? Color::lightGray() : Color::black();
     sendButton_->setEnabled(!recipients.empty());
 }
@@ -334,11 +343,14 @@ void MessageComposeViewController::viewDidLayoutSubviews() {
     const double top = view()->safeAreaInsets().top;
     const double width = bounds.size.width;
     bar_->setFrame(Rect(0, 0, width, top + 56));
-    titleLabel_->setFrame(Rect(80, top + 16, width - 160, 24));
-    cancelButton_->setFrame(Rect(8, top + 12, 72, 32));
+    // The buttons take the width their titles need in the application's language.
+    const double cancelWidth = std::max(72.0, cancelButton_->intrinsicContentSize().width + 8);
+    const double sendWidth = std::max(64.0, sendButton_->intrinsicContentSize().width + 8);
+    cancelButton_->setFrame(Rect(8, top + 12, cancelWidth, 32));
+    titleLabel_->setFrame(Rect(8 + cancelWidth, top + 16, std::max(0.0, width - 2 * (8 + cancelWidth)), 24));
     recipientsLabel_->setFrame(Rect(16, top + 68, width - 32, 44));
-    bodyLabel_->setFrame(Rect(16, top + 124, width - 104, 40));
-    sendButton_->setFrame(Rect(width - 80, top + 128, 64, 32));
+    bodyLabel_->setFrame(Rect(16, top + 124, std::max(0.0, width - 40 - sendWidth), 40));
+    sendButton_->setFrame(Rect(width - 16 - sendWidth, top + 128, sendWidth, 32));
 }
 
 bool MessageComposeViewController::canSendText() { return canText.load(); }

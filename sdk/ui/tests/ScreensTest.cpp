@@ -211,6 +211,12 @@ public:
 };
 
 TEST(MessageCompose, TheSheetShowsItsRecipientsAndBodyAndItsButtonsFinishItOnce) {
+    // The sheet speaks the application's language: English here.
+    const std::string root = sdk::test::makeTempDir("bundle");
+    std::filesystem::create_directories(std::filesystem::path(root) / "en.lproj");
+    std::ofstream(std::filesystem::path(root) / "Info.json") << "{\"CFBundleDevelopmentRegion\": \"en\"}";
+    sdk::Bundle::setMainPathForTesting(root);
+    sdk::Bundle::setPreferredLanguages({"en-US"});
     auto window = std::make_shared<sdk::Window>();
     window->setRootViewController(std::make_shared<sdk::ViewController>());
     window->makeKeyAndVisible();
@@ -238,6 +244,8 @@ TEST(MessageCompose, TheSheetShowsItsRecipientsAndBodyAndItsButtonsFinishItOnce)
     auto body = std::dynamic_pointer_cast<sdk::Label>(sdk::finder::findByIdentifier(empty->view(), "messageComposer.body"));
     ASSERT_TRUE(body);
     EXPECT_EQ(body->text(), "Hola");
+    sdk::Bundle::setPreferredLanguages({});
+    sdk::Bundle::setMainPathForTesting("");
 }
 
 TEST(LayerAnimation, CompletesOnTheClockAndEndsUnfinishedWhenRemoved) {
@@ -330,7 +338,8 @@ TEST(Constraints, DeactivatingAViewsOwnListLetsGoOfEveryOne) {
     EXPECT_TRUE(first.expired());
 }
 
-// The share sheet names the system's activities in the application's language, as the platform does.
+// The share sheet names the system's activities, and the message composer its texts, in the
+// application's language, as the platform does.
 TEST(ActivitySheet, NamesTheSystemsActivitiesInTheApplicationsLanguage) {
     const std::string root = sdk::test::makeTempDir("bundle");
     for (const char* language : {"es", "pt", "ms"}) {
@@ -340,14 +349,24 @@ TEST(ActivitySheet, NamesTheSystemsActivitiesInTheApplicationsLanguage) {
     sdk::Bundle::setMainPathForTesting(root);
     struct Case {
         std::string language;
-        std::string message, copy;
+        std::string message, copy, composerTitle, to, cancel;
     };
-    const Case cases[] = {{"es-AR", "Mensaje", "Copiar"}, {"pt-BR", "Mensagem", "Copiar"}, {"ms-MY", "Mesej", "Salin"}};
+    const Case cases[] = {{"es-AR", "Mensaje", "Copiar", "Mensaje nuevo", "Para: +54 9 11 5555 1103", "Cancelar"},
+                          {"pt-BR", "Mensagem", "Copiar", "Nova Mensagem", "Para: +54 9 11 5555 1103", "Cancelar"},
+                          {"ms-MY", "Mesej", "Salin", "Mesej Baharu", "Kepada: +54 9 11 5555 1103", "Batal"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         sdk::Bundle::setPreferredLanguages({c.language});
         EXPECT_EQ(sdk::ActivityViewController::localizedTitle(sdk::ActivityType::message), c.message);
         EXPECT_EQ(sdk::ActivityViewController::localizedTitle(sdk::ActivityType::copyToPasteboard), c.copy);
+        // The message composer, the system's other sheet, speaks the same language.
+        auto composer = std::make_shared<sdk::MessageComposeViewController>();
+        composer->recipients = {"+54 9 11 5555 1103"};
+        composer->loadViewIfNeeded();
+        const auto text = sdk::describe(composer->view());
+        EXPECT_NE(text.find("\"" + c.composerTitle + "\""), std::string::npos) << text;
+        EXPECT_NE(text.find("\"" + c.to + "\""), std::string::npos) << text;
+        EXPECT_NE(text.find("\"" + c.cancel + "\""), std::string::npos) << text;
     }
     EXPECT_EQ(sdk::ActivityViewController::localizedTitle("sdk.activity.Unknown"), "");
     sdk::Bundle::setPreferredLanguages({});

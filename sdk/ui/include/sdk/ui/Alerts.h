@@ -246,7 +246,7 @@ public:
 };
 
 // The system's text-message composer: a "New Message" sheet with its recipients ("To:"), the
-// body, and the Cancel and Send buttons, each of which finishes it.
+// body, and the Cancel and Send buttons, each of which finishes it; in the application's language.
 class MessageComposeViewController : public ViewController {
 public:
     static bool canSendText();
