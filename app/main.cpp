@@ -61,6 +61,7 @@
 #include "features/menu/ZVMenuWiring.h"
 #include "features/menu/ZVOptionType.h"
 #include "features/team/ZVTeamEnvironment.h"
+#include "features/team/registers/GlobalPeopleManagementService.h"
 #include "features/team/coresponsible/ZVCoResponsibleViewController.h"
 #include "features/team/ZVTeamScenes.h"
 #include "features/team/reports/ZVReportsViewController.h"
@@ -108,6 +109,7 @@
 #include "platform/authentication/classic/ZVClassicLogin.h"
 #include "platform/authentication/impersonation/ZVImpersonationViewController.h"
 #include "platform/authentication/login/LoginCoordinator.h"
+#include "platform/authentication/login/SignOnServices.h"
 #include "platform/authentication/password/ZVChangePassword.h"
 #include "platform/authentication/session/ZVService.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
@@ -245,6 +247,17 @@ void wireClassicLogin() {
             done(std::nullopt);
         });
     });
+}
+
+// The code sign-on learns the consultant's person from the register by her code.
+void wirePersonLookup() {
+    Zadovov::LoginService::setPersonLookup(
+        [](const std::string& code, std::function<void(std::optional<std::string>)> done) {
+            auto service = std::make_shared<Zadovov::GlobalPeopleManagementService>();
+            service->getPerson(code, [service, done](sdk::Result<Zadovov::PersonResponse, std::string> result) {
+                done(result ? result.value().person.personId : std::nullopt);
+            });
+        });
 }
 
 void wireHome() {
@@ -878,6 +891,7 @@ int main(int argc, char** argv) {
     sdk::installSaveToCameraRollActivity();
     wireContent();
     wireClassicLogin();
+    wirePersonLookup();
     wireFrameworks();
     wirePushUserRegistration();
     wireChat();
