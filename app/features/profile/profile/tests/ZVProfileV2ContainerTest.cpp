@@ -406,6 +406,9 @@ TEST_F(HostedModules, AFailedUserLoadShowsItsErrorAndTryAgainLoadsAgain) {
     EXPECT_EQ(std::count(users->asked.begin(), users->asked.end(), "user 1001"), 2);
     EXPECT_EQ(std::count(users->asked.begin(), users->asked.end(), "profile 1001"), 2);
     EXPECT_EQ(screen->nameLabel->text(), "Lucía Gómez");
+    // Another person's profile is titled as a profile, not as her own.
+    EXPECT_EQ(screen->title(), profileText("profile.profile"));
+    EXPECT_EQ(screen->title(), "Perfil");
 
     auto byCode = std::make_shared<FakeUsers>();
     byCode->user = Result<User>::error("not found");
