@@ -338,7 +338,14 @@ void drawAlert(Canvas& canvas, const AlertController& alert, const Rect& screen,
     double messageHeight = heightOf(alert.message, message);
     double fieldsHeight = 32.0 * static_cast<double>(alert.textFields().size());
     const auto& actions = alert.actions();
-    bool sideBySide = !sheet && actions.size() == 2;
+    // Two actions stand side by side when both titles fit in half the box; else one under the other.
+    auto fitsHalf = [&](const std::shared_ptr<AlertAction>& action) {
+        auto layout = makeLayout(canvas.pango, action->title(), Font::systemFont(17, Font::Weight::semibold), 0, 1, 0);
+        int w = 0, h = 0;
+        pango_layout_get_pixel_size(layout.get(), &w, &h);
+        return w <= width / 2 - 16;
+    };
+    bool sideBySide = !sheet && actions.size() == 2 && std::all_of(actions.begin(), actions.end(), fitsHalf);
     double buttonsHeight = 44.0 * (actions.empty() ? 0 : (sideBySide ? 1 : static_cast<double>(actions.size())));
     double height = 20 + titleHeight + messageHeight + fieldsHeight + 12 + buttonsHeight;
     Rect box{screen.x() + (screen.width() - width) / 2,
