@@ -53,6 +53,7 @@
 #include "features/indicators/ZVIndicatorsScenes.h"
 #include "features/indicators/ZVIndicatorsV2ContainerViewController.h"
 #include "features/calendar/training/ZVTrainingAuthenticationViewController.h"
+#include "features/home/ZVSubcycleModule.h"
 #include "features/home/ZVHomeUserConfigurator.h"
 #include "features/home/ZVHomeViewController.h"
 #include "features/menu/ZVMenuHomeSource.h"
@@ -702,6 +703,15 @@ void wireProfile() {
         if (!screen) return nullptr;
         screen->baseViewModel = Zadovov::payments::ZVBillsPaymentViewModel::make(user);
         return screen;
+    };
+    // The home's subcycle card for the subcycle of her current cycle.
+    hooks.makeSubcycleModule = [](const Zadovov::Subcycle& subcycle) -> std::shared_ptr<sdk::ViewController> {
+        auto model = std::make_shared<Zadovov::ZVSubcycleModuleViewModel>();
+        model->subcycle = subcycle;
+        model->configure();
+        auto module = std::make_shared<Zadovov::ZVSubcycleModuleViewController>();
+        module->viewModel = model;
+        return module;
     };
     // The payments' credit data inside the profile.
     hooks.makeCreditDataModule = [](const Zadovov::ZVUser& user) -> std::shared_ptr<sdk::ViewController> {
