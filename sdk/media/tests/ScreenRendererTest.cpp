@@ -364,6 +364,27 @@ TEST(ScreenRenderer, DrawsAPresentedAlertAndTheKeyboard) {
     EXPECT_TRUE(near(at(withKeyboard, 195, 300), 255, 255, 255));
 }
 
+TEST(ScreenRenderer, AnAnimatingSpinnerIsDrawnAndAStoppedOneThatHidesIsNot) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 120, 60});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto spinning = std::make_shared<sdk::ActivityIndicatorView>();
+    spinning->setFrame({0, 0, 60, 60});
+    spinning->startAnimating();
+    spinning->color = sdk::Color::black();
+    auto stopped = std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::large);
+    stopped->color = sdk::Color::black();
+    stopped->setFrame({60, 0, 60, 60});
+    root->addSubview(spinning);
+    root->addSubview(stopped);
+    auto image = sdk::ScreenRenderer::render(*root);
+    EXPECT_TRUE(hasInk(image, sdk::Rect{15, 15, 30, 30}));
+    EXPECT_FALSE(hasInk(image, sdk::Rect{60, 0, 60, 60}));
+    // One kept on screen while stopped is drawn standing still.
+    stopped->hidesWhenStopped = false;
+    stopped->setHidden(false);
+    EXPECT_TRUE(hasInk(sdk::ScreenRenderer::render(*root), sdk::Rect{60, 0, 60, 60}));
+}
+
 // The rows of column `x` that are light (an alert's box over the dimmed screen).
 int lightRows(const sdk::Image& image, int x) {
     int rows = 0;

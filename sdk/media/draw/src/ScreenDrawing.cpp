@@ -634,6 +634,25 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         cairo_fill(canvas.cr);
         return;
     }
+    if (const auto* spinner = dynamic_cast<const ActivityIndicatorView*>(&view)) {
+        // Eight spokes round the centre, fading from the leading one, as the spinner stands still.
+        if (!spinner->isAnimating() && spinner->hidesWhenStopped) return;
+        const bool large = spinner->style == ActivityIndicatorView::Style::large;
+        const double outer = large ? 18 : 10, inner = large ? 9 : 5;
+        const Color color = spinner->color.value_or(Color::rgb255(142, 142, 147));
+        cairo_save(canvas.cr);
+        cairo_set_line_width(canvas.cr, large ? 4 : 2.5);
+        cairo_set_line_cap(canvas.cr, CAIRO_LINE_CAP_ROUND);
+        for (int i = 0; i < 8; ++i) {
+            const double angle = -M_PI / 2 + i * M_PI / 4;
+            cairo_move_to(canvas.cr, local.midX() + inner * std::cos(angle), local.midY() + inner * std::sin(angle));
+            cairo_line_to(canvas.cr, local.midX() + outer * std::cos(angle), local.midY() + outer * std::sin(angle));
+            setColor(canvas.cr, color, alpha * (1 - i * 0.1));
+            cairo_stroke(canvas.cr);
+        }
+        cairo_restore(canvas.cr);
+        return;
+    }
     if (const auto* imageView = dynamic_cast<const ImageView*>(&view)) {
         const auto& image = imageView->isHighlighted && imageView->highlightedImage ? imageView->highlightedImage
                                                                                      : imageView->image();
