@@ -404,6 +404,13 @@ void wirePushHooks(Zadovov::ZVLaunchHooks& hooks) {
     auto& environment = ZVPushEnvironment::shared();
     environment.window = [] { return applicationWindow(); };
     environment.storeContext = [] { return ZVCoreDataStack::shared().managedObjectContext(); };
+    // The local store opens on a background queue while the launch goes on.
+    environment.openStore = [](std::function<void()> opened) {
+        sdk::DispatchQueue::global().async([opened = std::move(opened)]() mutable {
+            (void)ZVCoreDataStack::shared().persistentStoreCoordinator();
+            sdk::DispatchQueue::main().async(std::move(opened));
+        });
+    };
     // A tapped order push opens that order's detail, with its close button.
     environment.makeOrderDetail = [](const std::string& orderId) -> std::shared_ptr<sdk::ViewController> {
         return makeOrderDetail(orderId, ZVOrderInitMode::fromPush);
