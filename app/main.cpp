@@ -10,6 +10,7 @@
 #include <sdk/foundation/AsciiCase.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/media/PhotoLibrary.h>
+#include <sdk/net/URLTransport.h>
 
 #include <Consentra/ConsentraConfig.h>
 #include <Hovera/VizHome.h>
@@ -801,6 +802,9 @@ int main(int argc, char** argv) {
     // allocations that are small and short.
     mallopt(M_ARENA_MAX, 2);
     sdk::signpost::mark("main");
+    // The transfer library's start-up (TLS included) runs on a background queue while the
+    // areas are wired; the first session made on the main queue finds it done.
+    sdk::DispatchQueue::global().async([] { sdk::URLTransport::prepare(); });
     // The keyboard comes and goes with text entry, as on a device.
     sdk::Keyboard::followTextInput(true);
     wireHome();
