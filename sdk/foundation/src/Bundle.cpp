@@ -26,6 +26,12 @@ struct Bundle::Impl {
     std::mutex mutex;
     std::optional<PropertyDictionary> info;
     std::map<std::string, std::map<std::string, std::string>> tables;  // by file path
+    // The localisation folders found, with the stamp of the bundle's folder when they were
+    // listed: a folder added or removed changes that stamp, and the list is made again.
+    std::optional<std::pair<FileStamp, std::vector<std::string>>> localizations;
+
+    // The property list, read once (the caller holds `mutex`).
+    const PropertyDictionary& loadedInfo();
 };
 
 namespace {
@@ -242,12 +248,21 @@ std::optional<Data> Bundle::contents(std::string_view forResource, std::string_v
 }
 
 std::vector<std::string> Bundle::localizations() const {
+    // Every text lookup asks for these: the folder is listed again only when it changed.
+    const FileStamp folder = FileManager::stamp(impl_->path);
+    {
+        std::lock_guard lock(impl_->mutex);
+        if (impl_->localizations && folder.exists && impl_->localizations->first == folder) return impl_->localizations->second;
+    }
     std::vector<std::string> out;
     std::error_code ec;
     for (fs::directory_iterator it(impl_->path, ec), end; !ec && it != end; it.increment(ec)) {
         if (it->path().extension() == ".lproj" && it->is_directory(ec)) out.push_back(it->path().stem().string());
     }
     std::sort(out.begin(), out.end());
+    std::lock_guard lock(impl_->mutex);
+    if (folder.exists) impl_->localizations.emplace(folder, out);
+    else impl_->localizations.reset();
     return out;
 }
 
@@ -301,25 +316,29 @@ std::string Bundle::localizedString(std::string_view key, std::string_view value
     return value.empty() ? std::string(key) : std::string(value);
 }
 
+const PropertyDictionary& Bundle::Impl::loadedInfo() {
+    if (!info) {
+        info.emplace();
+        auto file = (fs::path(path) / infoFileName).string();
+        if (auto text = FileManager::stringContents(file)) {
+            auto parsed = json::parse(*text);
+            std::optional<PropertyValue> value;
+            if (parsed) value = json::toPropertyValue(parsed.value());
+            if (value && value->dictionary()) {
+                info = *value->dictionary();
+            } else {
+                std::fprintf(stderr, "Bundle: %s is not a JSON object; the property list is empty\n", file.c_str());
+            }
+        }
+    }
+    return *info;
+}
+
 PropertyDictionary Bundle::infoDictionary() const {
     PropertyDictionary info;
     {
         std::lock_guard lock(impl_->mutex);
-        if (!impl_->info) {
-            impl_->info.emplace();
-            auto file = (fs::path(impl_->path) / infoFileName).string();
-            if (auto text = FileManager::stringContents(file)) {
-                auto parsed = json::parse(*text);
-                std::optional<PropertyValue> value;
-                if (parsed) value = json::toPropertyValue(parsed.value());
-                if (value && value->dictionary()) {
-                    impl_->info = *value->dictionary();
-                } else {
-                    std::fprintf(stderr, "Bundle: %s is not a JSON object; the property list is empty\n", file.c_str());
-                }
-            }
-        }
-        info = *impl_->info;
+        info = impl_->loadedInfo();
     }
     if (impl_->isMain) {
         for (char** env = environ; env && *env; ++env) {
@@ -339,7 +358,10 @@ std::optional<PropertyValue> Bundle::object(std::string_view forInfoDictionaryKe
         std::string var = std::string(infoOverridePrefix) + std::string(forInfoDictionaryKey);
         if (const char* v = std::getenv(var.c_str())) return PropertyValue(std::string(v));
     }
-    auto info = infoDictionary();
+    // The variable of the key was looked at above: the rest of the environment changes nothing
+    // here, so the one value is taken from the property list without copying it.
+    std::lock_guard lock(impl_->mutex);
+    const auto& info = impl_->loadedInfo();
     auto it = info.find(std::string(forInfoDictionaryKey));
     if (it == info.end()) return std::nullopt;
     return it->second;
