@@ -264,10 +264,14 @@ int daysUntilToday(sdk::Date from) {
 }
 
 std::optional<sdk::Date> toDateGMT(const std::string& text) {
-    sdk::DateFormatter f;
-    f.setDateFormat("yyyy-MM-dd'T'HH:mm:ss'Z'");
-    if (auto zone = sdk::TimeZone::fromAbbreviation("UTC")) f.setTimeZone(*zone);
-    return f.date(text);
+    // Made once and shared (a formatter is safe to share): building one reads the locale's data.
+    static const sdk::DateFormatter* const reader = [] {
+        auto* f = new sdk::DateFormatter();
+        f->setDateFormat("yyyy-MM-dd'T'HH:mm:ss'Z'");
+        if (auto zone = sdk::TimeZone::fromAbbreviation("UTC")) f->setTimeZone(*zone);
+        return f;
+    }();
+    return reader->date(text);
 }
 
 std::optional<sdk::Date> toDate(const std::string& text) {
