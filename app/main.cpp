@@ -53,6 +53,7 @@
 #include "features/indicators/ZVIndicatorsScenes.h"
 #include "features/indicators/ZVIndicatorsV2ContainerViewController.h"
 #include "features/calendar/training/ZVTrainingAuthenticationViewController.h"
+#include "features/home/ZVSubcycleModule.h"
 #include "features/home/ZVHomeUserConfigurator.h"
 #include "features/home/ZVHomeViewController.h"
 #include "features/menu/ZVMenuHomeSource.h"
@@ -61,6 +62,7 @@
 #include "features/menu/ZVMenuWiring.h"
 #include "features/menu/ZVOptionType.h"
 #include "features/team/ZVTeamEnvironment.h"
+#include "features/team/registers/GlobalPeopleManagementService.h"
 #include "features/team/coresponsible/ZVCoResponsibleViewController.h"
 #include "features/team/ZVTeamScenes.h"
 #include "features/team/reports/ZVReportsViewController.h"
@@ -108,6 +110,7 @@
 #include "platform/authentication/classic/ZVClassicLogin.h"
 #include "platform/authentication/impersonation/ZVImpersonationViewController.h"
 #include "platform/authentication/login/LoginCoordinator.h"
+#include "platform/authentication/login/SignOnServices.h"
 #include "platform/authentication/password/ZVChangePassword.h"
 #include "platform/authentication/session/ZVService.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
@@ -245,6 +248,17 @@ void wireClassicLogin() {
             done(std::nullopt);
         });
     });
+}
+
+// The code sign-on learns the consultant's person from the register by her code.
+void wirePersonLookup() {
+    Zadovov::LoginService::setPersonLookup(
+        [](const std::string& code, std::function<void(std::optional<std::string>)> done) {
+            auto service = std::make_shared<Zadovov::GlobalPeopleManagementService>();
+            service->getPerson(code, [service, done](sdk::Result<Zadovov::PersonResponse, std::string> result) {
+                done(result ? result.value().person.personId : std::nullopt);
+            });
+        });
 }
 
 void wireHome() {
@@ -690,6 +704,15 @@ void wireProfile() {
         screen->baseViewModel = Zadovov::payments::ZVBillsPaymentViewModel::make(user);
         return screen;
     };
+    // The home's subcycle card for the subcycle of her current cycle.
+    hooks.makeSubcycleModule = [](const Zadovov::Subcycle& subcycle) -> std::shared_ptr<sdk::ViewController> {
+        auto model = std::make_shared<Zadovov::ZVSubcycleModuleViewModel>();
+        model->subcycle = subcycle;
+        model->configure();
+        auto module = std::make_shared<Zadovov::ZVSubcycleModuleViewController>();
+        module->viewModel = model;
+        return module;
+    };
     // The payments' credit data inside the profile.
     hooks.makeCreditDataModule = [](const Zadovov::ZVUser& user) -> std::shared_ptr<sdk::ViewController> {
         auto model = std::make_shared<Zadovov::payments::ZVCreditDataModuleViewModel>();
@@ -878,6 +901,7 @@ int main(int argc, char** argv) {
     sdk::installSaveToCameraRollActivity();
     wireContent();
     wireClassicLogin();
+    wirePersonLookup();
     wireFrameworks();
     wirePushUserRegistration();
     wireChat();
