@@ -485,12 +485,15 @@ void BasketUnifiedView::showPopover(const std::shared_ptr<BasketUnifiedProductiv
         (second ? vivoziCategory : zododCategory) = message.linkPopoverButton;
         popoverTitle = message.title.value_or("");
         sdk::Rect anchor{0, -18, 0, 0};
+        sdk::Rect placed = anchor;
         if (auto window = sdk::Application::shared().keyWindow(); window && item->discountIcon) {
             anchor = item->discountIcon->convert(item->discountIcon->bounds(), window);
             anchor.origin.y -= 18;
+            // The popover is placed in this view, which may start below the navigation bar.
+            placed = window->convert(anchor, self);
         }
         (second ? vivoziBadgePosition : zododBadgePosition) = anchor;
-        popover->setContent(content, VizDS::VizColors::background(), anchor);
+        popover->setContent(content, VizDS::VizColors::background(), placed);
         addSubview(popover);
     }
     bringSubviewToFront(tempTapView);

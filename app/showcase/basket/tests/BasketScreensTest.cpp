@@ -220,6 +220,8 @@ TEST_F(BasketScreens, TheUnifiedBasketFoldsShowsItsPopoverAndSendsBothBrands) {
     signIn("1001", true);
     auto screen = open<BasketUnifiedViewController>();
     ASSERT_TRUE(screen);
+    // An opaque bar, as the application's: the screen starts below it.
+    screen->navigationController()->navigationBar()->isTranslucent = false;
     auto view = screen->basketUnifiedView();
     ASSERT_TRUE(until([&] { return view->basketSection.has_value() && view->productiveScoreSection.has_value(); }));
     EXPECT_EQ(view->productsTableView->numberOfSections(), 2);
@@ -241,6 +243,16 @@ TEST_F(BasketScreens, TheUnifiedBasketFoldsShowsItsPopoverAndSendsBothBrands) {
     view->showPopover(view->productiveScoreView, view->productiveScoreView->zododItem);
     EXPECT_TRUE(until([&] { return view->zododPopover->isOpened; }));
     EXPECT_EQ(view->zododCategory, "maquillaje");
+    // The popover stands just above the brand's help icon, though the screen starts below the
+    // bar; the badge position is the icon's place in the window, 18 points up.
+    const auto icon = view->productiveScoreView->zododItem->discountIcon;
+    ASSERT_TRUE(icon);
+    const auto iconInWindow = icon->convert(icon->bounds(), window_);
+    const auto popoverInWindow = view->zododPopover->convert(view->zododPopover->bounds(), window_);
+    EXPECT_GT(view->convert(view->bounds(), window_).minY(), 40);
+    EXPECT_LE(popoverInWindow.maxY(), iconInWindow.minY());
+    EXPECT_GE(popoverInWindow.maxY(), iconInWindow.minY() - 30);
+    EXPECT_DOUBLE_EQ(view->zododBadgePosition.minY(), iconInWindow.minY() - 18);
     picture("unified-popover");
     view->tapOutsideToClose();
     EXPECT_TRUE(until([&] { return !view->zododPopover->isOpened; }));
