@@ -1,5 +1,6 @@
 // ComponentsTest.cpp — the design system's controls and standard dialog driven as a user would.
 #include <VizDS/Components.h>
+#include <VizDS/Feedback.h>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,22 @@ TEST(VizDSComponents, AnIconButtonRunsItsLatestActionOnATap) {
     EXPECT_EQ(button.icon(), VizDSIcons::getIcon(241));
     EXPECT_FALSE(button.icon().empty());
     EXPECT_EQ(button.sizeStep(), 0);
+}
+
+TEST(VizDSComponents, AnIconButtonsNumberBadgeTakesTheRoomItsCountNeedsOverTheCorner) {
+    auto button = std::make_shared<VizIconButton>(VizIconButton::Style::standardDefault, 0);
+    button->setFrame(sdk::Rect{0, 0, 24, 24});
+    auto badge = VizBadge::make(VizBadge::Style::number, 0);
+    badge->configure(12);
+    button->configureBadge(badge);
+    const auto size = badge->intrinsicContentSize();
+    EXPECT_EQ(badge->frame(), (sdk::Rect{24 - size.width / 2, -size.height / 2, size.width, size.height}));
+    EXPECT_GE(badge->frame().width(), badge->frame().height());  // two digits fit
+    EXPECT_EQ(badge->superview().get(), button.get());
+    auto dot = VizBadge::make(VizBadge::Style::dot, 0);
+    button->configureBadge(dot);
+    EXPECT_FALSE(badge->superview());  // the new badge replaced the old
+    EXPECT_EQ(dot->frame().size, dot->intrinsicContentSize());
 }
 
 TEST(VizDSComponents, ADialogsCustomBodyStandsBetweenTheBodyAndTheButtons) {
