@@ -497,6 +497,11 @@ void configureAppBarActionRight(sdk::ViewController& screen, std::shared_ptr<sdk
 
 namespace VizDS::ui {
 
+sdk::Size VizIconButton::intrinsicContentSize() const {
+    const double side = VizDS::VizIconButton::side(sizeStep_);
+    return {side, side};
+}
+
 void VizIconButton::configureBadge(std::shared_ptr<sdk::View> badge) {
     if (badge_) badge_->removeFromSuperview();
     badge_ = std::move(badge);

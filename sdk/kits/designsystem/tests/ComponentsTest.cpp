@@ -1,5 +1,6 @@
 // ComponentsTest.cpp — the design system's controls and standard dialog driven as a user would.
 #include <VizDS/Components.h>
+#include <VizDS/IconStandIns.h>
 #include <VizDS/Feedback.h>
 
 #include <gtest/gtest.h>
@@ -162,6 +163,18 @@ TEST(VizDSComponents, AnIconButtonsNumberBadgeTakesTheRoomItsCountNeedsOverTheCo
     button->configureBadge(dot);
     EXPECT_FALSE(badge->superview());  // the new badge replaced the old
     EXPECT_EQ(dot->frame().size, dot->intrinsicContentSize());
+}
+
+TEST(VizDSComponents, AnIconButtonIsASquareOfItsSizeStepAndTheBackIconIsAnArrow) {
+    for (int step : {0, 1, 2}) {
+        VizIconButton button(VizIconButton::Style::standardDefault, step);
+        const double side = VizDS::VizIconButton::side(step);
+        EXPECT_EQ(button.intrinsicContentSize(), (sdk::Size{side, side})) << step;
+    }
+    // The showcase's back button (position 245) shows a back chevron, not the generic dot.
+    auto back = VizDSIcons::icon(245);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(VizDSIcons::standInGlyph(*back), "\u2039");
 }
 
 TEST(VizDSComponents, ADialogsCustomBodyStandsBetweenTheBodyAndTheButtons) {
