@@ -12,6 +12,7 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
+#include <sdk/ui/Describe.h>
 #include <sdk/ui/IconGlyphs.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/LayoutSolver.h>
@@ -485,6 +486,35 @@ TEST(NavigationBar, ATitleTooWideToCentreTakesTheRoomBetweenTheItems) {
     EXPECT_EQ(title->frame().width(), std::min(natural, between));
     EXPECT_LE(title->frame().maxX(), wide->frame().x());
     EXPECT_GE(title->frame().x(), 8);
+}
+
+TEST(NavigationBar, ALeftStackOfAButtonAndATitleTakesTheWidthItsContentNeeds) {
+    auto window = std::make_shared<sdk::Window>();
+    auto screen = std::make_shared<sdk::ViewController>();
+    auto nav = std::make_shared<sdk::NavigationController>(screen);
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    auto stack = std::make_shared<sdk::StackView>();
+    stack->axis = sdk::StackView::Axis::horizontal;
+    stack->alignment = sdk::StackView::Alignment::center;
+    stack->spacing = 8;
+    auto back = sdk::Button::make();
+    back->setTitle("<");
+    auto title = std::make_shared<sdk::Label>();
+    title->setText("Vitrina");
+    title->font = sdk::Font::systemFont(20, sdk::Font::Weight::medium);
+    stack->addArrangedSubview(back);
+    stack->addArrangedSubview(title);
+    screen->navigationItem().setLeftBarButtonItem(sdk::BarButtonItem::withCustomView(stack));
+    window->layoutIfNeeded();
+    auto bar = nav->navigationBar();
+    bar->setNeedsLayout();
+    bar->layoutIfNeeded();
+    window->layoutIfNeeded();
+    const double needed = back->intrinsicContentSize().width + 8 + title->intrinsicContentSize().width;
+    EXPECT_GE(stack->frame().width(), needed - 0.5) << sdk::describe(bar);
+    EXPECT_GE(title->frame().width(), title->intrinsicContentSize().width - 0.5) << "the title is not cut";
+    EXPECT_GT(stack->frame().height(), 0);
 }
 
 }  // namespace
