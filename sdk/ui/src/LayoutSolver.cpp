@@ -124,19 +124,12 @@ double LayoutSolver::weightOf(float priority) {
 
 bool LayoutSolver::addConstraint(const std::vector<Term>& terms, double constant, Relation relation,
                                  float priority) {
-    if (tryAdd(terms, constant, relation, priority)) {
-        added_.push_back(Added{terms, constant, relation, priority});
-        return true;
-    }
+    const int symbolsBefore = nextSymbol_;
+    if (tryAdd(terms, constant, relation, priority)) return true;
     ++refused_;
-    // A refused constraint may have left pivots behind: the tableau is built again from those
-    // that were kept.
-    rows_.clear();
-    columns_.clear();
-    objective_ = Row{};
-    nextSymbol_ = 0;
-    for (auto& v : variables_) v = newSymbol(Kind::external);
-    for (const auto& a : added_) tryAdd(a.terms, a.constant, a.relation, a.priority);
+    // Nothing of it is left in the tableau: its symbols are handed back too, so that what follows
+    // is numbered, and solved, as if it had never been offered.
+    nextSymbol_ = symbolsBefore;
     return false;
 }
 
@@ -153,7 +146,6 @@ bool LayoutSolver::tryAdd(const std::vector<Term>& terms, double constant, Relat
     bool isRequired = priority >= required;
     double weight = weightOf(priority);
     Tag tag;
-    // Kept to take back the objective's terms if the constraint is refused.
     std::vector<std::pair<Symbol, double>> objectiveTerms;
     if (relation != Relation::equal) {
         double coefficient = relation == Relation::lessThanOrEqual ? 1.0 : -1.0;
@@ -186,16 +178,20 @@ bool LayoutSolver::tryAdd(const std::vector<Term>& terms, double constant, Relat
         if (!nearZero(row.constant)) return false;
         subject = tag.marker;
     }
-    for (const auto& [s, w] : objectiveTerms) {
-        auto basic = rows_.find(s);
-        if (basic != rows_.end()) objective_.insert(basic->second, w);
-        else objective_.insert(s, w);
-    }
     if (!subject.valid()) {
+        // The search for a basis that holds the row pivots the tableau: what it was is kept, to
+        // be put back if the row cannot hold.
+        std::map<Symbol, Row> rows = rows_;
+        Row objective = objective_;
+        for (const auto& [s, w] : objectiveTerms) objective_.insert(s, w);  // new, so not basic
         if (!addWithArtificialVariable(row)) {
+            rows_ = std::move(rows);
+            objective_ = std::move(objective);
+            reindexColumns();
             return false;
         }
     } else {
+        for (const auto& [s, w] : objectiveTerms) objective_.insert(s, w);
         row.solveFor(subject);
         substitute(subject, row);
         putRow(subject, std::move(row));
@@ -238,11 +234,12 @@ bool LayoutSolver::addWithArtificialVariable(const Row& row) {
     optimize(artificial);
     bool success = nearZero(artificial.constant);
     artificial_ = nullptr;
+    if (!success) return false;
     auto it = rows_.find(art);
     if (it != rows_.end()) {
         Row basic = std::move(it->second);
         rows_.erase(it);
-        if (basic.cells.empty()) return success;
+        if (basic.cells.empty()) return true;
         Symbol entering = anyPivotableSymbol(basic);
         if (!entering.valid()) return false;
         basic.solveFor(art, entering);
@@ -255,7 +252,14 @@ bool LayoutSolver::addWithArtificialVariable(const Row& row) {
     }
     column(art).clear();
     objective_.remove(art);
-    return success;
+    return true;
+}
+
+void LayoutSolver::reindexColumns() {
+    for (auto& holders : columns_) holders.clear();
+    for (const auto& [basic, row] : rows_) {
+        for (const auto& [s, c] : row.cells) column(s).push_back(basic);
+    }
 }
 
 void LayoutSolver::putRow(const Symbol& basic, Row row) {

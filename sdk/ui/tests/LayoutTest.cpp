@@ -89,6 +89,75 @@ TEST(LayoutSolver, ALongChainThatCannotHaveItsPreferredWidthsFillsItsRoomExactly
     EXPECT_NEAR(sum, 374, 1e-6);
 }
 
+// A required row that cannot hold, offered after the preferences have settled: the search for a
+// place where it could hold moves the solution, and once it is refused everything stands as if it
+// had never been offered, the preferences settled at their best again.
+TEST(LayoutSolver, ARefusedRowLeavesTheSolutionOfWhatWasKept) {
+    struct Offer {
+        std::vector<sdk::LayoutSolver::Term> terms;
+        double constant;
+        Relation relation;
+        float priority;
+        bool holds;
+    };
+    struct Case {
+        std::string_view name;
+        int variables;
+        std::vector<Offer> offers;
+    };
+    const Case cases[] = {
+        {"an inequality beyond the room",
+         2,
+         {{{{0, 1}}, 0, Relation::greaterThanOrEqual, 1000, true},
+          {{{1, 1}}, 0, Relation::greaterThanOrEqual, 1000, true},
+          {{{0, 1}, {1, 1}}, -100, Relation::lessThanOrEqual, 1000, true},
+          {{{0, 1}}, -60, Relation::equal, 750, true},
+          {{{1, 1}}, -30, Relation::equal, 250, true},
+          {{{0, 1}, {1, -1}}, -150, Relation::greaterThanOrEqual, 1000, false},
+          {{{1, 1}}, -35, Relation::lessThanOrEqual, 500, true}}},
+        {"an equality beyond the room, then more rows",
+         3,
+         {{{{0, 1}}, 0, Relation::greaterThanOrEqual, 1000, true},
+          {{{1, 1}}, 0, Relation::greaterThanOrEqual, 1000, true},
+          {{{0, 1}, {1, 1}, {2, -1}}, 0, Relation::equal, 1000, true},
+          {{{2, 1}}, -80, Relation::lessThanOrEqual, 1000, true},
+          {{{0, 1}}, -50, Relation::equal, 500, true},
+          {{{1, 1}}, -50, Relation::equal, 250, true},
+          {{{0, 1}, {1, 2}}, -300, Relation::equal, 1000, false},
+          {{{1, 1}}, -10, Relation::greaterThanOrEqual, 1000, true},
+          {{{0, 1}, {1, -1}}, 0, Relation::equal, 100, true}}},
+        {"two refused in a row",
+         2,
+         {{{{0, 1}}, -10, Relation::greaterThanOrEqual, 1000, true},
+          {{{0, 1}, {1, -1}}, 0, Relation::lessThanOrEqual, 1000, true},
+          {{{1, 1}}, -40, Relation::lessThanOrEqual, 1000, true},
+          {{{0, 1}}, -25, Relation::equal, 250, true},
+          {{{1, 1}}, -45, Relation::greaterThanOrEqual, 1000, false},
+          {{{0, 1}}, -5, Relation::lessThanOrEqual, 1000, false},
+          {{{1, 1}}, -30, Relation::equal, 250, true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdk::LayoutSolver offered, kept;
+        for (int i = 0; i < c.variables; ++i) {
+            offered.addVariable();
+            kept.addVariable();
+        }
+        int refusals = 0;
+        for (const auto& o : c.offers) {
+            EXPECT_EQ(offered.addConstraint(o.terms, o.constant, o.relation, o.priority), o.holds);
+            if (o.holds) {
+                ASSERT_TRUE(kept.addConstraint(o.terms, o.constant, o.relation, o.priority));
+            } else {
+                ++refusals;
+            }
+            for (int v = 0; v < c.variables; ++v) EXPECT_NEAR(offered.value(v), kept.value(v), 1e-6) << "variable " << v;
+        }
+        EXPECT_EQ(offered.refusedCount(), refusals);
+        EXPECT_EQ(kept.refusedCount(), 0);
+    }
+}
+
 std::shared_ptr<sdk::View> pinned(const std::shared_ptr<sdk::View>& parent, const std::shared_ptr<sdk::View>& child,
                                   sdk::EdgeInsets e) {
     child->translatesAutoresizingMaskIntoConstraints = false;

@@ -84,12 +84,7 @@ private:
         Symbol other;
     };
 
-    struct Added {
-        std::vector<Term> terms;
-        double constant;
-        Relation relation;
-        float priority;
-    };
+    // Adds the constraint, or refuses it and leaves the tableau as it was.
     bool tryAdd(const std::vector<Term>& terms, double constant, Relation relation, float priority);
     Symbol newSymbol(Kind kind) { return Symbol{nextSymbol_++, kind}; }
     Symbol externalSymbol(int variable);
@@ -97,6 +92,8 @@ private:
     Symbol chooseSubject(const Row& row, const Tag& tag) const;
     static bool allDummies(const Row& row);
     bool addWithArtificialVariable(const Row& row);
+    // The column index built again from the rows, after they were put back.
+    void reindexColumns();
     void substitute(const Symbol& s, const Row& row);
     void optimize(Row& objective);
     static Symbol enteringSymbol(const Row& objective);
@@ -118,7 +115,6 @@ private:
     Row objective_;
     Row* artificial_ = nullptr;
     int refused_ = 0;
-    std::vector<Added> added_;
 };
 
 }  // namespace sdk
