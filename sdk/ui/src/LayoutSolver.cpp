@@ -104,6 +104,29 @@ bool LayoutSolver::Row::substitute(const Symbol& s, const Row& row, std::vector<
     return true;
 }
 
+// MARK: Basis
+
+void LayoutSolver::Basis::put(const Symbol& s, Row row) {
+    auto id = static_cast<std::size_t>(s.id);
+    if (id >= basic.size()) {
+        const std::size_t size = std::max<std::size_t>(id + 1, basic.size() * 2);
+        basic.resize(size);
+        rows.resize(size);
+    }
+    if (!basic[id].valid()) ++count;
+    basic[id] = s;
+    rows[id] = std::move(row);
+}
+
+LayoutSolver::Row LayoutSolver::Basis::take(const Symbol& s) {
+    auto id = static_cast<std::size_t>(s.id);
+    Row row = std::move(rows[id]);
+    rows[id] = Row{};
+    basic[id] = Symbol{};
+    --count;
+    return row;
+}
+
 // MARK: Solver
 
 int LayoutSolver::addVariable() {
@@ -139,8 +162,7 @@ bool LayoutSolver::tryAdd(const std::vector<Term>& terms, double constant, Relat
     for (const auto& t : terms) {
         if (nearZero(t.coefficient) || t.variable < 0 || static_cast<std::size_t>(t.variable) >= variableCount_) continue;
         Symbol s = externalSymbol(t.variable);
-        auto basic = rows_.find(s);
-        if (basic != rows_.end()) row.insert(basic->second, t.coefficient);
+        if (const Row* basic = rows_.find(s)) row.insert(*basic, t.coefficient);
         else row.insert(s, t.coefficient);
     }
     bool isRequired = priority >= required;
@@ -181,7 +203,7 @@ bool LayoutSolver::tryAdd(const std::vector<Term>& terms, double constant, Relat
     if (!subject.valid()) {
         // The search for a basis that holds the row pivots the tableau: what it was is kept, to
         // be put back if the row cannot hold.
-        std::map<Symbol, Row> rows = rows_;
+        Basis rows = rows_;
         Row objective = objective_;
         for (const auto& [s, w] : objectiveTerms) objective_.insert(s, w);  // new, so not basic
         if (!addWithArtificialVariable(row)) {
@@ -202,8 +224,8 @@ bool LayoutSolver::tryAdd(const std::vector<Term>& terms, double constant, Relat
 
 double LayoutSolver::value(int variable) const {
     if (variable < 0 || static_cast<std::size_t>(variable) >= variableCount_) return 0;
-    auto it = rows_.find(variables_[static_cast<std::size_t>(variable)]);
-    return it == rows_.end() ? 0.0 : it->second.constant;
+    const Row* row = rows_.find(variables_[static_cast<std::size_t>(variable)]);
+    return row ? row->constant : 0.0;
 }
 
 LayoutSolver::Symbol LayoutSolver::chooseSubject(const Row& row, const Tag& tag) const {
@@ -235,10 +257,8 @@ bool LayoutSolver::addWithArtificialVariable(const Row& row) {
     bool success = nearZero(artificial.constant);
     artificial_ = nullptr;
     if (!success) return false;
-    auto it = rows_.find(art);
-    if (it != rows_.end()) {
-        Row basic = std::move(it->second);
-        rows_.erase(it);
+    if (rows_.find(art)) {
+        Row basic = rows_.take(art);
         if (basic.cells.empty()) return true;
         Symbol entering = anyPivotableSymbol(basic);
         if (!entering.valid()) return false;
@@ -247,8 +267,7 @@ bool LayoutSolver::addWithArtificialVariable(const Row& row) {
         putRow(entering, std::move(basic));
     }
     for (const Symbol& b : column(art)) {
-        auto held = rows_.find(b);
-        if (held != rows_.end()) held->second.remove(art);
+        if (Row* held = rows_.find(b)) held->remove(art);
     }
     column(art).clear();
     objective_.remove(art);
@@ -257,14 +276,15 @@ bool LayoutSolver::addWithArtificialVariable(const Row& row) {
 
 void LayoutSolver::reindexColumns() {
     for (auto& holders : columns_) holders.clear();
-    for (const auto& [basic, row] : rows_) {
-        for (const auto& [s, c] : row.cells) column(s).push_back(basic);
+    for (const Symbol& basic : rows_.basic) {
+        if (!basic.valid()) continue;
+        for (const auto& [s, c] : rows_.find(basic)->cells) column(s).push_back(basic);
     }
 }
 
 void LayoutSolver::putRow(const Symbol& basic, Row row) {
     for (const auto& [s, c] : row.cells) column(s).push_back(basic);
-    rows_[basic] = std::move(row);
+    rows_.put(basic, std::move(row));
 }
 
 std::vector<LayoutSolver::Symbol>& LayoutSolver::column(const Symbol& s) {
@@ -275,8 +295,8 @@ std::vector<LayoutSolver::Symbol>& LayoutSolver::column(const Symbol& s) {
         std::sort(holders.begin(), holders.end());
         holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
         std::erase_if(holders, [&](const Symbol& b) {
-            auto it = rows_.find(b);
-            return it == rows_.end() || it->second.cells.find(s) == it->second.cells.end();
+            const Row* row = rows_.find(b);
+            return !row || row->cells.find(s) == row->cells.end();
         });
     }
     return holders;
@@ -286,12 +306,12 @@ void LayoutSolver::substitute(const Symbol& s, const Row& row) {
     // Once substituted, `s` is in no row: its column is emptied as it is walked.
     std::vector<Symbol> holders;
     holders.swap(column(s));
-    std::vector<Symbol> appeared;
+    std::vector<Symbol>& appeared = appeared_;
     for (const Symbol& basic : holders) {
-        auto it = rows_.find(basic);
-        if (it == rows_.end()) continue;
+        Row* held = rows_.find(basic);
+        if (!held) continue;
         appeared.clear();
-        if (!it->second.substitute(s, row, &appeared)) continue;
+        if (!held->substitute(s, row, &appeared)) continue;
         for (const Symbol& cell : appeared) column(cell).push_back(basic);
     }
     holders.clear();
@@ -305,11 +325,9 @@ void LayoutSolver::optimize(Row& objective) {
     for (std::size_t guard = 0; guard < 100000; ++guard) {
         Symbol entering = enteringSymbol(objective);
         if (!entering.valid()) return;
-        auto leaving = leavingRow(entering);
-        if (leaving == rows_.end()) return;  // unbounded: leave the solution where it stands
-        Symbol leavingSymbol = leaving->first;
-        Row row = std::move(leaving->second);
-        rows_.erase(leaving);
+        Symbol leavingSymbol = leavingRow(entering);
+        if (!leavingSymbol.valid()) return;  // unbounded: leave the solution where it stands
+        Row row = rows_.take(leavingSymbol);
         row.solveFor(leavingSymbol, entering);
         substitute(entering, row);
         putRow(entering, std::move(row));
@@ -330,20 +348,20 @@ LayoutSolver::Symbol LayoutSolver::anyPivotableSymbol(const Row& row) {
     return Symbol{};
 }
 
-std::map<LayoutSolver::Symbol, LayoutSolver::Row>::iterator LayoutSolver::leavingRow(const Symbol& entering) {
+LayoutSolver::Symbol LayoutSolver::leavingRow(const Symbol& entering) {
     double ratio = std::numeric_limits<double>::max();
-    auto found = rows_.end();
+    Symbol found;
     // Ties go to the lowest basic symbol, as a scan of the rows in order would give them.
     for (const Symbol& basic : column(entering)) {
         if (basic.kind == Kind::external) continue;
-        auto it = rows_.find(basic);
-        if (it == rows_.end()) continue;
-        double c = it->second.coefficientFor(entering);
+        const Row* row = rows_.find(basic);
+        if (!row) continue;
+        double c = row->coefficientFor(entering);
         if (c < 0) {
-            double r = -it->second.constant / c;
-            if (r < ratio || (r == ratio && found != rows_.end() && basic < found->first)) {
+            double r = -row->constant / c;
+            if (r < ratio || (r == ratio && found.valid() && basic < found)) {
                 ratio = r;
-                found = it;
+                found = basic;
             }
         }
     }
