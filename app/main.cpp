@@ -10,6 +10,7 @@
 #include <sdk/foundation/AsciiCase.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/media/PhotoLibrary.h>
+#include <sdk/net/URLTransport.h>
 
 #include <Consentra/ConsentraConfig.h>
 #include <Hovera/VizHome.h>
@@ -53,6 +54,7 @@
 #include "features/indicators/ZVIndicatorsScenes.h"
 #include "features/indicators/ZVIndicatorsV2ContainerViewController.h"
 #include "features/calendar/training/ZVTrainingAuthenticationViewController.h"
+#include "features/home/ZVSubcycleModule.h"
 #include "features/home/ZVHomeUserConfigurator.h"
 #include "features/home/ZVHomeViewController.h"
 #include "features/menu/ZVMenuHomeSource.h"
@@ -61,6 +63,7 @@
 #include "features/menu/ZVMenuWiring.h"
 #include "features/menu/ZVOptionType.h"
 #include "features/team/ZVTeamEnvironment.h"
+#include "features/team/registers/GlobalPeopleManagementService.h"
 #include "features/team/coresponsible/ZVCoResponsibleViewController.h"
 #include "features/team/ZVTeamScenes.h"
 #include "features/team/reports/ZVReportsViewController.h"
@@ -108,6 +111,7 @@
 #include "platform/authentication/classic/ZVClassicLogin.h"
 #include "platform/authentication/impersonation/ZVImpersonationViewController.h"
 #include "platform/authentication/login/LoginCoordinator.h"
+#include "platform/authentication/login/SignOnServices.h"
 #include "platform/authentication/password/ZVChangePassword.h"
 #include "platform/authentication/session/ZVService.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
@@ -245,6 +249,17 @@ void wireClassicLogin() {
             done(std::nullopt);
         });
     });
+}
+
+// The code sign-on learns the consultant's person from the register by her code.
+void wirePersonLookup() {
+    Zadovov::LoginService::setPersonLookup(
+        [](const std::string& code, std::function<void(std::optional<std::string>)> done) {
+            auto service = std::make_shared<Zadovov::GlobalPeopleManagementService>();
+            service->getPerson(code, [service, done](sdk::Result<Zadovov::PersonResponse, std::string> result) {
+                done(result ? result.value().person.personId : std::nullopt);
+            });
+        });
 }
 
 void wireHome() {
@@ -404,6 +419,13 @@ void wirePushHooks(Zadovov::ZVLaunchHooks& hooks) {
     auto& environment = ZVPushEnvironment::shared();
     environment.window = [] { return applicationWindow(); };
     environment.storeContext = [] { return ZVCoreDataStack::shared().managedObjectContext(); };
+    // The local store opens on a background queue while the launch goes on.
+    environment.openStore = [](std::function<void()> opened) {
+        sdk::DispatchQueue::global().async([opened = std::move(opened)]() mutable {
+            (void)ZVCoreDataStack::shared().persistentStoreCoordinator();
+            sdk::DispatchQueue::main().async(std::move(opened));
+        });
+    };
     // A tapped order push opens that order's detail, with its close button.
     environment.makeOrderDetail = [](const std::string& orderId) -> std::shared_ptr<sdk::ViewController> {
         return makeOrderDetail(orderId, ZVOrderInitMode::fromPush);
@@ -690,6 +712,15 @@ void wireProfile() {
         screen->baseViewModel = Zadovov::payments::ZVBillsPaymentViewModel::make(user);
         return screen;
     };
+    // The home's subcycle card for the subcycle of her current cycle.
+    hooks.makeSubcycleModule = [](const Zadovov::Subcycle& subcycle) -> std::shared_ptr<sdk::ViewController> {
+        auto model = std::make_shared<Zadovov::ZVSubcycleModuleViewModel>();
+        model->subcycle = subcycle;
+        model->configure();
+        auto module = std::make_shared<Zadovov::ZVSubcycleModuleViewController>();
+        module->viewModel = model;
+        return module;
+    };
     // The payments' credit data inside the profile.
     hooks.makeCreditDataModule = [](const Zadovov::ZVUser& user) -> std::shared_ptr<sdk::ViewController> {
         auto model = std::make_shared<Zadovov::payments::ZVCreditDataModuleViewModel>();
@@ -794,6 +825,9 @@ int main(int argc, char** argv) {
     // allocations that are small and short.
     mallopt(M_ARENA_MAX, 2);
     sdk::signpost::mark("main");
+    // The transfer library's start-up (TLS included) runs on a background queue while the
+    // areas are wired; the first session made on the main queue finds it done.
+    sdk::DispatchQueue::global().async([] { sdk::URLTransport::prepare(); });
     // The keyboard comes and goes with text entry, as on a device.
     sdk::Keyboard::followTextInput(true);
     wireHome();
@@ -878,6 +912,7 @@ int main(int argc, char** argv) {
     sdk::installSaveToCameraRollActivity();
     wireContent();
     wireClassicLogin();
+    wirePersonLookup();
     wireFrameworks();
     wirePushUserRegistration();
     wireChat();

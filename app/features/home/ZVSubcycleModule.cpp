@@ -2,6 +2,8 @@
 #include "features/home/ZVSubcycleModule.h"
 
 #include <sdk/foundation/UserDefaults.h>
+#include <sdk/ui/Color.h>
+#include <sdk/ui/Constraints.h>
 
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/DateHelper.h"
@@ -64,6 +66,32 @@ void ZVSubcycleModuleView::build() {
     dateLabel = label("subcycle.dates");
     containerView->addSubview(subcycleLabel);
     containerView->addSubview(dateLabel);
+    layOut();
+}
+
+void ZVSubcycleModuleView::layOut() {
+    // A white card inset as the host's other cards are, with the id over the dates; it fills
+    // whatever the host embeds it in, the host choosing the height.
+    containerView->setBackgroundColor(sdk::Color::white(1));
+    containerView->accessibilityIdentifier = "subcycle.card";
+    for (const auto& v : {containerView, std::static_pointer_cast<sdk::View>(subcycleLabel),
+                          std::static_pointer_cast<sdk::View>(dateLabel)})
+        v->translatesAutoresizingMaskIntoConstraints = false;
+    const auto text = sdk::Color::hex("#333333");
+    subcycleLabel->textColor = text;
+    dateLabel->textColor = text;
+    sdk::Constraint::activate({
+        containerView->topAnchor().constraintEqualTo(topAnchor(), cardInsetTop),
+        containerView->leadingAnchor().constraintEqualTo(leadingAnchor(), cardInsetSide),
+        containerView->trailingAnchor().constraintEqualTo(trailingAnchor(), -cardInsetSide),
+        containerView->bottomAnchor().constraintEqualTo(bottomAnchor(), -cardInsetBottom),
+        subcycleLabel->topAnchor().constraintEqualTo(containerView->topAnchor(), textInsetTop),
+        subcycleLabel->leadingAnchor().constraintEqualTo(containerView->leadingAnchor(), textInsetSide),
+        subcycleLabel->trailingAnchor().constraintEqualTo(containerView->trailingAnchor(), -textInsetSide),
+        dateLabel->topAnchor().constraintEqualTo(subcycleLabel->bottomAnchor(), lineSpacing),
+        dateLabel->leadingAnchor().constraintEqualTo(subcycleLabel->leadingAnchor()),
+        dateLabel->trailingAnchor().constraintEqualTo(subcycleLabel->trailingAnchor()),
+    });
 }
 
 ZVSubcycleModuleViewController::ZVSubcycleModuleViewController() : view_(ZVSubcycleModuleView::make()) {}

@@ -49,8 +49,13 @@ public:
     std::shared_ptr<sdk::Label> subcycleLabel;
     std::shared_ptr<sdk::Label> dateLabel;
 
+    // The card's place in the module's view, and the texts' place in the card (points).
+    static constexpr double cardInsetTop = 8, cardInsetBottom = 2, cardInsetSide = 16;
+    static constexpr double textInsetTop = 10, textInsetSide = 16, lineSpacing = 4;
+
 private:
     void build();
+    void layOut();
 };
 
 class ZVSubcycleModuleViewController final : public ZVViewController {

@@ -34,7 +34,8 @@ public:
         // The running environment's cart page: the default of the remote address, also when the
         // remote text is empty.
         std::string defaultCartAddress;
-        // The hosts the country and the token may be sent to (over https only).
+        // The hosts the country and the token may be sent to (over https only, or over http to
+        // the loopback host).
         std::vector<std::string> allowedHosts;
         std::function<std::string()> remoteCartAddress;   // the remote text (empty: none)
         std::function<std::string()> country;              // the session's country
@@ -54,7 +55,8 @@ public:
     void observeURL();
 
     // The cart page's address with the country and token, percent-encoded; nothing without a
-    // token or when the page is no https address of an allowed host.
+    // token or when the page is no https address (nor an http one of the loopback host) of an
+    // allowed host.
     std::optional<sdk::URL> cartURL() const;
 
     const std::shared_ptr<VizCommon::VizPersistenceManagerType> persistenceManager;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
+#include <mutex>
 #include <sstream>
 
 #include <sdk/foundation/Bundle.h>
@@ -327,7 +329,19 @@ std::optional<ZVModelEnvironment> ZVModelEnvironment::load(AppEnvironment enviro
     if (!path) return std::nullopt;
     auto text = sdk::FileManager::stringContents(*path);
     if (!text) return std::nullopt;
-    auto decoded = decode(*text);
+    // Each service configuration loads the file: one text is decoded once for the process.
+    static std::mutex decodedMutex;
+    static std::map<std::string, std::pair<std::string, std::optional<ZVModelEnvironment>>> decodedFiles;
+    std::optional<ZVModelEnvironment> decoded;
+    {
+        std::lock_guard lock(decodedMutex);
+        auto& entry = decodedFiles[*path];
+        if (entry.first != *text || (!entry.second && entry.first.empty())) {
+            entry.first = *text;
+            entry.second = decode(*text);
+        }
+        decoded = entry.second;
+    }
     if (!decoded) {
         std::fprintf(stderr, "The environment file %s is not a JSON object\n", path->c_str());
         return std::nullopt;

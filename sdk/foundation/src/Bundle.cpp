@@ -5,7 +5,10 @@
 #include <sdk/foundation/JSON.h>
 #include <sdk/foundation/StringFormat.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +29,14 @@ struct Bundle::Impl {
     std::mutex mutex;
     std::optional<PropertyDictionary> info;
     std::map<std::string, std::map<std::string, std::string>> tables;  // by file path
+    // The localization folders as last listed, with the folder's identity, modification time and
+    // count of subfolders then.
+    struct Listing {
+        std::uint64_t inode = 0, links = 0;
+        std::int64_t seconds = 0, nanoseconds = 0;
+        bool operator==(const Listing&) const = default;
+    };
+    std::optional<std::pair<Listing, std::vector<std::string>>> localizations;
 };
 
 namespace {
@@ -242,12 +253,25 @@ std::optional<Data> Bundle::contents(std::string_view forResource, std::string_v
 }
 
 std::vector<std::string> Bundle::localizations() const {
+    // Every localized text asks: the folder is listed again only once it changed.
+    struct stat folder {};
+    const bool known = ::stat(impl_->path.c_str(), &folder) == 0;
+    const Impl::Listing listing{static_cast<std::uint64_t>(folder.st_ino), static_cast<std::uint64_t>(folder.st_nlink),
+                                static_cast<std::int64_t>(folder.st_mtim.tv_sec), static_cast<std::int64_t>(folder.st_mtim.tv_nsec)};
+    if (known) {
+        std::lock_guard lock(impl_->mutex);
+        if (impl_->localizations && impl_->localizations->first == listing) return impl_->localizations->second;
+    }
     std::vector<std::string> out;
-    std::error_code ec;
-    for (fs::directory_iterator it(impl_->path, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->path().extension() == ".lproj" && it->is_directory(ec)) out.push_back(it->path().stem().string());
+    std::error_code listed;
+    for (fs::directory_iterator it(impl_->path, listed), end; !listed && it != end; it.increment(listed)) {
+        if (it->path().extension() == ".lproj" && it->is_directory(listed)) out.push_back(it->path().stem().string());
     }
     std::sort(out.begin(), out.end());
+    if (known) {
+        std::lock_guard lock(impl_->mutex);
+        impl_->localizations.emplace(listing, out);
+    }
     return out;
 }
 
@@ -301,25 +325,34 @@ std::string Bundle::localizedString(std::string_view key, std::string_view value
     return value.empty() ? std::string(key) : std::string(value);
 }
 
+namespace {
+
+// The bundle's property list, read once (an unreadable one is empty); called with the mutex held.
+const PropertyDictionary& loadedBundleInfo(std::optional<PropertyDictionary>& info, const std::string& bundlePath,
+                                     std::string_view fileName) {
+    if (info) return *info;
+    info.emplace();
+    auto file = (fs::path(bundlePath) / fileName).string();
+    if (auto text = FileManager::stringContents(file)) {
+        auto parsed = json::parse(*text);
+        std::optional<PropertyValue> value;
+        if (parsed) value = json::toPropertyValue(parsed.value());
+        if (value && value->dictionary()) {
+            info = *value->dictionary();
+        } else {
+            std::fprintf(stderr, "Bundle: %s is not a JSON object; the property list is empty\n", file.c_str());
+        }
+    }
+    return *info;
+}
+
+}  // namespace
+
 PropertyDictionary Bundle::infoDictionary() const {
     PropertyDictionary info;
     {
         std::lock_guard lock(impl_->mutex);
-        if (!impl_->info) {
-            impl_->info.emplace();
-            auto file = (fs::path(impl_->path) / infoFileName).string();
-            if (auto text = FileManager::stringContents(file)) {
-                auto parsed = json::parse(*text);
-                std::optional<PropertyValue> value;
-                if (parsed) value = json::toPropertyValue(parsed.value());
-                if (value && value->dictionary()) {
-                    impl_->info = *value->dictionary();
-                } else {
-                    std::fprintf(stderr, "Bundle: %s is not a JSON object; the property list is empty\n", file.c_str());
-                }
-            }
-        }
-        info = *impl_->info;
+        info = loadedBundleInfo(impl_->info, impl_->path, infoFileName);
     }
     if (impl_->isMain) {
         for (char** env = environ; env && *env; ++env) {
@@ -339,7 +372,9 @@ std::optional<PropertyValue> Bundle::object(std::string_view forInfoDictionaryKe
         std::string var = std::string(infoOverridePrefix) + std::string(forInfoDictionaryKey);
         if (const char* v = std::getenv(var.c_str())) return PropertyValue(std::string(v));
     }
-    auto info = infoDictionary();
+    // One value is read in place: the property list is not copied for it.
+    std::lock_guard lock(impl_->mutex);
+    const auto& info = loadedBundleInfo(impl_->info, impl_->path, infoFileName);
     auto it = info.find(std::string(forInfoDictionaryKey));
     if (it == info.end()) return std::nullopt;
     return it->second;

@@ -442,18 +442,26 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
     if (w && step.kind == Step::Kind::describe) layOut(*w);
     switch (step.kind) {
         case Step::Kind::tap: {
-            std::string coveredBy;
-            auto v = reachable(w, findAll(root, step.target), coveredBy);
-            if (!v) {
-                failure = coveredBy.empty() ? "nothing with " + step.target.spelled() + " on the screen"
-                                            : step.target.spelled() + " is under " + coveredBy + ", out of a finger's reach";
-                return false;
+            // A control that shows but does not take taps yet (greyed while its screen loads)
+            // is waited for as a finger waits on it, up to the default wait; one that is not
+            // there or out of reach fails at once.
+            const double start = Clock::shared().uptime();
+            while (true) {
+                std::string coveredBy;
+                auto v = reachable(w, findAll(root, step.target), coveredBy);
+                if (!v) {
+                    failure = coveredBy.empty() ? "nothing with " + step.target.spelled() + " on the screen"
+                                                : step.target.spelled() + " is under " + coveredBy + ", out of a finger's reach";
+                    return false;
+                }
+                if (finder::tap(v)) return true;
+                if (Clock::shared().uptime() - start >= options_.defaultWaitSeconds) break;
+                pump(0.01);
+                w = window();
+                root = std::static_pointer_cast<View>(w);
             }
-            if (!finder::tap(v)) {
-                failure = step.target.spelled() + " is on the screen but does not respond to a tap";
-                return false;
-            }
-            return true;
+            failure = step.target.spelled() + " is on the screen but does not respond to a tap";
+            return false;
         }
         case Step::Kind::type:
         case Step::Kind::clear: {

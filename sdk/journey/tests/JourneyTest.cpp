@@ -288,6 +288,44 @@ TEST(JourneyRunner, StopsAtTheFirstStepThatCannotBeDoneNamingItAndTheScreen) {
     }
 }
 
+// A button greyed while its screen loads is waited for, as a finger waits on it; one that stays
+// greyed fails the tap once the default wait is over, naming it.
+TEST(JourneyRunner, ATapWaitsForAGreyedButtonToTakeTaps) {
+    sdk::test::ScopedManualClock clock;
+    struct Case {
+        double enabledAfter;  // < 0: never
+        bool succeeds;
+    };
+    for (const Case c : {Case{1.5, true}, Case{-1, false}}) {
+        SCOPED_TRACE(c.enabledAfter);
+        SmallApp app;
+        auto button = sdk::Button::make(sdk::Button::Type::system);
+        button->setFrame(sdk::Rect{20, 220, 300, 44});
+        button->setTitle("Seleccionar");
+        button->setEnabled(false);
+        int taps = 0;
+        button->addAction([&taps](sdk::Control&) { ++taps; }, sdk::ControlEvent::touchUpInside);
+        app.nav->topViewController()->view()->addSubview(button);
+        if (c.enabledAfter >= 0) {
+            std::weak_ptr<sdk::Button> weak = button;
+            sdk::DispatchQueue::main().asyncAfter(c.enabledAfter, [weak] {
+                if (auto b = weak.lock()) b->setEnabled(true);
+            });
+        }
+        const double start = sdk::Clock::shared().uptime();
+        auto outcome = app.walk("tap \"Seleccionar\"\n");
+        EXPECT_EQ(outcome.succeeded, c.succeeds) << outcome.message;
+        EXPECT_EQ(taps, c.succeeds ? 1 : 0);
+        if (c.succeeds) {
+            EXPECT_GE(sdk::Clock::shared().uptime() - start, c.enabledAfter);
+        } else {
+            EXPECT_NE(outcome.message.find("\"Seleccionar\" is on the screen but does not respond to a tap"), std::string::npos)
+                << outcome.message;
+            EXPECT_GE(sdk::Clock::shared().uptime() - start, 3.0);
+        }
+    }
+}
+
 // An application that records the addresses the system hands it.
 struct RecordingDelegate final : sdk::ApplicationDelegate {
     std::vector<std::pair<std::string, std::string>> opened;  // address, source application

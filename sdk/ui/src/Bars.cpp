@@ -3,12 +3,27 @@
 #include <sdk/ui/Toolbar.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <sdk/ui/Controls.h>
+#include <sdk/ui/IconGlyphs.h>
 
 namespace sdk {
 
 namespace {
+
+// The back button's chevron, drawn as a character of a face the machine has.
+constexpr std::string_view kBackChevronImageName = "chevron.backward";
+const bool backChevronRegistered = [] {
+    IconGlyphs::addNameLookup([](std::string_view name, double) -> std::optional<IconGlyph> {
+        if (name != kBackChevronImageName) return std::nullopt;
+        return IconGlyph{"\u2039", "DejaVu Sans", 34, std::nullopt, std::nullopt};
+    });
+    return true;
+}();
 
 std::shared_ptr<View> viewForItem(const std::shared_ptr<BarButtonItem>& item) {
     if (item->customView) return item->customView;
@@ -101,7 +116,12 @@ void NavigationBar::refresh() {
     const auto& item = top->navigationItem();
     if (auto back = backButtonTitle()) {
         auto b = Button::make(Button::Type::system);
+        (void)backChevronRegistered;
+        // The chevron in the title's colour.
+        b->setTintColor(b->currentTitleColor());
+        b->setImage(Image::named(std::string(kBackChevronImageName)));
         b->setTitle(*back);
+        b->accessibilityLabel = *back;  // also when the bar has room for the chevron alone
         b->accessibilityIdentifier = "backButton";
         std::weak_ptr<NavigationController> weak = nav;
         b->addAction([weak](Control&) {
@@ -151,8 +171,22 @@ void NavigationBar::refresh() {
 // (the first outermost), the title centred in what is left.
 void NavigationBar::placeItems(const std::vector<std::shared_ptr<View>>& right) {
     const double w = bounds().width(), h = bounds().height();
-    auto sizeOf = [h](const std::shared_ptr<View>& v) {
+    // A bar item's own view keeps the width its frame was given (as a screen sizes its custom
+    // back or close button); the bar's buttons take their titles' widths.
+    std::vector<View*> custom;
+    if (auto nav = owner_.lock(); nav && nav->topViewController()) {
+        const auto& item = nav->topViewController()->navigationItem();
+        for (const auto* items : {&item.leftBarButtonItems, &item.rightBarButtonItems}) {
+            for (const auto& i : *items) {
+                if (i && i->customView) custom.push_back(i->customView.get());
+            }
+        }
+    }
+    auto sizeOf = [h, &custom](const std::shared_ptr<View>& v) {
         Size s = v->intrinsicContentSize();
+        const bool framed = v->translatesAutoresizingMaskIntoConstraints && v->frame().width() > 0 &&
+                            std::find(custom.begin(), custom.end(), v.get()) != custom.end();
+        if (framed) s.width = v->frame().width();
         if (s.width < 0 || s.height < 0) s = v->frame().size;
         if (s.width <= 0) s.width = 30;
         if (s.height <= 0 || s.height > h) s.height = std::min(h, 44.0);
@@ -160,6 +194,16 @@ void NavigationBar::placeItems(const std::vector<std::shared_ptr<View>>& right) 
     };
     double leading = 8, trailing = w - 8;
     std::shared_ptr<View> title;
+    // A back title too long for its third of the bar gives way to the platform's own "Back" in
+    // the application's language, and that to the chevron alone.
+    for (const auto& v : subviews()) {
+        auto* back = v->accessibilityIdentifier == "backButton" ? dynamic_cast<Button*>(v.get()) : nullptr;
+        if (!back) continue;
+        for (const auto& shorter : {localizedBackTitle(), std::string()}) {
+            if (sizeOf(v).width <= w / 3 || back->currentTitle() == shorter) break;
+            back->setTitle(shorter);
+        }
+    }
     for (const auto& v : subviews()) {
         if (std::find(right.begin(), right.end(), v) != right.end()) continue;
         bool isTitle = v->accessibilityIdentifier == "navigationTitle" || (titleView() && v == titleView());

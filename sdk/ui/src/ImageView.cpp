@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string>
+#include <utility>
 
 #include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/DispatchQueue.h>
@@ -29,13 +31,15 @@ std::uint32_t le16(const std::vector<std::uint8_t>& d, std::size_t i) { return (
 // The point size of a named image of the application's bundles (or the frameworks' bundles
 // beside it): its PNG's header read once, at the scale its file name gives (name@3x.png).
 std::optional<Size> bundledSize(const std::string& name) {
-    static std::map<std::string, std::optional<Size>> cache;
+    // Kept per main bundle: a process (a test) that changes its main bundle reads the new one.
+    static std::map<std::pair<std::string, std::string>, std::optional<Size>> cache;
     if (name.empty()) return std::nullopt;
-    auto it = cache.find(name);
-    if (it != cache.end()) return it->second;
     namespace fs = std::filesystem;
-    std::optional<Size> found;
     fs::path main = Bundle::main().bundlePath();
+    const auto key = std::make_pair(main.string(), name);
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    std::optional<Size> found;
     std::vector<fs::path> roots{main};
     std::error_code ec;
     for (fs::directory_iterator d(main.parent_path(), ec), end; !ec && d != end; d.increment(ec)) {
@@ -55,7 +59,7 @@ std::optional<Size> bundledSize(const std::string& name) {
             }
         }
     }
-    return cache[name] = found;
+    return cache[key] = found;
 }
 
 std::optional<Image> decode(const std::vector<std::uint8_t>& data, double scale) {

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
 #include <sdk/media/ImageCodec.h>
@@ -272,6 +274,21 @@ TEST(ImageData, ReadsSizesFromImageHeaders) {
     ASSERT_TRUE(g.has_value());
     EXPECT_EQ(g->pixelWidth, 10);
     EXPECT_EQ(g->pixelHeight, 20);
+}
+
+TEST(BundledImages, ASizeIsReadFromTheMainBundleOfTheMoment) {
+    namespace fs = std::filesystem;
+    // Two bundles in folders of their own: the first without the image, the second with it.
+    const fs::path first = fs::path(sdk::test::makeTempDir("first")) / "App";
+    const fs::path second = fs::path(sdk::test::makeTempDir("second")) / "App";
+    fs::create_directories(first / "Assets");
+    fs::create_directories(second / "Assets");
+    std::ofstream(second / "Assets" / "stage-mark@3x.png", std::ios::binary) << png(6, 9);
+    sdk::Bundle::setMainPathForTesting(first.string());
+    EXPECT_EQ(sdk::image::bundledSize("stage-mark"), std::nullopt);
+    sdk::Bundle::setMainPathForTesting(second.string());
+    EXPECT_EQ(sdk::image::bundledSize("stage-mark"), (sdk::Size{2, 3}));
+    sdk::Bundle::setMainPathForTesting("");
 }
 
 }  // namespace

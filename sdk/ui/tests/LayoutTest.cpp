@@ -12,6 +12,7 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
+#include <sdk/ui/IconGlyphs.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/LayoutSolver.h>
 #include <sdk/ui/Lists.h>
@@ -501,6 +502,70 @@ TEST(NavigationBar, TheBackButtonSpeaksTheApplicationsLanguage) {
     }
     sdk::Bundle::setPreferredLanguages({});
     sdk::Bundle::setMainPathForTesting("");
+}
+
+// The back button of a stack, with its bar laid out at `width` points.
+std::shared_ptr<sdk::Button> backButtonOf(sdk::NavigationController& nav, double width) {
+    nav.view()->setFrame({0, 0, width, 600});
+    nav.navigationBar()->setFrame({0, 0, width, 44});
+    nav.navigationBar()->refresh();
+    for (const auto& v : nav.navigationBar()->subviews()) {
+        if (v->accessibilityIdentifier == "backButton") return std::dynamic_pointer_cast<sdk::Button>(v);
+    }
+    return nullptr;
+}
+
+TEST(NavigationBar, TheBackButtonShowsItsChevronAndGivesWayToBackThenToTheChevronAlone) {
+    const std::string root = sdk::test::makeTempDir("bundle");
+    std::filesystem::create_directories(std::filesystem::path(root) / "es.lproj");
+    std::ofstream(std::filesystem::path(root) / "Info.json") << "{\"CFBundleDevelopmentRegion\": \"es\"}";
+    sdk::Bundle::setMainPathForTesting(root);
+    sdk::Bundle::setPreferredLanguages({"es-AR"});
+    struct Case {
+        const char* name;
+        std::string previousTitle;
+        double width;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"a title that fits", "Pedidos", 390, "Pedidos"},
+        {"too long: the platform's back", "Detalle del pedido de la consultora", 390, "Atrás"},
+        {"no room even for that: the chevron", "Detalle del pedido de la consultora", 120, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto first = std::make_shared<sdk::ViewController>();
+        first->setTitle(c.previousTitle);
+        auto nav = std::make_shared<sdk::NavigationController>(first);
+        nav->loadViewIfNeeded();
+        auto second = std::make_shared<sdk::ViewController>();
+        second->setTitle("Productos del pedido");
+        nav->pushViewController(second, false);
+        auto back = backButtonOf(*nav, c.width);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->currentTitle(), c.shown);
+        EXPECT_EQ(back->accessibilityLabel, c.previousTitle);
+        ASSERT_TRUE(back->currentImage().has_value());
+        EXPECT_EQ(back->currentImage()->assetName, "chevron.backward");
+        // The chevron is drawn as a character of a face the machine has.
+        EXPECT_TRUE(sdk::IconGlyphs::forImageNamed("chevron.backward", 24).has_value());
+        EXPECT_LE(back->frame().width(), c.width / 3);
+    }
+    sdk::Bundle::setPreferredLanguages({});
+    sdk::Bundle::setMainPathForTesting("");
+}
+
+TEST(NavigationBar, ABarItemsOwnViewKeepsTheWidthItsFrameWasGiven) {
+    auto screen = std::make_shared<sdk::ViewController>();
+    auto nav = std::make_shared<sdk::NavigationController>(screen);
+    nav->loadViewIfNeeded();
+    auto close = sdk::Button::make(sdk::Button::Type::system);
+    close->setTitle("Volver");
+    close->setFrame({0, 0, 80, 40});
+    screen->navigationItem().setLeftBarButtonItem(sdk::BarButtonItem::withCustomView(close));
+    backButtonOf(*nav, 390);
+    EXPECT_EQ(close->frame().width(), 80);
+    EXPECT_LT(close->intrinsicContentSize().width, 80);
 }
 
 }  // namespace

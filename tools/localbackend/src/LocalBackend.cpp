@@ -104,6 +104,14 @@ bool isSafeFixtureName(std::string_view name) {
     });
 }
 
+std::string withOwnAddress(std::string text, const std::string& hostHeader) {
+    const std::string base = "http://" + (hostHeader.empty() ? std::string(kListenHost) : hostHeader);
+    constexpr std::string_view placeholder = "{{base}}";
+    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + base.size()))
+        text.replace(at, placeholder.size(), base);
+    return text;
+}
+
 std::optional<std::string> readFixture(const LocalBackendConfig& config, std::string_view relativePath) {
     return readPersonaFixture(config, CurrentPersona::code(), relativePath);
 }

@@ -87,6 +87,10 @@ std::optional<std::string> readSharedFixture(const LocalBackendConfig& config, s
 // Whether `name` can name a fixture file: letters, digits and "_" only.
 bool isSafeFixtureName(std::string_view name);
 
+// `text` with every "{{base}}" replaced by this server's own address as the caller reached it
+// ("http://" and the request's "Host" header, `hostHeader`; "127.0.0.1" when it has none).
+std::string withOwnAddress(std::string text, const std::string& hostHeader);
+
 // The back end's server: every registered gateway on 127.0.0.1.
 class Server {
 public:

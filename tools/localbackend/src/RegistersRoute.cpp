@@ -1,5 +1,6 @@
 // RegistersRoute.cpp — the register (people) service, "/registers/accounts/registers/v1":
 //   GET .../people/<personId>?relations=phones   → registers/people/<personId>.json
+//       (a consultant code names the person of the sign-in account with that user id)
 //   GET .../people/<personId>/gv-responsible     → registers/responsible/<personId>.json
 // Both want "companyid: 1" and an "x-api-key" that one environment of registers/api-keys.json
 // holds (401 without one, 403 with another); the person lookup also "sourcesystem: 101" and a
@@ -9,6 +10,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -61,9 +63,24 @@ bool checkHeader(const httplib::Request& req, httplib::Response& res, const std:
     return false;
 }
 
+// The person identifier of the sign-in account whose user id is that consultant code.
+std::optional<std::string> personOfCode(const LocalBackendConfig& config, const std::string& code) {
+    const auto accounts = nlohmann::json::parse(readSharedFixture(config, "signin/accounts.json").value_or("{}"), nullptr, false);
+    if (!accounts.is_object() || !accounts.contains("accounts") || !accounts["accounts"].is_array()) return std::nullopt;
+    for (const auto& account : accounts["accounts"]) {
+        if (!account.is_object() || account.value("userId", std::string()) != code) continue;
+        const auto person = account.value("personId", std::string());
+        if (isSafePersonId(person)) return person;
+    }
+    return std::nullopt;
+}
+
 void answerFixture(const LocalBackendConfig& config, httplib::Response& res, const std::string& folder, const std::string& id) {
     if (!isSafePersonId(id)) return answerError(res, 404, "Person not found.");
     auto document = readSharedFixture(config, "registers/" + folder + "/" + id + ".json");
+    if (!document && folder == "people") {
+        if (auto person = personOfCode(config, id)) document = readSharedFixture(config, "registers/people/" + *person + ".json");
+    }
     if (!document) return answerError(res, 404, "Person not found.");
     res.set_content(*document, "application/json");
 }

@@ -5,6 +5,8 @@
 //   side-menu      the grouped side menu switched on for Argentina's consultants and leaders
 //   side-menu-leaders  the same, also for the leaders of the business role "LNN" (the leader
 //                  2002), whose menu then offers "Nuevo pedido"
+//   side-menu-peru the same, also for Peru's consultants and leaders (the leader 7007), whose
+//                  menu then offers "Nuevo pedido"
 //   growth-path    the development framework's growth path switched off for Argentina, so the
 //                  application's own growth path opens
 //   growth-vask    the growth path of the per-country back end switched on as well, so its
@@ -43,6 +45,7 @@ const std::map<std::string, std::map<std::string, std::string>>& variants() {
         {"classic-login", {{"app_enable_login_module", "false"}}},
         {"side-menu", {{"app_new_menu_zorudede", R"({"AR":["ZK","LIDER"]})"}}},
         {"side-menu-leaders", {{"app_new_menu_zorudede", R"({"AR":["ZK","LIDER","LNN"]})"}}},
+        {"side-menu-peru", {{"app_new_menu_zorudede", R"({"AR":["ZK","LIDER"],"PE":["ZK","LIDER","LNN"]})"}}},
         {"growth-path", {{"app_new_growth_path", R"({"AR":false,"default":false})"}}},
         {"growth-vask",
          {{"app_new_growth_path", R"({"AR":false,"default":false})"}, {"app_enable_vask_growth_path", "true"}}},
@@ -63,9 +66,10 @@ const std::map<std::string, std::map<std::string, std::string>>& variants() {
 
 const RouteRegistration registration("remote-config-variants", [](httplib::Server& server, const LocalBackendConfig& config) {
     for (const auto& [name, entries] : variants()) {
-        server.Get("/remote-config/v1/" + name, [config, entries = entries](const httplib::Request&, httplib::Response& res) {
+        server.Get("/remote-config/v1/" + name, [config, entries = entries](const httplib::Request& req, httplib::Response& res) {
             const auto text = readFixture(config, kRemoteConfigFixture);
-            auto document = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+            auto document = text ? nlohmann::json::parse(withOwnAddress(*text, req.get_header_value("Host")), nullptr, false)
+                                 : nlohmann::json();
             if (!document.is_object() || !document.contains("entries") || !document["entries"].is_object()) {
                 res.status = 404;
                 res.set_content(R"({"error":{"message":"No remote configuration fixture."}})", "application/json");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sdk/foundation/UserDefaults.h>
+#include <sdk/ui/Constraints.h>
 
 #include "features/home/ZVSubcycleModule.h"
 #include "platform/shell/ZVLocalization.h"
@@ -74,6 +75,39 @@ TEST_F(ZVSubcycleModuleTest, TheScreenShowsTheViewModelsTexts) {
     auto empty = std::make_shared<ZVSubcycleModuleViewController>();
     empty->loadViewIfNeeded();
     EXPECT_EQ(empty->moduleView()->dateLabel->text(), "");
+}
+
+// Embedded in a host's slot of the profile's width and height, the card keeps its insets and
+// both lines stand inside it, one under the other.
+TEST_F(ZVSubcycleModuleTest, TheCardFillsItsHostsSlotWithBothLinesInside) {
+    auto model = std::make_shared<ZVSubcycleModuleViewModel>();
+    model->subcycle = Subcycle{"1001", "2024-05-08T03:00:00Z", "2024-05-14T03:00:00Z"};
+    model->configure();
+    auto screen = std::make_shared<ZVSubcycleModuleViewController>();
+    screen->viewModel = model;
+    auto slot = std::make_shared<sdk::View>(sdk::Rect{0, 0, 375, 70});
+    auto view = screen->view();
+    view->translatesAutoresizingMaskIntoConstraints = false;
+    slot->addSubview(view);
+    sdk::Constraint::activate({view->topAnchor().constraintEqualTo(slot->topAnchor()),
+                               view->leadingAnchor().constraintEqualTo(slot->leadingAnchor()),
+                               view->trailingAnchor().constraintEqualTo(slot->trailingAnchor()),
+                               view->bottomAnchor().constraintEqualTo(slot->bottomAnchor())});
+    slot->layoutIfNeeded();
+    const auto& module = *screen->moduleView();
+    const auto card = module.containerView->frame();
+    EXPECT_EQ(card.x(), ZVSubcycleModuleView::cardInsetSide);
+    EXPECT_EQ(card.y(), ZVSubcycleModuleView::cardInsetTop);
+    EXPECT_EQ(card.width(), 375 - 2 * ZVSubcycleModuleView::cardInsetSide);
+    EXPECT_EQ(card.height(), 70 - ZVSubcycleModuleView::cardInsetTop - ZVSubcycleModuleView::cardInsetBottom);
+    const auto id = module.subcycleLabel->frame();
+    const auto dates = module.dateLabel->frame();
+    EXPECT_GT(id.height(), 0);
+    EXPECT_GT(dates.height(), 0);
+    EXPECT_EQ(id.x(), ZVSubcycleModuleView::textInsetSide);
+    EXPECT_EQ(id.width(), card.width() - 2 * ZVSubcycleModuleView::textInsetSide);
+    EXPECT_GE(dates.minY(), id.maxY());
+    EXPECT_LE(dates.maxY(), card.height());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // and every load ending with the rules or the error.
 #include <gtest/gtest.h>
 
+#include <sdk/ui/ImageData.h>
+
 #include "features/indicators/ZVIndicatorsRulesViewController.h"
 
 namespace Zadovov::zv_indicators_rules_view_model_test {
@@ -90,6 +92,13 @@ TEST(ZVIndicatorsRules, AFailureOrNoStoredUserShowsTheErrorAndKeepsTheRows) {
     model->loadRules();
     EXPECT_EQ(errors, 2);
     EXPECT_EQ(model->sections.size(), 4u);
+}
+
+TEST(ZVIndicatorsRules, TheMetRequirementsMarkAndTheTrainingCalendarAreInTheBundle) {
+    for (const char* name : {"ic-check-green", "ic_calendar"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(sdk::image::bundledSize(name).has_value());
+    }
 }
 
 TEST(ZVIndicatorsRules, RowTexts) {

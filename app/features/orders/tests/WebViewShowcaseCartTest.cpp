@@ -78,11 +78,28 @@ TEST(WebViewShowcaseCart, TheTokenGoesNowhereElse) {
         WebViewShowcaseCart cart(storeWithToken(), environment(c.remote));
         EXPECT_FALSE(cart.cartURL());
     }
+    // Plain http is refused for a host of the network, also when the loopback one is allowed too.
+    auto withLoopback = environment("http://pedidos.example/cart");
+    withLoopback.allowedHosts.push_back("127.0.0.1");
+    EXPECT_FALSE(WebViewShowcaseCart(storeWithToken(), withLoopback).cartURL());
     WebViewShowcaseCart noToken(std::make_shared<MapStore>(), environment());
     EXPECT_FALSE(noToken.cartURL());
     OpenCart refused(true, environment("http://pedidos.example/cart"));
     EXPECT_FALSE(refused.cart->webViewController);
     EXPECT_EQ(refused.navigation->viewControllers().size(), 1u);
+}
+
+TEST(WebViewShowcaseCart, APageOnTheDeviceItselfMayBePlainHttp) {
+    // The order front end of a local run: the token never leaves the device.
+    auto local = environment("http://127.0.0.1:8080/orders-web/cart");
+    local.allowedHosts = {"127.0.0.1"};
+    WebViewShowcaseCart cart(storeWithToken("t"), local);
+    ASSERT_TRUE(cart.cartURL());
+    EXPECT_EQ(cart.cartURL()->absoluteString(), "http://127.0.0.1:8080/orders-web/cart?country=AR&sso_token=t");
+    // Another host than the environment's stays refused, loopback or not.
+    auto other = environment("http://localhost:8080/orders-web/cart");
+    other.allowedHosts = {"127.0.0.1"};
+    EXPECT_FALSE(WebViewShowcaseCart(storeWithToken("t"), other).cartURL());
 }
 
 TEST(WebViewShowcaseCart, OpensAlikeWhateverTheSyncFlagAndHandsThePageTheTokenAfterEachLoad) {

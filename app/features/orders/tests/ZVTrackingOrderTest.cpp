@@ -1,6 +1,8 @@
 // ZVTrackingOrderTest.cpp — the delivery stage of an order's events and the bar that draws it.
 #include <gtest/gtest.h>
 
+#include <sdk/ui/ImageData.h>
+
 #include "features/orders/TrackingView.h"
 #include "features/orders/ZVTrackingOrder.h"
 
@@ -73,6 +75,15 @@ TEST(TrackingView, BeforeAnyStageItShowsTheStartingImagesBlackCirclesAndNoBar) {
     for (const auto& color : circlesOf(*view)) EXPECT_EQ(color, sdk::Color::black());
     EXPECT_EQ(view->trackingBar->frame().size.width, 0);
     EXPECT_EQ(view->trackingBar->backgroundColor(), sdk::Color::hex("#B3CB37"));
+}
+
+TEST(TrackingView, EveryStageImageItCanShowIsInTheBundle) {
+    for (const char* stage : {"ic-store", "ic-transport", "ic-distribution", "ic-delivery"}) {
+        for (const std::string& name : {std::string(stage), std::string(stage) + "-selected"}) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(sdk::image::bundledSize(name), (sdk::Size{24, 24}));
+        }
+    }
 }
 
 TEST(TrackingView, EachSlotLightsItsOwnStage) {

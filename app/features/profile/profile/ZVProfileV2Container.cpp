@@ -1,6 +1,8 @@
 // ZVProfileV2Container.cpp — loading the profile, the header texts and the container screen.
 #include "features/profile/profile/ZVProfileV2Container.h"
 
+#include <sdk/foundation/DispatchQueue.h>
+
 #include <algorithm>
 #include <tuple>
 
@@ -314,7 +316,7 @@ void ZVProfileV2ContainerViewController::viewDidLoad() {
     if (!viewModel) viewModel = std::make_shared<ZVProfileV2ContainerViewModel>();
     view()->accessibilityIdentifier = std::string(identifier);
     view()->setBackgroundColor(sdk::Color::hex("#F8F8F8"));
-    const auto title = profileText("menu.profile");
+    const auto title = profileText("profile.profile");
     setTitle(title);
     build();
     std::weak_ptr<ZVProfileV2ContainerViewController> weak =
@@ -328,7 +330,12 @@ void ZVProfileV2ContainerViewController::viewDidLoad() {
         self->refreshInformationModule();
         self->showSubcycleModule(hasSubcycle);
     };
-    viewModel->onInformationFailed = [](const std::string&) {};
+    // The text of the failure is not shown: the screen's own load error is.
+    viewModel->onInformationFailed = [weak](const std::string&) {
+        sdk::DispatchQueue::main().async([weak] {
+            if (auto self = weak.lock()) self->showLoadError();
+        });
+    };
     viewModel->onUserForProfileFailed = [weak] {
         auto self = weak.lock();
         if (!self || self->viewModel->userForProfile) return;
@@ -336,8 +343,39 @@ void ZVProfileV2ContainerViewController::viewDidLoad() {
         self->hideInformationModule();
     };
     refreshHeader();
-    viewModel->loadUser();
-    viewModel->loadUserForProfile(false);
+    loadProfileData();
+}
+
+void ZVProfileV2ContainerViewController::loadProfileData() {
+    // Her own profile needs no user load: the signed-in consultant's record is at hand. Both
+    // loads run at once and answer in any order.
+    const auto signedIn = viewModel->signedInUser ? viewModel->signedInUser() : std::nullopt;
+    const bool isCurrentUser = viewModel->user && signedIn && signedIn->code == viewModel->user->code;
+    if (isCurrentUser) {
+        if (viewModel->onUserDataSourceLoaded) viewModel->onUserDataSourceLoaded();
+    } else {
+        viewModel->loadUser();
+    }
+    viewModel->loadUserForProfile(isCurrentUser);
+}
+
+void ZVProfileV2ContainerViewController::showLoadError() {
+    // A consultant found by a typed code that names no one: no try-again, it would fail alike.
+    if (viewModel->type == userCodeType) {
+        showGeneralError(profileText("error_load_seller"), std::nullopt, std::nullopt, false);
+        return;
+    }
+    showGeneralError(profileText("error_load_generic2"), std::nullopt, std::nullopt, true);
+    auto error = errorView();
+    if (!error) return;
+    std::weak_ptr<ZVProfileV2ContainerViewController> weak =
+        std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
+    error->onTryAgainDidPressed = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->hideGeneralError();
+        self->loadProfileData();
+    };
 }
 
 void ZVProfileV2ContainerViewController::viewDidLayoutSubviews() {

@@ -195,6 +195,13 @@ public:
     void setErrorView(std::shared_ptr<ZVErrorView> v) override { errorView_ = std::move(v); }
     std::shared_ptr<sdk::View> errorHostView() override { return view(); }
     void refreshHeader();
+    // The person's user (unless she is the signed-in consultant) and her profile data.
+    void loadProfileData();
+    // The user load failed: a consultant found by a typed code is not found (no button);
+    // otherwise the generic text with a try-again that loads again.
+    void showLoadError();
+    // The type of a consultant found by typing her code.
+    static constexpr std::string_view userCodeType = "userCode";
     // A new information card over the loaded profile data.
     void refreshInformationModule();
     void openContactUpdate();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include <LocalBackend.h>
 #include <nlohmann/json.hpp>
@@ -254,6 +255,28 @@ TEST_F(RegisterBackend, AnswersThePersonAndHerResponsible) {
     ASSERT_TRUE(code.wait());
     ASSERT_TRUE(*code.result) << code.result->error();
     EXPECT_EQ(code.result->value().personCode, "2002");
+}
+
+TEST_F(RegisterBackend, AConsultantsCodeNamesHerPerson) {
+    struct Case {
+        const char* code;
+        std::optional<std::string> personId;
+    };
+    const std::vector<Case> cases = {{"1001", "P-1001"}, {"9009", "P-9009"}, {"1234", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        GlobalPeopleManagementService people(std::make_shared<ZVAPIService>(), environmentFor(base()));
+        Outcome<PersonResponse> person;
+        people.getPerson(c.code, person.completion());
+        ASSERT_TRUE(person.wait());
+        if (!c.personId) {
+            ASSERT_FALSE(*person.result);
+            EXPECT_EQ(person.result->error(), ZVAPIService::description(ZVAPIService::APIError::statusCode, 404));
+            continue;
+        }
+        ASSERT_TRUE(*person.result) << person.result->error();
+        EXPECT_EQ(person.result->value().person.personId, c.personId);
+    }
 }
 
 TEST_F(RegisterBackend, RefusesAnotherKeyAWrongCountryAndAnUnknownPerson) {

@@ -114,7 +114,9 @@ void LoginWebService::authenticate(const std::string& code, const std::string& r
                                 auto userName = text(*introspection, "username");
                                 if (!userName) return fail();
                                 self2->persistence_->save(LoginTokenData{access, expiresIn, refresh, userName, std::nullopt, std::nullopt, std::nullopt});
-                                if (completion) completion(std::nullopt);
+                                storeLookedUpPerson(self2->persistence_, userName, [completion] {
+                                    if (completion) completion(std::nullopt);
+                                });
                             });
     });
 }

@@ -2,6 +2,7 @@
 #include "platform/authentication/login/SignOnServices.h"
 
 #include <sdk/foundation/AsciiCase.h>
+#include <sdk/foundation/DispatchQueue.h>
 
 #include <cmath>
 #include <cstdio>
@@ -35,6 +36,11 @@ std::mutex gForgotMutex;
 ZVLoginSettingsZodod::ForgotPasswordSource& forgotSource() {
     static ZVLoginSettingsZodod::ForgotPasswordSource source;
     return source;
+}
+std::mutex gPersonLookupMutex;
+LoginService::PersonLookup& gPersonLookup() {
+    static LoginService::PersonLookup lookup;
+    return lookup;
 }
 }  // namespace
 
@@ -422,13 +428,40 @@ void LoginService::loginSSO(const std::string& code, const std::string& redirect
                          auto accepted = self->acceptTokens(result.errorValue(), login ? &*login : nullptr);
                          if (accepted.isFailure()) return finish(LoginResult::fail(std::move(accepted).error()));
                          const auto& tokens = accepted.value();
+                         const auto userId = optionalText(*login, "userId");
                          self->persistence_->save(LoginTokenData{tokens.accessToken, tokens.expiresIn,
-                                                                 tokens.refreshToken, optionalText(*login, "userId"),
+                                                                 tokens.refreshToken, userId,
                                                                  std::nullopt, std::nullopt, std::nullopt});
                          self->client_->setDefaultHeader(tokens.accessToken,
                                                          std::string(GraphQLUserSessionManager::authorizationHeader));
-                         finish(LoginResult::success(std::nullopt));
+                         storeLookedUpPerson(self->persistence_, userId, [completion] {
+                             if (completion) completion(LoginResult::success(std::nullopt));
+                         });
                      });
+}
+
+void storeLookedUpPerson(std::shared_ptr<LoginPersistenceManagerType> persistence,
+                         const std::optional<std::string>& userCode, std::function<void()> then) {
+    auto lookup = LoginService::personLookup();
+    if (!lookup || !persistence || !userCode || userCode->empty()) return then();
+    // The session stands; the person is stored before the sign-in goes on.
+    lookup(*userCode, [persistence, then](std::optional<std::string> personId) {
+        sdk::DispatchQueue::main().async([persistence, then, personId] {
+            if (personId && !personId->empty())
+                persistence->storage().save(sdk::PropertyValue(*personId), SessionKeys::personId);
+            then();
+        });
+    });
+}
+
+void LoginService::setPersonLookup(PersonLookup lookup) {
+    std::lock_guard lock(gPersonLookupMutex);
+    gPersonLookup() = std::move(lookup);
+}
+
+LoginService::PersonLookup LoginService::personLookup() {
+    std::lock_guard lock(gPersonLookupMutex);
+    return gPersonLookup();
 }
 
 void LoginService::login(const std::string& userId, const std::string& password, LoginCompletion completion) {

@@ -204,7 +204,23 @@ public:
                           std::shared_ptr<LoginPersistenceManagerType> persistence = nullptr);
     void loginSSO(const std::string& code, const std::string& redirectUri, LoginCompletion completion) override;
     void login(const std::string& userId, const std::string& password, LoginCompletion completion) override;
+
+    // The register's lookup of a consultant's person identifier by her code: the completion
+    // gets the identifier, or nothing when the register has none or cannot be asked. The code
+    // sign-on's answer names the user but not her person, so the sign-on asks the register
+    // before it completes; the agreements of the sign-in road need the person. The application
+    // sets it at start-up; empty (the default) leaves the person unknown.
+    using PersonLookup =
+        std::function<void(const std::string& userCode, std::function<void(std::optional<std::string> personId)>)>;
+    static void setPersonLookup(PersonLookup lookup);
+    static PersonLookup personLookup();
 };
+
+// After a sign-in whose answer names the user but not her person: asks the register for the
+// person of that code (`LoginService::personLookup`) and stores it under "personId"; `then`
+// runs once, on the main queue. Without a lookup or a code, `then` runs at once.
+void storeLookedUpPerson(std::shared_ptr<LoginPersistenceManagerType> persistence,
+                         const std::optional<std::string>& userCode, std::function<void()> then);
 
 // The shared GraphQL client as a shared pointer (for the services' defaults).
 std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> sharedGraphQLClient();

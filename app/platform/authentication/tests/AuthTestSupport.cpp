@@ -8,6 +8,7 @@
 #include <sdk/system/Keyboard.h>
 #include <sdk/ui/Window.h>
 
+#include "platform/authentication/login/SignOnServices.h"
 #include "platform/authentication/session/LoginPersistenceManager.h"
 #include "platform/rest/clients/ZVRestSettings.h"
 #include "platform/shell/AppDelegate.h"
@@ -53,6 +54,7 @@ void AuthTest::TearDown() {
     VizGraphQLClient::VizGraphQLClient::setShared(nullptr);
     VizCommon::VizConfigWrapper::setShared(VizCommon::VizConfigWrapper::make());
     ZVRestSettings::setOverridesForTesting(std::nullopt);
+    LoginService::setPersonLookup(nullptr);
     backend_.reset();
 }
 

@@ -204,6 +204,48 @@ TEST_F(SignOnServicesTest, CodeAndGlobalSignOnExchanges) {
     EXPECT_EQ(header("X-Ags-Token"), std::nullopt);
 }
 
+// The code sign-on asks the register for the consultant's person by her code before it
+// completes, and stores what it answers; a register without her leaves the person unknown but
+// the session standing.
+TEST_F(SignOnServicesTest, CodeSignOnStoresThePersonTheRegisterNames) {
+    storeCountry("PERU");
+    struct Case {
+        const char* name;
+        std::optional<std::string> answer;
+        std::optional<std::string> stored;
+    };
+    const std::vector<Case> cases = {{"known", "P-1001", "P-1001"}, {"unknown", std::nullopt, std::nullopt}, {"empty", "", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A person from an earlier road is not kept.
+        sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("P-OLD")), "personId");
+        std::vector<std::string> asked;
+        LoginService::setPersonLookup([&](const std::string& code, std::function<void(std::optional<std::string>)> done) {
+            asked.push_back(code);
+            EXPECT_EQ(stored("accessToken").has_value(), true);  // the session is stored first
+            // The register answers on another queue.
+            sdk::DispatchQueue::global().async([done, answer = c.answer] { done(answer); });
+        });
+        auto service = std::make_shared<LoginService>();
+        ASSERT_TRUE(await([&](auto done) { service->loginSSO("demo-code", kRedirect, done); }).isSuccess());
+        LoginService::setPersonLookup(nullptr);
+        EXPECT_EQ(asked, std::vector<std::string>{kDemoCode});
+        EXPECT_EQ(stored("personId"), c.stored);
+        EXPECT_EQ(stored("userName"), kDemoCode);
+        EXPECT_EQ(header("Authorization"), stored("accessToken"));
+    }
+    // A refused code asks nothing.
+    int asked = 0;
+    LoginService::setPersonLookup([&](const std::string&, std::function<void(std::optional<std::string>)> done) {
+        ++asked;
+        done(std::nullopt);
+    });
+    auto service = std::make_shared<LoginService>();
+    EXPECT_FALSE(await([&](auto done) { service->loginSSO("nobody-code", kRedirect, done); }).isSuccess());
+    LoginService::setPersonLookup(nullptr);
+    EXPECT_EQ(asked, 0);
+}
+
 TEST_F(SignOnServicesTest, AnswersWithoutWholeTokensFailEachExchangeAndKeepNoSession) {
     storeCountry("PERU");
     sdk::test::LocalServer gateway;
@@ -285,9 +327,24 @@ TEST_F(SignOnServicesTest, IdentityServerExchangeStoresWhatTheIntrospectionNames
     EXPECT_EQ(stored("userName"), kDemoCode);
     EXPECT_EQ(ZVAuthSessionStorage().integer("accessExpireTimestamp"), 3600);
 
+    EXPECT_EQ(stored("personId"), std::nullopt);
+
+    // With the register to ask, the person of the introspected user is stored before it ends.
+    std::vector<std::string> asked;
+    LoginService::setPersonLookup([&](const std::string& code, std::function<void(std::optional<std::string>)> done) {
+        sdk::DispatchQueue::main().async([&asked, code, done] {
+            asked.push_back(code);
+            done("P-" + code);
+        });
+    });
+    EXPECT_EQ(run("demo-code"), std::nullopt);
+    EXPECT_EQ(asked, std::vector<std::string>{kDemoCode});
+    EXPECT_EQ(stored("personId"), "P-1001");
+
     ZVAuthSessionStorage().remove("userName");
     EXPECT_EQ(run("unknown-code"), NetworkError::missingInformation());
     EXPECT_EQ(stored("userName"), std::nullopt);
+    EXPECT_EQ(asked.size(), 1u);
 
     // Values go into the form encoded; the secret comes from the run-time setting.
     const auto body = LoginWebServiceEndpoint::authenticateToken("a b&c=d", "x://y?z").body();

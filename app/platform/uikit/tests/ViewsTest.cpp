@@ -5,6 +5,7 @@
 #include <VizDS/VizDS.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/ImageData.h>
 
 #include "platform/uikit/Buttons.h"
 #include "platform/uikit/ColorExtensions.h"
@@ -162,6 +163,11 @@ TEST(HeaderLabel, TextStartsSixteenPointsIn) {
     HeaderLabel label;
     label.setFrame({0, 0, 200, 30});
     EXPECT_EQ(label.textRect(), (sdk::Rect{16, 0, 184, 30}));
+}
+
+TEST(ZVErrorView, TheErrorIconAndTheFiltersCheckAreInTheBundle) {
+    EXPECT_TRUE(sdk::image::bundledSize(ZVErrorView::kErrorImageName).has_value());
+    EXPECT_TRUE(sdk::image::bundledSize("check").has_value());
 }
 
 TEST(ZVErrorView, MessageSitsUnderTheIconOrUnderTheTitle) {

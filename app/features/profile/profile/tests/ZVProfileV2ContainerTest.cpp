@@ -8,6 +8,9 @@
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Window.h>
+#include <sdk/testing/Testing.h>
+
+#include <algorithm>
 
 #include "features/profile/ZVProfileText.h"
 #include "features/profile/profile/ZVProfileV2Container.h"
@@ -372,6 +375,65 @@ TEST_F(HostedModules, TheInformationCardClosesWithoutHerProfileData) {
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->isHidden());
     EXPECT_EQ(screen->informationModule, nullptr);
+}
+
+// Another person's user load that fails shows the generic load error with a try-again, which
+// hides it and loads again; one found by a typed code shows that she was not found, without a
+// button. Her own profile loads no user at all.
+TEST_F(HostedModules, AFailedUserLoadShowsItsErrorAndTryAgainLoadsAgain) {
+    auto users = std::make_shared<FakeUsers>();
+    users->user = Result<User>::error("down");
+    auto m = model(person(1, "ZK", std::nullopt), ZVCountryType::argentina, users);
+    m->invitationBannerVisible = [] { return false; };
+    auto screen = std::make_shared<ZVProfileV2ContainerViewController>(m);
+    screen->loadViewIfNeeded();
+    sdk::test::drainMainQueue();
+    auto error = screen->errorView();
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->errorLabel->text(), profileText("error_load_generic2"));
+    EXPECT_NE(profileText("error_load_generic2"), "error_load_generic2");  // a text of its own
+    EXPECT_FALSE(error->tryAgainButton->isHidden());
+    EXPECT_EQ(error->alpha(), 1);
+    EXPECT_EQ(std::count(users->asked.begin(), users->asked.end(), "user 1001"), 1);
+
+    User found;
+    found.id = "1001";
+    found.name = "Lucía Gómez";
+    users->user = Result<User>::success(found);
+    error->tryAgainButtonPressed();
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(error->alpha(), 0);
+    EXPECT_EQ(std::count(users->asked.begin(), users->asked.end(), "user 1001"), 2);
+    EXPECT_EQ(std::count(users->asked.begin(), users->asked.end(), "profile 1001"), 2);
+    EXPECT_EQ(screen->nameLabel->text(), "Lucía Gómez");
+    // Another person's profile is titled as a profile, not as her own.
+    EXPECT_EQ(screen->title(), profileText("profile.profile"));
+    EXPECT_EQ(screen->title(), "Perfil");
+
+    auto byCode = std::make_shared<FakeUsers>();
+    byCode->user = Result<User>::error("not found");
+    auto typed = std::make_shared<ZVProfileV2ContainerViewModel>(person(1, "ZK", std::nullopt),
+                                                                 std::string(ZVProfileV2ContainerViewController::userCodeType), byCode);
+    typed->country = [] { return ZVCountryType::argentina; };
+    typed->signedInUser = [] { return std::optional<ZVUser>(ZVUser(2002)); };
+    typed->invitationBannerVisible = [] { return false; };
+    auto seller = std::make_shared<ZVProfileV2ContainerViewController>(typed);
+    seller->loadViewIfNeeded();
+    sdk::test::drainMainQueue();
+    ASSERT_NE(seller->errorView(), nullptr);
+    EXPECT_EQ(seller->errorView()->errorLabel->text(), profileText("error_load_seller"));
+    EXPECT_TRUE(seller->errorView()->tryAgainButton->isHidden());
+
+    auto ownUsers = std::make_shared<FakeUsers>();
+    ownUsers->user = Result<User>::error("down");
+    auto own = model(person(1, "ZK", std::nullopt), ZVCountryType::argentina, ownUsers);
+    own->signedInUser = [] { return std::optional<ZVUser>(person(1, "ZK", std::nullopt)); };
+    own->invitationBannerVisible = [] { return false; };
+    auto mine = std::make_shared<ZVProfileV2ContainerViewController>(own);
+    mine->loadViewIfNeeded();
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(ownUsers->asked, std::vector<std::string>{"profile 1001"});
+    EXPECT_EQ(mine->errorView(), nullptr);
 }
 
 TEST_F(HostedModules, AnotherPersonsProfileOffersToCallTextAndMailHer) {

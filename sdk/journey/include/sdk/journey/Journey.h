@@ -6,7 +6,8 @@
 // A quoted text takes \" for a quote and \\ for a backslash; seconds are decimal ("2", "0.5").
 // Only what a finger could reach is tapped or typed into: a view under a presented screen (an
 // alert, a sheet) or under another view drawn over it is not.
-//   tap <target>                  taps the control (button, switch, cell, tappable view)
+//   tap <target>                  taps the control (button, switch, cell, tappable view); one
+//                                 that shows but is disabled is waited for as `wait` does
 //   type <target> "<text>"        types into the text field (found by identifier, text or placeholder)
 //                                 after what it holds, one character at a time
 //   clear <target>                empties the text field as a person does: selects all, deletes

@@ -1,0 +1,90 @@
+// OrderWebCartRoute.cpp — the cart page of the order system's web front end, which the showcase
+// opens in a web view with the consultant's country and the sign-on token her browser sign-in
+// brought (the remote configuration's "klv_cart_url" points here):
+//   GET /orders-web/cart?country=<code>&sso_token=<token>
+//       a token of an account of signin/accounts.json (one of its authorisation codes or sign-on
+//       tokens): 200, a page titled "Carrito" that names the consultant and her country;
+//       no country: 400; no token or an unknown one: 401, a page asking her to sign in again.
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+#include "LocalBackend.h"
+#include "Personas.h"
+
+namespace LocalBackend {
+namespace zv_order_web_cart_route {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::string_view kCartPath = "/orders-web/cart";
+constexpr std::string_view kAccountsFixture = "signin/accounts.json";
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&#39;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+bool lists(const Json& account, const char* member, const std::string& token) {
+    const auto found = account.find(member);
+    if (found == account.end() || !found->is_array()) return false;
+    for (const auto& value : *found)
+        if (value.is_string() && value.get<std::string>() == token) return true;
+    return false;
+}
+
+// The consultant code of the account the sign-on token was issued to.
+std::optional<std::string> accountOfToken(const LocalBackendConfig& config, const std::string& token) {
+    if (token.empty()) return std::nullopt;
+    const auto text = readSharedFixture(config, kAccountsFixture);
+    const auto json = text ? Json::parse(*text, nullptr, false) : Json();
+    if (!json.is_object() || !json.contains("accounts") || !json["accounts"].is_array()) return std::nullopt;
+    for (const auto& account : json["accounts"]) {
+        if (!account.is_object() || !account.contains("userId") || !account["userId"].is_string()) continue;
+        if (lists(account, "authorizationCodes", token) || lists(account, "signOnTokens", token))
+            return account["userId"].get<std::string>();
+    }
+    return std::nullopt;
+}
+
+std::string page(const std::string& title, const std::string& body) {
+    return "<!DOCTYPE html><html lang=\"es\"><head><meta charset=\"utf-8\"><title>" + escaped(title) + "</title></head><body>" +
+           body + "</body></html>";
+}
+
+void answer(httplib::Response& res, int status, const std::string& html) {
+    res.status = status;
+    res.set_content(html, "text/html; charset=utf-8");
+}
+
+const RouteRegistration registration("order-web-cart", [](httplib::Server& server, const LocalBackendConfig& config) {
+    server.Get(std::string(kCartPath), [config](const httplib::Request& req, httplib::Response& res) {
+        const auto country = req.get_param_value("country");
+        if (country.empty()) return answer(res, 400, page("Carrito", "<p>Falta el país.</p>"));
+        const auto code = accountOfToken(config, req.get_param_value("sso_token"));
+        if (!code) return answer(res, 401, page("Inicia sesión", "<p>Tu sesión expiró. Inicia sesión de nuevo.</p>"));
+        const auto persona = loadPersona(config, *code);
+        const std::string name = persona ? persona->facts.value("name", *code) : *code;
+        answer(res, 200,
+               page("Carrito", "<h1>Carrito</h1><p id=\"consultant\">" + escaped(name) + "</p><p id=\"country\">" +
+                                   escaped(country) + "</p>"));
+    });
+});
+
+}  // namespace
+}  // namespace zv_order_web_cart_route
+}  // namespace LocalBackend
