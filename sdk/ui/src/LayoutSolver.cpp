@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace sdk {
@@ -292,11 +293,19 @@ std::vector<LayoutSolver::Symbol>& LayoutSolver::column(const Symbol& s) {
     if (id >= columns_.size()) columns_.resize(std::max<std::size_t>(id + 1, columns_.size() * 2));
     auto& holders = columns_[id];
     if (holders.size() > 4 * rows_.size() + 16) {
-        std::sort(holders.begin(), holders.end());
-        holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
+        // Each holder once, and only those whose rows still hold `s`, in one walk.
+        if (++stamp_ == 0) {
+            std::fill(seen_.begin(), seen_.end(), 0u);
+            stamp_ = 1;
+        }
+        if (seen_.size() < rows_.basic.size()) seen_.resize(rows_.basic.size(), 0u);
         std::erase_if(holders, [&](const Symbol& b) {
             const Row* row = rows_.find(b);
-            return !row || row->cells.find(s) == row->cells.end();
+            if (!row) return true;
+            std::uint32_t& mark = seen_[static_cast<std::size_t>(b.id)];
+            if (mark == stamp_) return true;
+            mark = stamp_;
+            return row->cells.find(s) == row->cells.end();
         });
     }
     return holders;

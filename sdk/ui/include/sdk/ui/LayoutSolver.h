@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace sdk {
@@ -133,6 +134,8 @@ private:
     Row objective_;
     Row* artificial_ = nullptr;
     std::vector<Symbol> appeared_;  // scratch of substitute()
+    std::vector<std::uint32_t> seen_;  // scratch of column(): by basic symbol id, the last walk that met it
+    std::uint32_t stamp_ = 0;
     int refused_ = 0;
 };
 
