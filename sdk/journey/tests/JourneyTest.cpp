@@ -712,6 +712,44 @@ TEST(JourneyPictures, NameTheTextsThatAreNotDrawnWhereTheyStand) {
 
 namespace {
 
+// A bubble drawn by a filled shape layer over its whole frame covers the text under it; a shape
+// over only part of its view's frame is not taken for a cover.
+TEST(JourneyPictures, ATextUnderABubbleOfAShapeLayerIsCoveredNotMissing) {
+    for (const double shapeHeight : {80.0, 40.0}) {
+        SCOPED_TRACE(shapeHeight);
+        auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 200, 200});
+        auto screen = std::make_shared<sdk::ViewController>();
+        window->setRootViewController(screen);
+        window->makeKeyAndVisible();
+        screen->view()->setBackgroundColor(sdk::Color::white(1));
+        auto under = std::make_shared<sdk::Label>(sdk::Rect{10, 105, 180, 30});
+        under->setText("Debajo del globo");
+        auto bubble = std::make_shared<sdk::View>(sdk::Rect{0, 100, 200, 80});
+        bubble->setBackgroundColor(sdk::Color::clear());
+        auto shape = sdk::ShapeLayer::make();
+        sdk::BezierPath path;
+        path.moveTo({0, 0});
+        path.addLineTo({200, 0});
+        path.addLineTo({200, shapeHeight});
+        path.addLineTo({0, shapeHeight});
+        path.close();
+        shape->path = path;
+        shape->fillColor = sdk::Color::white(1);
+        shape->setFrame({{0, 0}, {200, shapeHeight}});
+        bubble->layer()->insertSublayer(shape, 0);
+        screen->view()->addSubview(under);
+        screen->view()->addSubview(bubble);
+        const auto picture = sdk::ScreenRenderer::render(*window);
+        const auto undrawn = sdk::undrawnTexts(*window, picture);
+        if (shapeHeight == 80.0) {
+            EXPECT_TRUE(undrawn.empty()) << undrawn.front();
+        } else {
+            ASSERT_EQ(undrawn.size(), 1u);
+            EXPECT_NE(undrawn[0].find("\"Debajo del globo\" (Label) is not drawn"), std::string::npos) << undrawn[0];
+        }
+    }
+}
+
 TEST(JourneyPictures, ATextUnderTheTabBarIsCoveredNotMissing) {
     auto window = std::make_shared<sdk::Window>();
     auto screen = std::make_shared<sdk::ViewController>();

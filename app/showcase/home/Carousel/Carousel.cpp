@@ -6,6 +6,7 @@
 #include <VizDS/VizDS.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Constraints.h>
+#include <sdk/ui/Window.h>
 
 #include "Foundation/AccessibilityIdentifiers.h"
 #include "Foundation/HexColor.h"
@@ -143,6 +144,9 @@ void Carousel::update(std::size_t count) {
         sdk::DispatchQueue::main().async([weak, start] {
             auto self = weak.lock();
             if (!self || start >= self->displayedCount_) return;
+            // Centred by the carousel's width: the screen is laid out first, so a carousel that
+            // has just been shown has its width when its first banner is centred.
+            if (auto window = self->window()) window->layoutIfNeeded();
             self->collectionView->layoutIfNeeded();
             self->collectionView->scrollToItem({0, static_cast<int>(start)}, sdk::CollectionView::ScrollPosition::centeredHorizontally, false);
             self->pageControl->setCurrentPage(0);

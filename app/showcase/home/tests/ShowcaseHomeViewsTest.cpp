@@ -6,6 +6,7 @@
 
 #include <VirazEdad/VizSessionManager.h>
 #include <sdk/testing/Testing.h>
+#include <sdk/ui/Constraints.h>
 #include <sdk/ui/Window.h>
 
 #include "Analytics/AnalyticsSingleton.h"
@@ -87,6 +88,31 @@ TEST_F(ShowcaseHomeViewsTest, TheStripRepeatsItsBannersThreeTimesAndStartsOnTheM
     strip->update(3);
     EXPECT_TRUE(strip->isRotating());
     EXPECT_EQ(strip->imagesCache().size(), 0u);
+}
+
+TEST_F(ShowcaseHomeViewsTest, AStripLaidOutByItsScreenCentresTheMiddleCopysFirstBanner) {
+    sdk::test::ScopedManualClock clock;
+    // As on the showcase: the strip takes its width from the stack it stands in, which only the
+    // screen's layout gives it.
+    auto stack = std::make_shared<sdk::StackView>();
+    stack->axis = sdk::StackView::Axis::vertical;
+    stack->translatesAutoresizingMaskIntoConstraints = false;
+    window_->addSubview(stack);
+    sdk::Constraint::activate({stack->topAnchor().constraintEqualTo(window_->topAnchor(), 300),
+                               stack->leftAnchor().constraintEqualTo(window_->leftAnchor()),
+                               stack->rightAnchor().constraintEqualTo(window_->rightAnchor())});
+    auto strip = Carousel::make({358, 176}, 8);
+    strip->delegate = pictures_;
+    stack->addArrangedSubview(strip);
+    strip->update(3);
+    sdk::test::drainMainQueue();
+    window_->layoutIfNeeded();
+    const auto cell = strip->collectionView->cellForItem({0, 3});
+    ASSERT_TRUE(cell);
+    const auto shown = cell->convert(cell->bounds(), window_);
+    const auto carouselFrame = strip->collectionView->convert(strip->collectionView->bounds(), window_);
+    ASSERT_GT(carouselFrame.width(), 358);
+    EXPECT_NEAR(shown.midX(), carouselFrame.midX(), 0.5);
 }
 
 TEST_F(ShowcaseHomeViewsTest, APictureGoesToTheCacheAndOnlyToACellStillShowingItsBanner) {
