@@ -713,9 +713,10 @@ TEST(JourneyPictures, NameTheTextsThatAreNotDrawnWhereTheyStand) {
 namespace {
 
 // A bubble drawn by a filled shape layer over its whole frame covers the text under it; a shape
-// over only part of its view's frame is not taken for a cover.
+// over only a strip of its view's frame covers only that strip, and a text left undrawn in the
+// rest is still named.
 TEST(JourneyPictures, ATextUnderABubbleOfAShapeLayerIsCoveredNotMissing) {
-    for (const double shapeHeight : {80.0, 40.0}) {
+    for (const double shapeHeight : {80.0, 8.0}) {
         SCOPED_TRACE(shapeHeight);
         auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 200, 200});
         auto screen = std::make_shared<sdk::ViewController>();
@@ -724,6 +725,8 @@ TEST(JourneyPictures, ATextUnderABubbleOfAShapeLayerIsCoveredNotMissing) {
         screen->view()->setBackgroundColor(sdk::Color::white(1));
         auto under = std::make_shared<sdk::Label>(sdk::Rect{10, 105, 180, 30});
         under->setText("Debajo del globo");
+        // Below a strip, the text is white on white: not drawn where it can be seen.
+        if (shapeHeight < 80.0) under->textColor = sdk::Color::white(1);
         auto bubble = std::make_shared<sdk::View>(sdk::Rect{0, 100, 200, 80});
         bubble->setBackgroundColor(sdk::Color::clear());
         auto shape = sdk::ShapeLayer::make();

@@ -33,7 +33,7 @@ std::optional<Rect> filledShapeBox(const View& v) {
     for (const auto& sub : v.layer()->sublayers()) {
         const auto* shape = dynamic_cast<const ShapeLayer*>(sub.get());
         if (!shape || !shape->path || shape->path->isEmpty() || !shape->fillColor) continue;
-        if (shape->fillColor->alpha * v.alpha() <= 0.9 || sub->isHidden) continue;
+        if (shape->fillColor->alpha * shape->opacity * v.alpha() <= 0.9 || sub->isHidden) continue;
         double radius = 0;
         for (const auto& segment : shape->path->segments) radius = std::max(radius, segment.radius);
         Rect box = shape->path->bounds();
@@ -140,19 +140,7 @@ std::vector<std::string> undrawnTexts(const Window& window, const Image& picture
             auto bg = o.backgroundColor();
             // The bars paint their own background when they have no colour of their own.
             const bool bar = dynamic_cast<const NavigationBar*>(&o) || dynamic_cast<const TabBar*>(&o);
-            bool opaque = bg ? bg->alpha * o.alpha() > 0.9 : bar && o.alpha() > 0.9;
-            // A view that paints itself with a filled shape over its whole frame (a bubble, a
-            // card) covers what lies under it as a background colour does.
-            if (!opaque && o.alpha() > 0.9) {
-                for (const auto& sub : o.layer()->sublayers()) {
-                    const auto* shape = dynamic_cast<const ShapeLayer*>(sub.get());
-                    if (!shape || shape->isHidden || !shape->path || !shape->fillColor) continue;
-                    const Rect f = shape->frame();
-                    const Rect b{0, 0, o.frame().width(), o.frame().height()};
-                    opaque = opaque || (shape->fillColor->alpha * shape->opacity > 0.9 && f.minX() <= b.minX() + 1 &&
-                                        f.minY() <= b.minY() + 1 && f.maxX() >= b.maxX() - 1 && f.maxY() >= b.maxY() - 1);
-                }
-            }
+            const bool opaque = bg ? bg->alpha * o.alpha() > 0.9 : bar && o.alpha() > 0.9;
             Rect c = painted[j].visible;
             if (!opaque) {
                 // A clear view may paint itself with a filled shape (a popover's bubble).
