@@ -10,6 +10,7 @@
 #include <sdk/foundation/AsciiCase.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/media/PhotoLibrary.h>
+#include <sdk/net/URLTransport.h>
 
 #include <Consentra/ConsentraConfig.h>
 #include <Hovera/VizHome.h>
@@ -418,6 +419,13 @@ void wirePushHooks(Zadovov::ZVLaunchHooks& hooks) {
     auto& environment = ZVPushEnvironment::shared();
     environment.window = [] { return applicationWindow(); };
     environment.storeContext = [] { return ZVCoreDataStack::shared().managedObjectContext(); };
+    // The local store opens on a background queue while the launch goes on.
+    environment.openStore = [](std::function<void()> opened) {
+        sdk::DispatchQueue::global().async([opened = std::move(opened)]() mutable {
+            (void)ZVCoreDataStack::shared().persistentStoreCoordinator();
+            sdk::DispatchQueue::main().async(std::move(opened));
+        });
+    };
     // A tapped order push opens that order's detail, with its close button.
     environment.makeOrderDetail = [](const std::string& orderId) -> std::shared_ptr<sdk::ViewController> {
         return makeOrderDetail(orderId, ZVOrderInitMode::fromPush);
@@ -817,6 +825,9 @@ int main(int argc, char** argv) {
     // allocations that are small and short.
     mallopt(M_ARENA_MAX, 2);
     sdk::signpost::mark("main");
+    // The transfer library's start-up (TLS included) runs on a background queue while the
+    // areas are wired; the first session made on the main queue finds it done.
+    sdk::DispatchQueue::global().async([] { sdk::URLTransport::prepare(); });
     // The keyboard comes and goes with text entry, as on a device.
     sdk::Keyboard::followTextInput(true);
     wireHome();

@@ -264,14 +264,17 @@ int daysUntilToday(sdk::Date from) {
 }
 
 std::optional<sdk::Date> toDateGMT(const std::string& text) {
-    // Made once and shared (a formatter is safe to share): building one reads the locale's data.
-    static const sdk::DateFormatter* const reader = [] {
-        auto* f = new sdk::DateFormatter();
-        f->setDateFormat("yyyy-MM-dd'T'HH:mm:ss'Z'");
-        if (auto zone = sdk::TimeZone::fromAbbreviation("UTC")) f->setTimeZone(*zone);
+    // One reader for the process (a user's answer holds many such dates), built ahead with the
+    // others; readers on several queues take turns.
+    static std::mutex mutex;
+    static const sdk::DateFormatter reader = [] {
+        sdk::DateFormatter f;
+        f.setDateFormat("yyyy-MM-dd'T'HH:mm:ss'Z'");
+        if (auto zone = sdk::TimeZone::fromAbbreviation("UTC")) f.setTimeZone(*zone);
         return f;
     }();
-    return reader->date(text);
+    std::lock_guard lock(mutex);
+    return reader.date(text);
 }
 
 std::optional<sdk::Date> toDate(const std::string& text) {

@@ -31,6 +31,17 @@ struct ManagedObject::State {
     bool gone = false;  // removed from the store, or an insert rolled back
 };
 
+// An object the context makes, with its bookkeeping in the same allocation (the bookkeeping is
+// made first and goes last).
+struct ManagedObjectStateHolder {
+    ManagedObject::State heldState;
+};
+struct ContextManagedObject final : ManagedObjectStateHolder, ManagedObject {
+    ContextManagedObject(std::shared_ptr<const EntityDescription> entity, std::int64_t primaryKey,
+                         std::weak_ptr<ManagedObjectContext> context)
+        : ManagedObject(std::move(entity), primaryKey, std::move(context), heldState) {}
+};
+
 // Attribute value in the attribute's kind when the value converts; otherwise unchanged.
 AttributeValue coerceAttributeValue(AttributeValue value, AttributeType type);
 

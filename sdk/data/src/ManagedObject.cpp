@@ -15,6 +15,20 @@ AttributeValue coerceAttributeValue(AttributeValue v, AttributeType type) {
     if (v.isNil()) return v;
     switch (type) {
         case AttributeType::boolean:
+            if (v.kind() == AttributeValue::Kind::boolean) return v;
+            break;
+        case AttributeType::integer16:
+        case AttributeType::integer32:
+        case AttributeType::integer64:
+            if (v.kind() == AttributeValue::Kind::integer) return v;
+            break;
+        case AttributeType::double_:
+            if (v.kind() == AttributeValue::Kind::real) return v;
+            break;
+        default: break;
+    }
+    switch (type) {
+        case AttributeType::boolean:
             if (v.isNumber()) return AttributeValue(*v.boolValue());
             return v;
         case AttributeType::integer16:
@@ -32,10 +46,25 @@ AttributeValue coerceAttributeValue(AttributeValue v, AttributeType type) {
     }
 }
 
+void ManagedObject::StateRelease::operator()(State* state) const {
+    if (owned) delete state;
+}
+
 ManagedObject::ManagedObject(std::shared_ptr<const EntityDescription> entity, std::int64_t primaryKey,
                              std::weak_ptr<ManagedObjectContext> context)
-    : entity_(std::move(entity)), context_(std::move(context)), state_(std::make_unique<State>()) {
+    : entity_(std::move(entity)), context_(std::move(context)), state_(new State(), StateRelease{true}) {
     state_->primaryKey = primaryKey;
+    prepareState();
+}
+
+ManagedObject::ManagedObject(std::shared_ptr<const EntityDescription> entity, std::int64_t primaryKey,
+                             std::weak_ptr<ManagedObjectContext> context, State& state)
+    : entity_(std::move(entity)), context_(std::move(context)), state_(&state, StateRelease{false}) {
+    state_->primaryKey = primaryKey;
+    prepareState();
+}
+
+void ManagedObject::prepareState() {
     state_->values.resize(entity_->attributes().size());
     state_->toOne.assign(entity_->relationships().size(), 0);
     state_->toMany.resize(entity_->relationships().size());
@@ -107,7 +136,9 @@ bool ManagedObject::setValue(std::string_view key, AttributeValue value) {
     if (!i) return false;
     AttributeValue v = coerceAttributeValue(std::move(value), entity_->attributes()[*i].attributeType);
     if (state_->values[*i].storage() == v.storage()) return true;
-    if (auto ctx = context_.lock()) ctx->internal().willChange(*this);
+    // An inserted object keeps no snapshot: the context has nothing to note.
+    if (!state_->inserted)
+        if (auto ctx = context_.lock()) ctx->internal().willChange(*this);
     state_->values[*i] = std::move(v);
     return true;
 }

@@ -182,10 +182,12 @@ std::optional<Error> validate(const ManagedObject& o, std::size_t i) {
     switch (a.attributeType) {
         case AttributeType::boolean: ok = v.kind() == AttributeValue::Kind::boolean; break;
         case AttributeType::integer16:
-            ok = v.kind() == AttributeValue::Kind::integer && *v.integerValue() >= INT16_MIN && *v.integerValue() <= INT16_MAX;
+            ok = v.kind() == AttributeValue::Kind::integer && std::get<std::int64_t>(v.storage()) >= INT16_MIN &&
+                 std::get<std::int64_t>(v.storage()) <= INT16_MAX;
             break;
         case AttributeType::integer32:
-            ok = v.kind() == AttributeValue::Kind::integer && *v.integerValue() >= INT32_MIN && *v.integerValue() <= INT32_MAX;
+            ok = v.kind() == AttributeValue::Kind::integer && std::get<std::int64_t>(v.storage()) >= INT32_MIN &&
+                 std::get<std::int64_t>(v.storage()) <= INT32_MAX;
             break;
         case AttributeType::integer64: ok = v.kind() == AttributeValue::Kind::integer; break;
         case AttributeType::double_:
@@ -238,7 +240,7 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::Internal::objectFromRow(con
             refreshFromRow(*existing, stmt, store);
         return existing;
     }
-    auto o = std::make_shared<ManagedObject>(e, pk, context.weak_from_this());
+    std::shared_ptr<ManagedObject> o = std::make_shared<ContextManagedObject>(e, pk, context.weak_from_this());
     refreshFromRow(*o, stmt, store);
     registry.set(e.get(), pk, o);
     return o;
@@ -427,7 +429,8 @@ void ManagedObjectContext::performAndWait(const std::function<void()>& block) {
 std::shared_ptr<ManagedObject> ManagedObjectContext::insertNewObject(std::string_view entityName) {
     auto e = internal_->entity(entityName);
     if (!e) return nullptr;
-    auto o = std::make_shared<ManagedObject>(e, coordinator_->nextPrimaryKey(e->name()), weak_from_this());
+    std::shared_ptr<ManagedObject> o =
+        std::make_shared<ContextManagedObject>(e, coordinator_->nextPrimaryKey(e->name()), weak_from_this());
     auto& st = o->state();
     st.inserted = true;
     for (std::size_t i = 0; i < e->attributes().size(); ++i) st.values[i] = e->attributes()[i].defaultValue;
@@ -865,10 +868,12 @@ Result<Unit, Error> ManagedObjectContext::save() {
     bool ok = true;
     const EntityDescription* lastEntity = nullptr;
     sqlite3_stmt* insert = nullptr;
+    const std::vector<std::size_t>* toOneColumns = nullptr;
     for (const auto& o : inserts) {
         if (!ok) break;
         const auto& e = *o->entity();
-        const auto& cols = store->toOneColumns(e);
+        if (&e != lastEntity) toOneColumns = &store->toOneColumns(e);
+        const auto& cols = *toOneColumns;
         if (&e != lastEntity) {
             std::string sql = "INSERT INTO " + SQLiteStore::quote(e.name()) + " (\"Z_PK\"";
             std::string marks = "?";

@@ -123,6 +123,12 @@ std::optional<DeleteRule> deleteRuleFromRawValue(std::string_view raw) {
 }
 
 std::optional<std::size_t> EntityDescription::attributeIndex(std::string_view name) const {
+    // An entity's few attributes are found faster by a scan (lengths first) than by the tree.
+    if (attributes_.size() <= kScannedAttributes) {
+        for (std::size_t i = 0; i < attributes_.size(); ++i)
+            if (attributes_[i].name.size() == name.size() && attributes_[i].name == name) return i;
+        return std::nullopt;
+    }
     auto it = attributeIndex_.find(name);
     if (it == attributeIndex_.end()) return std::nullopt;
     return it->second;

@@ -147,9 +147,9 @@ namespace {
 void bindValue(sqlite3_stmt* stmt, int index, const AttributeValue& value, sqlite3_destructor_type lifetime) {
     switch (value.kind()) {
         case AttributeValue::Kind::nil: sqlite3_bind_null(stmt, index); break;
-        case AttributeValue::Kind::boolean: sqlite3_bind_int(stmt, index, *value.boolValue() ? 1 : 0); break;
-        case AttributeValue::Kind::integer: sqlite3_bind_int64(stmt, index, *value.integerValue()); break;
-        case AttributeValue::Kind::real: sqlite3_bind_double(stmt, index, *value.doubleValue()); break;
+        case AttributeValue::Kind::boolean: sqlite3_bind_int(stmt, index, std::get<bool>(value.storage()) ? 1 : 0); break;
+        case AttributeValue::Kind::integer: sqlite3_bind_int64(stmt, index, std::get<std::int64_t>(value.storage())); break;
+        case AttributeValue::Kind::real: sqlite3_bind_double(stmt, index, std::get<double>(value.storage())); break;
         case AttributeValue::Kind::string:
             sqlite3_bind_text(stmt, index, value.string()->data(), static_cast<int>(value.string()->size()), lifetime);
             break;

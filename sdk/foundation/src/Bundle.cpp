@@ -5,7 +5,9 @@
 #include <sdk/foundation/JSON.h>
 #include <sdk/foundation/StringFormat.h>
 
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -255,9 +257,9 @@ std::vector<std::string> Bundle::localizations() const {
         if (impl_->localizations && folder.exists && impl_->localizations->first == folder) return impl_->localizations->second;
     }
     std::vector<std::string> out;
-    std::error_code ec;
-    for (fs::directory_iterator it(impl_->path, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->path().extension() == ".lproj" && it->is_directory(ec)) out.push_back(it->path().stem().string());
+    std::error_code listed;
+    for (fs::directory_iterator it(impl_->path, listed), end; !listed && it != end; it.increment(listed)) {
+        if (it->path().extension() == ".lproj" && it->is_directory(listed)) out.push_back(it->path().stem().string());
     }
     std::sort(out.begin(), out.end());
     std::lock_guard lock(impl_->mutex);

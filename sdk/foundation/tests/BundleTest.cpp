@@ -90,6 +90,24 @@ TEST(Bundle, LanguageFoldersAndStringsTables) {
     EXPECT_EQ(Bundle::atPath(*pt)->localizedString("title"), "Olá");
 }
 
+// The language folders are listed once for many texts, and again as soon as the folder changes.
+TEST(Bundle, ALanguageFolderAddedOrRemovedLaterIsSeenAtOnce) {
+    auto path = makeBundle();
+    MainBundleScope scope(path);
+    auto b = *Bundle::atPath(path);
+    Bundle::setPreferredLanguages({"en"});
+    EXPECT_EQ(b.localizations(), (std::vector<std::string>{"es", "pt-BR"}));
+    EXPECT_EQ(b.localizedString("title"), "Hola");  // the development region
+    writeFile(fs::path(path) / "en.lproj" / "Localizable.strings", "\"title\" = \"Hello\";\n");
+    EXPECT_EQ(b.localizations(), (std::vector<std::string>{"en", "es", "pt-BR"}));
+    EXPECT_EQ(b.localizedString("title"), "Hello");
+    fs::remove_all(fs::path(path) / "pt-BR.lproj");
+    EXPECT_EQ(b.localizations(), (std::vector<std::string>{"en", "es"}));
+    // A file beside the folders is no language.
+    writeFile(fs::path(path) / "notes.lproj", "not a folder");
+    EXPECT_EQ(b.localizations(), (std::vector<std::string>{"en", "es"}));
+}
+
 // The language folders are listed once and kept while the bundle's folder stays as it was: a
 // folder added or taken away is seen at the next look.
 TEST(Bundle, TheLanguageFoldersKeptFollowTheBundlesFolder) {

@@ -2,6 +2,7 @@
 // idle time-outs, cancellation, server-trust challenges answered by the delegate before the
 // request is sent, proxies, and delivery on the delegate queue.
 #include <sdk/net/URLSession.h>
+#include <sdk/net/URLTransport.h>
 
 #include <curl/curl.h>
 #include <openssl/ssl.h>
@@ -992,6 +993,8 @@ void DataTaskImpl::perform() {
 
 URLSessionConfiguration URLSessionConfiguration::defaultConfiguration() { return URLSessionConfiguration{}; }
 URLSessionConfiguration URLSessionConfiguration::ephemeral() { return URLSessionConfiguration{}; }
+
+void URLTransport::prepare() { initCurlOnce(); }
 
 void URLSession::leaveTLSErrorTextsUnloaded() {
     // The first initialization settles whether the texts load, so curl's and every thread's

@@ -1,12 +1,14 @@
 // URLSessionTest.cpp — data tasks over plain HTTP against the local server: what is sent, what
 // comes back, time-outs, refused connections, delivery queues, cancellation and invalidation.
 #include <sdk/net/URLSession.h>
+#include <sdk/net/URLTransport.h>
 #include <sdk/testing/LocalServer.h>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "SessionTestSupport.h"
@@ -50,6 +52,24 @@ TEST(URLSession, GetSendsPathQueryAndHeadersAndReturnsStatusHeadersAndBody) {
     EXPECT_EQ(got->header("Country"), "AR");
     EXPECT_FALSE(got->hasHeader("Expect"));
     EXPECT_TRUE(got->body.empty());
+}
+
+// The start-up run ahead from other threads (as a launch does) leaves the first session's
+// transfers as they are.
+TEST(URLSession, TransportPreparedAheadFromOtherThreadsServesTheNextSession) {
+    std::thread first([] { sdk::URLTransport::prepare(); });
+    std::thread second([] { sdk::URLTransport::prepare(); });
+    first.join();
+    second.join();
+    LocalServer server;
+    ASSERT_TRUE(server.isRunning());
+    server.route("GET", "/ahead", CannedResponse::json(R"({"ready":true})"));
+    auto session = mainSession(sdk::URLSessionConfiguration::defaultConfiguration());
+    const Outcome out = send(*session, request(server.url("/ahead")));
+    ASSERT_FALSE(out.error) << out.error->localizedDescription;
+    EXPECT_EQ(out.calls, 1);
+    EXPECT_EQ(out.status(), 200);
+    EXPECT_EQ(out.body(), R"({"ready":true})");
 }
 
 TEST(URLSession, SendsBodiesExactlyWithEveryMethod) {

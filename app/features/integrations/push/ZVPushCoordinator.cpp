@@ -37,6 +37,13 @@ ZVPushCoordinator& ZVPushCoordinator::shared() {
 
 std::shared_ptr<ZVPushCoordinator> ZVPushCoordinator::make(std::shared_ptr<ZVMarketingPushCoordinator> marketing) {
     std::shared_ptr<ZVPushCoordinator> coordinator(new ZVPushCoordinator(std::move(marketing)));
+    if (const auto& open = ZVPushEnvironment::shared().openStore) {
+        std::weak_ptr<ZVPushCoordinator> weak = coordinator;
+        open([weak] {
+            if (auto self = weak.lock(); self && !self->fetchedResultsController_) self->startWatching();
+        });
+        return coordinator;
+    }
     coordinator->startWatching();
     return coordinator;
 }

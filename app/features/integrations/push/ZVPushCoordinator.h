@@ -31,6 +31,10 @@ struct ZVPushEnvironment {
     std::function<std::shared_ptr<sdk::ViewController>(const std::string& orderId)> makeOrderDetail;
     // The main context of the local store the received pushes are watched in.
     std::function<std::shared_ptr<sdk::ManagedObjectContext>()> storeContext;
+    // Opens that store ahead, off the main queue, and calls `opened` on the main queue once it is
+    // open; the received pushes are watched from then on. Without it the store opens when the
+    // coordinator is made.
+    std::function<void(std::function<void()> opened)> openStore;
     static ZVPushEnvironment& shared();
 };
 

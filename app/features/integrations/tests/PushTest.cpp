@@ -4,6 +4,8 @@
 
 #include <any>
 
+#include <sdk/data/FetchedResultsController.h>
+#include <sdk/data/ManagedObjectContext.h>
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/push/MarketingPushService.h>
@@ -11,12 +13,14 @@
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Window.h>
+#include <sdk/testing/Testing.h>
 
 #include "IntegrationsTestSupport.h"
 #include "features/integrations/push/ZVPushController.h"
 #include "features/integrations/push/ZVPushNotification.h"
 #include "features/integrations/push/ZVWebViewAction.h"
 #include "platform/authentication/session/ZVService.h"
+#include "platform/shell/ZVCoreDataStack.h"
 #include "platform/shell/ZVServiceProtocol.h"
 
 namespace Zadovov::push_test {
@@ -152,6 +156,49 @@ struct PushFixture {
     std::shared_ptr<ZVPushCoordinator> coordinator;
     std::shared_ptr<ZVPushController> controller;
 };
+
+// A store opened ahead: nothing reads it until it is open, then the received pushes are watched
+// and a saved push is announced; a coordinator gone by then is not called.
+TEST(ZVPushCoordinator, WatchesTheReceivedPushesOnceTheStoreOpenedAhead) {
+    ZVPushEnvironment::shared() = {};
+    ZVCoreDataStack stack(sdk::test::makeTempDir("push-store-ahead") + "/Zadovov.sqlite");
+    int contextReads = 0;
+    ZVPushEnvironment::shared().storeContext = [&] {
+        ++contextReads;
+        return stack.managedObjectContext();
+    };
+    std::vector<std::function<void()>> opened;
+    ZVPushEnvironment::shared().openStore = [&](std::function<void()> done) { opened.push_back(std::move(done)); };
+    auto marketing = std::make_shared<ZVMarketingPushCoordinator>("CD9", "ID7", sdk::push::MarketingPushService::shared());
+
+    auto coordinator = ZVPushCoordinator::make(marketing);
+    EXPECT_EQ(contextReads, 0);
+    EXPECT_FALSE(coordinator->fetchedResultsController());
+    ASSERT_EQ(opened.size(), 1u);
+    opened[0]();
+    EXPECT_EQ(contextReads, 1);
+    ASSERT_TRUE(coordinator->fetchedResultsController());
+    opened[0]();  // a second call does not watch twice
+    EXPECT_EQ(contextReads, 1);
+
+    int announced = 0;
+    auto token = sdk::NotificationCenter::defaultCenter().addObserver(
+        std::string(ZVPushCoordinator::pushNotificationsChanged), nullptr, nullptr, [&](const sdk::Notification&) { ++announced; });
+    auto context = stack.managedObjectContext();
+    auto push = context->insertNewObject(std::string(CDPush::entityName));
+    ASSERT_TRUE(push);
+    push->setValue("pushId", std::string("p-1"));
+    ASSERT_TRUE(context->save());
+    EXPECT_GE(announced, 1);
+    sdk::NotificationCenter::defaultCenter().removeObserver(token);
+
+    auto gone = ZVPushCoordinator::make(marketing);
+    ASSERT_EQ(opened.size(), 2u);
+    gone.reset();
+    opened[1]();
+    EXPECT_EQ(contextReads, 1);
+    ZVPushEnvironment::shared() = {};
+}
 
 TEST(ZVPushController, OneExampleCategoryWithAcceptAndReject) {
     const auto categories = ZVPushController::notificationCategories();

@@ -32,6 +32,10 @@ public:
 
     ManagedObject(std::shared_ptr<const EntityDescription> entity, std::int64_t primaryKey,
                   std::weak_ptr<ManagedObjectContext> context);
+    // With its bookkeeping kept by the caller (in the same allocation as the object), which
+    // outlives it.
+    ManagedObject(std::shared_ptr<const EntityDescription> entity, std::int64_t primaryKey,
+                  std::weak_ptr<ManagedObjectContext> context, State& state);
     ~ManagedObject();
     ManagedObject(const ManagedObject&) = delete;
     ManagedObject& operator=(const ManagedObject&) = delete;
@@ -69,9 +73,16 @@ public:
     const State& state() const { return *state_; }
 
 private:
+    // Deletes the bookkeeping the object made itself, and leaves a caller's alone.
+    struct StateRelease {
+        bool owned = true;
+        void operator()(State* state) const;
+    };
+    void prepareState();
+
     std::shared_ptr<const EntityDescription> entity_;
     std::weak_ptr<ManagedObjectContext> context_;
-    std::unique_ptr<State> state_;
+    std::unique_ptr<State, StateRelease> state_;
 };
 
 }  // namespace sdk

@@ -77,6 +77,7 @@ public:
 
 private:
     friend class ManagedObjectModel;
+    static constexpr std::size_t kScannedAttributes = 12;
     std::string name_;
     std::vector<AttributeDescription> attributes_;
     std::vector<RelationshipDescription> relationships_;
