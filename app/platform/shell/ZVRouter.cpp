@@ -133,8 +133,12 @@ void ZVRouter::swapRoot(const std::string& identifier, const std::string& storyb
     if (!window) return;
     auto controller = sdk::Storyboard(storyboardName).instantiateViewController(identifier);
     if (!controller) return;
-    window->transition(controller, crossFadeDuration);
-    sdk::signpost::mark("root becomes " + identifier);
+    // Making the screens and showing them (their views loaded, appearing, laid out) are each a
+    // good deal of work: they run as two blocks of the main queue, in the order of the swaps.
+    sdk::DispatchQueue::main().async([window, controller, identifier] {
+        window->transition(controller, crossFadeDuration);
+        sdk::signpost::mark("root becomes " + identifier);
+    });
 }
 
 void ZVRouter::openCompanionAppStorePage() {

@@ -88,6 +88,24 @@ std::string tableText(const sdk::Bundle& bundle, std::string_view key) {
 
 }  // namespace
 
+namespace zv_localization {
+namespace {
+
+// The text in upper (or lower) case when it is ASCII only; nothing otherwise.
+std::optional<std::string> asciiCased(std::string_view text, bool upper) {
+    std::string out(text);
+    for (auto& c : out) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80) return std::nullopt;
+        if (upper && u >= 'a' && u <= 'z') c = static_cast<char>(u - 'a' + 'A');
+        if (!upper && u >= 'A' && u <= 'Z') c = static_cast<char>(u - 'A' + 'a');
+    }
+    return out;
+}
+
+}  // namespace
+}  // namespace zv_localization
+
 ZVCountry currentCountry() {
     auto stored = sdk::UserDefaults::standard().string(kCountryPreferenceKey).value_or("");
     return VizCommon::country::fromRawValue(uppercased(stored)).value_or(ZVCountry::none);
@@ -109,6 +127,8 @@ std::string localized(std::string_view key, std::optional<ZVCountry> country) {
 }
 
 std::string uppercased(std::string_view text) {
+    // Plain ASCII (a stored country, a code) changes case alike in every locale: no ICU needed.
+    if (auto plain = zv_localization::asciiCased(text, true)) return *plain;
     auto s = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     static const icu::Locale spanish("es");  // made once: texts are cased at every lookup of the country
     s.toUpper(spanish);
@@ -118,6 +138,7 @@ std::string uppercased(std::string_view text) {
 }
 
 std::string lowercased(std::string_view text) {
+    if (auto plain = zv_localization::asciiCased(text, false)) return *plain;
     auto s = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     static const icu::Locale spanish("es");  // made once: texts are cased at every lookup of the country
     s.toLower(spanish);

@@ -651,6 +651,18 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             while (Clock::shared().uptime() - start < step.seconds) pump(std::min(0.05, step.seconds));
             return true;
         }
+        case Step::Kind::camera: {
+            // A code held up before the screen's camera has started is held until it runs, up
+            // to the default wait.
+            const double start = Clock::shared().uptime();
+            while (true) {
+                failure.clear();
+                if (detail::runSystemStep(step, options_, failure)) return true;
+                if (failure != detail::noRunningCamera || Clock::shared().uptime() - start >= options_.defaultWaitSeconds)
+                    return false;
+                pump(0.01);
+            }
+        }
         default:
             return detail::runSystemStep(step, options_, failure);
     }

@@ -404,14 +404,31 @@ TEST(JourneyRunner, TheCameraStepShowsTheCodeToTheRunningCamera) {
     auto steps = sdk::journey::parse("camera qr \"12345\"\n");
     ASSERT_TRUE(steps);
     sdk::journey::Runner runner({}, [] { return std::make_shared<sdk::Window>(); });
-    EXPECT_FALSE(runner.run(steps.value()).succeeded);  // no camera runs
+    {
+        // No camera runs within the default wait on the sdk clock.
+        sdk::test::ScopedManualClock clock;
+        auto outcome = runner.run(steps.value());
+        EXPECT_FALSE(outcome.succeeded);
+        EXPECT_NE(outcome.message.find("no camera is running"), std::string::npos) << outcome.message;
+    }
     auto session = std::make_shared<sdk::AVCaptureSession>();
     auto output = std::make_shared<sdk::AVCaptureMetadataOutput>();
     output->metadataObjectTypes = {sdk::AVMetadataObjectType::qr};
     auto reader = std::make_shared<Reader>();
     output->setMetadataObjectsDelegate(reader);
     session->addOutput(output);
-    session->startRunning();
+    {
+        // A scanner whose camera starts a moment after the code is held up still sees it.
+        sdk::test::ScopedManualClock clock;
+        std::weak_ptr<sdk::AVCaptureSession> weak = session;
+        sdk::DispatchQueue::main().asyncAfter(1.5, [weak] {
+            if (auto s = weak.lock()) s->startRunning();
+        });
+        EXPECT_TRUE(runner.run(steps.value()).succeeded);
+    }
+    sdk::test::runMainQueueUntil([&] { return !reader->read.empty(); });
+    EXPECT_EQ(reader->read, std::vector<std::string>{"12345"});
+    reader->read.clear();
     EXPECT_TRUE(runner.run(steps.value()).succeeded);
     sdk::test::runMainQueueUntil([&] { return !reader->read.empty(); });
     EXPECT_EQ(reader->read, std::vector<std::string>{"12345"});

@@ -20,6 +20,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <semaphore>
 #include <thread>
 
 #include <sdk/foundation/BackgroundWork.h>
@@ -114,12 +115,16 @@ public:
         {
             std::lock_guard lock(mutex_);
             jobs_.push_back(std::move(job));
-            wake = idle_ > 0;
+            // An idle thread not already woken for an earlier job takes it.
+            wake = idle_ > wakesPending_;
+            if (wake) ++wakesPending_;
         }
         // Woken after the lock is released, so that the idle thread does not wake only to wait
-        // for the lock.
+        // for the lock. A semaphore, not a condition variable: signalling a condition variable
+        // may wait for threads woken before to be scheduled, which on a busy machine held the
+        // main queue for milliseconds; releasing a semaphore never waits.
         if (wake) {
-            cv_.notify_one();
+            wakeups_.release();
             return;
         }
         // Starting a thread waits on the process's memory map, which other threads hold while
@@ -153,11 +158,14 @@ private:
     void loop() {
         std::unique_lock lock(mutex_);
         while (true) {
-            if (jobs_.empty()) {
+            while (jobs_.empty()) {
                 ++idle_;
-                const bool woke = cv_.wait_for(lock, std::chrono::seconds(30), [&] { return !jobs_.empty(); });
+                lock.unlock();
+                const bool woken = wakeups_.try_acquire_for(std::chrono::seconds(30));
+                lock.lock();
                 --idle_;
-                if (!woke) return;
+                if (woken) --wakesPending_;
+                else if (jobs_.empty()) return;  // idle for a while: the thread ends
             }
             auto job = std::move(jobs_.front());
             jobs_.pop_front();
@@ -170,9 +178,10 @@ private:
     }
 
     std::mutex mutex_;
-    std::condition_variable cv_;
+    std::counting_semaphore<> wakeups_{0};
     std::deque<std::function<void()>> jobs_;
     int idle_ = 0;
+    int wakesPending_ = 0;  // wake-ups released that no idle thread has taken yet
     std::once_flag starterOnce_;
     std::condition_variable starterCv_;
     int toStart_ = 0;  // threads the starter thread is to start

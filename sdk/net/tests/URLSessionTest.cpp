@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "SessionTestSupport.h"
 
@@ -351,6 +354,34 @@ TEST(URLSession, InvalidationCancelsOrFinishesTasksThenTellsTheDelegate) {
     // The shared session cannot be invalidated.
     sdk::URLSession::shared().invalidateAndCancel();
     EXPECT_FALSE(sdk::URLSession::shared().isInvalidated());
+}
+
+// Transfers asked for in bursts from the main queue, as a screen's loads are: each burst wakes
+// the threads the one before left idle and starts more as needed, and every task completes once
+// with its own answer.
+TEST(URLSession, BurstsOfTransfersFromTheMainQueueAllCompleteOnceEach) {
+    LocalServer server;
+    ASSERT_TRUE(server.isRunning());
+    for (int i = 0; i < 12; ++i) server.route("GET", "/item/" + std::to_string(i), CannedResponse::json(std::to_string(i)));
+    auto session = mainSession();
+    for (int burst = 0; burst < 4; ++burst) {
+        SCOPED_TRACE(burst);
+        const int count = burst % 2 == 0 ? 12 : 3;  // more than the idle threads, then fewer
+        std::vector<std::unique_ptr<Collector>> collectors;
+        std::vector<std::shared_ptr<sdk::URLSessionDataTask>> tasks;
+        for (int i = 0; i < count; ++i) {
+            collectors.push_back(std::make_unique<Collector>());
+            tasks.push_back(session->dataTask(request(server.url("/item/" + std::to_string(i))), collectors.back()->completion()));
+        }
+        for (auto& task : tasks) task->resume();
+        for (int i = 0; i < count; ++i) {
+            const Outcome out = collectors[static_cast<std::size_t>(i)]->wait();
+            ASSERT_FALSE(out.error) << out.error->localizedDescription;
+            EXPECT_EQ(out.body(), std::to_string(i));
+        }
+        sdk::test::drainMainQueue();
+        for (const auto& c : collectors) EXPECT_EQ(c->calls.load(), 1);
+    }
 }
 
 }  // namespace url_session_test

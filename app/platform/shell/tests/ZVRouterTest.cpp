@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sdk/foundation/Clock.h>
+#include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/ui/Describe.h>
@@ -192,6 +193,18 @@ TEST(ZVRouter, RootSwapsRunInOrderOnTheMainQueueEachWithItsFade) {
     f.clock.advance(0.31);
     EXPECT_FALSE(f.window->transitionSnapshot());
     f.router->setRootViewController("NoSuchScene", "Main");
+    EXPECT_EQ(f.shown(), "ZVHomeNavigationController");
+}
+
+// The new root's screens are made in one block of the main queue and shown in a later one, so
+// neither holds the queue for both; what was posted between them runs in between.
+TEST(ZVRouter, ARootIsMadeInOneMainQueueBlockAndShownInTheNext) {
+    RouterFixture f;
+    f.router->setRootViewController("ZVHomeNavigationController", "Main");
+    std::vector<std::string> seen;
+    sdk::DispatchQueue::main().async([&] { seen.push_back(f.window->rootViewController() ? "shown" : "(none yet)"); });
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(seen, std::vector<std::string>{"(none yet)"});
     EXPECT_EQ(f.shown(), "ZVHomeNavigationController");
 }
 

@@ -92,6 +92,20 @@ TEST(Localization, ACountryTableIsReadOnceAndAgainWhenItChanges) {
 TEST(Localization, CaseChangesFollowUnicode) {
     EXPECT_EQ(uppercased("miércoles 05"), "MIÉRCOLES 05");
     EXPECT_EQ(lowercased("CHILE"), "chile");
+    struct Case {
+        const char* text;
+        const char* upper;
+        const char* lower;
+    };
+    // ASCII texts and texts beyond it, each cased as Spanish cases them.
+    const Case cases[] = {{"argentina", "ARGENTINA", "argentina"}, {"Perú", "PERÚ", "perú"},
+                          {"iñaki ISLA", "IÑAKI ISLA", "iñaki isla"}, {"", "", ""},
+                          {"zk-01 [a~z]", "ZK-01 [A~Z]", "zk-01 [a~z]"}, {"ÉXITO", "ÉXITO", "éxito"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(uppercased(c.text), c.upper);
+        EXPECT_EQ(lowercased(c.text), c.lower);
+    }
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ bool showCamera(const std::vector<std::string>& arguments, const std::string& te
         return false;
     }
     if (AVCaptureSession::runningSessionCount() == 0) {
-        failure = "no camera is running";
+        failure = noRunningCamera;
         return false;
     }
     AVCaptureSession::deliverFrameToRunningSessions(cameraFrame(*code, 960, 540));

@@ -26,6 +26,10 @@ struct HandsBackend {
                                   std::string& failure);
 };
 
+// The camera step's failure while no camera runs yet (a scanner starts its camera on a queue of
+// its own): the runner holds the code up until one runs, as a person does.
+inline constexpr const char* noRunningCamera = "no camera is running";
+
 inline constexpr const char* handsLibraryFile = "libsdk_journeyhands.so";
 // The entry point, `const HandsBackend* sdk_journey_hands_backend()`, hands back the table.
 inline constexpr const char* handsLibrarySymbol = "sdk_journey_hands_backend";
