@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <Hovera/HomeNavigationController.h>
+#include <VizDS/VizDS.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/ImageLoader.h>
 #include <sdk/ui/Alerts.h>
@@ -12,6 +13,7 @@
 #include <sdk/ui/Storyboard.h>
 
 #include "features/home/ZVHomePendingViewController.h"
+#include "features/home/ZVHomeShortcutButton.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/shell/ZVRouter.h"
 #include "platform/shell/ZVTabBarController.h"
@@ -203,7 +205,10 @@ void ZVHomeViewController::reloadShortcuts() {
         shown.push_back(path);
         const auto title = menu ? menu->shortcutTitle(path) : std::nullopt;
         if (!title || title->empty()) continue;
-        auto shortcut = button(std::string(HomeIdentifiers::shortcutPrefix) + path, *title);
+        std::optional<std::string> glyph;
+        if (const auto icon = menu->shortcutIcon(path)) glyph = VizDSIcons::getIcon(*icon);
+        auto shortcut = ZVHomeShortcutButton::make(*title, glyph);
+        shortcut->accessibilityIdentifier = std::string(HomeIdentifiers::shortcutPrefix) + path;
         shortcut->addAction(
             [weak, path](sdk::Control&) {
                 if (auto self = weak.lock()) self->openShortcut({path});
