@@ -68,7 +68,17 @@ void ZVHomeViewController::viewDidLoad() {
     // The shortcuts scroll sideways when there are more than the screen's width holds.
     auto shortcutsRow = std::make_shared<sdk::ScrollView>();
     shortcutsRow->showsHorizontalScrollIndicator = false;
+    // The row stands 16 points under the header's top, at least 100 high, with 8 points under it.
+    auto spacer = [](double height) {
+        auto view = std::make_shared<sdk::View>();
+        view->translatesAutoresizingMaskIntoConstraints = false;
+        view->heightAnchor().constraintEqualToConstant(height)->setActive(true);
+        return view;
+    };
+    header_->addArrangedSubview(spacer(16));
     header_->addArrangedSubview(shortcutsRow);
+    shortcutsRow->heightAnchor().constraintGreaterThanOrEqualToConstant(100)->setActive(true);
+    header_->addArrangedSubview(spacer(8));
     shortcutsView_->translatesAutoresizingMaskIntoConstraints = false;
     shortcutsRow->addSubview(shortcutsView_);
     sdk::Constraint::activate({shortcutsView_->topAnchor().constraintEqualTo(shortcutsRow->topAnchor()),

@@ -113,6 +113,12 @@ TEST(ZVHomeViewController, ShortcutTilesStandSideBySideWithTheirDiscAndTitleDraw
     EXPECT_GE(second.x(), first.maxX());  // side by side, never over each other
     EXPECT_DOUBLE_EQ(first.y(), second.y());
     EXPECT_GE(first.y(), 0);
+    // The row stands 16 points under the top of the header holding it, at least 100 high.
+    const auto row = orders->superview()->superview();
+    ASSERT_TRUE(row && row->superview());
+    const auto rowFrame = row->convert(row->bounds(), window);
+    EXPECT_DOUBLE_EQ(rowFrame.y() - row->superview()->convert(row->superview()->bounds(), window).y(), 16);
+    EXPECT_GE(rowFrame.height(), 100);
     // The disc stands inside its tile, above the title's box.
     const auto disc = orders->disc()->convert(orders->disc()->bounds(), window);
     EXPECT_DOUBLE_EQ(disc.width(), ZVHomeShortcutButton::discSide);
