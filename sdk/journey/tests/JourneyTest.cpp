@@ -21,6 +21,7 @@
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/Layer.h>
 #include <sdk/ui/Lists.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/TextInput.h>
@@ -754,6 +755,38 @@ TEST(JourneyPictures, ATextUnderTheStatusBarIsCoveredByTheNavigationBar) {
 }  // namespace
 
 namespace {
+
+// A popover (an opaque view or a clear one with a filled bubble) over most of a text hides it: only the strip it leaves is looked at, and a strip
+// too thin to hold the text is not reported. A text that is not drawn stays reported when a
+// cover takes only its edge.
+TEST(JourneyPictures, ATextMostlyUnderAnOpaqueViewIsCoveredNotMissing) {
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 200, 200});
+    auto screen = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    screen->view()->setBackgroundColor(sdk::Color::white(1));
+    auto header = std::make_shared<sdk::Label>(sdk::Rect{10, 20, 180, 30});
+    header->setText("Vivozi");
+    // The popover is clear and paints a white bubble of its own.
+    auto popover = std::make_shared<sdk::View>(sdk::Rect{0, 22, 200, 70});
+    auto bubble = sdk::ShapeLayer::make();
+    bubble->path = sdk::BezierPath::roundedRect(sdk::Rect{0, 0, 200, 70}, 6);
+    bubble->fillColor = sdk::Color::white(1);
+    bubble->setFrame(sdk::Rect{0, 0, 200, 70});
+    popover->layer()->insertSublayer(bubble, 0);
+    auto blank = std::make_shared<sdk::Label>(sdk::Rect{10, 120, 180, 30});
+    blank->setText("Blanco sobre blanco");
+    blank->textColor = sdk::Color::white(1);
+    auto edge = std::make_shared<sdk::View>(sdk::Rect{0, 144, 200, 20});
+    edge->setBackgroundColor(sdk::Color::white(1));
+    for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{header, popover, blank, edge}) {
+        screen->view()->addSubview(v);
+    }
+    auto picture = sdk::ScreenRenderer::render(*window);
+    auto missing = sdk::undrawnTexts(*window, picture);
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_NE(missing[0].find("\"Blanco sobre blanco\" (Label) is not drawn"), std::string::npos) << missing[0];
+}
 
 TEST(JourneyPictures, ATitleOfBlanksLeavesNothingToLookFor) {
     auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 200, 200});

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/Layer.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/ViewController.h>
@@ -17,6 +19,32 @@
 namespace sdk {
 
 namespace {
+
+Rect cut(Rect a, Rect b) {
+    double x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+    double x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+    return Rect{x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
+}
+
+// Where, in the window, an opaque filled shape of the view's own layer surely paints: the box of
+// its path less its rounded corners at the top and the bottom.
+std::optional<Rect> filledShapeBox(const View& v) {
+    std::optional<Rect> out;
+    for (const auto& sub : v.layer()->sublayers()) {
+        const auto* shape = dynamic_cast<const ShapeLayer*>(sub.get());
+        if (!shape || !shape->path || shape->path->isEmpty() || !shape->fillColor) continue;
+        if (shape->fillColor->alpha * v.alpha() <= 0.9 || sub->isHidden) continue;
+        double radius = 0;
+        for (const auto& segment : shape->path->segments) radius = std::max(radius, segment.radius);
+        Rect box = shape->path->bounds();
+        box = Rect{box.x() + sub->frame().x(), box.y() + sub->frame().y() + radius, box.width(),
+                   std::max(0.0, box.height() - 2 * radius)};
+        if (box.isEmpty()) continue;
+        Rect inWindow = v.convert(box, nullptr);
+        if (!out || inWindow.width() * inWindow.height() > out->width() * out->height()) out = inWindow;
+    }
+    return out;
+}
 
 struct Painted {
     const View* view;
@@ -27,11 +55,6 @@ void collectPainted(const View& v, Point origin, Rect clip, std::vector<Painted>
     if (v.isHidden() || v.alpha() <= 0.01) return;
     Rect f = v.frame();
     Rect r{origin.x + f.x(), origin.y + f.y(), f.width(), f.height()};
-    auto cut = [](Rect a, Rect b) {
-        double x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
-        double x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
-        return Rect{x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
-    };
     out.push_back(Painted{&v, cut(r, clip)});
     Rect childClip = v.clipsToBounds() ? cut(r, clip) : clip;
     Point childOrigin{r.x() - v.bounds().x(), r.y() - v.bounds().y()};
@@ -108,12 +131,10 @@ std::vector<std::string> undrawnTexts(const Window& window, const Image& picture
             if (!clippedAway) out.push_back(where + " stands outside the screen");
             continue;
         }
-        // A text mostly scrolled or clipped away may show only the blank edge of its frame.
-        const bool mostlyClipped = seen.size.width < frame.size.width * 0.6 || seen.size.height < frame.size.height * 0.6;
-        if (underAlert || mostlyClipped || !uniform(picture, seen)) continue;
-        // Covered by an opaque view painted after it: not meant to be seen.
-        bool covered = false;
-        for (std::size_t j = i + 1; j < painted.size() && !covered; ++j) {
+        // The part of the text no opaque view painted after it stands over: a popover or a sheet
+        // over the top or bottom of a text leaves only the rest of it to be seen.
+        Rect uncovered = seen;
+        for (std::size_t j = i + 1; j < painted.size() && !uncovered.isEmpty(); ++j) {
             const View& o = *painted[j].view;
             if (o.isDescendant(v)) continue;
             auto bg = o.backgroundColor();
@@ -121,12 +142,38 @@ std::vector<std::string> undrawnTexts(const Window& window, const Image& picture
             const bool bar = dynamic_cast<const NavigationBar*>(&o) || dynamic_cast<const TabBar*>(&o);
             const bool opaque = bg ? bg->alpha * o.alpha() > 0.9 : bar && o.alpha() > 0.9;
             Rect c = painted[j].visible;
+            if (!opaque) {
+                // A clear view may paint itself with a filled shape (a popover's bubble).
+                auto filled = filledShapeBox(o);
+                if (!filled) continue;
+                c = cut(*filled, c);
+            }
             // A navigation bar without a colour of its own paints up under the status bar.
             if (dynamic_cast<const NavigationBar*>(&o) && !bg) c = Rect{c.x(), 0, c.width(), c.maxY()};
-            covered = opaque && c.minX() <= seen.minX() + 1 && c.minY() <= seen.minY() + 1 &&
-                      c.maxX() >= seen.maxX() - 1 && c.maxY() >= seen.maxY() - 1;
+            const bool acrossWidth = c.minX() <= uncovered.minX() + 1 && c.maxX() >= uncovered.maxX() - 1;
+            const bool acrossHeight = c.minY() <= uncovered.minY() + 1 && c.maxY() >= uncovered.maxY() - 1;
+            if (acrossWidth && acrossHeight) {
+                uncovered = Rect{};
+            } else if (acrossWidth && c.maxY() > uncovered.minY() && c.minY() < uncovered.maxY()) {
+                // Keep the larger strip above or below the cover.
+                const double above = std::max(0.0, c.minY() - uncovered.minY());
+                const double below = std::max(0.0, uncovered.maxY() - c.maxY());
+                uncovered = above >= below ? Rect{uncovered.x(), uncovered.y(), uncovered.width(), above}
+                                           : Rect{uncovered.x(), c.maxY(), uncovered.width(), below};
+            } else if (acrossHeight && c.maxX() > uncovered.minX() && c.minX() < uncovered.maxX()) {
+                const double left = std::max(0.0, c.minX() - uncovered.minX());
+                const double right = std::max(0.0, uncovered.maxX() - c.maxX());
+                uncovered = left >= right ? Rect{uncovered.x(), uncovered.y(), left, uncovered.height()}
+                                          : Rect{c.maxX(), uncovered.y(), right, uncovered.height()};
+            }
         }
-        if (!covered) out.push_back(where + " is not drawn in its frame");
+        // Covered by opaque views painted after it: not meant to be seen.
+        if (uncovered.isEmpty()) continue;
+        // A text mostly scrolled, clipped or covered away may show only the blank edge of its frame.
+        const bool mostlyHidden =
+            uncovered.size.width < frame.size.width * 0.6 || uncovered.size.height < frame.size.height * 0.6;
+        if (underAlert || mostlyHidden || !uniform(picture, uncovered)) continue;
+        out.push_back(where + " is not drawn in its frame");
     }
     return out;
 }
