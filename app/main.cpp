@@ -188,6 +188,9 @@ public:
     std::optional<std::string> shortcutTitle(const std::string& id) override {
         return side_ ? side_->shortcutTitle(id) : source_->shortcutTitle(id);
     }
+    std::optional<int> shortcutIcon(const std::string& id) override {
+        return side_ ? std::nullopt : source_->shortcutIcon(id);
+    }
     bool openShortcut(const std::vector<std::string>& ids, std::weak_ptr<sdk::ViewController> presenter) override {
         return side_ ? side_->openShortcut(ids, std::move(presenter)) : source_->openShortcut(ids, std::move(presenter));
     }
@@ -334,7 +337,9 @@ void wireHome() {
         auto selling = std::make_shared<sdk::NavigationController>(std::make_shared<ZVRovadaViewController>());
         selling->setTabBarItem(sdk::TabBarItem(sellingTabTitle(), sdk::Image::named(std::string(ZVTabBarController::sellingImage))));
         selling->tabBarItem().accessibilityIdentifier = "tab.posteos";
-        return std::vector<std::shared_ptr<sdk::ViewController>>{selling, makeMoreTab()};
+        auto more = makeMoreTab();
+        more->tabBarItem().image = sdk::Image::named("ic-tabBar-more");
+        return std::vector<std::shared_ptr<sdk::ViewController>>{selling, more};
     };
     registerHomeScenes(std::move(environment));
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <Hovera/HomeNavigationController.h>
+#include <VizDS/VizDS.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/ImageLoader.h>
 #include <sdk/ui/Alerts.h>
@@ -12,6 +13,7 @@
 #include <sdk/ui/Storyboard.h>
 
 #include "features/home/ZVHomePendingViewController.h"
+#include "features/home/ZVHomeShortcutButton.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/shell/ZVRouter.h"
 #include "platform/shell/ZVTabBarController.h"
@@ -66,7 +68,17 @@ void ZVHomeViewController::viewDidLoad() {
     // The shortcuts scroll sideways when there are more than the screen's width holds.
     auto shortcutsRow = std::make_shared<sdk::ScrollView>();
     shortcutsRow->showsHorizontalScrollIndicator = false;
+    // The row stands 16 points under the header's top, at least 100 high, with 8 points under it.
+    auto spacer = [](double height) {
+        auto view = std::make_shared<sdk::View>();
+        view->translatesAutoresizingMaskIntoConstraints = false;
+        view->heightAnchor().constraintEqualToConstant(height)->setActive(true);
+        return view;
+    };
+    header_->addArrangedSubview(spacer(16));
     header_->addArrangedSubview(shortcutsRow);
+    shortcutsRow->heightAnchor().constraintGreaterThanOrEqualToConstant(100)->setActive(true);
+    header_->addArrangedSubview(spacer(8));
     shortcutsView_->translatesAutoresizingMaskIntoConstraints = false;
     shortcutsRow->addSubview(shortcutsView_);
     sdk::Constraint::activate({shortcutsView_->topAnchor().constraintEqualTo(shortcutsRow->topAnchor()),
@@ -199,7 +211,10 @@ void ZVHomeViewController::reloadShortcuts() {
         shown.push_back(path);
         const auto title = menu ? menu->shortcutTitle(path) : std::nullopt;
         if (!title || title->empty()) continue;
-        auto shortcut = button(std::string(HomeIdentifiers::shortcutPrefix) + path, *title);
+        std::optional<std::string> glyph;
+        if (const auto icon = menu->shortcutIcon(path)) glyph = VizDSIcons::getIcon(*icon);
+        auto shortcut = ZVHomeShortcutButton::make(*title, glyph);
+        shortcut->accessibilityIdentifier = std::string(HomeIdentifiers::shortcutPrefix) + path;
         shortcut->addAction(
             [weak, path](sdk::Control&) {
                 if (auto self = weak.lock()) self->openShortcut({path});

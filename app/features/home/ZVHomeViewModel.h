@@ -28,6 +28,8 @@ public:
     virtual void loadShortcutPaths(std::function<void(Result<std::vector<std::string>>)> completion) = 0;
     // The title of the entry behind `id`, for the strip; nothing when no entry has it.
     virtual std::optional<std::string> shortcutTitle(const std::string& id) = 0;
+    // The design-system icon of the entry behind `id`, for the strip's tile; nothing when it has none.
+    virtual std::optional<int> shortcutIcon(const std::string& /*id*/) { return std::nullopt; }
     // Opens the entry behind a tapped shortcut from `presenter`; false when none matches.
     virtual bool openShortcut(const std::vector<std::string>& ids, std::weak_ptr<sdk::ViewController> presenter) = 0;
     // Whether a cached menu is there to fall back on.

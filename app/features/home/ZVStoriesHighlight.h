@@ -77,6 +77,10 @@ public:
     static constexpr std::string_view kStoryboardName = "Shareable";
     static constexpr std::string_view createIdentifier = "stories.create";
     static constexpr std::string_view storyPrefix = "stories.story.";
+    // A cell's size and the head above the cells.
+    static constexpr double cellWidth = 65;
+    static constexpr double cellHeight = 92;
+    static constexpr double headHeight = 52;
     static constexpr std::string_view seeAllIdentifier = "stories.seeAll";
     static constexpr std::string_view createTitleKey = "stories.create";
     static constexpr std::string_view seeAllTitleKey = "stories.see_all";

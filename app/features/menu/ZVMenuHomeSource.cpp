@@ -159,6 +159,12 @@ std::optional<std::string> ZVMenuShortcutSource::shortcutTitle(const std::string
     return item->title.empty() ? item->optionType.title() : item->title;
 }
 
+std::optional<int> ZVMenuShortcutSource::shortcutIcon(const std::string& id) const {
+    if (!menu_) return std::nullopt;
+    const auto* item = findItem(*menu_, id);
+    return item ? item->optionType.designSystemIcon() : std::nullopt;
+}
+
 bool ZVMenuShortcutSource::openShortcut(const std::vector<std::string>& ids, std::weak_ptr<sdk::ViewController> presenter) {
     if (!menu_) return false;
     auto item = menuShortcuts::itemForShortcut(*menu_, ids);

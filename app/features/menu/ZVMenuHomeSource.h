@@ -59,6 +59,8 @@ public:
     // A fetched menu, or the cached one when the fetch fails; the failure's text without either.
     void loadShortcutPaths(std::function<void(Result<std::vector<std::string>>)> completion);
     std::optional<std::string> shortcutTitle(const std::string& id) const;
+    // The design-system icon of that entry's option, when it has one.
+    std::optional<int> shortcutIcon(const std::string& id) const;
     bool openShortcut(const std::vector<std::string>& ids, std::weak_ptr<sdk::ViewController> presenter);
     bool hasMenu();
     // Whether the paths of the last load came from the cached menu because the fetch failed.

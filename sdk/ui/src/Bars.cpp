@@ -10,8 +10,14 @@
 
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/IconGlyphs.h>
+#include <sdk/ui/ImageView.h>
 
 namespace sdk {
+
+namespace bars {
+// The side of a tab item's image, above its title.
+constexpr double tabImageSide = 25;
+}  // namespace bars
 
 namespace {
 
@@ -257,8 +263,23 @@ void TabBar::refresh() {
     for (std::size_t i = 0; i < controllers.size(); ++i) {
         const auto& item = controllers[i]->tabBarItem();
         auto b = Button::make(Button::Type::custom);
+        const bool isSelected = i == tabs->selectedIndex();
         b->setTitle(item.title.empty() && item.image ? item.image->assetName : item.title);
-        b->setSelected(i == tabs->selectedIndex());
+        b->setSelected(isSelected);
+        // The selected tab in the bar's tint, the others in the unselected tint (grey unless set).
+        const Color on = tintColor(), off = unselectedItemTintColor.value_or(Color::rgb255(153, 153, 153));
+        b->setTitleColor(off, normal);
+        b->setTitleColor(on, ControlState::selected);
+        // The item's image stands above its title, drawn as a template in the tab's colour.
+        const auto& image = isSelected && item.selectedImage ? item.selectedImage : item.image;
+        if (image && !image->isEmpty() && !item.title.empty()) {
+            auto icon = std::make_shared<ImageView>(*image);
+            icon->rendersAsTemplate = true;
+            icon->contentMode = ContentMode::scaleAspectFit;
+            icon->setTintColor(isSelected ? on : off);
+            b->addSubview(icon);
+            b->titleEdgeInsets = EdgeInsets{bars::tabImageSide + 6, 0, 0, 0};
+        }
         // Tab titles stand small under where their icons go.
         b->titleLabel()->font = Font::systemFont(11, Font::Weight::medium);
         b->titleLabel()->adjustsFontSizeToFitWidth = true;
@@ -278,6 +299,8 @@ void TabBar::refresh() {
     double height = std::min(49.0, bounds().height());
     for (std::size_t i = 0; i < items.size(); ++i) {
         items[i]->setFrame(Rect{slot * static_cast<double>(i), 0, slot, height});
+        for (const auto& icon : items[i]->subviews())
+            icon->setFrame(Rect{(slot - bars::tabImageSide) / 2, 5, bars::tabImageSide, bars::tabImageSide});
     }
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <sdk/testing/Testing.h>
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/ImageView.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Window.h>
 
@@ -227,6 +229,44 @@ TEST_F(TabLifecycle, TappingTheSelectedNavigationTabPopsItToItsRoot) {
     EXPECT_TRUE(tabs->userSelectTab(0));
     sdk::test::drainMainQueue();
     EXPECT_EQ(nav->topViewController(), root);
+}
+
+TEST_F(TabLifecycle, ATabsImageStandsAboveItsTitleInTheColourOfItsSelection) {
+    auto home = probe("Home"), more = probe("More");
+    home->tabBarItem() = sdk::TabBarItem("Inicio", sdk::Image::named("ic-home"));
+    more->tabBarItem() = sdk::TabBarItem("Más", std::nullopt);
+    auto tabs = std::make_shared<sdk::TabBarController>();
+    tabs->setViewControllers({home, more});
+    show(tabs);
+    tabs->tabBar()->setTintColor(sdk::Color::rgb255(200, 100, 0));
+    tabs->tabBar()->unselectedItemTintColor = sdk::Color::rgb255(10, 20, 30);
+    tabs->tabBar()->refresh();
+    const auto& buttons = tabs->tabBar()->subviews();
+    ASSERT_EQ(buttons.size(), 2u);
+    auto first = std::dynamic_pointer_cast<sdk::Button>(buttons[0]);
+    auto second = std::dynamic_pointer_cast<sdk::Button>(buttons[1]);
+    ASSERT_TRUE(first && second);
+    // The image: a template over the title's box, inside the tab, in the selected tint.
+    ASSERT_EQ(first->subviews().size(), 1u);
+    auto icon = std::dynamic_pointer_cast<sdk::ImageView>(first->subviews()[0]);
+    ASSERT_TRUE(icon && icon->image());
+    EXPECT_EQ(icon->image()->assetName, "ic-home");
+    EXPECT_TRUE(icon->rendersAsTemplate);
+    EXPECT_EQ(icon->tintColor(), sdk::Color::rgb255(200, 100, 0));
+    EXPECT_GT(icon->frame().width(), 0);
+    EXPECT_GE(icon->frame().x(), 0);
+    EXPECT_LE(icon->frame().maxX(), first->frame().width());
+    EXPECT_LE(icon->frame().maxY(), first->titleEdgeInsets.top);
+    EXPECT_EQ(first->currentTitleColor(), sdk::Color::rgb255(200, 100, 0));
+    // A tab without an image keeps its title alone, in the unselected tint.
+    EXPECT_TRUE(second->subviews().empty());
+    EXPECT_EQ(second->currentTitleColor(), sdk::Color::rgb255(10, 20, 30));
+    // Selecting the second tab moves the tints.
+    tabs->setSelectedIndex(1);
+    tabs->tabBar()->refresh();
+    auto again = std::dynamic_pointer_cast<sdk::ImageView>(tabs->tabBar()->subviews()[0]->subviews()[0]);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->tintColor(), sdk::Color::rgb255(10, 20, 30));
 }
 
 using RootSwap = Fixture;

@@ -2,6 +2,8 @@
 // the menu error with its retry, and the news page moving on to the home.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Label.h>
@@ -10,6 +12,9 @@
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 #include <sdk/ui/Window.h>
+#include <sdk/ui/PictureCheck.h>
+#include <sdk/ui/TextMeasurement.h>
+#include <sdk/media/ScreenRenderer.h>
 
 #include <Hovera/HomeNavigationController.h>
 #include <sdk/ui/IconGlyphs.h>
@@ -18,6 +23,7 @@
 
 #include "features/home/ZVHomePendingViewController.h"
 #include "features/home/ZVHomeViewController.h"
+#include "features/home/ZVHomeShortcutButton.h"
 
 namespace Zadovov::zv_home_screens_test {
 namespace {
@@ -80,6 +86,73 @@ TEST(ZVHomeViewController, ShortcutsFromTheMenuOpenTheirEntry) {
     EXPECT_FALSE(findByIdentifier(root, "home.shortcut.unknown-entry"));  // nothing to show for it
     ASSERT_TRUE(sdk::finder::tap(findByIdentifier(root, "home.shortcut.cycle")));
     EXPECT_EQ(menu->opened, std::vector<std::vector<std::string>>{{"cycle"}});
+}
+
+// The colour of the picture's pixel at a point of the window.
+std::array<int, 3> pixelAt(const sdk::Image& picture, double x, double y) {
+    const auto px = static_cast<std::size_t>(x * picture.scale), py = static_cast<std::size_t>(y * picture.scale);
+    const auto* p = &picture.rgba[(py * static_cast<std::size_t>(picture.pixelWidth) + px) * 4];
+    return {p[0], p[1], p[2]};
+}
+
+TEST(ZVHomeViewController, ShortcutTilesStandSideBySideWithTheirDiscAndTitleDrawn) {
+    auto menu = std::make_shared<FakeMenu>();
+    menu->answers = {Result<std::vector<std::string>>::success({"orders", "cycle"})};
+    auto screen = std::make_shared<ZVHomeViewController>(std::make_shared<ZVHomeViewModel>(menu, nullptr, nullptr));
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+    auto orders = std::dynamic_pointer_cast<ZVHomeShortcutButton>(findByIdentifier(screen->view(), "home.shortcut.orders"));
+    auto cycle = std::dynamic_pointer_cast<ZVHomeShortcutButton>(findByIdentifier(screen->view(), "home.shortcut.cycle"));
+    ASSERT_TRUE(orders && cycle) << sdk::describe(screen->view());
+    const auto first = orders->convert(orders->bounds(), window), second = cycle->convert(cycle->bounds(), window);
+    EXPECT_DOUBLE_EQ(first.width(), ZVHomeShortcutButton::tileWidth);
+    EXPECT_DOUBLE_EQ(first.height(), ZVHomeShortcutButton::tileHeight);
+    EXPECT_GE(second.x(), first.maxX());  // side by side, never over each other
+    EXPECT_DOUBLE_EQ(first.y(), second.y());
+    EXPECT_GE(first.y(), 0);
+    // The row stands 16 points under the top of the header holding it, at least 100 high.
+    const auto row = orders->superview()->superview();
+    ASSERT_TRUE(row && row->superview());
+    const auto rowFrame = row->convert(row->bounds(), window);
+    EXPECT_DOUBLE_EQ(rowFrame.y() - row->superview()->convert(row->superview()->bounds(), window).y(), 16);
+    EXPECT_GE(rowFrame.height(), 100);
+    // The disc stands inside its tile, above the title's box.
+    const auto disc = orders->disc()->convert(orders->disc()->bounds(), window);
+    EXPECT_DOUBLE_EQ(disc.width(), ZVHomeShortcutButton::discSide);
+    EXPECT_GE(disc.x(), first.x());
+    EXPECT_LE(disc.maxX(), first.maxX());
+    EXPECT_LE(disc.maxY(), first.y() + orders->titleEdgeInsets.top);
+
+    const auto picture = sdk::ScreenRenderer::render(*window);
+    for (const auto& missing : sdk::undrawnTexts(*window, picture)) {
+        EXPECT_EQ(missing.find("Pedidos"), std::string::npos) << missing;
+        EXPECT_EQ(missing.find("Mi Ciclo"), std::string::npos) << missing;
+    }
+    // The disc is painted: a point inside its edge is not the white of the screen.
+    const auto inside = pixelAt(picture, disc.x() + 6, disc.midY());
+    EXPECT_NE(inside, (std::array<int, 3>{255, 255, 255}));
+}
+
+TEST(ZVHomeShortcutButton, ALongWordShrinksTheTitleWhileShortTitlesKeepTheirSize) {
+    const double box = ZVHomeShortcutButton::tileWidth - 2;
+    EXPECT_DOUBLE_EQ(ZVHomeShortcutButton::make("Pedidos", std::nullopt)->titleLabel()->font.pointSize,
+                     ZVHomeShortcutButton::titleSize);
+    const auto longWord = ZVHomeShortcutButton::make("Mis publicaciones", std::nullopt);
+    const auto font = longWord->titleLabel()->font;
+    EXPECT_LE(font.pointSize, ZVHomeShortcutButton::titleSize);
+    EXPECT_GE(font.pointSize, ZVHomeShortcutButton::titleSize * ZVHomeShortcutButton::minimumTitleScale);
+    if (font.pointSize > ZVHomeShortcutButton::titleSize * ZVHomeShortcutButton::minimumTitleScale) {
+        EXPECT_LE(sdk::TextMeasurement::measure("publicaciones", font).width, box);
+    }
+    EXPECT_EQ(longWord->titleLabel()->numberOfLines, 2);
+    // Without an icon the disc shows the title's first letter; with one, the glyph.
+    auto letter = std::dynamic_pointer_cast<sdk::Label>(ZVHomeShortcutButton::make("agenda", std::nullopt)->iconView());
+    ASSERT_TRUE(letter);
+    EXPECT_EQ(letter->text(), "A");
+    EXPECT_FALSE(std::dynamic_pointer_cast<sdk::Label>(ZVHomeShortcutButton::make("Pedidos", std::string("\uE001"))->iconView()));
 }
 
 TEST(ZVHomeViewController, AMenuThatCannotLoadShowsTheErrorWithARetry) {

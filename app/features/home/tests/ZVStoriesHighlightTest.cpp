@@ -6,6 +6,10 @@
 
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/ImageView.h>
+#include <sdk/ui/Window.h>
+#include <sdk/ui/Containers.h>
+#include <sdk/ui/Constraints.h>
 
 #include "platform/rest/clients/tests/RestTestSupport.h"
 #include "features/home/ZVStoriesHighlight.h"
@@ -38,6 +42,45 @@ TEST(ZVStoriesHighlight, EveryLoadedStoryHasACellAfterTheCreateCell) {
         }
         EXPECT_EQ(model->shareableIndex(count + 1), std::nullopt);
     }
+}
+
+TEST(ZVStoriesHighlight, CellsArePortraitCardsOfTheStripsSizeSideBySideUnderTheHead) {
+    auto source = std::make_shared<FakeStories>();
+    source->answer = stories(3);
+    auto screen = std::make_shared<ZVStoriesHighlightViewController>(std::make_shared<ZVStoriesHighlightViewModel>(source));
+    // As the home holds it: at the top of a column that takes the strip's own height.
+    auto host = std::make_shared<sdk::ViewController>();
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(host);
+    window->makeKeyAndVisible();
+    auto column = std::make_shared<sdk::StackView>();
+    column->axis = sdk::StackView::Axis::vertical;
+    column->translatesAutoresizingMaskIntoConstraints = false;
+    host->view()->addSubview(column);
+    sdk::Constraint::activate({column->topAnchor().constraintEqualTo(host->view()->topAnchor()),
+                               column->leadingAnchor().constraintEqualTo(host->view()->leadingAnchor()),
+                               column->trailingAnchor().constraintEqualTo(host->view()->trailingAnchor())});
+    host->addChild(screen);
+    column->addArrangedSubview(screen->view());
+    screen->didMoveToParent(host);
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+    auto create = sdk::finder::findByIdentifier(screen->view(), "stories.create");
+    auto story = sdk::finder::findByIdentifier(screen->view(), "stories.story.0");
+    ASSERT_TRUE(create && story) << sdk::describe(screen->view());
+    const auto a = create->convert(create->bounds(), window), b = story->convert(story->bounds(), window);
+    const auto top = screen->view()->convert(screen->view()->bounds(), window).y();
+    EXPECT_DOUBLE_EQ(a.width(), ZVStoriesHighlightViewController::cellWidth);
+    EXPECT_DOUBLE_EQ(a.height(), ZVStoriesHighlightViewController::cellHeight);
+    EXPECT_DOUBLE_EQ(a.y() - top, ZVStoriesHighlightViewController::headHeight);
+    EXPECT_GE(b.x(), a.maxX());
+    EXPECT_DOUBLE_EQ(b.y(), a.y());
+    EXPECT_DOUBLE_EQ(create->layer()->cornerRadius, 4.6);
+    EXPECT_TRUE(create->backgroundColor());
+    // The create cell shows its plus disc; a story cell holds its thumbnail's view.
+    EXPECT_FALSE(create->subviews().empty());
+    ASSERT_FALSE(story->subviews().empty());
+    EXPECT_TRUE(std::dynamic_pointer_cast<sdk::ImageView>(story->subviews()[0]));
 }
 
 TEST(ZVStoriesHighlight, TapsOpenTheCameraOrTheStoryOfTheirOwnCell) {

@@ -14,6 +14,9 @@
 #include <sdk/net/URLSession.h>
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
+#include <sdk/ui/ImageLoader.h>
+#include <sdk/ui/ImageView.h>
+#include <sdk/ui/Label.h>
 
 namespace sdk::cards {
 
@@ -91,6 +94,80 @@ void JXTableViewController::deliver(const std::optional<CardsResponse>& response
     if (auto d = itemsDelegate_.lock()) d->onItensReloaded(response);
 }
 
+namespace card_kit_cells {
+namespace {
+constexpr double pictureHeight = 112;
+constexpr double titleHeight = 48;
+
+// A view inside a card that leaves the touches to the card.
+std::shared_ptr<View> passive(std::shared_ptr<View> view) {
+    view->translatesAutoresizingMaskIntoConstraints = false;
+    view->isUserInteractionEnabled = false;
+    return view;
+}
+}  // namespace
+}  // namespace card_kit_cells
+
+// One card: a white rounded card with its picture band on top (the first image content, loaded
+// from its address; the band stays tinted while it loads or when it cannot), a play badge for a
+// video card and the card's name under the picture.
+std::shared_ptr<Button> makeCardCell(const Card& card) {
+    namespace cells = card_kit_cells;
+    auto cell = Button::make(Button::Type::custom);
+    cell->setTitle(card.name.value_or(""));
+    cell->setTitleColor(Color::rgb255(51, 51, 51));
+    cell->titleLabel()->font = Font::systemFont(16, Font::Weight::semibold);
+    cell->titleLabel()->numberOfLines = 2;
+    cell->titleEdgeInsets = EdgeInsets{cells::pictureHeight, 12, 0, 12};
+    cell->setBackgroundColor(Color::whiteColor());
+    cell->layer()->cornerRadius = 12;
+    cell->layer()->masksToBounds = true;
+    cell->layer()->borderWidth = 1;
+    cell->layer()->borderColor = Color::rgb255(229, 229, 234);
+    cell->translatesAutoresizingMaskIntoConstraints = false;
+    Constraint::activate({cell->heightAnchor().constraintEqualToConstant(cells::pictureHeight + cells::titleHeight)});
+
+    auto band = std::make_shared<ImageView>();
+    band->contentMode = ContentMode::scaleAspectFill;
+    band->setBackgroundColor(Color::rgb255(247, 240, 229));
+    cell->addSubview(cells::passive(band));
+    Constraint::activate({band->topAnchor().constraintEqualTo(cell->topAnchor()),
+                          band->leadingAnchor().constraintEqualTo(cell->leadingAnchor()),
+                          band->trailingAnchor().constraintEqualTo(cell->trailingAnchor()),
+                          band->heightAnchor().constraintEqualToConstant(cells::pictureHeight)});
+    bool video = false;
+    for (const auto& content : card.contents) {
+        if (content.type == "VIDEO") video = true;
+        if (content.type == "IMAGE" && content.url && !content.url->empty() && !band->image()) {
+            std::weak_ptr<ImageView> target = band;
+            ImageLoader::shared().load(*content.url, [target](const Result<Image, Error>& result) {
+                if (auto view = target.lock(); view && result.isSuccess()) view->setImage(result.value());
+            });
+        }
+    }
+    if (video) {
+        auto badge = std::make_shared<View>();
+        badge->setBackgroundColor(Color::black().withAlphaComponent(0.45));
+        badge->layer()->cornerRadius = 20;
+        cell->addSubview(cells::passive(badge));
+        auto play = std::make_shared<Label>();
+        play->setText("\u25B6");
+        play->font = Font::systemFont(18);
+        play->textAlignment = TextAlignment::center;
+        play->textColor = Color::whiteColor();
+        badge->addSubview(cells::passive(play));
+        Constraint::activate({badge->centerXAnchor().constraintEqualTo(band->centerXAnchor()),
+                              badge->centerYAnchor().constraintEqualTo(band->centerYAnchor()),
+                              badge->widthAnchor().constraintEqualToConstant(40),
+                              badge->heightAnchor().constraintEqualToConstant(40),
+                              play->centerXAnchor().constraintEqualTo(badge->centerXAnchor()),
+                              play->centerYAnchor().constraintEqualTo(badge->centerYAnchor()),
+                              play->widthAnchor().constraintEqualToConstant(40),
+                              play->heightAnchor().constraintEqualToConstant(40)});
+    }
+    return cell;
+}
+
 void JXTableViewController::draw() {
     for (const auto& old : subviews()) old->removeFromSuperview();
     auto list = std::make_shared<StackView>();
@@ -106,9 +183,8 @@ void JXTableViewController::draw() {
     std::weak_ptr<JXTableViewController> weak = std::static_pointer_cast<JXTableViewController>(shared_from_this());
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         const auto& card = cards_[i];
-        auto cell = Button::make();
+        auto cell = makeCardCell(card);
         cell->accessibilityIdentifier = std::string(cellIdentifierPrefix) + card.itemId.value_or(std::to_string(i));
-        cell->setTitle(card.name.value_or(""));
         cell->addAction(
             [weak, card](Control&) {
                 auto self = weak.lock();

@@ -10,6 +10,7 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/ImageView.h>
 
 namespace card_kit_test {
 
@@ -34,13 +35,18 @@ class CardKit : public ::testing::Test {
 protected:
     void SetUp() override {
         ::setenv("ZV_INFO_CARDS_URL", server.url("/cards").c_str(), 1);
+        // The cards' pictures name made-up hosts: no request leaves the machine.
+        ::setenv("ZV_NET_LOOPBACK_ONLY", "1", 1);
         table = std::make_shared<JXTableViewController>();
         manager = std::make_shared<JXTableViewManager>();
         manager->setAccessToken(std::string("access-1"));
         table->setManager(manager);
         table->setDelegates(delegate, delegate);
     }
-    void TearDown() override { ::unsetenv("ZV_INFO_CARDS_URL"); }
+    void TearDown() override {
+        ::unsetenv("ZV_INFO_CARDS_URL");
+        ::unsetenv("ZV_NET_LOOPBACK_ONLY");
+    }
     // Loads and waits for the items delegate to hear the answer.
     void load(const std::string& code) {
         const auto before = delegate->reloads.size();
@@ -109,4 +115,32 @@ TEST(CardsResponse, AnswersThatAreNoCardListGiveNothingOrNoCards) {
 
 }  // namespace
 
+}  // namespace card_kit_test
+
+namespace card_kit_test {
+namespace {
+
+TEST(CardCell, ACardIsARoundedCardWithItsPictureBandAndItsNameUnderIt) {
+    Card card;
+    card.name = "Nuevo ciclo";
+    card.contents = {{std::string("TEXT"), std::nullopt}, {std::string("IMAGE"), std::string("https://i/1.png")}};
+    auto cell = makeCardCell(card);
+    EXPECT_EQ(cell->currentTitle(), "Nuevo ciclo");
+    ASSERT_TRUE(cell->backgroundColor());
+    EXPECT_GT(cell->layer()->cornerRadius, 0);
+    EXPECT_GT(cell->layer()->borderWidth, 0);
+    // The picture band is the card's first subview and its name's box begins under it.
+    ASSERT_EQ(cell->subviews().size(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<sdk::ImageView>(cell->subviews()[0]));
+    EXPECT_FALSE(cell->subviews()[0]->isUserInteractionEnabled);
+    EXPECT_GT(cell->titleEdgeInsets.top, 0);
+
+    // A video card carries a play badge over its band.
+    Card video;
+    video.name = "Tu meta";
+    video.contents = {{std::string("VIDEO"), std::string("https://i/1.mp4")}};
+    EXPECT_EQ(makeCardCell(video)->subviews().size(), 2u);
+}
+
+}  // namespace
 }  // namespace card_kit_test

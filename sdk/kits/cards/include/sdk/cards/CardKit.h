@@ -5,6 +5,8 @@
 // lets tests deliver cards and fire the callbacks of the kit's other actions.
 #pragma once
 
+#include <sdk/ui/Controls.h>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -102,6 +104,9 @@ public:
 };
 
 // The card table.
+// The cell the table shows for a card: picture band, play badge of a video card, the card's name.
+std::shared_ptr<sdk::Button> makeCardCell(const Card& card);
+
 class JXTableViewController : public sdk::View {
 public:
     using Transform = std::function<std::string(const std::string&)>;
