@@ -157,9 +157,13 @@ void ZVConsultantGrowthModuleView::layoutSubviews() {
     };
     row(presentialSalesStackView, presentialSalesDotView, presentialSalesLabel, presentialSalesPointsLabel, 0);
     row(onlineSalesStackView, onlineSalesDotView, onlineSalesLabel, onlineSalesPointsLabel, 24);
-    separatorLine->setFrame(sdk::Rect(0, 112, cardWidth, 1));
+    // The detailed layout's score bar takes everything under the header (rank and period): it
+    // brings its own points-left text, bar and sales rows, and covers the simple layout's.
+    const double separatorTop = consultantScoreBarView ? detailedSeparatorTop : simpleSeparatorTop;
+    separatorLine->setFrame(sdk::Rect(0, separatorTop, cardWidth, 1));
     if (consultantScoreBarView) {
-        consultantScoreBarView->setFrame(sdk::Rect(0, 113, cardWidth, std::max(0.0, subContainer->bounds().height() - 113)));
+        consultantScoreBarView->setFrame(
+            sdk::Rect(0, separatorTop + 1, cardWidth, std::max(0.0, subContainer->bounds().height() - separatorTop - 1)));
     }
     activityIndicator->setFrame(sdk::Rect(w / 2 - 18, 100, 36, 36));
 }
@@ -186,6 +190,7 @@ void ZVConsultantGrowthModuleView::configure(ZVUserLevelType level, bool detaile
 
 void ZVConsultantGrowthModuleView::addScoreBarView() {
     consultantScoreBarView = ZVConsultantScoreBarView::make();
+    consultantScoreBarView->setBackgroundColor(sdk::Color::white(1));
     Zadovov::setCornerRadius(*consultantScoreBarView, 5);
     subContainer->addSubview(consultantScoreBarView);
     setNeedsLayout();

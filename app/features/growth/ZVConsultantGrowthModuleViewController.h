@@ -44,6 +44,9 @@ private:
 class ZVConsultantGrowthModuleView final : public sdk::View {
 public:
     static std::shared_ptr<ZVConsultantGrowthModuleView> make();
+    // Where the separator line lies in the card: under the points-left text in the simple
+    // layout, under the period in the detailed one (the score bar begins below it).
+    static constexpr double simpleSeparatorTop = 112, detailedSeparatorTop = 86;
     std::shared_ptr<sdk::View> detailContainer, mainViewContainer, subContainer, presentialSalesDotView, pointsContainer,
         onlineSalesDotView, presentialSalesStackView, onlineSalesStackView, separatorLine;
     std::shared_ptr<sdk::ActivityIndicatorView> activityIndicator;

@@ -43,10 +43,18 @@ std::shared_ptr<sdk::Label> addLabel(const std::shared_ptr<sdk::View>& parent, s
 // MARK: Card
 
 namespace {
-// Where the card's buttons sit: the see-more button, then the bill and action buttons below it.
-constexpr double kSeeMoreTop = 214;
+// The card fills its row but for the list's spacing around it: the order's values one under
+// the other, the see-more button, then the bill and action buttons, one row slot each (the
+// list grows an expanded row by a slot a button; the bill button has its slot in the
+// collapsed card).
+constexpr double kRowSpacing = 8;
+constexpr double kValuesTop = 72;
+constexpr double kValueStep = 44;
+constexpr double kButtonSeparatorTop = 340;
+constexpr double kSeeMoreTop = 346;
 constexpr double kActionHeight = 40;
-constexpr double kActionStep = 46;
+constexpr double kFirstButtonTop = 398;
+constexpr double kActionStep = ZVOrderTableViewCell::buttonHeight;
 }  // namespace
 
 ZVOrderTableViewCell::ZVOrderTableViewCell(Style style, std::string reuseIdentifier)
@@ -55,10 +63,10 @@ ZVOrderTableViewCell::ZVOrderTableViewCell(Style style, std::string reuseIdentif
 namespace {
 // A title over its value, in one column of the card.
 std::pair<std::shared_ptr<sdk::Label>, std::shared_ptr<sdk::Label>> addPair(const std::shared_ptr<sdk::View>& parent,
-                                                                            double x, double y) {
-    auto title = addLabel(parent, sdk::Rect(x, y, 155, 16), 11);
+                                                                            double x, double y, double width = 155) {
+    auto title = addLabel(parent, sdk::Rect(x, y, width, 16), 11);
     title->textColor = sdk::Color::hex("#6E6E6E");
-    auto value = addLabel(parent, sdk::Rect(x, y + 17, 155, 22), 15, sdk::Font::Weight::medium);
+    auto value = addLabel(parent, sdk::Rect(x, y + 17, width, 22), 15, sdk::Font::Weight::medium);
     return {title, value};
 }
 }  // namespace
@@ -68,7 +76,7 @@ void ZVOrderTableViewCell::build() {
     if (labelOrderNumber) return;
     auto content = contentView();
     viewBackground = sdk::View::make();
-    viewBackground->setFrame(sdk::Rect(8, 8, 359, collapsedHeight - 16));
+    viewBackground->setFrame(sdk::Rect(8, kRowSpacing, 359, collapsedHeight - 2 * kRowSpacing));
     content->addSubview(viewBackground);
     addShadow(*viewBackground, 5);
     viewMainContent = sdk::View::make();
@@ -92,20 +100,20 @@ void ZVOrderTableViewCell::build() {
     viewOrderSeparator->setFrame(sdk::Rect(16, 62, 327, 1));
     viewOrderSeparator->setBackgroundColor(sdk::Color::hex("e5ecf1"));
     card->addSubview(viewOrderSeparator);
-    std::tie(labelDateTitle, labelDate) = addPair(card, 16, 70);
-    std::tie(labelCycleTitle, labelCycle) = addPair(card, 190, 70);
-    std::tie(labelTotalValueTitle, labelTotalValue) = addPair(card, 16, 114);
-    std::tie(labelTotalScoreTitle, labelTotalScore) = addPair(card, 190, 114);
-    std::tie(labelUserIdTitle, labelUserId) = addPair(card, 16, 158);
-    std::tie(labelBillNumberTitle, labelBillNumber) = addPair(card, 190, 158);
+    std::tie(labelDateTitle, labelDate) = addPair(card, 16, kValuesTop, 327);
+    std::tie(labelCycleTitle, labelCycle) = addPair(card, 16, kValuesTop + kValueStep, 327);
+    std::tie(labelTotalValueTitle, labelTotalValue) = addPair(card, 16, kValuesTop + 2 * kValueStep, 327);
+    std::tie(labelTotalScoreTitle, labelTotalScore) = addPair(card, 16, kValuesTop + 3 * kValueStep, 327);
+    std::tie(labelUserIdTitle, labelUserId) = addPair(card, 16, kValuesTop + 4 * kValueStep, 327);
+    std::tie(labelBillNumberTitle, labelBillNumber) = addPair(card, 16, kValuesTop + 5 * kValueStep, 327);
     viewButtonSeparator = sdk::View::make();
-    viewButtonSeparator->setFrame(sdk::Rect(16, 206, 327, 1));
+    viewButtonSeparator->setFrame(sdk::Rect(16, kButtonSeparatorTop, 327, 1));
     card->addSubview(viewButtonSeparator);
     buttonSeeStack = sdk::Button::make();
     buttonSeeStack->setFrame(sdk::Rect(16, kSeeMoreTop, 327, kActionHeight));
     card->addSubview(buttonSeeStack);
     accountButton = sdk::Button::make();
-    accountButton->setFrame(sdk::Rect(16, kSeeMoreTop + kActionStep, 327, kActionHeight));
+    accountButton->setFrame(sdk::Rect(16, kFirstButtonTop, 327, kActionHeight));
     accountButton->setHidden(true);
     card->addSubview(accountButton);
     for (std::size_t i = 0; i < actionButtons.size(); ++i) {
@@ -208,17 +216,19 @@ void ZVOrderTableViewCell::apply() {
     buttonSeeStack->setTitle(actions.seeMoreTitle.empty() ? localized("order.seeAll") : actions.seeMoreTitle);
     const bool expanded = actions.viewModel && actions.viewModel->isSeeMoreExpandex;
     accountButton->setHidden(!expanded || actions.accountHidden);
-    double y = kSeeMoreTop + kActionStep * (expanded && !actions.accountHidden ? 2 : 1);
+    double y = kFirstButtonTop + (expanded && !actions.accountHidden ? kActionStep : 0);
+    std::size_t shown = 0;
     for (std::size_t i = 0; i < actionButtons.size(); ++i) {
         actionButtons[i]->setHidden(actions.hidden[i]);
         if (!actions.hidden[i]) {
             actionButtons[i]->setFrame(sdk::Rect(16, y, 327, kActionHeight));
             y += kActionStep;
+            ++shown;
         }
     }
-    // The card ends below its last button; the rest of the row is the list's spacing.
-    const double contentBottom = expanded ? y : kSeeMoreTop + kActionStep;
-    viewBackground->setFrame(sdk::Rect(8, 8, 359, contentBottom + 4));
+    // The card takes its row's height, as the list gives it, less the spacing around it.
+    const double rowHeight = collapsedHeight + (expanded ? buttonHeight * static_cast<double>(shown) : 0);
+    viewBackground->setFrame(sdk::Rect(8, kRowSpacing, 359, rowHeight - 2 * kRowSpacing));
     viewMainContent->setFrame(viewBackground->bounds());
 }
 

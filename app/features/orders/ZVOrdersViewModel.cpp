@@ -91,7 +91,7 @@ void ZVOrderCellViewModel::configure(const std::optional<Order>& o) {
     businessModelCode = o->businessModelCode;
 }
 
-std::string capitalizedWords(const std::string& text) {
+std::string ZVOrderCellViewModel::capitalizedWords(const std::string& text) {
     std::string out;
     std::size_t i = 0;
     bool wordStart = true;

@@ -29,6 +29,8 @@ class ZVOrderCellViewModel final : public ZVViewModel {
 public:
     explicit ZVOrderCellViewModel(Order order);
     void configure(const std::optional<Order>& order);
+    // Each blank-separated word with its first letter in capitals and the rest in lower case.
+    static std::string capitalizedWords(const std::string& text);
 
     std::optional<Order> order;
     std::string id;
@@ -42,9 +44,6 @@ public:
     bool isSeeMoreExpandex = false;
     bool shouldShowStatusInformation = false;
 };
-
-// Each blank-separated word with its first letter in capitals and the rest in lower case.
-std::string capitalizedWords(const std::string& text);
 
 // What the action-button rules change on a card: its seven action buttons by position (tracing,
 // items, detail, invoice download, edit, cancel, information download), its see-bill button, and

@@ -6,7 +6,6 @@
 #include <mutex>
 #include <set>
 
-#include <sdk/foundation/Bundle.h>
 #include <sdk/system/URLOpener.h>
 #include <sdk/ui/Screen.h>
 #include <sdk/ui/Storyboard.h>
@@ -246,13 +245,6 @@ std::shared_ptr<sdk::CollectionViewCell> ZVDataSourceBindable::cellForItemAt(sdk
     auto cell = collection.dequeueReusableCell(assembler->identifier(), path);
     assembler->configure(cell);
     return cell;
-}
-
-std::optional<std::string> infoString(std::string_view forKey) {
-    auto value = sdk::Bundle::main().object(forKey);
-    if (!value) return std::nullopt;
-    if (auto s = value->stringValue()) return *s;
-    return std::nullopt;
 }
 
 void Alert::show(const std::string& title, const std::string& message, const std::vector<AlertAction>& actions,

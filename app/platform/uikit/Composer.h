@@ -98,8 +98,6 @@ public:
     std::shared_ptr<sdk::CollectionViewCell> cellForItemAt(sdk::CollectionView&, const sdk::IndexPath&) override;
 };
 
-// The text under a key of the main bundle's information list; nothing when absent or not a text.
-std::optional<std::string> infoString(std::string_view forKey);
 
 // One button of a simple alert.
 struct AlertAction {

@@ -364,6 +364,57 @@ TEST(ScreenRenderer, DrawsAPresentedAlertAndTheKeyboard) {
     EXPECT_TRUE(near(at(withKeyboard, 195, 300), 255, 255, 255));
 }
 
+TEST(ScreenRenderer, AnAnimatingSpinnerIsDrawnAndAStoppedOneThatHidesIsNot) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 120, 60});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto spinning = std::make_shared<sdk::ActivityIndicatorView>();
+    spinning->setFrame({0, 0, 60, 60});
+    spinning->startAnimating();
+    spinning->color = sdk::Color::black();
+    auto stopped = std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::large);
+    stopped->color = sdk::Color::black();
+    stopped->setFrame({60, 0, 60, 60});
+    root->addSubview(spinning);
+    root->addSubview(stopped);
+    auto image = sdk::ScreenRenderer::render(*root);
+    EXPECT_TRUE(hasInk(image, sdk::Rect{15, 15, 30, 30}));
+    EXPECT_FALSE(hasInk(image, sdk::Rect{60, 0, 60, 60}));
+    // One kept on screen while stopped is drawn standing still.
+    stopped->hidesWhenStopped = false;
+    stopped->setHidden(false);
+    EXPECT_TRUE(hasInk(sdk::ScreenRenderer::render(*root), sdk::Rect{60, 0, 60, 60}));
+}
+
+// The rows of column `x` that are light (an alert's box over the dimmed screen).
+int lightRows(const sdk::Image& image, int x) {
+    int rows = 0;
+    for (int y = 0; y < image.pixelHeight; ++y) rows += at(image, x, y).r > 230 ? 1 : 0;
+    return rows;
+}
+
+TEST(ScreenRenderer, TwoAlertActionsStandSideBySideOnlyWhenBothTitlesFitInHalfTheBox) {
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
+    auto screen = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    screen->view()->setBackgroundColor(sdk::Color::white(1));
+    auto heightWith = [&](const char* first, const char* second) {
+        auto alert = sdk::AlertController::make("Ayuda", "");
+        alert->addAction(sdk::AlertAction::make(first));
+        alert->addAction(sdk::AlertAction::make(second, sdk::AlertAction::Style::cancel));
+        screen->present(alert, false);
+        sdk::test::drainMainQueue();
+        const int rows = lightRows(sdk::ScreenRenderer::render(*window), 66);
+        alert->dismiss(false);
+        sdk::test::drainMainQueue();
+        return rows;
+    };
+    const int shortTitles = heightWith("Volver", "Editar");
+    const int longTitle = heightWith("Olvidé mi contraseña", "Cancelar");
+    // One more row of 44 points: the long title is drawn whole, over the other action.
+    EXPECT_NEAR(longTitle - shortTitles, 44, 4);
+}
+
 // A stored picture of a small screen: a drawing change that moves more than a few per cent of
 // its pixels shows here. ZV_UPDATE_PICTURES=1 writes the picture anew.
 TEST(ScreenRenderer, ASmallScreenLooksAsItsStoredPicture) {

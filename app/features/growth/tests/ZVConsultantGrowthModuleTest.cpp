@@ -131,6 +131,20 @@ TEST(ZVConsultantGrowthModule, TheDetailedLayoutEmbedsTheScoreBar) {
     EXPECT_EQ(bar->presentialSalesLabel->text(), "Ventas presenciales:");
     EXPECT_EQ(bar->onlineSalesPointsLabel->text(), "300 pts");
     EXPECT_EQ(h.expanded, 1);
+    // Laid out at the height the profile gives the detailed layout, the opaque bar begins under
+    // the period and covers the simple layout's text, bar and sales rows, its own rows inside it.
+    h.module->view()->setFrame(sdk::Rect(0, 100, 390, 340));
+    h.module->view()->layoutIfNeeded();
+    const auto& view = *h.module->moduleView;
+    EXPECT_EQ(bar->backgroundColor(), sdk::Color::white(1));
+    EXPECT_GE(bar->frame().minY(), view.periodLabel->frame().maxY());
+    for (const auto& covered : std::initializer_list<std::shared_ptr<sdk::View>>{
+             view.pointsLeftLabel, view.emptyProgressBar, view.detailContainer}) {
+        EXPECT_GE(covered->frame().minY(), bar->frame().minY());
+        EXPECT_LE(covered->frame().maxY(), bar->frame().maxY());
+    }
+    EXPECT_LE(bar->detailConsultant->frame().maxY(), bar->bounds().height());
+    EXPECT_GE(bar->detailConsultant->frame().minY(), bar->emptyProgressBar->frame().maxY());
     h.picture("consultant-growth-module-detailed");
 }
 

@@ -235,6 +235,49 @@ TEST(ZVOrderTableViewCell, ShowsTheCycleWithoutItsYearAndTheStatusInCapitals) {
     EXPECT_EQ(cell->labelCycle->text(), "");
 }
 
+// The card takes its row but for the list's spacing, so cards stand evenly one under another:
+// collapsed at the fixed row height, expanded at that height and one slot a shown button, with
+// every value and button inside it and none over another.
+TEST(ZVOrderTableViewCell, TheCardFillsItsRowCollapsedAndExpanded) {
+    ZVPersistencyCoordinator::save(sdk::PropertyValue("CHILE"), ZVPersistencyKey::country);
+    Order order = listedOrder("7", 6);
+    order.orderingDate = "2024-05-20T10:00:00";
+    auto cell = std::make_shared<ZVOrderTableViewCell>();
+    auto card = std::make_shared<ZVOrderCellViewModel>(order);
+    cell->load(card);
+    const auto collapsed = cell->viewBackground->frame();
+    EXPECT_EQ(collapsed.minY(), 8);
+    EXPECT_EQ(collapsed.height(), ZVOrderTableViewCell::collapsedHeight - 16);
+    const std::vector<std::shared_ptr<sdk::View>> values{cell->labelOrderNumber, cell->labelDate,      cell->labelCycle,
+                                                         cell->labelTotalValue,  cell->labelTotalScore, cell->labelUserId,
+                                                         cell->labelBillNumber,  cell->buttonSeeStack};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LE(values[i]->frame().maxY(), collapsed.height());
+        if (i > 0) {
+            EXPECT_GE(values[i]->frame().minY(), values[i - 1]->frame().maxY());
+        }
+    }
+
+    // Expanded with the bill button and three action buttons shown.
+    card->isSeeMoreExpandex = true;
+    cell->actions.hidden = {false, false, true, true, false, true, true};
+    cell->actions.accountHidden = false;
+    cell->apply();
+    const auto expanded = cell->viewBackground->frame();
+    EXPECT_EQ(expanded.height(), ZVOrderTableViewCell::collapsedHeight + 3 * ZVOrderTableViewCell::buttonHeight - 16);
+    EXPECT_FALSE(cell->accountButton->isHidden());
+    EXPECT_GE(cell->accountButton->frame().minY(), cell->buttonSeeStack->frame().maxY());
+    double above = cell->accountButton->frame().maxY();
+    for (std::size_t i : {0u, 1u, 4u}) {
+        SCOPED_TRACE(i);
+        const auto frame = cell->actionButtons[i]->frame();
+        EXPECT_GE(frame.minY(), above);
+        EXPECT_LE(frame.maxY(), expanded.height());
+        above = frame.maxY();
+    }
+}
+
 struct ChangeFixture : ScreenFixture {
     std::shared_ptr<sdk::NavigationController> navigation = std::make_shared<sdk::NavigationController>(screen);
     std::vector<std::string> pages;

@@ -316,7 +316,7 @@ void ZVProfileV2ContainerViewController::viewDidLoad() {
     if (!viewModel) viewModel = std::make_shared<ZVProfileV2ContainerViewModel>();
     view()->accessibilityIdentifier = std::string(identifier);
     view()->setBackgroundColor(sdk::Color::hex("#F8F8F8"));
-    const auto title = profileText("menu.profile");
+    const auto title = profileText("profile.profile");
     setTitle(title);
     build();
     std::weak_ptr<ZVProfileV2ContainerViewController> weak =

@@ -6,6 +6,7 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
 
+#include "platform/shell/AppEnvironment.h"
 #include "platform/uikit/ColorExtensions.h"
 #include "platform/uikit/Composer.h"
 #include "platform/uikit/ZVViewModel.h"

@@ -338,7 +338,14 @@ void drawAlert(Canvas& canvas, const AlertController& alert, const Rect& screen,
     double messageHeight = heightOf(alert.message, message);
     double fieldsHeight = 32.0 * static_cast<double>(alert.textFields().size());
     const auto& actions = alert.actions();
-    bool sideBySide = !sheet && actions.size() == 2;
+    // Two actions stand side by side when both titles fit in half the box; else one under the other.
+    auto fitsHalf = [&](const std::shared_ptr<AlertAction>& action) {
+        auto layout = makeLayout(canvas.pango, action->title(), Font::systemFont(17, Font::Weight::semibold), 0, 1, 0);
+        int w = 0, h = 0;
+        pango_layout_get_pixel_size(layout.get(), &w, &h);
+        return w <= width / 2 - 16;
+    };
+    bool sideBySide = !sheet && actions.size() == 2 && std::all_of(actions.begin(), actions.end(), fitsHalf);
     double buttonsHeight = 44.0 * (actions.empty() ? 0 : (sideBySide ? 1 : static_cast<double>(actions.size())));
     double height = 20 + titleHeight + messageHeight + fieldsHeight + 12 + buttonsHeight;
     Rect box{screen.x() + (screen.width() - width) / 2,
@@ -625,6 +632,25 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         cairo_arc(canvas.cr, knobX + 13.5, track.y() + 15.5, 13.5, 0, 2 * M_PI);
         cairo_set_source_rgba(canvas.cr, 1, 1, 1, alpha);
         cairo_fill(canvas.cr);
+        return;
+    }
+    if (const auto* spinner = dynamic_cast<const ActivityIndicatorView*>(&view)) {
+        // Eight spokes round the centre, fading from the leading one, as the spinner stands still.
+        if (!spinner->isAnimating() && spinner->hidesWhenStopped) return;
+        const bool large = spinner->style == ActivityIndicatorView::Style::large;
+        const double outer = large ? 18 : 10, inner = large ? 9 : 5;
+        const Color color = spinner->color.value_or(Color::rgb255(142, 142, 147));
+        cairo_save(canvas.cr);
+        cairo_set_line_width(canvas.cr, large ? 4 : 2.5);
+        cairo_set_line_cap(canvas.cr, CAIRO_LINE_CAP_ROUND);
+        for (int i = 0; i < 8; ++i) {
+            const double angle = -M_PI / 2 + i * M_PI / 4;
+            cairo_move_to(canvas.cr, local.midX() + inner * std::cos(angle), local.midY() + inner * std::sin(angle));
+            cairo_line_to(canvas.cr, local.midX() + outer * std::cos(angle), local.midY() + outer * std::sin(angle));
+            setColor(canvas.cr, color, alpha * (1 - i * 0.1));
+            cairo_stroke(canvas.cr);
+        }
+        cairo_restore(canvas.cr);
         return;
     }
     if (const auto* imageView = dynamic_cast<const ImageView*>(&view)) {
