@@ -136,8 +136,6 @@
 #include "features/content/shareables/ZVShareableViewController.h"
 #include "features/content/shareables/ZVShareableDetailViewController.h"
 #include "platform/rest/clients/ZVRestSettings.h"
-#include "platform/rest/models/ZVModelBase.h"
-#include "platform/uikit/Localization.h"
 #include "platform/uikit/ZVViewController.h"
 
 namespace {
@@ -970,15 +968,6 @@ int main(int argc, char** argv) {
         // The sign-in's answer is read with the back end's date patterns: their formatters are
         // built on a background queue while the launch goes on.
         hooks.configureServices.push_back([] { sdk::DispatchQueue::global().async([] { Zadovov::loadDateReadersAhead(); }); });
-        // While the splash holds the screen the main queue is idle: the main thread's own date
-        // reader of the stored records and the texts' tables, which the sign-in and the home use
-        // first, are made then rather than after the hold.
-        hooks.configureServices.push_back([] {
-            sdk::DispatchQueue::main().async([] {
-                (void)Zadovov::zvTextFromDate(sdk::Date::now());
-                (void)Zadovov::localized("");
-            });
-        });
         hooks.configureServices.push_back([signInScreens] {
             Zadovov::ZQLoadingConditionDependencies gate = Zadovov::loadingGateDependencies();
             gate.graphQLProtocol = std::make_shared<LoginUserLoading>();
