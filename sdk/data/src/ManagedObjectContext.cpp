@@ -775,7 +775,7 @@ Result<Unit, Error> ManagedObjectContext::save() {
     std::vector<ManagedObject*> inserts, updates, deletes;
     inserts.reserve(inserted_.size());
     for (const auto& o : inserted_)
-        if (!o->isDeleted()) inserts.push_back(o.get());
+        if (const auto& st = o->state(); !st.deleted && !st.gone) inserts.push_back(o.get());
     for (const auto& o : changed_)
         if (o->isUpdated()) updates.push_back(o.get());
     for (const auto& o : deleted_)

@@ -126,7 +126,9 @@ std::optional<std::size_t> EntityDescription::attributeIndex(std::string_view na
     // An entity's few attributes are found faster by a scan (lengths first) than by the tree.
     if (attributes_.size() <= kScannedAttributes) {
         for (std::size_t i = 0; i < attributes_.size(); ++i)
-            if (attributes_[i].name.size() == name.size() && attributes_[i].name == name) return i;
+            if (const auto& candidate = attributes_[i].name;
+                candidate.size() == name.size() && (name.empty() || candidate[0] == name[0]) && candidate == name)
+                return i;
         return std::nullopt;
     }
     auto it = attributeIndex_.find(name);
