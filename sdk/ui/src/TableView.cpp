@@ -495,6 +495,19 @@ double TableView::heightOfFooter(int section) {
     return has || style_ != Style::plain ? sectionFooterHeight : 0;
 }
 
+namespace zv_table_view {
+namespace {
+// The cells a table measured during one layout (with the layouts it runs again for new heights),
+// each with the width it was measured at.
+struct Measured {
+    const TableViewCell* cell = nullptr;
+    double width = 0;
+    bool operator==(const Measured&) const = default;
+};
+std::map<const TableView*, std::map<IndexPath, Measured>> measuredInThisLayout;
+}  // namespace
+}  // namespace zv_table_view
+
 void TableView::layoutCells() {
     if (inLayout_) return;
     inLayout_ = true;
@@ -578,12 +591,14 @@ void TableView::layoutCells() {
     for (const auto& [p, cell] : current) {
         if (!keepSet.count(p)) enqueue(p);
     }
+    std::set<IndexPath> freshPaths;
     for (const auto& p : onScreen) {
         auto [cell, fresh] = lists::onScreen(
             visible_, p.path, [&] { return ds ? ds->cellForRowAt(*this, p.path) : nullptr; }, "row");
         cell->setFrame(p.rect);
         if (cell->superview().get() != this) addSubview(cell);
         cell->setSelected(selected_.count(p.path) > 0);
+        if (fresh) freshPaths.insert(p.path);
         if (fresh && d) d->willDisplayCell(*this, cell, p.path);
     }
     // Keep the subviews in reading order: table header, then per section header, rows, footer.
@@ -607,11 +622,21 @@ void TableView::layoutCells() {
     }
     if (footer_) bringSubviewToFront(footer_);
     // Rows of automatic height take the height their cell's constraints give it at the table's
-    // width; the rows are placed again when one differs from what was assumed.
+    // width; the rows are placed again when one differs from what was assumed. While they are
+    // placed again, a cell already measured at this width in this layout is not measured again:
+    // nothing outside the table has touched it since.
     bool remeasure = false;
+    auto& measured = zv_table_view::measuredInThisLayout[this];
+    if (remeasureDepth_ == 0) measured.clear();
     if (rowHeight < 0) {
         for (const auto& [p, cell] : visible_) {
             if (d && d->heightForRowAt(*this, p) >= 0) continue;
+            const zv_table_view::Measured now{cell.get(), width};
+            if (remeasureDepth_ > 0 && !freshPaths.count(p)) {
+                auto seen = measured.find(p);
+                if (seen != measured.end() && seen->second == now) continue;
+            }
+            measured[p] = now;
             double h = std::ceil(cell->systemLayoutSizeFitting(Size{width, 0}).height);
             if (h <= 0) continue;
             auto it = measuredHeights_.find(p);
@@ -627,6 +652,7 @@ void TableView::layoutCells() {
         layoutCells();
         --remeasureDepth_;
     }
+    if (remeasureDepth_ == 0) zv_table_view::measuredInThisLayout.erase(this);
 }
 
 void TableView::layoutSubviews() {

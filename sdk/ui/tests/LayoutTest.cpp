@@ -425,6 +425,85 @@ TEST(Layout, RowsOfAutomaticHeightTakeTheirCellsConstrainedHeight) {
     EXPECT_EQ(third->inner->frame(), (sdk::Rect{16, 8, 358, 60}));
 }
 
+// A box of a set height that counts how often a layout asks it for its size.
+class CountedBox : public sdk::View {
+public:
+    sdk::Size intrinsicContentSize() const override {
+        ++asked;
+        return sdk::Size{noIntrinsicMetric, height};
+    }
+    double height = 20;
+    mutable int asked = 0;
+};
+
+class CountedRows : public sdk::TableViewDataSource {
+public:
+    int numberOfRowsInSection(sdk::TableView&, int) override { return static_cast<int>(heights.size()); }
+    std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView&, const sdk::IndexPath& p) override {
+        auto cell = std::make_shared<sdk::TableViewCell>(sdk::TableViewCell::Style::defaultStyle, "counted");
+        auto box = std::make_shared<CountedBox>();
+        box->height = heights[static_cast<std::size_t>(p.row)];
+        box->translatesAutoresizingMaskIntoConstraints = false;
+        auto content = cell->contentView();
+        content->addSubview(box);
+        sdk::Constraint::activate({box->topAnchor().constraintEqualTo(content->topAnchor(), 8),
+                                   box->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -8),
+                                   box->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+                                   box->trailingAnchor().constraintEqualTo(content->trailingAnchor())});
+        boxes.push_back(box);
+        return cell;
+    }
+    int asked() const {
+        int n = 0;
+        for (const auto& b : boxes) n += b->asked;
+        return n;
+    }
+    std::vector<double> heights{20, 40, 60};
+    std::vector<std::shared_ptr<CountedBox>> boxes;
+};
+
+TEST(Layout, ATableMeasuresEachCellOnceWhenItPlacesItsRowsAgainForTheirHeights) {
+    // What one measurement of one cell asks of its box.
+    CountedRows probe;
+    sdk::TableView scratch(sdk::Rect{0, 0, 390, 600});
+    auto single = probe.cellForRowAt(scratch, {0, 0});
+    single->systemLayoutSizeFitting(sdk::Size{390, 0});
+    const int perMeasurement = probe.asked();
+    ASSERT_GT(perMeasurement, 0);
+
+    auto table = std::make_shared<sdk::TableView>(sdk::Rect{0, 0, 390, 600});
+    auto rows = std::make_shared<CountedRows>();
+    table->setDataSource(rows);
+    table->rowHeight = sdk::TableView::automaticDimension;
+    // The rows' heights differ from the estimate, so the table places them a second time.
+    table->reloadData();
+    EXPECT_EQ(table->rectForRow({0, 0}), (sdk::Rect{0, 0, 390, 36}));
+    EXPECT_EQ(table->rectForRow({0, 1}), (sdk::Rect{0, 36, 390, 56}));
+    EXPECT_EQ(table->rectForRow({0, 2}), (sdk::Rect{0, 92, 390, 76}));
+    EXPECT_EQ(rows->asked(), 3 * perMeasurement);
+}
+
+TEST(Layout, ACellChangedAfterItWasMeasuredTakesItsNewHeightAtTheNextLayout) {
+    auto table = std::make_shared<sdk::TableView>(sdk::Rect{0, 0, 390, 600});
+    auto rows = std::make_shared<CountedRows>();
+    table->setDataSource(rows);
+    table->rowHeight = sdk::TableView::automaticDimension;
+    table->reloadData();
+    ASSERT_EQ(rows->boxes.size(), 3u);
+    // Its content changes in place: the table's next layout measures it again.
+    rows->boxes[1]->height = 100;
+    rows->boxes[1]->invalidateIntrinsicContentSize();
+    table->setNeedsLayout();
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->rectForRow({0, 1}), (sdk::Rect{0, 36, 390, 116}));
+    EXPECT_EQ(table->rectForRow({0, 2}), (sdk::Rect{0, 152, 390, 76}));
+    // A row reloaded with a new height takes it at once.
+    rows->heights[0] = 50;
+    table->reloadRows({{0, 0}}, sdk::TableView::RowAnimation::none);
+    EXPECT_EQ(table->rectForRow({0, 0}), (sdk::Rect{0, 0, 390, 66}));
+    EXPECT_EQ(table->rectForRow({0, 1}), (sdk::Rect{0, 66, 390, 116}));
+}
+
 TEST(Layout, TheSafeAreaOfAScreenInANavigationControllerStartsUnderItsBar) {
     auto window = std::make_shared<sdk::Window>();
     auto screen = std::make_shared<sdk::ViewController>();
