@@ -32,21 +32,34 @@ size_t discard(char*, size_t size, size_t count, void* out) {
 }
 
 // Seconds per round trip through a fresh libcurl easy handle (what the session does per task),
-// asking for compressed answers as the session does.
+// sending the same request the session sends: the same header fields (its user agent, no
+// "Expect" or "Content-Type"), compressed answers asked for, redirects followed, over a new
+// connection each time as the session's are (the local server closes each one).
 double curlRoundTrip(const std::string& url) {
     const auto start = std::chrono::steady_clock::now();
     CURL* easy = curl_easy_init();
     std::string body;
+    curl_slist* headers = curl_slist_append(nullptr, "Expect:");
+    headers = curl_slist_append(headers, "Content-Type:");
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 16L);
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "sdk-net/1.0");
     curl_easy_setopt(easy, CURLOPT_PROXY, "");
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, 60000L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &discard);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
     const CURLcode rc = curl_easy_perform(easy);
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
     if (rc != CURLE_OK || status != 200) return -1;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }

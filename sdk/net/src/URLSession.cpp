@@ -20,7 +20,9 @@
 #include <deque>
 #include <map>
 #include <mutex>
-#include <semaphore>
+#include <cerrno>
+#include <ctime>
+#include <semaphore.h>
 #include <thread>
 
 #include <sdk/foundation/BackgroundWork.h>
@@ -122,9 +124,9 @@ public:
         // Woken after the lock is released, so that the idle thread does not wake only to wait
         // for the lock. A semaphore, not a condition variable: signalling a condition variable
         // may wait for threads woken before to be scheduled, which on a busy machine held the
-        // main queue for milliseconds; releasing a semaphore never waits.
+        // main queue for milliseconds; posting a semaphore never waits.
         if (wake) {
-            wakeups_.release();
+            sem_post(&wakeups_);
             return;
         }
         // Starting a thread waits on the process's memory map, which other threads hold while
@@ -161,7 +163,7 @@ private:
             while (jobs_.empty()) {
                 ++idle_;
                 lock.unlock();
-                const bool woken = wakeups_.try_acquire_for(std::chrono::seconds(30));
+                const bool woken = awaitWakeup();
                 lock.lock();
                 --idle_;
                 if (woken) --wakesPending_;
@@ -177,8 +179,24 @@ private:
         }
     }
 
+    TransferPool() { sem_init(&wakeups_, 0, 0); }
+
+    // Waits at most 30 seconds for a wake-up. A POSIX semaphore: its timed wait sleeps in the
+    // kernel until posted; the standard library's timed semaphore wait instead naps in
+    // growing slices (up to 64 ms) once it has waited a little, so a job handed to a thread
+    // that had been idle for a while waited for the end of its nap.
+    bool awaitWakeup() {
+        timespec deadline{};
+        clock_gettime(CLOCK_MONOTONIC, &deadline);
+        deadline.tv_sec += 30;
+        while (sem_clockwait(&wakeups_, CLOCK_MONOTONIC, &deadline) != 0) {
+            if (errno != EINTR) return false;
+        }
+        return true;
+    }
+
     std::mutex mutex_;
-    std::counting_semaphore<> wakeups_{0};
+    sem_t wakeups_;  // never destroyed, as the pool is not
     std::deque<std::function<void()>> jobs_;
     int idle_ = 0;
     int wakesPending_ = 0;  // wake-ups released that no idle thread has taken yet
@@ -904,7 +922,9 @@ void DataTaskImpl::perform() {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     char* effective = nullptr;
     curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective);
-    std::optional<URL> finalURL = effective ? URL::fromString(effective) : std::nullopt;
+    // Without a redirect the address is the request's own, already parsed.
+    std::optional<URL> finalURL;
+    if (effective && url->absoluteString() != effective) finalURL = URL::fromString(effective);
     if (!finalURL) finalURL = url;
     curl_multi_remove_handle(multi, easy);
     {
