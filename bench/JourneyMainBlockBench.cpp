@@ -85,6 +85,14 @@ bool walkFigures(const std::string& output, double& blockMs, double& peakMB, std
     return found;
 }
 
+// What a failed walk says of its failure: the step that could not be done and the screen it was
+// on, or else the end of what it printed (the start is the launch's chatter).
+std::string failureOf(const std::string& output) {
+    const auto step = output.find("journey: line ");
+    if (step != std::string::npos) return output.substr(step, 600);
+    return output.size() > 600 ? output.substr(output.size() - 600) : output;
+}
+
 void BM_JourneyMainBlock(benchmark::State& state, const std::string& journey) {
     const std::string name = fs::path(journey).stem().string();
     double longest = 0, peak = 0, bare = 0;
@@ -104,7 +112,7 @@ void BM_JourneyMainBlock(benchmark::State& state, const std::string& journey) {
         std::string what;
         if (walk.status != 0 || !walkFigures(walk.output, blockMs, peakMB, what)) {
             fs::remove_all(root);
-            state.SkipWithError(("the walk of " + name + " failed: " + walk.output.substr(0, 400)).c_str());
+            state.SkipWithError(("the walk of " + name + " failed: " + failureOf(walk.output)).c_str());
             return;
         }
         auto b = spawn({sdk::test::buildPath("bench/bench_bare_launch")}, env);

@@ -1,9 +1,12 @@
 // LayoutPassBench.cpp — one layout pass of a screen built of constraints (a header, a stack of
 // ten or forty rows of two labels each, wrapping texts among them), beside a bare baseline: the same
 // frames set by hand. The pass runs on the main queue, so it must stay a small part of a frame
-// (goal: well under 16 ms, a few times the baseline). Prints the ratio at the end.
+// (goal: well under 16 ms, a few times the baseline). Two passes are measured: one after a change
+// that moves every view (the constraints solved anew), and one of the screen as it was laid out
+// last (what most passes are). Prints the ratios at the end.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -22,6 +25,7 @@ namespace {
 struct Screen {
     std::shared_ptr<sdk::View> root;
     std::vector<std::shared_ptr<sdk::Label>> labels;
+    std::shared_ptr<sdk::Constraint> titleTop, stackLeading;
 };
 
 Screen buildConstrained(int kRows) {
@@ -36,10 +40,10 @@ Screen buildConstrained(int kRows) {
     stack->spacing = 4;
     stack->translatesAutoresizingMaskIntoConstraints = false;
     s.root->addSubview(stack);
-    sdk::Constraint::activate({title->topAnchor().constraintEqualTo(s.root->topAnchor(), 60),
-                               title->centerXAnchor().constraintEqualTo(s.root->centerXAnchor()),
-                               stack->topAnchor().constraintEqualTo(title->bottomAnchor(), 12),
-                               stack->leadingAnchor().constraintEqualTo(s.root->leadingAnchor(), 16),
+    s.titleTop = title->topAnchor().constraintEqualTo(s.root->topAnchor(), 60);
+    s.stackLeading = stack->leadingAnchor().constraintEqualTo(s.root->leadingAnchor(), 16);
+    sdk::Constraint::activate({s.titleTop, title->centerXAnchor().constraintEqualTo(s.root->centerXAnchor()),
+                               stack->topAnchor().constraintEqualTo(title->bottomAnchor(), 12), s.stackLeading,
                                stack->trailingAnchor().constraintEqualTo(s.root->trailingAnchor(), -16)});
     for (int i = 0; i < kRows; ++i) {
         auto row = std::make_shared<sdk::StackView>();
@@ -58,7 +62,24 @@ Screen buildConstrained(int kRows) {
     return s;
 }
 
+// Each pass after the title and the stack moved: every view moves, every constraint is solved.
 void BM_ConstraintLayoutPass(benchmark::State& state) {
+    auto screen = buildConstrained(static_cast<int>(state.range(0)));
+    std::int64_t pass = 0;
+    for (auto _ : state) {
+        // A place not taken before, so that no earlier solution serves.
+        const double shift = static_cast<double>(++pass % 1000000) / 1000.0;
+        screen.titleTop->constant = 60 + shift;
+        screen.stackLeading->constant = 16 + shift;
+        screen.root->setNeedsLayout();
+        screen.root->layoutIfNeeded();
+        benchmark::DoNotOptimize(screen.labels.back()->frame());
+    }
+}
+BENCHMARK(BM_ConstraintLayoutPass)->Arg(10)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+// A pass of the screen as it stands: nothing moved since the last one.
+void BM_UnchangedLayoutPass(benchmark::State& state) {
     auto screen = buildConstrained(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         screen.root->setNeedsLayout();
@@ -66,7 +87,7 @@ void BM_ConstraintLayoutPass(benchmark::State& state) {
         benchmark::DoNotOptimize(screen.labels.back()->frame());
     }
 }
-BENCHMARK(BM_ConstraintLayoutPass)->Arg(10)->Arg(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UnchangedLayoutPass)->Arg(10)->Arg(40)->Unit(benchmark::kMicrosecond);
 
 // The baseline: the same labels placed by hand, as a screen that computes its frames would.
 void BM_BareFramesByHand(benchmark::State& state) {
@@ -100,11 +121,13 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* rows : {"10", "40"}) {
-        double layout = reporter.seconds[std::string("BM_ConstraintLayoutPass/") + rows];
         double bare = reporter.seconds[std::string("BM_BareFramesByHand/") + rows];
-        if (bare > 0) {
-            std::printf("%s rows: layout pass / frames by hand: %.1f (layout pass %.0f us, goal under 16000)\n", rows,
-                        layout / bare, layout);
+        for (const char* pass : {"ConstraintLayoutPass", "UnchangedLayoutPass"}) {
+            double layout = reporter.seconds[std::string("BM_") + pass + "/" + rows];
+            if (bare > 0) {
+                std::printf("%s rows: %s / frames by hand: %.1f (%.0f us, goal under 16000)\n", rows, pass,
+                            layout / bare, layout);
+            }
         }
     }
     benchmark::Shutdown();

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include <sdk/foundation/AsciiCase.h>
 #include <sdk/net/URL.h>
 #include <sdk/ui/ImageLoader.h>
 
@@ -18,7 +19,10 @@ double goalGaugeValue(const std::optional<double>& completion) {
 bool isLoadableGoalImage(const std::optional<std::string>& address) {
     if (!address) return false;
     auto url = sdk::URL::fromString(*address);
-    return url && url->scheme() == "https" && url->host() && !url->host()->empty();
+    // A picture on the web, over http or https; never a file of the device or another scheme.
+    if (!url || !url->scheme() || !url->host() || url->host()->empty()) return false;
+    const auto scheme = sdk::ascii::lowercased(*url->scheme());
+    return scheme == "https" || scheme == "http";
 }
 
 ZVGoalCell::ZVGoalCell(Style style, std::string id) : sdk::TableViewCell(style, std::move(id)) { selectionStyle = SelectionStyle::none; }
@@ -48,6 +52,8 @@ void ZVGoalCell::prepareForReuse() {
     sdk::TableViewCell::prepareForReuse();
     ensureBuilt();
     goalImageView->setImage(std::nullopt);
+    // The last goal's picture, still on its way, lands no more in the reused cell.
+    goalImageView->imageURL.clear();
     titleLabel->setText("");
     descriptionLabel->setText("");
 }

@@ -18,7 +18,7 @@ namespace Zadovov {
 
 // The gauge's value of a completion: its whole part within 0...100; 0 when absent or not a number.
 double goalGaugeValue(const std::optional<double>& completion);
-// Whether an image address may be loaded: an https address only.
+// Whether an image address may be loaded: a web (http or https) address with a host.
 bool isLoadableGoalImage(const std::optional<std::string>& address);
 
 class ZVGoalCell final : public sdk::TableViewCell {
@@ -36,7 +36,7 @@ public:
 
     void prepareForReuse() override;
     void layoutSubviews() override;
-    // Texts and gauge always; the image only from an https address.
+    // Texts and gauge always; the image only from a web address.
     void setupCell();
 
 private:

@@ -150,33 +150,29 @@ void ZVHomeViewController::viewWillAppear(bool animated) {
 }
 
 void ZVHomeViewController::setUpNotificationsItem() {
-    if (bell_ || !viewModel_->homeSettings().loadNotifications) return;
-    bell_ = button(HomeIdentifiers::notifications, "0");
+    // The bell is added once: a navigation item that already has right-hand buttons keeps them.
+    if (!navigationItem().rightBarButtonItems.empty() || !viewModel_->homeSettings().loadNotifications) return;
     std::weak_ptr<ZVHomeViewController> weak = std::static_pointer_cast<ZVHomeViewController>(shared_from_this());
-    bell_->addAction(
-        [weak](sdk::Control&) {
-            if (auto self = weak.lock()) self->openNotifications();
-        },
-        sdk::ControlEvent::touchUpInside);
-    header_->insertArrangedSubview(bell_, 0);
     if (auto home = std::dynamic_pointer_cast<Hovera::HomeNavigationController>(navigationController())) {
         home->configureNavigationItems({Hovera::HomeNavigationItem(Hovera::HomeItem::notifications, [weak] {
             if (auto self = weak.lock()) self->openNotifications();
         })});
         return;
     }
-    auto item = sdk::BarButtonItem::make("", [weak] {
+    // Outside the home tab's own navigation the screen puts the same bell into its bar itself.
+    bell_ = std::make_shared<VizDS::ui::IconBarButtonItem>(VizDSIcons::getIcon("outlined-alert-notification"), [weak] {
         if (auto self = weak.lock()) self->openNotifications();
     });
-    item->accessibilityIdentifier = std::string(HomeIdentifiers::notifications);
-    navigationItem().rightBarButtonItems = {item};
+    bell_->accessibilityIdentifier = std::string(HomeIdentifiers::notifications);
+    navigationItem().rightBarButtonItems = {bell_};
 }
 
 void ZVHomeViewController::showBadge(int64_t count) {
-    if (bell_) bell_->setTitle(std::to_string(count));
-    if (auto home = std::dynamic_pointer_cast<Hovera::HomeNavigationController>(navigationController()))
+    if (auto home = std::dynamic_pointer_cast<Hovera::HomeNavigationController>(navigationController())) {
         home->configureNotificationsBadge(static_cast<int>(count));
-    if (auto item = navigationItem().rightBarButtonItem()) item->title = std::to_string(count);
+        return;
+    }
+    if (bell_) bell_->setBadgeValue(static_cast<int>(count));
 }
 
 void ZVHomeViewController::showMenuError(const std::string& message) {

@@ -12,6 +12,10 @@
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 
+namespace VizDS::ui {
+class IconBarButtonItem;
+}
+
 #include "features/home/ZVHomeCards.h"
 #include "features/home/ZVHomeViewModel.h"
 #include "features/home/ZVNews.h"
@@ -96,7 +100,7 @@ private:
     std::shared_ptr<ZVHomeViewModel> viewModel_;
     std::shared_ptr<sdk::StackView> header_;
     std::shared_ptr<sdk::StackView> shortcutsView_;
-    std::shared_ptr<sdk::Button> bell_;
+    std::shared_ptr<VizDS::ui::IconBarButtonItem> bell_;  // the bar's bell outside the home tab's own navigation
     std::shared_ptr<sdk::Label> menuError_;
     std::shared_ptr<sdk::Button> menuRetry_;
     std::shared_ptr<sdk::Label> cachedNotice_;

@@ -8,6 +8,8 @@
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/FileManager.h>
@@ -324,28 +326,42 @@ std::optional<ZVModelEnvironment> ZVModelEnvironment::decode(std::string_view te
     return decodeObject(root);
 }
 
+namespace zv_model_environment {
+namespace {
+
+// The files decoded so far, by path, with the stamp of the file they were decoded from: each
+// service client made on a screen reads the environment, and the file changes only with the
+// bundle. The run-time settings are applied to a copy at each load.
+struct DecodedFiles {
+    std::mutex mutex;
+    std::map<std::string, std::pair<sdk::FileStamp, std::optional<ZVModelEnvironment>>> byPath;
+};
+
+std::optional<ZVModelEnvironment> decodedFile(const std::string& path) {
+    static auto* files = new DecodedFiles();  // lives until exit: clients are made on any queue
+    const auto stamp = sdk::FileManager::stamp(path);
+    {
+        std::lock_guard lock(files->mutex);
+        if (auto it = files->byPath.find(path); it != files->byPath.end() && stamp.exists && it->second.first == stamp)
+            return it->second.second;
+    }
+    auto text = sdk::FileManager::stringContents(path);
+    if (!text) return std::nullopt;
+    auto decoded = ZVModelEnvironment::decode(*text);
+    if (!decoded) std::fprintf(stderr, "The environment file %s is not a JSON object\n", path.c_str());
+    std::lock_guard lock(files->mutex);
+    if (stamp.exists) files->byPath[path] = {stamp, decoded};
+    return decoded;
+}
+
+}  // namespace
+}  // namespace zv_model_environment
+
 std::optional<ZVModelEnvironment> ZVModelEnvironment::load(AppEnvironment environment) {
     auto path = sdk::Bundle::main().path(environmentFileName(environment), "json");
     if (!path) return std::nullopt;
-    auto text = sdk::FileManager::stringContents(*path);
-    if (!text) return std::nullopt;
-    // Each service configuration loads the file: one text is decoded once for the process.
-    static std::mutex decodedMutex;
-    static std::map<std::string, std::pair<std::string, std::optional<ZVModelEnvironment>>> decodedFiles;
-    std::optional<ZVModelEnvironment> decoded;
-    {
-        std::lock_guard lock(decodedMutex);
-        auto& entry = decodedFiles[*path];
-        if (entry.first != *text || (!entry.second && entry.first.empty())) {
-            entry.first = *text;
-            entry.second = decode(*text);
-        }
-        decoded = entry.second;
-    }
-    if (!decoded) {
-        std::fprintf(stderr, "The environment file %s is not a JSON object\n", path->c_str());
-        return std::nullopt;
-    }
+    auto decoded = zv_model_environment::decodedFile(*path);
+    if (!decoded) return std::nullopt;
     if (auto token = infoString(bugReporterTokenProperty); token && !token->empty()) decoded->bugReporterToken = *token;
     auto address = [](const char* name) -> std::optional<std::string> {
         auto value = infoString(std::string(addressPropertyPrefix) + name);

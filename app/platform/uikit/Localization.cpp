@@ -110,7 +110,8 @@ std::string localized(std::string_view key, std::optional<ZVCountry> country) {
 
 std::string uppercased(std::string_view text) {
     auto s = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-    s.toUpper(icu::Locale("es"));
+    static const icu::Locale spanish("es");  // made once: texts are cased at every lookup of the country
+    s.toUpper(spanish);
     std::string out;
     s.toUTF8String(out);
     return out;
@@ -118,7 +119,8 @@ std::string uppercased(std::string_view text) {
 
 std::string lowercased(std::string_view text) {
     auto s = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-    s.toLower(icu::Locale("es"));
+    static const icu::Locale spanish("es");  // made once: texts are cased at every lookup of the country
+    s.toLower(spanish);
     std::string out;
     s.toUTF8String(out);
     return out;

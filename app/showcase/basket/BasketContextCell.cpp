@@ -80,9 +80,7 @@ void BasketContextCell::setupViews() {
     productImageView = std::make_shared<VizDS::ui::VizImage>();
     productImageView->configureRounded(true);
     productImageView->setTintColor(VizDS::VizColors::mediumEmphasis());
-    productImageView->configureImage(ShowcaseImages::named("outlined-product-perfumery"));
-    productImageView->accessibilityLabel = "placeholder";
-    productImageView->accessibilityIdentifier = "fallbackImage";
+    showPlaceholderImage();
     imageStack->addArrangedSubview(productImageView);
     imageStack->addArrangedSubview(std::make_shared<sdk::View>());
 
@@ -155,8 +153,16 @@ void BasketContextCell::rebuildBrandTag() {
     productTagStackView->addArrangedSubview(productBrandTag);
 }
 
+void BasketContextCell::showPlaceholderImage() {
+    productImageView->configureImage(ShowcaseImages::named("outlined-product-perfumery"));
+    productImageView->accessibilityLabel = "placeholder";
+    productImageView->accessibilityIdentifier = "fallbackImage";
+}
+
 void BasketContextCell::configure(const BasketProduct& line, std::int64_t row, std::optional<Context> rowContext) {
     if (!built_) setupViews();
+    // A reused row shows no other line's picture while its own is on its way.
+    if (!isSizingRow && product && product->image != line.image) showPlaceholderImage();
     if (line.image && !isSizingRow) {
         const auto url = sdk::URL::fromString(*line.image);
         productImageView->accessibilityLabel = "";

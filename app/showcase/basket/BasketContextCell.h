@@ -63,6 +63,8 @@ public:
 private:
     void setupViews();
     void rebuildBrandTag();
+    // The product placeholder in the image's place, until a line's own image arrives.
+    void showPlaceholderImage();
     bool built_ = false;
 };
 

@@ -364,26 +364,33 @@ int BasketUnifiedView::numberOfRowsInSection(sdk::TableView&, int section) {
     return static_cast<int>((*displayedBaskets)[static_cast<std::size_t>(section)].products.size());
 }
 
-std::shared_ptr<sdk::View> BasketUnifiedView::viewForHeaderInSection(sdk::TableView& table, int section) {
-    if (!displayedBaskets || section < 0 || section >= static_cast<int>(displayedBaskets->size())) return nullptr;
-    auto header = std::dynamic_pointer_cast<BasketContextSection>(table.dequeueReusableHeaderFooterView(sectionIdentifier));
-    if (!header) return nullptr;
+bool BasketUnifiedView::configureHeader(BasketContextSection& header, int section) {
+    if (!displayedBaskets || section < 0 || section >= static_cast<int>(displayedBaskets->size())) return false;
     const auto& shown = (*displayedBaskets)[static_cast<std::size_t>(section)];
     std::int64_t amount = 0;
     if (basketSection && section < static_cast<int>(basketSection->carts.size()))
         for (const auto& line : basketSection->carts[static_cast<std::size_t>(section)].products) amount += line.quantity;
-    header->configure(shown.context, amount, section, section < static_cast<int>(expanded.size()) && expanded[static_cast<std::size_t>(section)]);
+    header.configure(shown.context, amount, section, section < static_cast<int>(expanded.size()) && expanded[static_cast<std::size_t>(section)]);
+    return true;
+}
+
+std::shared_ptr<sdk::View> BasketUnifiedView::viewForHeaderInSection(sdk::TableView& table, int section) {
+    if (!displayedBaskets || section < 0 || section >= static_cast<int>(displayedBaskets->size())) return nullptr;
+    auto header = std::dynamic_pointer_cast<BasketContextSection>(table.dequeueReusableHeaderFooterView(sectionIdentifier));
+    if (!header) return nullptr;
+    configureHeader(*header, section);
     header->delegate = std::static_pointer_cast<BasketUnifiedView>(shared_from_this());
     return header;
 }
 
 // The header's top gap, its two lines and its title row; the empty basket under it while it is
-// unfolded without products.
+// unfolded without products. Measured on a header of its own, so that measuring takes none of
+// the table's headers from it.
 double BasketUnifiedView::heightForHeaderInSection(sdk::TableView& table, int section) {
-    auto header = std::dynamic_pointer_cast<BasketContextSection>(viewForHeaderInSection(table, section));
-    if (!header) return 0;
+    if (!sizingHeader_) sizingHeader_ = BasketContextSection::make(sectionIdentifier);
+    if (!sizingHeader_ || !configureHeader(*sizingHeader_, section)) return 0;
     const double width = table.frame().size.width > 0 ? table.frame().size.width : 375;
-    return std::ceil(header->contentView()->systemLayoutSizeFitting({width, 0}).height);
+    return std::ceil(sizingHeader_->contentView()->systemLayoutSizeFitting({width, 0}).height);
 }
 
 std::shared_ptr<sdk::TableViewCell> BasketUnifiedView::cellForRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) {
@@ -485,12 +492,15 @@ void BasketUnifiedView::showPopover(const std::shared_ptr<BasketUnifiedProductiv
         (second ? vivoziCategory : zododCategory) = message.linkPopoverButton;
         popoverTitle = message.title.value_or("");
         sdk::Rect anchor{0, -18, 0, 0};
+        sdk::Rect placed = anchor;
         if (auto window = sdk::Application::shared().keyWindow(); window && item->discountIcon) {
             anchor = item->discountIcon->convert(item->discountIcon->bounds(), window);
             anchor.origin.y -= 18;
+            // The popover is placed in this view, which may start below the navigation bar.
+            placed = window->convert(anchor, self);
         }
         (second ? vivoziBadgePosition : zododBadgePosition) = anchor;
-        popover->setContent(content, VizDS::VizColors::background(), anchor);
+        popover->setContent(content, VizDS::VizColors::background(), placed);
         addSubview(popover);
     }
     bringSubviewToFront(tempTapView);

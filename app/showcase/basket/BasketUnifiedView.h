@@ -121,6 +121,10 @@ private:
     std::shared_ptr<sdk::View> makePopoverContent(const std::optional<std::string>& title, const std::optional<std::string>& message,
                                                   bool isSecondBrand);
     void closePopover(bool secondBrand);
+    // Shows section `section`'s brand, amount and state in `header`; false when there is no such section.
+    bool configureHeader(BasketContextSection& header, int section);
+    // The header a section's height is measured with, kept from measure to measure.
+    std::shared_ptr<BasketContextSection> sizingHeader_;
 };
 
 }  // namespace VizShowcase

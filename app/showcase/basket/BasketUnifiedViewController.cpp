@@ -15,12 +15,22 @@ namespace VizShowcase {
 namespace zv_basket_unified_view_controller {
 namespace {
 
+bool needsLayoutBelow(const sdk::View& view) {
+    if (view.needsLayout()) return true;
+    for (const auto& sub : view.subviews()) {
+        if (sub && needsLayoutBelow(*sub)) return true;
+    }
+    return false;
+}
+
 // New content is laid out before the display operation returns: the brand tables take the
-// height of their rows, the screen its width.
+// height of their rows, the screen its width. A table that takes a new height during the pass
+// marks the screen, which is then laid out once more.
 struct RelayoutOnExit {
     explicit RelayoutOnExit(sdk::View& view) : view(view) {}
     ~RelayoutOnExit() {
         for (int pass = 0; pass < 2; ++pass) {
+            if (pass > 0 && !needsLayoutBelow(view)) break;
             view.setNeedsLayout();
             view.layoutIfNeeded();
         }

@@ -7,6 +7,7 @@
 #include <VirazEdad/VizSessionManager.h>
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/testing/TreePaths.h>
+#include <sdk/ui/Constraints.h>
 #include <sdk/ui/PictureCheck.h>
 #include <sdk/ui/Screen.h>
 #include <sdk/ui/Window.h>
@@ -114,6 +115,41 @@ TEST(ProductiveScoreViews, TheSectionFillsEachBrandsRowAndTheHelpIconAsksTheHost
     ASSERT_EQ(recording->rows.size(), 1u);
     EXPECT_EQ(recording->rows[0], expanded->vivoziItem);
     EXPECT_EQ(recording->rows[0]->popoverMessage->title, "Pedido mínimo");
+    showcase_test_support::resetSession();
+}
+
+TEST(ProductiveScoreViews, TheCollapsedBarIsAsTallAsItsTitlesWithTheDotsCentredBesideThem) {
+    VirazEdad::VizSessionManager::shared().setLanguage("es-AR");
+    ConsultantSingleton::shared().reset();
+    Host host;
+    const ProductiveScoreViewModel section{ProductiveScoreItemViewModel::items(
+        std::vector<Basket>{cart(Context::zodod, ProductiveScoreStatus::minimumNotReached, 35),
+                            cart(Context::vivozi, ProductiveScoreStatus::minimumNotReached, 60)})};
+    // In the basket's footer the bar takes the height it needs.
+    auto footer = std::make_shared<sdk::StackView>();
+    footer->axis = sdk::StackView::Axis::vertical;
+    footer->translatesAutoresizingMaskIntoConstraints = false;
+    host.screen->view()->addSubview(footer);
+    sdk::Constraint::activate({footer->leftAnchor().constraintEqualTo(host.screen->view()->leftAnchor(), 16),
+                               footer->rightAnchor().constraintEqualTo(host.screen->view()->rightAnchor(), -16),
+                               footer->bottomAnchor().constraintEqualTo(host.screen->view()->bottomAnchor(), -40)});
+    auto collapsed = CollapsedProductiveScoreView::make();
+    collapsed->productiveScoreSection = section;
+    footer->addArrangedSubview(collapsed);
+    collapsed->setupView();
+    sdk::ScreenRenderer::installTextMeasurement();
+    host.window->layoutIfNeeded();
+    for (const auto& [title, dot] : {std::pair{collapsed->zododTitle, collapsed->zododIconView},
+                                     std::pair{collapsed->vivoziTitle, collapsed->vivoziIconView}}) {
+        SCOPED_TRACE(title->accessibilityIdentifier);
+        const auto needed = title->intrinsicContentSize().height;
+        ASSERT_GT(needed, 14);
+        EXPECT_GE(title->frame().height(), needed);
+        EXPECT_DOUBLE_EQ(dot->frame().height(), 14);
+        EXPECT_DOUBLE_EQ(dot->frame().width(), 14);
+        EXPECT_NEAR(dot->frame().midY(), title->frame().midY(), 0.5);
+    }
+    EXPECT_EQ(sdk::undrawnTexts(*host.window, sdk::ScreenRenderer::render(*host.window)), std::vector<std::string>{});
     showcase_test_support::resetSession();
 }
 

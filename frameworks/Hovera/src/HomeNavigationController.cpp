@@ -2,8 +2,33 @@
 #include <Hovera/HomeNavigationController.h>
 
 #include <algorithm>
+#include <string>
+
+#include <VizDS/Feedback.h>
 
 namespace Hovera {
+
+namespace zv_home_navigation_controller {
+namespace {
+
+// The bell drawn from its glyph, which taps its bar item; the badge goes over its corner.
+std::shared_ptr<VizDS::ui::VizIconButton> bellButton(const std::string& glyph, const std::shared_ptr<sdk::BarButtonItem>& item) {
+    auto button = std::make_shared<VizDS::ui::VizIconButton>(VizDS::ui::VizIconButton::Style::standardDefault, 0);
+    button->configure(glyph);
+    std::weak_ptr<sdk::BarButtonItem> weak = item;
+    button->configure([weak] {
+        if (auto i = weak.lock()) i->tap();
+    });
+    button->accessibilityIdentifier = "notificationsBarButtonItem";
+    button->accessibilityLabel = "outlined-alert-notification";
+    button->isAccessibilityElement = true;
+    const double side = VizDS::VizIconButton::side(0);
+    button->setFrame(sdk::Rect(0, 0, side, side));
+    return button;
+}
+
+}  // namespace
+}  // namespace zv_home_navigation_controller
 
 std::optional<HomeItem> homeItemFromRawValue(int raw) {
     if (raw == 0) return HomeItem::calendar;
@@ -30,11 +55,12 @@ void HomeNavigationController::configureNavigationItems(const std::vector<HomeNa
     std::vector<std::shared_ptr<sdk::BarButtonItem>> buttons;
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         if (it->type == HomeItem::notifications) {
-            notificationsBarButtonItem_ = std::make_shared<VizDS::ui::IconBarButtonItem>(
-                VizDSIcons::getIcon("outlined-alert-notification"), [weak] {
-                    if (auto self = weak.lock()) self->notificationsBarButtonItemHandler();
-                });
+            const auto glyph = VizDSIcons::getIcon("outlined-alert-notification");
+            notificationsBarButtonItem_ = std::make_shared<VizDS::ui::IconBarButtonItem>(glyph, [weak] {
+                if (auto self = weak.lock()) self->notificationsBarButtonItemHandler();
+            });
             notificationsBarButtonItem_->accessibilityIdentifier = "notificationsBarButtonItem";
+            notificationsBarButtonItem_->customView = zv_home_navigation_controller::bellButton(glyph, notificationsBarButtonItem_);
             notificationsCompletion_ = it->action;
             buttons.push_back(notificationsBarButtonItem_);
         } else {
@@ -50,7 +76,15 @@ void HomeNavigationController::configureNavigationItems(const std::vector<HomeNa
 }
 
 void HomeNavigationController::configureNotificationsBadge(int count) {
-    if (notificationsBarButtonItem_) notificationsBarButtonItem_->setBadgeValue(count);
+    if (!notificationsBarButtonItem_) return;
+    notificationsBarButtonItem_->setBadgeValue(count);
+    // The design system's number badge over the bell's corner; it hides itself at zero.
+    if (auto bell = std::dynamic_pointer_cast<VizDS::ui::VizIconButton>(notificationsBarButtonItem_->customView)) {
+        auto badge = VizDS::ui::VizBadge::make(VizDS::ui::VizBadge::Style::number, 0, VizDS::AvailableTheme::onPrimary);
+        badge->configure(count);
+        badge->accessibilityIdentifier = "notificationsBadge";
+        bell->configureBadge(badge);
+    }
 }
 
 std::shared_ptr<HomeNavigationController> homeNavigationController(const sdk::ViewController& screen) {

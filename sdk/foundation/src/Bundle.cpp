@@ -5,7 +5,6 @@
 #include <sdk/foundation/JSON.h>
 #include <sdk/foundation/StringFormat.h>
 
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -29,14 +28,12 @@ struct Bundle::Impl {
     std::mutex mutex;
     std::optional<PropertyDictionary> info;
     std::map<std::string, std::map<std::string, std::string>> tables;  // by file path
-    // The localization folders as last listed, with the folder's identity, modification time and
-    // count of subfolders then.
-    struct Listing {
-        std::uint64_t inode = 0, links = 0;
-        std::int64_t seconds = 0, nanoseconds = 0;
-        bool operator==(const Listing&) const = default;
-    };
-    std::optional<std::pair<Listing, std::vector<std::string>>> localizations;
+    // The localisation folders found, with the stamp of the bundle's folder when they were
+    // listed: a folder added or removed changes that stamp, and the list is made again.
+    std::optional<std::pair<FileStamp, std::vector<std::string>>> localizations;
+
+    // The property list, read once (the caller holds `mutex`).
+    const PropertyDictionary& loadedInfo();
 };
 
 namespace {
@@ -253,14 +250,11 @@ std::optional<Data> Bundle::contents(std::string_view forResource, std::string_v
 }
 
 std::vector<std::string> Bundle::localizations() const {
-    // Every localized text asks: the folder is listed again only once it changed.
-    struct stat folder {};
-    const bool known = ::stat(impl_->path.c_str(), &folder) == 0;
-    const Impl::Listing listing{static_cast<std::uint64_t>(folder.st_ino), static_cast<std::uint64_t>(folder.st_nlink),
-                                static_cast<std::int64_t>(folder.st_mtim.tv_sec), static_cast<std::int64_t>(folder.st_mtim.tv_nsec)};
-    if (known) {
+    // Every text lookup asks for these: the folder is listed again only when it changed.
+    const FileStamp folder = FileManager::stamp(impl_->path);
+    {
         std::lock_guard lock(impl_->mutex);
-        if (impl_->localizations && impl_->localizations->first == listing) return impl_->localizations->second;
+        if (impl_->localizations && folder.exists && impl_->localizations->first == folder) return impl_->localizations->second;
     }
     std::vector<std::string> out;
     std::error_code listed;
@@ -268,10 +262,9 @@ std::vector<std::string> Bundle::localizations() const {
         if (it->path().extension() == ".lproj" && it->is_directory(listed)) out.push_back(it->path().stem().string());
     }
     std::sort(out.begin(), out.end());
-    if (known) {
-        std::lock_guard lock(impl_->mutex);
-        impl_->localizations.emplace(listing, out);
-    }
+    std::lock_guard lock(impl_->mutex);
+    if (folder.exists) impl_->localizations.emplace(folder, out);
+    else impl_->localizations.reset();
     return out;
 }
 
@@ -325,34 +318,29 @@ std::string Bundle::localizedString(std::string_view key, std::string_view value
     return value.empty() ? std::string(key) : std::string(value);
 }
 
-namespace {
-
-// The bundle's property list, read once (an unreadable one is empty); called with the mutex held.
-const PropertyDictionary& loadedBundleInfo(std::optional<PropertyDictionary>& info, const std::string& bundlePath,
-                                     std::string_view fileName) {
-    if (info) return *info;
-    info.emplace();
-    auto file = (fs::path(bundlePath) / fileName).string();
-    if (auto text = FileManager::stringContents(file)) {
-        auto parsed = json::parse(*text);
-        std::optional<PropertyValue> value;
-        if (parsed) value = json::toPropertyValue(parsed.value());
-        if (value && value->dictionary()) {
-            info = *value->dictionary();
-        } else {
-            std::fprintf(stderr, "Bundle: %s is not a JSON object; the property list is empty\n", file.c_str());
+const PropertyDictionary& Bundle::Impl::loadedInfo() {
+    if (!info) {
+        info.emplace();
+        auto file = (fs::path(path) / infoFileName).string();
+        if (auto text = FileManager::stringContents(file)) {
+            auto parsed = json::parse(*text);
+            std::optional<PropertyValue> value;
+            if (parsed) value = json::toPropertyValue(parsed.value());
+            if (value && value->dictionary()) {
+                info = *value->dictionary();
+            } else {
+                std::fprintf(stderr, "Bundle: %s is not a JSON object; the property list is empty\n", file.c_str());
+            }
         }
     }
     return *info;
 }
 
-}  // namespace
-
 PropertyDictionary Bundle::infoDictionary() const {
     PropertyDictionary info;
     {
         std::lock_guard lock(impl_->mutex);
-        info = loadedBundleInfo(impl_->info, impl_->path, infoFileName);
+        info = impl_->loadedInfo();
     }
     if (impl_->isMain) {
         for (char** env = environ; env && *env; ++env) {
@@ -372,9 +360,10 @@ std::optional<PropertyValue> Bundle::object(std::string_view forInfoDictionaryKe
         std::string var = std::string(infoOverridePrefix) + std::string(forInfoDictionaryKey);
         if (const char* v = std::getenv(var.c_str())) return PropertyValue(std::string(v));
     }
-    // One value is read in place: the property list is not copied for it.
+    // The variable of the key was looked at above: the rest of the environment changes nothing
+    // here, so the one value is taken from the property list without copying it.
     std::lock_guard lock(impl_->mutex);
-    const auto& info = loadedBundleInfo(impl_->info, impl_->path, infoFileName);
+    const auto& info = impl_->loadedInfo();
     auto it = info.find(std::string(forInfoDictionaryKey));
     if (it == info.end()) return std::nullopt;
     return it->second;

@@ -108,6 +108,24 @@ TEST(Bundle, ALanguageFolderAddedOrRemovedLaterIsSeenAtOnce) {
     EXPECT_EQ(b.localizations(), (std::vector<std::string>{"en", "es"}));
 }
 
+// The language folders are listed once and kept while the bundle's folder stays as it was: a
+// folder added or taken away is seen at the next look.
+TEST(Bundle, TheLanguageFoldersKeptFollowTheBundlesFolder) {
+    auto path = makeBundle();
+    auto b = *Bundle::atPath(path);
+    EXPECT_EQ(b.localizations(), (std::vector<std::string>{"es", "pt-BR"}));
+    EXPECT_EQ(b.localizations(), (std::vector<std::string>{"es", "pt-BR"}));
+    writeFile(fs::path(path) / "en.lproj" / "Localizable.strings", "\"title\" = \"Hello\";\n");
+    EXPECT_EQ(b.localizations(), (std::vector<std::string>{"en", "es", "pt-BR"}));
+    fs::remove_all(fs::path(path) / "es.lproj");
+    EXPECT_EQ(b.localizations(), (std::vector<std::string>{"en", "pt-BR"}));
+    Bundle::setPreferredLanguages({"en-US"});
+    EXPECT_EQ(b.preferredLocalizations(), std::vector<std::string>{"en"});
+    Bundle::setPreferredLanguages({});
+    fs::remove_all(path);
+    EXPECT_TRUE(b.localizations().empty());
+}
+
 TEST(Bundle, ThePropertyListIsTypedAndTheMainBundleTakesEnvironmentOverrides) {
     auto path = makeBundle();
     MainBundleScope scope(path);

@@ -188,6 +188,51 @@ TEST(DateFormatter, DataLoadedAheadOnAnotherThreadLeavesFormattingAsItWas) {
     EXPECT_EQ(f.date("2024-03-05 10:00"), at(kMarch5At10));
 }
 
+// A screen makes a formatter of the same settings for each row: the format built for the first
+// is copied for the next, and each setting that differs builds its own, so every formatter
+// writes and reads as its own settings say whichever was made first.
+TEST(DateFormatter, AFormatOfTheSameSettingsIsBuiltOnceAndCopied) {
+    auto row = [] { return helperFormatter("EEEE dd/MM/yyyy HH:mm"); };
+    const std::string first = row().string(at(kMarch5At10));
+    const std::size_t built = DateFormatter::formatsBuiltFromTheLocale();
+    for (int i = 0; i < 20; ++i) {
+        auto f = row();
+        EXPECT_EQ(f.string(at(kMarch5At10)), first);
+        EXPECT_EQ(f.date("martes 05/03/2024 10:00"), at(kMarch5At10));
+        EXPECT_EQ(f.date("martes 05/03/2024 10:00 "), std::nullopt);  // the copied reader is strict too
+    }
+    EXPECT_EQ(DateFormatter::formatsBuiltFromTheLocale(), built);
+    EXPECT_EQ(first, "martes 05/03/2024 10:00");
+
+    TimeZone buenosAires = *TimeZone::make("America/Argentina/Buenos_Aires");
+    auto zoned = helperFormatter("EEEE dd/MM/yyyy HH:mm", buenosAires);
+    EXPECT_EQ(zoned.string(at(kMarch5At10)), "martes 05/03/2024 07:00");
+    auto english = row();
+    english.setLocale(Locale("en_US"));
+    EXPECT_EQ(english.string(at(kMarch5At10)), "Tuesday 05/03/2024 10:00");
+    auto marked = helperFormatter("h:mma");
+    marked.setPMSymbol("de la tarde");
+    EXPECT_EQ(marked.string(at(1709649000)), "2:30de la tarde");
+    auto plain = helperFormatter("h:mma");
+    EXPECT_NE(plain.string(at(1709649000)), "2:30de la tarde");
+    auto strict = helperFormatter("dd/MM/yyyy");
+    EXPECT_EQ(strict.date("31/02/2024"), std::nullopt);
+    auto lenient = helperFormatter("dd/MM/yyyy");
+    lenient.setLenient(true);
+    EXPECT_EQ(lenient.date("31/02/2024"), at(1709337600));  // rolls over to 2 March
+    EXPECT_EQ(helperFormatter("dd/MM/yyyy").date("31/02/2024"), std::nullopt);
+    // Week rules of the calendar are settings too: Friday 1 January 2021 is in week 53 (of 2020)
+    // under ISO rules and in week 1 in the US.
+    auto isoWeek = helperFormatter("w");
+    EXPECT_EQ(isoWeek.string(at(1609459200)), "53");
+    Calendar us;
+    us.setLocale(Locale("en_US"));
+    us.setTimeZone(TimeZone::utc());
+    auto usWeek = helperFormatter("w");
+    usWeek.setCalendar(us);
+    EXPECT_EQ(usWeek.string(at(1609459200)), "1");
+}
+
 TEST(ISO8601DateFormatter, WritesAndReadsInternetDateTimes) {
     ISO8601DateFormatter plain;
     EXPECT_EQ(plain.string(at(kMarch5At10 + 0.987)), "2024-03-05T10:00:00Z");

@@ -1,5 +1,6 @@
 // Tests of number formatting and reading across the application's locales.
 #include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,48 @@ TEST(NumberFormatter, ReportsItsEffectiveSettings) {
     NumberFormatter copy = f;
     copy.setDecimalSeparator("'");
     EXPECT_EQ(f.decimalSeparator(), ",");
+}
+
+// A screen fills each row with a new formatter of the same settings: the format built for the
+// first is copied for the next, and any setting that differs builds its own, so each formatter
+// writes what its settings say whichever was made first.
+TEST(NumberFormatter, AFormatOfTheSameSettingsIsBuiltOnceAndCopied) {
+    auto money = [](const std::string& grouping, const std::string& decimal, int digits) {
+        NumberFormatter f;
+        f.setLocale(Locale("es_CL"));
+        f.setNumberStyle(Style::decimal);
+        f.setGroupingSeparator(grouping);
+        f.setDecimalSeparator(decimal);
+        f.setUsesGroupingSeparator(true);
+        f.setGroupingSize(3);
+        f.setMinimumFractionDigits(0);
+        f.setMaximumFractionDigits(digits);
+        return f.string(1234567.891).value_or("(none)");
+    };
+    const std::string first = money("|", "~", 2);
+    const std::size_t built = NumberFormatter::formatsBuiltFromTheLocale();
+    for (int row = 0; row < 20; ++row) EXPECT_EQ(money("|", "~", 2), first);
+    EXPECT_EQ(NumberFormatter::formatsBuiltFromTheLocale(), built);
+    EXPECT_EQ(first, "1|234|567~89");
+    struct Case {
+        const char* grouping;
+        const char* decimal;
+        int digits;
+        const char* says;
+    };
+    const Case cases[] = {{"|", "~", 0, "1|234|568"}, {"~", "|", 2, "1~234~567|89"}, {"||", "~", 2, "1||234||567~89"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        EXPECT_EQ(money(c.grouping, c.decimal, c.digits), c.says);
+    }
+    EXPECT_EQ(NumberFormatter::formatsBuiltFromTheLocale(), built + 3);
+    // A copy of a kept format is the formatter's own: changing it changes no other.
+    NumberFormatter a = make("es_CL", Style::decimal);
+    NumberFormatter b = make("es_CL", Style::decimal);
+    ASSERT_EQ(a.string(1.5), b.string(1.5));
+    b.setDecimalSeparator("#");
+    EXPECT_EQ(a.string(1.5).value_or(""), "1,5");
+    EXPECT_EQ(b.string(1.5).value_or(""), "1#5");
 }
 
 }  // namespace

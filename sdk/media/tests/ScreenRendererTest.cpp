@@ -2,6 +2,7 @@
 // alerts and the keyboard, and a stored picture of a small screen compared within a tolerance.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include <sdk/ui/ImageData.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/Layer.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/Window.h>
 
@@ -47,6 +49,77 @@ bool hasInk(const sdk::Image& image, sdk::Rect box) {
         }
     }
     return false;
+}
+
+// A progress ring as views draw it: a grey track and a red stroke of a share of the circle, as
+// far as the shape layer's stroke end; a filled shape and a gradient layer beside it.
+TEST(ScreenRenderer, DrawsShapeLayersStrokedAsFarAsTheirEndFilledAndGradients) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 140, 60});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto gauge = std::make_shared<sdk::View>(sdk::Rect{0, 0, 60, 60});
+    root->addSubview(gauge);
+    // From the top, clockwise: a quarter of the circle ends at its right-hand side.
+    const auto circle = sdk::BezierPath::arc(sdk::Point{30, 30}, 20, -M_PI / 2, 3 * M_PI / 2, true);
+    auto track = sdk::ShapeLayer::make();
+    track->setFrame(gauge->bounds());
+    track->path = circle;
+    track->fillColor = std::nullopt;
+    track->strokeColor = sdk::Color::rgb255(200, 200, 200);
+    track->lineWidth = 6;
+    gauge->layer()->addSublayer(track);
+    auto progress = sdk::ShapeLayer::make();
+    progress->setFrame(gauge->bounds());
+    progress->path = circle;
+    progress->fillColor = sdk::Color::clear();
+    progress->strokeColor = sdk::Color::rgb255(255, 0, 0);
+    progress->lineWidth = 6;
+    progress->strokeEnd = 0.5;
+    gauge->layer()->addSublayer(progress);
+    auto dot = sdk::ShapeLayer::make();
+    dot->setFrame(sdk::Rect{70, 10, 20, 20});
+    dot->path = sdk::BezierPath::ovalIn(sdk::Rect{0, 0, 20, 20});
+    dot->fillColor = sdk::Color::rgb255(0, 0, 255);
+    root->layer()->addSublayer(dot);
+    auto gradient = sdk::GradientLayer::make();
+    gradient->setFrame(sdk::Rect{100, 0, 40, 60});
+    gradient->colors = {sdk::Color::rgb255(0, 0, 0), sdk::Color::rgb255(255, 255, 255)};
+    root->layer()->addSublayer(gradient);
+
+    auto image = sdk::ScreenRenderer::render(*root);
+    EXPECT_TRUE(near(at(image, 30, 10), 255, 0, 0, 40));    // top: where the stroke starts
+    EXPECT_TRUE(near(at(image, 50, 30), 255, 0, 0, 40));    // right: a quarter of the way
+    EXPECT_TRUE(near(at(image, 16, 44), 200, 200, 200, 40));  // past half way: the track only...
+    EXPECT_TRUE(near(at(image, 10, 30), 200, 200, 200, 40));  // ...and the left is the track's
+    EXPECT_TRUE(near(at(image, 30, 30), 255, 255, 255));    // a clear fill leaves the middle
+    EXPECT_TRUE(near(at(image, 80, 20), 0, 0, 255));        // the filled oval
+    EXPECT_TRUE(near(at(image, 80, 45), 255, 255, 255));    // nothing under it
+    EXPECT_LT(at(image, 120, 2).r, 40);                      // the gradient runs from black...
+    EXPECT_GT(at(image, 120, 57).r, 215);                    // ...to white
+}
+
+// The platform's symbol images are drawn as their stand-in characters, not as the light box of
+// a missing picture; a name that is no symbol still shows the box.
+TEST(ScreenRenderer, DrawsThePlatformsSymbolImagesByName) {
+    for (const char* name : {"globe", "delete.backward", "link", "my.disclosure", "wifi.no.connection",
+                             "expanded.chevron.backward"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(sdk::IconGlyphs::systemSymbol(name, 24).has_value());
+        auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 40, 40});
+        root->setBackgroundColor(sdk::Color::white(1));
+        auto key = std::make_shared<sdk::ImageView>(sdk::Image::named(name));
+        key->setFrame(sdk::Rect{4, 4, 32, 32});
+        root->addSubview(key);
+        auto image = sdk::ScreenRenderer::render(*root);
+        EXPECT_TRUE(hasInk(image, sdk::Rect{4, 4, 32, 32}));
+        EXPECT_FALSE(near(at(image, 5, 5), 217, 217, 224, 3));  // no placeholder box in the corner
+    }
+    EXPECT_FALSE(sdk::IconGlyphs::systemSymbol("no.such.symbol", 24).has_value());
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 40, 40});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto missing = std::make_shared<sdk::ImageView>(sdk::Image::named("no.such.symbol"));
+    missing->setFrame(sdk::Rect{4, 4, 32, 32});
+    root->addSubview(missing);
+    EXPECT_TRUE(near(at(sdk::ScreenRenderer::render(*root), 5, 5), 217, 217, 224, 3));
 }
 
 TEST(ScreenRenderer, DrawsBackgroundsCornersBordersAndTransparency) {

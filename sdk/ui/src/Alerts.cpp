@@ -9,6 +9,7 @@
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Screen.h>
+#include <sdk/ui/SystemTexts.h>
 
 namespace sdk {
 
@@ -120,38 +121,8 @@ std::optional<ActivityViewController::SystemActivity> systemActivity(const std::
 
 }  // namespace
 
-namespace {
-
-// The texts the system's own sheets show, as the platform says them in the application's
-// language (English when it speaks none of these).
-struct SystemTexts {
-    std::string_view language, message, mail, copy, saveImage, print;
-    std::string_view newMessage, cancel, send, to, textMessage;
-};
-
-const SystemTexts& systemTexts() {
-    static const SystemTexts table[] = {
-        {"es", "Mensaje", "Correo", "Copiar", "Guardar imagen", "Imprimir", "Mensaje nuevo", "Cancelar", "Enviar",
-         "Para:", "Mensaje de texto"},
-        {"pt", "Mensagem", "Mail", "Copiar", "Salvar Imagem", "Imprimir", "Nova Mensagem", "Cancelar", "Enviar",
-         "Para:", "Mensagem de Texto"},
-        {"en", "Message", "Mail", "Copy", "Save Image", "Print", "New Message", "Cancel", "Send", "To:",
-         "Text Message"},
-        {"ms", "Mesej", "Mel", "Salin", "Simpan Imej", "Cetak", "Mesej Baharu", "Batal", "Hantar", "Kepada:",
-         "Mesej Teks"},
-    };
-    for (const auto& language : Bundle::main().preferredLocalizations()) {
-        const std::string base = language.substr(0, language.find_first_of("-_"));
-        for (const auto& t : table)
-            if (base == t.language) return t;
-    }
-    return table[2];
-}
-
-}  // namespace
-
 std::string ActivityViewController::localizedTitle(std::string_view activityType) {
-    const auto& texts = systemTexts();
+    const auto& texts = SystemTexts::current();
     if (activityType == ActivityType::message) return std::string(texts.message);
     if (activityType == ActivityType::mail) return std::string(texts.mail);
     if (activityType == ActivityType::copyToPasteboard) return std::string(texts.copy);
@@ -288,14 +259,14 @@ void MessageComposeViewController::viewDidLoad() {
     bar_->setBackgroundColor(Color::white(0.97));
     view()->addSubview(bar_);
     titleLabel_ = std::make_shared<Label>();
-    titleLabel_->setText(std::string(systemTexts().newMessage));
+    titleLabel_->setText(std::string(SystemTexts::current().newMessage));
     titleLabel_->font = Font::systemFont(17, Font::Weight::semibold);
     titleLabel_->textAlignment = TextAlignment::center;
     bar_->addSubview(titleLabel_);
     std::weak_ptr<MessageComposeViewController> weak =
         std::static_pointer_cast<MessageComposeViewController>(shared_from_this());
     cancelButton_ = Button::make();
-    cancelButton_->setTitle(std::string(systemTexts().cancel));
+    cancelButton_->setTitle(std::string(SystemTexts::current().cancel));
     cancelButton_->accessibilityIdentifier = "messageComposer.cancel";
     cancelButton_->addAction([weak](Control&) {
         if (auto self = weak.lock()) self->finish(MessageComposeDelegate::Result::cancelled);
@@ -310,7 +281,7 @@ void MessageComposeViewController::viewDidLoad() {
     bodyLabel_->accessibilityIdentifier = "messageComposer.body";
     view()->addSubview(bodyLabel_);
     sendButton_ = Button::make();
-    sendButton_->setTitle(std::string(systemTexts().send));
+    sendButton_->setTitle(std::string(SystemTexts::current().send));
     sendButton_->accessibilityIdentifier = "messageComposer.send";
     sendButton_->addAction([weak](Control&) {
         if (auto self = weak.lock()) self->finish(MessageComposeDelegate::Result::sent);
@@ -328,10 +299,10 @@ void MessageComposeViewController::viewWillAppear(bool animated) {
 // body (or its placeholder while it is empty).
 void MessageComposeViewController::showMessage() {
     if (!recipientsLabel_) return;
-    std::string to = std::string(systemTexts().to) + " ";
+    std::string to = std::string(SystemTexts::current().to) + " ";
     for (std::size_t i = 0; i < recipients.size(); ++i) to += (i ? ", " : "") + recipients[i];
     recipientsLabel_->setText(to);
-    bodyLabel_->setText(body.empty() ? std::string(systemTexts().textMessage) : body);
+    bodyLabel_->setText(body.empty() ? std::string(SystemTexts::current().textMessage) : body);
     bodyLabel_->textColor = body.empty() ? Color::lightGray() : Color::black();
     sendButton_->setEnabled(!recipients.empty());
 }

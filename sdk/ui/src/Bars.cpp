@@ -188,6 +188,14 @@ void NavigationBar::placeItems(const std::vector<std::shared_ptr<View>>& right) 
                             std::find(custom.begin(), custom.end(), v.get()) != custom.end();
         if (framed) s.width = v->frame().width();
         if (s.width < 0 || s.height < 0) s = v->frame().size;
+        // A custom view with neither a size of its own nor a frame (a stack of a button and a
+        // title) takes the smallest size its content's constraints allow.
+        if (s.width <= 0 && !v->subviews().empty()) {
+            const Size fitting = v->systemLayoutSizeFitting(Size{0, 0}, LayoutPriority::fittingSizeLevel,
+                                                            LayoutPriority::fittingSizeLevel);
+            if (fitting.width > 0) s.width = fitting.width;
+            if (s.height <= 0 && fitting.height > 0) s.height = fitting.height;
+        }
         if (s.width <= 0) s.width = 30;
         if (s.height <= 0 || s.height > h) s.height = std::min(h, 44.0);
         return s;

@@ -57,11 +57,50 @@ std::optional<IconGlyph> IconGlyphs::forImageNamed(std::string_view name, double
     std::vector<NameLookup> lookups;
     {
         std::lock_guard lock(r.mutex);
-        if (r.names.empty()) return std::nullopt;
         lookups = r.names;
     }
     for (const auto& lookup : lookups) {
         if (auto glyph = lookup(name, pointSize)) return glyph;
+    }
+    return systemSymbol(name, pointSize);
+}
+
+std::optional<IconGlyph> IconGlyphs::systemSymbol(std::string_view name, double pointSize) {
+    struct Symbol {
+        std::string_view name, text;
+    };
+    // The symbols the screens ask for by name, and a few of their kin.
+    static constexpr Symbol kSymbols[] = {
+        {"globe", "\u2295"},
+        {"link", "\u221E"},
+        {"my.disclosure", "\u203A"},
+        {"delete.backward", "\u232B"},
+        {"delete.left", "\u232B"},
+        {"wifi.no.connection", "\u2298"},
+        {"wifi.slash", "\u2298"},
+        {"expanded.chevron.backward", "\u2039"},
+        {"chevron.backward", "\u2039"},
+        {"chevron.left", "\u2039"},
+        {"chevron.forward", "\u203A"},
+        {"chevron.right", "\u203A"},
+        {"chevron.down", "\u2304"},
+        {"chevron.up", "\u2303"},
+        {"questionmark.circle", "?"},
+        {"nothing.here", "\u2205"},
+        {"arrow.down.circle", "\u2193"},
+        {"xmark", "\u2715"},
+        {"checkmark", "\u2713"},
+        {"magnifyingglass", "\u2315"},
+        {"plus", "+"},
+        {"minus", "\u2212"},
+    };
+    for (const auto& symbol : kSymbols) {
+        if (symbol.name != name) continue;
+        IconGlyph glyph;
+        glyph.text = std::string(symbol.text);
+        glyph.fontFamily = "DejaVu Sans";
+        glyph.pointSize = pointSize * 0.8;
+        return glyph;
     }
     return std::nullopt;
 }

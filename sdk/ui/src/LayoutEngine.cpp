@@ -2,9 +2,13 @@
 // arrangements as linear rows, solves them and writes the frames back.
 #include "LayoutEngine.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <set>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <sdk/ui/Containers.h>
@@ -18,6 +22,82 @@
 namespace sdk::layout {
 
 namespace {
+
+// A region's rows fall apart into groups that share no variable (most often the horizontal and
+// the vertical placement, and within each the parts of the screen no constraint ties together).
+// Each group is solved on its own, which gives the values solving them together gives: a pivot
+// for a row of one group never touches the rows of another. The groups a view's regions were
+// last solved from are kept with their solutions, by their rows with the variables numbered
+// within the group: a group whose rows come again (most of them, when a screen is laid out anew
+// because a little of it changed) takes its solution without solving again.
+struct Solutions {
+    struct Entry {
+        std::uint64_t hash = 0;
+        int variables = 0;
+        std::vector<int> shape;       // per row: relation, term count, the terms' variables
+        std::vector<double> numbers;  // per row: priority, constant, the terms' coefficients
+        std::vector<double> values;   // per variable of the group
+        std::uint64_t lastUsed = 0;
+    };
+    std::vector<Entry> entries;
+    std::uint64_t passes = 0;
+
+    const std::vector<double>* find(const Entry& key) {
+        for (Entry& e : entries) {
+            if (e.hash == key.hash && e.variables == key.variables && e.shape == key.shape && e.numbers == key.numbers) {
+                e.lastUsed = passes;
+                return &e.values;
+            }
+        }
+        return nullptr;
+    }
+
+    void keep(Entry entry) {
+        entry.lastUsed = passes;
+        entries.push_back(std::move(entry));
+    }
+
+    // After a pass that used `groups` groups: what has not been used for a while goes, so that
+    // what is kept stays within a few passes' worth.
+    void trim(std::size_t groups) {
+        const std::size_t limit = std::max<std::size_t>(16, 3 * groups);
+        if (entries.size() <= limit) return;
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const Entry& a, const Entry& b) { return a.lastUsed > b.lastUsed; });
+        entries.resize(limit);
+    }
+};
+
+// Each thread's table of the views it laid out, by address: an entry whose view is gone (or whose
+// address now holds another view) is forgotten.
+struct HeldSolutions {
+    std::weak_ptr<View> view;
+    Solutions solutions;
+};
+
+struct SolutionsTable {
+    std::unordered_map<const View*, HeldSolutions> byView;
+    std::size_t sweepAt = 64;
+};
+
+// The solutions of a view that shared pointers hold; none for one that none does (a view on the
+// stack is laid out afresh each time).
+Solutions* solutionsOf(View& view) {
+    std::shared_ptr<View> held = view.weak_from_this().lock();
+    if (!held) return nullptr;
+    thread_local SolutionsTable table;
+    auto it = table.byView.find(&view);
+    if (it != table.byView.end()) {
+        if (it->second.view.lock() == held) return &it->second.solutions;
+        it->second = HeldSolutions{held, {}};
+        return &it->second.solutions;
+    }
+    if (table.byView.size() >= table.sweepAt) {
+        std::erase_if(table.byView, [](const auto& entry) { return entry.second.view.expired(); });
+        table.sweepAt = std::max<std::size_t>(64, 2 * table.byView.size());
+    }
+    return &table.byView.emplace(&view, HeldSolutions{held, {}}).first->second.solutions;
+}
 
 using Term = LayoutSolver::Term;
 using Relation = LayoutSolver::Relation;
@@ -147,7 +227,7 @@ public:
     }
 
     Size solvedRootSize() const {
-        return Size{std::max(0.0, solver_.value(rootSize_.first)), std::max(0.0, solver_.value(rootSize_.second))};
+        return Size{std::max(0.0, value(rootSize_.first)), std::max(0.0, value(rootSize_.second))};
     }
 
     void writeFrames() {
@@ -162,7 +242,7 @@ public:
             if (!(f == v->frame())) v->setFrame(f);
         }
         for (auto& [scroll, vars] : contentVars_) {
-            Size s{round3(std::max(0.0, solver_.value(vars.first))), round3(std::max(0.0, solver_.value(vars.second)))};
+            Size s{round3(std::max(0.0, value(vars.first))), round3(std::max(0.0, value(vars.second)))};
             if (s != scroll->contentSize()) scroll->setContentSize(s);
         }
     }
@@ -476,20 +556,139 @@ private:
     }
 
     void run() {
-        solver_ = LayoutSolver{};
-        for (int i = 0; i < variables_; ++i) solver_.addVariable();
-        // Required rows first, so the preferences settle around them.
+        values_.assign(static_cast<std::size_t>(variables_), 0.0);
+        // The groups: variables joined by the rows they share.
+        std::vector<int> parent(static_cast<std::size_t>(variables_));
+        for (int v = 0; v < variables_; ++v) parent[static_cast<std::size_t>(v)] = v;
+        auto rootOf = [&](int v) {
+            while (parent[static_cast<std::size_t>(v)] != v) {
+                parent[static_cast<std::size_t>(v)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(v)])];
+                v = parent[static_cast<std::size_t>(v)];
+            }
+            return v;
+        };
+        auto validVariable = [&](int v) { return v >= 0 && v < variables_; };
         for (const auto& r : rows_) {
-            if (r.priority >= LayoutSolver::required) solver_.addConstraint(r.lin.terms, r.lin.c, r.relation, r.priority);
+            int first = -1;
+            for (const auto& t : r.lin.terms) {
+                if (!validVariable(t.variable)) continue;
+                if (first < 0) {
+                    first = rootOf(t.variable);
+                    continue;
+                }
+                int other = rootOf(t.variable);
+                if (other != first) {
+                    // The lower variable stays the root, so a group is known by its first variable.
+                    if (other < first) std::swap(other, first);
+                    parent[static_cast<std::size_t>(other)] = first;
+                }
+            }
         }
-        for (const auto& r : rows_) {
-            if (r.priority < LayoutSolver::required) solver_.addConstraint(r.lin.terms, r.lin.c, r.relation, r.priority);
+        // Each group's rows in the order they were built: required rows first, so the preferences
+        // settle around them, then the others.
+        std::vector<int> groupOf(static_cast<std::size_t>(variables_), -1);
+        std::vector<std::vector<const Row*>> groups;
+        std::vector<std::vector<int>> members;
+        auto groupOfVariable = [&](int v) {
+            int root = rootOf(v);
+            int& g = groupOf[static_cast<std::size_t>(root)];
+            if (g < 0) {
+                g = static_cast<int>(groups.size());
+                groups.emplace_back();
+                members.emplace_back();
+            }
+            return g;
+        };
+        for (int v = 0; v < variables_; ++v) members[static_cast<std::size_t>(groupOfVariable(v))].push_back(v);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const auto& r : rows_) {
+                if ((r.priority >= LayoutSolver::required) != (pass == 0)) continue;
+                int g = -1;
+                for (const auto& t : r.lin.terms) {
+                    if (validVariable(t.variable)) {
+                        g = groupOfVariable(t.variable);
+                        break;
+                    }
+                }
+                if (g >= 0) groups[static_cast<std::size_t>(g)].push_back(&r);
+            }
         }
+        Solutions* solutions = solutionsOf(root_);
+        if (solutions) ++solutions->passes;
+        std::vector<int> local(static_cast<std::size_t>(variables_), -1);
+        std::vector<Term> terms;
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            if (groups[g].empty()) continue;  // variables no row holds stay at 0
+            const std::vector<int>& vars = members[g];
+            for (std::size_t i = 0; i < vars.size(); ++i) local[static_cast<std::size_t>(vars[i])] = static_cast<int>(i);
+            Solutions::Entry key = keyOf(groups[g], vars.size(), local);
+            const std::vector<double>* known = solutions ? solutions->find(key) : nullptr;
+            if (!known) {
+                LayoutSolver solver;
+                for (std::size_t i = 0; i < vars.size(); ++i) solver.addVariable();
+                for (const Row* r : groups[g]) {
+                    terms = r->lin.terms;
+                    for (auto& t : terms) t.variable = validVariable(t.variable) ? local[static_cast<std::size_t>(t.variable)] : -1;
+                    solver.addConstraint(terms, r->lin.c, r->relation, r->priority);
+                }
+                key.values.resize(vars.size());
+                for (std::size_t i = 0; i < vars.size(); ++i) key.values[i] = solver.value(static_cast<int>(i));
+                if (solutions) {
+                    solutions->keep(std::move(key));
+                    known = &solutions->entries.back().values;
+                } else {
+                    for (std::size_t i = 0; i < vars.size(); ++i) values_[static_cast<std::size_t>(vars[i])] = key.values[i];
+                    continue;
+                }
+            }
+            for (std::size_t i = 0; i < vars.size(); ++i) values_[static_cast<std::size_t>(vars[i])] = (*known)[i];
+        }
+        if (solutions) solutions->trim(groups.size());
+    }
+
+    // A group's rows, its variables numbered within it.
+    static Solutions::Entry keyOf(const std::vector<const Row*>& rows, std::size_t variables, const std::vector<int>& local) {
+        Solutions::Entry key;
+        key.variables = static_cast<int>(variables);
+        std::uint64_t h = 1469598103934665603ull ^ variables;
+        auto mix = [&](std::uint64_t bits) {
+            h ^= bits + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        };
+        auto bitsOf = [](double v) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &v, sizeof bits);
+            return bits;
+        };
+        for (const Row* r : rows) {
+            key.shape.push_back(static_cast<int>(r->relation));
+            key.shape.push_back(static_cast<int>(r->lin.terms.size()));
+            key.numbers.push_back(r->priority);
+            key.numbers.push_back(r->lin.c);
+            mix(static_cast<std::uint64_t>(r->relation));
+            mix(bitsOf(r->priority));
+            mix(bitsOf(r->lin.c));
+            for (const auto& t : r->lin.terms) {
+                const int v = t.variable >= 0 && static_cast<std::size_t>(t.variable) < local.size()
+                                  ? local[static_cast<std::size_t>(t.variable)]
+                                  : -1;
+                key.shape.push_back(v);
+                key.numbers.push_back(t.coefficient);
+                mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(v)));
+                mix(bitsOf(t.coefficient));
+            }
+        }
+        key.hash = h;
+        return key;
+    }
+
+    double value(int variable) const {
+        return variable >= 0 && static_cast<std::size_t>(variable) < values_.size() ? values_[static_cast<std::size_t>(variable)]
+                                                                                    : 0.0;
     }
 
     double evaluate(const Lin& l) const {
         double v = l.c;
-        for (const auto& t : l.terms) v += t.coefficient * solver_.value(t.variable);
+        for (const auto& t : l.terms) v += t.coefficient * value(t.variable);
         return v;
     }
 
@@ -507,7 +706,7 @@ private:
     std::vector<Row> fixedRows_;
     std::vector<Row> rows_;
     std::pair<int, int> rootSize_{-1, -1};
-    LayoutSolver solver_;
+    std::vector<double> values_;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace sdk {
@@ -104,6 +105,29 @@ bool LayoutSolver::Row::substitute(const Symbol& s, const Row& row, std::vector<
     return true;
 }
 
+// MARK: Basis
+
+void LayoutSolver::Basis::put(const Symbol& s, Row row) {
+    auto id = static_cast<std::size_t>(s.id);
+    if (id >= basic.size()) {
+        const std::size_t size = std::max<std::size_t>(id + 1, basic.size() * 2);
+        basic.resize(size);
+        rows.resize(size);
+    }
+    if (!basic[id].valid()) ++count;
+    basic[id] = s;
+    rows[id] = std::move(row);
+}
+
+LayoutSolver::Row LayoutSolver::Basis::take(const Symbol& s) {
+    auto id = static_cast<std::size_t>(s.id);
+    Row row = std::move(rows[id]);
+    rows[id] = Row{};
+    basic[id] = Symbol{};
+    --count;
+    return row;
+}
+
 // MARK: Solver
 
 int LayoutSolver::addVariable() {
@@ -124,19 +148,12 @@ double LayoutSolver::weightOf(float priority) {
 
 bool LayoutSolver::addConstraint(const std::vector<Term>& terms, double constant, Relation relation,
                                  float priority) {
-    if (tryAdd(terms, constant, relation, priority)) {
-        added_.push_back(Added{terms, constant, relation, priority});
-        return true;
-    }
+    const int symbolsBefore = nextSymbol_;
+    if (tryAdd(terms, constant, relation, priority)) return true;
     ++refused_;
-    // A refused constraint may have left pivots behind: the tableau is built again from those
-    // that were kept.
-    rows_.clear();
-    columns_.clear();
-    objective_ = Row{};
-    nextSymbol_ = 0;
-    for (auto& v : variables_) v = newSymbol(Kind::external);
-    for (const auto& a : added_) tryAdd(a.terms, a.constant, a.relation, a.priority);
+    // Nothing of it is left in the tableau: its symbols are handed back too, so that what follows
+    // is numbered, and solved, as if it had never been offered.
+    nextSymbol_ = symbolsBefore;
     return false;
 }
 
@@ -146,14 +163,12 @@ bool LayoutSolver::tryAdd(const std::vector<Term>& terms, double constant, Relat
     for (const auto& t : terms) {
         if (nearZero(t.coefficient) || t.variable < 0 || static_cast<std::size_t>(t.variable) >= variableCount_) continue;
         Symbol s = externalSymbol(t.variable);
-        auto basic = rows_.find(s);
-        if (basic != rows_.end()) row.insert(basic->second, t.coefficient);
+        if (const Row* basic = rows_.find(s)) row.insert(*basic, t.coefficient);
         else row.insert(s, t.coefficient);
     }
     bool isRequired = priority >= required;
     double weight = weightOf(priority);
     Tag tag;
-    // Kept to take back the objective's terms if the constraint is refused.
     std::vector<std::pair<Symbol, double>> objectiveTerms;
     if (relation != Relation::equal) {
         double coefficient = relation == Relation::lessThanOrEqual ? 1.0 : -1.0;
@@ -186,16 +201,20 @@ bool LayoutSolver::tryAdd(const std::vector<Term>& terms, double constant, Relat
         if (!nearZero(row.constant)) return false;
         subject = tag.marker;
     }
-    for (const auto& [s, w] : objectiveTerms) {
-        auto basic = rows_.find(s);
-        if (basic != rows_.end()) objective_.insert(basic->second, w);
-        else objective_.insert(s, w);
-    }
     if (!subject.valid()) {
+        // The search for a basis that holds the row pivots the tableau: what it was is kept, to
+        // be put back if the row cannot hold.
+        Basis rows = rows_;
+        Row objective = objective_;
+        for (const auto& [s, w] : objectiveTerms) objective_.insert(s, w);  // new, so not basic
         if (!addWithArtificialVariable(row)) {
+            rows_ = std::move(rows);
+            objective_ = std::move(objective);
+            reindexColumns();
             return false;
         }
     } else {
+        for (const auto& [s, w] : objectiveTerms) objective_.insert(s, w);
         row.solveFor(subject);
         substitute(subject, row);
         putRow(subject, std::move(row));
@@ -206,8 +225,8 @@ bool LayoutSolver::tryAdd(const std::vector<Term>& terms, double constant, Relat
 
 double LayoutSolver::value(int variable) const {
     if (variable < 0 || static_cast<std::size_t>(variable) >= variableCount_) return 0;
-    auto it = rows_.find(variables_[static_cast<std::size_t>(variable)]);
-    return it == rows_.end() ? 0.0 : it->second.constant;
+    const Row* row = rows_.find(variables_[static_cast<std::size_t>(variable)]);
+    return row ? row->constant : 0.0;
 }
 
 LayoutSolver::Symbol LayoutSolver::chooseSubject(const Row& row, const Tag& tag) const {
@@ -238,11 +257,10 @@ bool LayoutSolver::addWithArtificialVariable(const Row& row) {
     optimize(artificial);
     bool success = nearZero(artificial.constant);
     artificial_ = nullptr;
-    auto it = rows_.find(art);
-    if (it != rows_.end()) {
-        Row basic = std::move(it->second);
-        rows_.erase(it);
-        if (basic.cells.empty()) return success;
+    if (!success) return false;
+    if (rows_.find(art)) {
+        Row basic = rows_.take(art);
+        if (basic.cells.empty()) return true;
         Symbol entering = anyPivotableSymbol(basic);
         if (!entering.valid()) return false;
         basic.solveFor(art, entering);
@@ -250,17 +268,24 @@ bool LayoutSolver::addWithArtificialVariable(const Row& row) {
         putRow(entering, std::move(basic));
     }
     for (const Symbol& b : column(art)) {
-        auto held = rows_.find(b);
-        if (held != rows_.end()) held->second.remove(art);
+        if (Row* held = rows_.find(b)) held->remove(art);
     }
     column(art).clear();
     objective_.remove(art);
-    return success;
+    return true;
+}
+
+void LayoutSolver::reindexColumns() {
+    for (auto& holders : columns_) holders.clear();
+    for (const Symbol& basic : rows_.basic) {
+        if (!basic.valid()) continue;
+        for (const auto& [s, c] : rows_.find(basic)->cells) column(s).push_back(basic);
+    }
 }
 
 void LayoutSolver::putRow(const Symbol& basic, Row row) {
     for (const auto& [s, c] : row.cells) column(s).push_back(basic);
-    rows_[basic] = std::move(row);
+    rows_.put(basic, std::move(row));
 }
 
 std::vector<LayoutSolver::Symbol>& LayoutSolver::column(const Symbol& s) {
@@ -268,11 +293,19 @@ std::vector<LayoutSolver::Symbol>& LayoutSolver::column(const Symbol& s) {
     if (id >= columns_.size()) columns_.resize(std::max<std::size_t>(id + 1, columns_.size() * 2));
     auto& holders = columns_[id];
     if (holders.size() > 4 * rows_.size() + 16) {
-        std::sort(holders.begin(), holders.end());
-        holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
+        // Each holder once, and only those whose rows still hold `s`, in one walk.
+        if (++stamp_ == 0) {
+            std::fill(seen_.begin(), seen_.end(), 0u);
+            stamp_ = 1;
+        }
+        if (seen_.size() < rows_.basic.size()) seen_.resize(rows_.basic.size(), 0u);
         std::erase_if(holders, [&](const Symbol& b) {
-            auto it = rows_.find(b);
-            return it == rows_.end() || it->second.cells.find(s) == it->second.cells.end();
+            const Row* row = rows_.find(b);
+            if (!row) return true;
+            std::uint32_t& mark = seen_[static_cast<std::size_t>(b.id)];
+            if (mark == stamp_) return true;
+            mark = stamp_;
+            return row->cells.find(s) == row->cells.end();
         });
     }
     return holders;
@@ -282,12 +315,12 @@ void LayoutSolver::substitute(const Symbol& s, const Row& row) {
     // Once substituted, `s` is in no row: its column is emptied as it is walked.
     std::vector<Symbol> holders;
     holders.swap(column(s));
-    std::vector<Symbol> appeared;
+    std::vector<Symbol>& appeared = appeared_;
     for (const Symbol& basic : holders) {
-        auto it = rows_.find(basic);
-        if (it == rows_.end()) continue;
+        Row* held = rows_.find(basic);
+        if (!held) continue;
         appeared.clear();
-        if (!it->second.substitute(s, row, &appeared)) continue;
+        if (!held->substitute(s, row, &appeared)) continue;
         for (const Symbol& cell : appeared) column(cell).push_back(basic);
     }
     holders.clear();
@@ -301,11 +334,9 @@ void LayoutSolver::optimize(Row& objective) {
     for (std::size_t guard = 0; guard < 100000; ++guard) {
         Symbol entering = enteringSymbol(objective);
         if (!entering.valid()) return;
-        auto leaving = leavingRow(entering);
-        if (leaving == rows_.end()) return;  // unbounded: leave the solution where it stands
-        Symbol leavingSymbol = leaving->first;
-        Row row = std::move(leaving->second);
-        rows_.erase(leaving);
+        Symbol leavingSymbol = leavingRow(entering);
+        if (!leavingSymbol.valid()) return;  // unbounded: leave the solution where it stands
+        Row row = rows_.take(leavingSymbol);
         row.solveFor(leavingSymbol, entering);
         substitute(entering, row);
         putRow(entering, std::move(row));
@@ -326,20 +357,20 @@ LayoutSolver::Symbol LayoutSolver::anyPivotableSymbol(const Row& row) {
     return Symbol{};
 }
 
-std::map<LayoutSolver::Symbol, LayoutSolver::Row>::iterator LayoutSolver::leavingRow(const Symbol& entering) {
+LayoutSolver::Symbol LayoutSolver::leavingRow(const Symbol& entering) {
     double ratio = std::numeric_limits<double>::max();
-    auto found = rows_.end();
+    Symbol found;
     // Ties go to the lowest basic symbol, as a scan of the rows in order would give them.
     for (const Symbol& basic : column(entering)) {
         if (basic.kind == Kind::external) continue;
-        auto it = rows_.find(basic);
-        if (it == rows_.end()) continue;
-        double c = it->second.coefficientFor(entering);
+        const Row* row = rows_.find(basic);
+        if (!row) continue;
+        double c = row->coefficientFor(entering);
         if (c < 0) {
-            double r = -it->second.constant / c;
-            if (r < ratio || (r == ratio && found != rows_.end() && basic < found->first)) {
+            double r = -row->constant / c;
+            if (r < ratio || (r == ratio && found.valid() && basic < found)) {
                 ratio = r;
-                found = it;
+                found = basic;
             }
         }
     }

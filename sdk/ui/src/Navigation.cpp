@@ -7,6 +7,7 @@
 #include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Screen.h>
+#include <sdk/ui/SystemTexts.h>
 
 namespace sdk {
 
@@ -475,18 +476,6 @@ std::optional<std::string> NavigationBar::backButtonTitle() const {
 }
 
 // The platform's own title of the back button, in the language the application is shown in.
-std::string NavigationBar::localizedBackTitle() {
-    static const std::pair<std::string_view, std::string_view> titles[] = {
-        {"es", "Atrás"}, {"pt", "Voltar"}, {"en", "Back"},     {"fr", "Retour"},  {"de", "Zurück"},
-        {"it", "Indietro"}, {"ca", "Enrere"}, {"nl", "Terug"}, {"ms", "Kembali"}, {"id", "Kembali"},
-    };
-    for (const auto& language : Bundle::main().preferredLocalizations()) {
-        std::string base = language.substr(0, language.find_first_of("-_"));
-        for (const auto& [code, title] : titles) {
-            if (base == code) return std::string(title);
-        }
-    }
-    return "Back";
-}
+std::string NavigationBar::localizedBackTitle() { return std::string(SystemTexts::current().back); }
 
 }  // namespace sdk

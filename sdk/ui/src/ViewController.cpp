@@ -7,6 +7,7 @@
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Screen.h>
+#include <sdk/ui/SystemTexts.h>
 #include <sdk/ui/Window.h>
 
 namespace sdk {
@@ -54,8 +55,11 @@ std::shared_ptr<BarButtonItem> BarButtonItem::system(SystemItem systemItem, std:
     auto item = std::make_shared<BarButtonItem>();
     item->systemItem = systemItem;
     item->action = std::move(action);
-    static const char* titles[] = {"", "Done", "Cancel", "Edit", "Save", "Add", "Close", "Action", "Search", "", ""};
-    item->title = titles[static_cast<int>(systemItem)];
+    // A system item is titled as the platform titles it, in the application's language.
+    const auto& texts = SystemTexts::current();
+    const std::string_view titles[] = {"", texts.done, texts.cancel, texts.edit, texts.save, texts.add,
+                                       texts.close, "", texts.search, "", ""};
+    item->title = std::string(titles[static_cast<int>(systemItem)]);
     if (systemItem == SystemItem::done) item->style = Style::done;
     return item;
 }

@@ -11,6 +11,7 @@
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/Toolbar.h>
+#include <sdk/ui/SystemTexts.h>
 #include <sdk/ui/Window.h>
 
 namespace controls_test {
@@ -182,7 +183,7 @@ TEST(Toolbar, ItemsBecomeButtonsPlacedAroundTheFlexibleSpaces) {
     auto title = std::dynamic_pointer_cast<sdk::Button>(bar->subviews()[1]);
     auto ok = std::dynamic_pointer_cast<sdk::Button>(bar->subviews()[2]);
     ASSERT_TRUE(cancel && title && ok);
-    EXPECT_EQ(cancel->title(), "Cancel");
+    EXPECT_EQ(cancel->title(), std::string(sdk::SystemTexts::current().cancel));  // the system's title in the application's language
     EXPECT_DOUBLE_EQ(cancel->frame().minX(), 8);
     EXPECT_NEAR(title->frame().midX(), 195, 1.0 + std::abs(cancel->frame().width() - ok->frame().width()) / 2);
     EXPECT_DOUBLE_EQ(ok->frame().maxX(), 390 - 8);

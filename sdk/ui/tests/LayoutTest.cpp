@@ -12,6 +12,7 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
+#include <sdk/ui/Describe.h>
 #include <sdk/ui/IconGlyphs.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/LayoutSolver.h>
@@ -88,6 +89,75 @@ TEST(LayoutSolver, ALongChainThatCannotHaveItsPreferredWidthsFillsItsRoomExactly
         sum += w;
     }
     EXPECT_NEAR(sum, 374, 1e-6);
+}
+
+// A required row that cannot hold, offered after the preferences have settled: the search for a
+// place where it could hold moves the solution, and once it is refused everything stands as if it
+// had never been offered, the preferences settled at their best again.
+TEST(LayoutSolver, ARefusedRowLeavesTheSolutionOfWhatWasKept) {
+    struct Offer {
+        std::vector<sdk::LayoutSolver::Term> terms;
+        double constant;
+        Relation relation;
+        float priority;
+        bool holds;
+    };
+    struct Case {
+        std::string_view name;
+        int variables;
+        std::vector<Offer> offers;
+    };
+    const Case cases[] = {
+        {"an inequality beyond the room",
+         2,
+         {{{{0, 1}}, 0, Relation::greaterThanOrEqual, 1000, true},
+          {{{1, 1}}, 0, Relation::greaterThanOrEqual, 1000, true},
+          {{{0, 1}, {1, 1}}, -100, Relation::lessThanOrEqual, 1000, true},
+          {{{0, 1}}, -60, Relation::equal, 750, true},
+          {{{1, 1}}, -30, Relation::equal, 250, true},
+          {{{0, 1}, {1, -1}}, -150, Relation::greaterThanOrEqual, 1000, false},
+          {{{1, 1}}, -35, Relation::lessThanOrEqual, 500, true}}},
+        {"an equality beyond the room, then more rows",
+         3,
+         {{{{0, 1}}, 0, Relation::greaterThanOrEqual, 1000, true},
+          {{{1, 1}}, 0, Relation::greaterThanOrEqual, 1000, true},
+          {{{0, 1}, {1, 1}, {2, -1}}, 0, Relation::equal, 1000, true},
+          {{{2, 1}}, -80, Relation::lessThanOrEqual, 1000, true},
+          {{{0, 1}}, -50, Relation::equal, 500, true},
+          {{{1, 1}}, -50, Relation::equal, 250, true},
+          {{{0, 1}, {1, 2}}, -300, Relation::equal, 1000, false},
+          {{{1, 1}}, -10, Relation::greaterThanOrEqual, 1000, true},
+          {{{0, 1}, {1, -1}}, 0, Relation::equal, 100, true}}},
+        {"two refused in a row",
+         2,
+         {{{{0, 1}}, -10, Relation::greaterThanOrEqual, 1000, true},
+          {{{0, 1}, {1, -1}}, 0, Relation::lessThanOrEqual, 1000, true},
+          {{{1, 1}}, -40, Relation::lessThanOrEqual, 1000, true},
+          {{{0, 1}}, -25, Relation::equal, 250, true},
+          {{{1, 1}}, -45, Relation::greaterThanOrEqual, 1000, false},
+          {{{0, 1}}, -5, Relation::lessThanOrEqual, 1000, false},
+          {{{1, 1}}, -30, Relation::equal, 250, true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdk::LayoutSolver offered, kept;
+        for (int i = 0; i < c.variables; ++i) {
+            offered.addVariable();
+            kept.addVariable();
+        }
+        int refusals = 0;
+        for (const auto& o : c.offers) {
+            EXPECT_EQ(offered.addConstraint(o.terms, o.constant, o.relation, o.priority), o.holds);
+            if (o.holds) {
+                ASSERT_TRUE(kept.addConstraint(o.terms, o.constant, o.relation, o.priority));
+            } else {
+                ++refusals;
+            }
+            for (int v = 0; v < c.variables; ++v) EXPECT_NEAR(offered.value(v), kept.value(v), 1e-6) << "variable " << v;
+        }
+        EXPECT_EQ(offered.refusedCount(), refusals);
+        EXPECT_EQ(kept.refusedCount(), 0);
+    }
 }
 
 std::shared_ptr<sdk::View> pinned(const std::shared_ptr<sdk::View>& parent, const std::shared_ptr<sdk::View>& child,
@@ -193,6 +263,118 @@ TEST(Layout, AStackViewPlacesItsArrangedViewsByTheirConstraintsAndContent) {
     EXPECT_EQ(box->frame(), (sdk::Rect{0, text.height + 10, 80, 50}));
     // The stack is as tall as what it holds.
     EXPECT_EQ(stack->frame(), (sdk::Rect{20, 20, 260, text.height + 60}));
+}
+
+// A screen laid out again and again: a pass after a change places it as the change says, and a
+// pass back to an earlier state gives that state's frames again, in the part that changed and in
+// the parts that did not.
+TEST(Layout, EachPassPlacesTheScreenAsItsConstraintsStandThen) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 300, 600});
+    auto stack = std::make_shared<sdk::StackView>();
+    stack->axis = sdk::StackView::Axis::vertical;
+    stack->spacing = 10;
+    stack->alignment = sdk::StackView::Alignment::leading;
+    stack->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(stack);
+    auto title = std::make_shared<sdk::Label>();
+    title->setText("Título");
+    auto box = std::make_shared<sdk::View>();
+    stack->addArrangedSubview(title);
+    stack->addArrangedSubview(box);
+    // A badge in a corner that no constraint ties to the stack.
+    auto badge = std::make_shared<sdk::View>();
+    badge->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(badge);
+    auto boxHeight = box->heightAnchor().constraintEqualToConstant(50);
+    auto badgeWidth = badge->widthAnchor().constraintEqualToConstant(30);
+    sdk::Constraint::activate({stack->topAnchor().constraintEqualTo(root->topAnchor(), 20),
+                               stack->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 20),
+                               stack->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -20),
+                               boxHeight, box->widthAnchor().constraintEqualToConstant(80), badgeWidth,
+                               badge->heightAnchor().constraintEqualToConstant(30),
+                               badge->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -8),
+                               badge->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -8)});
+    auto pass = [&] {
+        root->setNeedsLayout();
+        root->layoutIfNeeded();
+    };
+    pass();
+    const sdk::Size text = sdk::TextMeasurement::measure("Título", title->font);
+    const sdk::Rect titleAt{0, 0, text.width, text.height}, boxAt{0, text.height + 10, 80, 50};
+    const sdk::Rect stackAt{20, 20, 260, text.height + 60}, badgeAt{262, 562, 30, 30};
+    EXPECT_EQ(title->frame(), titleAt);
+    EXPECT_EQ(box->frame(), boxAt);
+    EXPECT_EQ(stack->frame(), stackAt);
+    EXPECT_EQ(badge->frame(), badgeAt);
+
+    // Nothing changed: the same frames.
+    pass();
+    EXPECT_EQ(box->frame(), boxAt);
+    EXPECT_EQ(stack->frame(), stackAt);
+    EXPECT_EQ(badge->frame(), badgeAt);
+
+    // A constant changes: the stack grows, the badge stays.
+    boxHeight->constant = 70;
+    pass();
+    EXPECT_EQ(box->frame(), (sdk::Rect{0, text.height + 10, 80, 70}));
+    EXPECT_EQ(stack->frame(), (sdk::Rect{20, 20, 260, text.height + 80}));
+    EXPECT_EQ(badge->frame(), badgeAt);
+
+    // The badge widens while the box goes back: both as they now stand.
+    badgeWidth->constant = 44;
+    boxHeight->constant = 50;
+    pass();
+    EXPECT_EQ(box->frame(), boxAt);
+    EXPECT_EQ(stack->frame(), stackAt);
+    EXPECT_EQ(badge->frame(), (sdk::Rect{248, 562, 44, 30}));
+
+    // A longer title, then the box hidden: the stack follows its content each time.
+    title->setText("Un título más largo");
+    pass();
+    const sdk::Size longer = sdk::TextMeasurement::measure("Un título más largo", title->font);
+    EXPECT_EQ(title->frame(), (sdk::Rect{0, 0, longer.width, longer.height}));
+    EXPECT_EQ(box->frame(), (sdk::Rect{0, longer.height + 10, 80, 50}));
+    box->setHidden(true);
+    pass();
+    EXPECT_EQ(stack->frame(), (sdk::Rect{20, 20, 260, longer.height}));
+
+    // Everything back as it was first: the first frames again.
+    box->setHidden(false);
+    title->setText("Título");
+    badgeWidth->constant = 30;
+    pass();
+    EXPECT_EQ(title->frame(), titleAt);
+    EXPECT_EQ(box->frame(), boxAt);
+    EXPECT_EQ(stack->frame(), stackAt);
+    EXPECT_EQ(badge->frame(), badgeAt);
+}
+
+// Two screens alike, one laid out after the other has been laid out in another state: each is
+// placed by its own constraints alone.
+TEST(Layout, AScreenIsPlacedByItsOwnConstraintsWhateverAnotherLikeItWasPlacedBy) {
+    auto make = [](double width) {
+        auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 300, 600});
+        auto box = std::make_shared<sdk::View>();
+        box->translatesAutoresizingMaskIntoConstraints = false;
+        root->addSubview(box);
+        sdk::Constraint::activate({box->topAnchor().constraintEqualTo(root->topAnchor(), 10),
+                                   box->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 10),
+                                   box->widthAnchor().constraintEqualToConstant(width),
+                                   box->heightAnchor().constraintEqualToConstant(20)});
+        return std::make_pair(root, box);
+    };
+    auto [first, firstBox] = make(40);
+    auto [second, secondBox] = make(60);
+    first->layoutIfNeeded();
+    second->layoutIfNeeded();
+    EXPECT_EQ(firstBox->frame(), (sdk::Rect{10, 10, 40, 20}));
+    EXPECT_EQ(secondBox->frame(), (sdk::Rect{10, 10, 60, 20}));
+    // A screen that goes, and a new one that may take its place in memory.
+    first.reset();
+    firstBox.reset();
+    auto [third, thirdBox] = make(80);
+    third->layoutIfNeeded();
+    EXPECT_EQ(thirdBox->frame(), (sdk::Rect{10, 10, 80, 20}));
 }
 
 class SizedCell : public sdk::TableViewCell {
@@ -485,6 +667,35 @@ TEST(NavigationBar, ATitleTooWideToCentreTakesTheRoomBetweenTheItems) {
     EXPECT_EQ(title->frame().width(), std::min(natural, between));
     EXPECT_LE(title->frame().maxX(), wide->frame().x());
     EXPECT_GE(title->frame().x(), 8);
+}
+
+TEST(NavigationBar, ALeftStackOfAButtonAndATitleTakesTheWidthItsContentNeeds) {
+    auto window = std::make_shared<sdk::Window>();
+    auto screen = std::make_shared<sdk::ViewController>();
+    auto nav = std::make_shared<sdk::NavigationController>(screen);
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    auto stack = std::make_shared<sdk::StackView>();
+    stack->axis = sdk::StackView::Axis::horizontal;
+    stack->alignment = sdk::StackView::Alignment::center;
+    stack->spacing = 8;
+    auto back = sdk::Button::make();
+    back->setTitle("<");
+    auto title = std::make_shared<sdk::Label>();
+    title->setText("Vitrina");
+    title->font = sdk::Font::systemFont(20, sdk::Font::Weight::medium);
+    stack->addArrangedSubview(back);
+    stack->addArrangedSubview(title);
+    screen->navigationItem().setLeftBarButtonItem(sdk::BarButtonItem::withCustomView(stack));
+    window->layoutIfNeeded();
+    auto bar = nav->navigationBar();
+    bar->setNeedsLayout();
+    bar->layoutIfNeeded();
+    window->layoutIfNeeded();
+    const double needed = back->intrinsicContentSize().width + 8 + title->intrinsicContentSize().width;
+    EXPECT_GE(stack->frame().width(), needed - 0.5) << sdk::describe(bar);
+    EXPECT_GE(title->frame().width(), title->intrinsicContentSize().width - 0.5) << "the title is not cut";
+    EXPECT_GT(stack->frame().height(), 0);
 }
 
 }  // namespace

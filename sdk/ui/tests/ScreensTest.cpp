@@ -18,6 +18,7 @@
 #include <sdk/ui/Lists.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
+#include <sdk/ui/SystemTexts.h>
 #include <sdk/ui/Window.h>
 
 namespace screens_test {
@@ -369,6 +370,38 @@ TEST(ActivitySheet, NamesTheSystemsActivitiesInTheApplicationsLanguage) {
         EXPECT_NE(text.find("\"" + c.cancel + "\""), std::string::npos) << text;
     }
     EXPECT_EQ(sdk::ActivityViewController::localizedTitle("sdk.activity.Unknown"), "");
+    sdk::Bundle::setPreferredLanguages({});
+    sdk::Bundle::setMainPathForTesting("");
+}
+
+// The system's own bar items take their titles from the same texts as its sheets and back button.
+TEST(SystemTexts, TheSystemsBarItemsSpeakTheApplicationsLanguage) {
+    const std::string root = sdk::test::makeTempDir("bundle");
+    for (const char* language : {"es", "pt", "ms"}) {
+        std::filesystem::create_directories(std::filesystem::path(root) / (std::string(language) + ".lproj"));
+    }
+    std::ofstream(std::filesystem::path(root) / "Info.json") << "{\"CFBundleDevelopmentRegion\": \"es\"}";
+    sdk::Bundle::setMainPathForTesting(root);
+    using Item = sdk::BarButtonItem::SystemItem;
+    struct Case {
+        std::string language;
+        std::string cancel, done, close, search, back;
+    };
+    const Case cases[] = {{"es-AR", "Cancelar", "OK", "Cerrar", "Buscar", "Atrás"},
+                          {"pt-BR", "Cancelar", "OK", "Fechar", "Buscar", "Voltar"},
+                          {"ms-MY", "Batal", "Selesai", "Tutup", "Cari", "Kembali"},
+                          {"fr-FR", "Cancelar", "OK", "Cerrar", "Buscar", "Atrás"}};  // not shown in French
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        sdk::Bundle::setPreferredLanguages({c.language});
+        EXPECT_EQ(sdk::BarButtonItem::system(Item::cancel)->title, c.cancel);
+        EXPECT_EQ(sdk::BarButtonItem::system(Item::done)->title, c.done);
+        EXPECT_EQ(sdk::BarButtonItem::system(Item::close)->title, c.close);
+        EXPECT_EQ(sdk::BarButtonItem::system(Item::search)->title, c.search);
+        EXPECT_EQ(sdk::BarButtonItem::system(Item::flexibleSpace)->title, "");
+        EXPECT_EQ(sdk::NavigationBar::localizedBackTitle(), c.back);
+        EXPECT_EQ(sdk::SystemTexts::current().cancel, c.cancel);
+    }
     sdk::Bundle::setPreferredLanguages({});
     sdk::Bundle::setMainPathForTesting("");
 }

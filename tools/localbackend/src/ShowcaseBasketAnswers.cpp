@@ -2,12 +2,14 @@
 #include "ShowcaseBasketAnswers.h"
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "Personas.h"
 #include "Runtime.h"
 
 namespace LocalBackend {
@@ -48,18 +50,27 @@ std::int64_t integer(const Json& value, std::int64_t fallback = 0) {
 
 std::string contextOfBrand(const std::string& brand) { return brand == "VIVOZI" ? "VIVOZI" : "ZODOD"; }
 
-// "$ 1.234,50": the Argentine way of writing a price.
-std::string priceText(double amount) {
+// The symbol the consultant's currency is written with ("$" unless her persona says otherwise).
+std::string currencySymbol(const std::optional<Persona>& persona) {
+    const std::string currency = persona ? persona->facts.value("currency", std::string()) : std::string();
+    if (currency == "PEN") return "S/";
+    if (currency == "MYR") return "RM";
+    return "$";
+}
+
+// "$ 1.234,50": a price written with grouped thousands and a decimal comma, after the symbol.
+std::string priceText(double amount, const std::string& symbol) {
     const auto cents = static_cast<std::int64_t>(amount * 100 + 0.5);
     std::string whole = std::to_string(cents / 100);
     for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(static_cast<std::size_t>(at), ".");
     const auto rest = cents % 100;
-    return "$ " + whole + "," + (rest < 10 ? "0" : "") + std::to_string(rest);
+    return symbol + " " + whole + "," + (rest < 10 ? "0" : "") + std::to_string(rest);
 }
 
 class Basket {
 public:
-    Basket(Json& store, const std::string& persona, std::int64_t cycle) : store_(store), persona_(persona) {
+    Basket(Json& store, const std::string& persona, std::int64_t cycle, std::string symbol = "$")
+        : store_(store), persona_(persona), symbol_(std::move(symbol)) {
         auto& cycles = store_["cycles"];
         if (!cycles.is_object()) cycles = Json::object();
         const auto key = std::to_string(cycle);
@@ -178,9 +189,9 @@ public:
                 if (p->contains("image")) line["image"] = (*p)["image"];
                 if (p->contains("stockStatus")) line["stockStatus"] = (*p)["stockStatus"];
                 const double unit = p->value("price", 0.0);
-                Json priceTexts = {{"to", priceText(unit * static_cast<double>(quantity))}};
+                Json priceTexts = {{"to", priceText(unit * static_cast<double>(quantity), symbol_)}};
                 if (p->contains("regularPrice"))
-                    priceTexts["from"] = priceText(p->value("regularPrice", 0.0) * static_cast<double>(quantity));
+                    priceTexts["from"] = priceText(p->value("regularPrice", 0.0) * static_cast<double>(quantity), symbol_);
                 line["price"] = priceTexts;
                 warn = warn || p->value("warnInCart", false);
                 cartPoints += integer((*p)["points"]) * quantity;
@@ -194,7 +205,7 @@ public:
                          {"context", context},
                          {"totalPoints", cartPoints},
                          {"totalProducts", cartProducts},
-                         {"totalPrice", priceText(cartPrice)},
+                         {"totalPrice", priceText(cartPrice, symbol_)},
                          {"minimumPointsOrder", cartMinimum},
                          {"productivePointsOrder", productive},
                          {"products", lines}};
@@ -219,7 +230,7 @@ public:
         Json result = {{"carts", carts},
                        {"totalProducts", products},
                        {"totalPoints", points},
-                       {"totalPrice", priceText(price)},
+                       {"totalPrice", priceText(price, symbol_)},
                        {"totalMinimumPoints", minimum}};
         if (store_.contains("availablePoints")) result["availablePoints"] = store_["availablePoints"];
         if (warn && store_.contains("cartWarning")) result["warningData"] = store_["cartWarning"];
@@ -231,6 +242,7 @@ public:
 private:
     Json& store_;
     std::string persona_;
+    std::string symbol_;
     Json* lines_ = nullptr;
 };
 
@@ -255,18 +267,18 @@ std::optional<GraphQLAnswer> showcaseBasketAnswer(const LocalBackendConfig& conf
 
     if (request.name == "BasketQueryRequest") {
         if (!here::hasKeys(v, {"cycle"}, {"sync", "version"}) || cycle < 0) return invalid("getCart");
-        here::Basket basket(*store, persona, cycle);
+        here::Basket basket(*store, persona, cycle, here::currencySymbol(request.persona));
         return here::data("getCart", basket.section());
     }
     if (request.name == "SyncBasketRequest") {
         if (!here::hasKeys(v, {"cycle"}, {}) || cycle < 0) return invalid("syncBasket");
-        here::Basket basket(*store, persona, cycle);
+        here::Basket basket(*store, persona, cycle, here::currencySymbol(request.persona));
         return here::data("syncBasket", {{"total", basket.totalProducts()}, {"cartId", basket.cartId()}});
     }
     if (request.name == "SendBasketOrderRequest") {
         if (!here::hasKeys(v, {"context", "cycle"}, {"version"}) || cycle < 0 || !v["context"].is_string())
             return invalid("sendBasketOrder");
-        here::Basket basket(*store, persona, cycle);
+        here::Basket basket(*store, persona, cycle, here::currencySymbol(request.persona));
         const auto context = v["context"].get<std::string>();
         std::set<std::string> sent;
         if (context == here::kUnified) {
@@ -285,7 +297,7 @@ std::optional<GraphQLAnswer> showcaseBasketAnswer(const LocalBackendConfig& conf
     if (request.name == "AddToBasketMutation") {
         if (!here::hasKeys(v, {"cartId", "products", "cycle"}, {"context", "version"}) || cycle < 0 || !v["products"].is_array())
             return invalid("addProductsToCart");
-        here::Basket basket(*store, persona, cycle);
+        here::Basket basket(*store, persona, cycle, here::currencySymbol(request.persona));
         if (v["cartId"] != basket.cartId()) return here::refusal("addProductsToCart", "The cart is not this consultant's.", "CART_NOT_FOUND");
         for (const auto& input : v["products"]) {
             const auto code = here::integer(input.value("code", Json()), -1);
@@ -315,7 +327,7 @@ std::optional<GraphQLAnswer> showcaseBasketAnswer(const LocalBackendConfig& conf
     if (request.name == "UpdateBasketProducts") {
         if (!here::hasKeys(v, {"cartId", "products", "context", "cycle"}, {"version"}) || cycle < 0 || !v["products"].is_array())
             return invalid("updateCartProductsAndReturn");
-        here::Basket basket(*store, persona, cycle);
+        here::Basket basket(*store, persona, cycle, here::currencySymbol(request.persona));
         if (v["cartId"] != basket.cartId())
             return here::refusal("updateCartProductsAndReturn", "The cart is not this consultant's.", "CART_NOT_FOUND");
         for (const auto& input : v["products"]) {
@@ -329,7 +341,7 @@ std::optional<GraphQLAnswer> showcaseBasketAnswer(const LocalBackendConfig& conf
     // RemoveFromBasketMutation
     if (!here::hasKeys(v, {"cartId", "itemId", "quantity", "context", "cycle"}, {"version"}) || cycle < 0 || !v["itemId"].is_string())
         return invalid("deleteCartProduct");
-    here::Basket basket(*store, persona, cycle);
+    here::Basket basket(*store, persona, cycle, here::currencySymbol(request.persona));
     if (v["cartId"] != basket.cartId()) return here::refusal("deleteCartProduct", "The cart is not this consultant's.", "CART_NOT_FOUND");
     auto* line = basket.lineOfItem(v["itemId"].get<std::string>());
     if (!line) return here::refusal("deleteCartProduct", "The line is not in the cart.", "ITEM_NOT_FOUND");

@@ -1,6 +1,6 @@
 // ZVGoalTableViewTest.cpp — the goals table hosted in a screen: one row a goal with its texts and
-// gauge, also without an image; the gauge's whole percent within 0...100; images only from https
-// addresses; a table without items is empty. Pictured under the test output.
+// gauge, also without an image; the gauge's whole percent within 0...100; images only from web
+// addresses (http or https); a table without items is empty. Pictured under the test output.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,13 +33,30 @@ TEST(ZVGoalTableView, TheGaugeTakesTheWholePercentWithinTheRange) {
     for (const auto& [completion, gauge] : cases) EXPECT_DOUBLE_EQ(goalGaugeValue(completion), gauge);
 }
 
-TEST(ZVGoalTableView, ImagesComeOnlyFromHttpsAddresses) {
+TEST(ZVGoalTableView, ImagesComeOnlyFromWebAddresses) {
     EXPECT_TRUE(isLoadableGoalImage("https://cdn.zadovov.test/goal.png"));
-    for (const auto& address : {std::optional<std::string>("http://cdn.zadovov.test/goal.png"), std::optional<std::string>("file:///etc/passwd"),
+    EXPECT_TRUE(isLoadableGoalImage("http://127.0.0.1:8080/campaigns/images/goal_gold.png"));
+    for (const auto& address : {std::optional<std::string>("file:///etc/passwd"), std::optional<std::string>("ftp://cdn.zadovov.test/goal.png"),
+                                std::optional<std::string>("data:image/png;base64,AAAA"), std::optional<std::string>("http://"),
                                 std::optional<std::string>(""), std::optional<std::string>("no address"), std::optional<std::string>()}) {
         SCOPED_TRACE(address.value_or("none"));
         EXPECT_FALSE(isLoadableGoalImage(address));
     }
+}
+
+// A reused cell forgets the picture it was loading: the late answer of the last goal's address
+// does not land on a goal without a picture of its own.
+TEST(ZVGoalTableView, AReusedCellDropsThePictureStillOnItsWay) {
+    auto cell = std::make_shared<ZVGoalCell>();
+    cell->goal = goal("Meta de bronce", 74, "http://127.0.0.1:9/campaigns/images/goal_bronze.png");
+    cell->setupCell();
+    EXPECT_EQ(cell->goalImageView->imageURL, "http://127.0.0.1:9/campaigns/images/goal_bronze.png");
+    cell->prepareForReuse();
+    cell->goal = goal("Meta diamante", 100, std::nullopt);
+    cell->setupCell();
+    EXPECT_EQ(cell->goalImageView->imageURL, "");
+    EXPECT_FALSE(cell->goalImageView->image());
+    EXPECT_EQ(cell->titleLabel->text(), "Meta diamante");
 }
 
 TEST(ZVGoalTableView, HostedInAScreenItShowsEveryGoalWithItsTextsAndGauge) {

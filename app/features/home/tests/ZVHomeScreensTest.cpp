@@ -11,6 +11,11 @@
 #include <sdk/ui/Storyboard.h>
 #include <sdk/ui/Window.h>
 
+#include <Hovera/HomeNavigationController.h>
+#include <sdk/ui/IconGlyphs.h>
+#include <VizDS/Components.h>
+#include <VizDS/Feedback.h>
+
 #include "features/home/ZVHomePendingViewController.h"
 #include "features/home/ZVHomeViewController.h"
 
@@ -103,10 +108,51 @@ TEST(ZVHomeViewController, TheBellIsAddedOnceAndShowsTheUnreadCount) {
     screen->viewWillAppear(false);
     sdk::test::drainMainQueue();
     EXPECT_EQ(notifications->requests, 2);
-    const auto bells = sdk::finder::findAll(root, [](const sdk::View& v) { return v.accessibilityIdentifier == "home.notifications"; });
-    ASSERT_EQ(bells.size(), 1u);
-    EXPECT_EQ(buttonTitle(bells[0]), "3");
-    EXPECT_EQ(screen->navigationItem().rightBarButtonItems.size(), 1u);
+    ASSERT_EQ(screen->navigationItem().rightBarButtonItems.size(), 1u);
+    // The bell is the design system's bell icon with the unread count as its badge.
+    auto bell = std::static_pointer_cast<VizDS::ui::IconBarButtonItem>(screen->navigationItem().rightBarButtonItem());
+    ASSERT_TRUE(bell);
+    EXPECT_EQ(bell->accessibilityIdentifier, "home.notifications");
+    EXPECT_EQ(bell->icon(), VizDSIcons::getIcon("outlined-alert-notification"));
+    ASSERT_TRUE(bell->image.has_value());
+    EXPECT_EQ(bell->title, "");
+    EXPECT_EQ(bell->badgeValue(), 3);
+    // Nothing in the screen's content doubles it.
+    EXPECT_FALSE(findByIdentifier(root, "home.notifications"));
+}
+
+TEST(ZVHomeViewController, InTheHomeTabTheBarShowsTheBellIconWithTheUnreadBadge) {
+    auto notifications = std::make_shared<FakeNotifications>();
+    notifications->unread = 2;
+    auto screen = std::make_shared<ZVHomeViewController>(std::make_shared<ZVHomeViewModel>(nullptr, notifications, nullptr));
+    auto navigation = std::make_shared<Hovera::HomeNavigationController>(screen);
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    sdk::test::drainMainQueue();
+    screen->viewWillAppear(false);
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(screen->navigationItem().rightBarButtonItems.size(), 1u);
+    ASSERT_TRUE(navigation->notificationsBarButtonItem());
+    EXPECT_EQ(navigation->notificationsBarButtonItem()->badgeValue(), 2);
+    window->layoutIfNeeded();
+    navigation->navigationBar()->setNeedsLayout();
+    navigation->navigationBar()->layoutIfNeeded();
+    auto button = std::dynamic_pointer_cast<VizDS::ui::VizIconButton>(findByIdentifier(navigation->navigationBar(), "notificationsBarButtonItem"));
+    ASSERT_TRUE(button) << sdk::describe(navigation->navigationBar());
+    EXPECT_EQ(button->currentTitle(), "");  // the icon, not the count, is the button
+    auto glyph = sdk::IconGlyphs::forView(*button);
+    ASSERT_TRUE(glyph.has_value());
+    EXPECT_EQ(glyph->text, sdk::IconGlyphs::forImageNamed("outlined-alert-notification", 24)->text);
+    auto badge = std::dynamic_pointer_cast<VizDS::ui::VizBadge>(findByIdentifier(button, "notificationsBadge"));
+    ASSERT_TRUE(badge) << sdk::describe(navigation->navigationBar());
+    EXPECT_EQ(badge->describedText(), "2");
+    EXPECT_FALSE(badge->isHidden());
+    EXPECT_GT(badge->frame().maxX(), button->bounds().width() / 2);  // over the bell's trailing corner
+    // A tap on the bell opens the inbox (its pending page until the inbox registers).
+    ASSERT_TRUE(sdk::finder::tap(button));
+    sdk::test::runMainQueueUntil([&] { return navigation->viewControllers().size() == 2u; });
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);
 }
 
 TEST(ZVHomeViewController, ShortcutsFromTheKeptMenuSayTheyAreTheKeptOnes) {

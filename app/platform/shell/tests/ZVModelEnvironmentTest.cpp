@@ -131,6 +131,26 @@ TEST(ZVModelEnvironment, LoadsTheBuildsFileAndTakesSecretsSuppliedAtRunTime) {
     EXPECT_FALSE(ZVModelEnvironment::load(AppEnvironment::dev));
 }
 
+// Each service client loads the environment: the file is decoded once and again only when it
+// changes, and the run-time settings still apply to every load.
+TEST(ZVModelEnvironment, TheFileIsDecodedAgainOnlyWhenItChanges) {
+    ZadovovTest::ScopedMainBundle bundle(nlohmann::json{{"CLIENT_SECRET_CHILE", "run-time-secret"}});
+    bundle.write("config-hm.json", R"({"countries":{"CHILE":{"urlApi":"https://first.example/"}}})");
+    for (int load = 0; load < 3; ++load) {
+        auto env = ZVModelEnvironment::load(AppEnvironment::qa);
+        ASSERT_TRUE(env);
+        EXPECT_EQ(env->country(ZVCountryType::chile)->urlApi, "https://first.example/");
+        EXPECT_EQ(env->country(ZVCountryType::chile)->clientSecret, "run-time-secret");
+    }
+    bundle.write("config-hm.json", R"({"countries":{"CHILE":{"urlApi":"https://second.example/longer"},"PERU":{}}})");
+    auto env = ZVModelEnvironment::load(AppEnvironment::qa);
+    ASSERT_TRUE(env);
+    EXPECT_EQ(env->country(ZVCountryType::chile)->urlApi, "https://second.example/longer");
+    EXPECT_TRUE(env->country(ZVCountryType::peru));
+    bundle.write("config-hm.json", "{ broken");
+    EXPECT_FALSE(ZVModelEnvironment::load(AppEnvironment::qa));
+}
+
 TEST(ZVModelEnvironment, RunTimeSettingsReplaceTheFilesAddressesForEveryCountry) {
     ZadovovTest::ScopedMainBundle bundle(nlohmann::json{{"ENVIRONMENT_URL_PRISMIC", "http://127.0.0.1:9/cms"},
                                                         {"ENVIRONMENT_URL_API", "http://127.0.0.1:9/"},

@@ -65,6 +65,23 @@ protected:
     std::shared_ptr<TestHost> host_ = std::make_shared<TestHost>();
 };
 
+TEST_F(BasketGateway, PricesAreWrittenInTheConsultantsCurrency) {
+    struct Case {
+        const char* code;
+        const char* symbol;
+    };
+    for (const auto& c : {Case{"1001", "$ "}, Case{"7007", "S/ "}}) {
+        SCOPED_TRACE(c.code);
+        host_->headers = headersOf(c.code);
+        const auto section = load();
+        ASSERT_FALSE(section.carts.empty());
+        ASSERT_FALSE(section.carts[0].products.empty());
+        ASSERT_TRUE(section.carts[0].products[0].price);
+        EXPECT_EQ(section.carts[0].products[0].price->to.value_or("").rfind(c.symbol, 0), 0u);
+        EXPECT_EQ(section.totalPrice.value_or("").rfind(c.symbol, 0), 0u);
+    }
+}
+
 TEST_F(BasketGateway, TheBasketHoldsOneCartPerBrandWithItsLinesAndTotals) {
     const auto section = load();
     ASSERT_EQ(section.carts.size(), 2u);

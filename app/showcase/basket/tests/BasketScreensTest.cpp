@@ -4,12 +4,14 @@
 // quantity change, a removal, the order with its exchange warning, its error payload and its
 // success, each state pictured as a person sees it.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include <VirazEdad/Router.h>
+#include <sdk/media/ImageCodec.h>
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/testing/TreePaths.h>
 #include <sdk/ui/PictureCheck.h>
@@ -19,6 +21,7 @@
 #include "BasketScene.h"
 #include "BasketUnifiedViewController.h"
 #include "BasketViewController.h"
+#include "Foundation/ImageDownloader.h"
 #include "LocalBackend.h"
 #include "Router/ShowcaseMainRouter.h"
 #include "Models/CardViewModel.h"
@@ -220,6 +223,8 @@ TEST_F(BasketScreens, TheUnifiedBasketFoldsShowsItsPopoverAndSendsBothBrands) {
     signIn("1001", true);
     auto screen = open<BasketUnifiedViewController>();
     ASSERT_TRUE(screen);
+    // An opaque bar, as the application's: the screen starts below it.
+    screen->navigationController()->navigationBar()->isTranslucent = false;
     auto view = screen->basketUnifiedView();
     ASSERT_TRUE(until([&] { return view->basketSection.has_value() && view->productiveScoreSection.has_value(); }));
     EXPECT_EQ(view->productsTableView->numberOfSections(), 2);
@@ -241,6 +246,16 @@ TEST_F(BasketScreens, TheUnifiedBasketFoldsShowsItsPopoverAndSendsBothBrands) {
     view->showPopover(view->productiveScoreView, view->productiveScoreView->zododItem);
     EXPECT_TRUE(until([&] { return view->zododPopover->isOpened; }));
     EXPECT_EQ(view->zododCategory, "maquillaje");
+    // The popover stands just above the brand's help icon, though the screen starts below the
+    // bar; the badge position is the icon's place in the window, 18 points up.
+    const auto icon = view->productiveScoreView->zododItem->discountIcon;
+    ASSERT_TRUE(icon);
+    const auto iconInWindow = icon->convert(icon->bounds(), window_);
+    const auto popoverInWindow = view->zododPopover->convert(view->zododPopover->bounds(), window_);
+    EXPECT_GT(view->convert(view->bounds(), window_).minY(), 40);
+    EXPECT_LE(popoverInWindow.maxY(), iconInWindow.minY());
+    EXPECT_GE(popoverInWindow.maxY(), iconInWindow.minY() - 30);
+    EXPECT_DOUBLE_EQ(view->zododBadgePosition.minY(), iconInWindow.minY() - 18);
     picture("unified-popover");
     view->tapOutsideToClose();
     EXPECT_TRUE(until([&] { return !view->zododPopover->isOpened; }));
@@ -360,6 +375,73 @@ TEST_F(BasketScreens, ARowsStockLineIsInTheConsultantsLanguage) {
     line.stockStatus = StockStatus::available;
     cell->configure(line, 0, Context::zodod);
     EXPECT_EQ(cell->productStockStatusLabel->text(), "");
+}
+
+// Downloads answered when the test says, by address.
+class HeldDownloads final : public ImageDownloaderDelegate {
+public:
+    void download(const sdk::URL& url, Completion completion) override { pending[url.absoluteString()] = std::move(completion); }
+    void deliver(const std::string& address, const sdk::Image& image) {
+        auto completion = std::move(pending.at(address));
+        pending.erase(address);
+        completion(sdk::ImageCodec::pngData(image), nullptr, std::nullopt);
+    }
+    std::map<std::string, Completion> pending;
+};
+
+sdk::Image solidImage(std::uint8_t red) {
+    sdk::Image image;
+    image.pixelWidth = 2;
+    image.pixelHeight = 2;
+    for (int i = 0; i < 4; ++i) image.rgba.insert(image.rgba.end(), {red, 0, 0, 255});
+    return image;
+}
+
+// A row reused for another line shows the placeholder until that line's picture arrives, never
+// the picture of the line it showed before; a late picture of that line is not shown either.
+TEST(BasketContextCellImages, AReusedRowShowsNoOtherLinesPicture) {
+    auto downloads = std::make_shared<HeldDownloads>();
+    BasketContextCell::setImageDownloader(downloads);
+    auto cell = std::make_shared<BasketContextCell>(sdk::TableViewCell::Style::defaultStyle, "row");
+    BasketProduct cleanser;
+    cleanser.code = 20451;
+    cleanser.name = "Limpiador Facial";
+    cleanser.image = "http://127.0.0.1:1/images/20451.png";
+    BasketProduct lipstick = cleanser;
+    lipstick.code = 10234;
+    lipstick.name = "Labial Mate Rojo Pasión";
+    lipstick.image = "http://127.0.0.1:1/images/10234.png";
+
+    cell->configure(cleanser, 0, Context::zodod);
+    EXPECT_EQ(cell->productImageView->accessibilityIdentifier, "fallbackImage");
+    downloads->deliver(*cleanser.image, solidImage(200));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(cell->productImageView->accessibilityIdentifier, "productImage");
+    const auto cleanserPicture = cell->productImageView->image();
+
+    // Configured again with the same line: its picture stays.
+    cell->configure(cleanser, 0, Context::zodod);
+    EXPECT_EQ(cell->productImageView->accessibilityIdentifier, "productImage");
+    EXPECT_EQ(cell->productImageView->image(), cleanserPicture);
+    downloads->pending.clear();
+
+    // Reused for another line: the placeholder, then that line's own picture.
+    cell->prepareForReuse();
+    cell->configure(lipstick, 1, Context::zodod);
+    EXPECT_EQ(cell->productImageView->accessibilityIdentifier, "fallbackImage");
+    EXPECT_NE(cell->productImageView->image(), cleanserPicture);
+    downloads->deliver(*lipstick.image, solidImage(90));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(cell->productImageView->accessibilityIdentifier, "productImage");
+    EXPECT_NE(cell->productImageView->image(), cleanserPicture);
+
+    // Reused again before the first line's picture comes back: the late picture is not shown.
+    cell->configure(cleanser, 0, Context::zodod);
+    cell->configure(lipstick, 1, Context::zodod);
+    downloads->deliver(*cleanser.image, solidImage(200));
+    sdk::test::drainMainQueue();
+    EXPECT_NE(cell->productImageView->image(), cleanserPicture);
+    BasketContextCell::setImageDownloader(std::make_shared<ImageDownloader>());
 }
 
 TEST_F(BasketScreens, AFailedLoadShowsTheErrorAndItsRetry) {

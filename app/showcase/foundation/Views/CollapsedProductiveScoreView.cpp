@@ -15,6 +15,9 @@ std::shared_ptr<sdk::StackView> item() {
     auto s = std::make_shared<sdk::StackView>();
     s->axis = sdk::StackView::Axis::horizontal;
     s->spacing = 4;
+    // The dot keeps its 14 points and stands centred beside the title, so the entry is as tall as
+    // its title and the title is never cut to the dot's height.
+    s->alignment = sdk::StackView::Alignment::center;
     s->isLayoutMarginsRelativeArrangement = true;
     s->layoutMargins = sdk::EdgeInsets{4, 0, 4, 0};
     return s;

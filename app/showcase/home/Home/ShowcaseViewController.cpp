@@ -194,6 +194,9 @@ void ShowcaseViewController::logIconClick(const std::string& name) {
 
 void ShowcaseViewController::displayShowcase(const ShowcaseModels::ViewModel& viewModel) {
     auto root = showcaseView();
+    // The skeleton waits for the content only until it comes: a first layout pass after it
+    // starts none over it.
+    loadedSubviews = true;
     Shimmer::stopShimmer(*root);
     root->brandSelectorView->configure(viewModel.contextSelectorSection.contexts, viewModel.contextSelectorSection.contextsInfo);
     root->showBanners(viewModel.bannerSection);

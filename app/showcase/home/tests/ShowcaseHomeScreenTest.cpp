@@ -14,6 +14,8 @@
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/testing/TreePaths.h>
 #include <sdk/ui/Application.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Layer.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/PictureCheck.h>
 #include <sdk/ui/Window.h>
@@ -21,6 +23,7 @@
 #include "Filter/FilterViewController.h"
 #include "Filter/UserSession.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Shimmer.h"
 #include "Home/ShowcaseViewController.h"
 #include "LocalBackend.h"
 #include "OffersList/OffersListScene.h"
@@ -150,6 +153,27 @@ TEST_F(ShowcaseHomeScreenTest, OpensOnTheMainBrandWithItsBannersCycleCategoriesA
     EXPECT_FALSE(root->offersView->loadMoreButton->isHidden());
     ASSERT_TRUE(waitFor([&] { return !root->bannerView->carousel->imagesCache().empty(); }));
     picture("home");
+}
+
+// The layers of a shimmer anywhere under a layer.
+std::size_t shimmerLayers(const sdk::Layer& layer) {
+    std::size_t count = 0;
+    for (const auto& sub : layer.sublayers()) {
+        if (!sub) continue;
+        if (sub->name == Shimmer::backgroundLayerName || sub->name == Shimmer::animationLayerName) ++count;
+        count += shimmerLayers(*sub);
+    }
+    return count;
+}
+
+// A showcase that arrives before the screen's first layout pass is not covered by the skeleton
+// that pass would have started.
+TEST_F(ShowcaseHomeScreenTest, AShowcaseShownBeforeTheFirstLayoutIsNotCoveredByTheSkeleton) {
+    open();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return shownCards() == 8; }));
+    window_->layoutIfNeeded();
+    EXPECT_EQ(shimmerLayers(*home_->view()->layer()), 0u);
+    EXPECT_EQ(home_->showcaseView()->categoryView->chips().size(), 3u);
 }
 
 TEST_F(ShowcaseHomeScreenTest, LoadsMorePagesUntilTheLastAndAnotherCategoryStartsOver) {

@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <mutex>
+#include <string>
 
 #include <unicode/gregocal.h>
 
@@ -103,7 +106,46 @@ Calendar::Calendar(Identifier identifier) : identifier_(identifier), locale_(Loc
 
 Calendar Calendar::current() { return Calendar(Identifier::gregorian); }
 
+namespace zv_calendar {
+namespace {
+
+// Calendars built from the locale's data, by what they were built from: every date formatter
+// starts from the current calendar, and a screen makes formatters row by row. A built calendar
+// is never changed (each use works on a copy of it), so calendars of the same settings share it.
+struct BuiltCalendars {
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<const Calendar::Impl>> byKey;
+};
+
+BuiltCalendars& builtCalendars() {
+    static auto* built = new BuiltCalendars;  // left alive for calendars used while the process exits
+    return *built;
+}
+
+constexpr std::size_t kKeptCalendars = 64;
+
+}  // namespace
+}  // namespace zv_calendar
+
 void Calendar::rebuild() {
+    auto& built = zv_calendar::builtCalendars();
+    std::string key = std::to_string(static_cast<int>(identifier_)) + ';' + (firstWeekday_ ? std::to_string(*firstWeekday_) : "-") +
+                      ';' + (minimumDays_ ? std::to_string(*minimumDays_) : "-") + ';' + locale_.identifier() + ';' +
+                      timeZone_.identifier();
+    {
+        std::lock_guard lock(built.mutex);
+        if (auto it = built.byKey.find(key); it != built.byKey.end()) {
+            impl_ = it->second;
+            return;
+        }
+    }
+    buildFromLocale();
+    std::lock_guard lock(built.mutex);
+    if (built.byKey.size() >= zv_calendar::kKeptCalendars) built.byKey.clear();
+    built.byKey.emplace(std::move(key), impl_);
+}
+
+void Calendar::buildFromLocale() {
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale loc = icu_support::locale(locale_);
     auto cal = std::make_unique<icu::GregorianCalendar>(*icu_support::timeZone(timeZone_), loc, status);

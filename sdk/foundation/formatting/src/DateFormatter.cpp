@@ -3,6 +3,8 @@
 
 #include <mutex>
 #include <set>
+#include <string>
+#include <unordered_map>
 
 #include <unicode/dtfmtsym.h>
 #include <unicode/smpdtfmt.h>
@@ -10,6 +12,47 @@
 #include "ICUFormatting.h"
 
 namespace sdk {
+
+namespace zv_date_formatter {
+namespace {
+
+// Formats built from the locale's data are kept by their settings, with their strict reader:
+// building one reads the locale's patterns, symbols and calendar, copying a kept one does not,
+// and screens make a formatter of the same settings for each text they read or write.
+struct KeptFormat {
+    std::unique_ptr<icu::SimpleDateFormat> format, parser;
+};
+
+struct KeptFormats {
+    std::mutex mutex;
+    std::unordered_map<std::string, KeptFormat> formats;
+    std::size_t built = 0;
+};
+
+KeptFormats& keptFormats() {
+    static auto* kept = new KeptFormats;  // left alive for formatters used while the process exits
+    return *kept;
+}
+
+constexpr std::size_t kKeptFormats = 64;
+
+void appendPart(std::string& key, const std::string& part) {
+    key += std::to_string(part.size());
+    key += ':';
+    key += part;
+}
+
+void appendPart(std::string& key, const std::optional<std::string>& part) {
+    if (part) appendPart(key, *part);
+    else key += '-';
+}
+
+std::unique_ptr<icu::SimpleDateFormat> copied(const std::unique_ptr<icu::SimpleDateFormat>& format) {
+    return format ? std::unique_ptr<icu::SimpleDateFormat>(static_cast<icu::SimpleDateFormat*>(format->clone())) : nullptr;
+}
+
+}  // namespace
+}  // namespace zv_date_formatter
 
 struct DateFormatter::Impl {
     std::string pattern;
@@ -37,8 +80,49 @@ struct DateFormatter::Impl {
         parser.reset();
     }
 
+    // Every setting that shapes the built format, each part told apart from the next.
+    std::string key() const {
+        namespace k = zv_date_formatter;
+        std::string out = lenient ? "L;" : "S;";
+        k::appendPart(out, pattern);
+        k::appendPart(out, locale.identifier());
+        k::appendPart(out, zone.identifier());
+        k::appendPart(out, am);
+        k::appendPart(out, pm);
+        out += std::to_string(static_cast<int>(calendar.identifier()));
+        if (calendarSet) {
+            out += ";set;";
+            k::appendPart(out, calendar.locale().identifier());
+            out += std::to_string(calendar.firstWeekday()) + ';' + std::to_string(calendar.minimumDaysInFirstWeek());
+        }
+        return out;
+    }
+
     icu::SimpleDateFormat* build() const {
         if (format) return format.get();
+        namespace k = zv_date_formatter;
+        auto& kept = k::keptFormats();
+        const std::string settings = key();
+        {
+            std::lock_guard lock(kept.mutex);
+            if (auto found = kept.formats.find(settings); found != kept.formats.end()) {
+                format = k::copied(found->second.format);
+                parser = k::copied(found->second.parser);
+                if (format && (lenient || parser)) return format.get();
+                format.reset();
+                parser.reset();
+            }
+        }
+        auto* built = buildFromLocale();
+        if (!built) return nullptr;
+        std::lock_guard lock(kept.mutex);
+        ++kept.built;
+        if (kept.formats.size() >= k::kKeptFormats) kept.formats.clear();
+        kept.formats[settings] = k::KeptFormat{k::copied(format), k::copied(parser)};
+        return built;
+    }
+
+    icu::SimpleDateFormat* buildFromLocale() const {
         UErrorCode status = U_ZERO_ERROR;
         icu::Locale loc = icu_support::locale(locale);
         auto f = std::make_unique<icu::SimpleDateFormat>(icu_support::unicode(pattern), loc, status);
@@ -183,6 +267,12 @@ void DateFormatter::setLenient(bool lenient) {
     std::lock_guard lock(impl_->mutex);
     impl_->lenient = lenient;
     impl_->invalidate();
+}
+
+std::size_t DateFormatter::formatsBuiltFromTheLocale() {
+    auto& kept = zv_date_formatter::keptFormats();
+    std::lock_guard lock(kept.mutex);
+    return kept.built;
 }
 
 std::string DateFormatter::string(Date date) const {

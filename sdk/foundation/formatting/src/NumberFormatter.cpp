@@ -3,6 +3,8 @@
 
 #include <cctype>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include <unicode/ucurr.h>
 
@@ -13,6 +15,43 @@
 #include "ICUFormatting.h"
 
 namespace sdk {
+
+namespace zv_number_formatter {
+namespace {
+
+// Formats built from the locale's data are kept by their settings: building one (reading the
+// locale's patterns and symbols) takes far longer than copying a kept one, and screens make a
+// formatter of the same settings for each row they fill.
+constexpr std::size_t kKeptFormats = 64;
+
+struct KeptFormats {
+    std::mutex mutex;
+    std::unordered_map<std::string, std::unique_ptr<icu::DecimalFormat>> formats;
+    std::size_t built = 0;
+};
+
+KeptFormats& keptFormats() {
+    static auto* kept = new KeptFormats;  // left alive for formatters used while the process exits
+    return *kept;
+}
+
+void appendPart(std::string& key, const std::optional<std::string>& part) {
+    if (!part) {
+        key += '-';
+        return;
+    }
+    key += std::to_string(part->size());
+    key += ':';
+    key += *part;
+}
+
+void appendPart(std::string& key, const std::optional<int>& part) {
+    key += part ? std::to_string(*part) : std::string("-");
+    key += ';';
+}
+
+}  // namespace
+}  // namespace zv_number_formatter
 
 struct NumberFormatter::Impl {
     Style style = Style::none;
@@ -36,8 +75,40 @@ struct NumberFormatter::Impl {
 
     void invalidate() { format.reset(); }
 
+    // Every setting that shapes the built format, each part told apart from the next.
+    std::string key() const {
+        namespace k = zv_number_formatter;
+        std::string out = std::to_string(static_cast<int>(style)) + ';' + std::to_string(static_cast<int>(rounding)) + ';';
+        k::appendPart(out, std::optional<std::string>(locale.identifier()));
+        for (const auto* part : {&currencyCode, &currencySymbol, &groupingSeparator, &decimalSeparator, &currencyGroupingSeparator,
+                                 &currencyDecimalSeparator})
+            k::appendPart(out, *part);
+        out += usesGrouping ? (*usesGrouping ? "1;" : "0;") : "-;";
+        for (const auto* part : {&groupingSize, &minimumFraction, &maximumFraction, &minimumInteger}) k::appendPart(out, *part);
+        return out;
+    }
+
     icu::DecimalFormat* build() const {
         if (format) return format.get();
+        auto& kept = zv_number_formatter::keptFormats();
+        const std::string settings = key();
+        {
+            std::lock_guard lock(kept.mutex);
+            if (auto found = kept.formats.find(settings); found != kept.formats.end()) {
+                format.reset(found->second->clone());
+                if (format) return format.get();
+            }
+        }
+        auto* built = buildFromLocale();
+        if (!built) return nullptr;
+        std::lock_guard lock(kept.mutex);
+        ++kept.built;
+        if (kept.formats.size() >= zv_number_formatter::kKeptFormats) kept.formats.clear();
+        if (std::unique_ptr<icu::DecimalFormat> copy(built->clone()); copy) kept.formats.emplace(settings, std::move(copy));
+        return built;
+    }
+
+    icu::DecimalFormat* buildFromLocale() const {
         UErrorCode status = U_ZERO_ERROR;
         icu::Locale loc = icu_support::locale(locale);
         std::unique_ptr<icu::NumberFormat> base;
@@ -210,6 +281,12 @@ NumberFormatter::RoundingMode NumberFormatter::roundingMode() const { return imp
 ZV_SETTER(setRoundingMode, rounding, RoundingMode)
 
 #undef ZV_SETTER
+
+std::size_t NumberFormatter::formatsBuiltFromTheLocale() {
+    auto& kept = zv_number_formatter::keptFormats();
+    std::lock_guard lock(kept.mutex);
+    return kept.built;
+}
 
 std::optional<std::string> NumberFormatter::string(double number) const {
     std::lock_guard lock(impl_->mutex);

@@ -497,11 +497,19 @@ void configureAppBarActionRight(sdk::ViewController& screen, std::shared_ptr<sdk
 
 namespace VizDS::ui {
 
+sdk::Size VizIconButton::intrinsicContentSize() const {
+    const double side = VizDS::VizIconButton::side(sizeStep_);
+    return {side, side};
+}
+
 void VizIconButton::configureBadge(std::shared_ptr<sdk::View> badge) {
     if (badge_) badge_->removeFromSuperview();
     badge_ = std::move(badge);
     if (!badge_) return;
-    badge_->setFrame({{bounds().size.width - VizSizes::tiny / 2, -VizSizes::tiny / 2}, {VizSizes::tiny, VizSizes::tiny}});
+    // As large as the badge's count needs, centred on the button's top trailing corner.
+    sdk::Size size = badge_->intrinsicContentSize();
+    if (size.width <= 0 || size.height <= 0) size = {VizSizes::tiny, VizSizes::tiny};
+    badge_->setFrame({{bounds().size.width - size.width / 2, -size.height / 2}, size});
     addSubview(badge_);
 }
 

@@ -227,7 +227,7 @@ const std::vector<std::string>& names() {
             {44, "outlined-navigation-arrowctrlcompactbottom"}, {47, "outlined-navigation-arrowctrlcompacttop"},
             {160, "outlined-content-education"}, {169, "outlined-content-handglobal"},
             {180, "outlined-content-medal"}, {191, "outlined-media-nosignal"}, {201, "outlined-finance-bag"},
-            {244, "outlined-navigation-arrowleft"}, {251, "outlined-place-home"},
+            {244, "outlined-navigation-arrowleft"}, {245, "outlined-navigation-back"}, {251, "outlined-place-home"},
             {292, "outlined-social-handheart"}, {296, "outlined-content-indicator"},
         };
         for (const auto& [i, n] : placed) t[static_cast<std::size_t>(i)] = n;

@@ -1,5 +1,7 @@
 // ComponentsTest.cpp — the design system's controls and standard dialog driven as a user would.
 #include <VizDS/Components.h>
+#include <VizDS/IconStandIns.h>
+#include <VizDS/Feedback.h>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +147,34 @@ TEST(VizDSComponents, AnIconButtonRunsItsLatestActionOnATap) {
     EXPECT_EQ(button.icon(), VizDSIcons::getIcon(241));
     EXPECT_FALSE(button.icon().empty());
     EXPECT_EQ(button.sizeStep(), 0);
+}
+
+TEST(VizDSComponents, AnIconButtonsNumberBadgeTakesTheRoomItsCountNeedsOverTheCorner) {
+    auto button = std::make_shared<VizIconButton>(VizIconButton::Style::standardDefault, 0);
+    button->setFrame(sdk::Rect{0, 0, 24, 24});
+    auto badge = VizBadge::make(VizBadge::Style::number, 0);
+    badge->configure(12);
+    button->configureBadge(badge);
+    const auto size = badge->intrinsicContentSize();
+    EXPECT_EQ(badge->frame(), (sdk::Rect{24 - size.width / 2, -size.height / 2, size.width, size.height}));
+    EXPECT_GE(badge->frame().width(), badge->frame().height());  // two digits fit
+    EXPECT_EQ(badge->superview().get(), button.get());
+    auto dot = VizBadge::make(VizBadge::Style::dot, 0);
+    button->configureBadge(dot);
+    EXPECT_FALSE(badge->superview());  // the new badge replaced the old
+    EXPECT_EQ(dot->frame().size, dot->intrinsicContentSize());
+}
+
+TEST(VizDSComponents, AnIconButtonIsASquareOfItsSizeStepAndTheBackIconIsAnArrow) {
+    for (int step : {0, 1, 2}) {
+        VizIconButton button(VizIconButton::Style::standardDefault, step);
+        const double side = VizDS::VizIconButton::side(step);
+        EXPECT_EQ(button.intrinsicContentSize(), (sdk::Size{side, side})) << step;
+    }
+    // The showcase's back button (position 245) shows a back chevron, not the generic dot.
+    auto back = VizDSIcons::icon(245);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(VizDSIcons::standInGlyph(*back), "\u2039");
 }
 
 TEST(VizDSComponents, ADialogsCustomBodyStandsBetweenTheBodyAndTheButtons) {

@@ -27,6 +27,7 @@
 #include <sdk/ui/ImageData.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/Layer.h>
 #include <sdk/ui/Toolbar.h>
 #include <sdk/ui/Lists.h>
 #include <sdk/ui/Navigation.h>
@@ -664,6 +665,213 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
     }
 }
 
+// A recorded path as cairo's current path, in the layer's coordinates.
+void addPath(cairo_t* cr, const BezierPath& path) {
+    cairo_new_path(cr);
+    for (const auto& seg : path.segments) {
+        switch (seg.kind) {
+            case BezierPath::Kind::move: cairo_move_to(cr, seg.point.x, seg.point.y); break;
+            case BezierPath::Kind::line: cairo_line_to(cr, seg.point.x, seg.point.y); break;
+            case BezierPath::Kind::arc:
+                // Clockwise on a screen whose y grows downwards is the growing angle.
+                if (seg.clockwise) cairo_arc(cr, seg.center.x, seg.center.y, seg.radius, seg.startAngle, seg.endAngle);
+                else cairo_arc_negative(cr, seg.center.x, seg.center.y, seg.radius, seg.startAngle, seg.endAngle);
+                break;
+            case BezierPath::Kind::quadCurve: {
+                double x0 = seg.point.x, y0 = seg.point.y;
+                if (cairo_has_current_point(cr)) cairo_get_current_point(cr, &x0, &y0);
+                const auto& c = seg.control1;
+                cairo_curve_to(cr, x0 + 2.0 / 3 * (c.x - x0), y0 + 2.0 / 3 * (c.y - y0),
+                               seg.point.x + 2.0 / 3 * (c.x - seg.point.x), seg.point.y + 2.0 / 3 * (c.y - seg.point.y),
+                               seg.point.x, seg.point.y);
+                break;
+            }
+            case BezierPath::Kind::curve:
+                cairo_curve_to(cr, seg.control1.x, seg.control1.y, seg.control2.x, seg.control2.y, seg.point.x, seg.point.y);
+                break;
+            case BezierPath::Kind::rect:
+                cairo_rectangle(cr, seg.rect.x(), seg.rect.y(), seg.rect.width(), seg.rect.height());
+                break;
+            case BezierPath::Kind::roundedRect: {
+                cairo_new_sub_path(cr);
+                roundedRect(cr, seg.rect, seg.radius);
+                break;
+            }
+            case BezierPath::Kind::oval: {
+                const Rect& r = seg.rect;
+                if (r.width() <= 0 || r.height() <= 0) break;
+                cairo_new_sub_path(cr);
+                cairo_save(cr);
+                cairo_translate(cr, r.x() + r.width() / 2, r.y() + r.height() / 2);
+                cairo_scale(cr, r.width() / 2, r.height() / 2);
+                cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+                cairo_restore(cr);
+                cairo_close_path(cr);
+                break;
+            }
+            case BezierPath::Kind::close: cairo_close_path(cr); break;
+        }
+    }
+}
+
+// Replaces the current path by the part of it between the fractions from and to of its length
+// (a stroke's start and end, as a progress ring draws only its share).
+void trimPath(cairo_t* cr, double from, double to) {
+    cairo_path_t* flat = cairo_copy_path_flat(cr);
+    if (!flat) return;
+    struct Piece { double x0, y0, x1, y1, length; bool starts; };
+    std::vector<Piece> pieces;
+    double total = 0, sx = 0, sy = 0, cx = 0, cy = 0;
+    bool fresh = true;
+    for (int i = 0; i < flat->num_data; i += flat->data[i].header.length) {
+        const auto* d = &flat->data[i];
+        switch (d->header.type) {
+            case CAIRO_PATH_MOVE_TO:
+                cx = sx = d[1].point.x;
+                cy = sy = d[1].point.y;
+                fresh = true;
+                break;
+            case CAIRO_PATH_LINE_TO:
+            case CAIRO_PATH_CLOSE_PATH: {
+                const double nx = d->header.type == CAIRO_PATH_CLOSE_PATH ? sx : d[1].point.x;
+                const double ny = d->header.type == CAIRO_PATH_CLOSE_PATH ? sy : d[1].point.y;
+                const double len = std::hypot(nx - cx, ny - cy);
+                pieces.push_back({cx, cy, nx, ny, len, fresh});
+                total += len;
+                fresh = false;
+                cx = nx;
+                cy = ny;
+                break;
+            }
+            default: break;
+        }
+    }
+    cairo_path_destroy(flat);
+    cairo_new_path(cr);
+    if (total <= 0) return;
+    const double a = std::clamp(from, 0.0, 1.0) * total, b = std::clamp(to, 0.0, 1.0) * total;
+    if (b <= a) return;
+    double at = 0;
+    bool drawing = false;
+    for (const auto& p : pieces) {
+        const double next = at + p.length;
+        if (next > a && at < b && p.length > 0) {
+            const double t0 = std::max(0.0, (a - at) / p.length), t1 = std::min(1.0, (b - at) / p.length);
+            const double x0 = p.x0 + (p.x1 - p.x0) * t0, y0 = p.y0 + (p.y1 - p.y0) * t0;
+            if (!drawing || p.starts || t0 > 0) cairo_move_to(cr, x0, y0);
+            cairo_line_to(cr, p.x0 + (p.x1 - p.x0) * t1, p.y0 + (p.y1 - p.y0) * t1);
+            drawing = true;
+        } else {
+            drawing = false;
+        }
+        at = next;
+    }
+}
+
+void drawShape(cairo_t* cr, const ShapeLayer& shape, double alpha) {
+    if (!shape.path || shape.path->isEmpty()) return;
+    if (shape.fillColor && shape.fillColor->alpha > 0) {
+        addPath(cr, *shape.path);
+        cairo_set_fill_rule(cr, shape.fillRule == ShapeLayer::FillRule::evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+        setColor(cr, *shape.fillColor, alpha);
+        cairo_fill(cr);
+    }
+    if (shape.strokeColor && shape.strokeColor->alpha > 0 && shape.lineWidth > 0) {
+        addPath(cr, *shape.path);
+        if (shape.strokeStart > 0 || shape.strokeEnd < 1) trimPath(cr, shape.strokeStart, shape.strokeEnd);
+        cairo_set_line_width(cr, shape.lineWidth);
+        cairo_set_line_cap(cr, shape.lineCap == ShapeLayer::LineCap::round    ? CAIRO_LINE_CAP_ROUND
+                               : shape.lineCap == ShapeLayer::LineCap::square ? CAIRO_LINE_CAP_SQUARE
+                                                                              : CAIRO_LINE_CAP_BUTT);
+        cairo_set_line_join(cr, shape.lineJoin == ShapeLayer::LineJoin::round   ? CAIRO_LINE_JOIN_ROUND
+                                : shape.lineJoin == ShapeLayer::LineJoin::bevel ? CAIRO_LINE_JOIN_BEVEL
+                                                                                : CAIRO_LINE_JOIN_MITER);
+        if (!shape.lineDashPattern.empty()) {
+            cairo_set_dash(cr, shape.lineDashPattern.data(), static_cast<int>(shape.lineDashPattern.size()), shape.lineDashPhase);
+        }
+        setColor(cr, *shape.strokeColor, alpha);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+    }
+}
+
+void drawGradient(cairo_t* cr, const GradientLayer& gradient, const Rect& local, double alpha) {
+    if (gradient.colors.empty() || local.width() <= 0 || local.height() <= 0) return;
+    cairo_pattern_t* pattern = nullptr;
+    if (gradient.type == GradientLayer::Type::radial) {
+        const double cx = gradient.startPoint.x * local.width(), cy = gradient.startPoint.y * local.height();
+        const double r = std::hypot((gradient.endPoint.x - gradient.startPoint.x) * local.width(),
+                                    (gradient.endPoint.y - gradient.startPoint.y) * local.height());
+        pattern = cairo_pattern_create_radial(cx, cy, 0, cx, cy, std::max(r, 1.0));
+    } else {
+        pattern = cairo_pattern_create_linear(gradient.startPoint.x * local.width(), gradient.startPoint.y * local.height(),
+                                              gradient.endPoint.x * local.width(), gradient.endPoint.y * local.height());
+    }
+    const std::size_t n = gradient.colors.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const double at = i < gradient.locations.size() ? gradient.locations[i]
+                          : n == 1                      ? 0.0
+                                                        : static_cast<double>(i) / static_cast<double>(n - 1);
+        const auto& c = gradient.colors[i];
+        cairo_pattern_add_color_stop_rgba(pattern, std::clamp(at, 0.0, 1.0), c.red, c.green, c.blue, c.alpha * alpha);
+    }
+    roundedRect(cr, local, gradient.cornerRadius);
+    cairo_set_source(cr, pattern);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pattern);
+}
+
+// A layer below a view's own: its background, picture, shape or gradient, its sublayers and its
+// border, in its frame.
+void drawLayer(Canvas& canvas, const Layer& layer, double parentAlpha, int depth) {
+    if (layer.isHidden || layer.opacity <= 0.01 || depth > 32) return;
+    const Rect frame = layer.frame();
+    if (!std::isfinite(frame.x()) || !std::isfinite(frame.y()) || !std::isfinite(frame.width()) ||
+        !std::isfinite(frame.height())) {
+        return;
+    }
+    const double alpha = parentAlpha * layer.opacity;
+    cairo_t* cr = canvas.cr;
+    cairo_save(cr);
+    cairo_translate(cr, frame.x(), frame.y());
+    if (!(layer.affineTransform == AffineTransform::identity())) {
+        cairo_translate(cr, frame.width() / 2, frame.height() / 2);
+        const auto& t = layer.affineTransform;
+        cairo_matrix_t m{t.a, t.b, t.c, t.d, t.tx, t.ty};
+        cairo_transform(cr, &m);
+        cairo_translate(cr, -frame.width() / 2, -frame.height() / 2);
+    }
+    const Rect local{0, 0, frame.width(), frame.height()};
+    if (layer.backgroundColor && layer.backgroundColor->alpha > 0 && local.width() > 0 && local.height() > 0) {
+        roundedRect(cr, local, layer.cornerRadius);
+        setColor(cr, *layer.backgroundColor, alpha);
+        cairo_fill(cr);
+    }
+    if (layer.masksToBounds && local.width() > 0 && local.height() > 0) {
+        roundedRect(cr, local, layer.cornerRadius);
+        cairo_clip(cr);
+    }
+    if (layer.contents && !layer.contents->isEmpty()) {
+        const auto mode = layer.contentsGravity == "resizeAspectFill" ? ContentMode::scaleAspectFill
+                          : layer.contentsGravity == "resizeAspect"   ? ContentMode::scaleAspectFit
+                                                                      : ContentMode::scaleToFill;
+        drawImage(canvas, *layer.contents, local, mode, alpha);
+    }
+    if (const auto* shape = dynamic_cast<const ShapeLayer*>(&layer)) drawShape(cr, *shape, alpha);
+    if (const auto* gradient = dynamic_cast<const GradientLayer*>(&layer)) drawGradient(cr, *gradient, local, alpha);
+    for (const auto& sub : layer.sublayers()) {
+        if (sub) drawLayer(canvas, *sub, alpha, depth + 1);
+    }
+    if (layer.borderWidth > 0 && layer.borderColor) {
+        const double w = layer.borderWidth;
+        roundedRect(cr, local.insetBy(w / 2, w / 2), std::max(0.0, layer.cornerRadius - w / 2));
+        cairo_set_line_width(cr, w);
+        setColor(cr, *layer.borderColor, alpha);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
 void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& screen) {
     if (view.isHidden() || view.alpha() <= 0.01) return;
     double alpha = parentAlpha * view.alpha();
@@ -718,14 +926,21 @@ void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& 
         roundedRect(cr, local, layer.cornerRadius);
         cairo_clip(cr);
     }
+    // A view whose own layer is a shape or a gradient shows it under its content.
+    if (const auto* shape = dynamic_cast<const ShapeLayer*>(&layer)) drawShape(cr, *shape, alpha);
+    if (const auto* gradient = dynamic_cast<const GradientLayer*>(&layer)) drawGradient(cr, *gradient, local, alpha);
     drawContent(canvas, view, local, alpha);
-    // Layers that show a picture of their own: a camera's live picture, a player's frame.
-    for (const auto& sub : layer.sublayers()) {
-        if (!sub || sub->isHidden || !sub->contents || sub->contents->isEmpty()) continue;
-        const auto mode = sub->contentsGravity == "resizeAspectFill" ? ContentMode::scaleAspectFill
-                          : sub->contentsGravity == "resizeAspect"   ? ContentMode::scaleAspectFit
-                                                                     : ContentMode::scaleToFill;
-        drawImage(canvas, *sub->contents, sub->frame(), mode, alpha * sub->opacity);
+    // The view's own sublayers: shapes, gradients and pictures (a camera's live picture, a
+    // player's frame), each with its sublayers.
+    // The layers of subviews are drawn with their views below.
+    if (layer.sublayers().size() > view.subviews().size()) {
+        std::vector<const Layer*> ofSubviews;
+        for (const auto& sub : view.subviews())
+            if (sub) ofSubviews.push_back(sub->layer().get());
+        for (const auto& sub : layer.sublayers()) {
+            if (!sub || std::find(ofSubviews.begin(), ofSubviews.end(), sub.get()) != ofSubviews.end()) continue;
+            drawLayer(canvas, *sub, alpha, 0);
+        }
     }
     const Rect bounds = view.bounds();
     cairo_translate(cr, -bounds.x(), -bounds.y());

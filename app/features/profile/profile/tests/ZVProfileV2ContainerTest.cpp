@@ -232,6 +232,27 @@ TEST_F(HostedModules, GrowthModulesAreEmbeddedAndCollapseWhenTheyHide) {
     }
 }
 
+// A growth module that cannot load its record shows the profile's data error, in words of its
+// own and without a button; one that loads shows nothing.
+TEST_F(HostedModules, AGrowthModulesFailedLoadShowsTheProfileDataError) {
+    auto& hooks = ZVProfileHooks::shared();
+    std::function<void(bool)> isErrorView;
+    hooks.makeConsultantGrowthModule = [&](const ZVUser&, ZVGrowthModuleEvents events) {
+        isErrorView = std::move(events.isErrorView);
+        return std::make_shared<sdk::ViewController>();
+    };
+    hooks.makeLeaderGrowthModule = nullptr;
+    auto screen = open(false);
+    ASSERT_TRUE(isErrorView);
+    isErrorView(false);
+    EXPECT_EQ(screen->errorView(), nullptr);
+    isErrorView(true);
+    ASSERT_NE(screen->errorView(), nullptr);
+    EXPECT_EQ(screen->errorView()->errorLabel->text(), profileText("error_load_profile_datos"));
+    EXPECT_EQ(screen->errorView()->errorLabel->text(), "No pudimos cargar los datos del perfil.");
+    EXPECT_TRUE(screen->errorView()->tryAgainButton->isHidden());
+}
+
 TEST_F(HostedModules, NoModuleWhenTheAreaGivesNone) {
     auto& hooks = ZVProfileHooks::shared();
     hooks.makeConsultantGrowthModule = [](const ZVUser&, ZVGrowthModuleEvents) { return std::shared_ptr<sdk::ViewController>(); };

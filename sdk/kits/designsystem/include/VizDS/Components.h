@@ -78,6 +78,8 @@ public:
     Style style() const { return style_; }
     int sizeStep() const { return sizeStep_; }
     bool hasAction() const { return static_cast<bool>(action_); }
+    // A square of its size step's side, whatever it shows.
+    sdk::Size intrinsicContentSize() const override;
 
 private:
     Style style_;

@@ -31,7 +31,11 @@ public:
     static void addViewLookup(ViewLookup lookup);
     static void addNameLookup(NameLookup lookup);
     static std::optional<IconGlyph> forView(const View& view);
+    // A kit's glyph for the image name first, then the platform's own symbol of that name.
     static std::optional<IconGlyph> forImageNamed(std::string_view name, double pointSize);
+    // The stand-in of one of the platform's symbol images ("globe", "delete.backward", ...): a
+    // character of the machine's DejaVu Sans face; nothing for any other name.
+    static std::optional<IconGlyph> systemSymbol(std::string_view name, double pointSize);
 };
 
 }  // namespace sdk

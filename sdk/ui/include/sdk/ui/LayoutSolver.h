@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
+#include <cstdint>
 #include <vector>
 
 namespace sdk {
@@ -83,13 +83,26 @@ private:
         Symbol marker;
         Symbol other;
     };
-
-    struct Added {
-        std::vector<Term> terms;
-        double constant;
-        Relation relation;
-        float priority;
+    // The rows of the basic symbols, by symbol id: a pivot looks rows up far more often than the
+    // basis changes.
+    struct Basis {
+        std::vector<Row> rows;
+        std::vector<Symbol> basic;  // by id: the symbol whose row is there, invalid for none
+        std::size_t count = 0;
+        Row* find(const Symbol& s) {
+            auto id = static_cast<std::size_t>(s.id);
+            return s.id >= 0 && id < basic.size() && basic[id].valid() ? &rows[id] : nullptr;
+        }
+        const Row* find(const Symbol& s) const {
+            auto id = static_cast<std::size_t>(s.id);
+            return s.id >= 0 && id < basic.size() && basic[id].valid() ? &rows[id] : nullptr;
+        }
+        void put(const Symbol& s, Row row);
+        Row take(const Symbol& s);
+        std::size_t size() const { return count; }
     };
+
+    // Adds the constraint, or refuses it and leaves the tableau as it was.
     bool tryAdd(const std::vector<Term>& terms, double constant, Relation relation, float priority);
     Symbol newSymbol(Kind kind) { return Symbol{nextSymbol_++, kind}; }
     Symbol externalSymbol(int variable);
@@ -97,11 +110,14 @@ private:
     Symbol chooseSubject(const Row& row, const Tag& tag) const;
     static bool allDummies(const Row& row);
     bool addWithArtificialVariable(const Row& row);
+    // The column index built again from the rows, after they were put back.
+    void reindexColumns();
     void substitute(const Symbol& s, const Row& row);
     void optimize(Row& objective);
     static Symbol enteringSymbol(const Row& objective);
     static Symbol anyPivotableSymbol(const Row& row);
-    std::map<Symbol, Row>::iterator leavingRow(const Symbol& entering);
+    // The basic symbol whose row limits `entering` first, invalid when none does.
+    Symbol leavingRow(const Symbol& entering);
     // Rows enter the tableau through here, which files them in the column index.
     void putRow(const Symbol& basic, Row row);
     // The column of `s`, rid of stale and repeated entries when it has grown past the tableau.
@@ -110,15 +126,17 @@ private:
     std::size_t variableCount_ = 0;
     int nextSymbol_ = 0;
     std::vector<Symbol> variables_;
-    std::map<Symbol, Row> rows_;
+    Basis rows_;
     // For each symbol (by id), the basic symbols whose rows hold it, so that a pivot substitutes
     // into those rows only. Entries are added as cells appear and left behind when cells vanish
     // or rows leave: a reader checks the row still holds the symbol.
     std::vector<std::vector<Symbol>> columns_;
     Row objective_;
     Row* artificial_ = nullptr;
+    std::vector<Symbol> appeared_;  // scratch of substitute()
+    std::vector<std::uint32_t> seen_;  // scratch of column(): by basic symbol id, the last walk that met it
+    std::uint32_t stamp_ = 0;
     int refused_ = 0;
-    std::vector<Added> added_;
 };
 
 }  // namespace sdk

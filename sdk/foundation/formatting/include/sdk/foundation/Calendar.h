@@ -68,7 +68,8 @@ public:
     const std::shared_ptr<const Impl>& implementation() const { return impl_; }
 
 private:
-    void rebuild();
+    void rebuild();          // shares a calendar built before from the same settings, if any
+    void buildFromLocale();  // builds it from the locale's data
     Identifier identifier_;
     Locale locale_;
     TimeZone timeZone_;

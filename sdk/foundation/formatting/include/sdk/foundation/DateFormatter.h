@@ -6,6 +6,7 @@
 // share between threads.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,9 @@ public:
     // so that formatters made later write and read without that cost. Safe on any thread: meant
     // for a background queue at launch, ahead of the first date a screen formats.
     static void loadData(const Locale& locale);
+    // How many formats were built from the locale's data in this process; a formatter whose
+    // settings match one built before copies that one instead.
+    static std::size_t formatsBuiltFromTheLocale();
 
 private:
     std::unique_ptr<Impl> impl_;

@@ -5,6 +5,7 @@
 // other styles the plain ones. Reading needs the whole text to be a number. Safe to share.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,10 @@ public:
 
     std::optional<std::string> string(double number) const;
     std::optional<double> number(const std::string& text) const;
+
+    // How many formats were built from the locale's data in this process; a formatter whose
+    // settings match one built before copies that one instead.
+    static std::size_t formatsBuiltFromTheLocale();
 
 private:
     std::unique_ptr<Impl> impl_;
