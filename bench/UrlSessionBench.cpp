@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -147,6 +148,37 @@ void BM_URLSessionOverBareCurl(benchmark::State& state) {
     state.counters["curl_us"] = curlMedian * 1e6;
 }
 BENCHMARK(BM_URLSessionOverBareCurl)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A request asked for after the session's transfer threads have been idle for a while (as
+// in the application, between a person's actions), beside bare libcurl after the same pause;
+// "ratio" as above, over medians.
+void BM_URLSessionAfterIdleOverBareCurl(benchmark::State& state) {
+    curl_global_init(CURL_GLOBAL_ALL);
+    auto session = sdk::URLSession::make();
+    const std::string url = server().url("/ping");
+    const sdk::URLRequest request(*sdk::URL::fromString(url));
+    std::vector<double> sessionTimes;
+    std::vector<double> curlTimes;
+    const auto pause = std::chrono::milliseconds(state.range(0));
+    for (auto _ : state) {
+        std::this_thread::sleep_for(pause);
+        const double s = sessionRoundTrip(*session, request);
+        std::this_thread::sleep_for(pause);
+        const double c = curlRoundTrip(url);
+        if (c < 0 || s < 0) {
+            state.SkipWithError("request failed");
+            return;
+        }
+        sessionTimes.push_back(s);
+        curlTimes.push_back(c);
+    }
+    const double sessionMedian = median(sessionTimes);
+    const double curlMedian = median(curlTimes);
+    state.counters["ratio"] = curlMedian > 0 ? sessionMedian / curlMedian : 0;
+    state.counters["session_us"] = sessionMedian * 1e6;
+    state.counters["curl_us"] = curlMedian * 1e6;
+}
+BENCHMARK(BM_URLSessionAfterIdleOverBareCurl)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace
 

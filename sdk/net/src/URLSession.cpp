@@ -20,9 +20,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
-#include <cerrno>
-#include <ctime>
-#include <semaphore.h>
+#include <semaphore>
 #include <thread>
 
 #include <sdk/foundation/BackgroundWork.h>
@@ -124,9 +122,9 @@ public:
         // Woken after the lock is released, so that the idle thread does not wake only to wait
         // for the lock. A semaphore, not a condition variable: signalling a condition variable
         // may wait for threads woken before to be scheduled, which on a busy machine held the
-        // main queue for milliseconds; posting a semaphore never waits.
+        // main queue for milliseconds; releasing a semaphore never waits.
         if (wake) {
-            sem_post(&wakeups_);
+            wakeups_.release();
             return;
         }
         // Starting a thread waits on the process's memory map, which other threads hold while
@@ -163,7 +161,7 @@ private:
             while (jobs_.empty()) {
                 ++idle_;
                 lock.unlock();
-                const bool woken = awaitWakeup();
+                const bool woken = wakeups_.try_acquire_for(std::chrono::seconds(30));
                 lock.lock();
                 --idle_;
                 if (woken) --wakesPending_;
@@ -179,24 +177,8 @@ private:
         }
     }
 
-    TransferPool() { sem_init(&wakeups_, 0, 0); }
-
-    // Waits at most 30 seconds for a wake-up. A POSIX semaphore: its timed wait sleeps in the
-    // kernel until posted; the standard library's timed semaphore wait instead naps in
-    // growing slices (up to 64 ms) once it has waited a little, so a job handed to a thread
-    // that had been idle for a while waited for the end of its nap.
-    bool awaitWakeup() {
-        timespec deadline{};
-        clock_gettime(CLOCK_MONOTONIC, &deadline);
-        deadline.tv_sec += 30;
-        while (sem_clockwait(&wakeups_, CLOCK_MONOTONIC, &deadline) != 0) {
-            if (errno != EINTR) return false;
-        }
-        return true;
-    }
-
     std::mutex mutex_;
-    sem_t wakeups_;  // never destroyed, as the pool is not
+    std::counting_semaphore<> wakeups_{0};
     std::deque<std::function<void()>> jobs_;
     int idle_ = 0;
     int wakesPending_ = 0;  // wake-ups released that no idle thread has taken yet
