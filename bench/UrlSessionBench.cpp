@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -32,21 +33,34 @@ size_t discard(char*, size_t size, size_t count, void* out) {
 }
 
 // Seconds per round trip through a fresh libcurl easy handle (what the session does per task),
-// asking for compressed answers as the session does.
+// sending the same request the session sends: the same header fields (its user agent, no
+// "Expect" or "Content-Type"), compressed answers asked for, redirects followed, over a new
+// connection each time as the session's are (the local server closes each one).
 double curlRoundTrip(const std::string& url) {
     const auto start = std::chrono::steady_clock::now();
     CURL* easy = curl_easy_init();
     std::string body;
+    curl_slist* headers = curl_slist_append(nullptr, "Expect:");
+    headers = curl_slist_append(headers, "Content-Type:");
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 16L);
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "sdk-net/1.0");
     curl_easy_setopt(easy, CURLOPT_PROXY, "");
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, 60000L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &discard);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
     const CURLcode rc = curl_easy_perform(easy);
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
     if (rc != CURLE_OK || status != 200) return -1;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -134,6 +148,37 @@ void BM_URLSessionOverBareCurl(benchmark::State& state) {
     state.counters["curl_us"] = curlMedian * 1e6;
 }
 BENCHMARK(BM_URLSessionOverBareCurl)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A request asked for after the session's transfer threads have been idle for a while (as
+// in the application, between a person's actions), beside bare libcurl after the same pause;
+// "ratio" as above, over medians.
+void BM_URLSessionAfterIdleOverBareCurl(benchmark::State& state) {
+    curl_global_init(CURL_GLOBAL_ALL);
+    auto session = sdk::URLSession::make();
+    const std::string url = server().url("/ping");
+    const sdk::URLRequest request(*sdk::URL::fromString(url));
+    std::vector<double> sessionTimes;
+    std::vector<double> curlTimes;
+    const auto pause = std::chrono::milliseconds(state.range(0));
+    for (auto _ : state) {
+        std::this_thread::sleep_for(pause);
+        const double s = sessionRoundTrip(*session, request);
+        std::this_thread::sleep_for(pause);
+        const double c = curlRoundTrip(url);
+        if (c < 0 || s < 0) {
+            state.SkipWithError("request failed");
+            return;
+        }
+        sessionTimes.push_back(s);
+        curlTimes.push_back(c);
+    }
+    const double sessionMedian = median(sessionTimes);
+    const double curlMedian = median(curlTimes);
+    state.counters["ratio"] = curlMedian > 0 ? sessionMedian / curlMedian : 0;
+    state.counters["session_us"] = sessionMedian * 1e6;
+    state.counters["curl_us"] = curlMedian * 1e6;
+}
+BENCHMARK(BM_URLSessionAfterIdleOverBareCurl)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace
 

@@ -242,11 +242,29 @@ std::optional<std::vector<ZVStory>> ZVServiceStoriesSource::storiesFromJSONText(
         ZVStory story;
         story.id = id->get<std::string>();
         if (const auto data = result.find("data"); data != result.end() && data->is_object()) {
-            if (const auto thumb = data->find("thumb_image"); thumb != data->end() && thumb->is_object())
-                if (const auto url = thumb->find("url"); url != thumb->end() && url->is_string())
-                    story.thumbImageUrl = url->get<std::string>();
-            if (const auto video = data->find("video"); video != data->end() && video->is_object())
-                story.hasVideo = video->contains("url");
+            // The shareable's documents: the tile picture is the thumb's address, or the thumb of an
+            // image of its body; a body entry without an image is a video.
+            const auto urlOf = [](const nlohmann::json& holder, const char* key) -> std::optional<std::string> {
+                const auto found = holder.find(key);
+                if (found == holder.end() || !found->is_object()) return std::nullopt;
+                const auto url = found->find("url");
+                if (url == found->end() || !url->is_string()) return std::nullopt;
+                return url->get<std::string>();
+            };
+            story.thumbImageUrl = urlOf(*data, "thumb");
+            if (const auto body = data->find("body"); body != data->end() && body->is_array()) {
+                for (const auto& slice : *body) {
+                    if (!slice.is_object()) continue;
+                    const auto primary = slice.find("primary");
+                    const auto image = primary != slice.end() && primary->is_object() ? primary->find("image") : slice.end();
+                    if (primary != slice.end() && primary->is_object() && image != primary->end() && image->is_object()) {
+                        if (auto thumb = urlOf(*image, "thumb")) story.thumbImageUrl = thumb;
+                    } else {
+                        story.hasVideo = true;
+                        story.thumbImageUrl = urlOf(*data, "thumb");
+                    }
+                }
+            }
             if (const auto category = data->find("category"); category != data->end() && category->is_string())
                 story.category = category->get<std::string>();
         }

@@ -904,7 +904,9 @@ void DataTaskImpl::perform() {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     char* effective = nullptr;
     curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective);
-    std::optional<URL> finalURL = effective ? URL::fromString(effective) : std::nullopt;
+    // Without a redirect the address is the request's own, already parsed.
+    std::optional<URL> finalURL;
+    if (effective && url->absoluteString() != effective) finalURL = URL::fromString(effective);
     if (!finalURL) finalURL = url;
     curl_multi_remove_handle(multi, easy);
     {

@@ -90,17 +90,7 @@ Rect Keyboard::frame() const {
     return s->visible ? shownFrame(s->height) : hiddenFrame(s->height);
 }
 
-double Keyboard::height(KeyboardType type) {
-    switch (type) {
-        case KeyboardType::numberPad:
-        case KeyboardType::phonePad:
-        case KeyboardType::decimalPad:
-        case KeyboardType::asciiCapableNumberPad:
-            return numberPadHeight;
-        default:
-            return defaultHeight;
-    }
-}
+double Keyboard::height(KeyboardType type) { return TextInputEditing::keysHeight(type); }
 
 void Keyboard::followTextInput(bool follow) {
     if (!follow) {

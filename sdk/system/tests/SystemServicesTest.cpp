@@ -211,6 +211,18 @@ TEST_F(KeyboardFollowing, AFieldWithInputViewsRaisesTheKeyboardToTheirHeight) {
     EXPECT_FALSE(window->inputViewsHost());
 }
 
+// A toolbar over the keys raises the keyboard by the toolbar's height, as the phone reports it.
+TEST_F(KeyboardFollowing, AnAccessoryAloneRaisesTheKeyboardByItsHeightOverTheKeys) {
+    auto window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 390, 844));
+    auto amount = std::make_shared<sdk::TextField>();
+    amount->keyboardType = sdk::KeyboardType::decimalPad;
+    amount->inputAccessoryView = std::make_shared<sdk::View>();
+    window->addSubview(amount);
+    ASSERT_TRUE(amount->becomeFirstResponder());
+    EXPECT_EQ(posted, (std::vector<std::string>{"KeyboardWillShowNotification 335"}));
+    EXPECT_EQ(window->inputViewsHost()->frame().maxY(), 844 - sdk::Keyboard::numberPadHeight);
+}
+
 TEST(Haptics, EveryFeedbackIsRecorded) {
     sdk::ImpactFeedbackGenerator impact(sdk::ImpactFeedbackGenerator::Style::heavy);
     impact.prepare();

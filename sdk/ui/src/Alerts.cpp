@@ -226,6 +226,55 @@ void SafariViewController::tapDone() {
     if (auto d = delegate.lock()) d->safariViewControllerDidFinish(*this);
 }
 
+std::string SafariViewController::displayedHost(const std::string& url) {
+    std::string_view rest(url);
+    if (const auto scheme = rest.find("://"); scheme != std::string_view::npos) rest.remove_prefix(scheme + 3);
+    rest = rest.substr(0, rest.find_first_of("/?#"));
+    if (const auto at = rest.rfind('@'); at != std::string_view::npos) rest.remove_prefix(at + 1);
+    // The port goes (an IPv6 address keeps its brackets).
+    rest = !rest.empty() && rest.front() == '[' ? rest.substr(0, rest.find(']') + 1) : rest.substr(0, rest.find(':'));
+    return std::string(rest);
+}
+
+void SafariViewController::viewDidLoad() {
+    ViewController::viewDidLoad();
+    view()->setBackgroundColor(Color::whiteColor());
+    bar_ = std::make_shared<View>();
+    bar_->setBackgroundColor(preferredBarTintColor.value_or(Color::white(0.97)));
+    view()->addSubview(bar_);
+    const auto item = dismissButtonStyle == DismissButtonStyle::close    ? BarButtonItem::SystemItem::close
+                      : dismissButtonStyle == DismissButtonStyle::cancel ? BarButtonItem::SystemItem::cancel
+                                                                         : BarButtonItem::SystemItem::done;
+    dismissButton_ = Button::make();
+    dismissButton_->setTitle(BarButtonItem::system(item)->title);
+    dismissButton_->titleLabel()->font = Font::systemFont(17, Font::Weight::semibold);
+    if (preferredControlTintColor) dismissButton_->setTitleColor(*preferredControlTintColor);
+    dismissButton_->accessibilityIdentifier = "browser.dismiss";
+    std::weak_ptr<SafariViewController> weak = std::static_pointer_cast<SafariViewController>(shared_from_this());
+    dismissButton_->addAction([weak](Control&) {
+        if (auto self = weak.lock()) self->tapDone();
+    }, ControlEvent::touchUpInside);
+    bar_->addSubview(dismissButton_);
+    hostLabel_ = std::make_shared<Label>();
+    hostLabel_->setText(displayedHost(url_));
+    hostLabel_->font = Font::systemFont(15, Font::Weight::medium);
+    hostLabel_->textAlignment = TextAlignment::center;
+    hostLabel_->accessibilityIdentifier = "browser.address";
+    bar_->addSubview(hostLabel_);
+}
+
+void SafariViewController::viewDidLayoutSubviews() {
+    ViewController::viewDidLayoutSubviews();
+    if (!bar_) return;
+    const Rect bounds = view()->bounds();
+    const double top = view()->safeAreaInsets().top;
+    const double width = bounds.size.width;
+    bar_->setFrame(Rect(0, 0, width, top + 50));
+    const double dismissWidth = std::max(56.0, dismissButton_->intrinsicContentSize().width + 8);
+    dismissButton_->setFrame(Rect(8, top + 8, dismissWidth, 34));
+    hostLabel_->setFrame(Rect(16 + dismissWidth, top + 13, std::max(0.0, width - 2 * (16 + dismissWidth)), 24));
+}
+
 void SafariViewController::simulateInitialLoad(bool successfully) {
     if (auto d = delegate.lock()) d->didCompleteInitialLoad(*this, successfully);
 }

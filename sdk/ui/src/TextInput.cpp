@@ -72,8 +72,11 @@ bool TextField::becomeFirstResponder() {
     if (auto d = delegate.lock()) d->textFieldDidBeginEditing(*this);
     sendActions(ControlEvent::editingDidBegin);
     double inputViewsHeight = 0;
+    // An accessory alone stands on the phone's keys.
     if (isFirstResponder() && (inputView || inputAccessoryView))
-        if (auto w = window()) inputViewsHeight = w->showInputViews(inputAccessoryView, inputView);
+        if (auto w = window())
+            inputViewsHeight = w->showInputViews(inputAccessoryView, inputView,
+                                                 inputView ? 0 : TextInputEditing::keysHeight(keyboardType));
     if (isFirstResponder()) TextInputEditing::began(keyboardType, inputViewsHeight);
     return true;
 }
@@ -156,6 +159,18 @@ std::vector<std::string> TextField::describedStates() const {
 
 void TextInputEditing::setListener(Listener listener) { editing().listener = std::move(listener); }
 bool TextInputEditing::hasListener() { return static_cast<bool>(editing().listener); }
+
+double TextInputEditing::keysHeight(KeyboardType type) {
+    switch (type) {
+        case KeyboardType::numberPad:
+        case KeyboardType::phonePad:
+        case KeyboardType::decimalPad:
+        case KeyboardType::asciiCapableNumberPad:
+            return padKeysHeight;
+        default:
+            return letterKeysHeight;
+    }
+}
 
 void TextInputEditing::began(KeyboardType type, double inputViewsHeight) {
     auto& e = editing();

@@ -42,7 +42,7 @@ std::vector<std::shared_ptr<Window>> Window::allWindows() {
 
 std::shared_ptr<Window> Window::keyWindow() { return windows().key.lock(); }
 
-double Window::showInputViews(std::shared_ptr<View> accessory, std::shared_ptr<View> input) {
+double Window::showInputViews(std::shared_ptr<View> accessory, std::shared_ptr<View> input, double keysBelow) {
     hideInputViews();
     if (!accessory && !input) return 0;
     // Without a height of their own, a toolbar is 44 points high and an input view as high as
@@ -50,7 +50,9 @@ double Window::showInputViews(std::shared_ptr<View> accessory, std::shared_ptr<V
     const double width = bounds().width();
     const double accessoryHeight = accessory ? (accessory->frame().height() > 0 ? accessory->frame().height() : 44) : 0;
     const double inputHeight = input ? (input->frame().height() > 0 ? input->frame().height() : 216) : 0;
-    auto host = std::make_shared<View>(Rect(0, bounds().height() - accessoryHeight - inputHeight, width, accessoryHeight + inputHeight));
+    keysBelow = input ? 0 : std::max(0.0, keysBelow);
+    auto host = std::make_shared<View>(
+        Rect(0, bounds().height() - keysBelow - accessoryHeight - inputHeight, width, accessoryHeight + inputHeight));
     host->accessibilityIdentifier = "inputViews";
     host->setBackgroundColor(Color::hex("#D1D4D9"));
     if (accessory) {
@@ -63,7 +65,7 @@ double Window::showInputViews(std::shared_ptr<View> accessory, std::shared_ptr<V
     }
     addSubview(host);
     inputHost_ = host;
-    return accessoryHeight + inputHeight;
+    return accessoryHeight + inputHeight + keysBelow;
 }
 
 void Window::hideInputViews() {

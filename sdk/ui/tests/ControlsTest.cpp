@@ -141,6 +141,30 @@ TEST(TextField, ItsInputViewsStandAtTheWindowsBottomWhileItEdits) {
     EXPECT_FALSE(window->inputViewsHost());
 }
 
+// An accessory without an input view of its own stands on the phone's keys of the field's type.
+TEST(TextField, AnAccessoryAloneStandsOnTheKeysOfItsType) {
+    auto window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 390, 844));
+    struct Case {
+        sdk::KeyboardType type;
+        double keys;
+    };
+    const Case cases[] = {{sdk::KeyboardType::defaultType, sdk::TextInputEditing::letterKeysHeight},
+                          {sdk::KeyboardType::decimalPad, sdk::TextInputEditing::padKeysHeight}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        auto field = std::make_shared<sdk::TextField>();
+        field->keyboardType = c.type;
+        field->inputAccessoryView = std::make_shared<sdk::View>();
+        window->addSubview(field);
+        ASSERT_TRUE(field->becomeFirstResponder());
+        auto host = window->inputViewsHost();
+        ASSERT_TRUE(host);
+        EXPECT_EQ(host->frame(), sdk::Rect(0, 844 - c.keys - 44, 390, 44));
+        ASSERT_TRUE(field->resignFirstResponder());
+        field->removeFromSuperview();
+    }
+}
+
 // A toolbar's items are buttons a finger taps: the flexible spaces share the width the buttons
 // leave, so a cancel, a centred title and a confirm stand at the leading edge, the middle and the
 // trailing edge.

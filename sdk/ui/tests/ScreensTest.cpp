@@ -406,6 +406,48 @@ TEST(SystemTexts, TheSystemsBarItemsSpeakTheApplicationsLanguage) {
     sdk::Bundle::setMainPathForTesting("");
 }
 
+class BrowserEnds final : public sdk::SafariViewControllerDelegate {
+public:
+    int finished = 0;
+    void safariViewControllerDidFinish(sdk::SafariViewController&) override { ++finished; }
+};
+
+// The in-app browser shows its own bar: a dismiss button a finger taps to leave the page, and
+// the host of the address it shows.
+TEST(SafariViewController, ItsBarShowsTheHostAndItsDismissButtonEndsIt) {
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
+    window->setRootViewController(std::make_shared<sdk::ViewController>());
+    window->makeKeyAndVisible();
+    auto browser = std::make_shared<sdk::SafariViewController>("https://ayuda.example.com:8443/olvido?pais=AR#top");
+    auto ends = std::make_shared<BrowserEnds>();
+    browser->delegate = ends;
+    window->rootViewController()->present(browser, false);
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+    auto text = sdk::describe(window);
+    EXPECT_NE(text.find("#browser.address \"ayuda.example.com\""), std::string::npos) << text;
+    auto dismiss = sdk::finder::findByIdentifier(window, "browser.dismiss");
+    ASSERT_TRUE(dismiss);
+    EXPECT_GT(dismiss->frame().width(), 0);
+    EXPECT_TRUE(sdk::finder::tap(dismiss));
+    EXPECT_EQ(ends->finished, 1);
+    EXPECT_EQ(window->rootViewController()->presentedViewController(), nullptr);
+}
+
+TEST(SafariViewController, TheBarShowsTheHostOfTheAddress) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://www.example.com/path?q=1", "www.example.com"},
+        {"http://127.0.0.1:8080/auth", "127.0.0.1"},
+        {"https://user@pay.example/card", "pay.example"},
+        {"https://[::1]:443/x", "[::1]"},
+        {"example.org", "example.org"},
+    };
+    for (const auto& [url, host] : cases) {
+        SCOPED_TRACE(url);
+        EXPECT_EQ(sdk::SafariViewController::displayedHost(url), host);
+    }
+}
+
 }  // namespace
 
 }  // namespace screens_test

@@ -1,6 +1,7 @@
 // HomeCardsRoute.cpp — the home's card service: GET "/cards-service/cards" answers the fixture
 // home/cards.json for a signed-in consultant (a bearer token and a "userCode"), 401 without a
-// token and 400 without a user code.
+// token and 400 without a user code. "{{base}}" in the cards stands for this server's address,
+// whose media route serves their pictures and videos.
 #include <httplib.h>
 
 #include "LocalBackend.h"
@@ -27,7 +28,7 @@ const RouteRegistration registration("cards-service", [](httplib::Server& server
             res.set_content(R"({"message":"No cards fixture."})", "application/json");
             return;
         }
-        res.set_content(*document, "application/json");
+        res.set_content(withOwnAddress(*document, req.get_header_value("Host")), "application/json");
     });
 });
 

@@ -26,21 +26,6 @@ constexpr std::string_view kAccountsFixture = "signin/accounts.json";
 // Only the application's own callback receives a code.
 constexpr std::string_view kCallbackPrefix = "zadovov://";
 
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
 std::string percentEncoded(const std::string& text) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
@@ -59,12 +44,12 @@ std::string percentEncoded(const std::string& text) {
 std::string page(const std::string& redirect, const std::string& state, const std::string& error) {
     std::string html = "<!DOCTYPE html><html lang=\"es\"><head><meta charset=\"utf-8\"><title>Zodod</title></head><body>"
                        "<h1>Iniciar sesión</h1>";
-    if (!error.empty()) html += "<p id=\"error\">" + escaped(error) + "</p>";
+    if (!error.empty()) html += "<p id=\"error\">" + htmlEscaped(error) + "</p>";
     html += "<form id=\"kc-form-login\" method=\"post\" action=\"" + std::string(kAuthorizePath) + "\">"
             "<input type=\"text\" name=\"username\" autocomplete=\"username\">"
             "<input type=\"password\" name=\"password\" autocomplete=\"current-password\">"
-            "<input type=\"hidden\" name=\"redirect_uri\" value=\"" + escaped(redirect) + "\">"
-            "<input type=\"hidden\" name=\"state\" value=\"" + escaped(state) + "\">"
+            "<input type=\"hidden\" name=\"redirect_uri\" value=\"" + htmlEscaped(redirect) + "\">"
+            "<input type=\"hidden\" name=\"state\" value=\"" + htmlEscaped(state) + "\">"
             "<button type=\"submit\">Ingresar</button></form></body></html>";
     return html;
 }

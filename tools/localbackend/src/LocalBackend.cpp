@@ -104,6 +104,21 @@ bool isSafeFixtureName(std::string_view name) {
     });
 }
 
+std::string htmlEscaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&#39;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
 std::string withOwnAddress(std::string text, const std::string& hostHeader) {
     const std::string base = "http://" + (hostHeader.empty() ? std::string(kListenHost) : hostHeader);
     constexpr std::string_view placeholder = "{{base}}";

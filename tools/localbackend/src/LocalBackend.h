@@ -91,6 +91,9 @@ bool isSafeFixtureName(std::string_view name);
 // ("http://" and the request's "Host" header, `hostHeader`; "127.0.0.1" when it has none).
 std::string withOwnAddress(std::string text, const std::string& hostHeader);
 
+// `text` as it stands in an HTML page's text or attribute value: & < > " ' as their entities.
+std::string htmlEscaped(const std::string& text);
+
 // The back end's server: every registered gateway on 127.0.0.1.
 class Server {
 public:

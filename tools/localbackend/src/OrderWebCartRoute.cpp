@@ -24,21 +24,6 @@ using Json = nlohmann::json;
 constexpr std::string_view kCartPath = "/orders-web/cart";
 constexpr std::string_view kAccountsFixture = "signin/accounts.json";
 
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
 bool lists(const Json& account, const char* member, const std::string& token) {
     const auto found = account.find(member);
     if (found == account.end() || !found->is_array()) return false;
@@ -62,7 +47,7 @@ std::optional<std::string> accountOfToken(const LocalBackendConfig& config, cons
 }
 
 std::string page(const std::string& title, const std::string& body) {
-    return "<!DOCTYPE html><html lang=\"es\"><head><meta charset=\"utf-8\"><title>" + escaped(title) + "</title></head><body>" +
+    return "<!DOCTYPE html><html lang=\"es\"><head><meta charset=\"utf-8\"><title>" + htmlEscaped(title) + "</title></head><body>" +
            body + "</body></html>";
 }
 
@@ -80,8 +65,8 @@ const RouteRegistration registration("order-web-cart", [](httplib::Server& serve
         const auto persona = loadPersona(config, *code);
         const std::string name = persona ? persona->facts.value("name", *code) : *code;
         answer(res, 200,
-               page("Carrito", "<h1>Carrito</h1><p id=\"consultant\">" + escaped(name) + "</p><p id=\"country\">" +
-                                   escaped(country) + "</p>"));
+               page("Carrito", "<h1>Carrito</h1><p id=\"consultant\">" + htmlEscaped(name) + "</p><p id=\"country\">" +
+                                   htmlEscaped(country) + "</p>"));
     });
 });
 

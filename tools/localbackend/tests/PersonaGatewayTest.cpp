@@ -403,6 +403,29 @@ TEST_F(PersonaGatewayTest, FaultsOnDemandMeetTheNextCallsOfTheirRoute) {
     EXPECT_EQ(call(server_->baseURL() + "/health", "GET", "").status, 200);
 }
 
+// The home's cards name their pictures and videos at this server's own address, which serves them.
+TEST_F(PersonaGatewayTest, TheHomeCardsPicturesAreServedByTheServerItself) {
+    const std::string ana = "access-1001-1";
+    Answer cards = call(server_->baseURL() + "/cards-service/cards?userCode=1001", "GET", "", "Bearer " + ana);
+    ASSERT_EQ(cards.status, 200) << cards.body;
+    std::vector<std::string> media;
+    const auto answer = cards.json();
+    for (const auto& card : answer["cards"]) {
+        for (const auto& content : card["contents"]) {
+            const auto type = content.value("type", "");
+            if ((type == "IMAGE" || type == "VIDEO") && content["url"].is_string()) media.push_back(content["url"]);
+        }
+    }
+    ASSERT_EQ(media.size(), 2u) << cards.body;
+    for (const auto& url : media) {
+        SCOPED_TRACE(url);
+        EXPECT_EQ(url.rfind(server_->baseURL() + "/cms/media/", 0), 0u);
+        Answer bytes = call(url, "GET", "");
+        EXPECT_EQ(bytes.status, 200);
+        EXPECT_FALSE(bytes.body.empty());
+    }
+}
+
 TEST_F(PersonaGatewayTest, TheControlRouteRefusesWhatIsNoFault) {
     const Json cases[] = {
         Json("no object"),

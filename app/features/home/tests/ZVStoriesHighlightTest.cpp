@@ -121,8 +121,12 @@ class ZVServiceStoriesSourceTest : public test::RestClientTest {};
 TEST_F(ZVServiceStoriesSourceTest, AsksForTheShareablesOfTheCycleAndSubcycle) {
     server.route("GET", "/cms", sdk::test::CannedResponse::json(R"({"refs":[{"id":"master","ref":"M1"}]})"));
     server.route("GET", "/cms/documents/search", sdk::test::CannedResponse::json(
-        R"({"page":1,"results":[{"id":"s1","data":{"thumb_image":{"url":"https://t/1"},"video":{"url":"https://v"}}},
-                                 {"id":"s2","data":{}}, {"data":{}}, 5]})"));
+        R"({"page":1,"results":[{"id":"s1","data":{"thumb":{"url":"https://t/1"},
+                                                    "body":[{"slice_type":"video","primary":{"video":{"url":"https://v"}}}]}},
+                                 {"id":"s2","data":{"thumb":{"url":"https://t/2"},
+                                                    "body":[{"slice_type":"image","primary":{"image":{"url":"https://i/2",
+                                                             "thumb":{"url":"https://t/2-small"}}}}]}},
+                                 {"data":{}}, 5]})"));
     ZVServiceStoriesSource source(client, 202405, std::string("1001"));
     std::optional<std::optional<std::vector<ZVStory>>> loaded;
     bool onMain = false;
@@ -137,6 +141,7 @@ TEST_F(ZVServiceStoriesSourceTest, AsksForTheShareablesOfTheCycleAndSubcycle) {
     EXPECT_EQ((**loaded)[0].thumbImageUrl, "https://t/1");
     EXPECT_TRUE((**loaded)[0].hasVideo);
     EXPECT_FALSE((**loaded)[1].hasVideo);
+    EXPECT_EQ((**loaded)[1].thumbImageUrl, "https://t/2-small");  // an image's own thumb is the tile's
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[1].queryValue("ref"), "M1");

@@ -16,8 +16,17 @@ namespace {
 Result<Unit, Error> writePicture(const Window& window, const std::string& path, double scale) {
     ScreenRenderOptions render;
     render.scale = scale;
-    // The keys are drawn unless the field being edited shows input views of its own in their place.
-    if (Keyboard::shared().isVisible() && !window.inputViewsHost()) render.keyboardFrame = Keyboard::shared().frame();
+    // The keys are drawn unless the field being edited shows input views of its own in their
+    // place; under an accessory shown alone, the keys are what lies below it.
+    if (Keyboard::shared().isVisible()) {
+        const Rect keyboard = Keyboard::shared().frame();
+        const auto host = window.inputViewsHost();
+        if (!host) {
+            render.keyboardFrame = keyboard;
+        } else if (const double top = host->frame().maxY(); top < keyboard.maxY() - 0.5) {
+            render.keyboardFrame = Rect{keyboard.x(), top, keyboard.width(), keyboard.maxY() - top};
+        }
+    }
     auto picture = ScreenRenderer::render(window, render);
     auto png = ImageCodec::pngData(picture);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);

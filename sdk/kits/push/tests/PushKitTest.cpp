@@ -164,12 +164,18 @@ TEST_F(PushKit, TheSecondClientChecksItsConfigurationAndNeverKeepsTheToken) {
     auto without = [](std::string_view key) { auto m = validConfiguration(); m.erase(std::string(key)); return m; };
     auto plainHttp = validConfiguration();
     plainHttp["serverUrl"] = "http://push.example/";
+    auto withServer = [](std::string server) { auto m = validConfiguration(); m["serverUrl"] = std::move(server); return m; };
     const Case cases[] = {
         {"valid", validConfiguration(), true},
         {"no app id", without(DrovPushConfigurationBuilder::applicationIdKey), false},
         {"no token", without(DrovPushConfigurationBuilder::accessTokenKey), false},
         {"no server", without(DrovPushConfigurationBuilder::serverURLKey), false},
         {"plain http", plainHttp, false},
+        {"plain http on this device", withServer("http://127.0.0.1:34977/push/"), true},
+        {"plain http to localhost", withServer("http://localhost:8080/"), true},
+        {"plain http to the loopback of IPv6", withServer("http://[::1]:8080/"), true},
+        {"plain http to a look-alike host", withServer("http://127.0.0.1.push.example/"), false},
+        {"plain http with a user before the host", withServer("http://localhost@push.example/"), false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);

@@ -107,6 +107,10 @@ LayoutPtr makeLayout(PangoContext* pango, const std::string& text, const Font& f
     pango_font_description_set_absolute_size(desc.get(), std::max(1.0, font.pointSize) * PANGO_SCALE);
     pango_layout_set_font_description(layout.get(), desc.get());
     pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
+    // A word broken across lines is broken without a hyphen, as the phone's labels break it.
+    std::unique_ptr<PangoAttrList, void (*)(PangoAttrList*)> attributes(pango_attr_list_new(), pango_attr_list_unref);
+    pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
+    pango_layout_set_attributes(layout.get(), attributes.get());
     if (width > 0) {
         pango_layout_set_width(layout.get(), static_cast<int>(width * PANGO_SCALE));
         pango_layout_set_wrap(layout.get(), numberOfLines == 1 ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);

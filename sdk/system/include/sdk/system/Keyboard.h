@@ -30,8 +30,8 @@ public:
     static constexpr std::string_view animationCurveUserInfoKey = "KeyboardAnimationCurveUserInfoKey";
     static constexpr std::string_view isLocalUserInfoKey = "KeyboardIsLocalUserInfoKey";
 
-    static constexpr double defaultHeight = 336;
-    static constexpr double numberPadHeight = 291;   // the digit and phone pads
+    static constexpr double defaultHeight = TextInputEditing::letterKeysHeight;
+    static constexpr double numberPadHeight = TextInputEditing::padKeysHeight;   // the digit and phone pads
     static constexpr double defaultAnimationDuration = 0.25;
     static constexpr int defaultAnimationCurve = 7;
 

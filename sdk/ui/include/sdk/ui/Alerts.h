@@ -190,9 +190,19 @@ public:
     void simulateInitialLoad(bool successfully);
     void simulateRedirect(const std::string& url);
     std::string describedURL() const { return url_; }
+    // The host of the address, as the browser's bar shows it ("www.example.com").
+    static std::string displayedHost(const std::string& url);
+
+    // The browser's own bar over the page: its dismiss button, titled by `dismissButtonStyle` in
+    // the application's language, and the host of the address. The page itself is not drawn.
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
 private:
     std::string url_;
+    std::shared_ptr<View> bar_;
+    std::shared_ptr<Button> dismissButton_;
+    std::shared_ptr<Label> hostLabel_;
 };
 
 class MailComposeViewController;

@@ -32,6 +32,11 @@ public:
     using Listener = std::function<void(bool editing, KeyboardType type, double inputViewsHeight)>;
     static void setListener(Listener listener);
     static bool hasListener();
+    // The height of the phone's own keys of a type, the strip under them included: the letters'
+    // and the digit and phone pads'.
+    static constexpr double letterKeysHeight = 336;
+    static constexpr double padKeysHeight = 291;
+    static double keysHeight(KeyboardType type);
 
     // Internal: the text inputs report here.
     static void began(KeyboardType type, double inputViewsHeight = 0);

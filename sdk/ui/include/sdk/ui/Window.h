@@ -40,7 +40,9 @@ public:
     // (a toolbar) over the input view (a picker), both across the window's bottom edge, over
     // every screen. Either may be null; `hideInputViews` takes them away. Returns the height
     // they take (0 when both are null).
-    double showInputViews(std::shared_ptr<View> accessory, std::shared_ptr<View> input);
+    // `keysBelow`: the height of the phone's keys under an accessory shown alone, which stands
+    // on them (counted in the height returned).
+    double showInputViews(std::shared_ptr<View> accessory, std::shared_ptr<View> input, double keysBelow = 0);
     void hideInputViews();
     std::shared_ptr<View> inputViewsHost() const { return inputHost_; }
 
