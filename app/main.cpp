@@ -112,6 +112,8 @@
 #include "platform/authentication/impersonation/ZVImpersonationViewController.h"
 #include "platform/authentication/login/LoginCoordinator.h"
 #include "platform/authentication/login/SignOnServices.h"
+#include "platform/authentication/login/ZVGateUserConfigurator.h"
+#include "platform/authentication/login/ZVGateUserLoading.h"
 #include "platform/authentication/password/ZVChangePassword.h"
 #include "platform/authentication/session/ZVService.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
@@ -142,23 +144,6 @@ namespace {
 
 // How long the ending process waits for background work to end.
 constexpr double kBackgroundWorkSeconds = 2;
-
-// The loading gate's login user query over the GraphQL user client.
-class LoginUserLoading final : public Zadovov::ZVLoginUserLoading {
-public:
-    void loadLoginUser(const std::string& userId,
-                       std::function<void(bool, std::optional<Zadovov::ZVLoadedUser>)> completion) override {
-        auto client = std::make_shared<Zadovov::GraphQLUserClient>(VizGraphQLClient::VizGraphQLClient::shared());
-        client->fetchUserLogin(userId, [client, completion](Zadovov::Result<Zadovov::User> result) {
-            const auto* user = result.successValue();
-            if (!user) return completion(true, std::nullopt);
-            std::int64_t code = 0;
-            auto [end, ec] = std::from_chars(user->id.data(), user->id.data() + user->id.size(), code);
-            if (ec != std::errc() || end != user->id.data() + user->id.size()) return completion(false, std::nullopt);
-            completion(false, Zadovov::ZVLoadedUser{code, {{"id", user->id}, {"name", user->name}}});
-        });
-    }
-};
 
 // The base screens' analytics tags as the tab bar tells them apart.
 std::optional<Zadovov::ZVTabTag> tabTag(const sdk::ViewController& screen) {
@@ -975,7 +960,9 @@ int main(int argc, char** argv) {
         hooks.configureServices.push_back([] { sdk::DispatchQueue::global().async([] { Zadovov::loadDateReadersAhead(); }); });
         hooks.configureServices.push_back([signInScreens] {
             Zadovov::ZQLoadingConditionDependencies gate = Zadovov::loadingGateDependencies();
-            gate.graphQLProtocol = std::make_shared<LoginUserLoading>();
+            gate.graphQLProtocol = std::make_shared<Zadovov::ZVGateUserLoading>();
+            // The loaded consultant becomes the current user and her sign-in is announced.
+            gate.configurator = std::make_shared<Zadovov::ZVGateUserConfigurator>();
             gate.screens = signInScreens;
             gate.termsViewModel = signInScreens;
             Zadovov::setLoadingGateDependencies(std::move(gate));

@@ -5,6 +5,7 @@
 
 #include "platform/authentication/session/ZVService.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
+#include "platform/shell/ZQLoadingCondition.h"
 
 #include <VizCommon/VizConfigWrapper.h>
 #include <sdk/foundation/DispatchQueue.h>
@@ -121,18 +122,11 @@ void LoginCoordinator::goHome() {
 }
 
 void LoginCoordinator::didFinishSingleSignOn() {
-    // The sign-on kept the session only: the consultant's record (what the menu, the calendar and
-    // the other screens read as the stored user) is loaded and stored before the home shows.
-    std::int64_t code = 0;
-    const auto userName = ZVPersistencyCoordinator::string(ZVPersistencyKey::userName).value_or("");
-    auto [end, ec] = std::from_chars(userName.data(), userName.data() + userName.size(), code);
-    const bool known = !userName.empty() && ec == std::errc() && end == userName.data() + userName.size();
-    auto service = ZVService::shared();
-    if (!known || !service) return goHome();
-    // The coordinator stays until the answer has led home (each completion runs once).
-    auto self = shared_from_this();
-    service->fetchUserLogin(
-        code, true, [self](std::optional<ZVUser>) { self->goHome(); }, [self](std::optional<ZVNetworkError>) { self->goHome(); });
+    // The sign-on kept the session only: the loading gate loads the consultant's record,
+    // configures her services, announces the login and leads home.
+    auto gate = std::make_shared<ZQLoadingConditionViewController>();
+    currentViewController_ = gate;
+    navigationController_->present(gate, true);
 }
 
 void LoginCoordinator::didFinishLogin() { goHome(); }

@@ -3,6 +3,7 @@
 // form's checks, and the browser sign-on with its callback.
 #include <gtest/gtest.h>
 
+#include <sdk/docdb/Firestore.h>
 #include <sdk/net/URL.h>
 #include <sdk/system/Keyboard.h>
 #include <sdk/ui/Describe.h>
@@ -12,6 +13,8 @@
 #include "platform/authentication/login/LoginAnalytics.h"
 #include "platform/authentication/login/LoginCoordinator.h"
 #include "platform/authentication/login/LoginViewController.h"
+#include "platform/authentication/login/ZVGateUserConfigurator.h"
+#include "platform/authentication/login/ZVGateUserLoading.h"
 #include "platform/authentication/session/ZVService.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/AppDelegate.h"
@@ -194,8 +197,32 @@ TEST_F(LoginFlowTest, TheBrowserSignOnAcceptsOnlyItsOwnCallback) {
         ServiceOfThisTest() { ZVService::installShared(ZVService::make()); }
         ~ServiceOfThisTest() { ZVService::installShared(saved); }
     } service;
+    // The loading gate the sign-on ends in loads and configures her as the executable has it.
+    struct GateOfThisTest {
+        ZQLoadingConditionDependencies saved = loadingGateDependencies();
+        explicit GateOfThisTest(const std::string& backend) {
+            auto gate = saved;
+            // Her terms flag is in this back end's document database.
+            gate.documentStoreClient = std::make_shared<ZVDocumentStoreClient>(sdk::docdb::Firestore::make(backend));
+            gate.graphQLProtocol = std::make_shared<ZVGateUserLoading>();
+            gate.configurator = std::make_shared<ZVGateUserConfigurator>();
+            setLoadingGateDependencies(std::move(gate));
+        }
+        ~GateOfThisTest() { setLoadingGateDependencies(saved); }
+    } gate{backendURL()};
+    struct LoginsOfThisTest {
+        int count = 0;
+        sdk::NotificationCenter::ObserverToken token = sdk::NotificationCenter::defaultCenter().addObserver(
+            std::string(kZVUserDidLoginNotification), nullptr, nullptr, [this](const sdk::Notification&) { ++count; });
+        ~LoginsOfThisTest() { sdk::NotificationCenter::defaultCenter().removeObserver(token); }
+    } logins;
     const std::string state = startBrowserSignOn();
     ASSERT_EQ(state.size(), 32u);
+    // She accepted the terms in Peru before: the gate goes on without showing them.
+    bool recorded = false;
+    loadingGateDependencies().documentStoreClient->saveTermsAcceptanceWithCompletion(
+        1001, [&recorded](std::optional<sdk::Error>) { recorded = true; });
+    ASSERT_TRUE(waitFor([&] { return recorded; }));
 
     auto post = [](const std::string& url) {
         sdk::NotificationCenter::defaultCenter().post(std::string(SignOnKeys::callbackNotification), nullptr,
@@ -217,6 +244,11 @@ TEST_F(LoginFlowTest, TheBrowserSignOnAcceptsOnlyItsOwnCallback) {
     const auto user = loadStoredUser();
     ASSERT_TRUE(user);
     EXPECT_EQ(std::to_string(user->code), kDemoCode);
+    EXPECT_EQ(sdk::UserDefaults::standard().integer("userIdLogged"), 1001);
+    // Her login is announced once, as on the code-and-password road.
+    ASSERT_TRUE(waitFor([&] { return logins.count > 0; }));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(logins.count, 1);
 
     // The same callback again is ignored: the sign-on it answered is over.
     ZVAuthSessionStorage().remove("sso_token");
