@@ -217,6 +217,28 @@ TEST(ScreenRenderer, SecureFieldsShowBulletsAndWrappingLabelsTakeTheLinesTheyNee
     EXPECT_TRUE(hasInk(image, sdk::Rect{0, 120, 200, 30}));
 }
 
+// A text view's text starts under the top of its container, in the view's own font and colour,
+// where a label's stands centred.
+TEST(ScreenRenderer, ATextViewsTextStartsAtItsTopInItsOwnFontAndColour) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 300});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto textView = std::make_shared<sdk::TextView>();
+    textView->setFrame(sdk::Rect{0, 0, 200, 300});
+    textView->setText("Términos");
+    textView->font = sdk::Font::systemFont(30);
+    textView->textColor = sdk::Color::rgb255(200, 0, 0);
+    root->addSubview(textView);
+    auto image = sdk::ScreenRenderer::render(*root);
+    EXPECT_TRUE(hasInk(image, sdk::Rect{0, 8, 200, 40}));
+    EXPECT_FALSE(hasInk(image, sdk::Rect{0, 60, 200, 240}));
+    EXPECT_GT(inkedRows(image, sdk::Rect{0, 0, 200, 60}), 18);  // a 30-point face, not the default
+    bool red = false;
+    for (int y = 8; y < 48 && !red; ++y) {
+        for (int x = 0; x < 200 && !red; ++x) red = near(at(image, x, y), 200, 0, 0, 30);
+    }
+    EXPECT_TRUE(red);
+}
+
 TEST(ScreenRenderer, AOneLineLabelThatShrinksToFitShowsItsWholeText) {
     auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 120, 30});
     root->setBackgroundColor(sdk::Color::white(1));

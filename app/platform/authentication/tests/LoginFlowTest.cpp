@@ -179,13 +179,13 @@ TEST_F(LoginFlowTest, TheLogoAndTheFormMakeRoomForTheKeyboardOnce) {
     };
     const std::vector<double> without{0, 120, 90, 80, 31};
     EXPECT_EQ(layout(), without);
-    EXPECT_EQ(screen->codeField->frame().origin.y, 80 + 90 + 31);
+    EXPECT_EQ(screen->codeJXTextField->frame().origin.y, 80 + 90 + 31);
 
     ASSERT_TRUE(screen->codeField->becomeFirstResponder());  // the digit pad comes up
     EXPECT_TRUE(screen->isKeyboardOnScreen());
     EXPECT_EQ(layout(), (std::vector<double>{sdk::Keyboard::numberPadHeight + 10, 60, 45, 60, 10}));
     EXPECT_EQ(screen->imgLogo->frame().size, (sdk::Size{60, 45}));
-    EXPECT_EQ(screen->codeField->frame().origin.y, 60 + 45 + 10);
+    EXPECT_EQ(screen->codeJXTextField->frame().origin.y, 60 + 45 + 10);
     EXPECT_TRUE(screen->textFieldShouldReturn(*screen->codeField));  // the taller keyboard changes nothing
     EXPECT_EQ(layout()[0], sdk::Keyboard::numberPadHeight + 10);
     EXPECT_TRUE(screen->textFieldShouldReturn(*screen->passwordField));

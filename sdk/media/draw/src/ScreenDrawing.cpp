@@ -92,6 +92,8 @@ struct TextStyle {
     int numberOfLines = 1;
     // A one-line text wider than its box is set smaller, down to this share of its size (0: never).
     double minimumScaleFactor = 0;
+    // A text view's text starts at the top of its box; a label's stands centred.
+    bool fromTop = false;
 };
 
 using LayoutPtr = std::unique_ptr<PangoLayout, void (*)(void*)>;
@@ -177,8 +179,8 @@ void drawText(Canvas& canvas, const std::string& text, const TextStyle& style, c
     }
     int w = 0, h = 0;
     pango_layout_get_pixel_size(layout.get(), &w, &h);
-    // Text stands centred in its box from top to bottom, as a label's does.
-    double y = box.y() + std::max(0.0, (box.height() - h) / 2);
+    // Text stands centred in its box from top to bottom, as a label's does, or from its top.
+    double y = style.fromTop ? box.y() : box.y() + std::max(0.0, (box.height() - h) / 2);
     cairo_save(canvas.cr);
     // A line's ascenders and descenders may reach a little past a tight box.
     cairo_rectangle(canvas.cr, box.x() - 1, box.y() - 2, box.width() + 2, box.height() + 4);
@@ -596,8 +598,15 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         return;
     }
     if (const auto* textView = dynamic_cast<const TextView*>(&view)) {
-        TextStyle s{Font::systemFont(17), Color::label(), TextAlignment::left, 0};
-        drawText(canvas, textView->text(), s, local.insetBy(5, 8), alpha);
+        // The text in the view's own font, colour and alignment, from the top of its container
+        // (the container's inset, and the line fragments' padding of 5 points either side).
+        TextStyle s{textView->font, textView->textColor, textView->textAlignment, 0};
+        s.fromTop = true;
+        const auto& inset = textView->textContainerInset;
+        const Rect box{local.x() + inset.left + 5, local.y() + inset.top, local.width() - inset.left - inset.right - 10,
+                       local.height() - inset.top - inset.bottom};
+        const auto attributed = textView->attributedText();
+        drawText(canvas, attributed ? attributed->string() : textView->text(), s, box, alpha);
         return;
     }
     if (const auto* picker = dynamic_cast<const PickerView*>(&view)) {
