@@ -848,6 +848,33 @@ TEST(JourneyPictures, ATextUnderTheTabBarIsCoveredNotMissing) {
     EXPECT_TRUE(sdk::undrawnTexts(*window, picture).empty());
 }
 
+// The on-screen keyboard drawn over the screen hides the texts under it (a tab bar's titles), and
+// only those: a text above it is still looked at.
+TEST(JourneyPictures, ATextUnderTheKeyboardIsCoveredNotMissing) {
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
+    auto screen = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    screen->view()->setBackgroundColor(sdk::Color::white(1));
+    auto under = std::make_shared<sdk::Label>(sdk::Rect{16, 800, 200, 24});
+    under->setText("Debajo del teclado");
+    under->textColor = sdk::Color::white(1);
+    auto above = std::make_shared<sdk::Label>(sdk::Rect{16, 500, 200, 24});
+    above->setText("Encima del teclado");
+    above->textColor = sdk::Color::white(1);
+    screen->view()->addSubview(under);
+    screen->view()->addSubview(above);
+    const sdk::Rect keyboard{0, 553, 390, 291};
+    sdk::ScreenRenderOptions options;
+    options.keyboardFrame = keyboard;
+    options.keyboardType = sdk::KeyboardType::numberPad;
+    const auto picture = sdk::ScreenRenderer::render(*window, options);
+    const auto undrawn = sdk::undrawnTexts(*window, picture, {keyboard});
+    ASSERT_EQ(undrawn.size(), 1u);
+    EXPECT_NE(undrawn[0].find("\"Encima del teclado\" (Label) is not drawn"), std::string::npos) << undrawn[0];
+    EXPECT_EQ(sdk::undrawnTexts(*window, picture).size(), 2u) << "without the keyboard both are looked at";
+}
+
 // A row scrolled up under the status bar is covered by the navigation bar's background, which
 // reaches up there, so it is not reported as undrawn.
 TEST(JourneyPictures, ATextUnderTheStatusBarIsCoveredByTheNavigationBar) {

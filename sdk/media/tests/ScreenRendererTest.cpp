@@ -18,6 +18,7 @@
 #include <sdk/ui/IconGlyphs.h>
 #include <sdk/ui/ImageData.h>
 #include <sdk/ui/ImageView.h>
+#include <sdk/ui/KeyboardKeys.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Layer.h>
 #include <sdk/ui/TextInput.h>
@@ -515,6 +516,53 @@ TEST(ScreenRenderer, DrawsAPresentedAlertAndTheKeyboard) {
     auto withKeyboard = sdk::ScreenRenderer::render(*window, options);
     EXPECT_TRUE(near(at(withKeyboard, 2, 560), 209, 212, 219, 12));
     EXPECT_TRUE(near(at(withKeyboard, 195, 300), 255, 255, 255));
+}
+
+// The keys drawn are those of the kind of input: a digit pad's grid, a decimal pad's separator,
+// the letters with their strip.
+TEST(ScreenRenderer, TheKeyboardIsDrawnWithTheKeysOfItsKind) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(sdk::Color::white(1));
+    const sdk::Rect pad{0, 553, 390, 291};
+    const auto& english = sdk::KeyboardKeyTexts::forLanguage("en");
+    const auto draw = [&](sdk::KeyboardType type, const sdk::Rect& frame, std::string separator = ".") {
+        sdk::ScreenRenderOptions options;
+        options.keyboardFrame = frame;
+        options.keyboardType = type;
+        options.decimalSeparator = std::move(separator);
+        options.keyboardLanguage = "en";
+        return sdk::ScreenRenderer::render(*root, options);
+    };
+    const auto keyOf = [&](sdk::KeyboardType type, const sdk::Rect& frame, const std::string& label) {
+        for (const auto& key : sdk::KeyboardKeys::layout(type, frame, english, ","))
+            if (key.label == label) return key.frame;
+        ADD_FAILURE() << "no key " << label;
+        return sdk::Rect{};
+    };
+    const auto numbers = draw(sdk::KeyboardType::numberPad, pad);
+    const sdk::Rect five = keyOf(sdk::KeyboardType::numberPad, pad, "5");
+    const sdk::Rect zero = keyOf(sdk::KeyboardType::numberPad, pad, "0");
+    EXPECT_TRUE(near(at(numbers, static_cast<int>(zero.x()) + 4, static_cast<int>(zero.y()) + 4), 255, 255, 255)) << "a light key";
+    EXPECT_TRUE(hasInk(numbers, five.insetBy(30, 6))) << "its digit";
+    // Left of 0 the number pad has no key: the keyboard's ground; right of it the delete sign.
+    const sdk::Rect empty{6, zero.y(), zero.x() - 12, zero.height()};
+    EXPECT_TRUE(near(at(numbers, static_cast<int>(empty.midX()), static_cast<int>(empty.midY())), 209, 212, 219, 12));
+    EXPECT_FALSE(hasInk(numbers, empty));
+    EXPECT_TRUE(hasInk(numbers, sdk::Rect{zero.maxX() + 6, zero.y(), zero.width(), zero.height()}));
+
+    const auto decimals = draw(sdk::KeyboardType::decimalPad, pad, ",");
+    EXPECT_TRUE(hasInk(decimals, empty)) << "the separator stands where the number pad has nothing";
+    EXPECT_GT(sdk::ScreenRenderer::differingFraction(numbers, decimals), 0.0);
+
+    const sdk::Rect tall{0, 508, 390, 336};
+    const auto letters = draw(sdk::KeyboardType::defaultType, tall);
+    const sdk::Rect q = keyOf(sdk::KeyboardType::defaultType, tall, "q");
+    EXPECT_TRUE(hasInk(letters, q.insetBy(8, 8)));
+    EXPECT_TRUE(hasInk(letters, sdk::Rect{16, 844 - 75 + 8, 40, 40})) << "the globe under the letters";
+    EXPECT_FALSE(hasInk(numbers, sdk::Rect{16, 844 - 75 + 8, 40, 40})) << "none under the digits";
+    EXPECT_GT(sdk::ScreenRenderer::differingFraction(letters, draw(sdk::KeyboardType::emailAddress, tall)), 0.0)
+        << "the email keys' bottom row";
+    EXPECT_GT(sdk::ScreenRenderer::differingFraction(numbers, draw(sdk::KeyboardType::defaultType, pad)), 0.05);
 }
 
 TEST(ScreenRenderer, AnAnimatingSpinnerIsDrawnAndAStoppedOneThatHidesIsNot) {
