@@ -20,6 +20,10 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <semaphore>
 #include <thread>
 
@@ -111,25 +115,32 @@ public:
 
     void run(std::function<void()> job) {
         detail::backgroundWorkBegan();
-        bool wake = false;
+        Worker* worker = nullptr;
         {
             std::lock_guard lock(mutex_);
-            jobs_.push_back(std::move(job));
-            // An idle thread not already woken for an earlier job takes it.
-            wake = idle_ > wakesPending_;
-            if (wake) ++wakesPending_;
+            if (!idle_.empty()) {
+                // The thread idle for the shortest while takes it: its stack and its processor's
+                // caches are the warmest, and threads beyond what the load needs stay asleep
+                // until they end.
+                worker = idle_.back();
+                idle_.pop_back();
+                worker->job = std::move(job);
+            } else {
+                jobs_.push_back(std::move(job));
+            }
         }
-        // Woken after the lock is released, so that the idle thread does not wake only to wait
-        // for the lock. A semaphore, not a condition variable: signalling a condition variable
-        // may wait for threads woken before to be scheduled, which on a busy machine held the
-        // main queue for milliseconds; releasing a semaphore never waits.
-        if (wake) {
-            wakeups_.release();
+        // Woken after the lock is released, so that the thread does not wake only to wait for
+        // the lock. A semaphore of its own, not a condition variable: signalling a condition
+        // variable may wait for threads woken before to be scheduled, which on a busy machine
+        // held the main queue for milliseconds; releasing a semaphore never waits.
+        if (worker) {
+            worker->wakeup.release();
             return;
         }
         // Starting a thread waits on the process's memory map, which other threads hold while
         // they allocate: a transfer asked for on the main queue has its thread started by the
-        // pool's starter thread instead, so that the main queue only hands it over.
+        // pool's starter thread instead, so that the main queue only hands it over. A thread
+        // that ends its job before the new one starts takes the queued job first.
         if (DispatchQueue::isMainThread()) {
             std::call_once(starterOnce_, [this] { std::thread([this] { startThreads(); }).detach(); });
             {
@@ -143,6 +154,36 @@ public:
     }
 
 private:
+    // An idle thread, parked on its own semaphore until a job is handed to it.
+    struct Worker {
+        std::binary_semaphore wakeup{0};
+        std::function<void()> job;
+    };
+
+    // A transfer thread runs in short bursts (taking a job, a few socket calls, a completion)
+    // and waits in between: it asks the scheduler for short time slices, which on a busy
+    // machine lets it run soon after it is woken instead of after the slices of the tasks that
+    // hold the processors. Its policy and priority stay as they are; a kernel that knows no
+    // such request leaves everything as it was.
+    static void preferShortSlices() {
+        struct SchedulingAttributes {  // the kernel's sched_attr, first version
+            std::uint32_t size;
+            std::uint32_t sched_policy;
+            std::uint64_t sched_flags;
+            std::int32_t sched_nice;
+            std::uint32_t sched_priority;
+            std::uint64_t sched_runtime;
+            std::uint64_t sched_deadline;
+            std::uint64_t sched_period;
+        } attr{};
+        if (syscall(SYS_sched_getattr, 0, &attr, sizeof attr, 0u) != 0 || attr.sched_policy != SCHED_OTHER) return;
+        attr.size = sizeof attr;
+        attr.sched_flags = 0;
+        attr.sched_runtime = kTransferSliceNanoseconds;
+        (void)syscall(SYS_sched_setattr, 0, &attr, 0u);
+    }
+    static constexpr std::uint64_t kTransferSliceNanoseconds = 100'000;
+
     void startThreads() {
         std::unique_lock lock(mutex_);
         while (true) {
@@ -156,19 +197,34 @@ private:
     }
 
     void loop() {
+        pthread_setname_np(pthread_self(), "sdk.net.xfer");
+        preferShortSlices();
+        Worker self;
         std::unique_lock lock(mutex_);
         while (true) {
-            while (jobs_.empty()) {
-                ++idle_;
+            std::function<void()> job;
+            if (!jobs_.empty()) {
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            } else {
+                idle_.push_back(&self);
                 lock.unlock();
-                const bool woken = wakeups_.try_acquire_for(std::chrono::seconds(30));
+                bool woken = self.wakeup.try_acquire_for(std::chrono::seconds(30));
                 lock.lock();
-                --idle_;
-                if (woken) --wakesPending_;
-                else if (jobs_.empty()) return;  // idle for a while: the thread ends
+                if (!woken) {
+                    const auto it = std::find(idle_.begin(), idle_.end(), &self);
+                    if (it != idle_.end()) {
+                        idle_.erase(it);  // idle for a while: the thread ends
+                        return;
+                    }
+                    // Handed a job just as the wait ran out: its wake-up is on its way.
+                    lock.unlock();
+                    self.wakeup.acquire();
+                    lock.lock();
+                }
+                job = std::move(self.job);
+                self.job = nullptr;
             }
-            auto job = std::move(jobs_.front());
-            jobs_.pop_front();
             lock.unlock();
             job();
             job = nullptr;
@@ -178,10 +234,8 @@ private:
     }
 
     std::mutex mutex_;
-    std::counting_semaphore<> wakeups_{0};
-    std::deque<std::function<void()>> jobs_;
-    int idle_ = 0;
-    int wakesPending_ = 0;  // wake-ups released that no idle thread has taken yet
+    std::vector<Worker*> idle_;                // idle threads, the most recently idle last
+    std::deque<std::function<void()>> jobs_;   // jobs waiting for a thread being started
     std::once_flag starterOnce_;
     std::condition_variable starterCv_;
     int toStart_ = 0;  // threads the starter thread is to start

@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "SessionTestSupport.h"
 
@@ -382,6 +387,69 @@ TEST(URLSession, BurstsOfTransfersFromTheMainQueueAllCompleteOnceEach) {
         sdk::test::drainMainQueue();
         for (const auto& c : collectors) EXPECT_EQ(c->calls.load(), 1);
     }
+}
+
+namespace {
+
+// The kernel's scheduling attributes of a thread (sched_attr, first version).
+struct SchedulingAttributes {
+    std::uint32_t size;
+    std::uint32_t policy;
+    std::uint64_t flags;
+    std::int32_t nice;
+    std::uint32_t priority;
+    std::uint64_t runtime;
+    std::uint64_t deadline;
+    std::uint64_t period;
+};
+
+// The time slice the scheduler gives the calling thread, in nanoseconds; 0 where the kernel
+// keeps no slice of a thread's own.
+std::uint64_t currentThreadSlice() {
+    SchedulingAttributes attr{};
+    if (syscall(SYS_sched_getattr, 0, &attr, sizeof attr, 0u) != 0 || attr.policy != SCHED_OTHER) return 0;
+    return attr.runtime;
+}
+
+// Whether this kernel lets a thread choose its own slice (a thread of the test asks for one).
+bool kernelKeepsChosenSlices() {
+    bool kept = false;
+    std::thread probe([&] {
+        SchedulingAttributes attr{};
+        if (syscall(SYS_sched_getattr, 0, &attr, sizeof attr, 0u) != 0 || attr.policy != SCHED_OTHER) return;
+        attr.size = sizeof attr;
+        attr.flags = 0;
+        attr.runtime = 300'000;
+        kept = syscall(SYS_sched_setattr, 0, &attr, 0u) == 0 && currentThreadSlice() == 300'000;
+    });
+    probe.join();
+    return kept;
+}
+
+}  // namespace
+
+// A transfer thread asks for short time slices, so that on a busy machine it runs soon after it
+// is woken; the completion of a session on its own idle queue runs right on that thread, and
+// the threads of the process keep theirs.
+TEST(URLSession, TransferThreadsAskForShortTimeSlices) {
+    if (!kernelKeepsChosenSlices()) GTEST_SKIP() << "the kernel keeps no slice of a thread's own";
+    LocalServer server;
+    ASSERT_TRUE(server.isRunning());
+    server.route("GET", "/slice", CannedResponse::text("ok"));
+    const std::uint64_t before = currentThreadSlice();
+    auto session = sdk::URLSession::make();
+    std::atomic<std::uint64_t> slice{0};
+    Collector collector;
+    auto inner = collector.completion();
+    session->dataTask(request(server.url("/slice")), [&](auto data, auto response, auto error) {
+               slice = currentThreadSlice();
+               inner(std::move(data), std::move(response), std::move(error));
+           })->resume();
+    const Outcome out = collector.wait();
+    ASSERT_FALSE(out.error) << out.error->localizedDescription;
+    EXPECT_EQ(out.body(), "ok");
+    EXPECT_EQ(slice.load(), 100'000u);
+    EXPECT_EQ(currentThreadSlice(), before);
 }
 
 }  // namespace url_session_test
