@@ -313,6 +313,43 @@ TEST(URLSession, CancelCompletesOnceWithCancelled) {
     EXPECT_EQ(server.requestCount(), 2u);
 }
 
+// A task cancelled right after it is resumed, while its set-up may be under way on either the
+// resuming thread or the transfer thread, completes once, with cancelled unless its answer came
+// first; the session goes on serving requests afterwards.
+TEST(URLSession, ACancelRightAfterResumeCompletesOnceWhereverTheSetUpRuns) {
+    LocalServer server;
+    ASSERT_TRUE(server.isRunning());
+    server.route("GET", "/quick", CannedResponse::text("ok"));
+    auto session = mainSession();
+    constexpr int kTasks = 16;
+    std::vector<std::unique_ptr<Collector>> collectors;
+    for (int i = 0; i < 2 * kTasks; ++i) collectors.push_back(std::make_unique<Collector>());
+    auto startAndCancel = [&](int i) {
+        auto task = session->dataTask(request(server.url("/quick")), collectors[static_cast<std::size_t>(i)]->completion());
+        task->resume();
+        task->cancel();
+    };
+    for (int i = 0; i < kTasks; ++i) startAndCancel(i);  // from the main thread
+    std::thread background([&] {
+        for (int i = kTasks; i < 2 * kTasks; ++i) startAndCancel(i);
+    });
+    background.join();
+    for (int i = 0; i < 2 * kTasks; ++i) {
+        SCOPED_TRACE(i);
+        const Outcome out = collectors[static_cast<std::size_t>(i)]->wait();
+        if (out.error) {
+            EXPECT_EQ(out.errorCode(), sdk::URLError::cancelled);
+        } else {
+            EXPECT_EQ(out.body(), "ok");
+        }
+    }
+    sdk::test::drainMainQueue();
+    for (const auto& c : collectors) EXPECT_EQ(c->calls.load(), 1);
+    const Outcome after = send(*session, request(server.url("/quick")));
+    ASSERT_FALSE(after.error) << after.error->localizedDescription;
+    EXPECT_EQ(after.body(), "ok");
+}
+
 namespace {
 
 class InvalidationDelegate : public sdk::URLSessionDelegate {
