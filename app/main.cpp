@@ -815,6 +815,10 @@ int main(int argc, char** argv) {
     // allocation arenas: one arena a thread kept a megabyte or more of free pages each, for
     // allocations that are small and short.
     mallopt(M_ARENA_MAX, 2);
+    // Blocks of 128 KiB and more (pictures, drawn surfaces, bodies) have pages of their own that go
+    // back to the system when freed. Left alone, the allocator raises that bound after each such
+    // free, and the next pictures land in the arenas, whose freed pages it keeps.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     sdk::signpost::mark("main");
     // The transfer library's start-up (TLS included) runs on a background queue while the
     // areas are wired; the first session made on the main queue finds it done.
