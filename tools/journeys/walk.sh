@@ -80,6 +80,10 @@ export ZV_INFO_SHOWCASE_URL_DEV="${ZV_INFO_SHOWCASE_URL_DEV:-$backend}"
 if grep -qx '# pictures: unchecked' "$journey"; then export ZV_JOURNEY_PICTURES_UNCHECKED=1; fi
 remote_config="$(sed -n 's/^# remote-config: *\([A-Za-z0-9_-]*\).*$/\1/p' "$journey" | head -n 1)"
 export ZV_INFO_REMOTE_CONFIG_URL="${ZV_INFO_REMOTE_CONFIG_URL:-$backend/remote-config/v1/${remote_config:-config}}"
+# A journey with a line "# locale: <identifier>" (es_AR, es_MX...) walks a phone set to that
+# language and region, as the consultant's own phone is; without one, the fixed default.
+device_locale="$(sed -n 's/^# locale: *\([A-Za-z_]*\).*$/\1/p' "$journey" | head -n 1)"
+if [ -n "$device_locale" ]; then export ZV_LOCALE="$device_locale"; fi
 # No walk looks up a host name: an address that is not the loopback fails at once.
 export ZV_NET_LOOPBACK_ONLY=1
 # The frameworks' gateways that take a run-time origin: the magazine's and the growth plan's.

@@ -2,6 +2,7 @@
 #include "features/orders/ZVOrderItemsViewController.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include <sdk/ui/Navigation.h>
