@@ -209,12 +209,13 @@ std::string lowered(std::string s) {
     return s;
 }
 
+// An attribute's value as element text: its entities stay as they are, its angle brackets
+// become entities.
 std::string escapeText(const std::string& s) {
     std::string out;
     for (char c : s) {
         if (c == '<') out += "&lt;";
         else if (c == '>') out += "&gt;";
-        else if (c == '&') out += "&amp;";
         else out += c;
     }
     return out;
@@ -301,8 +302,10 @@ std::string withFormFields(const std::string& html) {
                 placeholder = true;
             }
             if (value.empty()) value = "\xC2\xA0";
+            // A placeholder is grey whatever colour the page gives the field's text.
+            const std::string text = placeholder ? "<span style=\"color:#8e8e93\">" + escapeText(value) + "</span>" : escapeText(value);
             out += "<span class=\"zv-web-field" + std::string(placeholder ? " zv-web-placeholder" : "") + " " + cls + "\"" + id +
-                   style + ">" + escapeText(value) + "</span>";
+                   style + ">" + text + "</span>";
         }
         at = close + 1;
     }
