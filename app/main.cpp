@@ -26,6 +26,7 @@
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
+#include <sdk/web/WebView.h>
 
 #include <sdk/foundation/BackgroundWork.h>
 #include <sdk/foundation/NotificationCenter.h>
@@ -825,6 +826,8 @@ int main(int argc, char** argv) {
     sdk::DispatchQueue::global().async([] { sdk::URLTransport::prepare(); });
     // The keyboard comes and goes with text entry, as on a device.
     sdk::Keyboard::followTextInput(true);
+    // Web views fetch their pages through the URL session, as the phone's web engine does.
+    sdk::WebPageDriver::shared().setLoadHandler(sdk::WebPageDriver::loadFromNetwork());
     wireHome();
     // The orders list opens from the menu options "orders" and "group-orders".
     Zadovov::registerOrdersScenes([] {

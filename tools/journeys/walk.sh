@@ -66,6 +66,7 @@ export ZV_INFO_malaysia_training_secret_debug="${ZV_INFO_malaysia_training_secre
 export ZV_INFO_malaysia_training_password="${ZV_INFO_malaysia_training_password:-journey-training-password}"
 export ZV_INFO_ENVIRONMENT_URL_API_QELVON="${ZV_INFO_ENVIRONMENT_URL_API_QELVON:-$backend/qelvon/}"
 export ZV_INFO_ENVIRONMENT_URL_TRACKING="${ZV_INFO_ENVIRONMENT_URL_TRACKING:-$backend/tracking/}"
+export ZV_INFO_ENVIRONMENT_URL_FORGOT_PASSWORD="${ZV_INFO_ENVIRONMENT_URL_FORGOT_PASSWORD:-$backend/forgot-password}"
 export ZV_INFO_ENVIRONMENT_DEFAULT_URL_SERVER="${ZV_INFO_ENVIRONMENT_DEFAULT_URL_SERVER:-$backend/}"
 export ZV_INFO_ENVIRONMENT_DEFAULT_URL_IMAGE="${ZV_INFO_ENVIRONMENT_DEFAULT_URL_IMAGE:-$backend/images/}"
 export ZV_INFO_ENVIRONMENT_DEFAULT_URL_ICON="${ZV_INFO_ENVIRONMENT_DEFAULT_URL_ICON:-$backend/icons/}"

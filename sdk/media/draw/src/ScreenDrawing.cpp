@@ -18,6 +18,7 @@
 #include <memory>
 
 #include <sdk/foundation/Bundle.h>
+#include <sdk/foundation/LoadableLibrary.h>
 #include <sdk/media/ImageCodec.h>
 #include <sdk/media/ImageDecoder.h>
 #include <sdk/ui/Alerts.h>
@@ -34,10 +35,25 @@
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/View.h>
+#include <sdk/web/WebView.h>
+
+#include "WebPagePainter.h"
 
 namespace sdk::drawing {
 
 namespace {
+
+// The page painter, loaded the first time a picture shows a web view's page.
+const webpaint::PainterTable* pagePainter() {
+    static const webpaint::PainterTable* table = [] {
+        std::string why;
+        const auto* loaded = loadLibraryTable<webpaint::PainterTable>(webpaint::libraryFile, webpaint::librarySymbol,
+                                                                       reinterpret_cast<const void*>(&renderScreen), why);
+        if (!loaded) std::fprintf(stderr, "[drawing] web pages are not drawn: %s\n", why.c_str());
+        return loaded;
+    }();
+    return table;
+}
 
 constexpr double kMaxPixels = 4096;  // a side longer than this is cut (a runaway frame draws nothing useful)
 
@@ -575,6 +591,21 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
     }
     if (const auto* cell = dynamic_cast<const TableViewCell*>(&view)) {
         drawCellChrome(canvas, *cell, local, alpha);
+        return;
+    }
+    if (const auto* web = dynamic_cast<const WebView*>(&view)) {
+        if (web->page().html() && local.width() >= 1 && local.height() >= 1) {
+            if (const auto* painter = pagePainter()) {
+                cairo_save(canvas.cr);
+                if (alpha < 1) cairo_push_group(canvas.cr);
+                painter->paintPage(canvas.cr, *web, local.width(), local.height(), web->scrollView()->contentOffset().y);
+                if (alpha < 1) {
+                    cairo_pop_group_to_source(canvas.cr);
+                    cairo_paint_with_alpha(canvas.cr, alpha);
+                }
+                cairo_restore(canvas.cr);
+            }
+        }
         return;
     }
     if (const auto* label = dynamic_cast<const Label*>(&view)) {
