@@ -13,6 +13,7 @@
 #include <sdk/journey/Journey.h>
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/testing/LocalServer.h>
+#include <sdk/ui/TextMeasurement.h>
 #include <sdk/ui/PictureCheck.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Alerts.h>
@@ -249,6 +250,26 @@ TEST(JourneyRunner, WalksTypingTappingWaitingDescribingAndGoingBack) {
     EXPECT_TRUE(std::filesystem::exists(outcome.snapshots[0]));
     EXPECT_EQ(std::filesystem::path(outcome.snapshots[0]).filename(), "01-welcome.png");
     EXPECT_EQ(app.nav->viewControllers().size(), 1u);
+}
+
+// A walk that takes pictures measures its texts as the pictures draw them from its first step,
+// so that screens laid out before the first picture are sized as they are drawn; a walk without
+// pictures keeps the estimate.
+TEST(JourneyRunner, AWalkThatTakesPicturesMeasuresItsTextsFromItsFirstStep) {
+    sdk::test::ScopedManualClock clock;
+    struct Restore { ~Restore() { sdk::TextMeasurement::setMeasurer(nullptr); } } restore;
+    struct Case { const char* name; const char* journey; bool measured; };
+    const Case cases[] = {
+        {"pictures later, the walk stopping before them", "expect #nowhere\nsnapshot later\n", true},
+        {"no pictures", "expect #email\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdk::TextMeasurement::setMeasurer(nullptr);
+        SmallApp app;
+        app.walk(c.journey);
+        EXPECT_EQ(sdk::TextMeasurement::hasShapingMeasurer(), c.measured);
+    }
 }
 
 // A measured walk draws no pictures: its snapshots lay the screen out and write nothing.
@@ -594,6 +615,43 @@ TEST(JourneyRunner, ScrollDragsTheListHoldingTheTargetIntoView) {
         }
         EXPECT_DOUBLE_EQ(list->contentOffset().y, c.offsetY);
         EXPECT_EQ(taps, c.taps);
+    }
+}
+
+// A row that runs sideways (a strip of columns wider than itself) is dragged across until the
+// target stands in its middle, never past its end; a list no wider than itself is not moved across.
+TEST(JourneyRunner, ScrollDragsASidewaysRowAcross) {
+    sdk::test::ScopedManualClock clock;
+    struct Case {
+        const char* name;
+        double contentWidth;
+        double rightInset;
+        const char* target;
+        double offsetX;
+    };
+    const Case cases[] = {
+        {"a column far right stands in the middle", 1200, 0, "Columna 8", 8 * 100 + 50 - 165},
+        {"the last column stops at the end and its inset", 1200, 40, "Columna 11", 1200 + 40 - 330},
+        {"a strip no wider than itself stays", 330, 0, "Columna 2", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallApp app;
+        auto screen = app.nav->topViewController();
+        auto strip = std::make_shared<sdk::ScrollView>(sdk::Rect{30, 100, 330, 96});
+        strip->setContentSize(sdk::Size{c.contentWidth, 96});
+        strip->contentInset.right = c.rightInset;
+        for (int i = 0; i < 12; ++i) {
+            auto column = sdk::Button::make();
+            column->setFrame(sdk::Rect{100.0 * i, 0, 100, 96});
+            column->setTitle("Columna " + std::to_string(i));
+            strip->addSubview(column);
+        }
+        screen->view()->addSubview(strip);
+        auto outcome = app.walk(std::string("scroll \"") + c.target + "\"\n");
+        EXPECT_TRUE(outcome.succeeded) << outcome.message;
+        EXPECT_DOUBLE_EQ(strip->contentOffset().x, c.offsetX);
+        EXPECT_DOUBLE_EQ(strip->contentOffset().y, 0);
     }
 }
 

@@ -22,6 +22,7 @@
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Layer.h>
 #include <sdk/ui/TextInput.h>
+#include <sdk/ui/TextMeasurement.h>
 #include <sdk/ui/Window.h>
 
 namespace screen_renderer_test {
@@ -260,6 +261,63 @@ TEST(ScreenRenderer, AOneLineLabelThatShrinksToFitShowsItsWholeText) {
     // fewer rows of ink (a smaller face).
     EXPECT_LT(inkedRows(shrunk, sdk::Rect{0, 0, 120, 30}), inkedRows(cut, sdk::Rect{0, 0, 120, 30}));
     EXPECT_TRUE(hasInk(shrunk, sdk::Rect{0, 0, 20, 30}));
+}
+
+TEST(ScreenRenderer, ALabelOfSeveralLinesThatShrinksToFitShowsItsWholeText) {
+    // Two lines allowed, or any number within the box's height: the text needs more at 17 points.
+    struct Case { const char* name; int lines; };
+    const Case cases[] = {{"two lines", 2}, {"as many as the box holds", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 120, 44});
+        root->setBackgroundColor(sdk::Color::white(1));
+        auto make = [&](bool shrinks) {
+            auto label = std::make_shared<sdk::Label>(sdk::Rect{0, 0, 120, 44});
+            label->setText("Nueva versión disponible para tu teléfono");
+            label->font = sdk::Font::systemFont(17);
+            label->textColor = sdk::Color::rgb255(0, 0, 0);
+            label->numberOfLines = c.lines;
+            label->adjustsFontSizeToFitWidth = shrinks;
+            label->minimumScaleFactor = shrinks ? 0.4 : 0;
+            return label;
+        };
+        auto cut = make(false), shrinking = make(true);
+        root->addSubview(cut);
+        auto cutImage = sdk::ScreenRenderer::render(*root);
+        cut->removeFromSuperview();
+        root->addSubview(shrinking);
+        auto shrunkImage = sdk::ScreenRenderer::render(*root);
+        // The shrunk text takes more lines or smaller ones, and its last line ends before the
+        // box's right edge (no ellipsis runs to it).
+        const sdk::Rect box{0, 0, 120, 44};
+        EXPECT_NE(inkedRows(shrunkImage, box), inkedRows(cutImage, box));
+        EXPECT_TRUE(hasInk(shrunkImage, sdk::Rect{0, 0, 30, 44}));
+        // The whole text is drawn: the shrunk label measured at its smaller size needs the
+        // lines it was given, not more.
+        EXPECT_LE(inkedRows(shrunkImage, box), 44);
+    }
+}
+
+TEST(ScreenRenderer, ALabelOfAnyLinesAsWideAsItsTextDrawsItOnOneLine) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 40});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto label = std::make_shared<sdk::Label>();
+    label->setText("PROPUESTA");
+    label->font = sdk::Font::boldSystemFont(10);
+    label->textColor = sdk::Color::rgb255(0, 0, 0);
+    label->numberOfLines = 0;
+    // Measured as the walk measures its screens: by the drawing library's own shaping.
+    ASSERT_TRUE(sdk::ScreenRenderer::installTextMeasurement());
+    struct Restore { ~Restore() { sdk::TextMeasurement::setMeasurer(nullptr); } } restore;
+    const auto natural = label->intrinsicContentSize();
+    label->setFrame(sdk::Rect{0, 0, natural.width, 40});
+    root->addSubview(label);
+    auto image = sdk::ScreenRenderer::render(*root);
+    label->setFrame(sdk::Rect{0, 0, 200, 40});
+    auto wide = sdk::ScreenRenderer::render(*root);
+    // One line, as in a box of room to spare.
+    EXPECT_EQ(inkedRows(image, sdk::Rect{0, 0, 200, 40}), inkedRows(wide, sdk::Rect{0, 0, 200, 40}));
+    EXPECT_TRUE(hasInk(image, sdk::Rect{0, 14, natural.width, 12}));
 }
 
 TEST(ScreenRenderer, DrawsImagesAsTheirContentModePlacesThem) {

@@ -162,9 +162,40 @@ void drawText(Canvas& canvas, const std::string& text, const TextStyle& style, c
             font.pointSize *= scale;
         }
     }
+    if (style.minimumScaleFactor > 0 && style.numberOfLines != 1) {
+        // A text of several lines shrinks, down to the smallest scale allowed, until its lines
+        // (no more than the label allows) fit the box's height and no word is broken across two.
+        const double smallest = std::min(1.0, style.minimumScaleFactor);
+        const double size = font.pointSize;
+        auto fits = [&](const Font& f) {
+            auto wrapped = makeLayout(canvas.pango, text, f, box.width(), 0, 0);
+            int ww = 0, wh = 0;
+            pango_layout_get_pixel_size(wrapped.get(), &ww, &wh);
+            if (style.numberOfLines > 0 && pango_layout_get_line_count(wrapped.get()) > style.numberOfLines) return false;
+            if (wh > box.height() + 0.5) return false;
+            std::size_t start = 0;
+            while (start < text.size()) {
+                std::size_t end = text.find_first_of(" \n", start);
+                if (end == std::string::npos) end = text.size();
+                if (end > start) {
+                    auto word = makeLayout(canvas.pango, text.substr(start, end - start), f, 0, 1, 0);
+                    int nw = 0, nh = 0;
+                    pango_layout_get_pixel_size(word.get(), &nw, &nh);
+                    if (nw > box.width() + 1) return false;
+                }
+                start = end + 1;
+            }
+            return true;
+        };
+        for (double scale = 1; !fits(font) && scale > smallest + 1e-9;) {
+            scale = std::max(smallest, scale - 0.05);
+            font.pointSize = size * scale;
+        }
+    }
     double width = box.width();
-    if (style.numberOfLines == 1) {
-        // A line that its box was measured to hold is drawn whole, not cut for a rounding's worth.
+    {
+        // A line that its box was measured to hold is drawn whole, not cut or wrapped for a
+        // rounding's worth, whatever number of lines the label allows.
         auto natural = makeLayout(canvas.pango, text, font, 0, 1, 0);
         PangoRectangle ink, logical;
         pango_layout_get_extents(natural.get(), &ink, &logical);
