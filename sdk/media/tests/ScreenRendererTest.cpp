@@ -563,6 +563,20 @@ TEST(ScreenRenderer, TheKeyboardIsDrawnWithTheKeysOfItsKind) {
     EXPECT_GT(sdk::ScreenRenderer::differingFraction(letters, draw(sdk::KeyboardType::emailAddress, tall)), 0.0)
         << "the email keys' bottom row";
     EXPECT_GT(sdk::ScreenRenderer::differingFraction(numbers, draw(sdk::KeyboardType::defaultType, pad)), 0.05);
+
+    // A return key that searches stands out in blue; the plain one is grey.
+    sdk::ScreenRenderOptions searching;
+    searching.keyboardFrame = tall;
+    searching.keyboardLanguage = "en";
+    searching.returnKeyType = sdk::ReturnKeyType::search;
+    const auto withSearch = sdk::ScreenRenderer::render(*root, searching);
+    sdk::Rect enter;
+    for (const auto& key : sdk::KeyboardKeys::layout(sdk::KeyboardType::defaultType, tall, english, ".", sdk::ReturnKeyType::search))
+        if (key.label == "search") enter = key.frame;
+    ASSERT_FALSE(enter.isEmpty());
+    const int ex = static_cast<int>(enter.x()) + 4, ey = static_cast<int>(enter.y()) + 4;
+    EXPECT_TRUE(near(at(withSearch, ex, ey), 0, 122, 255, 12));
+    EXPECT_TRUE(near(at(letters, ex, ey), 171, 176, 186, 12)) << "the plain return key";
 }
 
 TEST(ScreenRenderer, AnAnimatingSpinnerIsDrawnAndAStoppedOneThatHidesIsNot) {

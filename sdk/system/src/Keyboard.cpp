@@ -16,6 +16,7 @@ struct KeyboardState {
     bool visible = false;
     double height = Keyboard::defaultHeight;
     KeyboardType type = KeyboardType::defaultType;
+    ReturnKeyType returnKey = ReturnKeyType::defaultKey;
 };
 
 detail::DataRootScoped<KeyboardState>& scoped() {
@@ -103,6 +104,18 @@ void Keyboard::setKeyboardType(KeyboardType type) {
     s->type = type;
 }
 
+ReturnKeyType Keyboard::returnKeyType() const {
+    auto s = scoped().get();
+    std::lock_guard<std::mutex> lock(s->mutex);
+    return s->returnKey;
+}
+
+void Keyboard::setReturnKeyType(ReturnKeyType type) {
+    auto s = scoped().get();
+    std::lock_guard<std::mutex> lock(s->mutex);
+    s->returnKey = type;
+}
+
 double Keyboard::height(KeyboardType type) { return TextInputEditing::keysHeight(type); }
 
 void Keyboard::followTextInput(bool follow) {
@@ -110,11 +123,12 @@ void Keyboard::followTextInput(bool follow) {
         TextInputEditing::setListener(nullptr);
         return;
     }
-    TextInputEditing::setListener([](bool editing, KeyboardType type, double inputViewsHeight) {
+    TextInputEditing::setListener([](bool editing, KeyboardType type, double inputViewsHeight, ReturnKeyType returnKey) {
         auto& keyboard = Keyboard::shared();
         if (!editing) return keyboard.hide();
         // Another kind of keys at the same height changes what is shown without a notification.
         keyboard.setKeyboardType(type);
+        keyboard.setReturnKeyType(returnKey);
         const double wanted = inputViewsHeight > 0 ? inputViewsHeight : height(type);
         if (keyboard.isVisible() && keyboard.frame().size.height == wanted) return;
         keyboard.show(wanted);

@@ -200,6 +200,27 @@ TEST_F(KeyboardFollowing, TheKeyboardShowsTheKeysOfTheInputBeingEdited) {
         EXPECT_EQ(sdk::Keyboard::shared().keyboardType(), c.type);
     }
     EXPECT_TRUE(root->endEditing(true));
+
+    // And its return key: a field's own kind, a search bar's search unless its field says another.
+    auto sent = std::make_shared<sdk::TextField>();
+    sent->returnKeyType = sdk::ReturnKeyType::send;
+    auto search = std::make_shared<sdk::SearchBar>();
+    auto notes = std::make_shared<sdk::TextView>();
+    notes->returnKeyType = sdk::ReturnKeyType::done;
+    for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{sent, search, notes}) root->addSubview(v);
+    ASSERT_TRUE(sent->becomeFirstResponder());
+    EXPECT_EQ(sdk::Keyboard::shared().returnKeyType(), sdk::ReturnKeyType::send);
+    ASSERT_TRUE(search->becomeFirstResponder());
+    EXPECT_EQ(sdk::Keyboard::shared().returnKeyType(), sdk::ReturnKeyType::search);
+    EXPECT_EQ(sdk::Keyboard::shared().keyboardType(), sdk::KeyboardType::webSearch);
+    ASSERT_TRUE(notes->becomeFirstResponder());
+    EXPECT_EQ(sdk::Keyboard::shared().returnKeyType(), sdk::ReturnKeyType::done);
+    ASSERT_TRUE(search->becomeFirstResponder());
+    search->searchTextField()->returnKeyType = sdk::ReturnKeyType::go;
+    ASSERT_TRUE(notes->becomeFirstResponder());
+    ASSERT_TRUE(search->becomeFirstResponder());
+    EXPECT_EQ(sdk::Keyboard::shared().returnKeyType(), sdk::ReturnKeyType::go);
+    EXPECT_TRUE(root->endEditing(true));
 }
 
 TEST_F(KeyboardFollowing, AnInputThatRefusesToEndKeepsTheKeyboardAndOffStopsFollowing) {

@@ -11,19 +11,41 @@ namespace sdk {
 namespace zv_keyboard_keys {
 namespace {
 
-// language, space bar, return key, second row of letters.
+// language, space bar, second row of letters; the return key of each kind: default, go, google,
+// join, next, route, search, send, yahoo, done, emergency call, continue.
 constexpr KeyboardKeyTexts kTexts[] = {
-    {"en", "space", "return", "asdfghjkl"},
-    {"es", "espacio", "intro", "asdfghjkl\u00F1"},
-    {"pt", "espaço", "retorno", "asdfghjkl"},
-    {"fr", "espace", "retour", "asdfghjkl"},
-    {"de", "Leerzeichen", "Return", "asdfghjkl"},
-    {"it", "spazio", "invio", "asdfghjkl"},
-    {"ca", "espai", "retorn", "asdfghjkl\u00E7"},
-    {"nl", "spatie", "return", "asdfghjkl"},
-    {"ms", "ruang", "return", "asdfghjkl"},
-    {"id", "spasi", "return", "asdfghjkl"},
+    {"en", "space", "asdfghjkl",
+     {"return", "go", "search", "join", "next", "route", "search", "send", "search", "done", "emergency", "continue"}},
+    {"es", "espacio", "asdfghjkl\u00F1",
+     {"intro", "ir", "buscar", "conectarse", "siguiente", "ruta", "buscar", "enviar", "buscar", "OK", "emergencia",
+      "continuar"}},
+    {"pt", "espaço", "asdfghjkl",
+     {"retorno", "ir", "buscar", "acessar", "seguinte", "rota", "buscar", "enviar", "buscar", "OK", "emergência",
+      "continuar"}},
+    {"fr", "espace", "asdfghjkl",
+     {"retour", "aller", "rechercher", "rejoindre", "suivant", "itinéraire", "rechercher", "envoyer", "rechercher", "OK",
+      "urgence", "continuer"}},
+    {"de", "Leerzeichen", "asdfghjkl",
+     {"Return", "Öffnen", "Suchen", "Verbinden", "Weiter", "Route", "Suchen", "Senden", "Suchen", "Fertig", "Notruf",
+      "Weiter"}},
+    {"it", "spazio", "asdfghjkl",
+     {"invio", "vai", "cerca", "unisciti", "avanti", "percorso", "cerca", "invia", "cerca", "fine", "emergenza",
+      "continua"}},
+    {"ca", "espai", "asdfghjkl\u00E7",
+     {"retorn", "anar", "cercar", "unir-se", "següent", "ruta", "cercar", "enviar", "cercar", "fet", "emergència",
+      "continuar"}},
+    {"nl", "spatie", "asdfghjkl",
+     {"return", "ga", "zoek", "doe mee", "volgende", "route", "zoek", "stuur", "zoek", "gereed", "nood", "ga door"}},
+    {"ms", "ruang", "asdfghjkl",
+     {"return", "pergi", "cari", "sertai", "seterusnya", "laluan", "cari", "hantar", "cari", "selesai", "kecemasan",
+      "teruskan"}},
+    {"id", "spasi", "asdfghjkl",
+     {"return", "buka", "cari", "gabung", "lanjut", "rute", "cari", "kirim", "cari", "selesai", "darurat",
+      "lanjutkan"}},
 };
+
+// A return key of these kinds stands out in blue, as it acts at once.
+bool actsAtOnce(ReturnKeyType type) { return type != ReturnKeyType::defaultKey && type != ReturnKeyType::next; }
 
 // Heights of the phone's keys: the block of four rows, and the strip with the globe and the
 // microphone under the letters.
@@ -88,14 +110,14 @@ void addRow(std::vector<KeyboardKey>& keys, const std::vector<RowKey>& row, doub
 }
 
 // The bottom row of a letter keyboard, by the kind of input.
-std::vector<RowKey> bottomRow(KeyboardType type, const KeyboardKeyTexts& texts, double keyWidth) {
+std::vector<RowKey> bottomRow(KeyboardType type, const KeyboardKeyTexts& texts, double keyWidth, ReturnKeyType returnKey) {
     using Style = KeyboardKey::Style;
     const double side = keyWidth * 2.6;
     const RowKey change{std::string(type == KeyboardType::numbersAndPunctuation ? KeyboardKeys::lettersLabel
                                                                                  : KeyboardKeys::numbersLabel),
                         Style::function, side};
     const RowKey space{std::string(texts.space), Style::character, 0};
-    const RowKey enter{std::string(texts.returnKey), Style::function, side};
+    const RowKey enter{std::string(texts.returnKey(returnKey)), actsAtOnce(returnKey) ? Style::action : Style::function, side};
     switch (type) {
         case KeyboardType::emailAddress:
             return {change, space, {"@", Style::character, keyWidth}, {".", Style::character, keyWidth}, enter};
@@ -110,7 +132,8 @@ std::vector<RowKey> bottomRow(KeyboardType type, const KeyboardKeyTexts& texts, 
     }
 }
 
-void layOutLetters(std::vector<KeyboardKey>& keys, KeyboardType type, const Rect& frame, const KeyboardKeyTexts& texts) {
+void layOutLetters(std::vector<KeyboardKey>& keys, KeyboardType type, const Rect& frame, const KeyboardKeyTexts& texts,
+                   ReturnKeyType returnKey) {
     using Style = KeyboardKey::Style;
     const double x0 = frame.x(), width = frame.width();
     const bool strip = frame.height() >= kBlockHeight + kStripHeight;
@@ -141,7 +164,7 @@ void layOutLetters(std::vector<KeyboardKey>& keys, KeyboardType type, const Rect
     keys.push_back({std::string(KeyboardKeys::deleteLabel), {},
                     Rect{x0 + width - kLetterMargin - sideWidth, rowY(2), sideWidth, height}, Style::function});
 
-    addRow(keys, bottomRow(type, texts, keyWidth), x0, width, rowY(3), height, kLetterMargin, kLetterGap);
+    addRow(keys, bottomRow(type, texts, keyWidth, returnKey), x0, width, rowY(3), height, kLetterMargin, kLetterGap);
 
     if (strip) {
         const double y = frame.maxY() - kStripHeight + 8;
@@ -175,6 +198,11 @@ void layOutPad(std::vector<KeyboardKey>& keys, KeyboardType type, const Rect& fr
 }  // namespace
 }  // namespace zv_keyboard_keys
 
+std::string_view KeyboardKeyTexts::returnKey(ReturnKeyType type) const {
+    const auto index = static_cast<std::size_t>(type);
+    return index < returnKeys.size() ? returnKeys[index] : returnKeys[0];
+}
+
 const KeyboardKeyTexts& KeyboardKeyTexts::forLanguage(std::string_view language) {
     const std::string_view base = language.substr(0, language.find_first_of("-_"));
     for (const auto& row : zv_keyboard_keys::kTexts)
@@ -204,11 +232,11 @@ bool KeyboardKeys::isPad(KeyboardType type) {
 }
 
 std::vector<KeyboardKey> KeyboardKeys::layout(KeyboardType type, const Rect& frame, const KeyboardKeyTexts& texts,
-                                              std::string_view decimalSeparator) {
+                                              std::string_view decimalSeparator, ReturnKeyType returnKey) {
     std::vector<KeyboardKey> keys;
     if (frame.isEmpty()) return keys;
     if (isPad(type)) zv_keyboard_keys::layOutPad(keys, type, frame, decimalSeparator);
-    else zv_keyboard_keys::layOutLetters(keys, type, frame, texts);
+    else zv_keyboard_keys::layOutLetters(keys, type, frame, texts, returnKey);
     return keys;
 }
 

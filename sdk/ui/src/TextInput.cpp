@@ -77,7 +77,7 @@ bool TextField::becomeFirstResponder() {
         if (auto w = window())
             inputViewsHeight = w->showInputViews(inputAccessoryView, inputView,
                                                  inputView ? 0 : TextInputEditing::keysHeight(keyboardType));
-    if (isFirstResponder()) TextInputEditing::began(keyboardType, inputViewsHeight);
+    if (isFirstResponder()) TextInputEditing::began(keyboardType, inputViewsHeight, returnKeyType);
     return true;
 }
 
@@ -172,10 +172,10 @@ double TextInputEditing::keysHeight(KeyboardType type) {
     }
 }
 
-void TextInputEditing::began(KeyboardType type, double inputViewsHeight) {
+void TextInputEditing::began(KeyboardType type, double inputViewsHeight, ReturnKeyType returnKey) {
     auto& e = editing();
     if (e.moves > 0) e.began = true;
-    if (auto listener = e.listener) listener(true, type, inputViewsHeight);
+    if (auto listener = e.listener) listener(true, type, inputViewsHeight, returnKey);
 }
 
 void TextInputEditing::ended() {
@@ -184,7 +184,7 @@ void TextInputEditing::ended() {
         e.endPending = true;
         return;
     }
-    if (auto listener = e.listener) listener(false, KeyboardType::defaultType, 0);
+    if (auto listener = e.listener) listener(false, KeyboardType::defaultType, 0, ReturnKeyType::defaultKey);
 }
 
 TextInputEditing::FocusMove::FocusMove() {
@@ -202,7 +202,7 @@ TextInputEditing::FocusMove::~FocusMove() {
     e.endPending = false;
     e.began = false;
     if (report) {
-        if (auto listener = e.listener) listener(false, KeyboardType::defaultType, 0);
+        if (auto listener = e.listener) listener(false, KeyboardType::defaultType, 0, ReturnKeyType::defaultKey);
     }
 }
 
@@ -230,7 +230,7 @@ bool TextView::becomeFirstResponder() {
     TextInputEditing::FocusMove move;
     if (!View::becomeFirstResponder()) return false;
     if (auto d = delegate.lock()) d->textViewDidBeginEditing(*this);
-    if (isFirstResponder()) TextInputEditing::began(keyboardType);
+    if (isFirstResponder()) TextInputEditing::began(keyboardType, 0, returnKeyType);
     return true;
 }
 
@@ -281,7 +281,9 @@ bool SearchBar::becomeFirstResponder() {
     TextInputEditing::FocusMove move;
     if (!View::becomeFirstResponder()) return false;
     if (auto d = delegate.lock()) d->searchBarTextDidBeginEditing(*this);
-    if (isFirstResponder()) TextInputEditing::began(KeyboardType::webSearch);
+    // A search bar's return key searches unless its field was given another.
+    const auto returnKey = field_->returnKeyType == ReturnKeyType::defaultKey ? ReturnKeyType::search : field_->returnKeyType;
+    if (isFirstResponder()) TextInputEditing::began(KeyboardType::webSearch, 0, returnKey);
     return true;
 }
 

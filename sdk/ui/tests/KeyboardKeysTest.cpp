@@ -160,6 +160,39 @@ TEST(KeyboardKeys, TheLettersFollowTheLanguageAndTheDigitsKindShowsItsSigns) {
     EXPECT_NEAR(a->frame.x() - kLetters.x(), kLetters.maxX() - l->frame.maxX(), 1e-9);
 }
 
+TEST(KeyboardKeys, TheReturnKeyReadsAsItsKindAndThoseThatActAtOnceAreBlue) {
+    const auto& spanish = sdk::KeyboardKeyTexts::forLanguage("es");
+    struct Case {
+        sdk::ReturnKeyType type;
+        const char* label;
+        KeyboardKey::Style style;
+    };
+    const Case cases[] = {
+        {sdk::ReturnKeyType::defaultKey, "intro", KeyboardKey::Style::function},
+        {sdk::ReturnKeyType::next, "siguiente", KeyboardKey::Style::function},
+        {sdk::ReturnKeyType::search, "buscar", KeyboardKey::Style::action},
+        {sdk::ReturnKeyType::go, "ir", KeyboardKey::Style::action},
+        {sdk::ReturnKeyType::send, "enviar", KeyboardKey::Style::action},
+        {sdk::ReturnKeyType::done, "OK", KeyboardKey::Style::action},
+        {sdk::ReturnKeyType::continueKey, "continuar", KeyboardKey::Style::action},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(spanish.returnKey(c.type), c.label);
+        const auto keys = KeyboardKeys::layout(KeyboardType::emailAddress, kLetters, spanish, ".", c.type);
+        // The return key ends the bottom row, before the strip's globe and microphone.
+        const auto& enter = keys[keys.size() - 3];
+        EXPECT_EQ(enter.label, c.label);
+        EXPECT_EQ(enter.style, c.style);
+        expectLaidOutInside(keys, kLetters);
+    }
+    EXPECT_EQ(sdk::KeyboardKeyTexts::forLanguage("pt").returnKey(sdk::ReturnKeyType::search), "buscar");
+    EXPECT_EQ(sdk::KeyboardKeyTexts::forLanguage("en").returnKey(sdk::ReturnKeyType::done), "done");
+    // The pads have no return key.
+    for (const auto& key : KeyboardKeys::layout(KeyboardType::numberPad, kPad, spanish, ".", sdk::ReturnKeyType::done))
+        EXPECT_NE(key.style, KeyboardKey::Style::action);
+}
+
 TEST(KeyboardKeys, ALowKeyboardSqueezesItsRowsAndAnEmptyOneHasNoKeys) {
     const sdk::Rect low{0, 700, 390, 144};
     const auto letters = KeyboardKeys::layout(KeyboardType::defaultType, low, sdk::KeyboardKeyTexts::forLanguage("en"));

@@ -22,6 +22,7 @@ Result<Unit, Error> writePicture(const Window& window, const std::string& path, 
     if (Keyboard::shared().isVisible()) {
         const Rect keyboard = Keyboard::shared().frame();
         render.keyboardType = Keyboard::shared().keyboardType();
+        render.returnKeyType = Keyboard::shared().returnKeyType();
         if (render.keyboardType == KeyboardType::decimalPad) render.decimalSeparator = Locale::current().decimalSeparator();
         const auto host = window.inputViewsHost();
         if (!host) {

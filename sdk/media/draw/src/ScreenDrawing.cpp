@@ -1086,7 +1086,7 @@ void drawKeyboard(Canvas& canvas, const Rect& frame, const ScreenRenderOptions& 
     const KeyboardKeyTexts& texts =
         options.keyboardLanguage.empty() ? KeyboardKeyTexts::current() : KeyboardKeyTexts::forLanguage(options.keyboardLanguage);
     const bool pad = KeyboardKeys::isPad(options.keyboardType);
-    for (const auto& key : KeyboardKeys::layout(options.keyboardType, frame, texts, options.decimalSeparator)) {
+    for (const auto& key : KeyboardKeys::layout(options.keyboardType, frame, texts, options.decimalSeparator, options.returnKeyType)) {
         using Style = KeyboardKey::Style;
         if (key.style == Style::globe) {
             drawGlobe(cr, key.frame);
@@ -1103,13 +1103,15 @@ void drawKeyboard(Canvas& canvas, const Rect& frame, const ScreenRenderOptions& 
             cairo_fill(cr);
             roundedRect(cr, key.frame, 5);
             if (key.style == Style::character) cairo_set_source_rgba(cr, 1, 1, 1, 1);
+            else if (key.style == Style::action) cairo_set_source_rgba(cr, 0, 0.48, 1, 1);
             else cairo_set_source_rgba(cr, 0.67, 0.69, 0.73, 1);
             cairo_fill(cr);
         }
         const bool word = key.label.size() > 3 && key.label != KeyboardKeys::deleteLabel;
         const double size = pad ? (key.letters.empty() && key.style == Style::plain ? 22 : 25)
-                                : (key.style == Style::function || word ? 16 : 22);
-        TextStyle style{Font::systemFont(size), Color::label(), TextAlignment::center, 1};
+                                : (key.style == Style::function || key.style == Style::action || word ? 16 : 22);
+        TextStyle style{Font::systemFont(size), key.style == Style::action ? Color::whiteColor() : Color::label(),
+                        TextAlignment::center, 1};
         style.minimumScaleFactor = 0.5;
         if (key.letters.empty()) {
             drawText(canvas, key.label, style, key.frame, 1);

@@ -19,9 +19,11 @@ struct ScreenRenderOptions {
     double scale = 1;
     // Where the on-screen keyboard stands, in the root's coordinates, when it is shown.
     std::optional<Rect> keyboardFrame;
-    // The kind of keys it shows, the decimal pad's separator (the device locale's), and the
+    // The kind of keys it shows and of its return key, the decimal pad's separator (the device
+    // locale's), and the
     // language of its keys' words (empty: the language the application is shown in).
     KeyboardType keyboardType = KeyboardType::defaultType;
+    ReturnKeyType returnKeyType = ReturnKeyType::defaultKey;
     std::string decimalSeparator = ".";
     std::string keyboardLanguage;
 };

@@ -48,6 +48,9 @@ public:
     // letters until one began), else what `setKeyboardType` said.
     KeyboardType keyboardType() const;
     void setKeyboardType(KeyboardType type);
+    // The kind of its return key, followed the same way.
+    ReturnKeyType returnKeyType() const;
+    void setReturnKeyType(ReturnKeyType type);
 
     // While on, the keyboard follows text entry as the system's does: an input that begins
     // editing shows it at the height of its kind, or of the input views it shows in the keys'

@@ -2,6 +2,7 @@
 // stand and what they read, as the phone's own keyboard draws them.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@ struct KeyboardKey {
     enum class Style {
         character,  // a light key that types what it reads (letters, digits, signs, the space bar)
         function,   // a darker key that changes the keyboard or acts (shift, "123", delete, return)
+        action,     // the return key of a kind that acts at once ("buscar", "ir", "enviar"), in blue
         plain,      // no key drawn, only its label on the keyboard's ground (the pads' delete and signs)
         globe,      // the strip under the letters: the next-keyboard globe
         dictation,  // and the dictation microphone
@@ -30,8 +32,11 @@ struct KeyboardKey {
 struct KeyboardKeyTexts {
     std::string_view language;  // "es"
     std::string_view space;     // "espacio"
-    std::string_view returnKey; // "intro"
     std::string_view secondRow; // the letters of the second row ("asdfghjklñ" in Spanish)
+    // The return key of each kind, in the order of ReturnKeyType ("intro", "ir", "buscar", ...).
+    std::array<std::string_view, 12> returnKeys;
+
+    std::string_view returnKey(ReturnKeyType type = ReturnKeyType::defaultKey) const;
 
     // The texts of the first language the application is shown in that the keyboard speaks
     // (English when it speaks none of them).
@@ -54,8 +59,10 @@ public:
     // with the bottom row of its kind (email: "@" and "."; URL: ".", "/" and ".com"). A frame
     // lower than the keys' own height squeezes their rows; the strip under the letters is drawn
     // only when there is room for it.
+    // The return key reads as its kind, `returnKey`, and is blue when that kind acts at once.
     static std::vector<KeyboardKey> layout(KeyboardType type, const Rect& frame, const KeyboardKeyTexts& texts,
-                                           std::string_view decimalSeparator = ".");
+                                           std::string_view decimalSeparator = ".",
+                                           ReturnKeyType returnKey = ReturnKeyType::defaultKey);
     // Whether `type` shows a digit pad.
     static bool isPad(KeyboardType type);
 };

@@ -29,7 +29,8 @@ class TextInputEditing {
 public:
     // `inputViewsHeight`: the height of the editing field's own input views (a picker and its
     // toolbar), which stand where the keys would; 0 for the keys of `type`.
-    using Listener = std::function<void(bool editing, KeyboardType type, double inputViewsHeight)>;
+    // `returnKey`: the kind of its return key.
+    using Listener = std::function<void(bool editing, KeyboardType type, double inputViewsHeight, ReturnKeyType returnKey)>;
     static void setListener(Listener listener);
     static bool hasListener();
     // The height of the phone's own keys of a type, the strip under them included: the letters'
@@ -39,7 +40,7 @@ public:
     static double keysHeight(KeyboardType type);
 
     // Internal: the text inputs report here.
-    static void began(KeyboardType type, double inputViewsHeight = 0);
+    static void began(KeyboardType type, double inputViewsHeight = 0, ReturnKeyType returnKey = ReturnKeyType::defaultKey);
     static void ended();
     // While one lives, focus is moving: an input that ends is reported only when no other one
     // began by the time it goes.
