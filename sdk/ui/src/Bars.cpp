@@ -140,8 +140,7 @@ void NavigationBar::refresh() {
     if (auto back = backButtonTitle()) {
         auto b = Button::make(Button::Type::system);
         (void)backChevronRegistered;
-        // The chevron in the title's colour.
-        b->setTintColor(b->currentTitleColor());
+        // The chevron and the title both take the bar's tint colour.
         b->setImage(Image::named(std::string(kBackChevronImageName)));
         b->setTitle(*back);
         b->accessibilityLabel = *back;  // also when the bar has room for the chevron alone

@@ -18,6 +18,9 @@ struct ScreenRenderOptions {
     double scale = 1;
     // Where the on-screen keyboard stands, in the root's coordinates, when it is shown.
     std::optional<Rect> keyboardFrame;
+    // Whether what the views leave undrawn stays clear, as in a view's picture made into an image;
+    // a screen's picture stands on white.
+    bool clearBackground = false;
 };
 
 class ScreenRenderer {
