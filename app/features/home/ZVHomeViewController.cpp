@@ -87,13 +87,23 @@ void ZVHomeViewController::viewDidLoad() {
                                shortcutsView_->bottomAnchor().constraintEqualTo(shortcutsRow->bottomAnchor()),
                                shortcutsView_->heightAnchor().constraintEqualTo(shortcutsRow->heightAnchor())});
 
+    // The menu's error, the cached-content notice and the retry button stand in the screen's margins.
+    auto notices = std::make_shared<sdk::StackView>();
+    notices->axis = sdk::StackView::Axis::vertical;
+    notices->spacing = 4;
+    notices->isLayoutMarginsRelativeArrangement = true;
+    notices->layoutMargins = sdk::EdgeInsets{0, 16, 0, 16};
+    header_->addArrangedSubview(notices);
     menuError_ = label(HomeIdentifiers::menuError);
+    menuError_->numberOfLines = 0;
     menuError_->setHidden(true);
-    header_->addArrangedSubview(menuError_);
+    notices->addArrangedSubview(menuError_);
     cachedNotice_ = label(HomeIdentifiers::cachedNotice);
     cachedNotice_->numberOfLines = 0;
+    cachedNotice_->font = sdk::Font::systemFont(14);
+    cachedNotice_->textColor = sdk::Color::secondaryLabel();
     cachedNotice_->setHidden(true);
-    header_->addArrangedSubview(cachedNotice_);
+    notices->addArrangedSubview(cachedNotice_);
     menuRetry_ = button(HomeIdentifiers::menuRetry, localizedForStoredCountry(retryKey));
     menuRetry_->setHidden(true);
     std::weak_ptr<ZVHomeViewController> weak = std::static_pointer_cast<ZVHomeViewController>(shared_from_this());
@@ -107,7 +117,7 @@ void ZVHomeViewController::viewDidLoad() {
             }
         },
         sdk::ControlEvent::touchUpInside);
-    header_->addArrangedSubview(menuRetry_);
+    notices->addArrangedSubview(menuRetry_);
 
     bindViewModel();
     setUpStories();

@@ -87,34 +87,57 @@ std::shared_ptr<sdk::Label> label(const std::string& identifier, sdk::Rect frame
     l->accessibilityIdentifier = identifier;
     return l;
 }
-std::shared_ptr<sdk::TextField> field(const std::string& identifier, const std::string& placeholder, sdk::Rect frame) {
-    auto f = std::make_shared<sdk::TextField>();
-    f->setFrame(frame);
+// A titled field of the form: its title, its inner field's identifier and placeholder.
+std::shared_ptr<DefaultTextField> titledField(const std::string& identifier, const std::string& fieldIdentifier,
+                                              const std::string& errorIdentifier, const std::string& title) {
+    auto f = DefaultTextField::make();
     f->accessibilityIdentifier = identifier;
-    f->placeholder = placeholder;
+    f->setTitle(title);
+    f->textField->accessibilityIdentifier = fieldIdentifier;
+    f->textField->placeholder = title;
+    f->messageErrorLabel->accessibilityIdentifier = errorIdentifier;
     return f;
+}
+// The form's rows under the logo: each control's offset from the form's top.
+constexpr double kPasswordOffset = 96;
+constexpr double kRememberOffset = 196;
+constexpr double kLoginOffset = 240;
+constexpr double kHelpOffset = 300;
+constexpr double kFieldHeight = 96;
+// An error text or border mark of a field, shown with the field's 0.25-second cross-dissolve.
+void showError(const std::shared_ptr<DefaultTextField>& field, std::string text) {
+    field->error = std::move(text);
+    sdk::View::transition(field->messageErrorLabel, 0.25, sdk::transitionCrossDissolve, [field] { field->updateErrorText(); });
+}
+void markBorder(const std::shared_ptr<DefaultTextField>& field, bool error) {
+    field->applyBorderError = error;
+    sdk::View::transition(field->messageErrorLabel, 0.25, sdk::transitionCrossDissolve, [field] { field->updateBorderColor(); });
 }
 }  // namespace
 
 void LoginViewController::viewDidLoad() {
     auto root = view();
     const double w = root->bounds().size.width > 0 ? root->bounds().size.width : 375;
-    codeField = field("codeTextField", authText("hint_login_code"), {{24, 200}, {w - 48, 44}});
-    codeField->keyboardType = sdk::KeyboardType::numberPad;
-    codeErrorLabel = label("codeErrorLabel", {{24, 246}, {w - 48, 20}});
-    passwordField = field("passwordTextField", authText("hint_login_password"), {{24, 280}, {w - 48, 44}});
-    passwordField->isSecureTextEntry = true;
-    passwordErrorLabel = label("passwordErrorLabel", {{24, 326}, {w - 48, 40}});
-    // The errors are told in a smaller face and wrap, so a long message is never cut: the
-    // password's error has two lines of room.
-    for (const auto& error : {codeErrorLabel, passwordErrorLabel}) {
-        error->font = sdk::Font::systemFont(14);
-        error->numberOfLines = 0;
-    }
+    codeJXTextField = titledField("codeJXTextField", "codeTextField", "codeErrorLabel", authText("hint_login_code"));
+    codeJXTextField->setKeyboardType(sdk::KeyboardType::numberPad);
+    codeJXTextField->setFrame({{24, 200}, {w - 48, kFieldHeight}});
+    passwordJXTextField =
+        titledField("passwordJXTextField", "passwordTextField", "passwordErrorLabel", authText("hint_login_password"));
+    passwordJXTextField->setObservePassword(true);
+    passwordJXTextField->setSecureEntry();
+    passwordJXTextField->setFrame({{24, 200 + kPasswordOffset}, {w - 48, kFieldHeight}});
+    codeField = codeJXTextField->textField;
+    passwordField = passwordJXTextField->textField;
+    codeErrorLabel = codeJXTextField->messageErrorLabel;
+    passwordErrorLabel = passwordJXTextField->messageErrorLabel;
+    savePasswordLabel = std::make_shared<sdk::Label>();
+    savePasswordLabel->accessibilityIdentifier = "savePasswordLabel";
+    savePasswordLabel->setText(authText("hint_save_password"));
     buttonSavePassword = std::make_shared<sdk::Button>();
     buttonSavePassword->accessibilityIdentifier = "buttonSavePassword";
-    buttonSavePassword->setTitle(authText("hint_save_password"));
-    buttonSavePassword->setFrame({{24, 370}, {w - 48, 32}});
+    buttonSavePassword->accessibilityLabel = authText("hint_save_password");
+    buttonSavePassword->setFrame({{24, 370}, {32, 32}});
+    savePasswordLabel->setFrame({{64, 370}, {w - 88, 32}});
     buttonHelp = std::make_shared<sdk::Button>();
     buttonHelp->accessibilityIdentifier = "buttonHelp";
     buttonHelp->setTitle(authText("hint_login_help"));
@@ -134,8 +157,8 @@ void LoginViewController::viewDidLoad() {
     auto version = ZVRestSettings::infoString("CFBundleShortVersionString");
     auto build = ZVRestSettings::infoString("CFBundleVersion");
     if (!version.empty() && !build.empty()) appVersionLabel->setText(authText("app_version") + " " + version + " (" + build + ")");
-    for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{codeField, codeErrorLabel, passwordField, passwordErrorLabel,
-                                                                 buttonSavePassword, buttonLogin, buttonHelp, backButton,
+    for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{codeJXTextField, passwordJXTextField,
+                                                                 savePasswordLabel, buttonSavePassword, buttonLogin, buttonHelp, backButton,
                                                                  appVersionLabel}) {
         root->addSubview(v);
     }
@@ -162,7 +185,7 @@ void LoginViewController::viewDidLoad() {
     imgLogo = std::make_shared<sdk::ImageView>(sdk::Image::named("logo_vertical"));
     imgLogo->accessibilityIdentifier = "imgLogo";
     root->addSubview(imgLogo);
-    logoLayout.install(*root, *imgLogo, *root, *codeField, *appVersionLabel);
+    logoLayout.install(*root, *imgLogo, *root, *codeJXTextField, *appVersionLabel);
     auto& center = sdk::NotificationCenter::defaultCenter();
     keyboardWillShow_ = center.addObserver(std::string(sdk::Keyboard::willShowNotification), nullptr, nullptr,
                                            [weak](const sdk::Notification& n) {
@@ -196,8 +219,8 @@ void LoginViewController::viewDidLayoutSubviews() {
     // The form follows the logo; each control keeps its place in it.
     const double form = logoLayout.formTop();
     const std::pair<std::shared_ptr<sdk::View>, double> offsets[] = {
-        {codeField, 0}, {codeErrorLabel, 46}, {passwordField, 80}, {passwordErrorLabel, 126},
-        {buttonSavePassword, 170}, {buttonLogin, 220}, {buttonHelp, 280}};
+        {codeJXTextField, 0}, {passwordJXTextField, kPasswordOffset}, {buttonSavePassword, kRememberOffset},
+        {savePasswordLabel, kRememberOffset}, {buttonLogin, kLoginOffset}, {buttonHelp, kHelpOffset}};
     for (const auto& [control, offset] : offsets) {
         auto frame = control->frame();
         frame.origin.y = form + offset;
@@ -262,10 +285,13 @@ void LoginViewController::buttonLoginPressed() {
 }
 
 void LoginViewController::clearErrors() {
-    codeErrorLabel->setText("");
-    passwordErrorLabel->setText("");
+    showError(passwordJXTextField, "");
+    showError(codeJXTextField, "");
     codeBorderError = false;
     passwordBorderError = false;
+    markBorder(passwordJXTextField, false);
+    markBorder(codeJXTextField, false);
+    view()->layoutIfNeeded();
 }
 
 bool LoginViewController::validateFields() {
@@ -273,11 +299,13 @@ bool LoginViewController::validateFields() {
     const std::string password = passwordField->text();
     passwordBorderError = password.empty();
     codeBorderError = code.empty();
+    markBorder(passwordJXTextField, passwordBorderError);
+    markBorder(codeJXTextField, codeBorderError);
     if (!password.empty() && !code.empty()) return true;
     if (password.empty()) {
-        passwordErrorLabel->setText(authText("login_missing_fields"));
+        showError(passwordJXTextField, authText("login_missing_fields"));
     } else {
-        codeErrorLabel->setText(authText("login_missing_fields"));
+        showError(codeJXTextField, authText("login_missing_fields"));
     }
     return false;
 }
@@ -301,13 +329,13 @@ void LoginViewController::setControlsEnabled(bool enabled) {
 void LoginViewController::showLoginFailure(const std::optional<std::string>& text) {
     buttonLogin->stopLoading();
     setControlsEnabled(true);
-    passwordErrorLabel->setText(text.value_or(authText("error_unknown")));
+    showError(passwordJXTextField, text.value_or(authText("error_unknown")));
 }
 
 void LoginViewController::showStartupFailure(const std::optional<std::string>& text) {
     buttonLogin->stopLoading();
     setControlsEnabled(true);
-    passwordErrorLabel->setText("");
+    showError(passwordJXTextField, "");
     if (!errorView->superview()) {
         errorView->setFrame(view()->bounds());
         errorView->setBackgroundColor(sdk::Color::whiteColor());

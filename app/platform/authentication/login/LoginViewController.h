@@ -20,6 +20,7 @@
 #include "platform/authentication/login/SignOnServices.h"
 #include "platform/authentication/user/AppStartup.h"
 #include "platform/uikit/Buttons.h"
+#include "platform/uikit/TextFields.h"
 #include "platform/uikit/ZVErrorView.h"
 
 namespace Zadovov {
@@ -35,6 +36,13 @@ public:
     // which ends in `finished` whatever happens. Without a step of its own it ends at once.
     virtual void presentDigitalSignature(std::function<void()> finished) {
         if (finished) finished();
+    }
+    // The signature step after a browser sign-on: the screen the login coordinator presents and
+    // closes itself; it calls `finished` once, when it hands control back. Nothing when there is
+    // no step of its own (the road then goes on at once).
+    virtual std::shared_ptr<sdk::ViewController> makeDigitalSignature(std::function<void()> finished) {
+        (void)finished;
+        return nullptr;
     }
 };
 
@@ -97,10 +105,15 @@ public:
     bool isKeyboardOnScreen() const { return logoLayout.isKeyboardOnScreen(); }
 
     // Controls, with their accessibility identifiers.
+    // The two titled fields; `codeField` and `passwordField` are their inner text fields and the
+    // error labels their error lines.
+    std::shared_ptr<DefaultTextField> codeJXTextField;      // "codeJXTextField"
+    std::shared_ptr<DefaultTextField> passwordJXTextField;  // "passwordJXTextField"
     std::shared_ptr<sdk::TextField> codeField;       // "codeTextField"
     std::shared_ptr<sdk::TextField> passwordField;   // "passwordTextField"
     std::shared_ptr<sdk::Label> codeErrorLabel;      // "codeErrorLabel"
     std::shared_ptr<sdk::Label> passwordErrorLabel;  // "passwordErrorLabel"
+    std::shared_ptr<sdk::Label> savePasswordLabel;   // "savePasswordLabel", the remember switch's caption
     std::shared_ptr<sdk::Button> buttonSavePassword; // "buttonSavePassword"
     std::shared_ptr<sdk::Button> backButton;         // "buttonBack"
     std::shared_ptr<sdk::Button> buttonHelp;         // "buttonHelp"

@@ -8,6 +8,7 @@
 #include <sdk/foundation/Image.h>
 #include <sdk/foundation/Result.h>
 #include <sdk/ui/Geometry.h>
+#include <sdk/ui/TextInput.h>
 
 namespace sdk {
 
@@ -21,6 +22,11 @@ struct ScreenRenderOptions {
     // Whether what the views leave undrawn stays clear, as in a view's picture made into an image;
     // a screen's picture stands on white.
     bool clearBackground = false;
+    // The kind of keys it shows, the decimal pad's separator (the device locale's), and the
+    // language of its keys' words (empty: the language the application is shown in).
+    KeyboardType keyboardType = KeyboardType::defaultType;
+    std::string decimalSeparator = ".";
+    std::string keyboardLanguage;
 };
 
 class ScreenRenderer {
