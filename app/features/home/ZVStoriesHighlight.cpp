@@ -75,11 +75,14 @@ void ZVStoriesHighlightViewController::viewDidLoad() {
     column->axis = sdk::StackView::Axis::vertical;
     column->translatesAutoresizingMaskIntoConstraints = false;
     view()->addSubview(column);
-    // The column is the highlight: the view is as tall as what it shows.
+    // The column is the highlight: a view sized by its content is as tall as what it shows; a view
+    // given a taller frame (as a window's root) keeps the column at the top at its own height.
+    auto fitsContent = column->bottomAnchor().constraintEqualTo(view()->bottomAnchor());
+    fitsContent->priority = sdk::LayoutPriority::defaultLow;
     sdk::Constraint::activate({column->topAnchor().constraintEqualTo(view()->topAnchor()),
                                column->leadingAnchor().constraintEqualTo(view()->leadingAnchor()),
                                column->trailingAnchor().constraintEqualTo(view()->trailingAnchor()),
-                               column->bottomAnchor().constraintEqualTo(view()->bottomAnchor())});
+                               column->bottomAnchor().constraintLessThanOrEqualTo(view()->bottomAnchor()), fitsContent});
     // The strip's head: the "see all" button at its trailing edge, the stories 52 points below the top.
     auto head = std::make_shared<sdk::View>();
     head->translatesAutoresizingMaskIntoConstraints = false;

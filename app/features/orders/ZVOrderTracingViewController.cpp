@@ -195,6 +195,8 @@ void ZVOrderTracingViewController::setupHeader() {
     downloadButton->setTitle(localized("order_download_button"));
     downloadButton->setFrame({16, 204, w, 36});
     downloadButton->setBackgroundColor(sdk::Color::hex("#E9AA25"));
+    // White on the orange fill: the screen's tint is orange too.
+    downloadButton->setTitleColor(sdk::Color::whiteColor());
     std::weak_ptr<ZVOrderTracingViewController> weak =
         std::static_pointer_cast<ZVOrderTracingViewController>(shared_from_this());
     downloadButton->addAction(

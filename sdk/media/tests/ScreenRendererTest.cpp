@@ -156,6 +156,24 @@ TEST(ScreenRenderer, DrawsBackgroundsCornersBordersAndTransparency) {
     EXPECT_TRUE(near(at(large, 60, 40), 255, 0, 0));
 }
 
+// A view's picture made into an image keeps clear what the view leaves undrawn; a screen's
+// picture stands on white.
+TEST(ScreenRenderer, AViewsPictureAsAnImageLeavesWhatItDoesNotDrawClear) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 40, 40});
+    auto dot = std::make_shared<sdk::View>(sdk::Rect{15, 15, 10, 10});
+    dot->setBackgroundColor(sdk::Color::rgb255(255, 0, 0));
+    root->addSubview(dot);
+    sdk::ScreenRenderOptions clear;
+    clear.clearBackground = true;
+    auto image = sdk::ScreenRenderer::render(*root, clear);
+    EXPECT_EQ(at(image, 2, 2).a, 0);
+    EXPECT_TRUE(near(at(image, 20, 20), 255, 0, 0));
+    EXPECT_EQ(at(image, 20, 20).a, 255);
+    auto screen = sdk::ScreenRenderer::render(*root);
+    EXPECT_EQ(at(screen, 2, 2).a, 255);
+    EXPECT_TRUE(near(at(screen, 2, 2), 255, 255, 255));
+}
+
 TEST(ScreenRenderer, DrawsTextsOfLabelsButtonsAndFieldsInTheirColour) {
     auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 150});
     root->setBackgroundColor(sdk::Color::white(1));

@@ -17,6 +17,23 @@ namespace sdk {
 namespace bars {
 // The side of a tab item's image, above its title.
 constexpr double tabImageSide = 25;
+
+// The largest width that, given to every item wider than it, makes the items fit in `room`
+// (every item's own width when they fit already).
+double commonWidthCap(std::vector<double> widths, double room) {
+    double total = 0;
+    for (double x : widths) total += x;
+    if (total <= room || widths.empty()) return total + room + 1;
+    std::sort(widths.begin(), widths.end());
+    double narrower = 0;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        const double left = static_cast<double>(widths.size() - i);
+        const double cap = (room - narrower) / left;
+        if (cap <= widths[i]) return std::max(0.0, cap);
+        narrower += widths[i];
+    }
+    return room;
+}
 }  // namespace bars
 
 namespace {
@@ -127,8 +144,7 @@ void NavigationBar::refresh() {
     if (auto back = backButtonTitle()) {
         auto b = Button::make(Button::Type::system);
         (void)backChevronRegistered;
-        // The chevron in the title's colour.
-        b->setTintColor(b->currentTitleColor());
+        // The chevron and the title both take the bar's tint colour.
         b->setImage(Image::named(std::string(kBackChevronImageName)));
         b->setTitle(*back);
         b->accessibilityLabel = *back;  // also when the bar has room for the chevron alone
@@ -250,6 +266,10 @@ void NavigationBar::placeItems(const std::vector<std::shared_ptr<View>>& right) 
             back->setTitle(shorter);
         }
     }
+    // The items keep their natural widths while they fit on the bar together; the title takes
+    // what is left between them. Only items too wide for the bar between them give way: the
+    // widest are narrowed to one common width, so the narrow ones keep theirs.
+    std::vector<std::shared_ptr<View>> left;
     for (const auto& v : subviews()) {
         if (std::find(right.begin(), right.end(), v) != right.end()) continue;
         bool isTitle = v->accessibilityIdentifier == "navigationTitle" || (titleView() && v == titleView());
@@ -257,16 +277,25 @@ void NavigationBar::placeItems(const std::vector<std::shared_ptr<View>>& right) 
             title = v;
             continue;
         }
-        Size s = sizeOf(v);
-        s.width = std::min(s.width, w / 3);
-        v->setFrame(Rect{leading, (h - s.height) / 2, s.width, s.height});
+        left.push_back(v);
+    }
+    std::vector<Size> leftSizes, rightSizes;
+    std::vector<double> widths;
+    for (const auto& v : left) widths.push_back(leftSizes.emplace_back(sizeOf(v)).width);
+    for (const auto& v : right) widths.push_back(rightSizes.emplace_back(sizeOf(v)).width);
+    const double gaps = 8.0 * static_cast<double>(widths.size());  // each item's gap on its inner side
+    const double cap = bars::commonWidthCap(widths, std::max(0.0, w - 16 - gaps));
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        Size s = leftSizes[i];
+        s.width = std::min(s.width, cap);
+        left[i]->setFrame(Rect{leading, (h - s.height) / 2, s.width, s.height});
         leading += s.width + 8;
     }
-    for (const auto& v : right) {
-        Size s = sizeOf(v);
-        s.width = std::min(s.width, w / 3);
+    for (std::size_t i = 0; i < right.size(); ++i) {
+        Size s = rightSizes[i];
+        s.width = std::min(s.width, cap);
         trailing -= s.width;
-        v->setFrame(Rect{trailing, (h - s.height) / 2, s.width, s.height});
+        right[i]->setFrame(Rect{trailing, (h - s.height) / 2, s.width, s.height});
         trailing -= 8;
     }
     if (title) {

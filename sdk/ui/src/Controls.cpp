@@ -55,9 +55,7 @@ std::vector<std::string> Control::describedStates() const {
 
 // MARK: Button
 
-Button::Button(Type type) : type_(type) {
-    if (type == Type::system) titleColors_[normal] = Color::systemBlue();
-}
+Button::Button(Type type) : type_(type) {}
 
 template <class T>
 std::optional<T> Button::lookup(const std::map<unsigned, T>& m, unsigned state) {
@@ -137,7 +135,18 @@ std::string Button::currentTitle() const {
     return lookup(titles_, state()).value_or(std::string{});
 }
 
-std::optional<Color> Button::currentTitleColor() const { return lookup(titleColors_, state()); }
+// A system button's title is drawn in its tint colour (its own or its nearest ancestor's) unless
+// a title colour is set for the state.
+std::optional<Color> Button::currentTitleColor() const {
+    auto color = lookup(titleColors_, state());
+    if (!color && type_ == Type::system) return tintColor();
+    return color;
+}
+
+void Button::setTintColor(std::optional<Color> c) {
+    View::setTintColor(c);
+    syncLabel();
+}
 
 std::optional<Image> Button::currentImage() const { return lookup(images_, state()); }
 

@@ -196,6 +196,30 @@ TEST(Toolbar, ItemsBecomeButtonsPlacedAroundTheFlexibleSpaces) {
     ASSERT_EQ(bar->subviews().size(), 1u);
 }
 
+// A system button's title takes the tint colour, its own or inherited, unless a title colour is
+// set for its state; a custom button's title has no colour of its own from the tint.
+TEST(Button, ASystemButtonsTitleTakesItsTintUnlessATitleColourIsSet) {
+    const sdk::Color orange = sdk::Color::rgb255(240, 120, 0), green = sdk::Color::rgb255(0, 150, 60);
+    auto parent = std::make_shared<sdk::View>();
+    auto system = sdk::Button::make(sdk::Button::Type::system);
+    system->setTitle("Ver todo");
+    auto custom = sdk::Button::make(sdk::Button::Type::custom);
+    custom->setTitle("Ver todo");
+    parent->addSubview(system);
+    parent->addSubview(custom);
+    EXPECT_EQ(system->currentTitleColor(), sdk::Color::systemBlue());  // the platform's default tint
+    parent->setTintColor(orange);
+    EXPECT_EQ(system->currentTitleColor(), orange);
+    EXPECT_EQ(custom->currentTitleColor(), std::nullopt);
+    system->setTintColor(green);
+    EXPECT_EQ(system->currentTitleColor(), green);
+    EXPECT_EQ(system->titleLabel()->textColor, green);
+    system->setTitleColor(sdk::Color::black());
+    EXPECT_EQ(system->currentTitleColor(), sdk::Color::black());
+    system->setTitleColor(std::nullopt);
+    EXPECT_EQ(system->currentTitleColor(), green);
+}
+
 TEST(Button, TapsRunTheActionsOfTheirEventsOnlyWhenEnabled) {
     auto button = sdk::Button::make();
     std::vector<std::string> events;

@@ -748,6 +748,72 @@ TEST(NavigationBar, ATitleTooWideToCentreTakesTheRoomBetweenTheItems) {
     EXPECT_GE(title->frame().x(), 8);
 }
 
+// A left item wider than a third of the bar keeps its width while the bar has room for it and
+// the right items; only items that together overflow the bar give way, the widest first.
+TEST(NavigationBar, ItemsKeepTheirNaturalWidthsWhileTheyFitAndTheWidestGiveWayFirst) {
+    struct Case {
+        double leftWidth, rightWidth, smallWidth;
+        double expectedLeft, expectedRight;
+    };
+    // On a bar of 390 points two items have 390 - 2 * 8 - 2 * 8 = 358 points, three 350.
+    const Case cases[] = {
+        {260, 30, 0, 260, 30},    // fits: the wide left item keeps all of its width
+        {300, 200, 0, 179, 179},  // both too wide: narrowed to one common width
+        {400, 30, 0, 328, 30},    // one too wide: only it gives way
+        {200, 200, 30, 160, 160}, // with a narrow third item, which keeps its width
+    };
+    for (const auto& c : cases) {
+        auto window = std::make_shared<sdk::Window>();
+        auto screen = std::make_shared<sdk::ViewController>();
+        auto nav = std::make_shared<sdk::NavigationController>(screen);
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+        auto stack = std::make_shared<sdk::StackView>();
+        stack->axis = sdk::StackView::Axis::horizontal;
+        stack->alignment = sdk::StackView::Alignment::center;
+        stack->spacing = 8;
+        auto close = sdk::Button::make();
+        close->setTitle("x");
+        auto label = std::make_shared<sdk::Label>();
+        label->setText("Mi pedido multimarca");
+        label->font = sdk::Font::systemFont(20, sdk::Font::Weight::medium);
+        stack->addArrangedSubview(close);
+        stack->addArrangedSubview(label);
+        stack->setFrame({0, 0, c.leftWidth, 40});
+        auto help = sdk::Button::make();
+        help->setTitle("?");
+        help->setFrame({0, 0, c.rightWidth, 40});
+        std::vector<std::shared_ptr<sdk::BarButtonItem>> rightItems{sdk::BarButtonItem::withCustomView(help)};
+        std::shared_ptr<sdk::Button> small;
+        if (c.smallWidth > 0) {
+            small = sdk::Button::make();
+            small->setTitle("i");
+            small->setFrame({0, 0, c.smallWidth, 40});
+            rightItems.push_back(sdk::BarButtonItem::withCustomView(small));
+        }
+        screen->navigationItem().setLeftBarButtonItem(sdk::BarButtonItem::withCustomView(stack));
+        screen->navigationItem().rightBarButtonItems = rightItems;
+        window->layoutIfNeeded();
+        auto bar = nav->navigationBar();
+        bar->refresh();
+        bar->layoutIfNeeded();
+        window->layoutIfNeeded();
+        const double w = bar->frame().width();
+        ASSERT_EQ(w, 390);
+        EXPECT_NEAR(stack->frame().width(), c.expectedLeft, 0.5) << c.leftWidth << " " << c.rightWidth;
+        EXPECT_NEAR(help->frame().width(), c.expectedRight, 0.5) << c.leftWidth << " " << c.rightWidth;
+        if (small) {
+            EXPECT_NEAR(small->frame().width(), c.smallWidth, 0.5);
+        }
+        EXPECT_GE(stack->frame().x(), 8);
+        EXPECT_LE(stack->frame().maxX(), help->frame().x() - 8 + 0.5);
+        EXPECT_LE(help->frame().maxX(), w - 8 + 0.5);
+        if (c.leftWidth == 260) {
+            EXPECT_GE(label->frame().width(), label->intrinsicContentSize().width - 0.5) << "the title is not cut";
+        }
+    }
+}
+
 TEST(NavigationBar, ALeftStackOfAButtonAndATitleTakesTheWidthItsContentNeeds) {
     auto window = std::make_shared<sdk::Window>();
     auto screen = std::make_shared<sdk::ViewController>();

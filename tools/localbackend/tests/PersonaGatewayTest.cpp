@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "GraphQLGateway.h"
@@ -167,6 +168,30 @@ TEST_F(PersonaGatewayTest, TheMalaysianMenuSpeaksHerLanguage) {
     }
     EXPECT_TRUE(titles.count("Trainings")) << menu.dump();
     EXPECT_TRUE(titles.count("Sign out")) << menu.dump();
+}
+
+// Every persona's menu names each entry once: a consultant never sees two rows, shortcuts or
+// tabs of one title that lead to different places.
+TEST_F(PersonaGatewayTest, EveryPersonasMenuNamesEachEntryOnce) {
+    const std::string tokens[] = {"", "access-1001-1", "access-2002-1", "access-3003-1", "access-6006-1",
+                                  "access-8008-1", "access-9009-1"};
+    for (const auto& token : tokens) {
+        SCOPED_TRACE(token);
+        Json menu = data("GetMenu", {{"profile", "CB"}, {"platform", "App"}}, token)["menu"];
+        ASSERT_TRUE(menu.is_array());
+        std::map<std::string, std::string> entryOfTitle;
+        for (const auto& entry : menu) {
+            const std::string title = entry.value("title", std::string()), id = entry.value("id", std::string());
+            auto [at, added] = entryOfTitle.emplace(title, id);
+            EXPECT_TRUE(added) << "\"" << title << "\" names " << at->second << " and " << id;
+            std::map<std::string, std::string> tabOfTitle;
+            for (const auto& tab : entry.value("subMenu", Json::array())) {
+                auto [tabAt, tabAdded] = tabOfTitle.emplace(tab.value("title", std::string()), tab.value("id", std::string()));
+                EXPECT_TRUE(tabAdded) << id << ": \"" << tabAt->first << "\" names " << tabAt->second << " and "
+                                      << tab.value("id", std::string());
+            }
+        }
+    }
 }
 
 TEST_F(PersonaGatewayTest, PagesSearchesAndFiltersOneList) {

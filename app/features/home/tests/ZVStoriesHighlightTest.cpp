@@ -83,6 +83,29 @@ TEST(ZVStoriesHighlight, CellsArePortraitCardsOfTheStripsSizeSideBySideUnderTheH
     EXPECT_TRUE(std::dynamic_pointer_cast<sdk::ImageView>(story->subviews()[0]));
 }
 
+// As the root of a window, taller than the strip: the head keeps its height and the cards stand
+// right under it at their own size.
+TEST(ZVStoriesHighlight, AsAWindowsRootTheHeadKeepsItsHeight) {
+    auto source = std::make_shared<FakeStories>();
+    source->answer = stories(2);
+    auto screen = std::make_shared<ZVStoriesHighlightViewController>(std::make_shared<ZVStoriesHighlightViewModel>(source));
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+    auto create = sdk::finder::findByIdentifier(screen->view(), "stories.create");
+    auto seeAll = sdk::finder::findByIdentifier(screen->view(), "stories.seeAll");
+    ASSERT_TRUE(create && seeAll) << sdk::describe(screen->view());
+    ASSERT_GT(screen->view()->bounds().height(), ZVStoriesHighlightViewController::headHeight + ZVStoriesHighlightViewController::cellHeight);
+    const auto top = screen->view()->convert(screen->view()->bounds(), window).y();
+    const auto cell = create->convert(create->bounds(), window), button = seeAll->convert(seeAll->bounds(), window);
+    EXPECT_DOUBLE_EQ(cell.y() - top, ZVStoriesHighlightViewController::headHeight);
+    EXPECT_DOUBLE_EQ(cell.height(), ZVStoriesHighlightViewController::cellHeight);
+    EXPECT_LE(button.maxY() - top, ZVStoriesHighlightViewController::headHeight);
+    EXPECT_GE(button.y(), top);
+}
+
 TEST(ZVStoriesHighlight, TapsOpenTheCameraOrTheStoryOfTheirOwnCell) {
     auto source = std::make_shared<FakeStories>();
     source->answer = stories(6);

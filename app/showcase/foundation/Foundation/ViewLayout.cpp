@@ -108,6 +108,10 @@ void roundCorners(sdk::View& view, unsigned corners, double radius, double borde
     view.layer()->borderColor = borderColor;
 }
 
-sdk::Image asImage(const sdk::View& view) { return sdk::ScreenRenderer::render(view); }
+sdk::Image asImage(const sdk::View& view) {
+    sdk::ScreenRenderOptions options;
+    options.clearBackground = true;
+    return sdk::ScreenRenderer::render(view, options);
+}
 
 }  // namespace VizShowcase::ViewLayout

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <VizDS/Components.h>
 #include <VizDS/VizDS.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Constraints.h>
@@ -11,7 +12,7 @@
 #include "Foundation/AccessibilityIdentifiers.h"
 #include "Foundation/HexColor.h"
 #include "Foundation/Shimmer.h"
-#include "Foundation/ShowcaseImages.h"
+#include "Foundation/ViewLayout.h"
 #include "State/ShowcaseTheme.h"
 
 namespace VizShowcase {
@@ -39,8 +40,14 @@ std::shared_ptr<CarouselCell> CarouselCell::make(const std::string& reuseIdentif
     return cell;
 }
 
+// The perfumery icon as a standard icon button draws it, pictured in a square of 124 points.
 const sdk::Image& CarouselCell::placeholder() {
-    static const sdk::Image image = ShowcaseImages::named("outlined-product-perfumery");
+    static const sdk::Image image = [] {
+        auto button = std::make_shared<VizDS::ui::VizIconButton>(VizDS::ui::VizIconButton::Style::standardDefault, 2);
+        button->configure(std::string("outlined-product-perfumery"));
+        button->setFrame({{0, 0}, {124, 124}});
+        return ViewLayout::asImage(*button);
+    }();
     return image;
 }
 

@@ -449,7 +449,10 @@ void configureAppBar(sdk::NavigationController& navigation, AppBarColor color, c
         e->configuration.color = color;
         e->configuration.content = content;
     }
-    navigation.navigationBar()->barTintColor = appBarAppearance(color, AppBarContent::title).background;
+    // The bar's colour, and its buttons and back button in the tint drawn over that colour.
+    const auto appearance = appBarAppearance(color, AppBarContent::title);
+    navigation.navigationBar()->barTintColor = appearance.background;
+    navigation.navigationBar()->setTintColor(appearance.tint);
     // The app bar is solid: the screen under it starts below it.
     navigation.navigationBar()->isTranslucent = false;
 }

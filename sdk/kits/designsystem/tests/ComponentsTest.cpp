@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <sdk/testing/Testing.h>
+#include <sdk/ui/Controls.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/Navigation.h>
 #include <sdk/ui/Window.h>
 
 namespace components_test {
@@ -175,6 +177,22 @@ TEST(VizDSComponents, AnIconButtonIsASquareOfItsSizeStepAndTheBackIconIsAnArrow)
     auto back = VizDSIcons::icon(245);
     ASSERT_TRUE(back);
     EXPECT_EQ(VizDSIcons::standInGlyph(*back), "\u2039");
+}
+
+// An app bar of a colour tints its buttons (and a back button's title) with the colour drawn over
+// it, so an orange bar's back button is not orange on orange.
+TEST(VizDSComponents, AnAppBarTintsItsButtonsWithTheColourDrawnOverIt) {
+    for (auto color : {VizDS::AppBarColor::primary, VizDS::AppBarColor::surface, VizDS::AppBarColor::transparent}) {
+        auto screen = std::make_shared<sdk::ViewController>();
+        auto navigation = std::make_shared<sdk::NavigationController>(screen);
+        configureAppBar(*navigation, color, AppBarContentType::ofText("Notificaciones"));
+        const auto look = VizDS::appBarAppearance(color, VizDS::AppBarContent::title);
+        EXPECT_EQ(navigation->navigationBar()->barTintColor, look.background);
+        EXPECT_EQ(navigation->navigationBar()->tintColor(), look.tint);
+        auto back = sdk::Button::make(sdk::Button::Type::system);
+        navigation->navigationBar()->addSubview(back);
+        EXPECT_EQ(back->currentTitleColor(), look.tint);
+    }
 }
 
 TEST(VizDSComponents, ADialogsCustomBodyStandsBetweenTheBodyAndTheButtons) {

@@ -1162,8 +1162,10 @@ Image renderScreen(const View& root, const ScreenRenderOptions& options) {
     pango_cairo_context_set_resolution(pango, 72);
     useUnhintedMetrics(pango);
     Canvas canvas{cr, pango};
-    cairo_set_source_rgba(cr, 1, 1, 1, 1);
-    cairo_paint(cr);
+    if (!options.clearBackground) {
+        cairo_set_source_rgba(cr, 1, 1, 1, 1);
+        cairo_paint(cr);
+    }
     cairo_scale(cr, scale, scale);
     pango_cairo_update_context(cr, pango);
     Rect screen{0, 0, frame.width(), frame.height()};

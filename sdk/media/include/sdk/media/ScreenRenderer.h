@@ -19,6 +19,9 @@ struct ScreenRenderOptions {
     double scale = 1;
     // Where the on-screen keyboard stands, in the root's coordinates, when it is shown.
     std::optional<Rect> keyboardFrame;
+    // Whether what the views leave undrawn stays clear, as in a view's picture made into an image;
+    // a screen's picture stands on white.
+    bool clearBackground = false;
     // The kind of keys it shows and of its return key, the decimal pad's separator (the device
     // locale's), and the
     // language of its keys' words (empty: the language the application is shown in).

@@ -131,6 +131,7 @@ public:
     void setEnabled(bool e) override;
     void setSelected(bool s) override;
     void setHighlighted(bool h) override;
+    void setTintColor(std::optional<Color> c) override;
     Size intrinsicContentSize() const override;
     std::string describedText() const override;
 
