@@ -61,6 +61,7 @@
 #include "features/menu/ZVMenuItem.h"
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuWiring.h"
+#include "features/menu/ZVGateMenuLoader.h"
 #include "features/menu/ZVOptionType.h"
 #include "features/team/ZVTeamEnvironment.h"
 #include "features/team/registers/GlobalPeopleManagementService.h"
@@ -960,6 +961,9 @@ int main(int argc, char** argv) {
         hooks.configureServices.push_back([] { sdk::DispatchQueue::global().async([] { Zadovov::loadDateReadersAhead(); }); });
         hooks.configureServices.push_back([signInScreens] {
             Zadovov::ZQLoadingConditionDependencies gate = Zadovov::loadingGateDependencies();
+            // The gate loads the signed-in profile's menu into the menu cache before the consultant.
+            gate.menuRepository = std::make_shared<Zadovov::ZVGateMenuLoader>(
+                [] { return std::static_pointer_cast<Zadovov::MenuRepository>(makeMenuRepository(openMenuStore())); });
             gate.graphQLProtocol = std::make_shared<Zadovov::ZVGateUserLoading>();
             // The loaded consultant becomes the current user and her sign-in is announced.
             gate.configurator = std::make_shared<Zadovov::ZVGateUserConfigurator>();

@@ -22,6 +22,8 @@
 //                  indicators option first asks whose indicators to show
 //   signature      the digital signature and the selling-guidelines terms of the sign-in road
 //                  switched on
+//   signature-peru the digital signature alone switched on, for the browser sign-on of Peru
+//                  (the consultant 8008 has a contract waiting for her signature)
 //   personal-data  the embedded screens' personal data listed among the profile's rows
 //   mgm-banner     the invitation banner of the profile shown, as the service shows it, to
 //                  consultants, leaders and managers
@@ -58,6 +60,7 @@ const std::map<std::string, std::map<std::string, std::string>>& variants() {
         {"calculator-off", {{"app_status_calculator_ios", "disabled"}}},
         {"coresponsible", {{"coresponsible", R"({"enable":true,"profiles":[]})"}}},
         {"signature", {{"digital_firm_enabled", "true"}, {"cb_term_ventas_enabled", "true"}}},
+        {"signature-peru", {{"digital_firm_enabled", "true"}}},
         {"personal-data", {{"show_zorudede_profile_ios", "true"}}},
         {"mgm-banner", {{"show_mgm_banner", R"({"show":true,"ShowToCB":true,"ShowToLeader":true,"ShowToManager":true})"}}},
     };

@@ -69,6 +69,12 @@ TEST(RemoteConfigVariantsRoute, EachVariantChangesItsOwnEntriesAndKeepsTheRest) 
     EXPECT_EQ(json::parse(leaders["entries"]["app_new_menu_zorudede"].get<std::string>()), json::parse(R"({"AR":["ZK","LIDER","LNN"]})"));
     EXPECT_EQ(leaders["entries"]["remuneration_calculation"], "false");
 
+    auto signature = backend.get("/remote-config/v1/signature-peru", status);
+    ASSERT_EQ(status, 200);
+    EXPECT_EQ(signature["entries"]["digital_firm_enabled"], "true");
+    EXPECT_FALSE(signature["entries"].contains("cb_term_ventas_enabled"));
+    EXPECT_EQ(signature["entries"]["minimum_version"], "2.1");
+
     auto banner = backend.get("/remote-config/v1/mgm-banner", status);
     ASSERT_EQ(status, 200);
     const auto shown = json::parse(banner["entries"]["show_mgm_banner"].get<std::string>());

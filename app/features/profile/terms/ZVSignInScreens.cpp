@@ -58,6 +58,20 @@ private:
     std::function<void()> finished_;
 };
 
+// Hands control back once; the one who presented the screen closes it.
+class SignatureHandedBack final : public ZVDigitalFirmLoadingDelegate {
+public:
+    explicit SignatureHandedBack(std::function<void()> finished) : finished_(std::move(finished)) {}
+    void digitalFirmLoadingDidFinish() override {
+        auto finished = std::move(finished_);
+        finished_ = nullptr;
+        if (finished) finished();
+    }
+
+private:
+    std::function<void()> finished_;
+};
+
 // The screens keep their delegates weakly: each delegate lives as long as its screen.
 template <class Screen, class Delegate>
 void keepDelegate(const std::shared_ptr<Screen>& screen, const std::shared_ptr<Delegate>& delegate) {
@@ -163,6 +177,13 @@ void ZVSignInScreens::presentDigitalSignature(std::function<void()> finished) {
     screen->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;
     keepDelegate(screen, std::make_shared<SignatureFinished>(screen, std::move(finished)));
     from->present(screen, false);
+}
+
+std::shared_ptr<sdk::ViewController> ZVSignInScreens::makeDigitalSignature(std::function<void()> finished) {
+    using namespace zv_sign_in_screens;
+    auto screen = std::make_shared<ZVDigitalFirmLoadingViewController>();
+    keepDelegate(screen, std::make_shared<SignatureHandedBack>(std::move(finished)));
+    return screen;
 }
 
 std::shared_ptr<sdk::ViewController> ZVSignInScreens::makeTermsAndConditions(const ZVLoadedUser& user,

@@ -121,12 +121,48 @@ void LoginCoordinator::goHome() {
     router_->setRootViewController(std::string(RootScenes::home), std::string(RootScenes::mainStoryboard));
 }
 
-void LoginCoordinator::didFinishSingleSignOn() {
+bool LoginCoordinator::isDigitalSignatureEnabled() const {
+    return settings_->featureToggle().isOn(std::string_view("digital_firm_enabled"), false);
+}
+
+void LoginCoordinator::presentLoadingGate() {
     // The sign-on kept the session only: the loading gate loads the consultant's record,
     // configures her services, announces the login and leads home.
     auto gate = std::make_shared<ZQLoadingConditionViewController>();
     currentViewController_ = gate;
     navigationController_->present(gate, true);
+}
+
+void LoginCoordinator::didFinishSingleSignOn() {
+    if (!isDigitalSignatureEnabled()) return presentLoadingGate();
+    std::weak_ptr<LoginCoordinator> weak = weak_from_this();
+    auto screen = gates ? gates->makeDigitalSignature([weak] {
+        if (auto self = weak.lock()) self->digitalFirmLoadingDidFinish();
+    })
+                        : nullptr;
+    if (!screen) return digitalFirmLoadingDidFinish();
+    screen->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;
+    currentViewController_ = screen;
+    digitalSignatureScreen_ = screen;
+    navigationController_->present(screen, false);
+}
+
+void LoginCoordinator::digitalFirmLoadingDidFinish() {
+    std::weak_ptr<LoginCoordinator> weak = weak_from_this();
+    sdk::DispatchQueue::main().async([weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        auto signature = self->digitalSignatureScreen_.lock();
+        self->digitalSignatureScreen_.reset();
+        if (signature && self->currentViewController_ == signature && signature->presentingViewController()) {
+            // The gate is presented once the signature screen has gone.
+            signature->dismiss(true, [weak] {
+                if (auto me = weak.lock()) me->presentLoadingGate();
+            });
+            return;
+        }
+        self->presentLoadingGate();
+    });
 }
 
 void LoginCoordinator::didFinishLogin() { goHome(); }

@@ -48,6 +48,9 @@ public:
     void openSingleSignOn(const std::string& url) override;
     void didFinishSingleSignOn() override;
     void didFinishLogin() override;
+    // The signature screen handed control back: it is closed and the loading gate follows. May
+    // be called from any queue.
+    void digitalFirmLoadingDidFinish();
     void showBrowser(const std::string& url) override;
     // The browser's callback: accepted only while a sign-on waits and with its state.
     void handleAuthenticateFromURL(const sdk::Notification& notification);
@@ -61,6 +64,8 @@ private:
     void saveCountry(VizCommon::Country country);
     void goHome();
     void stopObserving();
+    bool isDigitalSignatureEnabled() const;
+    void presentLoadingGate();
 
     std::shared_ptr<LoginSettingsType> settings_;
     sdk::NotificationCenter& notificationCenter_;
@@ -70,6 +75,8 @@ private:
     std::shared_ptr<sdk::NavigationController> navigationController_;
     std::shared_ptr<sdk::ViewController> currentViewController_;
     std::shared_ptr<SelectCountryViewController> selectCountryViewController_;
+    // The signature screen this coordinator presented, while it is the current screen.
+    std::weak_ptr<sdk::ViewController> digitalSignatureScreen_;
     sdk::NotificationCenter::ObserverToken callbackObserver_;
 };
 

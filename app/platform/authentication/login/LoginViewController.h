@@ -37,6 +37,13 @@ public:
     virtual void presentDigitalSignature(std::function<void()> finished) {
         if (finished) finished();
     }
+    // The signature step after a browser sign-on: the screen the login coordinator presents and
+    // closes itself; it calls `finished` once, when it hands control back. Nothing when there is
+    // no step of its own (the road then goes on at once).
+    virtual std::shared_ptr<sdk::ViewController> makeDigitalSignature(std::function<void()> finished) {
+        (void)finished;
+        return nullptr;
+    }
 };
 
 class LoginViewModel : public std::enable_shared_from_this<LoginViewModel> {

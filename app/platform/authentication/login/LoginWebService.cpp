@@ -3,11 +3,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <VizGraphQLClient/VizGraphQLClient.h>
+#include <sdk/foundation/DispatchQueue.h>
 #include <sdk/net/URL.h>
 #include <sdk/net/URLResponse.h>
 #include <sdk/net/URLSession.h>
 
 #include "platform/authentication/login/SignOnServices.h"
+#include "platform/graphql/clients/GraphQLUserSessionManager.h"
 #include "platform/rest/clients/ZVRestSettings.h"
 
 namespace Zadovov {
@@ -72,9 +75,11 @@ void LoginHttpClient::send(const LoginWebServiceEndpoint& endpoint,
     task->resume();
 }
 
-LoginWebService::LoginWebService(std::shared_ptr<LoginHttpClientType> client, std::shared_ptr<LoginPersistenceManagerType> persistence)
+LoginWebService::LoginWebService(std::shared_ptr<LoginHttpClientType> client, std::shared_ptr<LoginPersistenceManagerType> persistence,
+                                 std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> graphQL)
     : client_(client ? std::move(client) : std::make_shared<LoginHttpClient>()),
-      persistence_(persistence ? std::move(persistence) : std::make_shared<LoginPersistenceManager>()) {}
+      persistence_(persistence ? std::move(persistence) : std::make_shared<LoginPersistenceManager>()),
+      graphQL_(std::move(graphQL)) {}
 
 namespace {
 using Json = nlohmann::json;
@@ -114,6 +119,14 @@ void LoginWebService::authenticate(const std::string& code, const std::string& r
                                 auto userName = text(*introspection, "username");
                                 if (!userName) return fail();
                                 self2->persistence_->save(LoginTokenData{access, expiresIn, refresh, userName, std::nullopt, std::nullopt, std::nullopt});
+                                // The gateway's headers change on the main queue only; the
+                                // completion's own hop to the main queue comes after this one.
+                                auto graphQL = self2->graphQL_ ? self2->graphQL_ : VizGraphQLClient::VizGraphQLClient::shared();
+                                sdk::DispatchQueue::main().async([graphQL, token = *access] {
+                                    if (!graphQL) return;
+                                    graphQL->removeHeader(std::string(GraphQLUserSessionManager::agsTokenHeader));
+                                    graphQL->setDefaultHeader(token, std::string(GraphQLUserSessionManager::authorizationHeader));
+                                });
                                 storeLookedUpPerson(self2->persistence_, userName, [completion] {
                                     if (completion) completion(std::nullopt);
                                 });

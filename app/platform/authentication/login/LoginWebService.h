@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include <VizGraphQLClient/VizGraphQLClientType.h>
 #include <sdk/net/URLRequest.h>
 
 #include "platform/authentication/session/LoginPersistenceManager.h"
@@ -76,15 +77,20 @@ public:
 
 class LoginWebService final : public LoginWebServiceProtocol, public std::enable_shared_from_this<LoginWebService> {
 public:
+    // `graphQL`: the gateway client the new session is sent with (the shared one by default).
     explicit LoginWebService(std::shared_ptr<LoginHttpClientType> client = nullptr,
-                             std::shared_ptr<LoginPersistenceManagerType> persistence = nullptr);
+                             std::shared_ptr<LoginPersistenceManagerType> persistence = nullptr,
+                             std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> graphQL = nullptr);
     // Every failure is missingInformation; nothing is stored unless both answers are complete.
+    // A stored session is also the gateway's: its requests carry the new access token (and no
+    // gateway token of an earlier session) from the main queue's next turn, before the completion.
     void authenticate(const std::string& code, const std::string& redirectUri,
                       std::function<void(std::optional<NetworkError>)> completion) override;
 
 private:
     std::shared_ptr<LoginHttpClientType> client_;
     std::shared_ptr<LoginPersistenceManagerType> persistence_;
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> graphQL_;
 };
 
 }  // namespace Zadovov

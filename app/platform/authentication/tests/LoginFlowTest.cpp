@@ -3,6 +3,8 @@
 // form's checks, and the browser sign-on with its callback.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <sdk/docdb/Firestore.h>
 #include <sdk/net/URL.h>
 #include <sdk/system/Keyboard.h>
@@ -18,6 +20,7 @@
 #include "platform/authentication/session/ZVService.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/AppDelegate.h"
+#include "platform/shell/ZQLoadingCondition.h"
 
 namespace Zadovov::test::login_flow_test {
 namespace {
@@ -254,6 +257,85 @@ TEST_F(LoginFlowTest, TheBrowserSignOnAcceptsOnlyItsOwnCallback) {
     ZVAuthSessionStorage().remove("sso_token");
     post(std::string(kRedirect) + "?sso_token=demo-code&state=" + state);
     EXPECT_EQ(stored("sso_token"), std::nullopt);
+}
+
+// The profile area's screens as the coordinator asks for them: a plain screen stands in for
+// the signature step, and what it was asked is recorded.
+class SignatureGates final : public LoginGatesPresenter {
+public:
+    void presentTermsAndConditions(const AppStartup&, std::function<void()> accepted) override { accepted(); }
+    void presentSellingGuidelines(const AppStartup&, std::function<void()> accepted) override { accepted(); }
+    std::shared_ptr<sdk::ViewController> makeDigitalSignature(std::function<void()> finished) override {
+        ++made;
+        handBack = std::move(finished);
+        return withScreen ? screen : nullptr;
+    }
+    bool withScreen = true;
+    int made = 0;
+    std::function<void()> handBack;
+    std::shared_ptr<sdk::ViewController> screen = std::make_shared<sdk::ViewController>();
+};
+
+std::shared_ptr<ZQLoadingConditionViewController> presentedGate(const LoginCoordinator& coordinator) {
+    return std::dynamic_pointer_cast<ZQLoadingConditionViewController>(
+        coordinator.navigationController()->presentedViewController());
+}
+
+TEST_F(LoginFlowTest, WithTheSignatureSwitchedOnTheSignOnShowsTheSignatureScreenThenTheGate) {
+    setRemote("digital_firm_enabled", "true");
+    auto gates = std::make_shared<SignatureGates>();
+    coordinator->gates = gates;
+    auto navigation = coordinator->navigationController();
+    coordinator->didFinishSingleSignOn();
+    ASSERT_EQ(gates->made, 1);
+    // Full screen, at once (no transition left to run), and the coordinator's current screen.
+    EXPECT_EQ(navigation->presentedViewController(), gates->screen);
+    EXPECT_EQ(gates->screen->modalPresentationStyle, sdk::ModalPresentationStyle::fullScreen);
+    EXPECT_FALSE(gates->screen->isBeingPresented());
+    EXPECT_EQ(coordinator->currentViewController(), gates->screen);
+    EXPECT_FALSE(presentedGate(*coordinator));
+
+    // The screen hands control back from another thread: the work moves to the main queue.
+    std::thread([handBack = gates->handBack] { handBack(); }).join();
+    EXPECT_EQ(navigation->presentedViewController(), gates->screen);
+    ASSERT_TRUE(waitFor([&] { return presentedGate(*coordinator) != nullptr; }));
+    EXPECT_FALSE(gates->screen->presentingViewController());
+    EXPECT_EQ(coordinator->currentViewController(), presentedGate(*coordinator));
+    EXPECT_FALSE(isHome());
+}
+
+TEST_F(LoginFlowTest, WithoutTheSignatureStepTheSignOnGoesStraightToTheGate) {
+    struct Case {
+        const char* name;
+        const char* switchValue;
+        bool withScreen;
+        int made;
+    } cases[] = {{"switched off", "false", true, 0}, {"switched on, no screen of its own", "true", false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setRemote("digital_firm_enabled", c.switchValue);
+        auto gates = std::make_shared<SignatureGates>();
+        gates->withScreen = c.withScreen;
+        coordinator->gates = gates;
+        coordinator->didFinishSingleSignOn();
+        ASSERT_TRUE(waitFor([&] { return presentedGate(*coordinator) != nullptr; }));
+        EXPECT_EQ(gates->made, c.made);
+        EXPECT_EQ(coordinator->currentViewController(), presentedGate(*coordinator));
+        bool closed = false;
+        coordinator->navigationController()->dismiss(false, [&closed] { closed = true; });
+        ASSERT_TRUE(waitFor([&] { return closed; }));
+    }
+}
+
+TEST_F(LoginFlowTest, TheSignatureEndingWhileAnotherScreenIsCurrentOnlyPresentsTheGate) {
+    // The country screen is current: nothing is dismissed, the gate comes over it.
+    auto navigation = coordinator->navigationController();
+    auto country = navigation->topViewController();
+    coordinator->digitalFirmLoadingDidFinish();
+    ASSERT_TRUE(waitFor([&] { return presentedGate(*coordinator) != nullptr; }));
+    EXPECT_EQ(navigation->topViewController(), country);
+    EXPECT_EQ(window->rootViewController(), navigation);
+    EXPECT_EQ(coordinator->currentViewController(), presentedGate(*coordinator));
 }
 
 TEST_F(LoginFlowTest, AFailedExchangeShowsTheGenericAlert) {

@@ -323,9 +323,16 @@ TEST_F(SignOnServicesTest, IdentityServerExchangeStoresWhatTheIntrospectionNames
         EXPECT_TRUE(waitFor([&] { return outcome.has_value(); }));
         return outcome.value_or(NetworkError::generic());
     };
+    // A gateway token and an access token of an earlier session are on the gateway client.
+    client()->setDefaultHeader("ags-of-before", "X-Ags-Token");
+    client()->setDefaultHeader("access-of-before", "Authorization");
     EXPECT_EQ(run("demo-code"), std::nullopt);
     EXPECT_EQ(stored("userName"), kDemoCode);
     EXPECT_EQ(ZVAuthSessionStorage().integer("accessExpireTimestamp"), 3600);
+    // The gateway's requests go on in the new session, whose token the completion already finds.
+    ASSERT_TRUE(stored("accessToken"));
+    EXPECT_EQ(header("Authorization"), stored("accessToken"));
+    EXPECT_EQ(header("X-Ags-Token"), std::nullopt);
 
     EXPECT_EQ(stored("personId"), std::nullopt);
 
@@ -342,8 +349,11 @@ TEST_F(SignOnServicesTest, IdentityServerExchangeStoresWhatTheIntrospectionNames
     EXPECT_EQ(stored("personId"), "P-1001");
 
     ZVAuthSessionStorage().remove("userName");
+    const auto sessionHeader = header("Authorization");
     EXPECT_EQ(run("unknown-code"), NetworkError::missingInformation());
     EXPECT_EQ(stored("userName"), std::nullopt);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(header("Authorization"), sessionHeader);
     EXPECT_EQ(asked.size(), 1u);
 
     // Values go into the form encoded; the secret comes from the run-time setting.

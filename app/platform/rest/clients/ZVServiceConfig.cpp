@@ -2,8 +2,34 @@
 #include "platform/rest/clients/ZVServiceConfig.h"
 
 #include <iostream>
+#include <map>
+#include <mutex>
+
+#include <sdk/foundation/Bundle.h>
+#include <sdk/foundation/FileManager.h>
 
 namespace Zadovov {
+namespace zv_service_config {
+namespace {
+
+// Every client decodes the same file; the decoding is kept while the file stays the same, and
+// so is its announcement: once for each version of the file a process loads.
+bool isNewLoad(AppEnvironment file) {
+    static auto* announced = new std::map<std::string, sdk::FileStamp>();  // lives until exit: clients are made on any queue
+    static std::mutex mutex;
+    const auto path = sdk::Bundle::main().path(environmentFileName(file), "json");
+    if (!path) return true;
+    const auto stamp = sdk::FileManager::stamp(*path);
+    std::lock_guard lock(mutex);
+    auto [it, inserted] = announced->try_emplace(*path, stamp);
+    if (inserted) return true;
+    if (it->second == stamp) return false;
+    it->second = stamp;
+    return true;
+}
+
+}  // namespace
+}  // namespace zv_service_config
 
 ZVEnvironmentType ZVServiceConfig::environmentType() {
     const auto value = ZVRestSettings::infoString("ENVIRONMENT");
@@ -21,7 +47,7 @@ std::optional<ZVModelEnvironment> ZVServiceConfig::loadEnvironment() {
         case ZVEnvironmentType::pd: file = AppEnvironment::prd; break;
     }
     auto environment = ZVModelEnvironment::load(file);
-    if (environment) std::clog << "Json file loaded!" << std::endl;
+    if (environment && zv_service_config::isNewLoad(file)) std::clog << "Json file loaded!" << std::endl;
     return environment;
 }
 

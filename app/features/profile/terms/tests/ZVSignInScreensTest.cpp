@@ -15,6 +15,7 @@
 #include "features/profile/terms/ZVDigitalFirmLoading.h"
 #include "features/profile/terms/ZVPendingAgreements.h"
 #include "features/profile/terms/ZVSellingGuidelinesTermViewController.h"
+#include "features/profile/terms/ZVSignInScreens.h"
 #include "features/profile/terms/ZVTermsAndConditionsViewController.h"
 #include "platform/rest/encoding/ZVEndpoint.h"
 
@@ -519,6 +520,24 @@ TEST(ZVDigitalFirmLoadingViewController, ThePromptShowsItsTextsAndItsOpenIsLogge
     // The close button finishes at once.
     screen->digitalFirmView->closeButton->sendActions(sdk::ControlEvent::touchUpInside);
     EXPECT_EQ(counter->finished, 1);
+}
+
+TEST(ZVSignInScreens, TheBrowserRoadsSignatureScreenHandsControlBackOnce) {
+    auto screens = std::make_shared<ZVSignInScreens>();
+    int handedBack = 0;
+    auto made = screens->makeDigitalSignature([&handedBack] { ++handedBack; });
+    auto screen = std::dynamic_pointer_cast<ZVDigitalFirmLoadingViewController>(made);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->viewModel);
+    // Its delegate lives as long as the screen; a second ending (back from the background
+    // after the close) is not handed on again.
+    auto delegate = screen->delegate.lock();
+    made.reset();
+    ASSERT_TRUE(delegate);
+    delegate->digitalFirmLoadingDidFinish();
+    delegate->digitalFirmLoadingDidFinish();
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(handedBack, 1);
 }
 
 }  // namespace Zadovov::profile::zv_sign_in_screens_test

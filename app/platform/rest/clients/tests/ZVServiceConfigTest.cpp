@@ -3,6 +3,7 @@
 #include "RestTestSupport.h"
 
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include <sdk/foundation/Bundle.h>
@@ -56,6 +57,38 @@ TEST(ZVServiceConfig, LoadsTheEnvironmentsFileFromTheBundle) {
     EXPECT_FALSE(ZVServiceConfig::loadEnvironment()) << "an unreadable file leaves no configuration";
     ZVRestSettings::setOverridesForTesting(std::map<std::string, std::string>{{"ENVIRONMENT", "HML"}});
     EXPECT_FALSE(ZVServiceConfig::loadEnvironment()) << "a missing file leaves no configuration";
+    sdk::Bundle::setMainPathForTesting("");
+    ZVRestSettings::setOverridesForTesting(std::nullopt);
+}
+
+TEST(ZVServiceConfig, AnnouncesEachLoadOfTheFileOnceHoweverManyClientsAreMade) {
+    const auto dir = sdk::test::makeTempDir("bundle-announce");
+    const std::string path = dir + "/config-hm.json";
+    std::ofstream(path) << R"({"countries":{"PERU":{"urlApi":"https://api.pe/"}}})";
+    sdk::Bundle::setMainPathForTesting(dir);
+    ZVRestSettings::setOverridesForTesting(std::map<std::string, std::string>{{"ENVIRONMENT", "QA"}});
+    std::ostringstream console;
+    auto* saved = std::clog.rdbuf(console.rdbuf());
+    auto announcements = [&console] {
+        const std::string text = console.str();
+        std::size_t count = 0;
+        for (auto at = text.find("Json file loaded!"); at != std::string::npos; at = text.find("Json file loaded!", at + 1)) ++count;
+        return count;
+    };
+    for (int client = 0; client < 3; ++client) EXPECT_TRUE(ZVServiceConfig::loadEnvironment());
+    EXPECT_EQ(announcements(), 1u);
+    // A file that changed is a new load.
+    std::ofstream(path, std::ios::trunc) << R"({"countries":{"PERU":{"urlApi":"https://api2.pe/"}}})";
+    auto changed = ZVServiceConfig::loadEnvironment();
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->country(ZVCountryType::peru)->urlApi, "https://api2.pe/");
+    EXPECT_TRUE(ZVServiceConfig::loadEnvironment());
+    EXPECT_EQ(announcements(), 2u);
+    // Nothing loaded, nothing announced.
+    ZVRestSettings::setOverridesForTesting(std::map<std::string, std::string>{{"ENVIRONMENT", "PRD"}});
+    EXPECT_FALSE(ZVServiceConfig::loadEnvironment());
+    EXPECT_EQ(announcements(), 2u);
+    std::clog.rdbuf(saved);
     sdk::Bundle::setMainPathForTesting("");
     ZVRestSettings::setOverridesForTesting(std::nullopt);
 }
