@@ -155,10 +155,10 @@ public:
     // Layout: a view whose frame is set by hand (translatesAutoresizingMaskIntoConstraints) solves
     // the constraints of the views under it when it is laid out, then runs layoutSubviews, where
     // code may still place subviews by hand.
-    // Marking a view marks the way up to its window, and a visible window that holds a marked
-    // view is laid out in one pass on the main queue after the work already queued: a subview
-    // added or removed, a constraint activated, deactivated or given a new constant, a new
-    // intrinsic size and a new size mark the views whose layout they change.
+    // Marking a view marks the way up to its window: a subview added or removed, a constraint
+    // activated, deactivated or given a new constant, a new intrinsic size and a new size mark
+    // the views whose layout they change. With the layout passes of LayoutPasses.h on, a visible
+    // window that holds a marked view is laid out on the main queue after the work queued.
     void setNeedsLayout();
     bool needsLayout() const { return needsLayout_; }
     // Whether this view or a view under it is marked for layout.
