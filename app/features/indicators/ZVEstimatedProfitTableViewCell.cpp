@@ -1,6 +1,9 @@
 // ZVEstimatedProfitTableViewCell.cpp — the estimated-profit card and the calculator card.
 #include "features/indicators/ZVEstimatedProfitTableViewCell.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <VizDS/VizDS.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Screen.h>
@@ -212,7 +215,7 @@ void ZVCalculateEstimatedProfitTableViewCell::buildRemunerationColumns(const ZVC
                                                                        double width) {
     // Between the face's top and the button, 20 in from each side.
     constexpr double top = 24, height = 200 - 24 - 32 - 24 - top;
-    constexpr double rowTitleWidth = 72, columnWidth = 60, columnGap = 10, fieldHeight = 30, goalHeight = 16;
+    constexpr double columnWidth = 60, columnGap = 10, fieldHeight = 30, goalHeight = 16;
     calculatorScrollView = std::make_shared<sdk::ScrollView>(sdk::Rect(20, top, std::max(0.0, width - 40), height));
     calculatorScrollView->accessibilityIdentifier = "indicators.calculator.columns";
     calculatorScrollView->bounces = false;
@@ -222,12 +225,16 @@ void ZVCalculateEstimatedProfitTableViewCell::buildRemunerationColumns(const ZVC
     const double goalY = fieldY - 25 - goalHeight;
     leftSecondTitleLabel = addLabel(calculatorScrollView, 10, true);
     leftSecondTitleLabel->setText(text("indicators.second_left_label"));
-    leftSecondTitleLabel->setFrame(sdk::Rect(0, fieldY, rowTitleWidth, fieldHeight));
     leftFirstTitleLabel = addLabel(calculatorScrollView, 10, true);
     leftFirstTitleLabel->setText(text("indicators.first_left_label"));
-    leftFirstTitleLabel->setFrame(sdk::Rect(0, goalY, rowTitleWidth, goalHeight));
+    // The inputs row's title at the leading edge and the goals row's ending with it, each as
+    // wide as its text: the columns start 20 after the inputs row's title.
+    const double secondWidth = std::ceil(leftSecondTitleLabel->intrinsicContentSize().width);
+    const double firstWidth = std::ceil(leftFirstTitleLabel->intrinsicContentSize().width);
+    leftSecondTitleLabel->setFrame(sdk::Rect(0, fieldY, secondWidth, fieldHeight));
+    leftFirstTitleLabel->setFrame(sdk::Rect(std::max(0.0, secondWidth - firstWidth), goalY, firstWidth, goalHeight));
     const auto& indicators = model.remunerationIndicators;
-    double x = rowTitleWidth + 20;
+    double x = secondWidth + 20;
     for (std::size_t i = 0; i < indicators.size(); ++i, x += columnWidth + columnGap) {
         auto title = addLabel(calculatorScrollView, 10, true);
         title->setText(uppercased(indicators[i].name));

@@ -98,7 +98,8 @@ TEST_F(ExtensionFixture, LoadsTheHomeForTheSignedInConsultantAndTypesTheShortHom
     signIn(4321, "CHILE");
     sdk::KeyboardSession session;
     session.text = "Hola amiga ";
-    session.actions = {kHomeLoaded,          "expect \"Textos prontos\"", "expect \"Imagens\"", "expect \"Revistas\"",
+    // A Chilean consultant's content is in Spanish.
+    session.actions = {kHomeLoaded,          "expect \"Textos listos\"", "expect \"Imágenes\"", "expect \"Revistas\"",
                        "wait #" + kDigitalSpace + " 5", "tap #" + kDigitalSpace,  "tap #" + kMyDisclosure,
                        "tap #" + kGlobe,     "tap #" + kDelete};
     auto result = run(session);
@@ -116,12 +117,13 @@ TEST_F(ExtensionFixture, LoadsTheHomeForTheSignedInConsultantAndTypesTheShortHom
     EXPECT_EQ(requests[0]["path"], "/keyboard-extension-bff/home");
     EXPECT_EQ(requests[0]["headers"]["userId"], "4321");
     EXPECT_EQ(requests[0]["headers"]["country"], "CL");
+    EXPECT_EQ(requests[0]["headers"]["language"], "es-cl");
     EXPECT_EQ(requests[0]["headers"]["Authorization"], "Bearer prd-token");
     auto body = json::parse(requests[1]["body"].get<std::string>());
     EXPECT_EQ(body["type"], "HOME_ED");
-    EXPECT_EQ(body["linkParams"]["shopId"], "loja-ana");
+    EXPECT_EQ(body["linkParams"]["shopId"], "tienda-ana");
     EXPECT_EQ(body["linkParams"]["url"],
-              "https://minhaloja.example/consultoria/loja-ana&utm_source=rovada&utm_medium=compartilhamento_teclado&utm_term=loja-ana");
+              "https://mitienda.example/consultora/tienda-ana&utm_source=rovada&utm_medium=compartilhamento_teclado&utm_term=tienda-ana");
 }
 
 TEST_F(ExtensionFixture, OpensASectionAndTypesAnItem) {
@@ -164,7 +166,8 @@ TEST_F(ExtensionFixture, TheShownKeyboardIsAViewTreeWithItsKeysAndTilesAndPictur
     EXPECT_EQ(result->exitCode, 1) << "the system shows its own switch key: the keyboard's is out of reach";
     ASSERT_EQ(result->log.size(), 3u) << joined(*result);
     const auto& tree = result->log[0];
-    for (const std::string& shown : {kDelete, kMyDisclosure, kTile + "0", std::string("Textos prontos"), std::string("Zodod Keyboard")})
+    // A Malaysian consultant's keyboard and content are in English.
+    for (const std::string& shown : {kDelete, kMyDisclosure, kTile + "0", std::string("Ready texts"), std::string("Zodod Keyboard")})
         EXPECT_NE(tree.find(shown), std::string::npos) << shown << "\n" << tree;
     EXPECT_EQ(tree.find("keyboard.error"), std::string::npos) << "the error layer is hidden";
     EXPECT_EQ(tree.find(kGlobe), std::string::npos) << tree;
@@ -266,9 +269,9 @@ TEST_F(ExtensionFixture, AnalyticsHitsCarryTheConsultantAndCountryOnlyWithAUsabl
     ASSERT_TRUE(on);
     EXPECT_EQ(hits(), (std::vector<std::string>{
                           "Keyboard - mydisclosure | view | open | cd33=4321 | cd44=CL",
-                          "Keyboard - mydisclosure | click | Textos prontos | cd33=4321 | cd44=CL",
-                          "Keyboard - mydisclosure | Textos prontos - message | t1 | cd33=4321 | cd44=CL",
-                          "Keyboard - mydisclosure | back | Textos prontos | cd33=4321 | cd44=CL",
+                          "Keyboard - mydisclosure | click | Textos listos | cd33=4321 | cd44=CL",
+                          "Keyboard - mydisclosure | Textos listos - message | t1 | cd33=4321 | cd44=CL",
+                          "Keyboard - mydisclosure | back | Textos listos | cd33=4321 | cd44=CL",
                           // The session ends: the system takes the keyboard down.
                           "Keyboard - mydisclosure | click | close | cd33=4321 | cd44=CL",
                       }));
@@ -352,15 +355,19 @@ TEST_F(ExtensionFixture, AConsultantWhoSignedInThroughTheApplicationIsKnownToThe
     environment_.erase("ZV_INFO_APP_GROUP_IDENTIFIER");
     ASSERT_EQ(walkTheApplication(sdk::test::sourcePath("tools/journeys/sign-in.txt"), server_->baseURL()), 0);
     sdk::KeyboardSession session;
-    session.actions = {kHomeLoaded, "expect \"Teclado Zodod\"", "tap #" + kTile + "0", "wait #" + kItem + "0 30"};
+    // An Argentine consultant: the keyboard and its content speak Spanish.
+    session.actions = {kHomeLoaded, "expect \"Teclado Zodod\"", "expect \"Textos listos\"", "tap #" + kTile + "0",
+                       "wait #" + kItem + "0 30", "expect \"Buenos días\"", "tap #" + kItem + "0"};
     auto result = run(session);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->exitCode, 0) << joined(*result);
+    EXPECT_EQ(result->insertedTexts, std::vector<std::string>{"¡Buenos días! Conoce las novedades del ciclo.\n"});
     auto requests = received();
     ASSERT_GE(requests.size(), 1u);
     EXPECT_EQ(requests[0]["path"], "/keyboard-extension-bff/home");
     EXPECT_EQ(requests[0]["headers"]["userId"], "1001") << "the code she signed in with";
     EXPECT_EQ(requests[0]["headers"]["country"], "AR");
+    EXPECT_EQ(requests[0]["headers"]["language"], "es-ar");
 }
 
 // The keyboard's controller in this process, over a session handed in as the host does.

@@ -92,9 +92,10 @@ TEST(HomeContainer, LoadsTheHomeEmbedsTheGridAndRunsItsKeys) {
     auto grid = std::dynamic_pointer_cast<HomeViewController>(keyboard.home->contentNavigationController()->topViewController());
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->title(), "Teclado Zodod");
-    EXPECT_EQ(grid->contentSections(), (std::vector<HomeContentSectionViewModel>{{"Textos prontos"}, {"Imagens"}, {"Revistas"}}));
+    // A Chilean consultant's content, in Spanish.
+    EXPECT_EQ(grid->contentSections(), (std::vector<HomeContentSectionViewModel>{{"Textos listos"}, {"Imágenes"}, {"Revistas"}}));
     ASSERT_NE(keyboard.find("keyboard.home.section.2"), nullptr);
-    EXPECT_EQ(RovadaKeyboard::digitalSpaceShop->id, std::optional<std::string>("loja-ana"));
+    EXPECT_EQ(RovadaKeyboard::digitalSpaceShop->id, std::optional<std::string>("tienda-ana"));
     EXPECT_EQ(keyboard.analytics->labels(), std::vector<std::string>{"open"});
     EXPECT_EQ(keyboard.store.userActions->actions(), std::vector<std::string>{"KEYBOARD_START_APP"});
 

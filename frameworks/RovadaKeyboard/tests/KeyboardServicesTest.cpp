@@ -102,10 +102,11 @@ TEST(HomeContentService, LoadsTheHomeWithTheKeyboardHeaders) {
     ASSERT_TRUE(result.isSuccess());
     const auto& home = result.value();
     ASSERT_EQ(home.content.size(), 3u);
-    EXPECT_EQ(home.content[0], (HomeContentSection{"123", "Textos prontos"}));
-    EXPECT_EQ(home.shop, DigitalSpaceShop{"loja-ana"});
+    // The back end answers a Chilean consultant in Spanish.
+    EXPECT_EQ(home.content[0], (HomeContentSection{"123", "Textos listos"}));
+    EXPECT_EQ(home.shop, DigitalSpaceShop{"tienda-ana"});
     EXPECT_EQ(home.configuration.featureFlags.enableKeyboard, true);
-    EXPECT_EQ(home.configuration.links.homeDigitalSpace, "https://minhaloja.example/consultoria/:id_consultora");
+    EXPECT_EQ(home.configuration.links.homeDigitalSpace, "https://mitienda.example/consultora/:id_consultora");
 
     auto received = backEnd.received();
     ASSERT_EQ(received.size(), 1u);

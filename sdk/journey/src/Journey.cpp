@@ -403,6 +403,15 @@ void Runner::pump(double seconds) {
 
 Outcome Runner::run(const std::vector<Step>& steps) {
     Outcome outcome;
+    // A walk that takes pictures measures its texts as the pictures draw them from its first
+    // step on, so what was laid out before the first picture is sized as it is drawn.
+    const char* picturesSetting = std::getenv("ZV_JOURNEY_PICTURES");
+    const bool picturesOff = picturesSetting && std::string_view(picturesSetting) == "off";
+    const bool takesPictures = std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.kind == Step::Kind::snapshot; });
+    if (!measuring_ && takesPictures && !picturesOff) {
+        const auto& pictures = pictureLibrary();
+        if (pictures.backend && pictures.backend->installTextMeasurement) measuring_ = pictures.backend->installTextMeasurement();
+    }
     for (const auto& step : steps) {
         std::string failure;
         if (!runStep(step, outcome, failure)) {
@@ -610,7 +619,12 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             const double minY = -list->contentInset.top;
             const double maxY = std::max(minY, list->contentSize().height + list->contentInset.bottom - visible.height());
             const double y = std::clamp(frame.midY() - visible.height() / 2, minY, maxY);
-            list->simulateDrag(Point{list->contentOffset().x, y});
+            // A row that runs sideways (content wider than the list) is dragged across as well.
+            double x = list->contentOffset().x;
+            const double minX = -list->contentInset.left;
+            const double maxX = list->contentSize().width + list->contentInset.right - visible.width();
+            if (maxX > minX) x = std::clamp(frame.midX() - visible.width() / 2, minX, maxX);
+            list->simulateDrag(Point{x, y});
             pump(0);
             layOut(*w);
             return true;

@@ -13,6 +13,7 @@
 #include <sdk/journey/Journey.h>
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/testing/LocalServer.h>
+#include <sdk/ui/TextMeasurement.h>
 #include <sdk/ui/PictureCheck.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Alerts.h>
@@ -249,6 +250,26 @@ TEST(JourneyRunner, WalksTypingTappingWaitingDescribingAndGoingBack) {
     EXPECT_TRUE(std::filesystem::exists(outcome.snapshots[0]));
     EXPECT_EQ(std::filesystem::path(outcome.snapshots[0]).filename(), "01-welcome.png");
     EXPECT_EQ(app.nav->viewControllers().size(), 1u);
+}
+
+// A walk that takes pictures measures its texts as the pictures draw them from its first step,
+// so that screens laid out before the first picture are sized as they are drawn; a walk without
+// pictures keeps the estimate.
+TEST(JourneyRunner, AWalkThatTakesPicturesMeasuresItsTextsFromItsFirstStep) {
+    sdk::test::ScopedManualClock clock;
+    struct Restore { ~Restore() { sdk::TextMeasurement::setMeasurer(nullptr); } } restore;
+    struct Case { const char* name; const char* journey; bool measured; };
+    const Case cases[] = {
+        {"pictures later, the walk stopping before them", "expect #nowhere\nsnapshot later\n", true},
+        {"no pictures", "expect #email\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdk::TextMeasurement::setMeasurer(nullptr);
+        SmallApp app;
+        app.walk(c.journey);
+        EXPECT_EQ(sdk::TextMeasurement::hasShapingMeasurer(), c.measured);
+    }
 }
 
 // A measured walk draws no pictures: its snapshots lay the screen out and write nothing.
@@ -597,6 +618,43 @@ TEST(JourneyRunner, ScrollDragsTheListHoldingTheTargetIntoView) {
     }
 }
 
+// A row that runs sideways (a strip of columns wider than itself) is dragged across until the
+// target stands in its middle, never past its end; a list no wider than itself is not moved across.
+TEST(JourneyRunner, ScrollDragsASidewaysRowAcross) {
+    sdk::test::ScopedManualClock clock;
+    struct Case {
+        const char* name;
+        double contentWidth;
+        double rightInset;
+        const char* target;
+        double offsetX;
+    };
+    const Case cases[] = {
+        {"a column far right stands in the middle", 1200, 0, "Columna 8", 8 * 100 + 50 - 165},
+        {"the last column stops at the end and its inset", 1200, 40, "Columna 11", 1200 + 40 - 330},
+        {"a strip no wider than itself stays", 330, 0, "Columna 2", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallApp app;
+        auto screen = app.nav->topViewController();
+        auto strip = std::make_shared<sdk::ScrollView>(sdk::Rect{30, 100, 330, 96});
+        strip->setContentSize(sdk::Size{c.contentWidth, 96});
+        strip->contentInset.right = c.rightInset;
+        for (int i = 0; i < 12; ++i) {
+            auto column = sdk::Button::make();
+            column->setFrame(sdk::Rect{100.0 * i, 0, 100, 96});
+            column->setTitle("Columna " + std::to_string(i));
+            strip->addSubview(column);
+        }
+        screen->view()->addSubview(strip);
+        auto outcome = app.walk(std::string("scroll \"") + c.target + "\"\n");
+        EXPECT_TRUE(outcome.succeeded) << outcome.message;
+        EXPECT_DOUBLE_EQ(strip->contentOffset().x, c.offsetX);
+        EXPECT_DOUBLE_EQ(strip->contentOffset().y, 0);
+    }
+}
+
 // A table makes only the rows it shows: a row further down is found as a person finds it, by
 // dragging the list a screenful at a time until it shows; a row no list has ends the walk.
 TEST(JourneyRunner, ScrollFindsARowTheTableHasNotMadeYet) {
@@ -788,6 +846,33 @@ TEST(JourneyPictures, ATextUnderTheTabBarIsCoveredNotMissing) {
     tabs->tabBar()->setHidden(true);
     picture = sdk::ScreenRenderer::render(*window);
     EXPECT_TRUE(sdk::undrawnTexts(*window, picture).empty());
+}
+
+// The on-screen keyboard drawn over the screen hides the texts under it (a tab bar's titles), and
+// only those: a text above it is still looked at.
+TEST(JourneyPictures, ATextUnderTheKeyboardIsCoveredNotMissing) {
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
+    auto screen = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    screen->view()->setBackgroundColor(sdk::Color::white(1));
+    auto under = std::make_shared<sdk::Label>(sdk::Rect{16, 800, 200, 24});
+    under->setText("Debajo del teclado");
+    under->textColor = sdk::Color::white(1);
+    auto above = std::make_shared<sdk::Label>(sdk::Rect{16, 500, 200, 24});
+    above->setText("Encima del teclado");
+    above->textColor = sdk::Color::white(1);
+    screen->view()->addSubview(under);
+    screen->view()->addSubview(above);
+    const sdk::Rect keyboard{0, 553, 390, 291};
+    sdk::ScreenRenderOptions options;
+    options.keyboardFrame = keyboard;
+    options.keyboardType = sdk::KeyboardType::numberPad;
+    const auto picture = sdk::ScreenRenderer::render(*window, options);
+    const auto undrawn = sdk::undrawnTexts(*window, picture, {keyboard});
+    ASSERT_EQ(undrawn.size(), 1u);
+    EXPECT_NE(undrawn[0].find("\"Encima del teclado\" (Label) is not drawn"), std::string::npos) << undrawn[0];
+    EXPECT_EQ(sdk::undrawnTexts(*window, picture).size(), 2u) << "without the keyboard both are looked at";
 }
 
 // A row scrolled up under the status bar is covered by the navigation bar's background, which

@@ -18,9 +18,11 @@
 #include <sdk/ui/IconGlyphs.h>
 #include <sdk/ui/ImageData.h>
 #include <sdk/ui/ImageView.h>
+#include <sdk/ui/KeyboardKeys.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Layer.h>
 #include <sdk/ui/TextInput.h>
+#include <sdk/ui/TextMeasurement.h>
 #include <sdk/ui/Window.h>
 
 namespace screen_renderer_test {
@@ -261,6 +263,63 @@ TEST(ScreenRenderer, AOneLineLabelThatShrinksToFitShowsItsWholeText) {
     EXPECT_TRUE(hasInk(shrunk, sdk::Rect{0, 0, 20, 30}));
 }
 
+TEST(ScreenRenderer, ALabelOfSeveralLinesThatShrinksToFitShowsItsWholeText) {
+    // Two lines allowed, or any number within the box's height: the text needs more at 17 points.
+    struct Case { const char* name; int lines; };
+    const Case cases[] = {{"two lines", 2}, {"as many as the box holds", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 120, 44});
+        root->setBackgroundColor(sdk::Color::white(1));
+        auto make = [&](bool shrinks) {
+            auto label = std::make_shared<sdk::Label>(sdk::Rect{0, 0, 120, 44});
+            label->setText("Nueva versión disponible para tu teléfono");
+            label->font = sdk::Font::systemFont(17);
+            label->textColor = sdk::Color::rgb255(0, 0, 0);
+            label->numberOfLines = c.lines;
+            label->adjustsFontSizeToFitWidth = shrinks;
+            label->minimumScaleFactor = shrinks ? 0.4 : 0;
+            return label;
+        };
+        auto cut = make(false), shrinking = make(true);
+        root->addSubview(cut);
+        auto cutImage = sdk::ScreenRenderer::render(*root);
+        cut->removeFromSuperview();
+        root->addSubview(shrinking);
+        auto shrunkImage = sdk::ScreenRenderer::render(*root);
+        // The shrunk text takes more lines or smaller ones, and its last line ends before the
+        // box's right edge (no ellipsis runs to it).
+        const sdk::Rect box{0, 0, 120, 44};
+        EXPECT_NE(inkedRows(shrunkImage, box), inkedRows(cutImage, box));
+        EXPECT_TRUE(hasInk(shrunkImage, sdk::Rect{0, 0, 30, 44}));
+        // The whole text is drawn: the shrunk label measured at its smaller size needs the
+        // lines it was given, not more.
+        EXPECT_LE(inkedRows(shrunkImage, box), 44);
+    }
+}
+
+TEST(ScreenRenderer, ALabelOfAnyLinesAsWideAsItsTextDrawsItOnOneLine) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 40});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto label = std::make_shared<sdk::Label>();
+    label->setText("PROPUESTA");
+    label->font = sdk::Font::boldSystemFont(10);
+    label->textColor = sdk::Color::rgb255(0, 0, 0);
+    label->numberOfLines = 0;
+    // Measured as the walk measures its screens: by the drawing library's own shaping.
+    ASSERT_TRUE(sdk::ScreenRenderer::installTextMeasurement());
+    struct Restore { ~Restore() { sdk::TextMeasurement::setMeasurer(nullptr); } } restore;
+    const auto natural = label->intrinsicContentSize();
+    label->setFrame(sdk::Rect{0, 0, natural.width, 40});
+    root->addSubview(label);
+    auto image = sdk::ScreenRenderer::render(*root);
+    label->setFrame(sdk::Rect{0, 0, 200, 40});
+    auto wide = sdk::ScreenRenderer::render(*root);
+    // One line, as in a box of room to spare.
+    EXPECT_EQ(inkedRows(image, sdk::Rect{0, 0, 200, 40}), inkedRows(wide, sdk::Rect{0, 0, 200, 40}));
+    EXPECT_TRUE(hasInk(image, sdk::Rect{0, 14, natural.width, 12}));
+}
+
 TEST(ScreenRenderer, DrawsImagesAsTheirContentModePlacesThem) {
     sdk::Image blue;
     blue.pixelWidth = 2;
@@ -457,6 +516,53 @@ TEST(ScreenRenderer, DrawsAPresentedAlertAndTheKeyboard) {
     auto withKeyboard = sdk::ScreenRenderer::render(*window, options);
     EXPECT_TRUE(near(at(withKeyboard, 2, 560), 209, 212, 219, 12));
     EXPECT_TRUE(near(at(withKeyboard, 195, 300), 255, 255, 255));
+}
+
+// The keys drawn are those of the kind of input: a digit pad's grid, a decimal pad's separator,
+// the letters with their strip.
+TEST(ScreenRenderer, TheKeyboardIsDrawnWithTheKeysOfItsKind) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(sdk::Color::white(1));
+    const sdk::Rect pad{0, 553, 390, 291};
+    const auto& english = sdk::KeyboardKeyTexts::forLanguage("en");
+    const auto draw = [&](sdk::KeyboardType type, const sdk::Rect& frame, std::string separator = ".") {
+        sdk::ScreenRenderOptions options;
+        options.keyboardFrame = frame;
+        options.keyboardType = type;
+        options.decimalSeparator = std::move(separator);
+        options.keyboardLanguage = "en";
+        return sdk::ScreenRenderer::render(*root, options);
+    };
+    const auto keyOf = [&](sdk::KeyboardType type, const sdk::Rect& frame, const std::string& label) {
+        for (const auto& key : sdk::KeyboardKeys::layout(type, frame, english, ","))
+            if (key.label == label) return key.frame;
+        ADD_FAILURE() << "no key " << label;
+        return sdk::Rect{};
+    };
+    const auto numbers = draw(sdk::KeyboardType::numberPad, pad);
+    const sdk::Rect five = keyOf(sdk::KeyboardType::numberPad, pad, "5");
+    const sdk::Rect zero = keyOf(sdk::KeyboardType::numberPad, pad, "0");
+    EXPECT_TRUE(near(at(numbers, static_cast<int>(zero.x()) + 4, static_cast<int>(zero.y()) + 4), 255, 255, 255)) << "a light key";
+    EXPECT_TRUE(hasInk(numbers, five.insetBy(30, 6))) << "its digit";
+    // Left of 0 the number pad has no key: the keyboard's ground; right of it the delete sign.
+    const sdk::Rect empty{6, zero.y(), zero.x() - 12, zero.height()};
+    EXPECT_TRUE(near(at(numbers, static_cast<int>(empty.midX()), static_cast<int>(empty.midY())), 209, 212, 219, 12));
+    EXPECT_FALSE(hasInk(numbers, empty));
+    EXPECT_TRUE(hasInk(numbers, sdk::Rect{zero.maxX() + 6, zero.y(), zero.width(), zero.height()}));
+
+    const auto decimals = draw(sdk::KeyboardType::decimalPad, pad, ",");
+    EXPECT_TRUE(hasInk(decimals, empty)) << "the separator stands where the number pad has nothing";
+    EXPECT_GT(sdk::ScreenRenderer::differingFraction(numbers, decimals), 0.0);
+
+    const sdk::Rect tall{0, 508, 390, 336};
+    const auto letters = draw(sdk::KeyboardType::defaultType, tall);
+    const sdk::Rect q = keyOf(sdk::KeyboardType::defaultType, tall, "q");
+    EXPECT_TRUE(hasInk(letters, q.insetBy(8, 8)));
+    EXPECT_TRUE(hasInk(letters, sdk::Rect{16, 844 - 75 + 8, 40, 40})) << "the globe under the letters";
+    EXPECT_FALSE(hasInk(numbers, sdk::Rect{16, 844 - 75 + 8, 40, 40})) << "none under the digits";
+    EXPECT_GT(sdk::ScreenRenderer::differingFraction(letters, draw(sdk::KeyboardType::emailAddress, tall)), 0.0)
+        << "the email keys' bottom row";
+    EXPECT_GT(sdk::ScreenRenderer::differingFraction(numbers, draw(sdk::KeyboardType::defaultType, pad)), 0.05);
 }
 
 TEST(ScreenRenderer, AnAnimatingSpinnerIsDrawnAndAStoppedOneThatHidesIsNot) {

@@ -15,6 +15,7 @@ struct KeyboardState {
     std::mutex mutex;
     bool visible = false;
     double height = Keyboard::defaultHeight;
+    KeyboardType type = KeyboardType::defaultType;
 };
 
 detail::DataRootScoped<KeyboardState>& scoped() {
@@ -90,6 +91,18 @@ Rect Keyboard::frame() const {
     return s->visible ? shownFrame(s->height) : hiddenFrame(s->height);
 }
 
+KeyboardType Keyboard::keyboardType() const {
+    auto s = scoped().get();
+    std::lock_guard<std::mutex> lock(s->mutex);
+    return s->type;
+}
+
+void Keyboard::setKeyboardType(KeyboardType type) {
+    auto s = scoped().get();
+    std::lock_guard<std::mutex> lock(s->mutex);
+    s->type = type;
+}
+
 double Keyboard::height(KeyboardType type) { return TextInputEditing::keysHeight(type); }
 
 void Keyboard::followTextInput(bool follow) {
@@ -100,6 +113,8 @@ void Keyboard::followTextInput(bool follow) {
     TextInputEditing::setListener([](bool editing, KeyboardType type, double inputViewsHeight) {
         auto& keyboard = Keyboard::shared();
         if (!editing) return keyboard.hide();
+        // Another kind of keys at the same height changes what is shown without a notification.
+        keyboard.setKeyboardType(type);
         const double wanted = inputViewsHeight > 0 ? inputViewsHeight : height(type);
         if (keyboard.isVisible() && keyboard.frame().size.height == wanted) return;
         keyboard.show(wanted);

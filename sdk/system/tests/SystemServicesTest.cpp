@@ -173,6 +173,35 @@ TEST_F(KeyboardFollowing, TextEntryBringsUpTheKeyboardOfItsKindAndTheLastOneToEn
     EXPECT_EQ(posted, (std::vector<std::string>{"KeyboardWillShowNotification 291", "KeyboardWillHideNotification 291"}));
 }
 
+// The keys shown are those of the input being edited, also when its keys are as high as the last.
+TEST_F(KeyboardFollowing, TheKeyboardShowsTheKeysOfTheInputBeingEdited) {
+    auto root = std::make_shared<sdk::View>();
+    struct Case {
+        sdk::KeyboardType type;
+        std::vector<std::string> posted;
+    };
+    const Case cases[] = {
+        {sdk::KeyboardType::numberPad, {"KeyboardWillShowNotification 291"}},
+        {sdk::KeyboardType::phonePad, {}},
+        {sdk::KeyboardType::emailAddress, {"KeyboardWillShowNotification 336"}},
+        {sdk::KeyboardType::URL, {}},
+        {sdk::KeyboardType::defaultType, {}},
+    };
+    std::vector<std::shared_ptr<sdk::TextField>> fields;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        posted.clear();
+        auto field = std::make_shared<sdk::TextField>();
+        field->keyboardType = c.type;
+        root->addSubview(field);
+        fields.push_back(field);
+        ASSERT_TRUE(field->becomeFirstResponder());
+        EXPECT_EQ(posted, c.posted);
+        EXPECT_EQ(sdk::Keyboard::shared().keyboardType(), c.type);
+    }
+    EXPECT_TRUE(root->endEditing(true));
+}
+
 TEST_F(KeyboardFollowing, AnInputThatRefusesToEndKeepsTheKeyboardAndOffStopsFollowing) {
     struct Stubborn : sdk::TextFieldDelegate {
         bool textFieldShouldEndEditing(sdk::TextField&) override { return false; }

@@ -103,7 +103,8 @@ void Toolbar::layoutSubviews() {
 
 std::shared_ptr<View> NavigationBar::titleView() const {
     auto nav = owner_.lock();
-    auto top = nav ? nav->topViewController() : nullptr;
+    if (!nav) return topItem() ? topItem()->titleView : nullptr;
+    auto top = nav->topViewController();
     return top ? top->navigationItem().titleView : nullptr;
 }
 
@@ -111,7 +112,10 @@ void NavigationBar::refresh() {
     auto subs = subviews();
     for (const auto& s : subs) s->removeFromSuperview();
     auto nav = owner_.lock();
-    if (!nav) return;
+    if (!nav) {
+        refreshOwnItems();
+        return;
+    }
     // The bar runs along the top of its controller's view, below that view's safe area.
     if (auto container = nav->viewIfLoaded(); container && superview() == container) {
         Rect placed{0, container->safeAreaInsets().top, container->bounds().width(), frame().height()};
@@ -171,6 +175,34 @@ void NavigationBar::refresh() {
         }
         if (!(v->frame() == content)) v->setFrame(content);
     }
+}
+
+// A screen's own bar: the top item's left items, title and right items, with no back button.
+void NavigationBar::refreshOwnItems() {
+    auto item = topItem();
+    if (!item) return;
+    for (const auto& i : item->leftBarButtonItems) {
+        if (i) addSubview(viewForItem(i));
+    }
+    if (item->titleView) {
+        addSubview(item->titleView);
+    } else if (!item->title.empty()) {
+        auto l = std::make_shared<Label>();
+        l->setText(item->title);
+        l->font = titleTextFont.value_or(Font::systemFont(17, Font::Weight::semibold));
+        if (titleColor) l->textColor = *titleColor;
+        l->textAlignment = TextAlignment::center;
+        l->accessibilityIdentifier = "navigationTitle";
+        addSubview(l);
+    }
+    std::vector<std::shared_ptr<View>> right;
+    for (const auto& i : item->rightBarButtonItems) {
+        if (i) {
+            right.push_back(viewForItem(i));
+            addSubview(right.back());
+        }
+    }
+    placeItems(right);
 }
 
 // The back button and left items from the leading edge, the right items from the trailing edge

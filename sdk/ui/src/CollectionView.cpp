@@ -237,6 +237,13 @@ void CollectionView::enqueueAll() {
 void CollectionView::reloadData() {
     if (inLayout_) return;
     auto keep = shared_from_this();
+    // A list that has not scrolled rests with its content inset before its first items, as the
+    // phone leaves it: the content starts that far from its top and leading edges.
+    if (!loaded_ && contentOffset() == Point{}) {
+        Rect b = bounds();
+        b.origin = Point{-contentInset.left, -contentInset.top};
+        setBounds(b);
+    }
     enqueueAll();
     selected_.clear();
     reloadModel();

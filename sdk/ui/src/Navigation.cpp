@@ -452,7 +452,7 @@ bool PageViewController::swipeBackward() {
 
 std::string NavigationBar::titleText() const {
     auto nav = owner_.lock();
-    if (!nav) return {};
+    if (!nav) return topItem() ? topItem()->title : std::string();
     auto top = nav->topViewController();
     if (!top) return {};
     return top->navigationItem().title.empty() ? top->title() : top->navigationItem().title;

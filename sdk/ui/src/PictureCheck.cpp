@@ -95,7 +95,9 @@ bool uniform(const Image& image, const Rect& r) {
 
 }  // namespace
 
-std::vector<std::string> undrawnTexts(const Window& window, const Image& picture) {
+std::vector<std::string> undrawnTexts(const Window& window, const Image& picture) { return undrawnTexts(window, picture, {}); }
+
+std::vector<std::string> undrawnTexts(const Window& window, const Image& picture, const std::vector<Rect>& drawnOver) {
     std::vector<std::string> out;
     // What a person sees: the top screen (under an alert, the screen the alert stands over).
     auto top = window.topViewController();
@@ -134,22 +136,7 @@ std::vector<std::string> undrawnTexts(const Window& window, const Image& picture
         // The part of the text no opaque view painted after it stands over: a popover or a sheet
         // over the top or bottom of a text leaves only the rest of it to be seen.
         Rect uncovered = seen;
-        for (std::size_t j = i + 1; j < painted.size() && !uncovered.isEmpty(); ++j) {
-            const View& o = *painted[j].view;
-            if (o.isDescendant(v)) continue;
-            auto bg = o.backgroundColor();
-            // The bars paint their own background when they have no colour of their own.
-            const bool bar = dynamic_cast<const NavigationBar*>(&o) || dynamic_cast<const TabBar*>(&o);
-            const bool opaque = bg ? bg->alpha * o.alpha() > 0.9 : bar && o.alpha() > 0.9;
-            Rect c = painted[j].visible;
-            if (!opaque) {
-                // A clear view may paint itself with a filled shape (a popover's bubble).
-                auto filled = filledShapeBox(o);
-                if (!filled) continue;
-                c = cut(*filled, c);
-            }
-            // A navigation bar without a colour of its own paints up under the status bar.
-            if (dynamic_cast<const NavigationBar*>(&o) && !bg) c = Rect{c.x(), 0, c.width(), c.maxY()};
+        const auto cover = [&uncovered](const Rect& c) {
             const bool acrossWidth = c.minX() <= uncovered.minX() + 1 && c.maxX() >= uncovered.maxX() - 1;
             const bool acrossHeight = c.minY() <= uncovered.minY() + 1 && c.maxY() >= uncovered.maxY() - 1;
             if (acrossWidth && acrossHeight) {
@@ -166,7 +153,28 @@ std::vector<std::string> undrawnTexts(const Window& window, const Image& picture
                 uncovered = left >= right ? Rect{uncovered.x(), uncovered.y(), left, uncovered.height()}
                                           : Rect{c.maxX(), uncovered.y(), right, uncovered.height()};
             }
+        };
+        for (std::size_t j = i + 1; j < painted.size() && !uncovered.isEmpty(); ++j) {
+            const View& o = *painted[j].view;
+            if (o.isDescendant(v)) continue;
+            auto bg = o.backgroundColor();
+            // The bars paint their own background when they have no colour of their own.
+            const bool bar = dynamic_cast<const NavigationBar*>(&o) || dynamic_cast<const TabBar*>(&o);
+            const bool opaque = bg ? bg->alpha * o.alpha() > 0.9 : bar && o.alpha() > 0.9;
+            Rect c = painted[j].visible;
+            if (!opaque) {
+                // A clear view may paint itself with a filled shape (a popover's bubble).
+                auto filled = filledShapeBox(o);
+                if (!filled) continue;
+                c = cut(*filled, c);
+            }
+            // A navigation bar without a colour of its own paints up under the status bar.
+            if (dynamic_cast<const NavigationBar*>(&o) && !bg) c = Rect{c.x(), 0, c.width(), c.maxY()};
+            cover(c);
         }
+        // What the picture draws over the whole window (the on-screen keyboard) hides it too.
+        for (const auto& over : drawnOver)
+            if (!uncovered.isEmpty()) cover(over);
         // Covered by opaque views painted after it: not meant to be seen.
         if (uncovered.isEmpty()) continue;
         // A text mostly scrolled, clipped or covered away may show only the blank edge of its frame.

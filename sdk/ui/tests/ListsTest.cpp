@@ -243,6 +243,28 @@ TEST(CollectionFlowLayout, ItemsFillALineAndBreakToTheNext) {
     EXPECT_EQ(cv->layoutAttributesForItem({0, 1})->frame, (sdk::Rect{15, 65, 100, 50}));
 }
 
+TEST(CollectionFlowLayout, AListAtRestShowsItsContentInsetBeforeTheFirstItems) {
+    auto layout = std::make_shared<sdk::CollectionViewFlowLayout>();
+    layout->itemSize = {100, 50};
+    auto cv = std::make_shared<sdk::CollectionView>(sdk::Rect{0, 0, 360, 400}, layout);
+    cv->registerCell<sdk::CollectionViewCell>("item");
+    cv->contentInset = {25, 10, 0, 0};
+    auto items = std::make_shared<Items>();
+    cv->setDataSource(items);
+    cv->setDelegate(items);
+    ASSERT_EQ(cv->visibleCells().size(), 5u);
+    EXPECT_EQ(cv->contentOffset(), (sdk::Point{-10, -25}));
+    auto first = cv->cellForItem({0, 0});
+    ASSERT_NE(first, nullptr);
+    // The first item stands the inset away from the list's own top and leading edges.
+    EXPECT_EQ(first->frame().origin.y - cv->contentOffset().y, 25);
+    EXPECT_EQ(first->frame().origin.x - cv->contentOffset().x, 10);
+    // A list that was scrolled keeps its place when it reloads.
+    cv->setContentOffset({0, 30}, false);
+    cv->reloadData();
+    EXPECT_EQ(cv->contentOffset(), (sdk::Point{0, 30}));
+}
+
 // A layout object of its own: items in one diagonal.
 class DiagonalLayout : public sdk::CollectionViewLayout {
 public:

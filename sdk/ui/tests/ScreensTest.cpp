@@ -173,6 +173,35 @@ TEST(Describe, PrintsTheVisibleTreeWithTextAndState) {
               "  Button #enter \"Entrar\" [disabled]\n");
 }
 
+// A screen's own bar, owned by no navigation controller, shows its top item: title and items,
+// no back button; with no items it shows nothing.
+TEST(NavigationBar, AScreensOwnBarShowsItsTopItem) {
+    auto window = std::make_shared<sdk::Window>();
+    auto screen = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    auto bar = std::make_shared<sdk::NavigationBar>();
+    bar->setFrame(sdk::Rect{0, 47, 390, 44});
+    screen->view()->addSubview(bar);
+    bar->layoutSubviews();
+    EXPECT_TRUE(bar->subviews().empty());
+    auto first = std::make_shared<sdk::NavigationItem>();
+    first->title = "Primero";
+    auto top = std::make_shared<sdk::NavigationItem>();
+    top->title = "Elige tu país";
+    int closed = 0;
+    top->setRightBarButtonItem(sdk::BarButtonItem::make("Cerrar", [&] { ++closed; }));
+    bar->items = {first, top};
+    bar->layoutSubviews();
+    auto text = sdk::describe(window);
+    EXPECT_NE(text.find("Label #navigationTitle \"Elige tu país\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("backButton"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Primero"), std::string::npos) << text;
+    EXPECT_EQ(bar->titleText(), "Elige tu país");
+    EXPECT_TRUE(sdk::finder::tap(sdk::finder::findByText(window, "Cerrar")));
+    EXPECT_EQ(closed, 1);
+}
+
 TEST(Finder, FindsAndTapsLikeAUser) {
     auto window = std::make_shared<sdk::Window>();
     auto first = std::make_shared<sdk::ViewController>();

@@ -1,8 +1,14 @@
 // KeyboardExtensionRoute.cpp — the keyboard back end under "/keyboard-extension-bff":
-//   GET  /keyboard-extension-bff/home           → keyboard/home.json
-//   GET  /keyboard-extension-bff/folder/<id>    → keyboard/folder_<id>.json (404 for an id that
-//                                                 names no fixture or is not a safe name), with
-//                                                 "{{base}}" standing for this server's address
+//   GET  /keyboard-extension-bff/home           → keyboard/<language>/home.json
+//   GET  /keyboard-extension-bff/folder/<id>    → keyboard/<language>/folder_<id>.json (404 for an
+//                                                 id that names no fixture or is not a safe name),
+//                                                 with "{{base}}" standing for this server's address
+// The content is in the consultant's language: the request's "language" header ("es-ar": first
+// keyboard/es-ar/, then keyboard/es/), else the language of its "country" header ("BR"
+// Portuguese, "MY" English, the Spanish-speaking countries Spanish), else the language of the
+// consultant its "userId" header names; Portuguese (keyboard/pt/) when none of them tells or no
+// set of that language holds the file. A consultant's own personas/<userId>/keyboard/... comes
+// before the shared set of each language.
 //   GET  /keyboard-extension-bff/pictures/<name>.png|gif → keyboard/pictures/<name>.<ext> (not recorded)
 //   POST /keyboard-extension-bff/shortenLink    {"type": "HOME_ED"|"RI", "linkParams": {...}}
 //                                                 → {"shortenLink": {"link": "<base>/s/<n>"}}
@@ -20,7 +26,9 @@
 #include <optional>
 #include <vector>
 
+#include "KeyboardContentLanguage.h"
 #include "LocalBackend.h"
+#include "Personas.h"
 #include "ScriptedAnswers.h"
 
 namespace LocalBackend {
@@ -91,13 +99,28 @@ bool isText(const json& object, const char* key) {
     return it != object.end() && it->is_string();
 }
 
+// The fixture of the keyboard's content at `file` (home.json, folder_<id>.json) in the language
+// of the request, for the consultant it names.
+std::optional<std::string> readContent(const LocalBackendConfig& config, const httplib::Request& req, const std::string& file) {
+    std::string consultant = req.has_header("userId") ? req.get_header_value("userId") : std::string();
+    std::optional<Persona> persona;
+    if (isSafeFixtureName(consultant)) persona = loadPersona(config, consultant);
+    if (!persona) consultant.clear();
+    const auto folders = keyboardContentFolders(req.has_header("language") ? req.get_header_value("language") : std::string(),
+                                                req.has_header("country") ? req.get_header_value("country") : std::string(),
+                                                persona ? persona->facts.value("language", std::string()) : std::string());
+    for (const auto& folder : folders)
+        if (auto document = readPersonaFixture(config, consultant, "keyboard/" + folder + "/" + file)) return document;
+    return std::nullopt;
+}
+
 void install(httplib::Server& server, const LocalBackendConfig& config) {
     auto state = std::make_shared<KeyboardState>();
     const std::string prefix(kPrefix);
 
     server.Get(prefix + "/home", [state, config](const httplib::Request& req, httplib::Response& res) {
         if (recordAndIntercept(*state, req, res)) return;
-        auto document = readFixture(config, "keyboard/home.json");
+        auto document = readContent(config, req, "home.json");
         if (!document) {
             setLastStatus(*state, 404);
             answerJSON(res, 404, errorBody("No home fixture."));
@@ -109,16 +132,14 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
     server.Get(prefix + R"(/folder/(.+))", [state, config](const httplib::Request& req, httplib::Response& res) {
         if (recordAndIntercept(*state, req, res)) return;
         const std::string id = req.matches[1];
-        auto document = isSafeFixtureName(id) ? readFixture(config, "keyboard/folder_" + id + ".json") : std::nullopt;
+        auto document = isSafeFixtureName(id) ? readContent(config, req, "folder_" + id + ".json") : std::nullopt;
         if (!document) {
             setLastStatus(*state, 404);
             answerJSON(res, 404, errorBody("No such folder."));
             return;
         }
-        const std::string base = "http://" + (req.has_header("Host") ? req.get_header_value("Host") : std::string(kListenHost));
-        for (auto at = document->find("{{base}}"); at != std::string::npos; at = document->find("{{base}}", at + base.size()))
-            document->replace(at, 8, base);
-        res.set_content(*document, "application/json");
+        res.set_content(withOwnAddress(std::move(*document), req.has_header("Host") ? req.get_header_value("Host") : std::string()),
+                        "application/json");
     });
 
     server.Get(prefix + R"(/pictures/([A-Za-z0-9_]+)\.(png|gif))", [config](const httplib::Request& req, httplib::Response& res) {

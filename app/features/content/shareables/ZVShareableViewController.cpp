@@ -1,6 +1,8 @@
 // ZVShareableViewController.cpp — the shareables list, its tab container and the category screen.
 #include "features/content/shareables/ZVShareableViewController.h"
 
+#include <algorithm>
+
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/media/VideoComposer.h>
@@ -308,6 +310,10 @@ double ZVCategoryViewController::tileWidth(double boundsWidth, double contentWid
     return contentWidth * (boundsWidth > 335 ? 0.47 : 0.42);
 }
 
+double ZVCategoryViewController::tileGap(double boundsWidth, double contentWidth) {
+    return std::max(0.0, (contentWidth - 2 * tileWidth(boundsWidth, contentWidth)) / 3);
+}
+
 void ZVCategoryViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
     view()->accessibilityIdentifier = "shareables.category";
@@ -365,6 +371,18 @@ std::optional<sdk::Size> ZVCategoryViewController::sizeForItemAt(sdk::Collection
     const auto inset = view.contentInset;
     const double content = view.bounds().width() - inset.left - inset.right;
     return sdk::Size{tileWidth(view.bounds().width(), content), 270};
+}
+
+// The two tiles of a line stand with the same room at both sides of the grid and between them.
+std::optional<sdk::EdgeInsets> ZVCategoryViewController::insetForSectionAt(sdk::CollectionView& view, int) {
+    const auto inset = view.contentInset;
+    const double gap = tileGap(view.bounds().width(), view.bounds().width() - inset.left - inset.right);
+    return sdk::EdgeInsets{0, gap, 0, gap};
+}
+
+std::optional<double> ZVCategoryViewController::minimumInteritemSpacingForSectionAt(sdk::CollectionView& view, int) {
+    const auto inset = view.contentInset;
+    return tileGap(view.bounds().width(), view.bounds().width() - inset.left - inset.right);
 }
 
 void ZVCategoryViewController::openShareable(const std::shared_ptr<ZVShareable>& shareable) {

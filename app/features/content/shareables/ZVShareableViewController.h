@@ -113,11 +113,16 @@ public:
     void openShareable(const std::shared_ptr<ZVShareable>& shareable);
     // A tile's width for a collection view of that width and content width.
     static double tileWidth(double boundsWidth, double contentWidth);
+    // The room left beside two tiles of a line, shared evenly: the margin at each side of the
+    // grid and the gap between the tiles (0 when two tiles do not fit).
+    static double tileGap(double boundsWidth, double contentWidth);
 
     int numberOfItemsInSection(sdk::CollectionView&, int) override;
     std::shared_ptr<sdk::CollectionViewCell> cellForItemAt(sdk::CollectionView&, const sdk::IndexPath&) override;
     void didSelectItemAt(sdk::CollectionView&, const sdk::IndexPath&) override;
     std::optional<sdk::Size> sizeForItemAt(sdk::CollectionView&, const sdk::IndexPath&) override;
+    std::optional<sdk::EdgeInsets> insetForSectionAt(sdk::CollectionView&, int) override;
+    std::optional<double> minimumInteritemSpacingForSectionAt(sdk::CollectionView&, int) override;
 };
 
 }  // namespace Zadovov

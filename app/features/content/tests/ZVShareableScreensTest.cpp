@@ -210,6 +210,34 @@ TEST(ZVCategoryViewController, TileWidthsFollowTheGridsWidth) {
     EXPECT_DOUBLE_EQ(ZVCategoryViewController::tileWidth(320, 320), 134.4);
 }
 
+TEST(ZVCategoryViewController, TwoTilesALineWithTheSameRoomAtTheSidesAndBetween) {
+    auto category = std::make_shared<ZVShareableCategory>();
+    category->category = "Promociones";
+    for (int i = 0; i < 3; ++i) category->shareables.push_back(std::make_shared<ZVShareable>());
+    auto screen = std::make_shared<ZVCategoryViewController>();
+    screen->baseViewModel = std::make_shared<ZVShareableTableCellViewModel>(category);
+    auto window = show(std::make_shared<sdk::NavigationController>(screen));
+    screen->view()->layoutIfNeeded();
+    auto& grid = *screen->collectionView;
+    grid.layoutIfNeeded();
+    const double width = grid.bounds().width();
+    ASSERT_GT(width, 335);
+    auto frameOf = [&](int item) {
+        auto cell = grid.cellForItem(sdk::IndexPath::forItem(item, 0));
+        return cell ? cell->frame() : sdk::Rect{};
+    };
+    const auto first = frameOf(0), second = frameOf(1), third = frameOf(2);
+    const double gap = ZVCategoryViewController::tileGap(width, width);
+    EXPECT_GT(gap, 0);
+    EXPECT_NEAR(first.x(), gap, 1e-6);
+    EXPECT_NEAR(second.x() - first.maxX(), gap, 1e-6);
+    EXPECT_NEAR(width - second.maxX(), gap, 1e-6);
+    EXPECT_DOUBLE_EQ(second.y(), first.y());
+    // The third starts the next line at the same margin.
+    EXPECT_NEAR(third.x(), gap, 1e-6);
+    EXPECT_GT(third.y(), first.maxY());
+}
+
 TEST(ZVShareableImageCollectionCell, ContainerSizesKeepTheImagesProportions) {
     const double width = 0.85 * 375, height = 0.65 * 812;
     auto landscape = ZVShareableImageCollectionCell::containerSize({1200, 800}, width, height);

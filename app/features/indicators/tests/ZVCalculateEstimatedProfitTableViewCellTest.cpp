@@ -4,6 +4,7 @@
 // both faces and showing one.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 
 #include <sdk/testing/Testing.h>
@@ -75,6 +76,21 @@ TEST(ZVCalculateEstimatedProfitTableViewCell, MoreThanThreeRemunerationColumnsSc
     EXPECT_EQ(card.cell->textFieldList[0]->delegate.lock(), nullptr);
     EXPECT_EQ(card.cell->calculatorButton->frame().width(), 260);
     EXPECT_EQ(card.cell->calculatorButton->frame().height(), 32);
+}
+
+TEST(ZVCalculateEstimatedProfitTableViewCell, TheRowTitlesTakeTheRoomOfTheirTextsAndTheColumnsFollow) {
+    Card card(4);
+    const auto& inputsTitle = card.cell->leftSecondTitleLabel;
+    const auto& goalsTitle = card.cell->leftFirstTitleLabel;
+    ASSERT_NE(inputsTitle, nullptr);
+    ASSERT_NE(goalsTitle, nullptr);
+    ASSERT_FALSE(inputsTitle->text().empty());
+    EXPECT_EQ(inputsTitle->frame().x(), 0);
+    EXPECT_EQ(inputsTitle->frame().width(), std::ceil(inputsTitle->intrinsicContentSize().width));
+    EXPECT_EQ(goalsTitle->frame().width(), std::ceil(goalsTitle->intrinsicContentSize().width));
+    EXPECT_EQ(goalsTitle->frame().maxX(), inputsTitle->frame().maxX());
+    EXPECT_EQ(card.cell->textFieldList[0]->frame().x(), inputsTitle->frame().maxX() + 20);
+    EXPECT_EQ(card.cell->textFieldList[1]->frame().x(), card.cell->textFieldList[0]->frame().maxX() + 10);
 }
 
 TEST(ZVCalculateEstimatedProfitTableViewCell, ThreeColumnsOrTheClassicCardStandStill) {

@@ -189,9 +189,10 @@ void ZVSelectCountryViewController::viewDidLoad() {
     if (viewModel_->config()->featureToggle().isOn(ZVFeature::bugReporter, true)) {
         sdk::analytics::BugReporter::shared().addExtraReportField("Cuenta", true);
     }
-    auto [table, ready] = addCountryPickerViews(*root);
+    auto [table, ready, bar] = addCountryPickerViews(*root, authText("select_country.title"), 17);
     tableView = std::move(table);
     readyButton = std::move(ready);
+    selectCountryNavigationBar = std::move(bar);
     tableView->registerCell<ZVSelectableTableViewCell>(std::string(ZVSelectableTableViewCell::reuseIdentifier));
     auto self = std::static_pointer_cast<ZVSelectCountryViewController>(shared_from_this());
     tableView->setDataSource(std::static_pointer_cast<sdk::TableViewDataSource>(self));

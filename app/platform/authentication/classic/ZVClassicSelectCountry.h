@@ -17,6 +17,7 @@
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Lists.h>
+#include <sdk/ui/Navigation.h>
 #include <sdk/ui/ViewController.h>
 
 #include "platform/authentication/login/LoginMetrivoManager.h"
@@ -116,6 +117,7 @@ public:
 
     std::shared_ptr<sdk::TableView> tableView;  // "countryTable"
     std::shared_ptr<JXButton> readyButton;      // "readyButton"
+    std::shared_ptr<sdk::NavigationBar> selectCountryNavigationBar;  // the screen's own bar
     const std::shared_ptr<ZVSelectCountryViewModel>& viewModel() const { return viewModel_; }
     // What the transition to the classic login screen shows (the executable's scenes by default).
     std::function<std::shared_ptr<sdk::ViewController>()> loginScreenFactory;

@@ -154,9 +154,16 @@ void SelectCountryDataSource::didSelectRowAt(sdk::TableView&, const sdk::IndexPa
 SelectCountryViewController::SelectCountryViewController(std::shared_ptr<SelectCountryViewModel> viewModel)
     : viewModel_(std::move(viewModel)) {}
 
-CountryPickerViews addCountryPickerViews(sdk::View& root) {
+CountryPickerViews addCountryPickerViews(sdk::View& root, const std::string& title, double titlePointSize) {
     const double w = root.bounds().size.width > 0 ? root.bounds().size.width : 375;
     CountryPickerViews views;
+    views.navigationBar = std::make_shared<sdk::NavigationBar>();
+    views.navigationBar->accessibilityIdentifier = "selectCountryNavigationBar";
+    views.navigationBar->titleColor = sdk::Color::black();
+    views.navigationBar->titleTextFont = sdk::Font::systemFont(titlePointSize, sdk::Font::Weight::semibold);
+    auto item = std::make_shared<sdk::NavigationItem>();
+    item->title = title;
+    views.navigationBar->items = {item};
     views.tableView = std::make_shared<sdk::TableView>(sdk::Rect{{0, 64}, {w, 480}});
     views.tableView->accessibilityIdentifier = "countryTable";
     views.readyButton = std::make_shared<JXButton>();
@@ -164,8 +171,26 @@ CountryPickerViews addCountryPickerViews(sdk::View& root) {
     views.readyButton->typeButton = TypeButton::zodod;
     views.readyButton->setTitle(uppercased(authText("select_country.confirm")));
     views.readyButton->setFrame({{24, 560}, {w - 48, 48}});
+    root.addSubview(views.navigationBar);
     root.addSubview(views.tableView);
     root.addSubview(views.readyButton);
+    // The bar under the status bar, the list under the bar, the button under the list.
+    for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{views.navigationBar, views.tableView, views.readyButton}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
+    }
+    auto safe = root.safeAreaLayoutGuide();
+    sdk::Constraint::activate({views.navigationBar->topAnchor().constraintEqualTo(safe->topAnchor()),
+                               views.navigationBar->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
+                               views.navigationBar->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
+                               views.navigationBar->heightAnchor().constraintEqualToConstant(44),
+                               views.tableView->topAnchor().constraintEqualTo(views.navigationBar->bottomAnchor()),
+                               views.tableView->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
+                               views.tableView->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
+                               views.tableView->heightAnchor().constraintEqualToConstant(440),
+                               views.readyButton->topAnchor().constraintEqualTo(views.tableView->bottomAnchor(), 16),
+                               views.readyButton->leadingAnchor().constraintEqualTo(root.leadingAnchor(), 24),
+                               views.readyButton->trailingAnchor().constraintEqualTo(root.trailingAnchor(), -24),
+                               views.readyButton->heightAnchor().constraintEqualToConstant(48)});
     return views;
 }
 
@@ -178,9 +203,10 @@ void setCountryReadyEnabled(JXButton& readyButton, bool enabled) {
 void SelectCountryViewController::viewDidLoad() {
     auto root = view();
     setTitle(authText("select_country.title"));
-    auto [table, ready] = addCountryPickerViews(*root);
+    auto [table, ready, bar] = addCountryPickerViews(*root, authText("select_country.title"), 20);
     tableView = std::move(table);
     readyButton = std::move(ready);
+    selectCountryNavigationBar = std::move(bar);
     tableView->registerCell<sdk::TableViewCell>("SelectCountryCell");
     setReadyEnabled(false);
     std::weak_ptr<SelectCountryViewController> weak = std::static_pointer_cast<SelectCountryViewController>(shared_from_this());

@@ -15,6 +15,7 @@
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Lists.h>
+#include <sdk/ui/Navigation.h>
 #include <sdk/ui/ViewController.h>
 
 #include "platform/authentication/login/LoginMetrivoManager.h"
@@ -103,8 +104,10 @@ public:
 struct CountryPickerViews {
     std::shared_ptr<sdk::TableView> tableView;  // "countryTable"
     std::shared_ptr<JXButton> readyButton;      // "readyButton", "select_country.confirm" upper-cased
+    std::shared_ptr<sdk::NavigationBar> navigationBar;  // "selectCountryNavigationBar", the screen's own bar
 };
-CountryPickerViews addCountryPickerViews(sdk::View& root);
+// The bar shows `title` in black, in the system's semibold face of `titlePointSize`.
+CountryPickerViews addCountryPickerViews(sdk::View& root, const std::string& title, double titlePointSize);
 // The confirm button answers, and looks as if it does, only while `enabled`.
 void setCountryReadyEnabled(JXButton& readyButton, bool enabled);
 
@@ -115,6 +118,7 @@ public:
     std::weak_ptr<SelectCountryViewControllerDelegate> delegate;
     std::shared_ptr<sdk::TableView> tableView;       // "countryTable"
     std::shared_ptr<JXButton> readyButton;           // "readyButton"
+    std::shared_ptr<sdk::NavigationBar> selectCountryNavigationBar;
     std::shared_ptr<sdk::View> loadingView;          // "loadingView" while an exchange runs
     std::shared_ptr<SelectCountryDataSource> dataSource;
     const std::shared_ptr<SelectCountryViewModel>& viewModel() const { return viewModel_; }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <sdk/foundation/Locale.h>
 #include <sdk/media/ImageCodec.h>
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/system/Keyboard.h>
@@ -20,6 +21,8 @@ Result<Unit, Error> writePicture(const Window& window, const std::string& path, 
     // place; under an accessory shown alone, the keys are what lies below it.
     if (Keyboard::shared().isVisible()) {
         const Rect keyboard = Keyboard::shared().frame();
+        render.keyboardType = Keyboard::shared().keyboardType();
+        if (render.keyboardType == KeyboardType::decimalPad) render.decimalSeparator = Locale::current().decimalSeparator();
         const auto host = window.inputViewsHost();
         if (!host) {
             render.keyboardFrame = keyboard;
@@ -37,7 +40,9 @@ Result<Unit, Error> writePicture(const Window& window, const std::string& path, 
     }
     // Every text of the screen a person looks at is drawn where it stands.
     const char* unchecked = std::getenv("ZV_JOURNEY_PICTURES_UNCHECKED");
-    if (auto missing = undrawnTexts(window, picture); !missing.empty() && !(unchecked && *unchecked)) {
+    std::vector<Rect> drawnOver;
+    if (render.keyboardFrame) drawnOver.push_back(*render.keyboardFrame);
+    if (auto missing = undrawnTexts(window, picture, drawnOver); !missing.empty() && !(unchecked && *unchecked)) {
         std::string message = "the picture " + path + " does not show:";
         for (const auto& m : missing) message += "\n  " + m;
         return Result<Unit, Error>::fail(Error{"sdk.journey", 2, message, {}});

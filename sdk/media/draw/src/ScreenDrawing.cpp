@@ -26,6 +26,7 @@
 #include <sdk/ui/IconGlyphs.h>
 #include <sdk/ui/ImageData.h>
 #include <sdk/ui/ImageView.h>
+#include <sdk/ui/KeyboardKeys.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Layer.h>
 #include <sdk/ui/Toolbar.h>
@@ -161,9 +162,40 @@ void drawText(Canvas& canvas, const std::string& text, const TextStyle& style, c
             font.pointSize *= scale;
         }
     }
+    if (style.minimumScaleFactor > 0 && style.numberOfLines != 1) {
+        // A text of several lines shrinks, down to the smallest scale allowed, until its lines
+        // (no more than the label allows) fit the box's height and no word is broken across two.
+        const double smallest = std::min(1.0, style.minimumScaleFactor);
+        const double size = font.pointSize;
+        auto fits = [&](const Font& f) {
+            auto wrapped = makeLayout(canvas.pango, text, f, box.width(), 0, 0);
+            int ww = 0, wh = 0;
+            pango_layout_get_pixel_size(wrapped.get(), &ww, &wh);
+            if (style.numberOfLines > 0 && pango_layout_get_line_count(wrapped.get()) > style.numberOfLines) return false;
+            if (wh > box.height() + 0.5) return false;
+            std::size_t start = 0;
+            while (start < text.size()) {
+                std::size_t end = text.find_first_of(" \n", start);
+                if (end == std::string::npos) end = text.size();
+                if (end > start) {
+                    auto word = makeLayout(canvas.pango, text.substr(start, end - start), f, 0, 1, 0);
+                    int nw = 0, nh = 0;
+                    pango_layout_get_pixel_size(word.get(), &nw, &nh);
+                    if (nw > box.width() + 1) return false;
+                }
+                start = end + 1;
+            }
+            return true;
+        };
+        for (double scale = 1; !fits(font) && scale > smallest + 1e-9;) {
+            scale = std::max(smallest, scale - 0.05);
+            font.pointSize = size * scale;
+        }
+    }
     double width = box.width();
-    if (style.numberOfLines == 1) {
-        // A line that its box was measured to hold is drawn whole, not cut for a rounding's worth.
+    {
+        // A line that its box was measured to hold is drawn whole, not cut or wrapped for a
+        // rounding's worth, whatever number of lines the label allows.
         auto natural = makeLayout(canvas.pango, text, font, 0, 1, 0);
         PangoRectangle ink, logical;
         pango_layout_get_extents(natural.get(), &ink, &logical);
@@ -971,34 +1003,93 @@ void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& 
     cairo_restore(cr);
 }
 
-void drawKeyboard(Canvas& canvas, const Rect& frame) {
+// The next-keyboard globe of the strip under the letters: a circle with its meridians and parallels.
+void drawGlobe(cairo_t* cr, const Rect& box) {
+    const double r = std::min(box.width(), box.height()) * 0.32;
+    const double cx = box.midX(), cy = box.midY();
+    cairo_set_line_width(cr, 1.6);
+    cairo_set_source_rgba(cr, 0.32, 0.33, 0.36, 1);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 0.45, 1);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx - r, cy);
+    cairo_line_to(cr, cx + r, cy);
+    cairo_move_to(cr, cx, cy - r);
+    cairo_line_to(cr, cx, cy + r);
+    for (double f : {-0.5, 0.5}) {
+        const double half = r * std::sqrt(1 - f * f);
+        cairo_move_to(cr, cx - half, cy + f * r);
+        cairo_line_to(cr, cx + half, cy + f * r);
+    }
+    cairo_stroke(cr);
+}
+
+// The dictation microphone: its capsule, the cradle under it and its foot.
+void drawMicrophone(cairo_t* cr, const Rect& box) {
+    const double cx = box.midX(), cy = box.midY();
+    const double w = box.width() * 0.2, h = box.height() * 0.4;
+    cairo_set_source_rgba(cr, 0.32, 0.33, 0.36, 1);
+    roundedRect(cr, Rect{cx - w / 2, cy - h * 0.75, w, h}, w / 2);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 1.6);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy - h * 0.2, w * 0.95, 0, M_PI);
+    cairo_move_to(cr, cx, cy - h * 0.2 + w * 0.95);
+    cairo_line_to(cr, cx, cy + h * 0.55);
+    cairo_stroke(cr);
+}
+
+// The phone's keys of the input being edited, over the keyboard's ground.
+void drawKeyboard(Canvas& canvas, const Rect& frame, const ScreenRenderOptions& options) {
     cairo_t* cr = canvas.cr;
     cairo_rectangle(cr, frame.x(), frame.y(), frame.width(), frame.height());
     cairo_set_source_rgba(cr, 0.82, 0.83, 0.86, 1);
     cairo_fill(cr);
-    static const char* rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
-    double keyHeight = std::min(42.0, (frame.height() - 60) / 4);
-    double gap = 6;
-    double keyWidth = (frame.width() - gap * 11) / 10;
-    TextStyle s{Font::systemFont(20), Color::label(), TextAlignment::center, 1};
-    for (int r = 0; r < 3; ++r) {
-        std::string row = rows[r];
-        double rowWidth = static_cast<double>(row.size()) * (keyWidth + gap) - gap;
-        double x = frame.x() + (frame.width() - rowWidth) / 2;
-        double y = frame.y() + 8 + r * (keyHeight + 12);
-        for (char c : row) {
-            Rect key{x, y, keyWidth, keyHeight};
-            roundedRect(cr, key, 5);
-            cairo_set_source_rgba(cr, 1, 1, 1, 1);
-            cairo_fill(cr);
-            drawText(canvas, std::string(1, c), s, key, 1);
-            x += keyWidth + gap;
+    const KeyboardKeyTexts& texts =
+        options.keyboardLanguage.empty() ? KeyboardKeyTexts::current() : KeyboardKeyTexts::forLanguage(options.keyboardLanguage);
+    const bool pad = KeyboardKeys::isPad(options.keyboardType);
+    for (const auto& key : KeyboardKeys::layout(options.keyboardType, frame, texts, options.decimalSeparator)) {
+        using Style = KeyboardKey::Style;
+        if (key.style == Style::globe) {
+            drawGlobe(cr, key.frame);
+            continue;
         }
+        if (key.style == Style::dictation) {
+            drawMicrophone(cr, key.frame);
+            continue;
+        }
+        if (key.style != Style::plain) {
+            // A key stands on a thin shadow, as the phone draws it.
+            roundedRect(cr, key.frame.offsetBy(0, 1), 5);
+            cairo_set_source_rgba(cr, 0.54, 0.55, 0.58, 1);
+            cairo_fill(cr);
+            roundedRect(cr, key.frame, 5);
+            if (key.style == Style::character) cairo_set_source_rgba(cr, 1, 1, 1, 1);
+            else cairo_set_source_rgba(cr, 0.67, 0.69, 0.73, 1);
+            cairo_fill(cr);
+        }
+        const bool word = key.label.size() > 3 && key.label != KeyboardKeys::deleteLabel;
+        const double size = pad ? (key.letters.empty() && key.style == Style::plain ? 22 : 25)
+                                : (key.style == Style::function || word ? 16 : 22);
+        TextStyle style{Font::systemFont(size), Color::label(), TextAlignment::center, 1};
+        style.minimumScaleFactor = 0.5;
+        if (key.letters.empty()) {
+            drawText(canvas, key.label, style, key.frame, 1);
+            continue;
+        }
+        // A pad's digit over its letters.
+        const double h = key.frame.height();
+        drawText(canvas, key.label, style, Rect{key.frame.x(), key.frame.y() + h * 0.04, key.frame.width(), h * 0.62}, 1);
+        TextStyle small{Font::boldSystemFont(10), Color::label(), TextAlignment::center, 1};
+        drawText(canvas, key.letters, small, Rect{key.frame.x(), key.frame.y() + h * 0.6, key.frame.width(), h * 0.3}, 1);
     }
-    Rect space{frame.x() + frame.width() * 0.25, frame.y() + 8 + 3 * (keyHeight + 12), frame.width() * 0.5, keyHeight};
-    roundedRect(cr, space, 5);
-    cairo_set_source_rgba(cr, 1, 1, 1, 1);
-    cairo_fill(cr);
 }
 
 }  // namespace
@@ -1036,7 +1127,7 @@ Image renderScreen(const View& root, const ScreenRenderOptions& options) {
     drawView(canvas, root, 1, screen.offsetBy(frame.x(), frame.y()));
     cairo_identity_matrix(cr);
     cairo_scale(cr, scale, scale);
-    if (options.keyboardFrame) drawKeyboard(canvas, *options.keyboardFrame);
+    if (options.keyboardFrame) drawKeyboard(canvas, *options.keyboardFrame, options);
     cairo_surface_flush(surface);
 
     Image image;

@@ -15,6 +15,7 @@
 //   expect <target>               the target must be on screen now
 //   scroll <target>               drags the list (scroll view) that holds the target until the
 //                                 target stands in the middle of it, as far as the list goes
+//                                 (across too, for a list whose content is wider than itself)
 //   spin <picker> "<row>"         spins the picker wheel (found by identifier or by a row it
 //                                 shows) until the row of that title is chosen, as a finger does
 //   describe                      prints the window as indented text

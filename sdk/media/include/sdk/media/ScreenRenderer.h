@@ -8,6 +8,7 @@
 #include <sdk/foundation/Image.h>
 #include <sdk/foundation/Result.h>
 #include <sdk/ui/Geometry.h>
+#include <sdk/ui/TextInput.h>
 
 namespace sdk {
 
@@ -18,6 +19,11 @@ struct ScreenRenderOptions {
     double scale = 1;
     // Where the on-screen keyboard stands, in the root's coordinates, when it is shown.
     std::optional<Rect> keyboardFrame;
+    // The kind of keys it shows, the decimal pad's separator (the device locale's), and the
+    // language of its keys' words (empty: the language the application is shown in).
+    KeyboardType keyboardType = KeyboardType::defaultType;
+    std::string decimalSeparator = ".";
+    std::string keyboardLanguage;
 };
 
 class ScreenRenderer {

@@ -44,6 +44,10 @@ public:
     bool isVisible() const;
     // The frame on screen while shown; below the screen while hidden.
     Rect frame() const;
+    // The kind of keys it shows: that of the input being edited while it follows text input (the
+    // letters until one began), else what `setKeyboardType` said.
+    KeyboardType keyboardType() const;
+    void setKeyboardType(KeyboardType type);
 
     // While on, the keyboard follows text entry as the system's does: an input that begins
     // editing shows it at the height of its kind, or of the input views it shows in the keys'

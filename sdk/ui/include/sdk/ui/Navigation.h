@@ -28,6 +28,10 @@ public:
 class NavigationBar : public View {
 public:
     explicit NavigationBar(std::weak_ptr<NavigationController> owner) : owner_(std::move(owner)) {}
+    // A bar of a screen's own, not a navigation controller's: it shows the top of its own items.
+    NavigationBar() = default;
+    std::vector<std::shared_ptr<NavigationItem>> items;
+    std::shared_ptr<NavigationItem> topItem() const { return items.empty() ? nullptr : items.back(); }
     std::optional<Color> barTintColor;
     std::optional<Color> titleColor;
     bool isTranslucent = true;
@@ -49,6 +53,7 @@ public:
 
 private:
     void placeItems(const std::vector<std::shared_ptr<View>>& right);
+    void refreshOwnItems();
     std::shared_ptr<View> titleView() const;
     std::weak_ptr<NavigationController> owner_;
 };

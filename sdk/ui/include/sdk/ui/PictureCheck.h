@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <sdk/foundation/Image.h>
+#include <sdk/ui/Geometry.h>
 
 namespace sdk {
 
@@ -14,5 +15,8 @@ class Window;
 // button title or field text with no size, outside the screen, or whose frame holds nothing but
 // background (unless an opaque view covers it). Each names the text and the view.
 std::vector<std::string> undrawnTexts(const Window& window, const Image& picture);
+// The same, where the picture draws `drawnOver` (window coordinates: the on-screen keyboard)
+// over everything: a text under them is not meant to be seen.
+std::vector<std::string> undrawnTexts(const Window& window, const Image& picture, const std::vector<Rect>& drawnOver);
 
 }  // namespace sdk
