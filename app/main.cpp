@@ -26,6 +26,7 @@
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
+#include <sdk/web/WebView.h>
 
 #include <sdk/foundation/BackgroundWork.h>
 #include <sdk/foundation/NotificationCenter.h>
@@ -815,12 +816,18 @@ int main(int argc, char** argv) {
     // allocation arenas: one arena a thread kept a megabyte or more of free pages each, for
     // allocations that are small and short.
     mallopt(M_ARENA_MAX, 2);
+    // Blocks of 128 KiB and more (pictures, drawn surfaces, bodies) have pages of their own that go
+    // back to the system when freed. Left alone, the allocator raises that bound after each such
+    // free, and the next pictures land in the arenas, whose freed pages it keeps.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     sdk::signpost::mark("main");
     // The transfer library's start-up (TLS included) runs on a background queue while the
     // areas are wired; the first session made on the main queue finds it done.
     sdk::DispatchQueue::global().async([] { sdk::URLTransport::prepare(); });
     // The keyboard comes and goes with text entry, as on a device.
     sdk::Keyboard::followTextInput(true);
+    // Web views fetch their pages through the URL session, as the phone's web engine does.
+    sdk::WebPageDriver::shared().setLoadHandler(sdk::WebPageDriver::loadFromNetwork());
     wireHome();
     // The orders list opens from the menu options "orders" and "group-orders".
     Zadovov::registerOrdersScenes([] {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <vector>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -66,26 +67,33 @@ double curlRoundTrip(const std::string& url) {
 }
 
 // Seconds per round trip through the session, completion delivered on the session's queue.
+// The completion shares the wait's state, so that it can wake the waiting thread after letting
+// go of the lock (woken under it, that thread would wake only to wait for the lock).
 double sessionRoundTrip(sdk::URLSession& session, const sdk::URLRequest& request) {
+    struct Wait {
+        std::mutex m;
+        std::condition_variable cv;
+        bool done = false;
+        int status = 0;
+    };
     const auto start = std::chrono::steady_clock::now();
-    std::mutex m;
-    std::condition_variable cv;
-    bool done = false;
-    int status = 0;
+    auto wait = std::make_shared<Wait>();
     session
         .dataTask(request,
-                  [&](std::optional<sdk::Data>, std::shared_ptr<const sdk::URLResponse> response,
-                      std::optional<sdk::Error>) {
+                  [wait](std::optional<sdk::Data>, std::shared_ptr<const sdk::URLResponse> response,
+                         std::optional<sdk::Error>) {
                       auto http = std::dynamic_pointer_cast<const sdk::HTTPURLResponse>(response);
-                      std::lock_guard lock(m);
-                      status = http ? http->statusCode() : 0;
-                      done = true;
-                      cv.notify_all();
+                      {
+                          std::lock_guard lock(wait->m);
+                          wait->status = http ? http->statusCode() : 0;
+                          wait->done = true;
+                      }
+                      wait->cv.notify_all();
                   })
         ->resume();
-    std::unique_lock lock(m);
-    cv.wait(lock, [&] { return done; });
-    if (status != 200) return -1;
+    std::unique_lock lock(wait->m);
+    wait->cv.wait(lock, [&] { return wait->done; });
+    if (wait->status != 200) return -1;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -178,7 +186,10 @@ void BM_URLSessionAfterIdleOverBareCurl(benchmark::State& state) {
     state.counters["session_us"] = sessionMedian * 1e6;
     state.counters["curl_us"] = curlMedian * 1e6;
 }
-BENCHMARK(BM_URLSessionAfterIdleOverBareCurl)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(15);
+// Pairs enough for a steady median after the short pause; fewer after the long one, whose
+// pauses take most of its time.
+BENCHMARK(BM_URLSessionAfterIdleOverBareCurl)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(45);
+BENCHMARK(BM_URLSessionAfterIdleOverBareCurl)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace
 

@@ -66,6 +66,7 @@ export ZV_INFO_malaysia_training_secret_debug="${ZV_INFO_malaysia_training_secre
 export ZV_INFO_malaysia_training_password="${ZV_INFO_malaysia_training_password:-journey-training-password}"
 export ZV_INFO_ENVIRONMENT_URL_API_QELVON="${ZV_INFO_ENVIRONMENT_URL_API_QELVON:-$backend/qelvon/}"
 export ZV_INFO_ENVIRONMENT_URL_TRACKING="${ZV_INFO_ENVIRONMENT_URL_TRACKING:-$backend/tracking/}"
+export ZV_INFO_ENVIRONMENT_URL_FORGOT_PASSWORD="${ZV_INFO_ENVIRONMENT_URL_FORGOT_PASSWORD:-$backend/forgot-password}"
 export ZV_INFO_ENVIRONMENT_DEFAULT_URL_SERVER="${ZV_INFO_ENVIRONMENT_DEFAULT_URL_SERVER:-$backend/}"
 export ZV_INFO_ENVIRONMENT_DEFAULT_URL_IMAGE="${ZV_INFO_ENVIRONMENT_DEFAULT_URL_IMAGE:-$backend/images/}"
 export ZV_INFO_ENVIRONMENT_DEFAULT_URL_ICON="${ZV_INFO_ENVIRONMENT_DEFAULT_URL_ICON:-$backend/icons/}"
@@ -80,6 +81,10 @@ export ZV_INFO_SHOWCASE_URL_DEV="${ZV_INFO_SHOWCASE_URL_DEV:-$backend}"
 if grep -qx '# pictures: unchecked' "$journey"; then export ZV_JOURNEY_PICTURES_UNCHECKED=1; fi
 remote_config="$(sed -n 's/^# remote-config: *\([A-Za-z0-9_-]*\).*$/\1/p' "$journey" | head -n 1)"
 export ZV_INFO_REMOTE_CONFIG_URL="${ZV_INFO_REMOTE_CONFIG_URL:-$backend/remote-config/v1/${remote_config:-config}}"
+# A journey with a line "# locale: <identifier>" (es_AR, es_MX...) walks a phone set to that
+# language and region, as the consultant's own phone is; without one, the fixed default.
+device_locale="$(sed -n 's/^# locale: *\([A-Za-z_]*\).*$/\1/p' "$journey" | head -n 1)"
+if [ -n "$device_locale" ]; then export ZV_LOCALE="$device_locale"; fi
 # No walk looks up a host name: an address that is not the loopback fails at once.
 export ZV_NET_LOOPBACK_ONLY=1
 # The frameworks' gateways that take a run-time origin: the magazine's and the growth plan's.

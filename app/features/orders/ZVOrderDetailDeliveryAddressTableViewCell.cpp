@@ -1,6 +1,7 @@
 // ZVOrderDetailDeliveryAddressTableViewCell.cpp — the order detail's address row and the items
 // screens' section header.
 #include "features/orders/ZVOrderDetailDeliveryAddressTableViewCell.h"
+#include "features/orders/ZVOrderCardLayout.h"
 
 #include "platform/uikit/Drawing.h"
 #include "platform/uikit/Localization.h"
@@ -29,6 +30,11 @@ void ZVOrderDetailDeliveryAddressTableViewCell::awakeFromNib() {
     labelAddress->numberOfLines = 2;
     labelAddress->font = sdk::Font::systemFont(14);
     containerView->addSubview(labelAddress);
+}
+
+void ZVOrderDetailDeliveryAddressTableViewCell::layoutSubviews() {
+    sdk::TableViewCell::layoutSubviews();
+    if (containerView) fitOrderCardToRow(*containerView, bounds().width());
 }
 
 void ZVOrderDetailDeliveryAddressTableViewCell::prepareForReuse() {

@@ -18,6 +18,7 @@ public:
     explicit ZVOrderDetailDeliveryAddressTableViewCell(Style style = Style::defaultStyle, std::string reuseIdentifier = {});
     void awakeFromNib();
     void prepareForReuse() override;
+    void layoutSubviews() override;
     // A present, non-empty address, else the no-information text.
     void configure(const std::optional<std::string>& address);
 

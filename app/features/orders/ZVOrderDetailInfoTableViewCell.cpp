@@ -1,5 +1,6 @@
 // ZVOrderDetailInfoTableViewCell.cpp — the order detail's information row.
 #include "features/orders/ZVOrderDetailInfoTableViewCell.h"
+#include "features/orders/ZVOrderCardLayout.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -86,6 +87,11 @@ void ZVOrderDetailInfoTableViewCell::awakeFromNib() {
         },
         sdk::ControlEvent::touchUpInside);
     clearLabels();
+}
+
+void ZVOrderDetailInfoTableViewCell::layoutSubviews() {
+    sdk::TableViewCell::layoutSubviews();
+    if (containerView) fitOrderCardToRow(*containerView, bounds().width());
 }
 
 void ZVOrderDetailInfoTableViewCell::prepareForReuse() {

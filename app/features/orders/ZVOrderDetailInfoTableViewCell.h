@@ -36,6 +36,7 @@ public:
     // Builds the row's views once the cell is held by a shared pointer.
     void awakeFromNib();
     void prepareForReuse() override;
+    void layoutSubviews() override;
     void clearLabels();
     void setupCell();
     void didTouchSeeItemButton();

@@ -1,5 +1,6 @@
 // ZVOrderDetailPaymentTableViewCell.cpp — the order detail's bill row.
 #include "features/orders/ZVOrderDetailPaymentTableViewCell.h"
+#include "features/orders/ZVOrderCardLayout.h"
 
 #include "features/orders/ZVOrderTexts.h"
 #include "platform/uikit/ColorExtensions.h"
@@ -110,6 +111,11 @@ void ZVOrderDetailPaymentTableViewCell::awakeFromNib() {
     containerView->addSubview(bottomSeparatorLineView);
     priceLabel = label({16, 106, 327, 22}, 17, sdk::Font::Weight::bold);
     drawSeparators();
+}
+
+void ZVOrderDetailPaymentTableViewCell::layoutSubviews() {
+    sdk::TableViewCell::layoutSubviews();
+    if (shadowView) fitOrderCardToRow(*shadowView, bounds().width());
 }
 
 void ZVOrderDetailPaymentTableViewCell::prepareForReuse() {

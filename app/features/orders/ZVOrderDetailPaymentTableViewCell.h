@@ -43,6 +43,7 @@ public:
     explicit ZVOrderDetailPaymentTableViewCell(Style style = Style::defaultStyle, std::string reuseIdentifier = {});
     void awakeFromNib();
     void prepareForReuse() override;
+    void layoutSubviews() override;
     void setupCell();
     // Paints the status line with the status's two colours; a reused row drops its former ones.
     void applyStatusGradient();

@@ -2,6 +2,7 @@
 #include "features/orders/ZVOrderItemsViewController.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include <sdk/ui/Navigation.h>
@@ -61,6 +62,7 @@ void ZVOrderItemsProductTableViewCell::awakeFromNib() {
     box->setFrame({8, 4, 343, height - 8});
     box->setBackgroundColor(sdk::Color::whiteColor());
     contentView()->addSubview(box);
+    card_ = box;
     productCode = addLabel(box, {12, 8, 120, 20}, 13, sdk::Font::Weight::bold);
     productCodeTitle = addLabel(box, {12, 8, 0, 0}, 1);
     productCodeTitle->setHidden(true);
@@ -82,6 +84,21 @@ void ZVOrderItemsProductTableViewCell::awakeFromNib() {
     pair(totalPointsTitle, totalPoints);
     pair(productTypeTitle, productType);
     setupTitles();
+}
+
+// The card keeps 8 points from each side of its row whatever the screen's width; the brand and
+// the values keep to its trailing edge.
+void ZVOrderItemsProductTableViewCell::layoutSubviews() {
+    sdk::TableViewCell::layoutSubviews();
+    if (!card_ || bounds().width() <= 16) return;
+    const double card = bounds().width() - 16;
+    card_->setFrame({8, card_->frame().y(), card, card_->frame().height()});
+    auto trailing = [card](const std::shared_ptr<sdk::Label>& label) {
+        if (label) label->setFrame({card - 12 - label->frame().width(), label->frame().y(), label->frame().width(), label->frame().height()});
+    };
+    trailing(brandTitle);
+    for (const auto& value : {productQuantity, unitValue, totalPrice, productPoints, totalPoints, productType}) trailing(value);
+    if (productName) productName->setFrame({12, productName->frame().y(), card - 24, productName->frame().height()});
 }
 
 void ZVOrderItemsProductTableViewCell::setupTitles() {

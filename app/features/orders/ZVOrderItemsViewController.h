@@ -27,6 +27,7 @@ public:
     void awakeFromNib();
     void setupTitles();
     void configure();
+    void layoutSubviews() override;
 
     std::shared_ptr<sdk::Label> productPointsTitle, productPoints, productCodeTitle, productCode, productName,
         productQuantityTitle, productQuantity, unitValueTitle, unitValue, totalPriceTitle, totalPrice, productTypeTitle,
@@ -35,6 +36,7 @@ public:
 
 private:
     bool built_ = false;
+    std::shared_ptr<sdk::View> card_;
 };
 class ZVOrderItemsProductLegacyTableViewCell final : public ZVOrderItemsProductTableViewCell {
 public:

@@ -2,6 +2,7 @@
 #include "features/orders/ZVOrdersViewController.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/net/URL.h>
@@ -230,6 +231,32 @@ void ZVOrderTableViewCell::apply() {
     const double rowHeight = collapsedHeight + (expanded ? buttonHeight * static_cast<double>(shown) : 0);
     viewBackground->setFrame(sdk::Rect(8, kRowSpacing, 359, rowHeight - 2 * kRowSpacing));
     viewMainContent->setFrame(viewBackground->bounds());
+    fitToWidth();
+}
+
+void ZVOrderTableViewCell::layoutSubviews() {
+    sdk::TableViewCell::layoutSubviews();
+    fitToWidth();
+}
+
+// The card keeps 8 points from each side of its row, whatever the screen's width: its values,
+// separators and actions stretch with it and the status badge keeps to its trailing edge.
+void ZVOrderTableViewCell::fitToWidth() {
+    if (!viewBackground || bounds().width() <= 16) return;
+    const double card = bounds().width() - 16;
+    auto widen = [](const std::shared_ptr<sdk::View>& v, double width) {
+        if (v) v->setFrame(sdk::Rect(v->frame().x(), v->frame().y(), width, v->frame().height()));
+    };
+    widen(viewBackground, card);
+    viewMainContent->setFrame(viewBackground->bounds());
+    widen(viewOrderStatusColor, card);
+    viewStatus->setFrame(sdk::Rect(card - 169, viewStatus->frame().y(), viewStatus->frame().width(), viewStatus->frame().height()));
+    for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{
+             viewOrderSeparator, labelDateTitle, labelDate, labelCycleTitle, labelCycle, labelTotalValueTitle, labelTotalValue,
+             labelTotalScoreTitle, labelTotalScore, labelUserIdTitle, labelUserId, labelBillNumberTitle, labelBillNumber,
+             viewButtonSeparator, buttonSeeStack, accountButton})
+        widen(v, card - 32);
+    for (const auto& button : actionButtons) widen(button, card - 32);
 }
 
 // MARK: Screen

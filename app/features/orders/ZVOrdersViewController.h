@@ -51,6 +51,8 @@ public:
     void resetContent();
     void setupTitles();
     void prepareForReuse() override;
+    void layoutSubviews() override;
+    void fitToWidth();
 
     std::shared_ptr<sdk::View> viewMainContent, viewStatus, viewBackground, viewOrderSeparator, viewButtonSeparator;
     std::shared_ptr<sdk::Label> labelDateTitle, labelDate, labelCycleTitle, labelCycle, labelStatus, labelBillNumberTitle,

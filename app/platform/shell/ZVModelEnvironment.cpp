@@ -384,6 +384,7 @@ std::optional<ZVModelEnvironment> ZVModelEnvironment::load(AppEnvironment enviro
                                        std::pair{"URL_TRACKING", &ZVModelCountry::urlTracking}}) {
                 if (auto value = address(name)) entry.*field = *value;
             }
+            if (auto value = address("URL_FORGOT_PASSWORD")) entry.urlForgotPassword = *value;
         }
     }
     return decoded;

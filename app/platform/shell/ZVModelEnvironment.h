@@ -193,7 +193,8 @@ struct ZVModelEnvironment {
     static constexpr std::string_view clientSecretPropertyPrefix = "CLIENT_SECRET_";  // + country raw value
     // Properties that replace the file's addresses at run time for every country (a local back
     // end): "ENVIRONMENT_URL_API", "ENVIRONMENT_URL_PRISMIC", "ENVIRONMENT_URL_API_TRAINING",
-    // "ENVIRONMENT_URL_API_QELVON", "ENVIRONMENT_URL_TRACKING", "ENVIRONMENT_DEFAULT_URL_SERVER",
+    // "ENVIRONMENT_URL_API_QELVON", "ENVIRONMENT_URL_TRACKING", "ENVIRONMENT_URL_FORGOT_PASSWORD",
+    // "ENVIRONMENT_DEFAULT_URL_SERVER",
     // "ENVIRONMENT_DEFAULT_URL_IMAGE", "ENVIRONMENT_DEFAULT_URL_ICON", "ENVIRONMENT_DEFAULT_CHAT_URL_SERVER".
     static constexpr std::string_view addressPropertyPrefix = "ENVIRONMENT_";
 

@@ -190,6 +190,7 @@ void BasketContextView::setupBrand() {
 void BasketContextView::updateDisplayedProducts() {
     const auto count = collapsed ? std::min(products.size(), collapsedLines) : products.size();
     displayedProducts.assign(products.begin(), products.begin() + static_cast<std::ptrdiff_t>(count));
+    ++displayedGeneration_;
     moreProductsButton->configure(localizedShowcase(collapsed ? "basketShowMoreProducts" : "basketShowLessProducts"));
     tableView->reloadData();
 }
@@ -235,12 +236,15 @@ void BasketContextView::layoutSubviews() {
     updateTableHeight();
 }
 
-// The table as high as its rows, each measured at the table's width; a new height is solved
-// with the screen's next layout.
+// The table as high as its rows, each measured at the table's width; a new height marks the
+// screen, which solves it in its next layout pass.
 void BasketContextView::updateTableHeight() {
     if (products.empty()) return;
     const double width = tableView->frame().size.width > 0 ? tableView->frame().size.width : frame().size.width;
     if (width <= 0) return;
+    if (measuredGeneration_ == displayedGeneration_ && std::abs(measuredWidth_ - width) < 0.5) return;
+    measuredGeneration_ = displayedGeneration_;
+    measuredWidth_ = width;
     if (!sizingCell_) {
         sizingCell_ = std::make_shared<BasketContextCell>(sdk::TableViewCell::Style::defaultStyle, cellIdentifier);
         sizingCell_->isSizingRow = true;
@@ -251,12 +255,7 @@ void BasketContextView::updateTableHeight() {
         sizingCell_->configure(displayedProducts[row], static_cast<std::int64_t>(row), context);
         height += std::ceil(sizingCell_->systemLayoutSizeFitting({width, 0}).height);
     }
-    if (height > 0 && std::abs(tableViewHeight->constant - height) > 0.5) {
-        tableViewHeight->setActive(false);
-        tableViewHeight->constant = height;
-        tableViewHeight->setActive(true);
-        for (sdk::View* v = this; v; v = v->superview().get()) v->setNeedsLayout();
-    }
+    if (height > 0 && std::abs(tableViewHeight->constant - height) > 0.5) tableViewHeight->constant = height;
 }
 
 void BasketContextView::moreProductsButtonTap() {

@@ -3,6 +3,7 @@
 // screen's section header (brand, units, fold arrow, empty basket).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,6 +92,11 @@ private:
     void showLines();
     void updateTableHeight();
     std::shared_ptr<BasketContextCell> sizingCell_;
+    // The lines and the width the table's height was last measured for: a layout that changes
+    // neither keeps it without measuring the rows again.
+    std::uint64_t displayedGeneration_ = 0;
+    std::uint64_t measuredGeneration_ = 0;
+    double measuredWidth_ = -1;
 };
 
 class BasketContextSectionDelegate {

@@ -317,10 +317,13 @@ Result<std::vector<Step>, Error> parse(const std::string& text) {
         auto fail = [&](const std::string& reason) {
             return Result<std::vector<Step>, Error>::fail(parseError(lineNumber, line, reason));
         };
-        if (verb == "tap" || verb == "wait" || verb == "expect") {
-            step.kind = verb == "tap" ? Step::Kind::tap : verb == "wait" ? Step::Kind::wait : Step::Kind::expect;
+        if (verb == "tap" || verb == "tap-if" || verb == "wait" || verb == "expect") {
+            step.kind = verb == "tap"      ? Step::Kind::tap
+                        : verb == "tap-if" ? Step::Kind::tapIfShown
+                        : verb == "wait"   ? Step::Kind::wait
+                                           : Step::Kind::expect;
             if (w.size() < 2 || !targetFrom(w[1], step.target)) return fail(verb + " takes a \"text\" or #identifier");
-            if (step.kind == Step::Kind::wait && w.size() == 3) {
+            if ((step.kind == Step::Kind::wait || step.kind == Step::Kind::tapIfShown) && w.size() == 3) {
                 if (w[2].quoted || !number(w[2].text, step.seconds)) return fail("the wait's limit is a number of seconds");
             } else if (w.size() != 2) {
                 return fail("too many words");
@@ -471,6 +474,21 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             }
             failure = step.target.spelled() + " is on the screen but does not respond to a tap";
             return false;
+        }
+        case Step::Kind::tapIfShown: {
+            // What may or may not come (an offer that follows some sign-ins): tapped if it is in
+            // a finger's reach within the limit, and the walk goes on either way.
+            const double limit = step.seconds > 0 ? step.seconds : options_.defaultWaitSeconds;
+            const double start = Clock::shared().uptime();
+            while (true) {
+                std::string coveredBy;
+                auto v = reachable(w, findAll(root, step.target), coveredBy);
+                if (v && finder::tap(v)) return true;
+                if (Clock::shared().uptime() - start >= limit) return true;
+                pump(0.01);
+                w = window();
+                root = std::static_pointer_cast<View>(w);
+            }
         }
         case Step::Kind::type:
         case Step::Kind::clear: {

@@ -576,6 +576,32 @@ TEST(JourneyRunner, TapsOnlyWhatAFingerCouldReach) {
     }
 }
 
+// A button that may come (an offer after some sign-ins) is tapped when it shows within the
+// limit; when it never shows the walk goes on; one under an alert stays untapped.
+TEST(JourneyRunner, TapIfTapsWhatShowsAndGoesOnWithoutIt) {
+    sdk::test::ScopedManualClock clock;
+    auto parsed = sdk::journey::parse("tap-if \"Más tarde\" 2\ntap-if #later\n");
+    ASSERT_TRUE(parsed) << parsed.error().localizedDescription;
+    EXPECT_EQ(parsed.value()[0].kind, Step::Kind::tapIfShown);
+    EXPECT_DOUBLE_EQ(parsed.value()[0].seconds, 2);
+    EXPECT_DOUBLE_EQ(parsed.value()[1].seconds, 0);
+    for (const bool offered : {true, false}) {
+        SCOPED_TRACE(offered ? "offered" : "not offered");
+        SmallApp app;
+        bool later = false;
+        if (offered) {
+            auto alert = sdk::AlertController::make("Nueva versión disponible", "");
+            alert->addAction(sdk::AlertAction::make("Más tarde", sdk::AlertAction::Style::cancel,
+                                                    [&later](sdk::AlertAction&) { later = true; }));
+            app.nav->present(alert, false);
+            sdk::test::drainMainQueue();
+        }
+        auto outcome = app.walk("tap-if \"Más tarde\" 1\ntap \"Entrar\"\n");
+        EXPECT_TRUE(outcome.succeeded) << outcome.message;
+        EXPECT_EQ(later, offered);
+    }
+}
+
 // A row below the screen's edge is reached by dragging its list until it stands in the middle,
 // never past the list's end; a view outside every list cannot be scrolled to.
 TEST(JourneyRunner, ScrollDragsTheListHoldingTheTargetIntoView) {

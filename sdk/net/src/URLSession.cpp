@@ -20,6 +20,10 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <semaphore>
 #include <thread>
 
@@ -111,25 +115,32 @@ public:
 
     void run(std::function<void()> job) {
         detail::backgroundWorkBegan();
-        bool wake = false;
+        Worker* worker = nullptr;
         {
             std::lock_guard lock(mutex_);
-            jobs_.push_back(std::move(job));
-            // An idle thread not already woken for an earlier job takes it.
-            wake = idle_ > wakesPending_;
-            if (wake) ++wakesPending_;
+            if (!idle_.empty()) {
+                // The thread idle for the shortest while takes it: its stack and its processor's
+                // caches are the warmest, and threads beyond what the load needs stay asleep
+                // until they end.
+                worker = idle_.back();
+                idle_.pop_back();
+                worker->job = std::move(job);
+            } else {
+                jobs_.push_back(std::move(job));
+            }
         }
-        // Woken after the lock is released, so that the idle thread does not wake only to wait
-        // for the lock. A semaphore, not a condition variable: signalling a condition variable
-        // may wait for threads woken before to be scheduled, which on a busy machine held the
-        // main queue for milliseconds; releasing a semaphore never waits.
-        if (wake) {
-            wakeups_.release();
+        // Woken after the lock is released, so that the thread does not wake only to wait for
+        // the lock. A semaphore of its own, not a condition variable: signalling a condition
+        // variable may wait for threads woken before to be scheduled, which on a busy machine
+        // held the main queue for milliseconds; releasing a semaphore never waits.
+        if (worker) {
+            worker->wakeup.release();
             return;
         }
         // Starting a thread waits on the process's memory map, which other threads hold while
         // they allocate: a transfer asked for on the main queue has its thread started by the
-        // pool's starter thread instead, so that the main queue only hands it over.
+        // pool's starter thread instead, so that the main queue only hands it over. A thread
+        // that ends its job before the new one starts takes the queued job first.
         if (DispatchQueue::isMainThread()) {
             std::call_once(starterOnce_, [this] { std::thread([this] { startThreads(); }).detach(); });
             {
@@ -143,6 +154,36 @@ public:
     }
 
 private:
+    // An idle thread, parked on its own semaphore until a job is handed to it.
+    struct Worker {
+        std::binary_semaphore wakeup{0};
+        std::function<void()> job;
+    };
+
+    // A transfer thread runs in short bursts (taking a job, a few socket calls, a completion)
+    // and waits in between: it asks the scheduler for short time slices, which on a busy
+    // machine lets it run soon after it is woken instead of after the slices of the tasks that
+    // hold the processors. Its policy and priority stay as they are; a kernel that knows no
+    // such request leaves everything as it was.
+    static void preferShortSlices() {
+        struct SchedulingAttributes {  // the kernel's sched_attr, first version
+            std::uint32_t size;
+            std::uint32_t sched_policy;
+            std::uint64_t sched_flags;
+            std::int32_t sched_nice;
+            std::uint32_t sched_priority;
+            std::uint64_t sched_runtime;
+            std::uint64_t sched_deadline;
+            std::uint64_t sched_period;
+        } attr{};
+        if (syscall(SYS_sched_getattr, 0, &attr, sizeof attr, 0u) != 0 || attr.sched_policy != SCHED_OTHER) return;
+        attr.size = sizeof attr;
+        attr.sched_flags = 0;
+        attr.sched_runtime = kTransferSliceNanoseconds;
+        (void)syscall(SYS_sched_setattr, 0, &attr, 0u);
+    }
+    static constexpr std::uint64_t kTransferSliceNanoseconds = 100'000;
+
     void startThreads() {
         std::unique_lock lock(mutex_);
         while (true) {
@@ -156,19 +197,34 @@ private:
     }
 
     void loop() {
+        pthread_setname_np(pthread_self(), "sdk.net.xfer");
+        preferShortSlices();
+        Worker self;
         std::unique_lock lock(mutex_);
         while (true) {
-            while (jobs_.empty()) {
-                ++idle_;
+            std::function<void()> job;
+            if (!jobs_.empty()) {
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            } else {
+                idle_.push_back(&self);
                 lock.unlock();
-                const bool woken = wakeups_.try_acquire_for(std::chrono::seconds(30));
+                bool woken = self.wakeup.try_acquire_for(std::chrono::seconds(30));
                 lock.lock();
-                --idle_;
-                if (woken) --wakesPending_;
-                else if (jobs_.empty()) return;  // idle for a while: the thread ends
+                if (!woken) {
+                    const auto it = std::find(idle_.begin(), idle_.end(), &self);
+                    if (it != idle_.end()) {
+                        idle_.erase(it);  // idle for a while: the thread ends
+                        return;
+                    }
+                    // Handed a job just as the wait ran out: its wake-up is on its way.
+                    lock.unlock();
+                    self.wakeup.acquire();
+                    lock.lock();
+                }
+                job = std::move(self.job);
+                self.job = nullptr;
             }
-            auto job = std::move(jobs_.front());
-            jobs_.pop_front();
             lock.unlock();
             job();
             job = nullptr;
@@ -178,10 +234,8 @@ private:
     }
 
     std::mutex mutex_;
-    std::counting_semaphore<> wakeups_{0};
-    std::deque<std::function<void()>> jobs_;
-    int idle_ = 0;
-    int wakesPending_ = 0;  // wake-ups released that no idle thread has taken yet
+    std::vector<Worker*> idle_;                // idle threads, the most recently idle last
+    std::deque<std::function<void()>> jobs_;   // jobs waiting for a thread being started
     std::once_flag starterOnce_;
     std::condition_variable starterCv_;
     int toStart_ = 0;  // threads the starter thread is to start
@@ -217,6 +271,10 @@ public:
 
     // Runs on a transfer thread.
     void perform();
+    // Gets the transfer ready unless another thread has begun to; the resuming thread calls it
+    // right after handing the task over, so that the set-up overlaps the transfer thread's
+    // wake-up. True when this call did it.
+    bool prepareIfFirst();
     // libcurl callbacks.
     static size_t onBody(char* data, size_t size, size_t count, void* self);
     static size_t onHeader(char* data, size_t size, size_t count, void* self);
@@ -245,6 +303,9 @@ private:
     URLSessionAuthChallengeDisposition askDelegate(const std::shared_ptr<SecTrust>& trust, const std::string& host,
                                                    int port);
     CURL* configure(CURL* easy, curl_slist*& headers);
+    void prepare();
+    void waitUntilPrepared();
+    Outcome outcomeOf(bool done, CURLcode result, long status, URL finalURL);
 
     std::atomic<std::int64_t> received_{0};
     std::atomic<std::int64_t> expected_{-1};
@@ -277,6 +338,13 @@ private:
     SteadyClock::duration idleTimeout_{};
     curl_off_t lastUp_ = 0;
     curl_off_t lastDown_ = 0;
+    // Set-up: not begun, under way on one thread, done (then read by the transfer thread).
+    enum : int { kNotPrepared = 0, kPreparing = 1, kPrepared = 2 };
+    std::atomic<int> preparation_{kNotPrepared};
+    std::optional<Outcome> preparationFailure_;
+    CURLM* preparedMulti_ = nullptr;
+    curl_slist* headerList_ = nullptr;
+    char errorBuffer_[CURL_ERROR_SIZE] = {};
     bool timedOut_ = false;
     bool bodyTooLong_ = false;
     bool challengeCancelled_ = false;
@@ -436,6 +504,9 @@ void DataTaskImpl::resume() {
     }
     auto self = shared_from_this();
     TransferPool::shared().run([self] { self->perform(); });
+    // While the transfer thread wakes up, this thread gets the transfer ready (unless that
+    // thread is at it already); connecting and sending stay on the transfer thread.
+    prepareIfFirst();
 }
 
 void DataTaskImpl::cancel() {
@@ -822,20 +893,22 @@ CURL* DataTaskImpl::configure(CURL* easy, curl_slist*& headers) {
     return easy;
 }
 
-void DataTaskImpl::perform() {
+// The request's checks, its easy handle and its options, before the transfer thread sends it.
+// A failed check or a handle that cannot be made leaves the answer to give.
+void DataTaskImpl::prepare() {
     if (cancelled_.load()) return;
     const auto& url = request_.url;
     if (!url || !url->isValid()) {
-        finishFromTransfer({std::nullopt, nullptr, makeURLError(URLError::badURL, url)});
+        preparationFailure_ = Outcome{std::nullopt, nullptr, makeURLError(URLError::badURL, url)};
         return;
     }
     const std::string scheme = url->scheme().value_or("");
     if (scheme != "http" && scheme != "https") {
-        finishFromTransfer({std::nullopt, nullptr, makeURLError(URLError::unsupportedURL, url)});
+        preparationFailure_ = Outcome{std::nullopt, nullptr, makeURLError(URLError::unsupportedURL, url)};
         return;
     }
     if (!url->host() || url->host()->empty()) {
-        finishFromTransfer({std::nullopt, nullptr, makeURLError(URLError::badURL, url)});
+        preparationFailure_ = Outcome{std::nullopt, nullptr, makeURLError(URLError::badURL, url)};
         return;
     }
     // ZV_NET_LOOPBACK_ONLY=1 (the journeys against the local back end): a host other than the
@@ -844,7 +917,7 @@ void DataTaskImpl::perform() {
         const std::string host = *url->host();
         if (host != "127.0.0.1" && host != "::1" && host != "localhost") {
             std::fprintf(stderr, "[sdk.net] not looked up (loopback only): %s\n", host.c_str());
-            finishFromTransfer({std::nullopt, nullptr, makeURLError(URLError::cannotFindHost, url)});
+            preparationFailure_ = Outcome{std::nullopt, nullptr, makeURLError(URLError::cannotFindHost, url)};
             return;
         }
     }
@@ -854,17 +927,56 @@ void DataTaskImpl::perform() {
     if (!easy || !multi) {
         if (easy) curl_easy_cleanup(easy);
         if (multi) curl_multi_cleanup(multi);
-        finishFromTransfer({std::nullopt, nullptr, makeURLError(URLError::unknown, url, "libcurl could not start a transfer")});
+        preparationFailure_ =
+            Outcome{std::nullopt, nullptr, makeURLError(URLError::unknown, url, "libcurl could not start a transfer")};
         return;
     }
-    char errorBuffer[CURL_ERROR_SIZE] = {0};
-    curl_slist* headers = nullptr;
     {
         std::lock_guard lock(mutex_);
         easy_ = easy;
     }
-    configure(easy, headers);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+    configure(easy, headerList_);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer_);
+    preparedMulti_ = multi;
+}
+
+bool DataTaskImpl::prepareIfFirst() {
+    int expected = kNotPrepared;
+    if (!preparation_.compare_exchange_strong(expected, kPreparing, std::memory_order_acq_rel)) return false;
+    prepare();
+    preparation_.store(kPrepared, std::memory_order_release);
+    preparation_.notify_all();
+    return true;
+}
+
+void DataTaskImpl::waitUntilPrepared() {
+    if (prepareIfFirst()) return;
+    // The resuming thread is at it, which takes some microseconds: wait for it without
+    // sleeping for a short while first.
+    const auto spinUntil = SteadyClock::now() + std::chrono::microseconds(50);
+    while (true) {
+        const int now = preparation_.load(std::memory_order_acquire);
+        if (now == kPrepared) return;
+        if (SteadyClock::now() > spinUntil) preparation_.wait(now, std::memory_order_acquire);
+    }
+}
+
+void DataTaskImpl::perform() {
+    waitUntilPrepared();
+    if (preparationFailure_) {
+        finishFromTransfer(std::move(*preparationFailure_));
+        return;
+    }
+    CURL* easy = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        easy = easy_;
+    }
+    CURLM* multi = preparedMulti_;
+    preparedMulti_ = nullptr;
+    if (!easy) return;  // cancelled before anything was prepared
+    const auto& url = request_.url;
+
     touch();
     curl_multi_add_handle(multi, easy);
     {
@@ -875,6 +987,7 @@ void DataTaskImpl::perform() {
     CURLcode result = CURLE_OK;
     bool done = false;
     while (!done) {
+        if (cancelled_.load()) break;
         int running = 0;
         curl_multi_perform(multi, &running);
         int queued = 0;
@@ -909,45 +1022,38 @@ void DataTaskImpl::perform() {
     if (effective && url->absoluteString() != effective) finalURL = URL::fromString(effective);
     if (!finalURL) finalURL = url;
     curl_multi_remove_handle(multi, easy);
+    if (done && result == CURLE_OK) {
+        running_->returnMulti(multi);  // before the answer, so that a request it makes finds the connection
+    } else {
+        curl_multi_cleanup(multi);  // an aborted transfer leaves nothing worth reusing
+    }
+
+    // The answer goes out first (cancel() has given it already); the handle is let go of after.
+    if (!cancelled_.load()) finishFromTransfer(outcomeOf(done, result, status, std::move(*finalURL)));
     {
         std::lock_guard lock(mutex_);
         easy_ = nullptr;
     }
     curl_easy_cleanup(easy);
-    curl_slist_free_all(headers);
-    if (done && result == CURLE_OK) {
-        running_->returnMulti(multi);
-    } else {
-        curl_multi_cleanup(multi);  // an aborted transfer leaves nothing worth reusing
-    }
+    curl_slist_free_all(headerList_);
+    headerList_ = nullptr;
+}
 
-    if (cancelled_.load()) return;  // cancel() has already answered
-
+DataTaskImpl::Outcome DataTaskImpl::outcomeOf(bool done, CURLcode result, long status, URL finalURL) {
+    const auto& url = request_.url;
     std::shared_ptr<const URLResponse> response;
     if (status > 0) {
         // The transfer is over: its address, version and header fields move into the response.
-        response = std::make_shared<HTTPURLResponse>(std::move(*finalURL), static_cast<int>(status),
+        response = std::make_shared<HTTPURLResponse>(std::move(finalURL), static_cast<int>(status),
                                                      httpVersion_.empty() ? std::string("HTTP/1.1") : std::move(httpVersion_),
                                                      std::move(headers_));
     }
-    if (timedOut_) {
-        finishFromTransfer({std::nullopt, response, makeURLError(URLError::timedOut, url)});
-        return;
-    }
-    if (!done) {
-        finishFromTransfer({std::nullopt, response, makeURLError(URLError::unknown, url, "the transfer ended without a result")});
-        return;
-    }
-    if (result == CURLE_OK) {
-        finishFromTransfer({std::move(body_), response, std::nullopt});
-        return;
-    }
-    if (bodyTooLong_) {
-        finishFromTransfer({std::nullopt, response, makeURLError(URLError::dataLengthExceedsMaximum, url)});
-        return;
-    }
+    if (timedOut_) return {std::nullopt, response, makeURLError(URLError::timedOut, url)};
+    if (!done) return {std::nullopt, response, makeURLError(URLError::unknown, url, "the transfer ended without a result")};
+    if (result == CURLE_OK) return {std::move(body_), response, std::nullopt};
+    if (bodyTooLong_) return {std::nullopt, response, makeURLError(URLError::dataLengthExceedsMaximum, url)};
 
-    const std::string detail = errorBuffer[0] ? std::string(errorBuffer) : std::string(curl_easy_strerror(result));
+    const std::string detail = errorBuffer_[0] ? std::string(errorBuffer_) : std::string(curl_easy_strerror(result));
     long code = URLError::unknown;
     if (challengeCancelled_) {
         code = URLError::cancelled;
@@ -986,7 +1092,7 @@ void DataTaskImpl::perform() {
         }
     }
     Error error = makeURLError(code, url, trustRefused_ ? trustFailureReason_ : detail);
-    finishFromTransfer({std::nullopt, code == URLError::cancelled ? nullptr : response, std::move(error)});
+    return {std::nullopt, code == URLError::cancelled ? nullptr : response, std::move(error)};
 }
 
 }  // namespace

@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "SessionTestSupport.h"
 
@@ -308,6 +313,43 @@ TEST(URLSession, CancelCompletesOnceWithCancelled) {
     EXPECT_EQ(server.requestCount(), 2u);
 }
 
+// A task cancelled right after it is resumed, while its set-up may be under way on either the
+// resuming thread or the transfer thread, completes once, with cancelled unless its answer came
+// first; the session goes on serving requests afterwards.
+TEST(URLSession, ACancelRightAfterResumeCompletesOnceWhereverTheSetUpRuns) {
+    LocalServer server;
+    ASSERT_TRUE(server.isRunning());
+    server.route("GET", "/quick", CannedResponse::text("ok"));
+    auto session = mainSession();
+    constexpr int kTasks = 16;
+    std::vector<std::unique_ptr<Collector>> collectors;
+    for (int i = 0; i < 2 * kTasks; ++i) collectors.push_back(std::make_unique<Collector>());
+    auto startAndCancel = [&](int i) {
+        auto task = session->dataTask(request(server.url("/quick")), collectors[static_cast<std::size_t>(i)]->completion());
+        task->resume();
+        task->cancel();
+    };
+    for (int i = 0; i < kTasks; ++i) startAndCancel(i);  // from the main thread
+    std::thread background([&] {
+        for (int i = kTasks; i < 2 * kTasks; ++i) startAndCancel(i);
+    });
+    background.join();
+    for (int i = 0; i < 2 * kTasks; ++i) {
+        SCOPED_TRACE(i);
+        const Outcome out = collectors[static_cast<std::size_t>(i)]->wait();
+        if (out.error) {
+            EXPECT_EQ(out.errorCode(), sdk::URLError::cancelled);
+        } else {
+            EXPECT_EQ(out.body(), "ok");
+        }
+    }
+    sdk::test::drainMainQueue();
+    for (const auto& c : collectors) EXPECT_EQ(c->calls.load(), 1);
+    const Outcome after = send(*session, request(server.url("/quick")));
+    ASSERT_FALSE(after.error) << after.error->localizedDescription;
+    EXPECT_EQ(after.body(), "ok");
+}
+
 namespace {
 
 class InvalidationDelegate : public sdk::URLSessionDelegate {
@@ -382,6 +424,69 @@ TEST(URLSession, BurstsOfTransfersFromTheMainQueueAllCompleteOnceEach) {
         sdk::test::drainMainQueue();
         for (const auto& c : collectors) EXPECT_EQ(c->calls.load(), 1);
     }
+}
+
+namespace {
+
+// The kernel's scheduling attributes of a thread (sched_attr, first version).
+struct SchedulingAttributes {
+    std::uint32_t size;
+    std::uint32_t policy;
+    std::uint64_t flags;
+    std::int32_t nice;
+    std::uint32_t priority;
+    std::uint64_t runtime;
+    std::uint64_t deadline;
+    std::uint64_t period;
+};
+
+// The time slice the scheduler gives the calling thread, in nanoseconds; 0 where the kernel
+// keeps no slice of a thread's own.
+std::uint64_t currentThreadSlice() {
+    SchedulingAttributes attr{};
+    if (syscall(SYS_sched_getattr, 0, &attr, sizeof attr, 0u) != 0 || attr.policy != SCHED_OTHER) return 0;
+    return attr.runtime;
+}
+
+// Whether this kernel lets a thread choose its own slice (a thread of the test asks for one).
+bool kernelKeepsChosenSlices() {
+    bool kept = false;
+    std::thread probe([&] {
+        SchedulingAttributes attr{};
+        if (syscall(SYS_sched_getattr, 0, &attr, sizeof attr, 0u) != 0 || attr.policy != SCHED_OTHER) return;
+        attr.size = sizeof attr;
+        attr.flags = 0;
+        attr.runtime = 300'000;
+        kept = syscall(SYS_sched_setattr, 0, &attr, 0u) == 0 && currentThreadSlice() == 300'000;
+    });
+    probe.join();
+    return kept;
+}
+
+}  // namespace
+
+// A transfer thread asks for short time slices, so that on a busy machine it runs soon after it
+// is woken; the completion of a session on its own idle queue runs right on that thread, and
+// the threads of the process keep theirs.
+TEST(URLSession, TransferThreadsAskForShortTimeSlices) {
+    if (!kernelKeepsChosenSlices()) GTEST_SKIP() << "the kernel keeps no slice of a thread's own";
+    LocalServer server;
+    ASSERT_TRUE(server.isRunning());
+    server.route("GET", "/slice", CannedResponse::text("ok"));
+    const std::uint64_t before = currentThreadSlice();
+    auto session = sdk::URLSession::make();
+    std::atomic<std::uint64_t> slice{0};
+    Collector collector;
+    auto inner = collector.completion();
+    session->dataTask(request(server.url("/slice")), [&](auto data, auto response, auto error) {
+               slice = currentThreadSlice();
+               inner(std::move(data), std::move(response), std::move(error));
+           })->resume();
+    const Outcome out = collector.wait();
+    ASSERT_FALSE(out.error) << out.error->localizedDescription;
+    EXPECT_EQ(out.body(), "ok");
+    EXPECT_EQ(slice.load(), 100'000u);
+    EXPECT_EQ(currentThreadSlice(), before);
 }
 
 }  // namespace url_session_test

@@ -236,9 +236,22 @@ std::string SafariViewController::displayedHost(const std::string& url) {
     return std::string(rest);
 }
 
+namespace {
+SafariViewController::PageViewMaker& pageViewMaker() {
+    static SafariViewController::PageViewMaker maker;
+    return maker;
+}
+}  // namespace
+
+void SafariViewController::setPageViewMaker(PageViewMaker maker) { pageViewMaker() = std::move(maker); }
+
 void SafariViewController::viewDidLoad() {
     ViewController::viewDidLoad();
     view()->setBackgroundColor(Color::whiteColor());
+    if (const auto& maker = pageViewMaker()) {
+        page_ = maker(url_);
+        if (page_) view()->addSubview(page_);
+    }
     bar_ = std::make_shared<View>();
     bar_->setBackgroundColor(preferredBarTintColor.value_or(Color::white(0.97)));
     view()->addSubview(bar_);
@@ -270,6 +283,7 @@ void SafariViewController::viewDidLayoutSubviews() {
     const double top = view()->safeAreaInsets().top;
     const double width = bounds.size.width;
     bar_->setFrame(Rect(0, 0, width, top + 50));
+    if (page_) page_->setFrame(Rect(0, top + 50, width, std::max(0.0, bounds.size.height - top - 50)));
     const double dismissWidth = std::max(56.0, dismissButton_->intrinsicContentSize().width + 8);
     dismissButton_->setFrame(Rect(8, top + 8, dismissWidth, 34));
     hostLabel_->setFrame(Rect(16 + dismissWidth, top + 13, std::max(0.0, width - 2 * (16 + dismissWidth)), 24));

@@ -46,7 +46,7 @@ std::shared_ptr<Constraint> LayoutAnchor::constraintLessThanOrEqualToConstant(do
 Constraint::Constraint(std::weak_ptr<LayoutItem> firstItem, LayoutAttribute firstAttribute, LayoutRelation relation,
                        std::weak_ptr<LayoutItem> secondItem, LayoutAttribute secondAttribute, double multiplier,
                        double constant)
-    : constant(constant),
+    : constant(*this, constant),
       first_(std::move(firstItem)),
       firstAttribute_(firstAttribute),
       relation_(relation),
@@ -77,6 +77,24 @@ void Constraint::setActive(bool active) {
         auto holder = holder_.lock();
         holder_.reset();
         if (holder) holder->removeConstraint(self);
+    }
+}
+
+Constraint::Constant& Constraint::Constant::operator=(double value) {
+    if (value == value_) return *this;
+    value_ = value;
+    if (owner_.isActive()) owner_.markItemsForLayout();
+    return *this;
+}
+
+void Constraint::markItemsForLayout() {
+    for (const auto& item : {firstItem(), secondItem()}) {
+        if (!item) continue;
+        std::shared_ptr<View> view = std::dynamic_pointer_cast<View>(item);
+        if (!view) {
+            if (auto guide = std::dynamic_pointer_cast<LayoutGuide>(item)) view = guide->owningView();
+        }
+        if (view) view->setNeedsConstraintLayout();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Gestures.h>
+#include <sdk/ui/LayoutPasses.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Screen.h>
 #include <sdk/ui/ViewController.h>
@@ -33,6 +34,61 @@ AnimationState& animationState() {
     return s;
 }
 
+// The layout pass of the visible windows: posted once when a view of a window is first marked,
+// it runs after the work already queued and lays out what is marked then. What its own layout
+// marks again (a table that takes the height of its rows) is laid out by a pass that follows at
+// once, up to two of them; what is still marked after those waits for the next pass, which the
+// next mark from outside a pass posts: a view that marks itself on every layout cannot keep the
+// main queue busy.
+struct LayoutPasses {
+    bool enabled = false;
+    bool scheduled = false;
+    bool inPass = false;
+    int chained = 0;
+    bool leftOver = false;  // the last pass left marks behind and posted none
+};
+
+LayoutPasses& passState() {
+    static LayoutPasses p;
+    return p;
+}
+
+void scheduleLayoutPass();
+
+bool windowsNeedLayout(const std::vector<std::shared_ptr<Window>>& windows) {
+    return std::any_of(windows.begin(), windows.end(),
+                       [](const auto& w) { return w->isVisible() && w->needsLayoutBelow(); });
+}
+
+void runLayoutPass() {
+    auto& p = passState();
+    p.scheduled = false;
+    p.leftOver = false;
+    p.inPass = true;
+    const auto windows = Window::allWindows();
+    for (const auto& w : windows) {
+        if (w->isVisible() && w->needsLayoutBelow()) w->layoutIfNeeded();
+    }
+    p.inPass = false;
+    constexpr int followingPasses = 2;
+    if (!windowsNeedLayout(windows)) {
+        p.chained = 0;
+    } else if (p.chained < followingPasses) {
+        ++p.chained;
+        scheduleLayoutPass();
+    } else {
+        p.chained = 0;
+        p.leftOver = true;
+    }
+}
+
+void scheduleLayoutPass() {
+    auto& p = passState();
+    if (!p.enabled || p.scheduled || p.inPass) return;
+    p.scheduled = true;
+    DispatchQueue::main().async([] { runLayoutPass(); });
+}
+
 Point absoluteOrigin(const View& v) {
     Point p = v.frame().origin;
     for (auto s = v.superview(); s; s = s->superview()) {
@@ -56,7 +112,7 @@ void View::setFrame(Rect frame) {
     bounds_.size = frame.size;
     layer_->setFrame(frame);
     if (resized) {
-        needsLayout_ = true;
+        setNeedsLayout();
         notifyBoundsObservers();
     }
 }
@@ -91,7 +147,7 @@ void View::setBounds(Rect bounds) {
     Point c = frame_.center();
     frame_ = Rect{c.x - bounds.size.width / 2, c.y - bounds.size.height / 2, bounds.size.width, bounds.size.height};
     layer_->setFrame(frame_);
-    if (resized) needsLayout_ = true;
+    if (resized) setNeedsLayout();
     if (changed) notifyBoundsObservers();
 }
 
@@ -168,6 +224,9 @@ void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
     layer_->insertSublayer(keep->layer_, std::min(index, layer_->sublayers().size()));
     keep->didMoveToSuperview();
     didAddSubview(keep);
+    // The new subview is placed by this view's next layout, and its own marks count from here.
+    setNeedsLayout();
+    if (old) old->setNeedsLayout();
     bool inWindow = keep->window() != nullptr;
     if (keep->window() != oldWindow) keep->notifyMovedToWindow();
     if (auto vc = keep->controller_.lock(); vc && inWindow != (oldWindow != nullptr)) vc->viewMovedToWindow(inWindow);
@@ -197,6 +256,7 @@ void View::removeFromSuperview() {
     s.erase(std::remove(s.begin(), s.end(), self), s.end());
     layer_->removeFromSuperlayer();
     superview_.reset();
+    parent->setNeedsLayout();
     didMoveToSuperview();
     if (hadWindow) {
         notifyMovedToWindow();
@@ -271,17 +331,44 @@ void View::notifyMovedToWindow() {
 
 // MARK: Layout
 
+void View::setNeedsLayout() {
+    needsLayout_ = true;
+    markWayToWindow();
+}
+
+void View::markWayToWindow() {
+    // Each view on the way up learns that something under it is marked; the walk stops at one
+    // that knew already (its way up is marked, and its window's pass is due).
+    std::shared_ptr<View> up = superview_.lock();
+    const View* top = this;
+    while (up) {
+        if (up->subtreeNeedsLayout_) {
+            if (passState().leftOver) scheduleLayoutPass();
+            return;
+        }
+        up->subtreeNeedsLayout_ = true;
+        top = up.get();
+        up = up->superview_.lock();
+    }
+    if (top->isWindow()) scheduleLayoutPass();
+}
+
 void View::layoutIfNeeded() {
+    if (!needsLayout_ && !subtreeNeedsLayout_) return;
     auto controller = controller_.lock();
     if (needsLayout_) {
         needsLayout_ = false;
         if (controller) controller->viewWillLayoutSubviews();
         if (layout::isRegionRoot(*this)) layout::solveRegion(*this);
+        ++layoutPasses_;
         layoutSubviews();
         if (controller) controller->viewDidLayoutSubviews();
     }
     auto subs = subviews_;
     for (const auto& s : subs) s->layoutIfNeeded();
+    // What the layout marked under views already passed stays marked for the next pass.
+    subtreeNeedsLayout_ = std::any_of(subviews_.begin(), subviews_.end(),
+                                      [](const auto& s) { return s && s->needsLayoutBelow(); });
 }
 
 void View::layoutSubviews() {}
@@ -292,6 +379,16 @@ void View::invalidateIntrinsicContentSize() {
         v->setNeedsLayout();
         if (layout::isRegionRoot(*v)) break;
     }
+}
+
+void View::setNeedsConstraintLayout() {
+    setNeedsLayout();
+    auto parent = superview();
+    if (!parent) return;
+    parent->setNeedsLayout();
+    auto root = parent;
+    while (root && !layout::isRegionRoot(*root)) root = root->superview();
+    if (root && root != parent) root->setNeedsLayout();
 }
 
 Size View::systemLayoutSizeFitting(Size target, float horizontalFittingPriority, float verticalFittingPriority) {
@@ -309,6 +406,22 @@ void View::sizeToFit() {
     Size s = sizeThatFits(frame_.size);
     setFrame(Rect{frame_.origin, s});
 }
+
+namespace layout_passes {
+
+void setEnabled(bool enabled) {
+    auto& p = passState();
+    p.enabled = enabled;
+    if (!enabled) return;
+    p.leftOver = false;
+    for (const auto& w : Window::allWindows()) {
+        if (w->isVisible() && w->needsLayoutBelow()) scheduleLayoutPass();
+    }
+}
+
+bool enabled() { return passState().enabled; }
+
+}  // namespace layout_passes
 
 // MARK: Constraints
 
@@ -362,9 +475,11 @@ EdgeInsets View::safeAreaInsets() const {
 
 void View::addConstraint(const std::shared_ptr<Constraint>& c) {
     if (!c) return;
-    if (std::find(constraints_.begin(), constraints_.end(), c) == constraints_.end()) constraints_.push_back(c);
+    const bool added = std::find(constraints_.begin(), constraints_.end(), c) == constraints_.end();
+    if (added) constraints_.push_back(c);
     c->active_ = true;
     c->holder_ = shared_from_this();
+    if (added) c->markItemsForLayout();
 }
 
 void View::removeConstraint(const std::shared_ptr<Constraint>& c) {
@@ -373,6 +488,7 @@ void View::removeConstraint(const std::shared_ptr<Constraint>& c) {
     constraints_.erase(it);
     c->active_ = false;
     c->holder_.reset();
+    c->markItemsForLayout();
 }
 
 void View::addConstraints(const std::vector<std::shared_ptr<Constraint>>& cs) {

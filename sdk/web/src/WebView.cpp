@@ -134,10 +134,12 @@ void UIDelegate::runJavaScriptConfirmPanel(const std::shared_ptr<WebView>&, cons
 WebView::WebView(Rect frame, std::shared_ptr<WebViewConfiguration> configuration)
     : View(frame),
       configuration_(configuration ? std::move(configuration) : std::make_shared<WebViewConfiguration>()),
-      page_(std::make_unique<WebPage>(*this)) {}
+      page_(std::make_unique<WebPage>(*this)),
+      scrollView_(std::make_shared<ScrollView>(Rect{Point{}, frame.size})) {}
 
 WebView::~WebView() {
     if (load_ && load_->timeout) load_->timeout->cancel();
+    if (load_) load_->cancelTask();
     for (auto& pending : pendingScripts_) {
         if (!pending.completion) continue;
         auto completion = std::move(pending.completion);
@@ -180,7 +182,7 @@ std::shared_ptr<Navigation> WebView::reload() {
     auto url = committedURL_ ? committedURL_ : url_;
     if (!url) return nullptr;
     std::optional<std::string> html;
-    if (!url->isFileURL()) html = page_->html_;
+    if (!url->isFileURL() && !page_->htmlFromNetwork_) html = page_->html_;
     return startNavigation(URLRequest(*url), NavigationType::reload, html, page_->readAccess_, -1);
 }
 
@@ -227,6 +229,7 @@ void WebView::endCurrentLoad(const Error& error) {
     if (!old) return;
     load_ = nullptr;
     if (old->timeout) old->timeout->cancel();
+    old->cancelTask();
     auto me = self();
     auto delegate = navigationDelegate.lock();
     switch (old->phase) {
@@ -367,6 +370,8 @@ void WebView::commit(const std::shared_ptr<Load>& load, const std::shared_ptr<co
     committedURL_ = url;
     setURL(url);
     page_->html_ = load->html;
+    page_->htmlFromNetwork_ = load->fromNetwork;
+    scrollView_->setContentOffset(Point{});
     page_->readAccess_ = load->readAccess;
     page_->injected_.clear();
     for (const auto& script : configuration_->userContentController->userScripts()) {
@@ -452,6 +457,19 @@ bool WebView::redirect(const std::shared_ptr<Load>& load, const URL& url) {
         auto scheme = sdk::ascii::lowercased(url.scheme().value_or(""));
         if (view->load_ == load && scheme != "http" && scheme != "https") {
             view->fail(load, urlError(URLError::unsupportedURL, "unsupported URL"));
+            return;
+        }
+        if (view->load_ != load || !load->fromNetwork) return;
+        if (load->fetchedResponse) {
+            // The session had followed this redirect already: its answer is the page's.
+            auto response = std::move(load->fetchedResponse);
+            load->html = std::move(load->fetchedBody);
+            load->fetchedResponse = nullptr;
+            load->fetchedBody.reset();
+            load->finishRequested = true;
+            view->respond(load, response);
+        } else {
+            view->fetchFromNetwork(load);
         }
     });
     if (auto delegate = navigationDelegate.lock()) {
@@ -628,8 +646,10 @@ void WebView::setProgress(double progress) {
 }
 
 std::string WebView::describedText() const {
-    if (!title_.empty()) return title_;
-    return url_ ? url_->absoluteString() : std::string();
+    // The page's title, and its address (what tells pages of one title apart).
+    std::string address = url_ ? url_->absoluteString() : std::string();
+    if (title_.empty()) return address;
+    return address.empty() ? title_ : title_ + " · " + address;
 }
 
 std::vector<std::string> WebView::describedStates() const {

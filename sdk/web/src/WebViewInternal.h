@@ -24,6 +24,17 @@ struct WebView::Load {
     bool finishRequested = false;
     std::optional<std::string> requestedTitle;
     std::shared_ptr<DispatchWorkItem> timeout;
+    // Fetched through the URL session: the task in flight, and an answer that waits for the
+    // delegate's decision on the redirect the session followed on its own.
+    bool fromNetwork = false;
+    std::shared_ptr<URLSessionDataTask> task;
+    std::shared_ptr<const HTTPURLResponse> fetchedResponse;
+    std::optional<std::string> fetchedBody;
+
+    void cancelTask() {
+        if (task) task->cancel();
+        task = nullptr;
+    }
 };
 
 namespace detail {

@@ -1,7 +1,8 @@
 // HomeCardsRoute.cpp — the home's card service: GET "/cards-service/cards" answers the fixture
 // home/cards.json for a signed-in consultant (a bearer token and a "userCode"), 401 without a
 // token and 400 without a user code. "{{base}}" in the cards stands for this server's address,
-// whose media route serves their pictures and videos.
+// whose media route serves their pictures and videos; a card's link opens its page under
+// "/cards/<name>" (GET "/cards/ciclo": the new cycle's page).
 #include <httplib.h>
 
 #include "LocalBackend.h"
@@ -29,6 +30,15 @@ const RouteRegistration registration("cards-service", [](httplib::Server& server
             return;
         }
         res.set_content(withOwnAddress(*document, req.get_header_value("Host")), "application/json");
+    });
+    server.Get("/cards/ciclo", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(simpleWebPage("Nuevo ciclo",
+                                      "<h1>Nuevo ciclo</h1><p>Ya puedes hacer los pedidos del nuevo ciclo. Conoce los lanzamientos "
+                                      "y las ofertas que tus clientas van a encontrar en la revista.</p>"
+                                      "<div class=\"card\"><p>Labiales mate</p><p class=\"row\">Nuevos tonos · 20% de descuento</p></div>"
+                                      "<div class=\"card\"><p>Cuidado facial</p><p class=\"row\">Lleva 3 y paga 2</p></div>"
+                                      "<p class=\"note\">Ofertas válidas hasta el cierre del ciclo.</p>"),
+                        "text/html; charset=utf-8");
     });
 });
 

@@ -42,16 +42,18 @@ std::string percentEncoded(const std::string& text) {
 }
 
 std::string page(const std::string& redirect, const std::string& state, const std::string& error) {
-    std::string html = "<!DOCTYPE html><html lang=\"es\"><head><meta charset=\"utf-8\"><title>Zodod</title></head><body>"
-                       "<h1>Iniciar sesión</h1>";
-    if (!error.empty()) html += "<p id=\"error\">" + htmlEscaped(error) + "</p>";
-    html += "<form id=\"kc-form-login\" method=\"post\" action=\"" + std::string(kAuthorizePath) + "\">"
-            "<input type=\"text\" name=\"username\" autocomplete=\"username\">"
-            "<input type=\"password\" name=\"password\" autocomplete=\"current-password\">"
+    std::string body = "<h1>Iniciar sesión</h1><p class=\"note\">Ingresa con tu código de consultora y tu contraseña.</p>";
+    if (!error.empty()) body += "<p id=\"error\" class=\"error\">" + htmlEscaped(error) + "</p>";
+    body += "<form id=\"kc-form-login\" method=\"post\" action=\"" + std::string(kAuthorizePath) + "\">"
+            "<label for=\"username\">Código de consultora</label>"
+            "<input type=\"text\" id=\"username\" name=\"username\" class=\"field\" placeholder=\"Código\" autocomplete=\"username\">"
+            "<label for=\"password\">Contraseña</label>"
+            "<input type=\"password\" id=\"password\" name=\"password\" class=\"field\" placeholder=\"Contraseña\" "
+            "autocomplete=\"current-password\">"
             "<input type=\"hidden\" name=\"redirect_uri\" value=\"" + htmlEscaped(redirect) + "\">"
             "<input type=\"hidden\" name=\"state\" value=\"" + htmlEscaped(state) + "\">"
-            "<button type=\"submit\">Ingresar</button></form></body></html>";
-    return html;
+            "<button type=\"submit\" class=\"button\">Ingresar</button></form>";
+    return simpleWebPage("Zodod", body);
 }
 
 // The first authorisation code of the account that `login` and `password` name.

@@ -104,6 +104,30 @@ bool isSafeFixtureName(std::string_view name) {
     });
 }
 
+std::string simpleWebPage(const std::string& title, const std::string& body, const std::string& bar) {
+    static const std::string style =
+        "body{margin:0;font-family:sans-serif;font-size:16px;color:#333333;background-color:#ffffff}"
+        ".bar{background-color:#f26b3a;color:#ffffff;font-size:18px;font-weight:bold;padding:14px 20px}"
+        ".content{padding:20px}"
+        "h1{font-size:24px;color:#222222;margin:0 0 12px 0}"
+        "h2{font-size:18px;color:#222222;margin:20px 0 8px 0}"
+        "p{line-height:1.4;margin:0 0 12px 0}"
+        "label{display:block;font-size:14px;color:#666666;margin:16px 0 6px 0}"
+        ".field{display:block;padding:10px 12px;border:1px solid #c8c8c8;border-radius:6px;font-size:16px;"
+        "background-color:#ffffff;color:#222222}"
+        ".button{display:block;margin-top:24px;padding:12px;border:0;border-radius:22px;background-color:#f26b3a;"
+        "color:#ffffff;font-size:16px;font-weight:bold;text-align:center}"
+        ".note{font-size:14px;color:#777777}"
+        ".error{color:#c62828;font-weight:bold}"
+        ".card{border:1px solid #e4e4e4;border-radius:8px;padding:12px 16px;margin:0 0 12px 0}"
+        ".row{font-size:14px;color:#666666}"
+        "ul{padding-left:22px}li{margin:0 0 6px 0}form{margin:0 0 16px 0}";
+    return "<!DOCTYPE html><html lang=\"es\"><head><meta charset=\"utf-8\">"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>" +
+           htmlEscaped(title) + "</title><style>" + style + "</style></head><body><div class=\"bar\">" + htmlEscaped(bar) +
+           "</div><div class=\"content\">" + body + "</div></body></html>";
+}
+
 std::string htmlEscaped(const std::string& text) {
     std::string out;
     for (char c : text) {

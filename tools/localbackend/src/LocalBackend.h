@@ -94,6 +94,11 @@ std::string withOwnAddress(std::string text, const std::string& hostHeader);
 // `text` as it stands in an HTML page's text or attribute value: & < > " ' as their entities.
 std::string htmlEscaped(const std::string& text);
 
+// A page of the back end's web front ends as a phone shows it: `title` as the document's title
+// and in the page's bar, `body` (HTML) under it, in the pages' one style sheet (a form's fields
+// of class "field", its button of class "button", texts of class "note" and "error").
+std::string simpleWebPage(const std::string& title, const std::string& body, const std::string& bar = "Zodod");
+
 // The back end's server: every registered gateway on 127.0.0.1.
 class Server {
 public:

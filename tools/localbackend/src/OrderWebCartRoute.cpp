@@ -46,10 +46,7 @@ std::optional<std::string> accountOfToken(const LocalBackendConfig& config, cons
     return std::nullopt;
 }
 
-std::string page(const std::string& title, const std::string& body) {
-    return "<!DOCTYPE html><html lang=\"es\"><head><meta charset=\"utf-8\"><title>" + htmlEscaped(title) + "</title></head><body>" +
-           body + "</body></html>";
-}
+std::string page(const std::string& title, const std::string& body) { return simpleWebPage(title, body, "Pedidos"); }
 
 void answer(httplib::Response& res, int status, const std::string& html) {
     res.status = status;
@@ -59,14 +56,16 @@ void answer(httplib::Response& res, int status, const std::string& html) {
 const RouteRegistration registration("order-web-cart", [](httplib::Server& server, const LocalBackendConfig& config) {
     server.Get(std::string(kCartPath), [config](const httplib::Request& req, httplib::Response& res) {
         const auto country = req.get_param_value("country");
-        if (country.empty()) return answer(res, 400, page("Carrito", "<p>Falta el país.</p>"));
+        if (country.empty()) return answer(res, 400, page("Carrito", "<h1>Carrito</h1><p class=\"error\">Falta el país.</p>"));
         const auto code = accountOfToken(config, req.get_param_value("sso_token"));
-        if (!code) return answer(res, 401, page("Inicia sesión", "<p>Tu sesión expiró. Inicia sesión de nuevo.</p>"));
+        if (!code) return answer(res, 401, page("Inicia sesión", "<h1>Inicia sesión</h1><p>Tu sesión expiró. Inicia sesión de nuevo.</p>"));
         const auto persona = loadPersona(config, *code);
         const std::string name = persona ? persona->facts.value("name", *code) : *code;
         answer(res, 200,
-               page("Carrito", "<h1>Carrito</h1><p id=\"consultant\">" + htmlEscaped(name) + "</p><p id=\"country\">" +
-                                   htmlEscaped(country) + "</p>"));
+               page("Carrito", "<h1>Carrito</h1><p class=\"note\">Revisa tu pedido antes de enviarlo.</p>"
+                               "<div class=\"card\"><p class=\"row\">Consultora</p><p id=\"consultant\">" + htmlEscaped(name) +
+                               "</p><p class=\"row\">País</p><p id=\"country\">" + htmlEscaped(country) +
+                               "</p></div><span class=\"button\">Continuar con el pedido</span>"));
     });
 });
 

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "GraphQLGateway.h"
 #include "LocalBackend.h"
@@ -151,6 +152,21 @@ TEST_F(PersonaGatewayTest, TheTokenTellsWhoseAnswerItIs) {
     // Without a persona the shared fixture answers, as before.
     Json anonymous = data("GetOrders", {{"page", 1}, {"pageSize", 1}}, "");
     EXPECT_EQ(ids(anonymous["orders"]), (std::vector<std::string>{"1001", "1002"}));
+}
+
+// The consultant of Malaysia reads her menu in her own language, each entry under its own title.
+TEST_F(PersonaGatewayTest, TheMalaysianMenuSpeaksHerLanguage) {
+    Json menu = data("GetMenu", Json::object(), "access-5005-1")["menu"];
+    ASSERT_TRUE(menu.is_array());
+    ASSERT_FALSE(menu.empty());
+    std::set<std::string> titles;
+    for (const auto& item : menu) {
+        const auto title = item.value("title", std::string());
+        EXPECT_TRUE(titles.insert(title).second) << "twice: " << title;
+        EXPECT_EQ(title.find("Ciclo"), std::string::npos) << title;
+    }
+    EXPECT_TRUE(titles.count("Trainings")) << menu.dump();
+    EXPECT_TRUE(titles.count("Sign out")) << menu.dump();
 }
 
 TEST_F(PersonaGatewayTest, PagesSearchesAndFiltersOneList) {

@@ -172,13 +172,13 @@ void ZVCameraViewController::showPermissionAlert() {
     present(alert, true);
 }
 
-sdk::Image ZVCameraViewController::blend(const sdk::Image& photo, const sdk::Image& overlay, double ratio) {
+sdk::Image ZVCameraViewController::blend(sdk::Image photo, sdk::Image overlay, double ratio) {
     const auto size = photo.size();
     auto canvas = std::make_shared<sdk::View>(sdk::Rect{0, 0, size.width, size.height});
-    auto base = std::make_shared<sdk::ImageView>(photo);
+    auto base = std::make_shared<sdk::ImageView>(std::move(photo));
     base->setFrame(canvas->bounds());
     canvas->addSubview(base);
-    auto top = std::make_shared<sdk::ImageView>(overlay);
+    auto top = std::make_shared<sdk::ImageView>(std::move(overlay));
     top->contentMode = sdk::ContentMode::scaleToFill;
     top->setFrame({size.width * 0.5 - size.width / ratio * 0.5, size.height * 0.5 - size.height / ratio * 0.5, size.width / ratio,
                    size.height / ratio});
@@ -206,7 +206,7 @@ void ZVCameraViewController::capturePhoto() {
             // Framing the photo draws it whole: that runs on a background queue (the loading
             // stays shown), and the preview opens on the main queue when it is done.
             sdk::DispatchQueue::global().async([weak, photo = std::move(result).value(), overlay = self->overlayImage]() mutable {
-                if (overlay) photo = blend(photo, *overlay, 1);
+                if (overlay) photo = blend(std::move(photo), std::move(*overlay), 1);
                 sdk::DispatchQueue::main().async([weak, photo = std::move(photo)]() mutable {
                     auto self = weak.lock();
                     if (!self) return;

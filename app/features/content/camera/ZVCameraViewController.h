@@ -61,7 +61,8 @@ public:
     void embedThemes();
     // Fetches the theme's overlay off the main queue; its id is taken only with its picture.
     void selectTheme(const ZVTheme& theme);
-    static sdk::Image blend(const sdk::Image& photo, const sdk::Image& overlay, double ratio);
+    // Taken by value: the caller moves what it no longer needs in, and the pixels are not copied again.
+    static sdk::Image blend(sdk::Image photo, sdk::Image overlay, double ratio);
     static std::string temporaryMovieURL();
 
     std::shared_ptr<LoadingView> loadingView() const override { return loading_; }

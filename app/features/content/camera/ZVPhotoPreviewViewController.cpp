@@ -32,7 +32,8 @@ void ZVPhotoPreviewViewController::viewDidLoad() {
 
 void ZVPhotoPreviewViewController::share() {
     std::vector<sdk::ActivityItem> items;
-    if (auto photo = photoView()->image()) items.push_back(sdk::ActivityItem::makeImage(*photo));
+    // One copy of the photo, the sheet's own (not a copy of a copy).
+    if (const auto& photo = photoView()->image()) items.push_back(sdk::ActivityItem::makeImage(*photo));
     zvPreviewShare(*this, std::move(items), "share-photo", idOverlay);
 }
 

@@ -514,11 +514,13 @@ void ZVShareableDetailViewController::share() {
     auto present = [weak, gathering] {
         auto self = weak.lock();
         if (!self || gathering->failed) return;
+        // The gathered items (pictures among them) move on to the sheet: no copy of their pixels.
         std::vector<sdk::ActivityItem> items;
-        for (const auto& item : gathering->items)
-            if (item) items.push_back(*item);
+        for (auto& item : gathering->items)
+            if (item) items.push_back(std::move(*item));
+        gathering->items.clear();
         if (items.empty()) return;
-        auto sheet = std::make_shared<sdk::ActivityViewController>(items);
+        auto sheet = std::make_shared<sdk::ActivityViewController>(std::move(items));
         sheet->view()->accessibilityIdentifier = "shareable.sheet";
         sheet->completionWithItemsHandler = [weak](std::optional<std::string> activity, bool completed, std::optional<sdk::Error> error) {
             if (auto self = weak.lock()) self->shareCompleted(std::move(activity), completed, std::move(error));

@@ -11,6 +11,7 @@
 #include <sdk/testing/TreePaths.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/Screen.h>
 #include <sdk/ui/Window.h>
 
 #include "ContentTestSupport.h"
@@ -143,6 +144,11 @@ TEST(ZVImageVisorViewController, DrawsTheImageWithItsTextsAndSharesIt) {
     ASSERT_TRUE(v.screen->imageWithText);
     const auto& drawn = *v.screen->imageWithText;
     EXPECT_GT(drawn.pixelWidth, 0);
+    // Drawn at the picture's own size (540 by 960), not at the screen's three pixels a point.
+    const auto frame = v.screen->imageView->frame();
+    EXPECT_NEAR(drawn.pixelWidth, 540, 1);
+    EXPECT_NEAR(drawn.pixelHeight, 960, 1);
+    EXPECT_LT(drawn.pixelWidth, frame.width() * sdk::Screen::main().scale());
     // Somewhere near the top the text's dark colour stands over the light picture.
     bool dark = false;
     for (int y = 0; y < drawn.pixelHeight / 6 && !dark; ++y)
@@ -155,6 +161,32 @@ TEST(ZVImageVisorViewController, DrawsTheImageWithItsTextsAndSharesIt) {
     auto detail = std::dynamic_pointer_cast<ZVShareableDetailViewController>(v.navigation->viewControllers().back());
     ASSERT_NE(detail, nullptr);
     ASSERT_TRUE(detail->viewModel()->image);
+}
+
+TEST(ZVImageVisorViewController, TheTextsAreDrawnAtThePicturesOwnSizeWithinOneAndTheScreensScale) {
+    auto picture = [](int w, int h) {
+        sdk::Image image;
+        image.pixelWidth = w;
+        image.pixelHeight = h;
+        return image;
+    };
+    struct Case {
+        sdk::Image image;
+        sdk::Size frame;
+        double expected;
+    };
+    const Case cases[] = {
+        {picture(540, 960), {360, 640}, 1.5},      // its own size
+        {picture(540, 600), {360, 640}, 1.5},      // every pixel of the wider side kept
+        {picture(4000, 8000), {360, 640}, 3},      // never over the screen's
+        {picture(90, 160), {360, 640}, 1},         // never under one a point
+        {picture(0, 0), {360, 640}, 3},            // nothing known: the screen's
+        {picture(540, 960), {0, 0}, 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(ZVImageVisorViewController::renderScale(c.image, c.frame, 3), c.expected)
+            << c.image.pixelWidth << "x" << c.image.pixelHeight;
+    EXPECT_DOUBLE_EQ(ZVImageVisorViewController::renderScale(picture(90, 160), {360, 640}, 0.5), 0.5);
 }
 
 TEST(ZVImageVisorViewController, AnEntryWithoutAnImageShowsTheErrorAndDoneDoesNothing) {

@@ -345,11 +345,17 @@ void ZVImageVisorViewController::renderImageWithText() {
         canvas->addSubview(label);
     }
     sdk::ScreenRenderOptions options;
-    options.scale = sdk::Screen::main().scale();
+    options.scale = renderScale(*imageView->image(), frame.size, sdk::Screen::main().scale());
     auto image = sdk::ScreenRenderer::render(*canvas, options);
     if (image.rgba.empty()) return;
     image.scale = options.scale;
     imageWithText = std::move(image);
+}
+
+double ZVImageVisorViewController::renderScale(const sdk::Image& picture, sdk::Size frame, double screenScale) {
+    if (frame.width <= 0 || frame.height <= 0 || picture.pixelWidth <= 0 || picture.pixelHeight <= 0) return screenScale;
+    const double own = std::max(picture.pixelWidth / frame.width, picture.pixelHeight / frame.height);
+    return std::clamp(own, std::min(1.0, screenScale), screenScale);
 }
 
 void ZVImageVisorViewController::finishEdition() {

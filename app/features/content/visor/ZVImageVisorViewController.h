@@ -92,6 +92,9 @@ public:
                RelativeYPositionEditableImage vertically);
     void openEditor(TappableTextView& view);
     void renderImageWithText();
+    // Pixels a point of the drawn picture with its texts: as many as the picture itself has over
+    // the frame it fills (its own size, no larger), at least one and at most the screen's.
+    static double renderScale(const sdk::Image& picture, sdk::Size frame, double screenScale);
     void finishEdition();
     void confirmExit();
 

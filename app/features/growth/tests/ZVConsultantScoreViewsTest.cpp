@@ -7,6 +7,7 @@
 
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/testing/Testing.h>
+#include <sdk/ui/ImageData.h>
 
 #include "features/growth/ZVConsultantScoreBarView.h"
 #include "features/growth/ZVConsultantScoreCircleView.h"
@@ -16,6 +17,15 @@ namespace Zadovov::zv_consultant_score_views_test {
 namespace {
 
 void storeCountry(const std::string& raw) { sdk::UserDefaults::standard().set(sdk::PropertyValue(raw), "country"); }
+
+// The icons the score views and the current-cycle card name are pictures of the bundle, not
+// grey boxes.
+TEST(ZVConsultantScoreCircleView, TheCycleInformationsIconIsInTheBundle) {
+    const auto size = sdk::image::bundledSize("profile-calendar");
+    ASSERT_TRUE(size.has_value());
+    EXPECT_GT(size->width, 0);
+    EXPECT_GT(size->height, 0);
+}
 
 TEST(ZVConsultantScoreBarView, CountsUpInStepsOfAHundredthAndEndsOnThePoints) {
     storeCountry("ARGENTINA");

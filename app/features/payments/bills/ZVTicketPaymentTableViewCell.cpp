@@ -1,6 +1,8 @@
 // ZVTicketPaymentTableViewCell.cpp — the bill card's views, texts and taps.
 #include "features/payments/bills/ZVTicketPaymentTableViewCell.h"
 
+#include <initializer_list>
+
 #include "platform/uikit/ColorExtensions.h"
 #include "platform/uikit/Localization.h"
 #include "platform/uikit/ViewExtensions.h"
@@ -256,6 +258,23 @@ void ZVTicketPaymentTableViewCell::prepareForReuse() {
 
 void ZVTicketPaymentTableViewCell::layoutSubviews() {
     sdk::TableViewCell::layoutSubviews();
+    // The card keeps 8 points from each side of its row on any screen width: its strip, texts
+    // and separator widen, the status, the right-hand actions and the arrow keep to its edge.
+    if (shadowView && bounds().width() > 16) {
+        const double card = bounds().width() - 16, delta = card - shadowView->frame().width();
+        if (delta != 0) {
+            auto widen = [delta](const std::shared_ptr<sdk::View>& v) {
+                if (v) v->setFrame(sdk::Rect(v->frame().x(), v->frame().y(), v->frame().width() + delta, v->frame().height()));
+            };
+            auto shift = [delta](const std::shared_ptr<sdk::View>& v) {
+                if (v) v->setFrame(sdk::Rect(v->frame().x() + delta, v->frame().y(), v->frame().width(), v->frame().height()));
+            };
+            for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{shadowView, mainView, statusLineView, labelPaid, separatorView})
+                widen(v);
+            for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{statusView, payButton, payMethodsButton, itemsArrow})
+                shift(v);
+        }
+    }
     if (statusLineView) gradientLayer->setFrame(statusLineView->bounds());
 }
 

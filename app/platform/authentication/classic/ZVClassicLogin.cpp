@@ -11,6 +11,7 @@
 
 #include "platform/authentication/classic/ZVClassicSelectCountry.h"
 #include "platform/authentication/login/LoginAnalytics.h"
+#include "platform/authentication/login/RememberCheckBox.h"
 #include "platform/authentication/session/LoginPersistenceManager.h"
 #include "platform/rest/clients/ZVRestSettings.h"
 #include "platform/shell/ZVCountryType.h"
@@ -234,7 +235,7 @@ void ZVLoginViewController::viewDidLoad() {
     savePasswordLabel = std::make_shared<sdk::Label>();
     savePasswordLabel->accessibilityIdentifier = "savePasswordLabel";
     savePasswordLabel->setText(authText("hint_save_password"));
-    buttonSavePassword = std::make_shared<sdk::Button>();
+    buttonSavePassword = RememberCheckBox::make();
     buttonSavePassword->accessibilityIdentifier = "buttonSavePassword";
     buttonHelp = std::make_shared<sdk::Button>();
     buttonHelp->accessibilityIdentifier = "buttonHelp";

@@ -13,6 +13,7 @@
 #include <sdk/ui/Screen.h>
 
 #include "platform/authentication/login/LoginAnalytics.h"
+#include "platform/authentication/login/RememberCheckBox.h"
 #include "platform/rest/clients/ZVRestSettings.h"
 
 namespace Zadovov {
@@ -133,7 +134,7 @@ void LoginViewController::viewDidLoad() {
     savePasswordLabel = std::make_shared<sdk::Label>();
     savePasswordLabel->accessibilityIdentifier = "savePasswordLabel";
     savePasswordLabel->setText(authText("hint_save_password"));
-    buttonSavePassword = std::make_shared<sdk::Button>();
+    buttonSavePassword = RememberCheckBox::make();
     buttonSavePassword->accessibilityIdentifier = "buttonSavePassword";
     buttonSavePassword->accessibilityLabel = authText("hint_save_password");
     buttonSavePassword->setFrame({{24, 370}, {32, 32}});

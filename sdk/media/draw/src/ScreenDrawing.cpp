@@ -18,6 +18,7 @@
 #include <memory>
 
 #include <sdk/foundation/Bundle.h>
+#include <sdk/foundation/LoadableLibrary.h>
 #include <sdk/media/ImageCodec.h>
 #include <sdk/media/ImageDecoder.h>
 #include <sdk/ui/Alerts.h>
@@ -34,10 +35,25 @@
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/View.h>
+#include <sdk/web/WebView.h>
+
+#include "WebPagePainter.h"
 
 namespace sdk::drawing {
 
 namespace {
+
+// The page painter, loaded the first time a picture shows a web view's page.
+const webpaint::PainterTable* pagePainter() {
+    static const webpaint::PainterTable* table = [] {
+        std::string why;
+        const auto* loaded = loadLibraryTable<webpaint::PainterTable>(webpaint::libraryFile, webpaint::librarySymbol,
+                                                                       reinterpret_cast<const void*>(&renderScreen), why);
+        if (!loaded) std::fprintf(stderr, "[drawing] web pages are not drawn: %s\n", why.c_str());
+        return loaded;
+    }();
+    return table;
+}
 
 constexpr double kMaxPixels = 4096;  // a side longer than this is cut (a runaway frame draws nothing useful)
 
@@ -577,6 +593,21 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         drawCellChrome(canvas, *cell, local, alpha);
         return;
     }
+    if (const auto* web = dynamic_cast<const WebView*>(&view)) {
+        if (web->page().html() && local.width() >= 1 && local.height() >= 1) {
+            if (const auto* painter = pagePainter()) {
+                cairo_save(canvas.cr);
+                if (alpha < 1) cairo_push_group(canvas.cr);
+                painter->paintPage(canvas.cr, *web, local.width(), local.height(), web->scrollView()->contentOffset().y);
+                if (alpha < 1) {
+                    cairo_pop_group_to_source(canvas.cr);
+                    cairo_paint_with_alpha(canvas.cr, alpha);
+                }
+                cairo_restore(canvas.cr);
+            }
+        }
+        return;
+    }
     if (const auto* label = dynamic_cast<const Label*>(&view)) {
         TextStyle s{label->font, label->isEnabled ? label->textColor : Color::white(0.6), label->textAlignment,
                     label->numberOfLines,
@@ -1109,7 +1140,19 @@ Image renderScreen(const View& root, const ScreenRenderOptions& options) {
     double w = std::isfinite(frame.width()) ? std::clamp(frame.width() * scale, 1.0, kMaxPixels) : 1;
     double h = std::isfinite(frame.height()) ? std::clamp(frame.height() * scale, 1.0, kMaxPixels) : 1;
     int pw = static_cast<int>(std::lround(w)), ph = static_cast<int>(std::lround(h));
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+    // The picture's own pixels are the surface drawn on, turned from cairo's premultiplied ARGB to
+    // RGBA where they stand afterwards: no second buffer of the whole picture.
+    Image image;
+    image.pixelWidth = pw;
+    image.pixelHeight = ph;
+    image.scale = scale;
+    image.rgba.resize(static_cast<std::size_t>(pw) * ph * 4);
+    const int stride = pw * 4;
+    cairo_surface_t* surface =
+        cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, pw) == stride
+            ? cairo_image_surface_create_for_data(image.rgba.data(), CAIRO_FORMAT_ARGB32, pw, ph, stride)
+            : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+    const bool inPlace = cairo_image_surface_get_data(surface) == image.rgba.data();
     cairo_t* cr = cairo_create(surface);
     PangoFontMap* fontMap = pango_cairo_font_map_get_default();
     PangoContext* pango = pango_font_map_create_context(fontMap);
@@ -1129,18 +1172,21 @@ Image renderScreen(const View& root, const ScreenRenderOptions& options) {
     cairo_scale(cr, scale, scale);
     if (options.keyboardFrame) drawKeyboard(canvas, *options.keyboardFrame, options);
     cairo_surface_flush(surface);
+    g_object_unref(pango);
+    cairo_destroy(cr);
+    // Drawn on the picture's own pixels: cairo lets go of them before they are turned.
+    if (inPlace) cairo_surface_finish(surface);
 
-    Image image;
-    image.pixelWidth = pw;
-    image.pixelHeight = ph;
-    image.scale = scale;
-    image.rgba.resize(static_cast<std::size_t>(pw) * ph * 4);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = inPlace ? image.rgba.data() : cairo_image_surface_get_data(surface);
+    const int dataStride = inPlace ? stride : cairo_image_surface_get_stride(surface);
+    if (!data) {
+        cairo_surface_destroy(surface);
+        return image;
+    }
     for (int y = 0; y < ph; ++y) {
         for (int x = 0; x < pw; ++x) {
             std::uint32_t px;
-            std::memcpy(&px, data + static_cast<std::size_t>(y) * stride + x * 4, 4);
+            std::memcpy(&px, data + static_cast<std::size_t>(y) * dataStride + x * 4, 4);
             unsigned a = px >> 24;
             auto un = [a](unsigned v) { return static_cast<std::uint8_t>(a ? std::min(255u, v * 255 / a) : 0); };
             auto* out = &image.rgba[(static_cast<std::size_t>(y) * pw + x) * 4];
@@ -1150,8 +1196,6 @@ Image renderScreen(const View& root, const ScreenRenderOptions& options) {
             out[3] = static_cast<std::uint8_t>(a);
         }
     }
-    g_object_unref(pango);
-    cairo_destroy(cr);
     cairo_surface_destroy(surface);
     return image;
 }

@@ -45,6 +45,24 @@ TEST(ZVTicketPaymentRow, TextsOfABill) {
     EXPECT_EQ(row(support::bill(1, true, false, 300, 120))->shownAmount(), 120);
 }
 
+// On a screen wider than the card was drawn for, it keeps 8 points from both sides of its row
+// and its status and right-hand action keep to its trailing edge.
+TEST(ZVTicketPaymentRow, TheCardKeepsTheSameRoomAtBothSidesOfItsRow) {
+    support::selectCountry("ARGENTINA");
+    auto cell = cellFor(row(support::bill(5001, true, true, 1234.5, 1234.5)));
+    for (const double width : {390.0, 430.0}) {
+        SCOPED_TRACE(width);
+        cell->setFrame({0, 0, width, ZVTicketPaymentTableViewCell::height});
+        cell->layoutIfNeeded();
+        EXPECT_EQ(cell->shadowView->frame().x(), 8);
+        EXPECT_EQ(cell->shadowView->frame().maxX(), width - 8);
+        EXPECT_EQ(cell->statusLineView->frame().width(), width - 16);
+        EXPECT_EQ(cell->statusView->frame().maxX(), width - 16 - 16);
+        EXPECT_EQ(cell->payButton->frame().maxX(), width - 16 - 16);
+        EXPECT_EQ(cell->separatorView->frame().maxX(), width - 16 - 16);
+    }
+}
+
 TEST(ZVTicketPaymentRow, WhichActionsTheCardShows) {
     struct Case {
         const char* name;

@@ -194,12 +194,20 @@ public:
     static std::string displayedHost(const std::string& url);
 
     // The browser's own bar over the page: its dismiss button, titled by `dismissButtonStyle` in
-    // the application's language, and the host of the address. The page itself is not drawn.
+    // the application's language, and the host of the address; under it the page, in the view
+    // the page-view maker gives for the address (white without one).
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
 
+    // What shows a browser's page: installed by the process's web engine when it has one.
+    using PageViewMaker = std::function<std::shared_ptr<View>(const std::string& url)>;
+    static void setPageViewMaker(PageViewMaker maker);
+    // The view showing the page, if the process has a web engine.
+    const std::shared_ptr<View>& pageView() const { return page_; }
+
 private:
     std::string url_;
+    std::shared_ptr<View> page_;
     std::shared_ptr<View> bar_;
     std::shared_ptr<Button> dismissButton_;
     std::shared_ptr<Label> hostLabel_;

@@ -74,7 +74,24 @@ public:
     LayoutRelation relation() const { return relation_; }
     double multiplier() const { return multiplier_; }
 
-    double constant = 0;
+    // The constant: reads as a number; a new value on an active constraint marks the views it
+    // places for layout.
+    class Constant {
+    public:
+        Constant(Constraint& owner, double value) : owner_(owner), value_(value) {}
+        Constant(const Constant&) = delete;
+        Constant& operator=(const Constant& other) { return *this = other.value_; }
+        Constant& operator=(double value);
+        Constant& operator+=(double delta) { return *this = value_ + delta; }
+        Constant& operator-=(double delta) { return *this = value_ - delta; }
+        operator double() const { return value_; }
+        double value() const { return value_; }
+
+    private:
+        Constraint& owner_;
+        double value_;
+    };
+    Constant constant;
     float priority = LayoutPriority::required;
     std::string identifier;
 
@@ -83,6 +100,10 @@ public:
 
     static void activate(const std::vector<std::shared_ptr<Constraint>>& constraints);
     static void deactivate(const std::vector<std::shared_ptr<Constraint>>& constraints);
+
+    // Marks the views this constraint places (its items, their superviews and the views whose
+    // constraints are solved with them).
+    void markItemsForLayout();
 
 private:
     friend class View;

@@ -155,10 +155,19 @@ public:
     // Layout: a view whose frame is set by hand (translatesAutoresizingMaskIntoConstraints) solves
     // the constraints of the views under it when it is laid out, then runs layoutSubviews, where
     // code may still place subviews by hand.
-    void setNeedsLayout() { needsLayout_ = true; }
+    // Marking a view marks the way up to its window, and a visible window that holds a marked
+    // view is laid out in one pass on the main queue after the work already queued: a subview
+    // added or removed, a constraint activated, deactivated or given a new constant, a new
+    // intrinsic size and a new size mark the views whose layout they change.
+    void setNeedsLayout();
     bool needsLayout() const { return needsLayout_; }
-    // Lays out this view (when marked) and then its subtree.
+    // Whether this view or a view under it is marked for layout.
+    bool needsLayoutBelow() const { return needsLayout_ || subtreeNeedsLayout_; }
+    // Lays out this view (when marked) and then the marked views of its subtree; a subtree with
+    // nothing marked is not visited.
     void layoutIfNeeded();
+    // How many times layoutSubviews has run on this view through a layout pass.
+    int layoutPasses() const { return layoutPasses_; }
     virtual void layoutSubviews();
     void setNeedsDisplay() { ++displayRequests_; }
     int displayRequests() const { return displayRequests_; }
@@ -166,8 +175,11 @@ public:
     virtual Size intrinsicContentSize() const;
     void sizeToFit();
     static constexpr double noIntrinsicMetric = -1;
-    // Marks this view and the view whose layout pass places it.
+    // Marks this view and the views up to the one whose layout pass places it.
     void invalidateIntrinsicContentSize();
+    // Marks this view, its superview and the view whose constraints place it (a constraint on it
+    // changed).
+    void setNeedsConstraintLayout();
     // The size the constraints inside this view give it nearest to `target`, each side held to it
     // at its priority (fittingSizeLevel: as small as the content allows).
     Size systemLayoutSizeFitting(Size target, float horizontalFittingPriority = LayoutPriority::required,
@@ -282,7 +294,10 @@ private:
     std::vector<std::shared_ptr<GestureRecognizer>> gestures_;
     std::weak_ptr<ViewController> controller_;
     bool needsLayout_ = true;
+    bool subtreeNeedsLayout_ = false;
+    int layoutPasses_ = 0;
     int displayRequests_ = 0;
+    void markWayToWindow();
     void notifyBoundsObservers();
     std::vector<std::pair<int, std::function<void(View&)>>> boundsObservers_;
     int nextBoundsObserver_ = 1;

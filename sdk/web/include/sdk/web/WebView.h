@@ -1,11 +1,13 @@
 // WebView.h — the web view: loads pages, asks its navigation delegate about every navigation,
 // reports the load's progress, runs the application's scripts and carries the pages' messages.
 //
-// No page is rendered and no script engine runs. The page side is played by a page driver (a
-// test, or the run command) through `WebView::page()`: it answers network loads (respond,
-// finish, fail, redirect), starts the page's own navigations, posts the page's messages and
-// answers the scripts the application evaluates. Loads of HTML text, of files and of
-// "about:blank" need no driver and complete by themselves. Scripts of exactly the shape
+// No script engine runs in the page. The page side is played by a page driver (a test, or the
+// application) through `WebView::page()`: it answers network loads (respond, finish, fail,
+// redirect), or fetches them through the URL session (`WebPage::loadFromNetwork`, what the
+// application's driver does for every load), starts the page's own navigations, posts the
+// page's messages and answers the scripts the application evaluates. Loads of HTML text, of
+// files and of "about:blank" need no driver and complete by themselves. The document a load
+// brought is kept (`WebPage::html()`) and drawn in the view's pictures. Scripts of exactly the shape
 // `localStorage.setItem('key', 'value')` (also `getItem`, `removeItem`, `clear()`, on
 // `localStorage` or `sessionStorage`, optionally after `window.`, with single- or double-quoted
 // literals and a trailing ";") are carried out on the page's storage and answered at once; every
@@ -30,6 +32,8 @@
 #include <sdk/net/URL.h>
 #include <sdk/net/URLRequest.h>
 #include <sdk/net/URLResponse.h>
+#include <sdk/net/URLSession.h>
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/View.h>
 #include <sdk/web/HTTPCookie.h>
 #include <sdk/web/UserContentController.h>
@@ -39,6 +43,9 @@ namespace sdk {
 
 class WebView;
 class WebPage;
+
+// `reference` resolved against `base`, as a page's links and a server's "Location" are.
+std::optional<URL> resolveReference(const URL& base, const std::string& reference);
 
 // Errors of the web view itself (load failures carry URLError codes).
 namespace WebError {
@@ -223,6 +230,10 @@ public:
     const std::vector<BackForwardItem>& backForwardList() const { return backList_; }
     bool hasOnlySecureContent() const;
 
+    // The scroll view of the page: its content offset is the part of the page shown (a new page
+    // is shown from its top).
+    const std::shared_ptr<ScrollView>& scrollView() const { return scrollView_; }
+
     // Runs a script in the page; the completion runs once, on the main queue.
     void evaluateJavaScript(const std::string& script, EvaluationCompletion completionHandler = nullptr);
 
@@ -231,6 +242,7 @@ public:
 
     // The page side of this web view (the page driver's handle).
     WebPage& page() { return *page_; }
+    const WebPage& page() const { return *page_; }
 
     std::string describedText() const override;
     std::vector<std::string> describedStates() const override;
@@ -260,6 +272,9 @@ private:
     bool finish(const std::shared_ptr<Load>& load, std::optional<std::string> title);
     bool fail(const std::shared_ptr<Load>& load, const Error& error);
     bool redirect(const std::shared_ptr<Load>& load, const URL& url);
+    void fetchFromNetwork(const std::shared_ptr<Load>& load);
+    void networkAnswered(const std::shared_ptr<Load>& load, std::optional<Data> body,
+                         std::shared_ptr<const URLResponse> response, std::optional<Error> error);
     void completeLocally(const std::shared_ptr<Load>& load);
     void pageNavigate(const URL& url, NavigationType type, int target);
     bool answer(long identifier, ScriptAnswer answer);
@@ -276,6 +291,7 @@ private:
 
     std::shared_ptr<WebViewConfiguration> configuration_;
     std::unique_ptr<WebPage> page_;
+    std::shared_ptr<ScrollView> scrollView_;
     std::optional<URL> url_;
     std::optional<URL> committedURL_;
     std::string title_;
@@ -314,6 +330,13 @@ public:
     std::optional<URLRequest> pendingRequest() const;
     // The navigation in progress, if any.
     std::shared_ptr<Navigation> currentNavigation() const;
+    // Fetches the pending load through the URL session: the request as sent (its "User-Agent",
+    // the data store's cookies), the server's redirects decided again by the navigation
+    // delegate (a redirect to an address the session cannot follow, such as an application's
+    // own scheme, too), the response decided with its status, its "Set-Cookie" headers kept,
+    // its body as the document; failures and time-outs as URLErrors. False when no network
+    // load is waiting.
+    bool loadFromNetwork();
     // The server answers: the delegate decides on the response, then the page commits. Its
     // "Set-Cookie" headers go to the cookie store. Status 200 with "text/html" by default.
     bool respond(int statusCode = 200, HTTPHeaderFields headers = {{"Content-Type", "text/html"}});
@@ -330,8 +353,14 @@ public:
     void navigate(const URL& url, NavigationType type = NavigationType::linkActivated, Target target = Target::mainFrame);
 
     // --- The document ---
-    // The HTML text of a page loaded from text or from a file.
+    // The HTML text of the page: loaded from text, from a file or from the network.
     const std::optional<std::string>& html() const { return html_; }
+    // Where the page's relative addresses point (its URL; for HTML text, its base URL).
+    std::optional<URL> documentURL() const;
+    // A reference of the page ("img/a.png", "/b", "//host/c", "https://...") as an address.
+    std::optional<URL> resolve(const std::string& reference) const;
+    // The folder a file page may read from (none for other pages).
+    const std::optional<URL>& readAccessURL() const { return readAccess_; }
     void setTitle(std::string title);
     // User scripts injected into the current document so far (start scripts at commit, end
     // scripts at finish), and those a framed document of the page gets.
@@ -372,6 +401,7 @@ private:
     WebView& webView_;
     std::optional<std::string> html_;
     std::optional<URL> readAccess_;
+    bool htmlFromNetwork_ = false;
     std::vector<UserScript> injected_;
     std::vector<EvaluatedScript> evaluated_;
     std::function<std::optional<ScriptAnswer>(WebPage&, const std::string&)> answerer_;
@@ -397,6 +427,8 @@ public:
     // A load handler that answers every page with 200 and finishes it; an answerer that answers
     // every script with `undefined`.
     static LoadHandler completeEveryLoad();
+    // A load handler that fetches every page through the URL session (WebPage::loadFromNetwork).
+    static LoadHandler loadFromNetwork();
     static ScriptAnswerer answerUndefined();
 
 private:

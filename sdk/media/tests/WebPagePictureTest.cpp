@@ -1,0 +1,174 @@
+// WebPagePictureTest.cpp — web views' pages in the screen's pictures: texts, headings, links,
+// backgrounds, borders, form fields and images laid out at the view's width, the page's
+// style sheets and pictures read from its folder or its server, and the scroll offset.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+#include <sdk/media/ImageCodec.h>
+#include <sdk/media/ScreenRenderer.h>
+#include <sdk/testing/LocalServer.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/web/WebView.h>
+
+namespace web_page_picture_test {
+
+namespace {
+
+struct Pixel {
+    int r, g, b;
+};
+
+Pixel at(const sdk::Image& image, int x, int y) {
+    const auto* p = &image.rgba[(static_cast<std::size_t>(y) * image.pixelWidth + x) * 4];
+    return {p[0], p[1], p[2]};
+}
+
+bool near(Pixel p, int r, int g, int b, int tolerance = 10) {
+    return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
+}
+
+// Pixels in the box that are not white.
+int inked(const sdk::Image& image, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1 && y < image.pixelHeight; ++y)
+        for (int x = x0; x < x1 && x < image.pixelWidth; ++x)
+            if (!near(at(image, x, y), 255, 255, 255, 24)) ++n;
+    return n;
+}
+
+// Pixels in the box close to a colour.
+int coloured(const sdk::Image& image, int x0, int y0, int x1, int y1, int r, int g, int b) {
+    int n = 0;
+    for (int y = y0; y < y1 && y < image.pixelHeight; ++y)
+        for (int x = x0; x < x1 && x < image.pixelWidth; ++x)
+            if (near(at(image, x, y), r, g, b, 40)) ++n;
+    return n;
+}
+
+std::shared_ptr<sdk::WebView> pageView(double width, double height) {
+    auto configuration = std::make_shared<sdk::WebViewConfiguration>();
+    configuration->websiteDataStore = sdk::WebsiteDataStore::nonPersistent();
+    return std::make_shared<sdk::WebView>(sdk::Rect{0, 0, width, height}, configuration);
+}
+
+void loadHTML(const std::shared_ptr<sdk::WebView>& view, const std::string& html, std::optional<sdk::URL> base = std::nullopt) {
+    view->loadHTMLString(html, base);
+    sdk::test::runMainQueueUntil([&] { return !view->isLoading() && view->page().html(); });
+}
+
+sdk::Image redSquarePNG(int side) {
+    sdk::Image image;
+    image.pixelWidth = image.pixelHeight = side;
+    image.rgba.resize(static_cast<std::size_t>(side) * side * 4);
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = 220;
+        image.rgba[i + 1] = 20;
+        image.rgba[i + 2] = 30;
+        image.rgba[i + 3] = 255;
+    }
+    return image;
+}
+
+TEST(WebPagePicture, TextsHeadingsBackgroundsAndBordersAreDrawnInTheViewsFrame) {
+    auto view = pageView(300, 400);
+    loadHTML(view, R"(<html><head><style>
+        body { margin: 0; }
+        .band { background-color: #2050c0; height: 60px; }
+        .box { margin: 20px; border: 4px solid #10a040; height: 40px; }
+        </style></head><body>
+        <div class="band"></div>
+        <h1>Olvidé mi contraseña</h1>
+        <p>Escribe tu código de consultora y te enviaremos un correo.</p>
+        <div class="box"></div>
+        <a href="/ayuda">Ayuda</a>
+        </body></html>)");
+    auto picture = sdk::ScreenRenderer::render(*view);
+    ASSERT_EQ(picture.pixelWidth, 300);
+    // The band fills the page's top, edge to edge.
+    EXPECT_TRUE(near(at(picture, 5, 5), 0x20, 0x50, 0xc0));
+    EXPECT_TRUE(near(at(picture, 295, 55), 0x20, 0x50, 0xc0));
+    // The heading's and the paragraph's words are drawn below it; the right of a short line is white.
+    EXPECT_GT(inked(picture, 0, 70, 300, 120), 200);
+    EXPECT_GT(inked(picture, 0, 120, 300, 200), 200);
+    // The box's green border stands somewhere below the text; the link is blue.
+    EXPECT_GT(coloured(picture, 0, 150, 300, 400, 0x10, 0xa0, 0x40), 100);
+    EXPECT_GT(coloured(picture, 0, 150, 300, 400, 0, 0, 0xee), 10);
+}
+
+TEST(WebPagePicture, ThePageIsLaidOutAtTheViewsWidthAndShownFromItsScrollOffset) {
+    auto narrow = pageView(120, 300);
+    const std::string html = R"(<body style="margin:0"><p style="margin:0">uno dos tres cuatro cinco seis siete ocho nueve diez</p>
+        <div style="height:600px"></div><div style="background:#e01010;height:100px"></div></body>)";
+    loadHTML(narrow, html);
+    auto picture = sdk::ScreenRenderer::render(*narrow);
+    // Wrapped at 120 points, the words take several lines.
+    EXPECT_GT(inked(picture, 0, 40, 120, 80), 20);
+    EXPECT_EQ(coloured(picture, 0, 0, 120, 300, 0xe0, 0x10, 0x10), 0);
+
+    narrow->scrollView()->setContentOffset(sdk::Point{0, 500});
+    auto scrolled = sdk::ScreenRenderer::render(*narrow);
+    EXPECT_EQ(inked(scrolled, 0, 0, 120, 40), 0);  // the text went up out of sight
+    EXPECT_GT(coloured(scrolled, 0, 200, 120, 300, 0xe0, 0x10, 0x10), 1000);
+}
+
+TEST(WebPagePicture, FormFieldsShowTheirValuesPlaceholdersAndButtons) {
+    auto view = pageView(320, 200);
+    loadHTML(view, R"(<body style="margin:10px"><form>
+        <input type="hidden" name="state" value="secret-state">
+        <input type="text" name="username" placeholder="Código" style="width:200px"><br>
+        <input type="password" name="password" value="abc"><br>
+        <input type="submit" value="Entrar" style="background:#f07000;color:#ffffff">
+        </form></body>)");
+    auto picture = sdk::ScreenRenderer::render(*view);
+    EXPECT_GT(inked(picture, 10, 10, 220, 35), 100);                                   // the field's border and placeholder
+    EXPECT_GT(coloured(picture, 0, 40, 320, 200, 0xf0, 0x70, 0x00), 200);              // the orange button
+}
+
+TEST(WebPagePicture, ImagesAndStyleSheetsComeFromThePagesFolderOrItsServer) {
+    const auto folder = sdk::test::makeTempDir("page");
+    auto png = sdk::ImageCodec::pngData(redSquarePNG(40));
+    ASSERT_TRUE(png);
+    {
+        std::ofstream(folder + "/logo.png", std::ios::binary).write(reinterpret_cast<const char*>(png->data()),
+                                                                     static_cast<std::streamsize>(png->size()));
+        std::ofstream(folder + "/page.css") << "body { margin: 0; background-color: #f0e000; }";
+        std::ofstream(folder + "/index.html")
+            << R"(<html><head><link rel="stylesheet" href="page.css"></head><body><img src="logo.png"></body></html>)";
+    }
+    auto fileView = pageView(200, 200);
+    fileView->loadFileURL(sdk::URL::fileURLWithPath(folder + "/index.html"), sdk::URL::fileURLWithPath(folder));
+    sdk::test::runMainQueueUntil([&] { return !fileView->isLoading() && fileView->page().html(); });
+    auto picture = sdk::ScreenRenderer::render(*fileView);
+    EXPECT_TRUE(near(at(picture, 20, 20), 220, 20, 30));       // the picture at the top left
+    EXPECT_TRUE(near(at(picture, 150, 150), 0xf0, 0xe0, 0x00));  // the sheet's background
+
+    sdk::test::LocalServer server;
+    sdk::test::CannedResponse image;
+    image.body.assign(png->begin(), png->end());
+    image.contentType = "image/png";
+    server.route("GET", "/cart/img/logo.png", image);
+    auto netView = pageView(200, 200);
+    loadHTML(netView, R"(<body style="margin:0"><img src="img/logo.png"></body>)",
+             sdk::URL::fromString(server.url("/cart/index.html")));
+    auto fetched = sdk::ScreenRenderer::render(*netView);
+    EXPECT_TRUE(near(at(fetched, 20, 20), 220, 20, 30));
+    ASSERT_TRUE(server.lastRequest());
+    EXPECT_EQ(server.lastRequest()->path, "/cart/img/logo.png");
+}
+
+TEST(WebPagePicture, AWebViewWithoutADocumentDrawsNothingOfItsOwn) {
+    auto view = pageView(100, 100);
+    view->setBackgroundColor(sdk::Color{0.1, 0.2, 0.3, 1});
+    auto picture = sdk::ScreenRenderer::render(*view);
+    EXPECT_TRUE(near(at(picture, 50, 50), 26, 51, 77));
+    // Malformed markup still draws what it can, and never fails.
+    loadHTML(view, "<div><p>sin cerrar <b>negrita <table><tr><td>celda");
+    auto broken = sdk::ScreenRenderer::render(*view);
+    EXPECT_GT(inked(broken, 0, 0, 100, 100), 20);
+}
+
+}  // namespace
+
+}  // namespace web_page_picture_test
