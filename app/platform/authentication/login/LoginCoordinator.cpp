@@ -136,10 +136,13 @@ void LoginCoordinator::presentLoadingGate() {
 void LoginCoordinator::didFinishSingleSignOn() {
     if (!isDigitalSignatureEnabled()) return presentLoadingGate();
     std::weak_ptr<LoginCoordinator> weak = weak_from_this();
-    auto screen = gates ? gates->makeDigitalSignature([weak] {
-        if (auto self = weak.lock()) self->digitalFirmLoadingDidFinish();
-    })
-                        : nullptr;
+    std::shared_ptr<sdk::ViewController> screen;
+    if (gates) {
+        screen = gates->makeDigitalSignature([weak] {
+            if (auto self = weak.lock()) self->digitalFirmLoadingDidFinish();
+        });
+    }
+    // Without a signature screen of its own the step ends at once.
     if (!screen) return digitalFirmLoadingDidFinish();
     screen->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;
     currentViewController_ = screen;

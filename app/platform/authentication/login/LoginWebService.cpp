@@ -124,7 +124,8 @@ void LoginWebService::authenticate(const std::string& code, const std::string& r
                                 auto graphQL = self2->graphQL_ ? self2->graphQL_ : VizGraphQLClient::VizGraphQLClient::shared();
                                 sdk::DispatchQueue::main().async([graphQL, token = *access] {
                                     if (!graphQL) return;
-                                    graphQL->removeHeader(std::string(GraphQLUserSessionManager::agsTokenHeader));
+                                    // As the stored session record has it: no gateway token of its own.
+                                    graphQL->setDefaultHeader("none", std::string(GraphQLUserSessionManager::agsTokenHeader));
                                     graphQL->setDefaultHeader(token, std::string(GraphQLUserSessionManager::authorizationHeader));
                                 });
                                 storeLookedUpPerson(self2->persistence_, userName, [completion] {

@@ -83,7 +83,8 @@ public:
                              std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> graphQL = nullptr);
     // Every failure is missingInformation; nothing is stored unless both answers are complete.
     // A stored session is also the gateway's: its requests carry the new access token (and no
-    // gateway token of an earlier session) from the main queue's next turn, before the completion.
+    // gateway token of an earlier session: "none", as the stored record says) from the main
+    // queue's next turn, before the completion.
     void authenticate(const std::string& code, const std::string& redirectUri,
                       std::function<void(std::optional<NetworkError>)> completion) override;
 

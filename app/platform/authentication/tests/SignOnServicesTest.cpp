@@ -332,7 +332,7 @@ TEST_F(SignOnServicesTest, IdentityServerExchangeStoresWhatTheIntrospectionNames
     // The gateway's requests go on in the new session, whose token the completion already finds.
     ASSERT_TRUE(stored("accessToken"));
     EXPECT_EQ(header("Authorization"), stored("accessToken"));
-    EXPECT_EQ(header("X-Ags-Token"), std::nullopt);
+    EXPECT_EQ(header("X-Ags-Token"), "none");
 
     EXPECT_EQ(stored("personId"), std::nullopt);
 
