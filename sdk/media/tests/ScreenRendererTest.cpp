@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 
+#include <sdk/testing/Pixels.h>
 #include <sdk/media/ImageCodec.h>
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/testing/Testing.h>
@@ -29,14 +30,8 @@ namespace screen_renderer_test {
 
 namespace {
 
-struct Pixel {
-    int r, g, b, a;
-};
-
-Pixel at(const sdk::Image& image, int x, int y) {
-    const auto* p = &image.rgba[(static_cast<std::size_t>(y) * image.pixelWidth + x) * 4];
-    return {p[0], p[1], p[2], p[3]};
-}
+using sdk::test::Pixel;
+constexpr auto& at = sdk::test::pixelAt;
 
 bool near(Pixel p, int r, int g, int b, int tolerance = 8) {
     return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;

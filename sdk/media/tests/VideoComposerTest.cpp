@@ -1,4 +1,5 @@
 // VideoComposerTest.cpp — tiny movies written, read back, turned upright and drawn over.
+#include <sdk/testing/Pixels.h>
 #include <sdk/media/VideoComposer.h>
 
 #include <gtest/gtest.h>
@@ -13,11 +14,8 @@ namespace video_composer_test {
 
 namespace {
 
-struct Pixel { int r, g, b; };
-Pixel at(const sdk::Image& image, int x, int y) {
-    const auto* p = &image.rgba[(static_cast<std::size_t>(y) * image.pixelWidth + x) * 4];
-    return {p[0], p[1], p[2]};
-}
+using sdk::test::Pixel;
+constexpr auto& at = sdk::test::pixelAt;
 
 TEST(VideoComposer, TheLibraryLoadedAheadOnOtherThreadsServesTheMovieOperations) {
     // Loaded from two threads at once, then used: one load, and the operations read as ever.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 
+#include <sdk/testing/Pixels.h>
 #include <sdk/media/ImageCodec.h>
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/testing/LocalServer.h>
@@ -16,14 +17,8 @@ namespace web_page_picture_test {
 
 namespace {
 
-struct Pixel {
-    int r, g, b;
-};
-
-Pixel at(const sdk::Image& image, int x, int y) {
-    const auto* p = &image.rgba[(static_cast<std::size_t>(y) * image.pixelWidth + x) * 4];
-    return {p[0], p[1], p[2]};
-}
+using sdk::test::Pixel;
+constexpr auto& at = sdk::test::pixelAt;
 
 bool near(Pixel p, int r, int g, int b, int tolerance = 10) {
     return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;

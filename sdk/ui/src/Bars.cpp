@@ -118,6 +118,35 @@ void Toolbar::layoutSubviews() {
     }
 }
 
+namespace {
+// An item's left views, its title (its own view, or a label of `title`) and its right views,
+// added to the bar; the right ones are returned for placing.
+std::vector<std::shared_ptr<View>> addItemViews(NavigationBar& bar, const NavigationItem& item, const std::string& title) {
+    for (const auto& i : item.leftBarButtonItems) {
+        if (i) bar.addSubview(viewForItem(i));
+    }
+    if (item.titleView) {
+        bar.addSubview(item.titleView);
+    } else if (!title.empty()) {
+        auto l = std::make_shared<Label>();
+        l->setText(title);
+        l->font = bar.titleTextFont.value_or(Font::systemFont(17, Font::Weight::semibold));
+        if (bar.titleColor) l->textColor = *bar.titleColor;
+        l->textAlignment = TextAlignment::center;
+        l->accessibilityIdentifier = "navigationTitle";
+        bar.addSubview(l);
+    }
+    std::vector<std::shared_ptr<View>> right;
+    for (const auto& i : item.rightBarButtonItems) {
+        if (i) {
+            right.push_back(viewForItem(i));
+            bar.addSubview(right.back());
+        }
+    }
+    return right;
+}
+}  // namespace
+
 std::shared_ptr<View> NavigationBar::titleView() const {
     auto nav = owner_.lock();
     if (!nav) return topItem() ? topItem()->titleView : nullptr;
@@ -155,31 +184,7 @@ void NavigationBar::refresh() {
         }, ControlEvent::touchUpInside);
         addSubview(b);
     }
-    for (const auto& i : item.leftBarButtonItems) {
-        if (i) addSubview(viewForItem(i));
-    }
-    if (item.titleView) {
-        addSubview(item.titleView);
-    } else {
-        auto title = titleText();
-        if (!title.empty()) {
-            auto l = std::make_shared<Label>();
-            l->setText(title);
-            l->font = titleTextFont.value_or(Font::systemFont(17, Font::Weight::semibold));
-            if (titleColor) l->textColor = *titleColor;
-            l->textAlignment = TextAlignment::center;
-            l->accessibilityIdentifier = "navigationTitle";
-            addSubview(l);
-        }
-    }
-    std::vector<std::shared_ptr<View>> right;
-    for (const auto& i : item.rightBarButtonItems) {
-        if (i) {
-            right.push_back(viewForItem(i));
-            addSubview(right.back());
-        }
-    }
-    placeItems(right);
+    placeItems(addItemViews(*this, item, titleText()));
     // An opaque bar keeps the screen under it: the top screen's view starts below the bar.
     auto container = nav->viewIfLoaded();
     auto v = top->viewIfLoaded();
@@ -197,28 +202,7 @@ void NavigationBar::refresh() {
 void NavigationBar::refreshOwnItems() {
     auto item = topItem();
     if (!item) return;
-    for (const auto& i : item->leftBarButtonItems) {
-        if (i) addSubview(viewForItem(i));
-    }
-    if (item->titleView) {
-        addSubview(item->titleView);
-    } else if (!item->title.empty()) {
-        auto l = std::make_shared<Label>();
-        l->setText(item->title);
-        l->font = titleTextFont.value_or(Font::systemFont(17, Font::Weight::semibold));
-        if (titleColor) l->textColor = *titleColor;
-        l->textAlignment = TextAlignment::center;
-        l->accessibilityIdentifier = "navigationTitle";
-        addSubview(l);
-    }
-    std::vector<std::shared_ptr<View>> right;
-    for (const auto& i : item->rightBarButtonItems) {
-        if (i) {
-            right.push_back(viewForItem(i));
-            addSubview(right.back());
-        }
-    }
-    placeItems(right);
+    placeItems(addItemViews(*this, *item, item->title));
 }
 
 // The back button and left items from the leading edge, the right items from the trailing edge

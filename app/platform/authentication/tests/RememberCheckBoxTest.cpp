@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include <sdk/testing/Pixels.h>
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/View.h>
@@ -13,14 +14,8 @@
 namespace Zadovov::test::remember_check_box_test {
 namespace {
 
-struct Pixel {
-    int r, g, b;
-};
-
-Pixel at(const sdk::Image& image, int x, int y) {
-    const auto* p = &image.rgba[(static_cast<std::size_t>(y) * image.pixelWidth + x) * 4];
-    return {p[0], p[1], p[2]};
-}
+using sdk::test::Pixel;
+constexpr auto& at = sdk::test::pixelAt;
 
 bool isWhite(Pixel p) { return p.r > 245 && p.g > 245 && p.b > 245; }
 
