@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include <VizDS/Components.h>
 #include <VizDS/VizDS.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Constraints.h>
@@ -12,7 +11,7 @@
 #include "Foundation/AccessibilityIdentifiers.h"
 #include "Foundation/HexColor.h"
 #include "Foundation/Shimmer.h"
-#include "Foundation/ViewLayout.h"
+#include "Foundation/ShowcaseImages.h"
 #include "State/ShowcaseTheme.h"
 
 namespace VizShowcase {
@@ -40,14 +39,11 @@ std::shared_ptr<CarouselCell> CarouselCell::make(const std::string& reuseIdentif
     return cell;
 }
 
-// The perfumery icon as a standard icon button draws it, pictured in a square of 124 points.
+// The perfumery icon of the module's bundle. (Picturing the design system's icon button into an
+// image here would load the whole drawing stack into the application and block the main queue
+// for about 20 ms the first time a banner shows; the bundle's icon is the same picture.)
 const sdk::Image& CarouselCell::placeholder() {
-    static const sdk::Image image = [] {
-        auto button = std::make_shared<VizDS::ui::VizIconButton>(VizDS::ui::VizIconButton::Style::standardDefault, 2);
-        button->configure(std::string("outlined-product-perfumery"));
-        button->setFrame({{0, 0}, {124, 124}});
-        return ViewLayout::asImage(*button);
-    }();
+    static const sdk::Image image = ShowcaseImages::named("outlined-product-perfumery");
     return image;
 }
 
