@@ -134,8 +134,8 @@ void answer(httplib::Response& res, int status, const std::string& html) {
 }
 
 std::string summary(const Bill& bill, const char* amountLabel = "Total a pagar") {
-    return "<div class=\"card\"><p class=\"row\">" + std::string(amountLabel) + "</p><h1 id=\"amount\">" + htmlEscaped(pesos(bill.balance)) +
-           "</h1><p class=\"row\">Pedido</p><p id=\"order\">" + htmlEscaped(bill.order) +
+    return "<div class=\"card\"><p class=\"row\">" + std::string(amountLabel) + "</p><h1 id=\"amount\">" +
+           htmlEscaped(pesos(bill.balance)) + "</h1><p class=\"row\">Pedido</p><p id=\"order\">" + htmlEscaped(bill.order) +
            "</p><p class=\"row\">Factura</p><p id=\"bill\">" + htmlEscaped(bill.installment) +
            "</p><p class=\"row\">Consultora</p><p id=\"consultant\">" + htmlEscaped(bill.consultant) + "</p></div>";
 }
@@ -168,13 +168,13 @@ void answerCheckoutPage(const LocalBackendConfig& config, const std::string& ses
     Bill bill;
     if (!billOfRequest(config, sessionId, metadata, res, bill)) return;
     answer(res, 200,
-               page("Pagar factura",
-                    "<h1>Pagar factura</h1><p class=\"note\">Revisá los datos y confirmá el pago.</p>" + summary(bill) +
-                        "<form id=\"pay\" method=\"post\" action=\"" + std::string(kPayPath) +
-                        "\"><input type=\"hidden\" name=\"session-id\" value=\"" + htmlEscaped(bill.sessionId) +
-                        "\"><input type=\"hidden\" name=\"metadata\" value=\"" + htmlEscaped(bill.metadata) +
-                        "\"><button type=\"submit\" id=\"payButton\" class=\"button\">Pagar " + htmlEscaped(pesos(bill.balance)) +
-                        "</button></form>"));
+           page("Pagar factura",
+                "<h1>Pagar factura</h1><p class=\"note\">Revisá los datos y confirmá el pago.</p>" + summary(bill) +
+                    "<form id=\"pay\" method=\"post\" action=\"" + std::string(kPayPath) +
+                    "\"><input type=\"hidden\" name=\"session-id\" value=\"" + htmlEscaped(bill.sessionId) +
+                    "\"><input type=\"hidden\" name=\"metadata\" value=\"" + htmlEscaped(bill.metadata) +
+                    "\"><button type=\"submit\" id=\"payButton\" class=\"button\">Pagar " + htmlEscaped(pesos(bill.balance)) +
+                    "</button></form>"));
 }
 
 int hexValue(char c) {
