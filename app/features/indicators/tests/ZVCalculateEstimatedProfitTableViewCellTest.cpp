@@ -7,6 +7,7 @@
 #include <cmath>
 #include <deque>
 
+#include <sdk/foundation/Locale.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
 
@@ -156,6 +157,27 @@ TEST(ZVCalculateEstimatedProfitTableViewCell, AnAskedEstimateFlipsToTheResultAnd
     EXPECT_TRUE(card.model->isInCalculatorView);
     EXPECT_FALSE(card.cell->calculatorContentView->isHidden());
     EXPECT_EQ(card.cell->textFieldList[3]->text(), "4.5") << "the remuneration inputs keep their texts";
+}
+
+// The classic inputs take digits and the point, and the decimal separator the phone's decimal pad
+// offers; nothing else.
+TEST(ZVCalculateEstimatedProfitTableViewCell, TheInputsTakeDigitsThePointAndThePhonesDecimalSeparator) {
+    struct Case {
+        const char* locale;
+        const char* replacement;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"en_US_POSIX", "12.5", true}, {"en_US_POSIX", ",", false}, {"en_US_POSIX", "", true},
+        {"es_CO", ",", true},          {"es_CO", "1500,5", true},  {"es_CO", "a", false},
+        {"es_MX", ",", false},         {"es_AR", "-", false},
+    };
+    for (const auto& c : cases) {
+        sdk::Locale::setCurrent(sdk::Locale(c.locale));
+        EXPECT_EQ(ZVCalculateEstimatedProfitTableViewCell::isAcceptedInput(c.replacement), c.accepted)
+            << c.locale << " \"" << c.replacement << "\"";
+    }
+    sdk::Locale::setCurrent(std::nullopt);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
+
+#include <sdk/foundation/Locale.h>
 
 #include "features/indicators/ZVIndicatorsViewModel.h"
 
@@ -225,6 +228,26 @@ TEST(ZVCalculateEstimatedProfit, GoalsAreReplacedOncePerCycleAndOnlyNumbersAreSe
     earnings->earnings.front()(Result<UserEarnings>::error("down"));
     EXPECT_TRUE(stopped);
     EXPECT_EQ(model->estimatedProfitValue, std::string(kZVEarningsErrorMarker));
+}
+
+// The decimal pad of a phone whose locale writes a comma offers the comma, not the point: that
+// one separator reads as the point; anything else still is no number.
+TEST(ZVCalculateEstimatedProfit, TheTextsReadThePhonesDecimalSeparatorAsThePoint) {
+    struct Case {
+        const char* locale;
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"es_CO", "1500,5", 1500.5}, {"es_CO", "1500.5", 1500.5}, {"es_CO", "1,500,5", std::nullopt},
+        {"es_CO", "1.500,5", std::nullopt}, {"en_US_POSIX", "1,5", std::nullopt}, {"es_MX", "12.25", 12.25},
+        {"es_AR", "7", 7}, {"es_AR", ",", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        sdk::Locale::setCurrent(sdk::Locale(c.locale));
+        EXPECT_EQ(plainNumber(c.text), c.value) << c.locale << " " << c.text;
+    }
+    sdk::Locale::setCurrent(std::nullopt);
 }
 
 }  // namespace
