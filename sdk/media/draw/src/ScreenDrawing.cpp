@@ -531,7 +531,7 @@ void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, cons
             picture = true;
             if (item.image && !image) image = &*item.image;
         } else if (preview.empty() && !item.text.empty()) {
-            preview = item.text;
+            preview = item.previewText();
         }
     }
     const auto offered = share.availableActivityTypes();
