@@ -176,7 +176,7 @@ public:
         return side_ ? side_->shortcutTitle(id) : source_->shortcutTitle(id);
     }
     std::optional<int> shortcutIcon(const std::string& id) override {
-        return side_ ? std::nullopt : source_->shortcutIcon(id);
+        return side_ ? side_->shortcutIcon(id) : source_->shortcutIcon(id);
     }
     bool openShortcut(const std::vector<std::string>& ids, std::weak_ptr<sdk::ViewController> presenter) override {
         return side_ ? side_->openShortcut(ids, std::move(presenter)) : source_->openShortcut(ids, std::move(presenter));

@@ -245,6 +245,11 @@ void ZVCalculateEstimatedProfitTableViewCell::buildRemunerationColumns(const ZVC
         auto title = addLabel(calculatorScrollView, 10, true);
         title->setText(uppercased(indicators[i].name));
         title->numberOfLines = 0;
+        title->lineBreakMode = sdk::LineBreakMode::byWordWrapping;
+        // A name with a word wider than the column ("FACTURACIÓN" in bold 10) is set smaller
+        // until every word stands whole on its line, never broken inside a word.
+        title->adjustsFontSizeToFitWidth = true;
+        title->minimumScaleFactor = 0.6;
         title->setFrame(sdk::Rect(x + (columnWidth - 65) / 2, 0, 65, goalY));
         titleLabelList.push_back(title);
         auto goal = addLabel(calculatorScrollView, 12, false);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <VizDS/VizDS.h>
+
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuSelection.h"
 
@@ -29,9 +31,11 @@ void ZVSideMenuShortcutSource::loadShortcutPaths(std::function<void(Result<std::
         if (!result.isSuccess()) return completion(Result<std::vector<std::string>>::error(result.error().localizedDescription()));
         VizMenu::VizMenuInfoAdapter adapter;
         zvItems_.clear();
+        iconIds_.clear();
         std::vector<std::string> paths;
         for (const auto& item : result.value()) {
             zvItems_.push_back(adapter.makeVizMenuInfo(item));
+            iconIds_.emplace_back(item.id, item.iconId);
             paths.push_back(zvItems_.back().id);
         }
         completion(Result<std::vector<std::string>>::success(std::move(paths)));
@@ -41,6 +45,15 @@ void ZVSideMenuShortcutSource::loadShortcutPaths(std::function<void(Result<std::
 std::optional<std::string> ZVSideMenuShortcutSource::shortcutTitle(const std::string& id) const {
     for (const auto& item : zvItems_)
         if (item.id == id) return item.title;
+    return std::nullopt;
+}
+
+std::optional<int> ZVSideMenuShortcutSource::shortcutIcon(const std::string& id) const {
+    for (const auto& [entry, name] : iconIds_) {
+        if (entry != id) continue;
+        const auto icon = VizDSIcons::icon(name);
+        return icon ? std::optional<int>(icon->position) : std::nullopt;
+    }
     return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <VizMenu/VizMenuRepository.h>
@@ -30,6 +31,8 @@ public:
     // The identifiers of the top-level entries, or the failure's text.
     void loadShortcutPaths(std::function<void(Result<std::vector<std::string>>)> completion);
     std::optional<std::string> shortcutTitle(const std::string& id) const;
+    // The design-system icon the menu names for that entry (its `iconId`), when the icon set has it.
+    std::optional<int> shortcutIcon(const std::string& id) const;
     // Logs the tap and hands the first entry with one of `ids` to the menu actions over the
     // presenter's navigation controller; false when no entry has one.
     bool openShortcut(const std::vector<std::string>& ids, std::weak_ptr<sdk::ViewController> presenter);
@@ -41,6 +44,8 @@ private:
     std::shared_ptr<VizMenu::VizMenuRepositoryType> repository_;
     std::shared_ptr<GetProfileUseCaseProtocol> getProfileUseCase_;
     std::vector<VizMenu::VizMenuInfo> zvItems_;
+    // Each entry's icon name, as the menu sent it (the entry the application receives has none).
+    std::vector<std::pair<std::string, std::string>> iconIds_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -311,6 +311,41 @@ TEST(ScreenRenderer, ALabelOfSeveralLinesThatShrinksToFitShowsItsWholeText) {
     }
 }
 
+TEST(ScreenRenderer, AWrappingLabelThatShrinksSetsAWordTooWideForItWholeOnOneLine) {
+    // A column title 65 points wide: the word needs more in bold 10, and is never broken inside.
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 65, 40});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto make = [&](bool shrinks) {
+        auto label = std::make_shared<sdk::Label>(sdk::Rect{0, 0, 65, 40});
+        label->setText("FACTURACIÓN");
+        label->font = sdk::Font::boldSystemFont(10);
+        label->textColor = sdk::Color::rgb255(0, 0, 0);
+        label->textAlignment = sdk::TextAlignment::center;
+        label->numberOfLines = 0;
+        label->lineBreakMode = sdk::LineBreakMode::byWordWrapping;
+        label->adjustsFontSizeToFitWidth = shrinks;
+        label->minimumScaleFactor = shrinks ? 0.6 : 0;
+        return label;
+    };
+    const sdk::Rect box{0, 0, 65, 40};
+    auto broken = make(false);
+    root->addSubview(broken);
+    const auto brokenImage = sdk::ScreenRenderer::render(*root);
+    // Drawn, the word is wider than the column in its face.
+    ASSERT_TRUE(sdk::ScreenRenderer::installTextMeasurement());
+    struct Restore { ~Restore() { sdk::TextMeasurement::setMeasurer(nullptr); } } restore;
+    ASSERT_GT(sdk::TextMeasurement::measure("FACTURACIÓN", sdk::Font::boldSystemFont(10)).width, 65);
+    broken->removeFromSuperview();
+    root->addSubview(make(true));
+    const auto wholeImage = sdk::ScreenRenderer::render(*root);
+    // Unshrunk, the word's end falls to a second line; shrunk, it stands on one line of a
+    // smaller face from edge to edge of the column.
+    EXPECT_GE(inkedRows(brokenImage, box), 12);
+    EXPECT_LE(inkedRows(wholeImage, box), 10);
+    EXPECT_TRUE(hasInk(wholeImage, sdk::Rect{0, 0, 8, 40}));
+    EXPECT_TRUE(hasInk(wholeImage, sdk::Rect{57, 0, 8, 40}));
+}
+
 TEST(ScreenRenderer, ALabelOfAnyLinesAsWideAsItsTextDrawsItOnOneLine) {
     auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 40});
     root->setBackgroundColor(sdk::Color::white(1));
@@ -475,11 +510,11 @@ TEST(ScreenRenderer, DrawsTheGlyphsKitsGiveTheirIconViewsAndImages) {
     static const bool registered = [] {
         sdk::IconGlyphs::addViewLookup([](const sdk::View& view) -> std::optional<sdk::IconGlyph> {
             if (!dynamic_cast<const GlyphTestView*>(&view)) return std::nullopt;
-            return sdk::IconGlyph{"\u25A0", "DejaVu Sans", 28, sdk::Color::rgb255(255, 0, 0), std::nullopt};
+            return sdk::IconGlyph{"\u25A0", "DejaVu Sans", 28, sdk::Color::rgb255(255, 0, 0), std::nullopt, {}};
         });
         sdk::IconGlyphs::addNameLookup([](std::string_view name, double size) -> std::optional<sdk::IconGlyph> {
             if (name != "test-square-icon") return std::nullopt;
-            return sdk::IconGlyph{"\u25A0", "DejaVu Sans", size, std::nullopt, sdk::Color::rgb255(0, 200, 0)};
+            return sdk::IconGlyph{"\u25A0", "DejaVu Sans", size, std::nullopt, sdk::Color::rgb255(0, 200, 0), {}};
         });
         return true;
     }();
@@ -501,6 +536,55 @@ TEST(ScreenRenderer, DrawsTheGlyphsKitsGiveTheirIconViewsAndImages) {
     EXPECT_TRUE(near(at(picture, 60, 20), 0, 0, 255, 24));
     EXPECT_TRUE(near(at(picture, 60, 3), 0, 200, 0, 24));
     EXPECT_TRUE(near(at(picture, 41, 1), 255, 255, 255));
+}
+
+TEST(ScreenRenderer, DrawsTheBellSymbolAsABellOutlineOrFilled) {
+    struct Case { const char* name; bool hollow; };
+    const Case cases[] = {{"bell", true}, {"bell.fill", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(sdk::IconGlyphs::systemSymbol(c.name, 40).has_value());
+        EXPECT_EQ(sdk::IconGlyphs::systemSymbol(c.name, 40)->shape, c.name);
+        auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 40, 40});
+        root->setBackgroundColor(sdk::Color::white(1));
+        auto image = std::make_shared<sdk::ImageView>(sdk::Image::named(c.name));
+        image->setFrame(sdk::Rect{0, 0, 40, 40});
+        image->rendersAsTemplate = true;
+        image->setTintColor(sdk::Color::rgb255(0, 0, 0));
+        root->addSubview(image);
+        auto picture = sdk::ScreenRenderer::render(*root);
+        // A 32-point bell centred in the box: the knob on its crown, a narrow crown, a rim wider
+        // than the crown, and the clapper under the rim.
+        EXPECT_TRUE(hasInk(picture, sdk::Rect{19, 6, 3, 3}));
+        EXPECT_FALSE(hasInk(picture, sdk::Rect{2, 6, 8, 5}));
+        EXPECT_FALSE(hasInk(picture, sdk::Rect{30, 6, 8, 5}));
+        EXPECT_TRUE(hasInk(picture, sdk::Rect{7, 26, 4, 3}));
+        EXPECT_TRUE(hasInk(picture, sdk::Rect{29, 26, 4, 3}));
+        EXPECT_TRUE(hasInk(picture, sdk::Rect{18, 30, 4, 2}));
+        EXPECT_FALSE(hasInk(picture, sdk::Rect{0, 34, 40, 6}));
+        // The outline leaves the body white inside; the filled bell inks it.
+        EXPECT_EQ(hasInk(picture, sdk::Rect{18, 16, 4, 4}), !c.hollow);
+    }
+}
+
+TEST(ScreenRenderer, DrawsTheMagnifyingGlassSymbolAsARingWithItsHandle) {
+    ASSERT_TRUE(sdk::IconGlyphs::systemSymbol("magnifyingglass", 40).has_value());
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 40, 40});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto image = std::make_shared<sdk::ImageView>(sdk::Image::named("magnifyingglass"));
+    image->setFrame(sdk::Rect{0, 0, 40, 40});
+    image->rendersAsTemplate = true;
+    image->setTintColor(sdk::Color::rgb255(0, 0, 0));
+    root->addSubview(image);
+    auto picture = sdk::ScreenRenderer::render(*root);
+    // A 32-point glass centred in the box: the ring round an empty middle, the handle reaching
+    // to the lower right, nothing in the other corners.
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{17, 8, 3, 3}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{8, 17, 3, 3}));
+    EXPECT_FALSE(hasInk(picture, sdk::Rect{16, 16, 4, 4}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{30, 30, 4, 4}));
+    EXPECT_FALSE(hasInk(picture, sdk::Rect{32, 2, 6, 6}));
+    EXPECT_FALSE(hasInk(picture, sdk::Rect{2, 32, 6, 6}));
 }
 
 TEST(ScreenRenderer, DrawsAPresentedAlertAndTheKeyboard) {

@@ -397,4 +397,14 @@ void MessageComposeViewController::finish(MessageComposeDelegate::Result result)
     if (auto d = messageComposeDelegate.lock()) d->didFinishWith(*this, result);
 }
 
+std::string ActivityItem::previewText() const {
+    constexpr std::string_view fileScheme = "file://";
+    const bool fileURL = kind == Kind::url && text.rfind(fileScheme, 0) == 0;
+    if (kind != Kind::file && !fileURL) return text;
+    std::string path = fileURL ? text.substr(fileScheme.size()) : text;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace sdk

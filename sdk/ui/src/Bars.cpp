@@ -43,7 +43,7 @@ constexpr std::string_view kBackChevronImageName = "chevron.backward";
 const bool backChevronRegistered = [] {
     IconGlyphs::addNameLookup([](std::string_view name, double) -> std::optional<IconGlyph> {
         if (name != kBackChevronImageName) return std::nullopt;
-        return IconGlyph{"\u2039", "DejaVu Sans", 34, std::nullopt, std::nullopt};
+        return IconGlyph{"\u2039", "DejaVu Sans", 34, std::nullopt, std::nullopt, {}};
     });
     return true;
 }();

@@ -90,10 +90,17 @@ std::optional<IconGlyph> IconGlyphs::systemSymbol(std::string_view name, double 
         {"arrow.down.circle", "\u2193"},
         {"xmark", "\u2715"},
         {"checkmark", "\u2713"},
-        {"magnifyingglass", "\u2315"},
         {"plus", "+"},
         {"minus", "\u2212"},
     };
+    // Shapes no character of the face draws: the drawing traces them.
+    for (std::string_view shape : {"bell", "bell.fill", "magnifyingglass"}) {
+        if (shape != name) continue;
+        IconGlyph glyph;
+        glyph.shape = std::string(shape);
+        glyph.pointSize = pointSize * 0.8;
+        return glyph;
+    }
     for (const auto& symbol : kSymbols) {
         if (symbol.name != name) continue;
         IconGlyph glyph;

@@ -60,6 +60,21 @@ TEST(Alert, TextFieldsOnlyOnAlertsAndCancelPicksTheCancelAction) {
     EXPECT_TRUE(cancelled);
 }
 
+TEST(ActivityView, ThePreviewNamesAFileByItsNameNotWhereItIsKept) {
+    struct Case { const char* name; sdk::ActivityItem item; const char* shown; };
+    const Case cases[] = {
+        {"a file", sdk::ActivityItem::makeFile("/data/Library/Caches/shareable videos/lanzamiento-3.mp4"), "lanzamiento-3.mp4"},
+        {"a file URL", sdk::ActivityItem::makeURL("file:///data/Library/Caches/catalogo.pdf"), "catalogo.pdf"},
+        {"a bare name", sdk::ActivityItem::makeFile("catalogo.pdf"), "catalogo.pdf"},
+        {"a web address", sdk::ActivityItem::makeURL("https://x.test/a/b"), "https://x.test/a/b"},
+        {"a text", sdk::ActivityItem::makeText("Mira /esto"), "Mira /esto"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.item.previewText(), c.shown);
+    }
+}
+
 TEST(ActivityView, TheCompletionRunsOnce) {
     auto share = std::make_shared<sdk::ActivityViewController>(
         std::vector<sdk::ActivityItem>{sdk::ActivityItem::makeText("Mira"), sdk::ActivityItem::makeURL("https://x.test")});

@@ -4,6 +4,7 @@
 
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Navigation.h>
+#include <VizDS/VizDS.h>
 
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVSideMenuHomeSource.h"
@@ -56,6 +57,25 @@ TEST(ZVSideMenuShortcutSource, TheStripShowsTheEntriesAndATapGoesToTheMenuAction
     EXPECT_EQ(logged[0].second, (ZVMenuEnvironment::Parameters{{"content_type", "home"}, {"category", "shortcut"}, {"action", "select"},
                                                                {"label", "Pedidos"}, {"impersonated", "true"}}));
     ZVMenuEnvironment::shared().isImpersonated = [] { return false; };
+}
+
+TEST(ZVSideMenuShortcutSource, AnEntrysShortcutShowsTheIconTheMenuNamesForIt) {
+    auto repository = std::make_shared<FakeRepository>();
+    auto orders = entry("orders", "Pedidos");
+    orders.iconId = "outlined-action-request";
+    auto unknown = entry("cycle", "Mi ciclo");
+    unknown.iconId = "outlined-action-nothing";
+    repository->answer = VizMenu::MenuItemsResult::success({orders, unknown, entry("plain", "Sin icono")});
+    ZVSideMenuShortcutSource source(repository);
+    bool loaded = false;
+    source.loadShortcutPaths([&](Result<std::vector<std::string>> r) { loaded = r.isSuccess(); });
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(VizDSIcons::icon("outlined-action-request"));
+    EXPECT_EQ(source.shortcutIcon("orders"), VizDSIcons::icon("outlined-action-request")->position);
+    // A name the icon set lacks, no name, or no such entry: no icon (the tile shows the initial).
+    EXPECT_FALSE(source.shortcutIcon("cycle"));
+    EXPECT_FALSE(source.shortcutIcon("plain"));
+    EXPECT_FALSE(source.shortcutIcon("x"));
 }
 
 TEST(ZVSideMenuShortcutSource, AFailedLoadReportsItsText) {

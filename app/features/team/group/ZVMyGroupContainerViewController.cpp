@@ -4,6 +4,11 @@
 
 #include <VizDS/VizDS.h>
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/ui/ImageView.h>
+#include <sdk/ui/TextMeasurement.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "features/team/ZVTeamEnvironment.h"
 #include "features/team/ZVTeamText.h"
@@ -52,6 +57,16 @@ void ZVMyGroupContainerViewController::viewDidLoad() {
 
     setTitle(model ? (model->showingIndicators ? model->_indicatorName : teamText("my_group.title")) : std::string());
 
+    searchFieldBackground = std::make_shared<sdk::View>();
+    searchFieldBackground->setBackgroundColor(sdk::Color::rgb255(118, 118, 128).withAlphaComponent(0.12));
+    searchFieldBackground->layer()->cornerRadius = 10;
+    searchFieldBackground->isUserInteractionEnabled = false;
+    root->addSubview(searchFieldBackground);
+    searchIcon = std::make_shared<sdk::ImageView>(sdk::Image::named("magnifyingglass"));
+    searchIcon->rendersAsTemplate = true;
+    searchIcon->setTintColor(sdk::Color::rgb255(60, 60, 67).withAlphaComponent(0.6));
+    searchIcon->isUserInteractionEnabled = false;
+    root->addSubview(searchIcon);
     searchBar = std::make_shared<sdk::TextField>();
     searchBar->accessibilityIdentifier = "group.search";
     searchBar->placeholder = teamText("my_group.search_placeholder");
@@ -68,6 +83,7 @@ void ZVMyGroupContainerViewController::viewDidLoad() {
     searchButton->accessibilityIdentifier = "group.searchButton";
     searchButton->setTitle(teamText("my_group.search"));
     searchButton->setTitleColor(primary);
+    searchButton->setHidden(true);
     searchButton->addAction([weak](sdk::Control&) { if (auto self = weak.lock()) self->searchButtonClicked(); },
                             sdk::ControlEvent::touchUpInside);
     root->addSubview(searchButton);
@@ -200,12 +216,34 @@ void ZVMyGroupContainerViewController::layoutViews() {
     const double top = bounds.minY() + view()->safeAreaInsets().top;
     const double searchHeight = constraintHeightSearchBar;
     const bool editing = !searchCancelButton->isHidden();
-    const double buttonWidth = 72;
-    const double fieldWidth = width - constraintWidthFilterButton - 16 - buttonWidth - (editing ? buttonWidth : 0);
+    // While the field is edited the search and cancel buttons stand after it, each as wide as its
+    // title; otherwise the field has the row to itself, as a phone's search bar.
+    auto titleWidth = [](sdk::Button& button) {
+        return std::ceil(button.titleLabel()->intrinsicContentSize().width) + 12;
+    };
+    searchButton->setHidden(!editing);
+    const double searchWidth = editing ? titleWidth(*searchButton) : 0;
+    const double cancelWidth = editing ? titleWidth(*searchCancelButton) : 0;
+    const double fieldWidth =
+        std::max(0.0, width - constraintWidthFilterButton - 8 - (editing ? 4 + searchWidth + cancelWidth : 8));
     const double rowHeight = std::max(0.0, searchHeight - 20);
-    searchBar->setFrame(sdk::Rect(8, top + 10, fieldWidth, rowHeight));
-    searchButton->setFrame(sdk::Rect(8 + fieldWidth, top + 10, buttonWidth, rowHeight));
-    searchCancelButton->setFrame(sdk::Rect(8 + fieldWidth + buttonWidth, top + 10, buttonWidth, rowHeight));
+    const double fieldHeight = std::min(searchFieldHeight, rowHeight);
+    const double fieldY = top + 10 + (rowHeight - fieldHeight) / 2;
+    searchFieldBackground->setFrame(sdk::Rect(8, fieldY, fieldWidth, fieldHeight));
+    // The glass and the placeholder stand together in the middle until the field is edited or
+    // holds a text; then the glass sits at the leading edge and the text follows it.
+    double iconX = 8 + 8;
+    if (!editing && searchBar->text().empty()) {
+        const double placeholderWidth =
+            sdk::TextMeasurement::measure(searchBar->placeholder, searchBar->font).width;
+        const double together = searchIconSide + 6 + placeholderWidth;
+        iconX = std::max(iconX, 8 + (fieldWidth - together) / 2);
+    }
+    searchIcon->setFrame(sdk::Rect(iconX, fieldY + (fieldHeight - searchIconSide) / 2, searchIconSide, searchIconSide));
+    const double textX = iconX + searchIconSide - 2;
+    searchBar->setFrame(sdk::Rect(textX, fieldY, std::max(0.0, 8 + fieldWidth - textX), fieldHeight));
+    searchButton->setFrame(sdk::Rect(8 + fieldWidth + 4, top + 10, searchWidth, rowHeight));
+    searchCancelButton->setFrame(sdk::Rect(8 + fieldWidth + 4 + searchWidth, top + 10, cancelWidth, rowHeight));
     filterButton->setFrame(sdk::Rect(width - constraintWidthFilterButton, top + 10, constraintWidthFilterButton, rowHeight));
     const double segmentTop = top + searchHeight;
     segmentedControl->setFrame(sdk::Rect(16, segmentTop, width - 32, constraintHeightSegmentedControl));
@@ -420,6 +458,8 @@ void ZVMyGroupContainerViewController::applySelectionMode() {
     filterButton->setAlpha(alpha);
     searchBar->setAlpha(alpha);
     searchButton->setAlpha(alpha);
+    searchFieldBackground->setAlpha(alpha);
+    searchIcon->setAlpha(alpha);
     // Transparent controls take no touches.
     filterButton->isUserInteractionEnabled = !_isSelecting;
     searchBar->isUserInteractionEnabled = !_isSelecting;

@@ -38,9 +38,13 @@ public:
     std::optional<std::string> tagType() const override;
 
     std::shared_ptr<sdk::SegmentedControl> segmentedControl;
-    // The search field, its search and cancel buttons.
+    // The search field, its search and cancel buttons (both shown while the field is edited),
+    // and the rounded grey ground with the magnifying glass that make it read as a search bar.
     std::shared_ptr<sdk::TextField> searchBar;
     std::shared_ptr<sdk::Button> searchButton, searchCancelButton;
+    std::shared_ptr<sdk::View> searchFieldBackground;
+    std::shared_ptr<sdk::ImageView> searchIcon;
+    static constexpr double searchFieldHeight = 36, searchIconSide = 20;
     std::shared_ptr<sdk::Button> filterButton;
     double constraintHeightSearchBar = searchBarHeight;
     double constraintWidthFilterButton = filterButtonWidth;

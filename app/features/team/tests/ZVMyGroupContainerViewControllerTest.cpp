@@ -6,6 +6,7 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/TextMeasurement.h>
 #include <sdk/ui/Window.h>
 
 #include "TeamTestSupport.h"
@@ -60,6 +61,39 @@ TEST(ZVMyGroupContainerViewController, TheFirstLoadAsksEmptyAndTheControlsComeBa
     EXPECT_TRUE(f.screen->segmentedControl->isEnabled());
     EXPECT_EQ(f.screen->constraintHeightSegmentedControl, 0);
     EXPECT_EQ(f.screen->title(), "Mi grupo");
+}
+
+TEST(ZVMyGroupContainerViewController, TheSearchBarShowsItsWholePlaceholderAndWhileEditedItsButtonsWhole) {
+    Fixture f;
+    f.client->answer(team_test::members(3));
+    sdk::test::drainMainQueue();
+    f.screen->viewDidLayoutSubviews();
+    const auto placeholderWidth = sdk::TextMeasurement::measure(f.screen->searchBar->placeholder, f.screen->searchBar->font).width;
+    // At rest: the field alone in the row before the filter button, the glass and the whole
+    // placeholder inside its rounded ground.
+    const auto ground = f.screen->searchFieldBackground->frame();
+    EXPECT_TRUE(f.screen->searchButton->isHidden());
+    EXPECT_TRUE(f.screen->searchCancelButton->isHidden());
+    EXPECT_LE(ground.maxX(), f.screen->filterButton->frame().minX());
+    EXPECT_GE(f.screen->searchIcon->frame().minX(), ground.minX());
+    EXPECT_LE(f.screen->searchIcon->frame().maxX(), f.screen->searchBar->frame().minX() + 2);
+    EXPECT_GE(f.screen->searchBar->frame().width() - 16, placeholderWidth);
+    EXPECT_LE(f.screen->searchBar->frame().maxX(), ground.maxX() + 0.5);
+
+    // Edited: the search and cancel buttons follow the field, each as wide as its whole title.
+    ASSERT_TRUE(f.screen->searchBar->becomeFirstResponder());
+    f.screen->viewDidLayoutSubviews();
+    for (const auto& button : {f.screen->searchButton, f.screen->searchCancelButton}) {
+        SCOPED_TRACE(button->accessibilityIdentifier);
+        EXPECT_FALSE(button->isHidden());
+        EXPECT_GE(button->frame().width(), button->titleLabel()->intrinsicContentSize().width);
+        EXPECT_GE(button->frame().minX(), f.screen->searchFieldBackground->frame().maxX());
+    }
+    EXPECT_LE(f.screen->searchButton->frame().maxX(), f.screen->searchCancelButton->frame().minX());
+    EXPECT_LE(f.screen->searchCancelButton->frame().maxX(), f.screen->view()->bounds().width());
+    f.screen->searchCancelClicked();
+    f.screen->viewDidLayoutSubviews();
+    EXPECT_TRUE(f.screen->searchButton->isHidden());
 }
 
 TEST(ZVMyGroupContainerViewController, ASearchSendsTheTrimmedNameAndTheTypedText) {

@@ -130,6 +130,10 @@ void OffersCardCell::build() {
     resalePriceTitleLabel = label(12, true, VizDS::VizColors::highEmphasis(), "resalePriceTitleLabel", 0);
     resalePriceTitleLabel->setText(localizedShowcase("cardResaleLabel"));
     resalePriceFinalLabel = label(12, true, VizDS::VizColors::highEmphasis(), "resalePriceToLabel", 0);
+    // When the row is narrow, the resale texts (of any number of lines) wrap and the purchase
+    // prices keep their whole width.
+    for (const auto& wraps : {resalePriceTitleLabel, resalePriceFinalLabel})
+        wraps->compressionResistancePriority[0] = sdk::LayoutPriority::defaultLow;
     actionStackView = stack(sdk::StackView::Axis::horizontal, 8, sdk::StackView::Alignment::lastBaseline,
                             std::string(AccessibilityIdentifiers::actionStackView));
     actionStackView->distribution = sdk::StackView::Distribution::fill;

@@ -19,6 +19,7 @@ std::optional<sdk::IconGlyph> glyphOf(const std::string& text, double pointSize)
     if (!icon) return std::nullopt;
     sdk::IconGlyph glyph;
     glyph.text = VizDSIcons::standInGlyph(*icon);
+    glyph.shape = VizDSIcons::standInShape(*icon);
     glyph.fontFamily = std::string(VizDSIcons::standInFontFamily);
     glyph.pointSize = pointSize;
     return glyph;

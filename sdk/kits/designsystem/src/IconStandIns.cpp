@@ -54,4 +54,11 @@ std::string standInGlyph(Icon i) {
     return filled ? "\u25CF" : "\u25CB";
 }
 
+std::string standInShape(Icon i) {
+    const std::string_view name = i.rawValue();
+    constexpr std::string_view bell = "notification";
+    if (name.size() < bell.size() || name.substr(name.size() - bell.size()) != bell) return {};
+    return name.rfind("filled-", 0) == 0 ? "bell.fill" : "bell";
+}
+
 }  // namespace VizDSIcons

@@ -21,7 +21,7 @@ const std::array<ThemeColors, availableThemeCount>& themeTable() {
         {hex("#6B2D5C"), hex("#9A5A8A"), hex("#451A3B"), hex("#FFFFFF"), hex("#D8A7C7"), hex("#1A1A1A")},  // varavo
         {hex("#E30613"), hex("#FF5A5F"), hex("#A8000B"), hex("#FFFFFF"), hex("#FFB3B6"), hex("#1A1A1A")},  // vivozi
         {hex("#FF5A5F"), hex("#FF8A8D"), hex("#E30613"), hex("#1A1A1A"), hex("#A8000B"), hex("#FFFFFF")},  // vivoziDark
-        {hex("#F4AB34"), hex("#F8C56F"), hex("#D98C0A"), hex("#333333"), hex("#FF6B0B"), hex("#FFFFFF")},  // zodod
+        {hex("#F4AB34"), hex("#F8C56F"), hex("#D98C0A"), hex("#333333"), hex("#FF6B0B"), hex("#333333")},  // zodod
         {hex("#F8C56F"), hex("#FBDBA6"), hex("#F4AB34"), hex("#1A1A1A"), hex("#FF8C42"), hex("#1A1A1A")},  // zododDark
         {hex("#FEF2DE"), hex("#FFF8EE"), hex("#F8C56F"), hex("#333333"), hex("#F4AB34"), hex("#FFFFFF")},  // zododSoft
         {hex("#1F3C88"), hex("#4A66B0"), hex("#12245A"), hex("#FFFFFF"), hex("#8FA7E0"), hex("#1A1A1A")},  // business

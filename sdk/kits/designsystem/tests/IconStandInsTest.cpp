@@ -47,6 +47,22 @@ TEST(VizDSIconStandIns, EveryIconHasAStandInAndNamedShapesTheirOwn) {
     }
 }
 
+TEST(VizDSIconStandIns, TheNotificationIconIsDrawnAsABellAndNoOtherAsAShape) {
+    struct Case { const char* icon; const char* shape; };
+    const Case cases[] = {{"outlined-alert-notification", "bell"}, {"outlined-action-love", ""},
+                          {"outlined-alert-warning", ""}, {"filled-action-add", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icon);
+        EXPECT_EQ(VizDSIcons::standInShape(*VizDSIcons::icon(c.icon)), c.shape);
+    }
+    // The home bar's bell: an icon view of the notification icon gives the screen the bell shape.
+    VizDS::ui::IconView bell(24, VizDSIcons::getIcon("outlined-alert-notification"));
+    auto glyph = sdk::IconGlyphs::forView(bell);
+    ASSERT_TRUE(glyph.has_value());
+    EXPECT_EQ(glyph->shape, "bell");
+    EXPECT_EQ(glyph->pointSize, 24);
+}
+
 TEST(VizDSIconStandIns, TheKitsIconViewsAndButtonsGiveTheScreenTheirGlyphs) {
     VizDS::ui::IconView icon(20, VizDSIcons::getIcon("outlined-action-love"));
     auto glyph = sdk::IconGlyphs::forView(icon);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace vizds_test {
@@ -56,6 +58,23 @@ TEST(VizDS, TheApplicationsThemeWritesOnPrimaryReadablyOnTheBackground) {
     // Menu rows write their titles in onPrimary on the background: the two must differ clearly.
     auto lightness = [](sdk::Color c) { return 0.299 * c.red + 0.587 * c.green + 0.114 * c.blue; };
     EXPECT_GT(lightness(VizColors::background()) - lightness(VizColors::onPrimary()), 0.5);
+}
+
+TEST(VizDS, TheApplicationsThemeDrawsOnSecondaryVisiblyOnTheSurfaceAndOnSecondary) {
+    ThemeReset reset;
+    DesignSystem().configure(5);
+    // The shortcuts' edit icon is tinted on-secondary over a surface disc; a secondary button
+    // writes its title in it over the secondary colour. Both need a clear contrast.
+    auto luminance = [](sdk::Color c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.red) + 0.7152 * channel(c.green) + 0.0722 * channel(c.blue);
+    };
+    auto contrast = [&](sdk::Color a, sdk::Color b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    EXPECT_GE(contrast(VizColors::onSecondary(), VizColors::surface()), 4.5);
+    EXPECT_GE(contrast(VizColors::onSecondary(), VizColors::secondary()), 3.0);
 }
 
 TEST(VizDS, ComponentLooksUseTheThemeColours) {

@@ -16,6 +16,7 @@
 #include <map>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/LoadableLibrary.h>
@@ -276,14 +277,79 @@ const Image* bundledImage(const std::string& name) {
     return slot ? &*slot : nullptr;
 }
 
+// A bell a `side` square wide centred on (cx, cy): its crown and knob, the flared rim and the
+// clapper under it; an outline, or filled.
+void drawBell(cairo_t* cr, double cx, double cy, double side, bool filled) {
+    auto at = [&](double u, double v) { return std::pair{cx + u * side, cy + v * side}; };
+    auto move = [&](double u, double v) { auto [x, y] = at(u, v); cairo_move_to(cr, x, y); };
+    auto curve = [&](double u1, double v1, double u2, double v2, double u3, double v3) {
+        auto [x1, y1] = at(u1, v1);
+        auto [x2, y2] = at(u2, v2);
+        auto [x3, y3] = at(u3, v3);
+        cairo_curve_to(cr, x1, y1, x2, y2, x3, y3);
+    };
+    const double line = std::max(1.0, side * 0.08);
+    cairo_save(cr);
+    cairo_set_line_width(cr, line);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_new_path(cr);
+    move(-0.40, 0.24);
+    curve(-0.29, 0.14, -0.29, 0.04, -0.29, -0.07);
+    curve(-0.29, -0.25, -0.16, -0.34, 0, -0.34);
+    curve(0.16, -0.34, 0.29, -0.25, 0.29, -0.07);
+    curve(0.29, 0.04, 0.29, 0.14, 0.40, 0.24);
+    cairo_close_path(cr);
+    if (filled) cairo_fill_preserve(cr);
+    cairo_stroke(cr);
+    // The knob on the crown and the clapper under the rim.
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy - 0.39 * side, 0.05 * side, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy + 0.30 * side, 0.09 * side, 0, M_PI);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// A magnifying glass a `side` square wide centred on (cx, cy): its ring and the handle below
+// to the right.
+void drawMagnifyingGlass(cairo_t* cr, double cx, double cy, double side) {
+    cairo_save(cr);
+    cairo_set_line_width(cr, std::max(1.0, side * 0.11));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx - 0.07 * side, cy - 0.07 * side, 0.27 * side, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx + 0.13 * side, cy + 0.13 * side);
+    cairo_line_to(cr, cx + 0.38 * side, cy + 0.38 * side);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 // A kit's icon glyph centred in `box`, over its disc when it has one, in its colour or `tint`.
 void drawGlyph(Canvas& canvas, const IconGlyph& glyph, const Rect& box, const Color& tint, double alpha) {
-    if (glyph.text.empty() || box.width() <= 0 || box.height() <= 0) return;
+    if ((glyph.text.empty() && glyph.shape.empty()) || box.width() <= 0 || box.height() <= 0) return;
     if (glyph.circle) {
         cairo_arc(canvas.cr, box.midX(), box.midY(), std::min(box.width(), box.height()) / 2, 0, 2 * M_PI);
         setColor(canvas.cr, *glyph.circle, alpha);
         cairo_fill(canvas.cr);
     }
+    if (glyph.shape == "bell" || glyph.shape == "bell.fill") {
+        const double fits = std::min(box.width(), box.height());
+        const double side = glyph.pointSize > 0 ? std::min(glyph.pointSize, fits) : fits;
+        setColor(canvas.cr, glyph.color.value_or(tint), alpha);
+        drawBell(canvas.cr, box.midX(), box.midY(), side, glyph.shape == "bell.fill");
+        return;
+    }
+    if (glyph.shape == "magnifyingglass") {
+        const double fits = std::min(box.width(), box.height());
+        setColor(canvas.cr, glyph.color.value_or(tint), alpha);
+        drawMagnifyingGlass(canvas.cr, box.midX(), box.midY(), glyph.pointSize > 0 ? std::min(glyph.pointSize, fits) : fits);
+        return;
+    }
+    if (glyph.text.empty()) return;
     Font font = Font::systemFont(glyph.pointSize > 0 ? glyph.pointSize : std::min(box.width(), box.height()));
     if (!glyph.fontFamily.empty()) {
         font.name = glyph.fontFamily;
@@ -465,7 +531,7 @@ void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, cons
             picture = true;
             if (item.image && !image) image = &*item.image;
         } else if (preview.empty() && !item.text.empty()) {
-            preview = item.text;
+            preview = item.previewText();
         }
     }
     const auto offered = share.availableActivityTypes();

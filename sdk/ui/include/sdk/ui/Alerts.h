@@ -106,6 +106,9 @@ struct ActivityItem {
     static ActivityItem makeURL(std::string u) { return {Kind::url, std::move(u), std::nullopt, {}}; }
     static ActivityItem makeImage(Image i) { return {Kind::image, {}, std::move(i), {}}; }
     static ActivityItem makeFile(std::string path) { return {Kind::file, std::move(path), std::nullopt, {}}; }
+    // What the share sheet's preview writes for the item: a file (or a file URL) by its name,
+    // never by where it is kept; any other text as it is.
+    std::string previewText() const;
 };
 
 // The system's own activities of the share sheet, by their type text; other apps' activities
