@@ -277,8 +277,7 @@ void wireHome() {
         return ZVHomeCardSettings::read(user ? std::optional<std::int64_t>(user->code) : std::nullopt, false);
     };
     environment.makeStoriesViewModel = [] {
-        const auto stored = sdk::UserDefaults::standard().string(ZVMenuSettingsZodod::storedUserKey);
-        const auto user = stored ? ZVUser::fromStoredText(*stored) : std::nullopt;
+        const auto user = loadStoredUser(ZVMenuSettingsZodod::storedUserKey);
         const auto cycle = user && user->currentCycleGQL ? user->currentCycleGQL : nullptr;
         return std::make_shared<ZVStoriesHighlightViewModel>(std::make_shared<ZVServiceStoriesSource>(
             ZVServiceClient::make({}), cycle ? std::optional<std::int64_t>(cycle->cycleId) : std::nullopt,
@@ -296,8 +295,7 @@ void wireHome() {
             auto self = weak.lock();
             auto navigation = self ? self->navigationController() : nullptr;
             if (!navigation) return;
-            const auto stored = sdk::UserDefaults::standard().string(ZVMenuSettingsZodod::storedUserKey);
-            const auto user = stored ? ZVUser::fromStoredText(*stored) : std::nullopt;
+            const auto user = loadStoredUser(ZVMenuSettingsZodod::storedUserKey);
             const auto cycle = user && user->currentCycleGQL ? user->currentCycleGQL : nullptr;
             auto model = std::make_shared<ZVShareableDetailViewModel>(std::make_shared<ZVShareable>());
             model->shareable->id = story.id;
@@ -333,8 +331,7 @@ void wireHome() {
     // Each sign-in brings the stored profile and structure in line with the signed-in user.
     static auto loginObserver = sdk::NotificationCenter::defaultCenter().addObserver(
         std::string(Notifications::userDidLogin), nullptr, nullptr, [](const sdk::Notification&) {
-            const auto stored = sdk::UserDefaults::standard().string(ZVMenuSettingsZodod::storedUserKey);
-            if (const auto user = stored ? ZVUser::fromStoredText(*stored) : std::nullopt)
+            if (const auto user = loadStoredUser(ZVMenuSettingsZodod::storedUserKey))
                 ZVHomeUserConfigurator::configure(*user);
         });
     // Each configured consultant learns from the order system whether the showcase is open to her.
@@ -368,8 +365,7 @@ void wirePushUserRegistration() {
     static auto loginObserver = sdk::NotificationCenter::defaultCenter().addObserver(
         std::string(Notifications::userDidLogin), nullptr, nullptr, [](const sdk::Notification&) {
             static auto controller = std::make_shared<ZVPushController>(std::make_shared<ZVDocumentStoreClient>());
-            const auto stored = sdk::UserDefaults::standard().string(ZVMenuSettingsZodod::storedUserKey);
-            const auto user = stored ? ZVUser::fromStoredText(*stored) : std::nullopt;
+            const auto user = loadStoredUser(ZVMenuSettingsZodod::storedUserKey);
             if (!user) return;
             const std::string country = storedCountryCode();
             controller->registerUser(country.empty() ? std::nullopt : std::optional<std::string>(country), user->code,
@@ -937,8 +933,7 @@ int main(int argc, char** argv) {
         hooks.restoreSession = [] {
             auto service = Zadovov::ZVService::shared();
             if (!service->isUserLogged() || !service->storedUser()) return false;
-            const auto stored = sdk::UserDefaults::standard().string(Zadovov::ZVMenuSettingsZodod::storedUserKey);
-            if (const auto user = stored ? Zadovov::ZVUser::fromStoredText(*stored) : std::nullopt)
+            if (const auto user = Zadovov::loadStoredUser(Zadovov::ZVMenuSettingsZodod::storedUserKey))
                 Zadovov::ZVHomeUserConfigurator::configure(*user);
             return true;
         };
