@@ -109,10 +109,38 @@ void ZVWorkshopDetailViewController::eventDidLoad() {
     });
 }
 
+void ZVWorkshopDetailViewController::viewWillLayoutSubviews() {
+    ZVViewController::viewWillLayoutSubviews();
+    auto card = eventView.lock();
+    auto confirmation = confirmationView.lock();
+    auto table = attendantsView.lock();
+    if (!card || !confirmation || !table) return;
+    const double top = view()->safeAreaInsets().top + 12;
+    const auto place = [](const std::shared_ptr<sdk::View>& v, double y) {
+        const auto f = v->frame();
+        v->setFrame(sdk::Rect(f.x(), y, f.width(), f.height()));
+    };
+    place(card, top);
+    place(confirmation, card->frame().maxY() + 12);
+    place(table, confirmation->frame().maxY() + 8);
+}
+
 void ZVWorkshopDetailViewController::fillEventViews() {
     auto model = detailViewModel();
     const ZVEvent event = model && model->event ? *model->event : ZVEvent{};
-    if (auto image = eventImage.lock()) image->setImage(event.image);
+    if (auto image = eventImage.lock()) {
+        image->setImage(event.image);
+        // Without a picture the texts take its place, rather than leave an empty square.
+        image->setHidden(!event.image);
+        const double left = event.image ? 110 : 16;
+        if (auto card = eventView.lock()) {
+            for (const auto& label : {eventTitle.lock(), eventDate.lock(), eventDescription.lock()}) {
+                if (!label) continue;
+                const auto f = label->frame();
+                label->setFrame(sdk::Rect(left, f.y(), std::max(0.0, card->bounds().width() - left - 16), f.height()));
+            }
+        }
+    }
     if (auto label = eventDate.lock()) label->setText(event.date.value_or(""));
     if (auto label = eventDescription.lock()) label->setText(event.descriptionWorkshop.value_or(""));
     if (auto label = eventTitle.lock()) label->setText(event.title.value_or(""));
