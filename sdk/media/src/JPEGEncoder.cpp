@@ -13,9 +13,10 @@ namespace {
 
 using jpeg::ErrorManager;
 
-// Holds no object with a destructor across the jump: the row buffer and output are the caller's.
-bool encodeInto(const Image& image, int quality, const std::vector<unsigned char>& rgb, unsigned char** out,
-                unsigned long* size) {
+// Holds no object with a destructor across the jump: the output is the caller's. The rows are
+// read straight from the image's RGBA pixels, their fourth byte left out (no RGB copy of the
+// whole picture).
+bool encodeInto(const Image& image, int quality, unsigned char** out, unsigned long* size) {
     jpeg_compress_struct info{};
     ErrorManager errors{};
     info.err = jpeg_std_error(&errors.base);
@@ -28,14 +29,15 @@ bool encodeInto(const Image& image, int quality, const std::vector<unsigned char
     jpeg_mem_dest(&info, out, size);
     info.image_width = static_cast<JDIMENSION>(image.pixelWidth);
     info.image_height = static_cast<JDIMENSION>(image.pixelHeight);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_RGBX;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
-    const auto stride = static_cast<std::size_t>(image.pixelWidth) * 3;
+    const auto stride = static_cast<std::size_t>(image.pixelWidth) * 4;
     while (info.next_scanline < info.image_height) {
-        auto* row = const_cast<unsigned char*>(rgb.data() + info.next_scanline * stride);
+        // The encoder only reads the row it is given.
+        auto* row = const_cast<unsigned char*>(image.rgba.data() + info.next_scanline * stride);
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
@@ -49,17 +51,11 @@ std::optional<Data> ImageEncoder::jpegData(const Image& image, double compressio
     if (image.pixelWidth <= 0 || image.pixelHeight <= 0) return std::nullopt;
     const auto pixels = static_cast<std::size_t>(image.pixelWidth) * static_cast<std::size_t>(image.pixelHeight);
     if (image.rgba.size() != pixels * 4) return std::nullopt;
-    std::vector<unsigned char> rgb(pixels * 3);
-    for (std::size_t i = 0; i < pixels; ++i) {
-        rgb[i * 3] = image.rgba[i * 4];
-        rgb[i * 3 + 1] = image.rgba[i * 4 + 1];
-        rgb[i * 3 + 2] = image.rgba[i * 4 + 2];
-    }
     const double clamped = std::isnan(compressionQuality) ? 1.0 : std::clamp(compressionQuality, 0.0, 1.0);
     const int quality = std::max(1, static_cast<int>(std::lround(clamped * 100.0)));
     unsigned char* out = nullptr;
     unsigned long size = 0;
-    const bool encoded = encodeInto(image, quality, rgb, &out, &size);
+    const bool encoded = encodeInto(image, quality, &out, &size);
     std::optional<Data> result;
     if (encoded && out && size > 0) result = Data(out, out + size);
     std::free(out);

@@ -5,7 +5,7 @@
 
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
-#include <sdk/media/ScreenRenderer.h>
+#include <sdk/media/BitmapCanvas.h>
 #include <sdk/media/VideoComposer.h>
 #include <sdk/net/URL.h>
 #include <sdk/ui/Alerts.h>
@@ -174,20 +174,15 @@ void ZVCameraViewController::showPermissionAlert() {
 
 sdk::Image ZVCameraViewController::blend(sdk::Image photo, sdk::Image overlay, double ratio) {
     const auto size = photo.size();
-    auto canvas = std::make_shared<sdk::View>(sdk::Rect{0, 0, size.width, size.height});
-    auto base = std::make_shared<sdk::ImageView>(std::move(photo));
-    base->setFrame(canvas->bounds());
-    canvas->addSubview(base);
-    auto top = std::make_shared<sdk::ImageView>(std::move(overlay));
-    top->contentMode = sdk::ContentMode::scaleToFill;
-    top->setFrame({size.width * 0.5 - size.width / ratio * 0.5, size.height * 0.5 - size.height / ratio * 0.5, size.width / ratio,
-                   size.height / ratio});
-    canvas->addSubview(top);
-    sdk::ScreenRenderOptions options;
-    options.scale = 2.0;
-    auto image = sdk::ScreenRenderer::render(*canvas, options);
-    image.scale = 2.0;
-    return image;
+    // A clear bitmap canvas of the photo's size at scale 2: two images laid over each other need
+    // no drawing library, and each one's pixels go as soon as it is drawn.
+    sdk::BitmapCanvas canvas(size, false, 2.0);
+    canvas.draw(photo, {0, 0, size.width, size.height});
+    photo = {};
+    canvas.draw(overlay, {size.width * 0.5 - size.width / ratio * 0.5, size.height * 0.5 - size.height / ratio * 0.5,
+                          size.width / ratio, size.height / ratio});
+    overlay = {};
+    return std::move(canvas).image();
 }
 
 void ZVCameraViewController::capturePhoto() {

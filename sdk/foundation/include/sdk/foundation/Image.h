@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <sdk/foundation/PixelBuffer.h>
+
 namespace sdk {
 
 struct Size {
@@ -19,7 +21,9 @@ struct Image {
     int pixelWidth = 0;
     int pixelHeight = 0;
     double scale = 1;                 // pixels per point
-    std::vector<std::uint8_t> rgba;   // pixelWidth * pixelHeight * 4 bytes, row by row
+    // pixelWidth * pixelHeight * 4 bytes, row by row; a copy of the image shares them until one of
+    // the two changes them.
+    PixelBuffer rgba;
 
     Size size() const { return Size{pixelWidth / scale, pixelHeight / scale}; }
     bool isEmpty() const { return assetName.empty() && rgba.empty(); }
