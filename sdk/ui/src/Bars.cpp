@@ -15,6 +15,8 @@
 #include <sdk/ui/IconGlyphs.h>
 #include <sdk/ui/ImageView.h>
 
+#include "LayoutEngine.h"
+
 namespace sdk {
 
 namespace bars {
@@ -306,10 +308,15 @@ void NavigationBar::refresh() {
     }
 }
 
-// What building the views again and placing itself marked on the bar is placed by this layout.
+// Views built again, or a new size of the bar, are first solved with the bar's constraints (a
+// custom view's content), then placed: what that marked on the bar is done by this layout.
 void NavigationBar::layoutSubviews() {
     View::layoutSubviews();
-    refresh();
+    const Rect before = frame();
+    placeInContainer();
+    const bool rebuilt = rebuildIfChanged();
+    if ((rebuilt || !(frame() == before)) && layout::isRegionRoot(*this)) layout::solveRegion(*this);
+    refresh();  // builds nothing more: places
     ownLayoutMarkDone();
 }
 
