@@ -54,6 +54,10 @@ export ZV_INFO_AGREEMENTS_URL_HML="${ZV_INFO_AGREEMENTS_URL_HML:-$backend}"
 export ZV_INFO_AGREEMENTS_URL_PRD="${ZV_INFO_AGREEMENTS_URL_PRD:-$backend}"
 export ZV_INFO_AGREEMENTS_API_KEY_HML="${ZV_INFO_AGREEMENTS_API_KEY_HML:-local-agreements-key-0000-000000000000}"
 export ZV_INFO_AGREEMENTS_API_KEY_PRD="${ZV_INFO_AGREEMENTS_API_KEY_PRD:-local-agreements-key-0000-000000000000}"
+# The hosted checkout page of a bill, of every environment.
+export ZV_INFO_CHECKOUT_URL_DEV="${ZV_INFO_CHECKOUT_URL_DEV:-$backend/checkout}"
+export ZV_INFO_CHECKOUT_URL_QA="${ZV_INFO_CHECKOUT_URL_QA:-$backend/checkout}"
+export ZV_INFO_CHECKOUT_URL_PRD="${ZV_INFO_CHECKOUT_URL_PRD:-$backend/checkout}"
 export ZV_INFO_ORDER_WEB_URL="${ZV_INFO_ORDER_WEB_URL:-$backend/orders-web}"
 export ZV_INFO_ROVADA_VIDEO_HOST_URL="${ZV_INFO_ROVADA_VIDEO_HOST_URL:-$backend/video-host}"
 # The addresses of the environment file, for every country.

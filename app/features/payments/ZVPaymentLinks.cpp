@@ -25,6 +25,11 @@ std::string lower(std::string text) {
     return text;
 }
 
+bool isLoopbackHost(const std::string& host) {
+    const auto name = lower(host);
+    return name == "127.0.0.1" || name == "localhost" || name == "::1" || name == "[::1]";
+}
+
 }  // namespace
 }  // namespace zv_payment_links
 
@@ -34,6 +39,16 @@ std::optional<std::string> secureAddress(std::string_view text) {
     if (!url || !url->scheme() || zv_payment_links::lower(*url->scheme()) != "https") return std::nullopt;
     const auto host = url->host();
     if (!host || host->empty()) return std::nullopt;
+    return url->absoluteString();
+}
+
+std::optional<std::string> checkoutPageAddress(std::string_view text) {
+    if (auto secure = secureAddress(text)) return secure;
+    if (text.empty()) return std::nullopt;
+    const auto url = sdk::URL::fromString(text);
+    if (!url || !url->scheme() || zv_payment_links::lower(*url->scheme()) != "http") return std::nullopt;
+    const auto host = url->host();
+    if (!host || !zv_payment_links::isLoopbackHost(*host)) return std::nullopt;
     return url->absoluteString();
 }
 

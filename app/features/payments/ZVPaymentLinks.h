@@ -13,6 +13,9 @@ namespace Zadovov::payments {
 
 // The address when it reads as an https URL with a host; nothing otherwise.
 std::optional<std::string> secureAddress(std::string_view text);
+// The address of the hosted checkout page: an https address with a host, or a plain http one of
+// this device itself (the loopback host, whose traffic never leaves it); nothing otherwise.
+std::optional<std::string> checkoutPageAddress(std::string_view text);
 
 // Every byte but the unreserved ones (letters, digits, "-", ".", "_", "~") as %XX, so a value
 // never adds a separator of its own ("+", "/", "=", "&", "?", "@" included).

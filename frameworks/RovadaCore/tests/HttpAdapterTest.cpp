@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 
+#include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
@@ -408,6 +410,29 @@ TEST(HttpAdapterError, CodesAndDescriptions) {
         EXPECT_EQ(c.error.errorDescription(), c.description);
         EXPECT_EQ(c.error.asError().code, c.code);
     }
+}
+
+// A person reads these texts: they follow the application's language as the platform's do, and a
+// reply that cannot be read is described as the system describes it, its details kept aside.
+TEST(HttpAdapterError, DescriptionsSpeakTheApplicationsLanguage) {
+    const std::filesystem::path root = sdk::test::makeTempDir("bundle");
+    std::filesystem::create_directories(root / "es.lproj");
+    std::filesystem::create_directories(root / "en.lproj");
+    sdk::Bundle::setMainPathForTesting(root.string());
+    sdk::Bundle::setPreferredLanguages({"es-AR"});
+    EXPECT_EQ(HttpAdapterError::noInternet().errorDescription(), "Parece que no hay conexión a Internet.");
+    EXPECT_EQ(HttpAdapterError::unauthorized().errorDescription(), "no autorizado");
+    EXPECT_EQ(HttpAdapterError::emptyResponse().asError().localizedDescription, "recurso de cero bytes");
+    sdk::DecodingError missing;
+    missing.kind = sdk::DecodingError::Kind::keyNotFound;
+    missing.codingPath = {"data"};
+    const auto unread = HttpRequestError(missing).asError();
+    EXPECT_EQ(unread.code, 4865);
+    EXPECT_EQ(unread.localizedDescription, "No se han podido leer los datos porque no se encuentran.");
+    EXPECT_EQ(unread.userInfo.at("NSDebugDescription"), missing.description());
+    EXPECT_EQ(HttpRequestError(sdk::DecodingError{}).asError().code, 4864);
+    sdk::Bundle::setPreferredLanguages({});
+    sdk::Bundle::setMainPathForTesting("");
 }
 
 TEST(NestedDataResponse, RequiresTheDataMember) {

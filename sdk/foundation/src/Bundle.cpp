@@ -115,6 +115,9 @@ std::vector<std::string> languagesFromEnvironment() {
             if (std::find(out.begin(), out.end(), lang) == out.end()) out.push_back(lang);
         }
     };
+    // The device's locale (ZV_LOCALE, as `Locale` reads it) names its language first: a phone set
+    // to es_AR prefers "es-AR", then "es".
+    if (const char* device = std::getenv("ZV_LOCALE"); device && *device) add(device);
     if (const char* language = std::getenv("LANGUAGE"); language && *language) {
         std::string list = language;
         std::size_t pos = 0;
@@ -185,7 +188,9 @@ std::vector<std::string> Bundle::preferredLanguages() {
 void Bundle::setPreferredLanguages(std::vector<std::string> languages) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
-    r.languages = std::move(languages);
+    // An empty list gives the device's own languages back.
+    if (languages.empty()) r.languages.reset();
+    else r.languages = std::move(languages);
 }
 
 const std::string& Bundle::bundlePath() const { return impl_->path; }

@@ -359,6 +359,11 @@ Result<std::vector<Step>, Error> parse(const std::string& text) {
                 return fail("browser-sign-in takes a \"login\" and a \"password\"");
             step.text = w[1].text;
             step.secret = w[2].text;
+        } else if (verb == "web-tap") {
+            step.kind = Step::Kind::webTap;
+            if (w.size() != 3 || !targetFrom(w[1], step.target) || !w[2].quoted || w[2].contained || w[2].text.empty())
+                return fail("web-tap takes a web view and the \"text\" of its page's button");
+            step.text = w[2].text;
         } else if (verb == "sleep") {
             step.kind = Step::Kind::sleep;
             if (w.size() != 2 || w[1].quoted || !number(w[1].text, step.seconds)) return fail("sleep takes a number of seconds");
@@ -679,6 +684,26 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             }
             return hands->completeBrowserSignIn(w, step.text, step.secret, failure);
         }
+        case Step::Kind::webTap: {
+            // A finger on a button of the page a web view shows: the web view must be in reach.
+            std::string coveredBy;
+            auto v = reachable(w, findAll(root, step.target), coveredBy);
+            if (!v) {
+                failure = coveredBy.empty() ? "nothing with " + step.target.spelled() + " on the screen"
+                                            : step.target.spelled() + " is under " + coveredBy + ", out of a finger's reach";
+                return false;
+            }
+            std::string why;
+            const auto* hands = detail::handsBackend(why);
+            if (!hands || !hands->tapWebButton) {
+                failure = "the page cannot be reached: " + why;
+                return false;
+            }
+            std::string refused;
+            if (hands->tapWebButton(v, step.text, refused)) return true;
+            failure = step.target.spelled() + ": " + refused;
+            return false;
+        }
         case Step::Kind::sleep: {
             const double start = Clock::shared().uptime();
             while (Clock::shared().uptime() - start < step.seconds) pump(std::min(0.05, step.seconds));
@@ -711,7 +736,7 @@ std::string usage(const std::string& program) {
            "  --journey-backend <url>   the local back end that the backend steps talk to\n"
            "  --help                    prints this text\n"
            "A journey is one step a line: tap, type, clear, wait, expect, describe, snapshot, back, sleep,\n"
-           "open, backend.\n";
+           "open, backend, web-tap.\n";
 }
 
 int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegateClassName) {

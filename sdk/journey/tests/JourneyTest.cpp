@@ -27,6 +27,7 @@
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/Window.h>
+#include <sdk/web/WebView.h>
 
 namespace journey_test {
 
@@ -498,6 +499,53 @@ TEST(JourneyRunner, SignsInOnTheBrowsersPageAndHandsTheRedirectToTheApplication)
     EXPECT_EQ(delegate->opened[0].first, "zadovov://sso/callback?code=c1&state=s1");
     EXPECT_EQ(delegate->opened[0].second, "com.apple.SafariViewService");
     sdk::Application::shared().setDelegate(previous);
+}
+
+TEST(JourneyParse, ReadsTheWebTapStep) {
+    auto steps = sdk::journey::parse("web-tap #checkout.webView \"Pagar $ 80,00\"\n");
+    ASSERT_TRUE(steps) << steps.error().localizedDescription;
+    ASSERT_EQ(steps.value().size(), 1u);
+    EXPECT_EQ(steps.value()[0].kind, Step::Kind::webTap);
+    EXPECT_EQ(steps.value()[0].target, (Target{Target::Kind::identifier, "checkout.webView"}));
+    EXPECT_EQ(steps.value()[0].text, "Pagar $ 80,00");
+    for (const char* wrong : {"web-tap #w\n", "web-tap #w Pagar\n", "web-tap #w ~\"Pagar\"\n", "web-tap #w \"\"\n"}) {
+        SCOPED_TRACE(wrong);
+        EXPECT_FALSE(sdk::journey::parse(wrong));
+    }
+}
+
+TEST(JourneyRunner, AWebTapSendsTheFormOfThePagesButton) {
+    sdk::test::LocalServer site;
+    ASSERT_TRUE(site.isRunning());
+    sdk::test::CannedResponse page;
+    page.contentType = "text/html";
+    page.body = "<form method=\"post\" action=\"/pay\"><input type=\"hidden\" name=\"bill\" value=\"5001\">"
+                "<button type=\"submit\">Pagar</button></form>";
+    site.route("GET", "/checkout", page);
+    site.route("POST", "/pay", sdk::test::CannedResponse::text("<p>Pago realizado</p>", 200));
+    sdk::WebPageDriver::shared().setLoadHandler(sdk::WebPageDriver::loadFromNetwork());
+    SmallApp app;
+    auto webView = std::make_shared<sdk::WebView>(sdk::Rect{0, 100, 320, 300});
+    webView->accessibilityIdentifier = "page";
+    app.nav->topViewController()->view()->addSubview(webView);
+    webView->load(sdk::URLRequest(*sdk::URL::fromString(site.url("/checkout"))));
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return webView->page().html().has_value() && !webView->isLoading(); }));
+
+    auto missing = app.walk("web-tap #page \"Cancelar\"\n");
+    EXPECT_FALSE(missing.succeeded);
+    EXPECT_NE(missing.message.find("no button \"Cancelar\""), std::string::npos) << missing.message;
+    auto nothing = app.walk("web-tap #nowhere \"Pagar\"\n");
+    EXPECT_FALSE(nothing.succeeded);
+
+    auto paid = app.walk("web-tap #page \"Pagar\"\n");
+    EXPECT_TRUE(paid.succeeded) << paid.message;
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return site.requests().size() == 2 && !webView->isLoading(); }));
+    ASSERT_TRUE(webView->url());
+    EXPECT_EQ(webView->url()->absoluteString(), site.url("/pay"));
+    ASSERT_TRUE(site.lastRequest());
+    EXPECT_EQ(site.lastRequest()->method, "POST");
+    EXPECT_EQ(site.lastRequest()->body, "bill=5001");
+    sdk::WebPageDriver::shared().setLoadHandler(nullptr);
 }
 
 TEST(JourneyRunner, TheBrowserSignInLoadsOnlyPagesOfThisMachine) {

@@ -11,6 +11,9 @@
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/ViewController.h>
+#include <sdk/ui/Window.h>
 #include <sdk/web/WebView.h>
 
 namespace web_page_picture_test {
@@ -106,6 +109,33 @@ TEST(WebPagePicture, ThePageIsLaidOutAtTheViewsWidthAndShownFromItsScrollOffset)
     auto scrolled = sdk::ScreenRenderer::render(*narrow);
     EXPECT_EQ(inked(scrolled, 0, 0, 120, 40), 0);  // the text went up out of sight
     EXPECT_GT(coloured(scrolled, 0, 200, 120, 300, 0xe0, 0x10, 0x10), 1000);
+}
+
+TEST(WebPagePicture, APageUnderANavigationBarStartsBelowTheBar) {
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 300, 600});
+    auto screen = std::make_shared<sdk::ViewController>();
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    auto view = pageView(300, 600);
+    screen->view()->addSubview(view);
+    window->layoutIfNeeded();
+    sdk::test::drainMainQueue();
+    const double top = view->safeAreaInsets().top;
+    ASSERT_GT(top, 20);
+    loadHTML(view, R"(<body style="margin:0"><div style="background:#2050c0;height:40px"></div></body>)");
+    auto picture = sdk::ScreenRenderer::render(*view);
+    // The page's first band stands right below the bar, not under it.
+    const int below = static_cast<int>(top);
+    EXPECT_TRUE(near(at(picture, 150, below + 5), 0x20, 0x50, 0xc0));
+    EXPECT_TRUE(near(at(picture, 150, below + 35), 0x20, 0x50, 0xc0));
+    EXPECT_EQ(coloured(picture, 0, 0, 300, below - 1, 0x20, 0x50, 0xc0), 0);
+    EXPECT_FALSE(near(at(picture, 150, below + 45), 0x20, 0x50, 0xc0));
+
+    // A scroll view that keeps its insets as they are shows the page from the view's top.
+    view->scrollView()->contentInsetAdjustmentBehavior = sdk::ScrollView::ContentInsetAdjustmentBehavior::never;
+    auto unadjusted = sdk::ScreenRenderer::render(*view);
+    EXPECT_TRUE(near(at(unadjusted, 150, 5), 0x20, 0x50, 0xc0));
 }
 
 TEST(WebPagePicture, FormFieldsShowTheirValuesPlaceholdersAndButtons) {

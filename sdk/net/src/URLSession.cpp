@@ -29,6 +29,7 @@
 
 #include <sdk/foundation/BackgroundWork.h>
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/ErrorTexts.h>
 #include <sdk/net/Reachability.h>
 
 #include "SecurityInternal.h"
@@ -40,29 +41,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 // --- errors -----------------------------------------------------------------------------------
 
-std::string describeURLError(long code, const std::string& host) {
-    switch (code) {
-        case URLError::cancelled: return "cancelled";
-        case URLError::badURL: return "bad URL";
-        case URLError::timedOut: return "The request timed out.";
-        case URLError::unsupportedURL: return "unsupported URL";
-        case URLError::cannotFindHost: return "A server with the specified hostname could not be found.";
-        case URLError::cannotConnectToHost: return "Could not connect to the server.";
-        case URLError::networkConnectionLost: return "The network connection was lost.";
-        case URLError::httpTooManyRedirects: return "too many HTTP redirects";
-        case URLError::notConnectedToInternet: return "The Internet connection appears to be offline.";
-        case URLError::badServerResponse: return "The server returned a bad response.";
-        case URLError::cannotDecodeContentData: return "cannot decode raw data";
-        case URLError::dataLengthExceedsMaximum: return "resource exceeds maximum size";
-        case URLError::secureConnectionFailed:
-            return "An SSL error has occurred and a secure connection to the server cannot be made.";
-        case URLError::serverCertificateUntrusted:
-            return "The certificate for this server is invalid. You might be connecting to a server that is "
-                   "pretending to be \xE2\x80\x9C" + host + "\xE2\x80\x9D which could put your confidential "
-                   "information at risk.";
-        default: return "An unknown error occurred.";
-    }
-}
+// The system's description of the error, in the application's language.
+std::string describeURLError(long code, const std::string& host) { return ErrorTexts::urlErrorDescription(code, host); }
 
 Error makeURLError(long code, const std::optional<URL>& url, const std::string& detail = {}) {
     Error e;

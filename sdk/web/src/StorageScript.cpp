@@ -179,4 +179,32 @@ std::optional<StorageCall> recognizeStorageCall(std::string_view script) {
     return call;
 }
 
+std::optional<std::vector<FormStatement>> recognizeFormStatements(std::string_view script) {
+    Reader r(script);
+    std::vector<FormStatement> statements;
+    while (!r.atEnd()) {
+        FormStatement statement;
+        if (!r.literal("document") || !r.literal(".") || !r.literal("getElementById") || !r.literal("(")) return std::nullopt;
+        auto id = r.stringLiteral();
+        if (!id || !r.literal(")") || !r.literal(".")) return std::nullopt;
+        statement.elementId = *id;
+        if (r.literal("value")) {
+            if (!r.literal("=")) return std::nullopt;
+            auto value = r.stringLiteral();
+            if (!value) return std::nullopt;
+            statement.kind = FormStatement::Kind::setValue;
+            statement.value = *value;
+        } else if (r.literal("click")) {
+            if (!r.literal("(") || !r.literal(")")) return std::nullopt;
+            statement.kind = FormStatement::Kind::click;
+        } else {
+            return std::nullopt;
+        }
+        statements.push_back(std::move(statement));
+        if (!r.literal(";") && !r.atEnd()) return std::nullopt;
+    }
+    if (statements.empty()) return std::nullopt;
+    return statements;
+}
+
 }  // namespace sdk::detail

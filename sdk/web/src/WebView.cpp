@@ -542,6 +542,7 @@ void WebView::evaluateJavaScript(const std::string& script, EvaluationCompletion
     auto identifier = nextScript_++;
     page_->evaluated_.push_back({identifier, script, url_, false});
     std::optional<ScriptAnswer> answer = runStorageScript(script);
+    if (!answer) answer = detail::runFormScript(*this, script);
     if (!answer && page_->answerer_) answer = page_->answerer_(*page_, script);
     if (!answer) {
         if (auto answerer = WebPageDriver::shared().scriptAnswerer()) answer = answerer(*page_, script);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/web/WebView.h>
@@ -42,6 +43,9 @@ namespace detail {
 std::string lexicalPath(const std::string& path);
 // Whether `file` lies under the read-access URL (a folder, or exactly the file).
 bool isReadable(const URL& file, const URL& access);
+// Carries out a script of statements on the page's form controls (values set by id, then a
+// click that submits the control's form); nothing when the script is no such script.
+std::optional<ScriptAnswer> runFormScript(WebView& webView, std::string_view script);
 }  // namespace detail
 
 }  // namespace sdk

@@ -52,7 +52,7 @@ std::string page(const std::string& redirect, const std::string& state, const st
             "autocomplete=\"current-password\">"
             "<input type=\"hidden\" name=\"redirect_uri\" value=\"" + htmlEscaped(redirect) + "\">"
             "<input type=\"hidden\" name=\"state\" value=\"" + htmlEscaped(state) + "\">"
-            "<button type=\"submit\" class=\"button\">Ingresar</button></form>";
+            "<button type=\"submit\" id=\"kc-login\" class=\"button\">Ingresar</button></form>";
     return simpleWebPage("Zodod", body);
 }
 

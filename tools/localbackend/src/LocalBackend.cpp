@@ -235,8 +235,11 @@ bool Server::start(std::string& error) {
     if (d.started.load()) return true;
     // One request per connection: stopping never waits out an idle kept-alive client.
     d.server.set_keep_alive_max_count(1);
-    d.server.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
+    auto config = d.config;
+    d.server.set_error_handler([config](const httplib::Request& req, httplib::Response& res) {
         if (!res.body.empty()) return;
+        // A target the HTTP library refused to read (only its request line is known).
+        if (res.status == 400 && answerRefusedTarget(config, req, res)) return;
         const char* message = res.status == 404   ? "Not Found"
                               : res.status == 405 ? "Method Not Allowed"
                               : res.status == 400 ? "Bad Request"
@@ -247,7 +250,6 @@ bool Server::start(std::string& error) {
     });
     // Each request is handled for the persona its token names, and may meet a fault asked for
     // through the control route.
-    auto config = d.config;
     d.server.set_pre_routing_handler([config](const httplib::Request& req, httplib::Response& res) {
         auto persona = personaOfRequest(config, req);
         CurrentPersona::set(persona ? persona->code : std::string());

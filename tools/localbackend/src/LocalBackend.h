@@ -12,6 +12,8 @@
 
 namespace httplib {
 class Server;
+struct Request;
+struct Response;
 }
 
 namespace LocalBackend {
@@ -98,6 +100,12 @@ std::string htmlEscaped(const std::string& text);
 // and in the page's bar, `body` (HTML) under it, in the pages' one style sheet (a form's fields
 // of class "field", its button of class "button", texts of class "note" and "error").
 std::string simpleWebPage(const std::string& title, const std::string& body, const std::string& bar = "Zodod");
+
+// The HTTP library refuses a request whose query holds a second "?" (it reads its request line
+// only: method, target and the path) and answers 400. The hosted checkout's address is such a
+// target ("/checkout/?session-id=…?metadata=…"): this answers it instead, from the target; false
+// for any other request.
+bool answerRefusedTarget(const LocalBackendConfig& config, const httplib::Request& req, httplib::Response& res);
 
 // The back end's server: every registered gateway on 127.0.0.1.
 class Server {

@@ -112,7 +112,19 @@ void ZVWorkshopDetailViewController::eventDidLoad() {
 void ZVWorkshopDetailViewController::fillEventViews() {
     auto model = detailViewModel();
     const ZVEvent event = model && model->event ? *model->event : ZVEvent{};
-    if (auto image = eventImage.lock()) image->setImage(event.image);
+    if (auto image = eventImage.lock()) {
+        image->setImage(event.image);
+        // Without a picture the texts take its place, rather than leave an empty square.
+        image->setHidden(!event.image);
+        const double left = event.image ? 110 : 16;
+        if (auto card = eventView.lock()) {
+            for (const auto& label : {eventTitle.lock(), eventDate.lock(), eventDescription.lock()}) {
+                if (!label) continue;
+                const auto f = label->frame();
+                label->setFrame(sdk::Rect(left, f.y(), std::max(0.0, card->bounds().width() - left - 16), f.height()));
+            }
+        }
+    }
     if (auto label = eventDate.lock()) label->setText(event.date.value_or(""));
     if (auto label = eventDescription.lock()) label->setText(event.descriptionWorkshop.value_or(""));
     if (auto label = eventTitle.lock()) label->setText(event.title.value_or(""));

@@ -38,7 +38,17 @@ void ZVWorkshopTableViewCell::configure() {
     buildViews();
     if (!viewModel || !viewModel->workshop) return;
     const auto& event = *viewModel->workshop;
-    if (auto image = workshopImage.lock()) image->setImage(event.image);
+    if (auto image = workshopImage.lock()) {
+        image->setImage(event.image);
+        // Without a picture the texts take its place, rather than leave an empty square.
+        image->setHidden(!event.image);
+        const double left = event.image ? 110 : 12;
+        for (const auto& label : {workshopTitle.lock(), workshopDate.lock(), workshopDescription.lock()}) {
+            if (!label) continue;
+            const auto f = label->frame();
+            label->setFrame(sdk::Rect(left, f.y(), 343 - left, f.height()));
+        }
+    }
     if (auto label = workshopDate.lock()) label->setText(event.date.value_or(""));
     if (auto label = workshopTitle.lock()) label->setText(event.title.value_or(""));
     if (auto label = workshopDescription.lock()) label->setText(event.descriptionWorkshop.value_or(""));

@@ -69,10 +69,17 @@ void ZVCardPaymentViewController::viewDidLoad() {
             if (auto self = weak.lock()) self->partialAmountChanged();
         },
         sdk::ControlEvent::editingChanged);
+    // The field's own bar: room on the left, then "Done" (a fixed text of this screen, not the
+    // system's item) that ends the field's editing.
     auto toolbar = std::make_shared<sdk::Toolbar>();
-    toolbar->setItems({sdk::BarButtonItem::make("Done", [weak] {
-        if (auto self = weak.lock()) self->partialAmountTextField->resignFirstResponder();
-    })});
+    toolbar->setItems({sdk::BarButtonItem::system(sdk::BarButtonItem::SystemItem::flexibleSpace),
+                       sdk::BarButtonItem::make(
+                           "Done",
+                           [weak] {
+                               if (auto self = weak.lock()) self->partialAmountTextField->resignFirstResponder();
+                           },
+                           sdk::BarButtonItem::Style::done)});
+    toolbar->sizeToFit();
     partialAmountTextField->inputAccessoryView = toolbar;
     partialAmountTextField->setHidden(true);
     view()->addSubview(partialAmountTextField);

@@ -7,7 +7,7 @@
 namespace Zadovov::payments {
 
 ZVHostedCheckoutWebViewViewModel::ZVHostedCheckoutWebViewViewModel(const std::string& text) {
-    const auto secure = secureAddress(text);
+    const auto secure = checkoutPageAddress(text);
     if (!secure) return;
     url = sdk::URL::fromString(*secure);
     if (!url) return;
@@ -58,7 +58,7 @@ void ZVHostedCheckoutWebViewViewController::closeAction() { dismiss(true); }
 void ZVHostedCheckoutWebViewViewController::decidePolicyFor(const std::shared_ptr<sdk::WebView>&,
                                                             const sdk::NavigationAction& action,
                                                             std::function<void(sdk::NavigationActionPolicy)> decisionHandler) {
-    const bool secure = action.request.url && secureAddress(action.request.url->absoluteString());
+    const bool secure = action.request.url && checkoutPageAddress(action.request.url->absoluteString());
     // A link meant for a new window is not followed either: the page keeps its one window.
     const bool newWindow = !action.targetFrame.has_value();
     decisionHandler(secure && !newWindow ? sdk::NavigationActionPolicy::allow : sdk::NavigationActionPolicy::cancel);

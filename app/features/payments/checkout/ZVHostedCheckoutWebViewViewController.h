@@ -1,5 +1,6 @@
 // ZVHostedCheckoutWebViewViewController.h — the hosted checkout page of a bill, full size in a web
-// view with a close button: it loads and follows https addresses only and opens no new windows.
+// view with a close button: it loads and follows https addresses only (or plain http ones of this
+// device) and opens no new windows.
 #pragma once
 
 #include <memory>
@@ -20,7 +21,8 @@ inline constexpr std::string_view webView = "checkout.webView";
 inline constexpr std::string_view close = "checkout.close";
 }  // namespace CheckoutIdentifiers
 
-// The page's address and the request that loads it (none for an address that is not https).
+// The page's address and the request that loads it (none for an address that is not
+// https nor of this device).
 class ZVHostedCheckoutWebViewViewModel {
 public:
     explicit ZVHostedCheckoutWebViewViewModel(const std::string& url);

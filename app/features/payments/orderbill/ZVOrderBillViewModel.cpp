@@ -88,7 +88,7 @@ std::optional<std::string> ZVOrderBillViewModel::checkoutAddress(const std::stri
     const std::string metadata = std::to_string(installment.number) + ":" + std::to_string(installment.orderingNumber) + ":" +
                                  std::to_string(userCode);
     // The page reads "session-id" and then "metadata" after a second question mark.
-    return secureAddress(*base + "/?session-id=" + percentEncoded(sessionId) + "?metadata=" + percentEncoded(base64(metadata)));
+    return checkoutPageAddress(*base + "/?session-id=" + percentEncoded(sessionId) + "?metadata=" + percentEncoded(base64(metadata)));
 }
 
 void ZVOrderBillViewModel::startHostedCheckout(std::optional<std::int64_t> userCode, const std::optional<Installment>& installment) {

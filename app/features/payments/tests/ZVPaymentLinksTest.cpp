@@ -29,6 +29,32 @@ TEST(ZVPaymentLinks, OnlyHttpsAddressesWithAHostOpen) {
     }
 }
 
+TEST(ZVPaymentLinks, TheCheckoutPageIsHttpsOrPlainHttpOfThisDeviceOnly) {
+    struct Case {
+        const char* text;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"https://checkout.example/?session-id=1", true},
+        {"http://127.0.0.1:8080/checkout/?session-id=1", true},
+        {"http://localhost/checkout/", true},
+        {"http://[::1]:9000/checkout/", true},
+        {"http://checkout.example/?session-id=1", false},
+        {"http://127.0.0.1.evil.example/checkout/", false},
+        {"http://user@evil.example/127.0.0.1", false},
+        {"ftp://127.0.0.1/checkout/", false},
+        {"javascript:alert(1)", false},
+        {"http://", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(links::checkoutPageAddress(c.text).has_value(), c.opens);
+    }
+    // The other payment pages stay https only.
+    EXPECT_FALSE(links::secureAddress("http://127.0.0.1:8080/ticket/1.pdf"));
+}
+
 TEST(ZVPaymentLinks, ValuesArePercentEncodedIntoTheFormat) {
     EXPECT_EQ(links::percentEncoded("a+b/c=d&e?f@g h~._-"), "a%2Bb%2Fc%3Dd%26e%3Ff%40g%20h~._-");
     const auto address = links::fillAddressFormat("https://pay.example/card/?ref=%@&amount=%@&code=%@&email=%@",

@@ -1,8 +1,10 @@
 // SSOBackgroundLoginTest.cpp — the hidden web-view sign-on on the sdk web view, the page's side
 // played by the test: the remembered credentials go only into the identity server's own https
-// page, the redirect with the sent state shows the target page, and the time-out shows it too.
+// page, the redirect with the sent state shows the target page, and the time-out shows it too;
+// an identity server on this device's loopback host is signed in through its real form.
 #include <gtest/gtest.h>
 
+#include <sdk/testing/LocalServer.h>
 #include <sdk/ui/Window.h>
 
 #include "AuthTestSupport.h"
@@ -195,6 +197,93 @@ TEST_F(SSOKeptSessionTest, TheSignOnRestoresClearsAndKeepsTheWebSession) {
     sdk::test::drainMainQueue();
     EXPECT_EQ(made->calls, std::vector<std::string>{"save"});
     EXPECT_FALSE(screen->webView->isHidden());
+}
+
+class SSOLoopbackIdentityTest : public AuthTest {
+protected:
+    void configure(const std::string& identityServer) {
+        ZVRestSettings::setOverridesForTesting(std::map<std::string, std::string>{
+            {"SSO_LOGIN_URL", identityServer},
+            {"SSO_LOGIN_AUTH", kRedirect},
+        });
+    }
+};
+
+TEST_F(SSOLoopbackIdentityTest, PlainHttpIsTheIdentityServerOnlyOnThisDeviceAtItsHostAndPort) {
+    struct Case {
+        const char* configured;
+        const char* page;
+        bool identity;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:8123/", "http://127.0.0.1:8123/auth/realms/Zodod/login", true},
+        {"http://localhost:8123/", "http://localhost:8123/auth", true},
+        {"http://127.0.0.1:8123/", "http://127.0.0.1:9000/auth", false},
+        {"http://127.0.0.1:8123/", "https://127.0.0.1:8123/auth", false},
+        {"http://127.0.0.1:8123/", "http://localhost:8123/auth", false},
+        {"http://auth.zadovov.test/", "http://auth.zadovov.test/auth", false},
+        {"https://auth.zadovov.test/", "https://auth.zadovov.test/auth", true},
+        {"https://auth.zadovov.test/", "http://auth.zadovov.test/auth", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.configured) + " " + c.page);
+        configure(c.configured);
+        EXPECT_EQ(isIdentityServerPage(sdk::URL::fromString(c.page)), c.identity);
+    }
+}
+
+TEST_F(SSOLoopbackIdentityTest, TheHiddenSignOnPostsTheIdentityFormAndShowsThePortalPage) {
+    sdk::test::LocalServer server;
+    std::string sentState;
+    server.route("GET", "/auth/realms/Zodod/protocol/openid-connect/auth", [&](const sdk::test::RecordedRequest& request) {
+        for (const auto& [name, value] : request.queryItems)
+            if (name == "state") sentState = value;
+        sdk::test::CannedResponse page;
+        page.contentType = "text/html; charset=utf-8";
+        page.body = "<html><body><form id=\"kc-form-login\" method=\"post\" action=\"/auth/login\">"
+                    "<input id=\"username\" name=\"username\"><input id=\"password\" name=\"password\" type=\"password\">"
+                    "<input type=\"hidden\" name=\"state\" value=\"" + sentState + "\">"
+                    "<button id=\"kc-login\" type=\"submit\">Ingresar</button></form></body></html>";
+        return page;
+    });
+    std::string posted;
+    server.route("POST", "/auth/login", [&](const sdk::test::RecordedRequest& request) {
+        posted = request.body;
+        sdk::test::CannedResponse back;
+        back.status = 302;
+        back.headers.push_back({"Location", std::string(kRedirect) + "?code=demo-code&state=" + sentState});
+        return back;
+    });
+    sdk::test::CannedResponse portal;
+    portal.contentType = "text/html; charset=utf-8";
+    portal.body = "<html><head><title>Reportes de registro</title></head><body>Reportes</body></html>";
+    server.route("GET", "/portal/reports", portal);
+
+    configure(server.url("/"));
+    setRemote("app_login_cognito", R"({"AR": false})");
+    storeCountry("ARGENTINA");
+    ZVAuthSessionStorage storage;
+    storage.save(sdk::PropertyValue(std::string("1001")), ZVSessionKey::userName);
+    storage.save(sdk::PropertyValue(std::string("Demo2024!")), ZVSessionKey::password);
+    sdk::WebPageDriver::shared().setLoadHandler(sdk::WebPageDriver::loadFromNetwork());
+    auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    BackgroundSSOInsideWebViewRouter(navigation, WebviewSSOLogin{Country::argentina, "registerReports", "Reportes de registro",
+                                                                 server.url("/portal/reports")})
+        .open(false);
+    sdk::test::drainMainQueue();
+    auto screen = std::dynamic_pointer_cast<SSOBackgroundWebViewController>(navigation->topViewController());
+    ASSERT_TRUE(screen && screen->webView);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !screen->webView->isHidden(); }));
+    EXPECT_FALSE(sentState.empty());
+    EXPECT_EQ(posted, "username=1001&password=Demo2024%21&state=" + sentState);
+    ASSERT_TRUE(screen->webView->url());
+    EXPECT_EQ(screen->webView->url()->absoluteString(), server.url("/portal/reports"));
+    EXPECT_EQ(screen->webView->title(), "Reportes de registro");
+    EXPECT_FALSE(screen->loadingView);
+    sdk::WebPageDriver::shared().setLoadHandler(nullptr);
 }
 
 TEST(SSOBackgroundScreen, TheHiddenWebViewStandsAboveTheTabBar) {

@@ -31,6 +31,10 @@ void loadAddress(const std::shared_ptr<sdk::WebView>& webView, const std::string
     if (auto url = sdk::URL::fromString(address)) webView->load(sdk::URLRequest(*url));
 }
 
+bool isLoopbackHost(const std::string& host) {
+    return host == "127.0.0.1" || host == "localhost" || host == "::1" || host == "[::1]";
+}
+
 std::optional<std::string> queryValue(const sdk::URL& url, const std::string& name) {
     auto components = sdk::URLComponents::fromString(url.absoluteString());
     auto items = components ? components->queryItems() : std::nullopt;
@@ -51,10 +55,14 @@ std::string SSOLoginScriptBuilder::loginScript(const std::optional<std::string>&
 }
 
 bool isIdentityServerPage(const std::optional<sdk::URL>& url) {
-    if (!url || url->scheme() != "https") return false;
+    if (!url) return false;
     const auto configured = sdk::URL::fromString(ZVRestSettings::infoString(SignOnKeys::ssoLoginURL));
-    if (!configured || configured->scheme() != "https" || !configured->host() || configured->host()->empty()) return false;
-    return url->host() == configured->host();
+    if (!configured || !configured->host() || configured->host()->empty()) return false;
+    if (configured->scheme() == "https") return url->scheme() == "https" && url->host() == configured->host();
+    // Plain http only for an identity server on this device, whose traffic never leaves it: the
+    // same host and port.
+    return configured->scheme() == "http" && isLoopbackHost(*configured->host()) && url->scheme() == "http" &&
+           url->host() == configured->host() && url->port() == configured->port();
 }
 
 SSOBackgroundLoginNavigation::SSOBackgroundLoginNavigation(std::function<void()> completion, std::string state)

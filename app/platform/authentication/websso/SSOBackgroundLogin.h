@@ -31,7 +31,8 @@ public:
 };
 
 // Whether an address is a page of the configured identity server on which the remembered
-// credentials may be typed: https, and exactly the host of "SSO_LOGIN_URL".
+// credentials may be typed: https, and exactly the host of "SSO_LOGIN_URL" (or, for an identity
+// server on this device's loopback host, plain http on its host and port).
 bool isIdentityServerPage(const std::optional<sdk::URL>& url);
 
 // Follows the hidden web view: fills the identity page's form once it has loaded in the main

@@ -298,7 +298,11 @@ GraphQLMenuRepository::GraphQLMenuRepository(std::shared_ptr<ZVMenuService> serv
     : service_(std::move(service)), databaseMenuRepository_(std::move(databaseMenuRepository)) {}
 
 void GraphQLMenuRepository::getMenu(std::function<void(Result<ZVMenu>)> completion) {
-    if (!service_) return;
+    // Without a service there is nothing to fetch, but the caller still hears back once.
+    if (!service_) {
+        if (completion) completion(Result<ZVMenu>::error(GraphQLTexts::localized(fetchFailureErrorKey)));
+        return;
+    }
     std::weak_ptr<GraphQLMenuRepository> weak = weak_from_this();
     auto store = databaseMenuRepository_;
     service_->fetchMenu([weak, store, completion = std::move(completion)](Result<std::vector<ZVMenuItemResponse>> result) {

@@ -2,6 +2,7 @@
 #include <RovadaCore/HttpAdapter.h>
 
 #include <sdk/foundation/Error.h>
+#include <sdk/foundation/ErrorTexts.h>
 
 namespace RovadaCore {
 namespace {
@@ -35,8 +36,13 @@ sdk::Error HttpRequestError::asError() const {
     if (adapterError_) return adapterError_->asError();
     sdk::Error out;
     out.domain = "NSCocoaErrorDomain";
-    out.code = 4864;  // the platform's "data corrupted" reading error
-    out.localizedDescription = description();
+    // The platform's reading errors: "value missing" for a key or value not found, "data
+    // corrupted" otherwise, described as the system describes them to the user.
+    const bool missing = decodingError_ && (decodingError_->kind == sdk::DecodingError::Kind::keyNotFound ||
+                                            decodingError_->kind == sdk::DecodingError::Kind::valueNotFound);
+    out.code = missing ? 4865 : 4864;
+    out.localizedDescription = sdk::ErrorTexts::readingErrorDescription(missing);
+    if (decodingError_) out.userInfo["NSDebugDescription"] = decodingError_->description();
     return out;
 }
 

@@ -1,6 +1,8 @@
 // HttpAdapterError.cpp — codes and descriptions of the adapter's errors.
 #include <RovadaCore/HttpAdapterError.h>
 
+#include <sdk/foundation/Error.h>
+#include <sdk/foundation/ErrorTexts.h>
 #include <sdk/net/URLResponse.h>
 
 namespace RovadaCore {
@@ -24,15 +26,15 @@ int HttpAdapterError::code() const {
 }
 
 std::optional<std::string> HttpAdapterError::errorDescription() const {
-    // The platform's texts for the URL errors each case stands for.
+    // The platform's texts for the URL errors each case stands for, in the application's language.
     switch (kind_) {
         case Case::statusError: return message_;
-        case Case::unableToGetResponse: return "The server returned a bad response.";
-        case Case::invalidURLRequest: return "bad URL";
-        case Case::noInternet: return "The Internet connection appears to be offline.";
-        case Case::cancelled: return "cancelled";
-        case Case::emptyResponse: return "zero byte resource";
-        case Case::unavailable: return "resource unavailable";
+        case Case::unableToGetResponse: return sdk::ErrorTexts::urlErrorDescription(sdk::URLError::badServerResponse);
+        case Case::invalidURLRequest: return sdk::ErrorTexts::urlErrorDescription(sdk::URLError::badURL);
+        case Case::noInternet: return sdk::ErrorTexts::urlErrorDescription(sdk::URLError::notConnectedToInternet);
+        case Case::cancelled: return sdk::ErrorTexts::urlErrorDescription(sdk::URLError::cancelled);
+        case Case::emptyResponse: return sdk::ErrorTexts::urlErrorDescription(sdk::ErrorTexts::zeroByteResource);
+        case Case::unavailable: return sdk::ErrorTexts::urlErrorDescription(sdk::ErrorTexts::resourceUnavailable);
         case Case::unauthorized: return sdk::HTTPURLResponse::localizedString(401);
     }
     return std::nullopt;

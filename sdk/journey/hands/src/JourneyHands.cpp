@@ -1,5 +1,6 @@
 // JourneyHands.cpp — the journey's hands outside the screen: the codes it shows the running camera,
-// the answer to the photo library's question, and its sign-in on the system browser's page.
+// the answer to the photo library's question, its sign-in on the system browser's page and its
+// taps on a web page's buttons.
 #include "JourneyHands.h"
 
 #include "BrowserSignIn.h"
@@ -7,6 +8,8 @@
 #include <sdk/media/CaptureSession.h>
 #include <sdk/media/CodeGenerator.h>
 #include <sdk/media/PhotoLibrary.h>
+#include <sdk/web/WebForms.h>
+#include <sdk/web/WebView.h>
 
 namespace sdk::journey::detail {
 namespace {
@@ -37,7 +40,24 @@ void answerPhotos(bool allow) {
     PHPhotoLibrary::shared().setPromptAnswer(allow ? PHAuthorizationStatus::authorized : PHAuthorizationStatus::denied);
 }
 
-constexpr HandsBackend kBackend{&showCamera, &answerPhotos, &completeBrowserSignIn};
+bool tapWebButton(const std::shared_ptr<View>& view, const std::string& text, std::string& failure) {
+    auto webView = std::dynamic_pointer_cast<WebView>(view);
+    if (!webView) {
+        failure = "it is no web view";
+        return false;
+    }
+    if (webView->isLoading() || !webView->page().html()) {
+        failure = "its page has not loaded";
+        return false;
+    }
+    if (!submitForm(*webView, FormSubmitter{std::nullopt, text})) {
+        failure = "its page has no button \"" + text + "\" that sends a form";
+        return false;
+    }
+    return true;
+}
+
+constexpr HandsBackend kBackend{&showCamera, &answerPhotos, &completeBrowserSignIn, &tapWebButton};
 
 }  // namespace
 }  // namespace sdk::journey::detail

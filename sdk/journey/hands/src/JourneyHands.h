@@ -1,6 +1,6 @@
 // JourneyHands.h — the table of the library of a journey's hands outside the screen: the codes it
 // shows the running camera (through the code generator), the answer to the photo library's
-// question, and its sign-in on the system browser's page (over HTTP). The runner loads it at the first such step, so a process walked without them
+// question, its sign-in on the system browser's page (over HTTP) and its taps on a web page's buttons. The runner loads it at the first such step, so a process walked without them
 // (the keyboard) never maps the code and HTTP libraries.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace sdk {
+class View;
 class Window;
 }
 
@@ -24,6 +25,9 @@ struct HandsBackend {
     // Signs in on the page the presented system browser shows (see BrowserSignIn.h).
     bool (*completeBrowserSignIn)(const std::shared_ptr<Window>& window, const std::string& login, const std::string& password,
                                   std::string& failure);
+    // A finger on the submit button of the web view's page that reads `text`: its form is sent.
+    // False with `failure` saying why (no web view, no such button in a form of the page).
+    bool (*tapWebButton)(const std::shared_ptr<View>& view, const std::string& text, std::string& failure);
 };
 
 // The camera step's failure while no camera runs yet (a scanner starts its camera on a queue of

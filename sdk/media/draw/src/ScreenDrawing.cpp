@@ -596,9 +596,17 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
     if (const auto* web = dynamic_cast<const WebView*>(&view)) {
         if (web->page().html() && local.width() >= 1 && local.height() >= 1) {
             if (const auto* painter = pagePainter()) {
+                // The page starts below the bars the web view stands under, as its scroll view's
+                // content inset is adjusted for them.
+                const auto& scroll = *web->scrollView();
+                double top = scroll.contentInset.top;
+                if (scroll.contentInsetAdjustmentBehavior != ScrollView::ContentInsetAdjustmentBehavior::never)
+                    top += web->safeAreaInsets().top;
+                top = std::clamp(top, 0.0, std::max(0.0, local.height() - 1));
                 cairo_save(canvas.cr);
                 if (alpha < 1) cairo_push_group(canvas.cr);
-                painter->paintPage(canvas.cr, *web, local.width(), local.height(), web->scrollView()->contentOffset().y);
+                cairo_translate(canvas.cr, 0, top);
+                painter->paintPage(canvas.cr, *web, local.width(), local.height() - top, scroll.contentOffset().y);
                 if (alpha < 1) {
                     cairo_pop_group_to_source(canvas.cr);
                     cairo_paint_with_alpha(canvas.cr, alpha);

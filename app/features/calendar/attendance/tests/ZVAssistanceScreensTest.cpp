@@ -80,6 +80,35 @@ private:
     std::function<std::optional<std::int64_t>()> savedCode_;
 };
 
+// A workshop without a picture shows no empty square: its texts start at the card's edge; with
+// one, the picture stands on the left and the texts beside it.
+TEST_F(AssistanceScreensTest, AWorkshopRowWithoutAPictureGivesItsPlaceToTheTexts) {
+    ZVEvent pictured = workshop("7", "Zeta", std::nullopt);
+    sdk::Image picture;
+    picture.pixelWidth = picture.pixelHeight = 2;
+    picture.rgba.assign(16, 200);
+    pictured.image = picture;
+    fake->events = Result<std::vector<ZVEvent>>::success({workshop("3", "Alfa", std::nullopt), pictured});
+    auto screen = openList();
+    auto table = screen->workshopList.lock();
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->numberOfRows(0), 2);
+    auto bare = std::dynamic_pointer_cast<ZVWorkshopTableViewCell>(screen->cellForRowAt(*table, {0, 0}));
+    ASSERT_TRUE(bare);
+    EXPECT_TRUE(bare->workshopImage.lock()->isHidden());
+    const auto card = bare->mainView.lock()->bounds();
+    for (const auto& label : {bare->workshopTitle.lock(), bare->workshopDate.lock(), bare->workshopDescription.lock()}) {
+        EXPECT_LT(label->frame().x(), 20);
+        EXPECT_LE(label->frame().maxX(), card.width());
+    }
+    auto withPicture = std::dynamic_pointer_cast<ZVWorkshopTableViewCell>(screen->cellForRowAt(*table, {0, 1}));
+    ASSERT_TRUE(withPicture);
+    auto image = withPicture->workshopImage.lock();
+    EXPECT_FALSE(image->isHidden());
+    EXPECT_EQ(image->image(), picture);
+    EXPECT_GE(withPicture->workshopTitle.lock()->frame().x(), image->frame().maxX());
+}
+
 TEST_F(AssistanceScreensTest, ListsTheWorkshopsInTheGatewaysOrderWithTheHeaderUntilUnderstood) {
     fake->events = Result<std::vector<ZVEvent>>::success(
         {workshop("7", "Zeta", std::nullopt), workshop("3", "Alfa", std::vector<ZVAttendants>{})});

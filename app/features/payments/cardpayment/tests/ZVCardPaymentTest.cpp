@@ -5,6 +5,8 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/Toolbar.h>
+#include <sdk/ui/Window.h>
 
 #include "features/payments/cardpayment/ZVCardPaymentViewController.h"
 #include "features/payments/tests/PaymentsTestSupport.h"
@@ -201,6 +203,29 @@ TEST(ZVCardPaymentViewController, AnAmountTypedWhileTheValuesLoadStays) {
     f.answerAll({support::bill(1, true, false, 1500, 1500)});
     EXPECT_EQ(screen->partialAmountTextField->text(), "12.5");
     EXPECT_TRUE(screen->paymentButton->isEnabled());
+}
+
+TEST(ZVCardPaymentViewController, ThePartialAmountsBarEndsTheEditingWithItsDoneButton) {
+    Fixture f;
+    auto screen = std::make_shared<ZVCardPaymentViewController>();
+    screen->baseViewModel = f.model;
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    f.answerAll({support::bill(1, true, false, 1500, 1500)});
+    screen->optionChanged(1);
+    auto bar = std::dynamic_pointer_cast<sdk::Toolbar>(screen->partialAmountTextField->inputAccessoryView);
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->items().size(), 2u);
+    EXPECT_EQ(bar->items()[0]->systemItem, sdk::BarButtonItem::SystemItem::flexibleSpace);
+    const auto& done = bar->items()[1];
+    EXPECT_EQ(done->title, "Done");
+    EXPECT_EQ(done->style, sdk::BarButtonItem::Style::done);
+    EXPECT_GT(bar->frame().size.height, 0);
+    ASSERT_TRUE(screen->partialAmountTextField->becomeFirstResponder());
+    EXPECT_TRUE(done->tap());
+    EXPECT_FALSE(screen->partialAmountTextField->isFirstResponder());
 }
 
 }  // namespace

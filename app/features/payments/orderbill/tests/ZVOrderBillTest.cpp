@@ -33,6 +33,7 @@ struct Fixture {
     bool checkout = true;
     AppEnvironment environment = AppEnvironment::qa;
     std::optional<std::string> settingOverride;
+    std::optional<std::string> qualityCheckoutBase;
     std::vector<std::string> seen;
     explicit Fixture(const std::string& country = "ARGENTINA") {
         support::selectCountry(country);
@@ -44,7 +45,7 @@ struct Fixture {
         deps.setting = [this](std::string_view key) -> std::optional<std::string> {
             if (key == "BILL_PAYMENT_URL") return settingOverride.value_or("https://pagos.example");
             if (key == "CHECKOUT_URL_DEV") return std::string("https://checkout.dev.example");
-            if (key == "CHECKOUT_URL_QA") return std::string("https://checkout.qa.example/");
+            if (key == "CHECKOUT_URL_QA") return qualityCheckoutBase.value_or("https://checkout.qa.example/");
             if (key == "CHECKOUT_URL_PRD") return std::string("https://checkout.example");
             return std::nullopt;
         };
@@ -82,6 +83,20 @@ TEST(ZVOrderBillViewModel, TheCheckoutAddressCarriesTheSessionAndTheMetadata) {
         f.environment = environment;
         EXPECT_EQ(f.model->checkoutAddress("1", order123456(), 1)->rfind(prefix, 0), 0u) << prefix;
     }
+}
+
+TEST(ZVOrderBillViewModel, ACheckoutBaseOfPlainHttpIsTakenOnlyForThisDevice) {
+    Fixture f;
+    f.qualityCheckoutBase = std::string("http://127.0.0.1:8123/checkout");
+    const auto local = f.model->checkoutAddress("1001", order123456(), 98765);
+    ASSERT_TRUE(local);
+    EXPECT_EQ(local->rfind("http://127.0.0.1:8123/checkout/?session-id=1001?metadata=", 0), 0u);
+    Zadovov::payments::ZVHostedCheckoutWebViewViewModel page(*local);
+    ASSERT_TRUE(page.urlRequest && page.urlRequest->url);
+    EXPECT_EQ(page.urlRequest->url->absoluteString(), *local);
+    f.qualityCheckoutBase = std::string("http://checkout.qa.example");
+    EXPECT_FALSE(f.model->checkoutAddress("1001", order123456(), 98765));
+    EXPECT_FALSE(Zadovov::payments::ZVHostedCheckoutWebViewViewModel("http://checkout.qa.example/?session-id=1").urlRequest);
 }
 
 TEST(ZVOrderBillViewModel, TheCheckoutOrItsFixedError) {

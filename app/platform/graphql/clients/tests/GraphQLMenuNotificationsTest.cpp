@@ -5,6 +5,8 @@
 #include "platform/graphql/clients/GraphQLNotificationsClient.h"
 #include "platform/graphql/clients/GraphQLVersionsClient.h"
 
+#include <optional>
+
 namespace Zadovov::test::graphql_menu_notifications_test {
 namespace {
 
@@ -151,6 +153,18 @@ private:
     GraphQLMenuClient client_;
     std::string profile_;
 };
+
+TEST_F(GraphQLMenuNotificationsTest, ARepositoryWithoutAServiceStillAnswersOnceWithTheFetchFailure) {
+    GraphQLMenuRepository repository(nullptr, nullptr);
+    int calls = 0;
+    std::optional<std::string> message;
+    repository.getMenu([&](Result<ZVMenu> result) {
+        ++calls;
+        if (result.errorMessage()) message = *result.errorMessage();
+    });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(message, GraphQLTexts::localized(GraphQLMenuRepository::fetchFailureErrorKey));
+}
 
 TEST_F(GraphQLMenuNotificationsTest, TheCacheKeepsOneMenuPerCountryAndSurvivesAFailedFetch) {
     const std::string path = sdk::test::makeTempDir("store") + "/Zadovov.sqlite";

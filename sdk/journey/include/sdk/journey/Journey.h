@@ -71,10 +71,11 @@ struct Target {
 };
 
 struct Step {
-    enum class Kind { tap, tapIfShown, type, clear, wait, expect, scroll, spin, describe, snapshot, back, sleep, open, backend, browserSignIn, camera, photos };
+    enum class Kind { tap, tapIfShown, type, clear, wait, expect, scroll, spin, describe, snapshot, back, sleep, open, backend, browserSignIn, camera, photos, webTap };
     Kind kind = Kind::describe;
     Target target;
-    std::string text;       // type: what is typed; spin: the row's title; snapshot: the picture's name; open: the URL; browser-sign-in: the login
+    std::string text;       // type: what is typed; spin: the row's title; snapshot: the picture's name; open: the URL; browser-sign-in: the login;
+                            // web-tap: the text of the page's button
     std::string secret;     // browser-sign-in: the password
     double seconds = 0;     // wait, tap-if: the limit (0: the runner's default); sleep: how long
     std::vector<std::string> arguments;  // open: the sending application, when named; backend: its words; camera: the code's kind

@@ -1,0 +1,241 @@
+// CheckoutPageRoute.cpp — the hosted checkout page where a consultant of Argentina pays one bill
+// (the checkout bases "CHECKOUT_URL_*" point here in a local run):
+//   GET  /checkout/?session-id=<id>?metadata=<Base64 of "bill:order:consultant">
+//        the session id and the metadata after a second question mark, as the application forms
+//        them (an "&metadata=" is read too; the HTTP library refuses a second "?", so that form
+//        is answered through answerRefusedTarget): 200, a page with the bill's amount to pay, its order
+//        and bill numbers and a pay button; no session id or unreadable metadata: 400; a bill the
+//        consultant does not have (collections/installments.json of her persona): 404;
+//   POST /checkout/pay (form fields session-id, metadata)
+//        the same checks, then 200, the page that says the payment was taken.
+// The page shows the bill's balance in pesos, as the consultant's bill does.
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "LocalBackend.h"
+
+namespace LocalBackend {
+namespace zv_checkout_page_route {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::string_view kCheckoutPath = "/checkout/";
+constexpr std::string_view kPayPath = "/checkout/pay";
+constexpr std::string_view kInstallmentsFixture = "collections/installments.json";
+constexpr std::string_view kMetadataSeparator = "?metadata=";
+
+struct Bill {
+    std::string sessionId;
+    std::string metadata;  // as it came (Base64)
+    std::string installment;
+    std::string order;
+    std::string consultant;
+    double balance = 0;
+};
+
+// Standard Base64 (padding optional); nothing for any other character.
+std::optional<std::string> base64Decoded(const std::string& text) {
+    std::string out;
+    unsigned int buffer = 0;
+    int bits = 0;
+    std::size_t end = text.size();
+    while (end > 0 && text[end - 1] == '=') --end;
+    if (text.size() - end > 2) return std::nullopt;
+    for (std::size_t i = 0; i < end; ++i) {
+        const char c = text[i];
+        int value = -1;
+        if (c >= 'A' && c <= 'Z') value = c - 'A';
+        else if (c >= 'a' && c <= 'z') value = c - 'a' + 26;
+        else if (c >= '0' && c <= '9') value = c - '0' + 52;
+        else if (c == '+') value = 62;
+        else if (c == '/') value = 63;
+        if (value < 0) return std::nullopt;
+        buffer = (buffer << 6) | static_cast<unsigned int>(value);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out += static_cast<char>((buffer >> bits) & 0xFF);
+        }
+    }
+    return out;
+}
+
+bool isDigits(const std::string& text) {
+    if (text.empty() || text.size() > 18) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// "bill:order:consultant", each a decimal number.
+bool readMetadata(const std::string& metadata, Bill& bill) {
+    const auto text = base64Decoded(metadata);
+    if (!text) return false;
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t at = text->find(':'); ; at = text->find(':', from)) {
+        parts.push_back(text->substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos) break;
+        from = at + 1;
+    }
+    if (parts.size() != 3 || !isDigits(parts[0]) || !isDigits(parts[1]) || !isDigits(parts[2])) return false;
+    bill.installment = parts[0];
+    bill.order = parts[1];
+    bill.consultant = parts[2];
+    return true;
+}
+
+std::string numberText(const Json& value) {
+    if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
+    if (value.is_string()) return value.get<std::string>();
+    return {};
+}
+
+// The balance of the consultant's bill with that number and order, when she has it.
+std::optional<double> balanceOf(const LocalBackendConfig& config, const Bill& bill) {
+    const auto text = readPersonaFixture(config, bill.consultant, kInstallmentsFixture);
+    const auto json = text ? Json::parse(*text, nullptr, false) : Json();
+    if (!json.is_array()) return std::nullopt;
+    for (const auto& entry : json) {
+        const auto installment = entry.is_object() ? entry.find("installment") : entry.end();
+        if (!entry.is_object() || installment == entry.end() || !installment->is_object()) continue;
+        if (numberText(installment->value("number", Json())) != bill.installment ||
+            numberText(installment->value("orderingNumber", Json())) != bill.order)
+            continue;
+        const auto balance = installment->value("currentBalance", Json());
+        return balance.is_number() ? balance.get<double>() : 0.0;
+    }
+    return std::nullopt;
+}
+
+// Pesos as Argentina writes them: "$ 12.000,50".
+std::string pesos(double amount) {
+    const auto cents = static_cast<std::int64_t>(std::llround(std::fabs(amount) * 100));
+    std::string whole = std::to_string(cents / 100);
+    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(static_cast<std::size_t>(at), ".");
+    const auto fraction = cents % 100;
+    return std::string(amount < 0 ? "-" : "") + "$ " + whole + "," + (fraction < 10 ? "0" : "") + std::to_string(fraction);
+}
+
+std::string page(const std::string& title, const std::string& body) { return simpleWebPage(title, body, "Pago seguro"); }
+
+void answer(httplib::Response& res, int status, const std::string& html) {
+    res.status = status;
+    res.set_content(html, "text/html; charset=utf-8");
+}
+
+std::string summary(const Bill& bill, const char* amountLabel = "Total a pagar") {
+    return "<div class=\"card\"><p class=\"row\">" + std::string(amountLabel) + "</p><h1 id=\"amount\">" + htmlEscaped(pesos(bill.balance)) +
+           "</h1><p class=\"row\">Pedido</p><p id=\"order\">" + htmlEscaped(bill.order) +
+           "</p><p class=\"row\">Factura</p><p id=\"bill\">" + htmlEscaped(bill.installment) +
+           "</p><p class=\"row\">Consultora</p><p id=\"consultant\">" + htmlEscaped(bill.consultant) + "</p></div>";
+}
+
+// The bill the request names; false with the error page answered when it names none.
+bool billOfRequest(const LocalBackendConfig& config, std::string sessionId, std::string metadata, httplib::Response& res,
+                   Bill& bill) {
+    if (const auto at = sessionId.find(kMetadataSeparator); at != std::string::npos) {
+        if (metadata.empty()) metadata = sessionId.substr(at + kMetadataSeparator.size());
+        sessionId.erase(at);
+    }
+    bill.sessionId = sessionId;
+    bill.metadata = metadata;
+    if (sessionId.empty() || !readMetadata(metadata, bill)) {
+        answer(res, 400, page("Pago", "<h1>Pago</h1><p id=\"error\" class=\"error\">No pudimos abrir el pago. "
+                                      "Volvé a intentarlo desde tu factura.</p>"));
+        return false;
+    }
+    const auto balance = balanceOf(config, bill);
+    if (!balance) {
+        answer(res, 404, page("Pago", "<h1>Pago</h1><p id=\"error\" class=\"error\">No encontramos esta factura.</p>"));
+        return false;
+    }
+    bill.balance = *balance;
+    return true;
+}
+
+void answerCheckoutPage(const LocalBackendConfig& config, const std::string& sessionId, const std::string& metadata,
+                        httplib::Response& res) {
+    Bill bill;
+    if (!billOfRequest(config, sessionId, metadata, res, bill)) return;
+    answer(res, 200,
+               page("Pagar factura",
+                    "<h1>Pagar factura</h1><p class=\"note\">Revisá los datos y confirmá el pago.</p>" + summary(bill) +
+                        "<form id=\"pay\" method=\"post\" action=\"" + std::string(kPayPath) +
+                        "\"><input type=\"hidden\" name=\"session-id\" value=\"" + htmlEscaped(bill.sessionId) +
+                        "\"><input type=\"hidden\" name=\"metadata\" value=\"" + htmlEscaped(bill.metadata) +
+                        "\"><button type=\"submit\" id=\"payButton\" class=\"button\">Pagar " + htmlEscaped(pesos(bill.balance)) +
+                        "</button></form>"));
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// A query value as sent: "%XX" as its byte and "+" as a space.
+std::string decodedQueryValue(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            out += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+const RouteRegistration registration("checkout-page", [](httplib::Server& server, const LocalBackendConfig& config) {
+    server.Get(std::string(kCheckoutPath), [config](const httplib::Request& req, httplib::Response& res) {
+        answerCheckoutPage(config, req.get_param_value("session-id"), req.get_param_value("metadata"), res);
+    });
+    server.Post(std::string(kPayPath), [config](const httplib::Request& req, httplib::Response& res) {
+        Bill bill;
+        if (!billOfRequest(config, req.get_param_value("session-id"), req.get_param_value("metadata"), res, bill)) return;
+        answer(res, 200,
+               page("Pago realizado", "<h1 id=\"paid\">¡Pago realizado!</h1><p class=\"note\">Recibimos tu pago. "
+                                      "Podés cerrar esta página.</p>" + summary(bill, "Total pagado")));
+    });
+});
+
+}  // namespace
+}  // namespace zv_checkout_page_route
+
+bool answerRefusedTarget(const LocalBackendConfig& config, const httplib::Request& req, httplib::Response& res) {
+    namespace checkout = zv_checkout_page_route;
+    const auto query = req.target.find('?');
+    if (req.method != "GET" || query == std::string::npos || req.target.substr(0, query) != checkout::kCheckoutPath) return false;
+    // Each "name=value" between "?" and "&" separators.
+    std::string sessionId, metadata;
+    std::size_t from = query + 1;
+    while (from <= req.target.size()) {
+        const auto end = std::min(req.target.find_first_of("?&", from), req.target.size());
+        const auto pair = req.target.substr(from, end - from);
+        const auto equals = pair.find('=');
+        const auto name = pair.substr(0, equals);
+        const auto value = equals == std::string::npos ? std::string() : checkout::decodedQueryValue(pair.substr(equals + 1));
+        if (name == "session-id" && sessionId.empty()) sessionId = value;
+        if (name == "metadata" && metadata.empty()) metadata = value;
+        from = end + 1;
+    }
+    res.status = 200;
+    checkout::answerCheckoutPage(config, sessionId, metadata, res);
+    return true;
+}
+
+}  // namespace LocalBackend

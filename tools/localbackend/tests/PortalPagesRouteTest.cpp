@@ -1,0 +1,88 @@
+// PortalPagesRouteTest.cpp — the portal's registration reports over real HTTP, from their fixture
+// and without one, and the identity page's form as the hidden sign-on fills and submits it.
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <sdk/testing/Testing.h>
+
+#include "LocalBackend.h"
+
+namespace portal_pages_route_test {
+namespace {
+
+struct Backend {
+    explicit Backend(const std::string& reports) {
+        config.fixturesRoot = sdk::test::makeTempDir("portal-fixtures");
+        const auto root = std::filesystem::path(config.fixturesRoot);
+        std::filesystem::create_directories(root / "portal");
+        std::filesystem::create_directories(root / "signin");
+        if (!reports.empty()) std::ofstream(root / "portal" / "reports.json") << reports;
+        std::ofstream(root / "signin" / "accounts.json")
+            << R"({"accounts":[{"logins":["demo","1001"],"userId":"1001","password":"Demo2024!","authorizationCodes":["demo-code"]}]})";
+        server = std::make_unique<LocalBackend::Server>(config);
+        std::string error;
+        EXPECT_TRUE(server->start(error)) << error;
+    }
+    httplib::Client client() { return httplib::Client("127.0.0.1", server->port()); }
+    LocalBackend::LocalBackendConfig config;
+    std::unique_ptr<LocalBackend::Server> server;
+};
+
+bool has(const std::string& body, const std::string& text) { return body.find(text) != std::string::npos; }
+
+TEST(PortalPagesRoute, TheReportsPageListsTheRegistrationsOfThePeriod) {
+    Backend backend(R"({"period":"Ciclo 07/2024","registrations":[
+        {"name":"Lucía <Fernández>","date":"2024-06-18","state":"Aprobado"},
+        {"name":"Martina Gómez","date":"junio","state":"En revisión"}, 7]})");
+    auto client = backend.client();
+    auto page = client.Get("/portal/reports");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_TRUE(has(page->get_header_value("Content-Type"), "text/html"));
+    EXPECT_TRUE(has(page->body, "<title>Reportes de registro</title>"));
+    EXPECT_TRUE(has(page->body, "Ciclo 07/2024"));
+    EXPECT_TRUE(has(page->body, "<h2>2 registros</h2>"));
+    EXPECT_TRUE(has(page->body, "Lucía &lt;Fernández&gt;"));  // escaped
+    EXPECT_TRUE(has(page->body, "Fecha de registro: 18/06/2024"));
+    EXPECT_TRUE(has(page->body, "Fecha de registro: junio"));
+    EXPECT_FALSE(has(page->body, "id=\"empty\""));
+}
+
+TEST(PortalPagesRoute, WithoutItsFixtureThePageSaysThereAreNoRegistrations) {
+    for (const auto& reports : {std::string(), std::string("{not json"), std::string(R"({"registrations":{}})")}) {
+        SCOPED_TRACE(reports);
+        Backend backend(reports);
+        auto client = backend.client();
+        auto page = client.Get("/portal/reports");
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->status, 200);
+        EXPECT_TRUE(has(page->body, "<title>Reportes de registro</title>"));
+        EXPECT_TRUE(has(page->body, "id=\"empty\""));
+    }
+}
+
+TEST(PortalPagesRoute, TheIdentityPageHasTheFormTheHiddenSignOnFillsAndItsAnswerReturnsToTheApplication) {
+    Backend backend("");
+    auto client = backend.client();
+    const std::string path = "/auth/realms/Zodod/protocol/openid-connect/auth";
+    auto page = client.Get(path + "?client_id=Zadovov&redirect_uri=zadovov%3A%2F%2Fsso%2Fcallback&state=s1");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_TRUE(has(page->body, "id=\"username\""));
+    EXPECT_TRUE(has(page->body, "id=\"password\""));
+    EXPECT_TRUE(has(page->body, "type=\"submit\" id=\"kc-login\""));
+    auto signedIn = client.Post(path, httplib::Params{{"username", "1001"},
+                                                      {"password", "Demo2024!"},
+                                                      {"redirect_uri", "zadovov://sso/callback"},
+                                                      {"state", "s1"}});
+    ASSERT_TRUE(signedIn);
+    EXPECT_EQ(signedIn->status, 302);
+    EXPECT_EQ(signedIn->get_header_value("Location"), "zadovov://sso/callback?code=demo-code&sso_token=demo-code&state=s1");
+}
+
+}  // namespace
+}  // namespace portal_pages_route_test
