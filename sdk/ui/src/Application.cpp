@@ -169,6 +169,8 @@ void Application::resetForTesting() {
     opened_.clear();
     registered_ = false;
     applicationIconBadgeNumber = 0;
+    // Tests lay out when they ask, as before a run switched the passes on.
+    layout_passes::setEnabled(false);
 }
 
 ApplicationRunOptions ApplicationRunOptions::fromArguments(int argc, char** argv) {
