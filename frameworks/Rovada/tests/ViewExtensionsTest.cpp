@@ -16,6 +16,7 @@
 #include <sdk/testing/Testing.h>
 
 #include "PictureTestSupport.h"
+#include <sdk/ui/Application.h>
 #include <sdk/ui/Gestures.h>
 
 namespace view_extensions_test {
@@ -169,6 +170,48 @@ TEST_F(KitTest, TheLoaderAnswersFromTheCacheDownloadsOtherwiseAndCancelsSilently
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->kind(), RovadaCore::HttpAdapterError::Case::unavailable);
     EXPECT_FALSE(cancelledCalled);
+}
+
+TEST(ImageCacheTest, KeepsAtMostItsCostLimitTheLeastRecentlyUsedGoingFirst) {
+    // Room for two pictures of 16 x 16 (1 KiB of pixels each) and not for three.
+    const std::size_t tile = 16 * 16 * 4;
+    ImageCache cache(2 * tile + 400);
+    for (int i = 0; i < 3; ++i) cache.setObject(RovadaTest::solid(16, 16, 10, 20, 30), "tile" + std::to_string(i));
+    EXPECT_EQ(cache.count(), 2u);
+    EXPECT_LE(cache.totalCost(), cache.costLimit());
+    EXPECT_GE(cache.totalCost(), 2 * tile);
+    EXPECT_FALSE(cache.object("tile0").has_value());
+    // tile1 read last: tile2 makes room for the next.
+    ASSERT_TRUE(cache.object("tile1").has_value());
+    cache.setObject(RovadaTest::solid(16, 16, 1, 2, 3), "tile3");
+    EXPECT_TRUE(cache.object("tile1").has_value());
+    EXPECT_FALSE(cache.object("tile2").has_value());
+    EXPECT_EQ(cache.object("tile3")->rgba, RovadaTest::solid(16, 16, 1, 2, 3).rgba);
+
+    // The same address again replaces its picture and its cost.
+    const std::size_t before = cache.totalCost();
+    cache.setObject(RovadaTest::solid(16, 16, 9, 9, 9), "tile3");
+    EXPECT_EQ(cache.totalCost(), before);
+    EXPECT_EQ(cache.object("tile3")->rgba, RovadaTest::solid(16, 16, 9, 9, 9).rgba);
+
+    // A picture larger than the whole cache is not kept; the others stay.
+    cache.setObject(RovadaTest::solid(64, 64, 0, 0, 0), "large");
+    EXPECT_FALSE(cache.object("large").has_value());
+    EXPECT_EQ(cache.count(), 2u);
+
+    cache.removeAllObjects();
+    EXPECT_EQ(cache.count(), 0u);
+    EXPECT_EQ(cache.totalCost(), 0u);
+}
+
+TEST(ImageCacheTest, AMemoryWarningEmptiesIt) {
+    ImageCache cache;
+    cache.setObject(RovadaTest::solid(4, 4, 255, 0, 0), "https://pictures.example/red.png");
+    ASSERT_EQ(cache.count(), 1u);
+    EXPECT_EQ(cache.costLimit(), ImageCache::defaultCostLimit);
+    sdk::Application::shared().receiveMemoryWarning();
+    EXPECT_EQ(cache.count(), 0u);
+    EXPECT_FALSE(cache.object("https://pictures.example/red.png").has_value());
 }
 
 }  // namespace

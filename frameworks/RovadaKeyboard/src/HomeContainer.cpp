@@ -4,6 +4,8 @@
 #include <RovadaKeyboard/ContentHome.h>
 #include <RovadaKeyboard/KeyboardDesign.h>
 #include <RovadaKeyboard/KeyboardEvents.h>
+#include <sdk/ui/Constraints.h>
+#include <sdk/ui/Navigation.h>
 
 namespace RovadaKeyboard {
 
@@ -232,15 +234,18 @@ const std::shared_ptr<sdk::ActivityIndicatorView>& HomeContainerViewController::
 
 const std::shared_ptr<sdk::View>& HomeContainerViewController::errorViewNavigationBar() {
     if (!errorViewNavigationBar_) {
-        // A bar of its own (no navigation stack behind it) titled with the keyboard's name.
-        errorViewNavigationBar_ = std::make_shared<sdk::View>();
-        errorViewNavigationBar_->setBackgroundColor(sdk::Color::clear());
-        errorViewNavigationBar_->accessibilityIdentifier = "keyboard.error.bar";
-        auto title = std::make_shared<sdk::Label>();
-        title->setText(keyboardTitle());
-        title->textAlignment = sdk::TextAlignment::center;
-        title->accessibilityIdentifier = "keyboard.error.title";
-        errorViewNavigationBar_->addSubview(title);
+        // A bar of its own (no navigation stack behind it) titled with the keyboard's name, as high
+        // as a navigation bar, over a clear background.
+        auto bar = std::make_shared<sdk::NavigationBar>();
+        bar->setBackgroundColor(sdk::Color::clear());
+        bar->isTranslucent = false;
+        bar->accessibilityIdentifier = "keyboard.error.bar";
+        auto item = std::make_shared<sdk::NavigationItem>();
+        item->title = keyboardTitle();
+        bar->items = {item};
+        bar->translatesAutoresizingMaskIntoConstraints = false;
+        bar->heightAnchor().constraintEqualToConstant(44)->setActive(true);
+        errorViewNavigationBar_ = bar;
     }
     return errorViewNavigationBar_;
 }

@@ -7,6 +7,7 @@
 #include <sdk/system/Device.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/Navigation.h>
 
 #include "KeyboardTestSupport.h"
 
@@ -145,6 +146,24 @@ TEST(HomeContainer, AFailedLoadShowsItsDescriptionAndTheButtonLoadsAgain) {
     ASSERT_TRUE(keyboard.home->contentNavigationController());
     EXPECT_EQ(keyboard.home->contentNavigationController()->topViewController()->title(), "Zodod Keyboard");
     EXPECT_NE(keyboard.find(HomeContainerViewController::deleteIdentifier), nullptr) << "the row takes touches again";
+}
+
+// The error layer's bar is a navigation bar's height across the top, titled with the keyboard's
+// name, and the failure's text stands below it, never under it.
+TEST(HomeContainer, TheErrorLayersBarStandsAboveTheFailuresText) {
+    Keyboard keyboard;
+    keyboard.backEnd.answer({{"statuses", {500}}});
+    keyboard.show(4321, Language::chile);
+    ASSERT_TRUE(keyboard.errorShown());
+    auto bar = std::dynamic_pointer_cast<sdk::NavigationBar>(keyboard.home->errorViewNavigationBar());
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->titleText(), "Teclado Zodod");
+    const auto barFrame = bar->convert(bar->bounds(), keyboard.home->view());
+    EXPECT_DOUBLE_EQ(barFrame.height(), 44);
+    EXPECT_DOUBLE_EQ(barFrame.y(), 0);
+    EXPECT_DOUBLE_EQ(barFrame.width(), 390);
+    auto text = keyboard.home->errorView()->textLabel();
+    EXPECT_GE(text->convert(text->bounds(), keyboard.home->view()).y(), barFrame.maxY());
 }
 
 TEST(HomeContainer, ATappedTileOpensItsSectionWhoseItemsTypeAndTheBackArrowLeaves) {

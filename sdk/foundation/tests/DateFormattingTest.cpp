@@ -143,6 +143,23 @@ TEST(DateFormatter, ReadsWholeTextsStrictly) {
     EXPECT_EQ(DateFormatter().string(at(0)), "");
 }
 
+// The strict reader is made from the format on the first read, and made again after a change.
+TEST(DateFormatter, TheStrictReaderFollowsTheFormatItIsMadeFrom) {
+    auto f = helperFormatter("dd/MM/yyyy");
+    EXPECT_EQ(f.string(at(1709596800)), "05/03/2024");
+    EXPECT_EQ(f.date("05/03/2024"), at(1709596800));
+    EXPECT_EQ(f.date("05/03/2024 "), std::nullopt);
+    f.setDateFormat("yyyy-MM-dd");
+    EXPECT_EQ(f.date("05/03/2024"), std::nullopt);
+    EXPECT_EQ(f.date("2024-03-05"), at(1709596800));
+    EXPECT_EQ(f.date("2024-03-0"), std::nullopt);
+    EXPECT_EQ(f.string(at(1709596800)), "2024-03-05");
+    // A copy reads as its own settings say, whether or not the original has read.
+    DateFormatter copy(f);
+    EXPECT_EQ(copy.date("2024-03-05"), at(1709596800));
+    EXPECT_EQ(copy.date("2024-02-31"), std::nullopt);
+}
+
 TEST(DateFormatter, UsesAmPmSymbolsStylesAndOtherLocales) {
     auto f = helperFormatter("EEEE MM/dd h:mma");
     f.setAMSymbol("am");

@@ -123,6 +123,11 @@ void Application::becomeActive() {
     postNotification(didBecomeActiveNotification);
 }
 
+void Application::receiveMemoryWarning() {
+    if (auto d = delegate_) d->didReceiveMemoryWarning(*this);
+    postNotification(didReceiveMemoryWarningNotification);
+}
+
 void Application::terminate() {
     if (auto d = delegate_) d->willTerminate(*this);
     postNotification(willTerminateNotification);

@@ -58,6 +58,10 @@ std::shared_ptr<View> viewForItem(const std::shared_ptr<BarButtonItem>& item) {
     auto b = Button::make(Button::Type::system);
     // An item with a picture and no title shows the picture alone; its description names it.
     b->setTitle(item->title);
+    // A done item reads in the bar's bold weight, as the system draws the item that ends a task.
+    if (item->style == BarButtonItem::Style::done) {
+        b->titleLabel()->font = Font::systemFont(b->titleLabel()->font.pointSize, Font::Weight::semibold);
+    }
     if (item->image) b->setImage(item->image);
     b->setEnabled(item->isEnabled);
     b->accessibilityIdentifier = item->accessibilityIdentifier;

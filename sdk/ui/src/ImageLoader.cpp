@@ -5,7 +5,9 @@
 
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
+#include <sdk/foundation/NotificationCenter.h>
 #include <sdk/net/URLSession.h>
+#include <sdk/ui/Application.h>
 #include <sdk/ui/ImageData.h>
 #include <sdk/ui/ImageView.h>
 
@@ -32,9 +34,14 @@ ImageLoader& ImageLoader::shared() {
 
 ImageLoader::ImageLoader(std::shared_ptr<URLSession> session, std::string diskDirectory, std::size_t memoryByteLimit)
     : session_(std::move(session)), disk_(std::move(diskDirectory)), limit_(memoryByteLimit),
-      alive_(std::make_shared<bool>(true)) {}
+      alive_(std::make_shared<bool>(true)) {
+    // Short of memory, the decoded pixels go: they come back from the disk cache when asked for.
+    NotificationCenter::defaultCenter().addObserver(this, std::string(Application::didReceiveMemoryWarningNotification),
+                                                    [this](const Notification&) { clearMemoryCache(); });
+}
 
 ImageLoader::~ImageLoader() {
+    NotificationCenter::defaultCenter().removeObserver(this);
     *alive_ = false;
     // Reads and downloads still on their way end here: their callers still hear once, as cancelled.
     for (auto& [url, completions] : waiting_) {

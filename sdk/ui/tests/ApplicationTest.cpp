@@ -37,6 +37,7 @@ struct RecordingDelegate : sdk::ApplicationDelegate {
     void willEnterForeground(sdk::Application&) override { calls.push_back("willEnterForeground"); }
     void didBecomeActive(sdk::Application&) override { calls.push_back("didBecomeActive"); }
     void willTerminate(sdk::Application&) override { calls.push_back("willTerminate"); }
+    void didReceiveMemoryWarning(sdk::Application&) override { calls.push_back("didReceiveMemoryWarning"); }
     bool open(sdk::Application&, const std::string& url, const std::map<std::string, std::string>&) override {
         calls.push_back("open " + url);
         return true;
@@ -73,6 +74,26 @@ TEST_F(ApplicationFixture, TheLifeCycleTellsTheDelegateInOrder) {
     app.registerForRemoteNotifications();
     app.deliverDeviceToken({0xAB, 0xCD});
     EXPECT_EQ(delegate->token, (std::vector<std::uint8_t>{0xAB, 0xCD}));
+    sdk::NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+TEST_F(ApplicationFixture, AMemoryWarningTellsTheDelegateThenPostsItsNotification) {
+    auto& app = sdk::Application::shared();
+    auto delegate = std::make_shared<RecordingDelegate>();
+    app.setDelegate(delegate);
+    std::vector<std::string> heard;
+    auto token = sdk::NotificationCenter::defaultCenter().addObserver(
+        std::string(sdk::Application::didReceiveMemoryWarningNotification), nullptr, nullptr,
+        [&](const sdk::Notification& note) { heard.push_back(note.name + " after " + std::to_string(delegate->calls.size())); });
+    app.receiveMemoryWarning();
+    EXPECT_EQ(delegate->calls, (std::vector<std::string>{"didReceiveMemoryWarning"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"UIApplicationDidReceiveMemoryWarningNotification after 1"}));
+    // Without a delegate the notification still goes out; the state does not change.
+    app.setDelegate(nullptr);
+    const auto state = app.applicationState();
+    app.receiveMemoryWarning();
+    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_EQ(app.applicationState(), state);
     sdk::NotificationCenter::defaultCenter().removeObserver(token);
 }
 

@@ -196,6 +196,23 @@ TEST(Toolbar, ItemsBecomeButtonsPlacedAroundTheFlexibleSpaces) {
     ASSERT_EQ(bar->subviews().size(), 1u);
 }
 
+// The item that ends a task (done style, or the system's done item) reads bold; the others plain.
+TEST(Toolbar, ADoneItemReadsInTheBoldWeight) {
+    auto bar = std::make_shared<sdk::Toolbar>();
+    bar->setFrame(sdk::Rect(0, 0, 390, 44));
+    bar->setItems({sdk::BarButtonItem::make("Cancelar"), sdk::BarButtonItem::system(sdk::BarButtonItem::SystemItem::flexibleSpace),
+                   sdk::BarButtonItem::make("Done", nullptr, sdk::BarButtonItem::Style::done),
+                   sdk::BarButtonItem::system(sdk::BarButtonItem::SystemItem::done)});
+    bar->layoutIfNeeded();
+    ASSERT_EQ(bar->subviews().size(), 3u);
+    const auto weight = [&](std::size_t i) {
+        return std::dynamic_pointer_cast<sdk::Button>(bar->subviews()[i])->titleLabel()->font.weight;
+    };
+    EXPECT_EQ(weight(0), sdk::Font::Weight::regular);
+    EXPECT_EQ(weight(1), sdk::Font::Weight::semibold);
+    EXPECT_EQ(weight(2), sdk::Font::Weight::semibold);
+}
+
 // A system button's title takes the tint colour, its own or inherited, unless a title colour is
 // set for its state; a custom button's title has no colour of its own from the tint.
 TEST(Button, ASystemButtonsTitleTakesItsTintUnlessATitleColourIsSet) {

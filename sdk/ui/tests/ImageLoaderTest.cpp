@@ -10,10 +10,12 @@
 #include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
+#include <sdk/foundation/NotificationCenter.h>
 #include <sdk/media/ImageCodec.h>
 #include <sdk/net/URLSession.h>
 #include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
+#include <sdk/ui/Application.h>
 #include <sdk/ui/ImageLoader.h>
 #include <sdk/ui/ImageData.h>
 #include <sdk/ui/ImageView.h>
@@ -151,6 +153,38 @@ TEST_F(ImageLoaderFixture, TheMemoryCacheIsBoundedByTheBytesOfItsPixels) {
     loader.clearMemoryCache();
     EXPECT_EQ(loader.memoryCacheBytes(), 0u);
     EXPECT_EQ(loader.memoryCacheCount(), 0u);
+}
+
+TEST_F(ImageLoaderFixture, AMemoryWarningEmptiesTheMemoryCacheAndTheDiskAnswersAfter) {
+    sdk::ImageLoader loader(nullptr, disk);
+    const std::string url = server.url("/tile0.png");
+    ASSERT_TRUE(loadWith(loader, url).isSuccess());
+    ASSERT_TRUE(loadWith(loader, server.url("/tile1.png")).isSuccess());
+    ASSERT_EQ(loader.memoryCacheCount(), 2u);
+    EXPECT_LE(loader.memoryByteLimit(), sdk::ImageLoader::defaultMemoryByteLimit);
+
+    sdk::Application::shared().receiveMemoryWarning();
+    EXPECT_EQ(loader.memoryCacheCount(), 0u);
+    EXPECT_EQ(loader.memoryCacheBytes(), 0u);
+    EXPECT_FALSE(loader.cachedImage(url).has_value());
+
+    // The picture comes back from the disk, not the network, and is kept in memory again.
+    auto again = loadWith(loader, url);
+    ASSERT_TRUE(again.isSuccess());
+    EXPECT_EQ(again.value().rgba.size(), 16u * 16 * 4);
+    EXPECT_EQ(loader.networkLoads(), 2u);
+    EXPECT_EQ(server.requestCount(), 2u);
+    EXPECT_TRUE(loader.cachedImage(url).has_value());
+}
+
+TEST_F(ImageLoaderFixture, ALoaderGoneNoLongerHearsMemoryWarnings) {
+    const std::size_t before = sdk::NotificationCenter::defaultCenter().observerCount();
+    {
+        sdk::ImageLoader loader(nullptr, "");
+        EXPECT_EQ(sdk::NotificationCenter::defaultCenter().observerCount(), before + 1);
+    }
+    EXPECT_EQ(sdk::NotificationCenter::defaultCenter().observerCount(), before);
+    sdk::Application::shared().receiveMemoryWarning();  // nothing left to call
 }
 
 TEST_F(ImageLoaderFixture, EveryCompletionRunsOnceOnTheMainQueue) {

@@ -153,6 +153,18 @@ void WebView::networkAnswered(const std::shared_ptr<Load>& load, std::optional<D
     if (http && http->statusCode() >= 300 && http->statusCode() < 400) {
         if (auto location = http->value("Location")) {
             auto base = http->url() ? *http->url() : *load->request.url;
+            // The cookies a redirect sets are kept, as those of a page (a sign-in's session).
+            if (auto setCookie = http->value("Set-Cookie")) {
+                std::size_t start = 0;
+                while (start <= setCookie->size()) {
+                    auto end = setCookie->find('\n', start);
+                    if (end == std::string::npos) end = setCookie->size();
+                    if (auto cookie = HTTPCookie::fromSetCookieHeader(std::string_view(*setCookie).substr(start, end - start), base,
+                                                                      Date::now()))
+                        configuration_->websiteDataStore->httpCookieStore()->setCookie(*cookie);
+                    start = end + 1;
+                }
+            }
             if (auto target = resolveReference(base, *location); target && target->isValid()) {
                 redirect(load, *target);
                 return;

@@ -113,6 +113,24 @@ TEST(WebViewNetworkLoad, AServerRedirectIsDecidedByTheDelegateBeforeThePageCommi
     EXPECT_FALSE(g.webView->page().html());
 }
 
+TEST(WebViewNetworkLoad, TheCookiesOfARedirectToTheApplicationAreKept) {
+    Fixture f;
+    sdk::test::CannedResponse callback = sdk::test::CannedResponse::empty(302);
+    callback.headers.push_back({"Location", "zadovov://sso/callback?code=7007&state=x"});
+    callback.headers.push_back({"Set-Cookie", "zodod_session=abc; Path=/; HttpOnly"});
+    f.server.route("POST", "/auth", callback);
+    f.delegate->actionPolicy = [](const sdk::NavigationAction& a) {
+        return a.request.url->scheme() == "zadovov" ? sdk::NavigationActionPolicy::cancel : sdk::NavigationActionPolicy::allow;
+    };
+    sdk::URLRequest post(url(f.server.url("/auth").c_str()));
+    post.httpMethod = "POST";
+    post.setHTTPBody("username=1001");
+    f.webView->load(post);
+    sdk::test::runMainQueueUntil([&] { return f.ended(); });
+    auto cookies = f.webView->configuration()->websiteDataStore->httpCookieStore()->cookies(url(f.server.url("/portal").c_str()));
+    EXPECT_EQ(sdk::HTTPCookieStore::headerValue(cookies), "zodod_session=abc");
+}
+
 TEST(WebViewNetworkLoad, ARedirectToTheApplicationsOwnSchemeReachesTheDelegate) {
     Fixture f;
     sdk::test::CannedResponse callback = sdk::test::CannedResponse::empty(302);

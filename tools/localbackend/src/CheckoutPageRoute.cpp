@@ -4,10 +4,13 @@
 //        the session id and the metadata after a second question mark, as the application forms
 //        them (an "&metadata=" is read too; the HTTP library refuses a second "?", so that form
 //        is answered through answerRefusedTarget): 200, a page with the bill's amount to pay, its order
-//        and bill numbers and a pay button; no session id or unreadable metadata: 400; a bill the
-//        consultant does not have (collections/installments.json of her persona): 404;
+//        and bill numbers and a pay button (a bill with nothing left to pay: the page that says it
+//        is paid); no session id or unreadable metadata: 400; a bill the consultant does not have
+//        (her "installments" collection): 404;
 //   POST /checkout/pay (form fields session-id, metadata)
-//        the same checks, then 200, the page that says the payment was taken.
+//        the same checks, then 200, the page that says the payment was taken, and the bill is
+//        paid in her collection (no balance, "paid", as the bills queries then answer it); a bill
+//        already paid: 409.
 // The page shows the bill's balance in pesos, as the consultant's bill does.
 #include <httplib.h>
 
@@ -16,11 +19,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "LocalBackend.h"
+#include "Runtime.h"
 
 namespace LocalBackend {
 namespace zv_checkout_page_route {
@@ -30,7 +35,7 @@ using Json = nlohmann::json;
 
 constexpr std::string_view kCheckoutPath = "/checkout/";
 constexpr std::string_view kPayPath = "/checkout/pay";
-constexpr std::string_view kInstallmentsFixture = "collections/installments.json";
+constexpr std::string_view kInstallmentsCollection = "installments";
 constexpr std::string_view kMetadataSeparator = "?metadata=";
 
 struct Bill {
@@ -100,21 +105,42 @@ std::string numberText(const Json& value) {
     return {};
 }
 
-// The balance of the consultant's bill with that number and order, when she has it.
-std::optional<double> balanceOf(const LocalBackendConfig& config, const Bill& bill) {
-    const auto text = readPersonaFixture(config, bill.consultant, kInstallmentsFixture);
-    const auto json = text ? Json::parse(*text, nullptr, false) : Json();
-    if (!json.is_array()) return std::nullopt;
-    for (const auto& entry : json) {
+// The consultant's bill entry (an item of her "installments" collection) with that number and
+// order, as the back end keeps it; null when she has none. The caller holds the state's lock.
+Json* entryOf(const LocalBackendConfig& config, const Bill& bill) {
+    if (!config.runtime) return nullptr;
+    auto* list = config.runtime->state.collection(config, bill.consultant, std::string(kInstallmentsCollection));
+    if (!list || !list->is_array()) return nullptr;
+    for (auto& entry : *list) {
         const auto installment = entry.is_object() ? entry.find("installment") : entry.end();
         if (!entry.is_object() || installment == entry.end() || !installment->is_object()) continue;
-        if (numberText(installment->value("number", Json())) != bill.installment ||
-            numberText(installment->value("orderingNumber", Json())) != bill.order)
-            continue;
-        const auto balance = installment->value("currentBalance", Json());
-        return balance.is_number() ? balance.get<double>() : 0.0;
+        if (numberText(installment->value("number", Json())) == bill.installment &&
+            numberText(installment->value("orderingNumber", Json())) == bill.order)
+            return &entry;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+// The balance of the consultant's bill with that number and order, when she has it.
+std::optional<double> balanceOf(const LocalBackendConfig& config, const Bill& bill) {
+    auto lock = config.runtime ? config.runtime->state.lock() : std::unique_lock<std::recursive_mutex>();
+    const auto* entry = entryOf(config, bill);
+    if (!entry) return std::nullopt;
+    const auto balance = (*entry)["installment"].value("currentBalance", Json());
+    return balance.is_number() ? balance.get<double>() : 0.0;
+}
+
+// The bill is paid: nothing is left to pay and the consultant's bills list it as paid.
+void markPaid(const LocalBackendConfig& config, const Bill& bill) {
+    auto lock = config.runtime ? config.runtime->state.lock() : std::unique_lock<std::recursive_mutex>();
+    auto* entry = entryOf(config, bill);
+    if (!entry) return;
+    (*entry)["state"] = "paid";
+    auto& installment = (*entry)["installment"];
+    installment["currentBalance"] = 0.0;
+    installment["isOpen"] = false;
+    installment["isOverdue"] = false;
+    installment["orderStatus"] = Json{{"__typename", "OrderStatus"}, {"id", 3}, {"name", "Pagada"}};
 }
 
 // Pesos as Argentina writes them: "$ 12.000,50".
@@ -134,8 +160,8 @@ void answer(httplib::Response& res, int status, const std::string& html) {
 }
 
 std::string summary(const Bill& bill, const char* amountLabel = "Total a pagar") {
-    return "<div class=\"card\"><p class=\"row\">" + std::string(amountLabel) + "</p><h1 id=\"amount\">" + htmlEscaped(pesos(bill.balance)) +
-           "</h1><p class=\"row\">Pedido</p><p id=\"order\">" + htmlEscaped(bill.order) +
+    return "<div class=\"card\"><p class=\"row\">" + std::string(amountLabel) + "</p><h1 id=\"amount\">" +
+           htmlEscaped(pesos(bill.balance)) + "</h1><p class=\"row\">Pedido</p><p id=\"order\">" + htmlEscaped(bill.order) +
            "</p><p class=\"row\">Factura</p><p id=\"bill\">" + htmlEscaped(bill.installment) +
            "</p><p class=\"row\">Consultora</p><p id=\"consultant\">" + htmlEscaped(bill.consultant) + "</p></div>";
 }
@@ -167,14 +193,18 @@ void answerCheckoutPage(const LocalBackendConfig& config, const std::string& ses
                         httplib::Response& res) {
     Bill bill;
     if (!billOfRequest(config, sessionId, metadata, res, bill)) return;
+    if (bill.balance <= 0) {
+        answer(res, 200, page("Factura paga", "<h1 id=\"paid\">Esta factura ya está paga</h1>" + summary(bill, "Saldo")));
+        return;
+    }
     answer(res, 200,
-               page("Pagar factura",
-                    "<h1>Pagar factura</h1><p class=\"note\">Revisá los datos y confirmá el pago.</p>" + summary(bill) +
-                        "<form id=\"pay\" method=\"post\" action=\"" + std::string(kPayPath) +
-                        "\"><input type=\"hidden\" name=\"session-id\" value=\"" + htmlEscaped(bill.sessionId) +
-                        "\"><input type=\"hidden\" name=\"metadata\" value=\"" + htmlEscaped(bill.metadata) +
-                        "\"><button type=\"submit\" id=\"payButton\" class=\"button\">Pagar " + htmlEscaped(pesos(bill.balance)) +
-                        "</button></form>"));
+           page("Pagar factura",
+                "<h1>Pagar factura</h1><p class=\"note\">Revisá los datos y confirmá el pago.</p>" + summary(bill) +
+                    "<form id=\"pay\" method=\"post\" action=\"" + std::string(kPayPath) +
+                    "\"><input type=\"hidden\" name=\"session-id\" value=\"" + htmlEscaped(bill.sessionId) +
+                    "\"><input type=\"hidden\" name=\"metadata\" value=\"" + htmlEscaped(bill.metadata) +
+                    "\"><button type=\"submit\" id=\"payButton\" class=\"button\">Pagar " + htmlEscaped(pesos(bill.balance)) +
+                    "</button></form>"));
 }
 
 int hexValue(char c) {
@@ -207,6 +237,12 @@ const RouteRegistration registration("checkout-page", [](httplib::Server& server
     server.Post(std::string(kPayPath), [config](const httplib::Request& req, httplib::Response& res) {
         Bill bill;
         if (!billOfRequest(config, req.get_param_value("session-id"), req.get_param_value("metadata"), res, bill)) return;
+        if (bill.balance <= 0) {
+            answer(res, 409, page("Pago", "<h1>Pago</h1><p id=\"error\" class=\"error\">Esta factura ya está paga.</p>" +
+                                              summary(bill, "Saldo")));
+            return;
+        }
+        markPaid(config, bill);
         answer(res, 200,
                page("Pago realizado", "<h1 id=\"paid\">¡Pago realizado!</h1><p class=\"note\">Recibimos tu pago. "
                                       "Podés cerrar esta página.</p>" + summary(bill, "Total pagado")));

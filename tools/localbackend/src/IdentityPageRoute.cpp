@@ -4,7 +4,8 @@
 //        the page, a form of the consultant's code and password;
 //   POST the same path (form fields username, password, redirect_uri, state)
 //        a known account: 302 to redirect_uri with that account's authorisation code (as "code"
-//        and "sso_token") and the state; otherwise the page again with its error.
+//        and "sso_token") and the state, and the identity session's cookie "zodod_session" (the
+//        same code; the portal's pages read it); otherwise the page again with its error.
 // Accounts come from signin/accounts.json, read anew on every request.
 #include <httplib.h>
 
@@ -23,6 +24,8 @@ using Json = nlohmann::json;
 
 constexpr std::string_view kAuthorizePath = "/auth/realms/Zodod/protocol/openid-connect/auth";
 constexpr std::string_view kAccountsFixture = "signin/accounts.json";
+// The cookie of the identity server's session: the account's authorisation code.
+constexpr std::string_view kSessionCookie = "zodod_session";
 // Only the application's own callback receives a code.
 constexpr std::string_view kCallbackPrefix = "zadovov://";
 
@@ -105,6 +108,8 @@ const RouteRegistration registration("identity-page", [](httplib::Server& server
         // the sign-in module's callback reads); both exchange for the same account.
         const auto value = percentEncoded(*code);
         res.set_header("Location", redirect + separator + "code=" + value + "&sso_token=" + value + "&state=" + percentEncoded(state));
+        // The identity server's own session, which the portal's pages read.
+        res.set_header("Set-Cookie", std::string(kSessionCookie) + "=" + value + "; Path=/; HttpOnly");
     });
 });
 

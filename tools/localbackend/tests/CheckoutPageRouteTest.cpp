@@ -1,5 +1,6 @@
 // CheckoutPageRouteTest.cpp — the hosted checkout page over real HTTP: the bill the address names
-// with its amount and pay button, the page after paying, and the addresses it refuses.
+// with its amount and pay button, the page after paying and the bill paid from then on, and the
+// addresses it refuses.
 #include <httplib.h>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,22 @@ TEST(CheckoutPageRoute, PayingAnswersThePageThatSaysThePaymentWasTaken) {
     EXPECT_TRUE(has(paid->body, "id=\"paid\""));
     EXPECT_TRUE(has(paid->body, "$ 80,00"));
     EXPECT_TRUE(has(paid->body, "<p id=\"bill\">5002</p>"));
+
+    // The bill is paid from then on: its page says so and offers no payment, and it is not paid twice.
+    auto again = client.Get("/checkout/?session-id=1001?metadata=NTAwMjoxMDAxMDI6MTAwMQ%3D%3D");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->status, 200);
+    EXPECT_TRUE(has(again->body, "Esta factura ya está paga"));
+    EXPECT_TRUE(has(again->body, "$ 0,00"));
+    EXPECT_FALSE(has(again->body, "payButton"));
+    auto twice = client.Post("/checkout/pay", httplib::Params{{"session-id", "1001"}, {"metadata", "NTAwMjoxMDAxMDI6MTAwMQ=="}});
+    ASSERT_TRUE(twice);
+    EXPECT_EQ(twice->status, 409);
+    EXPECT_FALSE(has(twice->body, "id=\"paid\""));
+    // The other bill still has its balance.
+    auto other = client.Get("/checkout/?session-id=1001?metadata=NTAwMToxMDAxMDE6MTAwMQ%3D%3D");
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(has(other->body, "$ 12.345,50"));
 }
 
 TEST(CheckoutPageRoute, AnAddressThatNamesNoBillOfTheConsultantIsRefused) {

@@ -1,5 +1,6 @@
 // PortalPagesRouteTest.cpp — the portal's registration reports over real HTTP, from their fixture
-// and without one, and the identity page's form as the hidden sign-on fills and submits it.
+// and without one, only with the identity server's session, and the identity page's form as the
+// hidden sign-on fills and submits it.
 #include <httplib.h>
 
 #include <gtest/gtest.h>
@@ -39,10 +40,11 @@ TEST(PortalPagesRoute, TheReportsPageListsTheRegistrationsOfThePeriod) {
         {"name":"Lucía <Fernández>","date":"2024-06-18","state":"Aprobado"},
         {"name":"Martina Gómez","date":"junio","state":"En revisión"}, 7]})");
     auto client = backend.client();
-    auto page = client.Get("/portal/reports");
+    auto page = client.Get("/portal/reports", httplib::Headers{{"Cookie", "other=1; zodod_session=demo-code"}});
     ASSERT_TRUE(page);
     EXPECT_EQ(page->status, 200);
     EXPECT_TRUE(has(page->get_header_value("Content-Type"), "text/html"));
+    EXPECT_TRUE(has(page->body, "<p id=\"consultant\" class=\"row\">Consultora: 1001</p>"));
     EXPECT_TRUE(has(page->body, "<title>Reportes de registro</title>"));
     EXPECT_TRUE(has(page->body, "Ciclo 07/2024"));
     EXPECT_TRUE(has(page->body, "<h2>2 registros</h2>"));
@@ -57,11 +59,24 @@ TEST(PortalPagesRoute, WithoutItsFixtureThePageSaysThereAreNoRegistrations) {
         SCOPED_TRACE(reports);
         Backend backend(reports);
         auto client = backend.client();
-        auto page = client.Get("/portal/reports");
+        auto page = client.Get("/portal/reports", httplib::Headers{{"Cookie", "zodod_session=demo-code"}});
         ASSERT_TRUE(page);
         EXPECT_EQ(page->status, 200);
         EXPECT_TRUE(has(page->body, "<title>Reportes de registro</title>"));
         EXPECT_TRUE(has(page->body, "id=\"empty\""));
+    }
+}
+
+TEST(PortalPagesRoute, WithoutTheIdentitySessionThePageAsksToSignIn) {
+    Backend backend(R"({"registrations":[{"name":"Lucía","date":"2024-06-18","state":"Aprobado"}]})");
+    auto client = backend.client();
+    for (const char* cookie : {"", "zodod_session=", "zodod_session=unknown-code", "session=demo-code", "xzodod_session=demo-code"}) {
+        SCOPED_TRACE(cookie);
+        auto page = client.Get("/portal/reports", httplib::Headers{{"Cookie", cookie}});
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->status, 401);
+        EXPECT_TRUE(has(page->body, "id=\"signIn\""));
+        EXPECT_FALSE(has(page->body, "Lucía"));
     }
 }
 
@@ -82,6 +97,12 @@ TEST(PortalPagesRoute, TheIdentityPageHasTheFormTheHiddenSignOnFillsAndItsAnswer
     ASSERT_TRUE(signedIn);
     EXPECT_EQ(signedIn->status, 302);
     EXPECT_EQ(signedIn->get_header_value("Location"), "zadovov://sso/callback?code=demo-code&sso_token=demo-code&state=s1");
+    // The identity session's cookie opens the portal's pages.
+    const auto cookie = signedIn->get_header_value("Set-Cookie");
+    EXPECT_EQ(cookie, "zodod_session=demo-code; Path=/; HttpOnly");
+    auto reports = client.Get("/portal/reports", httplib::Headers{{"Cookie", cookie.substr(0, cookie.find(';'))}});
+    ASSERT_TRUE(reports);
+    EXPECT_EQ(reports->status, 200);
 }
 
 }  // namespace

@@ -109,6 +109,22 @@ void ZVWorkshopDetailViewController::eventDidLoad() {
     });
 }
 
+void ZVWorkshopDetailViewController::viewWillLayoutSubviews() {
+    ZVViewController::viewWillLayoutSubviews();
+    auto card = eventView.lock();
+    auto confirmation = confirmationView.lock();
+    auto table = attendantsView.lock();
+    if (!card || !confirmation || !table) return;
+    const double top = view()->safeAreaInsets().top + 12;
+    const auto place = [](const std::shared_ptr<sdk::View>& v, double y) {
+        const auto f = v->frame();
+        v->setFrame(sdk::Rect(f.x(), y, f.width(), f.height()));
+    };
+    place(card, top);
+    place(confirmation, card->frame().maxY() + 12);
+    place(table, confirmation->frame().maxY() + 8);
+}
+
 void ZVWorkshopDetailViewController::fillEventViews() {
     auto model = detailViewModel();
     const ZVEvent event = model && model->event ? *model->event : ZVEvent{};

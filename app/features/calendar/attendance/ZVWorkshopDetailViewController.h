@@ -62,6 +62,8 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
+    // The card, the count and the attendants stand from the top of the safe area down.
+    void viewWillLayoutSubviews() override;
     virtual void openScanner();
     virtual void fillEventViews();
     virtual void setupTableView();

@@ -4,7 +4,9 @@
 // shadows, rounded corners, a status-bar backdrop and keyboard dismissal by a tap.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -37,18 +39,34 @@ std::shared_ptr<V> makeView(Args&&... args) {
     return view;
 }
 
-// The process-wide image cache: image address to image; safe from any thread.
+// The process-wide image cache: image address to image; safe from any thread. It keeps at most
+// `costLimit` bytes of pixels, the least recently used going first; a picture larger than the
+// whole limit is not kept. A memory warning empties it.
 class ImageCache {
 public:
+    static constexpr std::size_t defaultCostLimit = std::size_t{4} * 1024 * 1024;
     static ImageCache& shared();
+    explicit ImageCache(std::size_t costLimit = defaultCostLimit);
+    ~ImageCache();
+    ImageCache(const ImageCache&) = delete;
+    ImageCache& operator=(const ImageCache&) = delete;
+
     std::optional<sdk::Image> object(const std::string& url) const;
     void setObject(const sdk::Image& image, const std::string& url);
     void removeAllObjects();
     std::size_t count() const;
+    // The bytes of pixels kept now, and the most it keeps.
+    std::size_t totalCost() const;
+    std::size_t costLimit() const { return limit_; }
 
 private:
+    using Entries = std::list<std::pair<std::string, sdk::Image>>;
+    const std::size_t limit_;
     mutable std::mutex mutex_;
-    std::map<std::string, sdk::Image> images_;
+    // Most recently used first; `object` moves what it finds to the front.
+    mutable Entries entries_;
+    std::map<std::string, Entries::iterator> index_;
+    std::size_t cost_ = 0;
 };
 inline ImageCache& imageCache() { return ImageCache::shared(); }
 

@@ -11,8 +11,10 @@
 
 #include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/NotificationCenter.h>
 #include <sdk/media/ImageDecoder.h>
 #include <sdk/media/ImageEncoder.h>
+#include <sdk/ui/Application.h>
 #include <sdk/ui/Gestures.h>
 #include <sdk/ui/Layer.h>
 #include <sdk/ui/Navigation.h>
@@ -24,26 +26,63 @@ ImageCache& ImageCache::shared() {
     return cache;
 }
 
+namespace view_extensions {
+namespace {
+// What an image costs the cache: its pixels and a little for its name.
+std::size_t costOf(const sdk::Image& image) { return image.rgba.size() + image.assetName.size() + 64; }
+}  // namespace
+}  // namespace view_extensions
+
+ImageCache::ImageCache(std::size_t costLimit) : limit_(costLimit) {
+    sdk::NotificationCenter::defaultCenter().addObserver(
+        this, std::string(sdk::Application::didReceiveMemoryWarningNotification),
+        [this](const sdk::Notification&) { removeAllObjects(); });
+}
+
+ImageCache::~ImageCache() { sdk::NotificationCenter::defaultCenter().removeObserver(this); }
+
 std::optional<sdk::Image> ImageCache::object(const std::string& url) const {
     std::lock_guard lock(mutex_);
-    auto found = images_.find(url);
-    if (found == images_.end()) return std::nullopt;
-    return found->second;
+    auto found = index_.find(url);
+    if (found == index_.end()) return std::nullopt;
+    entries_.splice(entries_.begin(), entries_, found->second);
+    return found->second->second;
 }
 
 void ImageCache::setObject(const sdk::Image& image, const std::string& url) {
     std::lock_guard lock(mutex_);
-    images_[url] = image;
+    if (auto found = index_.find(url); found != index_.end()) {
+        cost_ -= view_extensions::costOf(found->second->second);
+        entries_.erase(found->second);
+        index_.erase(found);
+    }
+    const std::size_t cost = view_extensions::costOf(image);
+    if (cost > limit_) return;
+    entries_.emplace_front(url, image);
+    index_[url] = entries_.begin();
+    cost_ += cost;
+    while (cost_ > limit_ && !entries_.empty()) {
+        cost_ -= view_extensions::costOf(entries_.back().second);
+        index_.erase(entries_.back().first);
+        entries_.pop_back();
+    }
 }
 
 void ImageCache::removeAllObjects() {
     std::lock_guard lock(mutex_);
-    images_.clear();
+    entries_.clear();
+    index_.clear();
+    cost_ = 0;
 }
 
 std::size_t ImageCache::count() const {
     std::lock_guard lock(mutex_);
-    return images_.size();
+    return entries_.size();
+}
+
+std::size_t ImageCache::totalCost() const {
+    std::lock_guard lock(mutex_);
+    return cost_;
 }
 
 namespace color {

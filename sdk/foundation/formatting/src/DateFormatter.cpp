@@ -16,11 +16,12 @@ namespace sdk {
 namespace zv_date_formatter {
 namespace {
 
-// Formats built from the locale's data are kept by their settings, with their strict reader:
-// building one reads the locale's patterns, symbols and calendar, copying a kept one does not,
-// and screens make a formatter of the same settings for each text they read or write.
+// Formats built from the locale's data are kept by their settings: building one reads the
+// locale's patterns, symbols and calendar, copying a kept one does not, and screens make a
+// formatter of the same settings for each text they read or write. The strict reader is made
+// from the format when a text is first read, so formatters that only write hold no second copy.
 struct KeptFormat {
-    std::unique_ptr<icu::SimpleDateFormat> format, parser;
+    std::unique_ptr<icu::SimpleDateFormat> format;
 };
 
 struct KeptFormats {
@@ -67,7 +68,7 @@ struct DateFormatter::Impl {
     mutable std::mutex mutex;
     mutable std::unique_ptr<icu::SimpleDateFormat> format;  // built on first use after a change
     // For strict reading: the pattern followed by a sentinel literal, so that a text that stops
-    // before the pattern's own last literal cannot match.
+    // before the pattern's own last literal cannot match. Made on the first read.
     mutable std::unique_ptr<icu::SimpleDateFormat> parser;
 
     Impl() = default;
@@ -107,10 +108,7 @@ struct DateFormatter::Impl {
             std::lock_guard lock(kept.mutex);
             if (auto found = kept.formats.find(settings); found != kept.formats.end()) {
                 format = k::copied(found->second.format);
-                parser = k::copied(found->second.parser);
-                if (format && (lenient || parser)) return format.get();
-                format.reset();
-                parser.reset();
+                if (format) return format.get();
             }
         }
         auto* built = buildFromLocale();
@@ -118,8 +116,21 @@ struct DateFormatter::Impl {
         std::lock_guard lock(kept.mutex);
         ++kept.built;
         if (kept.formats.size() >= k::kKeptFormats) kept.formats.clear();
-        kept.formats[settings] = k::KeptFormat{k::copied(format), k::copied(parser)};
+        kept.formats[settings] = k::KeptFormat{k::copied(format)};
         return built;
+    }
+
+    // The strict reader of the built format (nothing for a lenient one), made on first use.
+    icu::SimpleDateFormat* strictParser() const {
+        if (lenient || !format) return nullptr;
+        if (parser) return parser.get();
+        parser.reset(static_cast<icu::SimpleDateFormat*>(format->clone()));
+        if (!parser) return nullptr;
+        icu::UnicodeString p;
+        format->toPattern(p);
+        p.append(static_cast<UChar>(0x0001));  // not a pattern letter: a literal
+        parser->applyPattern(p);
+        return parser.get();
     }
 
     icu::SimpleDateFormat* buildFromLocale() const {
@@ -155,13 +166,6 @@ struct DateFormatter::Impl {
         f->setBooleanAttribute(UDAT_PARSE_MULTIPLE_PATTERNS_FOR_MATCH, lenient, attributeStatus);
         f->setBooleanAttribute(UDAT_PARSE_ALLOW_WHITESPACE, lenient, attributeStatus);
         f->setBooleanAttribute(UDAT_PARSE_ALLOW_NUMERIC, lenient, attributeStatus);
-        if (!lenient) {
-            parser.reset(static_cast<icu::SimpleDateFormat*>(f->clone()));
-            icu::UnicodeString p;
-            f->toPattern(p);
-            p.append(static_cast<UChar>(0x0001));  // not a pattern letter: a literal
-            parser->applyPattern(p);
-        }
         format = std::move(f);
         return format.get();
     }
@@ -292,8 +296,8 @@ std::optional<Date> DateFormatter::date(const std::string& text) const {
     if (!f) return std::nullopt;
     icu::UnicodeString u = icu_support::unicode(text);
     icu::SimpleDateFormat* reader = f;
-    if (impl_->parser) {
-        reader = impl_->parser.get();
+    if (auto* strict = impl_->strictParser()) {
+        reader = strict;
         u.append(static_cast<UChar>(0x0001));
     }
     std::unique_ptr<icu::Calendar> cal(reader->getCalendar()->clone());

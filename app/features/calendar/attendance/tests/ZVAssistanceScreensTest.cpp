@@ -195,6 +195,28 @@ TEST_F(AssistanceScreensTest, TheDetailRefetchesTheAttendantsIntoTheSharedWorksh
     }
 }
 
+// The detail's card stands just below the bar, its texts in the picture's place when the workshop
+// has none, with the count and the attendants under it.
+TEST_F(AssistanceScreensTest, TheDetailsCardStandsBelowTheBarWithItsTextsInThePicturesPlace) {
+    fake->events = Result<std::vector<ZVEvent>>::success({workshop("7", "Taller", std::vector<ZVAttendants>{{"Lucía", "2002"}})});
+    auto list = openList();
+    list->didSelectRowAt(*list->workshopList.lock(), {0, 0});
+    sdk::test::runMainQueueUntil([&] { return !navigation->isTransitioning(); });
+    auto detail = std::dynamic_pointer_cast<ZVWorkshopDetailViewController>(navigation->topViewController());
+    ASSERT_TRUE(detail);
+    window->layoutIfNeeded();
+    detail->layoutViewIfNeeded();
+    auto card = detail->eventView.lock();
+    const auto inWindow = card->convert(card->bounds(), std::static_pointer_cast<sdk::View>(window));
+    const double barBottom = navigation->navigationBar()->convert(navigation->navigationBar()->bounds(),
+                                                                  std::static_pointer_cast<sdk::View>(window)).maxY();
+    EXPECT_NEAR(inWindow.y(), barBottom + 12, 0.5);
+    EXPECT_TRUE(detail->eventImage.lock()->isHidden());
+    EXPECT_LT(detail->eventTitle.lock()->frame().x(), 20);
+    EXPECT_GE(detail->confirmationView.lock()->frame().y(), card->frame().maxY());
+    EXPECT_GE(detail->attendantsView.lock()->frame().y(), detail->confirmationView.lock()->frame().maxY());
+}
+
 TEST_F(AssistanceScreensTest, ADetailWithoutIdentifierSendsNothingAndTheButtonOpensTheScanner) {
     auto model = std::make_shared<ZVWorkshopDetailViewModel>(std::nullopt, std::string("T"), std::make_shared<ZVEvent>());
     model->loadEvent();

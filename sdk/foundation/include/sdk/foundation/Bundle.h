@@ -38,8 +38,9 @@ public:
     // Points the main bundle at another folder (tests); an empty path restores the default.
     static void setMainPathForTesting(const std::string& path);
 
-    // The device's preferred languages, most preferred first ("es-CL", "es"); by default from
-    // LANGUAGE / LC_ALL / LC_MESSAGES / LANG. Settable for tests.
+    // The device's preferred languages, most preferred first ("es-CL", "es"); by default the
+    // device locale's language (ZV_LOCALE), then LANGUAGE / LC_ALL / LC_MESSAGES / LANG. Settable
+    // for tests; an empty list gives the device's own back.
     static std::vector<std::string> preferredLanguages();
     static void setPreferredLanguages(std::vector<std::string> languages);
 

@@ -74,6 +74,9 @@ public:
     static constexpr std::string_view didEnterBackgroundNotification = "UIApplicationDidEnterBackgroundNotification";
     static constexpr std::string_view willEnterForegroundNotification = "UIApplicationWillEnterForegroundNotification";
     static constexpr std::string_view willTerminateNotification = "UIApplicationWillTerminateNotification";
+    // Posted when the system runs short of memory: caches let go of what they can rebuild.
+    static constexpr std::string_view didReceiveMemoryWarningNotification =
+        "UIApplicationDidReceiveMemoryWarningNotification";
     static constexpr std::string_view openSettingsURLString = "app-settings:";
 
     static Application& shared();
@@ -113,6 +116,8 @@ public:
     void enterForeground();
     void becomeActive();
     void terminate();
+    // The system is short of memory: tells the delegate, then posts the memory-warning notification.
+    void receiveMemoryWarning();
     // An incoming URL or user activity while running.
     bool openIncomingURL(const std::string& url);
     bool continueUserActivity(const UserActivity& activity);

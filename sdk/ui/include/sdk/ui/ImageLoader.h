@@ -26,9 +26,11 @@ public:
     static constexpr long badStatusError = 1;      // the server answered outside 200-299
     static constexpr long notAnImageError = 2;     // the bytes are no image that decodes
     static constexpr long badURLError = 3;
-    // The decoded pixels the memory cache keeps at most, as a phone's image cache would: a screen
-    // or two of thumbnails. A picture larger than the whole limit is handed out but not kept.
-    static constexpr std::size_t defaultMemoryByteLimit = std::size_t{8} * 1024 * 1024;
+    // The decoded pixels the memory cache keeps at most, as a phone's image cache would: about a
+    // screenful of thumbnails at the phone's scale (what is on screen is held by its views; the
+    // cache keeps what was just shown for the way back). A picture larger than the whole limit is
+    // handed out but not kept. A memory warning empties the memory cache; the disk cache stays.
+    static constexpr std::size_t defaultMemoryByteLimit = std::size_t{4} * 1024 * 1024;
 
     // The shared loader: the shared session, disk cache under <data root>/Library/Caches/images.
     static ImageLoader& shared();
