@@ -116,6 +116,7 @@ public:
         if (!item) return add(std::string("-"));
         return add(static_cast<const void*>(item.get()))
             .add(item->title)
+            .add(static_cast<double>(static_cast<int>(item->style)))
             .add(item->image)
             .add(static_cast<const void*>(item->customView.get()))
             .add(item->isEnabled)
