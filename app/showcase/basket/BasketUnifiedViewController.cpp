@@ -12,35 +12,6 @@
 #include "Foundation/Shimmer.h"
 
 namespace VizShowcase {
-namespace zv_basket_unified_view_controller {
-namespace {
-
-bool needsLayoutBelow(const sdk::View& view) {
-    if (view.needsLayout()) return true;
-    for (const auto& sub : view.subviews()) {
-        if (sub && needsLayoutBelow(*sub)) return true;
-    }
-    return false;
-}
-
-// New content is laid out before the display operation returns: the brand tables take the
-// height of their rows, the screen its width. A table that takes a new height during the pass
-// marks the screen, which is then laid out once more.
-struct RelayoutOnExit {
-    explicit RelayoutOnExit(sdk::View& view) : view(view) {}
-    ~RelayoutOnExit() {
-        for (int pass = 0; pass < 2; ++pass) {
-            if (pass > 0 && !needsLayoutBelow(view)) break;
-            view.setNeedsLayout();
-            view.layoutIfNeeded();
-        }
-    }
-    sdk::View& view;
-};
-
-}  // namespace
-}  // namespace zv_basket_unified_view_controller
-
 BasketUnifiedViewController::BasketUnifiedViewController()
     : cartRouter(VirazEdad::Router::shared().cart()), selectedCycle(sessionCycleNumber()) {}
 
@@ -115,7 +86,6 @@ void BasketUnifiedViewController::openCart(bool shouldSync) {
 }
 
 void BasketUnifiedViewController::displayBasket(const BasketModels::ViewModel& viewModel) {
-    const zv_basket_unified_view_controller::RelayoutOnExit relayout(*basketUnifiedView());
     hideLoading();
     auto view = basketUnifiedView();
     view->contentStackView->setHidden(false);
@@ -125,7 +95,6 @@ void BasketUnifiedViewController::displayBasket(const BasketModels::ViewModel& v
 }
 
 void BasketUnifiedViewController::displayBasketError(const std::string&) {
-    const zv_basket_unified_view_controller::RelayoutOnExit relayout(*basketUnifiedView());
     hideLoading();
     auto view = basketUnifiedView();
     view->skeletonView->setHidden(true);
@@ -153,7 +122,6 @@ void BasketUnifiedViewController::displaySendOrderError(const std::string&) {
 }
 
 void BasketUnifiedViewController::displayRemovedProduct(const RemoveFromBasketModels::ViewModel& viewModel) {
-    const zv_basket_unified_view_controller::RelayoutOnExit relayout(*basketUnifiedView());
     hideLoading();
     basketUnifiedView()->display(viewModel.basketSection);
     if (updateCompletion) updateCompletion();
@@ -167,7 +135,6 @@ void BasketUnifiedViewController::displayRemoveError(const std::string&) {
 }
 
 void BasketUnifiedViewController::displayUpdatedQuantity(const BasketSection& section) {
-    const zv_basket_unified_view_controller::RelayoutOnExit relayout(*basketUnifiedView());
     hideLoading();
     basketUnifiedView()->display(section);
     if (updateCompletion) updateCompletion();
@@ -175,7 +142,6 @@ void BasketUnifiedViewController::displayUpdatedQuantity(const BasketSection& se
 }
 
 void BasketUnifiedViewController::displayUpdateError(const std::string&) {
-    const zv_basket_unified_view_controller::RelayoutOnExit relayout(*basketUnifiedView());
     hideLoading();
     basketUnifiedView()->productsTableView->reloadData();
     std::weak_ptr<BasketUnifiedViewController> weak = std::static_pointer_cast<BasketUnifiedViewController>(shared_from_this());
@@ -188,7 +154,6 @@ void BasketUnifiedViewController::displayUpdateError(const std::string&) {
 }
 
 void BasketUnifiedViewController::displayProductiveScore(const std::optional<std::vector<ProductiveScoreItemViewModel>>& items) {
-    const zv_basket_unified_view_controller::RelayoutOnExit relayout(*basketUnifiedView());
     auto view = basketUnifiedView();
     view->productiveScoreSection = ProductiveScoreViewModel{items};
     view->updateProductiveScore();
@@ -210,7 +175,6 @@ void BasketUnifiedViewController::displaySendOrderWarning(const ErrorData& warni
 }
 
 void BasketUnifiedViewController::displayAddedProduct(const AddToBasketModels::ViewModel& viewModel) {
-    const zv_basket_unified_view_controller::RelayoutOnExit relayout(*basketUnifiedView());
     hideLoading();
     if (!viewModel.basketSection) return;
     auto view = basketUnifiedView();
@@ -225,14 +189,12 @@ void BasketUnifiedViewController::displayAddedProduct(const AddToBasketModels::V
 }
 
 void BasketUnifiedViewController::displayAddProductFailure(const AddToBasketModels::ViewModel&) {
-    const zv_basket_unified_view_controller::RelayoutOnExit relayout(*basketUnifiedView());
     hideLoading();
     if (auto row = basketUnifiedView()->productAddView) row->reset();
     BasketSnackbar::showAddProductError();
 }
 
 void BasketUnifiedViewController::displayAddProductError(const AddToBasketModels::ViewModel& viewModel) {
-    const zv_basket_unified_view_controller::RelayoutOnExit relayout(*basketUnifiedView());
     hideLoading();
     if (auto row = basketUnifiedView()->productAddView)
         row->showError(viewModel.errorMessage && viewModel.errorMessage->text ? *viewModel.errorMessage->text : std::string());

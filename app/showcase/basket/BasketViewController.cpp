@@ -11,35 +11,6 @@
 #include "Foundation/Shimmer.h"
 
 namespace VizShowcase {
-namespace zv_basket_view_controller {
-namespace {
-
-bool needsLayoutBelow(const sdk::View& view) {
-    if (view.needsLayout()) return true;
-    for (const auto& sub : view.subviews()) {
-        if (sub && needsLayoutBelow(*sub)) return true;
-    }
-    return false;
-}
-
-// New content is laid out before the display operation returns: the brand tables take the
-// height of their rows, the screen its width. A table that takes a new height during the pass
-// marks the screen, which is then laid out once more.
-struct RelayoutOnExit {
-    explicit RelayoutOnExit(sdk::View& view) : view(view) {}
-    ~RelayoutOnExit() {
-        for (int pass = 0; pass < 2; ++pass) {
-            if (pass > 0 && !needsLayoutBelow(view)) break;
-            view.setNeedsLayout();
-            view.layoutIfNeeded();
-        }
-    }
-    sdk::View& view;
-};
-
-}  // namespace
-}  // namespace zv_basket_view_controller
-
 std::int64_t sessionCycleNumber() {
     const auto cycle = VirazEdad::VizSessionManager::shared().getCurrentCycle();
     return cycle ? cycle->number : 0;
@@ -134,14 +105,12 @@ void BasketViewController::reloadAfterWarning() {
 }
 
 void BasketViewController::displayBasket(const BasketModels::ViewModel& viewModel) {
-    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
     hideLoading();
     Shimmer::stopShimmer(*basketView());
     basketView()->configure(viewModel.basketSection);
 }
 
 void BasketViewController::displayBasketError(const std::string&) {
-    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
     hideLoading();
     Shimmer::stopShimmer(*basketView());
     basketView()->showError();
@@ -165,7 +134,6 @@ void BasketViewController::displaySendOrderError(const std::string&) {
 }
 
 void BasketViewController::displayRemovedProduct(const RemoveFromBasketModels::ViewModel& viewModel) {
-    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
     hideLoading();
     basketView()->update(viewModel.basketSection);
     if (updateCompletion) updateCompletion();
@@ -179,7 +147,6 @@ void BasketViewController::displayRemoveError(const std::string&) {
 }
 
 void BasketViewController::displayUpdatedQuantity(const BasketSection& section) {
-    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
     hideLoading();
     basketView()->update(section);
     if (updateCompletion) updateCompletion();
@@ -187,7 +154,6 @@ void BasketViewController::displayUpdatedQuantity(const BasketSection& section) 
 }
 
 void BasketViewController::displayUpdateError(const std::string&) {
-    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
     hideLoading();
     reloadBrandTables();
     std::weak_ptr<BasketViewController> weak = std::static_pointer_cast<BasketViewController>(shared_from_this());
@@ -202,7 +168,6 @@ void BasketViewController::displayUpdateError(const std::string&) {
 void BasketViewController::displayProductiveScore(const std::optional<std::vector<ProductiveScoreItemViewModel>>&) {}
 
 void BasketViewController::displayWarning(const ErrorData& warningData) {
-    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
     std::weak_ptr<BasketViewController> weak = std::static_pointer_cast<BasketViewController>(shared_from_this());
     BasketSnackbar::showWarning(warningData, [weak] {
         if (auto self = weak.lock()) self->reloadAfterWarning();
@@ -223,7 +188,6 @@ void BasketViewController::displaySendOrderWarning(const ErrorData& warningData)
 }
 
 void BasketViewController::displayAddedProduct(const AddToBasketModels::ViewModel& viewModel) {
-    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
     hideLoading();
     if (!viewModel.basketSection) return;
     basketView()->update(*viewModel.basketSection);
@@ -232,14 +196,12 @@ void BasketViewController::displayAddedProduct(const AddToBasketModels::ViewMode
 }
 
 void BasketViewController::displayAddProductFailure(const AddToBasketModels::ViewModel&) {
-    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
     hideLoading();
     if (auto row = basketView()->productAddView) row->reset();
     BasketSnackbar::showAddProductError();
 }
 
 void BasketViewController::displayAddProductError(const AddToBasketModels::ViewModel& viewModel) {
-    const zv_basket_view_controller::RelayoutOnExit relayout(*basketView());
     hideLoading();
     if (auto row = basketView()->productAddView)
         row->showError(viewModel.errorMessage && viewModel.errorMessage->text ? *viewModel.errorMessage->text : std::string());

@@ -28,6 +28,7 @@
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/LayoutPasses.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/ViewController.h>
@@ -771,6 +772,8 @@ int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegat
     if (outputFolder.empty()) outputFolder = (std::filesystem::path(FileManager::dataRoot()) / "journey").string();
     // The running application's preferences are written behind its main queue.
     UserDefaults::setWritesBehind(true);
+    // Marked screens are laid out once at the end of each turn of the main queue.
+    layout_passes::setEnabled(true);
     auto& app = Application::shared();
     app.setDelegate(delegate);
     // The launch runs as main-queue blocks, so the longest block counts it as well.

@@ -14,6 +14,7 @@
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/LayoutPasses.h>
 #include <sdk/ui/Window.h>
 
 namespace sdk {
@@ -173,6 +174,8 @@ void Application::resetForTesting() {
     opened_.clear();
     registered_ = false;
     applicationIconBadgeNumber = 0;
+    // Tests lay out when they ask, as before a run switched the passes on.
+    layout_passes::setEnabled(false);
 }
 
 ApplicationRunOptions ApplicationRunOptions::fromArguments(int argc, char** argv) {
@@ -206,6 +209,8 @@ int ApplicationMain(int argc, char** argv, const std::string& delegateClassName)
     }
     // The running application's preferences are written behind its main queue.
     UserDefaults::setWritesBehind(true);
+    // Marked screens are laid out once at the end of each turn of the main queue.
+    layout_passes::setEnabled(true);
     auto& app = Application::shared();
     app.setDelegate(delegate);
     app.finishLaunching();

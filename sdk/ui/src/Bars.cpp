@@ -1,16 +1,21 @@
-// Bars.cpp — the navigation bar's, tab bar's and toolbar's buttons, rebuilt from their items.
+// Bars.cpp — the navigation bar's, tab bar's and toolbar's buttons: built from their items when
+// those change, placed by each layout.
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Toolbar.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/IconGlyphs.h>
 #include <sdk/ui/ImageView.h>
+
+#include "LayoutEngine.h"
 
 namespace sdk {
 
@@ -69,6 +74,61 @@ std::shared_ptr<View> viewForItem(const std::shared_ptr<BarButtonItem>& item) {
     }, ControlEvent::touchUpInside);
     return b;
 }
+
+// What a bar's views are built from, written out: two equal keys build the same views.
+class ContentKey {
+public:
+    ContentKey& add(const void* p) {
+        text_ += std::to_string(reinterpret_cast<std::uintptr_t>(p));
+        text_ += '|';
+        return *this;
+    }
+    ContentKey& add(const std::string& s) {
+        text_ += std::to_string(s.size());
+        text_ += ':';
+        text_ += s;
+        text_ += '|';
+        return *this;
+    }
+    ContentKey& add(double x) {
+        text_ += std::to_string(x);
+        text_ += '|';
+        return *this;
+    }
+    ContentKey& add(bool b) {
+        text_ += b ? "1|" : "0|";
+        return *this;
+    }
+    ContentKey& add(const std::optional<Image>& image) {
+        if (!image) return add(std::string("-"));
+        // A named image by its name; pixels by where they are held and how many.
+        return add(image->assetName).add(static_cast<double>(image->rgba.size())).add(static_cast<const void*>(image->rgba.data()));
+    }
+    ContentKey& add(const std::optional<Color>& color) {
+        if (!color) return add(std::string("-"));
+        return add(color->red).add(color->green).add(color->blue).add(color->alpha);
+    }
+    ContentKey& add(const std::optional<Font>& font) {
+        if (!font) return add(std::string("-"));
+        return add(font->name).add(font->pointSize).add(static_cast<double>(static_cast<int>(font->weight))).add(font->isSystem);
+    }
+    ContentKey& add(const std::shared_ptr<BarButtonItem>& item) {
+        if (!item) return add(std::string("-"));
+        return add(static_cast<const void*>(item.get()))
+            .add(item->title)
+            .add(static_cast<double>(static_cast<int>(item->style)))
+            .add(item->image)
+            .add(static_cast<const void*>(item->customView.get()))
+            .add(item->isEnabled)
+            .add(item->accessibilityIdentifier)
+            .add(item->accessibilityLabel)
+            .add(static_cast<double>(item->tag));
+    }
+    std::string take() { return std::move(text_); }
+
+private:
+    std::string text_;
+};
 
 }  // namespace
 
@@ -158,22 +218,52 @@ std::shared_ptr<View> NavigationBar::titleView() const {
     return top ? top->navigationItem().titleView : nullptr;
 }
 
-void NavigationBar::refresh() {
+// The top item (the top controller's, or the bar's own last one), its back title, its title and
+// the title's attributes.
+std::string NavigationBar::contentKey() const {
+    ContentKey key;
+    const NavigationItem* item = nullptr;
+    auto nav = owner_.lock();
+    if (nav) {
+        auto top = nav->topViewController();
+        key.add(static_cast<const void*>(top.get()));
+        if (top) item = &std::as_const(*top).navigationItem();
+        const auto back = item ? backButtonTitle() : std::nullopt;
+        key.add(back.has_value()).add(back.value_or(std::string()));
+        key.add(item ? titleText() : std::string());
+    } else {
+        auto own = topItem();
+        key.add(static_cast<const void*>(own.get()));
+        item = own.get();
+        key.add(item ? item->title : std::string());
+    }
+    key.add(titleTextFont).add(titleColor);
+    if (item) {
+        key.add(static_cast<const void*>(item->titleView.get()));
+        key.add(static_cast<double>(item->leftBarButtonItems.size()));
+        for (const auto& i : item->leftBarButtonItems) key.add(i);
+        key.add(static_cast<double>(item->rightBarButtonItems.size()));
+        for (const auto& i : item->rightBarButtonItems) key.add(i);
+    }
+    return key.take();
+}
+
+// The back button, the item's left views, its title and its right views, built again when what
+// they show is not what they were built from.
+bool NavigationBar::rebuildIfChanged() {
+    std::string key = contentKey();
+    if (key == builtFrom_) return false;
+    builtFrom_ = std::move(key);
     auto subs = subviews();
     for (const auto& s : subs) s->removeFromSuperview();
+    right_.clear();
     auto nav = owner_.lock();
     if (!nav) {
-        refreshOwnItems();
-        return;
-    }
-    // The bar runs along the top of its controller's view, below that view's safe area.
-    if (auto container = nav->viewIfLoaded(); container && superview() == container) {
-        Rect placed{0, container->safeAreaInsets().top, container->bounds().width(), frame().height()};
-        if (!(placed == frame())) setFrame(placed);
+        if (auto item = topItem()) right_ = addItemViews(*this, *item, item->title);
+        return true;
     }
     auto top = nav->topViewController();
-    if (!top) return;
-    const auto& item = top->navigationItem();
+    if (!top) return true;
     if (auto back = backButtonTitle()) {
         auto b = Button::make(Button::Type::system);
         (void)backChevronRegistered;
@@ -188,7 +278,28 @@ void NavigationBar::refresh() {
         }, ControlEvent::touchUpInside);
         addSubview(b);
     }
-    placeItems(addItemViews(*this, item, titleText()));
+    right_ = addItemViews(*this, std::as_const(*top).navigationItem(), titleText());
+    return true;
+}
+
+// The bar runs along the top of its controller's view, below that view's safe area.
+void NavigationBar::placeInContainer() {
+    auto nav = owner_.lock();
+    if (!nav) return;
+    if (auto container = nav->viewIfLoaded(); container && superview() == container) {
+        Rect placed{0, container->safeAreaInsets().top, container->bounds().width(), frame().height()};
+        if (!(placed == frame())) setFrame(placed);
+    }
+}
+
+void NavigationBar::refresh() {
+    placeInContainer();
+    rebuildIfChanged();
+    placeItems(right_);
+    auto nav = owner_.lock();
+    if (!nav) return;
+    auto top = nav->topViewController();
+    if (!top) return;
     // An opaque bar keeps the screen under it: the top screen's view starts below the bar.
     auto container = nav->viewIfLoaded();
     auto v = top->viewIfLoaded();
@@ -202,11 +313,16 @@ void NavigationBar::refresh() {
     }
 }
 
-// A screen's own bar: the top item's left items, title and right items, with no back button.
-void NavigationBar::refreshOwnItems() {
-    auto item = topItem();
-    if (!item) return;
-    placeItems(addItemViews(*this, *item, item->title));
+// Views built again, or a new size of the bar, are first solved with the bar's constraints (a
+// custom view's content), then placed: what that marked on the bar is done by this layout.
+void NavigationBar::layoutSubviews() {
+    View::layoutSubviews();
+    const Rect before = frame();
+    placeInContainer();
+    const bool rebuilt = rebuildIfChanged();
+    if ((rebuilt || !(frame() == before)) && layout::isRegionRoot(*this)) layout::solveRegion(*this);
+    refresh();  // builds nothing more: places
+    ownLayoutMarkDone();
 }
 
 // The back button and left items from the leading edge, the right items from the trailing edge
@@ -249,6 +365,8 @@ void NavigationBar::placeItems(const std::vector<std::shared_ptr<View>>& right) 
     for (const auto& v : subviews()) {
         auto* back = v->accessibilityIdentifier == "backButton" ? dynamic_cast<Button*>(v.get()) : nullptr;
         if (!back) continue;
+        // Each placing starts from the whole title: a wider bar may have room for it again.
+        if (back->currentTitle() != back->accessibilityLabel) back->setTitle(back->accessibilityLabel);
         for (const auto& shorter : {localizedBackTitle(), std::string()}) {
             if (sizeOf(v).width <= w / 3 || back->currentTitle() == shorter) break;
             back->setTitle(shorter);
@@ -302,15 +420,40 @@ void NavigationBar::placeItems(const std::vector<std::shared_ptr<View>>& right) 
     }
 }
 
-void TabBar::refresh() {
+// The tabs, their items, which is selected and the tints.
+std::string TabBar::contentKey() const {
+    ContentKey key;
+    auto tabs = owner_.lock();
+    if (!tabs) return key.take();
+    const auto& controllers = tabs->viewControllers();
+    key.add(static_cast<double>(controllers.size())).add(static_cast<double>(tabs->selectedIndex()));
+    key.add(std::optional<Color>(tintColor())).add(unselectedItemTintColor);
+    for (const auto& c : controllers) {
+        const auto& item = std::as_const(*c).tabBarItem();
+        key.add(static_cast<const void*>(c.get()))
+            .add(item.title)
+            .add(item.image)
+            .add(item.selectedImage)
+            .add(item.badgeValue.has_value())
+            .add(item.badgeValue.value_or(std::string()))
+            .add(item.isEnabled)
+            .add(item.accessibilityIdentifier);
+    }
+    return key.take();
+}
+
+bool TabBar::rebuildIfChanged() {
+    std::string key = contentKey();
+    if (key == builtFrom_) return false;
+    builtFrom_ = std::move(key);
     auto subs = subviews();
     for (const auto& s : subs) s->removeFromSuperview();
     auto tabs = owner_.lock();
-    if (!tabs) return;
+    if (!tabs) return true;
     const auto& controllers = tabs->viewControllers();
     std::weak_ptr<TabBarController> weak = tabs;
     for (std::size_t i = 0; i < controllers.size(); ++i) {
-        const auto& item = controllers[i]->tabBarItem();
+        const auto& item = std::as_const(*controllers[i]).tabBarItem();
         auto b = Button::make(Button::Type::custom);
         const bool isSelected = i == tabs->selectedIndex();
         b->setTitle(item.title.empty() && item.image ? item.image->assetName : item.title);
@@ -341,7 +484,11 @@ void TabBar::refresh() {
         }, ControlEvent::touchUpInside);
         addSubview(b);
     }
-    // One equal slot a tab across the bar's top, above the home indicator's strip.
+    return true;
+}
+
+// One equal slot a tab across the bar's top, above the home indicator's strip.
+void TabBar::placeButtons() {
     const auto& items = subviews();
     if (items.empty()) return;
     double slot = bounds().width() / static_cast<double>(items.size());
@@ -351,6 +498,17 @@ void TabBar::refresh() {
         for (const auto& icon : items[i]->subviews())
             icon->setFrame(Rect{(slot - bars::tabImageSide) / 2, 5, bars::tabImageSide, bars::tabImageSide});
     }
+}
+
+void TabBar::refresh() {
+    rebuildIfChanged();
+    placeButtons();
+}
+
+void TabBar::layoutSubviews() {
+    View::layoutSubviews();
+    refresh();
+    ownLayoutMarkDone();
 }
 
 }  // namespace sdk

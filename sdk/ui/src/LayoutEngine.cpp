@@ -3,9 +3,11 @@
 #include "LayoutEngine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -102,15 +104,75 @@ Solutions* solutionsOf(View& view) {
 using Term = LayoutSolver::Term;
 using Relation = LayoutSolver::Relation;
 
+// A linear expression's terms: a few held in place (a box's side, an anchor, most rows), more
+// on the heap. A region builds thousands of them for each layout of a screen.
+class Terms {
+public:
+    Terms() = default;
+    Terms(std::initializer_list<Term> terms) {
+        for (const Term& t : terms) push_back(t);
+    }
+    Terms(const Terms& o) { append(o); }
+    Terms& operator=(const Terms& o) {
+        if (this != &o) {
+            clear();
+            append(o);
+        }
+        return *this;
+    }
+    Terms(Terms&& o) noexcept : inPlace_(o.inPlace_), heap_(std::move(o.heap_)), count_(o.count_) { o.count_ = 0; }
+    Terms& operator=(Terms&& o) noexcept {
+        if (this != &o) {
+            inPlace_ = o.inPlace_;
+            heap_ = std::move(o.heap_);
+            count_ = o.count_;
+            o.count_ = 0;
+            o.heap_.clear();
+        }
+        return *this;
+    }
+
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    Term* begin() { return count_ <= kInPlace ? inPlace_.data() : heap_.data(); }
+    Term* end() { return begin() + count_; }
+    const Term* begin() const { return count_ <= kInPlace ? inPlace_.data() : heap_.data(); }
+    const Term* end() const { return begin() + count_; }
+
+    void push_back(const Term& t) {
+        if (count_ < kInPlace) {
+            inPlace_[count_++] = t;
+            return;
+        }
+        if (count_ == kInPlace) heap_.assign(inPlace_.begin(), inPlace_.end());
+        heap_.push_back(t);
+        ++count_;
+    }
+    void append(const Terms& o) {
+        for (const Term& t : o) push_back(t);
+    }
+    void clear() {
+        count_ = 0;
+        heap_.clear();
+    }
+    std::vector<Term> toVector() const { return std::vector<Term>(begin(), end()); }
+
+private:
+    static constexpr std::size_t kInPlace = 4;
+    std::array<Term, kInPlace> inPlace_{};
+    std::vector<Term> heap_;  // all the terms once there are more than kInPlace
+    std::size_t count_ = 0;
+};
+
 // A linear expression over the solver's variables.
 struct Lin {
-    std::vector<Term> terms;
+    Terms terms;
     double c = 0;
 
     static Lin constant(double v) { return Lin{{}, v}; }
     static Lin variable(int v) { return Lin{{Term{v, 1}}, 0}; }
     Lin& operator+=(const Lin& o) {
-        terms.insert(terms.end(), o.terms.begin(), o.terms.end());
+        terms.append(o.terms);
         c += o.c;
         return *this;
     }
@@ -627,7 +689,7 @@ private:
                 LayoutSolver solver;
                 for (std::size_t i = 0; i < vars.size(); ++i) solver.addVariable();
                 for (const Row* r : groups[g]) {
-                    terms = r->lin.terms;
+                    terms.assign(r->lin.terms.begin(), r->lin.terms.end());
                     for (auto& t : terms) t.variable = validVariable(t.variable) ? local[static_cast<std::size_t>(t.variable)] : -1;
                     solver.addConstraint(terms, r->lin.c, r->relation, r->priority);
                 }

@@ -69,7 +69,10 @@ std::shared_ptr<NavigationBar> NavigationController::navigationBar() {
 
 void NavigationController::setNavigationBarHidden(bool hidden, bool) {
     barHidden_ = hidden;
-    if (bar_) bar_->setHidden(hidden);
+    if (!bar_) return;
+    bar_->setHidden(hidden);
+    // The screen under it starts below it or at the top.
+    bar_->setNeedsLayout();
 }
 
 std::vector<std::shared_ptr<ViewController>> NavigationController::viewControllers() {

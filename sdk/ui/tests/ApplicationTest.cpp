@@ -8,7 +8,9 @@
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Application.h>
+#include <sdk/ui/Constraints.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/LayoutPasses.h>
 #include <sdk/ui/ViewController.h>
 #include <sdk/ui/Window.h>
 
@@ -108,6 +110,47 @@ TEST_F(ApplicationFixture, ApplicationMainRunsTheNamedDelegateAndPrintsTheWindow
     auto delegate = std::static_pointer_cast<RecordingDelegate>(sdk::Application::shared().delegate());
     EXPECT_EQ(delegate->calls.back(), "willTerminate");
     EXPECT_EQ(sdk::ApplicationMain(1, argv, "NoSuchDelegate"), 1);
+}
+
+// A screen that marks its label with a new text once the application is active.
+struct LayingOutDelegate : sdk::ApplicationDelegate {
+    std::shared_ptr<sdk::Window> window;
+    std::shared_ptr<sdk::Label> label = std::make_shared<sdk::Label>();
+    bool passesOn = false;
+    bool didFinishLaunching(sdk::Application&, const sdk::LaunchOptions&) override {
+        window = std::make_shared<sdk::Window>();
+        auto root = std::make_shared<sdk::ViewController>();
+        label->translatesAutoresizingMaskIntoConstraints = false;
+        root->view()->addSubview(label);
+        sdk::Constraint::activate({label->leadingAnchor().constraintEqualTo(root->view()->leadingAnchor(), 16),
+                                   label->topAnchor().constraintEqualTo(root->view()->topAnchor(), 100)});
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+        return true;
+    }
+    void didBecomeActive(sdk::Application&) override {
+        passesOn = sdk::layout_passes::enabled();
+        label->setText("Pedido enviado");
+    }
+};
+
+TEST_F(ApplicationFixture, ARunningApplicationLaysOutItsMarkedWindowsAtTheEndOfEachTurn) {
+    sdk::Application::registerDelegateClass("ZVLayingOutDelegate", [] { return std::make_shared<LayingOutDelegate>(); });
+    char name[] = "Zadovov";
+    char settle[] = "--settle";
+    char zero[] = "0";
+    char quiet[] = "--no-describe";
+    char* argv[] = {name, settle, zero, quiet};
+    ASSERT_FALSE(sdk::layout_passes::enabled());
+    EXPECT_EQ(sdk::ApplicationMain(4, argv, "ZVLayingOutDelegate"), 0);
+    auto delegate = std::static_pointer_cast<LayingOutDelegate>(sdk::Application::shared().delegate());
+    EXPECT_TRUE(delegate->passesOn);
+    // Nobody asked for a layout: the turn's pass placed the label with its new text.
+    EXPECT_EQ(delegate->label->frame().origin, (sdk::Point{16, 100}));
+    EXPECT_GT(delegate->label->frame().width(), 0);
+    EXPECT_FALSE(delegate->window->needsLayoutBelow());
+    sdk::Application::shared().resetForTesting();
+    EXPECT_FALSE(sdk::layout_passes::enabled());
 }
 
 TEST_F(ApplicationFixture, OpeningURLsIsRecordedAndAnsweredOnTheMainQueue) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <sdk/foundation/Image.h>
@@ -24,7 +25,8 @@ public:
 };
 
 // The bar above a navigation stack: the top item's title, a back button and the bar buttons.
-// Its subviews are rebuilt from the items whenever it is described or laid out.
+// Its subviews are built again only when what it shows changes (a push or pop, another title,
+// other items); a layout places them.
 class NavigationBar : public View {
 public:
     explicit NavigationBar(std::weak_ptr<NavigationController> owner) : owner_(std::move(owner)) {}
@@ -46,16 +48,21 @@ public:
     std::string titleText() const;
     // "Back" as the platform says it in the application's language ("Atrás", "Voltar").
     static std::string localizedBackTitle();
-    // Rebuilds the back button, title and bar-button subviews from the top controller's item.
+    // Builds the back button, title and bar-button subviews again when the top item shows
+    // something else than they were built from, and places them.
     void refresh();
-    void layoutSubviews() override { refresh(); }
+    void layoutSubviews() override;
     void willBeDescribed() override { refresh(); }
 
 private:
+    bool rebuildIfChanged();
+    std::string contentKey() const;
+    void placeInContainer();
     void placeItems(const std::vector<std::shared_ptr<View>>& right);
-    void refreshOwnItems();
     std::shared_ptr<View> titleView() const;
     std::weak_ptr<NavigationController> owner_;
+    std::string builtFrom_;                     // what the subviews were built from
+    std::vector<std::shared_ptr<View>> right_;  // the right items' views, outermost first
 };
 
 class NavigationController : public ViewController {
@@ -106,19 +113,25 @@ public:
     virtual void didSelect(TabBarController&, const std::shared_ptr<ViewController>&) {}
 };
 
-// The bar of tabs: one button per item, the selected one marked.
+// The bar of tabs: one button per item, the selected one marked. Its buttons are built again
+// only when the tabs, their items, the selection or the tints change; a layout places them.
 class TabBar : public View {
 public:
     explicit TabBar(std::weak_ptr<TabBarController> owner) : owner_(std::move(owner)) {}
     std::optional<Color> barTintColor;
     std::optional<Color> unselectedItemTintColor;
     bool isTranslucent = true;
+    // Builds the buttons again when what they show changed, and places them.
     void refresh();
-    void layoutSubviews() override { refresh(); }
+    void layoutSubviews() override;
     void willBeDescribed() override { refresh(); }
 
 private:
+    bool rebuildIfChanged();
+    std::string contentKey() const;
+    void placeButtons();
     std::weak_ptr<TabBarController> owner_;
+    std::string builtFrom_;  // what the buttons were built from
 };
 
 class TabBarController : public ViewController {

@@ -273,6 +273,9 @@ public:
 protected:
     // The window override (Window is a View).
     virtual bool isWindow() const { return false; }
+    // For a layout that builds this view's own subviews again (a bar's buttons) and places them
+    // at once: the mark that adding them left on this view is done by the layout under way.
+    void ownLayoutMarkDone() { needsLayout_ = false; }
 
 private:
     friend class Window;
