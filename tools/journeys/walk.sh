@@ -94,11 +94,12 @@ export ZV_NET_LOOPBACK_ONLY=1
 # The frameworks' gateways that take a run-time origin: the magazine's and the growth plan's.
 export ZV_INFO_DURIDI_GATEWAY_ORIGIN_DEV="${ZV_INFO_DURIDI_GATEWAY_ORIGIN_DEV:-$backend}"
 export ZV_INFO_ZK_GROWTHPLAN_HOST_HML="${ZV_INFO_ZK_GROWTHPLAN_HOST_HML:-$backend}"
-# The receivers of the frameworks' transactional data, and the hosts (no scheme) of the content
-# gateway and the notebook.
+# The receivers of the frameworks' transactional data, and the host (no scheme) of the notebook.
 export ZV_INFO_DURIDI_RECEIVER_ORIGIN_DEV="${ZV_INFO_DURIDI_RECEIVER_ORIGIN_DEV:-$backend}"
 export ZV_INFO_ROVADA_RECEIVER_ORIGIN_DEV="${ZV_INFO_ROVADA_RECEIVER_ORIGIN_DEV:-$backend}"
-export ZV_INFO_ROVADA_GATEWAY_HOST_DEV="${ZV_INFO_ROVADA_GATEWAY_HOST_DEV:-${backend#http://}}"
+# The selling framework's content and components gateways take the back end's whole origin.
+export ZV_INFO_ROVADA_GATEWAY_HOST_DEV="${ZV_INFO_ROVADA_GATEWAY_HOST_DEV:-$backend}"
+export ZV_INFO_ROVADA_COMPONENTS_HOST_DEV="${ZV_INFO_ROVADA_COMPONENTS_HOST_DEV:-$backend}"
 export ZV_INFO_NOTEBOOK_HOST_DEV="${ZV_INFO_NOTEBOOK_HOST_DEV:-${backend#http://}}"
 # The data-deletion service and its token endpoint, with a client credential for the walk.
 export ZV_INFO_LGPD_SERVICE_HOST_DEV="${ZV_INFO_LGPD_SERVICE_HOST_DEV:-$backend}"

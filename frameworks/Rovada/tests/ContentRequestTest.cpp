@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <utility>
 
 #include <RovadaCore/HttpAdapter.h>
 #include <sdk/testing/Testing.h>
@@ -73,6 +74,25 @@ TEST_F(ContentRequestTest, HostsAndTheMockEndpointAreRunTimeSettings) {
     EXPECT_EQ(PingRequest().baseURL(), "https://gateway.example.test/consultants-conversion-backend");
     RovadaServices::environment = RovadaEnvironment::mock;
     EXPECT_EQ(PingRequest().url()->absoluteString(), "http://127.0.0.1:5999/local/graphql");
+}
+
+// A host setting may name its scheme: https as it is, plain http only to this device's loopback
+// (a local stand-in of the gateway); any other plain http is raised to https.
+TEST_F(ContentRequestTest, AHostSettingsSchemeIsTakenOnlyWhenItIsSafe) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"gateway.example.test", "https://gateway.example.test"},
+        {"https://gateway.example.test/", "https://gateway.example.test"},
+        {"http://127.0.0.1:5123", "http://127.0.0.1:5123"},
+        {"http://localhost:80/", "http://localhost:80"},
+        {"http://[::1]:5123", "http://[::1]:5123"},
+        {"http://gateway.example.test", "https://gateway.example.test"},
+        {"http://127.0.0.1.example.test", "https://127.0.0.1.example.test"},
+        {"127.0.0.1:5123", "https://127.0.0.1:5123"},
+    };
+    for (const auto& [setting, origin] : cases) EXPECT_EQ(ContentGateway::origin(setting), origin) << setting;
+    setenv("ZV_INFO_ROVADA_GATEWAY_HOST_HML", "http://127.0.0.1:5123", 1);
+    RovadaServices::environment = RovadaEnvironment::qa;
+    EXPECT_EQ(PingRequest().baseURL(), "http://127.0.0.1:5123/consultants-conversion-backend");
 }
 
 TEST_F(ContentRequestTest, ASettingThatIsMissingOrEmptyGivesItsFallback) {

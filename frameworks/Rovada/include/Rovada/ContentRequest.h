@@ -37,6 +37,10 @@ std::string setting(std::string_view key, std::string_view fallback = {});
 std::optional<std::string> segment(RovadaEnvironment environment);
 // The gateway host of a segment: its setting when present, else the company's host.
 std::string host(std::string_view segment);
+// The origin of a host setting: "https://<host>" for a bare host; a setting that names its scheme
+// is taken as it is when it is https, or plain http to this device's own loopback (a local
+// stand-in of the gateway); plain http to any other host is raised to https.
+std::string origin(std::string_view host);
 // The base address of the environment: "https://<host>/consultants-conversion-backend", or the
 // local endpoint in mock.
 std::string baseURL(RovadaEnvironment environment);

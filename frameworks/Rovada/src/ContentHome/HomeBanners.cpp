@@ -28,7 +28,7 @@ std::string ComponentsGateway::baseURL(RovadaEnvironment environment) {
                                                                                : "dev";
     const auto host = ContentGateway::setting(std::string(hostSettingPrefix) + ascii::upper(segment),
                                               "components-" + segment + ".api.zadovov.com");
-    return "https://" + host + std::string(path);
+    return ContentGateway::origin(host) + std::string(path);
 }
 
 RovadaCore::HTTPHeaders ComponentsGateway::headers() {

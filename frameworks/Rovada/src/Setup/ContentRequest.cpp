@@ -27,10 +27,23 @@ std::string host(std::string_view segment) {
                    "conversion-" + std::string(segment) + ".api.zadovov.com");
 }
 
+std::string origin(std::string_view host) {
+    static constexpr std::string_view https = "https://";
+    static constexpr std::string_view http = "http://";
+    std::string text(host);
+    while (!text.empty() && text.back() == '/') text.pop_back();
+    if (text.rfind(https, 0) == 0) return text;
+    if (text.rfind(http, 0) != 0) return std::string(https) + text;
+    const std::string rest = text.substr(http.size());
+    const std::string name = rest.substr(0, rest.find_first_of(":/"));
+    const bool loopback = name == "127.0.0.1" || name == "localhost" || rest.rfind("[::1]", 0) == 0;
+    return loopback ? text : std::string(https) + rest;
+}
+
 std::string baseURL(RovadaEnvironment environment) {
     const auto gatewaySegment = segment(environment);
     if (!gatewaySegment) return setting(mockEndpointSetting, defaultMockEndpoint);
-    return "https://" + host(*gatewaySegment) + std::string(backendPath);
+    return origin(host(*gatewaySegment)) + std::string(backendPath);
 }
 
 std::string frameworkVersion() {

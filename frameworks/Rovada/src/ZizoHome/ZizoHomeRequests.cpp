@@ -72,7 +72,7 @@ std::optional<sdk::URL> ZizoHomeComponentsRequest::url() const {
         return sdk::URL::fromString(endpoint.empty() ? std::string(defaultMockEndpoint) : endpoint);
     }
     auto tier = ContentGateway::segment(RovadaServices::environment).value_or("dev");
-    return sdk::URL::fromString("https://" + ContentGateway::host(tier) + std::string(path));
+    return sdk::URL::fromString(ContentGateway::origin(ContentGateway::host(tier)) + std::string(path));
 }
 
 std::string ZizoHomeComponentsRequest::query() const {
