@@ -10,26 +10,20 @@
 
 #include <sdk/testing/Testing.h>
 
-#include "LocalBackend.h"
+#include "StartedBackend.h"
 
 namespace checkout_page_route_test {
 namespace {
 
-struct Backend {
-    Backend() {
-        config.fixturesRoot = sdk::test::makeTempDir("checkout-fixtures");
-        const auto folder = std::filesystem::path(config.fixturesRoot) / "personas" / "1001" / "collections";
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / "installments.json")
-            << R"([{"orderNumber":"100101","installment":{"number":5001,"orderingNumber":100101,"currentBalance":12345.5}},)"
-               R"( {"orderNumber":"100102","installment":{"number":5002,"orderingNumber":100102,"currentBalance":80}}])";
-        server = std::make_unique<LocalBackend::Server>(config);
-        std::string error;
-        EXPECT_TRUE(server->start(error)) << error;
-    }
-    httplib::Client client() { return httplib::Client("127.0.0.1", server->port()); }
-    LocalBackend::LocalBackendConfig config;
-    std::unique_ptr<LocalBackend::Server> server;
+struct Backend : LocalBackendTest::StartedBackend {
+    Backend()
+        : StartedBackend("checkout-fixtures", [](const std::filesystem::path& root) {
+              const auto folder = root / "personas" / "1001" / "collections";
+              std::filesystem::create_directories(folder);
+              std::ofstream(folder / "installments.json")
+                  << R"([{"orderNumber":"100101","installment":{"number":5001,"orderingNumber":100101,"currentBalance":12345.5}},)"
+                     R"( {"orderNumber":"100102","installment":{"number":5002,"orderingNumber":100102,"currentBalance":80}}])";
+          }) {}
 };
 
 // Base64 of "5001:100101:1001", percent-encoded as the application sends it.

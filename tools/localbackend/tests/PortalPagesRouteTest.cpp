@@ -10,27 +10,20 @@
 
 #include <sdk/testing/Testing.h>
 
-#include "LocalBackend.h"
+#include "StartedBackend.h"
 
 namespace portal_pages_route_test {
 namespace {
 
-struct Backend {
-    explicit Backend(const std::string& reports) {
-        config.fixturesRoot = sdk::test::makeTempDir("portal-fixtures");
-        const auto root = std::filesystem::path(config.fixturesRoot);
-        std::filesystem::create_directories(root / "portal");
-        std::filesystem::create_directories(root / "signin");
-        if (!reports.empty()) std::ofstream(root / "portal" / "reports.json") << reports;
-        std::ofstream(root / "signin" / "accounts.json")
-            << R"({"accounts":[{"logins":["demo","1001"],"userId":"1001","password":"Demo2024!","authorizationCodes":["demo-code"]}]})";
-        server = std::make_unique<LocalBackend::Server>(config);
-        std::string error;
-        EXPECT_TRUE(server->start(error)) << error;
-    }
-    httplib::Client client() { return httplib::Client("127.0.0.1", server->port()); }
-    LocalBackend::LocalBackendConfig config;
-    std::unique_ptr<LocalBackend::Server> server;
+struct Backend : LocalBackendTest::StartedBackend {
+    explicit Backend(const std::string& reports)
+        : StartedBackend("portal-fixtures", [&reports](const std::filesystem::path& root) {
+              std::filesystem::create_directories(root / "portal");
+              std::filesystem::create_directories(root / "signin");
+              if (!reports.empty()) std::ofstream(root / "portal" / "reports.json") << reports;
+              std::ofstream(root / "signin" / "accounts.json")
+                  << R"({"accounts":[{"logins":["demo","1001"],"userId":"1001","password":"Demo2024!","authorizationCodes":["demo-code"]}]})";
+          }) {}
 };
 
 bool has(const std::string& body, const std::string& text) { return body.find(text) != std::string::npos; }

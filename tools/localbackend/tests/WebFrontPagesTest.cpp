@@ -8,21 +8,13 @@
 
 #include <sdk/testing/Testing.h>
 
-#include "LocalBackend.h"
+#include "StartedBackend.h"
 
 namespace web_front_pages_test {
 namespace {
 
-struct Backend {
-    Backend() {
-        config.fixturesRoot = sdk::test::makeTempDir("fixtures");
-        server = std::make_unique<LocalBackend::Server>(config);
-        std::string error;
-        EXPECT_TRUE(server->start(error)) << error;
-    }
-    httplib::Client client() { return httplib::Client("127.0.0.1", server->port()); }
-    LocalBackend::LocalBackendConfig config;
-    std::unique_ptr<LocalBackend::Server> server;
+struct Backend : LocalBackendTest::StartedBackend {
+    Backend() : StartedBackend("fixtures") {}
 };
 
 TEST(WebFrontPages, TheForgotPasswordPageAsksForTheCodeAndSaysTheMailIsOnItsWay) {
