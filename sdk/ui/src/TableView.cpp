@@ -435,11 +435,13 @@ void TableView::performBatchUpdates(const std::function<void()>& updates, std::f
 // MARK: Layout
 
 double TableView::heightOfRow(const IndexPath& p) {
+    bool automatic = rowHeight < 0;
     if (auto d = delegate_.lock()) {
         double h = d->heightForRowAt(*this, p);
         if (h >= 0) return h;
+        if (h == automaticDimension) automatic = true;
     }
-    if (rowHeight >= 0) return rowHeight;
+    if (!automatic) return rowHeight;
     auto it = measuredHeights_.find(p);
     if (it != measuredHeights_.end()) return it->second;
     return estimatedRowHeight > 0 ? estimatedRowHeight : 44;
@@ -628,9 +630,11 @@ void TableView::layoutCells() {
     bool remeasure = false;
     auto& measured = zv_table_view::measuredInThisLayout[this];
     if (remeasureDepth_ == 0) measured.clear();
-    if (rowHeight < 0) {
+    {
         for (const auto& [p, cell] : visible_) {
-            if (d && d->heightForRowAt(*this, p) >= 0) continue;
+            const double given = d ? d->heightForRowAt(*this, p) : TableViewDelegate::tablesOwnRowHeight;
+            if (given >= 0) continue;
+            if (given != automaticDimension && rowHeight >= 0) continue;
             const zv_table_view::Measured now{cell.get(), width};
             if (remeasureDepth_ > 0 && !freshPaths.count(p)) {
                 auto seen = measured.find(p);

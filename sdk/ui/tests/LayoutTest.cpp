@@ -425,6 +425,29 @@ TEST(Layout, RowsOfAutomaticHeightTakeTheirCellsConstrainedHeight) {
     EXPECT_EQ(third->inner->frame(), (sdk::Rect{16, 8, 358, 60}));
 }
 
+// A delegate that asks for automatic heights sizes those rows by their cells' constraints even
+// when the table has a fixed row height; rows it does not answer keep the table's height.
+class AutomaticFirstRows : public sdk::TableViewDelegate {
+public:
+    double heightForRowAt(sdk::TableView&, const sdk::IndexPath& p) override {
+        return p.row == 0 ? sdk::TableView::automaticDimension : tablesOwnRowHeight;
+    }
+};
+
+TEST(Layout, ARowTheDelegateAsksToSizeAutomaticallyTakesItsCellsHeightWhateverTheTablesRowHeight) {
+    auto table = std::make_shared<sdk::TableView>(sdk::Rect{0, 0, 390, 600});
+    auto rows = std::make_shared<Rows>();
+    auto delegate = std::make_shared<AutomaticFirstRows>();
+    table->setDataSource(rows);
+    table->setDelegate(delegate);
+    table->rowHeight = 44;
+    table->reloadData();
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->rectForRow({0, 0}), (sdk::Rect{0, 0, 390, 36}));
+    EXPECT_EQ(table->rectForRow({0, 1}), (sdk::Rect{0, 36, 390, 44}));
+    EXPECT_EQ(table->rectForRow({0, 2}), (sdk::Rect{0, 80, 390, 44}));
+}
+
 // A box of a set height that counts how often a layout asks it for its size.
 class CountedBox : public sdk::View {
 public:

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Lists.h>
@@ -80,7 +81,7 @@ public:
     const std::shared_ptr<sdk::View> coloredSmallView = std::make_shared<sdk::View>();
     const std::shared_ptr<sdk::Label> titleLabel = std::make_shared<sdk::Label>();
     const std::shared_ptr<sdk::Button> seeAllLabel = sdk::Button::make(sdk::Button::Type::system);
-    const std::shared_ptr<sdk::View> headerStackView = std::make_shared<sdk::View>();
+    const std::shared_ptr<sdk::StackView> headerStackView = std::make_shared<sdk::StackView>();
     const std::shared_ptr<sdk::CollectionViewFlowLayout> collectionViewLayout = std::make_shared<sdk::CollectionViewFlowLayout>();
     const std::shared_ptr<sdk::CollectionView> magazineCollectionView;
     std::weak_ptr<MagazineSectionViewDelegate> delegate;

@@ -80,9 +80,13 @@ void MagazineSectionView::setupView() {
     auto self = std::static_pointer_cast<MagazineSectionView>(shared_from_this());
     magazineCollectionView->setDataSource(self);
     magazineCollectionView->setDelegate(self);
-    headerStackView->addSubview(coloredSmallView);
-    headerStackView->addSubview(titleLabel);
-    headerStackView->addSubview(seeAllLabel);
+    // The header row: the section's coloured marker, its title taking the room, the see-all link.
+    headerStackView->axis = sdk::StackView::Axis::horizontal;
+    headerStackView->alignment = sdk::StackView::Alignment::center;
+    headerStackView->spacing = 8;
+    headerStackView->addArrangedSubview(coloredSmallView);
+    headerStackView->addArrangedSubview(titleLabel);
+    headerStackView->addArrangedSubview(seeAllLabel);
     sdk::Constraint::activate({coloredSmallView->widthAnchor().constraintEqualToConstant(8),
                                headerStackView->heightAnchor().constraintEqualToConstant(20)});
     std::weak_ptr<MagazineSectionView> weak = self;
@@ -106,6 +110,8 @@ void MagazineSectionView::set(const MagazineSectionContent& viewModel) {
     hasContextMenu = viewModel.hasContextMenu;
     magazineCollectionView->reloadData();
     collectionItemSize = viewModel.contentItemSize;
+    // Each cover takes the section's item size in the row.
+    collectionViewLayout->itemSize = viewModel.contentItemSize;
     const double height = viewModel.contentItemSize.height + defaultPlusConstraint;
     if (collectionHeightAnchor) {
         collectionHeightAnchor->constant = height;

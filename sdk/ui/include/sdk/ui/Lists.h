@@ -167,8 +167,11 @@ public:
 
 class TableViewDelegate : public ScrollViewDelegate {
 public:
-    // A height below zero means "the table's own" (rowHeight, sectionHeaderHeight ...).
-    virtual double heightForRowAt(TableView&, const IndexPath&) { return -1; }
+    // A height below zero means "the table's own" (rowHeight, sectionHeaderHeight ...); a row's
+    // height of TableView::automaticDimension (-1) asks for the height its cell's constraints give
+    // it whatever the table's rowHeight, as the platform's does. Not answered: the table's own.
+    static constexpr double tablesOwnRowHeight = -2;
+    virtual double heightForRowAt(TableView&, const IndexPath&) { return tablesOwnRowHeight; }
     virtual std::shared_ptr<View> viewForHeaderInSection(TableView&, int) { return nullptr; }
     virtual double heightForHeaderInSection(TableView&, int) { return -1; }
     virtual std::shared_ptr<View> viewForFooterInSection(TableView&, int) { return nullptr; }
