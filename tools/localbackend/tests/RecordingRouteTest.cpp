@@ -53,6 +53,35 @@ TEST_F(RecordingRouteTest, AnswersTheNamedFixtureAndRefusesAnUnknownOperation) {
     EXPECT_EQ(list[1]["status"], 400);
 }
 
+// The selling home's query gets the conversion gateway's home, its pictures at this server's own
+// address; the magazine framework's shop query still gets the settings.
+TEST_F(RecordingRouteTest, TheConversionGatewayAnswersTheSellingHomeWithPicturesItServesItself) {
+    auto res = client->Post("/consultants-conversion-backend/graphql",
+                            json{{"query", "query { myDisclosureTexts(brand: ZODOD) { key text } shareableLink(brand: ZODOD, "
+                                           "type: CSP, userId: 1001) { link } content(brand: ZODOD, userId: 1001, cycle: \"5\") { id } }"}}
+                                .dump(),
+                            "application/json");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    const auto answer = json::parse(res->body, nullptr, false);
+    ASSERT_TRUE(answer.contains("data"));
+    const auto& content = answer["data"]["content"];
+    ASSERT_TRUE(content.is_array());
+    ASSERT_FALSE(content.empty());
+    const std::string own = "http://127.0.0.1:" + std::to_string(server->port()) + "/cms/media/";
+    EXPECT_EQ(content[0]["items"][0]["imageFull"].get<std::string>().rfind(own, 0), 0u) << res->body;
+    EXPECT_EQ(res->body.find("{{base}}"), std::string::npos);
+    auto picture = client->Get(content[0]["items"][0]["imageFull"].get<std::string>().substr(own.size() - 11));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->status, 200);
+    auto shop = client->Post("/consultants-conversion-backend/graphql",
+                             json{{"query", "query { settings { configurations { brand } } shop(brand: ZODOD, userId: 1001) { id } }"}}.dump(),
+                             "application/json");
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->status, 200);
+    EXPECT_FALSE(json::parse(shop->body, nullptr, false)["data"].contains("content"));
+}
+
 TEST_F(RecordingRouteTest, GivesQueuedAnswersInOrderThenTheFixtureAgain) {
     ASSERT_EQ(put(R"({"answers":[{"status":503,"body":"down"},{"body":"{}"}]})"), 200);
     EXPECT_EQ(post("query { components }"), (std::pair<int, std::string>{503, "down"}));
