@@ -4,6 +4,8 @@
 // an identity server on this device's loopback host is signed in through its real form.
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include <sdk/testing/LocalServer.h>
 #include <sdk/ui/Window.h>
 
@@ -234,24 +236,40 @@ TEST_F(SSOLoopbackIdentityTest, PlainHttpIsTheIdentityServerOnlyOnThisDeviceAtIt
 
 TEST_F(SSOLoopbackIdentityTest, TheHiddenSignOnPostsTheIdentityFormAndShowsThePortalPage) {
     sdk::test::LocalServer server;
+    // The server answers on threads of its own: what it saw is read and written under a lock.
+    std::mutex seen;
     std::string sentState;
+    std::string posted;
+    auto state = [&] {
+        std::lock_guard lock(seen);
+        return sentState;
+    };
     server.route("GET", "/auth/realms/Zodod/protocol/openid-connect/auth", [&](const sdk::test::RecordedRequest& request) {
-        for (const auto& [name, value] : request.queryItems)
-            if (name == "state") sentState = value;
+        std::string current;
+        {
+            std::lock_guard lock(seen);
+            for (const auto& [name, value] : request.queryItems)
+                if (name == "state") sentState = value;
+            current = sentState;
+        }
         sdk::test::CannedResponse page;
         page.contentType = "text/html; charset=utf-8";
         page.body = "<html><body><form id=\"kc-form-login\" method=\"post\" action=\"/auth/login\">"
                     "<input id=\"username\" name=\"username\"><input id=\"password\" name=\"password\" type=\"password\">"
-                    "<input type=\"hidden\" name=\"state\" value=\"" + sentState + "\">"
+                    "<input type=\"hidden\" name=\"state\" value=\"" + current + "\">"
                     "<button id=\"kc-login\" type=\"submit\">Ingresar</button></form></body></html>";
         return page;
     });
-    std::string posted;
     server.route("POST", "/auth/login", [&](const sdk::test::RecordedRequest& request) {
-        posted = request.body;
+        std::string current;
+        {
+            std::lock_guard lock(seen);
+            posted = request.body;
+            current = sentState;
+        }
         sdk::test::CannedResponse back;
         back.status = 302;
-        back.headers.push_back({"Location", std::string(kRedirect) + "?code=demo-code&state=" + sentState});
+        back.headers.push_back({"Location", std::string(kRedirect) + "?code=demo-code&state=" + current});
         return back;
     });
     sdk::test::CannedResponse portal;
@@ -277,8 +295,11 @@ TEST_F(SSOLoopbackIdentityTest, TheHiddenSignOnPostsTheIdentityFormAndShowsThePo
     auto screen = std::dynamic_pointer_cast<SSOBackgroundWebViewController>(navigation->topViewController());
     ASSERT_TRUE(screen && screen->webView);
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !screen->webView->isHidden(); }));
-    EXPECT_FALSE(sentState.empty());
-    EXPECT_EQ(posted, "username=1001&password=Demo2024%21&state=" + sentState);
+    EXPECT_FALSE(state().empty());
+    {
+        std::lock_guard lock(seen);
+        EXPECT_EQ(posted, "username=1001&password=Demo2024%21&state=" + sentState);
+    }
     ASSERT_TRUE(screen->webView->url());
     EXPECT_EQ(screen->webView->url()->absoluteString(), server.url("/portal/reports"));
     EXPECT_EQ(screen->webView->title(), "Reportes de registro");
