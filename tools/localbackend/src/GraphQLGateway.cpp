@@ -114,13 +114,10 @@ GraphQLAnswer answerGraphQL(const LocalBackendConfig& config, std::string_view r
 void serveGraphQL(const LocalBackendConfig& config, const httplib::Request& req, httplib::Response& res,
                   const OwnOperations& own) {
     // "{{base}}" in an answer stands for this server's own address (files it serves itself).
-    const std::string base = "http://" + (req.has_header("Host") ? req.get_header_value("Host") : std::string("127.0.0.1"));
-    auto answer = [&res, &base](const GraphQLAnswer& a) {
+    const std::string host = req.get_header_value("Host");
+    auto answer = [&res, &host](const GraphQLAnswer& a) {
         res.status = a.status;
-        std::string body = a.body;
-        for (auto at = body.find("{{base}}"); at != std::string::npos; at = body.find("{{base}}", at + base.size()))
-            body.replace(at, 8, base);
-        res.set_content(body, "application/json");
+        res.set_content(withOwnAddress(a.body, host), "application/json");
     };
     const auto json = Json::parse(req.body, nullptr, false);
     const std::string name = json.is_object() ? requestName(json) : std::string();

@@ -85,15 +85,9 @@ void installRecordingGraphQLRoute(httplib::Server& server, const LocalBackendCon
                 if (auto it = parsed.find("query"); it != parsed.end() && it->is_string())
                     fixture = fixtureFor(it->get<std::string>());
             }
-            if (auto text = fixture.empty() ? std::nullopt : readFixture(config, fixture)) {
-                // "{{base}}" in a fixture stands for this server's own address (files it serves itself).
-                const std::string base =
-                    "http://" + (req.has_header("Host") ? req.get_header_value("Host") : std::string("127.0.0.1"));
-                std::string body = *text;
-                for (auto at = body.find("{{base}}"); at != std::string::npos; at = body.find("{{base}}", at + base.size()))
-                    body.replace(at, 8, base);
-                return {200, body};
-            }
+            // "{{base}}" in a fixture stands for this server's own address (files it serves itself).
+            if (auto text = fixture.empty() ? std::nullopt : readFixture(config, fixture))
+                return {200, withOwnAddress(std::move(*text), req.get_header_value("Host"))};
             return {400, R"({"errors":[{"message":"Unknown operation."}]})"};
         });
         res.status = answer.status;
