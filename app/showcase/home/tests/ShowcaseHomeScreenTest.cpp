@@ -155,6 +155,18 @@ TEST_F(ShowcaseHomeScreenTest, OpensOnTheMainBrandWithItsBannersCycleCategoriesA
     picture("home");
 }
 
+TEST_F(ShowcaseHomeScreenTest, TheAppBarNamesTheShowcaseOnceAtItsLeft) {
+    open();
+    home_->loadViewIfNeeded();
+    EXPECT_EQ(home_->title(), VizShowcase::ShowcaseRoot::title);
+    EXPECT_EQ(home_->navigationBar.titleLabel->text(), "Vitrina");
+    auto left = home_->navigationItem().leftBarButtonItem();
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->customView, home_->navigationBar.navigationView);
+    EXPECT_TRUE(home_->navigationItem().title.empty());
+    EXPECT_FALSE(home_->navigationItem().titleView);
+}
+
 // The layers of a shimmer anywhere under a layer.
 std::size_t shimmerLayers(const sdk::Layer& layer) {
     std::size_t count = 0;
