@@ -610,6 +610,27 @@ TEST(ScreenRenderer, DrawsTheCheckmarkCircleSymbolAsACheckInsideARing) {
     EXPECT_FALSE(hasInk(picture, sdk::Rect{35, 35, 4, 4}));
 }
 
+TEST(ScreenRenderer, DrawsTheBagSymbolAsABagWithItsHandle) {
+    ASSERT_TRUE(sdk::IconGlyphs::systemSymbol("bag", 40).has_value());
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 40, 40});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto image = std::make_shared<sdk::ImageView>(sdk::Image::named("bag"));
+    image->setFrame(sdk::Rect{0, 0, 40, 40});
+    image->rendersAsTemplate = true;
+    image->setTintColor(sdk::Color::rgb255(0, 0, 0));
+    root->addSubview(image);
+    auto picture = sdk::ScreenRenderer::render(*root);
+    // A 32-point bag centred in the box: the handle's top over the mouth, the mouth's corners,
+    // the wider bottom's corners and an empty body; nothing above the handle.
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{19, 10, 3, 3}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{9, 14, 3, 3}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{28, 14, 3, 3}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{7, 31, 3, 3}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{30, 31, 3, 3}));
+    EXPECT_FALSE(hasInk(picture, sdk::Rect{16, 20, 8, 8}));
+    EXPECT_FALSE(hasInk(picture, sdk::Rect{14, 1, 12, 6}));
+}
+
 TEST(ScreenRenderer, DrawsAPresentedAlertAndTheKeyboard) {
     sdk::test::ScopedManualClock clock;
     auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});

@@ -10,6 +10,7 @@
 #include <VirazEdad/Router.h>
 #include <VirazEdad/VizCycle.h>
 #include <VirazEdad/VizSessionManager.h>
+#include <VizDS/IconStandIns.h>
 #include <VizShowcase/Showcase.h>
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/testing/TreePaths.h>
@@ -335,6 +336,10 @@ TEST_F(ShowcaseHomeScreenTest, APromotionCardOpensItsOffersListEightAtATime) {
         return model && model->cards.size() == 8;
     }));
     EXPECT_EQ(list->offersListView->titleLabel->text(), "Kit Cuidado Facial");
+    // Its back button points back, as the showcase's own does.
+    ASSERT_TRUE(list->navigationBar.backButton);
+    EXPECT_EQ(list->navigationBar.backButton->icon(), home_->navigationBar.backButton->icon());
+    EXPECT_EQ(VizDSIcons::iconForText(list->navigationBar.backButton->icon())->rawValue(), "outlined-navigation-back");
     picture("offers-list-card");
     auto more = list->offersListView->offersView->loadMoreButton;
     more->sendActions(sdk::ControlEvent::touchUpInside);

@@ -63,14 +63,14 @@ TEST(VizDSIconStandIns, TheNotificationIconIsDrawnAsABellAndNoOtherAsAShape) {
     EXPECT_EQ(glyph->pointSize, 24);
 }
 
-TEST(VizDSIconStandIns, TheConfirmationCheckIsDrawnAsACheckInsideARing) {
+TEST(VizDSIconStandIns, TheConfirmationCheckIsDrawnAsACheckInsideARingAndTheBasketAsABag) {
     // The success snack bar's icon, by its number and by its name.
     ASSERT_TRUE(VizDSIcons::icon(73).has_value());
     EXPECT_EQ(VizDSIcons::icon(73)->rawValue(), "outlined-action-check");
     EXPECT_EQ(VizDSIcons::icon("outlined-action-check"), VizDSIcons::icon(73));
     struct Case { const char* icon; const char* shape; };
     const Case cases[] = {{"outlined-action-check", "checkmark.circle"}, {"filled-action-check", ""},
-                          {"outlined-alert-check", ""}};
+                          {"outlined-alert-check", ""}, {"outlined-finance-bag", "bag"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.icon);
         EXPECT_EQ(VizDSIcons::standInShape(*VizDSIcons::icon(c.icon)), c.shape);
