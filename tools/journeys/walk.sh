@@ -62,6 +62,10 @@ export ZV_INFO_AGREEMENTS_API_KEY_PRD="${ZV_INFO_AGREEMENTS_API_KEY_PRD:-local-a
 export ZV_INFO_CHECKOUT_URL_DEV="${ZV_INFO_CHECKOUT_URL_DEV:-$backend/checkout}"
 export ZV_INFO_CHECKOUT_URL_QA="${ZV_INFO_CHECKOUT_URL_QA:-$backend/checkout}"
 export ZV_INFO_CHECKOUT_URL_PRD="${ZV_INFO_CHECKOUT_URL_PRD:-$backend/checkout}"
+# The web payment page of a bill and the card payment page (a format of reference, amount,
+# consultant and e-mail).
+export ZV_INFO_BILL_PAYMENT_URL="${ZV_INFO_BILL_PAYMENT_URL:-$backend/pagos}"
+export ZV_INFO_CARD_PAYMENT_URL="${ZV_INFO_CARD_PAYMENT_URL:-$backend/pagos/tarjeta/?referencia=%@&monto=%@&consultora=%@&email=%@}"
 export ZV_INFO_ORDER_WEB_URL="${ZV_INFO_ORDER_WEB_URL:-$backend/orders-web}"
 export ZV_INFO_ROVADA_VIDEO_HOST_URL="${ZV_INFO_ROVADA_VIDEO_HOST_URL:-$backend/video-host}"
 # The addresses of the environment file, for every country.
