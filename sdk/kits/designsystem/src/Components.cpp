@@ -158,10 +158,62 @@ bool VizCheckbox::toggle() {
     return true;
 }
 
-VizShortcut::VizShortcut(int /*style*/, int /*color*/, AvailableTheme /*theme*/) {}
+namespace components {
+namespace {
+constexpr double kShortcutWell = VizSizes::mediumX;
+constexpr double kShortcutCaptionGap = VizSpacing::tiny;
+}  // namespace
+}  // namespace components
+
+VizShortcut::VizShortcut(int /*style*/, int /*color*/, AvailableTheme /*theme*/)
+    : well_(std::make_shared<sdk::View>()), glyph_(std::make_shared<IconView>(24, std::nullopt)),
+      caption_(std::make_shared<sdk::Label>()) {
+    well_->setBorder(1, VizColors::lowEmphasis());
+    well_->setCornerRadius(components::kShortcutWell / 2);
+    well_->setBackgroundColor(VizColors::surface());
+    well_->isUserInteractionEnabled = false;
+    glyph_->isUserInteractionEnabled = false;
+    caption_->font = VizFonts::font(11, 0);
+    caption_->textColor = VizColors::highEmphasis();
+    caption_->numberOfLines = 2;
+    caption_->textAlignment = sdk::TextAlignment::center;
+    caption_->lineBreakMode = sdk::LineBreakMode::byTruncatingTail;
+    caption_->isUserInteractionEnabled = false;
+    well_->addSubview(glyph_);
+}
+
+void VizShortcut::configureText(const std::string& text) {
+    text_ = text;
+    caption_->setText(text);
+    setNeedsLayout();
+}
+
+void VizShortcut::configureIcon(const std::string& icon) {
+    icon_ = icon;
+    glyph_->setIcon(icon.empty() ? std::nullopt : std::optional(icon));
+}
+
+sdk::Size VizShortcut::intrinsicContentSize() const {
+    const auto caption = caption_->sizeThatFits(sdk::Size{components::kShortcutWell * 1.6, 1000});
+    return {std::max(components::kShortcutWell, caption.width),
+            components::kShortcutWell + components::kShortcutCaptionGap + caption.height};
+}
+
+void VizShortcut::layoutSubviews() {
+    sdk::View::layoutSubviews();
+    const auto box = bounds();
+    const double side = components::kShortcutWell;
+    well_->setFrame(sdk::Rect{(box.width() - side) / 2, 0, side, side});
+    const double glyph = glyph_->fontSize();
+    glyph_->setFrame(sdk::Rect{(side - glyph) / 2, (side - glyph) / 2, glyph, glyph});
+    const auto caption = caption_->sizeThatFits(sdk::Size{box.width(), 1000});
+    caption_->setFrame(sdk::Rect{0, side + components::kShortcutCaptionGap, box.width(), caption.height});
+}
 
 std::shared_ptr<VizShortcut> VizShortcut::make(int style, int color, AvailableTheme theme) {
     auto tile = std::make_shared<VizShortcut>(style, color, theme);
+    tile->addSubview(tile->well_);
+    tile->addSubview(tile->caption_);
     std::weak_ptr<VizShortcut> weak = tile;
     tile->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
         auto self = weak.lock();

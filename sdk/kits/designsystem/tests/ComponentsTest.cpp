@@ -216,6 +216,42 @@ TEST(VizDSComponents, ADialogsCustomBodyStandsBetweenTheBodyAndTheButtons) {
     EXPECT_LT(progress->frame().maxY(), parts[3]->frame().minY() + 1);
 }
 
+// A shortcut tile draws what it was given: its icon in a round well, its name centred under it,
+// and still runs its action on a tap.
+TEST(VizDSComponents, AShortcutTileShowsItsIconInAWellAndItsNameUnderIt) {
+    auto tile = VizShortcut::make(0, 0);
+    int taps = 0;
+    tile->setAction([&] { ++taps; });
+    tile->configureText("Mi Espacio");
+    tile->configureIcon(VizDSIcons::getIcon(241));
+    tile->setFrame(sdk::Rect{0, 0, 100, 96});
+    tile->layoutIfNeeded();
+    ASSERT_EQ(tile->subviews().size(), 2u);
+    const auto& well = tile->subviews()[0];
+    auto caption = std::dynamic_pointer_cast<sdk::Label>(tile->subviews()[1]);
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->text(), "Mi Espacio");
+    EXPECT_EQ(caption->textAlignment, sdk::TextAlignment::center);
+    EXPECT_EQ(well->frame().size, (sdk::Size{VizDS::VizSizes::mediumX, VizDS::VizSizes::mediumX}));
+    EXPECT_EQ(well->frame().midX(), 50);
+    EXPECT_GT(caption->frame().minY(), well->frame().maxY());
+    EXPECT_GT(caption->frame().height(), 0);
+    ASSERT_EQ(well->subviews().size(), 1u);
+    auto glyph = std::dynamic_pointer_cast<IconView>(well->subviews()[0]);
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(glyph->icon(), VizDSIcons::getIcon(241));
+    EXPECT_EQ(glyph->frame().center(), (sdk::Point{VizDS::VizSizes::mediumX / 2, VizDS::VizSizes::mediumX / 2}));
+    // As wide as the well at least, as tall as the well, the gap and the name.
+    const auto size = tile->intrinsicContentSize();
+    EXPECT_GE(size.width, VizDS::VizSizes::mediumX);
+    EXPECT_EQ(size.height, caption->frame().maxY());
+    auto window = std::make_shared<sdk::Window>();
+    window->addSubview(tile);
+    ASSERT_TRUE(sdk::finder::tap(tile));
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(tile->describedText(), "Mi Espacio");
+}
+
 }  // namespace components_test
 
 namespace components_text_field_test {

@@ -174,24 +174,30 @@ public:
 };
 
 // The home tile: icon in a circle, title, optional badge, tap action.
+// A shortcut tile: its icon in a round well, its name in up to two lines under it.
 class VizShortcut : public sdk::View {
 public:
     VizShortcut(int style, int color, AvailableTheme theme = AvailableTheme::onPrimary);
     static std::shared_ptr<VizShortcut> make(int style, int color, AvailableTheme theme = AvailableTheme::onPrimary);
-    void configureText(const std::string& text) { text_ = text; }
-    void configureIcon(const std::string& icon) { icon_ = icon; }
+    void configureText(const std::string& text);
+    void configureIcon(const std::string& icon);
     void configureBadgeValue(unsigned value) { badge_ = value; }
     void setAction(std::function<void()> action) { action_ = std::move(action); }
     const std::string& text() const { return text_; }
     const std::string& icon() const { return icon_; }
     std::optional<unsigned> badgeValue() const { return badge_; }
     std::string describedText() const override { return text_; }
+    sdk::Size intrinsicContentSize() const override;
+    void layoutSubviews() override;
 
 private:
     std::string text_;
     std::string icon_;
     std::optional<unsigned> badge_;
     std::function<void()> action_;
+    std::shared_ptr<sdk::View> well_;
+    std::shared_ptr<IconView> glyph_;
+    std::shared_ptr<sdk::Label> caption_;
 };
 
 // A row of the navigation drawer.
