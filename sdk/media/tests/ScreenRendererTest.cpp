@@ -587,6 +587,50 @@ TEST(ScreenRenderer, DrawsTheMagnifyingGlassSymbolAsARingWithItsHandle) {
     EXPECT_FALSE(hasInk(picture, sdk::Rect{2, 32, 6, 6}));
 }
 
+TEST(ScreenRenderer, DrawsTheCheckmarkCircleSymbolAsACheckInsideARing) {
+    ASSERT_TRUE(sdk::IconGlyphs::systemSymbol("checkmark.circle", 40).has_value());
+    EXPECT_EQ(sdk::IconGlyphs::systemSymbol("checkmark.circle", 40)->shape, "checkmark.circle");
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 40, 40});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto image = std::make_shared<sdk::ImageView>(sdk::Image::named("checkmark.circle"));
+    image->setFrame(sdk::Rect{0, 0, 40, 40});
+    image->rendersAsTemplate = true;
+    image->setTintColor(sdk::Color::rgb255(0, 0, 0));
+    root->addSubview(image);
+    auto picture = sdk::ScreenRenderer::render(*root);
+    // A 32-point ring centred in the box, inked at its top, left and right, white between the
+    // ring and the check, with the check's low corner left of the middle; the corners are clear.
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{19, 5, 3, 2}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{5, 19, 2, 3}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{33, 19, 2, 3}));
+    EXPECT_FALSE(hasInk(picture, sdk::Rect{18, 9, 4, 3}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{17, 23, 3, 3}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{25, 15, 3, 3}));
+    EXPECT_FALSE(hasInk(picture, sdk::Rect{1, 1, 4, 4}));
+    EXPECT_FALSE(hasInk(picture, sdk::Rect{35, 35, 4, 4}));
+}
+
+TEST(ScreenRenderer, DrawsTheBagSymbolAsABagWithItsHandle) {
+    ASSERT_TRUE(sdk::IconGlyphs::systemSymbol("bag", 40).has_value());
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 40, 40});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto image = std::make_shared<sdk::ImageView>(sdk::Image::named("bag"));
+    image->setFrame(sdk::Rect{0, 0, 40, 40});
+    image->rendersAsTemplate = true;
+    image->setTintColor(sdk::Color::rgb255(0, 0, 0));
+    root->addSubview(image);
+    auto picture = sdk::ScreenRenderer::render(*root);
+    // A 32-point bag centred in the box: the handle's top over the mouth, the mouth's corners,
+    // the wider bottom's corners and an empty body; nothing above the handle.
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{19, 10, 3, 3}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{9, 14, 3, 3}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{28, 14, 3, 3}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{7, 31, 3, 3}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{30, 31, 3, 3}));
+    EXPECT_FALSE(hasInk(picture, sdk::Rect{16, 20, 8, 8}));
+    EXPECT_FALSE(hasInk(picture, sdk::Rect{14, 1, 12, 6}));
+}
+
 TEST(ScreenRenderer, DrawsAPresentedAlertAndTheKeyboard) {
     sdk::test::ScopedManualClock clock;
     auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
@@ -725,6 +769,43 @@ TEST(ScreenRenderer, TwoAlertActionsStandSideBySideOnlyWhenBothTitlesFitInHalfTh
     const int longTitle = heightWith("Olvidé mi contraseña", "Cancelar");
     // One more row of 44 points: the long title is drawn whole, over the other action.
     EXPECT_NEAR(longTitle - shortTitles, 44, 4);
+}
+
+// An action sheet stands at the bottom: its actions in one rounded block and the cancel action
+// in a block of its own under it, the dimmed screen showing between the two.
+TEST(ScreenRenderer, AnActionSheetDrawsItsCancelActionAsABlockOfItsOwnUnderTheOthers) {
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
+    auto screen = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    screen->view()->setBackgroundColor(sdk::Color::white(1));
+    auto render = [&](bool withCancel) {
+        auto sheet = sdk::AlertController::make("Cerrar sesión", "¿Quieres salir?", sdk::AlertController::Style::actionSheet);
+        sheet->addAction(sdk::AlertAction::make("Salir", sdk::AlertAction::Style::destructive));
+        if (withCancel) sheet->addAction(sdk::AlertAction::make("Cancelar", sdk::AlertAction::Style::cancel));
+        screen->present(sheet, false);
+        sdk::test::drainMainQueue();
+        auto picture = sdk::ScreenRenderer::render(*window);
+        sheet->dismiss(false);
+        sdk::test::drainMainQueue();
+        return picture;
+    };
+    const int bottom = 844 - 34, row = 57, gap = 8;
+    auto withCancel = render(true);
+    // The cancel block: white, its title drawn in it, its edge rounded (the corner shows the dim).
+    EXPECT_TRUE(near(at(withCancel, 30, bottom - row / 2), 255, 255, 255, 4));
+    EXPECT_TRUE(hasInk(withCancel, sdk::Rect{100, static_cast<double>(bottom - row), 190, static_cast<double>(row)}));
+    EXPECT_LT(at(withCancel, 8, bottom - 1).r, 200);
+    // Between the blocks the screen shows dimmed, across the whole width.
+    for (int x : {20, 195, 370}) EXPECT_LT(at(withCancel, x, bottom - row - gap / 2).r, 200) << x;
+    // Above the gap the block of the other actions, with the sheet's title over them.
+    EXPECT_GT(at(withCancel, 30, bottom - row - gap - row / 2).r, 230);
+    EXPECT_GT(lightRows(withCancel, 30), 2 * row + 20);
+    // Without a cancel action there is one block, ending where the cancel block would.
+    auto alone = render(false);
+    EXPECT_GT(at(alone, 30, bottom - row / 2).r, 230);
+    EXPECT_GT(at(alone, 30, bottom - row - gap / 2).r, 230);
+    EXPECT_LT(at(alone, 30, bottom + 4).r, 200);
 }
 
 // A stored picture of a small screen: a drawing change that moves more than a few per cent of

@@ -25,8 +25,8 @@ std::string standInGlyph(Icon i) {
     struct Shape { std::string_view word, outlined, filled; };
     static constexpr Shape shapes[] = {
         {"arrowctrlcompactbottom", "\u2304", "\u2304"}, {"arrowctrlcompacttop", "\u2303", "\u2303"},
-        {"arrowctrlcompactright", "\u203A", "\u203A"}, {"arrowbottom", "\u25BD", "\u25BC"},
-        {"arrowtop", "\u25B3", "\u25B2"}, {"arrowleft", "\u2190", "\u2190"}, {"navigation-back", "\u2039", "\u2039"},
+        {"arrowctrlcompactright", "\u203A", "\u203A"}, {"arrowbottom", "\u2304", "\u25BC"},
+        {"arrowtop", "\u2303", "\u25B2"}, {"arrowleft", "\u2190", "\u2190"}, {"navigation-back", "\u2039", "\u2039"},
         {"directionright", "\u2192", "\u2192"}, {"add", "+", "\u271A"}, {"alert-check", "\u2714", "\u2714"},
         {"check", "\u2713", "\u2714"}, {"veyrarosacea", "\u2740", "\u2740"}, {"divulgation", "\u2197", "\u2197"},
         {"paymentlink", "$", "$"}, {"brandsproduct", "\u2756", "\u2756"}, {"calendar", "\u25A6", "\u25A6"},
@@ -56,6 +56,10 @@ std::string standInGlyph(Icon i) {
 
 std::string standInShape(Icon i) {
     const std::string_view name = i.rawValue();
+    // The outlined check of confirmations is a check mark inside a ring; the basket's bag a bag
+    // with its handle.
+    if (name == "outlined-action-check") return "checkmark.circle";
+    if (name == "outlined-finance-bag") return "bag";
     constexpr std::string_view bell = "notification";
     if (name.size() < bell.size() || name.substr(name.size() - bell.size()) != bell) return {};
     return name.rfind("filled-", 0) == 0 ? "bell.fill" : "bell";

@@ -9,11 +9,66 @@
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/TextMeasurement.h>
 #include <sdk/ui/Window.h>
 
 namespace components_test {
 
 using namespace VizDS::ui;
+
+// A shortcut tile of `width`, laid out with its title and icon.
+std::shared_ptr<VizShortcut> tile(const std::string& title, const std::string& icon, double width = 80) {
+    auto shortcut = VizShortcut::make(0, 0);
+    shortcut->configureText(title);
+    shortcut->configureIcon(icon);
+    shortcut->setFrame(sdk::Rect{0, 0, width, VizShortcut::tileHeight});
+    shortcut->layoutIfNeeded();
+    return shortcut;
+}
+
+TEST(VizDSComponents, AShortcutsLongWordShrinksItsTitleWhileShortTitlesKeepTheirSize) {
+    const double box = 80 - 2;
+    EXPECT_DOUBLE_EQ(tile("Pedidos", "")->titleLabel()->font.pointSize, VizShortcut::titleSize);
+    const auto longWord = tile("Mis publicaciones", "");
+    const auto font = longWord->titleLabel()->font;
+    EXPECT_LE(font.pointSize, VizShortcut::titleSize);
+    EXPECT_GE(font.pointSize, VizShortcut::titleSize * VizShortcut::minimumTitleScale);
+    if (font.pointSize > VizShortcut::titleSize * VizShortcut::minimumTitleScale) {
+        EXPECT_LE(sdk::TextMeasurement::measure("publicaciones", font).width, box);
+    }
+    EXPECT_EQ(longWord->titleLabel()->numberOfLines, 2);
+    // Without an icon the disc shows the title's first letter; with one, the glyph.
+    auto letter = std::dynamic_pointer_cast<sdk::Label>(tile("agenda", "")->iconView());
+    ASSERT_TRUE(letter);
+    EXPECT_EQ(letter->text(), "A");
+    const auto withIcon = tile("Pedidos", VizDSIcons::getIcon("outlined-action-request"));
+    auto glyph = std::dynamic_pointer_cast<IconView>(withIcon->iconView());
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(glyph->icon(), VizDSIcons::getIcon("outlined-action-request"));
+    EXPECT_FALSE(glyph->isHidden());
+}
+
+TEST(VizDSComponents, AShortcutStandsItsDiscOverItsTitleAndShowsItsBadgeAndTap) {
+    const auto shortcut = tile("Mi Ciclo", VizDSIcons::getIcon("outlined-media-monitor"), 100);
+    const auto disc = shortcut->disc()->frame();
+    EXPECT_DOUBLE_EQ(disc.width(), VizShortcut::discSide);
+    EXPECT_DOUBLE_EQ(disc.midX(), 50);  // centred over the tile
+    EXPECT_DOUBLE_EQ(disc.y(), 0);
+    const auto title = shortcut->titleLabel()->frame();
+    EXPECT_GE(title.y(), disc.maxY());
+    EXPECT_LE(title.maxY(), VizShortcut::tileHeight);
+    EXPECT_EQ(shortcut->titleLabel()->text(), "Mi Ciclo");
+    EXPECT_TRUE(shortcut->badgeLabel()->isHidden());
+    shortcut->configureBadgeValue(3);
+    shortcut->layoutIfNeeded();
+    EXPECT_FALSE(shortcut->badgeLabel()->isHidden());
+    EXPECT_EQ(shortcut->badgeLabel()->text(), "3");
+    EXPECT_GT(shortcut->badgeLabel()->frame().maxX(), disc.midX());  // over the disc's trailing corner
+    int taps = 0;
+    shortcut->setAction([&] { ++taps; });
+    EXPECT_TRUE(sdk::finder::tap(shortcut));
+    EXPECT_EQ(taps, 1);
+}
 
 TEST(VizDSComponents, ARadioGroupKeepsOneChoiceAndReportsIt) {
     std::vector<std::shared_ptr<VizRadioButton>> group;
@@ -214,42 +269,6 @@ TEST(VizDSComponents, ADialogsCustomBodyStandsBetweenTheBodyAndTheButtons) {
     EXPECT_EQ(parts[3]->accessibilityIdentifier, "dialog_primary_button");
     EXPECT_LT(parts[1]->frame().maxY(), progress->frame().minY() + 1);
     EXPECT_LT(progress->frame().maxY(), parts[3]->frame().minY() + 1);
-}
-
-// A shortcut tile draws what it was given: its icon in a round well, its name centred under it,
-// and still runs its action on a tap.
-TEST(VizDSComponents, AShortcutTileShowsItsIconInAWellAndItsNameUnderIt) {
-    auto tile = VizShortcut::make(0, 0);
-    int taps = 0;
-    tile->setAction([&] { ++taps; });
-    tile->configureText("Mi Espacio");
-    tile->configureIcon(VizDSIcons::getIcon(241));
-    tile->setFrame(sdk::Rect{0, 0, 100, 96});
-    tile->layoutIfNeeded();
-    ASSERT_EQ(tile->subviews().size(), 2u);
-    const auto& well = tile->subviews()[0];
-    auto caption = std::dynamic_pointer_cast<sdk::Label>(tile->subviews()[1]);
-    ASSERT_TRUE(caption);
-    EXPECT_EQ(caption->text(), "Mi Espacio");
-    EXPECT_EQ(caption->textAlignment, sdk::TextAlignment::center);
-    EXPECT_EQ(well->frame().size, (sdk::Size{VizDS::VizSizes::mediumX, VizDS::VizSizes::mediumX}));
-    EXPECT_EQ(well->frame().midX(), 50);
-    EXPECT_GT(caption->frame().minY(), well->frame().maxY());
-    EXPECT_GT(caption->frame().height(), 0);
-    ASSERT_EQ(well->subviews().size(), 1u);
-    auto glyph = std::dynamic_pointer_cast<IconView>(well->subviews()[0]);
-    ASSERT_TRUE(glyph);
-    EXPECT_EQ(glyph->icon(), VizDSIcons::getIcon(241));
-    EXPECT_EQ(glyph->frame().center(), (sdk::Point{VizDS::VizSizes::mediumX / 2, VizDS::VizSizes::mediumX / 2}));
-    // As wide as the well at least, as tall as the well, the gap and the name.
-    const auto size = tile->intrinsicContentSize();
-    EXPECT_GE(size.width, VizDS::VizSizes::mediumX);
-    EXPECT_EQ(size.height, caption->frame().maxY());
-    auto window = std::make_shared<sdk::Window>();
-    window->addSubview(tile);
-    ASSERT_TRUE(sdk::finder::tap(tile));
-    EXPECT_EQ(taps, 1);
-    EXPECT_EQ(tile->describedText(), "Mi Espacio");
 }
 
 }  // namespace components_test
