@@ -372,8 +372,10 @@ TEST_F(UserDefaultsWritingBehind, SynchronizeOffTheMainThreadWritesTheChangesBef
 TEST_F(UserDefaultsWritingBehind, AChangeIsWrittenOntoWhatAnotherProcessWroteMeanwhile) {
     auto d = UserDefaults::suite("group.behindmerge");
     const auto path = preferencesFile("group.behindmerge");
-    d->set(PropertyValue("kept"), "mine");
-    ASSERT_TRUE(UserDefaults::flushPendingWrites());
+    // The file as it was (written directly: a flush of a change made here could still be on its
+    // way when the batch begins, and take the batch's change with it).
+    writeFile(path, "{\"mine\": \"kept\"}");
+    ASSERT_EQ(d->string("mine"), "kept");
     {
         // Within a batch the change waits in memory: another process writes the file meanwhile.
         UserDefaults::Batch batch;
