@@ -40,6 +40,24 @@ TEST(WebFrontPages, TheForgotPasswordPageAsksForTheCodeAndSaysTheMailIsOnItsWay)
     EXPECT_NE(empty->body.find("id=\"error\""), std::string::npos);
 }
 
+TEST(WebFrontPages, TheMenusCyclePagesAreServedAndOthersAreNotFound) {
+    Backend backend;
+    auto client = backend.client();
+    const std::pair<const char*, const char*> pages[] = {{"/cycle-pages/1", "Ciclo actual"}, {"/cycle-pages/2", "Próximo ciclo"}};
+    for (const auto& [path, title] : pages) {
+        SCOPED_TRACE(path);
+        auto page = client.Get(path);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->status, 200);
+        EXPECT_NE(page->get_header_value("Content-Type").find("text/html"), std::string::npos);
+        EXPECT_NE(page->body.find(std::string("<title>") + title + "</title>"), std::string::npos);
+        EXPECT_NE(page->body.find("<style>"), std::string::npos);
+    }
+    auto missing = client.Get("/cycle-pages/3");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->status, 404);
+}
+
 TEST(WebFrontPages, TheTrainingSignOnLeadsToTheSiteOnThisServer) {
     Backend backend;
     auto client = backend.client();
