@@ -1,6 +1,8 @@
 // Buttons.cpp — the looks of the styled buttons.
 #include "platform/uikit/Buttons.h"
 
+#include <algorithm>
+
 #include <VizDS/VizDS.h>
 
 #include "platform/uikit/ColorExtensions.h"
@@ -125,9 +127,10 @@ void JXButton::setHighlighted(bool highlighted) {
     }
 }
 
-sdk::Rect HeaderLabel::textRect() const {
-    const auto b = bounds();
-    return {b.x() + kLeftInset, b.y(), b.width() - kLeftInset, b.height()};
+sdk::Rect HeaderLabel::textRect() const { return textRect(bounds()); }
+
+sdk::Rect HeaderLabel::textRect(sdk::Rect b) const {
+    return {b.x() + kLeftInset, b.y(), std::max(0.0, b.width() - kLeftInset), b.height()};
 }
 
 }  // namespace Zadovov

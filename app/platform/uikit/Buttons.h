@@ -95,6 +95,7 @@ public:
     static constexpr double kLeftInset = 16;
     // The area the text is drawn in.
     sdk::Rect textRect() const;
+    sdk::Rect textRect(sdk::Rect bounds) const override;
 };
 
 }  // namespace Zadovov

@@ -631,6 +631,27 @@ TEST(ScreenRenderer, DrawsTheBagSymbolAsABagWithItsHandle) {
     EXPECT_FALSE(hasInk(picture, sdk::Rect{14, 1, 12, 6}));
 }
 
+// A label that draws its text 16 points in from its left edge, as section headers do.
+struct InsetTestLabel : sdk::Label {
+    sdk::Rect textRect(sdk::Rect bounds) const override {
+        return {bounds.x() + 16, bounds.y(), bounds.width() - 16, bounds.height()};
+    }
+};
+
+TEST(ScreenRenderer, DrawsALabelsTextInTheAreaItsTextRectGives) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 120, 30});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto label = std::make_shared<InsetTestLabel>();
+    label->setFrame(sdk::Rect{0, 0, 120, 30});
+    label->setText("WWW");
+    label->textColor = sdk::Color::rgb255(0, 0, 0);
+    label->textAlignment = sdk::TextAlignment::left;
+    root->addSubview(label);
+    auto picture = sdk::ScreenRenderer::render(*root);
+    EXPECT_FALSE(hasInk(picture, sdk::Rect{0, 0, 15, 30}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{16, 0, 30, 30}));
+}
+
 TEST(ScreenRenderer, DrawsAPresentedAlertAndTheKeyboard) {
     sdk::test::ScopedManualClock clock;
     auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});

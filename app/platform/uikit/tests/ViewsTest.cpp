@@ -163,6 +163,10 @@ TEST(HeaderLabel, TextStartsSixteenPointsIn) {
     HeaderLabel label;
     label.setFrame({0, 0, 200, 30});
     EXPECT_EQ(label.textRect(), (sdk::Rect{16, 0, 184, 30}));
+    // The area the screen draws its text in, for any bounds it is given.
+    const sdk::Label& asLabel = label;
+    EXPECT_EQ(asLabel.textRect(sdk::Rect{0, 0, 200, 30}), (sdk::Rect{16, 0, 184, 30}));
+    EXPECT_EQ(asLabel.textRect(sdk::Rect{0, 0, 10, 30}), (sdk::Rect{16, 0, 0, 30}));
 }
 
 TEST(ZVErrorView, TheErrorIconAndTheFiltersCheckAreInTheBundle) {

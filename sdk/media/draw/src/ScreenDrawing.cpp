@@ -812,7 +812,7 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         TextStyle s{label->font, label->isEnabled ? label->textColor : Color::white(0.6), label->textAlignment,
                     label->numberOfLines,
                     label->adjustsFontSizeToFitWidth ? std::max(0.01, label->minimumScaleFactor) : 0};
-        drawText(canvas, label->text(), s, local, alpha);
+        drawText(canvas, label->text(), s, label->textRect(local), alpha);
         return;
     }
     if (const auto* button = dynamic_cast<const Button*>(&view)) {

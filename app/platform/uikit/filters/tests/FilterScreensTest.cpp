@@ -243,5 +243,34 @@ TEST_F(FilterScreens, TheListAndItsApplyButtonAreLaidOutWhereAPersonSeesThem) {
     EXPECT_EQ(sdk::undrawnTexts(*window, sdk::ScreenRenderer::render(*window)), std::vector<std::string>{});
 }
 
+TEST(FilterOptionList, ASingleChoiceShowsOneCheckAfterAnotherRowIsChosen) {
+    std::vector<std::shared_ptr<DetailFilter>> options;
+    for (auto& o : ZVFilterBuilder::structureOptions({{"1", "Sector Miraflores", {}, {}}, {"2", "Sector San Isidro", {}, {}}}))
+        options.push_back(o);
+    auto filter = std::make_shared<ZVFilter>("Estructuras", 0, std::string(), false, false, "", "", ZVFilterCellType::singleOption,
+                                             options, ZVFilterScreen::indicators);
+    auto list = std::make_shared<ZVFilterV2DetailViewController>();
+    list->baseViewModel = ZVFilterV2DetailViewModel::make(filter, ZVFilterScreen::indicators, nullptr);
+    auto nav = std::make_shared<sdk::NavigationController>(list);
+    auto window = test::showInWindow(nav);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] {
+        window->layoutIfNeeded();
+        return list->tableView->numberOfRows(0) == 3 && list->tableView->cellForRow({0, 0});
+    }));
+    auto check = [&](int row) {
+        auto cell = std::dynamic_pointer_cast<ZVFilterV2SelectableTableViewCell>(list->tableView->cellForRow({0, row}));
+        return cell && cell->showsCheck();
+    };
+    EXPECT_TRUE(check(0));
+    EXPECT_TRUE(sdk::finder::selectRow(list->tableView, {0, 2}));
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+    EXPECT_FALSE(check(0));
+    EXPECT_FALSE(check(1));
+    EXPECT_TRUE(check(2));
+    EXPECT_FALSE(filter->options()[0]->isSelected());
+    EXPECT_TRUE(filter->options()[2]->isSelected());
+}
+
 }  // namespace
 }  // namespace Zadovov::filter_screens_test

@@ -37,6 +37,8 @@ public:
     Size intrinsicContentSize() const override;
     // The text's size wrapped to the given width (a one-line label: its whole line).
     Size sizeThatFits(Size size) const override;
+    // The area of `bounds` the text is drawn in: all of it, unless a subclass insets its text.
+    virtual Rect textRect(Rect bounds) const { return bounds; }
     std::string describedText() const override { return text_; }
     std::vector<std::string> describedStates() const override;
 
