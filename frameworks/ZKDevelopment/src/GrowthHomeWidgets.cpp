@@ -974,8 +974,9 @@ void PointsThermometerView::drawDashedLine(const sdk::BezierPath& path) {
 
 void PointsThermometerView::setProgress(float progress, ConsultantLevel level, ConsultantLevel next) {
     progressView->setProgress(0, false);
-    progressView->progressTintColor = sdk::Color::clear();
     gradientColors = {consultantLevel::textColor(level), consultantLevel::textColor(next)};
+    // The share done in the level's colour, where the gradient starts (it holds to the end below 80%).
+    progressView->progressTintColor = gradientColors.front();
     gradientLocations = progress >= 0.8f ? std::vector<double>{0.8, 1.0} : std::vector<double>{1.0, 1.0};
     targetProgress = progress;
     auto self = std::static_pointer_cast<PointsThermometerView>(shared_from_this());

@@ -111,6 +111,11 @@ TEST_F(GrowthPathHomeTest, TheHomeStandsAcrossTheWholeScreen) {
     const auto card = screen->homeView->infoCard->frame();
     EXPECT_EQ(card.x(), 0);
     EXPECT_EQ(card.width(), 390);
+    // The thermometer shows the share done in the level's colour.
+    sdk::test::runMainQueueUntil([&] { return screen->homeView->pointsThermometerView->progressView->progress() > 0; });
+    const auto& bar = *screen->homeView->pointsThermometerView->progressView;
+    ASSERT_TRUE(bar.progressTintColor);
+    EXPECT_EQ(*bar.progressTintColor, consultantLevel::textColor(L::gold));
 }
 
 TEST_F(GrowthPathHomeTest, TheRecordChoosesTheBoxes) {
