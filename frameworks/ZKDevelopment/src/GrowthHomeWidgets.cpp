@@ -961,6 +961,20 @@ void PointsThermometerView::configureMaintainLevelTag(const CurrentLevelInfoPres
     if (auto line = placeKeepLevelMark(marks, info, t)) drawDashedLine(*line);
 }
 
+void PointsThermometerView::layoutSubviews() {
+    sdk::View::layoutSubviews();
+    // The mark was drawn from the frames the views had when it was configured; once laid out,
+    // it runs from under the keep-level tag to under the bar, at the keep-level points' label.
+    if (!dashedLine || !dashedLine->path || maintainLevelTag->isHidden() || maintenancePointsLabel->isHidden()) return;
+    const auto tag = maintainLevelTag->frame();
+    const auto bar = progressView->frame();
+    const double x = maintenancePointsLabel->frame().midX();
+    sdk::BezierPath path;
+    path.moveTo({x, tag.maxY() + 4});
+    path.addLineTo({x, bar.maxY() + 3});
+    dashedLine->path = path;
+}
+
 void PointsThermometerView::drawDashedLine(const sdk::BezierPath& path) {
     if (dashedLine) dashedLine->removeFromSuperlayer();
     dashedLine = sdk::ShapeLayer::make();
@@ -974,8 +988,9 @@ void PointsThermometerView::drawDashedLine(const sdk::BezierPath& path) {
 
 void PointsThermometerView::setProgress(float progress, ConsultantLevel level, ConsultantLevel next) {
     progressView->setProgress(0, false);
-    progressView->progressTintColor = sdk::Color::clear();
     gradientColors = {consultantLevel::textColor(level), consultantLevel::textColor(next)};
+    // The share done in the level's colour, where the gradient starts (it holds to the end below 80%).
+    progressView->progressTintColor = gradientColors.front();
     gradientLocations = progress >= 0.8f ? std::vector<double>{0.8, 1.0} : std::vector<double>{1.0, 1.0};
     targetProgress = progress;
     auto self = std::static_pointer_cast<PointsThermometerView>(shared_from_this());

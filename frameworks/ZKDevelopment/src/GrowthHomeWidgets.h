@@ -350,6 +350,8 @@ public:
     void buildViewHierarchy() override;
     void setupConstraints() override;
     void configureViews() override;
+    // The dashed line follows the keep-level tag and the bar where the layout put them.
+    void layoutSubviews() override;
 
 private:
     void configureMaintainLevelTag(const CurrentLevelInfoPresentation& info, const ThermometerPresentation& t);

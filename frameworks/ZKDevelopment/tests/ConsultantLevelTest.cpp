@@ -4,6 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <string>
+
+#include <sdk/testing/TreePaths.h>
+
 #include <VizDS/VizDS.h>
 #include <ZKDevelopment/ConsultantLevel.h>
 #include <ZKDevelopment/GrowthPlanOperations.h>
@@ -133,6 +138,22 @@ TEST(LevelPalette, EveryLevelTakesItsPaletteColour) {
         EXPECT_EQ(consultantLevel::textColor(c.level), c.color);
     }
     EXPECT_EQ(LevelColors::lightHispanicSapphire, LevelColors::lightSeed);
+}
+
+// The header's medal of every level is a picture the framework's bundle holds.
+TEST(ConsultantLevel, EveryLevelsMedalIsAPictureOfTheBundle) {
+    for (auto level : {ConsultantLevel::seed, ConsultantLevel::brass, ConsultantLevel::silver, ConsultantLevel::gold,
+                       ConsultantLevel::platinum, ConsultantLevel::saphire, ConsultantLevel::diamond,
+                       ConsultantLevel::undetermined}) {
+        const std::string name(getLevelIcon(level));
+        SCOPED_TRACE(name);
+        std::ifstream in(sdk::test::sourcePath("frameworks/ZKDevelopment/resources/Assets/" + name + "@3x.png"),
+                         std::ios::binary);
+        ASSERT_TRUE(in.good());
+        std::string head(8, '\0');
+        in.read(head.data(), 8);
+        EXPECT_EQ(head, std::string("\x89PNG\r\n\x1a\n", 8));
+    }
 }
 
 }  // namespace

@@ -111,6 +111,19 @@ TEST_F(GrowthPathHomeTest, TheHomeStandsAcrossTheWholeScreen) {
     const auto card = screen->homeView->infoCard->frame();
     EXPECT_EQ(card.x(), 0);
     EXPECT_EQ(card.width(), 390);
+    // The keep-level mark runs from under its tag to under the bar, inside the thermometer.
+    auto& thermometer = *screen->homeView->pointsThermometerView;
+    ASSERT_TRUE(thermometer.dashedLine && thermometer.dashedLine->path);
+    const auto& segments = thermometer.dashedLine->path->segments;
+    ASSERT_EQ(segments.size(), 2u);
+    EXPECT_EQ(segments[0].point.y, thermometer.maintainLevelTag->frame().maxY() + 4);
+    EXPECT_EQ(segments[1].point.y, thermometer.progressView->frame().maxY() + 3);
+    EXPECT_EQ(segments[0].point.x, thermometer.maintenancePointsLabel->frame().midX());
+    // The thermometer shows the share done in the level's colour.
+    sdk::test::runMainQueueUntil([&] { return screen->homeView->pointsThermometerView->progressView->progress() > 0; });
+    const auto& bar = *screen->homeView->pointsThermometerView->progressView;
+    ASSERT_TRUE(bar.progressTintColor);
+    EXPECT_EQ(*bar.progressTintColor, consultantLevel::textColor(L::gold));
 }
 
 TEST_F(GrowthPathHomeTest, TheRecordChoosesTheBoxes) {

@@ -151,6 +151,28 @@ TEST(ScreenRenderer, DrawsBackgroundsCornersBordersAndTransparency) {
     EXPECT_TRUE(near(at(large, 60, 40), 255, 0, 0));
 }
 
+// A progress bar draws its track across and the share done from its leading end.
+TEST(ScreenRenderer, DrawsAProgressBarsTrackAndTheShareDone) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 100, 20});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto bar = std::make_shared<sdk::ProgressView>();
+    bar->setFrame(sdk::Rect{0, 4, 100, 12});
+    bar->progressTintColor = sdk::Color::rgb255(255, 0, 0);
+    bar->trackTintColor = sdk::Color::rgb255(0, 0, 255);
+    bar->setProgress(0.6f);
+    bar->progressViewStyle = sdk::ProgressView::Style::bar;
+    bar->setCornerRadius(4);
+    bar->setClipsToBounds(true);
+    root->addSubview(bar);
+    auto image = sdk::ScreenRenderer::render(*root);
+    EXPECT_TRUE(near(at(image, 30, 10), 255, 0, 0));   // done
+    EXPECT_TRUE(near(at(image, 55, 10), 255, 0, 0));
+    EXPECT_TRUE(near(at(image, 70, 10), 0, 0, 255));   // still to do
+    EXPECT_TRUE(near(at(image, 50, 1), 255, 255, 255));  // nothing above the bar
+    bar->setProgress(0);
+    EXPECT_TRUE(near(at(sdk::ScreenRenderer::render(*root), 30, 10), 0, 0, 255));
+}
+
 // A view's picture made into an image keeps clear what the view leaves undrawn; a screen's
 // picture stands on white.
 TEST(ScreenRenderer, AViewsPictureAsAnImageLeavesWhatItDoesNotDrawClear) {

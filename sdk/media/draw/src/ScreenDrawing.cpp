@@ -911,6 +911,21 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         cairo_fill(canvas.cr);
         return;
     }
+    if (const auto* bar = dynamic_cast<const ProgressView*>(&view)) {
+        // The track across the whole view and, from its leading end, the share done in the tint.
+        if (local.width() <= 0 || local.height() <= 0) return;
+        const double radius = local.height() / 2;
+        roundedRect(canvas.cr, local, radius);
+        setColor(canvas.cr, bar->trackTintColor.value_or(Color::rgb255(229, 229, 234)), alpha);
+        cairo_fill(canvas.cr);
+        const double done = std::clamp(static_cast<double>(bar->progress()), 0.0, 1.0);
+        if (done > 0) {
+            roundedRect(canvas.cr, Rect{local.x(), local.y(), std::max(local.height(), local.width() * done), local.height()}, radius);
+            setColor(canvas.cr, bar->progressTintColor.value_or(view.tintColor()), alpha);
+            cairo_fill(canvas.cr);
+        }
+        return;
+    }
     if (const auto* spinner = dynamic_cast<const ActivityIndicatorView*>(&view)) {
         // Eight spokes round the centre, fading from the leading one, as the spinner stands still.
         if (!spinner->isAnimating() && spinner->hidesWhenStopped) return;
