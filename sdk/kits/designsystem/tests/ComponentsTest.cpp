@@ -70,6 +70,25 @@ TEST(VizDSComponents, AShortcutStandsItsDiscOverItsTitleAndShowsItsBadgeAndTap) 
     EXPECT_EQ(taps, 1);
 }
 
+// A shortcut tile draws what it was given: its icon centred in its round disc, its name centred
+// under it, within the height it asks for, and says its name.
+TEST(VizDSComponents, AShortcutTileShowsItsIconInAWellAndItsNameUnderIt) {
+    const auto shortcut = tile("Mi Espacio", VizDSIcons::getIcon(241), 100);
+    const auto disc = shortcut->disc()->frame();
+    EXPECT_DOUBLE_EQ(disc.height(), VizShortcut::discSide);
+    auto glyph = std::dynamic_pointer_cast<IconView>(shortcut->iconView());
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(glyph->icon(), VizDSIcons::getIcon(241));
+    ASSERT_EQ(glyph->superview(), shortcut->disc());
+    EXPECT_EQ(glyph->frame().center(), (sdk::Point{disc.width() / 2, disc.height() / 2}));
+    const auto caption = shortcut->titleLabel();
+    EXPECT_EQ(caption->text(), "Mi Espacio");
+    EXPECT_EQ(caption->textAlignment, sdk::TextAlignment::center);
+    EXPECT_GT(caption->frame().height(), 0);
+    EXPECT_LE(caption->frame().maxY(), shortcut->intrinsicContentSize().height);
+    EXPECT_EQ(shortcut->describedText(), "Mi Espacio");
+}
+
 TEST(VizDSComponents, ARadioGroupKeepsOneChoiceAndReportsIt) {
     std::vector<std::shared_ptr<VizRadioButton>> group;
     for (int i = 0; i < 3; ++i) group.push_back(std::make_shared<VizRadioButton>());
