@@ -41,6 +41,10 @@ export ZV_INFO_CARDS_URL="${ZV_INFO_CARDS_URL:-$backend/cards-service/cards}"
 # The register service of the build's environment and its key, as the back end's api-keys fixture holds it.
 export ZV_INFO_REGISTER_API_HML="${ZV_INFO_REGISTER_API_HML:-$backend/registers/accounts/registers/v1}"
 export ZV_INFO_REGISTER_API_KEY_HML="${ZV_INFO_REGISTER_API_KEY_HML:-5f0c2a9e-6b1d-4c3e-9a87-1d2e3f4a5b6c}"
+# The home bar's shortcuts service, of every environment.
+export ZV_INFO_SHORTCUTS_SERVICE_URL_DEV="${ZV_INFO_SHORTCUTS_SERVICE_URL_DEV:-$backend}"
+export ZV_INFO_SHORTCUTS_SERVICE_URL_HML="${ZV_INFO_SHORTCUTS_SERVICE_URL_HML:-$backend}"
+export ZV_INFO_SHORTCUTS_SERVICE_URL_PRD="${ZV_INFO_SHORTCUTS_SERVICE_URL_PRD:-$backend}"
 # The menu service of the side menu and the identity server whose page the system browser shows.
 export ZV_INFO_MENU_SERVICE_URL_HML="${ZV_INFO_MENU_SERVICE_URL_HML:-$backend}"
 export ZV_INFO_MENU_SERVICE_URL_DEV="${ZV_INFO_MENU_SERVICE_URL_DEV:-$backend}"
@@ -58,6 +62,10 @@ export ZV_INFO_AGREEMENTS_API_KEY_PRD="${ZV_INFO_AGREEMENTS_API_KEY_PRD:-local-a
 export ZV_INFO_CHECKOUT_URL_DEV="${ZV_INFO_CHECKOUT_URL_DEV:-$backend/checkout}"
 export ZV_INFO_CHECKOUT_URL_QA="${ZV_INFO_CHECKOUT_URL_QA:-$backend/checkout}"
 export ZV_INFO_CHECKOUT_URL_PRD="${ZV_INFO_CHECKOUT_URL_PRD:-$backend/checkout}"
+# The web payment page of a bill and the card payment page (a format of reference, amount,
+# consultant and e-mail).
+export ZV_INFO_BILL_PAYMENT_URL="${ZV_INFO_BILL_PAYMENT_URL:-$backend/pagos}"
+export ZV_INFO_CARD_PAYMENT_URL="${ZV_INFO_CARD_PAYMENT_URL:-$backend/pagos/tarjeta/?referencia=%@&monto=%@&consultora=%@&email=%@}"
 export ZV_INFO_ORDER_WEB_URL="${ZV_INFO_ORDER_WEB_URL:-$backend/orders-web}"
 export ZV_INFO_ROVADA_VIDEO_HOST_URL="${ZV_INFO_ROVADA_VIDEO_HOST_URL:-$backend/video-host}"
 # The addresses of the environment file, for every country.

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include <Hovera/HomeNavigationController.h>
+#include <Hovera/ShortcutsView.h>
+#include <sdk/foundation/UserDefaults.h>
 #include <VizDS/VizDS.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/ImageLoader.h>
@@ -13,7 +15,9 @@
 #include <sdk/ui/Storyboard.h>
 
 #include "features/home/ZVHomePendingViewController.h"
-#include "features/home/ZVHomeShortcutButton.h"
+#include "platform/rest/clients/ZVRestSettings.h"
+#include "platform/rest/models/ZVUser.h"
+#include "platform/shell/ZVCountryType.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/shell/ZVRouter.h"
 #include "platform/shell/ZVTabBarController.h"
@@ -36,11 +40,47 @@ std::shared_ptr<sdk::Button> button(std::string_view identifier, std::string tit
 }
 }  // namespace
 
+namespace zv_home_view_controller {
+namespace {
+VizCommon::Country vizCountry(ZVCountryType country) {
+    switch (country) {
+        case ZVCountryType::none: return VizCommon::Country::none;
+        case ZVCountryType::argentina: return VizCommon::Country::argentina;
+        case ZVCountryType::chile: return VizCommon::Country::chile;
+        case ZVCountryType::colombia: return VizCommon::Country::colombia;
+        case ZVCountryType::mexico: return VizCommon::Country::mexico;
+        case ZVCountryType::peru: return VizCommon::Country::peru;
+        case ZVCountryType::malaysia: return VizCommon::Country::malaysia;
+        case ZVCountryType::brazil: return VizCommon::Country::brazil;
+        case ZVCountryType::ecuador: return VizCommon::Country::ecuador;
+    }
+    return VizCommon::Country::none;
+}
+
+// The stored user's profile text; empty without a user or a profile, so the service is asked.
+std::string storedProfile() {
+    const auto stored = sdk::UserDefaults::standard().string(std::string(ZVSessionKey::userKey));
+    const auto user = stored ? ZVUser::fromStoredText(*stored) : std::nullopt;
+    return user && user->userProfileString ? *user->userProfileString : std::string();
+}
+}  // namespace
+}  // namespace zv_home_view_controller
+
 ZVHomeViewController::ZVHomeViewController(std::shared_ptr<ZVHomeViewModel> viewModel)
     : viewModel_(std::move(viewModel)) {
     baseViewModel = viewModel_;
     setTagType(std::string(homeTag));
     presentUpdateAlert = [](ZVHomeViewController& screen) { presentHomeUpdateAlert(screen); };
+    makeShortcutsView = [] {
+        return Hovera::ShortcutsView::make({}, Hovera::Brand::zodod,
+                                           zv_home_view_controller::vizCountry(countryType::current()),
+                                           zv_home_view_controller::storedProfile());
+    };
+}
+
+const std::shared_ptr<Hovera::ShortcutsView>& ZVHomeViewController::shortcutsView() {
+    if (!shortcutsView_ && makeShortcutsView) shortcutsView_ = makeShortcutsView();
+    return shortcutsView_;
 }
 
 std::string ZVHomeViewController::tabTitle() {
@@ -62,30 +102,34 @@ void ZVHomeViewController::viewDidLoad() {
                                header_->trailingAnchor().constraintEqualTo(safe->trailingAnchor()),
                                header_->bottomAnchor().constraintEqualTo(safe->bottomAnchor())});
 
-    shortcutsView_ = std::make_shared<sdk::StackView>();
-    shortcutsView_->accessibilityIdentifier = std::string(HomeIdentifiers::shortcuts);
-    shortcutsView_->spacing = 8;
-    // The shortcuts scroll sideways when there are more than the screen's width holds.
-    auto shortcutsRow = std::make_shared<sdk::ScrollView>();
-    shortcutsRow->showsHorizontalScrollIndicator = false;
-    // The row stands 16 points under the header's top, at least 100 high, with 8 points under it.
+    // The shortcuts strip stands 16 points under the header's top, at least 100 high, inside
+    // the header's side margins, with 8 points under it; it shows its indicator until the first
+    // shortcuts arrive.
     auto spacer = [](double height) {
         auto view = std::make_shared<sdk::View>();
         view->translatesAutoresizingMaskIntoConstraints = false;
         view->heightAnchor().constraintEqualToConstant(height)->setActive(true);
         return view;
     };
+    std::weak_ptr<ZVHomeViewController> screen = std::static_pointer_cast<ZVHomeViewController>(shared_from_this());
     header_->addArrangedSubview(spacer(16));
-    header_->addArrangedSubview(shortcutsRow);
-    shortcutsRow->heightAnchor().constraintGreaterThanOrEqualToConstant(100)->setActive(true);
-    header_->addArrangedSubview(spacer(8));
-    shortcutsView_->translatesAutoresizingMaskIntoConstraints = false;
-    shortcutsRow->addSubview(shortcutsView_);
-    sdk::Constraint::activate({shortcutsView_->topAnchor().constraintEqualTo(shortcutsRow->topAnchor()),
-                               shortcutsView_->leadingAnchor().constraintEqualTo(shortcutsRow->leadingAnchor(), 16),
-                               shortcutsView_->trailingAnchor().constraintEqualTo(shortcutsRow->trailingAnchor(), -16),
-                               shortcutsView_->bottomAnchor().constraintEqualTo(shortcutsRow->bottomAnchor()),
-                               shortcutsView_->heightAnchor().constraintEqualTo(shortcutsRow->heightAnchor())});
+    if (const auto& strip = shortcutsView()) {
+        auto row = std::make_shared<sdk::View>();
+        row->accessibilityIdentifier = std::string(HomeIdentifiers::shortcuts);
+        row->translatesAutoresizingMaskIntoConstraints = false;
+        row->addSubview(strip);
+        sdk::Constraint::activate({strip->topAnchor().constraintEqualTo(row->topAnchor()),
+                                   strip->bottomAnchor().constraintEqualTo(row->bottomAnchor()),
+                                   strip->leadingAnchor().constraintEqualTo(row->leadingAnchor(), 16),
+                                   strip->trailingAnchor().constraintEqualTo(row->trailingAnchor(), -16),
+                                   row->heightAnchor().constraintGreaterThanOrEqualToConstant(100)});
+        header_->addArrangedSubview(row);
+        strip->configureAction([screen](const std::vector<std::string>& ids) {
+            if (auto self = screen.lock()) self->openShortcut(ids);
+        });
+        header_->addArrangedSubview(spacer(8));
+        strip->startLoading();
+    }
 
     // The menu's error, the cached-content notice and the retry button stand in the screen's margins.
     auto notices = std::make_shared<sdk::StackView>();
@@ -211,26 +255,9 @@ void ZVHomeViewController::showCachedNotice() {
 }
 
 void ZVHomeViewController::reloadShortcuts() {
-    for (const auto& old : shortcutsView_->arrangedSubviews()) shortcutsView_->removeArrangedSubview(old), old->removeFromSuperview();
-    const auto& menu = viewModel_->menuSource();
-    std::weak_ptr<ZVHomeViewController> weak = std::static_pointer_cast<ZVHomeViewController>(shared_from_this());
-    std::vector<std::string> shown;
-    for (const auto& path : viewModel_->shortcutsPaths()) {
-        // One button per entry, also when the menu names it twice.
-        if (std::find(shown.begin(), shown.end(), path) != shown.end()) continue;
-        shown.push_back(path);
-        const auto title = menu ? menu->shortcutTitle(path) : std::nullopt;
-        if (!title || title->empty()) continue;
-        std::optional<std::string> glyph;
-        if (const auto icon = menu->shortcutIcon(path)) glyph = VizDSIcons::getIcon(*icon);
-        auto shortcut = ZVHomeShortcutButton::make(*title, glyph);
-        shortcut->accessibilityIdentifier = std::string(HomeIdentifiers::shortcutPrefix) + path;
-        shortcut->addAction(
-            [weak, path](sdk::Control&) {
-                if (auto self = weak.lock()) self->openShortcut({path});
-            },
-            sdk::ControlEvent::touchUpInside);
-        shortcutsView_->addArrangedSubview(shortcut);
+    if (const auto& strip = shortcutsView()) {
+        strip->configurePaths(viewModel_->shortcutsPaths());
+        strip->loadShortcuts();
     }
     menuError_->setHidden(true);
     menuRetry_->setHidden(true);

@@ -15,6 +15,9 @@
 namespace VizDS::ui {
 class IconBarButtonItem;
 }
+namespace Hovera {
+class ShortcutsView;
+}
 
 #include "features/home/ZVHomeCards.h"
 #include "features/home/ZVHomeViewModel.h"
@@ -62,10 +65,16 @@ public:
     void viewWillAppear(bool animated) override;
     ZVTabRootKind tabRootKind() const override { return ZVTabRootKind::home; }
 
+    // A tapped shortcut: the menu entry behind one of its identifiers opens.
     void openShortcut(const std::vector<std::string>& ids);
     void openNotifications();
-    // The shortcuts strip: one button per path the menu names.
+    // The menu's paths handed to the shortcuts strip, which loads its shortcuts for them.
     void reloadShortcuts();
+    // The home bar's shortcuts strip, made on first use by `makeShortcutsView`.
+    const std::shared_ptr<Hovera::ShortcutsView>& shortcutsView();
+    // How the strip is made (set before the view loads): by default for the zodod brand, the
+    // stored country and the stored user's profile text (empty without one).
+    std::function<std::shared_ptr<Hovera::ShortcutsView>()> makeShortcutsView;
 
     const std::shared_ptr<ZVHomeViewModel>& homeViewModel() const { return viewModel_; }
     // The card kit's table, configured from `settings` when the home loads its view; the kit
@@ -99,7 +108,7 @@ private:
 
     std::shared_ptr<ZVHomeViewModel> viewModel_;
     std::shared_ptr<sdk::StackView> header_;
-    std::shared_ptr<sdk::StackView> shortcutsView_;
+    std::shared_ptr<Hovera::ShortcutsView> shortcutsView_;
     std::shared_ptr<VizDS::ui::IconBarButtonItem> bell_;  // the bar's bell outside the home tab's own navigation
     std::shared_ptr<sdk::Label> menuError_;
     std::shared_ptr<sdk::Button> menuRetry_;

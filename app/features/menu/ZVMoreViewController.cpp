@@ -10,6 +10,7 @@
 #include <sdk/ui/TextMeasurement.h>
 
 #include "features/menu/ZVMenuEnvironment.h"
+#include "features/menu/ZVOptionImages.h"
 #include "platform/rest/models/ZVUser.h"
 #include "platform/shell/ZVProfileType.h"
 
@@ -127,10 +128,73 @@ std::vector<std::shared_ptr<ZVMenuItem>> ZVMoreViewModel::filterByRole(const std
 // MARK: Rows
 
 void ZVOptionTableViewCell::reset() {
+    for (const auto& view : std::vector<std::shared_ptr<sdk::View>>(iconView()->subviews())) view->removeFromSuperview();
     textLabel()->setText("");
     iconName.clear();
     newIcon()->setHidden(true);
     separatorInset = {};
+}
+
+std::shared_ptr<sdk::View> ZVOptionTableViewCell::iconView() {
+    if (!iconView_) {
+        iconView_ = std::make_shared<sdk::View>();
+        iconView_->isUserInteractionEnabled = false;
+        contentView()->addSubview(iconView_);
+    }
+    return iconView_;
+}
+
+std::shared_ptr<sdk::ImageView> ZVOptionTableViewCell::imageOption() {
+    if (!imageOption_) {
+        registerOptionImages();
+        imageOption_ = std::make_shared<sdk::ImageView>();
+        imageOption_->contentMode = sdk::ContentMode::scaleAspectFit;
+        imageOption_->setTintColor(VizDS::VizColors::primary());
+        // The option images are drawn in the tint, as the design-system icons are.
+        imageOption_->rendersAsTemplate = true;
+        imageOption_->setBackgroundColor(sdk::Color::clear());
+        imageOption_->translatesAutoresizingMaskIntoConstraints = false;
+    }
+    return imageOption_;
+}
+
+std::shared_ptr<VizDS::ui::IconView> ZVOptionTableViewCell::iconOption() {
+    if (!iconOption_) {
+        iconOption_ = std::make_shared<VizDS::ui::IconView>(iconSide, std::nullopt);
+        iconOption_->setTintColor(VizDS::VizColors::primary());
+        iconOption_->setBackgroundColor(sdk::Color::clear());
+        iconOption_->translatesAutoresizingMaskIntoConstraints = false;
+    }
+    return iconOption_;
+}
+
+void ZVOptionTableViewCell::pinIcon() {
+    const auto box = iconView();
+    if (box->subviews().empty()) return;
+    const auto& icon = box->subviews().front();
+    sdk::Constraint::activate({icon->topAnchor().constraintEqualTo(box->topAnchor()),
+                               icon->bottomAnchor().constraintEqualTo(box->bottomAnchor()),
+                               icon->leadingAnchor().constraintEqualTo(box->leadingAnchor()),
+                               icon->trailingAnchor().constraintEqualTo(box->trailingAnchor())});
+    setNeedsLayout();
+}
+
+void ZVOptionTableViewCell::layoutSubviews() {
+    sdk::TableViewCell::layoutSubviews();
+    // The icon's box stands at the leading edge, centred on the row; the title follows it and
+    // the new-entry badge, when shown, ends the row.
+    const double height = bounds().height(), width = bounds().width();
+    const double leading = 16, spacing = 16;
+    iconView()->setFrame(sdk::Rect{leading, (height - iconSide) / 2, iconSide, iconSide});
+    for (const auto& icon : iconView()->subviews()) icon->setFrame(iconView()->bounds());
+    double right = width - 16 - (accessoryType != AccessoryType::none || accessoryView ? 24 : 0);
+    if (newIcon_ && !newIcon_->isHidden()) {
+        const auto size = newIcon_->intrinsicContentSize();
+        newIcon_->setFrame(sdk::Rect{right - size.width, (height - size.height) / 2, size.width, size.height});
+        right -= size.width + 8;
+    }
+    const double x = leading + iconSide + spacing;
+    textLabel()->setFrame(sdk::Rect{x, 0, std::max(0.0, right - x), height});
 }
 
 std::shared_ptr<sdk::Label> ZVOptionTableViewCell::newIcon() {
@@ -150,6 +214,15 @@ void ZVOptionTableViewCell::configure(const std::shared_ptr<ZVMenuItem>& item) {
     textLabel()->setText(item->title.empty() ? item->optionType.title() : item->title);
     newIcon()->setHidden(!item->isNew);
     iconName = std::string(item->optionType.iconName());
+    // The design system's icon when the option has one, else the option's own image.
+    if (const auto entry = item->optionType.designSystemIcon()) {
+        iconOption()->setIcon(VizDSIcons::getIcon(*entry));
+        iconView()->addSubview(iconOption());
+    } else {
+        imageOption()->setImageNamed(iconName);
+        iconView()->addSubview(imageOption());
+    }
+    pinIcon();
 }
 
 std::shared_ptr<ZVOptionView> ZVOptionView::make() {

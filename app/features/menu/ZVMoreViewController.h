@@ -11,8 +11,11 @@
 #include <vector>
 
 #include <sdk/ui/Controls.h>
+#include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Lists.h>
+
+#include <VizDS/Components.h>
 
 #include "features/menu/ZVMenuCache.h"
 #include "features/menu/ZVMenuSelection.h"
@@ -64,18 +67,31 @@ private:
     std::vector<std::shared_ptr<ZVMenuItem>> dataSource_;
 };
 
-// One option row: icon name, title and the new-entry badge.
+// One option row: the option's icon, its title and the new-entry badge.
 class ZVOptionTableViewCell final : public sdk::TableViewCell {
 public:
+    // The side of the icon's box at the row's leading edge.
+    static constexpr double iconSide = 24;
+
     using sdk::TableViewCell::TableViewCell;
     void prepareForReuse() override { reset(); }
     void reset();
     void configure(const std::shared_ptr<ZVMenuItem>& item);
+    // Pins the first view of the icon's box to its edges.
+    void pinIcon();
     std::shared_ptr<sdk::Label> newIcon();
+    // The box holding the icon, the option's image and its design-system icon (made on first use).
+    std::shared_ptr<sdk::View> iconView();
+    std::shared_ptr<sdk::ImageView> imageOption();
+    std::shared_ptr<VizDS::ui::IconView> iconOption();
     std::string iconName;
+    void layoutSubviews() override;
 
 private:
     std::shared_ptr<sdk::Label> newIcon_;
+    std::shared_ptr<sdk::View> iconView_;
+    std::shared_ptr<sdk::ImageView> imageOption_;
+    std::shared_ptr<VizDS::ui::IconView> iconOption_;
 };
 
 // A row's name and image.

@@ -8,7 +8,7 @@
 namespace Zadovov::payments {
 
 bool presentSecurePage(sdk::ViewController& from, const std::optional<std::string>& address, bool animated) {
-    const auto secure = address ? secureAddress(*address) : std::nullopt;
+    const auto secure = address ? paymentPageAddress(*address) : std::nullopt;
     if (!secure) return false;
     auto browser = std::make_shared<sdk::SafariViewController>(*secure);
     browser->view()->accessibilityIdentifier = std::string(kPaymentBrowserIdentifier);

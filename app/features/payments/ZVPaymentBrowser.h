@@ -13,7 +13,8 @@ namespace Zadovov::payments {
 // The in-app browser's identifier.
 inline constexpr std::string_view kPaymentBrowserIdentifier = "payments.browser";
 
-// Presents the in-app browser on the address when it is https (true); nothing otherwise (false).
+// Presents the in-app browser on the address when it is a payment page's (https, or http of this
+// device itself: true); nothing otherwise (false).
 bool presentSecurePage(sdk::ViewController& from, const std::optional<std::string>& address, bool animated = true);
 
 // An alert with one button that only closes it.

@@ -42,7 +42,9 @@ std::optional<std::string> secureAddress(std::string_view text) {
     return url->absoluteString();
 }
 
-std::optional<std::string> checkoutPageAddress(std::string_view text) {
+std::optional<std::string> checkoutPageAddress(std::string_view text) { return paymentPageAddress(text); }
+
+std::optional<std::string> paymentPageAddress(std::string_view text) {
     if (auto secure = secureAddress(text)) return secure;
     if (text.empty()) return std::nullopt;
     const auto url = sdk::URL::fromString(text);
@@ -81,14 +83,14 @@ std::optional<std::string> fillAddressFormat(std::string_view format, const std:
         out += format[i];
     }
     if (next != values.size()) return std::nullopt;
-    return secureAddress(out);
+    return paymentPageAddress(out);
 }
 
 std::optional<std::string> billPaymentAddress(std::string_view base, std::int64_t installmentNumber) {
     std::string address(base);
     while (!address.empty() && address.back() == '/') address.pop_back();
     address += "/mp/index.php/pagar?factura=" + std::to_string(installmentNumber);
-    return secureAddress(address);
+    return paymentPageAddress(address);
 }
 
 std::optional<std::int64_t> centsFromAmountText(std::string_view text) {

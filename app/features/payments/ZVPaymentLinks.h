@@ -13,8 +13,11 @@ namespace Zadovov::payments {
 
 // The address when it reads as an https URL with a host; nothing otherwise.
 std::optional<std::string> secureAddress(std::string_view text);
-// The address of the hosted checkout page: an https address with a host, or a plain http one of
-// this device itself (the loopback host, whose traffic never leaves it); nothing otherwise.
+// The address of a payment page (the hosted checkout, a bill's payment page and ticket, the card
+// payment): an https address with a host, or a plain http one of this device itself (the
+// loopback host, whose traffic never leaves it); nothing otherwise.
+std::optional<std::string> paymentPageAddress(std::string_view text);
+// The hosted checkout page's address, by the rule of every payment page.
 std::optional<std::string> checkoutPageAddress(std::string_view text);
 
 // Every byte but the unreserved ones (letters, digits, "-", ".", "_", "~") as %XX, so a value
@@ -23,11 +26,11 @@ std::string percentEncoded(std::string_view value);
 
 // The format with each "%@" replaced, in order, by the percent-encoded value; the format's own
 // separators stay as they are. Nothing when the number of "%@" is not the number of values, or
-// when the result is no https address.
+// when the result is no payment page's address.
 std::optional<std::string> fillAddressFormat(std::string_view format, const std::vector<std::string>& values);
 
 // The web payment page of a bill: the base followed by "/mp/index.php/pagar?factura=" and the
-// number; nothing when that is no https address.
+// number; nothing when that is no payment page's address.
 std::optional<std::string> billPaymentAddress(std::string_view base, std::int64_t installmentNumber);
 
 // An amount typed by the consultant, in cents: digits, then optionally a point and one or two

@@ -329,6 +329,8 @@ int walkTheApplication(const std::string& journey, const std::string& backend) {
     variables["ZV_INFO_GRAPHQL_URL"] = backend + "/graphql";
     variables["ZV_INFO_DOCUMENT_DATABASE_URL"] = backend;
     variables["ZV_INFO_REMOTE_CONFIG_URL"] = backend + "/remote-config/v1/config";
+    // The home's shortcuts come from the shortcuts service, as in a walk.
+    for (const char* stage : {"DEV", "HML", "PRD"}) variables[std::string("ZV_INFO_SHORTCUTS_SERVICE_URL_") + stage] = backend;
     std::vector<std::string> entries;
     for (const auto& [k, v] : variables) entries.push_back(k + "=" + v);
     std::vector<char*> envp;

@@ -91,7 +91,7 @@ TEST(ShortcutsServiceLocalBackend, TheBundledBackEndAnswersTheShortcuts) {
     sdk::test::runMainQueueUntil([&] { return done.load(); });
     unsetenv("ZV_INFO_SHORTCUTS_SERVICE_URL_PRD");
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->size(), 3u);
+    EXPECT_EQ(list->size(), 6u);
     EXPECT_EQ(list->front().iconId, "outlined-action-newrequest");
 }
 

@@ -727,6 +727,43 @@ TEST(ScreenRenderer, TwoAlertActionsStandSideBySideOnlyWhenBothTitlesFitInHalfTh
     EXPECT_NEAR(longTitle - shortTitles, 44, 4);
 }
 
+// An action sheet stands at the bottom: its actions in one rounded block and the cancel action
+// in a block of its own under it, the dimmed screen showing between the two.
+TEST(ScreenRenderer, AnActionSheetDrawsItsCancelActionAsABlockOfItsOwnUnderTheOthers) {
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
+    auto screen = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    screen->view()->setBackgroundColor(sdk::Color::white(1));
+    auto render = [&](bool withCancel) {
+        auto sheet = sdk::AlertController::make("Cerrar sesión", "¿Quieres salir?", sdk::AlertController::Style::actionSheet);
+        sheet->addAction(sdk::AlertAction::make("Salir", sdk::AlertAction::Style::destructive));
+        if (withCancel) sheet->addAction(sdk::AlertAction::make("Cancelar", sdk::AlertAction::Style::cancel));
+        screen->present(sheet, false);
+        sdk::test::drainMainQueue();
+        auto picture = sdk::ScreenRenderer::render(*window);
+        sheet->dismiss(false);
+        sdk::test::drainMainQueue();
+        return picture;
+    };
+    const int bottom = 844 - 34, row = 57, gap = 8;
+    auto withCancel = render(true);
+    // The cancel block: white, its title drawn in it, its edge rounded (the corner shows the dim).
+    EXPECT_TRUE(near(at(withCancel, 30, bottom - row / 2), 255, 255, 255, 4));
+    EXPECT_TRUE(hasInk(withCancel, sdk::Rect{100, static_cast<double>(bottom - row), 190, static_cast<double>(row)}));
+    EXPECT_LT(at(withCancel, 8, bottom - 1).r, 200);
+    // Between the blocks the screen shows dimmed, across the whole width.
+    for (int x : {20, 195, 370}) EXPECT_LT(at(withCancel, x, bottom - row - gap / 2).r, 200) << x;
+    // Above the gap the block of the other actions, with the sheet's title over them.
+    EXPECT_GT(at(withCancel, 30, bottom - row - gap - row / 2).r, 230);
+    EXPECT_GT(lightRows(withCancel, 30), 2 * row + 20);
+    // Without a cancel action there is one block, ending where the cancel block would.
+    auto alone = render(false);
+    EXPECT_GT(at(alone, 30, bottom - row / 2).r, 230);
+    EXPECT_GT(at(alone, 30, bottom - row - gap / 2).r, 230);
+    EXPECT_LT(at(alone, 30, bottom + 4).r, 200);
+}
+
 // A stored picture of a small screen: a drawing change that moves more than a few per cent of
 // its pixels shows here. ZV_UPDATE_PICTURES=1 writes the picture anew.
 TEST(ScreenRenderer, ASmallScreenLooksAsItsStoredPicture) {

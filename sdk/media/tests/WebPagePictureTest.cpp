@@ -151,6 +151,32 @@ TEST(WebPagePicture, FormFieldsShowTheirValuesPlaceholdersAndButtons) {
     EXPECT_GT(coloured(picture, 0, 40, 320, 200, 0xf0, 0x70, 0x00), 200);              // the orange button
 }
 
+TEST(WebPagePicture, AListShowsItsChosenOptionAndATextAreaItsTextOrPlaceholder) {
+    auto pageWith = [](const std::string& options, const std::string& area) {
+        auto view = pageView(320, 200);
+        loadHTML(view, "<body style=\"margin:10px\"><select id=\"topic\">" + options + "</select><br>" + area + "</body>");
+        return view;
+    };
+    const std::string area = "<textarea id=\"message\" rows=\"2\" placeholder=\"Escribí tu consulta\"></textarea>";
+    auto full = pageWith("<option value=\"\" disabled>Elegí</option><option value=\"a\">Pedidos</option>"
+                         "<option value=\"b\" selected>Facturas</option><option value=\"c\">Campañas y otros temas del ciclo</option>",
+                         area);
+    auto chosen = pageWith("<option value=\"b\">Facturas</option>", area);
+    const auto picture = sdk::ScreenRenderer::render(*full);
+    // Only the chosen option shows, in the list's box; the text area's placeholder under it.
+    EXPECT_EQ(picture.rgba, sdk::ScreenRenderer::render(*chosen).rgba);
+    EXPECT_GT(inked(picture, 10, 10, 320, 34), 100);
+    EXPECT_GT(inked(picture, 10, 36, 320, 90), 100);
+    EXPECT_EQ(inked(picture, 0, 100, 320, 200), 0);
+    // Values a script set show instead.
+    full->page().setFormValue("topic", "a");
+    full->page().setFormValue("message", "Hola");
+    auto other = pageWith("<option value=\"a\">Pedidos</option>", "<textarea id=\"message\" rows=\"2\">Hola</textarea>");
+    const auto changed = sdk::ScreenRenderer::render(*full);
+    EXPECT_NE(changed.rgba, picture.rgba);
+    EXPECT_EQ(changed.rgba, sdk::ScreenRenderer::render(*other).rgba);
+}
+
 TEST(WebPagePicture, ImagesAndStyleSheetsComeFromThePagesFolderOrItsServer) {
     const auto folder = sdk::test::makeTempDir("page");
     auto png = sdk::ImageCodec::pngData(redSquarePNG(40));

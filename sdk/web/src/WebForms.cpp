@@ -88,6 +88,15 @@ struct FormControl {
     std::map<std::string, std::string> attributes;
     std::string text;  // a button's or a text area's own text
     int form = -1;
+    // A list's options, in order (their values: the "value" attribute, else the option's text),
+    // and the one marked "selected" (the last so marked), if any.
+    struct Option {
+        std::string value;
+        bool disabled = false;
+    };
+    std::vector<Option> options;
+    int selectedOption = -1;
+    bool openSelect = false;  // its options are still being read
 };
 
 struct Document {
@@ -113,6 +122,36 @@ std::string innerText(const std::string& html, std::size_t& at, const std::strin
         }
         at = tag->end;
         if (tag->closing && tag->name == name) break;
+    }
+    return decoded(text);
+}
+
+// An option's text: up to its closing tag, or to the next option, group or end of its list
+// (whose tag is left for the reader); `at` moves past what was read.
+std::string optionText(const std::string& html, std::size_t& at) {
+    std::string text;
+    while (at < html.size()) {
+        const auto open = html.find('<', at);
+        text += html.substr(at, open == std::string::npos ? std::string::npos : open - at);
+        if (open == std::string::npos) {
+            at = html.size();
+            break;
+        }
+        auto tag = readTag(html, open);
+        if (!tag) {
+            text += '<';
+            at = open + 1;
+            continue;
+        }
+        if (tag->closing && tag->name == "option") {
+            at = tag->end;
+            break;
+        }
+        if (tag->name == "option" || tag->name == "optgroup" || tag->name == "select") {
+            at = open;
+            break;
+        }
+        at = tag->end;
     }
     return decoded(text);
 }
@@ -164,10 +203,32 @@ Document readDocument(const std::string& html) {
             }
             continue;
         }
-        if (tag->closing) continue;
+        if (tag->closing) {
+            if (tag->name == "select" && !document.controls.empty()) document.controls.back().openSelect = false;
+            continue;
+        }
+        if (tag->name == "option" || tag->name == "optgroup") {
+            if (tag->name == "option" && !document.controls.empty() && document.controls.back().tag == "select" &&
+                document.controls.back().openSelect) {
+                auto& select = document.controls.back();
+                const bool disabled = tag->attributes.contains("disabled");
+                const bool selected = tag->attributes.contains("selected");
+                auto value = tag->attributes.contains("value") ? tag->attributes.at("value") : std::string();
+                const bool hasValue = tag->attributes.contains("value");
+                auto label = collapsed(optionText(html, at));
+                if (!hasValue) value = label;
+                select.options.push_back({value, disabled});
+                if (selected && !disabled) select.selectedOption = static_cast<int>(select.options.size()) - 1;
+            }
+            continue;
+        }
         if (tag->name == "input" || tag->name == "button" || tag->name == "textarea" || tag->name == "select") {
-            FormControl control{tag->name, std::move(tag->attributes), {}, form};
+            FormControl control;
+            control.tag = tag->name;
+            control.attributes = std::move(tag->attributes);
+            control.form = form;
             if (control.tag == "button" || control.tag == "textarea") control.text = innerText(html, at, control.tag);
+            control.openSelect = control.tag == "select";
             document.controls.push_back(std::move(control));
         }
     }
@@ -247,11 +308,33 @@ std::optional<URLRequest> formSubmissionRequest(const WebPage& page, const FormS
         } else if (type == "checkbox" || type == "radio") {
             if (!control.attributes.contains("checked")) continue;
             if (value.empty()) value = "on";
-        } else if (control.tag == "select") {
-            continue;  // options are not read
         }
+        std::optional<std::string> chosen;
         if (const auto id = forms::attribute(control, "id"); !id.empty()) {
-            if (auto given = valuesById.find(id); given != valuesById.end()) value = given->second;
+            if (auto given = valuesById.find(id); given != valuesById.end()) chosen = given->second;
+        }
+        if (control.tag == "select") {
+            // A list sends its chosen option's value: the value set on it (nothing when no
+            // enabled option holds it), else the option marked selected, else its first enabled
+            // option; a list without one sends nothing.
+            const auto& options = control.options;
+            const auto enabled = [&](const std::string& wanted) {
+                return std::any_of(options.begin(), options.end(),
+                                   [&](const forms::FormControl::Option& o) { return !o.disabled && o.value == wanted; });
+            };
+            if (chosen) {
+                if (!enabled(*chosen)) continue;  // no enabled option holds that value: none is chosen
+                value = *chosen;
+            } else if (control.selectedOption >= 0) {
+                value = options[static_cast<std::size_t>(control.selectedOption)].value;
+            } else {
+                const auto first = std::find_if(options.begin(), options.end(),
+                                                [](const forms::FormControl::Option& o) { return !o.disabled; });
+                if (first == options.end()) continue;
+                value = first->value;
+            }
+        } else if (chosen) {
+            value = *chosen;
         }
         if (!fields.empty()) fields += '&';
         fields += forms::formEncoded(name) + "=" + forms::formEncoded(value);
@@ -277,9 +360,12 @@ std::optional<URLRequest> formSubmissionRequest(const WebPage& page, const FormS
 }
 
 bool submitForm(WebView& webView, const FormSubmitter& submitter, const std::map<std::string, std::string>& valuesById) {
-    auto request = formSubmissionRequest(webView.page(), submitter, valuesById);
+    // What the page's controls were given before, with this submission's own values over them.
+    auto values = webView.page().formValues();
+    for (const auto& [id, value] : valuesById) values[id] = value;
+    auto request = formSubmissionRequest(webView.page(), submitter, values);
     if (!request) return false;
-    return webView.load(*request) != nullptr;
+    return webView.page().submit(*request) != nullptr;
 }
 
 namespace detail {
@@ -290,7 +376,6 @@ std::optional<ScriptAnswer> runFormScript(WebView& webView, std::string_view scr
     if (!statements) return std::nullopt;
     const auto& html = webView.page().html();
     const auto document = forms::readDocument(html.value_or(std::string()));
-    std::map<std::string, std::string> values;
     for (const auto& statement : *statements) {
         const bool exists = std::any_of(document.controls.begin(), document.controls.end(), [&](const forms::FormControl& control) {
             return forms::attribute(control, "id") == statement.elementId;
@@ -300,10 +385,11 @@ std::optional<ScriptAnswer> runFormScript(WebView& webView, std::string_view scr
                                            statement.elementId + "\")')");
         }
         if (statement.kind == FormStatement::Kind::setValue) {
-            values[statement.elementId] = statement.value;
+            // The control keeps its value for the page's later scripts and submissions.
+            webView.page().setFormValue(statement.elementId, statement.value);
         } else {
             // A click on anything but a submit button of a form submits nothing.
-            (void)submitForm(webView, FormSubmitter{statement.elementId, std::nullopt}, values);
+            (void)submitForm(webView, FormSubmitter{statement.elementId, std::nullopt});
         }
     }
     return ScriptAnswer::undefined();

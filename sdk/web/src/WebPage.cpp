@@ -47,6 +47,10 @@ void WebPage::navigate(const URL& url, NavigationType type, Target target) {
     webView_.pageNavigate(url, type, static_cast<int>(target));
 }
 
+std::shared_ptr<Navigation> WebPage::submit(const URLRequest& request) {
+    return webView_.startNavigation(request, NavigationType::formSubmitted, std::nullopt, readAccess_, -1);
+}
+
 void WebPage::setTitle(std::string title) { webView_.setTitle(std::move(title)); }
 
 std::vector<UserScript> WebPage::userScriptsForSubframes() const {

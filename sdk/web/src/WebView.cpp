@@ -373,6 +373,7 @@ void WebView::commit(const std::shared_ptr<Load>& load, const std::shared_ptr<co
     page_->htmlFromNetwork_ = load->fromNetwork;
     scrollView_->setContentOffset(Point{});
     page_->readAccess_ = load->readAccess;
+    page_->formValues_.clear();
     page_->injected_.clear();
     for (const auto& script : configuration_->userContentController->userScripts()) {
         if (script.injectionTime == UserScriptInjectionTime::atDocumentStart) page_->injected_.push_back(script);

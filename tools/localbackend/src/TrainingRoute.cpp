@@ -4,19 +4,163 @@
 //   POST /training-sso/api/services/integrationLogin/sso  (JSON with hashData, userIdentifier)
 //        → the training site's address on this server, for that user
 //   GET  /training-site/?user=<id>   the training site's welcome page
+//   GET  /training-site/events/<event>?user=<id>&country=<code>
+//        the page of one event of events.json (its "id"): its title, day and hour (UTC, as the
+//        events are written), place, length and what it is about, and the enrolment button, in
+//        the country's language (Spanish; English in "my", Portuguese in "br"); an unknown
+//        event: 404. The events answer gives each event's address on this server with the user
+//        and the country of its request, so the calendar opens it as it came.
+//   POST /training-site/events/<event>/enroll (form fields user, country)
+//        the page that says she is enrolled (titled so); without a user: 400; an unknown event: 404.
 #include "RestDemoSession.h"
 
+#include <cctype>
+
 namespace LocalBackend {
+namespace zv_training_route {
 namespace {
 
 using nlohmann::json;
+
+struct EventTexts {
+    const char* language;  // the key of the fixture's own texts
+    const char* title;
+    const char* when;
+    const char* place;
+    const char* length;   // followed by the minutes
+    const char* minutes;
+    const char* enroll;
+    const char* enrolled;  // followed by the event's title
+    const char* enrolledTitle;  // the enrolment page's title, followed by the event's
+    const char* reminder;
+    const char* noUser;
+    const char* unknown;
+};
+
+constexpr EventTexts kSpanish{"es", "Capacitación", "Fecha", "Lugar", "Duración: ", " minutos", "Inscribirme",
+                              "¡Listo! Quedaste inscripta en ", "Inscripción confirmada · ", "Te lo recordamos en tu Agenda el día del evento.",
+                              "Abrí el evento desde la Agenda de la aplicación para inscribirte.", "No encontramos este evento."};
+constexpr EventTexts kEnglish{"en", "Training", "Date", "Place", "Length: ", " minutes", "Enrol",
+                              "Done! You are enrolled in ", "Enrolment confirmed · ", "We will remind you in your Calendar on the day of the event.",
+                              "Open the event from the application's Calendar to enrol.", "We could not find this event."};
+constexpr EventTexts kPortuguese{"pt", "Treinamento", "Data", "Local", "Duração: ", " minutos", "Inscrever-me",
+                                 "Pronto! Você está inscrita em ", "Inscrição confirmada · ", "Lembraremos você na sua Agenda no dia do evento.",
+                                 "Abra o evento pela Agenda do aplicativo para se inscrever.", "Não encontramos este evento."};
+
+const EventTexts& eventTexts(const std::string& country) {
+    if (country == "my" || country == "MY") return kEnglish;
+    if (country == "br" || country == "BR") return kPortuguese;
+    return kSpanish;
+}
+
+// A query value: letters, digits and "-._~" as they are, every other byte percent-encoded.
+std::string percentEncoded(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+// The event of events.json with that id.
+std::optional<json> eventOf(const LocalBackendConfig& config, const std::string& id) {
+    const auto events = rest::fixture(config, "training/events.json");
+    if (!events || !events->is_object() || !events->contains("data") || !(*events)["data"].is_array()) return std::nullopt;
+    for (const auto& event : (*events)["data"])
+        if (event.is_object() && event.value("id", std::string()) == id) return event;
+    return std::nullopt;
+}
+
+std::string ownText(const json& event, const char* member, const EventTexts& texts) {
+    const auto found = event.find(member);
+    if (found == event.end()) return {};
+    if (found->is_string()) return found->get<std::string>();
+    if (found->is_object()) {
+        if (auto own = found->find(texts.language); own != found->end() && own->is_string()) return own->get<std::string>();
+        if (auto spanish = found->find("es"); spanish != found->end() && spanish->is_string()) return spanish->get<std::string>();
+    }
+    return {};
+}
+
+// "2027-02-09T09:30:00Z" as "09/02/2027 · 09:30"; any other text as it is.
+std::string dayAndHour(const std::string& date) {
+    if (date.size() < 16 || date[4] != '-' || date[7] != '-' || date[10] != 'T' || date[13] != ':') return date;
+    return date.substr(8, 2) + "/" + date.substr(5, 2) + "/" + date.substr(0, 4) + " \u00b7 " + date.substr(11, 5);
+}
+
+std::string eventPage(const json& event, const EventTexts& texts, const std::string& body, const std::string& titlePrefix = "") {
+    const auto title = ownText(event, "title", texts);
+    std::string page = "<p class=\"note\">" + std::string(texts.title) + "</p><h1 id=\"event\">" + htmlEscaped(title) + "</h1>";
+    page += "<div class=\"card\"><p class=\"row\">" + std::string(texts.when) + "</p><p id=\"date\"><b>" +
+            htmlEscaped(dayAndHour(event.value("date", std::string()))) + "</b></p>";
+    if (const auto place = ownText(event, "place", texts); !place.empty())
+        page += "<p class=\"row\">" + std::string(texts.place) + "</p><p id=\"place\">" + htmlEscaped(place) + "</p>";
+    if (const auto minutes = event.find("duration"); minutes != event.end() && minutes->is_number_integer())
+        page += "<p class=\"row\" id=\"duration\">" + std::string(texts.length) + std::to_string(minutes->get<int>()) + texts.minutes + "</p>";
+    page += "</div>";
+    if (const auto about = ownText(event, "about", texts); !about.empty()) page += "<p id=\"about\">" + htmlEscaped(about) + "</p>";
+    return simpleWebPage(titlePrefix + title, page + body, "Zodod Training");
+}
+
+void answerPage(httplib::Response& res, int status, const std::string& page) {
+    res.status = status;
+    res.set_content(page, "text/html; charset=utf-8");
+}
 
 const RouteRegistration registration("training", [](httplib::Server& server, const LocalBackendConfig& config) {
     server.Get(R"(/training(?:-sso)?/+users/([^/]+)/events)", [config](const httplib::Request& req, httplib::Response& res) {
         if (req.get_header_value("country").empty()) {
             return rest::answerJSON(res, 400, {{"message", "Missing country"}});
         }
-        rest::answerFixture(config, "training/events.json", res);
+        auto events = rest::fixture(config, "training/events.json");
+        if (!events) return rest::answerJSON(res, 404, {{"message", "No fixture training/events.json"}});
+        // Each event's page on this server, for the user and the country that asked.
+        const std::string own = withOwnAddress("{{base}}/training-site/events/", req.get_header_value("Host"));
+        const std::string query = "?user=" + percentEncoded(req.matches[1].str()) + "&country=" +
+                                  percentEncoded(req.get_header_value("country"));
+        if (events->is_object() && events->contains("data") && (*events)["data"].is_array()) {
+            for (auto& event : (*events)["data"]) {
+                if (!event.is_object() || !event.contains("url") || !event["url"].is_string()) continue;
+                auto url = withOwnAddress(event["url"].get<std::string>(), req.get_header_value("Host"));
+                if (url.rfind(own, 0) == 0 && url.find('?') == std::string::npos) url += query;
+                event["url"] = url;
+            }
+        }
+        rest::answerJSON(res, 200, *events);
+    });
+    server.Get(R"(/training-site/events/([A-Za-z0-9_-]+))", [config](const httplib::Request& req, httplib::Response& res) {
+        const auto& texts = eventTexts(req.get_param_value("country"));
+        const auto event = eventOf(config, req.matches[1].str());
+        if (!event) return answerPage(res, 404, simpleWebPage(texts.title, "<p id=\"unknown\">" + std::string(texts.unknown) + "</p>", "Zodod Training"));
+        const auto user = req.get_param_value("user");
+        std::string form;
+        if (user.empty()) {
+            form = "<p id=\"noUser\" class=\"note\">" + std::string(texts.noUser) + "</p>";
+        } else {
+            form = "<form id=\"enroll\" method=\"post\" action=\"/training-site/events/" + req.matches[1].str() +
+                   "/enroll\"><input type=\"hidden\" name=\"user\" value=\"" + htmlEscaped(user) +
+                   "\"><input type=\"hidden\" name=\"country\" value=\"" + htmlEscaped(req.get_param_value("country")) +
+                   "\"><button type=\"submit\" class=\"button\" id=\"enrollButton\">" + texts.enroll + "</button></form>";
+        }
+        answerPage(res, 200, eventPage(*event, texts, form));
+    });
+    server.Post(R"(/training-site/events/([A-Za-z0-9_-]+)/enroll)", [config](const httplib::Request& req, httplib::Response& res) {
+        const auto& texts = eventTexts(req.get_param_value("country"));
+        const auto event = eventOf(config, req.matches[1].str());
+        if (!event) return answerPage(res, 404, simpleWebPage(texts.title, "<p id=\"unknown\">" + std::string(texts.unknown) + "</p>", "Zodod Training"));
+        if (req.get_param_value("user").empty())
+            return answerPage(res, 400, eventPage(*event, texts, "<p id=\"noUser\" class=\"error\">" + std::string(texts.noUser) + "</p>"));
+        answerPage(res, 200, eventPage(*event, texts,
+                                       "<p id=\"enrolled\" class=\"card\"><b>" + std::string(texts.enrolled) +
+                                           htmlEscaped(ownText(*event, "title", texts)) + ".</b> " + texts.reminder + "</p>",
+                                       texts.enrolledTitle));
     });
     server.Post("/training-sso/api/services/integrationLogin/sso", [](const httplib::Request& req, httplib::Response& res) {
         auto body = json::parse(req.body, nullptr, false);
@@ -45,4 +189,5 @@ const RouteRegistration registration("training", [](httplib::Server& server, con
 });
 
 }  // namespace
+}  // namespace zv_training_route
 }  // namespace LocalBackend

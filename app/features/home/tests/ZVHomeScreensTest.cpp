@@ -23,7 +23,11 @@
 
 #include "features/home/ZVHomePendingViewController.h"
 #include "features/home/ZVHomeViewController.h"
-#include "features/home/ZVHomeShortcutButton.h"
+#include <Hovera/ShortcutsView.h>
+#include <sdk/foundation/UserDefaults.h>
+#include <sdk/testing/LocalServer.h>
+
+#include <cstdlib>
 
 namespace Zadovov::zv_home_screens_test {
 namespace {
@@ -68,24 +72,49 @@ struct FakeNotifications final : GraphQLNotificationsClientProtocol {
     void readNotifications(const std::string&) override {}
 };
 
-std::string buttonTitle(const std::shared_ptr<sdk::View>& view) {
-    auto button = std::dynamic_pointer_cast<sdk::Button>(view);
-    return button ? button->currentTitle() : std::string();
+// The shortcuts service on 127.0.0.1: the home bar's strip asks it for the consultant's
+// shortcuts, and keeps those the menu's paths name.
+class ShortcutsService {
+public:
+    ShortcutsService() {
+        setenv("ZV_INFO_SHORTCUTS_SERVICE_URL_PRD", server.baseURL().c_str(), 1);
+        server.route("GET", "/shortcuts-service/shortcuts", sdk::test::CannedResponse::json(R"({"shortcuts":[
+            {"id":"orders","title":"Pedidos","iconId":"outlined_action_request","firebaseId":"my_orders"},
+            {"id":"unknown-entry","title":"Otro","iconId":"outlined_content_book","firebaseId":"other"},
+            {"id":"cycle","title":"Mi Ciclo","iconId":"outlined_media_monitor","firebaseId":"my_cycle"}]})"));
+    }
+    ~ShortcutsService() { unsetenv("ZV_INFO_SHORTCUTS_SERVICE_URL_PRD"); }
+    sdk::test::LocalServer server;
+};
+
+// The strip's tile of a shortcut, once the service's answer is shown.
+std::shared_ptr<VizDS::ui::VizShortcut> waitForTile(const std::shared_ptr<sdk::View>& root, const std::string& firebaseId) {
+    std::shared_ptr<VizDS::ui::VizShortcut> tile;
+    sdk::test::runMainQueueUntil([&] {
+        tile = std::dynamic_pointer_cast<VizDS::ui::VizShortcut>(findByIdentifier(root, "shortcutView-" + firebaseId));
+        return tile != nullptr;
+    });
+    return tile;
 }
 
 TEST(ZVHomeViewController, ShortcutsFromTheMenuOpenTheirEntry) {
+    ShortcutsService service;
+    sdk::UserDefaults::standard().set(std::string("ARGENTINA"), "country");
     auto menu = std::make_shared<FakeMenu>();
-    menu->answers = {Result<std::vector<std::string>>::success({"orders", "unknown-entry", "cycle"})};
+    menu->answers = {Result<std::vector<std::string>>::success({"orders", "cycle"})};
     auto screen = std::make_shared<ZVHomeViewController>(std::make_shared<ZVHomeViewModel>(menu, nullptr, nullptr));
     auto root = screen->view();
-    sdk::test::drainMainQueue();
-    const auto orders = findByIdentifier(root, "home.shortcut.orders");
+    const auto orders = waitForTile(root, "my_orders");
     ASSERT_TRUE(orders) << sdk::describe(root);
-    EXPECT_EQ(buttonTitle(orders), "Pedidos");
-    EXPECT_TRUE(findByIdentifier(root, "home.shortcut.cycle"));
-    EXPECT_FALSE(findByIdentifier(root, "home.shortcut.unknown-entry"));  // nothing to show for it
-    ASSERT_TRUE(sdk::finder::tap(findByIdentifier(root, "home.shortcut.cycle")));
-    EXPECT_EQ(menu->opened, std::vector<std::vector<std::string>>{{"cycle"}});
+    EXPECT_EQ(orders->text(), "Pedidos");
+    EXPECT_EQ(orders->icon(), VizDSIcons::getIcon("outlined-action-request"));
+    EXPECT_TRUE(findByIdentifier(root, "shortcutView-my_cycle"));
+    EXPECT_FALSE(findByIdentifier(root, "shortcutView-other"));  // not among the menu's paths
+    // The strip asked for the zodod brand, the stored country and the profile (none stored).
+    ASSERT_TRUE(service.server.lastRequest());
+    EXPECT_EQ(service.server.lastRequest()->query, "profile=&flavor=zodod&country=AR");
+    ASSERT_TRUE(sdk::finder::tap(findByIdentifier(root, "shortcutView-my_cycle")));
+    EXPECT_EQ(menu->opened, (std::vector<std::vector<std::string>>{{"cycle", "my_cycle"}}));
 }
 
 // The colour of the picture's pixel at a point of the window.
@@ -95,36 +124,40 @@ std::array<int, 3> pixelAt(const sdk::Image& picture, double x, double y) {
     return {p[0], p[1], p[2]};
 }
 
-TEST(ZVHomeViewController, ShortcutTilesStandSideBySideWithTheirDiscAndTitleDrawn) {
+TEST(ZVHomeViewController, ShortcutTilesStandSideBySideWithTheirDiscIconAndTitleDrawn) {
+    ShortcutsService service;
     auto menu = std::make_shared<FakeMenu>();
     menu->answers = {Result<std::vector<std::string>>::success({"orders", "cycle"})};
     auto screen = std::make_shared<ZVHomeViewController>(std::make_shared<ZVHomeViewModel>(menu, nullptr, nullptr));
     auto window = std::make_shared<sdk::Window>();
     window->setRootViewController(screen);
     window->makeKeyAndVisible();
-    sdk::test::drainMainQueue();
-    window->layoutIfNeeded();
-    auto orders = std::dynamic_pointer_cast<ZVHomeShortcutButton>(findByIdentifier(screen->view(), "home.shortcut.orders"));
-    auto cycle = std::dynamic_pointer_cast<ZVHomeShortcutButton>(findByIdentifier(screen->view(), "home.shortcut.cycle"));
+    auto orders = waitForTile(screen->view(), "my_orders");
+    auto cycle = waitForTile(screen->view(), "my_cycle");
     ASSERT_TRUE(orders && cycle) << sdk::describe(screen->view());
+    window->layoutIfNeeded();
     const auto first = orders->convert(orders->bounds(), window), second = cycle->convert(cycle->bounds(), window);
-    EXPECT_DOUBLE_EQ(first.width(), ZVHomeShortcutButton::tileWidth);
-    EXPECT_DOUBLE_EQ(first.height(), ZVHomeShortcutButton::tileHeight);
+    EXPECT_DOUBLE_EQ(first.width(), second.width());  // equally wide
+    EXPECT_GT(first.width(), VizDS::ui::VizShortcut::discSide);
+    EXPECT_DOUBLE_EQ(first.height(), VizDS::ui::VizShortcut::tileHeight);
     EXPECT_GE(second.x(), first.maxX());  // side by side, never over each other
     EXPECT_DOUBLE_EQ(first.y(), second.y());
     EXPECT_GE(first.y(), 0);
     // The row stands 16 points under the top of the header holding it, at least 100 high.
-    const auto row = orders->superview()->superview();
+    const auto row = findByIdentifier(screen->view(), "home.shortcuts");
     ASSERT_TRUE(row && row->superview());
     const auto rowFrame = row->convert(row->bounds(), window);
     EXPECT_DOUBLE_EQ(rowFrame.y() - row->superview()->convert(row->superview()->bounds(), window).y(), 16);
     EXPECT_GE(rowFrame.height(), 100);
+    EXPECT_GE(first.x(), rowFrame.x());
+    EXPECT_LE(second.maxX(), rowFrame.maxX());
     // The disc stands inside its tile, above the title's box.
     const auto disc = orders->disc()->convert(orders->disc()->bounds(), window);
-    EXPECT_DOUBLE_EQ(disc.width(), ZVHomeShortcutButton::discSide);
+    EXPECT_DOUBLE_EQ(disc.width(), VizDS::ui::VizShortcut::discSide);
     EXPECT_GE(disc.x(), first.x());
     EXPECT_LE(disc.maxX(), first.maxX());
-    EXPECT_LE(disc.maxY(), first.y() + orders->titleEdgeInsets.top);
+    const auto title = orders->titleLabel()->convert(orders->titleLabel()->bounds(), window);
+    EXPECT_LE(disc.maxY(), title.y());
 
     const auto picture = sdk::ScreenRenderer::render(*window);
     for (const auto& missing : sdk::undrawnTexts(*window, picture)) {
@@ -134,28 +167,18 @@ TEST(ZVHomeViewController, ShortcutTilesStandSideBySideWithTheirDiscAndTitleDraw
     // The disc is painted: a point inside its edge is not the white of the screen.
     const auto inside = pixelAt(picture, disc.x() + 6, disc.midY());
     EXPECT_NE(inside, (std::array<int, 3>{255, 255, 255}));
-}
-
-TEST(ZVHomeShortcutButton, ALongWordShrinksTheTitleWhileShortTitlesKeepTheirSize) {
-    const double box = ZVHomeShortcutButton::tileWidth - 2;
-    EXPECT_DOUBLE_EQ(ZVHomeShortcutButton::make("Pedidos", std::nullopt)->titleLabel()->font.pointSize,
-                     ZVHomeShortcutButton::titleSize);
-    const auto longWord = ZVHomeShortcutButton::make("Mis publicaciones", std::nullopt);
-    const auto font = longWord->titleLabel()->font;
-    EXPECT_LE(font.pointSize, ZVHomeShortcutButton::titleSize);
-    EXPECT_GE(font.pointSize, ZVHomeShortcutButton::titleSize * ZVHomeShortcutButton::minimumTitleScale);
-    if (font.pointSize > ZVHomeShortcutButton::titleSize * ZVHomeShortcutButton::minimumTitleScale) {
-        EXPECT_LE(sdk::TextMeasurement::measure("publicaciones", font).width, box);
-    }
-    EXPECT_EQ(longWord->titleLabel()->numberOfLines, 2);
-    // Without an icon the disc shows the title's first letter; with one, the glyph.
-    auto letter = std::dynamic_pointer_cast<sdk::Label>(ZVHomeShortcutButton::make("agenda", std::nullopt)->iconView());
-    ASSERT_TRUE(letter);
-    EXPECT_EQ(letter->text(), "A");
-    EXPECT_FALSE(std::dynamic_pointer_cast<sdk::Label>(ZVHomeShortcutButton::make("Pedidos", std::string("\uE001"))->iconView()));
+    // The icon is drawn in the middle of the disc, darker than the disc around it.
+    int inked = 0;
+    for (double y = disc.midY() - 10; y < disc.midY() + 10; ++y)
+        for (double x = disc.midX() - 10; x < disc.midX() + 10; ++x) {
+            const auto p = pixelAt(picture, x, y);
+            if (p[0] + p[1] + p[2] < 3 * 200) ++inked;
+        }
+    EXPECT_GT(inked, 10);
 }
 
 TEST(ZVHomeViewController, AMenuThatCannotLoadShowsTheErrorWithARetry) {
+    ShortcutsService service;
     auto menu = std::make_shared<FakeMenu>();
     menu->answers = {Result<std::vector<std::string>>::error("No pudimos cargar el menú"),
                      Result<std::vector<std::string>>::success({"orders"})};
@@ -168,7 +191,7 @@ TEST(ZVHomeViewController, AMenuThatCannotLoadShowsTheErrorWithARetry) {
     ASSERT_TRUE(sdk::finder::tap(findByIdentifier(root, "home.menu.retry")));
     sdk::test::drainMainQueue();
     EXPECT_EQ(menu->loads, 2);
-    EXPECT_TRUE(findByIdentifier(root, "home.shortcut.orders"));
+    EXPECT_TRUE(waitForTile(root, "my_orders"));
     EXPECT_FALSE(findByIdentifier(root, "home.menu.error"));  // hidden again
 }
 
@@ -229,13 +252,13 @@ TEST(ZVHomeViewController, InTheHomeTabTheBarShowsTheBellIconWithTheUnreadBadge)
 }
 
 TEST(ZVHomeViewController, ShortcutsFromTheKeptMenuSayTheyAreTheKeptOnes) {
+    ShortcutsService service;
     auto menu = std::make_shared<FakeMenu>();
     menu->fromCache = true;
     menu->answers = {Result<std::vector<std::string>>::success({"orders"}), Result<std::vector<std::string>>::success({"orders"})};
     auto screen = std::make_shared<ZVHomeViewController>(std::make_shared<ZVHomeViewModel>(menu, nullptr, nullptr));
     auto root = screen->view();
-    sdk::test::drainMainQueue();
-    EXPECT_TRUE(findByIdentifier(root, "home.shortcut.orders"));
+    EXPECT_TRUE(waitForTile(root, "my_orders"));
     auto notice = std::dynamic_pointer_cast<sdk::Label>(findByIdentifier(root, "home.cached"));
     ASSERT_TRUE(notice && !notice->isHidden()) << sdk::describe(root);
     EXPECT_FALSE(notice->text().empty());

@@ -7,11 +7,16 @@
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/IconGlyphs.h>
+#include <sdk/ui/Window.h>
+#include <sdk/media/ScreenRenderer.h>
+#include <VizDS/Components.h>
 
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuHomeSource.h"
 #include "features/menu/ZVMoreMenuNavigationController.h"
 #include "features/menu/ZVMoreViewController.h"
+#include "features/menu/ZVOptionImages.h"
 #include "platform/rest/models/ZVUser.h"
 
 namespace Zadovov::zv_more_view_controller_test {
@@ -257,6 +262,69 @@ TEST_F(ZVMoreTest, TheHomesShortcutsOfferOnlyWhatTheRoleAllows) {
     ASSERT_TRUE(paths);
     EXPECT_EQ(*paths, std::vector<std::string>{"orders"});
     EXPECT_FALSE(source.openShortcut({"group"}, {}));
+}
+
+TEST_F(ZVMoreTest, EachRowDrawsItsOptionsIconBeforeItsTitle) {
+    storeUser(std::string("ZK1"));
+    auto repository = std::make_shared<FakeRepository>();
+    ZVMenu menu;
+    menu.menuItems = {response("orders", "Mis pedidos"), response("home", "Inicio")};
+    repository->answers = {Result<ZVMenu>::success(menu)};
+    auto screen = std::make_shared<ZVMoreViewController>(std::make_shared<ZVMoreViewModel>(repository, nullptr),
+                                                         std::make_shared<RecordingPerformer>());
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(std::make_shared<sdk::NavigationController>(screen));
+    window->makeKeyAndVisible();
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+    auto orders = std::dynamic_pointer_cast<ZVOptionTableViewCell>(findByIdentifier(screen->view(), "more.option.orders"));
+    auto home = std::dynamic_pointer_cast<ZVOptionTableViewCell>(findByIdentifier(screen->view(), "more.option.home"));
+    ASSERT_TRUE(orders && home) << sdk::describe(screen->view());
+    // An option without a design-system icon shows its own image; one with it, that icon.
+    ASSERT_EQ(orders->iconView()->subviews().size(), 1u);
+    EXPECT_EQ(orders->iconView()->subviews().front(), orders->imageOption());
+    ASSERT_TRUE(orders->imageOption()->image());
+    EXPECT_EQ(orders->imageOption()->image()->assetName, "ic-order");
+    ASSERT_EQ(home->iconView()->subviews().size(), 1u);
+    EXPECT_EQ(home->iconView()->subviews().front(), home->iconOption());
+    EXPECT_EQ(home->iconOption()->icon(), VizDSIcons::getIcon(251));
+    const auto picture = sdk::ScreenRenderer::render(*window);
+    for (const auto& cell : {orders, home}) {
+        const auto icon = cell->iconView()->convert(cell->iconView()->bounds(), window);
+        const auto title = cell->textLabel()->convert(cell->textLabel()->bounds(), window);
+        EXPECT_DOUBLE_EQ(icon.width(), ZVOptionTableViewCell::iconSide);
+        EXPECT_LE(icon.maxX(), title.x());  // the title follows the icon
+        // Something is drawn inside the icon's box in a colour that is not the row's white.
+        int inked = 0;
+        for (int y = static_cast<int>(icon.y()); y < static_cast<int>(icon.maxY()); ++y) {
+            for (int x = static_cast<int>(icon.x()); x < static_cast<int>(icon.maxX()); ++x) {
+                const auto px = static_cast<std::size_t>(x * picture.scale), py = static_cast<std::size_t>(y * picture.scale);
+                const auto* p = &picture.rgba[(py * static_cast<std::size_t>(picture.pixelWidth) + px) * 4];
+                if (p[0] + p[1] + p[2] < 3 * 200) ++inked;
+            }
+        }
+        EXPECT_GT(inked, 10) << cell->accessibilityIdentifier;
+    }
+    // A reused row holds only its new icon.
+    orders->prepareForReuse();
+    EXPECT_TRUE(orders->iconView()->subviews().empty());
+}
+
+TEST(ZVOptionImages, EveryImageTheOptionsNameHasASymbolTheDrawingFinds) {
+    registerOptionImages();
+    std::vector<ZVOptionType> options;
+    for (auto native : nativeOption::allCases()) options.push_back(ZVOptionType::nativeOption(native));
+    for (auto web : standardWebview::allCases()) options.push_back(ZVOptionType::standardWebview(web, "https://x"));
+    options.push_back(ZVOptionType::prismic("growthPath", "p"));
+    options.push_back(ZVOptionType::unknown());
+    for (const auto& option : options) {
+        const std::string name(option.iconName());
+        if (name.empty()) continue;  // the options whose image is empty
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(optionImageSymbol(name));
+        EXPECT_TRUE(sdk::IconGlyphs::forImageNamed(name, 24));
+    }
+    EXPECT_FALSE(optionImageSymbol("logo"));
 }
 
 TEST_F(ZVMoreTest, AnOptionButtonOpensItsEntryFromItsDelegate) {

@@ -91,7 +91,8 @@ TEST_F(PaymentClientsTransport, TicketsReferencesAndCreditComeFromTheGatewayEver
     Zadovov::GraphQLUserClient users(client_);
     auto ticket = wait<std::string>([&](auto done) { installments.fetchInstallmentDownload("5001", done); });
     ASSERT_TRUE(ticket.successValue());
-    EXPECT_EQ(ticket.successValue()->rfind("https://", 0), 0u);
+    // The back end's own ticket page of that bill, for the consultant who asked.
+    EXPECT_EQ(*ticket.successValue(), "http://127.0.0.1:" + std::to_string(backend_->port()) + "/tickets/5001?consultant=1001");
     auto reference = wait<std::optional<std::string>>([&](auto done) { references.fetchPayReference("1001", done); });
     ASSERT_TRUE(reference.successValue());
     EXPECT_EQ(*reference.successValue(), "7700100115");

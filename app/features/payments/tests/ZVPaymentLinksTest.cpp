@@ -55,6 +55,31 @@ TEST(ZVPaymentLinks, TheCheckoutPageIsHttpsOrPlainHttpOfThisDeviceOnly) {
     EXPECT_FALSE(links::secureAddress("http://127.0.0.1:8080/ticket/1.pdf"));
 }
 
+TEST(ZVPaymentLinks, PaymentPagesAreHttpsOrPlainHttpOfThisDeviceOnly) {
+    struct Case {
+        const char* text;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"https://pagos.example/ticket/1.pdf", true},
+        {"http://127.0.0.1:8080/tickets/5001?consultant=1001", true},
+        {"http://localhost/pagos/mp/index.php/pagar?factura=1", true},
+        {"http://pagos.example/ticket/1.pdf", false},
+        {"http://127.0.0.1.evil.example/tickets/1", false},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(links::paymentPageAddress(c.text).has_value(), c.opens);
+    }
+    // The payment addresses made from settings follow the same rule.
+    EXPECT_EQ(links::billPaymentAddress("http://127.0.0.1:9000/pagos", 7), "http://127.0.0.1:9000/pagos/mp/index.php/pagar?factura=7");
+    EXPECT_EQ(links::fillAddressFormat("http://127.0.0.1:9000/pagos/tarjeta/?ref=%@", {"a b"}),
+              "http://127.0.0.1:9000/pagos/tarjeta/?ref=a%20b");
+}
+
 TEST(ZVPaymentLinks, ValuesArePercentEncodedIntoTheFormat) {
     EXPECT_EQ(links::percentEncoded("a+b/c=d&e?f@g h~._-"), "a%2Bb%2Fc%3Dd%26e%3Ff%40g%20h~._-");
     const auto address = links::fillAddressFormat("https://pay.example/card/?ref=%@&amount=%@&code=%@&email=%@",

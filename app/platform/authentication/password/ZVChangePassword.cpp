@@ -127,42 +127,76 @@ void ZVChangePasswordViewModel::changePassword(const std::string& newPassword) {
 ZVChangePasswordViewController::ZVChangePasswordViewController(std::shared_ptr<ZVChangePasswordViewModel> viewModel)
     : viewModel_(std::move(viewModel)) {}
 
+namespace zv_change_password {
 namespace {
-std::shared_ptr<sdk::TextField> maskedField(const std::string& identifier, const std::string& placeholder, double y, double w) {
-    auto f = std::make_shared<sdk::TextField>();
-    f->setFrame({{24, y}, {w - 48, 44}});
-    f->accessibilityIdentifier = identifier;
-    f->placeholder = placeholder;
-    f->isSecureTextEntry = true;
-    return f;
-}
-std::shared_ptr<sdk::Label> errorLabel(const std::string& identifier, double y, double w) {
-    auto l = std::make_shared<sdk::Label>(sdk::Rect{{24, y}, {w - 48, 20}});
-    l->accessibilityIdentifier = identifier;
-    l->setHidden(true);
-    return l;
+// A titled field of the form: grey title in bold over a box with a grey border, the entry
+// masked with its show/hide button, and the field's error line under the box.
+std::shared_ptr<JXTextField> passwordField(const std::string& identifier, const std::string& title) {
+    auto field = JXTextField::make();
+    field->accessibilityIdentifier = identifier + "Box";
+    field->translatesAutoresizingMaskIntoConstraints = false;
+    field->setTitle(title);
+    field->titleLabel->textColor = sdk::Color::systemGray();
+    field->textFieldContainerBorderColor = sdk::Color::systemGray();
+    field->updateBorderColor();
+    field->titleLabel->font = sdk::Font::boldSystemFont(15);
+    field->setSecureEntry();
+    field->textField->accessibilityIdentifier = identifier;
+    field->messageErrorLabel->accessibilityIdentifier = identifier.substr(0, identifier.size() - std::string_view("TextField").size()) + "Error";
+    return field;
 }
 }  // namespace
+}  // namespace zv_change_password
 
 void ZVChangePasswordViewController::viewDidLoad() {
     sdk::ViewController::viewDidLoad();
     setTitle(authText("profile.change_password"));
     auto root = view();
-    const double w = root->bounds().size.width > 0 ? root->bounds().size.width : 375;
-    currentPasswordTextField = maskedField("currentPasswordTextField", authText("change_password.current_password"), 100, w);
-    currentPasswordError = errorLabel("currentPasswordError", 146, w);
-    newPasswordTextField = maskedField("newPasswordTextField", authText("change_password.new_password"), 180, w);
-    checkNewPasswordTextField = maskedField("checkNewPasswordTextField", authText("change_password.check_new_password"), 240, w);
-    checkNewPasswordError = errorLabel("checkNewPasswordError", 286, w);
+    root->setBackgroundColor(sdk::Color::systemBackground());
+    currentPasswordField = zv_change_password::passwordField("currentPasswordTextField", authText("change_password.current_password"));
+    newPasswordField = zv_change_password::passwordField("newPasswordTextField", authText("change_password.new_password"));
+    checkNewPasswordField = zv_change_password::passwordField("checkNewPasswordTextField", authText("change_password.check_new_password"));
+    currentPasswordTextField = currentPasswordField->textField;
+    newPasswordTextField = newPasswordField->textField;
+    checkNewPasswordTextField = checkNewPasswordField->textField;
+    currentPasswordError = currentPasswordField->messageErrorLabel;
+    checkNewPasswordError = checkNewPasswordField->messageErrorLabel;
+    currentPasswordError->setHidden(true);
+    checkNewPasswordError->setHidden(true);
     saveButton = LoaderButton::make();
     saveButton->accessibilityIdentifier = "saveButton";
     saveButton->setTitle(authText("change_password.save"));
-    saveButton->setFrame({{24, 330}, {w - 48, 48}});
-    for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{currentPasswordTextField, currentPasswordError,
-                                                                 newPasswordTextField, checkNewPasswordTextField,
-                                                                 checkNewPasswordError, saveButton}) {
-        root->addSubview(v);
+    saveButton->translatesAutoresizingMaskIntoConstraints = false;
+
+    // A scroll view holds the form: the three fields, then the save button.
+    scrollView = std::make_shared<sdk::ScrollView>();
+    scrollView->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(scrollView);
+    auto form = std::make_shared<sdk::StackView>();
+    form->axis = sdk::StackView::Axis::vertical;
+    form->spacing = 12;
+    form->translatesAutoresizingMaskIntoConstraints = false;
+    scrollView->addSubview(form);
+    const auto safe = root->safeAreaLayoutGuide();
+    sdk::Constraint::activate({scrollView->topAnchor().constraintEqualTo(safe->topAnchor()),
+                               scrollView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                               scrollView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                               scrollView->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+                               form->topAnchor().constraintEqualTo(scrollView->topAnchor(), 24),
+                               form->leadingAnchor().constraintEqualTo(scrollView->leadingAnchor(), 24),
+                               form->trailingAnchor().constraintEqualTo(scrollView->trailingAnchor(), -24),
+                               form->bottomAnchor().constraintEqualTo(scrollView->bottomAnchor(), -24),
+                               form->widthAnchor().constraintEqualTo(scrollView->widthAnchor(), 1, -48)});
+    currentPasswordHeight = currentPasswordField->heightAnchor().constraintEqualToConstant(currentPasswordField->idealHeightWithoutError);
+    checkNewPasswordHeight = checkNewPasswordField->heightAnchor().constraintEqualToConstant(checkNewPasswordField->idealHeightWithoutError);
+    sdk::Constraint::activate({currentPasswordHeight, checkNewPasswordHeight,
+                               newPasswordField->heightAnchor().constraintEqualToConstant(newPasswordField->idealHeightWithoutError),
+                               saveButton->heightAnchor().constraintEqualToConstant(48)});
+    for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{currentPasswordField, newPasswordField, checkNewPasswordField}) {
+        form->addArrangedSubview(v);
     }
+    form->setCustomSpacing(24, checkNewPasswordField);
+    form->addArrangedSubview(saveButton);
     setSaveEnabled(false);
 
     auto self = std::static_pointer_cast<ZVChangePasswordViewController>(shared_from_this());
@@ -192,17 +226,25 @@ void ZVChangePasswordViewController::viewDidLoad() {
     viewModel_->shoudHidePasswordError = [weak](bool hidden, ZVPasswordError error) {
         auto s = weak.lock();
         if (!s) return;
-        auto& label = error == ZVPasswordError::currentPasswordError ? s->currentPasswordError : s->checkNewPasswordError;
-        label->setText(hidden ? std::string() : authText(messageKey(error)));
-        label->setHidden(hidden);
+        const bool current = error == ZVPasswordError::currentPasswordError;
+        const auto& field = current ? s->currentPasswordField : s->checkNewPasswordField;
+        field->setError(hidden ? std::nullopt : std::optional<std::string>(authText(messageKey(error))));
+        field->messageErrorLabel->setHidden(hidden);
+        // The field grows to show its error line and shrinks back without it.
+        const auto& height = current ? s->currentPasswordHeight : s->checkNewPasswordHeight;
+        height->constant = hidden ? field->idealHeightWithoutError : field->idealHeightWhenError;
+        std::weak_ptr<sdk::View> root = s->view();
+        sdk::View::animate(0.3, [root] {
+            if (auto v = root.lock()) v->layoutIfNeeded();
+        });
     };
     viewModel_->userDidChangePassword = [weak] {
         auto s = weak.lock();
         if (!s) return;
         s->setSaveEnabled(false);
-        for (const auto& field : {s->currentPasswordTextField, s->newPasswordTextField, s->checkNewPasswordTextField}) {
-            field->setText("");
-            field->isSecureTextEntry = true;
+        for (const auto& field : {s->currentPasswordField, s->newPasswordField, s->checkNewPasswordField}) {
+            field->textField->setText("");
+            field->setSecureEntry();
         }
         auto alert = sdk::AlertController::make("Zodod", authText("change_password.success"));
         alert->addAction(sdk::AlertAction::make("Ok"));

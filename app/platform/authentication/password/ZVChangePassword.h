@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include <sdk/ui/Containers.h>
+#include <sdk/ui/Constraints.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/ViewController.h>
@@ -16,6 +18,7 @@
 #include "platform/authentication/session/ZVService.h"
 #include "platform/graphql/clients/GraphQLLoginClients.h"
 #include "platform/uikit/Buttons.h"
+#include "platform/uikit/TextFields.h"
 
 namespace Zadovov {
 
@@ -75,6 +78,11 @@ public:
     std::shared_ptr<sdk::Label> currentPasswordError;           // "currentPasswordError"
     std::shared_ptr<sdk::Label> checkNewPasswordError;          // "checkNewPasswordError"
     std::shared_ptr<LoaderButton> saveButton;                   // "saveButton"
+    // The titled boxes holding the three fields, and the scroll view holding the form.
+    std::shared_ptr<JXTextField> currentPasswordField, newPasswordField, checkNewPasswordField;
+    std::shared_ptr<sdk::ScrollView> scrollView;
+    // The heights of the current-password and confirmation boxes (with or without their error).
+    std::shared_ptr<sdk::Constraint> currentPasswordHeight, checkNewPasswordHeight;
 
     void saveButtonPressed();
     void checkPasswords();

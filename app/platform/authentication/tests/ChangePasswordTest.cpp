@@ -6,6 +6,8 @@
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Window.h>
+#include <sdk/media/ScreenRenderer.h>
+#include <sdk/testing/Pixels.h>
 
 #include "AuthTestSupport.h"
 #include "platform/authentication/password/ZVChangePassword.h"
@@ -80,6 +82,46 @@ protected:
     std::shared_ptr<ZVChangePasswordViewController> screen;
     std::shared_ptr<sdk::Window> window;
 };
+
+TEST_F(ChangePasswordTest, EachFieldIsATitledBoxWithAGreyBorderAndItsShowHideButton) {
+    open();
+    window->layoutIfNeeded();
+    const auto picture = sdk::ScreenRenderer::render(*window);
+    double lastBottom = 0;
+    for (const auto& field : {screen->currentPasswordField, screen->newPasswordField, screen->checkNewPasswordField}) {
+        ASSERT_TRUE(field);
+        SCOPED_TRACE(field->title());
+        const auto box = field->textFieldContainerView;
+        EXPECT_DOUBLE_EQ(box->layer()->borderWidth, 1);
+        ASSERT_TRUE(box->layer()->borderColor);
+        EXPECT_EQ(*box->layer()->borderColor, sdk::Color::systemGray());
+        EXPECT_EQ(field->titleLabel->textColor, sdk::Color::systemGray());
+        EXPECT_EQ(field->titleLabel->font, sdk::Font::boldSystemFont(15));
+        EXPECT_FALSE(field->titleLabel->text().empty());
+        EXPECT_TRUE(field->textField->isSecureTextEntry);
+        EXPECT_EQ(field->observePassButton->superview(), box);
+        // The boxes stand one under the other inside the screen.
+        const auto frame = box->convert(box->bounds(), window);
+        EXPECT_GT(frame.width(), 200);
+        EXPECT_GE(frame.x(), 0);
+        EXPECT_LE(frame.maxX(), window->bounds().width());
+        EXPECT_GE(frame.y(), lastBottom);
+        lastBottom = frame.maxY();
+        // The border is drawn: the box's left edge is grey, its inside white.
+        const auto edge = sdk::test::pixelAt(picture, static_cast<int>((frame.x() + 0.5) * picture.scale),
+                                             static_cast<int>(frame.midY() * picture.scale));
+        EXPECT_LT(edge.r, 200);
+        const auto inside = sdk::test::pixelAt(picture, static_cast<int>((frame.x() + 8) * picture.scale),
+                                               static_cast<int>(frame.midY() * picture.scale));
+        EXPECT_GT(inside.r, 240);
+    }
+    // An error makes its box grow to hold the message line, and shrink back without it.
+    type(screen->newPasswordTextField, "Nueva2025!");
+    type(screen->checkNewPasswordTextField, "Nueva2025?");
+    EXPECT_DOUBLE_EQ(screen->checkNewPasswordHeight->constant, screen->checkNewPasswordField->idealHeightWhenError);
+    type(screen->checkNewPasswordTextField, "Nueva2025!");
+    EXPECT_DOUBLE_EQ(screen->checkNewPasswordHeight->constant, screen->checkNewPasswordField->idealHeightWithoutError);
+}
 
 TEST_F(ChangePasswordTest, TheFormIsCheckedWhileSheTypes) {
     open();

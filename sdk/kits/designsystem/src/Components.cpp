@@ -2,12 +2,14 @@
 #include <VizDS/Components.h>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 #include <sdk/ui/IconGlyphs.h>
 #include <VizDS/IconStandIns.h>
 #include <VizDS/NotebookViews.h>
 #include <sdk/ui/ImageView.h>
+#include <sdk/ui/TextMeasurement.h>
 
 namespace VizDS::ui {
 
@@ -158,16 +160,141 @@ bool VizCheckbox::toggle() {
     return true;
 }
 
+namespace shortcut_tile {
+namespace {
+// The first character of the title (a whole UTF-8 sequence), upper-cased when it is ASCII.
+std::string initial(const std::string& title) {
+    if (title.empty()) return {};
+    std::size_t length = 1;
+    while (length < title.size() && (static_cast<unsigned char>(title[length]) & 0xC0) == 0x80) ++length;
+    std::string first = title.substr(0, length);
+    if (length == 1 && first[0] >= 'a' && first[0] <= 'z') first[0] = static_cast<char>(first[0] - 'a' + 'A');
+    return first;
+}
+
+// The largest size from `size` down to `smallest` at which every word of `title` fits `width`
+// on its line, so a long word shrinks the title rather than being cut.
+double fittingSize(const std::string& title, double size, double smallest, double width) {
+    std::size_t longest = 0;
+    std::string word, widest;
+    for (std::size_t i = 0; i <= title.size(); ++i) {
+        if (i == title.size() || title[i] == ' ') {
+            if (word.size() > longest) longest = word.size(), widest = word;
+            word.clear();
+        } else {
+            word += title[i];
+        }
+    }
+    if (widest.empty() || width <= 0) return size;
+    const double natural = sdk::TextMeasurement::measure(widest, sdk::Font::systemFont(size)).width;
+    if (natural <= width) return size;
+    return std::clamp(std::floor(size * width / natural * 4) / 4, smallest, size);
+}
+}  // namespace
+}  // namespace shortcut_tile
+
 VizShortcut::VizShortcut(int /*style*/, int /*color*/, AvailableTheme /*theme*/) {}
 
 std::shared_ptr<VizShortcut> VizShortcut::make(int style, int color, AvailableTheme theme) {
     auto tile = std::make_shared<VizShortcut>(style, color, theme);
+    tile->build();
     std::weak_ptr<VizShortcut> weak = tile;
     tile->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
         auto self = weak.lock();
         if (self && self->action_) self->action_();
     }));
     return tile;
+}
+
+void VizShortcut::build() {
+    // A light disc holding the icon, the title under it, and the badge over the disc's corner.
+    disc_ = std::make_shared<sdk::View>();
+    disc_->isUserInteractionEnabled = false;
+    disc_->setBackgroundColor(sdk::Color::rgb255(247, 240, 229));
+    disc_->layer()->cornerRadius = discSide / 2;
+    disc_->layer()->borderWidth = 1;
+    disc_->layer()->borderColor = sdk::Color::rgb255(232, 220, 200);
+    addSubview(disc_);
+    glyph_ = std::make_shared<IconView>(glyphSize, std::nullopt);
+    glyph_->isUserInteractionEnabled = false;
+    glyph_->setTintColor(VizColors::primary());
+    disc_->addSubview(glyph_);
+    letter_ = std::make_shared<sdk::Label>();
+    letter_->isUserInteractionEnabled = false;
+    letter_->font = sdk::Font::systemFont(24, sdk::Font::Weight::semibold);
+    letter_->textAlignment = sdk::TextAlignment::center;
+    letter_->textColor = sdk::Color::rgb255(168, 120, 40);
+    disc_->addSubview(letter_);
+    title_ = std::make_shared<sdk::Label>();
+    title_->isUserInteractionEnabled = false;
+    title_->numberOfLines = 2;
+    title_->textAlignment = sdk::TextAlignment::center;
+    title_->textColor = sdk::Color::rgb255(51, 51, 51);
+    title_->font = sdk::Font::systemFont(titleSize);
+    title_->adjustsFontSizeToFitWidth = true;
+    title_->minimumScaleFactor = minimumTitleScale;
+    addSubview(title_);
+    badgeLabel_ = std::make_shared<sdk::Label>();
+    badgeLabel_->isUserInteractionEnabled = false;
+    badgeLabel_->font = sdk::Font::systemFont(11, sdk::Font::Weight::semibold);
+    badgeLabel_->textAlignment = sdk::TextAlignment::center;
+    badgeLabel_->textColor = sdk::Color::whiteColor();
+    badgeLabel_->setBackgroundColor(VizColors::alert());
+    badgeLabel_->layer()->cornerRadius = 9;
+    badgeLabel_->layer()->masksToBounds = true;
+    badgeLabel_->setHidden(true);
+    addSubview(badgeLabel_);
+    configureIcon({});
+}
+
+void VizShortcut::configureText(const std::string& text) {
+    text_ = text;
+    title_->setText(text);
+    if (icon_.empty()) letter_->setText(shortcut_tile::initial(text));
+    setNeedsLayout();
+}
+
+void VizShortcut::configureIcon(const std::string& icon) {
+    icon_ = icon;
+    glyph_->setIcon(icon.empty() ? std::nullopt : std::optional<std::string>(icon));
+    glyph_->setHidden(icon.empty());
+    letter_->setHidden(!icon.empty());
+    letter_->setText(icon.empty() ? shortcut_tile::initial(text_) : std::string());
+}
+
+void VizShortcut::configureBadgeValue(unsigned value) {
+    badge_ = value;
+    badgeLabel_->setText(std::to_string(value));
+    badgeLabel_->setHidden(false);
+    setNeedsLayout();
+}
+
+std::shared_ptr<sdk::View> VizShortcut::iconView() const {
+    if (icon_.empty()) return letter_;
+    return glyph_;
+}
+
+void VizShortcut::layoutSubviews() {
+    sdk::View::layoutSubviews();
+    const double width = bounds().width();
+    const sdk::Rect disc{(width - discSide) / 2, 0, discSide, discSide};
+    disc_->setFrame(disc);
+    const double glyph = glyphSize + 4;
+    glyph_->setFrame(sdk::Rect{(discSide - glyph) / 2, (discSide - glyph) / 2, glyph, glyph});
+    letter_->setFrame(sdk::Rect{0, 0, discSide, discSide});
+    // The title's box under the disc, as wide as the tile but for a hairline each side.
+    const double titleWidth = std::max(0.0, width - 2);
+    title_->font = sdk::Font::systemFont(
+        shortcut_tile::fittingSize(text_, titleSize, titleSize * minimumTitleScale, titleWidth));
+    const double top = discSide + 6;
+    // The title hangs from under the disc: its box is as high as its lines.
+    const double needed = std::ceil(sdk::TextMeasurement::measure(text_, title_->font, titleWidth, 2).height);
+    title_->setFrame(sdk::Rect{1, top, titleWidth, std::clamp(needed, 0.0, std::max(0.0, bounds().height() - top))});
+    if (!badgeLabel_->isHidden()) {
+        const double side = 18;
+        const double badgeWidth = std::max(side, badgeLabel_->intrinsicContentSize().width + 8);
+        badgeLabel_->setFrame(sdk::Rect{disc.maxX() - badgeWidth + 4, -2, badgeWidth, side});
+    }
 }
 
 void NavigationDrawerItemCell::prepareForReuse() {

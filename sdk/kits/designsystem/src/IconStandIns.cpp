@@ -25,8 +25,8 @@ std::string standInGlyph(Icon i) {
     struct Shape { std::string_view word, outlined, filled; };
     static constexpr Shape shapes[] = {
         {"arrowctrlcompactbottom", "\u2304", "\u2304"}, {"arrowctrlcompacttop", "\u2303", "\u2303"},
-        {"arrowctrlcompactright", "\u203A", "\u203A"}, {"arrowbottom", "\u25BD", "\u25BC"},
-        {"arrowtop", "\u25B3", "\u25B2"}, {"arrowleft", "\u2190", "\u2190"}, {"navigation-back", "\u2039", "\u2039"},
+        {"arrowctrlcompactright", "\u203A", "\u203A"}, {"arrowbottom", "\u2304", "\u25BC"},
+        {"arrowtop", "\u2303", "\u25B2"}, {"arrowleft", "\u2190", "\u2190"}, {"navigation-back", "\u2039", "\u2039"},
         {"directionright", "\u2192", "\u2192"}, {"add", "+", "\u271A"}, {"alert-check", "\u2714", "\u2714"},
         {"check", "\u2713", "\u2714"}, {"veyrarosacea", "\u2740", "\u2740"}, {"divulgation", "\u2197", "\u2197"},
         {"paymentlink", "$", "$"}, {"brandsproduct", "\u2756", "\u2756"}, {"calendar", "\u25A6", "\u25A6"},

@@ -9,11 +9,66 @@
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/TextMeasurement.h>
 #include <sdk/ui/Window.h>
 
 namespace components_test {
 
 using namespace VizDS::ui;
+
+// A shortcut tile of `width`, laid out with its title and icon.
+std::shared_ptr<VizShortcut> tile(const std::string& title, const std::string& icon, double width = 80) {
+    auto shortcut = VizShortcut::make(0, 0);
+    shortcut->configureText(title);
+    shortcut->configureIcon(icon);
+    shortcut->setFrame(sdk::Rect{0, 0, width, VizShortcut::tileHeight});
+    shortcut->layoutIfNeeded();
+    return shortcut;
+}
+
+TEST(VizDSComponents, AShortcutsLongWordShrinksItsTitleWhileShortTitlesKeepTheirSize) {
+    const double box = 80 - 2;
+    EXPECT_DOUBLE_EQ(tile("Pedidos", "")->titleLabel()->font.pointSize, VizShortcut::titleSize);
+    const auto longWord = tile("Mis publicaciones", "");
+    const auto font = longWord->titleLabel()->font;
+    EXPECT_LE(font.pointSize, VizShortcut::titleSize);
+    EXPECT_GE(font.pointSize, VizShortcut::titleSize * VizShortcut::minimumTitleScale);
+    if (font.pointSize > VizShortcut::titleSize * VizShortcut::minimumTitleScale) {
+        EXPECT_LE(sdk::TextMeasurement::measure("publicaciones", font).width, box);
+    }
+    EXPECT_EQ(longWord->titleLabel()->numberOfLines, 2);
+    // Without an icon the disc shows the title's first letter; with one, the glyph.
+    auto letter = std::dynamic_pointer_cast<sdk::Label>(tile("agenda", "")->iconView());
+    ASSERT_TRUE(letter);
+    EXPECT_EQ(letter->text(), "A");
+    const auto withIcon = tile("Pedidos", VizDSIcons::getIcon("outlined-action-request"));
+    auto glyph = std::dynamic_pointer_cast<IconView>(withIcon->iconView());
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(glyph->icon(), VizDSIcons::getIcon("outlined-action-request"));
+    EXPECT_FALSE(glyph->isHidden());
+}
+
+TEST(VizDSComponents, AShortcutStandsItsDiscOverItsTitleAndShowsItsBadgeAndTap) {
+    const auto shortcut = tile("Mi Ciclo", VizDSIcons::getIcon("outlined-media-monitor"), 100);
+    const auto disc = shortcut->disc()->frame();
+    EXPECT_DOUBLE_EQ(disc.width(), VizShortcut::discSide);
+    EXPECT_DOUBLE_EQ(disc.midX(), 50);  // centred over the tile
+    EXPECT_DOUBLE_EQ(disc.y(), 0);
+    const auto title = shortcut->titleLabel()->frame();
+    EXPECT_GE(title.y(), disc.maxY());
+    EXPECT_LE(title.maxY(), VizShortcut::tileHeight);
+    EXPECT_EQ(shortcut->titleLabel()->text(), "Mi Ciclo");
+    EXPECT_TRUE(shortcut->badgeLabel()->isHidden());
+    shortcut->configureBadgeValue(3);
+    shortcut->layoutIfNeeded();
+    EXPECT_FALSE(shortcut->badgeLabel()->isHidden());
+    EXPECT_EQ(shortcut->badgeLabel()->text(), "3");
+    EXPECT_GT(shortcut->badgeLabel()->frame().maxX(), disc.midX());  // over the disc's trailing corner
+    int taps = 0;
+    shortcut->setAction([&] { ++taps; });
+    EXPECT_TRUE(sdk::finder::tap(shortcut));
+    EXPECT_EQ(taps, 1);
+}
 
 TEST(VizDSComponents, ARadioGroupKeepsOneChoiceAndReportsIt) {
     std::vector<std::shared_ptr<VizRadioButton>> group;

@@ -438,12 +438,90 @@ void drawImage(Canvas& canvas, const Image& image, const Rect& box, ContentMode 
     cairo_surface_destroy(surface);
 }
 
+// An action sheet at the bottom of the screen, as the phone draws it: its title and message in
+// small grey type over its actions in one rounded block, and the cancel action in a rounded
+// block of its own under it.
+void drawActionSheet(Canvas& canvas, const AlertController& alert, const Rect& screen, double alpha) {
+    cairo_t* cr = canvas.cr;
+    const double width = screen.width() - 16, rowHeight = 57, gap = 8, radius = 13, inset = 16;
+    const Color grey = Color::rgb255(142, 142, 147);
+    TextStyle title{Font::systemFont(13, Font::Weight::semibold), grey, TextAlignment::center, 0};
+    TextStyle message{Font::systemFont(13), grey, TextAlignment::center, 0};
+    auto heightOf = [&](const std::string& text, const TextStyle& style) {
+        if (text.empty()) return 0.0;
+        auto layout = makeLayout(canvas.pango, text, style.font, width - 2 * inset, 0, 0);
+        int w = 0, h = 0;
+        pango_layout_get_pixel_size(layout.get(), &w, &h);
+        return static_cast<double>(h);
+    };
+    // The first cancel action stands apart; every other action stays in the main block, in order.
+    std::shared_ptr<AlertAction> cancel;
+    std::vector<std::shared_ptr<AlertAction>> others;
+    for (const auto& action : alert.actions()) {
+        if (!cancel && action->style() == AlertAction::Style::cancel) cancel = action;
+        else others.push_back(action);
+    }
+    const double titleHeight = heightOf(alert.title(), title);
+    const double messageHeight = heightOf(alert.message, message);
+    const bool hasHeader = titleHeight > 0 || messageHeight > 0;
+    const double headerHeight =
+        hasHeader ? 14 + titleHeight + (titleHeight > 0 && messageHeight > 0 ? 4 : 0) + messageHeight + 14 : 0;
+    const double mainHeight = headerHeight + rowHeight * static_cast<double>(others.size());
+    const double cancelHeight = cancel ? rowHeight : 0;
+    // The blocks end above the home indicator's strip.
+    double bottom = screen.maxY() - 34;
+    const double x = screen.x() + 8;
+    auto drawAction = [&](const AlertAction& action, const Rect& row, bool bold) {
+        Color color = action.style() == AlertAction::Style::destructive ? Color::rgb255(255, 59, 48)
+                                                                        : Color::rgb255(0, 122, 255);
+        if (!action.isEnabled) color = Color::white(0.6);
+        TextStyle s{Font::systemFont(20, bold ? Font::Weight::semibold : Font::Weight::regular), color,
+                    TextAlignment::center, 1, 0.7};
+        drawText(canvas, action.title(), s, row.insetBy(inset, 0), alpha);
+    };
+    if (cancel) {
+        const Rect block{x, bottom - cancelHeight, width, cancelHeight};
+        roundedRect(cr, block, radius);
+        cairo_set_source_rgba(cr, 1, 1, 1, alpha);
+        cairo_fill(cr);
+        drawAction(*cancel, block, true);
+        bottom = block.y() - gap;
+    }
+    if (mainHeight <= 0) return;
+    const Rect block{x, bottom - mainHeight, width, mainHeight};
+    roundedRect(cr, block, radius);
+    cairo_set_source_rgba(cr, 0.97, 0.97, 0.97, alpha);
+    cairo_fill(cr);
+    double y = block.y();
+    if (hasHeader) {
+        y += 14;
+        if (titleHeight > 0) drawText(canvas, alert.title(), title, Rect{x + inset, y, width - 2 * inset, titleHeight}, alpha);
+        y += titleHeight + (titleHeight > 0 && messageHeight > 0 ? 4 : 0);
+        if (messageHeight > 0) drawText(canvas, alert.message, message, Rect{x + inset, y, width - 2 * inset, messageHeight}, alpha);
+        y += messageHeight + 14;
+    }
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        const Rect row{x, y, width, rowHeight};
+        if (hasHeader || i > 0) {
+            cairo_set_source_rgba(cr, 0.8, 0.8, 0.82, alpha);
+            cairo_rectangle(cr, row.x(), row.y(), row.width(), 0.5);
+            cairo_fill(cr);
+        }
+        drawAction(*others[i], row, others[i] == alert.preferredAction);
+        y += rowHeight;
+    }
+}
+
 void drawAlert(Canvas& canvas, const AlertController& alert, const Rect& screen, double alpha) {
     cairo_t* cr = canvas.cr;
     cairo_rectangle(cr, screen.x(), screen.y(), screen.width(), screen.height());
     cairo_set_source_rgba(cr, 0, 0, 0, 0.4 * alpha);
     cairo_fill(cr);
     bool sheet = alert.preferredStyle() == AlertController::Style::actionSheet;
+    if (sheet && alert.textFields().empty()) {
+        drawActionSheet(canvas, alert, screen, alpha);
+        return;
+    }
     double width = sheet ? screen.width() - 16 : 270;
     TextStyle title{Font::systemFont(17, Font::Weight::semibold), Color::label(), TextAlignment::center, 0};
     TextStyle message{Font::systemFont(13), Color::label(), TextAlignment::center, 0};

@@ -4,7 +4,9 @@
 #include "WebPagePainter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <condition_variable>
 #include <cstring>
 #include <list>
@@ -12,6 +14,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <cairo.h>
@@ -76,6 +80,8 @@ button, .zv-web-field { display: inline-block; }
 .zv-web-field { border: 1px solid #767676; border-radius: 2px; padding: 3px 4px; min-width: 150px;
   background-color: #ffffff; color: #000000; font-size: 13px; }
 .zv-web-field.zv-web-placeholder { color: #757575; }
+.zv-web-list .zv-web-arrow { float: right; padding-left: 8px; color: #555555; }
+.zv-web-text { white-space: pre-wrap; }
 button, .zv-web-button { display: inline-block; border: 1px solid #767676; border-radius: 3px;
   padding: 3px 8px; background-color: #efefef; color: #000000; font-size: 13px; text-align: center; }
 .zv-web-check { display: inline-block; width: 12px; height: 12px; border: 1px solid #767676;
@@ -253,9 +259,138 @@ std::map<std::string, std::string> attributesOf(const std::string& tag) {
     return out;
 }
 
+// Entities of a control's text, decoded as the page's engine reads them.
+std::string decodedText(std::string text) {
+    const std::pair<std::string_view, std::string_view> entities[] = {
+        {"&quot;", "\""}, {"&#39;", "'"}, {"&#x27;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&nbsp;", " "}, {"&amp;", "&"}};
+    for (const auto& [entity, plain] : entities) {
+        for (auto at = text.find(entity); at != std::string::npos; at = text.find(entity, at + plain.size()))
+            text.replace(at, entity.size(), plain);
+    }
+    return text;
+}
+
+// The text of markup with its tags left out and its spaces collapsed.
+std::string plainText(const std::string& markup) {
+    std::string text;
+    bool inTag = false;
+    for (char c : markup) {
+        if (c == '<') inTag = true;
+        if (!inTag) text += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+        if (c == '>') inTag = false;
+    }
+    std::string out;
+    for (char c : decodedText(text)) {
+        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out += c;
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+// The box a <select> shows: its chosen option's text (the value a script set on it, else the
+// option marked selected, else its first enabled one) beside the list's arrow.
+std::string listBox(const std::string& openTag, const std::string& inner, const std::map<std::string, std::string>& values) {
+    struct Option {
+        std::string value, label;
+        bool selected = false, disabled = false;
+    };
+    std::vector<Option> options;
+    const std::string low = lowered(inner);
+    std::size_t at = 0;
+    while ((at = low.find("<option", at)) != std::string::npos) {
+        const auto close = inner.find('>', at);
+        if (close == std::string::npos) break;
+        const auto attributes = attributesOf(inner.substr(at, close - at + 1));
+        // Its text runs to its closing tag, or to the next option or group.
+        std::size_t end = std::string::npos;
+        for (const char* stop : {"</option", "<option", "<optgroup", "</optgroup"}) end = std::min(end, low.find(stop, close + 1));
+        Option option;
+        option.label = plainText(inner.substr(close + 1, end == std::string::npos ? std::string::npos : end - close - 1));
+        option.value = attributes.count("value") ? decodedText(attributes.at("value")) : option.label;
+        option.selected = attributes.count("selected") > 0;
+        option.disabled = attributes.count("disabled") > 0;
+        options.push_back(std::move(option));
+        at = close + 1;
+    }
+    const auto attributes = attributesOf(openTag);
+    const auto id = attributes.count("id") ? attributes.at("id") : std::string();
+    const Option* chosen = nullptr;
+    if (auto given = values.find(id); !id.empty() && given != values.end()) {
+        for (const auto& option : options)
+            if (option.value == given->second) chosen = &option;
+    } else {
+        for (const auto& option : options)
+            if (option.selected) chosen = &option;
+        for (const auto& option : options)
+            if (!chosen && !option.disabled) chosen = &option;
+    }
+    const std::string cls = attributes.count("class") ? attributes.at("class") : std::string();
+    const std::string style = attributes.count("style") ? " style=\"" + attributes.at("style") + "\"" : std::string();
+    const std::string label = chosen ? chosen->label : std::string("\xC2\xA0");
+    return "<span class=\"zv-web-field zv-web-list " + cls + "\"" + (id.empty() ? std::string() : " id=\"" + id + "\"") + style +
+           "><span class=\"zv-web-arrow\">\xE2\x96\xBE</span>" + escapeText(label) + "</span>";
+}
+
+// The box a <textarea> shows: its text (or the one a script set on it), else its placeholder.
+std::string textBox(const std::string& openTag, const std::string& inner, const std::map<std::string, std::string>& values) {
+    const auto attributes = attributesOf(openTag);
+    const auto id = attributes.count("id") ? attributes.at("id") : std::string();
+    std::string value = decodedText(inner);
+    if (auto given = values.find(id); !id.empty() && given != values.end()) value = given->second;
+    bool placeholder = false;
+    if (value.empty() && attributes.count("placeholder")) {
+        value = decodedText(attributes.at("placeholder"));
+        placeholder = true;
+    }
+    long rows = 2;
+    if (attributes.count("rows")) rows = std::clamp(std::strtol(attributes.at("rows").c_str(), nullptr, 10), 1L, 20L);
+    const std::string cls = attributes.count("class") ? attributes.at("class") : std::string();
+    std::string style = "min-height:" + std::to_string(rows * 18) + "px;";
+    if (attributes.count("style")) style += attributes.at("style");
+    const std::string text = value.empty() ? std::string("\xC2\xA0")
+                             : placeholder ? "<span style=\"color:#8e8e93\">" + escapeText(value) + "</span>"
+                                           : escapeText(value);
+    return "<span class=\"zv-web-field zv-web-text " + cls + "\"" + (id.empty() ? std::string() : " id=\"" + id + "\"") +
+           " style=\"" + style + "\">" + text + "</span>";
+}
+
+// Each <select> and <textarea> becomes the box a person sees.
+std::string withListsAndTextAreas(const std::string& html, const std::map<std::string, std::string>& values) {
+    std::string out;
+    const std::string low = lowered(html);
+    std::size_t at = 0;
+    while (true) {
+        const auto select = low.find("<select", at);
+        const auto area = low.find("<textarea", at);
+        const auto open = std::min(select, area);
+        if (open == std::string::npos) break;
+        const bool isList = open == select;
+        const std::size_t nameLength = isList ? 7 : 9;
+        if (open + nameLength < low.size() && std::isalnum(static_cast<unsigned char>(low[open + nameLength]))) {
+            out.append(html, at, open + nameLength - at);
+            at = open + nameLength;
+            continue;
+        }
+        const auto tagEnd = html.find('>', open);
+        if (tagEnd == std::string::npos) break;
+        const std::string closing = isList ? "</select" : "</textarea";
+        auto end = low.find(closing, tagEnd + 1);
+        if (end == std::string::npos) break;
+        const auto after = html.find('>', end);
+        out.append(html, at, open - at);
+        const std::string openTag = html.substr(open, tagEnd - open + 1);
+        const std::string inner = html.substr(tagEnd + 1, end - tagEnd - 1);
+        out += isList ? listBox(openTag, inner, values) : textBox(openTag, inner, values);
+        at = after == std::string::npos ? html.size() : after + 1;
+    }
+    out.append(html, at, std::string::npos);
+    return out;
+}
+
 // The layout engine draws no form controls: each <input> becomes the box a person sees, with
 // its value (a password's as dots) or its placeholder, and a submit input its button.
-std::string withFormFields(const std::string& html) {
+std::string withFormFields(const std::string& html, const std::map<std::string, std::string>& values) {
     std::string out;
     out.reserve(html.size());
     std::size_t at = 0;
@@ -291,6 +426,7 @@ std::string withFormFields(const std::string& html) {
             out += "<span class=\"zv-web-check" + std::string(checked ? " zv-web-checked" : "") + " " + cls + "\"" + id + style + "></span>";
         } else {
             std::string value = get("value");
+            if (auto given = values.find(get("id")); !get("id").empty() && given != values.end()) value = given->second;
             bool placeholder = false;
             if (type == "password") {
                 std::string dots;
@@ -702,7 +838,8 @@ double paintPage(void* cairo, const WebView& webView, double width, double heigh
     double pageHeight = 0;
     {
         Container container(cr, webView, w, h);
-        const std::string source = withFormFields(*html);
+        const auto& values = webView.page().formValues();
+        const std::string source = withFormFields(withListsAndTextAreas(*html, values), values);
         auto document = litehtml::document::createFromString(source.c_str(), &container, &sharedContext());
         if (document) {
             document->render(w);

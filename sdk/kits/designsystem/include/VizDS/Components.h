@@ -176,22 +176,45 @@ public:
 // The home tile: icon in a circle, title, optional badge, tap action.
 class VizShortcut : public sdk::View {
 public:
+    // The tile's height and its disc; the title under the disc takes two lines, shrinking a word
+    // too wide for the tile down to the smallest share of its size.
+    static constexpr double tileHeight = 104;
+    static constexpr double discSide = 56;
+    static constexpr double glyphSize = 28;
+    static constexpr double titleSize = 12;
+    static constexpr double minimumTitleScale = 0.75;
+
     VizShortcut(int style, int color, AvailableTheme theme = AvailableTheme::onPrimary);
     static std::shared_ptr<VizShortcut> make(int style, int color, AvailableTheme theme = AvailableTheme::onPrimary);
-    void configureText(const std::string& text) { text_ = text; }
-    void configureIcon(const std::string& icon) { icon_ = icon; }
-    void configureBadgeValue(unsigned value) { badge_ = value; }
+    void configureText(const std::string& text);
+    // The icon set's glyph; without one the disc shows the title's first letter.
+    void configureIcon(const std::string& icon);
+    void configureBadgeValue(unsigned value);
     void setAction(std::function<void()> action) { action_ = std::move(action); }
     const std::string& text() const { return text_; }
     const std::string& icon() const { return icon_; }
     std::optional<unsigned> badgeValue() const { return badge_; }
     std::string describedText() const override { return text_; }
+    sdk::Size intrinsicContentSize() const override { return {-1, tileHeight}; }
+    void layoutSubviews() override;
+
+    const std::shared_ptr<sdk::View>& disc() const { return disc_; }
+    // The glyph's view, or the label with the title's first letter.
+    std::shared_ptr<sdk::View> iconView() const;
+    const std::shared_ptr<sdk::Label>& titleLabel() const { return title_; }
+    const std::shared_ptr<sdk::Label>& badgeLabel() const { return badgeLabel_; }
 
 private:
+    void build();
     std::string text_;
     std::string icon_;
     std::optional<unsigned> badge_;
     std::function<void()> action_;
+    std::shared_ptr<sdk::View> disc_;
+    std::shared_ptr<IconView> glyph_;
+    std::shared_ptr<sdk::Label> letter_;
+    std::shared_ptr<sdk::Label> title_;
+    std::shared_ptr<sdk::Label> badgeLabel_;
 };
 
 // A row of the navigation drawer.

@@ -15,6 +15,7 @@
 #include <sdk/keyboardhost/KeyboardHost.h>
 #include <sdk/system/Pasteboard.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/LayoutPasses.h>
 #include <sdk/ui/Screen.h>
 #include <sdk/ui/ViewController.h>
 #include <sdk/ui/Window.h>
@@ -147,6 +148,9 @@ int KeyboardExtensionMain(const InputViewControllerFactory& makeInputViewControl
         return 2;
     }
     bool done = false;
+    // Marked views are laid out once at the end of each turn of the main queue, as in the
+    // application's process.
+    layout_passes::setEnabled(true);
     {
         auto keyboard = makeInputViewController(host);
         auto window = std::make_shared<Window>();

@@ -351,6 +351,9 @@ public:
     // The page's own navigation (a link, a form, script): the delegate decides; in the main frame
     // an allowed navigation replaces the page, in a new window it goes to the UI delegate.
     void navigate(const URL& url, NavigationType type = NavigationType::linkActivated, Target target = Target::mainFrame);
+    // The page sends one of its forms: the request loads in the main frame, and the navigation
+    // delegate decides on it as a form submission.
+    std::shared_ptr<Navigation> submit(const URLRequest& request);
 
     // --- The document ---
     // The HTML text of the page: loaded from text, from a file or from the network.
@@ -370,6 +373,10 @@ public:
     std::map<std::string, std::string> localStorage() const;
     void setLocalStorageItem(const std::string& key, const std::string& value);
     std::map<std::string, std::string> sessionStorage() const;
+    // What the page's form controls hold by element id, as scripts and fingers set them since the
+    // document loaded (a new document starts with its own values).
+    const std::map<std::string, std::string>& formValues() const { return formValues_; }
+    void setFormValue(const std::string& elementId, const std::string& value) { formValues_[elementId] = value; }
     // Reads a sub-resource of a file page: only files under the read-access folder.
     Result<std::string, Error> readFile(const URL& url) const;
 
@@ -404,6 +411,7 @@ private:
     bool htmlFromNetwork_ = false;
     std::vector<UserScript> injected_;
     std::vector<EvaluatedScript> evaluated_;
+    std::map<std::string, std::string> formValues_;
     std::function<std::optional<ScriptAnswer>(WebPage&, const std::string&)> answerer_;
 };
 

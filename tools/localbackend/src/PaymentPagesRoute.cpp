@@ -1,0 +1,214 @@
+// PaymentPagesRoute.cpp — the web payment pages the bills open in the in-app browser (the settings
+// "BILL_PAYMENT_URL" and "CARD_PAYMENT_URL" point here in a local run):
+//   GET  /pagos/mp/index.php/pagar?factura=<bill number>
+//        200, the bill of that number (of whichever consultant's "installments" collection holds
+//        it) with its amount in her currency and the pay button; a paid bill: the page saying it
+//        is paid; no number: 400; a number no consultant has: 404.
+//   POST /pagos/mp/index.php/pagar (form field factura)
+//        the same checks, then 200, the page saying the payment was taken, and the bill is paid in
+//        her collection (no balance, "paid"); a bill already paid: 409.
+//   GET  /pagos/tarjeta/?referencia=<code>&monto=<amount>&consultora=<code>&email=<address>
+//        200, the card payment of that amount for that reference, with the card's fields and the
+//        pay button; a missing reference or an amount that is no positive number: 400.
+//   POST /pagos/tarjeta/ (form fields referencia, monto, consultora)
+//        200, the page saying the card payment was approved; the same checks.
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "LocalBackend.h"
+#include "Personas.h"
+#include "Runtime.h"
+
+namespace LocalBackend {
+namespace zv_payment_pages_route {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::string_view kBillPath = "/pagos/mp/index.php/pagar";
+constexpr std::string_view kCardPath = "/pagos/tarjeta/";
+constexpr std::string_view kInstallmentsCollection = "installments";
+constexpr std::string_view kBar = "Pagos Zodod";
+
+std::string numberText(const Json& value) {
+    if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
+    if (value.is_string()) return value.get<std::string>();
+    return {};
+}
+
+// An amount as the consultant's currency writes it: "$ 12.000,50" (ARS), "$ 12.000" (CLP),
+// "$12,000.50" (MXN), "S/ 12,000.50" (PEN), "RM 12,000.50" (MYR).
+std::string amountText(double amount, const std::string& currency) {
+    const bool whole = currency == "CLP";
+    const bool dotDecimals = currency == "MXN" || currency == "PEN" || currency == "MYR";
+    const auto cents = static_cast<std::int64_t>(std::llround(std::fabs(amount) * 100));
+    std::string units = std::to_string(whole ? (cents + 50) / 100 : cents / 100);
+    for (int at = static_cast<int>(units.size()) - 3; at > 0; at -= 3)
+        units.insert(static_cast<std::size_t>(at), 1, dotDecimals ? ',' : '.');
+    std::string text = units;
+    if (!whole) {
+        const auto fraction = cents % 100;
+        text += std::string(dotDecimals ? "." : ",") + (fraction < 10 ? "0" : "") + std::to_string(fraction);
+    }
+    const std::string symbol = currency == "PEN" ? "S/ " : currency == "MYR" ? "RM " : currency == "MXN" ? "$" : "$ ";
+    return std::string(amount < 0 ? "-" : "") + symbol + text;
+}
+
+void answer(httplib::Response& res, int status, const std::string& title, const std::string& body) {
+    res.status = status;
+    res.set_content(simpleWebPage(title, body, std::string(kBar)), "text/html; charset=utf-8");
+}
+
+struct Bill {
+    Persona persona;
+    Json* entry = nullptr;  // under the state's lock
+};
+
+// The bill of that number in a consultant's collection; the caller holds the state's lock.
+std::optional<Bill> billOf(const LocalBackendConfig& config, const std::string& number) {
+    if (!config.runtime || number.empty()) return std::nullopt;
+    std::error_code error;
+    const auto folder = std::filesystem::path(config.fixturesRoot) / std::string(kPersonasFolder);
+    for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
+        const auto code = item.path().filename().string();
+        auto persona = loadPersona(config, code);
+        if (!persona) continue;
+        auto* list = config.runtime->state.collection(config, code, std::string(kInstallmentsCollection));
+        if (!list || !list->is_array()) continue;
+        for (auto& entry : *list) {
+            const auto installment = entry.is_object() ? entry.find("installment") : entry.end();
+            if (!entry.is_object() || installment == entry.end() || !installment->is_object()) continue;
+            if (numberText(installment->value("number", Json())) == number) return Bill{std::move(*persona), &entry};
+        }
+    }
+    return std::nullopt;
+}
+
+double balanceOf(const Json& entry) {
+    const auto balance = entry["installment"].value("currentBalance", Json());
+    return balance.is_number() ? balance.get<double>() : 0.0;
+}
+
+std::string billSummary(const Bill& bill, double amount, const char* label) {
+    const auto& installment = (*bill.entry)["installment"];
+    const std::string currency = bill.persona.facts.value("currency", std::string("ARS"));
+    std::string due = installment.value("dueDate", std::string());
+    if (due.size() >= 10 && due[4] == '-' && due[7] == '-') due = due.substr(8, 2) + "/" + due.substr(5, 2) + "/" + due.substr(0, 4);
+    return "<div class=\"card\"><p class=\"row\">" + std::string(label) + "</p><h1 id=\"amount\">" +
+           htmlEscaped(amountText(amount, currency)) + "</h1><p class=\"row\">Factura</p><p id=\"bill\">" +
+           htmlEscaped(numberText(installment.value("number", Json()))) + "</p><p class=\"row\">Pedido</p><p id=\"order\">" +
+           htmlEscaped(numberText(installment.value("orderingNumber", Json()))) + "</p><p class=\"row\">Vence</p><p id=\"due\">" +
+           htmlEscaped(due) + "</p><p class=\"row\">Consultora</p><p id=\"consultant\">" +
+           htmlEscaped(bill.persona.facts.value("name", bill.persona.code)) + "</p></div>";
+}
+
+void answerBill(const LocalBackendConfig& config, const std::string& number, bool pay, httplib::Response& res) {
+    if (number.empty()) {
+        return answer(res, 400, "Pago", "<h1>Pago</h1><p id=\"error\" class=\"error\">No pudimos abrir el pago. Volvé a "
+                                        "intentarlo desde tus facturas.</p>");
+    }
+    auto lock = config.runtime ? config.runtime->state.lock() : std::unique_lock<std::recursive_mutex>();
+    const auto bill = billOf(config, number);
+    if (!bill) return answer(res, 404, "Pago", "<h1>Pago</h1><p id=\"error\" class=\"error\">No encontramos esta factura.</p>");
+    const double balance = balanceOf(*bill->entry);
+    if (balance <= 0) {
+        return answer(res, pay ? 409 : 200, "Factura paga",
+                      "<h1 id=\"paid\">Esta factura ya está paga</h1>" + billSummary(*bill, 0, "Saldo"));
+    }
+    if (pay) {
+        auto& entry = *bill->entry;
+        entry["state"] = "paid";
+        auto& installment = entry["installment"];
+        installment["currentBalance"] = 0.0;
+        installment["isOpen"] = false;
+        installment["isOverdue"] = false;
+        installment["orderStatus"] = Json{{"__typename", "OrderStatus"}, {"id", 3}, {"name", "Pagada"}};
+        return answer(res, 200, "Pago realizado",
+                      "<h1 id=\"done\">¡Pago realizado!</h1><p class=\"note\">Recibimos tu pago. Podés cerrar esta página.</p>" +
+                          billSummary(*bill, balance, "Total pagado"));
+    }
+    const std::string currency = bill->persona.facts.value("currency", std::string("ARS"));
+    answer(res, 200, "Pagar factura " + number,
+           "<h1>Pagar factura</h1>" + billSummary(*bill, balance, "Total a pagar") + "<form id=\"pay\" method=\"post\" action=\"" +
+               std::string(kBillPath) + "\"><input type=\"hidden\" name=\"factura\" value=\"" + htmlEscaped(number) +
+               "\"><button type=\"submit\" class=\"button\" id=\"payButton\">Pagar " + htmlEscaped(amountText(balance, currency)) +
+               "</button></form><p class=\"note\">Pagás con los medios de pago habilitados en tu país.</p>");
+}
+
+// The card payment the address asks for; false with the error page answered when it is unreadable.
+struct CardPayment {
+    std::string reference, consultant, email;
+    double amount = 0;
+    std::string currency = "MXN";
+};
+
+bool cardPaymentOf(const LocalBackendConfig& config, const httplib::Request& req, httplib::Response& res, CardPayment& payment) {
+    payment.reference = req.get_param_value("referencia");
+    payment.consultant = req.get_param_value("consultora");
+    payment.email = req.get_param_value("email");
+    const auto amount = req.get_param_value("monto");
+    char* end = nullptr;
+    const double value = amount.empty() ? 0 : std::strtod(amount.c_str(), &end);
+    const bool readable = !amount.empty() && end && *end == '\0' && std::isfinite(value) && value > 0;
+    if (payment.reference.empty() || !readable) {
+        answer(res, 400, "Pago con tarjeta",
+               "<h1>Pago con tarjeta</h1><p id=\"error\" class=\"error\">No pudimos abrir el pago con tarjeta. Volvé a "
+               "intentarlo desde tu referencia de pago.</p>");
+        return false;
+    }
+    payment.amount = value;
+    if (auto persona = loadPersona(config, payment.consultant)) payment.currency = persona->facts.value("currency", payment.currency);
+    return true;
+}
+
+std::string cardSummary(const CardPayment& payment, const char* label) {
+    std::string body = "<div class=\"card\"><p class=\"row\">" + std::string(label) + "</p><h1 id=\"amount\">" +
+                       htmlEscaped(amountText(payment.amount, payment.currency)) +
+                       "</h1><p class=\"row\">Referencia</p><p id=\"reference\">" + htmlEscaped(payment.reference) + "</p>";
+    if (!payment.consultant.empty())
+        body += "<p class=\"row\">Consultora</p><p id=\"consultant\">" + htmlEscaped(payment.consultant) + "</p>";
+    if (!payment.email.empty()) body += "<p class=\"row\">Comprobante a</p><p id=\"email\">" + htmlEscaped(payment.email) + "</p>";
+    return body + "</div>";
+}
+
+const RouteRegistration registration("payment-pages", [](httplib::Server& server, const LocalBackendConfig& config) {
+    server.Get(std::string(kBillPath), [config](const httplib::Request& req, httplib::Response& res) {
+        answerBill(config, req.get_param_value("factura"), false, res);
+    });
+    server.Post(std::string(kBillPath), [config](const httplib::Request& req, httplib::Response& res) {
+        answerBill(config, req.get_param_value("factura"), true, res);
+    });
+    server.Get(std::string(kCardPath), [config](const httplib::Request& req, httplib::Response& res) {
+        CardPayment payment;
+        if (!cardPaymentOf(config, req, res, payment)) return;
+        answer(res, 200, "Pago con tarjeta",
+               "<h1>Pago con tarjeta</h1>" + cardSummary(payment, "Total a pagar") + "<form id=\"card\" method=\"post\" action=\"" +
+                   std::string(kCardPath) + "\"><input type=\"hidden\" name=\"referencia\" value=\"" + htmlEscaped(payment.reference) +
+                   "\"><input type=\"hidden\" name=\"monto\" value=\"" + htmlEscaped(req.get_param_value("monto")) +
+                   "\"><input type=\"hidden\" name=\"consultora\" value=\"" + htmlEscaped(payment.consultant) +
+                   "\"><label for=\"number\">Número de tarjeta</label><input class=\"field\" id=\"number\" name=\"number\" "
+                   "placeholder=\"0000 0000 0000 0000\"><label for=\"expiry\">Vencimiento</label><input class=\"field\" "
+                   "id=\"expiry\" name=\"expiry\" placeholder=\"MM/AA\"><button type=\"submit\" class=\"button\" id=\"payButton\">Pagar " +
+                   htmlEscaped(amountText(payment.amount, payment.currency)) + "</button></form>");
+    });
+    server.Post(std::string(kCardPath), [config](const httplib::Request& req, httplib::Response& res) {
+        CardPayment payment;
+        if (!cardPaymentOf(config, req, res, payment)) return;
+        answer(res, 200, "Pago aprobado",
+               "<h1 id=\"done\">¡Pago aprobado!</h1><p class=\"note\">Tu pago con tarjeta fue aprobado. Podés cerrar esta página.</p>" +
+                   cardSummary(payment, "Total pagado"));
+    });
+});
+
+}  // namespace
+}  // namespace zv_payment_pages_route
+}  // namespace LocalBackend

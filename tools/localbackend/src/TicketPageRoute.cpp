@@ -1,0 +1,126 @@
+// TicketPageRoute.cpp — the payment ticket of a bill, which a bill's download link opens in the
+// in-app browser (GetInstallmentDownload answers its address on this server):
+//   GET /tickets/<bill number>?consultant=<code>
+//       200, the ticket of that bill of her "installments" collection as the back end keeps it
+//       now: bill and order numbers, issue and due dates, the amount to pay in her currency, the
+//       payment code and where to pay it; a paid bill's ticket says it is paid. No consultant:
+//       400; a bill she does not have: 404.
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "LocalBackend.h"
+#include "Personas.h"
+#include "Runtime.h"
+
+namespace LocalBackend {
+namespace zv_ticket_page_route {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::string_view kInstallmentsCollection = "installments";
+constexpr std::string_view kBar = "Boleta de pago";
+
+std::string numberText(const Json& value) {
+    if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
+    if (value.is_string()) return value.get<std::string>();
+    return {};
+}
+
+// "2024-07-05T00:00:00" as "05/07/2024"; any other text as it is.
+std::string dayText(const std::string& date) {
+    if (date.size() < 10 || date[4] != '-' || date[7] != '-') return date;
+    return date.substr(8, 2) + "/" + date.substr(5, 2) + "/" + date.substr(0, 4);
+}
+
+// An amount as the consultant's country writes it: "$ 12.000,50" (pesos of Argentina), "$ 12.000"
+// (Chile's whole pesos), "$12,000.50" (Mexico), "S/ 12,000.50" (Peru), "RM 12,000.50" (Malaysia).
+std::string amountText(double amount, const std::string& currency) {
+    const bool whole = currency == "CLP";
+    const bool dotDecimals = currency == "MXN" || currency == "PEN" || currency == "MYR";
+    const auto cents = static_cast<std::int64_t>(std::llround(std::fabs(amount) * 100));
+    std::string units = std::to_string(whole ? (cents + 50) / 100 : cents / 100);
+    const char group = dotDecimals ? ',' : '.';
+    for (int at = static_cast<int>(units.size()) - 3; at > 0; at -= 3) units.insert(static_cast<std::size_t>(at), 1, group);
+    std::string text = units;
+    if (!whole) {
+        const auto fraction = cents % 100;
+        text += std::string(dotDecimals ? "." : ",") + (fraction < 10 ? "0" : "") + std::to_string(fraction);
+    }
+    const std::string symbol = currency == "PEN" ? "S/ " : currency == "MYR" ? "RM " : currency == "MXN" ? "$" : "$ ";
+    return std::string(amount < 0 ? "-" : "") + symbol + text;
+}
+
+void answer(httplib::Response& res, int status, const std::string& title, const std::string& body) {
+    res.status = status;
+    res.set_content(simpleWebPage(title, body, std::string(kBar)), "text/html; charset=utf-8");
+}
+
+const RouteRegistration registration("ticket-page", [](httplib::Server& server, const LocalBackendConfig& config) {
+    server.Get(R"(/tickets/([0-9]{1,18}))", [config](const httplib::Request& req, httplib::Response& res) {
+        const auto consultant = req.get_param_value("consultant");
+        const auto persona = consultant.empty() ? std::nullopt : loadPersona(config, consultant);
+        if (!persona) {
+            return answer(res, consultant.empty() ? 400 : 404, "Boleta",
+                          "<h1>Boleta</h1><p id=\"error\" class=\"error\">No pudimos abrir la boleta. Volvé a descargarla "
+                          "desde tu factura.</p>");
+        }
+        const auto number = req.matches[1].str();
+        Json installment;
+        std::string state;
+        {
+            auto lock = config.runtime ? config.runtime->state.lock() : std::unique_lock<std::recursive_mutex>();
+            auto* list = config.runtime ? config.runtime->state.collection(config, persona->code, std::string(kInstallmentsCollection))
+                                        : nullptr;
+            if (list && list->is_array()) {
+                for (const auto& entry : *list) {
+                    const auto found = entry.is_object() ? entry.find("installment") : entry.end();
+                    if (!entry.is_object() || found == entry.end() || !found->is_object()) continue;
+                    if (numberText(found->value("number", Json())) != number) continue;
+                    installment = *found;
+                    state = entry.value("state", std::string());
+                    break;
+                }
+            }
+        }
+        if (!installment.is_object()) {
+            return answer(res, 404, "Boleta", "<h1>Boleta</h1><p id=\"error\" class=\"error\">No encontramos esta factura.</p>");
+        }
+        const std::string currency = persona->facts.value("currency", std::string("ARS"));
+        const auto balanceValue = installment.value("currentBalance", Json());
+        const double balance = balanceValue.is_number() ? balanceValue.get<double>() : 0.0;
+        const bool paid = state == "paid" || balance <= 0;
+        const auto order = numberText(installment.value("orderingNumber", Json()));
+        const auto due = installment.value("dueDate", std::string());
+        std::string code = "7700" + persona->code + number;
+        for (char c : due)
+            if (c >= '0' && c <= '9' && code.size() < 28) code += c;
+        std::string body = "<h1 id=\"ticket\">Boleta de la factura " + htmlEscaped(number) + "</h1><p class=\"note\">" +
+                           htmlEscaped(persona->facts.value("name", persona->code)) + " · Consultora " + htmlEscaped(persona->code) +
+                           "</p>";
+        if (paid) body += "<p id=\"paid\" class=\"card\"><b>Esta factura ya está paga.</b> No necesitás pagar esta boleta.</p>";
+        body += "<div class=\"card\"><p class=\"row\">" + std::string(paid ? "Saldo" : "Total a pagar") + "</p><h1 id=\"amount\">" +
+                htmlEscaped(amountText(paid ? 0.0 : balance, currency)) + "</h1><p class=\"row\">Pedido</p><p id=\"order\">" +
+                htmlEscaped(order) + "</p><p class=\"row\">Emitida</p><p id=\"issued\">" +
+                htmlEscaped(dayText(installment.value("issueDate", std::string()))) +
+                "</p><p class=\"row\">Vence</p><p id=\"due\">" + htmlEscaped(dayText(due)) + "</p></div>";
+        if (!paid) {
+            body += "<h2>Código de pago</h2><p id=\"code\" style=\"font-family:monospace;font-size:18px;letter-spacing:2px\">" +
+                    htmlEscaped(code) +
+                    "</p><p class=\"note\">Presentá este código en cualquier punto de pago habilitado o en tu banco, antes del "
+                    "vencimiento.</p>";
+        }
+        answer(res, 200, "Boleta " + number, body);
+    });
+});
+
+}  // namespace
+}  // namespace zv_ticket_page_route
+}  // namespace LocalBackend

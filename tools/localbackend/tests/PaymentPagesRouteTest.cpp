@@ -1,0 +1,112 @@
+// PaymentPagesRouteTest.cpp — a bill's web payment page and the card payment page over real
+// HTTP: the bill in its consultant's currency, its payment kept in her bills, and the addresses
+// they cannot answer.
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <sdk/testing/Testing.h>
+
+#include "StartedBackend.h"
+
+namespace payment_pages_route_test {
+namespace {
+
+struct Backend : LocalBackendTest::StartedBackend {
+    Backend()
+        : StartedBackend("payment-pages-fixtures", [](const std::filesystem::path& root) {
+              for (const char* code : {"1001", "6006"}) std::filesystem::create_directories(root / "personas" / code / "collections");
+              std::ofstream(root / "personas" / "1001" / "persona.json") << R"({"code":"1001","name":"Ana <Pérez>","currency":"ARS"})";
+              std::ofstream(root / "personas" / "6006" / "persona.json") << R"({"code":"6006","name":"Rosa Díaz","currency":"MXN"})";
+              std::ofstream(root / "personas" / "1001" / "collections" / "installments.json") << R"([
+                {"state":"open","installment":{"number":5024,"orderingNumber":1000200,"dueDate":"2024-07-05T00:00:00","currentBalance":12000.5}}])";
+              std::ofstream(root / "personas" / "6006" / "collections" / "installments.json") << R"([
+                {"state":"open","installment":{"number":8101,"orderingNumber":1000300,"dueDate":"2024-08-01T00:00:00","currentBalance":4450.5}}])";
+          }) {}
+};
+
+bool has(const std::string& body, const std::string& text) { return body.find(text) != std::string::npos; }
+
+TEST(PaymentPagesRoute, ABillsPageShowsItInItsConsultantsCurrencyAndItsPaymentIsKept) {
+    Backend backend;
+    auto client = backend.client();
+    struct Case {
+        const char* bill;
+        const char* amount;
+        const char* name;
+    };
+    for (const auto& c : {Case{"5024", "$ 12.000,50", "Ana &lt;Pérez&gt;"}, Case{"8101", "$4,450.50", "Rosa Díaz"}}) {
+        SCOPED_TRACE(c.bill);
+        auto page = client.Get(std::string("/pagos/mp/index.php/pagar?factura=") + c.bill);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->status, 200);
+        EXPECT_TRUE(has(page->body, std::string("<title>Pagar factura ") + c.bill + "</title>"));
+        EXPECT_TRUE(has(page->body, std::string("<h1 id=\"amount\">") + c.amount + "</h1>"));
+        EXPECT_TRUE(has(page->body, c.name));
+        EXPECT_TRUE(has(page->body, std::string(">Pagar ") + c.amount + "</button>"));
+    }
+    auto paid = client.Post("/pagos/mp/index.php/pagar", httplib::Params{{"factura", "5024"}});
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->status, 200);
+    EXPECT_TRUE(has(paid->body, "id=\"done\""));
+    EXPECT_TRUE(has(paid->body, "$ 12.000,50"));
+    // The bill is paid now: its page says so, and it is not paid twice.
+    auto again = client.Get("/pagos/mp/index.php/pagar?factura=5024");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->status, 200);
+    EXPECT_TRUE(has(again->body, "id=\"paid\""));
+    EXPECT_FALSE(has(again->body, "<form"));
+    auto twice = client.Post("/pagos/mp/index.php/pagar", httplib::Params{{"factura", "5024"}});
+    ASSERT_TRUE(twice);
+    EXPECT_EQ(twice->status, 409);
+}
+
+TEST(PaymentPagesRoute, ABillPageWithoutABillOfAnyConsultantIsAnError) {
+    Backend backend;
+    auto client = backend.client();
+    struct Case {
+        const char* path;
+        int status;
+    };
+    for (const auto& c : {Case{"/pagos/mp/index.php/pagar", 400}, Case{"/pagos/mp/index.php/pagar?factura=", 400},
+                          Case{"/pagos/mp/index.php/pagar?factura=9999", 404}}) {
+        SCOPED_TRACE(c.path);
+        auto page = client.Get(c.path);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->status, c.status);
+        EXPECT_TRUE(has(page->body, "id=\"error\""));
+    }
+    auto post = client.Post("/pagos/mp/index.php/pagar", httplib::Params{{"factura", "9999"}});
+    ASSERT_TRUE(post);
+    EXPECT_EQ(post->status, 404);
+}
+
+TEST(PaymentPagesRoute, TheCardPaymentShowsItsAmountAndReferenceAndIsApproved) {
+    Backend backend;
+    auto client = backend.client();
+    auto page = client.Get("/pagos/tarjeta/?referencia=7700600615&monto=1500.5&consultora=6006&email=rosa%40example.com");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_TRUE(has(page->body, "<h1 id=\"amount\">$1,500.50</h1>"));
+    EXPECT_TRUE(has(page->body, "<p id=\"reference\">7700600615</p>"));
+    EXPECT_TRUE(has(page->body, "<p id=\"email\">rosa@example.com</p>"));
+    EXPECT_TRUE(has(page->body, ">Pagar $1,500.50</button>"));
+    auto approved = client.Post("/pagos/tarjeta/", httplib::Params{{"referencia", "7700600615"}, {"monto", "1500.5"}, {"consultora", "6006"}});
+    ASSERT_TRUE(approved);
+    EXPECT_EQ(approved->status, 200);
+    EXPECT_TRUE(has(approved->body, "id=\"done\""));
+    for (const char* query : {"", "?referencia=1", "?referencia=1&monto=abc", "?referencia=1&monto=-5", "?referencia=1&monto=nan",
+                              "?monto=10"}) {
+        SCOPED_TRACE(query);
+        auto refused = client.Get(std::string("/pagos/tarjeta/") + query);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->status, 400);
+        EXPECT_TRUE(has(refused->body, "id=\"error\""));
+    }
+}
+
+}  // namespace
+}  // namespace payment_pages_route_test

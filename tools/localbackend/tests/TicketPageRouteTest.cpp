@@ -1,0 +1,105 @@
+// TicketPageRouteTest.cpp — a bill's payment ticket over real HTTP: the download link the gateway
+// answers for the consultant's bill, the ticket of an open and of a paid bill in her currency,
+// and the addresses it cannot answer.
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sdk/testing/Testing.h>
+#include <sdk/testing/TreePaths.h>
+
+#include "StartedBackend.h"
+
+namespace ticket_page_route_test {
+namespace {
+
+std::string treeFixture(const std::string& relative) {
+    std::ifstream in(sdk::test::sourcePath("tools/localbackend/fixtures/" + relative));
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Backend : LocalBackendTest::StartedBackend {
+    Backend()
+        : StartedBackend("ticket-fixtures", [](const std::filesystem::path& root) {
+              const auto persona = root / "personas" / "1001";
+              std::filesystem::create_directories(persona / "collections");
+              std::filesystem::create_directories(root / "personas" / "common" / "graphql");
+              std::ofstream(persona / "persona.json") << R"({"code":"1001","name":"Ana <Pérez>","currency":"ARS"})";
+              std::ofstream(persona / "collections" / "installments.json") << R"([
+                {"state":"overdue","installment":{"number":5001,"orderingNumber":1000101,"issueDate":"2024-05-20T00:00:00",
+                 "dueDate":"2024-06-05T00:00:00","currentBalance":25198.1}},
+                {"state":"paid","installment":{"number":5002,"orderingNumber":1000102,"dueDate":"2024-07-05T00:00:00",
+                 "currentBalance":0}}])";
+              // The gateway's answer as the tree's fixtures give it.
+              std::ofstream(root / "personas" / "common" / "graphql" / "GetInstallmentDownload.json")
+                  << treeFixture("personas/common/graphql/GetInstallmentDownload.json");
+          }) {}
+};
+
+bool has(const std::string& body, const std::string& text) { return body.find(text) != std::string::npos; }
+
+TEST(TicketPageRoute, TheDownloadLinkOfABillIsItsTicketOnThisServer) {
+    Backend backend;
+    auto client = backend.client();
+    const nlohmann::json request = {{"operationName", "GetInstallmentDownload"}, {"variables", {{"installmentId", "5001"}}},
+                                    {"query", "query GetInstallmentDownload($installmentId: String!) { installment(id: $installmentId) { download } }"}};
+    auto answer = client.Post("/graphql", httplib::Headers{{"Authorization", "Bearer access-1001-1"}}, request.dump(), "application/json");
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->status, 200);
+    const auto json = nlohmann::json::parse(answer->body, nullptr, false);
+    ASSERT_TRUE(json.is_object());
+    EXPECT_EQ(json["data"]["installment"].value("download", ""),
+              "http://127.0.0.1:" + std::to_string(backend.server->port()) + "/tickets/5001?consultant=1001");
+}
+
+TEST(TicketPageRoute, TheTicketShowsTheBillAsTheBackEndKeepsIt) {
+    Backend backend;
+    auto client = backend.client();
+    auto open = client.Get("/tickets/5001?consultant=1001");
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->status, 200);
+    EXPECT_TRUE(has(open->get_header_value("Content-Type"), "text/html"));
+    EXPECT_TRUE(has(open->body, "<title>Boleta 5001</title>"));
+    EXPECT_TRUE(has(open->body, "Ana &lt;Pérez&gt; · Consultora 1001"));
+    EXPECT_TRUE(has(open->body, "<h1 id=\"amount\">$ 25.198,10</h1>"));
+    EXPECT_TRUE(has(open->body, "<p id=\"order\">1000101</p>"));
+    EXPECT_TRUE(has(open->body, "<p id=\"issued\">20/05/2024</p>"));
+    EXPECT_TRUE(has(open->body, "<p id=\"due\">05/06/2024</p>"));
+    EXPECT_TRUE(has(open->body, "id=\"code\""));
+    EXPECT_FALSE(has(open->body, "id=\"paid\""));
+
+    auto paid = client.Get("/tickets/5002?consultant=1001");
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->status, 200);
+    EXPECT_TRUE(has(paid->body, "id=\"paid\""));
+    EXPECT_TRUE(has(paid->body, "<h1 id=\"amount\">$ 0,00</h1>"));
+    EXPECT_FALSE(has(paid->body, "id=\"code\""));
+}
+
+TEST(TicketPageRoute, AddressesOfNoBillOfHersAreAnsweredWithAnError) {
+    Backend backend;
+    auto client = backend.client();
+    struct Case {
+        const char* path;
+        int status;
+    };
+    for (const auto& c : {Case{"/tickets/5001", 400}, Case{"/tickets/5001?consultant=", 400}, Case{"/tickets/5001?consultant=4242", 404},
+                          Case{"/tickets/5001?consultant=..%2F1001", 404}, Case{"/tickets/9999?consultant=1001", 404}}) {
+        SCOPED_TRACE(c.path);
+        auto page = client.Get(c.path);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->status, c.status);
+        EXPECT_TRUE(has(page->body, "id=\"error\""));
+        EXPECT_FALSE(has(page->body, "25.198"));
+    }
+}
+
+}  // namespace
+}  // namespace ticket_page_route_test

@@ -1,0 +1,97 @@
+// TrainingEventPagesTest.cpp — the training events over real HTTP: their addresses on this
+// server for the user and country that asked, each event's page in the country's language, and
+// the enrolment its button sends.
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <sdk/testing/Testing.h>
+
+#include "StartedBackend.h"
+
+namespace training_event_pages_test {
+namespace {
+
+struct Backend : LocalBackendTest::StartedBackend {
+    Backend()
+        : StartedBackend("training-fixtures", [](const std::filesystem::path& root) {
+              std::filesystem::create_directories(root / "rest" / "training");
+              std::ofstream(root / "rest" / "training" / "events.json") << R"({"data":[
+                {"id":"2","title":"Cuidado <de> la piel","date":"2027-02-09T09:30:00Z","url":"{{base}}/training-site/events/2",
+                 "place":{"es":"Aula virtual","en":"Virtual classroom"},"duration":60,
+                 "about":{"es":"Rutinas para cada piel.","en":"Routines for every skin."}},
+                {"id":"3","title":"Afuera","date":"2027-02-10T10:00:00Z","url":"https://training.example/3"}]})";
+          }) {}
+    std::string own(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(server->port()) + path; }
+};
+
+bool has(const std::string& body, const std::string& text) { return body.find(text) != std::string::npos; }
+
+TEST(TrainingEventPages, TheEventsGiveTheirPagesOnThisServerForTheUserAndCountryThatAsked) {
+    Backend backend;
+    auto client = backend.client();
+    auto events = client.Get("/training/users/1001/events", httplib::Headers{{"country", "ar"}});
+    ASSERT_TRUE(events);
+    ASSERT_EQ(events->status, 200);
+    const auto data = nlohmann::json::parse(events->body)["data"];
+    ASSERT_EQ(data.size(), 2u);
+    EXPECT_EQ(data[0].value("url", ""), backend.own("/training-site/events/2?user=1001&country=ar"));
+    // An address elsewhere is left as it is.
+    EXPECT_EQ(data[1].value("url", ""), "https://training.example/3");
+}
+
+TEST(TrainingEventPages, AnEventsPageShowsItInTheCountrysLanguageWithItsEnrolment) {
+    Backend backend;
+    auto client = backend.client();
+    struct Case {
+        const char* country;
+        const char* place;
+        const char* about;
+        const char* button;
+    };
+    for (const auto& c : {Case{"ar", "Aula virtual", "Rutinas para cada piel.", "Inscribirme"},
+                          Case{"my", "Virtual classroom", "Routines for every skin.", "Enrol"}}) {
+        SCOPED_TRACE(c.country);
+        auto page = client.Get(std::string("/training-site/events/2?user=1001&country=") + c.country);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->status, 200);
+        EXPECT_TRUE(has(page->body, "<h1 id=\"event\">Cuidado &lt;de&gt; la piel</h1>"));
+        EXPECT_TRUE(has(page->body, "<title>Cuidado &lt;de&gt; la piel</title>"));
+        EXPECT_TRUE(has(page->body, "09/02/2027 \u00b7 09:30"));
+        EXPECT_TRUE(has(page->body, c.place));
+        EXPECT_TRUE(has(page->body, c.about));
+        EXPECT_TRUE(has(page->body, std::string(">") + c.button + "</button>"));
+        EXPECT_TRUE(has(page->body, "action=\"/training-site/events/2/enroll\""));
+    }
+    // Without a user the page says where to enrol from, and has no form.
+    auto anonymous = client.Get("/training-site/events/2");
+    ASSERT_TRUE(anonymous);
+    EXPECT_EQ(anonymous->status, 200);
+    EXPECT_TRUE(has(anonymous->body, "id=\"noUser\""));
+    EXPECT_FALSE(has(anonymous->body, "<form"));
+
+    auto enrolled = client.Post("/training-site/events/2/enroll", httplib::Params{{"user", "1001"}, {"country", "ar"}});
+    ASSERT_TRUE(enrolled);
+    EXPECT_EQ(enrolled->status, 200);
+    EXPECT_TRUE(has(enrolled->body, "¡Listo! Quedaste inscripta en Cuidado &lt;de&gt; la piel."));
+    EXPECT_TRUE(has(enrolled->body, "<title>Inscripción confirmada · Cuidado &lt;de&gt; la piel</title>"));
+    auto noUser = client.Post("/training-site/events/2/enroll", httplib::Params{{"country", "ar"}});
+    ASSERT_TRUE(noUser);
+    EXPECT_EQ(noUser->status, 400);
+    for (const char* path : {"/training-site/events/9?user=1001", "/training-site/events/..?user=1"}) {
+        SCOPED_TRACE(path);
+        auto unknown = client.Get(path);
+        ASSERT_TRUE(unknown);
+        EXPECT_EQ(unknown->status, 404);
+    }
+    auto unknownEnroll = client.Post("/training-site/events/9/enroll", httplib::Params{{"user", "1001"}});
+    ASSERT_TRUE(unknownEnroll);
+    EXPECT_EQ(unknownEnroll->status, 404);
+}
+
+}  // namespace
+}  // namespace training_event_pages_test
