@@ -102,6 +102,9 @@ export ZV_NET_LOOPBACK_ONLY=1
 # The frameworks' gateways that take a run-time origin: the magazine's and the growth plan's.
 export ZV_INFO_DURIDI_GATEWAY_ORIGIN_DEV="${ZV_INFO_DURIDI_GATEWAY_ORIGIN_DEV:-$backend}"
 export ZV_INFO_ZK_GROWTHPLAN_HOST_HML="${ZV_INFO_ZK_GROWTHPLAN_HOST_HML:-$backend}"
+# The growth plan's gateway key is a secret the bundle leaves empty; its local stand-in takes any.
+export ZV_INFO_ZK_GROWTHPLAN_API_KEY_HML="${ZV_INFO_ZK_GROWTHPLAN_API_KEY_HML:-local-growthplan-key}"
+export ZV_INFO_ZK_GROWTHPLAN_API_KEY_HML_BR="${ZV_INFO_ZK_GROWTHPLAN_API_KEY_HML_BR:-local-growthplan-key}"
 # The receivers of the frameworks' transactional data, and the host (no scheme) of the notebook.
 export ZV_INFO_DURIDI_RECEIVER_ORIGIN_DEV="${ZV_INFO_DURIDI_RECEIVER_ORIGIN_DEV:-$backend}"
 export ZV_INFO_ROVADA_RECEIVER_ORIGIN_DEV="${ZV_INFO_ROVADA_RECEIVER_ORIGIN_DEV:-$backend}"

@@ -57,10 +57,11 @@ void ZVConsultantScoreCircleView::layoutSubviews() {
     const auto c = viewCircle->frame();
     labelCircleCurrentValue->setFrame(sdk::Rect(c.minX(), c.midY() - 22, ringSize, 26));
     labelCircleGoalValue->setFrame(sdk::Rect(c.minX(), c.midY() + 4, ringSize, 18));
-    labelConsultantCircle->setFrame(sdk::Rect(16, c.maxY() + 8, w - 32, 18));
-    viewSeparator->setFrame(sdk::Rect(16, c.maxY() + 34, w - 32, 1));
-    imageViewCycle->setFrame(sdk::Rect(16, c.maxY() + 44, 14, 14));
-    labelConsultantCycle->setFrame(sdk::Rect(36, c.maxY() + 42, w - 52, 18));
+    // The caption under the ring, then the cycle information's line and row, within the card.
+    labelConsultantCircle->setFrame(sdk::Rect(16, c.maxY() + 6, w - 32, 18));
+    viewSeparator->setFrame(sdk::Rect(16, c.maxY() + 28, w - 32, 1));
+    imageViewCycle->setFrame(sdk::Rect(16, c.maxY() + 35, 14, 14));
+    labelConsultantCycle->setFrame(sdk::Rect(36, c.maxY() + 33, w - 52, 18));
 }
 
 void ZVConsultantScoreCircleView::configure(const std::string& pointsText, const std::string& circleText, bool isMaxLevel,

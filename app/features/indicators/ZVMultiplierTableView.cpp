@@ -1,6 +1,8 @@
 // ZVMultiplierTableView.cpp — the large and small multiplier grids.
 #include "features/indicators/ZVMultiplierTableView.h"
 
+#include <algorithm>
+
 #include "platform/uikit/Gradients.h"
 
 namespace Zadovov {
@@ -52,10 +54,21 @@ void ZVLargeMultiplierTableView::build() {
     secondTopValue = makeLabel(*this, 11, false);
     thirdTopValue = makeLabel(*this, 11, false);
     fourthTopValue = makeLabel(*this, 11, false);
-    metric1x1Label = makeLabel(*this, 12, true);
-    metric1x2Label = makeLabel(*this, 12, true);
-    metric2x1Label = makeLabel(*this, 12, true);
-    metric2x2Label = makeLabel(*this, 12, true);
+    // Each percentage names one quadrant of the grid (row half, column half) and stands in its
+    // outer corner, on one line: a percentage too wide for its place shrinks, never breaks.
+    for (auto* label : {&metric1x1Label, &metric1x2Label, &metric2x1Label, &metric2x2Label}) {
+        *label = makeLabel(*this, 11, true);
+        (*label)->numberOfLines = 1;
+        (*label)->adjustsFontSizeToFitWidth = true;
+        (*label)->minimumScaleFactor = 0.6;
+        (*label)->setBackgroundColor(sdk::Color::white(1).withAlphaComponent(0.85));
+        (*label)->layer()->cornerRadius = 4;
+        (*label)->layer()->masksToBounds = true;
+    }
+    metric1x1Label->accessibilityIdentifier = "multiplierMap.metric1x1";
+    metric1x2Label->accessibilityIdentifier = "multiplierMap.metric1x2";
+    metric2x1Label->accessibilityIdentifier = "multiplierMap.metric2x1";
+    metric2x2Label->accessibilityIdentifier = "multiplierMap.metric2x2";
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) {
             grid[r][c] = makeLabel(*this, 16, true);
@@ -68,16 +81,20 @@ void ZVLargeMultiplierTableView::configure(const MetricContainer& metrics, sdk::
     setFrame(frame);
     for (auto& band : gradients_) band->setBackgroundColor(sdk::Color::clear());
     const double width = frame.width(), height = frame.height();
-    const double top = 28, left = 44;
+    const double top = 28, left = 0;
     const double cellWidth = (width - left) / 4, cellHeight = (height - top) / 4;
     metric1x1Label->setText(std::to_string(metrics.metric1x1) + "%");
     metric1x2Label->setText(std::to_string(metrics.metric1x2) + "%");
     metric2x1Label->setText(std::to_string(metrics.metric2x1) + "%");
     metric2x2Label->setText(std::to_string(metrics.metric2x2) + "%");
-    // The percentages stand at the left of the rows, the texts above the columns.
-    const std::array<std::shared_ptr<sdk::Label>, 4> percentages{metric1x2Label, metric1x1Label, metric2x2Label, metric2x1Label};
-    for (std::size_t i = 0; i < 4; ++i)
-        percentages[i]->setFrame(sdk::Rect(0, top + cellHeight * static_cast<double>(i), left, cellHeight));
+    // The first row half with the first and the second column half, then the second row half:
+    // each percentage in the outer corner of its quadrant.
+    const double inset = 4, captionWidth = std::min(40.0, std::max(0.0, cellWidth - 2 * inset)), captionHeight = 16;
+    const double gridLeft = left, gridRight = width, gridTop = top, gridBottom = height;
+    metric1x1Label->setFrame(sdk::Rect(gridLeft + inset, gridTop + inset, captionWidth, captionHeight));
+    metric1x2Label->setFrame(sdk::Rect(gridRight - inset - captionWidth, gridTop + inset, captionWidth, captionHeight));
+    metric2x1Label->setFrame(sdk::Rect(gridLeft + inset, gridBottom - inset - captionHeight, captionWidth, captionHeight));
+    metric2x2Label->setFrame(sdk::Rect(gridRight - inset - captionWidth, gridBottom - inset - captionHeight, captionWidth, captionHeight));
     const std::array<std::pair<std::shared_ptr<sdk::Label>, std::string>, 4> tops{
         std::pair{firstTopValue, metrics.firstTopValue}, std::pair{secondTopValue, metrics.secondTopValue},
         std::pair{thirdTopValue, metrics.thirdTopValue}, std::pair{fourthTopValue, metrics.fourthTopValue}};
@@ -99,6 +116,7 @@ void ZVLargeMultiplierTableView::configure(const MetricContainer& metrics, sdk::
                                            cellWidth, cellHeight));
             bringSubviewToFront(grid[r][c]);
         }
+    for (const auto& label : {metric1x1Label, metric1x2Label, metric2x1Label, metric2x2Label}) bringSubviewToFront(label);
 }
 
 ZVSmallMultiplierTableView::ZVSmallMultiplierTableView() = default;

@@ -94,6 +94,19 @@ sdk::BezierPath TriangleView::path(sdk::Rect rect) const {
     return p;
 }
 
+void TriangleView::layoutSubviews() {
+    sdk::View::layoutSubviews();
+    if (!shape_) {
+        shape_ = sdk::ShapeLayer::make();
+        layer()->addSublayer(shape_);
+    }
+    const auto bounds = this->bounds();
+    shape_->setFrame(bounds);
+    shape_->path = path(bounds);
+    shape_->fillColor = color;
+    layer()->shadowPath = path(bounds);
+}
+
 ZVShadowView::ZVShadowView() {
     setClipsToBounds(false);
     layer()->shadowRadius = 3;

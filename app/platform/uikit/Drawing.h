@@ -31,6 +31,12 @@ public:
     sdk::Color color;
     // The triangle drawn in a rectangle, filled with `color` (non-zero rule).
     sdk::BezierPath path(sdk::Rect rect) const;
+    // The triangle fills the view's bounds in `color`, and its shadow takes the triangle's shape.
+    void layoutSubviews() override;
+    const std::shared_ptr<sdk::ShapeLayer>& shapeLayer() const { return shape_; }
+
+private:
+    std::shared_ptr<sdk::ShapeLayer> shape_;
 };
 
 class ZVShadowView : public sdk::View {

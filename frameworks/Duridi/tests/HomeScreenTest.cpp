@@ -149,6 +149,14 @@ TEST_F(HomeScreenTest, ShowsTheCycleCardRowsShortcutsAndBarButtons) {
     ASSERT_EQ(strip->controls().size(), 1u);
     EXPECT_EQ(strip->controls()[0]->text(), "Meu Espaço");
     EXPECT_EQ(strip->controls()[0]->icon(), VizDSIcons::getIcon("outlined-action-love"));
+    // The lone tile stands centred in the strip at its own width, and the strip as wide as the list.
+    strip->layoutIfNeeded();
+    const auto tile = strip->controls()[0]->frame();
+    EXPECT_EQ(strip->frame().width(), table.bounds().width());
+    EXPECT_NEAR(tile.midX(), strip->shortcutsStackView->bounds().width() / 2, 0.5);
+    EXPECT_LT(tile.width(), strip->shortcutsStackView->bounds().width() / 2);
+    // The covers start at the row's layout margins.
+    EXPECT_EQ(plain->frame().x(), 8);
     const auto& items = screen->navigationItem().rightBarButtonItems;
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0], screen->helpButtonItem());

@@ -151,6 +151,37 @@ TEST_F(HomeZIZOScreenTest, ShowsABrandRowPerGroupAndTheConsultantRowOnWhite) {
     EXPECT_EQ(consultant->magazineSectionView->collectionItemSize, (sdk::Size{122, 172}));
 }
 
+// The covers are measured from the strip's layout margins: the first one stands at the strip's
+// top, 16 points in, whole under the row's header.
+TEST_F(HomeZIZOScreenTest, EachCoverStandsWholeUnderItsRowsHeader) {
+    configure(configuration(RovadaCore::Language::argentina, RovadaCore::Brand::zodod));
+    open([](HomeSceneParts parts) { return HomeZIZOFactory::make(parts); });
+    waitForRows();
+    for (int index : {0, 2}) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(row(index));
+        auto section = row(index)->magazineSectionView;
+        section->layoutIfNeeded();
+        auto strip = section->magazineCollectionView;
+        strip->layoutIfNeeded();
+        auto cover = std::dynamic_pointer_cast<ContentItemCollectionViewCell>(strip->cellForItem({0, 0}));
+        ASSERT_TRUE(cover);
+        cover->layoutIfNeeded();
+        const auto frame = cover->frame();
+        EXPECT_EQ(frame.x(), 16);
+        EXPECT_EQ(frame.y(), 0);
+        // The cell holds the whole cover and, 12 points under it, the name's 32.
+        EXPECT_EQ(frame.size, (sdk::Size{122, 216}));
+        EXPECT_EQ(cover->imageView->frame(), (sdk::Rect{0, 0, 122, 172}));
+        EXPECT_EQ(cover->nameLabel->frame(), (sdk::Rect{0, 184, 122, 32}));
+        // The strip shows the cell whole, and stands 16 points under the header.
+        EXPECT_GE(strip->bounds().height(), frame.maxY());
+        const auto header = section->headerStackView->frame();
+        EXPECT_EQ(strip->frame().y(), header.maxY() + 16);
+        EXPECT_EQ(header.y(), 8);
+    }
+}
+
 TEST_F(HomeZIZOScreenTest, CoversSeeAllAndMenusReachTheirDestinations) {
     configure(configuration(RovadaCore::Language::malaysia, RovadaCore::Brand::zodod));
     open([](HomeSceneParts parts) { return HomeZIZOFactory::make(parts); });

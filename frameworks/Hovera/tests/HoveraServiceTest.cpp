@@ -95,6 +95,32 @@ TEST(ShortcutsServiceLocalBackend, TheBundledBackEndAnswersTheShortcuts) {
     EXPECT_EQ(list->front().iconId, "outlined-action-newrequest");
 }
 
+TEST(ShortcutsServiceLocalBackend, ACountryWithShortcutsOfItsOwnGetsThemInItsLanguage) {
+    LocalBackend::Server backend(LocalBackend::LocalBackendConfig::defaults());
+    std::string error;
+    ASSERT_TRUE(backend.start(error)) << error;
+    setenv("ZV_INFO_SHORTCUTS_SERVICE_URL_PRD", backend.baseURL().c_str(), 1);
+    ShortcutsRepository repository(std::make_shared<Network>(sdk::URLSession::shared()));
+    auto fetch = [&](VizCommon::Country country) {
+        std::atomic<bool> done{false};
+        std::optional<std::vector<Shortcut>> list;
+        repository.getShortcuts(Parameters{country, Brand::zodod, "ZK"}, [&](std::optional<std::vector<Shortcut>> r) {
+            list = std::move(r);
+            done = true;
+        });
+        sdk::test::runMainQueueUntil([&] { return done.load(); });
+        return list;
+    };
+    const auto malaysia = fetch(VizCommon::Country::malaysia);
+    const auto argentina = fetch(VizCommon::Country::argentina);
+    unsetenv("ZV_INFO_SHORTCUTS_SERVICE_URL_PRD");
+    ASSERT_TRUE(malaysia && argentina);
+    ASSERT_EQ(malaysia->size(), argentina->size());
+    EXPECT_EQ((*malaysia)[1].title, "Orders");
+    EXPECT_EQ((*argentina)[1].title, "Pedidos");
+    EXPECT_EQ((*malaysia)[1].firebaseId, (*argentina)[1].firebaseId);  // the same entries, in her language
+}
+
 TEST(HoveraEnvironment, OneReadingOfThePropertyAndDevelopmentBuildsNeverReachProduction) {
     struct Case {
         std::optional<std::string> value;

@@ -290,7 +290,10 @@ void GrowthPathHomeViewController::setupConstraints() {
     auto root = view();
     anchor(*scrollView, {.top = root->topAnchor(), .bottom = root->bottomAnchor(), .leading = root->leadingAnchor(),
                          .trailing = root->trailingAnchor()});
-    anchor(*homeView, {.top = scrollView->topAnchor(), .bottom = scrollView->bottomAnchor()});
+    // Its width alone leaves its place across open: it stands at the scroll view's leading edge,
+    // where the phone's layout leaves a view with no horizontal position of its own.
+    anchor(*homeView, {.top = scrollView->topAnchor(), .bottom = scrollView->bottomAnchor(),
+                       .leading = scrollView->leadingAnchor()});
     activate({homeView->widthAnchor().constraintEqualTo(scrollView->widthAnchor())});
 }
 

@@ -98,6 +98,21 @@ TEST_F(GrowthPathHomeTest, LoadsUnderTheOverlayThenShowsTheConsultantsLevel) {
     EXPECT_NE(text.find("Ciclo actual:"), std::string::npos) << text;
 }
 
+// The home view fills the scroll view's width from its leading edge, its cards inside the screen.
+TEST_F(GrowthPathHomeTest, TheHomeStandsAcrossTheWholeScreen) {
+    open(false, true);
+    answer(Record{});
+    auto root = screen->view();
+    root->setFrame(sdk::Rect{0, 0, 390, 701});
+    root->layoutIfNeeded();
+    const auto home = screen->homeView->frame();
+    EXPECT_EQ(home.x(), 0);
+    EXPECT_EQ(home.width(), 390);
+    const auto card = screen->homeView->infoCard->frame();
+    EXPECT_EQ(card.x(), 0);
+    EXPECT_EQ(card.width(), 390);
+}
+
 TEST_F(GrowthPathHomeTest, TheRecordChoosesTheBoxes) {
     struct Case {
         const char* name;

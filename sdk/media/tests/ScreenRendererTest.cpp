@@ -587,6 +587,50 @@ TEST(ScreenRenderer, DrawsTheMagnifyingGlassSymbolAsARingWithItsHandle) {
     EXPECT_FALSE(hasInk(picture, sdk::Rect{2, 32, 6, 6}));
 }
 
+TEST(ScreenRenderer, DrawsTheCheckmarkCircleSymbolAsACheckInsideARing) {
+    ASSERT_TRUE(sdk::IconGlyphs::systemSymbol("checkmark.circle", 40).has_value());
+    EXPECT_EQ(sdk::IconGlyphs::systemSymbol("checkmark.circle", 40)->shape, "checkmark.circle");
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 40, 40});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto image = std::make_shared<sdk::ImageView>(sdk::Image::named("checkmark.circle"));
+    image->setFrame(sdk::Rect{0, 0, 40, 40});
+    image->rendersAsTemplate = true;
+    image->setTintColor(sdk::Color::rgb255(0, 0, 0));
+    root->addSubview(image);
+    auto picture = sdk::ScreenRenderer::render(*root);
+    // A 32-point ring centred in the box, inked at its top, left and right, white between the
+    // ring and the check, with the check's low corner left of the middle; the corners are clear.
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{19, 5, 3, 2}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{5, 19, 2, 3}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{33, 19, 2, 3}));
+    EXPECT_FALSE(hasInk(picture, sdk::Rect{18, 9, 4, 3}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{17, 23, 3, 3}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{25, 15, 3, 3}));
+    EXPECT_FALSE(hasInk(picture, sdk::Rect{1, 1, 4, 4}));
+    EXPECT_FALSE(hasInk(picture, sdk::Rect{35, 35, 4, 4}));
+}
+
+TEST(ScreenRenderer, DrawsTheBagSymbolAsABagWithItsHandle) {
+    ASSERT_TRUE(sdk::IconGlyphs::systemSymbol("bag", 40).has_value());
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 40, 40});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto image = std::make_shared<sdk::ImageView>(sdk::Image::named("bag"));
+    image->setFrame(sdk::Rect{0, 0, 40, 40});
+    image->rendersAsTemplate = true;
+    image->setTintColor(sdk::Color::rgb255(0, 0, 0));
+    root->addSubview(image);
+    auto picture = sdk::ScreenRenderer::render(*root);
+    // A 32-point bag centred in the box: the handle's top over the mouth, the mouth's corners,
+    // the wider bottom's corners and an empty body; nothing above the handle.
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{19, 10, 3, 3}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{9, 14, 3, 3}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{28, 14, 3, 3}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{7, 31, 3, 3}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{30, 31, 3, 3}));
+    EXPECT_FALSE(hasInk(picture, sdk::Rect{16, 20, 8, 8}));
+    EXPECT_FALSE(hasInk(picture, sdk::Rect{14, 1, 12, 6}));
+}
+
 TEST(ScreenRenderer, DrawsAPresentedAlertAndTheKeyboard) {
     sdk::test::ScopedManualClock clock;
     auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});

@@ -61,6 +61,15 @@ void CollectionViewFlowLayout::prepare() {
             if (auto v = flow->referenceSizeForHeaderInSection(*cv, s)) header = *v;
             if (auto v = flow->referenceSizeForFooterInSection(*cv, s)) footer = *v;
         }
+        // Insets measured from the margins or the safe area add those to each edge: a negative
+        // inset takes back part of a margin.
+        if (sectionInsetReference != SectionInsetReference::fromContentInset) {
+            const EdgeInsets base = sectionInsetReference == SectionInsetReference::fromLayoutMargins
+                                        ? cv->layoutMargins
+                                        : cv->safeAreaInsets();
+            inset = EdgeInsets{base.top + inset.top, base.left + inset.left, base.bottom + inset.bottom,
+                               base.right + inset.right};
+        }
         double headerLen = vertical ? header.height : header.width;
         if (headerLen > 0) {
             attributes_.push_back({IndexPath{s, 0}, ax(pos, 0, headerLen, extent), CollectionView::elementKindSectionHeader});

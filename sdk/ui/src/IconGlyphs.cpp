@@ -94,7 +94,7 @@ std::optional<IconGlyph> IconGlyphs::systemSymbol(std::string_view name, double 
         {"minus", "\u2212"},
     };
     // Shapes no character of the face draws: the drawing traces them.
-    for (std::string_view shape : {"bell", "bell.fill", "magnifyingglass"}) {
+    for (std::string_view shape : {"bell", "bell.fill", "magnifyingglass", "checkmark.circle", "bag"}) {
         if (shape != name) continue;
         IconGlyph glyph;
         glyph.shape = std::string(shape);

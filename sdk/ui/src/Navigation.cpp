@@ -458,7 +458,9 @@ std::string NavigationBar::titleText() const {
     if (!nav) return topItem() ? topItem()->title : std::string();
     auto top = nav->topViewController();
     if (!top) return {};
-    return top->navigationItem().title.empty() ? top->title() : top->navigationItem().title;
+    // The bar shows its item's title: a screen's title reaches it through setTitle, and a screen
+    // that clears its item's title (its own title drawn elsewhere) shows none in the bar.
+    return top->navigationItem().title;
 }
 
 std::optional<std::string> NavigationBar::backButtonTitle() const {

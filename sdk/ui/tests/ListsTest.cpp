@@ -243,6 +243,41 @@ TEST(CollectionFlowLayout, ItemsFillALineAndBreakToTheNext) {
     EXPECT_EQ(cv->layoutAttributesForItem({0, 1})->frame, (sdk::Rect{15, 65, 100, 50}));
 }
 
+// Insets measured from the layout margins or the safe area are added to them, so a negative one
+// takes back part of a margin; measured from the content they stand as they are.
+TEST(CollectionFlowLayout, SectionInsetsAreMeasuredFromWhatTheirReferenceNames) {
+    using Reference = sdk::CollectionViewFlowLayout::SectionInsetReference;
+    struct Case {
+        const char* name;
+        Reference reference;
+        sdk::Point first;
+    };
+    const Case cases[] = {
+        {"from the content", Reference::fromContentInset, {8, -8}},
+        {"from the layout margins", Reference::fromLayoutMargins, {18, 2}},
+        {"from the safe area, which a lone list has none of", Reference::fromSafeArea, {8, -8}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto layout = std::make_shared<sdk::CollectionViewFlowLayout>();
+        layout->scrollDirection = sdk::CollectionViewFlowLayout::ScrollDirection::horizontal;
+        layout->itemSize = {100, 150};
+        layout->minimumLineSpacing = 16;
+        layout->sectionInset = {-8, 8, 0, 0};
+        layout->sectionInsetReference = c.reference;
+        auto cv = std::make_shared<sdk::CollectionView>(sdk::Rect{0, 0, 360, 200}, layout);
+        cv->layoutMargins = {10, 10, 10, 10};
+        cv->registerCell<sdk::CollectionViewCell>("item");
+        auto items = std::make_shared<Items>();
+        cv->setDataSource(items);
+        cv->setDelegate(items);
+        auto first = cv->layoutAttributesForItem({0, 0});
+        ASSERT_TRUE(first.has_value());
+        EXPECT_EQ(first->frame.origin, c.first);
+        EXPECT_EQ(cv->layoutAttributesForItem({0, 1})->frame.origin, (sdk::Point{c.first.x + 116, c.first.y}));
+    }
+}
+
 TEST(CollectionFlowLayout, AListAtRestShowsItsContentInsetBeforeTheFirstItems) {
     auto layout = std::make_shared<sdk::CollectionViewFlowLayout>();
     layout->itemSize = {100, 50};

@@ -217,6 +217,24 @@ TEST(NavigationBar, AScreensOwnBarShowsItsTopItem) {
     EXPECT_EQ(closed, 1);
 }
 
+TEST(NavigationBar, ShowsItsItemsTitleAndNoneOnceTheItemsTitleIsCleared) {
+    auto window = std::make_shared<sdk::Window>();
+    auto screen = std::make_shared<sdk::ViewController>();
+    screen->setTitle("Vitrina");
+    auto nav = std::make_shared<sdk::NavigationController>(screen);
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    window->layoutIfNeeded();
+    EXPECT_EQ(nav->navigationBar()->titleText(), "Vitrina");
+    // A screen whose app bar names it at its left clears the item's title: the bar draws no
+    // second title, and the screen keeps its own.
+    screen->navigationItem().title.clear();
+    window->layoutIfNeeded();
+    EXPECT_EQ(nav->navigationBar()->titleText(), "");
+    EXPECT_EQ(screen->title(), "Vitrina");
+    EXPECT_EQ(sdk::finder::findByText(window, "Vitrina"), nullptr);
+}
+
 TEST(Finder, FindsAndTapsLikeAUser) {
     auto window = std::make_shared<sdk::Window>();
     auto first = std::make_shared<sdk::ViewController>();

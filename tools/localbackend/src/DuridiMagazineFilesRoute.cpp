@@ -3,6 +3,8 @@
 //                                      there is none); <name> is letters, digits and "_"
 //   GET /duridi/magazines/not_a_pdf.pdf a 200 whose body is HTML, not a PDF
 //   GET /duridi/pages/<name>           a small HTML page (the magazine and special-magazine pages)
+//   GET /duridi/covers/<name>.png      the cover picture duridi/covers/<name>.png as "image/png"
+//                                      (404 when there is none), as the homes' answers name them
 // Every GET is counted: GET /duridi/test/requests → {"paths": [...]}.
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -43,6 +45,18 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
         }
         res.status = 200;
         res.set_content(*bytes, "application/pdf");
+    });
+    server.Get(R"(/duridi/covers/([A-Za-z0-9_]+)\.png)", [config, remember](const httplib::Request& req, httplib::Response& res) {
+        remember(req.path);
+        const std::string name = req.matches[1];
+        auto bytes = isSafeFixtureName(name) ? readFixture(config, "duridi/covers/" + name + ".png") : std::nullopt;
+        if (!bytes) {
+            res.status = 404;
+            res.set_content("not found", "text/plain");
+            return;
+        }
+        res.status = 200;
+        res.set_content(*bytes, "image/png");
     });
     server.Get(R"(/duridi/pages/([A-Za-z0-9_]+))", [remember](const httplib::Request& req, httplib::Response& res) {
         remember(req.path);

@@ -76,18 +76,30 @@ void RequestRecorder::installControls(httplib::Server& server, const std::string
 void installRecordingGraphQLRoute(httplib::Server& server, const LocalBackendConfig& config, const std::string& path,
                                   const std::string& controlsPrefix,
                                   std::function<std::string(const std::string& query)> fixtureFor) {
+    installRecordingGraphQLRoute(server, config, path, controlsPrefix,
+                                 [fixtureFor](const std::string& query, const httplib::Request&) {
+                                     auto fixture = fixtureFor(query);
+                                     return fixture.empty() ? std::vector<std::string>{} : std::vector{std::move(fixture)};
+                                 });
+}
+
+void installRecordingGraphQLRoute(
+    httplib::Server& server, const LocalBackendConfig& config, const std::string& path, const std::string& controlsPrefix,
+    std::function<std::vector<std::string>(const std::string& query, const httplib::Request& req)> fixturesFor) {
     auto recorder = std::make_shared<RequestRecorder>();
-    server.Post(path, [recorder, config, fixtureFor](const httplib::Request& req, httplib::Response& res) {
+    server.Post(path, [recorder, config, fixturesFor](const httplib::Request& req, httplib::Response& res) {
         const auto answer = recorder->answer(req, [&]() -> RecordedAnswer {
             const auto parsed = json::parse(req.body, nullptr, /*allow_exceptions=*/false);
-            std::string fixture;
+            std::vector<std::string> fixtures;
             if (!parsed.is_discarded() && parsed.is_object()) {
                 if (auto it = parsed.find("query"); it != parsed.end() && it->is_string())
-                    fixture = fixtureFor(it->get<std::string>());
+                    fixtures = fixturesFor(it->get<std::string>(), req);
             }
             // "{{base}}" in a fixture stands for this server's own address (files it serves itself).
-            if (auto text = fixture.empty() ? std::nullopt : readFixture(config, fixture))
-                return {200, withOwnAddress(std::move(*text), req.get_header_value("Host"))};
+            for (const auto& fixture : fixtures) {
+                if (auto text = readFixture(config, fixture))
+                    return {200, withOwnAddress(std::move(*text), req.get_header_value("Host"))};
+            }
             return {400, R"({"errors":[{"message":"Unknown operation."}]})"};
         });
         res.status = answer.status;

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -55,5 +56,10 @@ private:
 void installRecordingGraphQLRoute(httplib::Server& server, const LocalBackendConfig& config, const std::string& path,
                                   const std::string& controlsPrefix,
                                   std::function<std::string(const std::string& query)> fixtureFor);
+// The same where the fixture depends on the request too (a header naming the consultant's
+// country, say): `fixturesFor` names candidates in order, and the first one there answers.
+void installRecordingGraphQLRoute(
+    httplib::Server& server, const LocalBackendConfig& config, const std::string& path, const std::string& controlsPrefix,
+    std::function<std::vector<std::string>(const std::string& query, const httplib::Request& req)> fixturesFor);
 
 }  // namespace LocalBackend

@@ -6,7 +6,8 @@
 //   GET  /training-site/?user=<id>   the training site's welcome page
 //   GET  /training-site/events/<event>?user=<id>&country=<code>
 //        the page of one event of events.json (its "id"): its title, day and hour (UTC, as the
-//        events are written), place, length and what it is about, and the enrolment button, in
+//        events are written), place, length and what it is about, the enrolment button and the
+//        calendar's other events with links to their pages, in
 //        the country's language (Spanish; English in "my", Portuguese in "br"); an unknown
 //        event: 404. The events answer gives each event's address on this server with the user
 //        and the country of its request, so the calendar opens it as it came.
@@ -35,17 +36,21 @@ struct EventTexts {
     const char* reminder;
     const char* noUser;
     const char* unknown;
+    const char* others;  // the heading of the other events of the calendar
 };
 
 constexpr EventTexts kSpanish{"es", "Capacitación", "Fecha", "Lugar", "Duración: ", " minutos", "Inscribirme",
                               "¡Listo! Quedaste inscripta en ", "Inscripción confirmada · ", "Te lo recordamos en tu Agenda el día del evento.",
-                              "Abrí el evento desde la Agenda de la aplicación para inscribirte.", "No encontramos este evento."};
+                              "Abrí el evento desde la Agenda de la aplicación para inscribirte.", "No encontramos este evento.",
+                              "Más capacitaciones del ciclo"};
 constexpr EventTexts kEnglish{"en", "Training", "Date", "Place", "Length: ", " minutes", "Enrol",
                               "Done! You are enrolled in ", "Enrolment confirmed · ", "We will remind you in your Calendar on the day of the event.",
-                              "Open the event from the application's Calendar to enrol.", "We could not find this event."};
+                              "Open the event from the application's Calendar to enrol.", "We could not find this event.",
+                              "More trainings of the cycle"};
 constexpr EventTexts kPortuguese{"pt", "Treinamento", "Data", "Local", "Duração: ", " minutos", "Inscrever-me",
                                  "Pronto! Você está inscrita em ", "Inscrição confirmada · ", "Lembraremos você na sua Agenda no dia do evento.",
-                                 "Abra o evento pela Agenda do aplicativo para se inscrever.", "Não encontramos este evento."};
+                                 "Abra o evento pela Agenda do aplicativo para se inscrever.", "Não encontramos este evento.",
+                                 "Mais treinamentos do ciclo"};
 
 const EventTexts& eventTexts(const std::string& country) {
     if (country == "my" || country == "MY") return kEnglish;
@@ -109,6 +114,26 @@ std::string eventPage(const json& event, const EventTexts& texts, const std::str
     return simpleWebPage(titlePrefix + title, page + body, "Zodod Training");
 }
 
+// The other events of the calendar, each with its day and a link to its page (with the same user
+// and country).
+std::string otherEvents(const LocalBackendConfig& config, const std::string& id, const EventTexts& texts, const std::string& query) {
+    const auto events = rest::fixture(config, "training/events.json");
+    if (!events || !events->is_object() || !events->contains("data") || !(*events)["data"].is_array()) return {};
+    std::string rows;
+    for (const auto& event : (*events)["data"]) {
+        if (!event.is_object()) continue;
+        const auto other = event.value("id", std::string());
+        if (other.empty() || other == id) continue;
+        bool safe = true;
+        for (char c : other) safe = safe && (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_');
+        if (!safe) continue;
+        rows += "<div class=\"card\"><p><a href=\"/training-site/events/" + other + query + "\">" +
+                htmlEscaped(ownText(event, "title", texts)) + "</a></p><p class=\"row\">" +
+                htmlEscaped(dayAndHour(event.value("date", std::string()))) + "</p></div>";
+    }
+    return rows.empty() ? std::string() : "<h2 id=\"others\">" + std::string(texts.others) + "</h2>" + rows;
+}
+
 void answerPage(httplib::Response& res, int status, const std::string& page) {
     res.status = status;
     res.set_content(page, "text/html; charset=utf-8");
@@ -149,7 +174,8 @@ const RouteRegistration registration("training", [](httplib::Server& server, con
                    "\"><input type=\"hidden\" name=\"country\" value=\"" + htmlEscaped(req.get_param_value("country")) +
                    "\"><button type=\"submit\" class=\"button\" id=\"enrollButton\">" + texts.enroll + "</button></form>";
         }
-        answerPage(res, 200, eventPage(*event, texts, form));
+        const std::string query = "?user=" + percentEncoded(user) + "&country=" + percentEncoded(req.get_param_value("country"));
+        answerPage(res, 200, eventPage(*event, texts, form + otherEvents(config, req.matches[1].str(), texts, query)));
     });
     server.Post(R"(/training-site/events/([A-Za-z0-9_-]+)/enroll)", [config](const httplib::Request& req, httplib::Response& res) {
         const auto& texts = eventTexts(req.get_param_value("country"));

@@ -133,6 +133,34 @@ TEST_F(KeyboardExtensionRouteTest, FoldersComeInTheSameLanguageWithTheServersOwn
     }
 }
 
+// The keyboard draws every item but a text from its small picture: a video's poster, a
+// magazine's cover, a page's preview. Each one's picture is there, and is a picture.
+TEST_F(KeyboardExtensionRouteTest, EveryPictureItemOfEveryLanguageHasASmallPictureTheServerServes) {
+    const std::string own = "http://127.0.0.1:" + std::to_string(server->port());
+    for (const char* country : {"AR", "MY", "BR"}) {
+        for (const char* folder : {"123", "456"}) {
+            SCOPED_TRACE(std::string(country) + " folder " + folder);
+            auto items = get(std::string("/keyboard-extension-bff/folder/") + folder, {{"country", country}});
+            ASSERT_TRUE(items.is_object());
+            int pictured = 0;
+            for (const auto& item : items["keyboardContentByCategory"]) {
+                if (item.value("type", std::string()) == "text") continue;
+                SCOPED_TRACE(item.dump());
+                const std::string mini = item.value("imageMini", std::string());
+                ASSERT_EQ(mini.rfind(own + "/keyboard-extension-bff/pictures/", 0), 0u);
+                auto picture = client->Get(mini.substr(own.size()));
+                ASSERT_TRUE(picture);
+                EXPECT_EQ(picture->status, 200);
+                const bool png = picture->body.rfind("\x89PNG\r\n\x1a\n", 0) == 0;
+                const bool gif = picture->body.rfind("GIF89a", 0) == 0;
+                EXPECT_TRUE(png || gif) << picture->body.substr(0, 16);
+                ++pictured;
+            }
+            EXPECT_EQ(pictured, std::string(folder) == "123" ? 2 : 3);
+        }
+    }
+}
+
 TEST_F(KeyboardExtensionRouteTest, AConsultantsOwnContentComesBeforeHerLanguagesSet) {
     const std::string root = sdk::test::makeTempDir("keyboard-fixtures");
     writeFile(fs::path(root) / "personas" / "1001" / "persona.json", R"({"language":"es-AR"})");

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "LocalBackend.h"
 
 namespace recording_route_test {
@@ -80,6 +85,84 @@ TEST_F(RecordingRouteTest, TheConversionGatewayAnswersTheSellingHomeWithPictures
     ASSERT_TRUE(shop);
     EXPECT_EQ(shop->status, 200);
     EXPECT_FALSE(json::parse(shop->body, nullptr, false)["data"].contains("content"));
+}
+
+namespace {
+
+// The width and height a PNG's header gives; nothing for what is no PNG.
+std::optional<std::pair<int, int>> pngSize(const std::string& bytes) {
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0)
+        return std::nullopt;
+    auto number = [&](std::size_t at) {
+        int value = 0;
+        for (std::size_t i = at; i < at + 4; ++i) value = value * 256 + static_cast<unsigned char>(bytes[i]);
+        return value;
+    };
+    return std::pair{number(16), number(20)};
+}
+
+}  // namespace
+
+// The magazine homes come in the consultant's language, chosen by the country the magazine
+// framework sends, and every cover they name is a picture this server serves.
+TEST_F(RecordingRouteTest, TheConversionGatewayAnswersTheMagazinesInTheConsultantsLanguageWithCoversItServes) {
+    struct Case {
+        const char* name;
+        httplib::Headers headers;
+        const char* consultantMagazine;
+        const char* badge;
+    };
+    const Case cases[] = {
+        {"an Argentine consultant", {{"country", "AR"}, {"userId", "1001"}}, "Mi Zodod 05", "Nuevo"},
+        {"a Brazilian consultant", {{"country", "BR"}, {"userId", "12345"}}, "Minha Zodod 05", "Novo"},
+        {"no country, a consultant of Chile", {{"userId", "3003"}}, "Mi Zodod 05", "Nuevo"},
+        {"a country with no magazines of its own", {{"country", "ZZ"}}, "Minha Zodod 05", "Novo"},
+        {"a country that is no code", {{"country", "../es"}}, "Minha Zodod 05", "Novo"},
+    };
+    const std::string own = "http://127.0.0.1:" + std::to_string(server->port());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto res = client->Post("/consultants-conversion-backend/graphql", c.headers,
+                                json{{"query", "query { magazines(userId: 1001, brand: ZODOD, cycle: \"5\") { id } shortcuts { nid } }"}}.dump(),
+                                "application/json");
+        ASSERT_TRUE(res);
+        ASSERT_EQ(res->status, 200) << res->body;
+        const auto answer = json::parse(res->body, nullptr, false);
+        const auto& magazines = answer["data"]["magazines"];
+        ASSERT_TRUE(magazines["consultantMagazines"].is_array());
+        EXPECT_EQ(magazines["consultantMagazines"][0]["name"], c.consultantMagazine);
+        EXPECT_EQ(magazines["consultantMagazines"][0]["badge"]["text"], c.badge);
+        std::vector<std::string> covers;
+        for (const char* row : {"consultantMagazines", "userMagazines"})
+            for (const auto& magazine : magazines[row]) covers.push_back(magazine.value("coverUrl", std::string()));
+        ASSERT_EQ(covers.size(), 3u);
+        for (const auto& cover : covers) {
+            SCOPED_TRACE(cover);
+            ASSERT_EQ(cover.rfind(own + "/duridi/covers/", 0), 0u);
+            auto picture = client->Get(cover.substr(own.size()));
+            ASSERT_TRUE(picture);
+            EXPECT_EQ(picture->status, 200);
+            EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png");
+            // A cover as tall as the row's covers stand, at two pixels a point.
+            EXPECT_EQ(pngSize(picture->body), (std::pair{244, 344}));
+        }
+    }
+    // The branded home too.
+    auto branded = client->Post("/consultants-conversion-backend/graphql", {{"country", "AR"}},
+                                json{{"query", "query { magazinesByBrand(brands: [ZODOD]) { brand } }"}}.dump(), "application/json");
+    ASSERT_TRUE(branded);
+    ASSERT_EQ(branded->status, 200);
+    const auto brands = json::parse(branded->body, nullptr, false)["data"]["magazinesByBrand"];
+    ASSERT_TRUE(brands.is_array());
+    EXPECT_EQ(brands[0]["configuration"]["linkMoreTitle"], "Ver más");
+    EXPECT_EQ(brands[0]["magazines"][0]["coverUrl"], own + "/duridi/covers/z_1.png");
+    // A cover there is none of, and a name that would leave the covers' folder.
+    for (const char* path : {"/duridi/covers/nothing.png", "/duridi/covers/..%2Fmagazine.png"}) {
+        SCOPED_TRACE(path);
+        auto missing = client->Get(path);
+        ASSERT_TRUE(missing);
+        EXPECT_EQ(missing->status, 404);
+    }
 }
 
 TEST_F(RecordingRouteTest, GivesQueuedAnswersInOrderThenTheFixtureAgain) {

@@ -66,6 +66,10 @@ TEST(TrainingEventPages, AnEventsPageShowsItInTheCountrysLanguageWithItsEnrolmen
         EXPECT_TRUE(has(page->body, c.about));
         EXPECT_TRUE(has(page->body, std::string(">") + c.button + "</button>"));
         EXPECT_TRUE(has(page->body, "action=\"/training-site/events/2/enroll\""));
+        // The calendar's other events, each leading to its own page for the same consultant.
+        EXPECT_TRUE(has(page->body, std::string("<a href=\"/training-site/events/3?user=1001&country=") + c.country + "\">Afuera</a>"));
+        EXPECT_TRUE(has(page->body, "10/02/2027 \u00b7 10:00"));
+        EXPECT_FALSE(has(page->body, "events/2?user"));
     }
     // Without a user the page says where to enrol from, and has no form.
     auto anonymous = client.Get("/training-site/events/2");

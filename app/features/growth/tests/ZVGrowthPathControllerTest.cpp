@@ -11,6 +11,7 @@
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/testing/TreePaths.h>
+#include <sdk/ui/ImageData.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
 
@@ -149,6 +150,34 @@ TEST(ZVGrowthPathController, TheLoadingViewGivesWayToHerLevelPointsAndCarousel) 
     const double total = s.screen->viewProgressOnline->bounds().width() + s.screen->viewProgressPresence->bounds().width();
     EXPECT_NEAR(s.screen->constrainWidthProgressOnline, total * 0.4, 0.5);
     s.picture("growth-path");
+}
+
+TEST(ZVGrowthPathController, TheScoreCirclesViewsStandWhollyInsideHerLevelsCard) {
+    Screen s;
+    s.growth->answer = demoGrowth();
+    s.loyalty->answer = programme(4);
+    s.open();
+    sdk::test::drainMainQueue();
+    s.screen->view()->layoutIfNeeded();
+    auto circle = std::dynamic_pointer_cast<ZVConsultantScoreCircleView>(s.screen->subViewConsultantProgress);
+    ASSERT_TRUE(circle);
+    const auto card = s.screen->contentViewConsultant->bounds();
+    for (const auto& sub : circle->subviews()) {
+        if (sub->isHidden()) continue;
+        const auto f = circle->convert(sub->frame(), s.screen->contentViewConsultant);
+        SCOPED_TRACE(sub->accessibilityIdentifier);
+        EXPECT_GE(f.minY(), card.minY());
+        EXPECT_LE(f.maxY(), card.maxY());
+    }
+    // A locked level's padlock is a picture of the bundle, not a grey box.
+    auto locked = std::dynamic_pointer_cast<ZVGrowthPathCollectionViewCell>(
+        s.screen->collectionViewBenefits->cellForItem(sdk::IndexPath{0, 1}));
+    ASSERT_TRUE(locked);
+    EXPECT_FALSE(locked->imageViewPadLock->isHidden());
+    ASSERT_TRUE(locked->imageViewPadLock->image().has_value());
+    const auto size = sdk::image::bundledSize(locked->imageViewPadLock->image()->assetName);
+    ASSERT_TRUE(size.has_value());
+    EXPECT_GT(size->width, 0);
 }
 
 TEST(ZVGrowthPathController, TheNewerLayoutShowsTheScoreBarAndTheCurrentCycleCard) {

@@ -59,6 +59,35 @@ TEST(ZVMultiplierMap, TheLargeTableShowsTheGridAndThePercentages) {
     EXPECT_EQ(model.largeTable->frame(), holder->bounds());
 }
 
+TEST(ZVMultiplierMap, EachPercentageStandsInTheOuterCornerOfItsQuadrantOnOneLine) {
+    ZVMultiplierMapViewModel model("TN2", "Mapa");
+    auto holder = std::make_shared<sdk::View>(sdk::Rect(0, 0, 300, 300));
+    holder->addSubview(model.largeTable);
+    model.largeTable->configure(model.metrics, holder->bounds());
+    const auto& t = *model.largeTable;
+    // The grid's cells under the texts along the top: its quadrants are the halves of its rows
+    // and of its columns.
+    const sdk::Rect topLeft = t.grid[0][0]->frame(), topRight = t.grid[0][3]->frame();
+    const sdk::Rect bottomLeft = t.grid[3][0]->frame(), bottomRight = t.grid[3][3]->frame();
+    struct Case { const char* name; std::shared_ptr<sdk::Label> label; sdk::Rect cell; const char* text; };
+    const Case cases[] = {{"1x1", t.metric1x1Label, topLeft, "150%"},
+                          {"1x2", t.metric1x2Label, topRight, "170%"},
+                          {"2x1", t.metric2x1Label, bottomLeft, "140%"},
+                          {"2x2", t.metric2x2Label, bottomRight, "150%"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.label->text(), c.text);
+        EXPECT_EQ(c.label->numberOfLines, 1);
+        EXPECT_TRUE(c.label->adjustsFontSizeToFitWidth);
+        const auto f = c.label->frame();
+        EXPECT_GT(f.width(), 0);
+        EXPECT_TRUE(c.cell.contains(sdk::Point{f.minX(), f.minY()}) && c.cell.contains(sdk::Point{f.maxX() - 1, f.maxY() - 1}));
+    }
+    // The percentages of the two column halves and of the two row halves stand apart.
+    EXPECT_LT(t.metric1x1Label->frame().maxX(), t.metric1x2Label->frame().minX());
+    EXPECT_LT(t.metric1x1Label->frame().maxY(), t.metric2x1Label->frame().minY());
+}
+
 TEST(ZVPeruIndicatorsGroup, OneRowPerPersonAndAnEmptyUserPastTheEnd) {
     ZVPeruIndicatorsGroupViewModel model;
     model.setPersons(std::nullopt);

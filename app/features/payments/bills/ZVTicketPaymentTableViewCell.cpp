@@ -116,6 +116,12 @@ void ZVTicketPaymentTableViewCell::build() {
     on(itemsLabel, &ZVTicketPaymentTableViewCell::itemDetails);
     on(itemsArrow, &ZVTicketPaymentTableViewCell::itemDetails);
     on(downloadTicketButton, &ZVTicketPaymentTableViewCell::didTouchDownloadTicketButton);
+    // The action buttons' titles fit their width in every language of the bills.
+    for (const auto& action : {downloadTicketButton, payMethodsLeft, payButton, payMethodsButton}) {
+        action->titleLabel()->font = sdk::Font::systemFont(15, sdk::Font::Weight::semibold);
+        action->titleLabel()->adjustsFontSizeToFitWidth = true;
+        action->titleLabel()->minimumScaleFactor = 0.8;
+    }
 }
 
 void ZVTicketPaymentTableViewCell::configure() {

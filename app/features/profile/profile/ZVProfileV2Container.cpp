@@ -447,18 +447,20 @@ void ZVProfileV2ContainerViewController::build() {
     constraints.push_back(card->bottomAnchor().constraintEqualTo(above->bottomAnchor(), 16));
     // Under the header: the subcycle module once the profile says there is one, then her credit data.
     auto slotUnder = [&](std::shared_ptr<sdk::View>& slot, std::shared_ptr<sdk::Constraint>& height,
-                         const std::shared_ptr<sdk::View>& over) {
+                         const std::shared_ptr<sdk::View>& over, double inset = 0) {
         slot = sdk::View::make<sdk::View>();
         slot->translatesAutoresizingMaskIntoConstraints = false;
         page->addSubview(slot);
         constraints.push_back(slot->topAnchor().constraintEqualTo(over->bottomAnchor()));
-        constraints.push_back(slot->leadingAnchor().constraintEqualTo(page->leadingAnchor()));
-        constraints.push_back(slot->trailingAnchor().constraintEqualTo(page->trailingAnchor()));
+        constraints.push_back(slot->leadingAnchor().constraintEqualTo(page->leadingAnchor(), inset));
+        constraints.push_back(slot->trailingAnchor().constraintEqualTo(page->trailingAnchor(), -inset));
         height = slot->heightAnchor().constraintEqualToConstant(0);
         constraints.push_back(height);
     };
     slotUnder(subcycleSlot_, subcycleHeightConstraint, card);
-    slotUnder(creditSlot_, creditDataHeightConstraint, subcycleSlot_);
+    // The credit boxes keep 8 points inside their module: the slot's own 8 line them up with the
+    // page's cards.
+    slotUnder(creditSlot_, creditDataHeightConstraint, subcycleSlot_, 8);
     {
         auto& hooks = ZVProfileHooks::shared();
         const bool malaysia = viewModel->country && viewModel->country() == ZVCountryType::malaysia;

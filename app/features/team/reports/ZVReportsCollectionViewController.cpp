@@ -15,6 +15,10 @@ void ZVReportCollectionViewCellv2::build() {
     if (titleLabel) return;
     titleLabel = std::make_shared<sdk::Label>();
     titleLabel->numberOfLines = 2;
+    // A text wraps at its spaces; a word wider than its column shrinks the text instead of
+    // breaking across two lines.
+    titleLabel->adjustsFontSizeToFitWidth = true;
+    titleLabel->minimumScaleFactor = 0.6;
     contentView()->addSubview(titleLabel);
 }
 

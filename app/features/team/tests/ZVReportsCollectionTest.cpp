@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <sdk/testing/Testing.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Window.h>
 
 #include "TeamTestSupport.h"
 #include "features/team/reports/ZVReportFilterItem.h"
@@ -153,6 +155,40 @@ TEST(ZVReportsViewController, FiltersApplyToAReportGivenById) {
     ASSERT_EQ(f.client->pages.size(), 2u);
     EXPECT_EQ(f.client->pages[1].pageNumber, 1);
     EXPECT_TRUE(f.client->pages[1].filters[0].options[1].isSelected);
+}
+
+TEST(ZVReportsViewController, TheRowsFollowTheHeadingsAndTheirLineWithNoGap) {
+    ScreenFixture f("R1");
+    auto window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 390, 844));
+    auto navigation = std::make_shared<sdk::NavigationController>(f.screen);
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    window->layoutIfNeeded();
+    f.answerPage(reportWith({"Consultora", "Código", "Estado", "Indicadores"},
+                            {{"Ana Pérez", "1001", "Activa", "x"}, {"Marta Gómez", "4004", "Activa", "y"}}));
+    window->layoutIfNeeded();
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+    auto grid = f.screen->reportsCollectionViewController()->collectionViewReports;
+    const auto heading = grid->layoutAttributesForItem({0, 0});
+    const auto line = grid->layoutAttributesForItem({1, 0});
+    const auto first = grid->layoutAttributesForItem({2, 0});
+    const auto second = grid->layoutAttributesForItem({3, 0});
+    ASSERT_TRUE(heading && line && first && second);
+    // Each row starts where the one above ends: the first report row right under the line.
+    EXPECT_EQ(line->frame.minY(), heading->frame.maxY());
+    EXPECT_EQ(first->frame.minY(), line->frame.maxY());
+    EXPECT_EQ(second->frame.minY(), first->frame.maxY());
+    // All four columns of a row stand side by side on one line.
+    const auto lastHeading = grid->layoutAttributesForItem({0, 3});
+    ASSERT_TRUE(lastHeading);
+    EXPECT_EQ(lastHeading->frame.minY(), heading->frame.minY());
+    // A heading wider than its column shrinks rather than breaking its word.
+    auto cell = std::dynamic_pointer_cast<ZVReportCollectionViewCellv2>(grid->cellForItem({0, 3}));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->titleLabel->text(), "Indicadores");
+    EXPECT_TRUE(cell->titleLabel->adjustsFontSizeToFitWidth);
+    EXPECT_GT(cell->titleLabel->minimumScaleFactor, 0);
 }
 
 TEST(ZVReportsContainerViewModel, AFailedLookupAsksForARetryInsteadOfShowingTheTabs) {

@@ -23,6 +23,7 @@
 #include <sdk/system/Keyboard.h>
 #include <sdk/system/URLOpener.h>
 #include <sdk/ui/Screen.h>
+#include <sdk/ui/SystemTexts.h>
 
 namespace Zadovov {
 
@@ -242,7 +243,9 @@ void ZVLoginViewController::viewDidLoad() {
     buttonHelp->setTitle(authText("hint_login_help"));
     buttonBack = std::make_shared<sdk::Button>();
     buttonBack->accessibilityIdentifier = "buttonBack";
-    buttonBack->setTitle("‹");
+    buttonBack->accessibilityLabel = std::string(sdk::SystemTexts::current().back);
+    // The platform's back chevron.
+    buttonBack->setImage(sdk::Image::named("chevron.backward"), sdk::normal);
     buttonBack->setFrame({{8, 40}, {44, 44}});
     buttonLogin = ZVLoaderButton::make();
     buttonLogin->accessibilityIdentifier = "buttonLogin";

@@ -11,6 +11,8 @@
 #include <sdk/system/Keyboard.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Screen.h>
+#include <sdk/ui/SystemTexts.h>
+#include <VizDS/VizDS.h>
 
 #include "platform/authentication/login/LoginAnalytics.h"
 #include "platform/authentication/login/RememberCheckBox.h"
@@ -118,6 +120,8 @@ void markBorder(const std::shared_ptr<DefaultTextField>& field, bool error) {
 
 void LoginViewController::viewDidLoad() {
     auto root = view();
+    // The screen's controls take the brand's primary colour.
+    root->setTintColor(VizDS::VizColors::primary());
     const double w = root->bounds().size.width > 0 ? root->bounds().size.width : 375;
     codeJXTextField = titledField("codeJXTextField", "codeTextField", "codeErrorLabel", authText("hint_login_code"));
     codeJXTextField->setKeyboardType(sdk::KeyboardType::numberPad);
@@ -151,7 +155,9 @@ void LoginViewController::viewDidLoad() {
     buttonLogin->setFrame({{24, 420}, {w - 48, 48}});
     backButton = std::make_shared<sdk::Button>();
     backButton->accessibilityIdentifier = "buttonBack";
-    backButton->setTitle("‹");
+    backButton->accessibilityLabel = std::string(sdk::SystemTexts::current().back);
+    // The platform's back chevron, in the screen's tint.
+    backButton->setImage(sdk::Image::named("chevron.backward"), sdk::normal);
     backButton->setFrame({{8, 40}, {44, 44}});
     backButton->setHidden(hideBackButton_);
     appVersionLabel = label("appVersionLabel", {{24, 540}, {w - 48, 20}});

@@ -138,6 +138,12 @@ void SelectCountryViewModel::finishExchange(bool succeeded) {
     }
 }
 
+void SelectCountryCell::setSelected(bool selected, bool animated) {
+    sdk::TableViewCell::setSelected(selected, animated);
+    accessoryType = selected ? AccessoryType::checkmark : AccessoryType::none;
+    setNeedsLayout();
+}
+
 std::shared_ptr<sdk::TableViewCell> SelectCountryDataSource::cellForRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) {
     auto cell = table.dequeueReusableCell("SelectCountryCell", indexPath);
     const auto& vm = viewModels.at(static_cast<std::size_t>(indexPath.row));
@@ -207,7 +213,7 @@ void SelectCountryViewController::viewDidLoad() {
     tableView = std::move(table);
     readyButton = std::move(ready);
     selectCountryNavigationBar = std::move(bar);
-    tableView->registerCell<sdk::TableViewCell>("SelectCountryCell");
+    tableView->registerCell<SelectCountryCell>("SelectCountryCell");
     setReadyEnabled(false);
     std::weak_ptr<SelectCountryViewController> weak = std::static_pointer_cast<SelectCountryViewController>(shared_from_this());
     readyButton->addAction([weak](sdk::Control&) {

@@ -30,6 +30,13 @@ struct SelectCountryCellViewModel {
     std::optional<sdk::Image> image;
 };
 
+// One country's row: its flag and title, ticked while it is the chosen country.
+class SelectCountryCell final : public sdk::TableViewCell {
+public:
+    using sdk::TableViewCell::TableViewCell;
+    void setSelected(bool selected, bool animated = false) override;
+};
+
 class SelectCountryViewModelDelegate {
 public:
     virtual ~SelectCountryViewModelDelegate() = default;

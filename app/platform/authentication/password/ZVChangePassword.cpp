@@ -195,7 +195,16 @@ void ZVChangePasswordViewController::viewDidLoad() {
     for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{currentPasswordField, newPasswordField, checkNewPasswordField}) {
         form->addArrangedSubview(v);
     }
-    form->setCustomSpacing(24, checkNewPasswordField);
+    // Under the fields the recommendations, in the brand's amber, then the save button.
+    recommendationButton = sdk::Button::make();
+    recommendationButton->accessibilityIdentifier = "recommendationButton";
+    recommendationButton->setTitle(authText("change_password.recommendations"), sdk::normal);
+    recommendationButton->titleLabel()->textAlignment = sdk::TextAlignment::center;
+    recommendationButton->setTintColor(sdk::Color::hex("#F5A828"));
+    recommendationButton->translatesAutoresizingMaskIntoConstraints = false;
+    recommendationButton->heightAnchor().constraintEqualToConstant(32)->setActive(true);
+    form->addArrangedSubview(recommendationButton);
+    form->setCustomSpacing(24, recommendationButton);
     form->addArrangedSubview(saveButton);
     setSaveEnabled(false);
 
@@ -209,6 +218,9 @@ void ZVChangePasswordViewController::viewDidLoad() {
     }
     saveButton->addAction([weak](sdk::Control&) {
         if (auto s = weak.lock()) s->saveButtonPressed();
+    }, sdk::ControlEvent::touchUpInside);
+    recommendationButton->addAction([weak](sdk::Control&) {
+        if (auto s = weak.lock()) s->recommendationButtonPressed();
     }, sdk::ControlEvent::touchUpInside);
 
     viewModel_->shouldEnableSaveButton = [weak](bool enabled) {
@@ -256,6 +268,18 @@ void ZVChangePasswordViewController::setSaveEnabled(bool enabled) {
     saveButton->interactionButton = enabled;
     saveButton->isUserInteractionEnabled = enabled;
     saveButton->setAlpha(enabled ? 1.0 : 0.5);
+}
+
+void ZVChangePasswordViewController::recommendationButtonPressed() {
+    // The two sections' titles and details follow each other without a separator of their own.
+    const std::string message = authText("change_password.recommendations_section1_title") +
+                                authText("change_password.recommendations_section1_detail") +
+                                authText("change_password.recommendations_section2_title") +
+                                authText("change_password.recommendations_section2_detail");
+    auto alert = sdk::AlertController::make(authText("change_password.recommendations"), message);
+    alert->view()->setTintColor(sdk::Color::hex("#F5A828"));
+    alert->addAction(sdk::AlertAction::make(authText("change_password.alert_button")));
+    present(alert, true);
 }
 
 void ZVChangePasswordViewController::saveButtonPressed() {

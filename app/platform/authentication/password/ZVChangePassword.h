@@ -78,6 +78,7 @@ public:
     std::shared_ptr<sdk::Label> currentPasswordError;           // "currentPasswordError"
     std::shared_ptr<sdk::Label> checkNewPasswordError;          // "checkNewPasswordError"
     std::shared_ptr<LoaderButton> saveButton;                   // "saveButton"
+    std::shared_ptr<sdk::Button> recommendationButton;          // "recommendationButton"
     // The titled boxes holding the three fields, and the scroll view holding the form.
     std::shared_ptr<JXTextField> currentPasswordField, newPasswordField, checkNewPasswordField;
     std::shared_ptr<sdk::ScrollView> scrollView;
@@ -85,6 +86,8 @@ public:
     std::shared_ptr<sdk::Constraint> currentPasswordHeight, checkNewPasswordHeight;
 
     void saveButtonPressed();
+    // The password recommendations, in an alert with one action that closes it.
+    void recommendationButtonPressed();
     void checkPasswords();
     bool textFieldShouldReturn(sdk::TextField& field) override;
 

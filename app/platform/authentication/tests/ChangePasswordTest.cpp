@@ -123,6 +123,29 @@ TEST_F(ChangePasswordTest, EachFieldIsATitledBoxWithAGreyBorderAndItsShowHideBut
     EXPECT_DOUBLE_EQ(screen->checkNewPasswordHeight->constant, screen->checkNewPasswordField->idealHeightWithoutError);
 }
 
+TEST_F(ChangePasswordTest, TheRecommendationsOpenInAnAlertThatOneActionCloses) {
+    open();
+    ASSERT_TRUE(screen->recommendationButton);
+    EXPECT_EQ(screen->recommendationButton->currentTitle(), "Recomendaciones");
+    ASSERT_TRUE(sdk::finder::tap(screen->recommendationButton));
+    sdk::test::drainMainQueue();
+    auto alert = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), "Recomendaciones");
+    // Both sections, titles before their details, in order.
+    const auto first = alert->message.find("Tu nueva contraseña debe tener");
+    // The symbols stay together on one line (joined by no-break spaces).
+    const auto symbols = alert->message.find("$\u00A0@\u00A0!\u00A0%\u00A0*\u00A0?\u00A0&");
+    const auto second = alert->message.find("Para cuidar tu cuenta");
+    ASSERT_NE(first, std::string::npos) << alert->message;
+    ASSERT_NE(symbols, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_LT(first, symbols);
+    EXPECT_LT(symbols, second);
+    ASSERT_EQ(alert->actions().size(), 1u);
+    EXPECT_EQ(alert->actions().front()->title(), "Entendido");
+}
+
 TEST_F(ChangePasswordTest, TheFormIsCheckedWhileSheTypes) {
     open();
     EXPECT_FALSE(saveEnabled());

@@ -85,6 +85,25 @@ protected:
     std::shared_ptr<LoginCoordinator> coordinator;
 };
 
+TEST_F(LoginFlowTest, TheChosenCountryIsTickedAndOnlyIt) {
+    ASSERT_TRUE(coordinator->selectCountryViewController());
+    auto table = std::dynamic_pointer_cast<sdk::TableView>(find("countryTable"));
+    ASSERT_TRUE(table);
+    auto ticked = [&] {
+        std::vector<std::string> rows;
+        for (const auto& view : table->subviews())
+            if (auto cell = std::dynamic_pointer_cast<sdk::TableViewCell>(view);
+                cell && cell->accessoryType == sdk::TableViewCell::AccessoryType::checkmark)
+                rows.push_back(cell->textLabel()->text());
+        return rows;
+    };
+    EXPECT_TRUE(ticked().empty());
+    ASSERT_TRUE(sdk::finder::tap(findByText(table, "Chile")));
+    EXPECT_EQ(ticked(), std::vector<std::string>{"Chile"});
+    ASSERT_TRUE(sdk::finder::tap(findByText(table, "Argentina")));
+    EXPECT_EQ(ticked(), std::vector<std::string>{"Argentina"});
+}
+
 TEST_F(LoginFlowTest, TheDemoConsultantChoosesHerCountryAndSignsIn) {
     ASSERT_TRUE(coordinator->selectCountryViewController());
     EXPECT_FALSE(std::dynamic_pointer_cast<sdk::Button>(find("readyButton"))->isEnabled());

@@ -63,7 +63,8 @@ ZVReport report(const Json& map) {
     }
     r.id = text(map, "id").value_or("");
     r.name = text(map, "name").value_or("");
-    r.content.emplace_back();
+    // The answer's rows replace the record's one empty row; without rows to read the record keeps it.
+    std::vector<std::vector<ZVReportContent>> lines;
     bool anyRow = false;
     const auto* rows = list(map, "content");
     if (rows) {
@@ -77,11 +78,12 @@ ZVReport report(const Json& map) {
                 if (i < r.columns.size() && !r.columns[i].isHeadline) type = r.columns[i].type;
                 line.push_back({(*cells)[i], false, type});
             }
-            r.content.push_back(std::move(line));
+            lines.push_back(std::move(line));
         }
     }
-    // No content, or none of its rows readable: one empty row.
-    if (!rows || (!anyRow && !rows->empty())) r.content.emplace_back();
+    // No content, or none of its rows readable: the one empty row; an empty list: no row.
+    if (!rows || (!anyRow && !rows->empty())) r.content = std::vector<std::vector<ZVReportContent>>(1);
+    else r.content = std::move(lines);
     r.totalPages = integer(map, "totalPages").value_or(0);
     r.limit = integer(map, "limit").value_or(10);
     r.page = integer(map, "page").value_or(1);

@@ -61,6 +61,22 @@ TEST(TriangleView, PointsUpOnATransparentBackground) {
     EXPECT_EQ(TriangleView::make(sdk::Color::redColor(), 5, 5)->color, sdk::Color::redColor());
 }
 
+TEST(TriangleView, ItsLayoutFillsTheTriangleInItsColourAndShapesItsShadow) {
+    auto t = TriangleView::make(sdk::Color::whiteColor(), 16, 16);
+    t->translatesAutoresizingMaskIntoConstraints = true;
+    t->setFrame({4, 4, 16, 8});
+    t->layoutSubviews();
+    ASSERT_TRUE(t->shapeLayer());
+    EXPECT_EQ(t->shapeLayer()->fillColor, sdk::Color::whiteColor());
+    EXPECT_EQ(t->shapeLayer()->path, t->path({0, 0, 16, 8}));
+    EXPECT_EQ(t->layer()->shadowPath, t->path({0, 0, 16, 8}));
+    // A later layout follows a new size with the same one shape.
+    t->setFrame({4, 4, 20, 10});
+    t->layoutSubviews();
+    EXPECT_EQ(t->shapeLayer()->path, t->path({0, 0, 20, 10}));
+    EXPECT_EQ(t->layer()->sublayers().size(), 1u);
+}
+
 TEST(ZVShadowView, TheLastSetDirectionWins) {
     ZVShadowView v;
     EXPECT_EQ(v.layer()->shadowRadius, 3);

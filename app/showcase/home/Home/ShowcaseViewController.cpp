@@ -70,6 +70,9 @@ void ShowcaseViewController::viewDidLoad() {
     setTitle(ShowcaseRoot::title);
     setupDelegates();
     setupNavigation();
+    // The app bar's own title label names the screen at its left: the bar shows no centred title
+    // besides it (the screen keeps its title for the tab and the back list).
+    navigationItem().title.clear();
     if (interactor) interactor->warmUp();
 }
 

@@ -308,7 +308,8 @@ void OffersListRemoteInteractor::downloadImage(const std::string& url, ImageComp
 void OffersListNavigation::configure(sdk::ViewController& viewController, std::function<void()> backAction, std::function<void()> basketAction) {
     using Style = VizDS::VizIconButton::Style;
     backButton = std::make_shared<VizDS::ui::VizIconButton>(Style::standardDefault, 0);
-    backButton->configure(VizDSIcons::getIcon("outlined-navigation-directionright"));
+    // The back chevron of the showcase home's own app bar.
+    backButton->configure(VizDSIcons::getIcon(245));
     backButton->accessibilityIdentifier = "appBarBackButton";
     backButton->accessibilityLabel = localized("backButton", accessibilityTable, VirazEdad::VizSessionManager::shared().getLanguage());
     backButton->isAccessibilityElement = true;

@@ -10,6 +10,7 @@
 #include <VirazEdad/Router.h>
 #include <VirazEdad/VizCycle.h>
 #include <VirazEdad/VizSessionManager.h>
+#include <VizDS/IconStandIns.h>
 #include <VizShowcase/Showcase.h>
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/testing/TreePaths.h>
@@ -153,6 +154,18 @@ TEST_F(ShowcaseHomeScreenTest, OpensOnTheMainBrandWithItsBannersCycleCategoriesA
     EXPECT_FALSE(root->offersView->loadMoreButton->isHidden());
     ASSERT_TRUE(waitFor([&] { return !root->bannerView->carousel->imagesCache().empty(); }));
     picture("home");
+}
+
+TEST_F(ShowcaseHomeScreenTest, TheAppBarNamesTheShowcaseOnceAtItsLeft) {
+    open();
+    home_->loadViewIfNeeded();
+    EXPECT_EQ(home_->title(), VizShowcase::ShowcaseRoot::title);
+    EXPECT_EQ(home_->navigationBar.titleLabel->text(), "Vitrina");
+    auto left = home_->navigationItem().leftBarButtonItem();
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->customView, home_->navigationBar.navigationView);
+    EXPECT_TRUE(home_->navigationItem().title.empty());
+    EXPECT_FALSE(home_->navigationItem().titleView);
 }
 
 // The layers of a shimmer anywhere under a layer.
@@ -323,6 +336,10 @@ TEST_F(ShowcaseHomeScreenTest, APromotionCardOpensItsOffersListEightAtATime) {
         return model && model->cards.size() == 8;
     }));
     EXPECT_EQ(list->offersListView->titleLabel->text(), "Kit Cuidado Facial");
+    // Its back button points back, as the showcase's own does.
+    ASSERT_TRUE(list->navigationBar.backButton);
+    EXPECT_EQ(list->navigationBar.backButton->icon(), home_->navigationBar.backButton->icon());
+    EXPECT_EQ(VizDSIcons::iconForText(list->navigationBar.backButton->icon())->rawValue(), "outlined-navigation-back");
     picture("offers-list-card");
     auto more = list->offersListView->offersView->loadMoreButton;
     more->sendActions(sdk::ControlEvent::touchUpInside);

@@ -104,6 +104,11 @@ public:
     const std::shared_ptr<sdk::Label> badgeLabel = std::make_shared<sdk::Label>();
     const std::shared_ptr<sdk::View> badgeView = std::make_shared<sdk::View>();
     sdk::Size imageSize;
+
+private:
+    // The cover's size as `setup` gives it, kept to take the next cover's size.
+    std::shared_ptr<sdk::Constraint> imageWidthConstraint_;
+    std::shared_ptr<sdk::Constraint> imageHeightConstraint_;
 };
 
 class HomeSectionTableViewCell;
@@ -187,6 +192,8 @@ public:
     const std::vector<std::shared_ptr<VizDS::ui::VizShortcut>>& controls() const { return controls_; }
     // What activating the tile at the index does.
     void select(int index);
+    // The tiles stand side by side at their own widths, centred in the strip.
+    void layoutSubviews() override;
 
     const std::vector<ShortcutViewModel> shortcuts;
     const int style;

@@ -1,6 +1,7 @@
 // HomeViews.cpp — palette, view models, the cover cell, the section row and the shortcuts strip.
 #include <Duridi/HomeViews.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include <sdk/ui/ImageLoader.h>
@@ -196,6 +197,19 @@ void ContentItemCollectionViewCell::setup(const ContentItemViewModel& viewModel,
     if (showsBadge) badgeLabel->setText(*viewModel.badge->text);
     badgeView->setBackgroundColor(viewModel.badgeColor);
     imageSize = size;
+    // The cover takes the given size. Just below required: a row whose fixed item size leaves
+    // the cover less room keeps the cell's own edges (the standard home's 128-point items).
+    if (size.width > 0 && size.height > 0) {
+        if (!imageWidthConstraint_) {
+            imageWidthConstraint_ = imageView->widthAnchor().constraintEqualToConstant(size.width);
+            imageHeightConstraint_ = imageView->heightAnchor().constraintEqualToConstant(size.height);
+            imageWidthConstraint_->priority = sdk::LayoutPriority::required - 1;
+            imageHeightConstraint_->priority = sdk::LayoutPriority::required - 1;
+            sdk::Constraint::activate({imageWidthConstraint_, imageHeightConstraint_});
+        }
+        imageWidthConstraint_->constant = size.width;
+        imageHeightConstraint_->constant = size.height;
+    }
     imageView->setFrame(sdk::Rect{0, 0, size.width, size.height});
 }
 
@@ -213,6 +227,7 @@ HomeSectionTableViewCell::HomeSectionTableViewCell(sdk::TableViewCell::Style sty
     collectionViewLayout->scrollDirection = sdk::CollectionViewFlowLayout::ScrollDirection::horizontal;
     collectionViewLayout->itemSize = sdk::Size{128, itemHeight};
     collectionViewLayout->minimumLineSpacing = VizDS::VizSpacing::tiny;
+    collectionViewLayout->sectionInsetReference = sdk::CollectionViewFlowLayout::SectionInsetReference::fromLayoutMargins;
     collectionViewLayout->sectionInset = {};
     titleLabel->font = VizDS::VizFonts::font(VizDS::VizFonts::Size::l, VizDS::VizFonts::Weight::bold);
     seeAllButton->contentHuggingPriority[0] = 1000;
@@ -386,6 +401,25 @@ std::shared_ptr<ShortcutsContainer> ShortcutsContainer::make(sdk::Rect frame, co
     container->titleLabel->setFrame(sdk::Rect{0, VizDS::VizSpacing::small, frame.width(), 24});
     container->shortcutsStackView->setFrame(sdk::Rect{0, 56, frame.width(), 96});
     return container;
+}
+
+void ShortcutsContainer::layoutSubviews() {
+    sdk::View::layoutSubviews();
+    const double room = shortcutsStackView->bounds().width();
+    const double gap = VizDS::VizSpacing::small;
+    std::vector<double> widths;
+    double total = 0;
+    for (const auto& tile : controls_) {
+        widths.push_back(std::min(room, std::max(72.0, tile->intrinsicContentSize().width)));
+        total += widths.back();
+    }
+    if (!controls_.empty()) total += gap * static_cast<double>(controls_.size() - 1);
+    // Tiles that do not fit start at the leading edge and run past the trailing one.
+    double x = std::max(0.0, (room - total) / 2);
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        controls_[i]->setFrame(sdk::Rect{x, 0, widths[i], controls_[i]->frame().height()});
+        x += widths[i] + gap;
+    }
 }
 
 void ShortcutsContainer::select(int index) {

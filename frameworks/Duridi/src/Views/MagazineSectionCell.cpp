@@ -59,6 +59,8 @@ MagazineSectionView::MagazineSectionView()
     headerStackView->setBackgroundColor(sdk::Color::clear());
     collectionViewLayout->scrollDirection = sdk::CollectionViewFlowLayout::ScrollDirection::horizontal;
     collectionViewLayout->minimumLineSpacing = 16;
+    // Measured from the strip's layout margins: the covers start at the strip's top, 16 points in.
+    collectionViewLayout->sectionInsetReference = sdk::CollectionViewFlowLayout::SectionInsetReference::fromLayoutMargins;
     collectionViewLayout->sectionInset = sdk::EdgeInsets{-8, 8, 0, 0};
     magazineCollectionView->registerCell(std::string(ContentItemCollectionViewCell::reuseIdentifier), [](const std::string& id) {
         auto cell = std::make_shared<ContentItemCollectionViewCell>(id);
@@ -110,9 +112,10 @@ void MagazineSectionView::set(const MagazineSectionContent& viewModel) {
     hasContextMenu = viewModel.hasContextMenu;
     magazineCollectionView->reloadData();
     collectionItemSize = viewModel.contentItemSize;
-    // Each cover takes the section's item size in the row.
-    collectionViewLayout->itemSize = viewModel.contentItemSize;
+    // Each cell is as large as its content makes it, as a self-sizing cell is: the cover of the
+    // section's size, then 12 points and the two-line name of 32 (the strip's 44 below the cover).
     const double height = viewModel.contentItemSize.height + defaultPlusConstraint;
+    collectionViewLayout->itemSize = sdk::Size{viewModel.contentItemSize.width, height};
     if (collectionHeightAnchor) {
         collectionHeightAnchor->constant = height;
     } else {

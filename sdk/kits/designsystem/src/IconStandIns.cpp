@@ -56,6 +56,10 @@ std::string standInGlyph(Icon i) {
 
 std::string standInShape(Icon i) {
     const std::string_view name = i.rawValue();
+    // The outlined check of confirmations is a check mark inside a ring; the basket's bag a bag
+    // with its handle.
+    if (name == "outlined-action-check") return "checkmark.circle";
+    if (name == "outlined-finance-bag") return "bag";
     constexpr std::string_view bell = "notification";
     if (name.size() < bell.size() || name.substr(name.size() - bell.size()) != bell) return {};
     return name.rfind("filled-", 0) == 0 ? "bell.fill" : "bell";

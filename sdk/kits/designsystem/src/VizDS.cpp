@@ -225,6 +225,7 @@ const std::vector<std::string>& names() {
         // Icons whose position the application relies on.
         const std::map<int, const char*> placed{
             {44, "outlined-navigation-arrowctrlcompactbottom"}, {47, "outlined-navigation-arrowctrlcompacttop"},
+            {73, "outlined-action-check"},
             {160, "outlined-content-education"}, {169, "outlined-content-handglobal"},
             {180, "outlined-content-medal"}, {191, "outlined-media-nosignal"}, {201, "outlined-finance-bag"},
             {244, "outlined-navigation-arrowleft"}, {245, "outlined-navigation-back"}, {251, "outlined-place-home"},
@@ -234,7 +235,7 @@ const std::vector<std::string>& names() {
         const char* others[] = {
             "filled-action-add", "filled-action-check", "filled-brand-veyrarosacea", "filled-content-divulgation",
             "filled-finance-paymentlink", "filled-navigation-arrowbottom", "filled-navigation-arrowtop",
-            "filled-product-brandsproduct", "outlined-action-calendar", "outlined-action-check",
+            "filled-product-brandsproduct", "outlined-action-calendar", "outlined-action-copy",
             "outlined-action-delete", "outlined-action-edit", "outlined-action-filter", "outlined-action-help",
             "outlined-action-history", "outlined-action-love", "outlined-action-newregister",
             "outlined-action-newrequest", "outlined-action-order", "outlined-action-request",

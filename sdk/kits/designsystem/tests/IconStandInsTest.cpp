@@ -63,6 +63,25 @@ TEST(VizDSIconStandIns, TheNotificationIconIsDrawnAsABellAndNoOtherAsAShape) {
     EXPECT_EQ(glyph->pointSize, 24);
 }
 
+TEST(VizDSIconStandIns, TheConfirmationCheckIsDrawnAsACheckInsideARingAndTheBasketAsABag) {
+    // The success snack bar's icon, by its number and by its name.
+    ASSERT_TRUE(VizDSIcons::icon(73).has_value());
+    EXPECT_EQ(VizDSIcons::icon(73)->rawValue(), "outlined-action-check");
+    EXPECT_EQ(VizDSIcons::icon("outlined-action-check"), VizDSIcons::icon(73));
+    struct Case { const char* icon; const char* shape; };
+    const Case cases[] = {{"outlined-action-check", "checkmark.circle"}, {"filled-action-check", ""},
+                          {"outlined-alert-check", ""}, {"outlined-finance-bag", "bag"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icon);
+        EXPECT_EQ(VizDSIcons::standInShape(*VizDSIcons::icon(c.icon)), c.shape);
+    }
+    VizDS::ui::IconView check(24, VizDSIcons::getIcon(73));
+    auto glyph = sdk::IconGlyphs::forView(check);
+    ASSERT_TRUE(glyph.has_value());
+    EXPECT_EQ(glyph->shape, "checkmark.circle");
+    EXPECT_EQ(glyph->pointSize, 24);
+}
+
 TEST(VizDSIconStandIns, TheKitsIconViewsAndButtonsGiveTheScreenTheirGlyphs) {
     VizDS::ui::IconView icon(20, VizDSIcons::getIcon("outlined-action-love"));
     auto glyph = sdk::IconGlyphs::forView(icon);

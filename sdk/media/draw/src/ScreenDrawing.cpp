@@ -328,6 +328,42 @@ void drawMagnifyingGlass(cairo_t* cr, double cx, double cy, double side) {
     cairo_restore(cr);
 }
 
+// A check mark inside a ring, a `side` square wide centred on (cx, cy).
+void drawCheckmarkCircle(cairo_t* cr, double cx, double cy, double side) {
+    cairo_save(cr);
+    cairo_set_line_width(cr, std::max(1.0, side * 0.08));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, 0.44 * side, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx - 0.20 * side, cy + 0.01 * side);
+    cairo_line_to(cr, cx - 0.06 * side, cy + 0.15 * side);
+    cairo_line_to(cr, cx + 0.21 * side, cy - 0.14 * side);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// A shopping bag outline a `side` square wide centred on (cx, cy): its body, a little wider at
+// the bottom, and the handle's arch over its mouth.
+void drawBag(cairo_t* cr, double cx, double cy, double side) {
+    cairo_save(cr);
+    cairo_set_line_width(cr, std::max(1.0, side * 0.08));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 0.30 * side, cy - 0.14 * side);
+    cairo_line_to(cr, cx + 0.30 * side, cy - 0.14 * side);
+    cairo_line_to(cr, cx + 0.36 * side, cy + 0.40 * side);
+    cairo_line_to(cr, cx - 0.36 * side, cy + 0.40 * side);
+    cairo_close_path(cr);
+    cairo_stroke(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy - 0.14 * side, 0.16 * side, M_PI, 2 * M_PI);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 // A kit's icon glyph centred in `box`, over its disc when it has one, in its colour or `tint`.
 void drawGlyph(Canvas& canvas, const IconGlyph& glyph, const Rect& box, const Color& tint, double alpha) {
     if ((glyph.text.empty() && glyph.shape.empty()) || box.width() <= 0 || box.height() <= 0) return;
@@ -341,6 +377,18 @@ void drawGlyph(Canvas& canvas, const IconGlyph& glyph, const Rect& box, const Co
         const double side = glyph.pointSize > 0 ? std::min(glyph.pointSize, fits) : fits;
         setColor(canvas.cr, glyph.color.value_or(tint), alpha);
         drawBell(canvas.cr, box.midX(), box.midY(), side, glyph.shape == "bell.fill");
+        return;
+    }
+    if (glyph.shape == "bag") {
+        const double fits = std::min(box.width(), box.height());
+        setColor(canvas.cr, glyph.color.value_or(tint), alpha);
+        drawBag(canvas.cr, box.midX(), box.midY(), glyph.pointSize > 0 ? std::min(glyph.pointSize, fits) : fits);
+        return;
+    }
+    if (glyph.shape == "checkmark.circle") {
+        const double fits = std::min(box.width(), box.height());
+        setColor(canvas.cr, glyph.color.value_or(tint), alpha);
+        drawCheckmarkCircle(canvas.cr, box.midX(), box.midY(), glyph.pointSize > 0 ? std::min(glyph.pointSize, fits) : fits);
         return;
     }
     if (glyph.shape == "magnifyingglass") {

@@ -18,7 +18,8 @@ std::optional<Icon> iconForText(std::string_view glyphOrName);
 inline constexpr std::string_view standInFontFamily = "DejaVu Sans";
 std::string standInGlyph(Icon icon);
 // The shape the screen draws as a path for an icon whose stand-in character would not read as
-// it ("bell" for the notification bell, "bell.fill" filled); empty for the others.
+// it ("bell" for the notification bell, "bell.fill" filled, "checkmark.circle" for the outlined
+// check of confirmations, "bag" for the basket's bag); empty for the others.
 std::string standInShape(Icon icon);
 
 }  // namespace VizDSIcons

@@ -20,7 +20,8 @@ struct IconGlyph {
     std::optional<Color> color;        // nullopt: the view's tint colour
     std::optional<Color> circle;       // a disc filled behind the glyph (a filled icon button)
     // A shape drawn as a path in place of the text, for a symbol no face here has a character
-    // for: "bell" (an outline), "bell.fill", "magnifyingglass"; empty: the text is drawn.
+    // for: "bell" (an outline), "bell.fill", "magnifyingglass", "checkmark.circle" (a check mark
+    // inside a ring), "bag" (a shopping bag); empty: the text is drawn.
     std::string shape;
     bool operator==(const IconGlyph&) const = default;
 };
@@ -37,7 +38,8 @@ public:
     // A kit's glyph for the image name first, then the platform's own symbol of that name.
     static std::optional<IconGlyph> forImageNamed(std::string_view name, double pointSize);
     // The stand-in of one of the platform's symbol images ("globe", "delete.backward", ...): a
-    // character of the machine's DejaVu Sans face, or a drawn shape ("bell", "magnifyingglass"); nothing for any
+    // character of the machine's DejaVu Sans face, or a drawn shape ("bell", "magnifyingglass",
+    // "checkmark.circle", "bag"); nothing for any
     // other name.
     static std::optional<IconGlyph> systemSymbol(std::string_view name, double pointSize);
 };

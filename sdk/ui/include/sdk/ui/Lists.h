@@ -429,6 +429,9 @@ public:
 class CollectionViewFlowLayout : public CollectionViewLayout {
 public:
     enum class ScrollDirection { vertical, horizontal };
+    // What the section insets are measured from: the content's edges, or those edges moved in by
+    // the collection view's safe area or by its layout margins.
+    enum class SectionInsetReference { fromContentInset, fromSafeArea, fromLayoutMargins };
     static inline const Size automaticSize{-1, -1};
 
     Size itemSize{50, 50};
@@ -436,6 +439,7 @@ public:
     double minimumLineSpacing = 10;
     double minimumInteritemSpacing = 10;
     EdgeInsets sectionInset;
+    SectionInsetReference sectionInsetReference = SectionInsetReference::fromContentInset;
     ScrollDirection scrollDirection = ScrollDirection::vertical;
     Size headerReferenceSize;
     Size footerReferenceSize;
