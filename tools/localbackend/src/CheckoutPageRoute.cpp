@@ -99,12 +99,6 @@ bool readMetadata(const std::string& metadata, Bill& bill) {
     return true;
 }
 
-std::string numberText(const Json& value) {
-    if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
-    if (value.is_string()) return value.get<std::string>();
-    return {};
-}
-
 // The consultant's bill entry (an item of her "installments" collection) with that number and
 // order, as the back end keeps it; null when she has none. The caller holds the state's lock.
 Json* entryOf(const LocalBackendConfig& config, const Bill& bill) {

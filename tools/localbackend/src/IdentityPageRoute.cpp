@@ -29,21 +29,6 @@ constexpr std::string_view kSessionCookie = "zodod_session";
 // Only the application's own callback receives a code.
 constexpr std::string_view kCallbackPrefix = "zadovov://";
 
-std::string percentEncoded(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
-
 std::string page(const std::string& redirect, const std::string& state, const std::string& error) {
     std::string body = "<h1>Iniciar sesión</h1><p class=\"note\">Ingresa con tu código de consultora y tu contraseña.</p>";
     if (!error.empty()) body += "<p id=\"error\" class=\"error\">" + htmlEscaped(error) + "</p>";

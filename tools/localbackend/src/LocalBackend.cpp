@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -126,6 +127,21 @@ std::string simpleWebPage(const std::string& title, const std::string& body, con
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>" +
            htmlEscaped(title) + "</title><style>" + style + "</style></head><body><div class=\"bar\">" + htmlEscaped(bar) +
            "</div><div class=\"content\">" + body + "</div></body></html>";
+}
+
+std::string percentEncoded(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
 }
 
 std::string htmlEscaped(const std::string& text) {

@@ -96,6 +96,9 @@ std::string withOwnAddress(std::string text, const std::string& hostHeader);
 // `text` as it stands in an HTML page's text or attribute value: & < > " ' as their entities.
 std::string htmlEscaped(const std::string& text);
 
+// `text` as a query value: letters, digits and "-._~" as they are, every other byte percent-encoded.
+std::string percentEncoded(const std::string& text);
+
 // A page of the back end's web front ends as a phone shows it: `title` as the document's title
 // and in the page's bar, `body` (HTML) under it, in the pages' one style sheet (a form's fields
 // of class "field", its button of class "button", texts of class "note" and "error").

@@ -39,12 +39,6 @@ constexpr std::string_view kCardPath = "/pagos/tarjeta/";
 constexpr std::string_view kInstallmentsCollection = "installments";
 constexpr std::string_view kBar = "Pagos Zodod";
 
-std::string numberText(const Json& value) {
-    if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
-    if (value.is_string()) return value.get<std::string>();
-    return {};
-}
-
 // An amount as the consultant's currency writes it: "$ 12.000,50" (ARS), "$ 12.000" (CLP),
 // "$12,000.50" (MXN), "S/ 12,000.50" (PEN), "RM 12,000.50" (MYR).
 std::string amountText(double amount, const std::string& currency) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -31,6 +32,13 @@ private:
     std::recursive_mutex mutex_;
     std::map<std::pair<std::string, std::string>, nlohmann::json> collections_;
 };
+
+// A record's number field as text: an integer's digits, a string as it is, otherwise empty.
+inline std::string numberText(const nlohmann::json& value) {
+    if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
+    if (value.is_string()) return value.get<std::string>();
+    return {};
+}
 
 class Runtime {
 public:

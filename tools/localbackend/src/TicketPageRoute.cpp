@@ -28,12 +28,6 @@ using Json = nlohmann::json;
 constexpr std::string_view kInstallmentsCollection = "installments";
 constexpr std::string_view kBar = "Boleta de pago";
 
-std::string numberText(const Json& value) {
-    if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
-    if (value.is_string()) return value.get<std::string>();
-    return {};
-}
-
 // "2024-07-05T00:00:00" as "05/07/2024"; any other text as it is.
 std::string dayText(const std::string& date) {
     if (date.size() < 10 || date[4] != '-' || date[7] != '-') return date;

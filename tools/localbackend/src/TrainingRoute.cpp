@@ -58,22 +58,6 @@ const EventTexts& eventTexts(const std::string& country) {
     return kSpanish;
 }
 
-// A query value: letters, digits and "-._~" as they are, every other byte percent-encoded.
-std::string percentEncoded(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
-
 // The event of events.json with that id.
 std::optional<json> eventOf(const LocalBackendConfig& config, const std::string& id) {
     const auto events = rest::fixture(config, "training/events.json");
