@@ -3,6 +3,8 @@
 #include <sdk/keyboardhost/KeyboardExtensionMain.h>
 #include <sdk/net/URLSession.h>
 
+#include <malloc.h>
+
 #include "KeyboardViewController.h"
 
 // curl speaks TLS through OpenSSL here; GnuTLS is mapped only because one of curl's own
@@ -12,6 +14,9 @@
 extern "C" int _gnutls_global_init_skip(void) { return 1; }
 
 int main() {
+    // One heap for every thread: the keyboard's few threads allocate little, and a heap of its own
+    // for each thread that decodes a picture or reads the network would cost pages of memory each.
+    mallopt(M_ARENA_MAX, 1);
     // The system ends keyboards that grow large; the TLS library's error texts are not worth
     // their memory here.
     sdk::URLSession::leaveTLSErrorTextsUnloaded();
