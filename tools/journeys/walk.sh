@@ -105,13 +105,13 @@ export ZV_INFO_ZK_GROWTHPLAN_HOST_HML="${ZV_INFO_ZK_GROWTHPLAN_HOST_HML:-$backen
 # The growth plan's gateway key is a secret the bundle leaves empty; its local stand-in takes any.
 export ZV_INFO_ZK_GROWTHPLAN_API_KEY_HML="${ZV_INFO_ZK_GROWTHPLAN_API_KEY_HML:-local-growthplan-key}"
 export ZV_INFO_ZK_GROWTHPLAN_API_KEY_HML_BR="${ZV_INFO_ZK_GROWTHPLAN_API_KEY_HML_BR:-local-growthplan-key}"
-# The receivers of the frameworks' transactional data, and the host (no scheme) of the notebook.
+# The receivers of the frameworks' transactional data, and the origin of the notebook.
 export ZV_INFO_DURIDI_RECEIVER_ORIGIN_DEV="${ZV_INFO_DURIDI_RECEIVER_ORIGIN_DEV:-$backend}"
 export ZV_INFO_ROVADA_RECEIVER_ORIGIN_DEV="${ZV_INFO_ROVADA_RECEIVER_ORIGIN_DEV:-$backend}"
 # The selling framework's content and components gateways take the back end's whole origin.
 export ZV_INFO_ROVADA_GATEWAY_HOST_DEV="${ZV_INFO_ROVADA_GATEWAY_HOST_DEV:-$backend}"
 export ZV_INFO_ROVADA_COMPONENTS_HOST_DEV="${ZV_INFO_ROVADA_COMPONENTS_HOST_DEV:-$backend}"
-export ZV_INFO_NOTEBOOK_HOST_DEV="${ZV_INFO_NOTEBOOK_HOST_DEV:-${backend#http://}}"
+export ZV_INFO_NOTEBOOK_HOST_DEV="${ZV_INFO_NOTEBOOK_HOST_DEV:-$backend}"
 # The data-deletion service and its token endpoint, with a client credential for the walk.
 export ZV_INFO_LGPD_SERVICE_HOST_DEV="${ZV_INFO_LGPD_SERVICE_HOST_DEV:-$backend}"
 export ZV_INFO_LGPD_TOKEN_HOST_DEV="${ZV_INFO_LGPD_TOKEN_HOST_DEV:-$backend}"

@@ -55,42 +55,109 @@ std::optional<long> platformErrorCode(const NotebookError& error) {
     return std::nullopt;
 }
 
+namespace http_client {
 namespace {
 
-// A host name or address, optionally followed by ":port".
+// A host name or address (an IPv6 literal in brackets), optionally followed by ":port".
 bool splitHost(const std::string& domainUrl, std::string& host, std::optional<int>& port) {
     host = domainUrl;
     port.reset();
-    const auto colon = domainUrl.rfind(':');
-    if (colon != std::string::npos) {
-        host = domainUrl.substr(0, colon);
-        const std::string digits = domainUrl.substr(colon + 1);
-        if (digits.empty() || digits.size() > 5) return false;
+    std::string portText;
+    bool hasPort = false;
+    if (!domainUrl.empty() && domainUrl.front() == '[') {
+        const auto close = domainUrl.find(']');
+        if (close == std::string::npos) return false;
+        host = domainUrl.substr(0, close + 1);
+        const std::string rest = domainUrl.substr(close + 1);
+        if (!rest.empty()) {
+            if (rest.front() != ':') return false;
+            hasPort = true;
+            portText = rest.substr(1);
+        }
+        const std::string literal = host.substr(1, host.size() - 2);
+        if (literal.empty()) return false;
+        for (char c : literal) {
+            if (!std::isxdigit(static_cast<unsigned char>(c)) && c != ':' && c != '.') return false;
+        }
+    } else {
+        const auto colon = domainUrl.rfind(':');
+        if (colon != std::string::npos) {
+            host = domainUrl.substr(0, colon);
+            hasPort = true;
+            portText = domainUrl.substr(colon + 1);
+        }
+        if (host.empty()) return false;
+        for (char c : host) {
+            const unsigned char u = static_cast<unsigned char>(c);
+            if (!std::isalnum(u) && c != '.' && c != '-') return false;
+        }
+    }
+    if (hasPort) {
+        if (portText.empty() || portText.size() > 5) return false;
         int value = 0;
-        for (char c : digits) {
+        for (char c : portText) {
             if (!std::isdigit(static_cast<unsigned char>(c))) return false;
             value = value * 10 + (c - '0');
         }
         if (value == 0 || value > 65535) return false;
         port = value;
     }
-    if (host.empty()) return false;
-    for (char c : host) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (!std::isalnum(u) && c != '.' && c != '-') return false;
+    return true;
+}
+
+bool isLoopbackHost(const std::string& host) {
+    std::string lower;
+    for (char c : host) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    return lower == "127.0.0.1" || lower == "localhost" || lower == "[::1]";
+}
+
+// The scheme and the "host[:port]" of a host setting: a bare host is asked over https; one that
+// names its scheme is taken when it is https, or plain http to this device's own loopback (a
+// local stand-in of the gateway). Plain http to any other host, or any other scheme, is refused:
+// the consultant's token never travels in the clear.
+bool splitScheme(const std::string& domainUrl, std::string& scheme, std::string& authority) {
+    static constexpr std::string_view https = "https://";
+    static constexpr std::string_view http = "http://";
+    const std::string& text = domainUrl;
+    const auto startsWith = [&text](std::string_view prefix) {
+        if (text.size() < prefix.size()) return false;
+        for (std::size_t i = 0; i < prefix.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+        }
+        return true;
+    };
+    if (startsWith(https)) {
+        scheme = "https";
+        authority = text.substr(https.size());
+    } else if (startsWith(http)) {
+        scheme = "http";
+        authority = text.substr(http.size());
+    } else if (text.find("://") != std::string::npos) {
+        return false;
+    } else {
+        scheme = "https";
+        authority = text;
+    }
+    // An origin may end in "/"; a bare host stays as it is given.
+    if (authority.size() != text.size()) {
+        while (!authority.empty() && authority.back() == '/') authority.pop_back();
     }
     return true;
 }
 
 sdk::Result<sdk::URL, NetworkServiceError> compose(const std::string& domainUrl, const std::string& path,
                                                    const std::vector<sdk::URLQueryItem>* items) {
+    std::string scheme;
+    std::string authority;
     std::string host;
     std::optional<int> port;
-    if (!splitHost(domainUrl, host, port) || path.empty() || path.front() != '/') {
+    if (!splitScheme(domainUrl, scheme, authority) || !splitHost(authority, host, port) || path.empty() ||
+        path.front() != '/') {
         return sdk::failure(NetworkServiceError::invalidUrl);
     }
+    if (scheme == "http" && !isLoopbackHost(host)) return sdk::failure(NetworkServiceError::invalidUrl);
     sdk::URLComponents components;
-    components.scheme = "https";
+    components.scheme = scheme;
     components.percentEncodedHost = host;
     components.port = port;
     components.percentEncodedPath = path;
@@ -101,15 +168,16 @@ sdk::Result<sdk::URL, NetworkServiceError> compose(const std::string& domainUrl,
 }
 
 }  // namespace
+}  // namespace http_client
 
 sdk::Result<sdk::URL, NetworkServiceError> UrlCreator::createUrl(const std::string& domainUrl,
                                                                 const std::string& path) const {
-    return compose(domainUrl, path, nullptr);
+    return http_client::compose(domainUrl, path, nullptr);
 }
 
 sdk::Result<sdk::URL, NetworkServiceError> UrlCreator::createUrl(
     const std::string& domainUrl, const std::string& path, const std::vector<sdk::URLQueryItem>& urlQueryItems) const {
-    return compose(domainUrl, path, &urlQueryItems);
+    return http_client::compose(domainUrl, path, &urlQueryItems);
 }
 
 void URLRequestWrapper::setHttpMethod(std::optional<std::string> method) {

@@ -29,7 +29,10 @@ public:
         const std::string& domainUrl, const std::string& path, const std::vector<sdk::URLQueryItem>& urlQueryItems) const = 0;
 };
 
-// "https", the host (a "host:port" form is accepted), the path as given (already encoded).
+// The host (a "host:port" form is accepted, an IPv6 literal in brackets), the path as given
+// (already encoded). A bare host is asked over "https"; a host that names its scheme is taken
+// when it is "https://", or "http://" to this device's loopback (127.0.0.1, localhost, [::1]);
+// plain http to any other host is refused as an invalid URL.
 class UrlCreator final : public UrlCreating {
 public:
     sdk::Result<sdk::URL, NetworkServiceError> createUrl(const std::string& domainUrl,

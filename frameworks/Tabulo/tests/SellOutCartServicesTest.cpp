@@ -108,6 +108,83 @@ TEST_F(SellOutCartServicesTest, RequestsAreBuiltWithTheirHeadersInOrderAndAMinut
     }
 }
 
+TEST(NotebookUrlCreator, TakesAnOriginsSchemeOnlyWhenItIsSafe) {
+    struct Case {
+        const char* host;
+        const char* url;  // nothing: refused as an invalid URL
+    };
+    const Case cases[] = {
+        {"api.zadovov.example", "https://api.zadovov.example/notebook-bff/x"},
+        {"api.zadovov.example:8443", "https://api.zadovov.example:8443/notebook-bff/x"},
+        {"https://api.zadovov.example", "https://api.zadovov.example/notebook-bff/x"},
+        {"HTTPS://api.zadovov.example:8443/", "https://api.zadovov.example:8443/notebook-bff/x"},
+        {"[::1]:8443", "https://[::1]:8443/notebook-bff/x"},
+        {"http://127.0.0.1:8080", "http://127.0.0.1:8080/notebook-bff/x"},
+        {"http://127.0.0.1", "http://127.0.0.1/notebook-bff/x"},
+        {"http://localhost:8080/", "http://localhost:8080/notebook-bff/x"},
+        {"http://LocalHost:8080", "http://LocalHost:8080/notebook-bff/x"},
+        {"http://[::1]:8080", "http://[::1]:8080/notebook-bff/x"},
+        {"http://api.zadovov.example", nullptr},
+        {"http://api.zadovov.example:8080", nullptr},
+        {"http://10.0.0.2:8080", nullptr},
+        {"http://127.0.0.2:8080", nullptr},
+        {"http://127.0.0.1.zadovov.example", nullptr},
+        {"http://localhost.zadovov.example:8080", nullptr},
+        {"http://[::2]:8080", nullptr},
+        {"http://user@127.0.0.1:8080", nullptr},
+        {"http://127.0.0.1:8080/path", nullptr},
+        {"http://[::1", nullptr},
+        {"http://", nullptr},
+        {"https://", nullptr},
+        {"ftp://127.0.0.1", nullptr},
+        {"file:///etc", nullptr},
+    };
+    UrlCreator creator;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host);
+        auto url = creator.createUrl(c.host, "/notebook-bff/x");
+        if (c.url) {
+            ASSERT_TRUE(url);
+            EXPECT_EQ(url.value().absoluteString(), c.url);
+        } else {
+            ASSERT_FALSE(url);
+            EXPECT_EQ(errorDescription(url.error()), "Invalid URL");
+        }
+    }
+}
+
+TEST(NotebookUrlCreator, AsksALocalStandInOverPlainHttpAndRefusesPlainHttpElsewhere) {
+    LocalServer plain;
+    ASSERT_TRUE(plain.isRunning());
+    plain.route("PATCH", kAssociationPath, CannedResponse::json(fixtureText("association.json")));
+    const Authorization authorization{"header.payload.signature", "sso-provider"};
+    const auto associate = [&](const std::string& host) {
+        auto promise = std::make_shared<std::promise<OrderResult>>();
+        auto future = promise->get_future();
+        SellOutCartService service(ServiceParts::standard(), host, authorization);
+        service.associateConsultantToCart(kCart, 123, [promise](OrderResult r) { promise->set_value(std::move(r)); });
+        EXPECT_EQ(future.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+        return future.get();
+    };
+
+    auto local = associate(plain.baseURL());
+    ASSERT_TRUE(local.response);
+    EXPECT_FALSE(local.error);
+    EXPECT_EQ(local.httpStatusCode, 200);
+    auto request = plain.lastRequest();
+    ASSERT_TRUE(request);
+    EXPECT_FALSE(request->overTLS);
+    EXPECT_EQ(request->target, kAssociationPath);
+    EXPECT_EQ(request->header("Consultant-Token"), "header.payload.signature");
+
+    auto elsewhere = associate("http://notebook.zadovov.example:" + std::to_string(plain.port()));
+    EXPECT_FALSE(elsewhere.response);
+    ASSERT_TRUE(elsewhere.error);
+    ASSERT_TRUE(std::holds_alternative<NetworkServiceError>(*elsewhere.error));
+    EXPECT_EQ(std::get<NetworkServiceError>(*elsewhere.error), NetworkServiceError::invalidUrl);
+    EXPECT_EQ(elsewhere.httpStatusCode, 0);
+}
+
 TEST_F(SellOutCartServicesTest, AssociationErrorsCarryTheirStatus) {
     struct Case {
         const char* name;

@@ -208,6 +208,7 @@ void ZVShareableVideoCollectionCell::layoutSubviews() {
     if (!built_) return;
     const auto b = contentView()->bounds();
     playerView->setFrame(b);
+    if (videoPlayerLayer) videoPlayerLayer->setFrame(playerView->bounds());
     playImage->setFrame({b.width() / 2 - 24, b.height() / 2 - 24, 48, 48});
     loader->setFrame({b.width() / 2 - 10, b.height() / 2 - 10, 20, 20});
 }
@@ -216,13 +217,22 @@ void ZVShareableVideoCollectionCell::prepareForReuse() {
     sdk::CollectionViewCell::prepareForReuse();
     if (!built_) return;
     if (videoPlayer) videoPlayer->pause();
+    if (videoPlayerLayer) videoPlayerLayer->removeFromSuperlayer();
+    videoPlayerLayer.reset();
     videoPlayer.reset();
     playImage->setHidden(true);
 }
 
 void ZVShareableVideoCollectionCell::setupPlayer(const std::string& path) {
     build();
+    if (videoPlayerLayer) videoPlayerLayer->removeFromSuperlayer();
     videoPlayer = sdk::Player::make("file://" + path);
+    // The layer shows the movie's frame where the player stands: its first one until it plays.
+    videoPlayerLayer = sdk::PlayerLayer::make(videoPlayer);
+    videoPlayerLayer->setFrame(playerView->bounds());
+    videoPlayerLayer->setVideoGravity(sdk::PlayerLayer::resizeAspect);
+    playerView->layer()->addSublayer(videoPlayerLayer);
+    playImage->layer()->zPosition = videoPlayerLayer->zPosition + 1;
     loader->stopAnimating();
     loader->setHidden(true);
     playImage->setHidden(false);

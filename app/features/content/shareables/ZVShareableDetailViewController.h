@@ -89,6 +89,7 @@ public:
     std::shared_ptr<sdk::ActivityIndicatorView> loader;
     std::shared_ptr<sdk::View> playerView;
     std::shared_ptr<sdk::ImageView> playImage;
+    std::shared_ptr<sdk::PlayerLayer> videoPlayerLayer;
     std::shared_ptr<sdk::Player> videoPlayer;
     std::shared_ptr<ZVShareableDetail> viewModel;
     void setupPlayer(const std::string& path);

@@ -8,6 +8,7 @@
 
 #include <sdk/foundation/FileManager.h>
 #include <sdk/foundation/UserDefaults.h>
+#include <sdk/media/VideoComposer.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/testing/TreePaths.h>
 #include <sdk/ui/Alerts.h>
@@ -311,6 +312,50 @@ TEST(ZVShareableDetailViewController, DownloadsEachVideoToItsOwnFileAndSharesIts
     model.reset();
     sdk::test::drainMainQueue();
     EXPECT_FALSE(sdk::FileManager::fileExists(file));
+}
+
+TEST(ZVShareableVideoCollectionCell, ADownloadedVideoShowsItsFirstFrameUnderThePlaySymbolBeforePlaying) {
+    Fixture f;
+    f.pictures.serve("1.png", picture());
+    const auto movie = sdk::test::makeTempDir("shareable-movie") + "/clip.mp4";
+    ASSERT_TRUE(sdk::video::writeTestMovie(movie, 32, 48, 10, 10, 0));
+    const auto bytes = sdk::FileManager::contents(movie);
+    ASSERT_TRUE(bytes);
+    f.files["https://v.test/1.mp4"] = *bytes;
+    auto model = std::make_shared<ZVShareableDetailViewModel>(imageAndVideo(f.pictures.url("1.png")));
+    auto screen = ZVShareableDetailViewController::make(model);
+    auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
+    auto window = show(navigation);
+    navigation->pushViewController(screen, false);
+    screen->view()->layoutIfNeeded();
+    std::shared_ptr<ZVShareableVideoCollectionCell> cell;
+    sdk::test::runMainQueueUntil([&] {
+        screen->view()->layoutIfNeeded();
+        cell = std::dynamic_pointer_cast<ZVShareableVideoCollectionCell>(
+            screen->collectionView->cellForItem(sdk::IndexPath::forItem(1, 0)));
+        return cell && cell->videoPlayerLayer;
+    });
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->videoPlayerLayer, nullptr);
+    cell->layoutIfNeeded();
+    const auto& layer = *cell->videoPlayerLayer;
+    EXPECT_EQ(layer.superlayer(), cell->playerView->layer());
+    EXPECT_EQ(layer.player(), cell->videoPlayer);
+    EXPECT_EQ(layer.videoGravity(), sdk::PlayerLayer::resizeAspect);
+    EXPECT_EQ(layer.frame(), cell->playerView->bounds());
+    EXPECT_GT(cell->playerView->bounds().width(), 0);
+    // Not playing yet: the first frame is shown, the play symbol above it.
+    EXPECT_EQ(cell->videoPlayer->rate(), 0);
+    ASSERT_TRUE(layer.contents);
+    EXPECT_FALSE(layer.contents->isEmpty());
+    EXPECT_EQ(layer.framesShown(), 1);
+    EXPECT_FALSE(cell->playImage->isHidden());
+    EXPECT_GT(cell->playImage->layer()->zPosition, layer.zPosition);
+    EXPECT_EQ(cell->accessibilityValue, "ready");
+    // A reused cell lets its player and its picture go.
+    cell->prepareForReuse();
+    EXPECT_EQ(cell->videoPlayerLayer, nullptr);
+    EXPECT_TRUE(cell->playerView->layer()->sublayers().empty());
 }
 
 TEST(ZVShareableDetailViewController, AnImageThatCannotBeHadOpensNoSheetAndReportsNoShare) {

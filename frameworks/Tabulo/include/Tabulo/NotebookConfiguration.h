@@ -21,7 +21,8 @@ public:
     void configure(Environment environment) override { environment_ = environment; }
     Environment environment() const { return environment_; }
 
-    // The gateway host of the current environment (no scheme, no path). The hosts are settings of
+    // The gateway host of the current environment (no path; a bare host, or an origin naming its
+    // scheme, which the requests take only when it is safe). The hosts are settings of
     // the deployment: the main bundle's "NOTEBOOK_HOST_DEV", "NOTEBOOK_HOST_HML" and
     // "NOTEBOOK_HOST_PRD" (ZV_INFO_ overrides them), else the built-in host of the environment.
     std::string domainUrl() const;
