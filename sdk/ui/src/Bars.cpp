@@ -358,7 +358,10 @@ void NavigationBar::placeItems(const std::vector<std::shared_ptr<View>>& right) 
         if (s.height <= 0 || s.height > h) s.height = std::min(h, 44.0);
         return s;
     };
-    double leading = 8, trailing = w - 8;
+    // On a phone this wide the bar keeps its items 16 points in from either edge; the back
+    // button's chevron sits 8 points in, as the platform draws it.
+    const double margin = 16, backMargin = 8;
+    double leading = margin, trailing = w - margin;
     std::shared_ptr<View> title;
     // A back title too long for its third of the bar gives way to the platform's own "Back" in
     // the application's language, and that to the chevron alone.
@@ -390,7 +393,9 @@ void NavigationBar::placeItems(const std::vector<std::shared_ptr<View>>& right) 
     for (const auto& v : left) widths.push_back(leftSizes.emplace_back(sizeOf(v)).width);
     for (const auto& v : right) widths.push_back(rightSizes.emplace_back(sizeOf(v)).width);
     const double gaps = 8.0 * static_cast<double>(widths.size());  // each item's gap on its inner side
-    const double cap = bars::commonWidthCap(widths, std::max(0.0, w - 16 - gaps));
+    const bool backFirst = !left.empty() && left.front()->accessibilityIdentifier == "backButton";
+    if (backFirst) leading = backMargin;
+    const double cap = bars::commonWidthCap(widths, std::max(0.0, w - leading - margin - gaps));
     for (std::size_t i = 0; i < left.size(); ++i) {
         Size s = leftSizes[i];
         s.width = std::min(s.width, cap);

@@ -89,7 +89,7 @@ TEST_F(Passes, APushAndAPopBuildTheBarsViewsAgainAndOnePassPlacesThem) {
         if (auto b = std::dynamic_pointer_cast<sdk::Button>(v); b && b->currentTitle() == "Listo") done = b;
     }
     ASSERT_TRUE(done) << sdk::describe(*bar);
-    EXPECT_NEAR(done->frame().maxX(), bar->bounds().width() - 8, 0.5);
+    EXPECT_NEAR(done->frame().maxX(), bar->bounds().width() - 16, 0.5);  // 16 points in from the edge
     EXPECT_FALSE(window->needsLayoutBelow());
     nav->popViewController(false);
     sdk::RunLoop::runMainUntilIdle();

@@ -778,12 +778,13 @@ TEST(NavigationBar, ItemsKeepTheirNaturalWidthsWhileTheyFitAndTheWidestGiveWayFi
         double leftWidth, rightWidth, smallWidth;
         double expectedLeft, expectedRight;
     };
-    // On a bar of 390 points two items have 390 - 2 * 8 - 2 * 8 = 358 points, three 350.
+    // On a bar of 390 points, its items 16 points in from either edge, two items have
+    // 390 - 2 * 16 - 2 * 8 = 342 points, three 334.
     const Case cases[] = {
         {260, 30, 0, 260, 30},    // fits: the wide left item keeps all of its width
-        {300, 200, 0, 179, 179},  // both too wide: narrowed to one common width
-        {400, 30, 0, 328, 30},    // one too wide: only it gives way
-        {200, 200, 30, 160, 160}, // with a narrow third item, which keeps its width
+        {300, 200, 0, 171, 171},  // both too wide: narrowed to one common width
+        {400, 30, 0, 312, 30},    // one too wide: only it gives way
+        {200, 200, 30, 152, 152}, // with a narrow third item, which keeps its width
     };
     for (const auto& c : cases) {
         auto window = std::make_shared<sdk::Window>();
@@ -828,9 +829,9 @@ TEST(NavigationBar, ItemsKeepTheirNaturalWidthsWhileTheyFitAndTheWidestGiveWayFi
         if (small) {
             EXPECT_NEAR(small->frame().width(), c.smallWidth, 0.5);
         }
-        EXPECT_GE(stack->frame().x(), 8);
+        EXPECT_NEAR(stack->frame().x(), 16, 0.5);
         EXPECT_LE(stack->frame().maxX(), help->frame().x() - 8 + 0.5);
-        EXPECT_LE(help->frame().maxX(), w - 8 + 0.5);
+        EXPECT_NEAR(help->frame().maxX(), w - 16, 0.5);
         if (c.leftWidth == 260) {
             EXPECT_GE(label->frame().width(), label->intrinsicContentSize().width - 0.5) << "the title is not cut";
         }

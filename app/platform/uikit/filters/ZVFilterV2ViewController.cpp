@@ -88,12 +88,19 @@ void ZVFilterV2SelectableTableViewCell::prepareForReuse() {
 }
 
 void ZVFilterV2SelectableTableViewCell::showCheck(bool on) {
-    auto image = std::make_shared<sdk::ImageView>();
+    // One accessory image view for the cell's life, its check shown or cleared: a view put in its
+    // place would leave the one already laid out in the cell, still showing its check.
+    auto image = std::dynamic_pointer_cast<sdk::ImageView>(accessoryView);
+    if (!image) {
+        image = std::make_shared<sdk::ImageView>();
+        accessoryView = image;
+    }
     if (on && checkImage) {
         image->setImage(*checkImage);
         image->setTintColor(VizDS::VizColors::primary());
+    } else {
+        image->setImage(std::nullopt);
     }
-    accessoryView = image;
 }
 
 bool ZVFilterV2SelectableTableViewCell::showsCheck() const {

@@ -9,6 +9,7 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/PictureCheck.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/ImageView.h>
 #include <sdk/ui/Navigation.h>
 
 #include "platform/uikit/filters/ZVFilterV2ViewController.h"
@@ -270,6 +271,61 @@ TEST(FilterOptionList, ASingleChoiceShowsOneCheckAfterAnotherRowIsChosen) {
     EXPECT_TRUE(check(2));
     EXPECT_FALSE(filter->options()[0]->isSelected());
     EXPECT_TRUE(filter->options()[2]->isSelected());
+}
+
+// The check marks a person sees in a row: the row's image views that show an image, whatever
+// view the cell names as its accessory now.
+int drawnChecks(const std::shared_ptr<sdk::TableViewCell>& cell) {
+    int drawn = 0;
+    if (!cell) return drawn;
+    for (const auto& v : cell->subviews()) {
+        auto image = std::dynamic_pointer_cast<sdk::ImageView>(v);
+        if (image && !image->isHidden() && image->image()) ++drawn;
+    }
+    return drawn;
+}
+
+// Taps the row that shows `text`, as a finger on it does.
+bool tapRowShowing(const std::shared_ptr<sdk::View>& root, const std::string& text) {
+    auto row = sdk::finder::findByText(root, text);
+    while (row && !std::dynamic_pointer_cast<sdk::TableViewCell>(row)) row = row->superview();
+    return row && sdk::finder::tap(row);
+}
+
+// A leader opens her indicators' filter, its structures, and picks a sector as a finger does:
+// the sector alone is drawn checked, "Seleccionar" no longer, however often the rows are laid out.
+TEST(FilterOptionList, TheStructureChosenByTapIsTheOnlyRowDrawnChecked) {
+    registerFilterScenes();
+    auto structures = std::make_shared<test::FakeStructureClient>();
+    structures->answer = std::vector<StructureFilter>{{"1", "Sector Miraflores", {}, {}}, {"2", "Sector San Isidro", {}, {}}};
+    auto home = std::make_shared<ZVViewController>();
+    auto nav = std::make_shared<sdk::NavigationController>(home);
+    auto window = test::showInWindow(nav);
+    auto filterNav = presentFilterScreen(*home, std::make_shared<FakeRequestFilter>(ZVFilterScreen::indicators),
+                                         std::make_shared<test::FakeUser>(), {}, nullptr, structures);
+    ASSERT_NE(filterNav, nullptr);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] {
+        window->layoutIfNeeded();
+        return sdk::finder::findByText(filterNav->topViewController()->view(), "Estructuras") != nullptr;
+    }));
+    ASSERT_TRUE(tapRowShowing(filterNav->topViewController()->view(), "Estructuras"));
+    std::shared_ptr<ZVFilterV2DetailViewController> options;
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] {
+        window->layoutIfNeeded();
+        options = std::dynamic_pointer_cast<ZVFilterV2DetailViewController>(filterNav->topViewController());
+        return options && options->tableView->numberOfRows(0) == 3 && options->tableView->cellForRow({0, 2});
+    }));
+    EXPECT_EQ(drawnChecks(options->tableView->cellForRow({0, 0})), 1);  // "Seleccionar" to begin with
+
+    ASSERT_TRUE(tapRowShowing(options->view(), "Sector San Isidro"));
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+    EXPECT_EQ(drawnChecks(options->tableView->cellForRow({0, 0})), 0);
+    EXPECT_EQ(drawnChecks(options->tableView->cellForRow({0, 1})), 0);
+    EXPECT_EQ(drawnChecks(options->tableView->cellForRow({0, 2})), 1);
+    sdk::Storyboard::unregisterStoryboard("Common");
 }
 
 }  // namespace
