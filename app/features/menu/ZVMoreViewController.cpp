@@ -187,7 +187,7 @@ void ZVOptionTableViewCell::layoutSubviews() {
     const double leading = 16, spacing = 16;
     iconView()->setFrame(sdk::Rect{leading, (height - iconSide) / 2, iconSide, iconSide});
     for (const auto& icon : iconView()->subviews()) icon->setFrame(iconView()->bounds());
-    double right = width - 16 - (accessoryType != AccessoryType::none || accessoryView ? 24 : 0);
+    double right = width - 16 - (accessoryType != AccessoryType::none || accessoryView() ? 24 : 0);
     if (newIcon_ && !newIcon_->isHidden()) {
         const auto size = newIcon_->intrinsicContentSize();
         newIcon_->setFrame(sdk::Rect{right - size.width, (height - size.height) / 2, size.width, size.height});

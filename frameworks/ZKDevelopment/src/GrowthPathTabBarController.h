@@ -5,6 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include <optional>
+#include <string>
+
+#include <sdk/ui/Controls.h>
 #include <sdk/ui/ViewController.h>
 
 #include <VizDS/NotebookViews.h>
@@ -30,18 +34,28 @@ public:
 };
 
 // The design system's tab strip with the delegate it tells of the user's choice.
+// The design system's tab row drawn as one button a tab, the chosen one marked by a bar under
+// its title: in the fixed arrangement the tabs share the width, in the scrollable one each is
+// as wide as its title and they line up from the leading edge.
 class GrowthTabStrip : public VizDS::Tab {
 public:
     enum class Position { fixed, scrollable };
-    explicit GrowthTabStrip(VizDS::AvailableTheme theme) : VizDS::Tab(theme) {}
-    void configure(Position position) { position_ = position; }
+    explicit GrowthTabStrip(VizDS::AvailableTheme theme);
+    void configure(Position position);
     Position position() const { return position_; }
     std::weak_ptr<TabDelegate> delegate;
+    void insertTab(const std::string& title);
+    void selectTab(int index);
     // A user's tap on a tab.
     void choose(int index);
+    const std::vector<std::shared_ptr<sdk::Button>>& buttons() const { return buttons_; }
+    const std::shared_ptr<sdk::View>& indicator() const { return indicator_; }
+    void layoutSubviews() override;
 
 private:
     Position position_ = Position::fixed;
+    std::vector<std::shared_ptr<sdk::Button>> buttons_;
+    std::shared_ptr<sdk::View> indicator_;
 };
 
 class GrowthPathTabBarController final : public sdk::ViewController, public ViewConfiguration, public TabDelegate {

@@ -91,6 +91,44 @@ TEST_F(GrowthPathTabBarTest, SwitchingKeepsEachTabsOwnScreen) {
     EXPECT_EQ(bar->selectedIndex, 0);
 }
 
+// The strip shows a titled button a tab with a bar under the chosen one; a tap on a button
+// switches like the component's own choice, and the shown screen starts 4 points under it.
+TEST_F(GrowthPathTabBarTest, TheStripDrawsItsTabsAndATapOnOneSwitches) {
+    auto bar = makeBar({T::growthPlan, T::extract});
+    auto strip = bar->customTabBar;
+    strip->setFrame(sdk::Rect{0, 0, 390, 48});
+    strip->layoutIfNeeded();
+    ASSERT_EQ(strip->buttons().size(), 2u);
+    EXPECT_EQ(strip->buttons()[0]->title(), "Camino de Crecimiento");
+    EXPECT_EQ(strip->buttons()[1]->title(), "Extracto");
+    EXPECT_EQ(strip->buttons()[0]->frame(), sdk::Rect(0, 0, 195, 45));
+    EXPECT_EQ(strip->buttons()[1]->frame(), sdk::Rect(195, 0, 195, 45));
+    EXPECT_FALSE(strip->indicator()->isHidden());
+    EXPECT_EQ(strip->indicator()->frame(), sdk::Rect(0, 45, 195, 3));
+
+    sdk::finder::tap(strip->buttons()[1]);
+    strip->layoutIfNeeded();
+    EXPECT_EQ(bar->selectedIndex, 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<PointsExtractViewController>(bar->children().at(0)));
+    EXPECT_EQ(strip->indicator()->frame(), sdk::Rect(195, 45, 195, 3));
+}
+
+// Scrollable tabs are as wide as their titles and line up from the leading edge.
+TEST_F(GrowthPathTabBarTest, ScrollableTabsAreAsWideAsTheirTitles) {
+    auto bar = makeBar({T::growthPlan, T::extract, T::benefits}, true);
+    auto strip = bar->customTabBar;
+    strip->setFrame(sdk::Rect{0, 0, 390, 48});
+    strip->layoutIfNeeded();
+    ASSERT_EQ(strip->buttons().size(), 3u);
+    double x = 0;
+    for (const auto& button : strip->buttons()) {
+        EXPECT_DOUBLE_EQ(button->frame().x(), x);
+        EXPECT_DOUBLE_EQ(button->frame().width(), button->titleLabel()->intrinsicContentSize().width + 32);
+        x += button->frame().width();
+    }
+    EXPECT_LT(strip->buttons()[1]->frame().width(), strip->buttons()[0]->frame().width());
+}
+
 TEST_F(GrowthPathTabBarTest, TheBenefitsTutorialIsSwappedForTheScreenInPlace) {
     auto bar = makeBar({T::growthPlan, T::benefits});
     bar->customTabBar->choose(1);

@@ -25,17 +25,26 @@ std::shared_ptr<View> TableViewCell::contentView() {
     return content_;
 }
 
+void TableViewCell::setAccessoryView(std::shared_ptr<View> view) {
+    if (view == accessoryView_) return;
+    if (accessoryView_ && accessoryView_->superview().get() == this) accessoryView_->removeFromSuperview();
+    accessoryView_ = std::move(view);
+    // A cell still being made is not shared yet: its next layout puts the view in.
+    if (accessoryView_ && !weak_from_this().expired()) addSubview(accessoryView_);
+    setNeedsLayout();
+}
+
 // The content view fills the cell; the built-in image and labels stand where the style puts them.
 void TableViewCell::layoutSubviews() {
     if (content_) content_->setFrame(Rect{0, 0, bounds().width(), bounds().height()});
-    if (accessoryView) {
-        Size a = accessoryView->frame().size;
-        if (a.width <= 0 || a.height <= 0) a = accessoryView->sizeThatFits(Size{44, 44});
-        accessoryView->setFrame(Rect{bounds().width() - 16 - a.width, (bounds().height() - a.height) / 2, a.width, a.height});
-        if (accessoryView->superview().get() != this) addSubview(accessoryView);
+    if (accessoryView_) {
+        Size a = accessoryView_->frame().size;
+        if (a.width <= 0 || a.height <= 0) a = accessoryView_->sizeThatFits(Size{44, 44});
+        accessoryView_->setFrame(Rect{bounds().width() - 16 - a.width, (bounds().height() - a.height) / 2, a.width, a.height});
+        if (accessoryView_->superview().get() != this) addSubview(accessoryView_);
     }
     double x = 16;
-    double right = bounds().width() - 16 - (accessoryType != AccessoryType::none || accessoryView ? 24 : 0);
+    double right = bounds().width() - 16 - (accessoryType != AccessoryType::none || accessoryView_ ? 24 : 0);
     double h = bounds().height();
     if (image_ && image_->image()) {
         Size is = image_->image()->size();

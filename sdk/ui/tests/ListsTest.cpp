@@ -152,6 +152,65 @@ TEST(TableView, AnUnregisteredIdentifierYieldsAPlainCellInsteadOfNothing) {
     EXPECT_EQ(table.dequeueReusableCell("missing"), nullptr);
 }
 
+namespace {
+std::size_t countIn(const sdk::View& parent, const std::shared_ptr<sdk::View>& view) {
+    std::size_t n = 0;
+    for (const auto& sub : parent.subviews()) n += sub == view;
+    return n;
+}
+}  // namespace
+
+// Each accessory set in turn: the one it replaces leaves the cell; none leaves the cell bare.
+TEST(TableViewCell, ASetAccessoryViewReplacesTheOneBeforeIt) {
+    auto cell = std::make_shared<sdk::TableViewCell>();
+    auto first = std::make_shared<sdk::View>(sdk::Rect{0, 0, 20, 20});
+    auto second = std::make_shared<sdk::View>(sdk::Rect{0, 0, 30, 30});
+
+    cell->setAccessoryView(first);
+    EXPECT_EQ(cell->accessoryView(), first);
+    EXPECT_EQ(first->superview(), cell);
+
+    cell->setAccessoryView(second);
+    cell->layoutIfNeeded();
+    EXPECT_EQ(cell->accessoryView(), second);
+    EXPECT_EQ(first->superview(), nullptr) << "the replaced accessory is taken out of the cell";
+    EXPECT_EQ(countIn(*cell, first), 0u);
+    EXPECT_EQ(countIn(*cell, second), 1u);
+    EXPECT_EQ(second->frame(), sdk::Rect(390 - 16 - 30, 7, 30, 30));
+
+    cell->setAccessoryView(second);
+    EXPECT_EQ(countIn(*cell, second), 1u) << "the same view set again stays once";
+
+    cell->setAccessoryView(nullptr);
+    cell->layoutIfNeeded();
+    EXPECT_EQ(cell->accessoryView(), nullptr);
+    EXPECT_EQ(second->superview(), nullptr);
+    EXPECT_EQ(countIn(*cell, second), 0u);
+}
+
+// A view that has moved elsewhere meanwhile is not pulled out of its new parent.
+TEST(TableViewCell, AReplacedAccessoryThatMovedElsewhereStaysWhereItIs) {
+    auto cell = std::make_shared<sdk::TableViewCell>();
+    auto other = std::make_shared<sdk::View>();
+    auto accessory = std::make_shared<sdk::View>(sdk::Rect{0, 0, 20, 20});
+    cell->setAccessoryView(accessory);
+    other->addSubview(accessory);
+    cell->setAccessoryView(nullptr);
+    EXPECT_EQ(accessory->superview(), other);
+}
+
+// A cell that sets its accessory while it is being made shows it at its first layout.
+TEST(TableViewCell, AnAccessorySetWhileTheCellIsMadeIsInPlaceAfterLayout) {
+    struct SwitchCell : sdk::TableViewCell {
+        std::shared_ptr<sdk::View> toggle = std::make_shared<sdk::View>(sdk::Rect{0, 0, 51, 31});
+        SwitchCell() { setAccessoryView(toggle); }
+    };
+    auto cell = std::make_shared<SwitchCell>();
+    cell->layoutIfNeeded();
+    EXPECT_EQ(cell->toggle->superview(), cell);
+    EXPECT_EQ(countIn(*cell, cell->toggle), 1u);
+}
+
 TEST(ListCellReuse, ACellHandedOutAgainIsResetCountedAndKeepsItsIdentifier) {
     sdk::lists::CellReuse<CountingCell> cells;
     cells.registerFactory("row", [](const std::string&) { return std::make_shared<CountingCell>(); });

@@ -125,8 +125,14 @@ const std::vector<EventItem>* ZVCalendarViewModel::itemsOf(std::int64_t key) con
 
 void ZVCalendarViewModel::loadCalendars() {
     const auto cycle = user && user->currentCycleGQL ? user->currentCycleGQL : nullptr;
-    const auto initial = cycle ? wholeNumber(cycle->dateStart) : std::nullopt;
-    const auto final = cycle ? wholeNumber(cycle->dateEnd) : std::nullopt;
+    auto initial = cycle ? wholeNumber(cycle->dateStart) : std::nullopt;
+    auto final = cycle ? wholeNumber(cycle->dateEnd) : std::nullopt;
+    // The gateway writes the cycle's dates there, not cycle numbers: the openings asked for are
+    // then those of her current cycle and the one after it.
+    if ((!initial || !final) && cycle && cycle->cycleId > 0) {
+        initial = cycle->cycleId;
+        final = cycle->cycleId + 1;
+    }
     if (!source_ || !initial || !final) return sourceDidFinish(Source::events, true);
     fetchCalendars(*initial, *final);
 }

@@ -113,7 +113,9 @@ void ZVShareableViewController::setupTableView() {
     camera->accessibilityIdentifier = "shareables.camera";
     view()->addSubview(camera);
     camera->translatesAutoresizingMaskIntoConstraints = false;
-    camera->widthAnchor().constraintEqualToConstant(120)->setActive(true);
+    // As wide as its icon and title with room on either side, never narrower than the pill.
+    camera->contentEdgeInsets = sdk::EdgeInsets{0, 8, 0, 20};
+    camera->widthAnchor().constraintGreaterThanOrEqualToConstant(120)->setActive(true);
     camera->heightAnchor().constraintEqualToConstant(44)->setActive(true);
     camera->trailingAnchor().constraintEqualTo(view()->safeAreaLayoutGuide()->trailingAnchor(), -16)->setActive(true);
     camera->bottomAnchor().constraintEqualTo(view()->safeAreaLayoutGuide()->bottomAnchor(), -16)->setActive(true);

@@ -20,6 +20,7 @@
 #include "features/content/ZVContentEnvironment.h"
 #include "features/content/media/ZVContentImageLoader.h"
 #include "features/content/shareables/ZVShareableDetailViewController.h"
+#include "features/content/shareables/ZVShareableScreens.h"
 #include "features/content/shareables/ZVShareableViewController.h"
 #include "platform/rest/encoding/ZVEndpoint.h"
 
@@ -194,6 +195,32 @@ TEST(ZVShareableViewController, RowsShowAtMostFiveTilesAndTheNoticeUntilUndersto
     EXPECT_EQ(row->collectionView->numberOfItems(0), 5);
     ASSERT_NE(screen->tableView->tableHeaderView(), nullptr);
     EXPECT_EQ(ZVShareableViewController::noticeKey(20451), localized("shareable.understood") + "20451");
+}
+
+// The camera button holds its icon and its whole title, in every language of the bundle, inside the screen.
+TEST(ZVShareableViewController, TheCameraButtonHoldsItsIconAndItsWholeTitle) {
+    Fixture f;
+    auto& screens = ZVShareableScreens::shared();
+    const auto previous = screens.camera;
+    screens.camera = [] { return std::make_shared<sdk::ViewController>(); };
+    for (const std::string& title : std::vector<std::string>{localized("shareable.camera"), "Cámara de fotos"}) {
+        SCOPED_TRACE(title);
+        auto screen = std::make_shared<ZVShareableViewController>();
+        screen->baseViewModel = std::make_shared<ZVShareableViewModel>(consultant(), f.calendar, f.service);
+        auto window = show(std::make_shared<sdk::NavigationController>(screen));
+        auto camera = std::dynamic_pointer_cast<sdk::Button>(sdk::finder::findByIdentifier(screen->view(), "shareables.camera"));
+        ASSERT_NE(camera, nullptr);
+        camera->setTitle(title);
+        screen->view()->setNeedsLayout();
+        screen->view()->layoutIfNeeded();
+        const auto frame = camera->frame();
+        EXPECT_GE(frame.width(), camera->intrinsicContentSize().width);
+        EXPECT_GE(frame.width(), 120);
+        EXPECT_LE(frame.maxX(), screen->view()->bounds().width() - 16 + 0.5);
+        EXPECT_GE(camera->intrinsicContentSize().width - camera->contentEdgeInsets.left - camera->contentEdgeInsets.right,
+                  camera->titleLabel()->intrinsicContentSize().width + 32);
+    }
+    screens.camera = previous;
 }
 
 TEST(ZVShareableContainerViewModel, TheBuiltInStoriesTabWithoutAStoredMenu) {

@@ -6,6 +6,7 @@
 #include "features/integrations/adapters/RovadaAdapter.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/uikit/DateHelper.h"
+#include <VirazEdad/Logger.h>
 
 namespace Zadovov {
 
@@ -27,7 +28,14 @@ std::int64_t storedCycleNumber(const std::optional<ZVUser>& user) {
 
 std::optional<sdk::Date> storedCycleDate(const std::optional<ZVUser>& user, bool start) {
     if (!user || !user->currentCycleGQL) return std::nullopt;
-    return toDateGMT(start ? user->currentCycleGQL->dateStart : user->currentCycleGQL->dateEnd);
+    const std::string& text = start ? user->currentCycleGQL->dateStart : user->currentCycleGQL->dateEnd;
+    auto date = toDateGMT(text);
+    // A cycle that carries something else than a date leaves the frameworks without their cycle
+    // card: say so instead of dropping it unnoticed.
+    if (!date && !text.empty())
+        VirazEdad::Logger::warning(std::string("The cycle's ") + (start ? "dateStart" : "dateEnd") + " \"" + text +
+                                   "\" is no date of the form yyyy-MM-dd'T'HH:mm:ss'Z'");
+    return date;
 }
 
 RovadaCore::QVConsultantUser storedConsultantUser(const std::optional<ZVUser>& user) {

@@ -7,6 +7,12 @@
 #include "features/integrations/adapters/DuridiAdapter.h"
 #include "features/integrations/adapters/RovadaAdapter.h"
 
+#include <VirazEdad/Logger.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
 namespace Zadovov::selling_adapters_test {
 namespace {
 
@@ -195,6 +201,76 @@ TEST(DuridiAdapter, TheStoredConsultantAndCountryReachTheMagazine) {
     EXPECT_EQ(configuration.language, RovadaCore::Language::mexico);
     EXPECT_EQ(configuration.target, RovadaCore::Brand::zodod);
     EXPECT_TRUE(configuration.cycleEndDate);
+}
+
+// Lines the logger writes while a test runs, the logger unmuted and its output restored after.
+class LoggedLines final : public VirazEdad::LogOutput {
+public:
+    void log(const std::string& line) override {
+        std::lock_guard lock(mutex_);
+        lines_.push_back(line);
+    }
+    void log(VirazEdad::NetworkError, const std::optional<VirazEdad::LogExtras>&, const std::string& message) override {
+        log(message);
+    }
+    std::vector<std::string> lines() const {
+        std::lock_guard lock(mutex_);
+        return lines_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
+struct ScopedLog {
+    std::shared_ptr<LoggedLines> lines = std::make_shared<LoggedLines>();
+    std::shared_ptr<VirazEdad::LogOutput> previous = VirazEdad::Logger::output();
+    bool wasMuted = VirazEdad::Logger::isMuted();
+    ScopedLog() {
+        VirazEdad::Logger::setOutput(lines);
+        VirazEdad::Logger::setMuted(false);
+    }
+    ~ScopedLog() {
+        VirazEdad::Logger::setOutput(previous);
+        VirazEdad::Logger::setMuted(wasMuted);
+    }
+    std::size_t count(const std::string& part) const {
+        std::size_t n = 0;
+        for (const auto& line : lines->lines()) n += line.find(part) != std::string::npos;
+        return n;
+    }
+};
+
+// Cycle texts that are no dates (cycle numbers, a day without its time) give no card dates, and
+// each one that carries something is reported; an empty text is simply absent.
+TEST(DuridiAdapter, CycleTextsThatAreNoDatesGiveNoDatesAndAreReported) {
+    struct Case {
+        std::string start, end;
+        bool hasStart, hasEnd;
+        std::size_t reported;
+    };
+    const Case cases[] = {{"202410", "202412", false, false, 2},
+                          {"2024-05-01", "2024-05-21T03:00:00Z", false, true, 1},
+                          {"2024-05-01T03:00:00Z", "2024-05-21T03:00:00Z", true, true, 0},
+                          {"", "", false, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start + " / " + c.end);
+        ScopedInfo info;
+        ScopedLog log;
+        auto user = consultant(901);
+        user.currentCycleGQL->dateStart = c.start;
+        user.currentCycleGQL->dateEnd = c.end;
+        storeCurrentUser(user);
+        DuridiAdapter adapter(nullptr, nullptr, nullptr);
+        const auto configuration = adapter.makeConfiguration();
+        EXPECT_EQ(configuration.cycleStartDate.has_value(), c.hasStart);
+        EXPECT_EQ(configuration.cycleEndDate.has_value(), c.hasEnd);
+        EXPECT_EQ(log.count("is no date"), c.reported);
+        if (c.reported) {
+            EXPECT_EQ(log.count("\"" + (c.hasStart ? c.end : c.start) + "\""), 1u);
+        }
+    }
 }
 
 }  // namespace

@@ -90,10 +90,10 @@ void ZVFilterV2SelectableTableViewCell::prepareForReuse() {
 void ZVFilterV2SelectableTableViewCell::showCheck(bool on) {
     // One accessory image view for the cell's life, its check shown or cleared: a view put in its
     // place would leave the one already laid out in the cell, still showing its check.
-    auto image = std::dynamic_pointer_cast<sdk::ImageView>(accessoryView);
+    auto image = std::dynamic_pointer_cast<sdk::ImageView>(accessoryView());
     if (!image) {
         image = std::make_shared<sdk::ImageView>();
-        accessoryView = image;
+        setAccessoryView(image);
     }
     if (on && checkImage) {
         image->setImage(*checkImage);
@@ -104,7 +104,7 @@ void ZVFilterV2SelectableTableViewCell::showCheck(bool on) {
 }
 
 bool ZVFilterV2SelectableTableViewCell::showsCheck() const {
-    auto image = std::dynamic_pointer_cast<sdk::ImageView>(accessoryView);
+    auto image = std::dynamic_pointer_cast<sdk::ImageView>(accessoryView());
     return image && image->image().has_value();
 }
 

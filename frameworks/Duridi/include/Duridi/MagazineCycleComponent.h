@@ -9,6 +9,7 @@
 
 #include <sdk/foundation/Date.h>
 #include <sdk/ui/Color.h>
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Lists.h>
 
@@ -98,6 +99,9 @@ public:
     const std::shared_ptr<sdk::Label> dateLabel = std::make_shared<sdk::Label>();
     const std::shared_ptr<sdk::Label> daysLabel = std::make_shared<sdk::Label>();
     const std::shared_ptr<sdk::Label> finishCycleLabel = std::make_shared<sdk::Label>();
+    // The cycle and its dates, and the days left with their caption, one above the other.
+    const std::shared_ptr<sdk::StackView> cycleStackView = std::make_shared<sdk::StackView>();
+    const std::shared_ptr<sdk::StackView> daysStackView = std::make_shared<sdk::StackView>();
     std::shared_ptr<CircularProgressBarView> circularProgressBarView;
 
     std::optional<sdk::Date> startDate, endDate;

@@ -149,26 +149,52 @@ void MagazineCycleComponent::build() {
     circularProgressBarView = std::make_shared<CircularProgressBarView>(sdk::Rect{0, 0, 48, 48});
     circularProgressBarView->addSubview(circularProgressBarView->iconView);
     circularProgressBarView->isAccessibilityElement = false;
+    for (const auto& stack : {cycleStackView, daysStackView}) {
+        stack->axis = sdk::StackView::Axis::vertical;
+        stack->distribution = sdk::StackView::Distribution::equalCentering;
+    }
+    cycleStackView->addArrangedSubview(cycleLabel);
+    cycleStackView->addArrangedSubview(dateLabel);
+    daysStackView->addArrangedSubview(daysLabel);
+    daysStackView->addArrangedSubview(finishCycleLabel);
     addSubview(componentView);
     componentView->addSubview(progressBarView);
     progressBarView->addSubview(circularProgressBarView);
-    componentView->addSubview(cycleLabel);
-    componentView->addSubview(dateLabel);
-    componentView->addSubview(daysLabel);
-    componentView->addSubview(finishCycleLabel);
-    for (auto view : std::initializer_list<std::shared_ptr<sdk::View>>{componentView, progressBarView}) {
+    componentView->addSubview(cycleStackView);
+    componentView->addSubview(daysStackView);
+    for (auto view : std::initializer_list<std::shared_ptr<sdk::View>>{componentView, progressBarView, cycleStackView,
+                                                                       daysStackView}) {
         view->translatesAutoresizingMaskIntoConstraints = false;
     }
+    // The card's own width gives way to its margins on a screen narrower than it.
+    auto cardWidth = componentView->widthAnchor().constraintEqualToConstant(380);
+    cardWidth->priority = sdk::LayoutPriority::defaultHigh;
     sdk::Constraint::activate({
         componentView->centerXAnchor().constraintEqualTo(centerXAnchor()),
         componentView->centerYAnchor().constraintEqualTo(centerYAnchor()),
         componentView->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
         componentView->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
+        cardWidth,
         componentView->heightAnchor().constraintEqualToConstant(80),
         progressBarView->widthAnchor().constraintEqualToConstant(44),
         progressBarView->heightAnchor().constraintEqualToConstant(44),
+        progressBarView->leadingAnchor().constraintGreaterThanOrEqualTo(componentView->leadingAnchor(), 4),
+        progressBarView->leadingAnchor().constraintLessThanOrEqualTo(componentView->leadingAnchor(), 16),
+        progressBarView->topAnchor().constraintEqualTo(componentView->topAnchor(), 18),
+        progressBarView->bottomAnchor().constraintEqualTo(componentView->bottomAnchor(), -18),
         circularProgressBarView->widthAnchor().constraintEqualToConstant(44),
         circularProgressBarView->heightAnchor().constraintEqualToConstant(44),
+        cycleStackView->heightAnchor().constraintEqualToConstant(40),
+        cycleStackView->leadingAnchor().constraintLessThanOrEqualTo(progressBarView->trailingAnchor(), 20),
+        cycleStackView->leadingAnchor().constraintGreaterThanOrEqualTo(progressBarView->trailingAnchor(), 8),
+        cycleStackView->topAnchor().constraintEqualTo(componentView->topAnchor(), 18),
+        cycleStackView->bottomAnchor().constraintEqualTo(componentView->bottomAnchor(), -18),
+        daysStackView->heightAnchor().constraintEqualToConstant(40),
+        daysStackView->leadingAnchor().constraintLessThanOrEqualTo(cycleStackView->trailingAnchor(), 48),
+        daysStackView->leadingAnchor().constraintGreaterThanOrEqualTo(cycleStackView->trailingAnchor(), 4),
+        daysStackView->trailingAnchor().constraintEqualTo(componentView->trailingAnchor(), -16),
+        daysStackView->topAnchor().constraintEqualTo(componentView->topAnchor(), 18),
+        daysStackView->bottomAnchor().constraintEqualTo(componentView->bottomAnchor(), -18),
     });
     refreshDateText();
 }

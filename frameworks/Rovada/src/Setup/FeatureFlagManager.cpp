@@ -78,7 +78,7 @@ void FeatureFlagManagerInteractor::applyOverrides() {
     presenter->close();
 }
 
-void FeatureFlagTableViewCell::buildViewHierarchy() { accessoryView = flagSwitch; }
+void FeatureFlagTableViewCell::buildViewHierarchy() { setAccessoryView(flagSwitch); }
 
 void FeatureFlagTableViewCell::setupAdditionalConfiguration() {
     std::weak_ptr<sdk::View> weakSelf = shared_from_this();

@@ -751,7 +751,7 @@ void drawCellChrome(Canvas& canvas, const TableViewCell& cell, const Rect& local
         else cairo_set_source_rgba(cr, 0.78, 0.78, 0.8, alpha);
         cairo_fill(cr);
     }
-    if (cell.accessoryView) return;
+    if (cell.accessoryView()) return;
     double cx = local.maxX() - 20, cy = local.midY();
     cairo_set_line_width(cr, 2);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

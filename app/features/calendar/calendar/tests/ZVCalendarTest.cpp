@@ -341,6 +341,19 @@ TEST_F(CalendarViewModelTest, NonNumericCycleTextsFailTheCalendarsSourceWithoutA
     EXPECT_TRUE(m->eventsLoaded);
 }
 
+// Cycle texts that are the cycle's dates: the openings of her current cycle and the next are asked for.
+TEST_F(CalendarViewModelTest, CycleDatesAskForTheOpeningsOfTheCurrentAndTheNextCycle) {
+    source->user = consultant("2024-05-01T03:00:00Z", "2024-05-21T03:00:00Z");
+    source->user->currentCycleGQL->cycleId = 202405;
+    auto m = std::make_shared<ZVCalendarViewModel>(source);
+    m->start();
+    drain();
+    ASSERT_EQ(source->calendarRequests.size(), 1u);
+    EXPECT_EQ(source->calendarRequests[0].initialCycleNumber, std::optional<ZVNumber>(ZVNumber(202405)));
+    EXPECT_EQ(source->calendarRequests[0].finalCycleNumber, std::optional<ZVNumber>(ZVNumber(202406)));
+    EXPECT_FALSE(m->failureEventsService);
+}
+
 TEST_F(CalendarViewModelTest, ANewerBackEndUserAsksNoBusinessRolesAndFailedAudienceCallsKeepTheirDefaults) {
     source->user->isVaskCountryApiBackend = true;
     source->rank.reset();

@@ -107,7 +107,10 @@ public:
     std::shared_ptr<Label> detailTextLabel();
     std::shared_ptr<ImageView> imageView();
     AccessoryType accessoryType = AccessoryType::none;
-    std::shared_ptr<View> accessoryView;
+    // A view in the accessory's place, at the trailing edge; setting another one (or none) takes
+    // the previous one out of the cell.
+    const std::shared_ptr<View>& accessoryView() const { return accessoryView_; }
+    void setAccessoryView(std::shared_ptr<View> view);
     SelectionStyle selectionStyle = SelectionStyle::defaultStyle;
     EdgeInsets separatorInset;
     bool isSelected() const { return selected_; }
@@ -128,6 +131,7 @@ private:
     friend class lists::CellReuse;
     Style style_;
     std::string reuseIdentifier_;
+    std::shared_ptr<View> accessoryView_;
     std::shared_ptr<View> content_;
     std::shared_ptr<Label> text_;
     std::shared_ptr<Label> detail_;
