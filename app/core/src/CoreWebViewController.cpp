@@ -6,6 +6,7 @@
 #include <sdk/foundation/JSON.h>
 #include <sdk/ui/Color.h>
 #include <sdk/ui/Constraints.h>
+#include <sdk/ui/Navigation.h>
 
 #include <VirazEdad/Logger.h>
 
@@ -69,8 +70,74 @@ std::shared_ptr<sdk::WebView> CoreWebViewController::webView() {
 void CoreWebViewController::viewDidLoad() {
     sdk::ViewController::viewDidLoad();
     setupView();
+    observeLoads();
     loadPage();
     installBridge();
+}
+
+void CoreWebViewController::observeLoads() {
+    if (loadingObservation_) return;
+    std::weak_ptr<CoreWebViewController> weak = std::static_pointer_cast<CoreWebViewController>(shared_from_this());
+    loadingObservation_ = webView()->observe(sdk::WebViewProperty::isLoading, [weak](const std::shared_ptr<sdk::WebView>&) {
+        if (auto self = weak.lock()) self->loadingChanged();
+    });
+    // The address a load in progress goes to, after its redirects: what a retry asks for.
+    addressObservation_ = webView()->observe(sdk::WebViewProperty::url, [weak](const std::shared_ptr<sdk::WebView>& page) {
+        auto self = weak.lock();
+        if (self && page->page().currentNavigation() && page->url()) self->failedAddress_ = page->url();
+    });
+}
+
+void CoreWebViewController::loadingChanged() {
+    auto page = webView();
+    if (page->isLoading()) return;
+    auto failure = sdk::WebLoadFailure::of(*page);
+    if (!failure) {
+        if (failureView_) failureView_->setHidden(true);
+        return;
+    }
+    if (!failureView_) {
+        failureView_ = sdk::WebLoadFailureView::make();
+        failureView_->setCloses(true);
+        std::weak_ptr<CoreWebViewController> weak = std::static_pointer_cast<CoreWebViewController>(shared_from_this());
+        failureView_->onRetry = [weak] {
+            if (auto self = weak.lock()) self->retryLoad();
+        };
+        failureView_->onClose = [weak] {
+            if (auto self = weak.lock()) self->close();
+        };
+        failureView_->translatesAutoresizingMaskIntoConstraints = false;
+        auto root = view();
+        root->addSubview(failureView_);
+        sdk::Constraint::activate({
+            failureView_->leadingAnchor().constraintEqualTo(page->leadingAnchor()),
+            failureView_->trailingAnchor().constraintEqualTo(page->trailingAnchor()),
+            failureView_->topAnchor().constraintEqualTo(page->topAnchor()),
+            failureView_->bottomAnchor().constraintEqualTo(page->bottomAnchor()),
+        });
+    }
+    failureView_->show(*failure);
+    failureView_->setHidden(false);
+}
+
+void CoreWebViewController::retryLoad() {
+    if (failureView_) failureView_->setHidden(true);
+    if (!failedAddress_ || *failedAddress_ == url_) return loadPage();
+    webView()->load(sdk::URLRequest(*failedAddress_, sdk::URLRequestCachePolicy::useProtocolCachePolicy, timeoutInterval));
+}
+
+void CoreWebViewController::close() {
+    auto keep = shared_from_this();
+    if (auto navigation = navigationController(); navigation && navigation->viewControllers().size() > 1 &&
+                                                  navigation->viewControllers().back() == keep) {
+        navigation->popViewController(true);
+        return;
+    }
+    if (presentingViewController()) {
+        dismiss(true);
+    } else if (auto navigation = navigationController(); navigation && navigation->presentingViewController()) {
+        navigation->dismiss(true);
+    }
 }
 
 void CoreWebViewController::setupView() {

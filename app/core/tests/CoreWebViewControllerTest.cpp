@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 
 #include <sdk/foundation/Clock.h>
 #include <sdk/testing/Testing.h>
+#include <sdk/testing/LocalServer.h>
 #include <sdk/ui/Color.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Window.h>
 
 #include "CoreTestSupport.h"
 
@@ -257,6 +262,72 @@ TEST(CoreWebViewController, ARemotePageThatNeverAnswersTimesOutAfterSixtySeconds
     clock.advance(1.5);
     ASSERT_EQ(failures->errors.size(), 1u);
     EXPECT_EQ(failures->errors[0].code, sdk::URLError::timedOut);
+}
+
+// A page served from loopback through the URL session, as the application loads its pages.
+sdk::test::CannedResponse served(int status, std::string body, std::string contentType = "text/html") {
+    sdk::test::CannedResponse r;
+    r.status = status;
+    r.body = std::move(body);
+    r.contentType = std::move(contentType);
+    return r;
+}
+
+TEST(CoreWebViewController, AFailedPageShowsItsReasonOverThePageAndTryingAgainLoadsIt) {
+    sdk::WebPageDriver::shared().setLoadHandler(sdk::WebPageDriver::loadFromNetwork());
+    sdk::test::LocalServer server;
+    std::atomic<int> status{500};
+    server.route("GET", "/cart", [&](const sdk::test::RecordedRequest&) {
+        return status == 200 ? served(200, "<html><head><title>Carrito</title></head><body>ok</body></html>")
+                             : served(status, R"({"message":"boom"})", "application/json");
+    });
+    auto failures = std::make_shared<LoadFailures>();
+    auto controller = std::make_shared<CoreWebViewController>(*sdk::URL::fromString(server.url("/cart")));
+    controller->webView()->navigationDelegate = failures;  // the caller's delegate stays its own
+    controller->loadViewIfNeeded();
+    EXPECT_FALSE(controller->failureView()) << "made at the first failure only";
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return controller->failureView() && !controller->failureView()->isHidden(); }));
+    auto failure = controller->failureView();
+    EXPECT_EQ(failure->superview(), controller->view());
+    EXPECT_FALSE(failure->titleLabel()->text().empty());
+    EXPECT_NE(failure->messageLabel()->text().find("500"), std::string::npos);
+    EXPECT_FALSE(failure->retryButton()->isHidden());
+    EXPECT_FALSE(failure->closeButton()->isHidden());
+
+    status = 200;
+    EXPECT_TRUE(sdk::finder::tap(failure->retryButton()));
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return controller->webView()->title() == "Carrito"; }));
+    EXPECT_TRUE(failure->isHidden());
+    EXPECT_EQ(server.requestCount(), 2u);
+    EXPECT_TRUE(failures->errors.empty());
+}
+
+TEST(CoreWebViewController, AServerThatIsDownIsSaidAndCloseLeavesTheScreen) {
+    sdk::WebPageDriver::shared().setLoadHandler(sdk::WebPageDriver::loadFromNetwork());
+    std::string address;
+    {
+        sdk::test::LocalServer server;
+        address = server.url("/cart");
+    }  // nothing listens there any more
+    auto failures = std::make_shared<LoadFailures>();
+    auto root = std::make_shared<sdk::ViewController>();
+    auto navigation = std::make_shared<sdk::NavigationController>(root);
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    auto controller = std::make_shared<CoreWebViewController>(*sdk::URL::fromString(address));
+    controller->webView()->navigationDelegate = failures;
+    navigation->pushViewController(controller, false);
+    controller->loadViewIfNeeded();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return controller->failureView() && !controller->failureView()->isHidden(); }));
+    ASSERT_EQ(failures->errors.size(), 1u);
+    EXPECT_EQ(failures->errors[0].code, sdk::URLError::cannotConnectToHost);
+    EXPECT_EQ(controller->failureView()->messageLabel()->text(),
+              sdk::WebLoadFailure::forError(failures->errors[0]).message);
+    EXPECT_TRUE(sdk::finder::tap(controller->failureView()->closeButton()));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+    EXPECT_EQ(navigation->viewControllers().back(), root);
 }
 
 TEST(WebViewStorageType, RawValuesAreExact) {

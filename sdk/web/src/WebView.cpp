@@ -238,10 +238,12 @@ void WebView::endCurrentLoad(const Error& error) {
         case Load::Phase::provisional:
         case Load::Phase::responding:
             setURL(committedURL_);
+            loadError_ = error;
             setLoading(false);
             if (delegate && me) delegate->didFailProvisionalNavigation(me, old->navigation, error);
             return;
         case Load::Phase::committed:
+            loadError_ = error;
             setLoading(false);
             if (delegate && me) delegate->didFail(me, old->navigation, error);
             return;
@@ -272,6 +274,7 @@ void WebView::askActionPolicy(const std::shared_ptr<Load>& load) {
 void WebView::beginProvisional(const std::shared_ptr<Load>& load) {
     auto me = self();
     load->phase = Load::Phase::provisional;
+    loadError_.reset();
     setLoading(true);
     setProgress(0.1);
     setURL(load->request.url);
@@ -368,6 +371,7 @@ void WebView::commit(const std::shared_ptr<Load>& load, const std::shared_ptr<co
     auto url = response->url() ? *response->url() : *load->request.url;
     bool couldGoBack = canGoBack(), couldGoForward = canGoForward();
     committedURL_ = url;
+    committedResponse_ = load->isNetwork ? response : nullptr;
     setURL(url);
     page_->html_ = load->html;
     page_->htmlFromNetwork_ = load->fromNetwork;

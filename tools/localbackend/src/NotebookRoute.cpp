@@ -2,7 +2,7 @@
 // sell-out cart, the consultant's open carts and the checkout, answered from the fixtures of
 // notebook/. notebook/scenarios.json picks the status and fixture by the cart uuid (association)
 // or the consultant code (open carts, checkout), so that refusals, server errors and time-outs
-// can be asked for; a request without "Consultant-Token" is refused with 401.
+// can be asked for; "{{base}}" in an answer is this server's own address; a request without "Consultant-Token" is refused with 401.
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
@@ -14,7 +14,8 @@ namespace {
 
 constexpr std::string_view kScenariosFixture = "notebook/scenarios.json";
 
-void answer(const LocalBackendConfig& config, const std::string& group, const std::string& key, httplib::Response& res) {
+void answer(const LocalBackendConfig& config, const std::string& group, const std::string& key, const std::string& host,
+            httplib::Response& res) {
     auto text = readFixture(config, kScenariosFixture);
     auto scenarios = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!scenarios.is_object() || !scenarios.contains(group) || !scenarios[group].is_object()) {
@@ -33,7 +34,9 @@ void answer(const LocalBackendConfig& config, const std::string& group, const st
         res.status = 500;
         return;
     }
-    if (auto body = readFixture(config, "notebook/" + fixture)) res.set_content(*body, "application/json");
+    // "{{base}}" in a fixture stands for this server's own address (the products' pictures).
+    if (auto body = readFixture(config, "notebook/" + fixture))
+        res.set_content(withOwnAddress(std::move(*body), host), "application/json");
 }
 
 bool authorised(const httplib::Request& req, httplib::Response& res) {
@@ -57,7 +60,7 @@ const RouteRegistration registration("notebook", [](httplib::Server& server, con
                                          "application/json");
                          return;
                      }
-                     answer(config, "association", req.matches[1], res);
+                     answer(config, "association", req.matches[1], req.get_header_value("Host"), res);
                  });
     server.Get(R"(/notebook-bff/consultants/([A-Za-z]{2})/([0-9]{1,20})/sell-out-carts)",
                [config](const httplib::Request& req, httplib::Response& res) {
@@ -66,12 +69,12 @@ const RouteRegistration registration("notebook", [](httplib::Server& server, con
                        res.status = 400;
                        return;
                    }
-                   answer(config, "openCarts", req.matches[2], res);
+                   answer(config, "openCarts", req.matches[2], req.get_header_value("Host"), res);
                });
     server.Post(R"(/notebook-bff/consultants/([A-Za-z]{2})/([0-9]{1,20})/sell-out-carts/checkout)",
                 [config](const httplib::Request& req, httplib::Response& res) {
                     if (!authorised(req, res)) return;
-                    answer(config, "checkout", req.matches[2], res);
+                    answer(config, "checkout", req.matches[2], req.get_header_value("Host"), res);
                 });
 });
 

@@ -222,6 +222,8 @@ TEST_F(PersonaGatewayTest, PagesSearchesAndFiltersOneList) {
               (std::vector<std::string>{"100112"}));
     EXPECT_TRUE(data("GetOrders", {{"page", 1}, {"pageSize", 10}, {"orderId", "999"}}, ana)["orders"].empty());
     EXPECT_EQ(data("GetOrder", {{"orderId", "100112"}}, ana)["order"]["orderNumber"], "1000112");
+    // A bill names its order by the order's number: the order is found by it too.
+    EXPECT_EQ(data("GetOrder", {{"orderId", "1000101"}}, ana)["order"]["id"], "100101");
 }
 
 TEST_F(PersonaGatewayTest, AnOrdersBillsLinksAndChangesAreAnsweredByItsNumber) {

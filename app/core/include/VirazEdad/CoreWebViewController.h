@@ -13,6 +13,7 @@
 #include <sdk/net/URL.h>
 #include <sdk/ui/ViewController.h>
 #include <sdk/web/UserContentController.h>
+#include <sdk/web/WebLoadFailure.h>
 #include <sdk/web/WebView.h>
 
 namespace VirazEdad {
@@ -59,6 +60,15 @@ public:
     // opened for are taken; they must be JSON texts of objects.
     void didReceiveScriptMessage(const sdk::ScriptMessage& message);
 
+    // A page that could not be loaded (no server, no connection, an error status without a page
+    // of its own) is covered by the reason, a button that loads it again and one that closes
+    // the screen; none while the page shows. Made at the first failure.
+    std::shared_ptr<sdk::WebLoadFailureView> failureView() const { return failureView_; }
+    // Loads again the address that failed.
+    void retryLoad();
+    // Leaves the screen: popped from its navigation stack, or dismissed when it was presented.
+    void close();
+
     // `text` written so that a single-quoted script string holds exactly it.
     static std::string escapedForScript(std::string_view text);
     // The scripts sendEvent and setStorageItem evaluate.
@@ -70,9 +80,15 @@ private:
     void loadPage();
     void installBridge();
     void evaluate(const std::string& script);
+    void observeLoads();
+    void loadingChanged();
 
     sdk::URL url_;
     std::shared_ptr<sdk::WebView> webView_;
+    std::shared_ptr<sdk::WebLoadFailureView> failureView_;
+    std::shared_ptr<sdk::WebViewObservation> loadingObservation_;
+    std::shared_ptr<sdk::WebViewObservation> addressObservation_;
+    std::optional<sdk::URL> failedAddress_;
 };
 
 }  // namespace VirazEdad

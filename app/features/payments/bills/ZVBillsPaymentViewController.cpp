@@ -74,7 +74,7 @@ public:
         if (!owner) return 0;
         switch (owner->viewModel_->tableStructure.typeOf(indexPath.section).value_or(TypeOfCell::order)) {
             case TypeOfCell::payReference: case TypeOfCell::cardPayment: return heightOfPayReferenceCell;
-            case TypeOfCell::payment: return ZVTicketPaymentTableViewCell::height;
+            case TypeOfCell::payment: return ZVTicketPaymentTableViewCell::rowHeight();
             default: return 0;
         }
     }

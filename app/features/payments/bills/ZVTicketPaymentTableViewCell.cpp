@@ -46,6 +46,8 @@ constexpr double kWidth = 359;
 ZVTicketPaymentTableViewCell::ZVTicketPaymentTableViewCell(Style style, std::string reuseIdentifier)
     : sdk::TableViewCell(style, std::move(reuseIdentifier)) {}
 
+double ZVTicketPaymentTableViewCell::rowHeight() { return currentCountry() == ZVCountry::peru ? heightWithoutItems : height; }
+
 void ZVTicketPaymentTableViewCell::build() {
     namespace c = zv_ticket_payment_table_view_cell;
     if (built_) return;
@@ -156,6 +158,9 @@ void ZVTicketPaymentTableViewCell::configure() {
     const bool peru = currentCountry() == ZVCountry::peru;
     itemsLabel->setHidden(peru);
     itemsArrow->setHidden(peru);
+    const auto card = shadowView->frame();
+    shadowView->setFrame(sdk::Rect(card.x(), card.y(), card.width(), (peru ? heightWithoutItems : height) - 12));
+    mainView->setFrame(shadowView->bounds());
     drawStatusGradient();
     updateActionButtons();
 }

@@ -20,6 +20,10 @@ namespace Zadovov::payments {
 class ZVTicketPaymentTableViewCell final : public sdk::TableViewCell {
 public:
     static constexpr double height = 236;
+    // Without the items row (Peru's bills) the card ends under its buttons.
+    static constexpr double heightWithoutItems = 198;
+    // The row's height in the stored country.
+    static double rowHeight();
     // The card's identifier is this prefix and the bill's number; its parts add ".download",
     // ".pay", ".payMethods", ".items", ".orderNumber", ".status" and ".paid".
     static constexpr std::string_view identifierPrefix = "bills.ticket.";

@@ -42,7 +42,7 @@ public:
         cell->downloadFailed = m.downloadFailed;
         return cell;
     }
-    double heightForRowAt(sdk::TableView&, const sdk::IndexPath&) override { return ZVTicketPaymentTableViewCell::height; }
+    double heightForRowAt(sdk::TableView&, const sdk::IndexPath&) override { return ZVTicketPaymentTableViewCell::rowHeight(); }
 
 private:
     std::weak_ptr<ZVOrderBillViewController> owner_;

@@ -508,7 +508,13 @@ void registerHelpScenes() {
     // The article screen is opened with its article by the help centre itself: the other areas'
     // openers of the "Help" article scene pass no article yet, and keep their own fallback.
     sdk::Storyboard::registerFactory("Help", "ZVHelpViewController", [] { return std::make_shared<ZVHelpViewController>(); });
-    sdk::Storyboard::registerFactory("Contact", "ZVContactViewController", [] { return std::make_shared<ZVContactViewController>(); });
+    // The contact scene carries its title, as the menu's row names it.
+    const auto contactScene = [] {
+        auto screen = std::make_shared<ZVContactViewController>();
+        screen->setTitle(profileText("more.contact"));
+        return screen;
+    };
+    sdk::Storyboard::registerFactory("Contact", "ZVContactViewController", contactScene);
     for (const char* option : {"helpCenter", "faqs"}) {
         sdk::Storyboard::registerFactory("Menu", option, [] {
             auto screen = std::make_shared<ZVHelpViewController>();
@@ -516,7 +522,7 @@ void registerHelpScenes() {
             return screen;
         });
     }
-    sdk::Storyboard::registerFactory("Menu", "contactUs", [] { return std::make_shared<ZVContactViewController>(); });
+    sdk::Storyboard::registerFactory("Menu", "contactUs", contactScene);
 }
 
 }  // namespace Zadovov::profile

@@ -9,7 +9,10 @@
 #include <mutex>
 #include <sstream>
 
+#include <sdk/foundation/Bundle.h>
 #include <sdk/net/URL.h>
+#include <sdk/ui/Color.h>
+#include <sdk/ui/Font.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/TextMeasurement.h>
@@ -36,6 +39,9 @@ var DeviceEventEmitter = {
   }
 };
 var NativeModules = {};
+// The platform's settings, as the runtime's own settings module gives them: the languages the
+// application is shown in, most preferred first.
+NativeModules.SettingsManager = { settings: JSON.parse(__settings) };
 (function () {
   var table = JSON.parse(__moduleTable);
   Object.keys(table).forEach(function (name) {
@@ -80,6 +86,16 @@ constexpr const char* kBridgeKey = "\xFF" "bridge";
 void fatal(void*, const char* message) {
     std::fprintf(stderr, "script runtime: fatal engine error: %s\n", message ? message : "");
     std::abort();
+}
+
+// {"AppleLanguages": [...], "AppleLocale": "..."}: the application's languages first, then the
+// device's other preferred ones.
+nlohmann::json platformSettings() {
+    std::vector<std::string> languages = Bundle::main().preferredLocalizations();
+    for (const auto& language : Bundle::preferredLanguages())
+        if (std::find(languages.begin(), languages.end(), language) == languages.end()) languages.push_back(language);
+    std::erase(languages, std::string("Base"));
+    return {{"AppleLanguages", languages}, {"AppleLocale", languages.empty() ? std::string("en") : languages.front()}};
 }
 
 std::optional<std::string> readFile(const std::string& path) {
@@ -267,6 +283,9 @@ std::shared_ptr<Bridge> Bridge::make(const std::shared_ptr<BridgeDelegate>& dele
     const std::string tableText = table.dump();
     duk_push_lstring(e.ctx, tableText.data(), tableText.size());
     duk_put_global_string(e.ctx, "__moduleTable");
+    const std::string settingsText = platformSettings().dump();
+    duk_push_lstring(e.ctx, settingsText.data(), settingsText.size());
+    duk_put_global_string(e.ctx, "__settings");
     if (!e.run(kPrelude, "prelude.js")) {
         e.loadError = e.lastError;
         return bridge;
@@ -388,20 +407,82 @@ std::shared_ptr<NativeModule> ModuleRegistry::create(const std::string& name) co
 }
 
 namespace {
+
+constexpr double kSpacing = 8;
+
+// A "View" component: its children one under the other, `gap` apart, `marginTop` below what
+// comes before it.
+class Container final : public View {
+public:
+    double gap = kSpacing;
+    double marginTop = 0;
+};
+
+// What a component's "style" may say: fontSize, fontWeight ("normal", "bold", "100"…"900"),
+// color and backgroundColor ("#RRGGBB"), textAlign ("center"); for a View, gap and marginTop
+// (points). Anything else is left out.
+struct Style {
+    std::optional<double> fontSize;
+    std::optional<Font::Weight> weight;
+    std::optional<Color> color;
+    std::optional<Color> background;
+    bool centred = false;
+    std::optional<double> gap;        // a View's space between its children
+    std::optional<double> marginTop;  // a View's space above it
+    Font font(double defaultSize) const {
+        return Font::systemFont(fontSize.value_or(defaultSize), weight.value_or(Font::Weight::regular));
+    }
+};
+
+Style styleOf(const nlohmann::json& props) {
+    Style style;
+    const auto it = props.find("style");
+    if (it == props.end() || !it->is_object()) return style;
+    const auto& s = *it;
+    if (auto size = s.find("fontSize"); size != s.end() && size->is_number() && size->get<double>() > 0 && size->get<double>() <= 96)
+        style.fontSize = size->get<double>();
+    if (auto w = s.find("fontWeight"); w != s.end() && w->is_string()) {
+        const auto name = w->get<std::string>();
+        if (name == "bold" || name == "700") style.weight = Font::Weight::bold;
+        else if (name == "600") style.weight = Font::Weight::semibold;
+        else if (name == "500") style.weight = Font::Weight::medium;
+        else if (name == "300") style.weight = Font::Weight::light;
+        else if (name == "800" || name == "900") style.weight = Font::Weight::heavy;
+        else if (name == "normal" || name == "400") style.weight = Font::Weight::regular;
+    }
+    if (auto c = s.find("color"); c != s.end() && c->is_string()) style.color = Color::fromHex(c->get<std::string>());
+    if (auto c = s.find("backgroundColor"); c != s.end() && c->is_string()) style.background = Color::fromHex(c->get<std::string>());
+    if (auto a = s.find("textAlign"); a != s.end() && a->is_string()) style.centred = a->get<std::string>() == "center";
+    const auto length = [&](const char* key) -> std::optional<double> {
+        auto v = s.find(key);
+        if (v == s.end() || !v->is_number() || v->get<double>() < 0 || v->get<double>() > 200) return std::nullopt;
+        return v->get<double>();
+    };
+    style.gap = length("gap");
+    style.marginTop = length("marginTop");
+    return style;
+}
+
 std::shared_ptr<View> build(const nlohmann::json& node, const std::weak_ptr<Bridge>& bridge) {
     if (!node.is_object()) return nullptr;
     const std::string type = node.value("type", "View");
     const nlohmann::json props = node.contains("props") && node["props"].is_object() ? node["props"] : nlohmann::json::object();
     auto text = [&](const char* key) { return props.contains(key) && props[key].is_string() ? props[key].get<std::string>() : std::string(); };
+    const Style style = styleOf(props);
     std::shared_ptr<View> view;
     if (type == "Text") {
         auto label = std::make_shared<Label>();
         label->setText(text("text"));
         label->numberOfLines = 0;
+        label->font = style.font(17);
+        if (style.color) label->textColor = *style.color;
+        if (style.centred) label->textAlignment = TextAlignment::center;
         view = label;
     } else if (type == "Button") {
         auto button = std::make_shared<Button>(Button::Type::system);
         button->setTitle(text("title"));
+        if (style.fontSize || style.weight) button->titleLabel()->font = style.font(17);
+        if (style.color) button->setTitleColor(*style.color);
         if (props.contains("onPress") && props["onPress"].is_number_integer()) {
             const int handler = props["onPress"].get<int>();
             button->addAction(
@@ -412,8 +493,12 @@ std::shared_ptr<View> build(const nlohmann::json& node, const std::weak_ptr<Brid
         }
         view = button;
     } else {
-        view = std::make_shared<View>();
+        auto container = std::make_shared<Container>();
+        container->gap = style.gap.value_or(container->gap);
+        container->marginTop = style.marginTop.value_or(0);
+        view = container;
     }
+    if (style.background) view->setBackgroundColor(*style.background);
     view->accessibilityIdentifier = text("testID");
     if (node.contains("children") && node["children"].is_array()) {
         for (const auto& child : node["children"])
@@ -425,14 +510,17 @@ std::shared_ptr<View> build(const nlohmann::json& node, const std::weak_ptr<Brid
 
 namespace {
 
-constexpr double kPadding = 16, kSpacing = 8, kButtonHeight = 44;
+constexpr double kPadding = 16, kButtonHeight = 44;
 
 // Places the children of `container` one under the other across `width`; returns the height
 // they take.
 double layOutColumn(View& container, double width) {
     double y = 0;
+    const auto* own = dynamic_cast<const Container*>(&container);
+    const double gap = own ? own->gap : kSpacing;
     for (const auto& child : container.subviews()) {
         if (!child || child->isHidden()) continue;
+        if (const auto* box = dynamic_cast<const Container*>(child.get()); box && y > 0) y += box->marginTop;
         double height = 0;
         if (auto* label = dynamic_cast<Label*>(child.get())) {
             height = TextMeasurement::measure(label->text(), label->font, width, label->numberOfLines).height;
@@ -441,7 +529,7 @@ double layOutColumn(View& container, double width) {
         } else {
             height = layOutColumn(*child, width);
         }
-        if (y > 0) y += kSpacing;
+        if (y > 0) y += gap;
         child->setFrame({0, y, width, height});
         y += height;
     }

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
+#include <sdk/foundation/Bundle.h>
 #include <sdk/net/URL.h>
+#include <sdk/ui/Color.h>
+#include <sdk/ui/Controls.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Label.h>
@@ -139,6 +143,51 @@ TEST(ScriptRuntime, BadNativeCallsAndThrowingMethodsBecomeScriptErrors) {
     }
     // The bridge goes on working after each.
     EXPECT_EQ(bridge->evaluate("NativeModules.TestRecorder.record('x').count"), nlohmann::json(1));
+}
+
+
+TEST(ScriptRuntime, ScriptsReadTheApplicationsLanguagesFromTheSettingsModule) {
+    const auto root = sdk::test::makeTempDir("runtime-bundle");
+    for (const char* language : {"es", "en"}) std::filesystem::create_directories(root + "/" + language + ".lproj");
+    sdk::Bundle::setMainPathForTesting(root);
+    sdk::Bundle::setPreferredLanguages({"es-AR", "de-DE"});
+    auto bridge = Bridge::make(bundle("AppRegistry.registerComponent('App', function () { return null; });"));
+    ASSERT_TRUE(bridge->isLoaded()) << bridge->loadError().value_or("");
+    EXPECT_EQ(bridge->evaluate("NativeModules.SettingsManager.settings.AppleLanguages"), (nlohmann::json{"es", "es-AR", "de-DE"}));
+    EXPECT_EQ(bridge->evaluate("NativeModules.SettingsManager.settings.AppleLocale"), nlohmann::json("es"));
+    sdk::Bundle::setPreferredLanguages({});
+    sdk::Bundle::setMainPathForTesting("");
+}
+
+TEST(ScriptRuntime, StylesGiveFontsColoursAndSpacesAndBadOnesAreLeftOut) {
+    auto bridge = Bridge::make(bundle(R"JS(
+AppRegistry.registerComponent('App', function () {
+  return { type: 'View', props: { testID: 'root', style: { gap: 4 } }, children: [
+    { type: 'Text', props: { testID: 'title', text: 'Título', style: { fontSize: 24, fontWeight: 'bold', color: '#333333', textAlign: 'center' } } },
+    { type: 'Text', props: { testID: 'plain', text: 'Texto', style: { fontSize: -3, color: 'rojo' } } },
+    { type: 'View', props: { testID: 'section', style: { marginTop: 20 } }, children: [ { type: 'Text', props: { text: 'A' } } ] },
+    { type: 'Button', props: { testID: 'remove', title: 'Eliminar', style: { color: '#D0021B' } } }
+  ] };
+});
+)JS"));
+    auto view = RootView::make(bridge, "App", nlohmann::json::object());
+    ASSERT_FALSE(view->renderError()) << *view->renderError();
+    view->setFrame({0, 0, 390, 800});
+    view->layoutIfNeeded();
+    auto title = std::dynamic_pointer_cast<sdk::Label>(sdk::finder::findByIdentifier(view, "title"));
+    auto plain = std::dynamic_pointer_cast<sdk::Label>(sdk::finder::findByIdentifier(view, "plain"));
+    auto section = sdk::finder::findByIdentifier(view, "section");
+    auto remove = std::dynamic_pointer_cast<sdk::Button>(sdk::finder::findByIdentifier(view, "remove"));
+    ASSERT_TRUE(title && plain && section && remove);
+    EXPECT_EQ(title->font.pointSize, 24);
+    EXPECT_EQ(title->font.weight, sdk::Font::Weight::bold);
+    EXPECT_EQ(title->textColor, sdk::Color::hex("#333333"));
+    EXPECT_EQ(title->textAlignment, sdk::TextAlignment::center);
+    EXPECT_EQ(plain->font.pointSize, 17) << "a size out of range is left out";
+    EXPECT_EQ(plain->textColor, sdk::Label().textColor) << "a colour that is not one is left out";
+    EXPECT_EQ(remove->titleColor(), std::optional<sdk::Color>(sdk::Color::hex("#D0021B")));
+    EXPECT_DOUBLE_EQ(plain->frame().minY(), title->frame().maxY() + 4) << "the root's gap";
+    EXPECT_DOUBLE_EQ(section->frame().minY(), plain->frame().maxY() + 20 + 4) << "the section's margin, then the gap";
 }
 
 }  // namespace script_runtime_test

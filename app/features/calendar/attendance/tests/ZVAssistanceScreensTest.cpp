@@ -4,6 +4,7 @@
 
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/testing/Testing.h>
+#include <sdk/ui/ImageData.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Window.h>
 
@@ -144,6 +145,11 @@ TEST_F(AssistanceScreensTest, AnEmptyListShowsTheEmptyViewWithoutHeader) {
     EXPECT_EQ(empty->superview(), screen->view());
     EXPECT_EQ(empty->textLabel.lock()->text(), localizedForStoredCountry("assistance-empty.event"));
     EXPECT_EQ(empty->textLabel.lock()->textColor, sdk::Color::hex("#474747"));
+    // Its picture is one the application's bundle holds, drawn at the icon's 40 points.
+    auto icon = empty->iconImageView.lock();
+    ASSERT_TRUE(icon && icon->image());
+    EXPECT_EQ(icon->image()->assetName, "icRecomendaciones");
+    EXPECT_EQ(sdk::image::bundledSize("icRecomendaciones"), std::optional<sdk::Size>(sdk::Size{40, 40}));
     EXPECT_FALSE(screen->understood());
     EXPECT_EQ(screen->workshopList.lock()->numberOfRows(0), 0);
 }

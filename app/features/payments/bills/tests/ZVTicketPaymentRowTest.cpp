@@ -63,6 +63,29 @@ TEST(ZVTicketPaymentRow, TheCardKeepsTheSameRoomAtBothSidesOfItsRow) {
     }
 }
 
+// The card ends a little under its last row: the items row where it shows, else the buttons
+// (Peru's bills), so no card holds an empty band.
+TEST(ZVTicketPaymentRow, TheCardEndsUnderItsLastRow) {
+    struct Case {
+        const char* country;
+        double rowHeight;
+    };
+    for (const Case& c : {Case{"ARGENTINA", ZVTicketPaymentTableViewCell::height}, Case{"PERU", ZVTicketPaymentTableViewCell::heightWithoutItems}}) {
+        SCOPED_TRACE(c.country);
+        support::selectCountry(c.country);
+        EXPECT_EQ(ZVTicketPaymentTableViewCell::rowHeight(), c.rowHeight);
+        auto cell = cellFor(row(support::bill(5001, true, true, 1234.5, 1234.5)));
+        cell->setFrame({0, 0, 390, ZVTicketPaymentTableViewCell::rowHeight()});
+        cell->layoutIfNeeded();
+        const auto card = cell->shadowView->frame();
+        EXPECT_LE(card.maxY(), ZVTicketPaymentTableViewCell::rowHeight());
+        const auto last = cell->itemsLabel->isHidden() ? cell->downloadTicketButton->frame() : cell->itemsLabel->frame();
+        EXPECT_LE(last.maxY(), card.height());
+        EXPECT_LE(card.height() - last.maxY(), 16);
+        EXPECT_EQ(cell->mainView->frame().height(), card.height());
+    }
+}
+
 TEST(ZVTicketPaymentRow, WhichActionsTheCardShows) {
     struct Case {
         const char* name;

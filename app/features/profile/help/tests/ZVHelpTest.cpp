@@ -7,6 +7,7 @@
 #include <sdk/system/URLOpener.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Alerts.h>
+#include <sdk/ui/Storyboard.h>
 #include <sdk/ui/Window.h>
 
 #include "features/profile/ZVProfileText.h"
@@ -186,6 +187,18 @@ TEST(ZVContactViewController, ActionsOpenWhatTheyNameAndShowTheErrorOtherwise) {
     ASSERT_EQ(opener.openedURLs().size(), 1u);
     EXPECT_EQ(opener.openedURLs()[0].url, "tel://5491140001234");
     opener.clearRecords();
+}
+
+TEST(ZVContactViewController, ItsScenesCarryTheContactTitleOfTheMenu) {
+    registerHelpScenes();
+    for (const auto& [storyboard, identifier] : {std::pair{"Contact", "ZVContactViewController"}, std::pair{"Menu", "contactUs"}}) {
+        SCOPED_TRACE(identifier);
+        auto screen = sdk::Storyboard(storyboard).instantiateViewController<ZVContactViewController>(identifier);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->title(), profileText("more.contact"));
+        EXPECT_NE(screen->title(), "more.contact") << "the key has a text";
+        EXPECT_FALSE(screen->title().empty());
+    }
 }
 
 }  // namespace Zadovov::profile::zv_help_test

@@ -329,6 +329,23 @@ TEST(TermsViewController, ShowsTheAgreementAndSpinsWhileAccepting) {
     EXPECT_EQ(gate->continued, 1);
 }
 
+// A title longer than a line wraps inside the screen's width, the body below it.
+TEST(TermsViewController, ALongTitleWrapsWhole) {
+    auto model = std::make_shared<TermsViewModel>(std::make_shared<FakeRepository>(), nullptr);
+    auto screen = TermsViewController::make(model);
+    screen->loadViewIfNeeded();
+    screen->view()->setFrame({0, 0, 390, 844});
+    screen->display("Acuerdo de consultora independiente 2026", "Texto");
+    screen->view()->layoutIfNeeded();
+    const auto title = screen->termsView->titleLabel();
+    const auto oneLine = title->intrinsicContentSize();
+    ASSERT_GT(oneLine.width, 390);  // the title does not fit one line
+    EXPECT_LE(title->frame().width(), 390);
+    EXPECT_GE(title->frame().height(), title->sizeThatFits({title->frame().width(), 0}).height);
+    EXPECT_GT(title->frame().height(), oneLine.height);
+    EXPECT_GE(screen->termsView->bodyTextView()->frame().minY(), title->frame().maxY());
+}
+
 namespace {
 
 class FakeFirm final : public ZVDigitalFirmClientProtocol {

@@ -229,6 +229,12 @@ public:
     bool canGoForward() const { return backIndex_ >= 0 && backIndex_ + 1 < static_cast<int>(backList_.size()); }
     const std::vector<BackForwardItem>& backForwardList() const { return backList_; }
     bool hasOnlySecureContent() const;
+    // How the last main-frame navigation ended, for a host that shows a failed page while the
+    // navigation delegate stays its caller's: the error it failed with (cleared when the next
+    // one starts), and the response of the page committed last (none for pages not loaded
+    // over the network). Both are set before `isLoading` turns false.
+    const std::optional<Error>& loadError() const { return loadError_; }
+    const std::shared_ptr<const HTTPURLResponse>& committedResponse() const { return committedResponse_; }
 
     // The scroll view of the page: its content offset is the part of the page shown (a new page
     // is shown from its top).
@@ -294,6 +300,8 @@ private:
     std::shared_ptr<ScrollView> scrollView_;
     std::optional<URL> url_;
     std::optional<URL> committedURL_;
+    std::optional<Error> loadError_;
+    std::shared_ptr<const HTTPURLResponse> committedResponse_;
     std::string title_;
     bool isLoading_ = false;
     double progress_ = 0;

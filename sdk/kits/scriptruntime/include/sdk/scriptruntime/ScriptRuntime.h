@@ -7,8 +7,11 @@
 //   NativeModules.<Module>.<method>(...args)      calls the native module (arguments as JSON)
 //   AppRegistry.registerComponent(name, render)   render(props) returns a view description
 //   DeviceEventEmitter.addListener(name, fn)      events emitted by native modules
+//   NativeModules.SettingsManager.settings        {AppleLanguages: [...], AppleLocale}: the
+//                                                 application's languages, most preferred first
 // A view description is {type: "View" | "Text" | "Button", props: {testID, text, title,
-// onPress}, children: [...]}; onPress is a function, called when the button is tapped.
+// onPress, style}, children: [...]}; onPress is a function, called when the button is tapped;
+// style may give fontSize, fontWeight, color, backgroundColor and textAlign ("center").
 #pragma once
 
 #include <functional>
