@@ -182,6 +182,32 @@ TEST_F(HomeZIZOScreenTest, EachCoverStandsWholeUnderItsRowsHeader) {
     }
 }
 
+// A row's header reads across the row: its marker and title at the leading edge, its see-all
+// link at the trailing edge, 16 points in, as wide as its title.
+TEST_F(HomeZIZOScreenTest, TheSeeAllLinkStandsAtTheTrailingEdgeOfItsHeader) {
+    configure(configuration(RovadaCore::Language::argentina, RovadaCore::Brand::zodod));
+    open([](HomeSceneParts parts) { return HomeZIZOFactory::make(parts); });
+    waitForRows();
+    for (int index : {0, 2}) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(row(index));
+        auto section = row(index)->magazineSectionView;
+        section->layoutIfNeeded();
+        section->headerStackView->layoutIfNeeded();
+        const auto header = section->headerStackView->convert(section->headerStackView->bounds(), section);
+        const auto marker = section->coloredSmallView->convert(section->coloredSmallView->bounds(), section);
+        const auto title = section->titleLabel->convert(section->titleLabel->bounds(), section);
+        const auto seeAll = section->seeAllLabel->convert(section->seeAllLabel->bounds(), section);
+        EXPECT_EQ(header.maxX(), section->bounds().width() - 16);
+        EXPECT_EQ(marker.minX(), 0);
+        EXPECT_EQ(title.minX(), marker.maxX() + 8);
+        EXPECT_EQ(seeAll.maxX(), header.maxX());
+        EXPECT_EQ(seeAll.minX(), title.maxX() + 8);
+        EXPECT_EQ(seeAll.width(), section->seeAllLabel->intrinsicContentSize().width);
+        EXPECT_GT(title.width(), seeAll.width());
+    }
+}
+
 TEST_F(HomeZIZOScreenTest, CoversSeeAllAndMenusReachTheirDestinations) {
     configure(configuration(RovadaCore::Language::malaysia, RovadaCore::Brand::zodod));
     open([](HomeSceneParts parts) { return HomeZIZOFactory::make(parts); });

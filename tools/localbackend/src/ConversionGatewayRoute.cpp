@@ -7,9 +7,10 @@
 //   shop(...)              → duridi/settings.json
 //   shareableLink(...)     → duridi/shareable_link.json
 //   specialMagazine(...)   → duridi/special_magazine.json
-// The magazines are in the consultant's language, as the keyboard's content is: the language of
-// the request's "country" header (AR: duridi/es/home_standard.json), else that of the
-// consultant its "userId" header names, and the Portuguese of duridi/ itself otherwise.
+// The magazines and the selling home are in the consultant's language, as the keyboard's content
+// is: the language of the request's "country" header (AR: duridi/es/home_standard.json, MY:
+// rovada/en/home_content.json), else that of the consultant its "userId" header names, and the
+// Portuguese of duridi/ and rovada/ themselves otherwise.
 // "{{base}}" in a fixture stands for this server's own address (the covers it serves under
 // /duridi/covers/). Anything else gets 400 with a GraphQL error. Every post is recorded, and
 // answers can be queued, under /consultants-conversion-backend/test/ (see RecordingRoute.h).
@@ -18,16 +19,16 @@
 #include <string>
 #include <vector>
 
-#include "KeyboardContentLanguage.h"
-#include "Personas.h"
+#include "ConsultantLanguage.h"
 #include "RecordingRoute.h"
 
 namespace LocalBackend {
 namespace zv_conversion_gateway_route {
 namespace {
 
-// The Portuguese magazines stand in duridi/ itself.
-constexpr std::string_view kDefaultLanguage = "pt";
+// The magazines and the selling home are written in Portuguese, the frameworks' own language,
+// with their translations beside them (duridi/es/, rovada/en/, ...).
+constexpr std::string_view kFixtureLanguage = "pt";
 
 std::string fixtureFor(const std::string& query) {
     if (query.find("magazinesByBrand(") != std::string::npos) return "duridi/home_branded.json";
@@ -42,23 +43,14 @@ std::string fixtureFor(const std::string& query) {
 
 bool speaksTheConsultantsLanguage(const std::string& fixture) {
     return fixture == "duridi/home_branded.json" || fixture == "duridi/home_standard.json" ||
-           fixture == "duridi/special_magazine.json";
+           fixture == "duridi/special_magazine.json" || fixture == "rovada/home_content.json";
 }
 
 std::vector<std::string> fixturesFor(const LocalBackendConfig& config, const std::string& query, const httplib::Request& req) {
     const auto fixture = fixtureFor(query);
     if (fixture.empty()) return {};
     if (!speaksTheConsultantsLanguage(fixture)) return {fixture};
-    std::string consultant = req.has_header("userId") ? req.get_header_value("userId") : std::string();
-    std::optional<Persona> persona;
-    if (isSafeFixtureName(consultant)) persona = loadPersona(config, consultant);
-    const auto folders = keyboardContentFolders({}, req.has_header("country") ? req.get_header_value("country") : std::string(),
-                                                persona ? persona->facts.value("language", std::string()) : std::string());
-    const std::string file = fixture.substr(fixture.find('/') + 1);
-    std::vector<std::string> candidates;
-    for (const auto& folder : folders)
-        candidates.push_back(folder == kDefaultLanguage ? fixture : "duridi/" + folder + "/" + file);
-    return candidates;
+    return fixturesInLanguage(fixture, kFixtureLanguage, consultantLanguageOfRequest(config, req));
 }
 
 const RouteRegistration registration("conversion-gateway", [](httplib::Server& server, const LocalBackendConfig& config) {

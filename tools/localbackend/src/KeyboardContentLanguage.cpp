@@ -2,9 +2,9 @@
 #include "KeyboardContentLanguage.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
-#include <utility>
+
+#include "ConsultantLanguage.h"
 
 namespace LocalBackend {
 namespace zv_keyboard_content_language {
@@ -15,8 +15,6 @@ constexpr std::string_view kDefaultLanguage = "pt";
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // "es-AR", "es_ar" or "es" as "es-ar" / "es"; nothing for what is no such tag.
 std::optional<std::string> normalisedTag(std::string_view text) {
@@ -33,25 +31,6 @@ std::optional<std::string> normalisedTag(std::string_view text) {
         tag += lower(text[i]);
     }
     return tag;
-}
-
-// The language the keyboard's texts take in a country (its region code).
-std::optional<std::string_view> languageOfCountry(std::string_view country) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kCountries = {{
-        {"AR", "es"},
-        {"CL", "es"},
-        {"CO", "es"},
-        {"EC", "es"},
-        {"MX", "es"},
-        {"PE", "es"},
-        {"MY", "en"},
-        {"BR", "pt"},
-    }};
-    if (country.size() != 2) return std::nullopt;
-    const std::string region = {upper(country[0]), upper(country[1])};
-    for (const auto& [code, language] : kCountries)
-        if (code == region) return language;
-    return std::nullopt;
 }
 
 void add(std::vector<std::string>& folders, std::string folder) {
@@ -72,7 +51,7 @@ std::vector<std::string> keyboardContentFolders(std::string_view language, std::
     std::vector<std::string> folders;
     if (auto tag = normalisedTag(language)) {
         addTag(folders, *tag);
-    } else if (auto spoken = languageOfCountry(country)) {
+    } else if (auto spoken = LocalBackend::languageOfCountry(country)) {
         add(folders, std::string(*spoken));
     } else if (auto personaTag = normalisedTag(personaLanguage)) {
         addTag(folders, *personaTag);

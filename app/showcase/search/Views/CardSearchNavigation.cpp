@@ -1,14 +1,26 @@
 // CardSearchNavigation.cpp — the search bar's buttons, field and pause timer.
 #include "Views/CardSearchNavigation.h"
 
+#include <algorithm>
+
 #include <VirazEdad/VizSessionManager.h>
 #include <VizDS/VizDS.h>
 #include <sdk/foundation/Graphemes.h>
 #include <sdk/ui/Constraints.h>
+#include <sdk/ui/Screen.h>
 
 #include "Foundation/Localization.h"
 
 namespace VizShowcase {
+namespace zv_card_search_navigation {
+namespace {
+
+// What the app bar keeps beside its left item: its margins at either end, the gaps on the inner
+// sides of its two items and the basket button on the right.
+constexpr double barMargin = 16, barItemGap = 8, basketButtonSide = 24;
+
+}  // namespace
+}  // namespace zv_card_search_navigation
 
 std::shared_ptr<CardSearchNavigation> CardSearchNavigation::make() {
     auto navigation = std::make_shared<CardSearchNavigation>();
@@ -40,6 +52,8 @@ void CardSearchNavigation::build() {
     searchBarTextField->layoutMargins = sdk::EdgeInsets{0, 8, 0, 8};
     searchBarTextField->accessibilityIdentifier = "cardSearchTextField";
     searchBarTextField->translatesAutoresizingMaskIntoConstraints = false;
+    // The field, not the back button, takes the room of the row.
+    searchBarTextField->contentHuggingPriority[0] = sdk::LayoutPriority::defaultLow - 1;
     std::weak_ptr<CardSearchNavigation> weak = weak_from_this();
     searchBarTextField->addAction(
         [weak](sdk::Control&) {
@@ -82,10 +96,18 @@ void CardSearchNavigation::configure(sdk::ViewController& viewController) {
         if (auto self = weak.lock())
             if (auto d = self->delegate.lock()) d->didPressBasket();
     });
-    viewController.navigationItem().rightBarButtonItems = {sdk::BarButtonItem::withCustomView(basketButton)};
+    VizDS::ui::configureAppBarActionRight(viewController, basketButton);
     navigationView->addArrangedSubview(backButton);
     navigationView->addArrangedSubview(searchBarTextField);
-    viewController.navigationItem().leftBarButtonItems = {sdk::BarButtonItem::withCustomView(navigationView)};
+    // The row spans the bar up to the basket button, as the phone's search field spans its bar:
+    // the field takes what the back button leaves.
+    using namespace zv_card_search_navigation;
+    const double room = sdk::Screen::main().bounds().width() - 2 * barMargin - 2 * barItemGap - basketButtonSide;
+    if (!rowWidth_) {
+        rowWidth_ = navigationView->widthAnchor().constraintEqualToConstant(std::max(0.0, room));
+        rowWidth_->setActive(true);
+    }
+    VizDS::ui::configureAppBarActionLeft(viewController, navigationView);
     sdk::Constraint::activate({searchBarTextField->rightAnchor().constraintEqualTo(navigationView->rightAnchor())});
 }
 

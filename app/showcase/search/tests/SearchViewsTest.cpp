@@ -12,6 +12,7 @@
 #include <sdk/testing/TreePaths.h>
 #include <sdk/ui/PictureCheck.h>
 #include <sdk/media/ScreenRenderer.h>
+#include <sdk/ui/Screen.h>
 #include <sdk/ui/Window.h>
 
 #include "Filter/FilterViewModel.h"
@@ -141,6 +142,44 @@ TEST_F(SearchViews, TheSearchBarAsksForSuggestionsOncePausedAfterThreeCharacters
     EXPECT_EQ(host.screen->navigationItem().rightBarButtonItems.size(), 1u);
     EXPECT_EQ(field->accessibilityIdentifier, "cardSearchTextField");
     EXPECT_EQ(navigation->basketButton->accessibilityIdentifier, "appBarBagButton");
+}
+
+// On the app bar of the search's navigation controller the search field spans the room
+// between the back button and the basket button, as the phone's search field spans its bar; the
+// buttons read in the bar's content colour.
+TEST_F(SearchViews, TheSearchFieldSpansTheAppBarBetweenItsButtons) {
+    {
+        const double width = sdk::Screen::main().bounds().width();
+        auto screen = std::make_shared<sdk::ViewController>();
+        auto navigationController = std::make_shared<sdk::NavigationController>(screen);
+        VizDS::ui::configureAppBar(*navigationController, VizDS::AppBarColor::primary, VizDS::ui::AppBarContentType::ofText(""));
+        auto window = std::make_shared<sdk::Window>(sdk::Rect{{0, 0}, {width, 667}});
+        window->setRootViewController(navigationController);
+        window->makeKeyAndVisible();
+        auto navigation = CardSearchNavigation::make();
+        navigation->configure(*screen);
+        window->layoutIfNeeded();
+        auto bar = navigationController->navigationBar();
+        const auto barFrame = bar->convert(bar->bounds(), window);
+        const auto back = navigation->backButton->convert(navigation->backButton->bounds(), window);
+        const auto field = navigation->searchBarTextField->convert(navigation->searchBarTextField->bounds(), window);
+        const auto basket = navigation->basketButton->convert(navigation->basketButton->bounds(), window);
+        EXPECT_EQ(back.width(), 24);
+        EXPECT_EQ(basket.width(), 24);
+        EXPECT_EQ(field.minX(), back.maxX() + 8);
+        EXPECT_LE(field.maxX(), basket.minX() - 8);
+        EXPECT_GE(field.maxX(), basket.minX() - 16);
+        EXPECT_GT(field.height(), 0);
+        // All three stand inside the bar, on one line.
+        for (const auto& frame : {back, field, basket}) {
+            EXPECT_GE(frame.minY(), barFrame.minY());
+            EXPECT_LE(frame.maxY(), barFrame.maxY());
+            EXPECT_NEAR(frame.midY(), barFrame.midY(), 1);
+        }
+        const auto look = VizDS::appBarAppearance(VizDS::AppBarColor::primary, VizDS::AppBarContent::title);
+        EXPECT_EQ(navigation->backButton->contentColor(), look.tint);
+        EXPECT_EQ(navigation->basketButton->contentColor(), look.tint);
+    }
 }
 
 TEST_F(SearchViews, WithoutItsScreenTheSearchBarSendsNothing) {

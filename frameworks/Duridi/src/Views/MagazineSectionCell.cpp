@@ -46,15 +46,23 @@ MagazineSectionView::MagazineSectionView()
     coloredSmallView->setCornerRadius(4);
     coloredSmallView->setBackgroundColor(ZizoColors::orange());
     coloredSmallView->isAccessibilityElement = false;
+    // Across the header row the title takes the room: the marker and the see-all link keep their
+    // own widths, so the link stands at the row's trailing edge.
+    coloredSmallView->contentHuggingPriority[0] = sdk::LayoutPriority::defaultHigh;
+    coloredSmallView->compressionResistancePriority[0] = sdk::LayoutPriority::defaultHigh;
     const auto font = VizDS::VizFonts::font(6, 1);
     titleLabel->textColor = ZizoColors::black();
     titleLabel->font = font;
     titleLabel->numberOfLines = 2;
     titleLabel->isAccessibilityElement = true;
+    titleLabel->contentHuggingPriority[0] = sdk::LayoutPriority::defaultLow;
+    titleLabel->compressionResistancePriority[0] = sdk::LayoutPriority::defaultLow;
     seeAllLabel->setTitleColor(ZizoColors::gray());
     seeAllLabel->setTitleColor(ZizoColors::lightGray(), sdk::highlighted);
     seeAllLabel->titleLabel()->font = font;
     seeAllLabel->isAccessibilityElement = true;
+    seeAllLabel->contentHuggingPriority[0] = sdk::LayoutPriority::defaultHigh;
+    seeAllLabel->compressionResistancePriority[0] = sdk::LayoutPriority::defaultHigh;
     seeAllLabel->accessibilityIdentifier = "seeAllButton";
     headerStackView->setBackgroundColor(sdk::Color::clear());
     collectionViewLayout->scrollDirection = sdk::CollectionViewFlowLayout::ScrollDirection::horizontal;

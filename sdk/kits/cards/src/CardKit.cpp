@@ -76,6 +76,8 @@ void JXTableViewController::load(const std::string& userCode, Transform before, 
     URLRequest request(*url);
     request.setValue("Bearer " + *token, "Authorization");
     request.setValue(std::string("application/json"), "Accept");
+    // The service answers the cards in the language of the country the kit is set up with.
+    if (manager_ && manager_->country && !manager_->country->empty()) request.setValue(*manager_->country, "country");
     auto task = URLSession::limited().dataTask(
         std::move(request), [answer](std::optional<Data> data, std::shared_ptr<const URLResponse> response,
                                      std::optional<Error> error) {

@@ -81,6 +81,22 @@ TEST_F(CardKit, TheTableFetchesTheConsultantsCardsWithTheTokenAndDrawsOneCellACa
     EXPECT_EQ((*delegate->clicks[0]).itemId, "c1");
 }
 
+// The service is told the country the kit is set up with, in which it answers the cards; a kit
+// set up with none sends no country.
+TEST_F(CardKit, TheTableSendsTheCountryItIsSetUpWith) {
+    server.route("GET", "/cards", sdk::test::CannedResponse::json(kCards));
+    load("1234");
+    manager->setCountry(std::string("MY"));
+    load("1234");
+    manager->setCountry(std::string());
+    load("1234");
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_FALSE(requests[0].hasHeader("country"));
+    EXPECT_EQ(requests[1].header("country"), "MY");
+    EXPECT_FALSE(requests[2].hasHeader("country"));
+}
+
 TEST_F(CardKit, WithoutATokenAServiceOrAReadableAnswerTheDelegateHearsNoResponse) {
     server.route("GET", "/cards", sdk::test::CannedResponse::json(kCards));
     manager->setAccessToken(std::nullopt);

@@ -43,7 +43,8 @@ std::optional<sdk::IconGlyph> glyphOf(const std::string& text, double pointSize)
             const auto look = VizDS::VizIconButton::appearance(button->style(), button->sizeStep());
             auto glyph = glyphOf(button->icon(), look.glyphSize);
             if (!glyph) return std::nullopt;
-            glyph->color = button->isEnabled() ? look.tint : look.tint.withAlphaComponent(look.tint.alpha * 0.4);
+            const auto tint = button->contentColor().value_or(look.tint);
+            glyph->color = button->isEnabled() ? tint : tint.withAlphaComponent(tint.alpha * 0.4);
             if (look.background.alpha > 0 && !view.backgroundColor()) glyph->circle = look.background;
             return glyph;
         }
@@ -568,6 +569,41 @@ AppBarEntry* entryFor(const sdk::NavigationController& navigation, bool create) 
     entries.push_back(std::move(e));
     return &entries.back();
 }
+
+// A screen's own view on an app bar, in the bar's colours: an icon button drawn without a
+// background of its own in the bar's tint, a text in its title colour, and so the views a stack
+// holds. Other controls (a search field, a filled button) keep their own look.
+void paintAppBarContent(sdk::View& view, const AppBarAppearance& look) {
+    if (auto* icon = dynamic_cast<VizIconButton*>(&view)) {
+        const auto own = VizDS::VizIconButton::appearance(icon->style(), icon->sizeStep());
+        if (own.background.alpha == 0) icon->configureContentColor(look.tint);
+        return;
+    }
+    if (auto* label = dynamic_cast<sdk::Label*>(&view)) {
+        label->textColor = look.titleColor;
+        return;
+    }
+    if (dynamic_cast<sdk::Control*>(&view)) return;
+    for (const auto& sub : view.subviews()) paintAppBarContent(*sub, look);
+}
+
+void paintAppBarItems(const sdk::ViewController& screen, const AppBarAppearance& look) {
+    const auto& item = screen.navigationItem();
+    for (const auto* items : {&item.leftBarButtonItems, &item.rightBarButtonItems}) {
+        for (const auto& i : *items) {
+            if (i && i->customView) paintAppBarContent(*i->customView, look);
+        }
+    }
+}
+
+// The screen's bar items in the colours of its navigation controller's app bar, when it has one.
+void paintAppBarItems(const sdk::ViewController& screen) {
+    auto navigation = screen.navigationController();
+    if (!navigation) return;
+    const auto configuration = appBarConfiguration(*navigation);
+    if (!configuration) return;
+    paintAppBarItems(screen, appBarAppearance(configuration->color, AppBarContent::title));
+}
 }  // namespace
 
 void configureAppBar(sdk::NavigationController& navigation, AppBarColor color, const AppBarContentType& content) {
@@ -583,6 +619,10 @@ void configureAppBar(sdk::NavigationController& navigation, AppBarColor color, c
     navigation.navigationBar()->setTintColor(appearance.tint);
     // The app bar is solid: the screen under it starts below it.
     navigation.navigationBar()->isTranslucent = false;
+    // The screens' own views already on the bar read in its colours too.
+    for (const auto& screen : navigation.viewControllers()) {
+        if (screen) paintAppBarItems(*screen, appearance);
+    }
 }
 
 void configureAppBarElevation(sdk::NavigationController& navigation, bool elevation) {
@@ -613,6 +653,7 @@ void configureButtons(sdk::ViewController& screen, std::vector<std::shared_ptr<s
 
 void configureAppBarActionLeft(sdk::ViewController& screen, std::shared_ptr<sdk::View> view) {
     screen.navigationItem().setLeftBarButtonItem(sdk::BarButtonItem::withCustomView(std::move(view)));
+    paintAppBarItems(screen);
 }
 
 void configureAppBarActionRight(sdk::ViewController& screen, std::shared_ptr<sdk::View> view) {
@@ -622,6 +663,7 @@ void configureAppBarActionRight(sdk::ViewController& screen, std::shared_ptr<sdk
         button->setTitleColor(VizColors::onPrimary());
     }
     screen.navigationItem().setRightBarButtonItem(sdk::BarButtonItem::withCustomView(std::move(view)));
+    paintAppBarItems(screen);
 }
 
 }  // namespace VizDS::ui

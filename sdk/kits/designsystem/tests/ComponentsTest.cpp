@@ -269,6 +269,60 @@ TEST(VizDSComponents, AnAppBarTintsItsButtonsWithTheColourDrawnOverIt) {
     }
 }
 
+// A screen's own views on an app bar read in the bar's colours, whether the bar was configured
+// before or after they were put on it: its icon buttons without a background of their own in the
+// bar's tint, its texts in the bar's title colour. A filled icon button and a field keep their
+// own look, and a bar the design system did not configure changes nothing.
+TEST(VizDSComponents, AScreensViewsOnAnAppBarReadInTheBarsColours) {
+    struct Bar {
+        std::shared_ptr<VizIconButton> close = std::make_shared<VizIconButton>(VizIconButton::Style::standardDefault, 0);
+        std::shared_ptr<VizIconButton> filled = std::make_shared<VizIconButton>(VizIconButton::Style::filledPrimary, 0);
+        std::shared_ptr<sdk::Label> title = std::make_shared<sdk::Label>();
+        std::shared_ptr<sdk::TextField> field = std::make_shared<sdk::TextField>();
+        std::shared_ptr<VizIconButton> help = std::make_shared<VizIconButton>(VizIconButton::Style::standardDefault, 0);
+        std::shared_ptr<sdk::StackView> row = std::make_shared<sdk::StackView>();
+        Bar() {
+            title->textColor = sdk::Color::black();
+            field->textColor = sdk::Color::black();
+            for (const auto& view : std::vector<std::shared_ptr<sdk::View>>{close, filled, title, field}) row->addArrangedSubview(view);
+        }
+        void put(sdk::ViewController& screen) {
+            configureAppBarActionLeft(screen, row);
+            configureAppBarActionRight(screen, help);
+        }
+    };
+    VizDS::DesignSystem().configure(VizDS::AvailableTheme::neutral);
+    const auto look = VizDS::appBarAppearance(VizDS::AppBarColor::primary, VizDS::AppBarContent::title);
+    for (bool configuredFirst : {true, false}) {
+        SCOPED_TRACE(configuredFirst ? "bar configured first" : "views put first");
+        auto screen = std::make_shared<sdk::ViewController>();
+        auto navigation = std::make_shared<sdk::NavigationController>(screen);
+        Bar bar;
+        if (configuredFirst) configureAppBar(*navigation, VizDS::AppBarColor::primary, AppBarContentType::ofText(""));
+        bar.put(*screen);
+        if (!configuredFirst) configureAppBar(*navigation, VizDS::AppBarColor::primary, AppBarContentType::ofText(""));
+        EXPECT_EQ(bar.close->contentColor(), look.tint);
+        EXPECT_EQ(bar.help->contentColor(), look.tint);
+        EXPECT_EQ(bar.title->textColor, look.titleColor);
+        EXPECT_FALSE(bar.filled->contentColor());
+        EXPECT_EQ(bar.field->textColor, sdk::Color::black());
+    }
+    // Over the neutral bar's dark grey the close button and the title read in white.
+    EXPECT_EQ(look.tint, VizDS::VizColors::onPrimary());
+    EXPECT_EQ(look.titleColor, VizDS::VizColors::onPrimary());
+    EXPECT_NE(look.tint, look.background);
+    {
+        SCOPED_TRACE("a bar of its own");
+        auto screen = std::make_shared<sdk::ViewController>();
+        auto navigation = std::make_shared<sdk::NavigationController>(screen);
+        Bar bar;
+        bar.put(*screen);
+        EXPECT_FALSE(bar.close->contentColor());
+        EXPECT_EQ(bar.title->textColor, sdk::Color::black());
+    }
+    VizDS::DesignSystem::resetForTesting();
+}
+
 TEST(VizDSComponents, ADialogsCustomBodyStandsBetweenTheBodyAndTheButtons) {
     auto progress = std::make_shared<sdk::View>();
     progress->accessibilityIdentifier = "progress";

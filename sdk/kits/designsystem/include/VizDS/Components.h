@@ -78,12 +78,17 @@ public:
     Style style() const { return style_; }
     int sizeStep() const { return sizeStep_; }
     bool hasAction() const { return static_cast<bool>(action_); }
+    // The colour the glyph is drawn in instead of its style's, where the button stands on a
+    // surface of another colour (the app bar's content colour); none: the style's own.
+    void configureContentColor(std::optional<Color> color) { contentColor_ = color; }
+    const std::optional<Color>& contentColor() const { return contentColor_; }
     // A square of its size step's side, whatever it shows.
     sdk::Size intrinsicContentSize() const override;
 
 private:
     Style style_;
     int sizeStep_;
+    std::optional<Color> contentColor_;
     std::string icon_;
     std::function<void()> action_;
     std::shared_ptr<sdk::View> badge_;
@@ -379,6 +384,9 @@ std::optional<AppBarConfiguration> appBarConfiguration(const sdk::NavigationCont
 // A screen's bar content: a text title, or an image view as its title view.
 void configureAppBarContent(sdk::ViewController& screen, const AppBarContentType& content);
 void configureButtons(sdk::ViewController& screen, std::vector<std::shared_ptr<sdk::BarButtonItem>> buttons);
+// A screen's own views on the left or right of its app bar. On a bar configured with
+// configureAppBar they read in the bar's colours, whichever is set first: the icon buttons drawn
+// without a background of their own in the bar's tint, the texts in its title colour.
 void configureAppBarActionLeft(sdk::ViewController& screen, std::shared_ptr<sdk::View> view);
 void configureAppBarActionRight(sdk::ViewController& screen, std::shared_ptr<sdk::View> view);
 

@@ -122,7 +122,7 @@ public:
     const std::shared_ptr<JXTableViewManager>& manager() const { return manager_; }
     // Fetches the cards of a consultant (the code passed through both transforms) from the card
     // service with the manager's access token: "<service>?userCode=<code>" with the token as
-    // bearer. On the main queue the cards are drawn and the items delegate hears the response;
+    // bearer and the manager's country, when it has one, as the "country" header. On the main queue the cards are drawn and the items delegate hears the response;
     // without a token, a service or a readable answer it hears nothing (no response).
     void load(const std::string& userCode, Transform before, Transform after);
     std::vector<std::string> loadedUserCodes;

@@ -1,0 +1,157 @@
+// ConsultantLanguageTest.cpp — the selling home, its banners and the home's cards answered in the
+// consultant's language, told by her country, else by who she is; through the real transport.
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ConsultantLanguage.h"
+#include "LocalBackend.h"
+
+namespace consultant_language_test {
+namespace {
+
+using nlohmann::json;
+
+struct Texts {
+    const char* sectionTitle;  // the selling home's first row
+    const char* seeAll;
+    const char* banner;        // the selling home's first banner
+    const char* card;          // the home's first card
+};
+constexpr Texts kSpanish{"Novedades del ciclo", "Ver todo", "Crea tus posteos", "Nuevo ciclo"};
+constexpr Texts kEnglish{"New this cycle", "See All", "Create your posts", "New cycle"};
+constexpr Texts kPortuguese{"Novidades do ciclo", "Ver todos", "Crie seus posts", "Novo ciclo"};
+
+struct Country {
+    const char* code;
+    const Texts* texts;
+};
+// Every country of the application's and the frameworks' lists.
+constexpr Country kCountries[] = {
+    {"AR", &kSpanish}, {"CL", &kSpanish}, {"CO", &kSpanish}, {"EC", &kSpanish}, {"MX", &kSpanish},
+    {"PE", &kSpanish}, {"MY", &kEnglish}, {"BR", &kPortuguese},
+};
+
+class ConsultantLanguageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server = std::make_unique<LocalBackend::Server>(LocalBackend::LocalBackendConfig::defaults());
+        std::string error;
+        ASSERT_TRUE(server->start(error)) << error;
+        client = std::make_unique<httplib::Client>("127.0.0.1", server->port());
+    }
+    void TearDown() override { server->stop(); }
+
+    // The selling home's first row: its title and see-all text.
+    std::pair<std::string, std::string> sellingHome(const httplib::Headers& headers) {
+        auto res = client->Post("/consultants-conversion-backend/graphql", headers,
+                                json{{"query", "query { myDisclosureTexts(brand: ZODOD) { key text } shareableLink(brand: ZODOD, "
+                                               "type: CSP, userId: 1001) { link } content(brand: ZODOD, userId: 1001, cycle: \"5\") { id } }"}}
+                                    .dump(),
+                                "application/json");
+        if (!res || res->status != 200) return {"<no answer>", ""};
+        const auto row = json::parse(res->body, nullptr, false)["data"]["content"][0];
+        return {row.value("headerTitle", ""), row.value("linkMoreTitle", "")};
+    }
+    // The selling home's first banner, as the framework asks for them.
+    std::string banner(const std::string& country, const httplib::Headers& headers = {}) {
+        json body{{"query", "query Components($cid: String!, $country: String) { components(cid: $cid, country: $country) { entity } }"},
+                  {"variables", {{"cid", "sales-experience-md-home-ZODOD"}}}};
+        if (!country.empty()) body["variables"]["country"] = country;
+        auto res = client->Post("/graphql-consultants/graphql", headers, body.dump(), "application/json");
+        if (!res || res->status != 200) return "<no answer>";
+        return json::parse(res->body, nullptr, false)["data"]["components"][0]["banner_full"][0].value("image_description", "");
+    }
+    // The home's first card, and where its link leads.
+    std::pair<std::string, std::string> card(const std::string& token, const httplib::Headers& extra = {}) {
+        httplib::Headers headers = extra;
+        headers.emplace("Authorization", "Bearer " + token);
+        auto res = client->Get("/cards-service/cards?userCode=1001", headers);
+        if (!res || res->status != 200) return {"<no answer>", ""};
+        const auto first = json::parse(res->body, nullptr, false)["cards"][0];
+        return {first.value("name", ""), first["contents"][2].value("url", "")};
+    }
+
+    std::unique_ptr<LocalBackend::Server> server;
+    std::unique_ptr<httplib::Client> client;
+};
+
+}  // namespace
+
+TEST(ConsultantLanguage, ACountryGivesItsLanguageElseTheConsultantsOwn) {
+    struct Case {
+        const char* country;
+        const char* persona;
+        std::optional<std::string> language;
+    };
+    const Case cases[] = {
+        {"AR", "", "es"}, {"cl", "", "es"}, {"CO", "", "es"}, {"EC", "", "es"}, {"MX", "", "es"}, {"PE", "", "es"},
+        {"MY", "es-AR", "en"}, {"BR", "", "pt"},
+        {"", "en-MY", "en"}, {"ZZ", "es_CL", "es"}, {"../es", "pt-BR", "pt"},
+        {"", "", std::nullopt}, {"ZZ", "e1-AR", std::nullopt}, {"", "espanol", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.country) + " / " + c.persona);
+        EXPECT_EQ(LocalBackend::consultantLanguage(c.country, c.persona), c.language);
+    }
+    using Fixtures = std::vector<std::string>;
+    EXPECT_EQ(LocalBackend::fixturesInLanguage("rovada/home_content.json", "pt", "en"),
+              (Fixtures{"rovada/en/home_content.json", "rovada/home_content.json"}));
+    EXPECT_EQ(LocalBackend::fixturesInLanguage("rovada/home_content.json", "pt", "pt"), (Fixtures{"rovada/home_content.json"}));
+    EXPECT_EQ(LocalBackend::fixturesInLanguage("home/cards.json", "es", std::nullopt), (Fixtures{"home/cards.json"}));
+}
+
+// Every country's consultant reads the selling home, its banners and her home's cards in her
+// own language: Spanish in the Spanish-speaking countries, English in Malaysia, Portuguese in
+// Brazil.
+TEST_F(ConsultantLanguageTest, EveryCountryReadsItsOwnLanguage) {
+    for (const auto& country : kCountries) {
+        SCOPED_TRACE(country.code);
+        EXPECT_EQ(sellingHome({{"country", country.code}, {"userid", "1001"}}),
+                  (std::pair<std::string, std::string>{country.texts->sectionTitle, country.texts->seeAll}));
+        EXPECT_EQ(banner(country.code), country.texts->banner);
+        // The demo consultant of Argentina signed in for another country reads that country's.
+        EXPECT_EQ(card("access-1001-1", {{"country", country.code}}).first, country.texts->card);
+    }
+}
+
+// Without a country the consultant's own language tells, and the frameworks' Portuguese or the
+// application's Spanish stand when nothing tells who she is.
+TEST_F(ConsultantLanguageTest, WithoutACountryTheConsultantTellsElseTheAnswersOwnLanguage) {
+    EXPECT_EQ(sellingHome({{"userid", "5005"}}).first, kEnglish.sectionTitle);
+    EXPECT_EQ(sellingHome({{"userid", "3003"}}).first, kSpanish.sectionTitle);
+    EXPECT_EQ(sellingHome({{"userid", "../5005"}}).first, kPortuguese.sectionTitle);
+    EXPECT_EQ(sellingHome({}).first, kPortuguese.sectionTitle);
+    EXPECT_EQ(banner("", {{"country", "MY"}}), kEnglish.banner);
+    EXPECT_EQ(banner("", {{"consultantid", "6006"}}), kSpanish.banner);
+    EXPECT_EQ(banner("ZZ"), kPortuguese.banner);
+    EXPECT_EQ(card("access-5005-1").first, kEnglish.card);
+    EXPECT_EQ(card("access-7007-1").first, kSpanish.card);
+    EXPECT_EQ(card("someone-else").first, kSpanish.card);
+}
+
+// Each card's link opens a page in the card's language.
+TEST_F(ConsultantLanguageTest, ACardsPageIsInTheCardsLanguage) {
+    struct Case {
+        const char* country;
+        const char* heading;
+    };
+    const Case cases[] = {{"AR", "<h1>Nuevo ciclo</h1>"}, {"MY", "<h1>New cycle</h1>"}, {"BR", "<h1>Novo ciclo</h1>"}};
+    const std::string own = "http://127.0.0.1:" + std::to_string(server->port());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.country);
+        const auto link = card("access-1001-1", {{"country", c.country}}).second;
+        ASSERT_EQ(link.rfind(own + "/cards/", 0), 0u) << link;
+        auto page = client->Get(link.substr(own.size()));
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->status, 200);
+        EXPECT_NE(page->body.find(c.heading), std::string::npos) << page->body;
+    }
+}
+
+}  // namespace consultant_language_test
