@@ -46,8 +46,7 @@ std::shared_ptr<sdk::Label> addLabel(const std::shared_ptr<sdk::View>& parent, s
 namespace {
 // The card fills its row but for the list's spacing around it: the order's values one under
 // the other, the see-more button, then the bill and action buttons, one row slot each (the
-// list grows an expanded row by a slot a button; the bill button has its slot in the
-// collapsed card).
+// list grows an expanded row by a slot a shown button, the bill button's included).
 constexpr double kRowSpacing = 8;
 constexpr double kValuesTop = 72;
 constexpr double kValueStep = 44;
@@ -228,6 +227,7 @@ void ZVOrderTableViewCell::apply() {
         }
     }
     // The card takes its row's height, as the list gives it, less the spacing around it.
+    if (expanded && !actions.accountHidden) ++shown;
     const double rowHeight = collapsedHeight + (expanded ? buttonHeight * static_cast<double>(shown) : 0);
     viewBackground->setFrame(sdk::Rect(8, kRowSpacing, 359, rowHeight - 2 * kRowSpacing));
     viewMainContent->setFrame(viewBackground->bounds());
@@ -439,7 +439,8 @@ double ZVOrdersViewController::heightOf(int row) const {
     const auto& cards = viewModel_->orderCellViewModels;
     if (!cards || row < 0 || static_cast<std::size_t>(row) >= cards->size()) return ZVOrderTableViewCell::collapsedHeight;
     if (!(*cards)[static_cast<std::size_t>(row)]->isSeeMoreExpandex) return ZVOrderTableViewCell::collapsedHeight;
-    return ZVOrderTableViewCell::collapsedHeight + ZVOrderTableViewCell::buttonHeight * static_cast<double>(viewModel_->buttonCount);
+    const std::size_t slots = viewModel_->buttonCount + (viewModel_->accountButtonShown ? 1 : 0);
+    return ZVOrderTableViewCell::collapsedHeight + ZVOrderTableViewCell::buttonHeight * static_cast<double>(slots);
 }
 
 void ZVOrdersViewController::viewDidLoad() {

@@ -38,7 +38,9 @@ inline constexpr std::string_view cardPrefix = "orders.card.";
 // buttons.
 class ZVOrderTableViewCell final : public sdk::TableViewCell {
 public:
-    static constexpr double collapsedHeight = 460;
+    // A collapsed card ends below its see-more button; an expanded one grows by a slot for the
+    // see-bill button, when shown, and one for each shown action button.
+    static constexpr double collapsedHeight = 414;
     static constexpr double buttonHeight = 54;
 
     explicit ZVOrderTableViewCell(Style style = Style::defaultStyle, std::string reuseIdentifier = {});

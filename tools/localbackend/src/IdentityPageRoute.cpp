@@ -6,6 +6,7 @@
 //        a known account: 302 to redirect_uri with that account's authorisation code (as "code"
 //        and "sso_token") and the state, and the identity session's cookie "zodod_session" (the
 //        same code; the portal's pages read it); otherwise the page again with its error.
+// The page speaks the language of the country the "login_hint" names (English for Malaysia).
 // Accounts come from signin/accounts.json, read anew on every request.
 #include <httplib.h>
 
@@ -29,18 +30,60 @@ constexpr std::string_view kSessionCookie = "zodod_session";
 // Only the application's own callback receives a code.
 constexpr std::string_view kCallbackPrefix = "zadovov://";
 
-std::string page(const std::string& redirect, const std::string& state, const std::string& error) {
-    std::string body = "<h1>Iniciar sesión</h1><p class=\"note\">Ingresa con tu código de consultora y tu contraseña.</p>";
-    if (!error.empty()) body += "<p id=\"error\" class=\"error\">" + htmlEscaped(error) + "</p>";
+// The page's texts in the language of the consultant's country: the application names it in
+// the "login_hint" ("CLIENT_CONFIG_CODE=<country>"); Malaysia reads English, the others Spanish.
+struct PageTexts {
+    std::string_view title, note, codeLabel, codePlaceholder, passwordLabel, passwordPlaceholder, button, invalidRequest,
+        wrongCredentials;
+};
+
+constexpr PageTexts kSpanish{"Iniciar sesión",
+                             "Ingresa con tu código de consultora y tu contraseña.",
+                             "Código de consultora",
+                             "Código",
+                             "Contraseña",
+                             "Contraseña",
+                             "Ingresar",
+                             "Solicitud no válida.",
+                             "Usuario o contraseña incorrectos."};
+constexpr PageTexts kEnglish{"Sign in",
+                             "Sign in with your consultant code and your password.",
+                             "Consultant code",
+                             "Code",
+                             "Password",
+                             "Password",
+                             "Sign in",
+                             "Invalid request.",
+                             "Wrong user or password."};
+
+const PageTexts& textsFor(const std::string& loginHint) {
+    constexpr std::string_view kCountryKey = "CLIENT_CONFIG_CODE=";
+    const auto at = loginHint.find(kCountryKey);
+    if (at == std::string::npos) return kSpanish;
+    const auto country = loginHint.substr(at + kCountryKey.size(), 2);
+    return country == "MY" ? kEnglish : kSpanish;
+}
+
+enum class PageError { none, invalidRequest, wrongCredentials };
+
+std::string page(const std::string& redirect, const std::string& state, const std::string& loginHint, PageError error) {
+    const auto& t = textsFor(loginHint);
+    std::string body = "<h1>" + std::string(t.title) + "</h1><p class=\"note\">" + std::string(t.note) + "</p>";
+    if (error != PageError::none) {
+        const auto text = error == PageError::invalidRequest ? t.invalidRequest : t.wrongCredentials;
+        body += "<p id=\"error\" class=\"error\">" + htmlEscaped(std::string(text)) + "</p>";
+    }
     body += "<form id=\"kc-form-login\" method=\"post\" action=\"" + std::string(kAuthorizePath) + "\">"
-            "<label for=\"username\">Código de consultora</label>"
-            "<input type=\"text\" id=\"username\" name=\"username\" class=\"field\" placeholder=\"Código\" autocomplete=\"username\">"
-            "<label for=\"password\">Contraseña</label>"
-            "<input type=\"password\" id=\"password\" name=\"password\" class=\"field\" placeholder=\"Contraseña\" "
-            "autocomplete=\"current-password\">"
+            "<label for=\"username\">" + std::string(t.codeLabel) + "</label>"
+            "<input type=\"text\" id=\"username\" name=\"username\" class=\"field\" placeholder=\"" +
+            std::string(t.codePlaceholder) + "\" autocomplete=\"username\">"
+            "<label for=\"password\">" + std::string(t.passwordLabel) + "</label>"
+            "<input type=\"password\" id=\"password\" name=\"password\" class=\"field\" placeholder=\"" +
+            std::string(t.passwordPlaceholder) + "\" autocomplete=\"current-password\">"
             "<input type=\"hidden\" name=\"redirect_uri\" value=\"" + htmlEscaped(redirect) + "\">"
             "<input type=\"hidden\" name=\"state\" value=\"" + htmlEscaped(state) + "\">"
-            "<button type=\"submit\" id=\"kc-login\" class=\"button\">Ingresar</button></form>";
+            "<input type=\"hidden\" name=\"login_hint\" value=\"" + htmlEscaped(loginHint) + "\">"
+            "<button type=\"submit\" id=\"kc-login\" class=\"button\">" + std::string(t.button) + "</button></form>";
     return simpleWebPage("Zodod", body);
 }
 
@@ -66,25 +109,27 @@ std::optional<std::string> codeFor(const LocalBackendConfig& config, const std::
 const RouteRegistration registration("identity-page", [](httplib::Server& server, const LocalBackendConfig& config) {
     server.Get(std::string(kAuthorizePath), [](const httplib::Request& req, httplib::Response& res) {
         const auto redirect = req.get_param_value("redirect_uri");
+        const auto hint = req.get_param_value("login_hint");
         if (redirect.rfind(kCallbackPrefix, 0) != 0 || req.get_param_value("state").empty()) {
             res.status = 400;
-            res.set_content(page(redirect, "", "Solicitud no válida."), "text/html; charset=utf-8");
+            res.set_content(page(redirect, "", hint, PageError::invalidRequest), "text/html; charset=utf-8");
             return;
         }
-        res.set_content(page(redirect, req.get_param_value("state"), ""), "text/html; charset=utf-8");
+        res.set_content(page(redirect, req.get_param_value("state"), hint, PageError::none), "text/html; charset=utf-8");
     });
     server.Post(std::string(kAuthorizePath), [config](const httplib::Request& req, httplib::Response& res) {
         const auto redirect = req.get_param_value("redirect_uri");
+        const auto hint = req.get_param_value("login_hint");
         const auto state = req.get_param_value("state");
         if (redirect.rfind(kCallbackPrefix, 0) != 0 || state.empty()) {
             res.status = 400;
-            res.set_content(page(redirect, "", "Solicitud no válida."), "text/html; charset=utf-8");
+            res.set_content(page(redirect, "", hint, PageError::invalidRequest), "text/html; charset=utf-8");
             return;
         }
         const auto code = codeFor(config, req.get_param_value("username"), req.get_param_value("password"));
         if (!code) {
             res.status = 200;
-            res.set_content(page(redirect, state, "Usuario o contraseña incorrectos."), "text/html; charset=utf-8");
+            res.set_content(page(redirect, state, hint, PageError::wrongCredentials), "text/html; charset=utf-8");
             return;
         }
         const char separator = redirect.find('?') == std::string::npos ? '?' : '&';

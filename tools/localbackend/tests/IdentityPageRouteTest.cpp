@@ -63,6 +63,44 @@ TEST(IdentityPageRoute, ShowsTheFormAndSendsAKnownConsultantBackToTheApplication
     EXPECT_NE(refused->body.find("id=\"error\""), std::string::npos);
 }
 
+// The page speaks the language of the country the application names in its login hint, its
+// error included: English for Malaysia, Spanish for the others and without a hint.
+TEST(IdentityPageRoute, SpeaksTheLanguageOfTheCountryInTheLoginHint) {
+    Backend backend;
+    httplib::Client client("127.0.0.1", backend.server->port());
+    struct Case {
+        const char* hint;
+        const char* title;
+        const char* button;
+        const char* wrong;
+    };
+    for (const Case& c : {Case{"CLIENT_CONFIG_CODE%3DMY", "<h1>Sign in</h1>", ">Sign in</button>", "Wrong user or password."},
+                          Case{"CLIENT_CONFIG_CODE%3DPE", "<h1>Iniciar sesión</h1>", ">Ingresar</button>", "Usuario o contraseña incorrectos."},
+                          Case{"", "<h1>Iniciar sesión</h1>", ">Ingresar</button>", "Usuario o contraseña incorrectos."}}) {
+        SCOPED_TRACE(c.hint);
+        auto page = client.Get(std::string(kPage) + "?redirect_uri=zadovov%3A%2F%2Fsso%2Fcallback&state=s1&login_hint=" + c.hint);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->status, 200);
+        EXPECT_NE(page->body.find(c.title), std::string::npos) << page->body;
+        EXPECT_NE(page->body.find(c.button), std::string::npos);
+        // The form carries the hint on, so that its answer speaks the same language.
+        std::string hint = c.hint;
+        if (const auto at = hint.find("%3D"); at != std::string::npos) hint.replace(at, 3, "=");
+        EXPECT_NE(page->body.find("name=\"login_hint\" value=\"" + hint + "\""), std::string::npos);
+        httplib::Params fields{{"username", "demo"}, {"password", "wrong"}, {"redirect_uri", "zadovov://sso/callback"}, {"state", "s1"},
+                               {"login_hint", hint}};
+        auto refused = client.Post(kPage, fields);
+        ASSERT_TRUE(refused);
+        EXPECT_NE(refused->body.find(c.wrong), std::string::npos) << refused->body;
+    }
+    // A known consultant of Malaysia still goes back to the application with her code.
+    httplib::Params fields{{"username", "demo"}, {"password", "Demo2024!"}, {"redirect_uri", "zadovov://sso/callback"}, {"state", "s1"},
+                           {"login_hint", "CLIENT_CONFIG_CODE=MY"}};
+    auto in = client.Post(kPage, fields);
+    ASSERT_TRUE(in);
+    EXPECT_EQ(in->status, 302);
+}
+
 TEST(IdentityPageRoute, GivesNoCodeToAnAddressThatIsNotTheApplications) {
     Backend backend;
     httplib::Client client("127.0.0.1", backend.server->port());

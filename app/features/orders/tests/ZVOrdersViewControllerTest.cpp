@@ -83,7 +83,10 @@ TEST(ZVOrdersViewController, ACardExpandsToTheActionsItsRulesAllow) {
     }
     auto info = find(f.root, "orders.card.1.downloadInfo");
     EXPECT_TRUE(!info || info->isHidden());
-    // The other card has no matching status row: no edit or cancel once it is expanded.
+    // The other card has no matching status row: no edit or cancel once it is expanded. The
+    // expanded first card fills the screen: the list is scrolled to the second.
+    f.screen->tableView()->scrollToRow(sdk::IndexPath{0, 1}, sdk::TableView::ScrollPosition::top, false);
+    f.screen->tableView()->layoutIfNeeded();
     ASSERT_TRUE(sdk::finder::tap(find(f.root, "orders.card.2.seeMore")));
     sdk::test::drainMainQueue();
     auto edit = find(f.root, "orders.card.2.edit");
@@ -258,6 +261,8 @@ TEST(ZVOrderTableViewCell, TheCardFillsItsRowCollapsedAndExpanded) {
             EXPECT_GE(values[i]->frame().minY(), values[i - 1]->frame().maxY());
         }
     }
+    // No empty band under the see-more button of a collapsed card.
+    EXPECT_LE(collapsed.height() - cell->buttonSeeStack->frame().maxY(), 16);
 
     // Expanded with the bill button and three action buttons shown.
     card->isSeeMoreExpandex = true;
@@ -265,7 +270,7 @@ TEST(ZVOrderTableViewCell, TheCardFillsItsRowCollapsedAndExpanded) {
     cell->actions.accountHidden = false;
     cell->apply();
     const auto expanded = cell->viewBackground->frame();
-    EXPECT_EQ(expanded.height(), ZVOrderTableViewCell::collapsedHeight + 3 * ZVOrderTableViewCell::buttonHeight - 16);
+    EXPECT_EQ(expanded.height(), ZVOrderTableViewCell::collapsedHeight + 4 * ZVOrderTableViewCell::buttonHeight - 16);
     EXPECT_FALSE(cell->accountButton->isHidden());
     EXPECT_GE(cell->accountButton->frame().minY(), cell->buttonSeeStack->frame().maxY());
     double above = cell->accountButton->frame().maxY();
@@ -276,6 +281,14 @@ TEST(ZVOrderTableViewCell, TheCardFillsItsRowCollapsedAndExpanded) {
         EXPECT_LE(frame.maxY(), expanded.height());
         above = frame.maxY();
     }
+
+    // Without the bill button the actions take its slot and the card is a slot shorter.
+    cell->actions.accountHidden = true;
+    cell->apply();
+    EXPECT_TRUE(cell->accountButton->isHidden());
+    EXPECT_EQ(cell->viewBackground->frame().height(), ZVOrderTableViewCell::collapsedHeight + 3 * ZVOrderTableViewCell::buttonHeight - 16);
+    EXPECT_GE(cell->actionButtons[0]->frame().minY(), cell->buttonSeeStack->frame().maxY());
+    EXPECT_LE(cell->actionButtons[4]->frame().maxY(), cell->viewBackground->frame().height());
 }
 
 struct ChangeFixture : ScreenFixture {

@@ -147,6 +147,8 @@ void ZVMyGroupContainerViewController::viewDidLoad() {
     root->addSubview(viewSendMessage);
     labelSellersSelected = std::make_shared<sdk::Label>();
     labelSellersSelected->accessibilityIdentifier = "group.selectedCount";
+    labelSellersSelected->adjustsFontSizeToFitWidth = true;
+    labelSellersSelected->minimumScaleFactor = 0.7;
     viewSendMessage->addSubview(labelSellersSelected);
     sendMessageButton = sdk::Button::make();
     sendMessageButton->accessibilityIdentifier = "group.sendMessage";
@@ -257,8 +259,13 @@ void ZVMyGroupContainerViewController::layoutViews() {
     containerView->setFrame(sdk::Rect(0, pagesTop, width, std::max(0.0, bottom - pagesTop)));
     if (pageViewController_) pageViewController_->view()->setFrame(sdk::Rect(0, 0, width, std::max(0.0, bottom - pagesTop)));
     viewSendMessage->setFrame(sdk::Rect(0, bottom, width, constraintHeightViewSendMessageLabel));
-    labelSellersSelected->setFrame(sdk::Rect(16, 0, width - 180, constraintHeightViewSendMessageLabel));
-    sendMessageButton->setFrame(sdk::Rect(width - 160, 0, 150, constraintHeightViewSendMessageLabel));
+    // The send button takes its title's width at the trailing edge; the count takes the rest and
+    // shrinks its text rather than cut it.
+    const double buttonWidth = std::min(width / 2, sendMessageButton->intrinsicContentSize().width + 8);
+    sendMessageButton->setFrame(sdk::Rect(width - 16 - buttonWidth, 0, buttonWidth, constraintHeightViewSendMessageLabel));
+    labelSellersSelected->setFrame(
+        sdk::Rect(16, 0, std::max(0.0, width - 16 - buttonWidth - 8 - 16), constraintHeightViewSendMessageLabel));
+    fitSelectedCountText();
 }
 
 void ZVMyGroupContainerViewController::updateSegmentTargets() {
@@ -486,6 +493,19 @@ void ZVMyGroupContainerViewController::setupButtons() {
         constraintHeightViewSendMessageLabel = 0;
         viewSendMessage->setHidden(true);
         layoutViews();
+    }
+}
+
+// The count is written at the bar's size, a point smaller at a time down to its smallest while
+// it does not fit the room beside the send button.
+void ZVMyGroupContainerViewController::fitSelectedCountText() {
+    constexpr double kSize = 15;
+    const double smallest = kSize * labelSellersSelected->minimumScaleFactor;
+    double size = kSize;
+    labelSellersSelected->font = sdk::Font::systemFont(size);
+    while (size - 1 >= smallest && labelSellersSelected->intrinsicContentSize().width > labelSellersSelected->frame().width()) {
+        size -= 1;
+        labelSellersSelected->font = sdk::Font::systemFont(size);
     }
 }
 

@@ -144,6 +144,15 @@ TEST(ZVMyGroupContainerViewController, TheSelectionBarCountsAndTheMessageGoesToT
     f.screen->barButtonSelectAllPressed();
     EXPECT_EQ(f.model->selectedCount(0), 3);
     EXPECT_EQ(f.screen->labelSellersSelected->text(), "3 consultoras seleccionadas");
+    // The count and the send button stand side by side, and the count's text is not cut.
+    {
+        const auto label = f.screen->labelSellersSelected;
+        const auto button = f.screen->sendMessageButton;
+        EXPECT_LE(label->frame().maxX(), button->frame().minX());
+        EXPECT_GE(button->frame().width(), button->intrinsicContentSize().width);
+        EXPECT_LE(button->frame().maxX(), f.screen->view()->bounds().width());
+        EXPECT_LE(label->intrinsicContentSize().width, label->frame().width()) << label->font.pointSize;
+    }
 
     sdk::MessageComposeViewController::setCanSendText(true);
     f.screen->confirmTextMessage();
