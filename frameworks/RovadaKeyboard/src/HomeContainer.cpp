@@ -214,7 +214,6 @@ const std::shared_ptr<sdk::StackView>& HomeContainerViewController::bottomRowBut
         bottomRowButtonsStackView_->alignment = sdk::StackView::Alignment::center;
         bottomRowButtonsStackView_->isLayoutMarginsRelativeArrangement = true;
         bottomRowButtonsStackView_->directionalLayoutMargins = DirectionalMargin::tiny;
-        bottomRowButtonsStackView_->layoutMargins = DirectionalMargin::tiny;
         bottomRowButtonsStackView_->translatesAutoresizingMaskIntoConstraints = false;
         bottomRowButtonsStackView_->accessibilityIdentifier = "keyboard.home.keys";
     }

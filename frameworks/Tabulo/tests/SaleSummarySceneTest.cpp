@@ -123,6 +123,44 @@ TEST_F(SaleSummarySceneTest, ASuccessfulAssociationShowsTheSummaryAndTheRegister
     EXPECT_EQ(screen->navigationItem().title, "");
 }
 
+TEST_F(SaleSummarySceneTest, TheSummaryStandsBetweenTheBarsAndItsOrderCardDrawsItsStatusAndDate) {
+    // Shown in a tab, as the application shows the notebook.
+    auto tabs = std::make_shared<sdk::TabBarController>();
+    tabs->setViewControllers({navigation});
+    window->setRootViewController(tabs);
+    answer(success());
+    window->layoutIfNeeded();
+    auto inWindow = [](const std::shared_ptr<sdk::View>& v) { return v->convert(v->bounds(), nullptr); };
+    auto content = screen->contentView();
+    ASSERT_TRUE(content);
+    const auto bar = inWindow(navigation->navigationBar());
+    const auto tabBar = inWindow(tabs->tabBar());
+    EXPECT_EQ(inWindow(content->inProgressTab()).y(), bar.maxY());
+    EXPECT_EQ(inWindow(content).maxY(), tabBar.y());
+    const auto button = inWindow(content->sendProductsButton());
+    EXPECT_GT(button.height(), 0);
+    EXPECT_LE(button.maxY(), tabBar.y());
+
+    // The status tag shows its text inside its pill; the calendar shows its glyph.
+    auto card = content->highlightedOrderView();
+    auto tag = card->orderStatusTag();
+    EXPECT_EQ(tag->text(), "En Curso");
+    const auto pill = inWindow(tag);
+    EXPECT_GT(pill.width(), 0);
+    EXPECT_GT(pill.height(), 0);
+    ASSERT_EQ(tag->subviews().size(), 1u);
+    auto text = std::dynamic_pointer_cast<sdk::Label>(tag->subviews().front());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), "En Curso");
+    const auto drawn = inWindow(text);
+    EXPECT_GT(drawn.width(), 0);
+    EXPECT_GE(drawn.x(), pill.x());
+    EXPECT_LE(drawn.maxX(), pill.maxX());
+    const auto calendar = inWindow(card->calendarIconView());
+    EXPECT_GT(calendar.width(), 0);
+    EXPECT_GT(calendar.height(), 0);
+}
+
 TEST_F(SaleSummarySceneTest, WithoutOpenCartsTheSummaryShowsNoPointsInProgress) {
     auto association = success();
     association.response->consultant.cycle.reset();

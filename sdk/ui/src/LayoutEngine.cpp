@@ -250,15 +250,19 @@ public:
 
     bool hasWork() const { return !solved_.empty(); }
 
-    // The safe areas this solution was built on were measured from the frames before it; when
-    // the frames it wrote move a view's safe area, the region must be solved again.
+    // The safe areas and margins this solution was built on were measured from the frames before
+    // it; when the frames it wrote move a view's safe area or margins, the region must be solved
+    // again.
     bool safeAreasMoved() const {
+        auto moved = [](const EdgeInsets& now, const EdgeInsets& used) {
+            return std::fabs(now.top - used.top) > 0.5 || std::fabs(now.bottom - used.bottom) > 0.5 ||
+                   std::fabs(now.left - used.left) > 0.5 || std::fabs(now.right - used.right) > 0.5;
+        };
         for (const auto& [owner, insets] : usedSafeAreas_) {
-            const EdgeInsets now = owner->safeAreaInsets();
-            if (std::fabs(now.top - insets.top) > 0.5 || std::fabs(now.bottom - insets.bottom) > 0.5 ||
-                std::fabs(now.left - insets.left) > 0.5 || std::fabs(now.right - insets.right) > 0.5) {
-                return true;
-            }
+            if (moved(owner->safeAreaInsets(), insets)) return true;
+        }
+        for (const auto& [owner, insets] : usedMargins_) {
+            if (moved(owner->effectiveLayoutMargins(), insets)) return true;
         }
         return false;
     }
@@ -378,8 +382,9 @@ private:
         if (!owner || inNestedRegion(*owner)) return std::nullopt;
         const Box ob = box(*owner);
         if (guide->identifier == "safeAreaLayoutGuide" || guide->identifier == "layoutMarginsGuide") {
-            EdgeInsets e = guide->identifier == "safeAreaLayoutGuide" ? owner->safeAreaInsets() : owner->layoutMargins;
-            if (guide->identifier == "safeAreaLayoutGuide") usedSafeAreas_.emplace_back(owner, e);
+            const bool safeArea = guide->identifier == "safeAreaLayoutGuide";
+            const EdgeInsets e = safeArea ? owner->safeAreaInsets() : owner->effectiveLayoutMargins();
+            (safeArea ? usedSafeAreas_ : usedMargins_).emplace_back(owner, e);
             return Box{ob.x + e.left, ob.y + e.top, ob.w + -(e.left + e.right), ob.h + -(e.top + e.bottom)};
         }
         auto it = guideBoxes_.find(guide);
@@ -760,6 +765,7 @@ private:
     std::unordered_map<const View*, Box> boxes_;
     std::unordered_map<const LayoutGuide*, Box> guideBoxes_;
     std::vector<std::pair<std::shared_ptr<View>, EdgeInsets>> usedSafeAreas_;
+    std::vector<std::pair<std::shared_ptr<View>, EdgeInsets>> usedMargins_;
     std::unordered_map<ScrollView*, std::pair<int, int>> contentVars_;
     std::unordered_map<const Label*, double> labelWidths_;
     std::vector<View*> views_;

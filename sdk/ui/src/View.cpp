@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Gestures.h>
 #include <sdk/ui/LayoutPasses.h>
@@ -471,6 +472,38 @@ EdgeInsets View::safeAreaInsets() const {
     e.bottom = std::max(0.0, (o.y + frame_.size.height) - bottom);
     e.right = std::max(0.0, (o.x + frame_.size.width) - (wb.width() - screen.right));
     return e;
+}
+
+EdgeInsets View::effectiveLayoutMargins() const {
+    EdgeInsets m = layoutMargins;
+    if (auto vc = controller_.lock(); vc && vc->viewRespectsSystemMinimumLayoutMargins && vc->viewIfLoaded().get() == this) {
+        const EdgeInsets least = vc->systemMinimumLayoutMargins();
+        m.top = std::max(m.top, least.top);
+        m.left = std::max(m.left, least.left);
+        m.bottom = std::max(m.bottom, least.bottom);
+        m.right = std::max(m.right, least.right);
+    }
+    // What scrolls is kept clear of the bars by its scroll view's content inset, not by margins.
+    bool scrolls = false;
+    for (auto a = superview(); a && !scrolls; a = a->superview()) scrolls = dynamic_cast<const ScrollView*>(a.get()) != nullptr;
+    if (insetsLayoutMarginsFromSafeArea && !scrolls) {
+        const EdgeInsets safe = safeAreaInsets();
+        m.top += safe.top;
+        m.left += safe.left;
+        m.bottom += safe.bottom;
+        m.right += safe.right;
+    }
+    if (auto super = superview(); preservesSuperviewLayoutMargins && super) {
+        // The part of each of the superview's margins that reaches past this view's edge.
+        const EdgeInsets outer = super->effectiveLayoutMargins();
+        const Rect b = super->bounds();
+        const Rect f = frame_;
+        m.top = std::max(m.top, outer.top - (f.y() - b.y()));
+        m.left = std::max(m.left, outer.left - (f.x() - b.x()));
+        m.bottom = std::max(m.bottom, outer.bottom - ((b.y() + b.height()) - (f.y() + f.height())));
+        m.right = std::max(m.right, outer.right - ((b.x() + b.width()) - (f.x() + f.width())));
+    }
+    return m;
 }
 
 void View::addConstraint(const std::shared_ptr<Constraint>& c) {

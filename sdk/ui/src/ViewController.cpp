@@ -97,7 +97,15 @@ std::shared_ptr<View> ViewController::view() {
 void ViewController::setView(std::shared_ptr<View> view) {
     if (view_ && view_->controller_.lock().get() == this) view_->controller_.reset();
     view_ = std::move(view);
-    if (view_) view_->controller_ = weak_from_this();
+    if (!view_) return;
+    view_->controller_ = weak_from_this();
+    // A root view takes the system's margins unless its own were already chosen.
+    if (view_->layoutMargins == View::defaultLayoutMargins) view_->layoutMargins = systemMinimumLayoutMargins();
+}
+
+EdgeInsets ViewController::systemMinimumLayoutMargins() const {
+    const double side = Screen::main().bounds().width() >= 414 ? 20 : 16;
+    return {0, side, 0, side};
 }
 
 void ViewController::loadView() {

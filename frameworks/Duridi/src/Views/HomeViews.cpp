@@ -351,8 +351,6 @@ ShortcutsContainer::ShortcutsContainer(sdk::Rect frame, const std::vector<Shortc
     : sdk::View(frame), shortcuts(models), style(style) {
     directionalLayoutMargins.top = VizDS::VizSpacing::small;
     directionalLayoutMargins.bottom = VizDS::VizSpacing::small;
-    layoutMargins.top = VizDS::VizSpacing::small;
-    layoutMargins.bottom = VizDS::VizSpacing::small;
     const auto title = Localize::choose("Funções da Revista Interativa", "E-Magazine’s features",
                                         "Funciones de la Revista Interactiva");
     titleLabel->setText(title);

@@ -1,6 +1,8 @@
 // NotebookViews.cpp — the card, button, tag, tab strip, divider and panel over the sdk view tree.
 #include <VizDS/NotebookViews.h>
 
+#include <algorithm>
+
 namespace VizDS {
 
 VizCard::VizCard() { setBackgroundColor(VizColors::surface()); }
@@ -55,7 +57,45 @@ VizTag::VizTag(Style style, std::optional<std::string> icon, std::string text, i
     setColorCase(colorCase);
 }
 
-void VizTag::setText(const std::string& text) { label_->setText(text); }
+void VizTag::setText(const std::string& text) {
+    label_->setText(text);
+    invalidateIntrinsicContentSize();
+    setNeedsLayout();
+}
+
+// The text is the pill's own subview, taken in once the pill stands in a view tree.
+void VizTag::didMoveToSuperview() {
+    sdk::View::didMoveToSuperview();
+    if (label_->superview().get() != this) {
+        label_->textAlignment = sdk::TextAlignment::center;
+        label_->numberOfLines = 1;
+        addSubview(label_);
+    }
+}
+
+sdk::Size VizTag::padding() const {
+    switch (sizeCase_) {
+        case 1: return {8, 4};
+        case 2: return {12, 6};
+        default: return {6, 2};
+    }
+}
+
+sdk::Size VizTag::intrinsicContentSize() const {
+    if (label_->text().empty()) return {0, 0};
+    const sdk::Size text = label_->intrinsicContentSize();
+    const sdk::Size pad = padding();
+    return {text.width + 2 * pad.width, text.height + 2 * pad.height};
+}
+
+void VizTag::layoutSubviews() {
+    sdk::View::layoutSubviews();
+    const auto b = bounds();
+    setCornerRadius(b.height() / 2);
+    const sdk::Size pad = padding();
+    label_->setFrame({pad.width, pad.height, std::max(0.0, b.width() - 2 * pad.width),
+                      std::max(0.0, b.height() - 2 * pad.height)});
+}
 
 void VizTag::setColorCase(int colorCase) {
     colorCase_ = colorCase;
@@ -63,9 +103,18 @@ void VizTag::setColorCase(int colorCase) {
     label_->textColor = VizColors::onPrimary();
 }
 
-void VizTag::setSizeCase(int sizeCase) { sizeCase_ = sizeCase; }
+void VizTag::setSizeCase(int sizeCase) {
+    sizeCase_ = sizeCase;
+    invalidateIntrinsicContentSize();
+    setNeedsLayout();
+}
 
 IconView::IconView(double size, std::string glyph) : fontSize(size), icon(std::move(glyph)) {}
+
+sdk::Size IconView::intrinsicContentSize() const {
+    if (icon.empty()) return {noIntrinsicMetric, noIntrinsicMetric};
+    return {fontSize, fontSize};
+}
 
 Tab::Tab(AvailableTheme theme) : theme_(theme) {}
 

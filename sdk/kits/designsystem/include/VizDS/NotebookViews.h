@@ -65,6 +65,12 @@ public:
     int themeCase() const { return themeCase_; }
     const std::optional<std::string>& icon() const { return icon_; }
     std::string describedText() const override { return label_->text(); }
+    // The text's size with the pill's padding around it (none without a text).
+    sdk::Size intrinsicContentSize() const override;
+    void layoutSubviews() override;
+    void didMoveToSuperview() override;
+    // The room between the pill's edge and its text, by size case.
+    sdk::Size padding() const;
 
 private:
     Style style_;
@@ -80,6 +86,8 @@ public:
     double fontSize = VizSizes::standard;
     std::string icon;  // the glyph text
     std::string describedText() const override { return icon; }
+    // A glyph stands in a square as wide as its font is large; no glyph, no size.
+    sdk::Size intrinsicContentSize() const override;
 };
 
 // A strip of tabs, one selected.

@@ -99,8 +99,23 @@ public:
     bool isExclusiveTouch = false;
     bool isMultipleTouchEnabled = false;
     SemanticContentAttribute semanticContentAttribute = SemanticContentAttribute::unspecified;
-    EdgeInsets layoutMargins{8, 8, 8, 8};
-    EdgeInsets directionalLayoutMargins{8, 8, 8, 8};
+    // The layout margins as set. The tree lays out left to right, so the leading and trailing
+    // margins are the left and right ones: directionalLayoutMargins names the same margins, and
+    // setting either sets both. A view controller's root view starts with the system's minimum
+    // margins instead (ViewController::systemMinimumLayoutMargins).
+    static constexpr EdgeInsets defaultLayoutMargins{8, 8, 8, 8};
+    EdgeInsets layoutMargins = defaultLayoutMargins;
+    EdgeInsets& directionalLayoutMargins = layoutMargins;
+    // Whether the margins are measured from the safe area: a view reaching under a bar or past
+    // the screen's safe edge has its margins grown by its safeAreaInsets.
+    bool insetsLayoutMarginsFromSafeArea = true;
+    // Whether the superview's margins reach into this view where it stands inside them: each of
+    // this view's margins is then at least the part of the superview's that overlaps it.
+    bool preservesSuperviewLayoutMargins = false;
+    // The margins in effect, the insets of layoutMarginsGuide: the margins as set (a root view's
+    // no smaller than its controller's minimum, when it respects it), the superview's where they
+    // are preserved, and the safe area's insets added when measured from it.
+    EdgeInsets effectiveLayoutMargins() const;
 
     // Convenience over the layer (the platform sets these on view.layer).
     void setCornerRadius(double r) { layer_->cornerRadius = r; }

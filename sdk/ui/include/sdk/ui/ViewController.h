@@ -164,6 +164,10 @@ public:
     const TabBarItem& tabBarItem() const { return tabBarItem_; }
     void setTabBarItem(TabBarItem item) { tabBarItem_ = std::move(item); }
     bool hidesBottomBarWhenPushed = false;
+    // The margins the root view keeps at least: 16 points on either side (20 on a wide screen),
+    // none at its top and bottom. A root view whose margins were never set starts with them.
+    EdgeInsets systemMinimumLayoutMargins() const;
+    bool viewRespectsSystemMinimumLayoutMargins = true;
     UserInterfaceStyle overrideUserInterfaceStyle = UserInterfaceStyle::unspecified;
     Size preferredContentSize;
     bool definesPresentationContext = false;
