@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Font.h>
 
@@ -82,6 +84,42 @@ TEST_F(HomeViewsTest, TheCycleCardCountsDaysAndShowsThemAgainForANewCycle) {
     }
     EXPECT_EQ(DaysLabelText::stringValue(0), "Last day");
     EXPECT_EQ(DaysLabelText::stringValue(1), "1 day");
+}
+
+TEST_F(HomeViewsTest, TheCycleRingIsDrawnInTheCardsColourWithTheElapsedShareInGreyOverIt) {
+    sdk::test::ScopedManualClock clock(sdk::Date{1767225600 + 5 * kDay});  // day 6 of a cycle of 1...21 January
+    configure(configuration(RovadaCore::Language::argentina));
+    auto cell = MagazineCycleComponentTableViewCell::make();
+    auto& ring = *cell->magazineCycleComponent->circularProgressBarView;
+    cell->setup(sdk::Date{1767225600}, sdk::Date{1767225600 + 20 * kDay}, std::nullopt, 202605, std::nullopt, std::nullopt,
+                DateFormat::notAmerican);
+
+    ASSERT_TRUE(ring.backgroundProgressBarLayer && ring.progressBarLayer);
+    const auto& layers = ring.layer()->sublayers();
+    const auto at = [&](const std::shared_ptr<sdk::ShapeLayer>& shape) {
+        return std::find(layers.begin(), layers.end(), shape) - layers.begin();
+    };
+    ASSERT_LT(at(ring.progressBarLayer), static_cast<std::ptrdiff_t>(layers.size()));
+    EXPECT_LT(at(ring.backgroundProgressBarLayer), at(ring.progressBarLayer));  // the grey share over the ring
+    for (const auto& shape : {ring.backgroundProgressBarLayer, ring.progressBarLayer}) {
+        ASSERT_TRUE(shape->path);
+        const auto box = shape->path->bounds();  // radius 22 around the middle of the 48-point ring
+        EXPECT_NEAR(box.minX(), 2, 0.01);
+        EXPECT_NEAR(box.width(), 44, 0.01);
+        EXPECT_NEAR(box.height(), 44, 0.01);
+        EXPECT_DOUBLE_EQ(shape->lineWidth, 4);
+        EXPECT_FALSE(shape->fillColor);
+    }
+    EXPECT_EQ(ring.backgroundProgressBarLayer->strokeColor, ZizoColors::orange());
+    EXPECT_DOUBLE_EQ(ring.backgroundProgressBarLayer->strokeEnd, 1);
+    EXPECT_EQ(ring.progressBarLayer->strokeColor, ZizoColors::lightGray());
+    EXPECT_NEAR(ring.progressBarLayer->strokeEnd, 1 - ring.progress, 1e-9);
+    EXPECT_GT(ring.progressBarLayer->strokeEnd, 0.2);  // five of twenty-one days have gone
+    EXPECT_LT(ring.progressBarLayer->strokeEnd, 0.3);
+    const auto* animation = ring.progressBarLayer->animation("progressAnimation");
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->keyPath, "strokeEnd");
+    EXPECT_DOUBLE_EQ(animation->duration, 2);
 }
 
 TEST_F(HomeViewsTest, IconImagesNeedTheIconFont) {

@@ -11,6 +11,7 @@
 #include <sdk/ui/Color.h>
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/Layer.h>
 #include <sdk/ui/Lists.h>
 
 #include <VizDS/Components.h>
@@ -74,10 +75,15 @@ public:
     // The grey ring's stroke end: the elapsed share.
     double elapsedStrokeEnd = 0;
     const std::shared_ptr<VizDS::ui::IconView> iconView;
+    // The ring in the cycle's colour and, over it, the elapsed share in grey.
+    std::shared_ptr<sdk::ShapeLayer> backgroundProgressBarLayer;
+    std::shared_ptr<sdk::ShapeLayer> progressBarLayer;
 
 private:
     void computeRemainingDays();
     void computeProgress();
+    void drawRings();
+    void setElapsedShare(double share);
 };
 
 class MagazineCycleComponent final : public sdk::View {

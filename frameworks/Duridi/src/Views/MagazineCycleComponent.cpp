@@ -1,6 +1,7 @@
 // MagazineCycleComponent.cpp — the cycle card's texts, days left and ring.
 #include <Duridi/MagazineCycleComponent.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include <sdk/foundation/Calendar.h>
@@ -92,13 +93,46 @@ CircularProgressBarView::CircularProgressBarView(sdk::Rect frame)
     : sdk::View(frame), currentDate(sdk::Date::now()), color(ZizoColors::orange()),
       iconView(std::make_shared<VizDS::ui::IconView>(30, VizDSIcons::getIcon(78))) {
     computeRemainingDays();
+    drawRings();
     iconView->setFrame(sdk::Rect{frame.width() / 2 - 15, frame.height() / 2 - 15, 30, 30});
     iconView->contentMode = sdk::ContentMode::scaleAspectFit;
     iconView->setTintColor(sdk::Color::black());
     iconView->isAccessibilityElement = false;
     computeProgress();
-    elapsedStrokeEnd = 1 - progress;
+    setElapsedShare(1 - progress);
     translatesAutoresizingMaskIntoConstraints = false;
+}
+
+// Drawn once, from the bounds the ring is made with.
+void CircularProgressBarView::drawRings() {
+    constexpr double pi = 3.14159265358979323846;
+    const auto b = bounds();
+    const sdk::Point centre{b.width() / 2, b.height() / 2};
+    const double radius = std::min(b.width(), b.height()) / 2 - 2;
+    const auto path = sdk::BezierPath::arc(centre, radius, -pi / 2, 3 * pi / 2, true);
+    auto ring = [&](sdk::Color stroke, double end) {
+        auto shape = sdk::ShapeLayer::make();
+        shape->path = path;
+        shape->strokeColor = stroke;
+        shape->fillColor = std::nullopt;
+        shape->lineWidth = 4;
+        shape->lineCap = sdk::ShapeLayer::LineCap::butt;
+        shape->strokeStart = 0;
+        shape->strokeEnd = end;
+        layer()->addSublayer(shape);
+        return shape;
+    };
+    backgroundProgressBarLayer = ring(color, 1);
+    progressBarLayer = ring(ZizoColors::lightGray(), 0);
+}
+
+void CircularProgressBarView::setElapsedShare(double share) {
+    elapsedStrokeEnd = share;
+    if (!progressBarLayer) return;
+    progressBarLayer->removeAnimation("progressAnimation");
+    auto animation = sdk::Animation::basic("strokeEnd", 0.0, share, 2);
+    progressBarLayer->strokeEnd = share;
+    progressBarLayer->addAnimation(animation, "progressAnimation");
 }
 
 void CircularProgressBarView::setDates(std::optional<sdk::Date> start, std::optional<sdk::Date> end) {
@@ -106,7 +140,7 @@ void CircularProgressBarView::setDates(std::optional<sdk::Date> start, std::opti
     endDate = end;
     computeRemainingDays();
     computeProgress();
-    elapsedStrokeEnd = 1 - progress;
+    setElapsedShare(1 - progress);
 }
 
 void CircularProgressBarView::setColor(sdk::Color value) { color = value; }
