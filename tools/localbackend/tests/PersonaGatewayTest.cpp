@@ -194,6 +194,19 @@ TEST_F(PersonaGatewayTest, EveryPersonasMenuNamesEachEntryOnce) {
     }
 }
 
+// The sign-out closes every persona's menu: it is never found between two other entries.
+TEST_F(PersonaGatewayTest, EveryPersonasMenuEndsWithTheSignOut) {
+    const std::string tokens[] = {"", "access-1001-1", "access-2002-1", "access-3003-1", "access-5005-1",
+                                  "access-6006-1", "access-8008-1", "access-9009-1"};
+    for (const auto& token : tokens) {
+        SCOPED_TRACE(token);
+        Json menu = data("GetMenu", {{"profile", "CB"}, {"platform", "App"}}, token)["menu"];
+        ASSERT_TRUE(menu.is_array());
+        ASSERT_FALSE(menu.empty());
+        EXPECT_EQ(menu.back().value("id", std::string()), "logout") << menu.back().dump();
+    }
+}
+
 TEST_F(PersonaGatewayTest, PagesSearchesAndFiltersOneList) {
     const std::string ana = "access-1001-1";
     std::vector<std::string> all;

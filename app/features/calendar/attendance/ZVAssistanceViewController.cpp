@@ -137,6 +137,8 @@ void ZVAssistanceViewController::showUnderstoodHeader() {
         card->titleUnderstood->setFrame(sdk::Rect(16, 14, width - 32, 44));
         card->descriptionUnderstood->numberOfLines = 3;
         card->descriptionUnderstood->setFrame(sdk::Rect(16, 60, width - 32, 66));
+        card->qrText->font = sdk::Font::systemFont(14);
+        card->qrText->numberOfLines = 2;
         card->qrText->setFrame(sdk::Rect(16, 139, width - 180, 40));
         card->understoodButton->setFrame(sdk::Rect(width - 156, 139, 140, 40));
     }

@@ -55,7 +55,8 @@ void ZVRecyclingViewController::buildViews() {
         root->addSubview(v);
     }
     sdk::Constraint::activate({
-        question->topAnchor().constraintEqualTo(root->topAnchor(), 120),
+        // Under the bars, whether the navigation bar is translucent or the view starts below it.
+        question->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor(), 29),
         question->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 24),
         root->trailingAnchor().constraintEqualTo(question->trailingAnchor(), 24),
         answer->topAnchor().constraintEqualTo(question->bottomAnchor(), 12),

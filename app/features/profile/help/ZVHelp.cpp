@@ -216,19 +216,25 @@ void ZVHelpDetailViewController::viewDidLoad() {
     articleTextView->textColor = sdk::Color::hex("#777777");
     articleImage = sdk::View::make<sdk::ImageView>();
     articleImage->accessibilityIdentifier = std::string(imageIdentifier);
-    zv_help::Column column{zv_help::makeList(root)};
-    column.add(articleImage, 16, 16, 160.0);
-    column.add(articleTextView, 12, 16, 420.0);
-    column.finish();
     auto model = viewModel<ZVHelpDetailViewModel>();
+    const auto url = model ? sdk::URL::fromString(model->helpArticle.imageURL) : std::nullopt;
+    const bool noPicture = model && (model->helpArticle.imageURL.empty() || !url || !url->scheme());
+    // The two views stack as they do in the article's stack view: a hidden picture gives up its
+    // place, so the text starts at the top instead of under an empty frame.
+    zv_help::Column column{zv_help::makeList(root)};
+    if (noPicture) {
+        articleImage->setHidden(true);
+        root->addSubview(articleImage);
+        column.add(articleTextView, 16, 16, 420.0);
+    } else {
+        column.add(articleImage, 16, 16, 160.0);
+        column.add(articleTextView, 12, 16, 420.0);
+    }
+    column.finish();
     if (!model) return;
     setTitle(model->helpArticle.title.value_or(""));
     articleTextView->setText(articleText(model->helpArticle));
-    auto url = sdk::URL::fromString(model->helpArticle.imageURL);
-    if (model->helpArticle.imageURL.empty() || !url || !url->scheme()) {
-        articleImage->setHidden(true);
-        return;
-    }
+    if (noPicture) return;
     std::weak_ptr<sdk::ImageView> image = articleImage;
     sdk::ImageLoader::shared().load(model->helpArticle.imageURL, [image](const sdk::Result<sdk::Image, sdk::Error>& loaded) {
         if (auto view = image.lock(); view && loaded) view->setImage(loaded.value());

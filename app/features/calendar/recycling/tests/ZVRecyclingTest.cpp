@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <sdk/system/URLOpener.h>
+#include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
+#include <sdk/ui/Window.h>
 
 #include "features/calendar/recycling/ZVRecyclingViewController.h"
 #include "platform/shell/ZVLocalization.h"
@@ -77,6 +79,30 @@ TEST_F(RecyclingTest, ScreenShowsTheQuestionAnswerAndSearchesWithItsButton) {
     EXPECT_NE(screen->title(), "zvrecyclingview.title");
     button->sendActions(sdk::ControlEvent::touchUpInside);
     EXPECT_EQ(openedAddresses(), std::vector<std::string>{"geomapa://?q=Centro+de+reciclaje"});
+}
+
+TEST_F(RecyclingTest, TheQuestionSitsUnderTheNavigationBarWhetherTheBarIsTranslucentOrNot) {
+    std::optional<double> first;
+    for (const bool translucent : {true, false}) {
+        SCOPED_TRACE(translucent ? "translucent" : "opaque");
+        auto screen = std::make_shared<ZVRecyclingViewController>();
+        auto navigation = std::make_shared<sdk::NavigationController>(screen);
+        navigation->navigationBar()->isTranslucent = translucent;
+        auto window = std::make_shared<sdk::Window>();
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        // An opaque bar moves the screen below it during the first pass; the next turn lays it out there.
+        window->layoutIfNeeded();
+        window->layoutIfNeeded();
+        auto question = screen->questionLabel.lock();
+        ASSERT_TRUE(question);
+        const auto inWindow = question->convert(question->bounds(), window);
+        const auto bar = navigation->navigationBar()->convert(navigation->navigationBar()->bounds(), window);
+        EXPECT_GE(inWindow.y(), bar.maxY());
+        EXPECT_LT(inWindow.y(), bar.maxY() + 40);
+        if (!first) first = inWindow.y();
+        EXPECT_DOUBLE_EQ(inWindow.y(), *first);
+    }
 }
 
 TEST_F(RecyclingTest, KeepsTheMenusRecyclingViewModelAndMakesItsOwnOtherwise) {

@@ -139,6 +139,44 @@ TEST(ZVContactUsBuilder, ReadsTheFirstResultsSlices) {
     EXPECT_TRUE(ZVContactUsBuilder::build(Json{{"results", Json::array()}}).empty());
 }
 
+TEST(ZVHelpDetailViewController, TheTextTakesThePlaceOfAMissingPicture) {
+    struct Case {
+        const char* name;
+        const char* imageURL;
+        bool hidden;
+    } cases[] = {{"no picture", "", true}, {"not an address", "no address", true}, {"picture", "https://img.example/a.png", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZVHelpArticle article;
+        article.title = "T";
+        article.text = {"A", "B"};
+        article.imageURL = c.imageURL;
+        auto host = std::make_shared<sdk::ViewController>();
+        auto window = std::make_shared<sdk::Window>();
+        window->setRootViewController(host);
+        window->makeKeyAndVisible();
+        auto screen = std::make_shared<ZVHelpDetailViewController>();
+        screen->baseViewModel = std::make_shared<ZVHelpDetailViewModel>(article);
+        host->present(screen, false);
+        screen->loadViewIfNeeded();
+        screen->view()->setFrame(sdk::Rect{0, 0, 390, 844});
+        screen->view()->layoutIfNeeded();
+        ASSERT_TRUE(screen->articleImage && screen->articleTextView);
+        EXPECT_EQ(screen->articleImage->isHidden(), c.hidden);
+        const auto text = screen->articleTextView->convert(screen->articleTextView->bounds(), screen->view());
+        const double top = screen->view()->safeAreaInsets().top;
+        if (c.hidden) {
+            // Right under the top edge, with no empty frame of a picture above it.
+            EXPECT_LT(text.y() - top, 40);
+        } else {
+            const auto image = screen->articleImage->convert(screen->articleImage->bounds(), screen->view());
+            EXPECT_GT(image.height(), 0);
+            EXPECT_GE(text.y(), image.maxY());
+        }
+        EXPECT_GT(text.height(), 0);
+    }
+}
+
 TEST(ZVContactViewController, ActionsOpenWhatTheyNameAndShowTheErrorOtherwise) {
     auto& opener = sdk::URLOpener::shared();
     opener.clearRecords();
