@@ -19,6 +19,7 @@
 #include "platform/shell/ZVCountryType.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/shell/ZVProfileType.h"
+#include "platform/uikit/TextFormatting.h"
 
 namespace Zadovov::profile {
 namespace zv_help {
@@ -233,7 +234,8 @@ void ZVHelpDetailViewController::viewDidLoad() {
     column.finish();
     if (!model) return;
     setTitle(model->helpArticle.title.value_or(""));
-    articleTextView->setText(articleText(model->helpArticle));
+    // Grey system text at 14 points with 6 points between lines, over the whole article.
+    articleTextView->setAttributedText(attributed(articleText(model->helpArticle), 6, 14, sdk::Color::hex("#777777")));
     if (noPicture) return;
     std::weak_ptr<sdk::ImageView> image = articleImage;
     sdk::ImageLoader::shared().load(model->helpArticle.imageURL, [image](const sdk::Result<sdk::Image, sdk::Error>& loaded) {

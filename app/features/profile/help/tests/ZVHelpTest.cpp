@@ -174,6 +174,17 @@ TEST(ZVHelpDetailViewController, TheTextTakesThePlaceOfAMissingPicture) {
             EXPECT_GE(text.y(), image.maxY());
         }
         EXPECT_GT(text.height(), 0);
+        // The paragraphs as one attributed text: 6 points between lines, 14-point grey system text.
+        const auto shown = screen->articleTextView->attributedText();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->string(), "A\n\nB");
+        ASSERT_FALSE(shown->runs().empty());
+        for (const auto& run : shown->runs()) {
+            EXPECT_EQ(run.attributes.lineSpacing, std::optional<double>(6));
+            ASSERT_TRUE(run.attributes.font);
+            EXPECT_DOUBLE_EQ(run.attributes.font->pointSize, 14);
+            EXPECT_EQ(run.attributes.foregroundColor, std::optional<sdk::Color>(sdk::Color::hex("#777777")));
+        }
     }
 }
 
