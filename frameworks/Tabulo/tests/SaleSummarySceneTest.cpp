@@ -161,6 +161,41 @@ TEST_F(SaleSummarySceneTest, TheSummaryStandsBetweenTheBarsAndItsOrderCardDrawsI
     EXPECT_GT(calendar.height(), 0);
 }
 
+TEST_F(SaleSummarySceneTest, TheInProgressTabDrawsItsTitleAndThePeriodRowKeepsBothDatesWhole) {
+    auto tabs = std::make_shared<sdk::TabBarController>();
+    tabs->setViewControllers({navigation});
+    window->setRootViewController(tabs);
+    answer(success());
+    window->layoutIfNeeded();
+    auto inWindow = [](const std::shared_ptr<sdk::View>& v) { return v->convert(v->bounds(), nullptr); };
+    auto content = screen->contentView();
+    ASSERT_TRUE(content);
+
+    // The strip's one tab is a button with its title, over the bar that marks it chosen.
+    auto strip = content->inProgressTab();
+    ASSERT_EQ(strip->buttons().size(), 1u);
+    auto tab = strip->buttons()[0];
+    EXPECT_EQ(tab->currentTitle(), "En Curso");
+    const auto tabFrame = inWindow(tab);
+    EXPECT_EQ(tabFrame.width(), inWindow(strip).width());
+    EXPECT_GT(tabFrame.height(), 0);
+    EXPECT_FALSE(strip->indicator()->isHidden());
+    EXPECT_EQ(sdk::finder::findByText(root(), "En Curso", true), tab) << "the strip does not tell its title again";
+
+    // Both dates stay within the row, each whole at its size or a little smaller.
+    auto period = content->headerView()->cyclePeriodView();
+    ASSERT_TRUE(period);
+    const auto row = inWindow(period);
+    for (const auto& label : {period->cycleStartDateLabel(), period->cycleEndDateLabel()}) {
+        SCOPED_TRACE(label->text());
+        const auto frame = inWindow(label);
+        EXPECT_LE(frame.maxX(), row.maxX());
+        EXPECT_EQ(label->numberOfLines, 1);
+        ASSERT_TRUE(label->adjustsFontSizeToFitWidth);
+        EXPECT_LE(label->intrinsicContentSize().width * label->minimumScaleFactor, frame.width()) << "row " << row.x() << " " << row.width() << " label " << frame.x() << " " << frame.width() << " intrinsic " << label->intrinsicContentSize().width;
+    }
+}
+
 TEST_F(SaleSummarySceneTest, WithoutOpenCartsTheSummaryShowsNoPointsInProgress) {
     auto association = success();
     association.response->consultant.cycle.reset();

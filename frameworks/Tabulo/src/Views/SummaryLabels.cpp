@@ -48,6 +48,17 @@ void PointsLabel::prepareLabel() {
     font = fonts_->font(7, 1);
 }
 
+namespace summary_labels {
+namespace {
+// A date of the period row stays on its one line: where the row is narrower than the two dates
+// at their size, their text steps down instead of being cut.
+void fitOnItsLine(sdk::Label& label) {
+    label.adjustsFontSizeToFitWidth = true;
+    label.minimumScaleFactor = 0.8;
+}
+}  // namespace
+}  // namespace summary_labels
+
 std::shared_ptr<CyclePeriodView> CyclePeriodView::make(CyclePeriodPresenter presenter) {
     auto view = std::make_shared<CyclePeriodView>(std::move(presenter));
     view->build();
@@ -71,6 +82,7 @@ const std::shared_ptr<sdk::Label>& CyclePeriodView::cycleStartDateLabel() {
         cycleStartDateLabel_->setText("Inicio: " + presenter_.dateFormatter.string(presenter_.startDate));
         cycleStartDateLabel_->font = VizDS::VizFonts::font(7, 0);
         cycleStartDateLabel_->textColor = VizDS::VizColors::highEmphasis();
+        summary_labels::fitOnItsLine(*cycleStartDateLabel_);
     }
     return cycleStartDateLabel_;
 }
@@ -81,6 +93,7 @@ const std::shared_ptr<sdk::Label>& CyclePeriodView::cycleEndDateLabel() {
         cycleEndDateLabel_->setText("Cierre: " + presenter_.dateFormatter.string(presenter_.endDate));
         cycleEndDateLabel_->font = VizDS::VizFonts::font(7, 0);
         cycleEndDateLabel_->textColor = VizDS::VizColors::highEmphasis();
+        summary_labels::fitOnItsLine(*cycleEndDateLabel_);
     }
     return cycleEndDateLabel_;
 }
@@ -105,6 +118,11 @@ void CyclePeriodView::build() {
               end->topAnchor().constraintEqualTo(topAnchor()), end->bottomAnchor().constraintEqualTo(bottomAnchor()),
               end->leadingAnchor().constraintEqualTo(scheduleIconView_->trailingAnchor(), S::tiny),
               end->trailingAnchor().constraintLessThanOrEqualTo(trailingAnchor())});
+    // Where the row is too narrow for both dates, they give way alike rather than the closing
+    // date alone.
+    auto alike = start->widthAnchor().constraintEqualTo(end->widthAnchor());
+    alike->priority = sdk::LayoutPriority::defaultHigh + 10;
+    activate({alike});
 }
 
 RememberLabel::RememberLabel() : sdk::Label(sdk::Rect{}) {
