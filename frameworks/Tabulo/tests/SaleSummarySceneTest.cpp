@@ -182,18 +182,31 @@ TEST_F(SaleSummarySceneTest, TheInProgressTabDrawsItsTitleAndThePeriodRowKeepsBo
     EXPECT_FALSE(strip->indicator()->isHidden());
     EXPECT_EQ(sdk::finder::findByText(root(), "En Curso", true), tab) << "the strip does not tell its title again";
 
-    // Both dates stay within the row, each whole at its size or a little smaller.
+    // Both dates stay whole within the row, alike in size, no smaller than the row allows. The
+    // row sets their size as it is laid out; the next pass, as the application runs one, places them.
+    window->layoutIfNeeded();
     auto period = content->headerView()->cyclePeriodView();
     ASSERT_TRUE(period);
     const auto row = inWindow(period);
-    for (const auto& label : {period->cycleStartDateLabel(), period->cycleEndDateLabel()}) {
+    const auto own = VizDS::VizFonts::font(7, 0);
+    const auto start = period->cycleStartDateLabel(), end = period->cycleEndDateLabel();
+    EXPECT_EQ(start->font.pointSize, end->font.pointSize);
+    EXPECT_GE(start->font.pointSize, own.pointSize * CyclePeriodView::minimumDateScale);
+    for (const auto& label : {start, end}) {
         SCOPED_TRACE(label->text());
         const auto frame = inWindow(label);
         EXPECT_LE(frame.maxX(), row.maxX());
         EXPECT_EQ(label->numberOfLines, 1);
-        ASSERT_TRUE(label->adjustsFontSizeToFitWidth);
-        EXPECT_LE(label->intrinsicContentSize().width * label->minimumScaleFactor, frame.width()) << "row " << row.x() << " " << row.width() << " label " << frame.x() << " " << frame.width() << " intrinsic " << label->intrinsicContentSize().width;
+        EXPECT_LE(label->intrinsicContentSize().width, frame.width() + 0.01) << "cut: " << frame.width();
     }
+    EXPECT_LT(inWindow(start).maxX(), inWindow(end).x());
+
+    // Where the row has room, the dates keep their own size.
+    period->setFrame(sdk::Rect{0, 0, 600, 24});
+    period->layoutIfNeeded();
+    period->layoutIfNeeded();
+    EXPECT_EQ(start->font.pointSize, own.pointSize);
+    EXPECT_EQ(end->font.pointSize, own.pointSize);
 }
 
 TEST_F(SaleSummarySceneTest, WithoutOpenCartsTheSummaryShowsNoPointsInProgress) {

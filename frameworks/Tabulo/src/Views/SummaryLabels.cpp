@@ -1,6 +1,11 @@
 // SummaryLabels.cpp — the header, labels and order card of the sale summary.
 #include "SummaryLabels.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <sdk/ui/TextMeasurement.h>
+
 #include <sdk/foundation/Calendar.h>
 #include <sdk/foundation/Locale.h>
 #include <sdk/foundation/TimeZone.h>
@@ -48,17 +53,6 @@ void PointsLabel::prepareLabel() {
     font = fonts_->font(7, 1);
 }
 
-namespace summary_labels {
-namespace {
-// A date of the period row stays on its one line: where the row is narrower than the two dates
-// at their size, their text steps down instead of being cut.
-void fitOnItsLine(sdk::Label& label) {
-    label.adjustsFontSizeToFitWidth = true;
-    label.minimumScaleFactor = 0.8;
-}
-}  // namespace
-}  // namespace summary_labels
-
 std::shared_ptr<CyclePeriodView> CyclePeriodView::make(CyclePeriodPresenter presenter) {
     auto view = std::make_shared<CyclePeriodView>(std::move(presenter));
     view->build();
@@ -82,7 +76,6 @@ const std::shared_ptr<sdk::Label>& CyclePeriodView::cycleStartDateLabel() {
         cycleStartDateLabel_->setText("Inicio: " + presenter_.dateFormatter.string(presenter_.startDate));
         cycleStartDateLabel_->font = VizDS::VizFonts::font(7, 0);
         cycleStartDateLabel_->textColor = VizDS::VizColors::highEmphasis();
-        summary_labels::fitOnItsLine(*cycleStartDateLabel_);
     }
     return cycleStartDateLabel_;
 }
@@ -93,7 +86,6 @@ const std::shared_ptr<sdk::Label>& CyclePeriodView::cycleEndDateLabel() {
         cycleEndDateLabel_->setText("Cierre: " + presenter_.dateFormatter.string(presenter_.endDate));
         cycleEndDateLabel_->font = VizDS::VizFonts::font(7, 0);
         cycleEndDateLabel_->textColor = VizDS::VizColors::highEmphasis();
-        summary_labels::fitOnItsLine(*cycleEndDateLabel_);
     }
     return cycleEndDateLabel_;
 }
@@ -118,11 +110,28 @@ void CyclePeriodView::build() {
               end->topAnchor().constraintEqualTo(topAnchor()), end->bottomAnchor().constraintEqualTo(bottomAnchor()),
               end->leadingAnchor().constraintEqualTo(scheduleIconView_->trailingAnchor(), S::tiny),
               end->trailingAnchor().constraintLessThanOrEqualTo(trailingAnchor())});
-    // Where the row is too narrow for both dates, they give way alike rather than the closing
-    // date alone.
-    auto alike = start->widthAnchor().constraintEqualTo(end->widthAnchor());
-    alike->priority = sdk::LayoutPriority::defaultHigh + 10;
-    activate({alike});
+}
+
+void CyclePeriodView::layoutSubviews() {
+    const double width = bounds().width();
+    if (width > 0 && cycleStartDateLabel_ && cycleEndDateLabel_) {
+        const sdk::Font own = VizDS::VizFonts::font(7, 0);
+        const double icons = calendarIconView_->intrinsicContentSize().width +
+                             scheduleIconView_->intrinsicContentSize().width + 3 * S::tiny;
+        const double dates = sdk::TextMeasurement::measure(cycleStartDateLabel_->text(), own, 0, 1).width +
+                             sdk::TextMeasurement::measure(cycleEndDateLabel_->text(), own, 0, 1).width;
+        // A point to spare, so that a rounding of the drawn text never cuts it.
+        double scale = dates > 0 ? (width - icons - 1) / dates : 1;
+        scale = std::clamp(scale, minimumDateScale, 1.0);
+        sdk::Font font = own;
+        font.pointSize = std::floor(own.pointSize * scale * 4) / 4;
+        for (const auto& label : {cycleStartDateLabel_, cycleEndDateLabel_}) {
+            if (label->font.pointSize == font.pointSize) continue;
+            label->font = font;
+            label->invalidateIntrinsicContentSize();
+        }
+    }
+    sdk::View::layoutSubviews();
 }
 
 RememberLabel::RememberLabel() : sdk::Label(sdk::Rect{}) {
