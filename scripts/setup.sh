@@ -10,7 +10,7 @@ packages=(
   libcairo2-dev libpango1.0-dev fonts-dejavu-core libpoppler-cpp-dev liblitehtml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   duktape-dev
-  libjpeg62-turbo-dev libgif-dev libfontconfig-dev
+  libjpeg62-turbo-dev libgif-dev libfontconfig-dev libfreetype-dev
   librlottie-dev
   clang libclang-rt-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev

@@ -35,43 +35,9 @@ std::shared_ptr<ZVViewController> makeViewController(TabItem item) {
 
 // MARK: Tab strip
 
-ZVAwardTabStrip::ZVAwardTabStrip(VizDS::AvailableTheme theme) : VizDS::Tab(theme), indicator_(std::make_shared<sdk::View>()) {
-    setBackgroundColor(VizDS::VizColors::surface());
-    indicator_->setBackgroundColor(VizDS::VizColors::primary());
-}
-
 void ZVAwardTabStrip::insertTab(const std::string& title) {
     VizDS::Tab::insertTab(title);
-    auto button = sdk::Button::make();
-    button->setTitle(title);
-    button->setTitleColor(VizDS::VizColors::highEmphasis());
-    button->titleLabel()->font = sdk::Font::systemFont(15);
-    const int index = static_cast<int>(buttons_.size());
-    button->accessibilityIdentifier = "awards.tab." + std::to_string(index);
-    button->addAction([this, index](sdk::Control&) { choose(index); }, sdk::ControlEvent::touchUpInside);
-    if (!indicator_->superview()) addSubview(indicator_);
-    addSubview(button);
-    buttons_.push_back(button);
-    setNeedsLayout();
-}
-
-void ZVAwardTabStrip::choose(int index) {
-    if (index < 0 || index >= static_cast<int>(titles().size())) return;
-    selectTab(index);
-    setNeedsLayout();
-    if (auto d = delegate.lock()) d->didChangeSelectedSegmented(index);
-}
-
-void ZVAwardTabStrip::layoutSubviews() {
-    VizDS::Tab::layoutSubviews();
-    if (buttons_.empty()) return;
-    const double w = bounds().width() / static_cast<double>(buttons_.size()), h = bounds().height();
-    for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        buttons_[i]->setFrame(sdk::Rect(w * static_cast<double>(i), 0, w, h - 3));
-        buttons_[i]->setTitleColor(static_cast<int>(i) == selectedIndex() ? VizDS::VizColors::primary()
-                                                                          : VizDS::VizColors::mediumEmphasis());
-    }
-    indicator_->setFrame(sdk::Rect(w * std::max(0, selectedIndex()), h - 3, w, 3));
+    buttons().back()->accessibilityIdentifier = "awards.tab." + std::to_string(buttons().size() - 1);
 }
 
 // MARK: Highlighted rule

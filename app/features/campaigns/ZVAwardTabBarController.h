@@ -24,26 +24,13 @@ enum class TabItem { highlighted, recognitions, campaigns };
 // A new screen of the tab at every call.
 std::shared_ptr<ZVViewController> makeViewController(TabItem item);
 
-class TabDelegate {
-public:
-    virtual ~TabDelegate() = default;
-    virtual void didChangeSelectedSegmented(int index) = 0;
-};
+using TabDelegate = VizDS::TabDelegate;
 
-// The design system's tab row with one button a tab, telling its delegate of the user's choice.
+// The design system's tab row, each tab's button named for the walk and the tests.
 class ZVAwardTabStrip final : public VizDS::Tab {
 public:
-    explicit ZVAwardTabStrip(VizDS::AvailableTheme theme);
+    explicit ZVAwardTabStrip(VizDS::AvailableTheme theme) : VizDS::Tab(theme) {}
     void insertTab(const std::string& title);
-    std::weak_ptr<TabDelegate> delegate;
-    void choose(int index);
-    const std::vector<std::shared_ptr<sdk::Button>>& buttons() const { return buttons_; }
-    void layoutSubviews() override;
-    std::string describedText() const override { return {}; }
-
-private:
-    std::vector<std::shared_ptr<sdk::Button>> buttons_;
-    std::shared_ptr<sdk::View> indicator_;
 };
 
 // Whether the highlighted tab is offered: the country's entry of "app_muro_destacadas" is true

@@ -62,6 +62,12 @@ void ZVConsultantScoreCircleView::layoutSubviews() {
     viewSeparator->setFrame(sdk::Rect(16, c.maxY() + 28, w - 32, 1));
     imageViewCycle->setFrame(sdk::Rect(16, c.maxY() + 35, 14, 14));
     labelConsultantCycle->setFrame(sdk::Rect(36, c.maxY() + 33, w - 52, 18));
+    // The cycle information's line stands only while it has something to say: with no text its
+    // separator and calendar icon would head an empty row.
+    const bool shown = !cycleInfoHidden && !labelConsultantCycle->text().empty();
+    viewSeparator->setHidden(!shown);
+    imageViewCycle->setHidden(!shown);
+    labelConsultantCycle->setHidden(!shown);
 }
 
 void ZVConsultantScoreCircleView::configure(const std::string& pointsText, const std::string& circleText, bool isMaxLevel,
@@ -98,6 +104,7 @@ void ZVConsultantScoreCircleView::drawProgress(bool isMaxLevel, float current, f
 }
 
 void ZVConsultantScoreCircleView::hideCycleInfo(double containerHeight) {
+    cycleInfoHidden = true;
     viewSeparator->setHidden(true);
     imageViewCycle->setHidden(true);
     labelConsultantCycle->setHidden(true);

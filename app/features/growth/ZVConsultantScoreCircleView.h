@@ -35,6 +35,8 @@ public:
     std::shared_ptr<sdk::ImageView> imageViewCycle;
     std::shared_ptr<sdk::Label> labelConsultantCycle;
     double contrainTopLabelPoints = 16;
+    // Set by hideCycleInfo: the cycle information stays hidden whatever its text.
+    bool cycleInfoHidden = false;
     std::vector<GradientColor> mainColors;
 
     void configure(const std::string& pointsText, const std::string& circleText, bool isMaxLevel, ZVUserLevelType level,

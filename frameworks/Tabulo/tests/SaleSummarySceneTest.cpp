@@ -161,6 +161,54 @@ TEST_F(SaleSummarySceneTest, TheSummaryStandsBetweenTheBarsAndItsOrderCardDrawsI
     EXPECT_GT(calendar.height(), 0);
 }
 
+TEST_F(SaleSummarySceneTest, TheInProgressTabDrawsItsTitleAndThePeriodRowKeepsBothDatesWhole) {
+    auto tabs = std::make_shared<sdk::TabBarController>();
+    tabs->setViewControllers({navigation});
+    window->setRootViewController(tabs);
+    answer(success());
+    window->layoutIfNeeded();
+    auto inWindow = [](const std::shared_ptr<sdk::View>& v) { return v->convert(v->bounds(), nullptr); };
+    auto content = screen->contentView();
+    ASSERT_TRUE(content);
+
+    // The strip's one tab is a button with its title, over the bar that marks it chosen.
+    auto strip = content->inProgressTab();
+    ASSERT_EQ(strip->buttons().size(), 1u);
+    auto tab = strip->buttons()[0];
+    EXPECT_EQ(tab->currentTitle(), "En Curso");
+    const auto tabFrame = inWindow(tab);
+    EXPECT_EQ(tabFrame.width(), inWindow(strip).width());
+    EXPECT_GT(tabFrame.height(), 0);
+    EXPECT_FALSE(strip->indicator()->isHidden());
+    EXPECT_EQ(sdk::finder::findByText(root(), "En Curso", true), tab) << "the strip does not tell its title again";
+
+    // Both dates stay whole within the row, alike in size, no smaller than the row allows. The
+    // row sets their size as it is laid out; the next pass, as the application runs one, places them.
+    window->layoutIfNeeded();
+    auto period = content->headerView()->cyclePeriodView();
+    ASSERT_TRUE(period);
+    const auto row = inWindow(period);
+    const auto own = VizDS::VizFonts::font(7, 0);
+    const auto start = period->cycleStartDateLabel(), end = period->cycleEndDateLabel();
+    EXPECT_EQ(start->font.pointSize, end->font.pointSize);
+    EXPECT_GE(start->font.pointSize, own.pointSize * CyclePeriodView::minimumDateScale);
+    for (const auto& label : {start, end}) {
+        SCOPED_TRACE(label->text());
+        const auto frame = inWindow(label);
+        EXPECT_LE(frame.maxX(), row.maxX());
+        EXPECT_EQ(label->numberOfLines, 1);
+        EXPECT_LE(label->intrinsicContentSize().width, frame.width() + 0.01) << "cut: " << frame.width();
+    }
+    EXPECT_LT(inWindow(start).maxX(), inWindow(end).x());
+
+    // Where the row has room, the dates keep their own size.
+    period->setFrame(sdk::Rect{0, 0, 600, 24});
+    period->layoutIfNeeded();
+    period->layoutIfNeeded();
+    EXPECT_EQ(start->font.pointSize, own.pointSize);
+    EXPECT_EQ(end->font.pointSize, own.pointSize);
+}
+
 TEST_F(SaleSummarySceneTest, WithoutOpenCartsTheSummaryShowsNoPointsInProgress) {
     auto association = success();
     association.response->consultant.cycle.reset();

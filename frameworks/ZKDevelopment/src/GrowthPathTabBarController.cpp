@@ -23,69 +23,9 @@ std::string tabTitle(TabType type) {
     return {};
 }
 
-namespace {
-constexpr double kIndicatorHeight = 3;
-constexpr double kScrollableTabPadding = 16;
-}  // namespace
-
-GrowthTabStrip::GrowthTabStrip(VizDS::AvailableTheme theme) : VizDS::Tab(theme), indicator_(std::make_shared<sdk::View>()) {
-    setBackgroundColor(C::surface());
-    indicator_->setBackgroundColor(C::primary());
-    indicator_->setHidden(true);
-}
-
-void GrowthTabStrip::configure(Position position) {
-    position_ = position;
-    setNeedsLayout();
-}
-
 void GrowthTabStrip::insertTab(const std::string& title) {
     VizDS::Tab::insertTab(title);
-    auto button = sdk::Button::make();
-    button->setTitle(title);
-    button->titleLabel()->font = sdk::Font::systemFont(15);
-    button->titleLabel()->adjustsFontSizeToFitWidth = true;
-    button->titleLabel()->minimumScaleFactor = 0.7;
-    const int index = static_cast<int>(buttons_.size());
-    button->accessibilityIdentifier = "growthPath.tab." + std::to_string(index);
-    button->addAction([this, index](sdk::Control&) { choose(index); }, sdk::ControlEvent::touchUpInside);
-    if (!indicator_->superview()) addSubview(indicator_);
-    addSubview(button);
-    buttons_.push_back(button);
-    setNeedsLayout();
-}
-
-void GrowthTabStrip::selectTab(int index) {
-    VizDS::Tab::selectTab(index);
-    setNeedsLayout();
-}
-
-void GrowthTabStrip::choose(int index) {
-    if (index < 0 || index >= static_cast<int>(titles().size())) return;
-    selectTab(index);
-    if (auto d = delegate.lock()) d->didChangeSelectedSegmented(index);
-}
-
-void GrowthTabStrip::layoutSubviews() {
-    VizDS::Tab::layoutSubviews();
-    const double height = bounds().height();
-    double x = 0;
-    const double share = buttons_.empty() ? 0 : bounds().width() / static_cast<double>(buttons_.size());
-    std::optional<sdk::Rect> chosen;
-    for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        const auto& button = buttons_[i];
-        const double width = position_ == Position::fixed
-                                 ? share
-                                 : button->titleLabel()->intrinsicContentSize().width + 2 * kScrollableTabPadding;
-        const sdk::Rect frame{x, 0, width, std::max(0.0, height - kIndicatorHeight)};
-        button->setFrame(frame);
-        const bool selected = static_cast<int>(i) == selectedIndex();
-        button->setTitleColor(selected ? C::primary() : C::mediumEmphasis());
-        if (selected) chosen = frame;
-        x += width;
-    }
-    indicator_->setHidden(!chosen);
-    if (chosen) indicator_->setFrame(sdk::Rect{chosen->x(), height - kIndicatorHeight, chosen->width(), kIndicatorHeight});
+    buttons().back()->accessibilityIdentifier = "growthPath.tab." + std::to_string(buttons().size() - 1);
 }
 
 // The strip holds its delegate weakly; the controller lends it this small forwarder.

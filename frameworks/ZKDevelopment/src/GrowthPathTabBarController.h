@@ -27,35 +27,13 @@ public:
     std::shared_ptr<Coordinator> coordinator;
 };
 
-class TabDelegate {
-public:
-    virtual ~TabDelegate() = default;
-    virtual void didChangeSelectedSegmented(int index) = 0;
-};
+using TabDelegate = VizDS::TabDelegate;
 
-// The design system's tab strip with the delegate it tells of the user's choice.
-// The design system's tab row drawn as one button a tab, the chosen one marked by a bar under
-// its title: in the fixed arrangement the tabs share the width, in the scrollable one each is
-// as wide as its title and they line up from the leading edge.
+// The design system's tab row, each tab's button named for the walk and the tests.
 class GrowthTabStrip : public VizDS::Tab {
 public:
-    enum class Position { fixed, scrollable };
-    explicit GrowthTabStrip(VizDS::AvailableTheme theme);
-    void configure(Position position);
-    Position position() const { return position_; }
-    std::weak_ptr<TabDelegate> delegate;
+    explicit GrowthTabStrip(VizDS::AvailableTheme theme) : VizDS::Tab(theme) {}
     void insertTab(const std::string& title);
-    void selectTab(int index);
-    // A user's tap on a tab.
-    void choose(int index);
-    const std::vector<std::shared_ptr<sdk::Button>>& buttons() const { return buttons_; }
-    const std::shared_ptr<sdk::View>& indicator() const { return indicator_; }
-    void layoutSubviews() override;
-
-private:
-    Position position_ = Position::fixed;
-    std::vector<std::shared_ptr<sdk::Button>> buttons_;
-    std::shared_ptr<sdk::View> indicator_;
 };
 
 class GrowthPathTabBarController final : public sdk::ViewController, public ViewConfiguration, public TabDelegate {

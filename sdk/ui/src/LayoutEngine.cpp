@@ -620,6 +620,33 @@ private:
         for (View* v : views_) {
             if (auto* stack = dynamic_cast<StackView*>(v)) addStack(*stack);
         }
+        placeUnplaced();
+    }
+
+    // A view whose place along an axis no row decides stands at its superview's origin on that
+    // axis, as an ambiguous position resolves on the phone, rather than at the region root's.
+    void placeUnplaced() {
+        std::vector<char> used(static_cast<std::size_t>(variables_), 0);
+        for (const auto& r : rows_) {
+            for (const auto& t : r.lin.terms) {
+                if (t.variable >= 0 && t.variable < variables_) used[static_cast<std::size_t>(t.variable)] = 1;
+            }
+        }
+        auto unplaced = [&](const Lin& position) {
+            return position.terms.size() == 1 && position.c == 0 && position.terms.begin()->coefficient == 1 &&
+                   position.terms.begin()->variable >= 0 &&
+                   !used[static_cast<std::size_t>(position.terms.begin()->variable)];
+        };
+        for (View* v : solved_) {
+            auto parent = v->superview();
+            if (!parent) continue;
+            const Box& b = boxes_[v];
+            const bool x = unplaced(b.x), y = unplaced(b.y);
+            if (!x && !y) continue;
+            const Box& pb = box(*parent);
+            if (x) rows_.push_back(Row{b.x - (pb.x + -parent->bounds().x()), Relation::equal, LayoutSolver::required});
+            if (y) rows_.push_back(Row{b.y - (pb.y + -parent->bounds().y()), Relation::equal, LayoutSolver::required});
+        }
     }
 
     void run() {

@@ -186,6 +186,44 @@ TEST(Layout, ConstraintsGiveFramesInsideTheViewThatIsLaidOut) {
     EXPECT_EQ(badge->frame(), (sdk::Rect{159, 516, 40, 20}));
 }
 
+// A view given a size and no place stands at its superview's origin, inside it, on each axis
+// no constraint decides; an axis that is decided keeps its place.
+TEST(Layout, AViewWithASizeAndNoPlaceStandsAtItsSuperviewsOrigin) {
+    struct Case {
+        const char* name;
+        bool placeX;
+        bool placeY;
+        sdk::Rect expected;
+    };
+    const Case cases[] = {
+        {"no place at all", false, false, sdk::Rect{0, 0, 44, 44}},
+        {"placed across only", true, false, sdk::Rect{10, 0, 44, 44}},
+        {"placed down only", false, true, sdk::Rect{0, 6, 44, 44}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 390, 844});
+        auto card = pinned(root, std::make_shared<sdk::View>(), {100, 16, 200, 16});
+        auto box = std::make_shared<sdk::View>();
+        box->translatesAutoresizingMaskIntoConstraints = false;
+        card->addSubview(box);
+        auto ring = std::make_shared<sdk::View>();
+        ring->translatesAutoresizingMaskIntoConstraints = false;
+        box->addSubview(ring);
+        sdk::Constraint::activate({box->widthAnchor().constraintEqualToConstant(60),
+                                   box->heightAnchor().constraintEqualToConstant(60),
+                                   box->leadingAnchor().constraintEqualTo(card->leadingAnchor(), 12),
+                                   box->topAnchor().constraintEqualTo(card->topAnchor(), 18),
+                                   ring->widthAnchor().constraintEqualToConstant(44),
+                                   ring->heightAnchor().constraintEqualToConstant(44)});
+        if (c.placeX) ring->leadingAnchor().constraintEqualTo(box->leadingAnchor(), 10)->setActive(true);
+        if (c.placeY) ring->topAnchor().constraintEqualTo(box->topAnchor(), 6)->setActive(true);
+        root->layoutIfNeeded();
+        EXPECT_EQ(box->frame(), (sdk::Rect{12, 18, 60, 60}));
+        EXPECT_EQ(ring->frame(), c.expected);
+    }
+}
+
 TEST(Layout, ALabelHugsItsTextAndAWrappingLabelGrowsDownwards) {
     auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 600});
     auto shortLabel = std::make_shared<sdk::Label>();

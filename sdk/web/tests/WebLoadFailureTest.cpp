@@ -188,4 +188,72 @@ TEST(BrowserPage, AFailedPageShowsItsReasonAndTryingAgainLoadsIt) {
     EXPECT_EQ(server.requestCount(), 2u);
 }
 
+namespace {
+
+// What the browser tells its delegate of its first load.
+class InitialLoads final : public sdk::SafariViewControllerDelegate {
+public:
+    std::vector<bool> told;
+    void didCompleteInitialLoad(sdk::SafariViewController&, bool successfully) override { told.push_back(successfully); }
+};
+
+}  // namespace
+
+TEST(BrowserPage, TheDelegateHearsOnceWhetherTheFirstLoadShowedThePage) {
+    ScopedSpanish spanish;
+    sdk::WebPageDriver::shared().setLoadHandler(sdk::WebPageDriver::loadFromNetwork());
+    sdk::test::LocalServer server;
+    server.route("GET", "/ok", answer(200, "<html><head><title>Hola</title></head><body>Hola</body></html>", "text/html"));
+    server.route("GET", "/own-404", answer(404, "<html><body><h1>No está</h1></body></html>", "text/html"));
+    std::atomic<bool> up{false};
+    server.route("GET", "/500", [&](const sdk::test::RecordedRequest&) {
+        return up ? answer(200, "<html><body>Ya</body></html>", "text/html") : answer(500, "", "text/html");
+    });
+    std::string down;
+    {
+        sdk::test::LocalServer gone;
+        down = gone.url("/carrito");
+    }
+    struct Case {
+        const char* name;
+        std::string address;
+        bool successfully;
+    } cases[] = {
+        {"a page that loads", server.url("/ok"), true},
+        {"the server's own error page", server.url("/own-404"), true},
+        {"a server error", server.url("/500"), false},
+        {"no server", down, false},
+        {"no address to load", "not an address", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto delegate = std::make_shared<InitialLoads>();
+        auto browser = std::make_shared<sdk::SafariViewController>(c.address);
+        browser->delegate = delegate;
+        browser->loadViewIfNeeded();
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !delegate->told.empty(); }));
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(delegate->told, std::vector<bool>{c.successfully});
+    }
+
+    // Trying again after a failed first load is no initial load: the delegate hears nothing more.
+    auto delegate = std::make_shared<InitialLoads>();
+    auto browser = std::make_shared<sdk::SafariViewController>(server.url("/500"));
+    browser->delegate = delegate;
+    browser->loadViewIfNeeded();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !delegate->told.empty(); }));
+    std::shared_ptr<sdk::WebLoadFailureView> failure;
+    for (const auto& child : browser->pageView()->subviews())
+        if (auto f = std::dynamic_pointer_cast<sdk::WebLoadFailureView>(child)) failure = f;
+    ASSERT_TRUE(failure);
+    up = true;
+    EXPECT_TRUE(sdk::finder::tap(failure->retryButton()));
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return failure->isHidden(); }));
+    auto page = std::dynamic_pointer_cast<sdk::WebView>(sdk::finder::findByIdentifier(browser->pageView(), "browser.page"));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !page->isLoading(); }));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(delegate->told, std::vector<bool>{false});
+}
+
 }  // namespace web_load_failure_test

@@ -1,9 +1,9 @@
 // ZVImageVisorViewController.cpp — the image visor and its text editor.
 #include "features/content/visor/ZVImageVisorViewController.h"
+#include "features/content/visor/ZVVisorPainter.h"
 
 #include <algorithm>
 
-#include <sdk/media/ScreenRenderer.h>
 #include <sdk/net/URL.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Gestures.h>
@@ -325,30 +325,23 @@ void ZVImageVisorViewController::renderImageWithText() {
     if (!model || !imageView->image() || imageView->image()->rgba.empty()) return;
     view()->layoutIfNeeded();
     const auto frame = imageView->frame();
-    // The picture and its texts as one small view tree, drawn with cairo and pango.
-    auto canvas = std::make_shared<sdk::View>(sdk::Rect{0, 0, frame.width(), frame.height()});
-    auto picture = std::make_shared<sdk::ImageView>(imageView->image());
-    picture->setFrame(canvas->bounds());
-    picture->contentMode = imageView->contentMode;
-    canvas->addSubview(picture);
+    // The picture and its texts where the screen shows them.
+    std::vector<zv_visor_painter::PaintedText> texts;
     for (std::size_t i = 0; i < textBlocks.size() && i < model->textBlocks.size(); ++i) {
         const auto& block = *model->textBlocks[i];
         const auto placed = textBlocks[i]->frame();
-        auto label = std::make_shared<sdk::Label>();
-        label->setText(block.value);
-        label->font = block.font;
-        label->textColor = block.color;
-        label->numberOfLines = 0;
-        label->textAlignment = zv_image_visor::alignment(block.xRelativePosition);
-        label->setFrame({placed.x() - frame.x() + inset, placed.y() - frame.y() + inset, frame.width() - 32,
-                         std::max(textBlocks[i]->textView->frame().height(), placed.height())});
-        canvas->addSubview(label);
+        zv_visor_painter::PaintedText text;
+        text.text = block.value;
+        text.font = block.font;
+        text.color = block.color;
+        text.alignment = zv_image_visor::alignment(block.xRelativePosition);
+        text.frame = {placed.x() - frame.x() + inset, placed.y() - frame.y() + inset, frame.width() - 32,
+                      std::max(textBlocks[i]->textView->frame().height(), placed.height())};
+        texts.push_back(std::move(text));
     }
-    sdk::ScreenRenderOptions options;
-    options.scale = renderScale(*imageView->image(), frame.size, sdk::Screen::main().scale());
-    auto image = sdk::ScreenRenderer::render(*canvas, options);
+    const double scale = renderScale(*imageView->image(), frame.size, sdk::Screen::main().scale());
+    auto image = zv_visor_painter::paint(*imageView->image(), frame.size, scale, texts);
     if (image.rgba.empty()) return;
-    image.scale = options.scale;
     imageWithText = std::move(image);
 }
 

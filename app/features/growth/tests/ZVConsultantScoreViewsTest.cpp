@@ -89,6 +89,31 @@ TEST(ZVConsultantScoreBarView, DetailedColoursPaintTheBarsInTheLevelsTwoColours)
     EXPECT_EQ(bar->onlineSalesDotView->backgroundColor(), sdk::Color::hex("a2c7e2"));
 }
 
+// The cycle information's row (separator, calendar icon, text) shows only with a text; once
+// hidden by hideCycleInfo it stays hidden.
+TEST(ZVConsultantScoreCircleView, TheCycleInformationShowsOnlyWithItsText) {
+    storeCountry("ARGENTINA");
+    auto circle = ZVConsultantScoreCircleView::make();
+    circle->setFrame(sdk::Rect(0, 0, 358, 300));
+    circle->configure("p", "Ciclos 202401-202406", false, ZVUserLevelType::gold, 750, 1000, 0.5f);
+    circle->layoutIfNeeded();
+    for (const sdk::View* v : {static_cast<const sdk::View*>(circle->viewSeparator.get()),
+                               static_cast<const sdk::View*>(circle->imageViewCycle.get()),
+                               static_cast<const sdk::View*>(circle->labelConsultantCycle.get())}) {
+        EXPECT_TRUE(v->isHidden());
+    }
+    circle->labelConsultantCycle->setText("Ciclo 05");
+    circle->setNeedsLayout();
+    circle->layoutIfNeeded();
+    EXPECT_FALSE(circle->viewSeparator->isHidden());
+    EXPECT_FALSE(circle->imageViewCycle->isHidden());
+    EXPECT_FALSE(circle->labelConsultantCycle->isHidden());
+    circle->hideCycleInfo(200);
+    circle->layoutIfNeeded();
+    EXPECT_TRUE(circle->imageViewCycle->isHidden());
+    EXPECT_TRUE(circle->labelConsultantCycle->isHidden());
+}
+
 TEST(ZVConsultantScoreCircleView, TheHighestLevelShowsAFullRingWithoutTheGoal) {
     storeCountry("ARGENTINA");
     auto circle = ZVConsultantScoreCircleView::make();

@@ -105,6 +105,26 @@ TEST(ZVPreviousCyclesInformationCellViewModel, FiguresInPointsOrAmountsInTheLeve
     EXPECT_EQ(amount.offlineValueColor(), sdk::Color::hex("607e94"));
 }
 
+// Each channel's title reads whole on a card of a phone's width, within the card.
+TEST(ZVPreviousCyclesInformationCollectionViewCell, TheChannelsTitlesReadWholeWithinTheCard) {
+    for (const char* country : {"ARGENTINA", "PERU"}) {
+        SCOPED_TRACE(country);
+        sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string(country)), "country");
+        auto cell = std::make_shared<ZVPreviousCyclesInformationCollectionViewCell>();
+        auto& card = *cell;
+        card.configure(cycle("202404", 120.0, 380.0), ZVUserLevelType::gold, ZVGrowthModuleType::points);
+        card.setFrame(sdk::Rect(0, 0, 390 - 74, 170));
+        card.layoutIfNeeded();
+        for (const auto& block : {card.onlineBlock, card.offlineBlock}) {
+            block->layoutIfNeeded();
+            const auto& title = *block->titleLabel;
+            EXPECT_FALSE(title.text().empty());
+            EXPECT_GE(title.frame().width(), title.intrinsicContentSize().width);
+            EXPECT_LE(block->frame().x() + title.frame().maxX(), card.bounds().width());
+        }
+    }
+}
+
 TEST(ZVPreviousCyclesInformationView, ASwipeEndsWithTheCentredCardOnItsPage) {
     auto strip = ZVPreviousCyclesInformationView::make({cycle("1", 1.0, 1.0), cycle("2", 1.0, 1.0), cycle("3", 1.0, 1.0)},
                                                        ZVUserLevelType::gold, ZVGrowthModuleType::points, sdk::Rect(0, 0, 358, 290));

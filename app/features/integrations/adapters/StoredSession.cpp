@@ -30,11 +30,14 @@ std::optional<sdk::Date> storedCycleDate(const std::optional<ZVUser>& user, bool
     if (!user || !user->currentCycleGQL) return std::nullopt;
     const std::string& text = start ? user->currentCycleGQL->dateStart : user->currentCycleGQL->dateEnd;
     auto date = toDateGMT(text);
+    // The gateway writes its dates in the application's date format: in UTC with a "Z", or with
+    // the offset of the country's zone ("-05:00"), which stands for the same instant.
+    if (!date && !text.empty()) date = DateHelper::shared().zvLongDateFormatter().date(text);
     // A cycle that carries something else than a date leaves the frameworks without their cycle
     // card: say so instead of dropping it unnoticed.
     if (!date && !text.empty())
         VirazEdad::Logger::warning(std::string("The cycle's ") + (start ? "dateStart" : "dateEnd") + " \"" + text +
-                                   "\" is no date of the form yyyy-MM-dd'T'HH:mm:ss'Z'");
+                                   "\" is no date of the form yyyy-MM-dd'T'HH:mm:ssZZZZZ");
     return date;
 }
 

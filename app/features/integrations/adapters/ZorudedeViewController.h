@@ -58,7 +58,8 @@ struct ZorudedeViewModel {
     bool zorudedeEnableOtpContactDataToggle = false;
     bool zorudedeEditContactToggle = false;
 
-    // The runtime's initial properties for the shown user's code text.
+    // The runtime's initial properties for the shown user's code text; with a shown user, her
+    // name, birth date ("dd/MM/yyyy") and address as well, each when she has one.
     nlohmann::json initialProperties(const std::string& userCodeText) const;
 };
 

@@ -273,5 +273,32 @@ TEST(DuridiAdapter, CycleTextsThatAreNoDatesGiveNoDatesAndAreReported) {
     }
 }
 
+// Cycle dates written with the offset of the country's zone, as the gateway writes its dates,
+// stand for the same instants as their UTC forms, and the card keeps them.
+TEST(DuridiAdapter, CycleDatesWithTheZonesOffsetAreTheSameInstantsAsInUTC) {
+    struct Case {
+        std::string start, end;
+    };
+    const Case cases[] = {{"2024-05-01T05:00:00Z", "2024-05-21T05:00:00Z"},
+                          {"2024-05-01T00:00:00-05:00", "2024-05-21T00:00:00-05:00"},
+                          {"2024-05-01T13:00:00+08:00", "2024-05-21T13:00:00+08:00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start + " / " + c.end);
+        ScopedInfo info;
+        ScopedLog log;
+        auto user = consultant(901);
+        user.currentCycleGQL->dateStart = c.start;
+        user.currentCycleGQL->dateEnd = c.end;
+        storeCurrentUser(user);
+        DuridiAdapter adapter(nullptr, nullptr, nullptr);
+        const auto configuration = adapter.makeConfiguration();
+        ASSERT_TRUE(configuration.cycleStartDate);
+        ASSERT_TRUE(configuration.cycleEndDate);
+        EXPECT_EQ(configuration.cycleStartDate->timeIntervalSince1970, 1714539600.0);  // 2024-05-01T05:00:00Z
+        EXPECT_EQ(configuration.cycleEndDate->timeIntervalSince1970, 1716267600.0);    // 2024-05-21T05:00:00Z
+        EXPECT_EQ(log.count("is no date"), 0u);
+    }
+}
+
 }  // namespace
 }  // namespace Zadovov::selling_adapters_test

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sdk/foundation/NotificationCenter.h>
+#include <sdk/scriptruntime/ScriptRuntime.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Label.h>
 #include <sdk/ui/Navigation.h>
 
 #include "IntegrationsTestSupport.h"
@@ -97,6 +100,53 @@ TEST(ZorudedeViewModel, RemoteSwitchesReachTheirProperties) {
     EXPECT_EQ(properties["editAddressToggle"], true);
     EXPECT_EQ(properties["zorudedeEnableOtpContactData"], true);
     EXPECT_EQ(properties["zorudedeEditContactToggle"], true);
+}
+
+TEST(ZorudedeViewModel, TheShownConsultantsNameAndPersonalDetailsGoOutWithTheProperties) {
+    ScopedInfo info;
+    struct Case {
+        const char* name;
+        std::optional<std::string> fullName;
+        std::optional<sdk::Date> birthday;
+        std::string address;
+        nlohmann::json expected;  // the keys beyond the fixed thirteen
+    };
+    const Case kCases[] = {
+        {"every detail", "Ana Pérez", sdk::Date::fromTimeIntervalSince1970(645408000), "Av. Siempreviva 742",
+         {{"name", "Ana Pérez"}, {"birthDate", "15/06/1990"}, {"address", "Av. Siempreviva 742"}}},
+        {"a name alone", "Ana Pérez", std::nullopt, "", {{"name", "Ana Pérez"}}},
+        {"no details", std::string(), std::nullopt, "", nlohmann::json::object()},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ZorudedeViewModel model(inputs(false));
+        auto user = consultant();
+        user.name = c.fullName;
+        user.birthday = c.birthday;
+        user.address = c.address;
+        model.user = user;
+        const auto properties = model.initialProperties("1234");
+        EXPECT_EQ(properties.size(), 13u + c.expected.size());
+        for (const auto& [key, value] : c.expected.items()) EXPECT_EQ(properties.value(key, nlohmann::json()), value) << key;
+    }
+    // Without a shown user only the fixed properties go out.
+    EXPECT_EQ(ZorudedeViewModel(inputs(false)).initialProperties("0").size(), 13u);
+}
+
+TEST(ZorudedeViewController, TheEmbeddedPageShowsTheConsultantsName) {
+    ScopedInfo info;
+    auto host = std::make_shared<ZorudedeViewController>();
+    host->inputs = inputs(false);
+    auto user = consultant();
+    user.name = "Ana Pérez";
+    host->user = user;
+    host->loadViewIfNeeded();
+    auto root = std::dynamic_pointer_cast<sdk::script::RootView>(host->view());
+    ASSERT_TRUE(root);
+    ASSERT_FALSE(root->renderError()) << *root->renderError();
+    auto name = std::dynamic_pointer_cast<sdk::Label>(sdk::finder::findByIdentifier(root, "zorudede_name_value"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), "Ana Pérez");
 }
 
 TEST(ZVRegisterService, EachEnvironmentReadsItsOwnSettings) {

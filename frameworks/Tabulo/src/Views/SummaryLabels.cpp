@@ -1,6 +1,11 @@
 // SummaryLabels.cpp — the header, labels and order card of the sale summary.
 #include "SummaryLabels.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <sdk/ui/TextMeasurement.h>
+
 #include <sdk/foundation/Calendar.h>
 #include <sdk/foundation/Locale.h>
 #include <sdk/foundation/TimeZone.h>
@@ -105,6 +110,28 @@ void CyclePeriodView::build() {
               end->topAnchor().constraintEqualTo(topAnchor()), end->bottomAnchor().constraintEqualTo(bottomAnchor()),
               end->leadingAnchor().constraintEqualTo(scheduleIconView_->trailingAnchor(), S::tiny),
               end->trailingAnchor().constraintLessThanOrEqualTo(trailingAnchor())});
+}
+
+void CyclePeriodView::layoutSubviews() {
+    const double width = bounds().width();
+    if (width > 0 && cycleStartDateLabel_ && cycleEndDateLabel_) {
+        const sdk::Font own = VizDS::VizFonts::font(7, 0);
+        const double icons = calendarIconView_->intrinsicContentSize().width +
+                             scheduleIconView_->intrinsicContentSize().width + 3 * S::tiny;
+        const double dates = sdk::TextMeasurement::measure(cycleStartDateLabel_->text(), own, 0, 1).width +
+                             sdk::TextMeasurement::measure(cycleEndDateLabel_->text(), own, 0, 1).width;
+        // A point to spare, so that a rounding of the drawn text never cuts it.
+        double scale = dates > 0 ? (width - icons - 1) / dates : 1;
+        scale = std::clamp(scale, minimumDateScale, 1.0);
+        sdk::Font font = own;
+        font.pointSize = std::floor(own.pointSize * scale * 4) / 4;
+        for (const auto& label : {cycleStartDateLabel_, cycleEndDateLabel_}) {
+            if (label->font.pointSize == font.pointSize) continue;
+            label->font = font;
+            label->invalidateIntrinsicContentSize();
+        }
+    }
+    sdk::View::layoutSubviews();
 }
 
 RememberLabel::RememberLabel() : sdk::Label(sdk::Rect{}) {

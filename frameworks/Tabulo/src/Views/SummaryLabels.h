@@ -98,6 +98,11 @@ public:
     explicit CyclePeriodView(CyclePeriodPresenter presenter);
     const std::shared_ptr<sdk::Label>& cycleStartDateLabel();
     const std::shared_ptr<sdk::Label>& cycleEndDateLabel();
+    // Where the row is narrower than the icons and both dates at their size, the two dates are
+    // set a little smaller, alike, so that each stays whole on its line.
+    void layoutSubviews() override;
+    // The dates' smallest size, as a share of their own.
+    static constexpr double minimumDateScale = 0.8;
 
 private:
     void build();

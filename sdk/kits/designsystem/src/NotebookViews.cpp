@@ -116,29 +116,69 @@ sdk::Size IconView::intrinsicContentSize() const {
     return {fontSize, fontSize};
 }
 
-Tab::Tab(AvailableTheme theme) : theme_(theme) {}
+Tab::Tab(AvailableTheme theme) : theme_(theme), indicator_(std::make_shared<sdk::View>()) {
+    setBackgroundColor(VizColors::surface());
+    indicator_->setBackgroundColor(VizColors::primary());
+    indicator_->setHidden(true);
+}
+
+void Tab::configure(Position position) {
+    position_ = position;
+    setNeedsLayout();
+}
 
 void Tab::insertTab(const std::string& title) {
     titles_.push_back(title);
     if (selected_ < 0) selected_ = 0;
+    auto button = sdk::Button::make();
+    button->setTitle(title);
+    button->titleLabel()->font = sdk::Font::systemFont(15);
+    button->titleLabel()->adjustsFontSizeToFitWidth = true;
+    button->titleLabel()->minimumScaleFactor = 0.7;
+    const int index = static_cast<int>(buttons_.size());
+    button->addAction([this, index](sdk::Control&) { choose(index); }, sdk::ControlEvent::touchUpInside);
+    if (!indicator_->superview()) addSubview(indicator_);
+    addSubview(button);
+    buttons_.push_back(button);
+    setNeedsLayout();
 }
 
 void Tab::selectTab(int index) {
     if (index >= 0 && index < static_cast<int>(titles_.size())) selected_ = index;
+    setNeedsLayout();
 }
 
-std::string Tab::describedText() const {
-    std::string out;
-    for (std::size_t i = 0; i < titles_.size(); ++i) {
-        if (i) out += " | ";
-        out += titles_[i];
-    }
-    return out;
+void Tab::choose(int index) {
+    if (index < 0 || index >= static_cast<int>(titles_.size())) return;
+    selectTab(index);
+    if (auto d = delegate.lock()) d->didChangeSelectedSegmented(index);
 }
 
 std::vector<std::string> Tab::describedStates() const {
     if (selected_ < 0) return {};
     return {"selected " + titles_[static_cast<std::size_t>(selected_)]};
+}
+
+void Tab::layoutSubviews() {
+    sdk::View::layoutSubviews();
+    const double height = bounds().height();
+    const double share = buttons_.empty() ? 0 : bounds().width() / static_cast<double>(buttons_.size());
+    double x = 0;
+    std::optional<sdk::Rect> chosen;
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        const auto& button = buttons_[i];
+        const double width = position_ == Position::fixed
+                                 ? share
+                                 : button->titleLabel()->intrinsicContentSize().width + 2 * scrollableTabPadding;
+        const sdk::Rect frame{x, 0, width, std::max(0.0, height - indicatorHeight)};
+        button->setFrame(frame);
+        const bool selected = static_cast<int>(i) == selected_;
+        button->setTitleColor(selected ? VizColors::primary() : VizColors::mediumEmphasis());
+        if (selected) chosen = frame;
+        x += width;
+    }
+    indicator_->setHidden(!chosen);
+    if (chosen) indicator_->setFrame(sdk::Rect{chosen->x(), height - indicatorHeight, chosen->width(), indicatorHeight});
 }
 
 Divider::Divider() { setBackgroundColor(VizColors::grayBorderColor()); }

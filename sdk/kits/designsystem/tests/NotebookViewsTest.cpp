@@ -68,12 +68,61 @@ TEST(NotebookIconView, AGlyphTakesASquareAsLargeAsItsFont) {
     EXPECT_EQ(none.intrinsicContentSize().width, sdk::View::noIntrinsicMetric);
 }
 
-TEST(NotebookTab, SelectsItsFirstTab) {
+TEST(NotebookTab, SelectsItsFirstTabAndDrawsItsTitleInAButtonOverTheBar) {
     auto tab = std::make_shared<VizDS::Tab>();
     tab->insertTab("En Curso");
     tab->selectTab(3);
     EXPECT_EQ(tab->selectedIndex(), 0);
-    EXPECT_EQ(tab->describedText(), "En Curso");
+    EXPECT_EQ(tab->describedStates(), std::vector<std::string>{"selected En Curso"});
+    // The title is told once, by its button, not by the strip as well.
+    EXPECT_EQ(tab->describedText(), "");
+    ASSERT_EQ(tab->buttons().size(), 1u);
+    EXPECT_EQ(tab->buttons()[0]->title(), std::optional<std::string>("En Curso"));
+    tab->setFrame(sdk::Rect{0, 0, 390, 40});
+    tab->layoutIfNeeded();
+    EXPECT_EQ(tab->buttons()[0]->frame(), (sdk::Rect{0, 0, 390, 40 - VizDS::Tab::indicatorHeight}));
+    EXPECT_EQ(tab->buttons()[0]->titleColor(), VizDS::VizColors::primary());
+    EXPECT_FALSE(tab->indicator()->isHidden());
+    EXPECT_EQ(tab->indicator()->frame(), (sdk::Rect{0, 40 - VizDS::Tab::indicatorHeight, 390, VizDS::Tab::indicatorHeight}));
+}
+
+namespace {
+struct Picks final : VizDS::TabDelegate {
+    std::vector<int> picked;
+    void didChangeSelectedSegmented(int index) override { picked.push_back(index); }
+};
+}  // namespace
+
+TEST(NotebookTab, FixedTabsShareTheWidthScrollableOnesTakeTheirTitlesAndATapTellsTheDelegate) {
+    auto tab = std::make_shared<VizDS::Tab>();
+    auto picks = std::make_shared<Picks>();
+    tab->delegate = picks;
+    for (const char* title : {"Campañas", "Reconocimientos", "Destacadas"}) tab->insertTab(title);
+    tab->setFrame(sdk::Rect{0, 0, 390, 48});
+    tab->layoutIfNeeded();
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(tab->buttons()[i]->frame(), (sdk::Rect{130.0 * static_cast<double>(i), 0, 130, 45}));
+    }
+    EXPECT_TRUE(sdk::finder::tap(tab->buttons()[2]));
+    EXPECT_EQ(picks->picked, std::vector<int>{2});
+    EXPECT_EQ(tab->selectedIndex(), 2);
+    tab->layoutIfNeeded();
+    EXPECT_EQ(tab->indicator()->frame().x(), 260);
+    EXPECT_EQ(tab->buttons()[2]->titleColor(), VizDS::VizColors::primary());
+    EXPECT_EQ(tab->buttons()[0]->titleColor(), VizDS::VizColors::mediumEmphasis());
+
+    tab->configure(VizDS::Tab::Position::scrollable);
+    tab->layoutIfNeeded();
+    double x = 0;
+    for (const auto& button : tab->buttons()) {
+        const double width = button->titleLabel()->intrinsicContentSize().width + 2 * VizDS::Tab::scrollableTabPadding;
+        EXPECT_EQ(button->frame().x(), x);
+        EXPECT_DOUBLE_EQ(button->frame().width(), width);
+        x += width;
+    }
+    tab->choose(7);  // no such tab: nothing changes, nobody is told
+    EXPECT_EQ(picks->picked, std::vector<int>{2});
 }
 
 }  // namespace

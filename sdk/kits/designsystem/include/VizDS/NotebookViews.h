@@ -90,20 +90,48 @@ public:
     sdk::Size intrinsicContentSize() const override;
 };
 
-// A strip of tabs, one selected.
+// Told which tab the user picked.
+class TabDelegate {
+public:
+    virtual ~TabDelegate() = default;
+    virtual void didChangeSelectedSegmented(int index) = 0;
+};
+
+// A strip of tabs, one selected: one button a tab with its title, the chosen one in the primary
+// colour with a bar under it. In the fixed arrangement the tabs share the width; in the
+// scrollable one each is as wide as its title and they line up from the leading edge. A tap on
+// a tab selects it and tells the delegate.
 class Tab : public sdk::View {
 public:
+    enum class Position { fixed, scrollable };
+    static constexpr double indicatorHeight = 3;
+    static constexpr double scrollableTabPadding = 16;
+
     explicit Tab(AvailableTheme theme = AvailableTheme::base);
+    void configure(Position position);
+    Position position() const { return position_; }
+    std::weak_ptr<TabDelegate> delegate;
+    // Appends a tab with its button; the first tab inserted is the selected one.
     void insertTab(const std::string& title);
     void selectTab(int index);
+    // A user's tap on a tab: selects it and tells the delegate.
+    void choose(int index);
     const std::vector<std::string>& titles() const { return titles_; }
     int selectedIndex() const { return selected_; }
-    std::string describedText() const override;
+    const std::vector<std::shared_ptr<sdk::Button>>& buttons() const { return buttons_; }
+    const std::shared_ptr<sdk::View>& indicator() const { return indicator_; }
+    AvailableTheme theme() const { return theme_; }
+    // The tabs' buttons tell their own titles.
+    std::string describedText() const override { return {}; }
     std::vector<std::string> describedStates() const override;
+    void layoutSubviews() override;
 
 private:
     AvailableTheme theme_;
+    Position position_ = Position::fixed;
     std::vector<std::string> titles_;
+    std::vector<std::shared_ptr<sdk::Button>> buttons_;
+    std::shared_ptr<sdk::View> indicator_;
     int selected_ = -1;
 };
 
