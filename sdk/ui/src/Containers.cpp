@@ -29,6 +29,29 @@ void ScrollView::setContentOffset(Point offset, bool animated) {
     }
 }
 
+EdgeInsets ScrollView::safeAreaAdjustment() const {
+    if (contentInsetAdjustmentBehavior == ContentInsetAdjustmentBehavior::never) return {};
+    for (auto a = superview(); a; a = a->superview()) {
+        if (dynamic_cast<const ScrollView*>(a.get())) return {};
+    }
+    const EdgeInsets safe = safeAreaInsets();
+    bool vertical = true, horizontal = true;
+    if (contentInsetAdjustmentBehavior != ContentInsetAdjustmentBehavior::always) {
+        const Size content = contentSize(), size = bounds().size;
+        vertical = alwaysBounceVertical || content.height > size.height ||
+                   contentInsetAdjustmentBehavior == ContentInsetAdjustmentBehavior::automatic;
+        horizontal = alwaysBounceHorizontal || content.width > size.width;
+    }
+    return EdgeInsets{vertical ? safe.top : 0, horizontal ? safe.left : 0, vertical ? safe.bottom : 0,
+                      horizontal ? safe.right : 0};
+}
+
+EdgeInsets ScrollView::adjustedContentInset() const {
+    const EdgeInsets safe = safeAreaAdjustment();
+    return EdgeInsets{contentInset.top + safe.top, contentInset.left + safe.left, contentInset.bottom + safe.bottom,
+                      contentInset.right + safe.right};
+}
+
 void ScrollView::setRefreshControl(std::shared_ptr<RefreshControl> control) {
     if (refresh_) refresh_->removeFromSuperview();
     refresh_ = std::move(control);
