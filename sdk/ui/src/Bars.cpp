@@ -212,6 +212,56 @@ std::vector<std::shared_ptr<View>> addItemViews(NavigationBar& bar, const Naviga
 }
 }  // namespace
 
+namespace {
+// The bar holds an item view laid out by constraints at the place it gives it by four constraints
+// of its own, from its edges to the view's; solving the bar's constraints then lays out the
+// view's content there.
+constexpr const char* kItemPlaceIdentifier = "navigationBarItemPlace";
+
+// Set when a placing gave an item view laid out by constraints another place.
+thread_local bool itemPlacesMoved = false;
+
+void holdAt(NavigationBar& bar, const std::shared_ptr<View>& view, Rect place) {
+    // As constants from the bar's own edges: the bar's left edge less the view's is minus its x.
+    const std::pair<LayoutAttribute, double> held[4] = {{LayoutAttribute::left, -place.x()},
+                                                         {LayoutAttribute::top, -place.y()},
+                                                         {LayoutAttribute::width, bar.bounds().width() - place.width()},
+                                                         {LayoutAttribute::height, bar.bounds().height() - place.height()}};
+    std::shared_ptr<Constraint> found[4];
+    for (const auto& c : bar.constraints()) {
+        if (!c || c->identifier != kItemPlaceIdentifier || c->secondItem().get() != static_cast<LayoutItem*>(view.get())) {
+            continue;
+        }
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (c->firstAttribute() == held[i].first) found[i] = c;
+        }
+    }
+    std::vector<std::shared_ptr<Constraint>> made;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (found[i]) {
+            if (std::fabs(found[i]->constant.value() - held[i].second) > 1e-9) {
+                found[i]->constant = held[i].second;
+                itemPlacesMoved = true;
+            }
+            continue;
+        }
+        std::shared_ptr<Constraint> c;
+        switch (held[i].first) {
+            case LayoutAttribute::left: c = bar.leftAnchor().constraintEqualTo(view->leftAnchor(), held[i].second); break;
+            case LayoutAttribute::top: c = bar.topAnchor().constraintEqualTo(view->topAnchor(), held[i].second); break;
+            case LayoutAttribute::width: c = bar.widthAnchor().constraintEqualTo(view->widthAnchor(), held[i].second); break;
+            default: c = bar.heightAnchor().constraintEqualTo(view->heightAnchor(), held[i].second); break;
+        }
+        c->identifier = kItemPlaceIdentifier;
+        made.push_back(c);
+    }
+    if (!made.empty()) {
+        Constraint::activate(made);
+        itemPlacesMoved = true;
+    }
+}
+}  // namespace
+
 std::shared_ptr<View> NavigationBar::titleView() const {
     auto nav = owner_.lock();
     if (!nav) return topItem() ? topItem()->titleView : nullptr;
@@ -297,7 +347,9 @@ void NavigationBar::refresh() {
     placeInContainer();
     const bool rebuilt = rebuildIfChanged();
     // Item views laid out by constraints given a new place lay out their content there.
-    if ((placeItems(right_) || rebuilt) && layout::isRegionRoot(*this)) layout::solveRegion(*this);
+    itemPlacesMoved = false;
+    placeItems(right_);
+    if ((itemPlacesMoved || rebuilt) && layout::isRegionRoot(*this)) layout::solveRegion(*this);
     auto nav = owner_.lock();
     if (!nav) return;
     auto top = nav->topViewController();
@@ -322,15 +374,16 @@ void NavigationBar::layoutSubviews() {
     const Rect before = frame();
     placeInContainer();
     const bool rebuilt = rebuildIfChanged();
-    const bool moved = placeItems(right_);
-    if ((rebuilt || moved || !(frame() == before)) && layout::isRegionRoot(*this)) layout::solveRegion(*this);
+    itemPlacesMoved = false;
+    placeItems(right_);
+    if ((rebuilt || itemPlacesMoved || !(frame() == before)) && layout::isRegionRoot(*this)) layout::solveRegion(*this);
     refresh();  // builds nothing more: places
     ownLayoutMarkDone();
 }
 
 // The back button and left items from the leading edge, the right items from the trailing edge
 // (the first outermost), the title centred in what is left.
-bool NavigationBar::placeItems(const std::vector<std::shared_ptr<View>>& right) {
+void NavigationBar::placeItems(const std::vector<std::shared_ptr<View>>& right) {
     const double w = bounds().width(), h = bounds().height();
     // A bar item's own view keeps the width its frame was given (as a screen sizes its custom
     // back or close button); the bar's buttons take their titles' widths.
@@ -458,9 +511,8 @@ bool NavigationBar::placeItems(const std::vector<std::shared_ptr<View>>& right) 
         placed = arrange();
     }
 
-    bool moved = false;
     auto place = [&](const std::shared_ptr<View>& v, Rect r) {
-        if (byConstraints(v)) moved = holdAt(v, r) || moved;
+        if (byConstraints(v)) holdAt(*this, v, r);
         if (!(v->frame() == r)) v->setFrame(r);
     };
     // Without a title, the first item that stretches takes the room between the items: a left
@@ -500,40 +552,13 @@ bool NavigationBar::placeItems(const std::vector<std::shared_ptr<View>>& right) 
         }
     }
     // Places of views no longer on the bar go with them.
-    std::erase_if(placements_, [this](const auto& held) {
-        auto v = held.first.lock();
-        if (v && v->superview().get() == this) return false;
-        Constraint::deactivate(held.second);
-        return true;
-    });
-    return moved;
-}
-
-bool NavigationBar::holdAt(const std::shared_ptr<View>& view, Rect place) {
-    auto it = std::find_if(placements_.begin(), placements_.end(),
-                           [&](const auto& held) { return held.first.lock() == view; });
-    // As constants from the bar's own edges: the bar's leading edge less the view's is minus its x.
-    const double constants[4] = {-place.x(), -place.y(), bounds().width() - place.width(),
-                                 bounds().height() - place.height()};
-    if (it == placements_.end()) {
-        std::vector<std::shared_ptr<Constraint>> held{
-            leftAnchor().constraintEqualTo(view->leftAnchor(), constants[0]),
-            topAnchor().constraintEqualTo(view->topAnchor(), constants[1]),
-            widthAnchor().constraintEqualTo(view->widthAnchor(), constants[2]),
-            heightAnchor().constraintEqualTo(view->heightAnchor(), constants[3])};
-        for (auto& c : held) c->identifier = "navigationBarItemPlace";
-        Constraint::activate(held);
-        placements_.emplace_back(view, std::move(held));
-        return true;
+    std::vector<std::shared_ptr<Constraint>> gone;
+    for (const auto& c : constraints()) {
+        if (!c || c->identifier != kItemPlaceIdentifier) continue;
+        auto v = std::dynamic_pointer_cast<View>(c->secondItem());
+        if (!v || v->superview().get() != this) gone.push_back(c);
     }
-    bool changed = false;
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (std::fabs(it->second[i]->constant.value() - constants[i]) > 1e-9) {
-            it->second[i]->constant = constants[i];
-            changed = true;
-        }
-    }
-    return changed;
+    Constraint::deactivate(gone);
 }
 
 // The tabs, their items, which is selected and the tints.

@@ -6,10 +6,57 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <unordered_map>
 
+#include <sdk/ui/ContentInsets.h>
 #include <sdk/ui/Screen.h>
 
 namespace sdk {
+
+namespace {
+
+// The adjusted content inset each list's resting offset was last taken from, by list: an entry
+// whose list is gone (or whose address now holds another list) starts again.
+struct RestingInset {
+    std::weak_ptr<View> list;
+    EdgeInsets inset;
+};
+
+EdgeInsets& restingInsetOf(CollectionView& list) {
+    thread_local std::unordered_map<const CollectionView*, RestingInset> table;
+    thread_local std::size_t sweepAt = 64;
+    std::shared_ptr<View> held = list.shared_from_this();
+    auto it = table.find(&list);
+    if (it != table.end()) {
+        if (it->second.list.lock() != held) it->second = RestingInset{held, {}};
+        return it->second.inset;
+    }
+    if (table.size() >= sweepAt) {
+        std::erase_if(table, [](const auto& entry) { return entry.second.list.expired(); });
+        sweepAt = std::max<std::size_t>(64, 2 * table.size());
+    }
+    return table.emplace(&list, RestingInset{held, {}}).first->second.inset;
+}
+
+// A list resting where its adjusted content inset put it follows that inset when it changes (the
+// list was placed under a bar, or the bar went): it rests below what now covers it. A list
+// scrolled away from its resting place stays where it was scrolled to.
+void settleRestingOffset(CollectionView& list) {
+    EdgeInsets& resting = restingInsetOf(list);
+    const EdgeInsets adjusted = adjustedContentInset(list);
+    if (adjusted == resting) return;
+    const Point o = list.contentOffset();
+    Point settled = o;
+    if (std::fabs(o.y + resting.top) < 0.5) settled.y = -adjusted.top;
+    if (std::fabs(o.x + resting.left) < 0.5) settled.x = -adjusted.left;
+    resting = adjusted;
+    if (settled == o) return;
+    Rect b = list.bounds();
+    b.origin = settled;
+    list.setBounds(b);
+}
+
+}  // namespace
 
 // MARK: Layouts
 
@@ -66,7 +113,7 @@ void CollectionViewFlowLayout::prepare() {
         // inset takes back part of a margin. The part of the safe area the content inset's
         // adjustment keeps the content clear of already is not added again.
         if (sectionInsetReference != SectionInsetReference::fromContentInset) {
-            const EdgeInsets adjusted = cv->safeAreaAdjustment();
+            const EdgeInsets adjusted = safeAreaAdjustment(*cv);
             EdgeInsets base;
             if (sectionInsetReference == SectionInsetReference::fromLayoutMargins) {
                 base = cv->effectiveLayoutMargins();
@@ -268,9 +315,9 @@ void CollectionView::reloadData() {
     // as the phone leaves it: the content starts that far from its top and leading edges, below
     // the bars it stands under.
     if (!loaded_ && contentOffset() == Point{}) {
-        restingInset_ = adjustedContentInset();
+        const EdgeInsets resting = restingInsetOf(*this) = adjustedContentInset(*this);
         Rect b = bounds();
-        b.origin = Point{-restingInset_.left, -restingInset_.top};
+        b.origin = Point{-resting.left, -resting.top};
         setBounds(b);
     }
     enqueueAll();
@@ -416,26 +463,8 @@ void CollectionView::layoutCells() {
     inLayout_ = false;
 }
 
-// A list resting where its adjusted content inset put it follows that inset when it changes (the
-// list was placed under a bar, or the bar went): it rests below what now covers it. A list
-// scrolled away from its resting place stays where it was scrolled to.
-void CollectionView::settleRestingOffset() {
-    if (!loaded_) return;
-    const EdgeInsets adjusted = adjustedContentInset();
-    if (adjusted == restingInset_) return;
-    const Point o = contentOffset();
-    Point settled = o;
-    if (std::fabs(o.y + restingInset_.top) < 0.5) settled.y = -adjusted.top;
-    if (std::fabs(o.x + restingInset_.left) < 0.5) settled.x = -adjusted.left;
-    restingInset_ = adjusted;
-    if (settled == o) return;
-    Rect b = bounds();
-    b.origin = settled;
-    setBounds(b);
-}
-
 void CollectionView::layoutSubviews() {
-    settleRestingOffset();
+    if (loaded_) settleRestingOffset(*this);
     if (dirty_) reloadData();
     else if (loaded_) {
         layout_->invalid_ = true;
@@ -477,7 +506,7 @@ void CollectionView::scrollToItem(const IndexPath& p, ScrollPosition position, b
     Point o = contentOffset();
     Size v = bounds().size;
     // The item stands at the edge of what the adjusted insets leave visible (below a bar).
-    const EdgeInsets inset = adjustedContentInset();
+    const EdgeInsets inset = adjustedContentInset(*this);
     const double shownHeight = v.height - inset.top - inset.bottom, shownWidth = v.width - inset.left - inset.right;
     switch (position) {
         case ScrollPosition::top: o.y = a->frame.minY() - inset.top; break;

@@ -17,6 +17,7 @@
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/LabelFitting.h>
 #include <sdk/ui/LayoutSolver.h>
 #include <sdk/ui/TextMeasurement.h>
 #include <sdk/ui/View.h>
@@ -451,7 +452,7 @@ private:
             Size s = label->intrinsicContentSize();
             // A label that shrinks its line to its width still asks for the whole line at its own
             // size: narrowed, it is drawn smaller; given room again, it grows back.
-            if (label->shrinksToFitWidth() && !label->text().empty()) {
+            if (shrinksToFitWidth(*label) && !label->text().empty()) {
                 s.width = std::max(s.width, TextMeasurement::measure(label->text(), label->font, 0, 1).width);
             }
             auto it = labelWidths_.find(label);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <sdk/ui/ContentInsets.h>
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Lists.h>
 #include <sdk/ui/Navigation.h>
@@ -296,7 +297,7 @@ TEST(LayoutMargins, AListUnderTheBarsRestsBelowThemByItsAdjustedContentInset) {
         const auto tabBar = shown.inWindow(shown.tabs->tabBar());
         ASSERT_EQ(shown.inWindow(list).y(), 0);
         const bool adjusted = c.behavior != Behavior::never;
-        const auto inset = list->adjustedContentInset();
+        const auto inset = sdk::adjustedContentInset(*list);
         EXPECT_EQ(inset.top, adjusted ? bar.maxY() : 0);
         EXPECT_EQ(inset.bottom, adjusted ? shown.window->bounds().height() - tabBar.y() : 0);
         EXPECT_EQ(list->contentOffset().y, -inset.top);

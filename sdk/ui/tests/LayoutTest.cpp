@@ -15,6 +15,7 @@
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/IconGlyphs.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/LabelFitting.h>
 #include <sdk/ui/LayoutSolver.h>
 #include <sdk/ui/Lists.h>
 #include <sdk/ui/Navigation.h>
@@ -946,7 +947,7 @@ TEST(Label, AOneLineLabelThatShrinksMeasuresItsTextAsItDrawsItInItsWidth) {
         label.adjustsFontSizeToFitWidth = c.adjusts;
         label.minimumScaleFactor = c.minimumScale;
         label.numberOfLines = c.lines;
-        EXPECT_DOUBLE_EQ(label.fontFitting(c.width).pointSize, c.fontSize);
+        EXPECT_DOUBLE_EQ(sdk::fontFitting(label, c.width).pointSize, c.fontSize);
         if (c.lines != 1) continue;
         const sdk::Size expected{20 * c.fontSize / 2, 24};
         EXPECT_EQ(label.intrinsicContentSize(), expected);
@@ -972,12 +973,12 @@ TEST(Label, AShrinkingLabelNarrowedByItsConstraintsGrowsBackWhenGivenRoom) {
                                label->trailingAnchor().constraintLessThanOrEqualTo(holder->trailingAnchor())});
     holder->layoutIfNeeded();
     EXPECT_EQ(label->frame().width(), 100);
-    EXPECT_EQ(label->fontFitting(label->frame().width()).pointSize, 10);
+    EXPECT_EQ(sdk::fontFitting(*label, label->frame().width()).pointSize, 10);
     holder->setFrame({0, 0, 300, 40});
     holder->setNeedsLayout();
     holder->layoutIfNeeded();
     EXPECT_EQ(label->frame().width(), 200);
-    EXPECT_EQ(label->fontFitting(label->frame().width()).pointSize, 20);
+    EXPECT_EQ(sdk::fontFitting(*label, label->frame().width()).pointSize, 20);
 }
 
 // The bar of a pushed screen titled `title`, whose previous screen is titled "Mi negocio".

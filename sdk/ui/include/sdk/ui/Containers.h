@@ -42,14 +42,6 @@ public:
     EdgeInsets contentInset;
     EdgeInsets scrollIndicatorInsets;
     ContentInsetAdjustmentBehavior contentInsetAdjustmentBehavior = ContentInsetAdjustmentBehavior::automatic;
-    // The part of the safe area the content is kept clear of, by the adjustment behaviour: none
-    // (never); every edge (always); the edges of the axes that scroll (scrollableAxes: content
-    // larger than the view, or bouncing set); automatic as scrollableAxes, with the top and the
-    // bottom always. A scroll view inside another takes none: the outer one keeps the content
-    // clear of the bars.
-    EdgeInsets safeAreaAdjustment() const;
-    // contentInset with the safe area's adjustment added: where the content rests from the edges.
-    EdgeInsets adjustedContentInset() const;
     KeyboardDismissMode keyboardDismissMode = KeyboardDismissMode::none;
     bool isScrollEnabled = true;
     bool isPagingEnabled = false;

@@ -553,9 +553,6 @@ private:
     bool loaded_ = false;
     bool dirty_ = true;
     bool inLayout_ = false;
-    // The adjusted content inset the resting offset was last taken from.
-    EdgeInsets restingInset_;
-    void settleRestingOffset();
 };
 
 }  // namespace sdk

@@ -58,17 +58,11 @@ private:
     bool rebuildIfChanged();
     std::string contentKey() const;
     void placeInContainer();
-    // Places the items; returns whether a view laid out by constraints was given another place.
-    bool placeItems(const std::vector<std::shared_ptr<View>>& right);
-    // Holds a view laid out by constraints at the place the bar gives it, so that solving the
-    // bar's constraints lays out its content there; returns whether the place changed.
-    bool holdAt(const std::shared_ptr<View>& view, Rect place);
+    void placeItems(const std::vector<std::shared_ptr<View>>& right);
     std::shared_ptr<View> titleView() const;
     std::weak_ptr<NavigationController> owner_;
     std::string builtFrom_;                     // what the subviews were built from
     std::vector<std::shared_ptr<View>> right_;  // the right items' views, outermost first
-    // The constraints that hold the item views laid out by constraints at their places, by view.
-    std::vector<std::pair<std::weak_ptr<View>, std::vector<std::shared_ptr<Constraint>>>> placements_;
 };
 
 class NavigationController : public ViewController {
