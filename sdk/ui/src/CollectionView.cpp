@@ -15,8 +15,8 @@ namespace sdk {
 
 namespace {
 
-// The adjusted content inset each list's resting offset was last taken from, by list: an entry
-// whose list is gone (or whose address now holds another list) starts again.
+// The part of the safe area each list's resting offset last kept its content clear of, by list: an
+// entry whose list is gone (or whose address now holds another list) starts again.
 struct RestingInset {
     std::weak_ptr<View> list;
     EdgeInsets inset;
@@ -38,18 +38,20 @@ EdgeInsets& restingInsetOf(CollectionView& list) {
     return table.emplace(&list, RestingInset{held, {}}).first->second.inset;
 }
 
-// A list resting where its adjusted content inset put it follows that inset when it changes (the
-// list was placed under a bar, or the bar went): it rests below what now covers it. A list
-// scrolled away from its resting place stays where it was scrolled to.
+// A list resting where its adjusted content inset put it follows the safe area's part of that
+// inset when it changes (the list was placed under a bar, or the bar went): it rests below what
+// now covers it. A list scrolled away from its resting place stays where it was scrolled to, and
+// a content inset the application sets moves nothing by itself.
 void settleRestingOffset(CollectionView& list) {
     EdgeInsets& resting = restingInsetOf(list);
-    const EdgeInsets adjusted = adjustedContentInset(list);
-    if (adjusted == resting) return;
+    const EdgeInsets safe = safeAreaAdjustment(list);
+    if (safe == resting) return;
+    const EdgeInsets& own = list.contentInset;
     const Point o = list.contentOffset();
     Point settled = o;
-    if (std::fabs(o.y + resting.top) < 0.5) settled.y = -adjusted.top;
-    if (std::fabs(o.x + resting.left) < 0.5) settled.x = -adjusted.left;
-    resting = adjusted;
+    if (std::fabs(o.y + own.top + resting.top) < 0.5) settled.y = -(own.top + safe.top);
+    if (std::fabs(o.x + own.left + resting.left) < 0.5) settled.x = -(own.left + safe.left);
+    resting = safe;
     if (settled == o) return;
     Rect b = list.bounds();
     b.origin = settled;
@@ -315,7 +317,8 @@ void CollectionView::reloadData() {
     // as the phone leaves it: the content starts that far from its top and leading edges, below
     // the bars it stands under.
     if (!loaded_ && contentOffset() == Point{}) {
-        const EdgeInsets resting = restingInsetOf(*this) = adjustedContentInset(*this);
+        restingInsetOf(*this) = safeAreaAdjustment(*this);
+        const EdgeInsets resting = adjustedContentInset(*this);
         Rect b = bounds();
         b.origin = Point{-resting.left, -resting.top};
         setBounds(b);

@@ -339,6 +339,11 @@ TEST(LayoutMargins, AListFollowsItsAdjustedInsetWhileItRestsAndKeepsThePlaceItWa
     // Scrolling to the first item goes back to the resting place, not under the bar.
     list->scrollToItem({0, 0}, sdk::CollectionView::ScrollPosition::top, false);
     EXPECT_EQ(list->contentOffset().y, -bar.maxY());
+    // A content inset the application sets later moves nothing by itself.
+    list->contentInset = {0, 27, 0, 27};
+    list->setNeedsLayout();
+    shown.window->layoutIfNeeded();
+    EXPECT_EQ(list->contentOffset(), (sdk::Point{0, -bar.maxY()}));
 }
 
 }  // namespace
