@@ -1,5 +1,5 @@
-// Showcase.cpp — the showcase's start: the design system's showcase theme, the home scene, and
-// the crash-reporting log output in the core logger.
+// Showcase.cpp — the showcase's start: the design system's showcase theme (the host's given back
+// when the home leaves), the home scene, and the crash-reporting log output in the core logger.
 #include <VizShowcase/Showcase.h>
 
 #include <VirazEdad/Logger.h>
@@ -12,8 +12,12 @@
 namespace VizShowcase {
 
 std::shared_ptr<sdk::ViewController> Showcase::start(std::shared_ptr<ShowcaseHostManagerProtocol> hostManager) {
+    // The showcase always starts with its own theme, whatever the host uses; the host's comes
+    // back when the home leaves.
+    const auto hostTheme = VizDS::DesignSystem::currentTheme();
     VizDS::DesignSystem().configure(showcaseLaunchTheme);
     auto home = std::make_shared<ShowcaseViewController>();
+    home->setHostTheme(hostTheme);
     ShowcaseConfigurator::configure(home, std::move(hostManager));
     // From now on every line the core logger writes (redacted there) reaches the crash-reporting
     // service's output, errors with the gateway's correlation identifier.

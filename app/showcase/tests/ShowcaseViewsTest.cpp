@@ -7,12 +7,15 @@
 
 #include <VirazEdad/Logger.h>
 #include <VirazEdad/VizSessionManager.h>
+#include <VizDS/VizDS.h>
 #include <VizShowcase/Showcase.h>
 #include <sdk/media/ScreenRenderer.h>
+#include <sdk/ui/Navigation.h>
 #include <sdk/testing/TreePaths.h>
 #include <sdk/ui/PictureCheck.h>
 #include <sdk/ui/Window.h>
 
+#include "Home/ShowcaseViewController.h"
 #include "ShowcaseTestSupport.h"
 #include "Views/CustomSnackbar.h"
 #include "Views/GenericEmptyView.h"
@@ -205,6 +208,65 @@ TEST_F(ShowcaseViews, TheHomeShowsItsErrorViewWhenTheHostCannotReadyTheSessionAn
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return hostManager->headerCalls >= 1; }));
     EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return root->view()->subviews().back() == error; }));
     EXPECT_EQ(hostManager->warmupCalls, 2);
+    VirazEdad::Logger::setOutput(previousOutput);
+}
+
+// The showcase puts its own theme in place while it is open, whatever the host uses; once its
+// home leaves (popped, taken off with the host's pop to its root from a screen over it, or
+// dismissed with the navigation that shows it) the host's theme is back. A screen the showcase
+// opens over its home keeps the showcase's theme.
+TEST_F(ShowcaseViews, LeavingTheShowcaseGivesTheHostItsThemeBack) {
+    Host host;
+    const auto previousOutput = VirazEdad::Logger::output();
+    auto hostManager = std::make_shared<showcase_test_support::TestHost>();
+    hostManager->warmupAnswer = false;
+    enum class Leave { pop, popToRoot, dismiss };
+    for (auto leave : {Leave::pop, Leave::popToRoot, Leave::dismiss}) {
+        SCOPED_TRACE(static_cast<int>(leave));
+        VizDS::DesignSystem().configure(VizDS::AvailableTheme::zodod);
+        auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
+        if (leave == Leave::dismiss) {
+            host.screen->present(navigation, false);
+        } else {
+            host.window->setRootViewController(navigation);
+        }
+        sdk::test::drainMainQueue();
+        auto home = Showcase().start(hostManager);
+        EXPECT_EQ(VizDS::DesignSystem::currentTheme(), VizDS::AvailableTheme::neutral);
+        navigation->pushViewController(home, false);
+        navigation->pushViewController(std::make_shared<sdk::ViewController>(), false);
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(VizDS::DesignSystem::currentTheme(), VizDS::AvailableTheme::neutral);
+        switch (leave) {
+            case Leave::pop:
+                navigation->popViewController(false);
+                sdk::test::drainMainQueue();
+                EXPECT_EQ(VizDS::DesignSystem::currentTheme(), VizDS::AvailableTheme::neutral);
+                navigation->popViewController(false);
+                break;
+            case Leave::popToRoot: navigation->popToRootViewController(false); break;
+            case Leave::dismiss:
+                navigation->popViewController(false);
+                sdk::test::drainMainQueue();
+                host.screen->dismiss(false);
+                break;
+        }
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(VizDS::DesignSystem::currentTheme(), VizDS::AvailableTheme::zodod);
+        host.window->setRootViewController(host.screen);
+        sdk::test::drainMainQueue();
+    }
+    // A home made without the module's start has no host theme to give back.
+    VizDS::DesignSystem().configure(VizDS::AvailableTheme::vivozi);
+    auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
+    host.window->setRootViewController(navigation);
+    navigation->pushViewController(std::make_shared<ShowcaseViewController>(), false);
+    sdk::test::drainMainQueue();
+    navigation->popViewController(false);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(VizDS::DesignSystem::currentTheme(), VizDS::AvailableTheme::vivozi);
+    host.window->setRootViewController(host.screen);
+    VizDS::DesignSystem::resetForTesting();
     VirazEdad::Logger::setOutput(previousOutput);
 }
 

@@ -361,11 +361,11 @@ TEST_F(ContentHomeScreenTest, TheComponentsGatewaysBannersLeadWhereTheirActionsS
     auto banner = std::dynamic_pointer_cast<HomeBannerTableViewCell>(table->cellForRow({0, 2}));
     ASSERT_TRUE(banner);
     EXPECT_EQ(banner->bannerImageView->accessibilityLabel, "Novidades");
-    EXPECT_NE(std::find(downloads.begin(), downloads.end(), "http://127.0.0.1:4000/rovada/banner-news.png"),
-              downloads.end());
+    // Its picture and the page it opens are the back end's own.
+    EXPECT_NE(std::find(downloads.begin(), downloads.end(), backend.url() + "/rovada/banners/news_pt.png"), downloads.end());
     ASSERT_TRUE(sdk::finder::selectRow(table, {0, 2}));
     sdk::test::drainMainQueue();
-    EXPECT_EQ(sdk::Application::shared().openedURLs(), std::vector<std::string>{"https://www.zadovov.com/novidades"});
+    EXPECT_EQ(sdk::Application::shared().openedURLs(), std::vector<std::string>{backend.url() + "/rovada/pages/novidades"});
     sdk::Application::shared().resetForTesting();
 }
 

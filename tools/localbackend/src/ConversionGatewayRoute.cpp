@@ -9,7 +9,7 @@
 //   specialMagazine(...)   → duridi/special_magazine.json
 // The magazines and the selling home are in the consultant's language, as the keyboard's content
 // is: the language of the request's "country" header (AR: duridi/es/home_standard.json, MY:
-// rovada/en/home_content.json), else that of the consultant its "userId" header names, and the
+// duridi/en/home_standard.json and rovada/en/home_content.json), else that of the consultant its "userId" header names, and the
 // Portuguese of duridi/ and rovada/ themselves otherwise.
 // "{{base}}" in a fixture stands for this server's own address (the covers it serves under
 // /duridi/covers/). Anything else gets 400 with a GraphQL error. Every post is recorded, and

@@ -27,6 +27,8 @@
 //   personal-data  the embedded screens' personal data listed among the profile's rows
 //   mgm-banner     the invitation banner of the profile shown, as the service shows it, to
 //                  consultants, leaders and managers
+//   selling-banners the selling home's banners of the content-management components gateway
+//                  shown above its sections
 #include <httplib.h>
 
 #include <map>
@@ -63,6 +65,7 @@ const std::map<std::string, std::map<std::string, std::string>>& variants() {
         {"signature-peru", {{"digital_firm_enabled", "true"}}},
         {"personal-data", {{"show_zorudede_profile_ios", "true"}}},
         {"mgm-banner", {{"show_mgm_banner", R"({"show":true,"ShowToCB":true,"ShowToLeader":true,"ShowToManager":true})"}}},
+        {"selling-banners", {{"md_toggles", R"({"ZODOD":{"md_new_banners_component":"true"}})"}}},
     };
     return table;
 }

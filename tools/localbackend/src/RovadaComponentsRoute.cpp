@@ -4,7 +4,10 @@
 // (MY: rovada/en/components.json), else of its "country" header, else of the consultant its
 // "consultantid" header or its token names, and the Portuguese of rovada/ itself otherwise.
 // Every post is recorded, and answers or a required Authorization header can be set, under
-// /graphql-consultants/test/ (see RecordingRoute.h).
+// /graphql-consultants/test/ (see RecordingRoute.h). "{{base}}" in the answers stands for this
+// server's own address: the banners' pictures it serves under /rovada/banners/<name>.png
+// (rovada/banners/) and the pages a banner opens under /rovada/pages/<name> (rovada/pages/, see
+// FixturePages.h).
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -12,6 +15,8 @@
 #include <vector>
 
 #include "ConsultantLanguage.h"
+#include "FixturePages.h"
+#include "FixturePictures.h"
 #include "RecordingRoute.h"
 
 namespace LocalBackend {
@@ -43,6 +48,16 @@ const RouteRegistration registration("rovada-components-gateway",
                                              [config](const std::string& query, const httplib::Request& req) {
                                                  return fixturesFor(config, query, req);
                                              });
+                                         servePictures(server, config, "/rovada/banners/", "rovada/banners");
+                                         server.Get(R"(/rovada/pages/([A-Za-z0-9_]+))",
+                                                    [config](const httplib::Request& req, httplib::Response& res) {
+                                                        if (auto page = fixturePage(config, "rovada/pages", req.matches[1])) {
+                                                            res.set_content(*page, "text/html; charset=utf-8");
+                                                            return;
+                                                        }
+                                                        res.status = 404;
+                                                        res.set_content("not found", "text/plain");
+                                                    });
                                      });
 
 }  // namespace

@@ -22,10 +22,12 @@ struct Texts {
     const char* seeAll;
     const char* banner;        // the selling home's first banner
     const char* card;          // the home's first card
+    const char* magazine;      // the magazine home's consultant magazine
+    const char* badge;         // and its badge
 };
-constexpr Texts kSpanish{"Novedades del ciclo", "Ver todo", "Crea tus posteos", "Nuevo ciclo"};
-constexpr Texts kEnglish{"New this cycle", "See All", "Create your posts", "New cycle"};
-constexpr Texts kPortuguese{"Novidades do ciclo", "Ver todos", "Crie seus posts", "Novo ciclo"};
+constexpr Texts kSpanish{"Novedades del ciclo", "Ver todo", "Crea tus posteos", "Nuevo ciclo", "Mi Zodod 05", "Nuevo"};
+constexpr Texts kEnglish{"New this cycle", "See All", "Create your posts", "New cycle", "My Zodod 05", "New"};
+constexpr Texts kPortuguese{"Novidades do ciclo", "Ver todos", "Crie seus posts", "Novo ciclo", "Minha Zodod 05", "Novo"};
 
 struct Country {
     const char* code;
@@ -66,6 +68,17 @@ protected:
         auto res = client->Post("/graphql-consultants/graphql", headers, body.dump(), "application/json");
         if (!res || res->status != 200) return "<no answer>";
         return json::parse(res->body, nullptr, false)["data"]["components"][0]["banner_full"][0].value("image_description", "");
+    }
+    // The magazine home's consultant magazine and its badge, as the standard home asks for them.
+    std::pair<std::string, std::string> magazine(const httplib::Headers& headers) {
+        auto res = client->Post("/consultants-conversion-backend/graphql", headers,
+                                json{{"query", "query { magazines(brand: ZODOD, userId: 1001) { consultantMagazines { id name badge { text } } } "
+                                               "shortcuts { nid title } }"}}
+                                    .dump(),
+                                "application/json");
+        if (!res || res->status != 200) return {"<no answer>", ""};
+        const auto first = json::parse(res->body, nullptr, false)["data"]["magazines"]["consultantMagazines"][0];
+        return {first.value("name", ""), first["badge"].value("text", "")};
     }
     // The home's first card, and where its link leads.
     std::pair<std::string, std::string> card(const std::string& token, const httplib::Headers& extra = {}) {
@@ -115,8 +128,66 @@ TEST_F(ConsultantLanguageTest, EveryCountryReadsItsOwnLanguage) {
         EXPECT_EQ(sellingHome({{"country", country.code}, {"userid", "1001"}}),
                   (std::pair<std::string, std::string>{country.texts->sectionTitle, country.texts->seeAll}));
         EXPECT_EQ(banner(country.code), country.texts->banner);
+        EXPECT_EQ(magazine({{"country", country.code}}),
+                  (std::pair<std::string, std::string>{country.texts->magazine, country.texts->badge}));
         // The demo consultant of Argentina signed in for another country reads that country's.
         EXPECT_EQ(card("access-1001-1", {{"country", country.code}}).first, country.texts->card);
+    }
+}
+
+// The selling home's banners show pictures this back end serves, and a banner that opens a page
+// opens one it serves, in the banner's language; so do the magazine home's shortcut pages.
+TEST_F(ConsultantLanguageTest, TheBannersPicturesAndPagesAndTheShortcutsPagesAreServedHere) {
+    const std::string base = "http://127.0.0.1:" + std::to_string(server->port());
+    auto served = [&](const std::string& address, const std::string& type) -> std::string {
+        if (address.rfind(base + "/", 0) != 0) return "<elsewhere: " + address + ">";
+        auto res = client->Get(address.substr(base.size()));
+        if (!res || res->status != 200) return "<not served: " + address + ">";
+        if (res->get_header_value("Content-Type").rfind(type, 0) != 0) return "<" + res->get_header_value("Content-Type") + ">";
+        return res->body;
+    };
+    for (const auto& country : kCountries) {
+        SCOPED_TRACE(country.code);
+        json body{{"query", "query Components($cid: String!, $country: String) { components(cid: $cid, country: $country) { entity } }"},
+                  {"variables", {{"cid", "sales-experience-md-home-ZODOD"}, {"country", country.code}}}};
+        auto res = client->Post("/graphql-consultants/graphql", body.dump(), "application/json");
+        ASSERT_TRUE(res && res->status == 200);
+        const auto banners = json::parse(res->body, nullptr, false)["data"]["components"][0]["banner_full"];
+        ASSERT_EQ(banners.size(), 3u);
+        int pages = 0;
+        for (const auto& banner : banners) {
+            EXPECT_EQ(served(banner.value("image", ""), "image/png").substr(0, 4), "\x89PNG");
+            const auto action = banner.value("action_id", "");
+            if (action.rfind("http", 0) != 0) continue;
+            ++pages;
+            EXPECT_NE(served(action, "text/html").find(banner.value("image_description", "")), std::string::npos) << action;
+        }
+        EXPECT_EQ(pages, 1);
+    }
+    // The Spanish and English magazine homes' shortcut and its help open pages of their language.
+    struct Case {
+        const char* country;
+        const char* text;
+    };
+    for (const auto& c : {Case{"AR", "Tu tienda en línea"}, Case{"MY", "Your online shop"}}) {
+        SCOPED_TRACE(c.country);
+        auto res = client->Post("/consultants-conversion-backend/graphql", {{"country", c.country}},
+                                json{{"query", "query { magazines(brand: ZODOD, userId: 1001) { consultantMagazines { id } } "
+                                               "shortcuts { nid icon_link icon_help icon_name } }"}}
+                                    .dump(),
+                                "application/json");
+        ASSERT_TRUE(res && res->status == 200);
+        const auto shortcut = json::parse(res->body, nullptr, false)["data"]["shortcuts"][0];
+        EXPECT_NE(served(shortcut.value("icon_link", ""), "text/html").find(c.text), std::string::npos);
+        EXPECT_NE(served(shortcut.value("icon_help", ""), "text/html").find("<h1>"), std::string::npos);
+        // An icon of the design system's set, not a placeholder.
+        EXPECT_EQ(shortcut.value("icon_name", ""), "outlined-content-store");
+    }
+    // A page the fixtures do not hold: 404, and no way out of the pages' folder.
+    for (const char* path : {"/rovada/pages/nothing_here", "/rovada/pages/..%2Fcomponents", "/rovada/banners/none.png"}) {
+        auto res = client->Get(path);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 404) << path;
     }
 }
 
@@ -127,6 +198,9 @@ TEST_F(ConsultantLanguageTest, WithoutACountryTheConsultantTellsElseTheAnswersOw
     EXPECT_EQ(sellingHome({{"userid", "3003"}}).first, kSpanish.sectionTitle);
     EXPECT_EQ(sellingHome({{"userid", "../5005"}}).first, kPortuguese.sectionTitle);
     EXPECT_EQ(sellingHome({}).first, kPortuguese.sectionTitle);
+    EXPECT_EQ(magazine({{"userid", "5005"}}).first, kEnglish.magazine);
+    EXPECT_EQ(magazine({{"userid", "3003"}}).first, kSpanish.magazine);
+    EXPECT_EQ(magazine({}).first, kPortuguese.magazine);
     EXPECT_EQ(banner("", {{"country", "MY"}}), kEnglish.banner);
     EXPECT_EQ(banner("", {{"consultantid", "6006"}}), kSpanish.banner);
     EXPECT_EQ(banner("ZZ"), kPortuguese.banner);

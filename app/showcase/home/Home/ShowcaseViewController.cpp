@@ -147,6 +147,26 @@ void ShowcaseViewController::viewDidAppear(bool animated) {
     logScreenView(selectedContext);
 }
 
+void ShowcaseViewController::viewDidDisappear(bool animated) {
+    sdk::ViewController::viewDidDisappear(animated);
+    // Gone for good: popped, or dismissed on its own or with the navigation that shows it. A
+    // screen the showcase opens over itself (the basket, the search) leaves the theme alone.
+    const auto navigation = navigationController();
+    if (isMovingFromParent() || isBeingDismissed() || (navigation && navigation->isBeingDismissed())) giveBackHostTheme();
+}
+
+void ShowcaseViewController::didMoveToParent(const std::shared_ptr<sdk::ViewController>& parent) {
+    sdk::ViewController::didMoveToParent(parent);
+    // Taken off the stack without being on top (the host popping to its root over the offers list).
+    if (!parent) giveBackHostTheme();
+}
+
+void ShowcaseViewController::giveBackHostTheme() {
+    if (!hostTheme_) return;
+    VizDS::DesignSystem().configure(*hostTheme_);
+    hostTheme_.reset();
+}
+
 void ShowcaseViewController::viewDidLayoutSubviews() {
     sdk::ViewController::viewDidLayoutSubviews();
     if (loadedSubviews) return;

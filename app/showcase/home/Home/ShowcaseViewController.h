@@ -54,10 +54,17 @@ public:
 
     std::shared_ptr<ShowcaseView> showcaseView();
 
+    // The design-system theme the host application had before the showcase put its own in
+    // place: it comes back once this screen leaves (popped off its navigation stack, or dismissed
+    // with it). Nothing is given back when the screen was not opened through the module's start.
+    void setHostTheme(VizDS::AvailableTheme theme) { hostTheme_ = theme; }
+
     void loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+    void didMoveToParent(const std::shared_ptr<sdk::ViewController>& parent) override;
     void viewDidLayoutSubviews() override;
     void didFinishSustainableTermFlow(bool);
 
@@ -127,8 +134,10 @@ private:
     void endFilterLoading();
     void updateBasket(const OfferCardsModels::CardViewModel& card, std::optional<std::int64_t> quantity, std::int64_t index);
     std::shared_ptr<ShowcaseViewController> self();
+    void giveBackHostTheme();
 
     std::shared_ptr<ShowcaseView> view_;
+    std::optional<VizDS::AvailableTheme> hostTheme_;
 };
 
 // Wires the home scene and the card part of every card screen.

@@ -60,6 +60,9 @@ std::string standInShape(Icon i) {
     // with its handle.
     if (name == "outlined-action-check") return "checkmark.circle";
     if (name == "outlined-finance-bag") return "bag";
+    // The search icon is a magnifying glass: no character of the face reads as one.
+    constexpr std::string_view search = "-search";
+    if (name.size() >= search.size() && name.substr(name.size() - search.size()) == search) return "magnifyingglass";
     constexpr std::string_view bell = "notification";
     if (name.size() < bell.size() || name.substr(name.size() - bell.size()) != bell) return {};
     return name.rfind("filled-", 0) == 0 ? "bell.fill" : "bell";

@@ -63,19 +63,27 @@ TEST(VizDSIconStandIns, TheNotificationIconIsDrawnAsABellAndNoOtherAsAShape) {
     EXPECT_EQ(glyph->pointSize, 24);
 }
 
-TEST(VizDSIconStandIns, TheConfirmationCheckIsDrawnAsACheckInsideARingAndTheBasketAsABag) {
+TEST(VizDSIconStandIns, TheConfirmationCheckIsDrawnAsACheckInsideARingTheBasketAsABagAndTheSearchAsAGlass) {
     // The success snack bar's icon, by its number and by its name.
     ASSERT_TRUE(VizDSIcons::icon(73).has_value());
     EXPECT_EQ(VizDSIcons::icon(73)->rawValue(), "outlined-action-check");
     EXPECT_EQ(VizDSIcons::icon("outlined-action-check"), VizDSIcons::icon(73));
     struct Case { const char* icon; const char* shape; };
     const Case cases[] = {{"outlined-action-check", "checkmark.circle"}, {"filled-action-check", ""},
-                          {"outlined-alert-check", ""}, {"outlined-finance-bag", "bag"}};
+                          {"outlined-alert-check", ""}, {"outlined-finance-bag", "bag"},
+                          {"outlined-action-search", "magnifyingglass"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.icon);
         EXPECT_EQ(VizDSIcons::standInShape(*VizDSIcons::icon(c.icon)), c.shape);
     }
     VizDS::ui::IconView check(24, VizDSIcons::getIcon(73));
+    // The search field's button draws a magnifying glass, not the face's character.
+    VizDS::ui::VizIconButton search(VizDS::VizIconButton::Style::standardDefault, 0);
+    search.configure(VizDSIcons::getIcon("outlined-action-search"));
+    auto searchGlyph = sdk::IconGlyphs::forView(search);
+    ASSERT_TRUE(searchGlyph.has_value());
+    EXPECT_EQ(searchGlyph->shape, "magnifyingglass");
+    EXPECT_EQ(VizDSIcons::standInShape(*VizDSIcons::icon("outlined-action-history")), "");
     auto glyph = sdk::IconGlyphs::forView(check);
     ASSERT_TRUE(glyph.has_value());
     EXPECT_EQ(glyph->shape, "checkmark.circle");
