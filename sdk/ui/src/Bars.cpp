@@ -4,6 +4,7 @@
 #include <sdk/ui/Toolbar.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -211,6 +212,56 @@ std::vector<std::shared_ptr<View>> addItemViews(NavigationBar& bar, const Naviga
 }
 }  // namespace
 
+namespace {
+// The bar holds an item view laid out by constraints at the place it gives it by four constraints
+// of its own, from its edges to the view's; solving the bar's constraints then lays out the
+// view's content there.
+constexpr const char* kItemPlaceIdentifier = "navigationBarItemPlace";
+
+// Set when a placing gave an item view laid out by constraints another place.
+thread_local bool itemPlacesMoved = false;
+
+void holdAt(NavigationBar& bar, const std::shared_ptr<View>& view, Rect place) {
+    // As constants from the bar's own edges: the bar's left edge less the view's is minus its x.
+    const std::pair<LayoutAttribute, double> held[4] = {{LayoutAttribute::left, -place.x()},
+                                                         {LayoutAttribute::top, -place.y()},
+                                                         {LayoutAttribute::width, bar.bounds().width() - place.width()},
+                                                         {LayoutAttribute::height, bar.bounds().height() - place.height()}};
+    std::shared_ptr<Constraint> found[4];
+    for (const auto& c : bar.constraints()) {
+        if (!c || c->identifier != kItemPlaceIdentifier || c->secondItem().get() != static_cast<LayoutItem*>(view.get())) {
+            continue;
+        }
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (c->firstAttribute() == held[i].first) found[i] = c;
+        }
+    }
+    std::vector<std::shared_ptr<Constraint>> made;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (found[i]) {
+            if (std::fabs(found[i]->constant.value() - held[i].second) > 1e-9) {
+                found[i]->constant = held[i].second;
+                itemPlacesMoved = true;
+            }
+            continue;
+        }
+        std::shared_ptr<Constraint> c;
+        switch (held[i].first) {
+            case LayoutAttribute::left: c = bar.leftAnchor().constraintEqualTo(view->leftAnchor(), held[i].second); break;
+            case LayoutAttribute::top: c = bar.topAnchor().constraintEqualTo(view->topAnchor(), held[i].second); break;
+            case LayoutAttribute::width: c = bar.widthAnchor().constraintEqualTo(view->widthAnchor(), held[i].second); break;
+            default: c = bar.heightAnchor().constraintEqualTo(view->heightAnchor(), held[i].second); break;
+        }
+        c->identifier = kItemPlaceIdentifier;
+        made.push_back(c);
+    }
+    if (!made.empty()) {
+        Constraint::activate(made);
+        itemPlacesMoved = true;
+    }
+}
+}  // namespace
+
 std::shared_ptr<View> NavigationBar::titleView() const {
     auto nav = owner_.lock();
     if (!nav) return topItem() ? topItem()->titleView : nullptr;
@@ -294,8 +345,11 @@ void NavigationBar::placeInContainer() {
 
 void NavigationBar::refresh() {
     placeInContainer();
-    rebuildIfChanged();
+    const bool rebuilt = rebuildIfChanged();
+    // Item views laid out by constraints given a new place lay out their content there.
+    itemPlacesMoved = false;
     placeItems(right_);
+    if ((itemPlacesMoved || rebuilt) && layout::isRegionRoot(*this)) layout::solveRegion(*this);
     auto nav = owner_.lock();
     if (!nav) return;
     auto top = nav->topViewController();
@@ -320,7 +374,9 @@ void NavigationBar::layoutSubviews() {
     const Rect before = frame();
     placeInContainer();
     const bool rebuilt = rebuildIfChanged();
-    if ((rebuilt || !(frame() == before)) && layout::isRegionRoot(*this)) layout::solveRegion(*this);
+    itemPlacesMoved = false;
+    placeItems(right_);
+    if ((rebuilt || itemPlacesMoved || !(frame() == before)) && layout::isRegionRoot(*this)) layout::solveRegion(*this);
     refresh();  // builds nothing more: places
     ownLayoutMarkDone();
 }
@@ -340,12 +396,24 @@ void NavigationBar::placeItems(const std::vector<std::shared_ptr<View>>& right) 
             }
         }
     }
-    auto sizeOf = [h, &custom](const std::shared_ptr<View>& v) {
+    auto byConstraints = [](const std::shared_ptr<View>& v) { return !v->translatesAutoresizingMaskIntoConstraints; };
+    auto sizeOf = [h, &custom, &byConstraints](const std::shared_ptr<View>& v) {
         Size s = v->intrinsicContentSize();
         const bool framed = v->translatesAutoresizingMaskIntoConstraints && v->frame().width() > 0 &&
                             std::find(custom.begin(), custom.end(), v.get()) != custom.end();
         if (framed) s.width = v->frame().width();
-        if (s.width < 0 || s.height < 0) s = v->frame().size;
+        if (s.width < 0 || s.height < 0) {
+            if (byConstraints(v)) {
+                // A view laid out by constraints takes the size they give it, at its smallest
+                // (its frame is what the bar gave it last).
+                const Size fitting = v->systemLayoutSizeFitting(Size{0, 0}, LayoutPriority::fittingSizeLevel,
+                                                                LayoutPriority::fittingSizeLevel);
+                if (s.width < 0) s.width = fitting.width;
+                if (s.height < 0) s.height = fitting.height;
+            } else {
+                s = v->frame().size;
+            }
+        }
         // A custom view with neither a size of its own nor a frame (a stack of a button and a
         // title) takes the smallest size its content's constraints allow.
         if (s.width <= 0 && !v->subviews().empty()) {
@@ -358,26 +426,19 @@ void NavigationBar::placeItems(const std::vector<std::shared_ptr<View>>& right) 
         if (s.height <= 0 || s.height > h) s.height = std::min(h, 44.0);
         return s;
     };
+    // A view laid out by constraints whose content hugs less than the default (a search field)
+    // stretches into the room the bar has for it; content that hugs at the default or more
+    // keeps its size.
+    constexpr float kBarRoomWish = LayoutPriority::defaultLow - 0.5f;
+    auto stretches = [&](const std::shared_ptr<View>& v, double natural) {
+        if (!byConstraints(v) || v->intrinsicContentSize().width >= 0) return false;
+        const Size wide = v->systemLayoutSizeFitting(Size{w, 0}, kBarRoomWish, LayoutPriority::fittingSizeLevel);
+        return wide.width > natural + 0.5;
+    };
     // On a phone this wide the bar keeps its items 16 points in from either edge; the back
     // button's chevron sits 8 points in, as the platform draws it.
     const double margin = 16, backMargin = 8;
-    double leading = margin, trailing = w - margin;
     std::shared_ptr<View> title;
-    // A back title too long for its third of the bar gives way to the platform's own "Back" in
-    // the application's language, and that to the chevron alone.
-    for (const auto& v : subviews()) {
-        auto* back = v->accessibilityIdentifier == "backButton" ? dynamic_cast<Button*>(v.get()) : nullptr;
-        if (!back) continue;
-        // Each placing starts from the whole title: a wider bar may have room for it again.
-        if (back->currentTitle() != back->accessibilityLabel) back->setTitle(back->accessibilityLabel);
-        for (const auto& shorter : {localizedBackTitle(), std::string()}) {
-            if (sizeOf(v).width <= w / 3 || back->currentTitle() == shorter) break;
-            back->setTitle(shorter);
-        }
-    }
-    // The items keep their natural widths while they fit on the bar together; the title takes
-    // what is left between them. Only items too wide for the bar between them give way: the
-    // widest are narrowed to one common width, so the narrow ones keep theirs.
     std::vector<std::shared_ptr<View>> left;
     for (const auto& v : subviews()) {
         if (std::find(right.begin(), right.end(), v) != right.end()) continue;
@@ -388,41 +449,116 @@ void NavigationBar::placeItems(const std::vector<std::shared_ptr<View>>& right) 
         }
         left.push_back(v);
     }
-    std::vector<Size> leftSizes, rightSizes;
-    std::vector<double> widths;
-    for (const auto& v : left) widths.push_back(leftSizes.emplace_back(sizeOf(v)).width);
-    for (const auto& v : right) widths.push_back(rightSizes.emplace_back(sizeOf(v)).width);
-    const double gaps = 8.0 * static_cast<double>(widths.size());  // each item's gap on its inner side
-    const bool backFirst = !left.empty() && left.front()->accessibilityIdentifier == "backButton";
-    if (backFirst) leading = backMargin;
-    const double cap = bars::commonWidthCap(widths, std::max(0.0, w - leading - margin - gaps));
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        Size s = leftSizes[i];
-        s.width = std::min(s.width, cap);
-        left[i]->setFrame(Rect{leading, (h - s.height) / 2, s.width, s.height});
-        leading += s.width + 8;
+    Button* back = nullptr;
+    if (!left.empty() && left.front()->accessibilityIdentifier == "backButton") back = dynamic_cast<Button*>(left.front().get());
+    const Size titleSize = title ? sizeOf(title) : Size{};
+    std::vector<Size> rightSizes;
+    for (const auto& v : right) rightSizes.push_back(sizeOf(v));
+
+    // The items keep their natural widths while they fit on the bar together; the title takes
+    // what is left between them. Only items too wide for the bar between them give way: the
+    // widest are narrowed to one common width, so the narrow ones keep theirs.
+    struct Placed {
+        std::vector<Rect> left, right;
+        double leading = 0, trailing = 0;
+    };
+    auto arrange = [&]() {
+        Placed p;
+        std::vector<Size> leftSizes;
+        std::vector<double> widths;
+        for (const auto& v : left) widths.push_back(leftSizes.emplace_back(sizeOf(v)).width);
+        for (const auto& s : rightSizes) widths.push_back(s.width);
+        const double gaps = 8.0 * static_cast<double>(widths.size());  // each item's gap on its inner side
+        double leading = back ? backMargin : margin, trailing = w - margin;
+        const double cap = bars::commonWidthCap(widths, std::max(0.0, w - leading - margin - gaps));
+        for (const Size& size : leftSizes) {
+            Size s = size;
+            s.width = std::min(s.width, cap);
+            p.left.push_back(Rect{leading, (h - s.height) / 2, s.width, s.height});
+            leading += s.width + 8;
+        }
+        for (const Size& size : rightSizes) {
+            Size s = size;
+            s.width = std::min(s.width, cap);
+            trailing -= s.width;
+            p.right.push_back(Rect{trailing, (h - s.height) / 2, s.width, s.height});
+            trailing -= 8;
+        }
+        p.leading = leading;
+        p.trailing = trailing;
+        return p;
+    };
+
+    // A back title too long for its third of the bar gives way to the platform's own "Back" in
+    // the application's language, and that to the chevron alone. So does one that leaves the
+    // title no room beside it: the title is cut only once the chevron stands alone.
+    Placed placed;
+    if (back) {
+        // Each placing starts from the whole title: a wider bar may have room for it again.
+        const std::string whole = back->accessibilityLabel;
+        std::vector<std::string> titles{whole};
+        for (const auto& shorter : {localizedBackTitle(), std::string()}) {
+            if (std::find(titles.begin(), titles.end(), shorter) == titles.end()) titles.push_back(shorter);
+        }
+        for (std::size_t i = 0; i < titles.size(); ++i) {
+            if (back->currentTitle() != titles[i]) back->setTitle(titles[i]);
+            const bool last = i + 1 == titles.size();
+            if (!last && sizeOf(left.front()).width > w / 3) continue;
+            placed = arrange();
+            if (last || !title || titleSize.width <= std::max(0.0, placed.trailing - placed.leading)) break;
+        }
+    } else {
+        placed = arrange();
     }
-    for (std::size_t i = 0; i < right.size(); ++i) {
-        Size s = rightSizes[i];
-        s.width = std::min(s.width, cap);
-        trailing -= s.width;
-        right[i]->setFrame(Rect{trailing, (h - s.height) / 2, s.width, s.height});
-        trailing -= 8;
-    }
-    if (title) {
-        // Centred on the bar when it fits there; else in the room between the items, as much of
-        // it as the title needs.
-        Size s = sizeOf(title);
-        double side = std::max(leading, w - trailing);
-        double room = std::max(0.0, w - 2 * side);
-        if (s.width <= room) {
-            title->setFrame(Rect{(w - s.width) / 2, (h - s.height) / 2, s.width, s.height});
-        } else {
-            double between = std::max(0.0, trailing - leading);
-            double tw = std::min(s.width, between);
-            title->setFrame(Rect{leading + (between - tw) / 2, (h - s.height) / 2, tw, s.height});
+
+    auto place = [&](const std::shared_ptr<View>& v, Rect r) {
+        if (byConstraints(v)) holdAt(*this, v, r);
+        if (!(v->frame() == r)) v->setFrame(r);
+    };
+    // Without a title, the first item that stretches takes the room between the items: a left
+    // one grows towards the trailing side, a right one towards the leading side.
+    if (double spare = title ? 0 : std::max(0.0, placed.trailing - placed.leading + 8); spare > 0) {
+        bool given = false;
+        for (std::size_t i = 0; i < left.size() && !given; ++i) {
+            if (!stretches(left[i], placed.left[i].width())) continue;
+            placed.left[i].size.width += spare;
+            for (std::size_t j = i + 1; j < left.size(); ++j) placed.left[j].origin.x += spare;
+            given = true;
+        }
+        for (std::size_t i = right.size(); i-- > 0 && !given;) {
+            if (!stretches(right[i], placed.right[i].width())) continue;
+            placed.right[i].origin.x -= spare;
+            placed.right[i].size.width += spare;
+            for (std::size_t j = i + 1; j < right.size(); ++j) placed.right[j].origin.x -= spare;
+            given = true;
         }
     }
+    for (std::size_t i = 0; i < left.size(); ++i) place(left[i], placed.left[i]);
+    for (std::size_t i = 0; i < right.size(); ++i) place(right[i], placed.right[i]);
+    if (title) {
+        // Centred on the bar when it fits there; else in the room between the items, as much of
+        // it as the title needs. A title view laid out by constraints that stretches takes all of
+        // that room.
+        Size s = titleSize;
+        const double between = std::max(0.0, placed.trailing - placed.leading);
+        if (stretches(title, s.width)) s.width = between;
+        double side = std::max(placed.leading, w - placed.trailing);
+        double room = std::max(0.0, w - 2 * side);
+        if (s.width <= room) {
+            place(title, Rect{(w - s.width) / 2, (h - s.height) / 2, s.width, s.height});
+        } else {
+            double tw = std::min(s.width, between);
+            place(title, Rect{placed.leading + (between - tw) / 2, (h - s.height) / 2, tw, s.height});
+        }
+    }
+    // Places of views no longer on the bar go with them.
+    std::vector<std::shared_ptr<Constraint>> gone;
+    for (const auto& c : constraints()) {
+        if (!c || c->identifier != kItemPlaceIdentifier) continue;
+        auto v = std::dynamic_pointer_cast<View>(c->secondItem());
+        if (!v || v->superview().get() != this) gone.push_back(c);
+    }
+    Constraint::deactivate(gone);
 }
 
 // The tabs, their items, which is selected and the tints.

@@ -4,11 +4,61 @@
 #include "VisibleCells.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <unordered_map>
 
+#include <sdk/ui/ContentInsets.h>
 #include <sdk/ui/Screen.h>
 
 namespace sdk {
+
+namespace {
+
+// The part of the safe area each list's resting offset last kept its content clear of, by list: an
+// entry whose list is gone (or whose address now holds another list) starts again.
+struct RestingInset {
+    std::weak_ptr<View> list;
+    EdgeInsets inset;
+};
+
+EdgeInsets& restingInsetOf(CollectionView& list) {
+    thread_local std::unordered_map<const CollectionView*, RestingInset> table;
+    thread_local std::size_t sweepAt = 64;
+    std::shared_ptr<View> held = list.shared_from_this();
+    auto it = table.find(&list);
+    if (it != table.end()) {
+        if (it->second.list.lock() != held) it->second = RestingInset{held, {}};
+        return it->second.inset;
+    }
+    if (table.size() >= sweepAt) {
+        std::erase_if(table, [](const auto& entry) { return entry.second.list.expired(); });
+        sweepAt = std::max<std::size_t>(64, 2 * table.size());
+    }
+    return table.emplace(&list, RestingInset{held, {}}).first->second.inset;
+}
+
+// A list resting where its adjusted content inset put it follows the safe area's part of that
+// inset when it changes (the list was placed under a bar, or the bar went): it rests below what
+// now covers it. A list scrolled away from its resting place stays where it was scrolled to, and
+// a content inset the application sets moves nothing by itself.
+void settleRestingOffset(CollectionView& list) {
+    EdgeInsets& resting = restingInsetOf(list);
+    const EdgeInsets safe = safeAreaAdjustment(list);
+    if (safe == resting) return;
+    const EdgeInsets& own = list.contentInset;
+    const Point o = list.contentOffset();
+    Point settled = o;
+    if (std::fabs(o.y + own.top + resting.top) < 0.5) settled.y = -(own.top + safe.top);
+    if (std::fabs(o.x + own.left + resting.left) < 0.5) settled.x = -(own.left + safe.left);
+    resting = safe;
+    if (settled == o) return;
+    Rect b = list.bounds();
+    b.origin = settled;
+    list.setBounds(b);
+}
+
+}  // namespace
 
 // MARK: Layouts
 
@@ -62,11 +112,28 @@ void CollectionViewFlowLayout::prepare() {
             if (auto v = flow->referenceSizeForFooterInSection(*cv, s)) footer = *v;
         }
         // Insets measured from the margins or the safe area add those to each edge: a negative
-        // inset takes back part of a margin.
+        // inset takes back part of a margin. The part of the safe area the content inset's
+        // adjustment keeps the content clear of already is not added again.
         if (sectionInsetReference != SectionInsetReference::fromContentInset) {
-            const EdgeInsets base = sectionInsetReference == SectionInsetReference::fromLayoutMargins
-                                        ? cv->layoutMargins
-                                        : cv->safeAreaInsets();
+            const EdgeInsets adjusted = safeAreaAdjustment(*cv);
+            EdgeInsets base;
+            if (sectionInsetReference == SectionInsetReference::fromLayoutMargins) {
+                base = cv->effectiveLayoutMargins();
+                if (cv->insetsLayoutMarginsFromSafeArea) {
+                    base = EdgeInsets{base.top - adjusted.top, base.left - adjusted.left, base.bottom - adjusted.bottom,
+                                      base.right - adjusted.right};
+                }
+            } else {
+                bool nested = false;
+                for (auto a = cv->superview(); a && !nested; a = a->superview()) {
+                    nested = dynamic_cast<const ScrollView*>(a.get()) != nullptr;
+                }
+                const EdgeInsets safe = nested ? EdgeInsets{} : cv->safeAreaInsets();
+                base = EdgeInsets{safe.top - adjusted.top, safe.left - adjusted.left, safe.bottom - adjusted.bottom,
+                                  safe.right - adjusted.right};
+            }
+            base = EdgeInsets{std::max(0.0, base.top), std::max(0.0, base.left), std::max(0.0, base.bottom),
+                              std::max(0.0, base.right)};
             inset = EdgeInsets{base.top + inset.top, base.left + inset.left, base.bottom + inset.bottom,
                                base.right + inset.right};
         }
@@ -246,11 +313,14 @@ void CollectionView::enqueueAll() {
 void CollectionView::reloadData() {
     if (inLayout_) return;
     auto keep = shared_from_this();
-    // A list that has not scrolled rests with its content inset before its first items, as the
-    // phone leaves it: the content starts that far from its top and leading edges.
+    // A list that has not scrolled rests with its adjusted content inset before its first items,
+    // as the phone leaves it: the content starts that far from its top and leading edges, below
+    // the bars it stands under.
     if (!loaded_ && contentOffset() == Point{}) {
+        restingInsetOf(*this) = safeAreaAdjustment(*this);
+        const EdgeInsets resting = adjustedContentInset(*this);
         Rect b = bounds();
-        b.origin = Point{-contentInset.left, -contentInset.top};
+        b.origin = Point{-resting.left, -resting.top};
         setBounds(b);
     }
     enqueueAll();
@@ -397,6 +467,7 @@ void CollectionView::layoutCells() {
 }
 
 void CollectionView::layoutSubviews() {
+    if (loaded_) settleRestingOffset(*this);
     if (dirty_) reloadData();
     else if (loaded_) {
         layout_->invalid_ = true;
@@ -437,21 +508,24 @@ void CollectionView::scrollToItem(const IndexPath& p, ScrollPosition position, b
     if (!a) return;
     Point o = contentOffset();
     Size v = bounds().size;
+    // The item stands at the edge of what the adjusted insets leave visible (below a bar).
+    const EdgeInsets inset = adjustedContentInset(*this);
+    const double shownHeight = v.height - inset.top - inset.bottom, shownWidth = v.width - inset.left - inset.right;
     switch (position) {
-        case ScrollPosition::top: o.y = a->frame.minY(); break;
-        case ScrollPosition::centeredVertically: o.y = a->frame.midY() - v.height / 2; break;
-        case ScrollPosition::bottom: o.y = a->frame.maxY() - v.height; break;
-        case ScrollPosition::left: o.x = a->frame.minX(); break;
-        case ScrollPosition::centeredHorizontally: o.x = a->frame.midX() - v.width / 2; break;
-        case ScrollPosition::right: o.x = a->frame.maxX() - v.width; break;
+        case ScrollPosition::top: o.y = a->frame.minY() - inset.top; break;
+        case ScrollPosition::centeredVertically: o.y = a->frame.midY() - shownHeight / 2 - inset.top; break;
+        case ScrollPosition::bottom: o.y = a->frame.maxY() - v.height + inset.bottom; break;
+        case ScrollPosition::left: o.x = a->frame.minX() - inset.left; break;
+        case ScrollPosition::centeredHorizontally: o.x = a->frame.midX() - shownWidth / 2 - inset.left; break;
+        case ScrollPosition::right: o.x = a->frame.maxX() - v.width + inset.right; break;
         case ScrollPosition::none: scrollRectToVisible(a->frame, animated); return;
     }
-    // No further than the content scrolls.
+    // No further than the content scrolls, its adjusted insets included.
     const Size content = contentSize();
-    if (v.width > 0) o.x = std::min(o.x, content.width - v.width);
-    if (v.height > 0) o.y = std::min(o.y, content.height - v.height);
-    o.x = std::max(0.0, o.x);
-    o.y = std::max(0.0, o.y);
+    if (v.width > 0) o.x = std::min(o.x, content.width - v.width + inset.right);
+    if (v.height > 0) o.y = std::min(o.y, content.height - v.height + inset.bottom);
+    o.x = std::max(-inset.left, o.x);
+    o.y = std::max(-inset.top, o.y);
     setContentOffset(o, animated);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/ui/ContentInsets.h>
 
 namespace sdk {
 
@@ -27,6 +28,30 @@ void ScrollView::setContentOffset(Point offset, bool animated) {
             if (auto d = self->delegate.lock()) d->scrollViewDidEndScrollingAnimation(*self);
         });
     }
+}
+
+EdgeInsets safeAreaAdjustment(const ScrollView& scroll) {
+    using Behavior = ScrollView::ContentInsetAdjustmentBehavior;
+    const Behavior behavior = scroll.contentInsetAdjustmentBehavior;
+    if (behavior == Behavior::never) return {};
+    for (auto a = scroll.superview(); a; a = a->superview()) {
+        if (dynamic_cast<const ScrollView*>(a.get())) return {};
+    }
+    const EdgeInsets safe = scroll.safeAreaInsets();
+    bool vertical = true, horizontal = true;
+    if (behavior != Behavior::always) {
+        const Size content = scroll.contentSize(), size = scroll.bounds().size;
+        vertical = scroll.alwaysBounceVertical || content.height > size.height || behavior == Behavior::automatic;
+        horizontal = scroll.alwaysBounceHorizontal || content.width > size.width;
+    }
+    return EdgeInsets{vertical ? safe.top : 0, horizontal ? safe.left : 0, vertical ? safe.bottom : 0,
+                      horizontal ? safe.right : 0};
+}
+
+EdgeInsets adjustedContentInset(const ScrollView& scroll) {
+    const EdgeInsets safe = safeAreaAdjustment(scroll);
+    const EdgeInsets& own = scroll.contentInset;
+    return EdgeInsets{own.top + safe.top, own.left + safe.left, own.bottom + safe.bottom, own.right + safe.right};
 }
 
 void ScrollView::setRefreshControl(std::shared_ptr<RefreshControl> control) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <sdk/ui/LabelFitting.h>
 #include <sdk/ui/TextMeasurement.h>
 
 namespace sdk {
@@ -23,13 +24,53 @@ void Label::setAttributedText(std::optional<AttributedString> text) {
     invalidateIntrinsicContentSize();
 }
 
+namespace {
+// The smallest share of its size a shrinking label's text is set at: a factor of 0 lets it
+// shrink as far as it must, which the drawing holds to a hundredth.
+double smallestScale(double minimumScaleFactor) {
+    return std::clamp(minimumScaleFactor, 0.01, 1.0);
+}
+}  // namespace
+
+bool shrinksToFitWidth(const Label& label) { return label.adjustsFontSizeToFitWidth && label.numberOfLines == 1; }
+
+Font fontFitting(const Label& label, double width) {
+    const std::string& text = label.text();
+    const Font& font = label.font;
+    if (!shrinksToFitWidth(label) || text.empty() || !(width > 0)) return font;
+    const double natural = TextMeasurement::measure(text, font, 0, 1).width;
+    if (natural <= width) return font;
+    const double smallest = smallestScale(label.minimumScaleFactor);
+    double scale = std::max(smallest, width / natural);
+    Font fitted = font;
+    fitted.pointSize = font.pointSize * scale;
+    // A text's width does not follow its size exactly (its measure is rounded up to whole
+    // points): a few steps settle on the largest size whose line fits.
+    for (int step = 0; step < 4 && scale > smallest; ++step) {
+        const double measured = TextMeasurement::measure(text, fitted, 0, 1).width;
+        if (measured <= width) break;
+        scale = std::max(smallest, scale * (width / measured) - 0.002);
+        fitted.pointSize = font.pointSize * scale;
+    }
+    return fitted;
+}
+
 Size Label::intrinsicContentSize() const {
     if (text_.empty()) return Size{0, 0};
+    if (shrinksToFitWidth(*this) && bounds().width() > 0) {
+        // The height stays the line's at the label's own size, as the text stands centred in it.
+        const Size natural = TextMeasurement::measure(text_, font, 0, 1);
+        return Size{TextMeasurement::measure(text_, fontFitting(*this, bounds().width()), 0, 1).width, natural.height};
+    }
     return TextMeasurement::measure(text_, font, preferredMaxLayoutWidth, numberOfLines);
 }
 
 Size Label::sizeThatFits(Size size) const {
     if (text_.empty()) return Size{0, 0};
+    if (shrinksToFitWidth(*this) && size.width > 0) {
+        const Size natural = TextMeasurement::measure(text_, font, 0, 1);
+        return Size{TextMeasurement::measure(text_, fontFitting(*this, size.width), 0, 1).width, natural.height};
+    }
     const double width = numberOfLines == 1 ? 0 : (size.width > 0 ? size.width : preferredMaxLayoutWidth);
     return TextMeasurement::measure(text_, font, width, numberOfLines);
 }

@@ -17,6 +17,7 @@
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/LabelFitting.h>
 #include <sdk/ui/LayoutSolver.h>
 #include <sdk/ui/TextMeasurement.h>
 #include <sdk/ui/View.h>
@@ -449,6 +450,11 @@ private:
     Size intrinsicOf(View& v) {
         if (auto* label = dynamic_cast<Label*>(&v)) {
             Size s = label->intrinsicContentSize();
+            // A label that shrinks its line to its width still asks for the whole line at its own
+            // size: narrowed, it is drawn smaller; given room again, it grows back.
+            if (shrinksToFitWidth(*label) && !label->text().empty()) {
+                s.width = std::max(s.width, TextMeasurement::measure(label->text(), label->font, 0, 1).width);
+            }
             auto it = labelWidths_.find(label);
             if (it != labelWidths_.end()) {
                 s.height = TextMeasurement::measure(label->text(), label->font, it->second, label->numberOfLines).height;
@@ -517,7 +523,14 @@ private:
         }
         if (shown.empty()) return;
         const Box& sb = box(stack);
-        EdgeInsets m = stack.isLayoutMarginsRelativeArrangement ? stack.layoutMargins : EdgeInsets{};
+        // Arranged relative to its margins, a stack keeps to its margins guide: the margins in
+        // effect, which grow by the safe area where the stack reaches under a bar or past the
+        // screen's safe edge.
+        EdgeInsets m;
+        if (stack.isLayoutMarginsRelativeArrangement) {
+            m = stack.effectiveLayoutMargins();
+            if (auto held = stack.weak_from_this().lock()) usedMargins_.emplace_back(held, m);
+        }
         Box area{sb.x + -stack.bounds().x() + m.left, sb.y + -stack.bounds().y() + m.top,
                  sb.w + -(m.left + m.right), sb.h + -(m.top + m.bottom)};
         bool vertical = stack.axis == StackView::Axis::vertical;

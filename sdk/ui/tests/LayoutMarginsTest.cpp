@@ -1,11 +1,15 @@
 // LayoutMarginsTest.cpp — layout margins: measured from the safe area, a root view's system
-// minimum, the directional name of the same margins and margins preserved from the superview.
+// minimum, the directional name of the same margins, margins preserved from the superview, and
+// stacks and lists kept clear of the bars by their margins and content insets.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <sdk/ui/ContentInsets.h>
+#include <sdk/ui/Containers.h>
+#include <sdk/ui/Lists.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Screen.h>
 #include <sdk/ui/View.h>
@@ -195,6 +199,151 @@ TEST(LayoutMargins, ASubviewReachingUnderTheStatusBarMeasuresItsMarginsFromTheSa
     root->setNeedsLayout();
     window->layoutIfNeeded();
     EXPECT_EQ(content->frame(), (sdk::Rect{8, 8, window->bounds().width() - 16, 184}));
+}
+
+}  // namespace
+
+}  // namespace layout_margins_test
+
+namespace layout_margins_test {
+
+namespace {
+
+TEST(LayoutMargins, AStackArrangedOnItsMarginsUnderTheBarsKeepsItsViewsClearOfThem) {
+    struct Case {
+        std::string name;
+        bool fromSafeArea;
+    };
+    const std::vector<Case> cases{{"measured from the safe area", true}, {"from the stack's own edges", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TabbedScreen shown;
+        auto root = shown.screen->view();
+        auto stack = std::make_shared<sdk::StackView>();
+        stack->axis = sdk::StackView::Axis::vertical;
+        stack->translatesAutoresizingMaskIntoConstraints = false;
+        stack->isLayoutMarginsRelativeArrangement = true;
+        stack->insetsLayoutMarginsFromSafeArea = c.fromSafeArea;
+        stack->layoutMargins = {8, 12, 8, 12};
+        root->addSubview(stack);
+        auto row = std::make_shared<sdk::View>();
+        row->translatesAutoresizingMaskIntoConstraints = false;
+        stack->addArrangedSubview(row);
+        // The stack reaches from the top of the screen, under the navigation bar.
+        sdk::Constraint::activate({stack->topAnchor().constraintEqualTo(root->topAnchor()),
+                                   stack->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                   stack->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                                   row->heightAnchor().constraintEqualToConstant(40)});
+        shown.window->layoutIfNeeded();
+        const auto bar = shown.inWindow(shown.nav->navigationBar());
+        const auto placed = shown.inWindow(row);
+        const auto stackFrame = shown.inWindow(stack);
+        ASSERT_EQ(stackFrame.y(), 0);
+        const double top = c.fromSafeArea ? bar.maxY() : 0;
+        EXPECT_EQ(placed.y(), top + 8);
+        EXPECT_EQ(placed.x(), 12);
+        EXPECT_EQ(placed.maxX(), shown.window->bounds().width() - 12);
+        EXPECT_EQ(placed.height(), 40);
+        EXPECT_EQ(stackFrame.height(), top + 8 + 40 + 8);
+    }
+}
+
+struct Tiles : sdk::CollectionViewDataSource {
+    int numberOfItemsInSection(sdk::CollectionView&, int) override { return 12; }
+    std::shared_ptr<sdk::CollectionViewCell> cellForItemAt(sdk::CollectionView& c, const sdk::IndexPath& p) override {
+        return c.dequeueReusableCell("tile", p);
+    }
+};
+
+TEST(LayoutMargins, AListUnderTheBarsRestsBelowThemByItsAdjustedContentInset) {
+    using Behavior = sdk::ScrollView::ContentInsetAdjustmentBehavior;
+    using Reference = sdk::CollectionViewFlowLayout::SectionInsetReference;
+    struct Case {
+        std::string name;
+        Behavior behavior;
+        Reference reference;
+        bool belowTheBar;  // where the first tile stands in the window: below the bar, or under it
+        double beyond;     // and this much further in
+    };
+    const std::vector<Case> cases{
+        {"adjusted", Behavior::automatic, Reference::fromContentInset, true, 0},
+        {"adjusted always", Behavior::always, Reference::fromContentInset, true, 0},
+        {"never adjusted", Behavior::never, Reference::fromContentInset, false, 0},
+        {"adjusted, sections from the safe area: not twice", Behavior::automatic, Reference::fromSafeArea, true, 0},
+        {"not adjusted, sections from the safe area", Behavior::never, Reference::fromSafeArea, true, 0},
+        {"adjusted, sections from the margins", Behavior::automatic, Reference::fromLayoutMargins, true, 8},
+        {"not adjusted, sections from the margins", Behavior::never, Reference::fromLayoutMargins, true, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TabbedScreen shown;
+        auto root = shown.screen->view();
+        auto layout = std::make_shared<sdk::CollectionViewFlowLayout>();
+        layout->itemSize = {100, 50};
+        layout->sectionInsetReference = c.reference;
+        auto list = std::make_shared<sdk::CollectionView>(sdk::Rect{}, layout);
+        list->translatesAutoresizingMaskIntoConstraints = false;
+        list->contentInsetAdjustmentBehavior = c.behavior;
+        list->registerCell<sdk::CollectionViewCell>("tile");
+        auto tiles = std::make_shared<Tiles>();
+        list->setDataSource(tiles);
+        root->addSubview(list);
+        sdk::Constraint::activate({list->topAnchor().constraintEqualTo(root->topAnchor()),
+                                   list->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                   list->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                                   list->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
+        shown.window->layoutIfNeeded();
+        const auto bar = shown.inWindow(shown.nav->navigationBar());
+        const auto tabBar = shown.inWindow(shown.tabs->tabBar());
+        ASSERT_EQ(shown.inWindow(list).y(), 0);
+        const bool adjusted = c.behavior != Behavior::never;
+        const auto inset = sdk::adjustedContentInset(*list);
+        EXPECT_EQ(inset.top, adjusted ? bar.maxY() : 0);
+        EXPECT_EQ(inset.bottom, adjusted ? shown.window->bounds().height() - tabBar.y() : 0);
+        EXPECT_EQ(list->contentOffset().y, -inset.top);
+        auto first = list->cellForItem({0, 0});
+        ASSERT_NE(first, nullptr);
+        const auto tile = shown.inWindow(first);
+        EXPECT_EQ(tile.y(), (c.belowTheBar ? bar.maxY() : 0) + c.beyond);
+        EXPECT_EQ(tile.x(), c.beyond);
+    }
+}
+
+TEST(LayoutMargins, AListFollowsItsAdjustedInsetWhileItRestsAndKeepsThePlaceItWasScrolledTo) {
+    TabbedScreen shown;
+    auto root = shown.screen->view();
+    auto layout = std::make_shared<sdk::CollectionViewFlowLayout>();
+    layout->itemSize = {100, 50};
+    auto list = std::make_shared<sdk::CollectionView>(sdk::Rect{}, layout);
+    list->translatesAutoresizingMaskIntoConstraints = false;
+    list->registerCell<sdk::CollectionViewCell>("tile");
+    auto tiles = std::make_shared<Tiles>();
+    list->setDataSource(tiles);
+    // Loaded before it has a place: it rests at no inset yet.
+    ASSERT_EQ(list->numberOfItems(0), 12);
+    EXPECT_EQ(list->contentOffset().y, 0);
+    root->addSubview(list);
+    sdk::Constraint::activate({list->topAnchor().constraintEqualTo(root->topAnchor()),
+                               list->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                               list->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                               list->heightAnchor().constraintEqualToConstant(300)});
+    shown.window->layoutIfNeeded();
+    const auto bar = shown.inWindow(shown.nav->navigationBar());
+    // Placed under the bar, it rests below it.
+    EXPECT_EQ(list->contentOffset().y, -bar.maxY());
+    // Scrolled, it stays where it was scrolled to through later layouts.
+    list->setContentOffset({0, 120}, false);
+    list->setNeedsLayout();
+    shown.window->layoutIfNeeded();
+    EXPECT_EQ(list->contentOffset().y, 120);
+    // Scrolling to the first item goes back to the resting place, not under the bar.
+    list->scrollToItem({0, 0}, sdk::CollectionView::ScrollPosition::top, false);
+    EXPECT_EQ(list->contentOffset().y, -bar.maxY());
+    // A content inset the application sets later moves nothing by itself.
+    list->contentInset = {0, 27, 0, 27};
+    list->setNeedsLayout();
+    shown.window->layoutIfNeeded();
+    EXPECT_EQ(list->contentOffset(), (sdk::Point{0, -bar.maxY()}));
 }
 
 }  // namespace

@@ -15,10 +15,12 @@
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/IconGlyphs.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/LabelFitting.h>
 #include <sdk/ui/LayoutSolver.h>
 #include <sdk/ui/Lists.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Screen.h>
+#include <sdk/ui/TextInput.h>
 #include <sdk/ui/TextMeasurement.h>
 #include <sdk/ui/Window.h>
 
@@ -937,6 +939,262 @@ TEST(TextMeasurement, AShapedMeasurementIsMadeOnceAndKeptUntilTheMeasurerChanges
     EXPECT_EQ(sdk::TextMeasurement::cachedMeasurements(), 0u);
     EXPECT_EQ(sdk::TextMeasurement::measure("Pedidos", font), (sdk::Size{1, 1}));
     EXPECT_EQ(calls, 6);
+}
+
+}  // namespace
+
+namespace {
+
+// Half a point a character for each point of the font's size, a line 1.2 times the size high: a
+// measure whose widths follow the size exactly.
+struct EvenMeasure {
+    EvenMeasure() {
+        sdk::TextMeasurement::setMeasurer([](const std::string& text, const sdk::Font& font, double, int) {
+            return sdk::Size{static_cast<double>(text.size()) * font.pointSize / 2, font.pointSize * 1.2};
+        });
+    }
+    ~EvenMeasure() { sdk::TextMeasurement::setMeasurer(nullptr); }
+    EvenMeasure(const EvenMeasure&) = delete;
+    EvenMeasure& operator=(const EvenMeasure&) = delete;
+};
+
+TEST(Label, AOneLineLabelThatShrinksMeasuresItsTextAsItDrawsItInItsWidth) {
+    EvenMeasure even;
+    struct Case {
+        const char* name;
+        bool adjusts;
+        double minimumScale;
+        int lines;
+        double width;
+        double fontSize;  // the size the text is set in within the width
+    };
+    // Twenty characters at 20 points: 200 points wide, 24 high.
+    const Case cases[] = {
+        {"fits: its own size", true, 0.5, 1, 300, 20},
+        {"shrinks to the width", true, 0.5, 1, 150, 15},
+        {"no smaller than its minimum, then cut", true, 0.8, 1, 100, 16},
+        {"a minimum of 0: as small as it must", true, 0, 1, 50, 5},
+        {"does not adjust", false, 0.5, 1, 100, 20},
+        {"several lines: wraps instead", true, 0.5, 2, 100, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdk::Label label(sdk::Rect{0, 0, c.width, 30});
+        label.setText("abcdefghijklmnopqrst");
+        label.font = sdk::Font::systemFont(20);
+        label.adjustsFontSizeToFitWidth = c.adjusts;
+        label.minimumScaleFactor = c.minimumScale;
+        label.numberOfLines = c.lines;
+        EXPECT_DOUBLE_EQ(sdk::fontFitting(label, c.width).pointSize, c.fontSize);
+        if (c.lines != 1) continue;
+        const sdk::Size expected{20 * c.fontSize / 2, 24};
+        EXPECT_EQ(label.intrinsicContentSize(), expected);
+        EXPECT_EQ(label.sizeThatFits({c.width, 100}), expected);
+        // Unplaced, it measures its whole line.
+        label.setFrame({});
+        EXPECT_EQ(label.intrinsicContentSize(), (sdk::Size{200, 24}));
+    }
+}
+
+TEST(Label, AShrinkingLabelNarrowedByItsConstraintsGrowsBackWhenGivenRoom) {
+    EvenMeasure even;
+    auto holder = std::make_shared<sdk::View>(sdk::Rect{0, 0, 100, 40});
+    auto label = std::make_shared<sdk::Label>();
+    label->translatesAutoresizingMaskIntoConstraints = false;
+    label->setText("abcdefghijklmnopqrst");
+    label->font = sdk::Font::systemFont(20);
+    label->adjustsFontSizeToFitWidth = true;
+    label->minimumScaleFactor = 0.25;
+    holder->addSubview(label);
+    sdk::Constraint::activate({label->leadingAnchor().constraintEqualTo(holder->leadingAnchor()),
+                               label->topAnchor().constraintEqualTo(holder->topAnchor()),
+                               label->trailingAnchor().constraintLessThanOrEqualTo(holder->trailingAnchor())});
+    holder->layoutIfNeeded();
+    EXPECT_EQ(label->frame().width(), 100);
+    EXPECT_EQ(sdk::fontFitting(*label, label->frame().width()).pointSize, 10);
+    holder->setFrame({0, 0, 300, 40});
+    holder->setNeedsLayout();
+    holder->layoutIfNeeded();
+    EXPECT_EQ(label->frame().width(), 200);
+    EXPECT_EQ(sdk::fontFitting(*label, label->frame().width()).pointSize, 20);
+}
+
+// The bar of a pushed screen titled `title`, whose previous screen is titled "Mi negocio".
+struct PushedScreen {
+    std::shared_ptr<sdk::Window> window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
+    std::shared_ptr<sdk::NavigationController> nav;
+
+    explicit PushedScreen(const std::string& title) {
+        auto first = std::make_shared<sdk::ViewController>();
+        first->setTitle("Mi negocio");
+        nav = std::make_shared<sdk::NavigationController>(first);
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+        auto second = std::make_shared<sdk::ViewController>();
+        second->setTitle(title);
+        nav->pushViewController(second, false);
+        window->layoutIfNeeded();
+    }
+    std::shared_ptr<sdk::View> barView(const std::string& identifier) const {
+        for (const auto& v : nav->navigationBar()->subviews()) {
+            if (v->accessibilityIdentifier == identifier) return v;
+        }
+        return nullptr;
+    }
+};
+
+TEST(NavigationBar, ABackButtonGivesWayToATitleThatDoesNotFitBesideItBeforeTheTitleIsCut) {
+    const std::string root = sdk::test::makeTempDir("bundle");
+    std::filesystem::create_directories(std::filesystem::path(root) / "es.lproj");
+    std::ofstream(std::filesystem::path(root) / "Info.json") << "{\"CFBundleDevelopmentRegion\": \"es\"}";
+    sdk::Bundle::setMainPathForTesting(root);
+    sdk::Bundle::setPreferredLanguages({"es-AR"});
+    EvenMeasure even;
+    struct Case {
+        const char* name;
+        std::size_t titleLength;
+        std::string back;
+        bool cut;
+    };
+    // Back titles 9 points a character at the buttons' 18 points, after the chevron; titles 8.5
+    // points a character at 17 points, 16 points in from the bar's trailing edge.
+    const Case cases[] = {
+        {"room beside the whole back title", 20, "Mi negocio", false},
+        {"room beside the platform's back", 29, "Atrás", false},
+        {"room beside the chevron alone", 35, "", false},
+        {"no room even beside the chevron: cut", 44, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PushedScreen shown(std::string(c.titleLength, 'a'));
+        auto back = std::dynamic_pointer_cast<sdk::Button>(shown.barView("backButton"));
+        auto title = shown.barView("navigationTitle");
+        ASSERT_TRUE(back && title);
+        EXPECT_EQ(back->currentTitle(), c.back);
+        EXPECT_EQ(back->accessibilityLabel, "Mi negocio");
+        const double natural = title->intrinsicContentSize().width;
+        EXPECT_EQ(title->frame().width() < natural, c.cut) << title->frame().width() << " of " << natural;
+        EXPECT_GE(title->frame().x(), back->frame().maxX());
+        EXPECT_LE(title->frame().maxX(), 390 - 16);
+    }
+    sdk::Bundle::setPreferredLanguages({});
+    sdk::Bundle::setMainPathForTesting("");
+}
+
+// A screen in a navigation controller on a 390-point window, with a 24-point button as its
+// right item.
+struct BarScreen {
+    std::shared_ptr<sdk::Window> window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
+    std::shared_ptr<sdk::ViewController> screen = std::make_shared<sdk::ViewController>();
+    std::shared_ptr<sdk::NavigationController> nav = std::make_shared<sdk::NavigationController>(screen);
+    std::shared_ptr<sdk::Button> basket = sdk::Button::make();
+
+    BarScreen() {
+        basket->setFrame({0, 0, 24, 24});
+        screen->navigationItem().setRightBarButtonItem(sdk::BarButtonItem::withCustomView(basket));
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+    }
+    // Lays the bar out twice over: what the bar gave its items holds through later passes.
+    void layOut() {
+        window->layoutIfNeeded();
+        auto bar = nav->navigationBar();
+        bar->setNeedsLayout();
+        window->layoutIfNeeded();
+        bar->refresh();
+        window->layoutIfNeeded();
+    }
+};
+
+// A back button and a field in a row laid out by constraints, as a search bar's.
+struct SearchRow {
+    std::shared_ptr<sdk::StackView> row = std::make_shared<sdk::StackView>();
+    std::shared_ptr<sdk::Button> back = sdk::Button::make();
+    std::shared_ptr<sdk::TextField> field = std::make_shared<sdk::TextField>();
+
+    explicit SearchRow(float fieldHugging) {
+        row->axis = sdk::StackView::Axis::horizontal;
+        row->alignment = sdk::StackView::Alignment::center;
+        row->spacing = 8;
+        row->translatesAutoresizingMaskIntoConstraints = false;
+        back->translatesAutoresizingMaskIntoConstraints = false;
+        field->translatesAutoresizingMaskIntoConstraints = false;
+        field->placeholder = "Buscar";
+        field->borderStyle = sdk::TextField::BorderStyle::roundedRect;
+        field->contentHuggingPriority[0] = fieldHugging;
+        row->addArrangedSubview(back);
+        row->addArrangedSubview(field);
+        sdk::Constraint::activate({back->widthAnchor().constraintEqualToConstant(24),
+                                   back->heightAnchor().constraintEqualToConstant(24)});
+    }
+};
+
+TEST(NavigationBar, AnItemLaidOutByConstraintsTakesItsOwnSizeOrStretchesIntoTheRoomWhenItsContentLets) {
+    struct Case {
+        const char* name;
+        float fieldHugging;
+        bool stretches;
+    };
+    const Case cases[] = {
+        {"a field that hugs its text less than the bar's items: the row stretches", sdk::LayoutPriority::defaultLow - 1, true},
+        {"a field at the default hugging: the row keeps its size", sdk::LayoutPriority::defaultLow, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BarScreen shown;
+        SearchRow search(c.fieldHugging);
+        shown.screen->navigationItem().setLeftBarButtonItem(sdk::BarButtonItem::withCustomView(search.row));
+        shown.layOut();
+        const auto row = search.row->frame();
+        EXPECT_EQ(row.x(), 16);
+        const double natural = search.row->systemLayoutSizeFitting({0, 0}, sdk::LayoutPriority::fittingSizeLevel,
+                                                                   sdk::LayoutPriority::fittingSizeLevel).width;
+        EXPECT_EQ(row.width(), c.stretches ? shown.basket->frame().x() - 8 - 16 : natural) << sdk::describe(search.row);
+        // The row's content is laid out in the frame the bar gave it.
+        EXPECT_EQ(search.back->frame().x(), 0);
+        EXPECT_EQ(search.back->frame().width(), 24);
+        EXPECT_EQ(search.field->frame().x(), 24 + 8);
+        EXPECT_EQ(search.field->frame().maxX(), row.width());
+        EXPECT_GT(search.field->frame().height(), 0);
+        EXPECT_NEAR(search.field->frame().midY(), row.height() / 2, 0.5);
+    }
+}
+
+TEST(NavigationBar, ATitleViewLaidOutByConstraintsKeepsItsOwnSizeBetweenTheItems) {
+    struct Case {
+        const char* name;
+        double width;  // of the title view's own constraint
+        double expected;
+    };
+    // Between 16 points in and the 24-point item with its gap: 390 - 16 - 24 - 8 - 16 = 326.
+    const Case cases[] = {{"narrow: centred on the bar", 120, 120}, {"wider than the room: narrowed to it", 360, 326}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BarScreen shown;
+        auto titleView = std::make_shared<sdk::View>();
+        titleView->translatesAutoresizingMaskIntoConstraints = false;
+        auto inner = std::make_shared<sdk::View>();
+        inner->translatesAutoresizingMaskIntoConstraints = false;
+        titleView->addSubview(inner);
+        auto width = titleView->widthAnchor().constraintEqualToConstant(c.width);
+        width->priority = sdk::LayoutPriority::defaultHigh;
+        sdk::Constraint::activate({width, titleView->heightAnchor().constraintEqualToConstant(30),
+                                   inner->leadingAnchor().constraintEqualTo(titleView->leadingAnchor()),
+                                   inner->trailingAnchor().constraintEqualTo(titleView->trailingAnchor()),
+                                   inner->topAnchor().constraintEqualTo(titleView->topAnchor()),
+                                   inner->bottomAnchor().constraintEqualTo(titleView->bottomAnchor())});
+        shown.screen->navigationItem().titleView = titleView;
+        shown.layOut();
+        const auto frame = titleView->frame();
+        EXPECT_EQ(frame.width(), c.expected);
+        EXPECT_EQ(frame.height(), 30);
+        if (c.expected == c.width) {
+            EXPECT_EQ(frame.midX(), 195);
+        } else {
+            EXPECT_EQ(frame.x(), 16);
+        }
+        EXPECT_EQ(inner->frame(), (sdk::Rect{0, 0, frame.width(), 30}));
+    }
 }
 
 }  // namespace

@@ -147,6 +147,9 @@ void ZVMyGroupContainerViewController::viewDidLoad() {
     root->addSubview(viewSendMessage);
     labelSellersSelected = std::make_shared<sdk::Label>();
     labelSellersSelected->accessibilityIdentifier = "group.selectedCount";
+    // Written at the bar's size, the count shrinks to the room beside the send button, down to
+    // 70 % of that size, before its text is cut.
+    labelSellersSelected->font = sdk::Font::systemFont(15);
     labelSellersSelected->adjustsFontSizeToFitWidth = true;
     labelSellersSelected->minimumScaleFactor = 0.7;
     viewSendMessage->addSubview(labelSellersSelected);
@@ -265,7 +268,6 @@ void ZVMyGroupContainerViewController::layoutViews() {
     sendMessageButton->setFrame(sdk::Rect(width - 16 - buttonWidth, 0, buttonWidth, constraintHeightViewSendMessageLabel));
     labelSellersSelected->setFrame(
         sdk::Rect(16, 0, std::max(0.0, width - 16 - buttonWidth - 8 - 16), constraintHeightViewSendMessageLabel));
-    fitSelectedCountText();
 }
 
 void ZVMyGroupContainerViewController::updateSegmentTargets() {
@@ -493,19 +495,6 @@ void ZVMyGroupContainerViewController::setupButtons() {
         constraintHeightViewSendMessageLabel = 0;
         viewSendMessage->setHidden(true);
         layoutViews();
-    }
-}
-
-// The count is written at the bar's size, a point smaller at a time down to its smallest while
-// it does not fit the room beside the send button.
-void ZVMyGroupContainerViewController::fitSelectedCountText() {
-    constexpr double kSize = 15;
-    const double smallest = kSize * labelSellersSelected->minimumScaleFactor;
-    double size = kSize;
-    labelSellersSelected->font = sdk::Font::systemFont(size);
-    while (size - 1 >= smallest && labelSellersSelected->intrinsicContentSize().width > labelSellersSelected->frame().width()) {
-        size -= 1;
-        labelSellersSelected->font = sdk::Font::systemFont(size);
     }
 }
 

@@ -86,8 +86,6 @@ public:
     void setupButtons() override;
     void applySelectionMode();
     void updateMessageBar(int page);
-    // Writes the selected count at the size that fits beside the send button.
-    void fitSelectedCountText();
     void showMessageOptions();
     void confirmTextMessage();
     void composeTextMessage(const std::string& body, const std::vector<std::string>& recipients);

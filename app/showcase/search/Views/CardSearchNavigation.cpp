@@ -1,26 +1,14 @@
 // CardSearchNavigation.cpp — the search bar's buttons, field and pause timer.
 #include "Views/CardSearchNavigation.h"
 
-#include <algorithm>
-
 #include <VirazEdad/VizSessionManager.h>
 #include <VizDS/VizDS.h>
 #include <sdk/foundation/Graphemes.h>
 #include <sdk/ui/Constraints.h>
-#include <sdk/ui/Screen.h>
 
 #include "Foundation/Localization.h"
 
 namespace VizShowcase {
-namespace zv_card_search_navigation {
-namespace {
-
-// What the app bar keeps beside its left item: its margins at either end, the gaps on the inner
-// sides of its two items and the basket button on the right.
-constexpr double barMargin = 16, barItemGap = 8, basketButtonSide = 24;
-
-}  // namespace
-}  // namespace zv_card_search_navigation
 
 std::shared_ptr<CardSearchNavigation> CardSearchNavigation::make() {
     auto navigation = std::make_shared<CardSearchNavigation>();
@@ -100,13 +88,8 @@ void CardSearchNavigation::configure(sdk::ViewController& viewController) {
     navigationView->addArrangedSubview(backButton);
     navigationView->addArrangedSubview(searchBarTextField);
     // The row spans the bar up to the basket button, as the phone's search field spans its bar:
-    // the field takes what the back button leaves.
-    using namespace zv_card_search_navigation;
-    const double room = sdk::Screen::main().bounds().width() - 2 * barMargin - 2 * barItemGap - basketButtonSide;
-    if (!rowWidth_) {
-        rowWidth_ = navigationView->widthAnchor().constraintEqualToConstant(std::max(0.0, room));
-        rowWidth_->setActive(true);
-    }
+    // the field hugs its text less than the bar's items do, so the bar stretches the row into
+    // the room beside the basket button and the field takes what the back button leaves.
     VizDS::ui::configureAppBarActionLeft(viewController, navigationView);
     sdk::Constraint::activate({searchBarTextField->rightAnchor().constraintEqualTo(navigationView->rightAnchor())});
 }

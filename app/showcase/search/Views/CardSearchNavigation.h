@@ -59,7 +59,6 @@ private:
 
     std::optional<std::string> term_;
     std::shared_ptr<sdk::Timer> timer_;
-    std::shared_ptr<sdk::Constraint> rowWidth_;
 };
 
 }  // namespace VizShowcase

@@ -30,6 +30,7 @@
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/KeyboardKeys.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/LabelFitting.h>
 #include <sdk/ui/Layer.h>
 #include <sdk/ui/Toolbar.h>
 #include <sdk/ui/Lists.h>
@@ -809,10 +810,13 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         return;
     }
     if (const auto* label = dynamic_cast<const Label*>(&view)) {
-        TextStyle s{label->font, label->isEnabled ? label->textColor : Color::white(0.6), label->textAlignment,
-                    label->numberOfLines,
-                    label->adjustsFontSizeToFitWidth ? std::max(0.01, label->minimumScaleFactor) : 0};
-        drawText(canvas, label->text(), s, label->textRect(local), alpha);
+        // A one-line label that shrinks is drawn in the font it measures itself in.
+        const Rect textBox = label->textRect(local);
+        const bool shrinksLine = shrinksToFitWidth(*label);
+        TextStyle s{shrinksLine ? fontFitting(*label, textBox.width()) : label->font,
+                    label->isEnabled ? label->textColor : Color::white(0.6), label->textAlignment, label->numberOfLines,
+                    label->adjustsFontSizeToFitWidth && !shrinksLine ? std::max(0.01, label->minimumScaleFactor) : 0};
+        drawText(canvas, label->text(), s, textBox, alpha);
         return;
     }
     if (const auto* button = dynamic_cast<const Button*>(&view)) {
@@ -833,8 +837,10 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         Color color = b.currentTitleColor().value_or(b.tintColor());
         if (!b.isEnabled()) color = color.withAlphaComponent(color.alpha * 0.4);
         auto label = b.titleLabel();
-        TextStyle s{label->font, color, TextAlignment::center, label->numberOfLines,
-                    label->adjustsFontSizeToFitWidth ? std::max(0.01, label->minimumScaleFactor) : 0};
+        const bool shrinksLine = shrinksToFitWidth(*label) && label->text() == title;
+        TextStyle s{shrinksLine ? fontFitting(*label, textBox.width()) : label->font, color, TextAlignment::center,
+                    label->numberOfLines,
+                    label->adjustsFontSizeToFitWidth && !shrinksLine ? std::max(0.01, label->minimumScaleFactor) : 0};
         drawText(canvas, title, s, textBox, alpha);
         return;
     }
