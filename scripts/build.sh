@@ -9,7 +9,7 @@ if [ "${CI:-}" = "true" ] || [ "${ZV_WERROR:-}" = "ON" ]; then werror=ON; fi
 debug="-g"
 if [ "${CI:-}" = "true" ]; then debug="-g1"; fi
 # CI compiles the tests' own sources without optimisation, in half the time; the code they test
-# keeps its -O2.
+# keeps its own level.
 test_options=""
 if [ "${CI:-}" = "true" ]; then test_options="-O0"; fi
 # Libraries and tests compile in batches (ZV_UNITY): the headers they share are read once per batch.

@@ -9,17 +9,9 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ZV_ASAN_BUILD_DIR:-$root/build-asan}"
 "$root/scripts/setup.sh"
-# clang when the machine has it: it compiles the instrumented sources about twice as fast as GCC
-# (the tests' own sources most of all); GCC otherwise, without its false "may be used
-# uninitialized" under the sanitizers.
-compiler=()
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-if command -v clang++ >/dev/null && command -v clang >/dev/null; then
-  compiler=("-DCMAKE_CXX_COMPILER=$(command -v clang++)" "-DCMAKE_C_COMPILER=$(command -v clang)")
-else
-  flags="$flags -Wno-maybe-uninitialized"
-fi
-cmake -S "$root" -B "$build" -G Ninja "${compiler[@]}" -DZV_WERROR=OFF -DZV_BUILD_BENCH=OFF -DZV_UNITY=ON -DZV_TEST_FILES_PER_PROCESS="${ZV_TEST_FILES_PER_PROCESS:-0}" -DZV_TEST_COMPILE_OPTIONS=-O0 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+source "$root/scripts/sanitizers/compiler.sh"
+cmake -S "$root" -B "$build" -G Ninja "${compiler[@]}" -DZV_WERROR=OFF -DZV_SIZE_OPTIMIZED=OFF -DZV_BUILD_BENCH=OFF -DZV_UNITY=ON -DZV_TEST_FILES_PER_PROCESS="${ZV_TEST_FILES_PER_PROCESS:-0}" -DZV_TEST_COMPILE_OPTIONS=-O0 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" \
   "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null

@@ -13,6 +13,7 @@ packages=(
   libjpeg62-turbo-dev libgif-dev libfontconfig-dev libfreetype-dev
   librlottie-dev
   clang libclang-rt-dev
+  clang-16 libclang-rt-16-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
 )
 
