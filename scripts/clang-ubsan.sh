@@ -19,7 +19,7 @@ if [ -z "$clangxx" ] || [ -z "$clangc" ] || [ -z "$runtime" ]; then
 fi
 flags="-fsanitize=undefined,function -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$clangxx" -DCMAKE_C_COMPILER="$clangc" \
-  -DZV_WERROR=OFF -DZV_BUILD_BENCH=OFF -DZV_UNITY=ON -DZV_TEST_COMPILE_OPTIONS=-O0 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZV_WERROR=OFF -DZV_SIZE_OPTIMIZED=OFF -DZV_BUILD_BENCH=OFF -DZV_UNITY=ON -DZV_TEST_COMPILE_OPTIONS=-O0 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=undefined,function" \
   "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=undefined,function" >/dev/null

@@ -28,7 +28,7 @@ fi
 "$root/scripts/setup.sh"
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$clangxx" -DCMAKE_C_COMPILER="$clangc" \
-  -DZV_BUILD_TESTS=OFF -DZV_BUILD_BENCH=OFF -DZV_UNITY=ON -DZV_FUZZ_ENGINE=libfuzzer -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZV_BUILD_TESTS=OFF -DZV_BUILD_BENCH=OFF -DZV_SIZE_OPTIMIZED=OFF -DZV_UNITY=ON -DZV_FUZZ_ENGINE=libfuzzer -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" \
   "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
