@@ -36,18 +36,18 @@ TEST_F(EntryPointsTest, TheFlagPicksTheHomeAndTheLastCallWins) {
     auto analytics = std::make_shared<DuridiTest::RecordingAnalytics>();
     const auto session = DuridiSettings::shared().sessionIdentifier;
 
-    auto standard = Duridi::Duridi::Factory::make(configuration(), analytics, performance, nullptr, toggles);
+    auto standard = ::Duridi::Duridi::Factory::make(configuration(), analytics, performance, nullptr, toggles);
     EXPECT_TRUE(std::dynamic_pointer_cast<HomeViewController>(standard));
     remote->toggles["ri_zizo"] = true;
-    auto branded = Duridi::Duridi::Factory::make(configuration(RovadaCore::Language::malaysia), analytics, performance, nullptr,
+    auto branded = ::Duridi::Duridi::Factory::make(configuration(RovadaCore::Language::malaysia), analytics, performance, nullptr,
                                                  toggles);
     EXPECT_TRUE(std::dynamic_pointer_cast<HomeZIZOViewController>(branded));
-    auto noRemote = Duridi::Duridi::Factory::make(configuration(), analytics, performance, nullptr,
+    auto noRemote = ::Duridi::Duridi::Factory::make(configuration(), analytics, performance, nullptr,
                                                   std::make_shared<RovadaCore::ToggleSettings>(nullptr));
     EXPECT_TRUE(std::dynamic_pointer_cast<HomeViewController>(noRemote));
     EXPECT_EQ(DuridiSettings::shared().sessionIdentifier, session);
 
-    Duridi::Duridi::setupConfiguration(configuration(RovadaCore::Language::peru));
+    ::Duridi::Duridi::setupConfiguration(configuration(RovadaCore::Language::peru));
     EXPECT_EQ(DuridiSettings::shared().configuration->language, RovadaCore::Language::peru);
     EXPECT_EQ(DuridiSettings::shared().analyticsTracker, analytics);
     EXPECT_TRUE(DuridiSettings::shared().toggleSettings);

@@ -34,7 +34,7 @@ protected:
     std::shared_ptr<SpecialMagazineViewController> open(std::optional<DuridiConfiguration> value) {
         std::shared_ptr<sdk::ViewController> made;
         if (value) {
-            made = Duridi::Duridi::Factory::makeSpecialMagazine(*value, analytics, performance, nullptr, carts, nullptr);
+            made = ::Duridi::Duridi::Factory::makeSpecialMagazine(*value, analytics, performance, nullptr, carts, nullptr);
         } else {
             made = SpecialMagazineFactory::make(carts);
         }

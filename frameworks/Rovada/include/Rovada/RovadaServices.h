@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <sdk/foundation/Date.h>
@@ -100,6 +101,13 @@ public:
     RovadaStateValue& operator=(const RovadaStateValue& other) { return *this = other.get(); }
     void reset() { *this = T{}; }
     friend bool operator==(const RovadaStateValue& value, const T& other) { return value.get() == other; }
+    // A number of another arithmetic type (`cycle == 202411`) compares as an exact match: through
+    // the conversion to T it would be as near the built-in comparisons as the one above.
+    template <class U>
+        requires(std::is_arithmetic_v<U> && !std::is_same_v<U, T>)
+    friend bool operator==(const RovadaStateValue& value, U other) {
+        return value.get() == other;
+    }
 };
 
 // The framework's values, written on the main thread (entry points, screens) and read from any
