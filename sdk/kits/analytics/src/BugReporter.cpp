@@ -11,8 +11,9 @@ constexpr const char* kService = "bugReporter";
 }
 
 BugReporter& BugReporter::shared() {
-    static BugReporter reporter;
-    return reporter;
+    // Kept for the whole process: screens torn down at exit still report to it.
+    static BugReporter* reporter = new BugReporter;
+    return *reporter;
 }
 
 void BugReporter::recordSettings(const char* what) {

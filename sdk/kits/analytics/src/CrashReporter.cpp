@@ -11,8 +11,9 @@ constexpr std::size_t kKeptLogLines = 64;  // the recent lines that go with a re
 }  // namespace
 
 CrashReporter& CrashReporter::shared() {
-    static CrashReporter reporter;
-    return reporter;
+    // Kept for the whole process: screens torn down at exit still report to it.
+    static CrashReporter* reporter = new CrashReporter;
+    return *reporter;
 }
 
 void CrashReporter::recordError(const Error& error) {

@@ -34,8 +34,9 @@ bool ServicesPlatform::isConfigured() { return configured.load(); }
 void ServicesPlatform::resetForTesting() { configured = false; }
 
 EventAnalytics& EventAnalytics::shared() {
-    static EventAnalytics analytics;
-    return analytics;
+    // Kept for the whole process: screens torn down at exit still report to it.
+    static EventAnalytics* analytics = new EventAnalytics;
+    return *analytics;
 }
 
 void EventAnalytics::logEvent(const std::string& name, const PropertyDictionary& parameters) {

@@ -35,8 +35,9 @@ bool PerformanceTrace::isStopped() const {
 }
 
 PerformanceMonitor& PerformanceMonitor::shared() {
-    static PerformanceMonitor monitor;
-    return monitor;
+    // Kept for the whole process: screens torn down at exit still report to it.
+    static PerformanceMonitor* monitor = new PerformanceMonitor;
+    return *monitor;
 }
 
 void PerformanceMonitor::configure() {
@@ -148,8 +149,9 @@ std::vector<std::string> UserAction::reportedEvents() const {
 }
 
 UserActionMonitor& UserActionMonitor::shared() {
-    static UserActionMonitor monitor;
-    return monitor;
+    // Kept for the whole process: screens torn down at exit still report to it.
+    static UserActionMonitor* monitor = new UserActionMonitor;
+    return *monitor;
 }
 
 std::shared_ptr<UserAction> UserActionMonitor::enterAction(const std::string& name) {

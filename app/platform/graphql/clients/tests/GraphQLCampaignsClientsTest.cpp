@@ -101,13 +101,17 @@ TEST_F(GraphQLCampaignsClientsTest, ResellerCampaignsKeepTheServersListsAndDefau
     json onlyFilter = root["filters"][0];
     onlyFilter["values"] = nullptr;
     root["filters"] = {onlyFilter};
-    root["orderings"] = {{{"label", "O"}, {"options", nullptr}}};
+    // One ordering object in an array: written out, since nested braces alone read as an array of
+    // pairs to one compiler and as an object to another.
+    root["orderings"] = json::array({json{{"label", "O"}, {"options", nullptr}}});
     root["data"][0]["isParticipating"] = nullptr;
     root["data"][0]["tags"] = nullptr;
     gateway.answer("GetCampaignsResellers", typedAnswer({{"campaignsResellers", root}}));
     auto partial = valueOf(await<ZVCampaignsResellers>([&](auto done) { client.fetchCampaignsResellers("42", "OBJECTIVE", std::nullopt, done); }));
     EXPECT_EQ(sentVariables(gateway.last()->variables), (json{{"personCode", "42"}, {"campaignType", "OBJECTIVE"}}));
     EXPECT_EQ(*partial.filters, (std::vector<ZVFilters>{{"status", "Todos", "status", std::nullopt}}));
+    ASSERT_TRUE(partial.orderings);
+    ASSERT_EQ(partial.orderings->size(), 1u);
     EXPECT_FALSE(partial.orderings->front().options);
     EXPECT_EQ(partial.data->front().isParticipating, false);
     EXPECT_EQ(partial.data->front().tags, std::vector<ZVTags>{});

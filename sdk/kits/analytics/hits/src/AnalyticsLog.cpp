@@ -22,8 +22,9 @@ AnalyticsLog::AnalyticsLog() {
 }
 
 AnalyticsLog& AnalyticsLog::shared() {
-    static AnalyticsLog log;
-    return log;
+    // Kept for the whole process: screens torn down at exit still report to it.
+    static AnalyticsLog* log = new AnalyticsLog;
+    return *log;
 }
 
 bool AnalyticsLog::isSecretKey(std::string_view key) { return redaction::isSecretName(key); }
