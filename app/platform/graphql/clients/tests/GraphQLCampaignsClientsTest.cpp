@@ -100,9 +100,9 @@ TEST_F(GraphQLCampaignsClientsTest, ResellerCampaignsKeepTheServersListsAndDefau
     json root = fixtureData("GetCampaignsResellers")["campaignsResellers"];
     json onlyFilter = root["filters"][0];
     onlyFilter["values"] = nullptr;
-    root["filters"] = {onlyFilter};
-    // One ordering object in an array: written out, since nested braces alone read as an array of
-    // pairs to one compiler and as an object to another.
+    // The one-element arrays are written out: braces alone read as the element itself to one
+    // compiler and as an array to another.
+    root["filters"] = json::array({onlyFilter});
     root["orderings"] = json::array({json{{"label", "O"}, {"options", nullptr}}});
     root["data"][0]["isParticipating"] = nullptr;
     root["data"][0]["tags"] = nullptr;
