@@ -504,6 +504,30 @@ TEST_F(PersonaGatewayTest, TheHomeCardsPicturesAreServedByTheServerItself) {
     }
 }
 
+// Under the side menu the home's shortcuts are those of the shortcuts service that the flat menu
+// names at its top level: the menu holds, enabled, the entries of the consultant's usual row.
+TEST_F(PersonaGatewayTest, TheFlatMenuNamesTheEntriesOfTheHomeShortcuts) {
+    Answer menu = call(server_->baseURL() + "/menu-service/menus?profile=CN&country=AR", "GET", "");
+    Answer shortcuts = call(server_->baseURL() + "/shortcuts-service/shortcuts?country=AR", "GET", "");
+    ASSERT_EQ(menu.status, 200) << menu.body;
+    ASSERT_EQ(shortcuts.status, 200) << shortcuts.body;
+    const Json entries = menu.json()["menu"], offered = shortcuts.json()["shortcuts"];
+    ASSERT_TRUE(entries.is_array() && offered.is_array()) << menu.body << shortcuts.body;
+    std::map<std::string, bool> enabled;
+    for (const auto& entry : entries) enabled[entry.value("id", "")] = !entry.value("disabled", false);
+    std::vector<std::string> row;
+    for (const auto& shortcut : offered) {
+        for (const char* key : {"id", "firebaseId"}) {
+            auto at = enabled.find(shortcut.value(key, ""));
+            if (at == enabled.end()) continue;
+            EXPECT_TRUE(at->second) << at->first;
+            row.push_back(shortcut.value("id", ""));
+            break;
+        }
+    }
+    EXPECT_EQ(row, (std::vector<std::string>{"newOrder", "orders", "metrics", "magazineDigital"}));
+}
+
 TEST_F(PersonaGatewayTest, TheControlRouteRefusesWhatIsNoFault) {
     const Json cases[] = {
         Json("no object"),
