@@ -3,9 +3,12 @@
 // content searches from the master reference, training and the system token.
 #include "RestTestSupport.h"
 
+#include <ctime>
+
 #include <VizGraphQLClient/VizGraphQLClient.h>
 
 #include "LocalBackend.h"
+#include "RestDemoSession.h"
 
 namespace Zadovov::zv_local_backend_test {
 namespace {
@@ -72,7 +75,8 @@ TEST_F(ZVLocalBackendTest, AnExpiredTokenIsRenewedAndTheCalendarsArrive) {
     ASSERT_TRUE(waitFor([&] { return done.load(); }));
     ASSERT_TRUE(calendars);
     ASSERT_EQ(calendars->size(), 1u);
-    EXPECT_EQ((*calendars)[0].closingDate, "2024-04-21T00:00:00Z");
+    // The back end dates its cycles around the day it answers: cycle 202405 closes in five days.
+    EXPECT_EQ((*calendars)[0].closingDate, LocalBackend::rest::relativeDate("{{today+5T00:00}}", std::time(nullptr)));
     EXPECT_EQ(gateway->logins, 1);
     EXPECT_EQ(storage->string(K::accessToken), "local-access-token");
 }
