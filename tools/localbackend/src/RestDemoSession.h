@@ -116,6 +116,22 @@ inline void fillRelativeDates(nlohmann::json& value, std::time_t now) {
     }
 }
 
+// The same dates written anywhere inside a text (a GraphQL answer as it is sent): each
+// "{{today...}}" or "{{month...}}" that reads as a date becomes that date, the rest stays.
+inline std::string withRelativeDates(std::string text, std::time_t now) {
+    static const std::regex placeholder(R"(\{\{(?:today|month)[^{}"]*\}\})");
+    if (text.find("{{") == std::string::npos) return text;
+    std::string out;
+    auto last = text.cbegin();
+    for (std::sregex_iterator it(text.cbegin(), text.cend(), placeholder), end; it != end; ++it) {
+        out.append(last, (*it)[0].first);
+        out += relativeDate(it->str(), now);
+        last = (*it)[0].second;
+    }
+    out.append(last, text.cend());
+    return out;
+}
+
 // A fixture of the REST gateways as JSON; nothing when missing or not JSON.
 inline std::optional<nlohmann::json> fixture(const LocalBackendConfig& config, std::string_view relative) {
     auto text = readFixture(config, std::string(kFolder) + "/" + std::string(relative));

@@ -38,5 +38,13 @@ TEST(RelativeDatesTest, FillsEveryTextOfAFixture) {
     EXPECT_EQ(json["x"], "{{items}}");
 }
 
+TEST(RelativeDatesTest, FillsTheDatesInsideAText) {
+    using LocalBackend::rest::withRelativeDates;
+    EXPECT_EQ(withRelativeDates(R"({"date":"{{today+1T16:30}}","b":"{{month-1-05T00:00}}","c":"{{base}}/x"})", kNow),
+              R"({"date":"2024-03-16T16:30:00Z","b":"2024-02-05T00:00:00Z","c":"{{base}}/x"})");
+    EXPECT_EQ(withRelativeDates("no dates {{items}} {{todayX}}", kNow), "no dates {{items}} {{todayX}}");
+    EXPECT_EQ(withRelativeDates("", kNow), "");
+}
+
 }  // namespace
 }  // namespace relative_dates_test
