@@ -520,10 +520,23 @@ void wireFrameworks() {
             std::weak_ptr<ZVCoResponsibleViewController> weak = choice;
             choice->onCoResponsibleSelected = [weak](bool proceed) {
                 auto self = weak.lock();
-                auto navigation = self ? self->navigationController() : nullptr;
-                if (!navigation) return;
-                navigation->popViewController(true);
-                if (proceed) navigation->pushViewController(sdk::Storyboard("Menu").instantiateViewController("metrics"), true);
+                if (!self) return;
+                // Popped when it was pushed, else dismissed; the indicators then open from the
+                // screen it stood in front of.
+                std::shared_ptr<sdk::NavigationController> navigation = self->navigationController();
+                if (navigation) {
+                    navigation->popViewController(true);
+                } else {
+                    // Presented from the window's root: the tab shown under it, or the root's own stack.
+                    auto presenter = self->presentingViewController();
+                    if (auto tabs = std::dynamic_pointer_cast<sdk::TabBarController>(presenter))
+                        presenter = tabs->selectedViewController();
+                    navigation = std::dynamic_pointer_cast<sdk::NavigationController>(presenter);
+                    if (!navigation && presenter) navigation = presenter->navigationController();
+                    self->dismiss(true);
+                }
+                if (proceed && navigation)
+                    navigation->pushViewController(sdk::Storyboard("Menu").instantiateViewController("metrics"), true);
             };
             screen = choice;
         }

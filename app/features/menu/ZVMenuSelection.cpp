@@ -150,7 +150,16 @@ void ZVMenuRoutePerformer::perform(ZVMenuRoute route, const std::shared_ptr<ZVMe
         }
         case ZVMenuRoute::trainingAuthentication: return pushScreen("trainingAuthentication");
         case ZVMenuRoute::digitalMagazine: return pushScreen("duridi");
-        case ZVMenuRoute::coResponsible: return pushScreen("coResponsible");
+        case ZVMenuRoute::coResponsible: {
+            // The co-responsible picker stands over the whole screen, faded in, in front of the
+            // indicators it leads to.
+            auto screen = environment.screenFor ? environment.screenFor("coResponsible", item) : nullptr;
+            if (!screen) return ZVMenuItemOpener().open(item, presenter);
+            screen->modalPresentationStyle = sdk::ModalPresentationStyle::overFullScreen;
+            screen->modalTransitionStyle = sdk::ModalTransitionStyle::crossDissolve;
+            presenter->present(screen, animated);
+            return;
+        }
         case ZVMenuRoute::sellingContent: return pushScreen("posteos");
         // A feature that registered its own screen for the option opens it; else the base prompt.
         case ZVMenuRoute::impersonateAlert:

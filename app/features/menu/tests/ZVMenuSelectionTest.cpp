@@ -189,6 +189,27 @@ TEST_F(ZVMenuSelectionTest, TheStandardRoadsShowTheBrowserAndTheWebPageTheSessio
     EXPECT_FALSE(screen->presentedViewController());
 }
 
+TEST_F(ZVMenuSelectionTest, TheCoResponsiblePickerStandsOverTheWholeScreenFadedIn) {
+    auto screen = std::make_shared<ZVViewController>();
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    navigation->loadViewIfNeeded();
+    auto picker = std::make_shared<ZVViewController>();
+    std::string asked;
+    ZVMenuEnvironment::shared().screenFor = [&](std::string_view key, const std::shared_ptr<ZVMenuItem>&) {
+        asked = std::string(key);
+        return std::static_pointer_cast<sdk::ViewController>(picker);
+    };
+    ZVMenuRoutePerformer::standard()->perform(ZVMenuRoute::coResponsible,
+                                              entry("metrics", ZVOptionType::nativeOption(ZVNativeOption::metrics)), false, screen);
+    sdk::test::drainMainQueue();
+    ZVMenuEnvironment::shared().screenFor = nullptr;
+    EXPECT_EQ(asked, "coResponsible");
+    EXPECT_EQ(screen->presentedViewController(), picker);
+    EXPECT_EQ(picker->modalPresentationStyle, sdk::ModalPresentationStyle::overFullScreen);
+    EXPECT_EQ(picker->modalTransitionStyle, sdk::ModalTransitionStyle::crossDissolve);
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);  // not pushed
+}
+
 TEST_F(ZVMenuSelectionTest, APortalPageThatNeedsTheHiddenSignOnGoesThereFirst) {
     auto screen = std::make_shared<ZVViewController>();
     auto navigation = std::make_shared<sdk::NavigationController>(screen);
