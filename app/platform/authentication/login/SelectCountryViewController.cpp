@@ -78,6 +78,7 @@ void SelectCountryViewModel::saveSelectedCountry() {
     defaults.set(sdk::PropertyValue(raw), SessionKeys::previousCountry);
     defaults.set(sdk::PropertyValue(raw), "country");
     defaults.synchronize();
+    applyApplicationLanguage(*selectedCountry);
     if (sharedPreferences) {
         sharedPreferences->set(sdk::PropertyValue(raw), SessionKeys::selectedCountry);
         sharedPreferences->synchronize();

@@ -23,7 +23,7 @@ std::optional<sdk::IconGlyph> glyphOf(const std::string& text, double pointSize)
     glyph.text = VizDSIcons::standInGlyph(*icon);
     glyph.shape = VizDSIcons::standInShape(*icon);
     glyph.fontFamily = std::string(VizDSIcons::standInFontFamily);
-    glyph.pointSize = pointSize;
+    glyph.pointSize = pointSize * VizDSIcons::standInScale(*icon);
     return glyph;
 }
 
