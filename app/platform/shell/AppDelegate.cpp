@@ -31,7 +31,6 @@
 #include "platform/shell/ZVLocalization.h"
 #include "platform/shell/ZVModelEnvironment.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
-#include "platform/uikit/Localization.h"
 #include "platform/shell/ZVTabBarController.h"
 
 namespace Zadovov {

@@ -7,7 +7,6 @@
 #include <memory>
 #include <mutex>
 #include <sstream>
-#include <vector>
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -110,19 +109,6 @@ std::optional<std::string> asciiCased(std::string_view text, bool upper) {
 ZVCountry currentCountry() {
     auto stored = sdk::UserDefaults::standard().string(kCountryPreferenceKey).value_or("");
     return VizCommon::country::fromRawValue(uppercased(stored)).value_or(ZVCountry::none);
-}
-
-void applyApplicationLanguage(std::optional<ZVCountry> country) {
-    sdk::Bundle::setPreferredLanguages({});  // the device's own, to start from
-    const auto language = VizCommon::country::language(country.value_or(currentCountry()));
-    if (!language) return;
-    const auto device = sdk::Bundle::preferredLanguages();
-    const auto base = [](std::string_view tag) { return tag.substr(0, tag.find_first_of("-_")); };
-    if (!device.empty() && base(device.front()) == base(*language)) return;
-    std::vector<std::string> languages{std::string(*language)};
-    for (const auto& tag : device)
-        if (tag != *language) languages.push_back(tag);
-    sdk::Bundle::setPreferredLanguages(std::move(languages));
 }
 
 std::string localized(std::string_view key, std::optional<ZVCountry> country) {

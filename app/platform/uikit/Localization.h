@@ -22,13 +22,6 @@ inline constexpr std::string_view kProfilePreferenceKey = "profile";
 // afresh on every call.
 ZVCountry currentCountry();
 
-// Tells the platform the language the application is shown in, so that its own texts (the back
-// button's "Back", its alerts' buttons, its error messages) read as the application's: the
-// country's language ahead of the device's languages, as a per-application language setting does.
-// A device whose first language is already the country's keeps its own list. Called at launch
-// and whenever the country is stored.
-void applyApplicationLanguage(std::optional<ZVCountry> country = std::nullopt);
-
 // The text of `key` for `country` (the current country when none is given). Never fails: at
 // worst the key itself. Nothing is cached between calls.
 std::string localized(std::string_view key, std::optional<ZVCountry> country = std::nullopt);

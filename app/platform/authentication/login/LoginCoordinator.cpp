@@ -13,7 +13,7 @@
 #include <sdk/net/URL.h>
 
 #include "platform/authentication/session/LoginPersistenceManager.h"
-#include "platform/uikit/Localization.h"
+#include "platform/shell/ZVLocalization.h"
 
 namespace Zadovov {
 

@@ -10,6 +10,7 @@
 #include "platform/authentication/session/LoginPersistenceManager.h"
 #include "platform/rest/clients/ZVRestSettings.h"
 #include "platform/shell/ZVCountryType.h"
+#include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/Localization.h"
 
 namespace Zadovov {

@@ -9,6 +9,7 @@
 #include <sdk/foundation/Bundle.h>
 #include <sdk/ui/Navigation.h>
 
+#include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/Localization.h"
 #include "UIKitTestSupport.h"
 

@@ -48,6 +48,16 @@ std::optional<sdk::IconGlyph> glyphOf(const std::string& text, double pointSize)
             if (look.background.alpha > 0 && !view.backgroundColor()) glyph->circle = look.background;
             return glyph;
         }
+        if (const auto* box = dynamic_cast<const VizCheckbox*>(&view)) {
+            // An empty box, or a box with its check in the theme's colour once chosen.
+            sdk::IconGlyph glyph;
+            glyph.text = box->isSelected() ? "\u2611" : "\u2610";
+            glyph.fontFamily = std::string(VizDSIcons::standInFontFamily);
+            glyph.pointSize = 22;
+            const auto color = box->isSelected() ? VizColors::primary() : VizColors::mediumEmphasis();
+            glyph.color = box->isEnabled() ? color : color.withAlphaComponent(color.alpha * 0.4);
+            return glyph;
+        }
         return std::nullopt;
     });
     sdk::IconGlyphs::addNameLookup([](std::string_view name, double pointSize) -> std::optional<sdk::IconGlyph> {

@@ -242,6 +242,24 @@ TEST(VizDSComponents, AnIconButtonsNumberBadgeTakesTheRoomItsCountNeedsOverTheCo
     EXPECT_EQ(dot->frame().size, dot->intrinsicContentSize());
 }
 
+// A checkbox draws its box, with the check in the theme's colour once chosen, paler disabled.
+TEST(VizDSComponents, ACheckboxDrawsItsBoxAndItsCheckOnceChosen) {
+    auto box = std::make_shared<VizCheckbox>();
+    auto glyph = sdk::IconGlyphs::forView(*box);
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(glyph->text, "\u2610");
+    EXPECT_EQ(glyph->color, VizDS::VizColors::mediumEmphasis());
+    box->toggle();
+    glyph = sdk::IconGlyphs::forView(*box);
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(glyph->text, "\u2611");
+    EXPECT_EQ(glyph->color, VizDS::VizColors::primary());
+    box->setEnabled(false);
+    glyph = sdk::IconGlyphs::forView(*box);
+    ASSERT_TRUE(glyph && glyph->color);
+    EXPECT_LT(glyph->color->alpha, VizDS::VizColors::primary().alpha);
+}
+
 TEST(VizDSComponents, AnIconButtonIsASquareOfItsSizeStepAndTheBackIconIsAnArrow) {
     for (int step : {0, 1, 2}) {
         VizIconButton button(VizIconButton::Style::standardDefault, step);
