@@ -101,6 +101,8 @@ bool AppDelegate::didFinishLaunching(sdk::Application&, const sdk::LaunchOptions
     // The first dates a screen writes or reads load the locale's calendar, names and zone rules:
     // loaded now, off the main queue, as well.
     sdk::DispatchQueue::global().async([] { sdk::DateFormatter::loadData(sdk::Locale::current()); });
+    // The platform's own texts speak the stored country's language from the first screen on.
+    applyApplicationLanguage();
     // 1. The window.
     window = std::make_shared<sdk::Window>();
     window->setBackgroundColor(sdk::Color::white(1));

@@ -4,6 +4,8 @@
 #include <VizCommon/Country.h>
 #include <sdk/foundation/Bundle.h>
 
+#include <vector>
+
 namespace Zadovov {
 
 namespace {
@@ -40,5 +42,18 @@ std::string localized(std::string_view key, ZVCountryType country) {
 }
 
 std::string localizedForStoredCountry(std::string_view key) { return localized(key, countryType::current()); }
+
+void applyApplicationLanguage(std::optional<VizCommon::Country> country) {
+    sdk::Bundle::setPreferredLanguages({});  // the device's own, to start from
+    const auto language = VizCommon::country::language(country.value_or(commonCountry(countryType::current())));
+    if (!language) return;
+    const auto device = sdk::Bundle::preferredLanguages();
+    const auto base = [](std::string_view tag) { return tag.substr(0, tag.find_first_of("-_")); };
+    if (!device.empty() && base(device.front()) == base(*language)) return;
+    std::vector<std::string> languages{std::string(*language)};
+    for (const auto& tag : device)
+        if (tag != *language) languages.push_back(tag);
+    sdk::Bundle::setPreferredLanguages(std::move(languages));
+}
 
 }  // namespace Zadovov

@@ -60,7 +60,9 @@ TEST_F(HomeServiceTest, TheStandardHomeIsFetchedAndDecoded) {
     EXPECT_FALSE(content.userMagazines->front().badge);
     EXPECT_FALSE(content.brandMagazines);
     ASSERT_EQ(content.shortcuts->size(), 2u);
-    EXPECT_EQ(content.shortcuts->front().url, "https://shop.example.com/");
+    // The shop shortcut and its help open the local back end's own pages, in Portuguese.
+    EXPECT_EQ(content.shortcuts->front().url, backend.baseURL() + "/duridi/pages/shop_pt");
+    EXPECT_EQ(content.shortcuts->front().iconHelp, backend.baseURL() + "/duridi/pages/help_shop_pt");
     EXPECT_FALSE(content.shortcuts->back().enabled);
 
     auto received = backend.gatewayReceived();

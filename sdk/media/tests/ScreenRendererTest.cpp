@@ -173,6 +173,31 @@ TEST(ScreenRenderer, DrawsAProgressBarsTrackAndTheShareDone) {
     EXPECT_TRUE(near(at(sdk::ScreenRenderer::render(*root), 30, 10), 0, 0, 255));
 }
 
+// A page indicator draws one dot a page, centred in its view, the current page's in its own
+// colour; with no pages, or one page it hides for, nothing.
+TEST(ScreenRenderer, DrawsAPageIndicatorsDotsWithTheCurrentOneInItsColour) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 100, 20});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto pages = std::make_shared<sdk::PageControl>();
+    pages->setFrame(sdk::Rect{0, 0, 100, 20});
+    pages->pageIndicatorTintColor = sdk::Color::rgb255(0, 0, 255);
+    pages->currentPageIndicatorTintColor = sdk::Color::rgb255(255, 0, 0);
+    pages->setNumberOfPages(3);
+    pages->setCurrentPage(1);
+    root->addSubview(pages);
+    auto image = sdk::ScreenRenderer::render(*root);
+    EXPECT_TRUE(near(at(image, 34, 10), 0, 0, 255));    // first page
+    EXPECT_TRUE(near(at(image, 50, 10), 255, 0, 0));    // the current one, in the middle
+    EXPECT_TRUE(near(at(image, 66, 10), 0, 0, 255));    // third page
+    EXPECT_TRUE(near(at(image, 42, 10), 255, 255, 255));  // room between the dots
+    EXPECT_TRUE(near(at(image, 50, 2), 255, 255, 255));   // nothing above them
+    pages->setNumberOfPages(1);
+    pages->hidesForSinglePage = true;
+    EXPECT_TRUE(near(at(sdk::ScreenRenderer::render(*root), 50, 10), 255, 255, 255));
+    pages->setNumberOfPages(0);
+    EXPECT_TRUE(near(at(sdk::ScreenRenderer::render(*root), 50, 10), 255, 255, 255));
+}
+
 // A view's picture made into an image keeps clear what the view leaves undrawn; a screen's
 // picture stands on white.
 TEST(ScreenRenderer, AViewsPictureAsAnImageLeavesWhatItDoesNotDrawClear) {

@@ -326,11 +326,19 @@ std::string SegmentedControl::describedText() const {
 // MARK: Page control
 
 void PageControl::setNumberOfPages(int n) {
-    pages_ = std::max(0, n);
+    const int pages = std::max(0, n);
+    const bool changed = pages != pages_;
+    pages_ = pages;
     current_ = std::clamp(current_, 0, std::max(0, pages_ - 1));
+    if (changed) invalidateIntrinsicContentSize();  // a dot's room a page
 }
 
-void PageControl::setCurrentPage(int p) { current_ = std::clamp(p, 0, std::max(0, pages_ - 1)); }
+void PageControl::setCurrentPage(int p) {
+    const int page = std::clamp(p, 0, std::max(0, pages_ - 1));
+    if (page == current_) return;
+    current_ = page;
+    setNeedsDisplay();
+}
 
 std::string PageControl::describedText() const {
     if (pages_ == 0 || (hidesForSinglePage && pages_ == 1)) return {};

@@ -480,7 +480,10 @@ private:
         if (dynamic_cast<const ProgressView*>(&v)) return Size{View::noIntrinsicMetric, 4};
         if (dynamic_cast<const Slider*>(&v)) return Size{View::noIntrinsicMetric, 31};
         if (dynamic_cast<const SegmentedControl*>(&v)) return Size{View::noIntrinsicMetric, 32};
-        if (dynamic_cast<const PageControl*>(&v)) return Size{View::noIntrinsicMetric, 26};
+        // A dot's pitch a page, so that a centred indicator has room for its dots.
+        if (const auto* pages = dynamic_cast<const PageControl*>(&v)) {
+            return Size{pages->numberOfPages() > 0 ? pages->numberOfPages() * 16.0 : View::noIntrinsicMetric, 26};
+        }
         return Size{View::noIntrinsicMetric, View::noIntrinsicMetric};
     }
 

@@ -13,6 +13,7 @@
 #include <sdk/net/URL.h>
 
 #include "platform/authentication/session/LoginPersistenceManager.h"
+#include "platform/shell/ZVLocalization.h"
 
 namespace Zadovov {
 
@@ -37,6 +38,7 @@ void LoginCoordinator::stopObserving() {
 void LoginCoordinator::saveCountry(Country country) {
     sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string(VizCommon::country::rawValue(country))), "country");
     sdk::UserDefaults::standard().synchronize();
+    applyApplicationLanguage(country);
 }
 
 void LoginCoordinator::start() {

@@ -10,6 +10,7 @@
 #include "platform/authentication/session/LoginPersistenceManager.h"
 #include "platform/rest/clients/ZVRestSettings.h"
 #include "platform/shell/ZVCountryType.h"
+#include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/Localization.h"
 
 namespace Zadovov {
@@ -78,6 +79,7 @@ void SelectCountryViewModel::saveSelectedCountry() {
     defaults.set(sdk::PropertyValue(raw), SessionKeys::previousCountry);
     defaults.set(sdk::PropertyValue(raw), "country");
     defaults.synchronize();
+    applyApplicationLanguage(*selectedCountry);
     if (sharedPreferences) {
         sharedPreferences->set(sdk::PropertyValue(raw), SessionKeys::selectedCountry);
         sharedPreferences->synchronize();

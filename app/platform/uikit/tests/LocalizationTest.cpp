@@ -1,8 +1,15 @@
 // LocalizationTest.cpp — country table, then language table, then the default table.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include <sdk/foundation/Bundle.h>
+#include <sdk/ui/Navigation.h>
+
+#include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/Localization.h"
 #include "UIKitTestSupport.h"
 
@@ -106,6 +113,50 @@ TEST(Localization, CaseChangesFollowUnicode) {
         EXPECT_EQ(uppercased(c.text), c.upper);
         EXPECT_EQ(lowercased(c.text), c.lower);
     }
+}
+
+// The platform's own texts follow the language the application shows the country in, whatever
+// the device's language: an English-speaking country's consultant on a Spanish phone reads "Back".
+TEST(Localization, ThePlatformSpeaksTheCountrysLanguage) {
+    ScopedTextBundle bundle;
+    const char* saved = std::getenv("ZV_LOCALE");
+    const std::string kept = saved ? saved : "";
+    struct Case {
+        const char* name;
+        const char* device;
+        ZVCountry country;
+        std::vector<std::string> languages;
+        std::string localization;
+        std::string back;
+    };
+    const Case cases[] = {
+        {"English country, Spanish phone", "es_AR", ZVCountry::malaysia, {"en", "es-AR", "es"}, "en", "Back"},
+        {"Portuguese country, Spanish phone", "es_AR", ZVCountry::brazil, {"pt-BR", "es-AR", "es"}, "pt-BR", "Voltar"},
+        {"Spanish country, Spanish phone: the phone's own list", "es_PE", ZVCountry::peru, {"es-PE", "es"}, "es",
+         "Atrás"},
+        {"English country, English phone", "en_MY", ZVCountry::malaysia, {"en-MY", "en"}, "en", "Back"},
+        {"no country yet: the phone's own list", "pt_BR", ZVCountry::none, {"pt-BR", "pt"}, "pt-BR", "Voltar"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setenv("ZV_LOCALE", c.device, 1);
+        applyApplicationLanguage(c.country);
+        EXPECT_EQ(sdk::Bundle::preferredLanguages(), c.languages);
+        const auto localizations = sdk::Bundle::main().preferredLocalizations();
+        ASSERT_FALSE(localizations.empty());
+        EXPECT_EQ(localizations.front(), c.localization);
+        EXPECT_EQ(sdk::NavigationBar::localizedBackTitle(), c.back);
+    }
+    // Without a country given, the stored one is read.
+    setenv("ZV_LOCALE", "es_AR", 1);
+    storeCountry("MALAYSIA");
+    applyApplicationLanguage();
+    EXPECT_EQ(sdk::NavigationBar::localizedBackTitle(), "Back");
+    storeCountry("ARGENTINA");
+    applyApplicationLanguage();
+    EXPECT_EQ(sdk::NavigationBar::localizedBackTitle(), "Atrás");
+    if (saved) setenv("ZV_LOCALE", kept.c_str(), 1);
+    else unsetenv("ZV_LOCALE");
 }
 
 }  // namespace

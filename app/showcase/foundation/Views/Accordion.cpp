@@ -38,6 +38,10 @@ std::shared_ptr<Accordion> Accordion::make() {
     accordion->icon = std::make_shared<VizDS::ui::VizIconButton>(VizDS::ui::VizIconButton::Style{}, 0);
     accordion->icon->configure(VizDSIcons::getIcon(expandedIcon));
     accordion->icon->isUserInteractionEnabled = false;
+    // The title takes the header's room and the chevron keeps its own size at the trailing edge.
+    accordion->icon->contentHuggingPriority[0] = sdk::LayoutPriority::required;
+    accordion->icon->compressionResistancePriority[0] = sdk::LayoutPriority::required;
+    accordion->titleLabel->contentHuggingPriority[0] = sdk::LayoutPriority::defaultLow - 1;
     accordion->headerSeparator = std::make_shared<sdk::View>();
     accordion->headerSeparator->setBackgroundColor(VizDS::VizColors::lowEmphasis());
     accordion->headerSeparator->translatesAutoresizingMaskIntoConstraints = false;

@@ -23,7 +23,7 @@ std::optional<sdk::IconGlyph> glyphOf(const std::string& text, double pointSize)
     glyph.text = VizDSIcons::standInGlyph(*icon);
     glyph.shape = VizDSIcons::standInShape(*icon);
     glyph.fontFamily = std::string(VizDSIcons::standInFontFamily);
-    glyph.pointSize = pointSize;
+    glyph.pointSize = pointSize * VizDSIcons::standInScale(*icon);
     return glyph;
 }
 
@@ -46,6 +46,16 @@ std::optional<sdk::IconGlyph> glyphOf(const std::string& text, double pointSize)
             const auto tint = button->contentColor().value_or(look.tint);
             glyph->color = button->isEnabled() ? tint : tint.withAlphaComponent(tint.alpha * 0.4);
             if (look.background.alpha > 0 && !view.backgroundColor()) glyph->circle = look.background;
+            return glyph;
+        }
+        if (const auto* box = dynamic_cast<const VizCheckbox*>(&view)) {
+            // An empty box, or a box with its check in the theme's colour once chosen.
+            sdk::IconGlyph glyph;
+            glyph.text = box->isSelected() ? "\u2611" : "\u2610";
+            glyph.fontFamily = std::string(VizDSIcons::standInFontFamily);
+            glyph.pointSize = 22;
+            const auto color = box->isSelected() ? VizColors::primary() : VizColors::mediumEmphasis();
+            glyph.color = box->isEnabled() ? color : color.withAlphaComponent(color.alpha * 0.4);
             return glyph;
         }
         return std::nullopt;

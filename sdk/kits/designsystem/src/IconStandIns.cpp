@@ -68,4 +68,10 @@ std::string standInShape(Icon i) {
     return name.rfind("filled-", 0) == 0 ? "bell.fill" : "bell";
 }
 
+double standInScale(Icon i) {
+    // The single guillemet's ink is about a third of the face's square: the back chevron is set
+    // twice as large, as the platform's own back chevron is beside its bar's title.
+    return i.rawValue() == "outlined-navigation-back" ? 2.0 : 1.0;
+}
+
 }  // namespace VizDSIcons

@@ -8,6 +8,7 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/IconGlyphs.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/TextMeasurement.h>
 #include <sdk/ui/Window.h>
@@ -241,6 +242,24 @@ TEST(VizDSComponents, AnIconButtonsNumberBadgeTakesTheRoomItsCountNeedsOverTheCo
     EXPECT_EQ(dot->frame().size, dot->intrinsicContentSize());
 }
 
+// A checkbox draws its box, with the check in the theme's colour once chosen, paler disabled.
+TEST(VizDSComponents, ACheckboxDrawsItsBoxAndItsCheckOnceChosen) {
+    auto box = std::make_shared<VizCheckbox>();
+    auto glyph = sdk::IconGlyphs::forView(*box);
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(glyph->text, "\u2610");
+    EXPECT_EQ(glyph->color, VizDS::VizColors::mediumEmphasis());
+    box->toggle();
+    glyph = sdk::IconGlyphs::forView(*box);
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(glyph->text, "\u2611");
+    EXPECT_EQ(glyph->color, VizDS::VizColors::primary());
+    box->setEnabled(false);
+    glyph = sdk::IconGlyphs::forView(*box);
+    ASSERT_TRUE(glyph && glyph->color);
+    EXPECT_LT(glyph->color->alpha, VizDS::VizColors::primary().alpha);
+}
+
 TEST(VizDSComponents, AnIconButtonIsASquareOfItsSizeStepAndTheBackIconIsAnArrow) {
     for (int step : {0, 1, 2}) {
         VizIconButton button(VizIconButton::Style::standardDefault, step);
@@ -251,6 +270,21 @@ TEST(VizDSComponents, AnIconButtonIsASquareOfItsSizeStepAndTheBackIconIsAnArrow)
     auto back = VizDSIcons::icon(245);
     ASSERT_TRUE(back);
     EXPECT_EQ(VizDSIcons::standInGlyph(*back), "\u2039");
+    // Its chevron is set large enough to fill the button as the icon would (the guillemet's ink is a
+    // third of its square); the other icons keep the button's glyph size.
+    struct Case { const char* icon; double scale; };
+    const Case cases[] = {{"outlined-navigation-back", 2.0}, {"outlined-finance-bag", 1.0},
+                          {"outlined-navigation-arrowleft", 1.0}, {"outlined-action-help", 1.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icon);
+        auto icon = VizDSIcons::icon(c.icon);
+        ASSERT_TRUE(icon);
+        VizIconButton button(VizIconButton::Style::standardDefault, 0);
+        button.configure(VizDSIcons::getIcon(*icon));
+        const auto glyph = sdk::IconGlyphs::forView(button);
+        ASSERT_TRUE(glyph);
+        EXPECT_DOUBLE_EQ(glyph->pointSize, VizDS::VizIconButton::appearance(button.style(), 0).glyphSize * c.scale);
+    }
 }
 
 // An app bar of a colour tints its buttons (and a back button's title) with the colour drawn over

@@ -905,6 +905,23 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         }
         return;
     }
+    if (const auto* pages = dynamic_cast<const PageControl*>(&view)) {
+        // A row of dots centred in the view, one a page, the current one in its own colour.
+        const int count = pages->numberOfPages();
+        if (count <= 0 || (count == 1 && pages->hidesForSinglePage)) return;
+        constexpr double dot = 7, pitch = 16;
+        const double start = local.midX() - pitch * (count - 1) / 2;
+        for (int i = 0; i < count; ++i) {
+            cairo_arc(canvas.cr, start + i * pitch, local.midY(), dot / 2, 0, 2 * M_PI);
+            if (i == pages->currentPage()) {
+                setColor(canvas.cr, pages->currentPageIndicatorTintColor.value_or(Color::white(1)), alpha);
+            } else {
+                setColor(canvas.cr, pages->pageIndicatorTintColor.value_or(Color::white(1).withAlphaComponent(0.3)), alpha);
+            }
+            cairo_fill(canvas.cr);
+        }
+        return;
+    }
     if (const auto* sw = dynamic_cast<const Switch*>(&view)) {
         Rect track{local.x(), local.y() + (local.height() - 31) / 2, 51, 31};
         roundedRect(canvas.cr, track, 15.5);

@@ -21,5 +21,9 @@ std::string standInGlyph(Icon icon);
 // it ("bell" for the notification bell, "bell.fill" filled, "checkmark.circle" for the outlined
 // check of confirmations, "bag" for the basket's bag); empty for the others.
 std::string standInShape(Icon icon);
+// How many times the icon's size its stand-in character is set at, so that a character whose ink
+// is a small part of the face's square (the back chevron's "‹") fills the icon's box as the
+// icon would; 1 for the others.
+double standInScale(Icon icon);
 
 }  // namespace VizDSIcons
