@@ -125,6 +125,9 @@ void ZVGoalTableView::setupTableView() {
     setDelegate(rows_);
     setBackgroundColor(sdk::Color::clear());
     isScrollEnabled = false;
+    // The table never scrolls and stands inside another list's rows: passing under the bars as
+    // that list scrolls, it keeps its rows where they are instead of moving them below the bars.
+    contentInsetAdjustmentBehavior = ContentInsetAdjustmentBehavior::never;
     separatorStyle = SeparatorStyle::none;
     registerCell<ZVGoalCell>(std::string(ZVGoalCell::reuseIdentifier));
     accessibilityIdentifier = "goals.table";

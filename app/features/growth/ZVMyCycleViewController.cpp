@@ -67,10 +67,12 @@ void ZVMyCycleViewController::viewDidLoad() {
     textFieldCycle->textAlignment = sdk::TextAlignment::center;
     setBorder(*textFieldCycle, 1, sdk::Color::hex("#DDDDDD"), 5);
     v->addSubview(textFieldCycle);
+    // The dates below are those of the running period: the subcycle on period when the cycle's
+    // calendar names one, else the whole cycle, as the period's length beside them.
     initialTitleLabel = label(12, false, "#777777", "myCycle.openingTitle");
-    initialTitleLabel->setText("Apertura");
+    initialTitleLabel->setText("Inicio del período");
     finalTitleLabel = label(12, false, "#777777", "myCycle.closingTitle");
-    finalTitleLabel->setText("Cierre");
+    finalTitleLabel->setText("Cierre del período");
     finalTitleLabel->textAlignment = sdk::TextAlignment::right;
     labelCycleStartingDate = label(15, true, "#333333", "myCycle.opening");
     labelCycleEndingDate = label(15, true, "#333333", "myCycle.closing");

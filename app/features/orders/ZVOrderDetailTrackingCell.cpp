@@ -1,6 +1,9 @@
 // ZVOrderDetailTrackingCell.cpp — the tracking row of the order detail.
 #include "features/orders/ZVOrderDetailTrackingCell.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "features/orders/ZVTrackingOrder.h"
 #include "platform/uikit/DateHelper.h"
 #include "platform/uikit/Drawing.h"
@@ -63,6 +66,17 @@ void ZVOrderDetailTrackingCell::setupCell() {
     }
     auto date = toDate(*delivery.estimatedDelivery);
     dateLabel->setText(date ? DateHelper::shared().shortDateFormatter().string(*date) : std::string());
+}
+
+void ZVOrderDetailTrackingCell::layoutSubviews() {
+    sdk::TableViewCell::layoutSubviews();
+    const double width = bounds().width();
+    if (width <= 48) return;
+    const double card = width - 16, inner = card - 32;
+    containerView->setFrame({8, 8, card, containerView->frame().height()});
+    for (const auto& view : std::initializer_list<std::shared_ptr<sdk::View>>{titleLabel, stateLabel, trackingView, tracingOrderButton})
+        view->setFrame({16, view->frame().y(), inner, view->frame().height()});
+    dateLabel->setFrame({170, dateLabel->frame().y(), std::max(0.0, inner - 154), dateLabel->frame().height()});
 }
 
 void ZVOrderDetailTrackingCell::didTouchTracingOrder() {

@@ -35,6 +35,9 @@ public:
     void setupCell();
     // The tracing button's action: hands the order to the view model's closure.
     void didTouchTracingOrder();
+    // The row's card keeps 8 points from each side of the row, whatever its width; the bar, the
+    // texts and the button stretch with it.
+    void layoutSubviews() override;
 
     std::shared_ptr<sdk::Label> dateTitleLabel, dateLabel, titleLabel, stateLabel;
     std::shared_ptr<TrackingView> trackingView;

@@ -51,7 +51,8 @@ public:
 struct ZVOrderCardActions {
     enum Button : std::size_t { tracing, items, detail, invoiceDownload, edit, cancel, infoDownload };
     std::array<bool, 7> hidden{true, true, true, true, true, true, true};  // collapsed: all hidden
-    bool accountHidden = false;
+    // The see-bill button repeats the detail action's bill; only Chile and Colombia show it.
+    bool accountHidden = true;
     // The see-more button: its title and whether its arrow points up.
     std::string seeMoreTitle;
     bool seeMoreArrowUp = false;

@@ -75,7 +75,7 @@ constexpr Texts kSpanish{
     "Vos",
     "Zoe",
     "No pudimos identificarte",
-    "Volvé a abrir el chat desde el menú de la aplicación.",
+    "Vuelve a abrir el chat desde el menú de la aplicación.",
 };
 
 constexpr Texts kEnglish{

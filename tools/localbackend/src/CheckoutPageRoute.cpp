@@ -171,7 +171,7 @@ bool billOfRequest(const LocalBackendConfig& config, std::string sessionId, std:
     bill.metadata = metadata;
     if (sessionId.empty() || !readMetadata(metadata, bill)) {
         answer(res, 400, page("Pago", "<h1>Pago</h1><p id=\"error\" class=\"error\">No pudimos abrir el pago. "
-                                      "Volvé a intentarlo desde tu factura.</p>"));
+                                      "Vuelve a intentarlo desde tu factura.</p>"));
         return false;
     }
     const auto balance = balanceOf(config, bill);
@@ -193,7 +193,7 @@ void answerCheckoutPage(const LocalBackendConfig& config, const std::string& ses
     }
     answer(res, 200,
            page("Pagar factura",
-                "<h1>Pagar factura</h1><p class=\"note\">Revisá los datos y confirmá el pago.</p>" + summary(bill) +
+                "<h1>Pagar factura</h1><p class=\"note\">Revisa los datos y confirma el pago.</p>" + summary(bill) +
                     "<form id=\"pay\" method=\"post\" action=\"" + std::string(kPayPath) +
                     "\"><input type=\"hidden\" name=\"session-id\" value=\"" + htmlEscaped(bill.sessionId) +
                     "\"><input type=\"hidden\" name=\"metadata\" value=\"" + htmlEscaped(bill.metadata) +
@@ -239,7 +239,7 @@ const RouteRegistration registration("checkout-page", [](httplib::Server& server
         markPaid(config, bill);
         answer(res, 200,
                page("Pago realizado", "<h1 id=\"paid\">¡Pago realizado!</h1><p class=\"note\">Recibimos tu pago. "
-                                      "Podés cerrar esta página.</p>" + summary(bill, "Total pagado")));
+                                      "Puedes cerrar esta página.</p>" + summary(bill, "Total pagado")));
     });
 });
 

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "OperationAnswers.h"
+#include "RestDemoSession.h"
 #include "Personas.h"
 #include "Runtime.h"
 
@@ -113,11 +114,12 @@ GraphQLAnswer answerGraphQL(const LocalBackendConfig& config, std::string_view r
 
 void serveGraphQL(const LocalBackendConfig& config, const httplib::Request& req, httplib::Response& res,
                   const OwnOperations& own) {
-    // "{{base}}" in an answer stands for this server's own address (files it serves itself).
+    // "{{base}}" in an answer stands for this server's own address (files it serves itself), and
+    // "{{today-2T16:30}}" or "{{month+1-05T09:00}}" for a date around the day it answers.
     const std::string host = req.get_header_value("Host");
     auto answer = [&res, &host](const GraphQLAnswer& a) {
         res.status = a.status;
-        res.set_content(withOwnAddress(a.body, host), "application/json");
+        res.set_content(withOwnAddress(rest::withRelativeDates(a.body, std::time(nullptr)), host), "application/json");
     };
     const auto json = Json::parse(req.body, nullptr, false);
     const std::string name = json.is_object() ? requestName(json) : std::string();

@@ -107,7 +107,7 @@ std::string billSummary(const Bill& bill, double amount, const char* label) {
 
 void answerBill(const LocalBackendConfig& config, const std::string& number, bool pay, httplib::Response& res) {
     if (number.empty()) {
-        return answer(res, 400, "Pago", "<h1>Pago</h1><p id=\"error\" class=\"error\">No pudimos abrir el pago. Volvé a "
+        return answer(res, 400, "Pago", "<h1>Pago</h1><p id=\"error\" class=\"error\">No pudimos abrir el pago. Vuelve a "
                                         "intentarlo desde tus facturas.</p>");
     }
     auto lock = config.runtime ? config.runtime->state.lock() : std::unique_lock<std::recursive_mutex>();
@@ -127,7 +127,7 @@ void answerBill(const LocalBackendConfig& config, const std::string& number, boo
         installment["isOverdue"] = false;
         installment["orderStatus"] = Json{{"__typename", "OrderStatus"}, {"id", 3}, {"name", "Pagada"}};
         return answer(res, 200, "Pago realizado",
-                      "<h1 id=\"done\">¡Pago realizado!</h1><p class=\"note\">Recibimos tu pago. Podés cerrar esta página.</p>" +
+                      "<h1 id=\"done\">¡Pago realizado!</h1><p class=\"note\">Recibimos tu pago. Puedes cerrar esta página.</p>" +
                           billSummary(*bill, balance, "Total pagado"));
     }
     const std::string currency = bill->persona.facts.value("currency", std::string("ARS"));
@@ -135,7 +135,7 @@ void answerBill(const LocalBackendConfig& config, const std::string& number, boo
            "<h1>Pagar factura</h1>" + billSummary(*bill, balance, "Total a pagar") + "<form id=\"pay\" method=\"post\" action=\"" +
                std::string(kBillPath) + "\"><input type=\"hidden\" name=\"factura\" value=\"" + htmlEscaped(number) +
                "\"><button type=\"submit\" class=\"button\" id=\"payButton\">Pagar " + htmlEscaped(amountText(balance, currency)) +
-               "</button></form><p class=\"note\">Pagás con los medios de pago habilitados en tu país.</p>");
+               "</button></form><p class=\"note\">Pagas con los medios de pago habilitados en tu país.</p>");
 }
 
 // The card payment the address asks for; false with the error page answered when it is unreadable.
@@ -155,7 +155,7 @@ bool cardPaymentOf(const LocalBackendConfig& config, const httplib::Request& req
     const bool readable = !amount.empty() && end && *end == '\0' && std::isfinite(value) && value > 0;
     if (payment.reference.empty() || !readable) {
         answer(res, 400, "Pago con tarjeta",
-               "<h1>Pago con tarjeta</h1><p id=\"error\" class=\"error\">No pudimos abrir el pago con tarjeta. Volvé a "
+               "<h1>Pago con tarjeta</h1><p id=\"error\" class=\"error\">No pudimos abrir el pago con tarjeta. Vuelve a "
                "intentarlo desde tu referencia de pago.</p>");
         return false;
     }
@@ -198,7 +198,7 @@ const RouteRegistration registration("payment-pages", [](httplib::Server& server
         CardPayment payment;
         if (!cardPaymentOf(config, req, res, payment)) return;
         answer(res, 200, "Pago aprobado",
-               "<h1 id=\"done\">¡Pago aprobado!</h1><p class=\"note\">Tu pago con tarjeta fue aprobado. Podés cerrar esta página.</p>" +
+               "<h1 id=\"done\">¡Pago aprobado!</h1><p class=\"note\">Tu pago con tarjeta fue aprobado. Puedes cerrar esta página.</p>" +
                    cardSummary(payment, "Total pagado"));
     });
 });

@@ -76,10 +76,11 @@ inline bool authorize(const LocalBackendConfig& config, const httplib::Request& 
 
 // Dates written relative to the day the back end answers, so that a calendar always has rows
 // this month: "{{month-2-03T15:00}}" is the 3rd of the month two months back at 15:00 UTC
-// (the day kept within that month), "{{todayT09:30}}" today at 09:30 UTC.
+// (the day kept within that month), "{{todayT09:30}}" today at 09:30 UTC and "{{today-15T00:00}}"
+// fifteen days before today at midnight UTC (a cycle's dates stay around the day whatever the month).
 inline std::string relativeDate(const std::string& text, std::time_t now) {
     static const std::regex month(R"(\{\{month([+-]\d+)-(\d{2})T(\d{2}):(\d{2})\}\})");
-    static const std::regex today(R"(\{\{todayT(\d{2}):(\d{2})\}\})");
+    static const std::regex today(R"(\{\{today(?:([+-]\d{1,4}))?T(\d{2}):(\d{2})\}\})");
     std::tm utc{};
     gmtime_r(&now, &utc);
     auto write = [](int year, int monthIndex, int day, const std::string& hour, const std::string& minute) {
@@ -97,7 +98,12 @@ inline std::string relativeDate(const std::string& text, std::time_t now) {
         if (monthIndex == 1 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0)) last = 29;
         return write(year, monthIndex, std::min(std::stoi(m[2].str()), last), m[3].str(), m[4].str());
     }
-    if (std::regex_match(text, m, today)) return write(utc.tm_year + 1900, utc.tm_mon, utc.tm_mday, m[1].str(), m[2].str());
+    if (std::regex_match(text, m, today)) {
+        std::tm day{};
+        const std::time_t then = now + static_cast<std::time_t>(m[1].matched ? std::stoi(m[1].str()) : 0) * 86400;
+        gmtime_r(&then, &day);
+        return write(day.tm_year + 1900, day.tm_mon, day.tm_mday, m[2].str(), m[3].str());
+    }
     return text;
 }
 
@@ -108,6 +114,22 @@ inline void fillRelativeDates(nlohmann::json& value, std::time_t now) {
     } else if (value.is_array() || value.is_object()) {
         for (auto& child : value) fillRelativeDates(child, now);
     }
+}
+
+// The same dates written anywhere inside a text (a GraphQL answer as it is sent): each
+// "{{today...}}" or "{{month...}}" that reads as a date becomes that date, the rest stays.
+inline std::string withRelativeDates(std::string text, std::time_t now) {
+    static const std::regex placeholder(R"(\{\{(?:today|month)[^{}"]*\}\})");
+    if (text.find("{{") == std::string::npos) return text;
+    std::string out;
+    auto last = text.cbegin();
+    for (std::sregex_iterator it(text.cbegin(), text.cend(), placeholder), end; it != end; ++it) {
+        out.append(last, (*it)[0].first);
+        out += relativeDate(it->str(), now);
+        last = (*it)[0].second;
+    }
+    out.append(last, text.cend());
+    return out;
 }
 
 // A fixture of the REST gateways as JSON; nothing when missing or not JSON.

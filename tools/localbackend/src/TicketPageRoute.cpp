@@ -63,7 +63,7 @@ const RouteRegistration registration("ticket-page", [](httplib::Server& server, 
         const auto persona = consultant.empty() ? std::nullopt : loadPersona(config, consultant);
         if (!persona) {
             return answer(res, consultant.empty() ? 400 : 404, "Boleta",
-                          "<h1>Boleta</h1><p id=\"error\" class=\"error\">No pudimos abrir la boleta. Volvé a descargarla "
+                          "<h1>Boleta</h1><p id=\"error\" class=\"error\">No pudimos abrir la boleta. Vuelve a descargarla "
                           "desde tu factura.</p>");
         }
         const auto number = req.matches[1].str();
@@ -99,7 +99,7 @@ const RouteRegistration registration("ticket-page", [](httplib::Server& server, 
         std::string body = "<h1 id=\"ticket\">Boleta de la factura " + htmlEscaped(number) + "</h1><p class=\"note\">" +
                            htmlEscaped(persona->facts.value("name", persona->code)) + " · Consultora " + htmlEscaped(persona->code) +
                            "</p>";
-        if (paid) body += "<p id=\"paid\" class=\"card\"><b>Esta factura ya está paga.</b> No necesitás pagar esta boleta.</p>";
+        if (paid) body += "<p id=\"paid\" class=\"card\"><b>Esta factura ya está paga.</b> No necesitas pagar esta boleta.</p>";
         body += "<div class=\"card\"><p class=\"row\">" + std::string(paid ? "Saldo" : "Total a pagar") + "</p><h1 id=\"amount\">" +
                 htmlEscaped(amountText(paid ? 0.0 : balance, currency)) + "</h1><p class=\"row\">Pedido</p><p id=\"order\">" +
                 htmlEscaped(order) + "</p><p class=\"row\">Emitida</p><p id=\"issued\">" +
@@ -108,7 +108,7 @@ const RouteRegistration registration("ticket-page", [](httplib::Server& server, 
         if (!paid) {
             body += "<h2>Código de pago</h2><p id=\"code\" style=\"font-family:monospace;font-size:18px;letter-spacing:2px\">" +
                     htmlEscaped(code) +
-                    "</p><p class=\"note\">Presentá este código en cualquier punto de pago habilitado o en tu banco, antes del "
+                    "</p><p class=\"note\">Presenta este código en cualquier punto de pago habilitado o en tu banco, antes del "
                     "vencimiento.</p>";
         }
         answer(res, 200, "Boleta " + number, body);

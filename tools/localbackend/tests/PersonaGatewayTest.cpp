@@ -12,6 +12,8 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <ctime>
+#include <tuple>
 
 #include "GraphQLGateway.h"
 #include "LocalBackend.h"
@@ -360,6 +362,27 @@ TEST_F(PersonaGatewayTest, MutationsChangeLaterAnswersUntilTheBackEndStartsAgain
     EXPECT_EQ(control("POST", "/_control/reset").status, 200);
     EXPECT_EQ(data("GetOrder", {{"orderId", "100102"}}, ana)["order"]["status"]["name"], "En preparación");
     EXPECT_EQ(data("GetNotifications", {{"page", 1}}, ana)["notifications"]["unreadNotificationsNum"], "2");
+}
+
+TEST_F(PersonaGatewayTest, WorkshopsAreDatedAroundTheDayTheGatewayAnswers) {
+    const auto before = std::time(nullptr);
+    auto events = data("GetEvents", {{"userId", "1001"}}, "access-1001-1")["events"];
+    const auto after = std::time(nullptr);
+    ASSERT_GE(events.size(), 2u);
+    auto dayOf = [](std::time_t at, int days) {
+        std::tm day{};
+        const std::time_t then = at + days * 86400;
+        gmtime_r(&then, &day);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%d", &day);
+        return std::string(text);
+    };
+    // Answered today: today's workshop in the afternoon, the next one ten days on (UTC); the
+    // answer's day is that of just before or just after the call (it may cross midnight).
+    for (const auto& [index, days, time] : {std::tuple{0, 0, "T16:30:00Z"}, std::tuple{1, 10, "T09:30:00Z"}}) {
+        const std::string date = events[static_cast<std::size_t>(index)]["date"];
+        EXPECT_TRUE(date == dayOf(before, days) + time || date == dayOf(after, days) + time) << index << " " << date;
+    }
 }
 
 TEST_F(PersonaGatewayTest, ABasketPerConsultantAndBrand) {

@@ -22,6 +22,9 @@ TEST(RelativeDatesTest, MonthsAroundTheDayAndToday) {
         {"{{month+1-31T09:30}}", "2024-04-30T09:30:00Z"}, {"{{month-1-30T00:00}}", "2024-02-29T00:00:00Z"},
         {"{{month+10-05T08:00}}", "2025-01-05T08:00:00Z"}, {"{{month-3-05T08:00}}", "2023-12-05T08:00:00Z"},
         {"{{todayT09:30}}", "2024-03-15T09:30:00Z"},       {"{{month}}", "{{month}}"},
+        {"{{today-15T00:00}}", "2024-02-29T00:00:00Z"},    {"{{today+17T18:00}}", "2024-04-01T18:00:00Z"},
+        {"{{today+0T07:05}}", "2024-03-15T07:05:00Z"},     {"{{today-365T00:00}}", "2023-03-16T00:00:00Z"},
+        {"{{today+T00:00}}", "{{today+T00:00}}"},          {"{{today+12345T00:00}}", "{{today+12345T00:00}}"},
         {"2024-01-01T00:00:00Z", "2024-01-01T00:00:00Z"},
     };
     for (const auto& c : cases) EXPECT_EQ(relativeDate(c.text, kNow), c.date) << c.text;
@@ -33,6 +36,14 @@ TEST(RelativeDatesTest, FillsEveryTextOfAFixture) {
     EXPECT_EQ(json["data"][0]["date"], "2024-03-15T00:00:00Z");
     EXPECT_TRUE(json["data"][1]["date"].is_null());
     EXPECT_EQ(json["x"], "{{items}}");
+}
+
+TEST(RelativeDatesTest, FillsTheDatesInsideAText) {
+    using LocalBackend::rest::withRelativeDates;
+    EXPECT_EQ(withRelativeDates(R"({"date":"{{today+1T16:30}}","b":"{{month-1-05T00:00}}","c":"{{base}}/x"})", kNow),
+              R"({"date":"2024-03-16T16:30:00Z","b":"2024-02-05T00:00:00Z","c":"{{base}}/x"})");
+    EXPECT_EQ(withRelativeDates("no dates {{items}} {{todayX}}", kNow), "no dates {{items}} {{todayX}}");
+    EXPECT_EQ(withRelativeDates("", kNow), "");
 }
 
 }  // namespace

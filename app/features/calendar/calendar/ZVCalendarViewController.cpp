@@ -57,27 +57,54 @@ void ZVCalendarTableViewCell::buildViews() {
     day->font = sdk::Font::boldSystemFont(24);
     day->textColor = sdk::Color::hex("#E9AA25");
     day->textAlignment = sdk::TextAlignment::center;
-    day->setFrame(sdk::Rect(8, 14, 44, 36));
+    // A long title takes a second line and the row grows with it; only a third line is cut.
     auto title = sdk::View::make<sdk::Label>();
     title->accessibilityIdentifier = "calendar.title";
     title->font = sdk::Font::boldSystemFont(15);
-    title->setFrame(sdk::Rect(60, 10, 240, 22));
+    title->numberOfLines = 2;
     auto date = sdk::View::make<sdk::Label>();
     date->accessibilityIdentifier = "calendar.date";
     date->font = sdk::Font::systemFont(13);
     date->textColor = sdk::Color::hex("#6b6b6b");
-    date->setFrame(sdk::Rect(60, 34, 240, 20));
     auto arrow = sdk::View::make<sdk::ImageView>();
     arrow->accessibilityIdentifier = "calendar.disclosure";
     arrow->contentMode = sdk::ContentMode::scaleAspectFit;
-    arrow->setFrame(sdk::Rect(310, 22, 12, 20));
-    for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{day, title, date, arrow}) card->addSubview(v);
+    // The title and the date stand together, centred beside the day.
+    auto texts = sdk::View::make<sdk::View>();
+    for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{title, date}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
+        texts->addSubview(v);
+    }
+    for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{day, texts, arrow}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
+        card->addSubview(v);
+    }
     contentView()->addSubview(card);
     sdk::Constraint::activate({
         card->topAnchor().constraintEqualTo(contentView()->topAnchor(), 6),
         contentView()->bottomAnchor().constraintEqualTo(card->bottomAnchor(), 6),
         card->leadingAnchor().constraintEqualTo(contentView()->leadingAnchor(), 12),
         contentView()->trailingAnchor().constraintEqualTo(card->trailingAnchor(), 12),
+        card->heightAnchor().constraintGreaterThanOrEqualToConstant(64),
+        day->leadingAnchor().constraintEqualTo(card->leadingAnchor(), 8),
+        day->widthAnchor().constraintEqualToConstant(44),
+        day->centerYAnchor().constraintEqualTo(card->centerYAnchor()),
+        card->trailingAnchor().constraintEqualTo(arrow->trailingAnchor(), 16),
+        arrow->widthAnchor().constraintEqualToConstant(12),
+        arrow->heightAnchor().constraintEqualToConstant(20),
+        arrow->centerYAnchor().constraintEqualTo(card->centerYAnchor()),
+        texts->leadingAnchor().constraintEqualTo(card->leadingAnchor(), 60),
+        arrow->leadingAnchor().constraintEqualTo(texts->trailingAnchor(), 8),
+        texts->centerYAnchor().constraintEqualTo(card->centerYAnchor()),
+        texts->topAnchor().constraintGreaterThanOrEqualTo(card->topAnchor(), 10),
+        card->bottomAnchor().constraintGreaterThanOrEqualTo(texts->bottomAnchor(), 10),
+        title->topAnchor().constraintEqualTo(texts->topAnchor()),
+        title->leadingAnchor().constraintEqualTo(texts->leadingAnchor()),
+        texts->trailingAnchor().constraintEqualTo(title->trailingAnchor()),
+        date->topAnchor().constraintEqualTo(title->bottomAnchor(), 2),
+        date->leadingAnchor().constraintEqualTo(texts->leadingAnchor()),
+        texts->trailingAnchor().constraintEqualTo(date->trailingAnchor()),
+        texts->bottomAnchor().constraintEqualTo(date->bottomAnchor()),
     });
     titleLabel = title;
     dateLabel = date;

@@ -85,7 +85,7 @@ public:
     std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView&, const sdk::IndexPath&) override;
     std::shared_ptr<sdk::View> viewForHeaderInSection(sdk::TableView&, int section) override;
     double heightForHeaderInSection(sdk::TableView&, int section) override { return section == 0 ? 46 : 25; }
-    double heightForRowAt(sdk::TableView&, const sdk::IndexPath&) override { return 76; }
+    double heightForRowAt(sdk::TableView&, const sdk::IndexPath&) override { return sdk::TableView::automaticDimension; }
     void didSelectRowAt(sdk::TableView&, const sdk::IndexPath&) override;
 
 private:

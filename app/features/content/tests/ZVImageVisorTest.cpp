@@ -12,6 +12,7 @@
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Screen.h>
+#include <sdk/ui/TextMeasurement.h>
 #include <sdk/ui/Window.h>
 
 #include "ContentTestSupport.h"
@@ -136,6 +137,33 @@ TEST(ZVImageVisorViewController, EditingTheSameTextLeavesWithoutAskingAndAChange
     EXPECT_TRUE(sheet->tapAction(localized("histories-alert-button-exit-title")));
     sdk::test::drainMainQueue();
     EXPECT_EQ(v.navigation->viewControllers().size(), 1u);
+}
+
+TEST(ZVImageVisorViewController, TheEditorsTextViewShowsItsWholeTextAsItChanges) {
+    Visor v;
+    v.screen->openEditor(*v.screen->textBlocks[0]);
+    auto editor = v.screen->child;
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->textView, nullptr);
+    auto& view = *editor->textView;
+    const double width = view.frame().width();
+    const auto inset = view.textContainerInset;
+    auto textHeight = [&](const std::string& text) {
+        return sdk::TextMeasurement::measure(text, view.font, width - inset.left - inset.right - 10, 0).height;
+    };
+    // The block's text and the inset above and below it: nothing of the text is cut.
+    EXPECT_DOUBLE_EQ(view.frame().height(), textHeight("Arriba") + inset.top + inset.bottom);
+    const double oneLine = view.frame().height();
+    const auto origin = view.frame().origin;
+    view.setText("Un texto mucho más largo que el ancho de la imagen, que ocupa varias líneas");
+    editor->textViewDidChange(view);
+    EXPECT_GT(view.frame().height(), oneLine);
+    EXPECT_DOUBLE_EQ(view.frame().height(), textHeight(view.text()) + inset.top + inset.bottom);
+    EXPECT_EQ(view.frame().origin, origin);
+    EXPECT_DOUBLE_EQ(view.frame().width(), width);
+    view.setText("");
+    editor->textViewDidChange(view);
+    EXPECT_DOUBLE_EQ(view.frame().height(), textHeight(" ") + inset.top + inset.bottom);
 }
 
 TEST(ZVImageVisorViewController, DrawsTheImageWithItsTextsAndSharesIt) {

@@ -10,6 +10,7 @@
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Screen.h>
+#include <sdk/ui/TextMeasurement.h>
 
 #include "features/content/media/ZVContentImageLoader.h"
 #include "features/content/shareables/ZVShareableDetailViewController.h"
@@ -98,10 +99,20 @@ bool ZVImageEditorViewController::shouldChangeTextIn(sdk::TextView& view, sdk::R
     return characterCount(view.text() + replacement) <= maximumCharacters;
 }
 
+double ZVImageEditorViewController::fittingHeight(const sdk::TextView& view, double width) {
+    // The text is set within the container's inset and 5 points of line padding either side;
+    // an empty text keeps one line.
+    constexpr double linePadding = 5;
+    const auto& inset = view.textContainerInset;
+    const double wrap = std::max(1.0, width - inset.left - inset.right - 2 * linePadding);
+    const std::string& text = view.text();
+    return sdk::TextMeasurement::measure(text.empty() ? std::string(" ") : text, view.font, wrap, 0).height + inset.top +
+           inset.bottom;
+}
+
 void ZVImageEditorViewController::textViewDidChange(sdk::TextView& view) {
     const auto frame = view.frame();
-    const auto fitted = view.sizeThatFits({frame.width(), 10000});
-    view.setFrame({frame.x(), frame.y(), frame.width(), fitted.height});
+    view.setFrame({frame.x(), frame.y(), frame.width(), fittingHeight(view, frame.width())});
 }
 
 void ZVImageVisorViewController::viewDidLoad() {

@@ -63,6 +63,8 @@ public:
     void backViewTapped();
     bool shouldChangeTextIn(sdk::TextView&, sdk::Range range, const std::string& replacement) override;
     void textViewDidChange(sdk::TextView&) override;
+    // The height that shows the whole of the view's text at that width.
+    static double fittingHeight(const sdk::TextView& view, double width);
 };
 
 class ZVImageVisorViewController final : public ZVViewController,

@@ -11,6 +11,7 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/testing/TreePaths.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/Window.h>
 
 #include "features/growth/ZVGoalTableView.h"
 
@@ -90,6 +91,40 @@ TEST(ZVGoalTableView, HostedInAScreenItShowsEveryGoalWithItsTextsAndGauge) {
     table->items.reset();
     table->reloadData();
     EXPECT_EQ(table->numberOfRows(0), 0);
+}
+
+TEST(ZVGoalTableView, UnderTheBarsItKeepsEveryRowInPlace) {
+    // A list of a screen with a bar, scrolled so that the goals table in one of its rows passes
+    // under the bar: the table keeps its four rows from its top, none pushed out of its bounds.
+    auto host = std::make_shared<sdk::ViewController>();
+    auto navigation = std::make_shared<sdk::NavigationController>(host);
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    navigation->view()->layoutIfNeeded();
+    auto list = std::make_shared<sdk::ScrollView>(host->view()->bounds());
+    list->contentInsetAdjustmentBehavior = sdk::ScrollView::ContentInsetAdjustmentBehavior::never;
+    list->setContentSize(sdk::Size(390, 2000));
+    host->view()->addSubview(list);
+    auto table = ZVGoalTableView::make(sdk::Rect(14, 300, 362, 4 * ZVGoalCell::rowHeight));
+    table->items = std::vector<ZVGoalCampaign>{goal("Bronce", 50, std::nullopt), goal("Plata", 60, std::nullopt),
+                                               goal("Oro", 100, std::nullopt), goal("Diamante", 120, std::nullopt)};
+    list->addSubview(table);
+    table->reloadData();
+    for (const double offset : {0.0, 250.0, 380.0}) {
+        SCOPED_TRACE(offset);
+        list->setContentOffset(sdk::Point(0, offset), false);
+        navigation->view()->layoutIfNeeded();
+        table->setNeedsLayout();
+        table->layoutIfNeeded();
+        EXPECT_DOUBLE_EQ(table->contentSize().height, 4 * ZVGoalCell::rowHeight);
+        ASSERT_EQ(table->visibleCells().size(), 4u);
+        for (int row = 0; row < 4; ++row) {
+            auto cell = table->cellForRow({0, row});
+            ASSERT_TRUE(cell) << row;
+            EXPECT_DOUBLE_EQ(cell->frame().y(), row * ZVGoalCell::rowHeight) << row;
+        }
+    }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ struct Screen {
     std::shared_ptr<ZVMyCycleViewController> screen = std::make_shared<ZVMyCycleViewController>();
     std::shared_ptr<sdk::NavigationController> navigation;
     int changes = 0;
+    std::vector<ZVDolmModelSubcycleDetail> subCycles;
     void open() {
         sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("ARGENTINA")), "country");
         ZVUser user;
@@ -41,6 +42,7 @@ struct Screen {
                 entry.openingDate = "2024-05-01T00:00:00Z";
                 entry.closingDate = "2024-05-21T00:00:00Z";
                 entry.daysToClosingDate = ZVNumber(5LL);
+                entry.subCycles = subCycles;
                 zvDeliver<ZVDolmModelSubcyclesRequest, std::vector<ZVDolmModelSubcycle>>(callback, std::vector<ZVDolmModelSubcycle>{entry},
                                                                                          std::nullopt);
             },
@@ -65,6 +67,35 @@ TEST(ZVMyCycleViewController, ShowsTheCurrentCycleAndItsCalendar) {
     EXPECT_EQ(s.screen->labelCycleDaysToClose->text(), "Faltan 5 días");
     EXPECT_EQ(s.screen->labelCycleCountDays->text(), "Período: 21 días");
     EXPECT_EQ(s.screen->tagType(), "cycle");
+}
+
+TEST(ZVMyCycleViewController, TheRunningSubcycleGivesTheDatesUnderThePeriodsTitles) {
+    struct Case {
+        bool secondOnPeriod;
+        const char* opening;
+        const char* closing;
+        const char* period;
+    };
+    for (const Case& c : {Case{true, "11/05/24", "21/05/24", "Período: 11 días"}, Case{false, "01/05/24", "21/05/24", "Período: 21 días"}}) {
+        SCOPED_TRACE(c.secondOnPeriod);
+        Screen s;
+        ZVDolmModelSubcycleDetail first, second;
+        first.subCycle = ZVNumber(1LL);
+        first.isSubCycleOnPeriod = ZVNumber(false);
+        first.initialDate = "2024-05-01T00:00:00Z";
+        first.endDate = "2024-05-10T00:00:00Z";
+        second.subCycle = ZVNumber(2LL);
+        second.isSubCycleOnPeriod = ZVNumber(c.secondOnPeriod);
+        second.initialDate = "2024-05-11T00:00:00Z";
+        second.endDate = "2024-05-21T00:00:00Z";
+        s.subCycles = {first, second};
+        s.open();
+        EXPECT_EQ(s.screen->initialTitleLabel->text(), "Inicio del período");
+        EXPECT_EQ(s.screen->finalTitleLabel->text(), "Cierre del período");
+        EXPECT_EQ(s.screen->labelCycleStartingDate->text(), c.opening);
+        EXPECT_EQ(s.screen->labelCycleEndingDate->text(), c.closing);
+        EXPECT_EQ(s.screen->labelCycleCountDays->text(), c.period);
+    }
 }
 
 TEST(ZVMyCycleViewController, ThePickerListsTheCyclesNewestFirstAndDoneCommitsThePick) {

@@ -1,6 +1,8 @@
 // ZVOrderDetailTrackingCellTest.cpp — the tracking row fills its state, bar and date from the order.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "features/orders/ZVOrderDetailTrackingCell.h"
 
 namespace Zadovov::zv_order_detail_tracking_cell_test {
@@ -45,6 +47,23 @@ TEST(ZVOrderDetailTrackingCell, WithoutEstimatedDeliveryTheRowStaysUntouched) {
     EXPECT_EQ(cell->stateLabel->text(), "");
     EXPECT_EQ(cell->trackingView->trackingOrder, TrackingOrderEvent::initial);
     EXPECT_EQ(cell->trackingView->barFraction(), std::nullopt);
+}
+
+TEST(ZVOrderDetailTrackingCell, TheCardStretchesWithTheRow) {
+    auto cell = cellFor(orderWith(std::vector<DeliveryEvent>{{"1", "En camino", {}}}, "2024-03-05T12:00:00Z"));
+    for (const double width : {390.0, 320.0, 430.0}) {
+        SCOPED_TRACE(width);
+        cell->setFrame(sdk::Rect(0, 0, width, ZVOrderDetailTrackingCell::height));
+        cell->layoutIfNeeded();
+        EXPECT_DOUBLE_EQ(cell->containerView->frame().x(), 8);
+        EXPECT_DOUBLE_EQ(cell->containerView->frame().width(), width - 16);
+        for (const auto& view : std::initializer_list<std::shared_ptr<sdk::View>>{cell->titleLabel, cell->stateLabel, cell->trackingView,
+                                                                                  cell->tracingOrderButton}) {
+            EXPECT_DOUBLE_EQ(view->frame().x(), 16);
+            EXPECT_DOUBLE_EQ(view->frame().maxX(), width - 16 - 16);
+        }
+        EXPECT_DOUBLE_EQ(cell->dateLabel->frame().maxX(), width - 16 - 16);
+    }
 }
 
 TEST(ZVOrderDetailTrackingCell, TheTracingButtonHandsOverTheOrder) {

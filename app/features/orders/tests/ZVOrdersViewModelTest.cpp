@@ -320,14 +320,14 @@ TEST(ZVOrdersViewModel, ActionButtonsByCountry) {
         {"COLOMBIA", {"1"}, 8, "0", 0, F, T, F, "", {F, F, F, T, T, T, T}, F},
         {"COLOMBIA", {"2"}, 8, "1", 0, F, T, F, "", {F, F, F, T, T, T, T}, F},
         {"COLOMBIA", {"1"}, 8, "1", 0, F, F, F, "", {F, F, F, T, T, T, T}, F},
-        {"ARGENTINA", {"14"}, 4, "1", 15, F, T, F, "", {F, F, F, F, F, F, T}, F},
-        {"ARGENTINA", {"14"}, 4, "1", 15, T, T, F, "", {F, F, F, F, T, F, T}, F},
-        {"ARGENTINA", {"14"}, 4, "1", 10, T, T, T, "", {F, F, F, F, F, F, F}, F},
-        {"ARGENTINA", {"14"}, 4, "1", 10, F, T, T, "ANULADO", {T, F, F, T, F, F, T}, F},
-        {"PERU", {"1"}, 8, "1", 0, F, T, F, "", {F, F, F, T, T, F, T}, F},
-        {"MEXICO", {"1"}, 8, "1", 0, F, T, F, "", {F, F, F, T, T, T, T}, F},
-        {"MALAYSIA", {"1"}, 8, "1", 0, F, T, F, "", {T, F, T, T, T, T, T}, F},
-        {"BRAZIL", {"1"}, 8, "1", 0, F, T, F, "", {F, F, F, T, T, T, T}, F},
+        {"ARGENTINA", {"14"}, 4, "1", 15, F, T, F, "", {F, F, F, F, F, F, T}, T},
+        {"ARGENTINA", {"14"}, 4, "1", 15, T, T, F, "", {F, F, F, F, T, F, T}, T},
+        {"ARGENTINA", {"14"}, 4, "1", 10, T, T, T, "", {F, F, F, F, F, F, F}, T},
+        {"ARGENTINA", {"14"}, 4, "1", 10, F, T, T, "ANULADO", {T, F, F, T, F, F, T}, T},
+        {"PERU", {"1"}, 8, "1", 0, F, T, F, "", {F, F, F, T, T, F, T}, T},
+        {"MEXICO", {"1"}, 8, "1", 0, F, T, F, "", {F, F, F, T, T, T, T}, T},
+        {"MALAYSIA", {"1"}, 8, "1", 0, F, T, F, "", {T, F, T, T, T, T, T}, T},
+        {"BRAZIL", {"1"}, 8, "1", 0, F, T, F, "", {F, F, F, T, T, T, T}, T},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.country) + " " + std::to_string(c.code) + " " + c.status);

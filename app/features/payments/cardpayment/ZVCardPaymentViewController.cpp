@@ -58,6 +58,8 @@ void ZVCardPaymentViewController::viewDidLoad() {
     };
     totalOptionButton = option(CardPaymentIdentifiers::totalOption, localized("bills-payment.total-option"), 0);
     partialOptionButton = option(CardPaymentIdentifiers::partialOption, localized("bills-payment.partial-option"), 1);
+    // The total is the option in effect until another is chosen, and it shows as chosen.
+    showSelectedOption();
 
     partialAmountTextField = std::make_shared<sdk::TextField>();
     partialAmountTextField->accessibilityIdentifier = std::string(CardPaymentIdentifiers::partialAmount);
@@ -171,13 +173,18 @@ void ZVCardPaymentViewController::setPayEnabled(bool enabled) {
     paymentButton->setAlpha(enabled ? 1.0 : 0.5);
 }
 
-void ZVCardPaymentViewController::optionChanged(int index) {
-    selectedOption_ = index;
-    for (const auto& [button, chosen] : {std::pair{totalOptionButton, index == 0}, std::pair{partialOptionButton, index != 0}}) {
+void ZVCardPaymentViewController::showSelectedOption() {
+    for (const auto& [button, chosen] :
+         {std::pair{totalOptionButton, selectedOption_ == 0}, std::pair{partialOptionButton, selectedOption_ != 0}}) {
         button->setBackgroundColor(chosen ? sdk::Color::hex("#0A6FD6") : sdk::Color::hex("#E8E8E8"));
         button->setTitleColor(chosen ? sdk::Color::whiteColor() : sdk::Color::black());
         button->setSelected(chosen);
     }
+}
+
+void ZVCardPaymentViewController::optionChanged(int index) {
+    selectedOption_ = index;
+    showSelectedOption();
     partialAmountTextField->setHidden(index == 0);
     partialAmountTextField->setText("");
     setPayEnabled(index == 0);

@@ -62,6 +62,7 @@ private:
     void showPayReferenceInfo();
     void showLoadError();
     void setPayEnabled(bool enabled);
+    void showSelectedOption();
 
     std::shared_ptr<ZVCardPaymentViewModel> viewModel_;
     std::shared_ptr<LoadingView> loadingView_ = LoadingView::make();

@@ -184,6 +184,21 @@ TEST(TextTables, EachLanguageTranslatesTheSameKeysAsSpanish) {
     }
 }
 
+TEST(TextTables, TheEnglishTablesReadInEnglish) {
+    // An English-reading consultant (Malaysia) never meets a Spanish text: no English value holds
+    // the marks that only Spanish writes (opening question and exclamation marks, accented
+    // vowels, the eñe).
+    const auto bundle = readBundle();
+    const auto english = bundle.languages.find("en");
+    ASSERT_NE(english, bundle.languages.end());
+    for (const auto& [name, table] : english->second) {
+        for (const auto& [key, text] : table) {
+            for (const auto* mark : {"¿", "¡", "á", "é", "í", "ó", "ú", "ñ", "Á", "É", "Í", "Ó", "Ú", "Ñ"})
+                EXPECT_EQ(text.find(mark), std::string::npos) << "\"" << key << "\" of en.lproj/" << name << ".strings reads \"" << text << "\"";
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace text_tables_test

@@ -468,6 +468,38 @@ TEST_F(CalendarScreenTest, ShowsTheLoaderThenTheSectionsWithTheirHeights) {
     EXPECT_FALSE(cycleCell->disclosureImageView.lock()->image());
 }
 
+TEST_F(CalendarScreenTest, ALongTitleTakesASecondLineInATallerRowBesideTheArrow) {
+    open();
+    ZVModelTrainingEventsResponse trainings;
+    trainings.data = std::vector<ZVModelTrainingEventsData>{
+        training("Piel", "2099-01-05T09:30:00Z", "https://t.test/1"),
+        training("Capacitación de cierre de ciclo con las líderes de la zona norte", "2099-01-06T09:30:00Z", "https://t.test/2")};
+    source->pendingTraining[0](trainings);
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+    auto table = screen->tableView.lock();
+    const auto shortRow = table->rectForRow(sdk::IndexPath{0, 0});
+    const auto longRow = table->rectForRow(sdk::IndexPath{0, 1});
+    EXPECT_GE(shortRow.height(), 76);
+    EXPECT_GT(longRow.height(), shortRow.height());
+    auto shortCell = std::dynamic_pointer_cast<ZVCalendarTableViewCell>(table->cellForRow(sdk::IndexPath{0, 0}));
+    auto cell = std::dynamic_pointer_cast<ZVCalendarTableViewCell>(table->cellForRow(sdk::IndexPath{0, 1}));
+    ASSERT_TRUE(shortCell && cell);
+    auto title = cell->titleLabel.lock();
+    auto date = cell->dateLabel.lock();
+    auto arrow = cell->disclosureImageView.lock();
+    const double oneLine = shortCell->titleLabel.lock()->frame().height();
+    ASSERT_GT(oneLine, 0);
+    EXPECT_GT(title->frame().height(), 1.5 * oneLine);
+    EXPECT_LE(title->frame().height(), 2 * oneLine + 1);
+    // The title stops before the arrow; the date stands below the title, inside the card.
+    const auto titleOnCard = title->convert(title->bounds(), arrow->superview());
+    EXPECT_LE(titleOnCard.maxX(), arrow->frame().minX());
+    const auto dateOnCard = date->convert(date->bounds(), arrow->superview());
+    EXPECT_GE(dateOnCard.minY(), titleOnCard.maxY());
+    EXPECT_LE(dateOnCard.maxY(), arrow->superview()->bounds().height());
+}
+
 TEST_F(CalendarScreenTest, AContentRowOpensItsOwnPageAndOnlyWebAddressesOpenTheBrowser) {
     open();
     answerAll();

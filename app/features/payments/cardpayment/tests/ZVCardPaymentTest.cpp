@@ -190,6 +190,27 @@ TEST(ZVCardPaymentViewController, APartialAmountOpensThePageAndLeavesTheScreen) 
     EXPECT_TRUE(screen->paymentButton->isEnabled());
 }
 
+TEST(ZVCardPaymentViewController, TheTotalShowsAsChosenFromTheStart) {
+    Fixture f;
+    auto screen = std::make_shared<ZVCardPaymentViewController>();
+    screen->baseViewModel = f.model;
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    screen->view();
+    const auto filled = sdk::Color::hex("#0A6FD6");
+    const auto plain = sdk::Color::hex("#E8E8E8");
+    EXPECT_EQ(screen->selectedOption(), 0);
+    EXPECT_TRUE(screen->totalOptionButton->isSelected());
+    EXPECT_EQ(screen->totalOptionButton->backgroundColor(), filled);
+    EXPECT_FALSE(screen->partialOptionButton->isSelected());
+    EXPECT_EQ(screen->partialOptionButton->backgroundColor(), plain);
+    EXPECT_TRUE(screen->partialAmountTextField->isHidden());
+    screen->optionChanged(1);
+    EXPECT_FALSE(screen->totalOptionButton->isSelected());
+    EXPECT_EQ(screen->totalOptionButton->backgroundColor(), plain);
+    EXPECT_TRUE(screen->partialOptionButton->isSelected());
+    EXPECT_EQ(screen->partialOptionButton->backgroundColor(), filled);
+}
+
 TEST(ZVCardPaymentViewController, AnAmountTypedWhileTheValuesLoadStays) {
     Fixture f;
     auto screen = std::make_shared<ZVCardPaymentViewController>();

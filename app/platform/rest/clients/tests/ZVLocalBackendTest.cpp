@@ -3,6 +3,8 @@
 // content searches from the master reference, training and the system token.
 #include "RestTestSupport.h"
 
+#include <ctime>
+
 #include <VizGraphQLClient/VizGraphQLClient.h>
 
 #include "LocalBackend.h"
@@ -68,11 +70,25 @@ TEST_F(ZVLocalBackendTest, AnExpiredTokenIsRenewedAndTheCalendarsArrive) {
         done = true;
     };
     callback.onFailure = [&](const auto&) { done = true; };
+    const auto before = std::time(nullptr);
     client->fetchCalendars(callback);
     ASSERT_TRUE(waitFor([&] { return done.load(); }));
+    const auto after = std::time(nullptr);
     ASSERT_TRUE(calendars);
     ASSERT_EQ(calendars->size(), 1u);
-    EXPECT_EQ((*calendars)[0].closingDate, "2024-04-21T00:00:00Z");
+    ASSERT_TRUE((*calendars)[0].cycleNumber);
+    EXPECT_EQ((*calendars)[0].cycleNumber->int64Value(), 202405);
+    // The running cycle closes five days after the day the back end answers (UTC midnight).
+    auto fiveDaysOn = [](std::time_t at) {
+        std::tm day{};
+        const std::time_t then = at + 5 * 86400;
+        gmtime_r(&then, &day);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%dT00:00:00Z", &day);
+        return std::string(text);
+    };
+    const auto closing = (*calendars)[0].closingDate.value_or("");
+    EXPECT_TRUE(closing == fiveDaysOn(before) || closing == fiveDaysOn(after)) << closing;
     EXPECT_EQ(gateway->logins, 1);
     EXPECT_EQ(storage->string(K::accessToken), "local-access-token");
 }
