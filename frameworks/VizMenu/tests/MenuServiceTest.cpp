@@ -141,7 +141,8 @@ TEST(MenuServiceLocalBackend, TheBundledBackEndServesBothMenus) {
     VizMenuConfig::shared().configure(Environment::prd());
     ASSERT_TRUE(items->isSuccess());
     ASSERT_TRUE(groups->isSuccess());
-    EXPECT_EQ(items->value().size(), 3u);
+    // The flat menu: new order, orders, indicators and the magazine, the entries of the home's shortcuts.
+    EXPECT_EQ(items->value().size(), 4u);
     EXPECT_EQ(groups->value().size(), 2u);
 }
 

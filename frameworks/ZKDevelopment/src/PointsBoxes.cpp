@@ -336,6 +336,9 @@ void PointsBoxView::configureViews() {
     maintainLevelTitleLabel->font = ds::font(6);
     maintainLevelTitleLabel->textColor = C::highEmphasis();
     maintainLevelTitleLabel->numberOfLines = 2;
+    // The whole question stays readable in its two lines: the text is set smaller rather than cut.
+    maintainLevelTitleLabel->adjustsFontSizeToFitWidth = true;
+    maintainLevelTitleLabel->minimumScaleFactor = 0.7;
     for (auto* s : {firstPointsStackView.get(), secondPointsStackView.get()}) {
         s->axis = sdk::StackView::Axis::vertical;
         s->spacing = S::micro;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <VizDS/VizDS.h>
+#include <sdk/ui/Constraints.h>
+#include <sdk/ui/TextMeasurement.h>
 
 #include "PointsBoxes.h"
 #include "ZKTestSupport.h"
@@ -11,6 +13,7 @@ namespace ZKDevelopment::points_boxes_test {
 namespace {
 
 namespace C = VizDS::VizColors;
+namespace S = VizDS::VizSpacing;
 
 class PointsBoxesTest : public ::testing::Test {
 protected:
@@ -155,6 +158,32 @@ TEST_F(PointsBoxesTest, TheKeepYourLevelBoxShowsTheThermometerNumbers) {
     EXPECT_EQ(box->secondPointsDescriptionLabel->text(), "Por ciclo, para mantener");
     EXPECT_EQ(box->headerView->backgroundColor(),
               consultantLevel::textColor(ConsultantLevel::silver).withAlphaComponent(0.1));
+}
+
+// The question of the keep-your-level box fits its two lines at the width its header leaves it
+// on a phone: the label sets it smaller instead of cutting it.
+TEST_F(PointsBoxesTest, TheKeepYourLevelQuestionFitsItsTwoLines) {
+    CurrentLevelInfoPresentation p;
+    p.currentLevel = ConsultantLevel::gold;
+    auto box = PointsBoxView::make();
+    box->configure(p);
+    auto holder = sdk::View::make<sdk::View>();
+    holder->setFrame(sdk::Rect{0, 0, 342, 300});
+    holder->addSubview(box);
+    sdk::Constraint::activate({box->leadingAnchor().constraintEqualTo(holder->leadingAnchor()),
+                               box->trailingAnchor().constraintEqualTo(holder->trailingAnchor()),
+                               box->topAnchor().constraintEqualTo(holder->topAnchor())});
+    holder->layoutIfNeeded();
+    const auto& title = *box->maintainLevelTitleLabel;
+    EXPECT_EQ(title.numberOfLines, 2);
+    ASSERT_TRUE(title.adjustsFontSizeToFitWidth);
+    ASSERT_GT(title.minimumScaleFactor, 0);
+    const double width = title.frame().width();
+    EXPECT_NEAR(width, 342 - S::standard - VizDS::VizSizes::semi - S::small - 80, 0.5);
+    const auto font = title.font.withSize(title.font.pointSize * title.minimumScaleFactor);
+    const auto set = sdk::TextMeasurement::measure(title.text(), font, width, 0);
+    const auto line = sdk::TextMeasurement::measure("Q", font, 0, 1);
+    EXPECT_LE(set.height, 2 * line.height + 0.5) << title.text() << " in " << width << " points";
 }
 
 }  // namespace

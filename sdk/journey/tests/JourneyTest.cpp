@@ -1,6 +1,8 @@
 // JourneyTest.cpp — reading journey lines and walking a small two-screen application with them.
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include <sdk/media/CaptureSession.h>
 
 #include <cstdlib>
@@ -454,6 +456,13 @@ TEST(JourneyRunner, TheCameraStepShowsTheCodeToTheRunningCamera) {
     EXPECT_TRUE(runner.run(steps.value()).succeeded);
     sdk::test::runMainQueueUntil([&] { return !reader->read.empty(); });
     EXPECT_EQ(reader->read, std::vector<std::string>{"12345"});
+    // The camera is held upright: a photo taken of what it sees is a portrait picture.
+    std::promise<sdk::Result<sdk::Image, sdk::Error>> taken;
+    session->capturePhoto([&taken](sdk::Result<sdk::Image, sdk::Error> result) { taken.set_value(std::move(result)); });
+    auto photo = taken.get_future().get();
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo.value().pixelWidth, 540);
+    EXPECT_EQ(photo.value().pixelHeight, 960);
 }
 
 TEST(JourneyRunner, SignsInOnTheBrowsersPageAndHandsTheRedirectToTheApplication) {

@@ -209,6 +209,19 @@ TEST_F(PersonaGatewayTest, EveryPersonasMenuEndsWithTheSignOut) {
     }
 }
 
+// Every persona's profile loads: the profile screen reads her cycle's remaining days from it.
+TEST_F(PersonaGatewayTest, EveryPersonasProfileAnswersWithHerCycle) {
+    for (const char* code : {"1001", "2002", "3003", "4004", "5005", "6006", "7007", "8008", "9009"}) {
+        SCOPED_TRACE(code);
+        Json user = data("getUserProfile", {{"id", code}}, std::string("access-") + code + "-1")["user"];
+        ASSERT_TRUE(user.is_object()) << user.dump();
+        ASSERT_TRUE(user["cycle"].is_object()) << user.dump();
+        EXPECT_EQ(user["cycle"].value("daysToEndDate", std::string()), "5");
+    }
+    Json rosa = data("getUserProfile", {{"id", "7007"}}, "access-7007-1")["user"];
+    EXPECT_EQ(rosa.value("name", std::string()), "Rosa Quispe");
+}
+
 TEST_F(PersonaGatewayTest, PagesSearchesAndFiltersOneList) {
     const std::string ana = "access-1001-1";
     std::vector<std::string> all;
@@ -495,7 +508,16 @@ TEST_F(PersonaGatewayTest, TheHomeCardsPicturesAreServedByTheServerItself) {
             if ((type == "IMAGE" || type == "VIDEO") && content["url"].is_string()) media.push_back(content["url"]);
         }
     }
-    ASSERT_EQ(media.size(), 2u) << cards.body;
+    ASSERT_EQ(media.size(), 3u) << cards.body;
+    // A video card brings its picture too, so that the card never shows a bare play badge.
+    for (const auto& card : answer["cards"]) {
+        bool video = false, picture = false;
+        for (const auto& content : card["contents"]) {
+            video = video || content.value("type", "") == "VIDEO";
+            picture = picture || content.value("type", "") == "IMAGE";
+        }
+        EXPECT_TRUE(!video || picture) << card.dump();
+    }
     for (const auto& url : media) {
         SCOPED_TRACE(url);
         EXPECT_EQ(url.rfind(server_->baseURL() + "/cms/media/", 0), 0u);
@@ -503,6 +525,30 @@ TEST_F(PersonaGatewayTest, TheHomeCardsPicturesAreServedByTheServerItself) {
         EXPECT_EQ(bytes.status, 200);
         EXPECT_FALSE(bytes.body.empty());
     }
+}
+
+// Under the side menu the home's shortcuts are those of the shortcuts service that the flat menu
+// names at its top level: the menu holds, enabled, the entries of the consultant's usual row.
+TEST_F(PersonaGatewayTest, TheFlatMenuNamesTheEntriesOfTheHomeShortcuts) {
+    Answer menu = call(server_->baseURL() + "/menu-service/menus?profile=CN&country=AR", "GET", "");
+    Answer shortcuts = call(server_->baseURL() + "/shortcuts-service/shortcuts?country=AR", "GET", "");
+    ASSERT_EQ(menu.status, 200) << menu.body;
+    ASSERT_EQ(shortcuts.status, 200) << shortcuts.body;
+    const Json entries = menu.json()["menu"], offered = shortcuts.json()["shortcuts"];
+    ASSERT_TRUE(entries.is_array() && offered.is_array()) << menu.body << shortcuts.body;
+    std::map<std::string, bool> enabled;
+    for (const auto& entry : entries) enabled[entry.value("id", "")] = !entry.value("disabled", false);
+    std::vector<std::string> row;
+    for (const auto& shortcut : offered) {
+        for (const char* key : {"id", "firebaseId"}) {
+            auto at = enabled.find(shortcut.value(key, ""));
+            if (at == enabled.end()) continue;
+            EXPECT_TRUE(at->second) << at->first;
+            row.push_back(shortcut.value("id", ""));
+            break;
+        }
+    }
+    EXPECT_EQ(row, (std::vector<std::string>{"newOrder", "orders", "metrics", "magazineDigital"}));
 }
 
 TEST_F(PersonaGatewayTest, TheControlRouteRefusesWhatIsNoFault) {

@@ -172,6 +172,10 @@ void ZVInformationModuleView::build() {
         button->accessibilityIdentifier = "information.segment." + std::to_string(i);
         button->translatesAutoresizingMaskIntoConstraints = false;
         button->setCornerRadius(4);
+        // Three equal segments: a title longer than its third ("Supervisora" on a small phone) is
+        // set smaller, as a segmented control's is, instead of being cut at the edge.
+        button->titleLabel()->adjustsFontSizeToFitWidth = true;
+        button->titleLabel()->minimumScaleFactor = 0.7;
         segments->addSubview(button);
         segmentConstraints.push_back(button->topAnchor().constraintEqualTo(segments->topAnchor()));
         segmentConstraints.push_back(button->bottomAnchor().constraintEqualTo(segments->bottomAnchor()));

@@ -32,7 +32,8 @@ bool showCamera(const std::vector<std::string>& arguments, const std::string& te
         failure = noRunningCamera;
         return false;
     }
-    AVCaptureSession::deliverFrameToRunningSessions(cameraFrame(*code, 960, 540));
+    // The scene as a phone held upright sees it: a portrait frame, the code in its middle.
+    AVCaptureSession::deliverFrameToRunningSessions(cameraFrame(*code, 540, 960));
     return true;
 }
 

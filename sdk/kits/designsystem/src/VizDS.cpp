@@ -225,7 +225,7 @@ const std::vector<std::string>& names() {
         // Icons whose position the application relies on.
         const std::map<int, const char*> placed{
             {44, "outlined-navigation-arrowctrlcompactbottom"}, {47, "outlined-navigation-arrowctrlcompacttop"},
-            {73, "outlined-action-check"},
+            {73, "outlined-action-check"}, {78, "outlined-action-calendar"},
             {160, "outlined-content-education"}, {169, "outlined-content-handglobal"},
             {180, "outlined-content-medal"}, {191, "outlined-media-nosignal"}, {201, "outlined-finance-bag"},
             {244, "outlined-navigation-arrowleft"}, {245, "outlined-navigation-back"}, {251, "outlined-place-home"},
@@ -235,7 +235,7 @@ const std::vector<std::string>& names() {
         const char* others[] = {
             "filled-action-add", "filled-action-check", "filled-brand-veyrarosacea", "filled-content-divulgation",
             "filled-finance-paymentlink", "filled-navigation-arrowbottom", "filled-navigation-arrowtop",
-            "filled-product-brandsproduct", "outlined-action-calendar", "outlined-action-copy",
+            "filled-product-brandsproduct", nullptr, "outlined-action-copy",
             "outlined-action-delete", "outlined-action-edit", "outlined-action-filter", "outlined-action-help",
             "outlined-action-history", "outlined-action-love", "outlined-action-newregister",
             "outlined-action-newrequest", "outlined-action-order", "outlined-action-request",
@@ -250,9 +250,10 @@ const std::vector<std::string>& names() {
             "outlined-social-groupofpeople",
         };
         std::size_t next = 0;
+        // A null entry keeps its slot for an icon placed above, so that the rest keep their positions.
         for (const char* n : others) {
             while (!t[next].empty()) ++next;
-            t[next] = n;
+            t[next] = n ? std::string(n) : "outlined-generic-icon" + std::to_string(next);
         }
         for (std::size_t i = 0; i < t.size(); ++i) {
             if (t[i].empty()) t[i] = "outlined-generic-icon" + std::to_string(i);

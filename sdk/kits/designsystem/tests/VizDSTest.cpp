@@ -109,6 +109,9 @@ TEST(VizDSIcons, IconsByNameAndNumberGiveDistinctGlyphs) {
         EXPECT_EQ(VizDSIcons::getIcon(std::string_view(n)), VizDSIcons::getIcon(icon->position));
     }
     EXPECT_EQ(VizDSIcons::icon(180)->rawValue(), "outlined-content-medal");
+    // The cycle ring's centre and the growth path's period row both show icon 78: the calendar.
+    EXPECT_EQ(VizDSIcons::icon(78)->rawValue(), "outlined-action-calendar");
+    EXPECT_EQ(VizDSIcons::getIcon(78), VizDSIcons::getIcon(std::string_view("outlined-action-calendar")));
     EXPECT_EQ(VizDSIcons::getIcon(0), "\xEE\x80\x80");  // U+E000
     EXPECT_FALSE(VizDSIcons::icon(300));
     EXPECT_FALSE(VizDSIcons::icon(std::string_view("outlined-no-such")));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sdk/testing/Testing.h>
+#include <sdk/ui/LabelFitting.h>
+#include <sdk/ui/TextMeasurement.h>
 
 #include "features/profile/ZVProfileText.h"
 #include "features/profile/profile/ZVContactInformationUpdate.h"
@@ -73,6 +75,30 @@ TEST(ZVInformationModuleViewModel, TheLeaderTabIsNamedByCountryAndRole) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ZVInformationModuleViewModel(c.role, c.country).leaderTabTitle(), profileText(c.key));
+    }
+}
+
+// On the narrowest phone each of the three equal segments shows its whole title, selected
+// (semibold) or not: the title is set smaller rather than cut at the strip's edge.
+TEST(ZVInformationModuleView, EverySegmentTitleFitsItsThirdOfTheStrip) {
+    auto view = ZVInformationModuleView::make();
+    view->setFrame(sdk::Rect{0, 0, 320, 400});
+    view->setTabTitles({profileText("information.segmented_control_title.personal"),
+                        profileText("information.segmented_control_title.contact"),
+                        profileText("information.segmented_control_title.leader.supervisora")});
+    for (int selected = 0; selected < 3; ++selected) {
+        view->segmentedControlTab->setSelectedSegmentIndex(selected);
+        view->segmentedControlTab->sendActions(sdk::ControlEvent::valueChanged);
+        view->layoutIfNeeded();
+        for (const auto& button : view->segmentButtons) {
+            SCOPED_TRACE(button->currentTitle() + (button == view->segmentButtons[selected] ? " (selected)" : ""));
+            const auto& label = *button->titleLabel();
+            const double width = button->frame().width();
+            ASSERT_GT(width, 0);
+            EXPECT_TRUE(sdk::shrinksToFitWidth(label));
+            const auto set = sdk::TextMeasurement::measure(button->currentTitle(), sdk::fontFitting(label, width), 0, 1);
+            EXPECT_LE(set.width, width + 0.5);
+        }
     }
 }
 
