@@ -185,6 +185,38 @@ TEST(DateFormatter, UsesAmPmSymbolsStylesAndOtherLocales) {
     }
 }
 
+// The short time style as the phone writes it for the application's countries: the hour cycle
+// its region prefers (24 hours in most of them), and for a 12-hour region the day period after a
+// narrow no-break space, as the locale's data gives it.
+TEST(DateFormatter, TheShortTimeStyleFollowsEachCountrysClock) {
+    struct Case {
+        const char* locale;
+        const char* morning;    // 10:13
+        const char* afternoon;  // 15:05
+    };
+    const Case cases[] = {
+        {"es_AR", "10:13", "15:05"},
+        {"es_CL", "10:13", "15:05"},
+        {"es_PE", "10:13", "15:05"},
+        {"es_MX", "10:13", "15:05"},
+        {"pt_BR", "10:13", "15:05"},
+        {"es_CO", "10:13\u202Fa.\u00A0m.", "3:05\u202Fp.\u00A0m."},
+        {"en_MY", "10:13\u202Fam", "3:05\u202Fpm"},
+    };
+    const Date morning = at(kMarch5At10 + 13 * 60), afternoon = at(kMarch5At10 + 5 * 3600 + 5 * 60);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        DateFormatter time;
+        time.setTimeZone(TimeZone::utc());
+        time.setLocale(Locale(c.locale));
+        time.setTimeStyle(DateFormatter::Style::short_);
+        EXPECT_EQ(time.string(morning), c.morning);
+        EXPECT_EQ(time.string(afternoon), c.afternoon);
+        // What it writes, it reads back (the time of the day, on the first of January 1970).
+        EXPECT_EQ(time.date(c.afternoon), at(15 * 3600 + 5 * 60));
+    }
+}
+
 TEST(DateFormatter, DataLoadedAheadOnAnotherThreadLeavesFormattingAsItWas) {
     // Loaded from two threads at once, and again: each locale's data is loaded once, and the
     // formatters made afterwards write and read exactly as before.

@@ -24,7 +24,8 @@ struct DrawingBackend {
     Image (*renderScreen)(const View& root, const ScreenRenderOptions& options);
     std::optional<Image> (*renderGlyph)(const std::string& text, const std::string& fontFamily, Size size,
                                         double scale, Color color);
-    Size (*measureText)(const std::string& text, const Font& font, double maxWidth, int numberOfLines);
+    Size (*measureText)(const std::string& text, const Font& font, double maxWidth, int numberOfLines,
+                        double lineSpacing);
 };
 
 // A loaded library's table, or why there is none.
@@ -46,7 +47,7 @@ namespace sdk::drawing {
 Image renderScreen(const View& root, const ScreenRenderOptions& options);
 std::optional<Image> renderGlyph(const std::string& text, const std::string& fontFamily, Size size, double scale,
                                  Color color);
-Size measureText(const std::string& text, const Font& font, double maxWidth, int numberOfLines);
+Size measureText(const std::string& text, const Font& font, double maxWidth, int numberOfLines, double lineSpacing);
 }  // namespace sdk::drawing
 
 extern "C" const sdk::detail::MovieBackend* sdk_movie_backend();

@@ -36,9 +36,10 @@ bool ScreenRenderer::installTextMeasurement() {
     const auto* table = detail::drawingLibrary().table;
     if (!table || !table->measureText) return false;
     auto* measure = table->measureText;
-    TextMeasurement::setMeasurer([measure](const std::string& text, const Font& font, double maxWidth, int lines) {
-        return measure(text, font, maxWidth, lines);
-    });
+    TextMeasurement::setMeasurer(
+        [measure](const std::string& text, const Font& font, double maxWidth, int lines, double lineSpacing) {
+            return measure(text, font, maxWidth, lines, lineSpacing);
+        });
     return true;
 }
 

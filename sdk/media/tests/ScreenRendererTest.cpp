@@ -8,6 +8,10 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <sdk/testing/Pixels.h>
 #include <sdk/media/ImageCodec.h>
@@ -413,6 +417,76 @@ TEST(ScreenRenderer, ALabelOfAnyLinesAsWideAsItsTextDrawsItOnOneLine) {
     // One line, as in a box of room to spare.
     EXPECT_EQ(inkedRows(image, sdk::Rect{0, 0, 200, 40}), inkedRows(wide, sdk::Rect{0, 0, 200, 40}));
     EXPECT_TRUE(hasInk(image, sdk::Rect{0, 14, natural.width, 12}));
+}
+
+// The first and the last row of the box with ink in it (-1, -1: none).
+std::pair<int, int> inkSpan(const sdk::Image& image, sdk::Rect box) {
+    int first = -1, last = -1;
+    for (int y = static_cast<int>(box.y()); y < static_cast<int>(box.maxY()); ++y) {
+        if (!hasInk(image, sdk::Rect{box.x(), static_cast<double>(y), box.width(), 1})) continue;
+        if (first < 0) first = y;
+        last = y;
+    }
+    return {first, last};
+}
+
+sdk::AttributedString spaced(const std::string& text, std::optional<double> lineSpacing) {
+    sdk::TextAttributes attributes;
+    attributes.lineSpacing = lineSpacing;
+    return sdk::AttributedString(text, attributes);
+}
+
+TEST(ScreenRenderer, ALabelsLineSpacingStandsBetweenItsLinesAsDrawnAndMeasured) {
+    ASSERT_TRUE(sdk::ScreenRenderer::installTextMeasurement());
+    struct Restore { ~Restore() { sdk::TextMeasurement::setMeasurer(nullptr); } } restore;
+    struct Case {
+        std::string text;
+        int gaps;  // lines less one: the spacing stands between lines only, never after the last
+    };
+    for (const auto& c : std::vector<Case>{{"Uno\nDos\nTres", 2}, {"Cuidado facial", 0}}) {
+        SCOPED_TRACE(c.text);
+        auto draw = [&](std::optional<double> lineSpacing) {
+            auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 200});
+            root->setBackgroundColor(sdk::Color::white(1));
+            auto label = std::make_shared<sdk::Label>();
+            label->font = sdk::Font::systemFont(14);
+            label->textColor = sdk::Color::rgb255(0, 0, 0);
+            label->numberOfLines = 0;
+            label->setAttributedText(spaced(c.text, lineSpacing));
+            const auto measured = label->sizeThatFits(sdk::Size{200, 0});
+            EXPECT_EQ(label->intrinsicContentSize(), measured);
+            label->setFrame(sdk::Rect{0, 0, 200, measured.height});
+            root->addSubview(label);
+            return std::pair{measured, inkSpan(sdk::ScreenRenderer::render(*root), sdk::Rect{0, 0, 200, 200})};
+        };
+        const auto [plainSize, plainInk] = draw(std::nullopt);
+        const auto [spacedSize, spacedInk] = draw(6.0);
+        ASSERT_GE(plainInk.first, 0);
+        EXPECT_EQ(spacedSize.height, plainSize.height + 6 * c.gaps) << "measured";
+        // Drawn in its measured box, the text starts where it did and reaches 6 points further a gap.
+        EXPECT_NEAR(spacedInk.first, plainInk.first, 1);
+        EXPECT_NEAR(spacedInk.second - spacedInk.first, plainInk.second - plainInk.first + 6 * c.gaps, 1) << "drawn";
+        EXPECT_LT(spacedInk.second, spacedSize.height + 1) << "the drawn text fits its measured size";
+    }
+}
+
+TEST(ScreenRenderer, ATextViewsAttributedLineSpacingStandsBetweenItsLines) {
+    auto draw = [](std::optional<double> lineSpacing) {
+        auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 300});
+        root->setBackgroundColor(sdk::Color::white(1));
+        auto textView = std::make_shared<sdk::TextView>();
+        textView->setFrame(sdk::Rect{0, 0, 200, 300});
+        textView->font = sdk::Font::systemFont(14);
+        textView->textColor = sdk::Color::rgb255(0, 0, 0);
+        textView->setAttributedText(spaced("Uno\nDos\nTres\nCuatro", lineSpacing));
+        root->addSubview(textView);
+        return inkSpan(sdk::ScreenRenderer::render(*root), sdk::Rect{0, 0, 200, 300});
+    };
+    const auto plain = draw(std::nullopt);
+    const auto wide = draw(6.0);
+    ASSERT_GE(plain.first, 0);
+    EXPECT_NEAR(wide.first, plain.first, 1);
+    EXPECT_NEAR(wide.second - wide.first, plain.second - plain.first + 18, 1);
 }
 
 TEST(ScreenRenderer, DrawsImagesAsTheirContentModePlacesThem) {

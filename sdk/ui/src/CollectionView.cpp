@@ -6,59 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <unordered_map>
 
-#include <sdk/ui/ContentInsets.h>
 #include <sdk/ui/Screen.h>
 
 namespace sdk {
-
-namespace {
-
-// The part of the safe area each list's resting offset last kept its content clear of, by list: an
-// entry whose list is gone (or whose address now holds another list) starts again.
-struct RestingInset {
-    std::weak_ptr<View> list;
-    EdgeInsets inset;
-};
-
-EdgeInsets& restingInsetOf(CollectionView& list) {
-    thread_local std::unordered_map<const CollectionView*, RestingInset> table;
-    thread_local std::size_t sweepAt = 64;
-    std::shared_ptr<View> held = list.shared_from_this();
-    auto it = table.find(&list);
-    if (it != table.end()) {
-        if (it->second.list.lock() != held) it->second = RestingInset{held, {}};
-        return it->second.inset;
-    }
-    if (table.size() >= sweepAt) {
-        std::erase_if(table, [](const auto& entry) { return entry.second.list.expired(); });
-        sweepAt = std::max<std::size_t>(64, 2 * table.size());
-    }
-    return table.emplace(&list, RestingInset{held, {}}).first->second.inset;
-}
-
-// A list resting where its adjusted content inset put it follows the safe area's part of that
-// inset when it changes (the list was placed under a bar, or the bar went): it rests below what
-// now covers it. A list scrolled away from its resting place stays where it was scrolled to, and
-// a content inset the application sets moves nothing by itself.
-void settleRestingOffset(CollectionView& list) {
-    EdgeInsets& resting = restingInsetOf(list);
-    const EdgeInsets safe = safeAreaAdjustment(list);
-    if (safe == resting) return;
-    const EdgeInsets& own = list.contentInset;
-    const Point o = list.contentOffset();
-    Point settled = o;
-    if (std::fabs(o.y + own.top + resting.top) < 0.5) settled.y = -(own.top + safe.top);
-    if (std::fabs(o.x + own.left + resting.left) < 0.5) settled.x = -(own.left + safe.left);
-    resting = safe;
-    if (settled == o) return;
-    Rect b = list.bounds();
-    b.origin = settled;
-    list.setBounds(b);
-}
-
-}  // namespace
 
 // MARK: Layouts
 
@@ -115,7 +66,7 @@ void CollectionViewFlowLayout::prepare() {
         // inset takes back part of a margin. The part of the safe area the content inset's
         // adjustment keeps the content clear of already is not added again.
         if (sectionInsetReference != SectionInsetReference::fromContentInset) {
-            const EdgeInsets adjusted = safeAreaAdjustment(*cv);
+            const EdgeInsets adjusted = cv->safeAreaAdjustment();
             EdgeInsets base;
             if (sectionInsetReference == SectionInsetReference::fromLayoutMargins) {
                 base = cv->effectiveLayoutMargins();
@@ -313,16 +264,8 @@ void CollectionView::enqueueAll() {
 void CollectionView::reloadData() {
     if (inLayout_) return;
     auto keep = shared_from_this();
-    // A list that has not scrolled rests with its adjusted content inset before its first items,
-    // as the phone leaves it: the content starts that far from its top and leading edges, below
-    // the bars it stands under.
-    if (!loaded_ && contentOffset() == Point{}) {
-        restingInsetOf(*this) = safeAreaAdjustment(*this);
-        const EdgeInsets resting = adjustedContentInset(*this);
-        Rect b = bounds();
-        b.origin = Point{-resting.left, -resting.top};
-        setBounds(b);
-    }
+    // A list that has not scrolled rests with its adjusted content inset before its first items.
+    if (!loaded_ && contentOffset() == Point{}) restAtAdjustedContentInset();
     enqueueAll();
     selected_.clear();
     reloadModel();
@@ -467,7 +410,7 @@ void CollectionView::layoutCells() {
 }
 
 void CollectionView::layoutSubviews() {
-    if (loaded_) settleRestingOffset(*this);
+    if (loaded_) settleRestingOffset();
     if (dirty_) reloadData();
     else if (loaded_) {
         layout_->invalid_ = true;
@@ -509,7 +452,7 @@ void CollectionView::scrollToItem(const IndexPath& p, ScrollPosition position, b
     Point o = contentOffset();
     Size v = bounds().size;
     // The item stands at the edge of what the adjusted insets leave visible (below a bar).
-    const EdgeInsets inset = adjustedContentInset(*this);
+    const EdgeInsets inset = adjustedContentInset();
     const double shownHeight = v.height - inset.top - inset.bottom, shownWidth = v.width - inset.left - inset.right;
     switch (position) {
         case ScrollPosition::top: o.y = a->frame.minY() - inset.top; break;

@@ -1,10 +1,11 @@
 // Containers.cpp — scrolling, stacking and picking.
 #include <sdk/ui/Containers.h>
 
+#include <cmath>
+
 #include <algorithm>
 
 #include <sdk/foundation/DispatchQueue.h>
-#include <sdk/ui/ContentInsets.h>
 
 namespace sdk {
 
@@ -30,28 +31,51 @@ void ScrollView::setContentOffset(Point offset, bool animated) {
     }
 }
 
-EdgeInsets safeAreaAdjustment(const ScrollView& scroll) {
-    using Behavior = ScrollView::ContentInsetAdjustmentBehavior;
-    const Behavior behavior = scroll.contentInsetAdjustmentBehavior;
+EdgeInsets ScrollView::safeAreaAdjustment() const {
+    using Behavior = ContentInsetAdjustmentBehavior;
+    const Behavior behavior = contentInsetAdjustmentBehavior;
     if (behavior == Behavior::never) return {};
-    for (auto a = scroll.superview(); a; a = a->superview()) {
+    for (auto a = superview(); a; a = a->superview()) {
         if (dynamic_cast<const ScrollView*>(a.get())) return {};
     }
-    const EdgeInsets safe = scroll.safeAreaInsets();
+    const EdgeInsets safe = safeAreaInsets();
     bool vertical = true, horizontal = true;
     if (behavior != Behavior::always) {
-        const Size content = scroll.contentSize(), size = scroll.bounds().size;
-        vertical = scroll.alwaysBounceVertical || content.height > size.height || behavior == Behavior::automatic;
-        horizontal = scroll.alwaysBounceHorizontal || content.width > size.width;
+        const Size content = contentSize(), size = bounds().size;
+        vertical = alwaysBounceVertical || content.height > size.height || behavior == Behavior::automatic;
+        horizontal = alwaysBounceHorizontal || content.width > size.width;
     }
     return EdgeInsets{vertical ? safe.top : 0, horizontal ? safe.left : 0, vertical ? safe.bottom : 0,
                       horizontal ? safe.right : 0};
 }
 
-EdgeInsets adjustedContentInset(const ScrollView& scroll) {
-    const EdgeInsets safe = safeAreaAdjustment(scroll);
-    const EdgeInsets& own = scroll.contentInset;
+EdgeInsets ScrollView::adjustedContentInset() const {
+    const EdgeInsets safe = safeAreaAdjustment();
+    const EdgeInsets& own = contentInset;
     return EdgeInsets{own.top + safe.top, own.left + safe.left, own.bottom + safe.bottom, own.right + safe.right};
+}
+
+void ScrollView::restAtAdjustedContentInset() {
+    restingAdjustment_ = safeAreaAdjustment();
+    const EdgeInsets resting = adjustedContentInset();
+    Rect b = bounds();
+    b.origin = Point{-resting.left, -resting.top};
+    setBounds(b);
+}
+
+void ScrollView::settleRestingOffset() {
+    const EdgeInsets safe = safeAreaAdjustment();
+    if (safe == restingAdjustment_) return;
+    const EdgeInsets& own = contentInset;
+    const Point o = contentOffset();
+    Point settled = o;
+    if (std::fabs(o.y + own.top + restingAdjustment_.top) < 0.5) settled.y = -(own.top + safe.top);
+    if (std::fabs(o.x + own.left + restingAdjustment_.left) < 0.5) settled.x = -(own.left + safe.left);
+    restingAdjustment_ = safe;
+    if (settled == o) return;
+    Rect b = bounds();
+    b.origin = settled;
+    setBounds(b);
 }
 
 void ScrollView::setRefreshControl(std::shared_ptr<RefreshControl> control) {

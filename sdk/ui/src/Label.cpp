@@ -2,8 +2,8 @@
 #include <sdk/ui/Label.h>
 
 #include <algorithm>
+#include <cmath>
 
-#include <sdk/ui/LabelFitting.h>
 #include <sdk/ui/TextMeasurement.h>
 
 namespace sdk {
@@ -32,15 +32,18 @@ double smallestScale(double minimumScaleFactor) {
 }
 }  // namespace
 
-bool shrinksToFitWidth(const Label& label) { return label.adjustsFontSizeToFitWidth && label.numberOfLines == 1; }
+double Label::lineSpacing() const {
+    if (!attributed_ || attributed_->length() == 0) return 0;
+    const double spacing = attributed_->attributes(0).lineSpacing.value_or(0);
+    return spacing > 0 && std::isfinite(spacing) ? spacing : 0;
+}
 
-Font fontFitting(const Label& label, double width) {
-    const std::string& text = label.text();
-    const Font& font = label.font;
-    if (!shrinksToFitWidth(label) || text.empty() || !(width > 0)) return font;
+Font Label::fontFitting(double width) const {
+    const std::string& text = text_;
+    if (!shrinksToFitWidth() || text.empty() || !(width > 0)) return font;
     const double natural = TextMeasurement::measure(text, font, 0, 1).width;
     if (natural <= width) return font;
-    const double smallest = smallestScale(label.minimumScaleFactor);
+    const double smallest = smallestScale(minimumScaleFactor);
     double scale = std::max(smallest, width / natural);
     Font fitted = font;
     fitted.pointSize = font.pointSize * scale;
@@ -57,22 +60,22 @@ Font fontFitting(const Label& label, double width) {
 
 Size Label::intrinsicContentSize() const {
     if (text_.empty()) return Size{0, 0};
-    if (shrinksToFitWidth(*this) && bounds().width() > 0) {
+    if (shrinksToFitWidth() && bounds().width() > 0) {
         // The height stays the line's at the label's own size, as the text stands centred in it.
         const Size natural = TextMeasurement::measure(text_, font, 0, 1);
-        return Size{TextMeasurement::measure(text_, fontFitting(*this, bounds().width()), 0, 1).width, natural.height};
+        return Size{TextMeasurement::measure(text_, fontFitting(bounds().width()), 0, 1).width, natural.height};
     }
-    return TextMeasurement::measure(text_, font, preferredMaxLayoutWidth, numberOfLines);
+    return TextMeasurement::measure(text_, font, preferredMaxLayoutWidth, numberOfLines, lineSpacing());
 }
 
 Size Label::sizeThatFits(Size size) const {
     if (text_.empty()) return Size{0, 0};
-    if (shrinksToFitWidth(*this) && size.width > 0) {
+    if (shrinksToFitWidth() && size.width > 0) {
         const Size natural = TextMeasurement::measure(text_, font, 0, 1);
-        return Size{TextMeasurement::measure(text_, fontFitting(*this, size.width), 0, 1).width, natural.height};
+        return Size{TextMeasurement::measure(text_, fontFitting(size.width), 0, 1).width, natural.height};
     }
     const double width = numberOfLines == 1 ? 0 : (size.width > 0 ? size.width : preferredMaxLayoutWidth);
-    return TextMeasurement::measure(text_, font, width, numberOfLines);
+    return TextMeasurement::measure(text_, font, width, numberOfLines, lineSpacing());
 }
 
 std::vector<std::string> Label::describedStates() const {

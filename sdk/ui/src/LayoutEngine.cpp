@@ -17,7 +17,6 @@
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/Label.h>
-#include <sdk/ui/LabelFitting.h>
 #include <sdk/ui/LayoutSolver.h>
 #include <sdk/ui/TextMeasurement.h>
 #include <sdk/ui/View.h>
@@ -283,7 +282,9 @@ public:
             if (std::fabs(used - width) > 0.5) {
                 labelWidths_[label] = width;
                 double single = TextMeasurement::measure(label->text(), label->font, 0, 1).height;
-                double wrapped = TextMeasurement::measure(label->text(), label->font, width, label->numberOfLines).height;
+                double wrapped = TextMeasurement::measure(label->text(), label->font, width, label->numberOfLines,
+                                                          label->lineSpacing())
+                                     .height;
                 if (std::fabs(single - wrapped) > 0.5 || it != labelWidths_.end()) again = true;
             }
         }
@@ -452,12 +453,14 @@ private:
             Size s = label->intrinsicContentSize();
             // A label that shrinks its line to its width still asks for the whole line at its own
             // size: narrowed, it is drawn smaller; given room again, it grows back.
-            if (shrinksToFitWidth(*label) && !label->text().empty()) {
+            if (label->shrinksToFitWidth() && !label->text().empty()) {
                 s.width = std::max(s.width, TextMeasurement::measure(label->text(), label->font, 0, 1).width);
             }
             auto it = labelWidths_.find(label);
             if (it != labelWidths_.end()) {
-                s.height = TextMeasurement::measure(label->text(), label->font, it->second, label->numberOfLines).height;
+                s.height = TextMeasurement::measure(label->text(), label->font, it->second, label->numberOfLines,
+                                                    label->lineSpacing())
+                               .height;
             }
             return s;
         }

@@ -133,20 +133,6 @@ std::shared_ptr<Label> TableViewHeaderFooterView::textLabel() {
 
 // MARK: Table view
 
-namespace {
-// The content's insets as the screen adjusts them: the table's own, and the part of the safe area
-// (bars, the screen's edges) it stands under, so the first rows start below a bar.
-EdgeInsets adjustedInsets(const ScrollView& scroll) {
-    EdgeInsets e = scroll.contentInset;
-    if (scroll.contentInsetAdjustmentBehavior != ScrollView::ContentInsetAdjustmentBehavior::never) {
-        EdgeInsets safe = scroll.safeAreaInsets();
-        e.top += safe.top;
-        e.bottom += safe.bottom;
-    }
-    return e;
-}
-}  // namespace
-
 TableView::TableView(Rect frame, Style style) : ScrollView(frame), style_(style) {
     if (style != Style::plain) {
         sectionHeaderHeight = 18;
@@ -470,7 +456,7 @@ Rect TableView::rectForRow(const IndexPath& indexPath) {
     ensureLoaded();
     if (!validIndexPath(indexPath)) return Rect{};
     double width = bounds().width();
-    double y = adjustedInsets(*this).top + (header_ ? header_->frame().height() : 0);
+    double y = adjustedContentInset().top + (header_ ? header_->frame().height() : 0);
     for (int s = 0; s <= indexPath.section; ++s) {
         y += heightOfHeader(s);
         int rows = rows_[static_cast<std::size_t>(s)];
@@ -545,7 +531,7 @@ void TableView::layoutCells() {
         Rect rect;
     };
     std::vector<Placed> wanted;
-    const EdgeInsets adjusted = adjustedInsets(*this);
+    const EdgeInsets adjusted = adjustedContentInset();
     double y = adjusted.top + (header_ ? header_->frame().height() : 0);
     if (header_) header_->setFrame(Rect{0, adjusted.top, width, header_->frame().height()});
     std::vector<std::pair<int, Rect>> headerRects, footerRects;

@@ -54,7 +54,8 @@ MeasurementCache& cache() {
     return *c;
 }
 
-std::string cacheKey(const std::string& text, const Font& font, double maxWidth, int numberOfLines) {
+std::string cacheKey(const std::string& text, const Font& font, double maxWidth, int numberOfLines,
+                     double lineSpacing) {
     std::string key;
     key.reserve(text.size() + font.name.size() + 48);
     key += font.name;
@@ -67,6 +68,8 @@ std::string cacheKey(const std::string& text, const Font& font, double maxWidth,
     key += '\x1f';
     key += std::to_string(numberOfLines);
     key += '\x1f';
+    key += std::to_string(lineSpacing);
+    key += '\x1f';
     key += text;
     return key;
 }
@@ -78,13 +81,16 @@ std::size_t characters(const std::string& s) {
 }
 }  // namespace
 
-Size TextMeasurement::measure(const std::string& text, const Font& font, double maxWidth, int numberOfLines) {
+Size TextMeasurement::measure(const std::string& text, const Font& font, double maxWidth, int numberOfLines,
+                             double lineSpacing) {
     if (text.empty()) return Size{0, 0};
+    // A spacing that is no number or less than none sets the lines as they come.
+    if (!(lineSpacing > 0) || !std::isfinite(lineSpacing)) lineSpacing = 0;
     auto& m = installed();
-    if (!m) return estimate(text, font, maxWidth, numberOfLines);
-    std::string key = cacheKey(text, font, maxWidth, numberOfLines);
+    if (!m) return estimate(text, font, maxWidth, numberOfLines, lineSpacing);
+    std::string key = cacheKey(text, font, maxWidth, numberOfLines, lineSpacing);
     if (auto kept = cache().find(key)) return *kept;
-    Size size = m(text, font, maxWidth, numberOfLines);
+    Size size = m(text, font, maxWidth, numberOfLines, lineSpacing);
     cache().store(std::move(key), size);
     return size;
 }
@@ -98,7 +104,8 @@ std::size_t TextMeasurement::cachedMeasurements() { return cache().size(); }
 
 bool TextMeasurement::hasShapingMeasurer() { return static_cast<bool>(installed()); }
 
-Size TextMeasurement::estimate(const std::string& text, const Font& font, double maxWidth, int numberOfLines) {
+Size TextMeasurement::estimate(const std::string& text, const Font& font, double maxWidth, int numberOfLines,
+                              double lineSpacing) {
     if (text.empty()) return Size{0, 0};
     double em = font.pointSize * 0.55;
     double widest = 0;
@@ -118,7 +125,10 @@ Size TextMeasurement::estimate(const std::string& text, const Font& font, double
         start = end + 1;
     }
     if (numberOfLines > 0) lines = std::min<std::size_t>(lines, static_cast<std::size_t>(numberOfLines));
-    return Size{std::ceil(widest), std::ceil(static_cast<double>(lines) * font.pointSize * 1.2)};
+    const double between = lines > 1 && lineSpacing > 0 && std::isfinite(lineSpacing)
+                               ? static_cast<double>(lines - 1) * lineSpacing
+                               : 0;
+    return Size{std::ceil(widest), std::ceil(static_cast<double>(lines) * font.pointSize * 1.2 + between)};
 }
 
 }  // namespace sdk

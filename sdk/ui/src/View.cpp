@@ -357,16 +357,39 @@ void View::markWayToWindow() {
 void View::layoutIfNeeded() {
     if (!needsLayout_ && !subtreeNeedsLayout_) return;
     auto controller = controller_.lock();
-    if (needsLayout_) {
+    // A layout that gives the view itself a new size (its controller moves it below a bar) lays
+    // it out again at once, before its subviews are placed for the old size; a few times at
+    // most.
+    constexpr int resizedAgain = 2;
+    for (int round = 0; needsLayout_ && round <= resizedAgain; ++round) {
         needsLayout_ = false;
+        const Size before = frame_.size;
         if (controller) controller->viewWillLayoutSubviews();
         if (layout::isRegionRoot(*this)) layout::solveRegion(*this);
         ++layoutPasses_;
         layoutSubviews();
         if (controller) controller->viewDidLayoutSubviews();
+        if (frame_.size == before) break;
     }
+    // A subview laid out clean and then given a new frame by a later sibling's layout (a bar
+    // that places the screen beside it) is laid out again in this pass, as the phone's does; one
+    // that leaves marks behind of its own waits for the next pass, as before.
+    constexpr int movedAgain = 2;
     auto subs = subviews_;
-    for (const auto& s : subs) s->layoutIfNeeded();
+    std::vector<const View*> settled;
+    for (int round = 0; round <= movedAgain && !subs.empty(); ++round) {
+        settled.clear();
+        for (const auto& s : subs) {
+            s->layoutIfNeeded();
+            if (!s->needsLayoutBelow()) settled.push_back(s.get());
+        }
+        std::vector<std::shared_ptr<View>> marked;
+        for (const auto& s : subviews_) {
+            if (s && s->needsLayoutBelow() && std::find(settled.begin(), settled.end(), s.get()) != settled.end())
+                marked.push_back(s);
+        }
+        subs = std::move(marked);
+    }
     // What the layout marked under views already passed stays marked for the next pass.
     subtreeNeedsLayout_ = std::any_of(subviews_.begin(), subviews_.end(),
                                       [](const auto& s) { return s && s->needsLayoutBelow(); });

@@ -53,6 +53,32 @@ struct Passes : ::testing::Test {
     }
 };
 
+TEST(Bars, AnOpaqueBarsScreenIsLaidOutBelowItInOneLayout) {
+    // The screen's view comes before the bar among the container's views: the bar's layout moves
+    // it after it was laid out, and the same layout lays it out again for its new frame.
+    auto root = screen("Pedidos");
+    auto footer = std::make_shared<sdk::View>();
+    footer->translatesAutoresizingMaskIntoConstraints = false;
+    auto nav = std::make_shared<sdk::NavigationController>(root);
+    nav->navigationBar()->isTranslucent = false;
+    root->view()->addSubview(footer);
+    sdk::Constraint::activate({footer->leadingAnchor().constraintEqualTo(root->view()->leadingAnchor()),
+                               footer->trailingAnchor().constraintEqualTo(root->view()->trailingAnchor()),
+                               footer->bottomAnchor().constraintEqualTo(root->view()->bottomAnchor()),
+                               footer->heightAnchor().constraintEqualToConstant(50)});
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    window->layoutIfNeeded();
+    const auto bar = nav->navigationBar();
+    ASSERT_GT(bar->frame().maxY(), 0);
+    EXPECT_EQ(root->view()->frame().y(), bar->frame().maxY());
+    EXPECT_EQ(root->view()->frame().maxY(), nav->view()->bounds().maxY());
+    EXPECT_EQ(footer->frame(), sdk::Rect(0, root->view()->bounds().height() - 50, root->view()->bounds().width(), 50));
+    EXPECT_FALSE(window->needsLayoutBelow()) << sdk::describe(*window);
+    window->setHidden(true);
+}
+
 TEST_F(Passes, ALaidOutNavigationBarIsNotMarkedAgainByItsOwnLayout) {
     auto nav = std::make_shared<sdk::NavigationController>(screen("Inicio"));
     show(nav);

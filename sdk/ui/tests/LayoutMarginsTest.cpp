@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <sdk/ui/ContentInsets.h>
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Lists.h>
 #include <sdk/ui/Navigation.h>
@@ -297,7 +296,7 @@ TEST(LayoutMargins, AListUnderTheBarsRestsBelowThemByItsAdjustedContentInset) {
         const auto tabBar = shown.inWindow(shown.tabs->tabBar());
         ASSERT_EQ(shown.inWindow(list).y(), 0);
         const bool adjusted = c.behavior != Behavior::never;
-        const auto inset = sdk::adjustedContentInset(*list);
+        const auto inset = list->adjustedContentInset();
         EXPECT_EQ(inset.top, adjusted ? bar.maxY() : 0);
         EXPECT_EQ(inset.bottom, adjusted ? shown.window->bounds().height() - tabBar.y() : 0);
         EXPECT_EQ(list->contentOffset().y, -inset.top);
@@ -306,6 +305,71 @@ TEST(LayoutMargins, AListUnderTheBarsRestsBelowThemByItsAdjustedContentInset) {
         const auto tile = shown.inWindow(first);
         EXPECT_EQ(tile.y(), (c.belowTheBar ? bar.maxY() : 0) + c.beyond);
         EXPECT_EQ(tile.x(), c.beyond);
+    }
+}
+
+struct Rows : sdk::TableViewDataSource {
+    int numberOfRowsInSection(sdk::TableView&, int) override { return 12; }
+    std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView& t, const sdk::IndexPath& p) override {
+        return t.dequeueReusableCell("row", p);
+    }
+};
+
+TEST(LayoutMargins, ATableKeepsItsRowsClearOfTheBarsByTheSameAdjustedInsetAsACollection) {
+    using Behavior = sdk::ScrollView::ContentInsetAdjustmentBehavior;
+    struct Case {
+        std::string name;
+        Behavior behavior;
+        bool insideAScrollView;
+        bool belowTheBar;
+    };
+    const std::vector<Case> cases{
+        {"adjusted", Behavior::automatic, false, true},
+        {"adjusted always", Behavior::always, false, true},
+        {"never adjusted", Behavior::never, false, false},
+        {"inside a scroll view, which keeps the content clear itself", Behavior::automatic, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TabbedScreen shown;
+        auto root = shown.screen->view();
+        std::shared_ptr<sdk::View> holder = root;
+        if (c.insideAScrollView) {
+            auto outer = std::make_shared<sdk::ScrollView>();
+            outer->translatesAutoresizingMaskIntoConstraints = false;
+            outer->contentInsetAdjustmentBehavior = Behavior::never;
+            root->addSubview(outer);
+            sdk::Constraint::activate({outer->topAnchor().constraintEqualTo(root->topAnchor()),
+                                       outer->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                       outer->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                                       outer->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
+            holder = outer;
+        }
+        auto table = std::make_shared<sdk::TableView>(sdk::Rect{}, sdk::TableView::Style::plain);
+        table->translatesAutoresizingMaskIntoConstraints = false;
+        table->contentInsetAdjustmentBehavior = c.behavior;
+        table->rowHeight = 44;
+        table->registerCell<sdk::TableViewCell>("row");
+        auto rows = std::make_shared<Rows>();
+        table->setDataSource(rows);
+        holder->addSubview(table);
+        sdk::Constraint::activate({table->topAnchor().constraintEqualTo(holder->topAnchor()),
+                                   table->leadingAnchor().constraintEqualTo(holder->leadingAnchor()),
+                                   table->widthAnchor().constraintEqualTo(root->widthAnchor()),
+                                   table->heightAnchor().constraintEqualTo(root->heightAnchor())});
+        shown.window->layoutIfNeeded();
+        const auto bar = shown.inWindow(shown.nav->navigationBar());
+        ASSERT_EQ(shown.inWindow(table).y(), 0);
+        // The same part of the safe area a collection view in its place keeps clear.
+        auto list = std::make_shared<sdk::CollectionView>(sdk::Rect{}, std::make_shared<sdk::CollectionViewFlowLayout>());
+        list->contentInsetAdjustmentBehavior = c.behavior;
+        holder->addSubview(list);
+        list->setFrame(table->frame());
+        EXPECT_EQ(table->adjustedContentInset(), list->adjustedContentInset());
+        EXPECT_EQ(table->adjustedContentInset().top, c.belowTheBar ? bar.maxY() : 0);
+        auto first = table->cellForRow({0, 0});
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(shown.inWindow(first).y(), c.belowTheBar ? bar.maxY() : 0);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,105 @@ TEST(LayoutPass, AViewThatMarksItselfOnEveryLayoutDoesNotKeepTheMainQueueBusy) {
     EXPECT_EQ(s.box->layouts, 5);
     EXPECT_EQ(s.other->layouts, 2);
     EXPECT_FALSE(s.window->needsLayoutBelow());
+}
+
+// A view whose layout gives a sibling a new frame, as a bar places the screen beside it.
+class PlacingView : public sdk::View {
+public:
+    using sdk::View::View;
+    std::shared_ptr<sdk::View> placed;
+    sdk::Rect to;
+    void layoutSubviews() override {
+        if (placed && !(placed->frame() == to)) placed->setFrame(to);
+    }
+};
+
+// A view that gives itself a new size the first time it is laid out, as a screen's controller
+// moves it below a bar.
+class ResizingView : public CountingView {
+public:
+    using CountingView::CountingView;
+    std::optional<sdk::Rect> resizeTo;
+    void layoutSubviews() override {
+        CountingView::layoutSubviews();
+        if (resizeTo) {
+            auto to = *resizeTo;
+            resizeTo.reset();
+            setFrame(to);
+        }
+    }
+};
+
+TEST(LayoutPass, AFrameGivenDuringTheLayoutIsLaidOutInTheSameLayout) {
+    struct Case {
+        std::string name;
+        bool bySibling;
+    };
+    for (const auto& c : std::vector<Case>{{"moved by a later sibling", true}, {"resized by its own layout", false}}) {
+        SCOPED_TRACE(c.name);
+        auto window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 400, 800));
+        auto screen = std::make_shared<ResizingView>(sdk::Rect(0, 0, 400, 800));
+        auto bar = std::make_shared<PlacingView>(sdk::Rect(0, 0, 400, 44));
+        auto footer = std::make_shared<sdk::View>();
+        footer->translatesAutoresizingMaskIntoConstraints = false;
+        window->addSubview(screen);
+        window->addSubview(bar);
+        screen->addSubview(footer);
+        sdk::Constraint::activate({footer->leadingAnchor().constraintEqualTo(screen->leadingAnchor()),
+                                   footer->trailingAnchor().constraintEqualTo(screen->trailingAnchor()),
+                                   footer->bottomAnchor().constraintEqualTo(screen->bottomAnchor()),
+                                   footer->heightAnchor().constraintEqualToConstant(50)});
+        window->makeKeyAndVisible();
+        window->layoutIfNeeded();
+        ASSERT_EQ(footer->frame(), sdk::Rect(0, 750, 400, 50));
+        const sdk::Rect below{0, 44, 400, 756};
+        if (c.bySibling) {
+            bar->placed = screen;
+            bar->to = below;
+        } else {
+            screen->resizeTo = below;
+        }
+        window->setNeedsLayout();
+        screen->setNeedsLayout();
+        bar->setNeedsLayout();
+        window->layoutIfNeeded();
+        EXPECT_EQ(screen->frame(), below);
+        EXPECT_EQ(footer->frame(), sdk::Rect(0, 706, 400, 50)) << "laid out for the new frame";
+        EXPECT_FALSE(window->needsLayoutBelow()) << "nothing is left for a second layout";
+        window->setHidden(true);
+    }
+}
+
+// A view that gives another a new height each time it is laid out.
+class ResizingOther : public CountingView {
+public:
+    using CountingView::CountingView;
+    std::weak_ptr<sdk::View> other;
+    void layoutSubviews() override {
+        CountingView::layoutSubviews();
+        if (auto o = other.lock()) {
+            auto f = o->frame();
+            o->setFrame(sdk::Rect(f.x(), f.y(), f.width(), f.height() + 1));
+        }
+    }
+};
+
+TEST(LayoutPass, SiblingsThatResizeEachOtherOnEveryLayoutStillEnd) {
+    auto window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 400, 800));
+    auto first = std::make_shared<ResizingOther>(sdk::Rect(0, 0, 400, 400));
+    auto second = std::make_shared<ResizingOther>(sdk::Rect(0, 400, 400, 400));
+    window->addSubview(first);
+    window->addSubview(second);
+    first->other = second;
+    second->other = first;
+    window->makeKeyAndVisible();
+    window->layoutIfNeeded();
+    // A few layouts each in this pass, and what is still marked waits for the next.
+    EXPECT_GE(first->layouts, 2);
+    EXPECT_LE(first->layouts, 4);
+    EXPECT_LE(second->layouts, 4);
+    EXPECT_TRUE(window->needsLayoutBelow());
+    window->setHidden(true);
 }
 
 }  // namespace

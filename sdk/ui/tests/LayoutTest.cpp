@@ -2,9 +2,11 @@
 // views, self-sizing table rows and the safe area under bars.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,6 @@
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/IconGlyphs.h>
 #include <sdk/ui/Label.h>
-#include <sdk/ui/LabelFitting.h>
 #include <sdk/ui/LayoutSolver.h>
 #include <sdk/ui/Lists.h>
 #include <sdk/ui/Navigation.h>
@@ -911,9 +912,62 @@ TEST(NavigationBar, ALeftStackOfAButtonAndATitleTakesTheWidthItsContentNeeds) {
 
 namespace {
 
+TEST(TextMeasurement, ALabelsLineSpacingAddsToItsHeightBetweenLinesOnly) {
+    // The estimate: a line of 17 points is 20.4 high.
+    struct Case {
+        std::string name;
+        std::string text;
+        int numberOfLines;
+        std::optional<double> lineSpacing;
+        double height;
+    };
+    const std::vector<Case> cases{
+        {"three lines, two gaps", "Uno\nDos\nTres", 0, 6.0, std::ceil(3 * 20.4 + 12)},
+        {"three lines, none set", "Uno\nDos\nTres", 0, std::nullopt, std::ceil(3 * 20.4)},
+        {"cut after two lines, one gap", "Uno\nDos\nTres", 2, 6.0, std::ceil(2 * 20.4 + 6)},
+        {"one line: no gap", "Uno", 0, 6.0, std::ceil(20.4)},
+        {"a spacing below none sets the lines as they come", "Uno\nDos", 0, -4.0, std::ceil(2 * 20.4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdk::Label label;
+        label.numberOfLines = c.numberOfLines;
+        sdk::TextAttributes attributes;
+        attributes.lineSpacing = c.lineSpacing;
+        label.setAttributedText(sdk::AttributedString(c.text, attributes));
+        EXPECT_EQ(label.sizeThatFits(sdk::Size{300, 0}).height, c.height);
+        EXPECT_EQ(label.intrinsicContentSize().height, c.height);
+    }
+    // A plain text again has no spacing.
+    sdk::Label label;
+    label.numberOfLines = 0;
+    sdk::TextAttributes six;
+    six.lineSpacing = 6.0;
+    label.setAttributedText(sdk::AttributedString("Uno\nDos", six));
+    label.setText("Uno\nDos");
+    EXPECT_EQ(label.lineSpacing(), 0);
+    EXPECT_EQ(label.intrinsicContentSize().height, std::ceil(2 * 20.4));
+}
+
+TEST(TextMeasurement, TheSameTextAtAnotherLineSpacingIsMeasuredOnItsOwn) {
+    std::vector<double> spacings;
+    sdk::TextMeasurement::setMeasurer([&](const std::string&, const sdk::Font&, double, int, double lineSpacing) {
+        spacings.push_back(lineSpacing);
+        return sdk::Size{10, 20 + lineSpacing};
+    });
+    struct Restore {
+        ~Restore() { sdk::TextMeasurement::setMeasurer(nullptr); }
+    } restore;
+    const sdk::Font font = sdk::Font::systemFont(14);
+    EXPECT_EQ(sdk::TextMeasurement::measure("Uno\nDos", font, 0, 0).height, 20);
+    EXPECT_EQ(sdk::TextMeasurement::measure("Uno\nDos", font, 0, 0, 6).height, 26);
+    EXPECT_EQ(sdk::TextMeasurement::measure("Uno\nDos", font, 0, 0, 6).height, 26);
+    EXPECT_EQ(spacings, (std::vector<double>{0, 6}));
+}
+
 TEST(TextMeasurement, AShapedMeasurementIsMadeOnceAndKeptUntilTheMeasurerChanges) {
     int calls = 0;
-    sdk::TextMeasurement::setMeasurer([&](const std::string& text, const sdk::Font& font, double maxWidth, int) {
+    sdk::TextMeasurement::setMeasurer([&](const std::string& text, const sdk::Font& font, double maxWidth, int, double) {
         ++calls;
         return sdk::Size{static_cast<double>(text.size()) * font.pointSize / 2, maxWidth > 0 ? 40.0 : 20.0};
     });
@@ -932,7 +986,7 @@ TEST(TextMeasurement, AShapedMeasurementIsMadeOnceAndKeptUntilTheMeasurerChanges
     EXPECT_EQ(calls, 5);
     EXPECT_EQ(sdk::TextMeasurement::cachedMeasurements(), 5u);
     // A new measurer starts from nothing.
-    sdk::TextMeasurement::setMeasurer([&](const std::string&, const sdk::Font&, double, int) {
+    sdk::TextMeasurement::setMeasurer([&](const std::string&, const sdk::Font&, double, int, double) {
         ++calls;
         return sdk::Size{1, 1};
     });
@@ -949,7 +1003,7 @@ namespace {
 // measure whose widths follow the size exactly.
 struct EvenMeasure {
     EvenMeasure() {
-        sdk::TextMeasurement::setMeasurer([](const std::string& text, const sdk::Font& font, double, int) {
+        sdk::TextMeasurement::setMeasurer([](const std::string& text, const sdk::Font& font, double, int, double) {
             return sdk::Size{static_cast<double>(text.size()) * font.pointSize / 2, font.pointSize * 1.2};
         });
     }
@@ -985,7 +1039,7 @@ TEST(Label, AOneLineLabelThatShrinksMeasuresItsTextAsItDrawsItInItsWidth) {
         label.adjustsFontSizeToFitWidth = c.adjusts;
         label.minimumScaleFactor = c.minimumScale;
         label.numberOfLines = c.lines;
-        EXPECT_DOUBLE_EQ(sdk::fontFitting(label, c.width).pointSize, c.fontSize);
+        EXPECT_DOUBLE_EQ(label.fontFitting(c.width).pointSize, c.fontSize);
         if (c.lines != 1) continue;
         const sdk::Size expected{20 * c.fontSize / 2, 24};
         EXPECT_EQ(label.intrinsicContentSize(), expected);
@@ -1011,12 +1065,12 @@ TEST(Label, AShrinkingLabelNarrowedByItsConstraintsGrowsBackWhenGivenRoom) {
                                label->trailingAnchor().constraintLessThanOrEqualTo(holder->trailingAnchor())});
     holder->layoutIfNeeded();
     EXPECT_EQ(label->frame().width(), 100);
-    EXPECT_EQ(sdk::fontFitting(*label, label->frame().width()).pointSize, 10);
+    EXPECT_EQ(label->fontFitting(label->frame().width()).pointSize, 10);
     holder->setFrame({0, 0, 300, 40});
     holder->setNeedsLayout();
     holder->layoutIfNeeded();
     EXPECT_EQ(label->frame().width(), 200);
-    EXPECT_EQ(sdk::fontFitting(*label, label->frame().width()).pointSize, 20);
+    EXPECT_EQ(label->fontFitting(label->frame().width()).pointSize, 20);
 }
 
 // The bar of a pushed screen titled `title`, whose previous screen is titled "Mi negocio".

@@ -30,7 +30,6 @@
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/KeyboardKeys.h>
 #include <sdk/ui/Label.h>
-#include <sdk/ui/LabelFitting.h>
 #include <sdk/ui/Layer.h>
 #include <sdk/ui/Toolbar.h>
 #include <sdk/ui/Lists.h>
@@ -113,14 +112,20 @@ struct TextStyle {
     double minimumScaleFactor = 0;
     // A text view's text starts at the top of its box; a label's stands centred.
     bool fromTop = false;
+    // Points between each two lines of the text (its paragraph style's), none after the last.
+    double lineSpacing = 0;
 };
 
 using LayoutPtr = std::unique_ptr<PangoLayout, void (*)(void*)>;
 
-// A pango layout of the text in the style's font, wrapped at `width` (<= 0: not wrapped).
+// A pango layout of the text in the style's font, wrapped at `width` (<= 0: not wrapped), with
+// `lineSpacing` points between its lines.
 LayoutPtr makeLayout(PangoContext* pango, const std::string& text, const Font& font, double width, int numberOfLines,
-                     double height) {
+                     double height, double lineSpacing = 0) {
     LayoutPtr layout(pango_layout_new(pango), g_object_unref);
+    // Pango adds the spacing between lines only, as the phone does within a paragraph.
+    if (lineSpacing > 0 && std::isfinite(lineSpacing))
+        pango_layout_set_spacing(layout.get(), static_cast<int>(std::lround(lineSpacing * PANGO_SCALE)));
     std::unique_ptr<PangoFontDescription, void (*)(PangoFontDescription*)> desc(pango_font_description_new(),
                                                                               pango_font_description_free);
     pango_font_description_set_family(desc.get(), familyOf(font).c_str());
@@ -186,7 +191,7 @@ void drawText(Canvas& canvas, const std::string& text, const TextStyle& style, c
         const double smallest = std::min(1.0, style.minimumScaleFactor);
         const double size = font.pointSize;
         auto fits = [&](const Font& f) {
-            auto wrapped = makeLayout(canvas.pango, text, f, box.width(), 0, 0);
+            auto wrapped = makeLayout(canvas.pango, text, f, box.width(), 0, 0, style.lineSpacing);
             int ww = 0, wh = 0;
             pango_layout_get_pixel_size(wrapped.get(), &ww, &wh);
             if (style.numberOfLines > 0 && pango_layout_get_line_count(wrapped.get()) > style.numberOfLines) return false;
@@ -220,7 +225,7 @@ void drawText(Canvas& canvas, const std::string& text, const TextStyle& style, c
         const double naturalWidth = static_cast<double>(logical.width) / PANGO_SCALE;
         if (naturalWidth <= width + 2) width = std::max(width, naturalWidth) + 1;
     }
-    auto layout = makeLayout(canvas.pango, text, font, width, style.numberOfLines, box.height());
+    auto layout = makeLayout(canvas.pango, text, font, width, style.numberOfLines, box.height(), style.lineSpacing);
     switch (style.alignment) {
         case TextAlignment::center: pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER); break;
         case TextAlignment::right: pango_layout_set_alignment(layout.get(), PANGO_ALIGN_RIGHT); break;
@@ -812,10 +817,11 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
     if (const auto* label = dynamic_cast<const Label*>(&view)) {
         // A one-line label that shrinks is drawn in the font it measures itself in.
         const Rect textBox = label->textRect(local);
-        const bool shrinksLine = shrinksToFitWidth(*label);
-        TextStyle s{shrinksLine ? fontFitting(*label, textBox.width()) : label->font,
+        const bool shrinksLine = label->shrinksToFitWidth();
+        TextStyle s{shrinksLine ? label->fontFitting(textBox.width()) : label->font,
                     label->isEnabled ? label->textColor : Color::white(0.6), label->textAlignment, label->numberOfLines,
                     label->adjustsFontSizeToFitWidth && !shrinksLine ? std::max(0.01, label->minimumScaleFactor) : 0};
+        s.lineSpacing = label->lineSpacing();
         drawText(canvas, label->text(), s, textBox, alpha);
         return;
     }
@@ -837,8 +843,8 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         Color color = b.currentTitleColor().value_or(b.tintColor());
         if (!b.isEnabled()) color = color.withAlphaComponent(color.alpha * 0.4);
         auto label = b.titleLabel();
-        const bool shrinksLine = shrinksToFitWidth(*label) && label->text() == title;
-        TextStyle s{shrinksLine ? fontFitting(*label, textBox.width()) : label->font, color, TextAlignment::center,
+        const bool shrinksLine = label->shrinksToFitWidth() && label->text() == title;
+        TextStyle s{shrinksLine ? label->fontFitting(textBox.width()) : label->font, color, TextAlignment::center,
                     label->numberOfLines,
                     label->adjustsFontSizeToFitWidth && !shrinksLine ? std::max(0.01, label->minimumScaleFactor) : 0};
         drawText(canvas, title, s, textBox, alpha);
@@ -875,6 +881,7 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         const Rect box{local.x() + inset.left + 5, local.y() + inset.top, local.width() - inset.left - inset.right - 10,
                        local.height() - inset.top - inset.bottom};
         const auto attributed = textView->attributedText();
+        if (attributed && attributed->length() > 0) s.lineSpacing = attributed->attributes(0).lineSpacing.value_or(0);
         drawText(canvas, attributed ? attributed->string() : textView->text(), s, box, alpha);
         return;
     }
@@ -1365,9 +1372,9 @@ void drawKeyboard(Canvas& canvas, const Rect& frame, const ScreenRenderOptions& 
 
 }  // namespace
 
-Size measureText(const std::string& text, const Font& font, double maxWidth, int numberOfLines) {
+Size measureText(const std::string& text, const Font& font, double maxWidth, int numberOfLines, double lineSpacing) {
     if (text.empty()) return Size{0, 0};
-    auto layout = makeLayout(measuringContext(), text, font, maxWidth, numberOfLines, 0);
+    auto layout = makeLayout(measuringContext(), text, font, maxWidth, numberOfLines, 0, lineSpacing);
     PangoRectangle ink, logical;
     pango_layout_get_extents(layout.get(), &ink, &logical);
     return Size{std::ceil(static_cast<double>(logical.width) / PANGO_SCALE),

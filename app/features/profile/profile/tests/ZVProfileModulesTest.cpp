@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <sdk/testing/Testing.h>
-#include <sdk/ui/LabelFitting.h>
 #include <sdk/ui/TextMeasurement.h>
 
 #include "features/profile/ZVProfileText.h"
@@ -95,8 +94,8 @@ TEST(ZVInformationModuleView, EverySegmentTitleFitsItsThirdOfTheStrip) {
             const auto& label = *button->titleLabel();
             const double width = button->frame().width();
             ASSERT_GT(width, 0);
-            EXPECT_TRUE(sdk::shrinksToFitWidth(label));
-            const auto set = sdk::TextMeasurement::measure(button->currentTitle(), sdk::fontFitting(label, width), 0, 1);
+            EXPECT_TRUE(label.shrinksToFitWidth());
+            const auto set = sdk::TextMeasurement::measure(button->currentTitle(), label.fontFitting(width), 0, 1);
             EXPECT_LE(set.width, width + 0.5);
         }
     }

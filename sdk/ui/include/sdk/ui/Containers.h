@@ -61,11 +61,32 @@ public:
     // A user's drag that ends at `offset` (will-begin, did-scroll, did-end-dragging, did-end-decelerating).
     void simulateDrag(Point offset);
 
+    // The part of the safe area the content is kept clear of, by the adjustment behaviour: none
+    // (never); every edge (always); the edges of the axes that scroll (scrollableAxes: content
+    // larger than the view, or bouncing set); automatic as scrollableAxes, with the top and the
+    // bottom always. A scroll view inside another takes none: the outer one keeps the content
+    // clear of the bars.
+    EdgeInsets safeAreaAdjustment() const;
+    // The content inset with the safe area's adjustment added: where the content rests from the
+    // edges.
+    EdgeInsets adjustedContentInset() const;
+
 protected:
     virtual void didChangeContentOffset() {}
+    // A list that has not scrolled rests with its adjusted content inset before its content, as
+    // the phone leaves it: the content starts that far from its top and leading edges, below the
+    // bars it stands under.
+    void restAtAdjustedContentInset();
+    // A list resting where its adjusted content inset put it follows the safe area's part of
+    // that inset when it changes (the list was placed under a bar, or the bar went): it rests
+    // below what now covers it. A list scrolled away from its resting place stays where it was
+    // scrolled to, and a content inset the application sets moves nothing by itself.
+    void settleRestingOffset();
 
 private:
     Size contentSize_;
+    // The part of the safe area the resting offset last kept the content clear of.
+    EdgeInsets restingAdjustment_;
     std::shared_ptr<RefreshControl> refresh_;
     bool dragging_ = false;
 };

@@ -33,10 +33,21 @@ public:
     double preferredMaxLayoutWidth = 0;
 
     // The text's size in its font, as the text measurement gives it (wrapped at
-    // preferredMaxLayoutWidth when set).
+    // preferredMaxLayoutWidth when set), with its line spacing between its lines.
     Size intrinsicContentSize() const override;
     // The text's size wrapped to the given width (a one-line label: its whole line).
     Size sizeThatFits(Size size) const override;
+
+    // Points between each two lines of the text, none after the last: the paragraph style its
+    // attributed text starts with; none for a plain text.
+    double lineSpacing() const;
+    // Whether the text is set smaller to fit the width: one line that adjusts its font size.
+    bool shrinksToFitWidth() const { return adjustsFontSizeToFitWidth && numberOfLines == 1; }
+    // The font the text is set in within `width`, what the measure and the drawing share: a
+    // label that shrinks to fit its width sets a line wider than `width` smaller, down to
+    // minimumScaleFactor of its size (a factor of 0 allows any size); past that the line is cut.
+    // Otherwise the label's font.
+    Font fontFitting(double width) const;
     // The area of `bounds` the text is drawn in: all of it, unless a subclass insets its text.
     virtual Rect textRect(Rect bounds) const { return bounds; }
     std::string describedText() const override { return text_; }
