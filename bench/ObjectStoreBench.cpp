@@ -1,7 +1,7 @@
 // ObjectStoreBench.cpp — replacing 10,000 rows of one entity in one save of the object store,
 // beside the same rows written by raw prepared SQLite inserts in one transaction
-// (goal: the object store takes at most twice as long). Prints the ratio at the end; the
-// interleaved pair reports the ratio of the medians.
+// (goal: the object store takes at most twice as long). The interleaved pair reports the ratio of
+// the medians, which the summary at the end prints; the ratio of the separate pair follows it.
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
@@ -27,6 +27,13 @@ constexpr int kRows = 10000;
 constexpr std::string_view kModel = R"({"entities": [{"name": "CDPush", "attributes": [
     {"name": "pushId", "type": "string"}, {"name": "title", "type": "string"}, {"name": "userCode", "type": "integer64"},
     {"name": "pushDate", "type": "date"}, {"name": "status", "type": "integer16"}]}]})";
+
+// The medians of the interleaved pair's last run, for the summary.
+struct InterleavedMedians {
+    double store = 0;
+    double raw = 0;
+};
+InterleavedMedians interleaved;
 
 std::string tempDir() {
     char pattern[] = "/tmp/zv-objectstore-bench-XXXXXX";
@@ -159,6 +166,7 @@ void BM_ObjectStoreOverRawSQLite(benchmark::State& state) {
     state.counters["ratio"] = rawMedian > 0 ? oursMedian / rawMedian : 0;
     state.counters["store_ms"] = oursMedian * 1e3;
     state.counters["raw_ms"] = rawMedian * 1e3;
+    interleaved = {oursMedian, rawMedian};
     sqlite3_finalize(insert);
     sqlite3_close(db);
     for (const char* suffix : {"", "-wal", "-shm"}) std::remove((rawPath + suffix).c_str());
@@ -169,18 +177,19 @@ void BM_ObjectStoreOverRawSQLite(benchmark::State& state) {
 }
 BENCHMARK(BM_ObjectStoreOverRawSQLite)->Unit(benchmark::kMillisecond)->Iterations(15);
 
-// Remembers each benchmark's time per iteration to print the ratio.
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (interleaved.raw > 0)
+        std::printf("object store / raw SQLite: %.2fx wall (interleaved medians: %.2f ms over %.2f ms; goal: at most 2x)\n",
+                    interleaved.store / interleaved.raw, interleaved.store * 1e3, interleaved.raw * 1e3);
     auto store = reporter.seconds.find("BM_ObjectStoreReplace");
     auto raw = reporter.seconds.find("BM_RawSQLiteReplace");
     if (store != reporter.seconds.end() && raw != reporter.seconds.end() && raw->second > 0)
-        std::printf("object store / raw SQLite: %.2fx wall, %.2fx CPU (goal: at most 2x)\n", store->second / raw->second,
+        std::printf("separate runs, object store / raw SQLite: %.2fx wall, %.2fx CPU\n", store->second / raw->second,
                     reporter.cpuSeconds[store->first] / reporter.cpuSeconds[raw->first]);
     benchmark::Shutdown();
     return 0;
