@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <sdk/data/PersistentContainer.h>
@@ -32,8 +33,16 @@ constexpr std::string_view kModel = R"({"entities": [{"name": "CDPush", "attribu
 struct InterleavedMedians {
     double store = 0;
     double raw = 0;
+    double storeCPU = 0;
+    double rawCPU = 0;
 };
 InterleavedMedians interleaved;
+
+double processCPUSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 std::string tempDir() {
     char pattern[] = "/tmp/zv-objectstore-bench-XXXXXX";
@@ -124,9 +133,10 @@ void BM_ObjectStoreOverRawSQLite(benchmark::State& state) {
     sqlite3_prepare_v2(db, "INSERT INTO CDPush (Z_PK, pushId, title, userCode, pushDate, status) VALUES (?, ?, ?, ?, ?, ?)", -1,
                        &insert, nullptr);
     std::int64_t pk = 0;
-    std::vector<double> ours, raw;
+    std::vector<double> ours, raw, oursCPU, rawCPU;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
+        double startCPU = processCPUSeconds();
         (void)context->execute(sdk::BatchDeleteRequest(sdk::FetchRequest("CDPush")));
         for (int i = 0; i < kRows; ++i) {
             auto push = context->insertNewObject("CDPush");
@@ -138,8 +148,10 @@ void BM_ObjectStoreOverRawSQLite(benchmark::State& state) {
         }
         if (!context->save()) state.SkipWithError("save failed");
         ours.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        oursCPU.push_back(processCPUSeconds() - startCPU);
 
         start = std::chrono::steady_clock::now();
+        startCPU = processCPUSeconds();
         sqlite3_exec(db, "BEGIN IMMEDIATE; DELETE FROM CDPush;", nullptr, nullptr, nullptr);
         for (int i = 0; i < kRows; ++i) {
             std::string id = "push-" + std::to_string(i);
@@ -154,6 +166,7 @@ void BM_ObjectStoreOverRawSQLite(benchmark::State& state) {
         }
         if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) state.SkipWithError("commit failed");
         raw.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        rawCPU.push_back(processCPUSeconds() - startCPU);
     }
     auto median = [](std::vector<double> v) {
         if (v.empty()) return 0.0;
@@ -166,7 +179,12 @@ void BM_ObjectStoreOverRawSQLite(benchmark::State& state) {
     state.counters["ratio"] = rawMedian > 0 ? oursMedian / rawMedian : 0;
     state.counters["store_ms"] = oursMedian * 1e3;
     state.counters["raw_ms"] = rawMedian * 1e3;
-    interleaved = {oursMedian, rawMedian};
+    // Processor time leaves out waits for the disk, which the machine's other work lengthens.
+    const double oursCPUMedian = median(oursCPU);
+    const double rawCPUMedian = median(rawCPU);
+    state.counters["store_cpu_ms"] = oursCPUMedian * 1e3;
+    state.counters["raw_cpu_ms"] = rawCPUMedian * 1e3;
+    interleaved = {oursMedian, rawMedian, oursCPUMedian, rawCPUMedian};
     sqlite3_finalize(insert);
     sqlite3_close(db);
     for (const char* suffix : {"", "-wal", "-shm"}) std::remove((rawPath + suffix).c_str());
@@ -184,8 +202,9 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (interleaved.raw > 0)
-        std::printf("object store / raw SQLite: %.2fx wall (interleaved medians: %.2f ms over %.2f ms; goal: at most 2x)\n",
-                    interleaved.store / interleaved.raw, interleaved.store * 1e3, interleaved.raw * 1e3);
+        std::printf("object store / raw SQLite: %.2fx wall, %.2fx CPU (interleaved medians: %.2f ms over %.2f ms; goal: at most 2x)\n",
+                    interleaved.store / interleaved.raw, interleaved.rawCPU > 0 ? interleaved.storeCPU / interleaved.rawCPU : 0.0,
+                    interleaved.store * 1e3, interleaved.raw * 1e3);
     auto store = reporter.seconds.find("BM_ObjectStoreReplace");
     auto raw = reporter.seconds.find("BM_RawSQLiteReplace");
     if (store != reporter.seconds.end() && raw != reporter.seconds.end() && raw->second > 0)

@@ -46,6 +46,22 @@ AttributeValue coerceAttributeValue(AttributeValue v, AttributeType type) {
     }
 }
 
+namespace {
+// False when coercing would give the value back as it is: nothing, or already of the
+// attribute's kind (text, dates and bytes are never converted).
+bool needsCoercion(const AttributeValue& v, AttributeType type) {
+    switch (type) {
+        case AttributeType::boolean: return v.isNumber() && v.kind() != AttributeValue::Kind::boolean;
+        case AttributeType::integer16:
+        case AttributeType::integer32:
+        case AttributeType::integer64: return v.isNumber() && v.kind() != AttributeValue::Kind::integer;
+        case AttributeType::double_: return v.isNumber() && v.kind() != AttributeValue::Kind::real;
+        case AttributeType::float_: return v.isNumber();
+        default: return false;
+    }
+}
+}  // namespace
+
 void ManagedObject::StateRelease::operator()(State* state) const {
     if (owned) delete state;
 }
@@ -134,12 +150,15 @@ template std::optional<long long> ManagedObject::value<long long>(std::string_vi
 bool ManagedObject::setValue(std::string_view key, AttributeValue value) {
     auto i = entity_->attributeIndex(key);
     if (!i) return false;
-    AttributeValue v = coerceAttributeValue(std::move(value), entity_->attributes()[*i].attributeType);
-    if (state_->values[*i].storage() == v.storage()) return true;
-    // An inserted object keeps no snapshot: the context has nothing to note.
-    if (!state_->inserted)
+    if (const AttributeType type = entity_->attributes()[*i].attributeType; needsCoercion(value, type))
+        value = coerceAttributeValue(std::move(value), type);
+    // An inserted object keeps no snapshot: the context has nothing to note, and an equal value
+    // may as well be written again.
+    if (!state_->inserted) {
+        if (state_->values[*i].storage() == value.storage()) return true;
         if (auto ctx = context_.lock()) ctx->internal().willChange(*this);
-    state_->values[*i] = std::move(v);
+    }
+    state_->values[*i] = std::move(value);
     return true;
 }
 
