@@ -1,8 +1,10 @@
 // ContextInternal.h — the bookkeeping shared by objects, contexts and controllers.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -16,9 +18,53 @@
 
 namespace sdk {
 
+// An object's attribute values, one per attribute of its entity (their number is fixed when the
+// object is made). The context keeps them in the object's own allocation; an object made
+// elsewhere keeps them on the heap.
+class AttributeValues {
+public:
+    AttributeValues() = default;
+    AttributeValues(const AttributeValues&) = delete;
+    AttributeValues& operator=(const AttributeValues&) = delete;
+    ~AttributeValues() { release(); }
+
+    // `count` values of nothing, in `room` when given (which outlives this and holds them).
+    void make(std::size_t count, void* room = nullptr) {
+        release();
+        owned_ = room == nullptr;
+        data_ = static_cast<AttributeValue*>(owned_ ? ::operator new(count * sizeof(AttributeValue)) : room);
+        std::uninitialized_value_construct_n(data_, count);
+        size_ = count;
+    }
+    std::size_t size() const { return size_; }
+    AttributeValue& operator[](std::size_t i) { return data_[i]; }
+    const AttributeValue& operator[](std::size_t i) const { return data_[i]; }
+    AttributeValue* begin() { return data_; }
+    AttributeValue* end() { return data_ + size_; }
+    const AttributeValue* begin() const { return data_; }
+    const AttributeValue* end() const { return data_ + size_; }
+
+    std::vector<AttributeValue> copy() const { return std::vector<AttributeValue>(begin(), end()); }
+    // Takes the values of a copy made of these.
+    void assign(const std::vector<AttributeValue>& values) { std::copy_n(values.begin(), std::min(size_, values.size()), data_); }
+    bool operator==(const std::vector<AttributeValue>& values) const { return std::equal(begin(), end(), values.begin(), values.end()); }
+
+private:
+    void release() {
+        std::destroy_n(data_, size_);
+        if (owned_) ::operator delete(data_);
+        data_ = nullptr;
+        size_ = 0;
+        owned_ = false;
+    }
+    AttributeValue* data_ = nullptr;
+    std::size_t size_ = 0;
+    bool owned_ = false;
+};
+
 struct ManagedObject::State {
     std::int64_t primaryKey = 0;
-    std::vector<AttributeValue> values;
+    AttributeValues values;
     std::vector<std::int64_t> toOne;                                // per relationship; 0 = none
     std::vector<std::optional<std::vector<std::int64_t>>> toMany;  // per relationship; nullopt = not read yet
     std::vector<bool> toManyChanged;
@@ -32,15 +78,49 @@ struct ManagedObject::State {
     bool gone = false;  // removed from the store, or an insert rolled back
 };
 
-// An object the context makes, with its bookkeeping in the same allocation (the bookkeeping is
-// made first and goes last).
+// An object the context makes, with its bookkeeping and attribute values in the same allocation
+// (the bookkeeping is made first and goes last).
 struct ManagedObjectStateHolder {
+    ManagedObjectStateHolder(std::size_t valueCount, void* valueRoom) { heldState.values.make(valueCount, valueRoom); }
     ManagedObject::State heldState;
 };
 struct ContextManagedObject final : ManagedObjectStateHolder, ManagedObject {
+    // The object, its shared count and its values in one allocation.
+    static std::shared_ptr<ContextManagedObject> make(std::shared_ptr<const EntityDescription> entity, std::int64_t primaryKey,
+                                                      std::weak_ptr<ManagedObjectContext> context) {
+        void* valueRoom = nullptr;
+        const std::size_t count = entity->attributes().size();
+        return std::allocate_shared<ContextManagedObject>(RoomAllocator<ContextManagedObject>{count * sizeof(AttributeValue), &valueRoom},
+                                                          std::move(entity), primaryKey, std::move(context), &valueRoom);
+    }
+
+    // Through make: `valueRoom` points at the room the allocation keeps for the values.
     ContextManagedObject(std::shared_ptr<const EntityDescription> entity, std::int64_t primaryKey,
-                         std::weak_ptr<ManagedObjectContext> context)
-        : ManagedObject(std::move(entity), primaryKey, std::move(context), heldState) {}
+                         std::weak_ptr<ManagedObjectContext> context, void* const* valueRoom)
+        : ManagedObjectStateHolder(entity->attributes().size(), *valueRoom),
+          ManagedObject(std::move(entity), primaryKey, std::move(context), heldState) {}
+
+private:
+    // Allocates room for `extra` more bytes after what is asked for (the shared count and the
+    // object) and tells where that room starts; it is freed with the rest.
+    template <class T>
+    struct RoomAllocator {
+        using value_type = T;
+        std::size_t extra = 0;
+        void** room = nullptr;  // read only while allocating
+        RoomAllocator(std::size_t e, void** r) : extra(e), room(r) {}
+        template <class U>
+        RoomAllocator(const RoomAllocator<U>& other) : extra(other.extra), room(other.room) {}  // NOLINT: rebinding
+        T* allocate(std::size_t n) {
+            static_assert(alignof(T) >= alignof(AttributeValue), "the values start right after the object, aligned");
+            auto* block = static_cast<char*>(::operator new(n * sizeof(T) + extra));
+            if (room) *room = block + n * sizeof(T);
+            return reinterpret_cast<T*>(block);
+        }
+        void deallocate(T* p, std::size_t) { ::operator delete(p); }
+        template <class U>
+        bool operator==(const RoomAllocator<U>& other) const { return extra == other.extra; }
+    };
 };
 
 // Attribute value in the attribute's kind when the value converts; otherwise unchanged.
@@ -93,8 +173,11 @@ struct ManagedObjectContext::Internal {
         };
         std::size_t mask() const { return slots_.size() - 1; }
         std::size_t home(std::int64_t pk) const {
-            // Fibonacci hashing spreads the runs of consecutive keys the store hands out.
-            return static_cast<std::size_t>((static_cast<std::uint64_t>(pk) * 0x9E3779B97F4A7C15ull) >> 32) & mask();
+            // Keys of one block of 256 stay side by side (the store hands out runs of keys, which
+            // are then registered and let go of in order), and the blocks are spread by
+            // Fibonacci hashing, so keys that share their low bits do not pile up.
+            const auto k = static_cast<std::uint64_t>(pk);
+            return static_cast<std::size_t>((k & 0xFF) + (((k >> 8) * 0x9E3779B97F4A7C15ull) >> 32)) & mask();
         }
         const Slot* slot(std::int64_t pk) const {
             if (count_ == 0) return nullptr;

@@ -81,7 +81,7 @@ ManagedObject::ManagedObject(std::shared_ptr<const EntityDescription> entity, st
 }
 
 void ManagedObject::prepareState() {
-    state_->values.resize(entity_->attributes().size());
+    if (state_->values.size() != entity_->attributes().size()) state_->values.make(entity_->attributes().size());
     state_->toOne.assign(entity_->relationships().size(), 0);
     state_->toMany.resize(entity_->relationships().size());
     state_->toManyChanged.assign(entity_->relationships().size(), false);
@@ -247,7 +247,7 @@ bool ManagedObject::isDeleted() const { return state_->deleted || state_->gone; 
 
 bool ManagedObject::isUpdated() const {
     if (!state_->hasSnapshot || state_->inserted || state_->deleted) return false;
-    if (state_->values != state_->committedValues || state_->toOne != state_->committedToOne) return true;
+    if (!(state_->values == state_->committedValues) || state_->toOne != state_->committedToOne) return true;
     return std::any_of(state_->toManyChanged.begin(), state_->toManyChanged.end(), [](bool b) { return b; });
 }
 

@@ -240,7 +240,7 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::Internal::objectFromRow(con
             refreshFromRow(*existing, stmt, store);
         return existing;
     }
-    std::shared_ptr<ManagedObject> o = std::make_shared<ContextManagedObject>(e, pk, context.weak_from_this());
+    std::shared_ptr<ManagedObject> o = ContextManagedObject::make(e, pk, context.weak_from_this());
     refreshFromRow(*o, stmt, store);
     registry.set(e.get(), pk, o);
     return o;
@@ -265,7 +265,7 @@ void ManagedObjectContext::Internal::willChange(ManagedObject& o) {
     auto& st = o.state();
     if (st.gone) return;
     if (!st.hasSnapshot && !st.inserted) {
-        st.committedValues = st.values;
+        st.committedValues = st.values.copy();
         st.committedToOne = st.toOne;
         st.committedToMany = st.toMany;
         st.hasSnapshot = true;
@@ -430,7 +430,7 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::insertNewObject(std::string
     auto e = internal_->entity(entityName);
     if (!e) return nullptr;
     std::shared_ptr<ManagedObject> o =
-        std::make_shared<ContextManagedObject>(e, coordinator_->nextPrimaryKey(e->name()), weak_from_this());
+        ContextManagedObject::make(e, coordinator_->nextPrimaryKey(e->name()), weak_from_this());
     auto& st = o->state();
     st.inserted = true;
     // The values start as nothing; only defaults are written.
@@ -1020,7 +1020,7 @@ void ManagedObjectContext::rollback() {
     for (const auto& o : changed_) {
         auto& st = o->state();
         if (!st.hasSnapshot) continue;
-        st.values = st.committedValues;
+        st.values.assign(st.committedValues);
         st.toOne = st.committedToOne;
         st.toMany = st.committedToMany;
         st.hasSnapshot = false;
