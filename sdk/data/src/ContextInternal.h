@@ -173,11 +173,8 @@ struct ManagedObjectContext::Internal {
         };
         std::size_t mask() const { return slots_.size() - 1; }
         std::size_t home(std::int64_t pk) const {
-            // Keys of one block of 256 stay side by side (the store hands out runs of keys, which
-            // are then registered and let go of in order), and the blocks are spread by
-            // Fibonacci hashing, so keys that share their low bits do not pile up.
-            const auto k = static_cast<std::uint64_t>(pk);
-            return static_cast<std::size_t>((k & 0xFF) + (((k >> 8) * 0x9E3779B97F4A7C15ull) >> 32)) & mask();
+            // Fibonacci hashing: keys that share their low bits do not pile up in one run.
+            return static_cast<std::size_t>((static_cast<std::uint64_t>(pk) * 0x9E3779B97F4A7C15ull) >> 32) & mask();
         }
         const Slot* slot(std::int64_t pk) const {
             if (count_ == 0) return nullptr;
