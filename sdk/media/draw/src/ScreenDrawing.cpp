@@ -36,6 +36,7 @@
 #include <sdk/ui/Toolbar.h>
 #include <sdk/ui/Lists.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/ScrollViewNesting.h>
 #include <sdk/ui/Text.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/View.h>
@@ -949,10 +950,12 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         if (web->page().html() && local.width() >= 1 && local.height() >= 1) {
             if (const auto* painter = pagePainter()) {
                 // The page starts below the bars the web view stands under, as its scroll view's
-                // content inset is adjusted for them.
+                // content inset is adjusted for them; inside another scroll view, which keeps it
+                // clear of them, it is not pushed down again.
                 const auto& scroll = *web->scrollView();
                 double top = scroll.contentInset.top;
-                if (scroll.contentInsetAdjustmentBehavior != ScrollView::ContentInsetAdjustmentBehavior::never)
+                if (scroll.contentInsetAdjustmentBehavior != ScrollView::ContentInsetAdjustmentBehavior::never &&
+                    !isInsideScrollView(*web))
                     top += web->safeAreaInsets().top;
                 top = std::clamp(top, 0.0, std::max(0.0, local.height() - 1));
                 cairo_save(canvas.cr);
