@@ -511,35 +511,6 @@ void wireFrameworks() {
             training->configure(ZVTrainingMenuItem{item ? item->title : std::string()}, nullptr);
             screen = training;
         }
-        if (key == "coResponsible") {
-            // The indicators option with the co-responsible choice on: whose indicators first,
-            // then the indicators, once the screen is gone.
-            auto choice = ZVViewController::instantiate<ZVCoResponsibleViewController>();
-            if (!choice) choice = std::make_shared<ZVCoResponsibleViewController>();
-            choice->baseViewModel = std::make_shared<ZVCoResponsibleViewModel>();
-            std::weak_ptr<ZVCoResponsibleViewController> weak = choice;
-            choice->onCoResponsibleSelected = [weak](bool proceed) {
-                auto self = weak.lock();
-                if (!self) return;
-                // Popped when it was pushed, else dismissed; the indicators then open from the
-                // screen it stood in front of.
-                std::shared_ptr<sdk::NavigationController> navigation = self->navigationController();
-                if (navigation) {
-                    navigation->popViewController(true);
-                } else {
-                    // Presented from the window's root: the tab shown under it, or the root's own stack.
-                    auto presenter = self->presentingViewController();
-                    if (auto tabs = std::dynamic_pointer_cast<sdk::TabBarController>(presenter))
-                        presenter = tabs->selectedViewController();
-                    navigation = std::dynamic_pointer_cast<sdk::NavigationController>(presenter);
-                    if (!navigation && presenter) navigation = presenter->navigationController();
-                    self->dismiss(true);
-                }
-                if (proceed && navigation)
-                    navigation->pushViewController(sdk::Storyboard("Menu").instantiateViewController("metrics"), true);
-            };
-            screen = choice;
-        }
         if (screen && item && (key == "growth" || key == "wellness")) screen->setTitle(item->title);
         return screen;
     };
@@ -558,6 +529,21 @@ void wireFrameworks() {
     };
     auto& navigation = ZVMenuNavigation::shared();
     navigation.sellingContent = makeSellingScreen;
+    // The indicators option with the co-responsible choice on: whose indicators first, then the
+    // indicators, opened as the menu opens its entries once the picker is gone.
+    navigation.coResponsiblePicker = [](std::function<void(bool)> selected) -> std::shared_ptr<sdk::ViewController> {
+        auto choice = ZVViewController::instantiate<ZVCoResponsibleViewController>();
+        if (!choice) choice = std::make_shared<ZVCoResponsibleViewController>();
+        choice->baseViewModel = std::make_shared<ZVCoResponsibleViewModel>();
+        choice->onCoResponsibleSelected = std::move(selected);
+        return choice;
+    };
+    navigation.optionHandlesItself = [](const ZVTabMenuItem& item, sdk::ViewController& from) {
+        const auto* entry = dynamic_cast<const ZVMenuTabItem*>(&item);
+        if (!entry || !entry->menuItem()) return false;
+        ZVMenuItemOpener().open(entry->menuItem(), from.weak_from_this());
+        return true;
+    };
     navigation.digitalMagazine = makeMagazineScreen;
 
     auto& notebook = ZVNotebookEnvironment::shared();

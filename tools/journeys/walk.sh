@@ -21,6 +21,7 @@ cleanup() {
     wait "$backend_pid" 2>/dev/null || true
   fi
   if [ -n "$data_root" ] && [ -z "${ZV_KEEP_DATA:-}" ]; then rm -rf "$data_root"; fi
+  if [ -n "${dated_copies:-}" ]; then rm -f $dated_copies; fi
 }
 trap cleanup EXIT
 port_file="$(mktemp)"
@@ -139,13 +140,40 @@ if [ -z "${ZV_DATA_ROOT:-}" ]; then
   export ZV_DATA_ROOT="$data_root"
 fi
 mkdir -p "$pictures"
+# "{{today-5|%d/%m/%Y}}" in a journey stands for the day five days before the walk's (UTC), in
+# that date format, as the local back end dates its cycles around the day it answers: the walk
+# reads a copy of the journey with each such day written out. The month's short name ("%b", or
+# "%^b" in capitals) is the Spanish one the consultant's phone writes: ene, feb... sept... dic.
+spanish_months=(ene feb mar abr may jun jul ago sept oct nov dic)
+dated() {
+  if ! grep -q '{{today' "$1"; then
+    printf '%s\n' "$1"
+    return
+  fi
+  local copy line days format month
+  copy="$(mktemp --suffix=.txt)"
+  while IFS= read -r line || [ -n "$line" ]; do
+    while [[ "$line" =~ \{\{today([+-][0-9]+)?\|([^}]*)\}\} ]]; do
+      days="${BASH_REMATCH[1]:-+0}"
+      format="${BASH_REMATCH[2]}"
+      month="${spanish_months[$(($(date -u -d "$days days" +%-m) - 1))]}"
+      format="${format//%^b/${month^^}}"
+      format="${format//%b/$month}"
+      line="${line/"${BASH_REMATCH[0]}"/$(date -u -d "$days days" +"$format")}"
+    done
+    printf '%s\n' "$line"
+  done <"$1" >"$copy"
+  printf '%s\n' "$copy"
+}
 # A journey that begins "# after: <file>" continues an earlier one: that journey is walked first,
 # by a process of its own, on the same data (as a consultant who quits and launches again).
 journey_dir="$(cd "$(dirname "$journey")" && pwd)"
 while IFS= read -r earlier; do
   [ -n "$earlier" ] || continue
   echo "walk: first $earlier, then a new launch"
-  "$build/bin/Zadovov" --journey "$journey_dir/$earlier" --journey-output "$pictures/$(basename "$earlier" .txt)" \
+  earlier_steps="$(dated "$journey_dir/$earlier")"
+  [ "$earlier_steps" = "$journey_dir/$earlier" ] || dated_copies="${dated_copies:-} $earlier_steps"
+  "$build/bin/Zadovov" --journey "$earlier_steps" --journey-output "$pictures/$(basename "$earlier" .txt)" \
     --journey-backend "$backend" ||
     exit $?
 done < <(sed -n 's/^# after: *//p' "$journey")
@@ -158,14 +186,16 @@ if grep -q '^# offline' "$journey" && [ -n "$backend_pid" ]; then
   backend_pid=""
 fi
 status=0
+steps="$(dated "$journey")"
+[ "$steps" = "$journey" ] || dated_copies="${dated_copies:-} $steps"
 if grep -qx '# process: keyboard' "$journey"; then
   # A keyboard journey walks the keyboard extension in a text field, as the consultant who signed
   # in through the application opens it: the keyboard host starts its process on the same data.
   export ZV_INFO_KEYBOARD_BFF_HOST_PRD="${ZV_INFO_KEYBOARD_BFF_HOST_PRD:-$backend}"
   export ZV_INFO_KEYBOARD_RECEIVER_HOST_PRD="${ZV_INFO_KEYBOARD_RECEIVER_HOST_PRD:-$backend}"
-  "$build/bin/zv-keyboard-host" --keyboard "$build/bin/zv-keyboard" --journey "$journey" \
+  "$build/bin/zv-keyboard-host" --keyboard "$build/bin/zv-keyboard" --journey "$steps" \
     --journey-output "$pictures" || status=$?
 else
-  "$build/bin/Zadovov" --journey "$journey" --journey-output "$pictures" --journey-backend "$backend" || status=$?
+  "$build/bin/Zadovov" --journey "$steps" --journey-output "$pictures" --journey-backend "$backend" || status=$?
 fi
 exit "$status"

@@ -15,8 +15,10 @@
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuHomeSource.h"
 #include "features/menu/ZVSideMenu.h"
+#include "features/menu/ZVMenuTabItem.h"
 #include "platform/rest/models/ZVUser.h"
 #include "platform/shell/ZVProfileType.h"
+#include "platform/uikit/MenuNavigation.h"
 #include "platform/uikit/ZVViewController.h"
 
 namespace Zadovov {
@@ -152,12 +154,9 @@ void ZVMenuRoutePerformer::perform(ZVMenuRoute route, const std::shared_ptr<ZVMe
         case ZVMenuRoute::digitalMagazine: return pushScreen("duridi");
         case ZVMenuRoute::coResponsible: {
             // The co-responsible picker stands over the whole screen, faded in, in front of the
-            // indicators it leads to.
-            auto screen = environment.screenFor ? environment.screenFor("coResponsible", item) : nullptr;
-            if (!screen) return ZVMenuItemOpener().open(item, presenter);
-            screen->modalPresentationStyle = sdk::ModalPresentationStyle::overFullScreen;
-            screen->modalTransitionStyle = sdk::ModalTransitionStyle::crossDissolve;
-            presenter->present(screen, animated);
+            // indicators it leads to; without one the entry opens as any other.
+            if (!ZVMenuNavigation::shared().coResponsiblePicker) return ZVMenuItemOpener().open(item, presenter);
+            openCoResponsible(*presenter, std::make_shared<ZVMenuTabItem>(item), animated);
             return;
         }
         case ZVMenuRoute::sellingContent: return pushScreen("posteos");

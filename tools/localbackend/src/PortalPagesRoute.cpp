@@ -103,7 +103,7 @@ const RouteRegistration registration("portal-pages", [](httplib::Server& server,
         if (!consultant) {
             res.status = 401;
             res.set_content(simpleWebPage(std::string(kReportsTitle),
-                                          "<h1>Iniciá sesión</h1><p id=\"signIn\">Para ver tus reportes de registro, iniciá sesión "
+                                          "<h1>Inicia sesión</h1><p id=\"signIn\">Para ver tus reportes de registro, inicia sesión "
                                           "en el portal con tu código de consultora.</p>",
                                           "Portal Zodod"),
                             "text/html; charset=utf-8");

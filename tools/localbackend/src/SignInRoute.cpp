@@ -20,6 +20,7 @@
 #include "GraphQLGateway.h"
 #include "LocalBackend.h"
 #include "Personas.h"
+#include "RestDemoSession.h"
 #include "Runtime.h"
 
 namespace LocalBackend {
@@ -114,6 +115,8 @@ public:
         if (!fixture) return std::nullopt;
         auto json = Json::parse(*fixture, nullptr, false);
         if (json.is_discarded() || !json.is_object()) return std::nullopt;
+        // Her cycle runs around the day the back end answers, as the commercial calendars do.
+        rest::fillRelativeDates(json, std::time(nullptr));
         return json;
     }
 

@@ -41,7 +41,7 @@ struct EventTexts {
 
 constexpr EventTexts kSpanish{"es", "Capacitación", "Fecha", "Lugar", "Duración: ", " minutos", "Inscribirme",
                               "¡Listo! Quedaste inscripta en ", "Inscripción confirmada · ", "Te lo recordamos en tu Agenda el día del evento.",
-                              "Abrí el evento desde la Agenda de la aplicación para inscribirte.", "No encontramos este evento.",
+                              "Abre el evento desde la Agenda de la aplicación para inscribirte.", "No encontramos este evento.",
                               "Más capacitaciones del ciclo"};
 constexpr EventTexts kEnglish{"en", "Training", "Date", "Place", "Length: ", " minutes", "Enrol",
                               "Done! You are enrolled in ", "Enrolment confirmed · ", "We will remind you in your Calendar on the day of the event.",

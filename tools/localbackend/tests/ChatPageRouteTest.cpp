@@ -106,7 +106,7 @@ TEST(ChatPageRoute, AnEmptyMessageOrAnUnknownConsultantIsAnsweredWithoutAConvers
         auto empty = client.Post("/chat/zodod", httplib::Params{{"userID", "1001"}, {"country", "ar"}, {"topic", "orders"}, {"message", text}});
         ASSERT_TRUE(empty);
         EXPECT_EQ(empty->status, 400);
-        EXPECT_TRUE(has(empty->body, "Escribí tu mensaje antes de enviarlo."));
+        EXPECT_TRUE(has(empty->body, "Escribe tu mensaje antes de enviarlo."));
         EXPECT_FALSE(has(empty->body, "id=\"answer\""));
     }
     struct Case {

@@ -5,6 +5,7 @@
 
 #include <sdk/net/URLSession.h>
 #include <sdk/testing/Testing.h>
+#include <sdk/testing/TreePaths.h>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,70 @@ TEST_F(PersonaGatewayTest, EveryPersonasProfileAnswersWithHerCycle) {
     }
     Json rosa = data("getUserProfile", {{"id", "7007"}}, "access-7007-1")["user"];
     EXPECT_EQ(rosa.value("name", std::string()), "Rosa Quispe");
+}
+
+// A day around the one the back end answers, as its fixtures write it ("2026-12-21"), for the
+// moment just before and just after a call (which may cross midnight UTC).
+std::string utcDay(std::time_t at, int days) {
+    std::tm day{};
+    const std::time_t then = at + static_cast<std::time_t>(days) * 86400;
+    gmtime_r(&then, &day);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &day);
+    return text;
+}
+
+// Whether a date text of an answer falls on that day, whatever its hour.
+bool onDay(const Json& date, std::time_t before, std::time_t after, int days) {
+    if (!date.is_string()) return false;
+    const std::string text = date.get<std::string>();
+    return text.rfind(utcDay(before, days) + "T", 0) == 0 || text.rfind(utcDay(after, days) + "T", 0) == 0;
+}
+
+// Every persona's profile is her own (her code, her name) and her cycle runs around the day the
+// gateway answers, as the commercial calendars' current cycle: opened 15 days ago, closing in
+// the 5 days it says are left, with its subcycle on period.
+TEST_F(PersonaGatewayTest, EveryPersonasProfileIsHerOwnAndDatedAroundTheDay) {
+    for (const char* code : {"1001", "2002", "3003", "4004", "5005", "6006", "7007", "8008", "9009"}) {
+        SCOPED_TRACE(code);
+        std::ifstream in(sdk::test::sourcePath(std::string("tools/localbackend/fixtures/personas/") + code + "/persona.json"));
+        const Json persona = Json::parse(in, nullptr, false);
+        ASSERT_TRUE(persona.is_object());
+        const auto before = std::time(nullptr);
+        Json user = data("getUserProfile", {{"id", code}}, std::string("access-") + code + "-1")["user"];
+        const auto after = std::time(nullptr);
+        ASSERT_TRUE(user.is_object()) << user.dump();
+        EXPECT_EQ(user.value("id", std::string()), code);
+        EXPECT_EQ(user.value("userName", std::string()), code);
+        EXPECT_EQ(user.value("name", std::string()), persona.value("name", std::string()));
+        const Json& cycle = user["cycle"];
+        EXPECT_TRUE(onDay(cycle["dateStart"], before, after, -15)) << cycle.dump();
+        EXPECT_TRUE(onDay(cycle["dateEnd"], before, after, 5)) << cycle.dump();
+        EXPECT_TRUE(onDay(cycle["subcycle"]["dateStart"], before, after, -5)) << cycle.dump();
+        EXPECT_TRUE(onDay(cycle["subcycle"]["dateEnd"], before, after, 5)) << cycle.dump();
+    }
+}
+
+// The user record the sign-in gives (the selling tab's cycle card reads it) is dated the same way.
+TEST_F(PersonaGatewayTest, TheSignedInUsersCycleRunsAroundTheDay) {
+    for (const auto& [login, password, code] : {std::tuple{"peru", "Peru2024!", "7007"}, std::tuple{"demo", "Demo2024!", "1001"},
+                                                std::tuple{"mexico", "Mexico2024!", "6006"}}) {
+        SCOPED_TRACE(login);
+        const auto token = signIn(login, password);
+        ASSERT_FALSE(token.empty());
+        const auto before = std::time(nullptr);
+        Json user = data("GetUserLogin", {{"id", code}}, token)["user"];
+        Json startup = data("AppStartup", {{"userId", login}}, token)["appStartup"];
+        const auto after = std::time(nullptr);
+        ASSERT_TRUE(user.is_object()) << user.dump();
+        EXPECT_EQ(user.value("id", std::string()), code);
+        const Json& cycle = user["cycle"];
+        EXPECT_TRUE(onDay(cycle["dateStart"], before, after, -15)) << cycle.dump();
+        EXPECT_TRUE(onDay(cycle["dateEnd"], before, after, 5)) << cycle.dump();
+        EXPECT_TRUE(onDay(cycle["subcycle"]["dateStart"], before, after, -5)) << cycle.dump();
+        EXPECT_NE(startup.dump().find(utcDay(before, -15) + "T"), std::string::npos) << startup.dump();
+        EXPECT_EQ(startup.dump().find("{{today"), std::string::npos) << startup.dump();
+    }
 }
 
 TEST_F(PersonaGatewayTest, PagesSearchesAndFiltersOneList) {

@@ -98,7 +98,7 @@ TEST(ZVUserGrowthProgressBarViewModel, SentencesPerAudienceAndCountry) {
     };
     auto text = [](std::string t) { return [t] { return t; }; };
     const Case cases[] = {
-        {"herself", "ARGENTINA", UserGrowthType::reseller, true, text("Tenés 1234 puntos"), text("Te faltan 765 puntos para ser platino")},
+        {"herself", "ARGENTINA", UserGrowthType::reseller, true, text("Tienes 1234 puntos"), text("Te faltan 765 puntos para ser platino")},
         {"other", "ARGENTINA", UserGrowthType::reseller, false, text("Tiene 1234 puntos"), text("Le faltan 765 puntos para ser platino")},
         {"herself in Mexico", "MEXICO", UserGrowthType::reseller, true, [] { return "Tus ventas: " + money(1234.9); },
          text("Te faltan 765 para ser platino")},
@@ -121,7 +121,7 @@ TEST(ZVUserGrowthProgressBarViewModel, RankNamesAndDescriptions) {
     auto m = model(UserGrowthType::reseller, true, growth("Puntos", 1, 2));
     m->userGrowth->currentRank = "BrOnCe";
     EXPECT_EQ(m->currentRankName(), "Consultor Zodod");
-    EXPECT_EQ(m->currentRankDescription(), "Sos consultora oro");
+    EXPECT_EQ(m->currentRankDescription(), "Eres consultora oro");
     storeCountry("CHILE");
     EXPECT_EQ(m->currentRankName(), "BrOnCe");
     auto leader = model(UserGrowthType::leader, false, growth("x", 1, 2));
@@ -172,7 +172,7 @@ TEST(ZVUserGrowthProgressBarViewController, LoadsThenRendersOrShowsTheError) {
     client->answer = growth("Puntos", 750, 1000);
     m->loadUserGrowth();
     sdk::test::drainMainQueue();
-    EXPECT_EQ(screen->barView->currentRankLabel->text(), "Sos consultora oro");
+    EXPECT_EQ(screen->barView->currentRankLabel->text(), "Eres consultora oro");
     EXPECT_EQ(screen->barView->nextRankLabel->text(), "Te faltan 250 puntos para ser platino");
     EXPECT_DOUBLE_EQ(screen->barView->progressView->progress(), 0.75);
     EXPECT_EQ(screen->barView->progressView->strokeColor(), userLevel::color(ZVUserLevelType::gold));

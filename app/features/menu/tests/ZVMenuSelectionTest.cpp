@@ -11,6 +11,8 @@
 
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuSelection.h"
+#include "features/menu/ZVMenuTabItem.h"
+#include "platform/uikit/MenuNavigation.h"
 #include "platform/rest/models/ZVUser.h"
 #include "platform/uikit/ZVViewController.h"
 
@@ -194,20 +196,33 @@ TEST_F(ZVMenuSelectionTest, TheCoResponsiblePickerStandsOverTheWholeScreenFadedI
     auto navigation = std::make_shared<sdk::NavigationController>(screen);
     navigation->loadViewIfNeeded();
     auto picker = std::make_shared<ZVViewController>();
-    std::string asked;
-    ZVMenuEnvironment::shared().screenFor = [&](std::string_view key, const std::shared_ptr<ZVMenuItem>&) {
-        asked = std::string(key);
+    std::function<void(bool)> selected;
+    auto& hooks = ZVMenuNavigation::shared();
+    hooks.coResponsiblePicker = [&](std::function<void(bool)> callback) {
+        selected = std::move(callback);
         return std::static_pointer_cast<sdk::ViewController>(picker);
     };
-    ZVMenuRoutePerformer::standard()->perform(ZVMenuRoute::coResponsible,
-                                              entry("metrics", ZVOptionType::nativeOption(ZVNativeOption::metrics)), false, screen);
+    std::shared_ptr<ZVMenuItem> opened;
+    hooks.optionHandlesItself = [&](const ZVTabMenuItem& item, sdk::ViewController& from) {
+        EXPECT_EQ(&from, screen.get());
+        if (const auto* entry = dynamic_cast<const ZVMenuTabItem*>(&item)) opened = entry->menuItem();
+        return true;
+    };
+    auto metrics = entry("metrics", ZVOptionType::nativeOption(ZVNativeOption::metrics));
+    ZVMenuRoutePerformer::standard()->perform(ZVMenuRoute::coResponsible, metrics, false, screen);
     sdk::test::drainMainQueue();
-    ZVMenuEnvironment::shared().screenFor = nullptr;
-    EXPECT_EQ(asked, "coResponsible");
     EXPECT_EQ(screen->presentedViewController(), picker);
     EXPECT_EQ(picker->modalPresentationStyle, sdk::ModalPresentationStyle::overFullScreen);
     EXPECT_EQ(picker->modalTransitionStyle, sdk::ModalTransitionStyle::crossDissolve);
     EXPECT_EQ(navigation->viewControllers().size(), 1u);  // not pushed
+    // A chosen person: the picker goes and the entry opens from the screen it stood over.
+    ASSERT_TRUE(selected);
+    selected(true);
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(screen->presentedViewController());
+    EXPECT_EQ(opened, metrics);
+    hooks.coResponsiblePicker = nullptr;
+    hooks.optionHandlesItself = nullptr;
 }
 
 TEST_F(ZVMenuSelectionTest, APortalPageThatNeedsTheHiddenSignOnGoesThereFirst) {

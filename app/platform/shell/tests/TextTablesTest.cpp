@@ -1,6 +1,8 @@
 // TextTablesTest.cpp — every text key the application's screens look up is in each language's
 // tables of the bundle (or in every country's own table), so no screen shows a bare key.
 #include <sdk/testing/TreePaths.h>
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -8,6 +10,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +134,86 @@ bool inAreasOwnTable(const std::string& file, const std::string& language, const
     return false;
 }
 
+// The words of a text: runs of letters (the ASCII ones and the accented Latin ones, such as á,
+// ñ or ü), with the ASCII capitals lowered; marks (¡, ¿, «, …) and spaces part them.
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    auto endWord = [&] {
+        if (!word.empty()) words.push_back(std::move(word));
+        word.clear();
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        length = std::min(length, text.size() - i);
+        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        const bool letter = (point < 0x80 && std::isalpha(static_cast<int>(point))) ||
+                            (point >= 0xC0 && point <= 0x24F && point != 0xD7 && point != 0xF7);
+        if (!letter) {
+            endWord();
+        } else if (length == 1) {
+            word += static_cast<char>(std::tolower(static_cast<int>(point)));
+        } else {
+            word.append(text, i, length);
+        }
+        i += length;
+    }
+    endWord();
+    return words;
+}
+
+bool endsWith(const std::string& word, std::string_view end) {
+    return word.size() >= end.size() && word.compare(word.size() - end.size(), end.size(), end) == 0;
+}
+
+// Whether a word speaks to the reader as "vos" rather than "tú": the pronoun and its "sos",
+// the present of the verbs in "-ás", "-és" and "-ís" (tenés, usás, decís) and the imperatives in
+// "-á" (tocá), besides the usual imperatives in "-é" and "-í" and the ones with a pronoun after
+// them, which a past tense or a tú form of their own would otherwise hide. The future's "-rás"
+// and "-rá" are tú's and a third person's, and the nouns and adverbs that end so are no verbs.
+bool speaksAsVos(const std::string& word) {
+    static const std::set<std::string, std::less<>> forms{
+        "vos", "sos", "elegí", "escribí", "compartí", "seguí", "decí", "vení", "descubrí", "volvé", "tené", "poné",
+        "hacé", "conocé", "leé", "accedé", "vendé", "escogé", "mirá", "borrá", "comprá", "cerrá", "registrá",
+        "encontrá", "mostrá", "explorá", "esperá", "mirás", "comprás", "cobrás", "fijate", "acordate", "contanos",
+        "escribinos", "avisanos", "llamanos", "contactanos", "seleccionalo", "compartilo", "guardalo", "decime",
+        "mandame", "escribime", "contame"};
+    static const std::set<std::string, std::less<>> notVerbs{
+        "más", "además", "atrás", "detrás", "jamás", "demás", "quizás", "estás", "está", "acá", "allá", "ojalá",
+        "quizá", "mamá", "papá", "sofá", "después", "través", "inglés", "francés", "portugués", "japonés",
+        "holandés", "interés", "revés", "cortés", "país", "maíz", "anís", "raíz"};
+    if (forms.count(word)) return true;
+    if (notVerbs.count(word)) return false;
+    if (endsWith(word, "és") || endsWith(word, "ís")) return true;
+    return (endsWith(word, "ás") && !endsWith(word, "rás")) || (endsWith(word, "á") && !endsWith(word, "rá"));
+}
+
+// Every table a Spanish-speaking consultant reads, in the application (its showcase included),
+// the frameworks and the extensions: the Spanish language folders ("es.lproj", "es-AR.lproj")
+// and the tables of the Spanish-speaking countries.
+std::vector<fs::path> spanishTables() {
+    static const std::set<std::string, std::less<>> spanishCountries{"AR", "CL", "CO", "EC", "MX", "PE"};
+    std::vector<fs::path> tables;
+    for (const auto* root : {"app", "frameworks", "extensions"}) {
+        const fs::path top(sdk::test::sourcePath(root));
+        std::error_code error;
+        if (!fs::is_directory(top, error)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(top)) {
+            const auto& path = entry.path();
+            if (!entry.is_regular_file() || path.extension() != ".strings" || insideTests(path)) continue;
+            const auto folder = path.parent_path();
+            if (folder.extension() != ".lproj") continue;
+            const auto language = folder.stem().string();
+            const bool spanishLanguage = language == "es" || language.rfind("es-", 0) == 0;
+            const bool spanishCountry = folder.parent_path().filename() == "countries" && spanishCountries.count(language);
+            if (spanishLanguage || spanishCountry) tables.push_back(path);
+        }
+    }
+    return tables;
+}
+
 TEST(TextTables, TheBundleHasTheSpanishEnglishAndPortugueseLanguagesAndEveryCountry) {
     const auto bundle = readBundle();
     for (const auto* language : {"es", "en", "pt-BR"}) EXPECT_TRUE(bundle.languages.count(language)) << language;
@@ -196,6 +280,58 @@ TEST(TextTables, TheEnglishTablesReadInEnglish) {
             for (const auto* mark : {"¿", "¡", "á", "é", "í", "ó", "ú", "ñ", "Á", "É", "Í", "Ó", "Ú", "Ñ"})
                 EXPECT_EQ(text.find(mark), std::string::npos) << "\"" << key << "\" of en.lproj/" << name << ".strings reads \"" << text << "\"";
         }
+    }
+}
+
+TEST(TextTables, TellsTheVoseoFromTheTuForms) {
+    struct Case {
+        const char* text;
+        bool vos;
+    };
+    const Case cases[] = {
+        {"Tenés %@ puntos", true},
+        {"Sos consultora %@", true},
+        {"Revisá tu conexión", true},
+        {"Podés terminarlo en el carrito.", true},
+        {"Elegí un marco", true},
+        {"Volvé a cargar el pedido", true},
+        {"Escaneá el QR", true},
+        {"¡Fijate en tu agenda!", true},
+        {"Los puntos son para vos", true},
+        {"Tienes %@ puntos", false},
+        {"Eres consultora %@", false},
+        {"Revisa tu conexión e inténtalo de nuevo", false},
+        {"Puedes terminarlo en el carrito.", false},
+        {"Olvidé mi contraseña", false},
+        {"Ya estás inscripta: el evento será el lunes y podrá verse aquí", false},
+        {"Verás más ofertas después, a través del país", false},
+        {"Necesitarás tu código en inglés", false},
+        {"", false},
+    };
+    for (const auto& k : cases) {
+        bool vos = false;
+        for (const auto& word : wordsOf(k.text)) vos = vos || speaksAsVos(word);
+        EXPECT_EQ(vos, k.vos) << k.text;
+    }
+}
+
+TEST(TextTables, NoSpanishTableSpeaksToTheConsultantAsVos) {
+    // Every Spanish-speaking consultant, Argentina's included, is spoken to as tú: the application
+    // reads as one whatever table a text comes from.
+    const auto tables = spanishTables();
+    std::set<std::string> folders;
+    for (const auto& path : tables) folders.insert(path.parent_path().filename().string());
+    for (const auto* folder : {"es.lproj", "es-AR.lproj", "es-CL.lproj", "es-CO.lproj", "es-EC.lproj", "es-MX.lproj",
+                               "es-PE.lproj", "AR.lproj", "PE.lproj"})
+        EXPECT_TRUE(folders.count(folder)) << folder;
+    for (const auto& path : tables) {
+        auto table = sdk::parseStringsTable(readText(path));
+        EXPECT_TRUE(table.has_value()) << "unreadable table " << path;
+        if (!table) continue;
+        const auto name = fs::relative(path, fs::path(sdk::test::sourcePath())).string();
+        for (const auto& [key, text] : *table)
+            for (const auto& word : wordsOf(text))
+                EXPECT_FALSE(speaksAsVos(word)) << "\"" << key << "\" of " << name << " reads \"" << text << "\" (\"" << word << "\")";
     }
 }
 
