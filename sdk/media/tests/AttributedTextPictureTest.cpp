@@ -173,15 +173,20 @@ TEST(AttributedTextPicture, ARangesOwnFontIsDrawnAndMeasured) {
     EXPECT_FALSE(past) << "nothing drawn past its measured width";
 }
 
-// Underlined and struck-through ranges draw their lines across the range only.
+// Underlined and struck-through ranges draw their lines across the range only, wherever the
+// label's alignment sets the line.
 TEST(AttributedTextPicture, UnderlinesAndStrikethroughsCrossTheirRangesOnly) {
     ShapedMeasurement shaped;
     ASSERT_TRUE(shaped.installed);
     struct Case {
         std::string name;
         bool underline;
+        bool centred;
     };
-    for (const auto& c : std::vector<Case>{{"underline", true}, {"strikethrough", false}}) {
+    for (const auto& c : std::vector<Case>{{"underline", true, false},
+                                           {"strikethrough", false, false},
+                                           {"centred underline", true, true},
+                                           {"centred strikethrough", false, true}}) {
         SCOPED_TRACE(c.name);
         // Spaces only in the marked range: any ink there is the line.
         sdk::AttributedString text("ab        cd");
@@ -194,11 +199,18 @@ TEST(AttributedTextPicture, UnderlinesAndStrikethroughsCrossTheirRangesOnly) {
         label->font = sdk::Font::systemFont(20);
         label->textColor = sdk::Color::rgb255(0, 0, 0);
         label->setAttributedText(text);
+        if (c.centred) label->textAlignment = sdk::TextAlignment::center;
         root->addSubview(label);
         const auto image = sdk::ScreenRenderer::render(*root);
-        const double startOfMarked = sdk::TextMeasurement::measure("ab", label->font).width;
-        const double endOfMarked = sdk::TextMeasurement::measure("ab        ", label->font).width;
+        const double lineStart =
+            c.centred ? (240 - sdk::TextMeasurement::measure("ab        cd", label->font).width) / 2 : 0;
+        const double startOfMarked = lineStart + sdk::TextMeasurement::measure("ab", label->font).width;
+        const double endOfMarked = lineStart + sdk::TextMeasurement::measure("ab        ", label->font).width;
         const double middle = (startOfMarked + endOfMarked) / 2;
+        // Nothing struck or underlined in the clear space before a centred line.
+        if (c.centred) {
+            EXPECT_TRUE(inkedRows(image, sdk::Rect{2, 0, lineStart - 4, 40}).empty());
+        }
         EXPECT_FALSE(inkedRows(image, sdk::Rect{middle - 5, 0, 10, 40}).empty()) << "a line across the spaces";
         // Without the attribute, the same spaces hold no ink.
         label->setAttributedText(sdk::AttributedString("ab        cd"));

@@ -299,12 +299,13 @@ void strikeThrough(cairo_t* cr, PangoLayout* layout, const TextRuns& runs, const
         for (const auto& s : struck) {
             const int from = std::max(s.start, lineStart), to = std::min(s.end, lineEnd);
             if (to <= from) continue;
+            // From the line's own start, which its alignment places at extents.x.
             int x0 = 0, x1 = 0;
             pango_layout_line_index_to_x(line, from, FALSE, &x0);
             pango_layout_line_index_to_x(line, to, FALSE, &x1);
-            if (to == lineEnd) x1 = std::max(x1, extents.x + extents.width);
-            const double left = x + static_cast<double>(std::min(x0, x1)) / PANGO_SCALE;
-            const double right = x + static_cast<double>(std::max(x0, x1)) / PANGO_SCALE;
+            if (to == lineEnd) x1 = std::max(x1, extents.width);
+            const double left = x + static_cast<double>(extents.x + std::min(x0, x1)) / PANGO_SCALE;
+            const double right = x + static_cast<double>(extents.x + std::max(x0, x1)) / PANGO_SCALE;
             const double thickness = std::clamp(s.size / 17, 0.5, 3.0);
             cairo_rectangle(cr, left, baseline - 0.28 * s.size - thickness / 2, right - left, thickness);
             setColor(cr, s.color, runs.alpha);
