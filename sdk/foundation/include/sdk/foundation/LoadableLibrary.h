@@ -8,7 +8,8 @@
 namespace sdk {
 
 // Loads `file` — from the folder of the library holding `anchor` (any function of the caller's
-// library), else from the loader's search path — and returns the address of its entry point
+// library), else from the folder of the sdk's foundation library, else from the loader's search
+// path — and returns the address of its entry point
 // `symbol`; nothing, and the reason in `why`, when either is missing. The library stays loaded
 // for the process's life and its symbols stay out of the global scope.
 void* loadLibraryEntry(const char* file, const char* symbol, const void* anchor, std::string& why);
