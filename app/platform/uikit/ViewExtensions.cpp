@@ -29,7 +29,7 @@ void setBorder(sdk::View& view, float width, sdk::Color color, std::optional<flo
 void roundCorners(sdk::View& view, unsigned corners, double radius) {
     auto mask = sdk::ShapeLayer::make();
     mask->setFrame(view.bounds());
-    auto path = sdk::BezierPath::roundedRect(view.bounds(), radius);
+    auto path = sdk::BezierPath::roundedRect(view.bounds(), corners, radius);
     mask->path = path;
     mask->maskedCorners = corners;
     mask->cornerRadius = radius;

@@ -9,6 +9,7 @@
 #include <sdk/media/VideoComposer.h>
 #include <sdk/ui/Color.h>
 #include <sdk/ui/Font.h>
+#include <sdk/ui/Text.h>
 
 namespace sdk::detail {
 
@@ -26,6 +27,8 @@ struct DrawingBackend {
                                         double scale, Color color);
     Size (*measureText)(const std::string& text, const Font& font, double maxWidth, int numberOfLines,
                         double lineSpacing);
+    Size (*measureAttributedText)(const AttributedString& text, const Font& font, double maxWidth, int numberOfLines,
+                                  double lineSpacing);
 };
 
 // A loaded library's table, or why there is none.
@@ -48,6 +51,8 @@ Image renderScreen(const View& root, const ScreenRenderOptions& options);
 std::optional<Image> renderGlyph(const std::string& text, const std::string& fontFamily, Size size, double scale,
                                  Color color);
 Size measureText(const std::string& text, const Font& font, double maxWidth, int numberOfLines, double lineSpacing);
+Size measureAttributedText(const AttributedString& text, const Font& font, double maxWidth, int numberOfLines,
+                           double lineSpacing);
 }  // namespace sdk::drawing
 
 extern "C" const sdk::detail::MovieBackend* sdk_movie_backend();

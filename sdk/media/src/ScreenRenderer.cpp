@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 
 #include <sdk/media/ImageCodec.h>
 #include <sdk/ui/TextMeasurement.h>
@@ -36,10 +37,19 @@ bool ScreenRenderer::installTextMeasurement() {
     const auto* table = detail::drawingLibrary().table;
     if (!table || !table->measureText) return false;
     auto* measure = table->measureText;
+    auto* measureAttributed = table->measureAttributedText;
+    TextMeasurement::AttributedMeasurer attributed;
+    if (measureAttributed) {
+        attributed = [measureAttributed](const AttributedString& text, const Font& font, double maxWidth, int lines,
+                                         double lineSpacing) {
+            return measureAttributed(text, font, maxWidth, lines, lineSpacing);
+        };
+    }
     TextMeasurement::setMeasurer(
         [measure](const std::string& text, const Font& font, double maxWidth, int lines, double lineSpacing) {
             return measure(text, font, maxWidth, lines, lineSpacing);
-        });
+        },
+        std::move(attributed));
     return true;
 }
 

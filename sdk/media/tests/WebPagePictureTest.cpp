@@ -138,6 +138,27 @@ TEST(WebPagePicture, APageUnderANavigationBarStartsBelowTheBar) {
     EXPECT_TRUE(near(at(unadjusted, 150, 5), 0x20, 0x50, 0xc0));
 }
 
+// A web view inside a scroll view (a page in a row of a list) is kept clear of the bars by that
+// scroll view: its page is not pushed down a second time.
+TEST(WebPagePicture, APageInsideAScrollViewIsNotPushedBelowTheBarAgain) {
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 300, 600});
+    auto screen = std::make_shared<sdk::ViewController>();
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    auto outer = std::make_shared<sdk::ScrollView>(sdk::Rect{0, 0, 300, 600});
+    screen->view()->addSubview(outer);
+    auto view = pageView(300, 600);
+    outer->addSubview(view);
+    window->layoutIfNeeded();
+    sdk::test::drainMainQueue();
+    ASSERT_GT(view->safeAreaInsets().top, 20);
+    loadHTML(view, R"(<body style="margin:0"><div style="background:#2050c0;height:40px"></div></body>)");
+    auto picture = sdk::ScreenRenderer::render(*view);
+    EXPECT_TRUE(near(at(picture, 150, 5), 0x20, 0x50, 0xc0));
+    EXPECT_FALSE(near(at(picture, 150, 45), 0x20, 0x50, 0xc0));
+}
+
 TEST(WebPagePicture, FormFieldsShowTheirValuesPlaceholdersAndButtons) {
     auto view = pageView(320, 200);
     loadHTML(view, R"(<body style="margin:10px"><form>

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include <sdk/ui/Screen.h>
+#include <sdk/ui/ScrollViewNesting.h>
 
 namespace sdk {
 
@@ -75,11 +76,7 @@ void CollectionViewFlowLayout::prepare() {
                                       base.right - adjusted.right};
                 }
             } else {
-                bool nested = false;
-                for (auto a = cv->superview(); a && !nested; a = a->superview()) {
-                    nested = dynamic_cast<const ScrollView*>(a.get()) != nullptr;
-                }
-                const EdgeInsets safe = nested ? EdgeInsets{} : cv->safeAreaInsets();
+                const EdgeInsets safe = isInsideScrollView(*cv) ? EdgeInsets{} : cv->safeAreaInsets();
                 base = EdgeInsets{safe.top - adjusted.top, safe.left - adjusted.left, safe.bottom - adjusted.bottom,
                                   safe.right - adjusted.right};
             }

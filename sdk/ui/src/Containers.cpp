@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/ui/ScrollViewNesting.h>
 
 namespace sdk {
 
@@ -34,10 +35,7 @@ void ScrollView::setContentOffset(Point offset, bool animated) {
 EdgeInsets ScrollView::safeAreaAdjustment() const {
     using Behavior = ContentInsetAdjustmentBehavior;
     const Behavior behavior = contentInsetAdjustmentBehavior;
-    if (behavior == Behavior::never) return {};
-    for (auto a = superview(); a; a = a->superview()) {
-        if (dynamic_cast<const ScrollView*>(a.get())) return {};
-    }
+    if (behavior == Behavior::never || isInsideScrollView(*this)) return {};
     const EdgeInsets safe = safeAreaInsets();
     bool vertical = true, horizontal = true;
     if (behavior != Behavior::always) {
@@ -47,6 +45,13 @@ EdgeInsets ScrollView::safeAreaAdjustment() const {
     }
     return EdgeInsets{vertical ? safe.top : 0, horizontal ? safe.left : 0, vertical ? safe.bottom : 0,
                       horizontal ? safe.right : 0};
+}
+
+bool isInsideScrollView(const View& view) {
+    for (auto a = view.superview(); a; a = a->superview()) {
+        if (dynamic_cast<const ScrollView*>(a.get())) return true;
+    }
+    return false;
 }
 
 EdgeInsets ScrollView::adjustedContentInset() const {

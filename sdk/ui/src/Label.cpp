@@ -32,6 +32,20 @@ double smallestScale(double minimumScaleFactor) {
 }
 }  // namespace
 
+Size Label::measured(const Font& in, double width, int lines) const {
+    if (!attributed_ || attributed_->runs().empty()) return TextMeasurement::measure(text_, in, width, lines, lineSpacing());
+    if (in.pointSize == font.pointSize || !(font.pointSize > 0))
+        return TextMeasurement::measure(*attributed_, in, width, lines, lineSpacing());
+    // Set smaller to fit: the ranges' own fonts shrink by the same share as the label's.
+    const double scale = in.pointSize / font.pointSize;
+    AttributedString scaled(attributed_->string());
+    for (auto run : attributed_->runs()) {
+        if (run.attributes.font) run.attributes.font->pointSize *= scale;
+        scaled.addAttributes(run.attributes, run.range);
+    }
+    return TextMeasurement::measure(scaled, in, width, lines, lineSpacing());
+}
+
 double Label::lineSpacing() const {
     if (!attributed_ || attributed_->length() == 0) return 0;
     const double spacing = attributed_->attributes(0).lineSpacing.value_or(0);
@@ -41,7 +55,7 @@ double Label::lineSpacing() const {
 Font Label::fontFitting(double width) const {
     const std::string& text = text_;
     if (!shrinksToFitWidth() || text.empty() || !(width > 0)) return font;
-    const double natural = TextMeasurement::measure(text, font, 0, 1).width;
+    const double natural = measured(font, 0, 1).width;
     if (natural <= width) return font;
     const double smallest = smallestScale(minimumScaleFactor);
     double scale = std::max(smallest, width / natural);
@@ -50,9 +64,9 @@ Font Label::fontFitting(double width) const {
     // A text's width does not follow its size exactly (its measure is rounded up to whole
     // points): a few steps settle on the largest size whose line fits.
     for (int step = 0; step < 4 && scale > smallest; ++step) {
-        const double measured = TextMeasurement::measure(text, fitted, 0, 1).width;
-        if (measured <= width) break;
-        scale = std::max(smallest, scale * (width / measured) - 0.002);
+        const double measuredWidth = measured(fitted, 0, 1).width;
+        if (measuredWidth <= width) break;
+        scale = std::max(smallest, scale * (width / measuredWidth) - 0.002);
         fitted.pointSize = font.pointSize * scale;
     }
     return fitted;
@@ -62,20 +76,20 @@ Size Label::intrinsicContentSize() const {
     if (text_.empty()) return Size{0, 0};
     if (shrinksToFitWidth() && bounds().width() > 0) {
         // The height stays the line's at the label's own size, as the text stands centred in it.
-        const Size natural = TextMeasurement::measure(text_, font, 0, 1);
-        return Size{TextMeasurement::measure(text_, fontFitting(bounds().width()), 0, 1).width, natural.height};
+        const Size natural = measured(font, 0, 1);
+        return Size{measured(fontFitting(bounds().width()), 0, 1).width, natural.height};
     }
-    return TextMeasurement::measure(text_, font, preferredMaxLayoutWidth, numberOfLines, lineSpacing());
+    return measured(font, preferredMaxLayoutWidth, numberOfLines);
 }
 
 Size Label::sizeThatFits(Size size) const {
     if (text_.empty()) return Size{0, 0};
     if (shrinksToFitWidth() && size.width > 0) {
-        const Size natural = TextMeasurement::measure(text_, font, 0, 1);
-        return Size{TextMeasurement::measure(text_, fontFitting(size.width), 0, 1).width, natural.height};
+        const Size natural = measured(font, 0, 1);
+        return Size{measured(fontFitting(size.width), 0, 1).width, natural.height};
     }
     const double width = numberOfLines == 1 ? 0 : (size.width > 0 ? size.width : preferredMaxLayoutWidth);
-    return TextMeasurement::measure(text_, font, width, numberOfLines, lineSpacing());
+    return measured(font, width, numberOfLines);
 }
 
 std::vector<std::string> Label::describedStates() const {

@@ -29,6 +29,12 @@ BezierPath BezierPath::roundedRect(Rect r, double cornerRadius) {
     return p;
 }
 
+BezierPath BezierPath::roundedRect(Rect r, unsigned corners, double cornerRadius) {
+    BezierPath p = roundedRect(r, cornerRadius);
+    p.segments.back().corners = corners & 15u;
+    return p;
+}
+
 BezierPath BezierPath::ovalIn(Rect r) {
     BezierPath p;
     Segment s;
@@ -195,9 +201,21 @@ Layer::~Layer() {
 
 void Layer::addSublayer(const std::shared_ptr<Layer>& layer) { insertSublayer(layer, sublayers_.size()); }
 
+void Layer::setMask(std::shared_ptr<Layer> mask) {
+    if (mask.get() == this || mask == mask_) return;
+    if (mask_) mask_->masked_.reset();
+    mask_.reset();
+    if (!mask) return;
+    mask->removeFromSuperlayer();
+    mask->masked_ = weak_from_this();
+    mask_ = std::move(mask);
+}
+
 void Layer::insertSublayer(const std::shared_ptr<Layer>& layer, std::size_t index) {
     if (!layer || layer.get() == this) return;
     auto keep = layer;
+    if (auto owner = layer->masked_.lock()) owner->setMask(nullptr);
+    layer->masked_.reset();
     if (auto old = layer->superlayer()) {
         auto& s = old->sublayers_;
         s.erase(std::remove(s.begin(), s.end(), layer), s.end());
@@ -219,6 +237,12 @@ void Layer::insertSublayer(const std::shared_ptr<Layer>& layer, const std::share
 }
 
 void Layer::removeFromSuperlayer() {
+    if (auto owner = masked_.lock()) {
+        // A mask stands in the layer it masks.
+        owner->setMask(nullptr);
+        return;
+    }
+    masked_.reset();
     auto parent = superlayer();
     if (!parent) return;
     auto self = shared_from_this();

@@ -1,6 +1,10 @@
 // TextInput.cpp — editing in the text field, text view and search bar.
 #include <sdk/ui/TextInput.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include <sdk/ui/TextMeasurement.h>
 #include <sdk/ui/Window.h>
 
 namespace sdk {
@@ -220,6 +224,23 @@ void TextView::setAttributedText(std::optional<AttributedString> t) {
     attributed_ = std::move(t);
     text_ = attributed_ ? attributed_->string() : std::string{};
     selection_ = Range{text::utf16Length(text_), 0};
+}
+
+Size TextView::sizeThatFits(Size size) const {
+    const EdgeInsets& inset = textContainerInset;
+    const double across = inset.left + inset.right + 2 * lineFragmentPadding;
+    const double down = inset.top + inset.bottom;
+    const double wrap = size.width > 0 && std::isfinite(size.width) ? std::max(1.0, size.width - across) : 0;
+    Size text;
+    if (attributed_ && !attributed_->string().empty()) {
+        const double spacing = attributed_->attributes(0).lineSpacing.value_or(0);
+        text = TextMeasurement::measure(*attributed_, font, wrap, 0, spacing);
+    } else if (!text_.empty()) {
+        text = TextMeasurement::measure(text_, font, wrap, 0);
+    } else {
+        text = Size{0, TextMeasurement::measure(" ", font).height};
+    }
+    return Size{std::ceil(text.width + across), std::ceil(text.height + down)};
 }
 
 bool TextView::becomeFirstResponder() {

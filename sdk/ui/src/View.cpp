@@ -10,6 +10,7 @@
 #include <sdk/ui/LayoutPasses.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Screen.h>
+#include <sdk/ui/ScrollViewNesting.h>
 #include <sdk/ui/ViewController.h>
 #include <sdk/ui/Window.h>
 
@@ -507,9 +508,7 @@ EdgeInsets View::effectiveLayoutMargins() const {
         m.right = std::max(m.right, least.right);
     }
     // What scrolls is kept clear of the bars by its scroll view's content inset, not by margins.
-    bool scrolls = false;
-    for (auto a = superview(); a && !scrolls; a = a->superview()) scrolls = dynamic_cast<const ScrollView*>(a.get()) != nullptr;
-    if (insetsLayoutMarginsFromSafeArea && !scrolls) {
+    if (insetsLayoutMarginsFromSafeArea && !isInsideScrollView(*this)) {
         const EdgeInsets safe = safeAreaInsets();
         m.top += safe.top;
         m.left += safe.left;

@@ -373,6 +373,71 @@ TEST(LayoutMargins, ATableKeepsItsRowsClearOfTheBarsByTheSameAdjustedInsetAsACol
     }
 }
 
+// A collection or a plain scroll view inside another scroll view takes no part of the bars: the
+// outer one keeps what scrolls clear of them, and nothing is added a second time, whichever edge
+// its sections are measured from.
+TEST(LayoutMargins, AScrollViewInsideAnotherTakesNoPartOfTheBars) {
+    using Behavior = sdk::ScrollView::ContentInsetAdjustmentBehavior;
+    using Reference = sdk::CollectionViewFlowLayout::SectionInsetReference;
+    struct Case {
+        std::string name;
+        Behavior outer;
+        Reference reference;
+        double tileY;  // where the first tile stands in the window
+    };
+    const std::vector<Case> cases{
+        {"inside a scroll view that keeps nothing clear", Behavior::never, Reference::fromContentInset, 0},
+        {"inside an adjusting scroll view", Behavior::automatic, Reference::fromContentInset, 0},
+        {"sections from the safe area", Behavior::never, Reference::fromSafeArea, 0},
+        {"sections from the margins", Behavior::never, Reference::fromLayoutMargins, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TabbedScreen shown;
+        auto root = shown.screen->view();
+        auto outer = std::make_shared<sdk::ScrollView>();
+        outer->translatesAutoresizingMaskIntoConstraints = false;
+        outer->contentInsetAdjustmentBehavior = c.outer;
+        root->addSubview(outer);
+        sdk::Constraint::activate({outer->topAnchor().constraintEqualTo(root->topAnchor()),
+                                   outer->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                   outer->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                                   outer->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
+        auto layout = std::make_shared<sdk::CollectionViewFlowLayout>();
+        layout->itemSize = {100, 50};
+        layout->sectionInsetReference = c.reference;
+        auto list = std::make_shared<sdk::CollectionView>(sdk::Rect{}, layout);
+        list->translatesAutoresizingMaskIntoConstraints = false;
+        list->registerCell<sdk::CollectionViewCell>("tile");
+        auto tiles = std::make_shared<Tiles>();
+        list->setDataSource(tiles);
+        auto plain = std::make_shared<sdk::ScrollView>();
+        plain->translatesAutoresizingMaskIntoConstraints = false;
+        outer->addSubview(list);
+        outer->addSubview(plain);
+        sdk::Constraint::activate({list->topAnchor().constraintEqualTo(outer->topAnchor()),
+                                   list->leadingAnchor().constraintEqualTo(outer->leadingAnchor()),
+                                   list->widthAnchor().constraintEqualTo(root->widthAnchor()),
+                                   list->heightAnchor().constraintEqualToConstant(300),
+                                   plain->topAnchor().constraintEqualTo(list->bottomAnchor()),
+                                   plain->leadingAnchor().constraintEqualTo(outer->leadingAnchor()),
+                                   plain->widthAnchor().constraintEqualTo(root->widthAnchor()),
+                                   plain->heightAnchor().constraintEqualToConstant(300),
+                                   plain->bottomAnchor().constraintEqualTo(outer->bottomAnchor())});
+        shown.window->layoutIfNeeded();
+        const auto bar = shown.inWindow(shown.nav->navigationBar());
+        ASSERT_GT(bar.maxY(), 0);
+        ASSERT_LT(shown.inWindow(list).y(), bar.maxY()) << "the list starts under the bar";
+        EXPECT_EQ(list->safeAreaAdjustment(), sdk::EdgeInsets{});
+        EXPECT_EQ(list->adjustedContentInset(), sdk::EdgeInsets{});
+        EXPECT_EQ(plain->adjustedContentInset(), sdk::EdgeInsets{});
+        EXPECT_EQ(list->contentOffset(), (sdk::Point{0, 0}));
+        auto first = list->cellForItem({0, 0});
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(shown.inWindow(first).y() - shown.inWindow(list).y(), c.tileY);
+    }
+}
+
 TEST(LayoutMargins, AListFollowsItsAdjustedInsetWhileItRestsAndKeepsThePlaceItWasScrolledTo) {
     TabbedScreen shown;
     auto root = shown.screen->view();

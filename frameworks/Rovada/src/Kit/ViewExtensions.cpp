@@ -269,7 +269,7 @@ void dropShadow(sdk::View& view, sdk::Color color, double opacity, sdk::Size off
 
 void roundCorners(sdk::View& view, unsigned corners, double radius) {
     auto mask = sdk::ShapeLayer::make();
-    mask->path = sdk::BezierPath::roundedRect(view.bounds(), radius);
+    mask->path = sdk::BezierPath::roundedRect(view.bounds(), corners, radius);
     mask->maskedCorners = corners;
     view.layer()->setMask(mask);
 }

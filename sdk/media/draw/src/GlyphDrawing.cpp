@@ -72,6 +72,7 @@ std::optional<Image> renderGlyph(const std::string& text, const std::string& fon
 
 extern "C" const sdk::detail::DrawingBackend* sdk_drawing_backend() {
     static const sdk::detail::DrawingBackend functions{&sdk::drawing::renderScreen, &sdk::drawing::renderGlyph,
-                                                            &sdk::drawing::measureText};
+                                                            &sdk::drawing::measureText,
+                                                            &sdk::drawing::measureAttributedText};
     return &functions;
 }

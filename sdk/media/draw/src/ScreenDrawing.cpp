@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/LoadableLibrary.h>
@@ -34,6 +36,8 @@
 #include <sdk/ui/Toolbar.h>
 #include <sdk/ui/Lists.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/ScrollViewNesting.h>
+#include <sdk/ui/Text.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/View.h>
 #include <sdk/web/WebView.h>
@@ -68,18 +72,24 @@ void setColor(cairo_t* cr, const Color& c, double alpha) {
     cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha * alpha);
 }
 
-void roundedRect(cairo_t* cr, const Rect& r, double radius) {
+// A rectangle with the corners of `corners` (the layer's corner bits: top left 1, top right 2,
+// bottom left 4, bottom right 8) rounded by `radius`, the others square.
+void roundedRect(cairo_t* cr, const Rect& r, double radius, unsigned corners = Layer::allCorners) {
     double rr = std::max(0.0, std::min(radius, std::min(r.width(), r.height()) / 2));
-    if (rr <= 0) {
+    if (rr <= 0 || (corners & Layer::allCorners) == 0) {
         cairo_rectangle(cr, r.x(), r.y(), r.width(), r.height());
         return;
     }
     double x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    auto corner = [&](unsigned bit, double cx, double cy, double px, double py, double from) {
+        if (corners & bit) cairo_arc(cr, cx, cy, rr, from, from + M_PI / 2);
+        else cairo_line_to(cr, px, py);
+    };
     cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - rr, y + rr, rr, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - rr, y + h - rr, rr, 0, M_PI / 2);
-    cairo_arc(cr, x + rr, y + h - rr, rr, M_PI / 2, M_PI);
-    cairo_arc(cr, x + rr, y + rr, rr, M_PI, 3 * M_PI / 2);
+    corner(Layer::maxXMinY, x + w - rr, y + rr, x + w, y, -M_PI / 2);
+    corner(Layer::maxXMaxY, x + w - rr, y + h - rr, x + w, y + h, 0);
+    corner(Layer::minXMaxY, x + rr, y + h - rr, x, y + h, M_PI / 2);
+    corner(Layer::minXMinY, x + rr, y + rr, x, y, M_PI);
     cairo_close_path(cr);
 }
 
@@ -94,14 +104,94 @@ struct TextStyle {
     bool fromTop = false;
     // Points between each two lines of the text (its paragraph style's), none after the last.
     double lineSpacing = 0;
+    // An attributed text: its ranges are set in their own font, colour, underline, strikethrough,
+    // kern and baseline offset over the style's. Its fonts are sized for `font` at
+    // `attributedBaseSize` points and follow it when the text is set smaller to fit.
+    const AttributedString* attributed = nullptr;
+    double attributedBaseSize = 0;
+    // A disabled label draws all of its text in its grey, whatever colours its ranges name.
+    bool attributedColors = true;
 };
+
+// How an attributed text's ranges are set in one layout.
+struct TextRuns {
+    const AttributedString* string = nullptr;
+    double fontScale = 1;
+    bool colors = true;
+    double alpha = 1;
+};
+
+std::uint16_t channel(double value) {
+    return static_cast<std::uint16_t>(std::lround(std::clamp(std::isfinite(value) ? value : 0.0, 0.0, 1.0) * 65535));
+}
+
+// An alpha as pango takes it: none at all is the smallest it draws, since 0 leaves the colour's
+// alpha unset (drawn whole).
+std::uint16_t alphaChannel(double value) { return std::max<std::uint16_t>(1, channel(value)); }
+
+// The attributes of each range of `runs` into `list`, at the byte offsets of the text's UTF-8.
+void addRunAttributes(PangoAttrList* list, const TextRuns& runs) {
+    const AttributedString& text = *runs.string;
+    const std::string& utf8 = text.string();
+    std::vector<std::size_t> cuts{0, text.length()};
+    for (const auto& run : text.runs()) {
+        cuts.push_back(std::min(run.range.location, text.length()));
+        cuts.push_back(std::min(run.range.end(), text.length()));
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    auto insert = [list](PangoAttribute* attribute, std::size_t start, std::size_t end) {
+        attribute->start_index = static_cast<guint>(start);
+        attribute->end_index = static_cast<guint>(end);
+        pango_attr_list_insert(list, attribute);
+    };
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const auto start = text::byteOffset(utf8, cuts[i]);
+        const auto end = text::byteOffset(utf8, cuts[i + 1]);
+        // A range that starts or ends inside a character taking two units is left as it is.
+        if (!start || !end || *end <= *start) continue;
+        const TextAttributes a = text.attributes(cuts[i]);
+        if (a.font) {
+            std::unique_ptr<PangoFontDescription, void (*)(PangoFontDescription*)> desc(pango_font_description_new(),
+                                                                                      pango_font_description_free);
+            pango_font_description_set_family(desc.get(), familyOf(*a.font).c_str());
+            pango_font_description_set_weight(desc.get(), pangoWeight(a.font->weight));
+            const double size = std::max(1.0, a.font->pointSize * runs.fontScale);
+            pango_font_description_set_absolute_size(desc.get(), (std::isfinite(size) ? size : 1.0) * PANGO_SCALE);
+            insert(pango_attr_font_desc_new(desc.get()), *start, *end);
+        }
+        if (runs.colors && a.foregroundColor) {
+            const Color& c = *a.foregroundColor;
+            insert(pango_attr_foreground_new(channel(c.red), channel(c.green), channel(c.blue)), *start, *end);
+            insert(pango_attr_foreground_alpha_new(alphaChannel(c.alpha * runs.alpha)), *start, *end);
+        }
+        if (a.backgroundColor && a.backgroundColor->alpha > 0) {
+            const Color& c = *a.backgroundColor;
+            insert(pango_attr_background_new(channel(c.red), channel(c.green), channel(c.blue)), *start, *end);
+            insert(pango_attr_background_alpha_new(alphaChannel(c.alpha * runs.alpha)), *start, *end);
+        }
+        if (a.underlineStyle && *a.underlineStyle != 0) {
+            // The double line's style (9) draws two lines; every other style one.
+            const bool twice = (*a.underlineStyle & 0xF) == 0x9;
+            insert(pango_attr_underline_new(twice ? PANGO_UNDERLINE_DOUBLE : PANGO_UNDERLINE_SINGLE), *start, *end);
+        }
+        // Strikethroughs are drawn over the laid-out lines (strikeThrough): pango's own line
+        // stands at the foot of the letters in the faces here, not through their middle.
+        if (a.kern && std::isfinite(*a.kern) && *a.kern != 0) {
+            insert(pango_attr_letter_spacing_new(static_cast<int>(std::lround(*a.kern * PANGO_SCALE))), *start, *end);
+        }
+        if (a.baselineOffset && std::isfinite(*a.baselineOffset) && *a.baselineOffset != 0) {
+            insert(pango_attr_rise_new(static_cast<int>(std::lround(*a.baselineOffset * PANGO_SCALE))), *start, *end);
+        }
+    }
+}
 
 using LayoutPtr = std::unique_ptr<PangoLayout, void (*)(void*)>;
 
 // A pango layout of the text in the style's font, wrapped at `width` (<= 0: not wrapped), with
 // `lineSpacing` points between its lines.
 LayoutPtr makeLayout(PangoContext* pango, const std::string& text, const Font& font, double width, int numberOfLines,
-                     double height, double lineSpacing = 0) {
+                     double height, double lineSpacing = 0, const TextRuns* runs = nullptr) {
     LayoutPtr layout(pango_layout_new(pango), g_object_unref);
     // Pango adds the spacing between lines only, as the phone does within a paragraph.
     if (lineSpacing > 0 && std::isfinite(lineSpacing))
@@ -118,6 +208,7 @@ LayoutPtr makeLayout(PangoContext* pango, const std::string& text, const Font& f
     // A word broken across lines is broken without a hyphen, as the phone's labels break it.
     std::unique_ptr<PangoAttrList, void (*)(PangoAttrList*)> attributes(pango_attr_list_new(), pango_attr_list_unref);
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
+    if (runs && runs->string && runs->string->string() == text) addRunAttributes(attributes.get(), *runs);
     pango_layout_set_attributes(layout.get(), attributes.get());
     if (width > 0) {
         pango_layout_set_width(layout.get(), static_cast<int>(width * PANGO_SCALE));
@@ -155,11 +246,71 @@ PangoContext* measuringContext() {
     return context;
 }
 
+// The lines through the struck ranges of an attributed text, as the phone draws them: through
+// the middle of the small letters, as thick as the range's size asks, in the range's colour.
+// `layout` stands at (x, y).
+void strikeThrough(cairo_t* cr, PangoLayout* layout, const TextRuns& runs, const Color& color, const Font& font,
+                   double x, double y) {
+    const AttributedString& text = *runs.string;
+    const std::string& utf8 = text.string();
+    struct Struck {
+        int start, end;
+        Color color;
+        double size;
+    };
+    std::vector<Struck> struck;
+    for (const auto& run : text.runs()) {
+        if (!run.attributes.strikethroughStyle || *run.attributes.strikethroughStyle == 0) continue;
+        const auto start = text::byteOffset(utf8, run.range.location);
+        const auto end = text::byteOffset(utf8, run.range.end());
+        if (!start || !end || *end <= *start) continue;
+        const TextAttributes a = text.attributes(run.range.location);
+        const Color c = runs.colors && a.foregroundColor ? *a.foregroundColor : color;
+        const double size = (a.font ? a.font->pointSize * runs.fontScale : font.pointSize);
+        struck.push_back({static_cast<int>(*start), static_cast<int>(*end), c, std::isfinite(size) ? size : font.pointSize});
+    }
+    if (struck.empty()) return;
+    PangoLayoutIter* lines = pango_layout_get_iter(layout);
+    do {
+        PangoLayoutLine* line = pango_layout_iter_get_line_readonly(lines);
+        if (!line) continue;
+        const double baseline = y + static_cast<double>(pango_layout_iter_get_baseline(lines)) / PANGO_SCALE;
+        PangoRectangle extents;
+        pango_layout_iter_get_line_extents(lines, nullptr, &extents);
+        const int lineStart = line->start_index, lineEnd = line->start_index + line->length;
+        for (const auto& s : struck) {
+            const int from = std::max(s.start, lineStart), to = std::min(s.end, lineEnd);
+            if (to <= from) continue;
+            // From the line's own start, which its alignment places at extents.x.
+            int x0 = 0, x1 = 0;
+            pango_layout_line_index_to_x(line, from, FALSE, &x0);
+            pango_layout_line_index_to_x(line, to, FALSE, &x1);
+            if (to == lineEnd) x1 = std::max(x1, extents.width);
+            const double left = x + static_cast<double>(extents.x + std::min(x0, x1)) / PANGO_SCALE;
+            const double right = x + static_cast<double>(extents.x + std::max(x0, x1)) / PANGO_SCALE;
+            const double thickness = std::clamp(s.size / 17, 0.5, 3.0);
+            cairo_rectangle(cr, left, baseline - 0.28 * s.size - thickness / 2, right - left, thickness);
+            setColor(cr, s.color, runs.alpha);
+            cairo_fill(cr);
+        }
+    } while (pango_layout_iter_next_line(lines));
+    pango_layout_iter_free(lines);
+}
+
 void drawText(Canvas& canvas, const std::string& text, const TextStyle& style, const Rect& box, double alpha) {
     if (text.empty() || box.width() <= 0 || box.height() <= 0) return;
     Font font = style.font;
+    // The layout of the text in `f`: an attributed text's ranges in their own attributes, their
+    // fonts scaled as `f` is from the size they were given for.
+    auto layoutOf = [&](const Font& f, double width, int lines, double height, double spacing) {
+        if (!style.attributed || style.attributed->string() != text)
+            return makeLayout(canvas.pango, text, f, width, lines, height, spacing);
+        const double base = style.attributedBaseSize > 0 ? style.attributedBaseSize : style.font.pointSize;
+        const TextRuns runs{style.attributed, base > 0 ? f.pointSize / base : 1.0, style.attributedColors, alpha};
+        return makeLayout(canvas.pango, text, f, width, lines, height, spacing, &runs);
+    };
     if (style.minimumScaleFactor > 0 && style.numberOfLines == 1) {
-        auto natural = makeLayout(canvas.pango, text, font, 0, 1, 0);
+        auto natural = layoutOf(font, 0, 1, 0, 0);
         int nw = 0, nh = 0;
         pango_layout_get_pixel_size(natural.get(), &nw, &nh);
         if (nw > box.width()) {
@@ -173,7 +324,7 @@ void drawText(Canvas& canvas, const std::string& text, const TextStyle& style, c
         const double smallest = std::min(1.0, style.minimumScaleFactor);
         const double size = font.pointSize;
         auto fits = [&](const Font& f) {
-            auto wrapped = makeLayout(canvas.pango, text, f, box.width(), 0, 0, style.lineSpacing);
+            auto wrapped = layoutOf(f, box.width(), 0, 0, style.lineSpacing);
             int ww = 0, wh = 0;
             pango_layout_get_pixel_size(wrapped.get(), &ww, &wh);
             if (style.numberOfLines > 0 && pango_layout_get_line_count(wrapped.get()) > style.numberOfLines) return false;
@@ -201,13 +352,13 @@ void drawText(Canvas& canvas, const std::string& text, const TextStyle& style, c
     {
         // A line that its box was measured to hold is drawn whole, not cut or wrapped for a
         // rounding's worth, whatever number of lines the label allows.
-        auto natural = makeLayout(canvas.pango, text, font, 0, 1, 0);
+        auto natural = layoutOf(font, 0, 1, 0, 0);
         PangoRectangle ink, logical;
         pango_layout_get_extents(natural.get(), &ink, &logical);
         const double naturalWidth = static_cast<double>(logical.width) / PANGO_SCALE;
         if (naturalWidth <= width + 2) width = std::max(width, naturalWidth) + 1;
     }
-    auto layout = makeLayout(canvas.pango, text, font, width, style.numberOfLines, box.height(), style.lineSpacing);
+    auto layout = layoutOf(font, width, style.numberOfLines, box.height(), style.lineSpacing);
     switch (style.alignment) {
         case TextAlignment::center: pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER); break;
         case TextAlignment::right: pango_layout_set_alignment(layout.get(), PANGO_ALIGN_RIGHT); break;
@@ -226,6 +377,11 @@ void drawText(Canvas& canvas, const std::string& text, const TextStyle& style, c
     cairo_move_to(canvas.cr, box.x(), y);
     pango_cairo_update_layout(canvas.cr, layout.get());
     pango_cairo_show_layout(canvas.cr, layout.get());
+    if (style.attributed && style.attributed->string() == text) {
+        const double base = style.attributedBaseSize > 0 ? style.attributedBaseSize : style.font.pointSize;
+        const TextRuns runs{style.attributed, base > 0 ? font.pointSize / base : 1.0, style.attributedColors, alpha};
+        strikeThrough(canvas.cr, layout.get(), runs, style.color, font, box.x(), y);
+    }
     cairo_restore(canvas.cr);
 }
 
@@ -777,10 +933,12 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         if (web->page().html() && local.width() >= 1 && local.height() >= 1) {
             if (const auto* painter = pagePainter()) {
                 // The page starts below the bars the web view stands under, as its scroll view's
-                // content inset is adjusted for them.
+                // content inset is adjusted for them; inside another scroll view, which keeps it
+                // clear of them, it is not pushed down again.
                 const auto& scroll = *web->scrollView();
                 double top = scroll.contentInset.top;
-                if (scroll.contentInsetAdjustmentBehavior != ScrollView::ContentInsetAdjustmentBehavior::never)
+                if (scroll.contentInsetAdjustmentBehavior != ScrollView::ContentInsetAdjustmentBehavior::never &&
+                    !isInsideScrollView(*web))
                     top += web->safeAreaInsets().top;
                 top = std::clamp(top, 0.0, std::max(0.0, local.height() - 1));
                 cairo_save(canvas.cr);
@@ -804,6 +962,13 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
                     label->isEnabled ? label->textColor : Color::white(0.6), label->textAlignment, label->numberOfLines,
                     label->adjustsFontSizeToFitWidth && !shrinksLine ? std::max(0.01, label->minimumScaleFactor) : 0};
         s.lineSpacing = label->lineSpacing();
+        if (const auto& attributed = label->attributedText(); attributed && attributed->length() > 0) {
+            // Each range in its own attributes; the paragraph's alignment over the label's.
+            s.attributed = &*attributed;
+            s.attributedBaseSize = label->font.pointSize;
+            s.attributedColors = label->isEnabled;
+            s.alignment = attributed->attributes(0).alignment.value_or(label->textAlignment);
+        }
         drawText(canvas, label->text(), s, textBox, alpha);
         return;
     }
@@ -860,10 +1025,17 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         TextStyle s{textView->font, textView->textColor, textView->textAlignment, 0};
         s.fromTop = true;
         const auto& inset = textView->textContainerInset;
-        const Rect box{local.x() + inset.left + 5, local.y() + inset.top, local.width() - inset.left - inset.right - 10,
-                       local.height() - inset.top - inset.bottom};
+        const double padding = TextView::lineFragmentPadding;
+        const Rect box{local.x() + inset.left + padding, local.y() + inset.top,
+                       local.width() - inset.left - inset.right - 2 * padding, local.height() - inset.top - inset.bottom};
         const auto attributed = textView->attributedText();
-        if (attributed && attributed->length() > 0) s.lineSpacing = attributed->attributes(0).lineSpacing.value_or(0);
+        if (attributed && attributed->length() > 0) {
+            const TextAttributes first = attributed->attributes(0);
+            s.lineSpacing = first.lineSpacing.value_or(0);
+            s.alignment = first.alignment.value_or(textView->textAlignment);
+            s.attributed = &*attributed;
+            s.attributedBaseSize = textView->font.pointSize;
+        }
         drawText(canvas, attributed ? attributed->string() : textView->text(), s, box, alpha);
         return;
     }
@@ -997,7 +1169,7 @@ void addPath(cairo_t* cr, const BezierPath& path) {
                 break;
             case BezierPath::Kind::roundedRect: {
                 cairo_new_sub_path(cr);
-                roundedRect(cr, seg.rect, seg.radius);
+                roundedRect(cr, seg.rect, seg.radius, seg.corners);
                 break;
             }
             case BezierPath::Kind::oval: {
@@ -1124,8 +1296,36 @@ void drawGradient(cairo_t* cr, const GradientLayer& gradient, const Rect& local,
     cairo_pattern_destroy(pattern);
 }
 
+void drawLayer(Canvas& canvas, const Layer& layer, double parentAlpha, int depth);
+
+// What `paint` draws, through `mask` when there is one: each pixel keeps the share of its alpha
+// that the mask layer's own drawing (its background, picture, shape, gradient, sublayers and
+// border, at its opacity) covers there, and nothing shows where the mask draws nothing. The mask
+// is laid out in the masked layer's coordinates, offset by `origin` (a view's bounds origin).
+template <typename Paint>
+void drawThroughMask(Canvas& canvas, const Layer* mask, Point origin, int depth, Paint&& paint) {
+    if (!mask || depth > 32) {
+        paint();
+        return;
+    }
+    cairo_t* cr = canvas.cr;
+    cairo_push_group(cr);
+    paint();
+    cairo_pattern_t* content = cairo_pop_group(cr);
+    cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+    cairo_translate(cr, -origin.x, -origin.y);
+    drawLayer(canvas, *mask, 1, depth + 1);
+    cairo_pattern_t* coverage = cairo_pop_group(cr);
+    cairo_save(cr);
+    cairo_set_source(cr, content);
+    cairo_mask(cr, coverage);
+    cairo_restore(cr);
+    cairo_pattern_destroy(coverage);
+    cairo_pattern_destroy(content);
+}
+
 // A layer below a view's own: its background, picture, shape or gradient, its sublayers and its
-// border, in its frame.
+// border, in its frame, cut by its mask.
 void drawLayer(Canvas& canvas, const Layer& layer, double parentAlpha, int depth) {
     if (layer.isHidden || layer.opacity <= 0.01 || depth > 32) return;
     const Rect frame = layer.frame();
@@ -1145,33 +1345,38 @@ void drawLayer(Canvas& canvas, const Layer& layer, double parentAlpha, int depth
         cairo_translate(cr, -frame.width() / 2, -frame.height() / 2);
     }
     const Rect local{0, 0, frame.width(), frame.height()};
-    if (layer.backgroundColor && layer.backgroundColor->alpha > 0 && local.width() > 0 && local.height() > 0) {
-        roundedRect(cr, local, layer.cornerRadius);
-        setColor(cr, *layer.backgroundColor, alpha);
-        cairo_fill(cr);
-    }
-    if (layer.masksToBounds && local.width() > 0 && local.height() > 0) {
-        roundedRect(cr, local, layer.cornerRadius);
-        cairo_clip(cr);
-    }
-    if (layer.contents && !layer.contents->isEmpty()) {
-        const auto mode = layer.contentsGravity == "resizeAspectFill" ? ContentMode::scaleAspectFill
-                          : layer.contentsGravity == "resizeAspect"   ? ContentMode::scaleAspectFit
-                                                                      : ContentMode::scaleToFill;
-        drawImage(canvas, *layer.contents, local, mode, alpha);
-    }
-    if (const auto* shape = dynamic_cast<const ShapeLayer*>(&layer)) drawShape(cr, *shape, alpha);
-    if (const auto* gradient = dynamic_cast<const GradientLayer*>(&layer)) drawGradient(cr, *gradient, local, alpha);
-    for (const auto& sub : layer.sublayers()) {
-        if (sub) drawLayer(canvas, *sub, alpha, depth + 1);
-    }
-    if (layer.borderWidth > 0 && layer.borderColor) {
-        const double w = layer.borderWidth;
-        roundedRect(cr, local.insetBy(w / 2, w / 2), std::max(0.0, layer.cornerRadius - w / 2));
-        cairo_set_line_width(cr, w);
-        setColor(cr, *layer.borderColor, alpha);
-        cairo_stroke(cr);
-    }
+    const auto mask = layer.mask();
+    drawThroughMask(canvas, mask.get(), Point{}, depth, [&] {
+        cairo_save(cr);
+        if (layer.backgroundColor && layer.backgroundColor->alpha > 0 && local.width() > 0 && local.height() > 0) {
+            roundedRect(cr, local, layer.cornerRadius);
+            setColor(cr, *layer.backgroundColor, alpha);
+            cairo_fill(cr);
+        }
+        if (layer.masksToBounds && local.width() > 0 && local.height() > 0) {
+            roundedRect(cr, local, layer.cornerRadius);
+            cairo_clip(cr);
+        }
+        if (layer.contents && !layer.contents->isEmpty()) {
+            const auto mode = layer.contentsGravity == "resizeAspectFill" ? ContentMode::scaleAspectFill
+                              : layer.contentsGravity == "resizeAspect"   ? ContentMode::scaleAspectFit
+                                                                          : ContentMode::scaleToFill;
+            drawImage(canvas, *layer.contents, local, mode, alpha);
+        }
+        if (const auto* shape = dynamic_cast<const ShapeLayer*>(&layer)) drawShape(cr, *shape, alpha);
+        if (const auto* gradient = dynamic_cast<const GradientLayer*>(&layer)) drawGradient(cr, *gradient, local, alpha);
+        for (const auto& sub : layer.sublayers()) {
+            if (sub) drawLayer(canvas, *sub, alpha, depth + 1);
+        }
+        if (layer.borderWidth > 0 && layer.borderColor) {
+            const double w = layer.borderWidth;
+            roundedRect(cr, local.insetBy(w / 2, w / 2), std::max(0.0, layer.cornerRadius - w / 2));
+            cairo_set_line_width(cr, w);
+            setColor(cr, *layer.borderColor, alpha);
+            cairo_stroke(cr);
+        }
+        cairo_restore(cr);
+    });
     cairo_restore(cr);
 }
 
@@ -1206,58 +1411,62 @@ void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& 
         cairo_translate(cr, -frame.width() / 2, -frame.height() / 2);
     }
     const Rect local{0, 0, frame.width(), frame.height()};
-    if (layer.shadowColor && layer.shadowOpacity > 0 && view.backgroundColor()) {
-        roundedRect(cr, local.offsetBy(layer.shadowOffset.width, layer.shadowOffset.height), layer.cornerRadius);
-        setColor(cr, *layer.shadowColor, alpha * layer.shadowOpacity * 0.5);
-        cairo_fill(cr);
-    }
-    if (auto bg = view.backgroundColor()) {
-        roundedRect(cr, local, layer.cornerRadius);
-        setColor(cr, *bg, alpha);
-        cairo_fill(cr);
-    } else if (const auto* nav = dynamic_cast<const NavigationBar*>(&view)) {
-        // The bar's background reaches up under the status bar.
-        Rect under{local.x(), local.y() - std::max(0.0, frame.y()), local.width(), local.height() + std::max(0.0, frame.y())};
-        drawBar(cr, under, nav->barTintColor, false, alpha);
-    } else if (const auto* tabs = dynamic_cast<const TabBar*>(&view)) {
-        drawBar(cr, local, tabs->barTintColor, true, alpha);
-    } else if (const auto* toolbar = dynamic_cast<const Toolbar*>(&view)) {
-        drawBar(cr, local, toolbar->barTintColor, false, alpha);
-    }
-    cairo_save(cr);
-    if (view.clipsToBounds()) {
-        roundedRect(cr, local, layer.cornerRadius);
-        cairo_clip(cr);
-    }
-    // A view whose own layer is a shape or a gradient shows it under its content.
-    if (const auto* shape = dynamic_cast<const ShapeLayer*>(&layer)) drawShape(cr, *shape, alpha);
-    if (const auto* gradient = dynamic_cast<const GradientLayer*>(&layer)) drawGradient(cr, *gradient, local, alpha);
-    drawContent(canvas, view, local, alpha);
-    // The view's own sublayers: shapes, gradients and pictures (a camera's live picture, a
-    // player's frame), each with its sublayers.
-    // The layers of subviews are drawn with their views below.
-    if (layer.sublayers().size() > view.subviews().size()) {
-        std::vector<const Layer*> ofSubviews;
-        for (const auto& sub : view.subviews())
-            if (sub) ofSubviews.push_back(sub->layer().get());
-        for (const auto& sub : layer.sublayers()) {
-            if (!sub || std::find(ofSubviews.begin(), ofSubviews.end(), sub.get()) != ofSubviews.end()) continue;
-            drawLayer(canvas, *sub, alpha, 0);
+    // A mask on the view's layer cuts all of it: shadow, background, content, subviews and border.
+    const auto mask = layer.mask();
+    drawThroughMask(canvas, mask.get(), view.bounds().origin, 0, [&] {
+        if (layer.shadowColor && layer.shadowOpacity > 0 && view.backgroundColor()) {
+            roundedRect(cr, local.offsetBy(layer.shadowOffset.width, layer.shadowOffset.height), layer.cornerRadius);
+            setColor(cr, *layer.shadowColor, alpha * layer.shadowOpacity * 0.5);
+            cairo_fill(cr);
         }
-    }
-    const Rect bounds = view.bounds();
-    cairo_translate(cr, -bounds.x(), -bounds.y());
-    for (const auto& sub : view.subviews()) {
-        if (sub) drawView(canvas, *sub, alpha, screen);
-    }
-    cairo_restore(cr);
-    if (layer.borderWidth > 0 && layer.borderColor) {
-        double w = layer.borderWidth;
-        roundedRect(cr, local.insetBy(w / 2, w / 2), std::max(0.0, layer.cornerRadius - w / 2));
-        cairo_set_line_width(cr, w);
-        setColor(cr, *layer.borderColor, alpha);
-        cairo_stroke(cr);
-    }
+        if (auto bg = view.backgroundColor()) {
+            roundedRect(cr, local, layer.cornerRadius);
+            setColor(cr, *bg, alpha);
+            cairo_fill(cr);
+        } else if (const auto* nav = dynamic_cast<const NavigationBar*>(&view)) {
+            // The bar's background reaches up under the status bar.
+            Rect under{local.x(), local.y() - std::max(0.0, frame.y()), local.width(), local.height() + std::max(0.0, frame.y())};
+            drawBar(cr, under, nav->barTintColor, false, alpha);
+        } else if (const auto* tabs = dynamic_cast<const TabBar*>(&view)) {
+            drawBar(cr, local, tabs->barTintColor, true, alpha);
+        } else if (const auto* toolbar = dynamic_cast<const Toolbar*>(&view)) {
+            drawBar(cr, local, toolbar->barTintColor, false, alpha);
+        }
+        cairo_save(cr);
+        if (view.clipsToBounds()) {
+            roundedRect(cr, local, layer.cornerRadius);
+            cairo_clip(cr);
+        }
+        // A view whose own layer is a shape or a gradient shows it under its content.
+        if (const auto* shape = dynamic_cast<const ShapeLayer*>(&layer)) drawShape(cr, *shape, alpha);
+        if (const auto* gradient = dynamic_cast<const GradientLayer*>(&layer)) drawGradient(cr, *gradient, local, alpha);
+        drawContent(canvas, view, local, alpha);
+        // The view's own sublayers: shapes, gradients and pictures (a camera's live picture, a
+        // player's frame), each with its sublayers.
+        // The layers of subviews are drawn with their views below.
+        if (layer.sublayers().size() > view.subviews().size()) {
+            std::vector<const Layer*> ofSubviews;
+            for (const auto& sub : view.subviews())
+                if (sub) ofSubviews.push_back(sub->layer().get());
+            for (const auto& sub : layer.sublayers()) {
+                if (!sub || std::find(ofSubviews.begin(), ofSubviews.end(), sub.get()) != ofSubviews.end()) continue;
+                drawLayer(canvas, *sub, alpha, 0);
+            }
+        }
+        const Rect bounds = view.bounds();
+        cairo_translate(cr, -bounds.x(), -bounds.y());
+        for (const auto& sub : view.subviews()) {
+            if (sub) drawView(canvas, *sub, alpha, screen);
+        }
+        cairo_restore(cr);
+        if (layer.borderWidth > 0 && layer.borderColor) {
+            double w = layer.borderWidth;
+            roundedRect(cr, local.insetBy(w / 2, w / 2), std::max(0.0, layer.cornerRadius - w / 2));
+            cairo_set_line_width(cr, w);
+            setColor(cr, *layer.borderColor, alpha);
+            cairo_stroke(cr);
+        }
+    });
     cairo_restore(cr);
 }
 
@@ -1358,6 +1567,17 @@ Size measureText(const std::string& text, const Font& font, double maxWidth, int
     if (text.empty()) return Size{0, 0};
     useRegisteredFaces();
     auto layout = makeLayout(measuringContext(), text, font, maxWidth, numberOfLines, 0, lineSpacing);
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(layout.get(), &ink, &logical);
+    return Size{std::ceil(static_cast<double>(logical.width) / PANGO_SCALE),
+                std::ceil(static_cast<double>(logical.height) / PANGO_SCALE)};
+}
+
+Size measureAttributedText(const AttributedString& text, const Font& font, double maxWidth, int numberOfLines,
+                           double lineSpacing) {
+    if (text.string().empty()) return Size{0, 0};
+    const TextRuns runs{&text, 1, false, 1};
+    auto layout = makeLayout(measuringContext(), text.string(), font, maxWidth, numberOfLines, 0, lineSpacing, &runs);
     PangoRectangle ink, logical;
     pango_layout_get_extents(layout.get(), &ink, &logical);
     return Size{std::ceil(static_cast<double>(logical.width) / PANGO_SCALE),

@@ -40,8 +40,9 @@ public:
     // The same picture as PNG bytes written to `path`.
     static Result<Unit, Error> writePNG(const View& root, const std::string& path,
                                         const ScreenRenderOptions& options = {});
-    // Lays texts out with the same shaping the pictures draw them with (loads the drawing
-    // library). False when it cannot be loaded: the estimate stays.
+    // Lays texts out with the same shaping the pictures draw them with, attributed texts with
+    // their ranges' fonts (loads the drawing library). False when it cannot be loaded: the
+    // estimate stays.
     static bool installTextMeasurement();
     // The share of pixels whose channels differ by more than `channelTolerance` (0...255), in 0...1;
     // 1 when the sizes differ.

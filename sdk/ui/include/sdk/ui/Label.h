@@ -33,7 +33,8 @@ public:
     double preferredMaxLayoutWidth = 0;
 
     // The text's size in its font, as the text measurement gives it (wrapped at
-    // preferredMaxLayoutWidth when set), with its line spacing between its lines.
+    // preferredMaxLayoutWidth when set), with its line spacing between its lines; an attributed
+    // text's ranges in their own fonts.
     Size intrinsicContentSize() const override;
     // The text's size wrapped to the given width (a one-line label: its whole line).
     Size sizeThatFits(Size size) const override;
@@ -54,6 +55,10 @@ public:
     std::vector<std::string> describedStates() const override;
 
 private:
+    // The text's size set in `font` (an attributed text's ranges in their own fonts, scaled as
+    // `font` is from the label's), wrapped at `width` and cut after `lines` lines.
+    Size measured(const Font& font, double width, int lines) const;
+
     std::string text_;
     std::optional<AttributedString> attributed_;
 };

@@ -24,6 +24,7 @@ struct BezierPath {
         Point control1, control2;    // curve controls (quadCurve uses control1)
         Point center;                // arc
         double radius = 0;           // arc, rounded rect corner radius
+        unsigned corners = 15;       // rounded rect: the corners rounded (Layer::Corner's bits)
         double startAngle = 0, endAngle = 0;
         bool clockwise = true;
         Rect rect;                   // rect, roundedRect, oval
@@ -35,6 +36,8 @@ struct BezierPath {
 
     static BezierPath rect(Rect r);
     static BezierPath roundedRect(Rect r, double cornerRadius);
+    // A rectangle with only `corners` (Layer::Corner's bits) rounded, the others square.
+    static BezierPath roundedRect(Rect r, unsigned corners, double cornerRadius);
     static BezierPath ovalIn(Rect r);
     static BezierPath arc(Point center, double radius, double startAngle, double endAngle, bool clockwise);
 
@@ -130,8 +133,12 @@ public:
     const std::vector<std::shared_ptr<Layer>>& sublayers() const { return sublayers_; }
     std::shared_ptr<Layer> superlayer() const { return superlayer_.lock(); }
 
+    // The layer whose alpha cuts this one (its content, border, shadow and sublayers), laid out
+    // in this layer's coordinates. A layer is the mask of one layer at most and is then no
+    // sublayer: setting it takes it out of its superlayer or off the layer it masked, and adding
+    // it as a sublayer (or removing it from its superlayer) takes it off the layer it masks.
     std::shared_ptr<Layer> mask() const { return mask_; }
-    void setMask(std::shared_ptr<Layer> mask) { mask_ = std::move(mask); }
+    void setMask(std::shared_ptr<Layer> mask);
 
     // Animations: recorded under their key; the shared clock completes them.
     void addAnimation(Animation animation, const std::string& key);
@@ -157,6 +164,8 @@ private:
     std::vector<std::shared_ptr<Layer>> sublayers_;
     std::weak_ptr<Layer> superlayer_;
     std::shared_ptr<Layer> mask_;
+    // The layer this one is the mask of.
+    std::weak_ptr<Layer> masked_;
     std::vector<Running> running_;
     std::vector<std::pair<std::string, Animation>> log_;
     unsigned long nextSerial_ = 1;

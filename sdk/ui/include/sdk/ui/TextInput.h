@@ -159,10 +159,18 @@ public:
     bool isSelectable = true;
     bool isScrollEnabled = true;
     EdgeInsets textContainerInset{8, 0, 8, 0};
+    // The room each line of the text leaves at either end, inside the container's inset.
+    static constexpr double lineFragmentPadding = 5;
     KeyboardType keyboardType = KeyboardType::defaultType;
     ReturnKeyType returnKeyType = ReturnKeyType::defaultKey;
     std::weak_ptr<TextViewDelegate> delegate;
     Range selectedRange() const { return selection_; }
+
+    // The size the text takes as it is drawn: wrapped within `size`'s width less the container's
+    // inset and the lines' padding (a width of 0 or less: not wrapped), in the view's font (an
+    // attributed text's ranges in their own) with its paragraph's line spacing, plus that inset
+    // and padding. An empty text keeps the height of one line, where the caret stands.
+    Size sizeThatFits(Size size) const override;
 
     bool canBecomeFirstResponder() const override { return isEditable && isUserInteractionEnabled; }
     bool becomeFirstResponder() override;
