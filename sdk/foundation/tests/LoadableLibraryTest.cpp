@@ -7,14 +7,15 @@
 
 #include <string>
 
+#include "../../testing/probes/LoadableProbe.h"
+
 namespace loadable_library_test {
 
 constexpr const char* kProbe = "libsdk_loadable_probe.so";
 constexpr const char* kEntry = "sdk_loadable_probe";
 
-struct ProbeTable {
-    int (*answer)();
-};
+// The entry is called through the very type the probe defines it with.
+using ProbeTable = sdk::loadable_probe::Table;
 
 // A function of the test executable itself: the anchor of a caller linked into its executable.
 int anchorInTheExecutable() { return 0; }
