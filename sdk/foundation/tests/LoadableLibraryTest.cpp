@@ -44,6 +44,7 @@ TEST(LoadableLibrary, LoadingTwiceGivesTheSameTable) {
 }
 
 struct Missing {
+    const char* name;
     const char* file;
     const char* symbol;
     const char* said;
@@ -59,7 +60,8 @@ TEST_P(LoadableLibraryMissing, NothingIsLoadedAndTheReasonIsSaid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoadableLibraryMissing,
-                         ::testing::Values(Missing{"libsdk_no_such_part.so", kEntry, "libsdk_no_such_part.so"},
-                                           Missing{kProbe, "sdk_no_such_entry", "has no sdk_no_such_entry"}));
+                         ::testing::Values(Missing{"NoLibrary", "libsdk_no_such_part.so", kEntry, "libsdk_no_such_part.so"},
+                                           Missing{"NoEntry", kProbe, "sdk_no_such_entry", "has no sdk_no_such_entry"}),
+                         [](const ::testing::TestParamInfo<Missing>& info) { return std::string(info.param.name); });
 
 }  // namespace loadable_library_test
