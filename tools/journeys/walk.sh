@@ -142,18 +142,23 @@ fi
 mkdir -p "$pictures"
 # "{{today-5|%d/%m/%Y}}" in a journey stands for the day five days before the walk's (UTC), in
 # that date format, as the local back end dates its cycles around the day it answers: the walk
-# reads a copy of the journey with each such day written out.
+# reads a copy of the journey with each such day written out. The month's short name ("%b", or
+# "%^b" in capitals) is the Spanish one the consultant's phone writes: ene, feb... sept... dic.
+spanish_months=(ene feb mar abr may jun jul ago sept oct nov dic)
 dated() {
   if ! grep -q '{{today' "$1"; then
     printf '%s\n' "$1"
     return
   fi
-  local copy line days format
+  local copy line days format month
   copy="$(mktemp --suffix=.txt)"
   while IFS= read -r line || [ -n "$line" ]; do
     while [[ "$line" =~ \{\{today([+-][0-9]+)?\|([^}]*)\}\} ]]; do
       days="${BASH_REMATCH[1]:-+0}"
       format="${BASH_REMATCH[2]}"
+      month="${spanish_months[$(($(date -u -d "$days days" +%-m) - 1))]}"
+      format="${format//%^b/${month^^}}"
+      format="${format//%b/$month}"
       line="${line/"${BASH_REMATCH[0]}"/$(date -u -d "$days days" +"$format")}"
     done
     printf '%s\n' "$line"

@@ -9,6 +9,7 @@
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/Font.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Window.h>
 
@@ -290,6 +291,38 @@ TEST_F(HomeScreenTest, ErrorsShowTheDialogInTheConfiguredLanguage) {
         screen.reset();
         sdk::test::runMainQueueUntil([&] { return performance->allLeft(); });
     }
+}
+
+// The help entries stand in the menu at once; their icons, drawn on a background queue, follow
+// on the main queue, and only on the menu the button still shows.
+TEST_F(HomeScreenTest, TheHelpMenuIconsFollowTheMenuOnTheMainQueue) {
+    if (!sdk::Font::isRegistered(VizDSIcons::iconFontName)) sdk::Font::registerFont(std::string(VizDSIcons::iconFontName));
+    configure(configuration());
+    open();
+    waitForRows();
+    Shortcut loved{"1", "Primeiro", "outlined-action-love", "https://help.example.com/1", std::nullopt, std::nullopt, true};
+    Shortcut unknown{"2", "Segundo", "no-such-icon", "https://help.example.com/2", std::nullopt, std::nullopt, true};
+    Shortcut plain{"3", "Terceiro", std::nullopt, "https://help.example.com/3", std::nullopt, std::nullopt, true};
+    screen->display(ShortcutMenu<Shortcut>{"Instruções", {loved, unknown, plain}}, false);
+    auto menu = screen->helpButtonItem()->menu;
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->children.size(), 3u);
+    EXPECT_EQ(menu->children[0].title, "Primeiro");
+    EXPECT_FALSE(menu->children[0].image);  // not drawn by the display itself
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return menu->children[0].image.has_value(); }));
+    EXPECT_EQ(menu->children[0].image->size(), (sdk::Size{24, 24}));
+    EXPECT_FALSE(menu->children[1].image);
+    EXPECT_FALSE(menu->children[2].image);
+
+    // A menu replaced before its icons are drawn is let go; the new one gets its own.
+    screen->display(ShortcutMenu<Shortcut>{"Instruções", {loved}}, false);
+    std::weak_ptr<sdk::Menu> replaced = screen->helpButtonItem()->menu;
+    screen->display(ShortcutMenu<Shortcut>{"Instruções", {plain, loved}}, false);
+    EXPECT_TRUE(replaced.expired());
+    auto latest = screen->helpButtonItem()->menu;
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return latest->children[1].image.has_value(); }));
+    EXPECT_FALSE(latest->children[0].image);
+    EXPECT_EQ(latest->children[0].title, "Terceiro");
 }
 
 TEST_F(HomeScreenTest, TheHelpMenuFollowsEachDisplay) {

@@ -122,6 +122,27 @@ TEST_F(HomeViewsTest, TheCycleRingIsDrawnInTheCardsColourWithTheElapsedShareInGr
     EXPECT_DOUBLE_EQ(animation->duration, 2);
 }
 
+// The card's colour reaches the ring's track and the cycle and days texts; the elapsed share
+// stays grey, and a set-up without a colour keeps the one the card has.
+TEST_F(HomeViewsTest, TheCardsColourStrokesTheRingsTrackAndColoursItsTexts) {
+    sdk::test::ScopedManualClock clock(sdk::Date{1767225600 + 5 * kDay});
+    configure(configuration(RovadaCore::Language::argentina));
+    auto cell = MagazineCycleComponentTableViewCell::make();
+    auto& component = *cell->magazineCycleComponent;
+    auto& ring = *component.circularProgressBarView;
+    const auto brand = sdk::Color::hex("#E30613");
+    cell->setup(sdk::Date{1767225600}, sdk::Date{1767225600 + 20 * kDay}, brand, 202605, std::nullopt, std::nullopt,
+                DateFormat::notAmerican);
+    ASSERT_TRUE(ring.backgroundProgressBarLayer && ring.progressBarLayer);
+    EXPECT_EQ(ring.backgroundProgressBarLayer->strokeColor, brand);
+    EXPECT_EQ(ring.progressBarLayer->strokeColor, ZizoColors::lightGray());
+    EXPECT_EQ(component.cycleLabel->textColor, brand);
+    EXPECT_EQ(component.daysLabel->textColor, brand);
+    cell->setup(sdk::Date{1767225600}, sdk::Date{1767225600 + 20 * kDay}, std::nullopt, 202605, std::nullopt, std::nullopt,
+                DateFormat::notAmerican);
+    EXPECT_EQ(ring.backgroundProgressBarLayer->strokeColor, brand);
+}
+
 TEST_F(HomeViewsTest, IconImagesNeedTheIconFont) {
     auto icon = VizDSIcons::icon("outlined-default-mockup");
     ASSERT_TRUE(icon);

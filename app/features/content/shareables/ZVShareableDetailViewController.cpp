@@ -138,11 +138,17 @@ sdk::Size ZVShareableImageCollectionCell::containerSize(sdk::Size image, double 
     return {fullHeightWidth, imageHeight};
 }
 
+sdk::Size ZVShareableImageCollectionCell::fitted(sdk::Size container, sdk::Size cell) {
+    if (container.width <= 0 || container.height <= 0) return {0, 0};
+    const double scale = std::min({1.0, std::max(0.0, cell.width) / container.width, std::max(0.0, cell.height) / container.height});
+    return {container.width * scale, container.height * scale};
+}
+
 void ZVShareableImageCollectionCell::layoutSubviews() {
     sdk::CollectionViewCell::layoutSubviews();
     if (!built_) return;
     const auto b = contentView()->bounds();
-    const auto c = container_.value_or(sdk::Size{std::min(imageWidth, b.width()), std::min(imageHeight, b.height())});
+    const auto c = fitted(container_.value_or(sdk::Size{imageWidth, imageHeight}), b.size);
     imageContainer->setFrame({(b.width() - c.width) / 2, (b.height() - c.height) / 2, c.width, c.height});
     shareableImage->setFrame({0, 0, c.width, c.height});
     loader->setFrame({b.width() / 2 - 10, b.height() / 2 - 10, 20, 20});
@@ -490,23 +496,48 @@ void ZVShareableDetailViewController::didSelectItemAt(sdk::CollectionView& view,
     if (auto cell = std::dynamic_pointer_cast<ZVShareableVideoCollectionCell>(view.cellForItem(path))) cell->togglePlayback();
 }
 
-std::optional<sdk::Size> ZVShareableDetailViewController::sizeForItemAt(sdk::CollectionView&, const sdk::IndexPath& path) {
+std::optional<sdk::Size> ZVShareableDetailViewController::sizeForItemAt(sdk::CollectionView& view, const sdk::IndexPath& path) {
     auto model = viewModel();
     const double height = model && model->height ? *model->height : tableHeight;
-    if (!model || model->image) return sdk::Size{cellWidth, height};
+    if (!model || model->image) return pageItemSize(view, {cellWidth, height});
     const auto index = static_cast<std::size_t>(path.item());
     if (index < model->shareable->shareableDetails.size()) {
         if (const auto size = model->shareable->shareableDetails[index]->size) {
             collectionSideInset = (zv_shareable_detail::screenWidth() - size->width) * 0.5;
-            collectionTopInset = (tableHeight - size->height) * 0.5;
-            return *size;
+            return pageItemSize(view, *size);
         }
     }
-    return sdk::Size{cellWidth, height};
+    return pageItemSize(view, {cellWidth, height});
+}
+
+// The room above and below the carousel's items is the section's, one for every item. Taken from
+// the last image to report its size, a tall image beside a wide one would stand below the wide
+// one's room and run past the page's bottom: it is taken from the tallest image known, so that
+// every image fits the page.
+sdk::EdgeInsets ZVShareableDetailViewController::sectionInsets() {
+    auto model = viewModel();
+    std::optional<double> tallest;
+    if (model && !model->image)
+        for (const auto& detail : model->shareable->shareableDetails)
+            if (detail && detail->size) tallest = std::max(tallest.value_or(0.0), detail->size->height);
+    if (tallest) collectionTopInset = std::max(0.0, (tableHeight - *tallest) * 0.5);
+    return sdk::EdgeInsets{collectionTopInset.value_or(30), collectionSideInset, collectionTopInset.value_or(10), collectionSideInset};
+}
+
+// The carousel is one page high. Every item takes the page's height less the section's room above
+// and below: an item asked for at the carousel's full height (the edited image, an image before
+// its size is known) would otherwise run past the page's bottom and be cut there, and a shorter
+// image stands in the middle of the page as the tallest does. The picture keeps its proportions,
+// centred in its item.
+sdk::Size ZVShareableDetailViewController::pageItemSize(const sdk::CollectionView& view, sdk::Size item) {
+    const double page = view.bounds().height() > 0 ? view.bounds().height() : tableHeight;
+    const auto insets = sectionInsets();
+    const double room = std::max(0.0, page - insets.top - insets.bottom);
+    return {item.width, room};
 }
 
 std::optional<sdk::EdgeInsets> ZVShareableDetailViewController::insetForSectionAt(sdk::CollectionView&, int) {
-    return sdk::EdgeInsets{collectionTopInset.value_or(30), collectionSideInset, collectionTopInset.value_or(10), collectionSideInset};
+    return sectionInsets();
 }
 
 void ZVShareableDetailViewController::pressShareButton() { share(); }

@@ -75,6 +75,9 @@ public:
     void layoutSubviews() override;
     // The container's size for an image of that size.
     static sdk::Size containerSize(sdk::Size image, double imageWidth, double imageHeight);
+    // The container as it stands in a cell of that size: scaled down, proportions kept, when the
+    // cell is smaller than it.
+    static sdk::Size fitted(sdk::Size container, sdk::Size cell);
 
 private:
     std::optional<sdk::Size> container_;
@@ -140,6 +143,12 @@ public:
     std::optional<sdk::Size> sizeForItemAt(sdk::CollectionView&, const sdk::IndexPath&) override;
     std::optional<double> minimumLineSpacingForSectionAt(sdk::CollectionView&, int) override { return 1; }
     std::optional<sdk::EdgeInsets> insetForSectionAt(sdk::CollectionView&, int) override;
+
+    // The section's room around the items: what the tallest known image leaves of the page, or 30
+    // above and 10 below while no image's size is known.
+    sdk::EdgeInsets sectionInsets();
+    // An item's size within one page of the carousel.
+    sdk::Size pageItemSize(const sdk::CollectionView& view, sdk::Size item);
 
 private:
     bool isEditedImage() const;

@@ -43,6 +43,7 @@ std::string ZVShareableViewController::noticeKey(std::optional<std::int64_t> cod
 void ZVShareableViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
     view()->accessibilityIdentifier = "shareables.list";
+    takeStoriesTitleWhenAlone();
     startLoading();
     setupTableView();
     bind();
@@ -84,8 +85,18 @@ void ZVShareableViewController::bind() {
 }
 
 void ZVShareableViewController::viewWillAppear(bool animated) {
+    takeStoriesTitleWhenAlone();
     ZVViewController::viewWillAppear(animated);
     if (auto navigation = navigationController()) setNavigationBarShadow(*navigation, true);
+}
+
+// Inside the stories tab the container's bar shows its title. Pushed on its own (the home's "see
+// all"), the list stands in the container's place and carries the title the container would.
+void ZVShareableViewController::takeStoriesTitleWhenAlone() {
+    if (!title().empty() || !std::dynamic_pointer_cast<sdk::NavigationController>(parent())) return;
+    ZVShareableContainerViewModel stories;
+    stories.loadTabs();
+    if (stories.tabsContainer) setTitle(stories.tabsContainer->title);
 }
 
 void ZVShareableViewController::setupTableView() {

@@ -51,6 +51,7 @@ public:
 
 private:
     void bind();
+    void takeStoriesTitleWhenAlone();
     std::shared_ptr<LoadingView> loading_ = LoadingView::make();
     std::shared_ptr<ZVErrorView> errorView_;
     std::shared_ptr<ZVUnderstoodViewController> notice_;

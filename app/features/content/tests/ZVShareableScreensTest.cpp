@@ -233,6 +233,52 @@ TEST(ZVShareableContainerViewModel, TheBuiltInStoriesTabWithoutAStoredMenu) {
     EXPECT_EQ(model.tabsContainer->tabs[0]->option(), "shareables");
 }
 
+class StoredStoriesItem final : public ZVTabMenuItem {
+public:
+    std::string id() const override { return "shareables"; }
+    std::string title() const override { return "Mis historias"; }
+    std::optional<std::string> startingMenuId() const override { return std::nullopt; }
+    std::string optionRawText() const override { return "shareables"; }
+    bool isNativeOption() const override { return true; }
+    std::vector<std::shared_ptr<ZVTabMenuItem>> screens() const override { return {}; }
+};
+
+// Pushed on its own (the home's "see all"), the list is titled as the stories tab's container
+// would be: the stored menu's entry, else the built-in "tab_bar.stories". Inside the container
+// the container's bar keeps the title.
+TEST(ZVShareableViewController, PushedOnItsOwnTheListCarriesTheStoriesTitle) {
+    Fixture f;
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<ZVTabMenuItem>()> stored;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"no stored menu", nullptr, localized("tab_bar.stories")},
+        {"no shareables entry", [] { return std::shared_ptr<ZVTabMenuItem>(); }, localized("tab_bar.stories")},
+        {"the stored entry", [] { return std::make_shared<StoredStoriesItem>(); }, "Mis historias"},
+    };
+    ASSERT_FALSE(localized("tab_bar.stories").empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZVShareableContainerViewModel::storedShareablesItem() = c.stored;
+        auto home = std::make_shared<sdk::ViewController>();
+        auto navigation = std::make_shared<sdk::NavigationController>(home);
+        auto window = show(navigation);
+        auto list = std::make_shared<ZVShareableViewController>();
+        list->baseViewModel = std::make_shared<ZVShareableViewModel>(consultant(), f.calendar, f.service);
+        navigation->pushViewController(list, false);
+        list->view()->layoutIfNeeded();
+        EXPECT_EQ(list->title(), c.title);
+        EXPECT_EQ(list->navigationItem().title, c.title);
+    }
+    ZVShareableContainerViewModel::storedShareablesItem() = nullptr;
+    auto container = std::make_shared<ZVShareableContainerViewController>();
+    auto window = show(std::make_shared<sdk::NavigationController>(container));
+    container->view()->layoutIfNeeded();
+    EXPECT_EQ(container->title(), localized("tab_bar.stories"));
+}
+
 TEST(ZVCategoryViewController, TileWidthsFollowTheGridsWidth) {
     EXPECT_DOUBLE_EQ(ZVCategoryViewController::tileWidth(375, 375), 176.25);
     EXPECT_DOUBLE_EQ(ZVCategoryViewController::tileWidth(320, 320), 134.4);
@@ -277,6 +323,106 @@ TEST(ZVShareableImageCollectionCell, ContainerSizesKeepTheImagesProportions) {
     auto wide = ZVShareableImageCollectionCell::containerSize({900, 1000}, width, height);
     EXPECT_DOUBLE_EQ(wide.width, width);
     EXPECT_LT(wide.height, height);
+}
+
+TEST(ZVShareableImageCollectionCell, AContainerLargerThanItsCellIsScaledDownWithItsProportions) {
+    struct Case {
+        const char* name;
+        sdk::Size container, cell, expected;
+    };
+    const Case cases[] = {
+        {"fits", {300, 500}, {320, 540}, {300, 500}},
+        {"too high", {300, 600}, {351, 550}, {275, 550}},
+        {"too wide", {400, 200}, {200, 300}, {200, 100}},
+        {"both", {400, 800}, {100, 100}, {50, 100}},
+        {"no size", {0, 0}, {100, 100}, {0, 0}},
+        {"no cell", {300, 600}, {0, 0}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto fitted = ZVShareableImageCollectionCell::fitted(c.container, c.cell);
+        EXPECT_DOUBLE_EQ(fitted.width, c.expected.width);
+        EXPECT_DOUBLE_EQ(fitted.height, c.expected.height);
+    }
+}
+
+// The edited image is asked for at the carousel's full height, with the room the section keeps
+// above and below it: the item is lowered to the page, and the picture stands whole inside it.
+TEST(ZVShareableDetailViewController, TheEditedImageStandsWholeInsideTheCarouselsPage) {
+    Fixture f;
+    sdk::Image image;
+    image.pixelWidth = 54;
+    image.pixelHeight = 96;
+    image.rgba.assign(54 * 96 * 4, 200);
+    auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
+    auto window = show(navigation);
+    auto screen = ZVShareableDetailViewController::make(std::make_shared<ZVShareableDetailViewModel>(image));
+    navigation->pushViewController(screen, false);
+    sdk::test::drainMainQueue();
+    screen->view()->layoutIfNeeded();
+    auto& carousel = *screen->collectionView;
+    carousel.layoutIfNeeded();
+    const auto page = carousel.bounds();
+    ASSERT_NEAR(page.height(), screen->tableHeight, 0.5);
+    auto cell = std::dynamic_pointer_cast<ZVShareableImageCollectionCell>(carousel.cellForItem(sdk::IndexPath::forItem(0, 0)));
+    ASSERT_NE(cell, nullptr);
+    cell->layoutIfNeeded();
+    const auto item = cell->frame();
+    const auto insets = screen->sectionInsets();
+    EXPECT_NEAR(item.y(), insets.top, 1e-6);
+    EXPECT_LE(item.maxY(), page.height() - insets.bottom + 1e-6);
+    const auto picture = cell->imageContainer->frame();
+    EXPECT_GE(picture.y(), 0);
+    EXPECT_LE(picture.maxY(), item.height() + 1e-6);
+    EXPECT_GE(picture.x(), 0);
+    EXPECT_LE(picture.maxX(), item.width() + 1e-6);
+    EXPECT_NEAR(picture.width() / picture.height(), 54.0 / 96.0, 1e-6);
+    EXPECT_EQ(cell->shareableImage->frame().size, picture.size);
+    EXPECT_EQ(cell->shareableImage->contentMode, sdk::ContentMode::scaleAspectFit);
+}
+
+// A tall image beside a wide one: whichever reports its size last, both stand whole inside the
+// page, each in its middle, with its proportions.
+TEST(ZVShareableDetailViewController, ATallImageBesideAWideOneStandsWholeInsideThePage) {
+    Fixture f;
+    std::ifstream in(sdk::test::sourcePath("tools/localbackend/fixtures/rest/content/media/perfume-brisa.png"), std::ios::binary);
+    f.pictures.serve("tall.png", sdk::Data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    f.pictures.serve("wide.png", picture());
+    json body = json::array();
+    for (const char* name : {"tall.png", "wide.png"}) body.push_back({{"primary", {{"image", {{"url", f.pictures.url(name)}}}}}});
+    auto shareable = ZVShareableBuilder::shareable(json{{"id", "s2"}, {"data", {{"title", "Brisa"}, {"body", body}}}}, json::object());
+    auto model = std::make_shared<ZVShareableDetailViewModel>(shareable);
+    auto screen = ZVShareableDetailViewController::make(model);
+    auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
+    auto window = show(navigation);
+    navigation->pushViewController(screen, false);
+    screen->view()->layoutIfNeeded();
+    auto& carousel = *screen->collectionView;
+    sdk::test::runMainQueueUntil([&] {
+        screen->view()->layoutIfNeeded();
+        return shareable->shareableDetails[0]->size && shareable->shareableDetails[1]->size;
+    });
+    ASSERT_TRUE(shareable->shareableDetails[0]->size && shareable->shareableDetails[1]->size);
+    EXPECT_GT(shareable->shareableDetails[0]->size->height, shareable->shareableDetails[1]->size->height);
+    carousel.layoutIfNeeded();
+    const double page = carousel.bounds().height();
+    ASSERT_GT(page, 0);
+    for (int item : {0, 1}) {
+        SCOPED_TRACE(item);
+        carousel.scrollToItem(sdk::IndexPath::forItem(item, 0), sdk::CollectionView::ScrollPosition::centeredHorizontally, false);
+        carousel.layoutIfNeeded();
+        auto cell = std::dynamic_pointer_cast<ZVShareableImageCollectionCell>(carousel.cellForItem(sdk::IndexPath::forItem(item, 0)));
+        ASSERT_NE(cell, nullptr);
+        cell->layoutIfNeeded();
+        const auto frame = cell->frame();
+        const auto picture = cell->imageContainer->frame();
+        const double top = frame.y() + picture.y(), bottom = frame.y() + picture.maxY();
+        EXPECT_GE(top, -1e-6);
+        EXPECT_LE(bottom, page + 1e-6);
+        EXPECT_NEAR(top, page - bottom, 0.5);  // in the page's middle
+        const auto size = *shareable->shareableDetails[static_cast<std::size_t>(item)]->size;
+        EXPECT_NEAR(picture.width() / picture.height(), (size.width - 15) / (size.height - 15), 1e-6);
+    }
 }
 
 TEST(ZVShareableDetailViewModel, VideoFilesAreSafeSingleNamesInAPrivateFolder) {

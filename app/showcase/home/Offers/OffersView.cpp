@@ -3,6 +3,10 @@
 
 #include <VirazEdad/AnalyticsProvider.h>
 #include <VizDS/VizDS.h>
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/ui/Screen.h>
+
+#include <algorithm>
 
 #include "Analytics/AnalyticsSingleton.h"
 #include "Foundation/Localization.h"
@@ -103,6 +107,7 @@ void OffersView::setupLayout() {
 
 void OffersView::configure(const OfferCardsModels::ViewModel& page, VizDS::AvailableTheme pageTheme, bool shouldReset) {
     if (shouldReset) viewModel.reset();
+    const std::size_t shownBefore = viewModel ? viewModel->cards.size() : 0;
     if (!viewModel)
         viewModel = page;
     else
@@ -130,8 +135,28 @@ void OffersView::configure(const OfferCardsModels::ViewModel& page, VizDS::Avail
         loadMoreButton->leftAnchor().constraintEqualTo(contentStackView->leftAnchor(), 8),
         loadMoreButton->rightAnchor().constraintEqualTo(contentStackView->rightAnchor(), -8),
     });
-    // The table does not scroll: the screen's scroll view does, over every row of it.
-    offersTableView->visibleCellLimit = std::max(offersTableView->visibleCellLimit, viewModel->cards.size());
+    // The table does not scroll: the screen's scroll view does, over every row of it. The rows
+    // of the first screenful (and those of the pages before) are laid out in this turn; the rest,
+    // below the screen, on the next turn of the main queue, so that the screen's first layout
+    // pass with the cards stays short.
+    const std::size_t all = viewModel->cards.size();
+    const std::size_t shownNow = std::min(all, std::max(rowsOfFirstScreenful(), shownBefore));
+    const std::size_t everyRow = std::max(sdk::TableView::defaultVisibleCellLimit, all);
+    const std::uint64_t configuration = ++configurations_;
+    if (shownNow < all) {
+        offersTableView->visibleCellLimit = std::max<std::size_t>(shownNow, 1);
+        // Marked first, so that the layout pass with the first rows is due before the rest come.
+        offersTableView->setNeedsLayout();
+        std::weak_ptr<OffersView> rest = std::static_pointer_cast<OffersView>(shared_from_this());
+        sdk::DispatchQueue::main().async([rest, configuration, everyRow] {
+            auto self = rest.lock();
+            if (!self || self->configurations_ != configuration) return;
+            self->offersTableView->visibleCellLimit = everyRow;
+            self->offersTableView->setNeedsLayout();
+        });
+    } else {
+        offersTableView->visibleCellLimit = everyRow;
+    }
     offersTableView->reloadData();
     // The table is as high as its rows: the screen's scroll view scrolls them.
     offersTableHeight->constant = contentHeight();
@@ -176,6 +201,19 @@ double OffersView::contentHeight() const {
     if (viewModel)
         for (const auto& card : viewModel->cards) height += card.card.type == CardType::list ? OffersListCardCell::rowHeight : OffersCardCell::rowHeight;
     return height;
+}
+
+std::size_t OffersView::rowsOfFirstScreenful() const {
+    if (!viewModel) return 0;
+    const double screen = sdk::Screen::main().bounds().size.height;
+    double top = headerHeight;
+    std::size_t rows = 0;
+    for (const auto& card : viewModel->cards) {
+        if (top >= screen) break;
+        top += card.card.type == CardType::list ? OffersListCardCell::rowHeight : OffersCardCell::rowHeight;
+        ++rows;
+    }
+    return rows;
 }
 
 int OffersView::numberOfRowsInSection(sdk::TableView&, int) { return viewModel ? static_cast<int>(viewModel->cards.size()) : 0; }

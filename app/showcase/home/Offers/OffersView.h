@@ -85,6 +85,9 @@ public:
     static constexpr double headerHeight = 16;
     // The table's height for the stored cards: the header and every row.
     double contentHeight() const;
+    // The rows of the stored cards that start within a screen's height of the table's top: the
+    // ones laid out in the turn the cards are configured; the rest follow on the next turn.
+    std::size_t rowsOfFirstScreenful() const;
     void willDisplayCell(sdk::TableView&, const std::shared_ptr<sdk::TableViewCell>&, const sdk::IndexPath&) override { setNeedsLayout(); }
     void didChangeQuantity(std::int64_t value, std::int64_t index) override;
     void didTapAddButton(const OfferCardsModels::CardViewModel& card, std::optional<std::int64_t> quantity, std::int64_t index) override;
@@ -101,6 +104,9 @@ private:
     std::map<std::string, std::optional<sdk::Image>> imagesCache_;
     std::deque<std::string> imagesOrder_;
     std::vector<std::shared_ptr<sdk::Constraint>> stateConstraints_;
+    // Counts the configurations, so that a later one's rows are not shown by an earlier one's
+    // next turn.
+    std::uint64_t configurations_ = 0;
 };
 
 }  // namespace VizShowcase

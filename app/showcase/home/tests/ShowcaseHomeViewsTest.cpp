@@ -7,6 +7,7 @@
 #include <VirazEdad/VizSessionManager.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Constraints.h>
+#include <sdk/ui/Screen.h>
 #include <sdk/ui/Window.h>
 
 #include "Analytics/AnalyticsSingleton.h"
@@ -321,6 +322,47 @@ TEST_F(ShowcaseHomeViewsTest, TheTableAppendsPagesKeepsTheFirstRawCardsAndShowsI
     table->clearCards();
     table->configure(cardsPage(0, 0, "Más", true), showcaseTheme(), false);
     EXPECT_TRUE(table->emptyView->superview());
+}
+
+// The cards of the first screenful are laid out in the turn that configures them; the rest, below
+// the screen, on the next turn of the main queue. A page appended keeps the rows shown before.
+TEST_F(ShowcaseHomeViewsTest, TheCardsBelowTheFirstScreenfulFollowOnTheNextTurn) {
+    auto table = OffersView::make();
+    auto delegate = std::make_shared<Table>();
+    table->delegate = delegate;
+    table->setFrame({{0, 0}, {390, 4000}});
+    window_->addSubview(table);
+    table->setupLayout();
+    table->configure(cardsPage(8, 0, "Más", false), showcaseTheme(), true);
+    const std::size_t first = table->rowsOfFirstScreenful();
+    ASSERT_GT(first, 0u);
+    ASSERT_LT(first, 8u);
+    EXPECT_GE(OffersView::headerHeight + static_cast<double>(first) * OffersCardCell::rowHeight,
+              sdk::Screen::main().bounds().size.height);
+    table->offersTableView->layoutIfNeeded();
+    EXPECT_EQ(table->offersTableView->visibleCells().size(), first);
+    EXPECT_EQ(table->contentHeight(), OffersView::headerHeight + 8 * OffersCardCell::rowHeight);
+    sdk::test::drainMainQueue();
+    table->offersTableView->layoutIfNeeded();
+    EXPECT_EQ(table->offersTableView->visibleCells().size(), 8u);
+    EXPECT_TRUE(table->offersTableView->cellForRow({0, 7}));
+
+    // The next page: the eight shown stay, its own come on the next turn.
+    table->configure(cardsPage(4, 8, "Fin", true), showcaseTheme(), false);
+    table->offersTableView->layoutIfNeeded();
+    EXPECT_EQ(table->offersTableView->visibleCells().size(), 8u);
+    sdk::test::drainMainQueue();
+    table->offersTableView->layoutIfNeeded();
+    EXPECT_EQ(table->offersTableView->visibleCells().size(), 12u);
+
+    // A new category before the rest came: the earlier turn does not show the new rows early.
+    table->configure(cardsPage(8, 0, "Más", false), showcaseTheme(), true);
+    table->configure(cardsPage(6, 0, "Más", false), showcaseTheme(), true);
+    table->offersTableView->layoutIfNeeded();
+    EXPECT_EQ(table->offersTableView->visibleCells().size(), first);
+    sdk::test::drainMainQueue();
+    table->offersTableView->layoutIfNeeded();
+    EXPECT_EQ(table->offersTableView->visibleCells().size(), 6u);
 }
 
 TEST_F(ShowcaseHomeViewsTest, ThePictureCacheKeepsAtMostItsLimit) {

@@ -42,7 +42,8 @@ public:
 };
 
 // The help menu of a home's help button: one action per shortcut, each opening its help page
-// through the interactor (held weakly through the screen).
+// through the interactor (held weakly through the screen). The entries' icons are drawn off the
+// main queue and set on them by a later block of the main queue.
 std::shared_ptr<sdk::Menu> makeHelpMenu(const ShortcutMenu<Shortcut>& content,
                                         std::function<void(const Shortcut&)> open);
 

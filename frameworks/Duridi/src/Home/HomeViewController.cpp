@@ -2,7 +2,10 @@
 #include <Duridi/HomeViewController.h>
 #include <Duridi/HomeZIZOViewController.h>
 
+#include <algorithm>
+
 #include <sdk/foundation/Bundle.h>
+#include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/Image.h>
 
 #include <VizDS/VizDS.h>
@@ -146,12 +149,29 @@ void HomeViewController::display(const std::vector<ShortcutViewModel>& shortcuts
 std::shared_ptr<sdk::Menu> makeHelpMenu(const ShortcutMenu<Shortcut>& content, std::function<void(const Shortcut&)> open) {
     auto menu = std::make_shared<sdk::Menu>();
     menu->title = content.title;
+    std::vector<std::optional<std::string>> iconNames;
     for (const auto& shortcut : content.children) {
-        auto element = sdk::MenuElement::action(shortcut.name, std::nullopt, [open, shortcut] {
+        menu->children.push_back(sdk::MenuElement::action(shortcut.name, std::nullopt, [open, shortcut] {
             if (open) open(shortcut);
+        }));
+        iconNames.push_back(shortcut.iconName);
+    }
+    // The icons are drawn on a background queue: the first glyph drawn in the process loads the
+    // drawing library, far longer than a turn of the main queue may take. They are set on the
+    // entries from the main queue, while the menu is still in use.
+    if (std::any_of(iconNames.begin(), iconNames.end(), [](const auto& name) { return name.has_value(); })) {
+        std::weak_ptr<sdk::Menu> weakMenu = menu;
+        sdk::DispatchQueue::global().async([weakMenu, iconNames = std::move(iconNames)] {
+            if (weakMenu.expired()) return;
+            auto images = std::make_shared<std::vector<std::optional<sdk::Image>>>();
+            for (const auto& name : iconNames) images->push_back(shortcutImage(name));
+            sdk::DispatchQueue::main().async([weakMenu, images] {
+                auto shown = weakMenu.lock();
+                if (!shown) return;
+                for (std::size_t i = 0; i < images->size() && i < shown->children.size(); ++i)
+                    shown->children[i].image = (*images)[i];
+            });
         });
-        element.image = shortcutImage(shortcut.iconName);
-        menu->children.push_back(std::move(element));
     }
     return menu;
 }

@@ -143,7 +143,11 @@ void CircularProgressBarView::setDates(std::optional<sdk::Date> start, std::opti
     setElapsedShare(1 - progress);
 }
 
-void CircularProgressBarView::setColor(sdk::Color value) { color = value; }
+// The track round the ring is drawn in the card's colour: a new colour restrokes it at once.
+void CircularProgressBarView::setColor(sdk::Color value) {
+    color = value;
+    if (backgroundProgressBarLayer) backgroundProgressBarLayer->strokeColor = value;
+}
 
 void CircularProgressBarView::computeRemainingDays() {
     if (!endDate) return;
