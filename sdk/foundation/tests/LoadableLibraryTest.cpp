@@ -7,14 +7,15 @@
 
 #include <string>
 
+#include "../../testing/probes/LoadableProbe.h"
+
 namespace loadable_library_test {
 
 constexpr const char* kProbe = "libsdk_loadable_probe.so";
 constexpr const char* kEntry = "sdk_loadable_probe";
 
-struct ProbeTable {
-    int (*answer)();
-};
+// The entry is called through the very type the probe defines it with.
+using ProbeTable = sdk::loadable_probe::Table;
 
 // A function of the test executable itself: the anchor of a caller linked into its executable.
 int anchorInTheExecutable() { return 0; }
@@ -43,6 +44,7 @@ TEST(LoadableLibrary, LoadingTwiceGivesTheSameTable) {
 }
 
 struct Missing {
+    const char* name;
     const char* file;
     const char* symbol;
     const char* said;
@@ -58,7 +60,8 @@ TEST_P(LoadableLibraryMissing, NothingIsLoadedAndTheReasonIsSaid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoadableLibraryMissing,
-                         ::testing::Values(Missing{"libsdk_no_such_part.so", kEntry, "libsdk_no_such_part.so"},
-                                           Missing{kProbe, "sdk_no_such_entry", "has no sdk_no_such_entry"}));
+                         ::testing::Values(Missing{"NoLibrary", "libsdk_no_such_part.so", kEntry, "libsdk_no_such_part.so"},
+                                           Missing{"NoEntry", kProbe, "sdk_no_such_entry", "has no sdk_no_such_entry"}),
+                         [](const ::testing::TestParamInfo<Missing>& info) { return std::string(info.param.name); });
 
 }  // namespace loadable_library_test

@@ -1,10 +1,8 @@
 // LoadableProbe.cpp — a loadable library with one entry point, built beside the sdk's libraries,
 // for the tests of loading a part of the sdk that lives in a library of its own.
-namespace sdk::loadable_probe {
+#include "LoadableProbe.h"
 
-struct Table {
-    int (*answer)();
-};
+namespace sdk::loadable_probe {
 
 int answer() { return 42; }
 
