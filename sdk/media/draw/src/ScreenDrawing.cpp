@@ -154,8 +154,10 @@ void addRunAttributes(PangoAttrList* list, const TextRuns& runs) {
         if (a.font) {
             std::unique_ptr<PangoFontDescription, void (*)(PangoFontDescription*)> desc(pango_font_description_new(),
                                                                                       pango_font_description_free);
-            pango_font_description_set_family(desc.get(), familyOf(*a.font).c_str());
-            pango_font_description_set_weight(desc.get(), pangoWeight(a.font->weight));
+            const auto face = faceQuery(*a.font);
+            pango_font_description_set_family(desc.get(), face.family.c_str());
+            pango_font_description_set_weight(desc.get(), static_cast<PangoWeight>(face.weight));
+            if (face.italic) pango_font_description_set_style(desc.get(), PANGO_STYLE_ITALIC);
             const double size = std::max(1.0, a.font->pointSize * runs.fontScale);
             pango_font_description_set_absolute_size(desc.get(), (std::isfinite(size) ? size : 1.0) * PANGO_SCALE);
             insert(pango_attr_font_desc_new(desc.get()), *start, *end);
@@ -1576,6 +1578,7 @@ Size measureText(const std::string& text, const Font& font, double maxWidth, int
 Size measureAttributedText(const AttributedString& text, const Font& font, double maxWidth, int numberOfLines,
                            double lineSpacing) {
     if (text.string().empty()) return Size{0, 0};
+    useRegisteredFaces();
     const TextRuns runs{&text, 1, false, 1};
     auto layout = makeLayout(measuringContext(), text.string(), font, maxWidth, numberOfLines, 0, lineSpacing, &runs);
     PangoRectangle ink, logical;
