@@ -1,7 +1,7 @@
 // ObjectStoreBench.cpp — replacing 10,000 rows of one entity in one save of the object store,
 // beside the same rows written by raw prepared SQLite inserts in one transaction
-// (goal: the object store takes at most twice as long). Prints the ratio at the end; the
-// interleaved pair reports the ratio of the medians.
+// (goal: the object store takes at most twice as long). The interleaved pair reports the ratio of
+// the medians, which the summary at the end prints; the ratio of the separate pair follows it.
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <sdk/data/PersistentContainer.h>
@@ -27,6 +28,21 @@ constexpr int kRows = 10000;
 constexpr std::string_view kModel = R"({"entities": [{"name": "CDPush", "attributes": [
     {"name": "pushId", "type": "string"}, {"name": "title", "type": "string"}, {"name": "userCode", "type": "integer64"},
     {"name": "pushDate", "type": "date"}, {"name": "status", "type": "integer16"}]}]})";
+
+// The medians of the interleaved pair's last run, for the summary.
+struct InterleavedMedians {
+    double store = 0;
+    double raw = 0;
+    double storeCPU = 0;
+    double rawCPU = 0;
+};
+InterleavedMedians interleaved;
+
+double processCPUSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 std::string tempDir() {
     char pattern[] = "/tmp/zv-objectstore-bench-XXXXXX";
@@ -117,9 +133,10 @@ void BM_ObjectStoreOverRawSQLite(benchmark::State& state) {
     sqlite3_prepare_v2(db, "INSERT INTO CDPush (Z_PK, pushId, title, userCode, pushDate, status) VALUES (?, ?, ?, ?, ?, ?)", -1,
                        &insert, nullptr);
     std::int64_t pk = 0;
-    std::vector<double> ours, raw;
+    std::vector<double> ours, raw, oursCPU, rawCPU;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
+        double startCPU = processCPUSeconds();
         (void)context->execute(sdk::BatchDeleteRequest(sdk::FetchRequest("CDPush")));
         for (int i = 0; i < kRows; ++i) {
             auto push = context->insertNewObject("CDPush");
@@ -131,8 +148,10 @@ void BM_ObjectStoreOverRawSQLite(benchmark::State& state) {
         }
         if (!context->save()) state.SkipWithError("save failed");
         ours.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        oursCPU.push_back(processCPUSeconds() - startCPU);
 
         start = std::chrono::steady_clock::now();
+        startCPU = processCPUSeconds();
         sqlite3_exec(db, "BEGIN IMMEDIATE; DELETE FROM CDPush;", nullptr, nullptr, nullptr);
         for (int i = 0; i < kRows; ++i) {
             std::string id = "push-" + std::to_string(i);
@@ -147,6 +166,7 @@ void BM_ObjectStoreOverRawSQLite(benchmark::State& state) {
         }
         if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) state.SkipWithError("commit failed");
         raw.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        rawCPU.push_back(processCPUSeconds() - startCPU);
     }
     auto median = [](std::vector<double> v) {
         if (v.empty()) return 0.0;
@@ -159,6 +179,12 @@ void BM_ObjectStoreOverRawSQLite(benchmark::State& state) {
     state.counters["ratio"] = rawMedian > 0 ? oursMedian / rawMedian : 0;
     state.counters["store_ms"] = oursMedian * 1e3;
     state.counters["raw_ms"] = rawMedian * 1e3;
+    // Processor time leaves out waits for the disk, which the machine's other work lengthens.
+    const double oursCPUMedian = median(oursCPU);
+    const double rawCPUMedian = median(rawCPU);
+    state.counters["store_cpu_ms"] = oursCPUMedian * 1e3;
+    state.counters["raw_cpu_ms"] = rawCPUMedian * 1e3;
+    interleaved = {oursMedian, rawMedian, oursCPUMedian, rawCPUMedian};
     sqlite3_finalize(insert);
     sqlite3_close(db);
     for (const char* suffix : {"", "-wal", "-shm"}) std::remove((rawPath + suffix).c_str());
@@ -169,18 +195,20 @@ void BM_ObjectStoreOverRawSQLite(benchmark::State& state) {
 }
 BENCHMARK(BM_ObjectStoreOverRawSQLite)->Unit(benchmark::kMillisecond)->Iterations(15);
 
-// Remembers each benchmark's time per iteration to print the ratio.
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (interleaved.raw > 0)
+        std::printf("object store / raw SQLite: %.2fx wall, %.2fx CPU (interleaved medians: %.2f ms over %.2f ms; goal: at most 2x)\n",
+                    interleaved.store / interleaved.raw, interleaved.rawCPU > 0 ? interleaved.storeCPU / interleaved.rawCPU : 0.0,
+                    interleaved.store * 1e3, interleaved.raw * 1e3);
     auto store = reporter.seconds.find("BM_ObjectStoreReplace");
     auto raw = reporter.seconds.find("BM_RawSQLiteReplace");
     if (store != reporter.seconds.end() && raw != reporter.seconds.end() && raw->second > 0)
-        std::printf("object store / raw SQLite: %.2fx wall, %.2fx CPU (goal: at most 2x)\n", store->second / raw->second,
+        std::printf("separate runs, object store / raw SQLite: %.2fx wall, %.2fx CPU\n", store->second / raw->second,
                     reporter.cpuSeconds[store->first] / reporter.cpuSeconds[raw->first]);
     benchmark::Shutdown();
     return 0;

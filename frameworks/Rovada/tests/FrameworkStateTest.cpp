@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <sdk/foundation/JSONCoder.h>
 #include <sdk/foundation/TimeZone.h>
 #include <sdk/ui/Application.h>
+#include <sdk/ui/FontFace.h>
 
 #include <RovadaCore/CacheStorage.h>
 #include <RovadaCore/TransactionalDataEvent.h>
@@ -342,6 +344,62 @@ TEST_F(FrameworkStateTest, FontsRegisterOnceAndAMissingFileIsLoggedAndSkipped) {
     ResourcesManager::registerFonts(*bundle, [&](const std::string& line) { lines.push_back(line); });
     EXPECT_EQ(lines.size(), 13u);
     EXPECT_EQ(ResourcesManager::registeredFontPaths().size(), 12u);
+}
+
+TEST_F(FrameworkStateTest, AFileThatHoldsNoFaceIsLoggedAndTheRestRegister) {
+    const auto root = sdk::test::makeTempDir("bundle");
+    std::filesystem::create_directories(root + "/fonts");
+    const std::string source = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    ASSERT_TRUE(std::filesystem::exists(source));
+    std::ofstream(root + "/fonts/Recoleta-Medium.otf") << "not a font";
+    std::ofstream(root + "/fonts/Recoleta-SemiBold.otf");  // empty: nothing to read
+    std::filesystem::copy_file(source, root + "/fonts/ZododSans-Bold.otf");
+    auto bundle = sdk::Bundle::atPath(root);
+    ASSERT_TRUE(bundle);
+    std::vector<std::string> lines;
+    ResourcesManager::registerFonts(*bundle, [&](const std::string& line) { lines.push_back(line); });
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[0], "Failed to register font - Recoleta-Medium could not get font from coregraphics");
+    EXPECT_EQ(lines[1], "Failed to register font - Recoleta-SemiBold not found.");
+    EXPECT_EQ(lines[2], "Failed to register font - ZododSans-Regular not found.");
+    const auto paths = ResourcesManager::registeredFontPaths();
+    EXPECT_NE(std::find(paths.begin(), paths.end(), root + "/fonts/ZododSans-Bold.otf"), paths.end());
+    // The face is known by the name its file gives it.
+    auto face = sdk::FontManager::registeredFace("DejaVuSans-Bold");
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->weight(), sdk::Font::Weight::bold);
+}
+
+TEST_F(FrameworkStateTest, TheBundlesRobotoFacesRegisterAndTheUnpublishedBrandFacesAreReportedMissing) {
+    std::vector<std::string> lines;
+    ResourcesManager::registerFonts(sdk::Bundle::forModule("Rovada"), [&](const std::string& line) { lines.push_back(line); });
+    std::vector<std::string> missing;
+    for (const auto& line : lines) {
+        if (line.ends_with(" not found.")) missing.push_back(line);
+        else EXPECT_TRUE(line.ends_with(" The font is already registered.")) << line;
+    }
+    EXPECT_EQ(missing, (std::vector<std::string>{"Failed to register font - Recoleta-Medium not found.",
+                                                 "Failed to register font - Recoleta-SemiBold not found.",
+                                                 "Failed to register font - ZododSans-Bold not found.",
+                                                 "Failed to register font - ZododSans-Regular not found.",
+                                                 "Failed to register font - ZododSans-Light not found.",
+                                                 "Failed to register font - ZododScript not found."}));
+    for (const auto& [name, weight] : std::vector<std::pair<std::string, sdk::Font::Weight>>{
+             {"Roboto-Light", sdk::Font::Weight::light},
+             {"Roboto-Regular", sdk::Font::Weight::regular},
+             {"Roboto-Medium", sdk::Font::Weight::medium},
+             {"Roboto-Italic", sdk::Font::Weight::regular},
+             {"Roboto-ThinItalic", sdk::Font::Weight::light},
+             {"Roboto-Bold", sdk::Font::Weight::bold},
+             {"Roboto-BoldItalic", sdk::Font::Weight::bold}}) {
+        auto font = sdk::Font::named(name, 16);
+        ASSERT_TRUE(font) << name;
+        EXPECT_EQ(font->weight, weight) << name;
+        auto face = sdk::FontManager::registeredFace(name);
+        ASSERT_TRUE(face) << name;
+        EXPECT_EQ(face->family, "Roboto");
+        EXPECT_EQ(std::filesystem::path(face->path).filename(), name + ".ttf");
+    }
 }
 
 TEST_F(FrameworkStateTest, TheEntryPointBuildsOnlyTheHomeTheSwitchChooses) {

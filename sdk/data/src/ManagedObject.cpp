@@ -46,6 +46,22 @@ AttributeValue coerceAttributeValue(AttributeValue v, AttributeType type) {
     }
 }
 
+namespace {
+// False when coercing would give the value back as it is: nothing, or already of the
+// attribute's kind (text, dates and bytes are never converted).
+bool needsCoercion(const AttributeValue& v, AttributeType type) {
+    switch (type) {
+        case AttributeType::boolean: return v.isNumber() && v.kind() != AttributeValue::Kind::boolean;
+        case AttributeType::integer16:
+        case AttributeType::integer32:
+        case AttributeType::integer64: return v.isNumber() && v.kind() != AttributeValue::Kind::integer;
+        case AttributeType::double_: return v.isNumber() && v.kind() != AttributeValue::Kind::real;
+        case AttributeType::float_: return v.isNumber();
+        default: return false;
+    }
+}
+}  // namespace
+
 void ManagedObject::StateRelease::operator()(State* state) const {
     if (owned) delete state;
 }
@@ -65,7 +81,7 @@ ManagedObject::ManagedObject(std::shared_ptr<const EntityDescription> entity, st
 }
 
 void ManagedObject::prepareState() {
-    state_->values.resize(entity_->attributes().size());
+    if (state_->values.size() != entity_->attributes().size()) state_->values.make(entity_->attributes().size());
     state_->toOne.assign(entity_->relationships().size(), 0);
     state_->toMany.resize(entity_->relationships().size());
     state_->toManyChanged.assign(entity_->relationships().size(), false);
@@ -134,12 +150,15 @@ template std::optional<long long> ManagedObject::value<long long>(std::string_vi
 bool ManagedObject::setValue(std::string_view key, AttributeValue value) {
     auto i = entity_->attributeIndex(key);
     if (!i) return false;
-    AttributeValue v = coerceAttributeValue(std::move(value), entity_->attributes()[*i].attributeType);
-    if (state_->values[*i].storage() == v.storage()) return true;
-    // An inserted object keeps no snapshot: the context has nothing to note.
-    if (!state_->inserted)
+    if (const AttributeType type = entity_->attributes()[*i].attributeType; needsCoercion(value, type))
+        value = coerceAttributeValue(std::move(value), type);
+    // An inserted object keeps no snapshot: the context has nothing to note, and an equal value
+    // may as well be written again.
+    if (!state_->inserted) {
+        if (state_->values[*i].storage() == value.storage()) return true;
         if (auto ctx = context_.lock()) ctx->internal().willChange(*this);
-    state_->values[*i] = std::move(v);
+    }
+    state_->values[*i] = std::move(value);
     return true;
 }
 
@@ -228,7 +247,7 @@ bool ManagedObject::isDeleted() const { return state_->deleted || state_->gone; 
 
 bool ManagedObject::isUpdated() const {
     if (!state_->hasSnapshot || state_->inserted || state_->deleted) return false;
-    if (state_->values != state_->committedValues || state_->toOne != state_->committedToOne) return true;
+    if (!(state_->values == state_->committedValues) || state_->toOne != state_->committedToOne) return true;
     return std::any_of(state_->toManyChanged.begin(), state_->toManyChanged.end(), [](bool b) { return b; });
 }
 

@@ -240,7 +240,7 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::Internal::objectFromRow(con
             refreshFromRow(*existing, stmt, store);
         return existing;
     }
-    std::shared_ptr<ManagedObject> o = std::make_shared<ContextManagedObject>(e, pk, context.weak_from_this());
+    std::shared_ptr<ManagedObject> o = ContextManagedObject::make(e, pk, context.weak_from_this());
     refreshFromRow(*o, stmt, store);
     registry.set(e.get(), pk, o);
     return o;
@@ -265,7 +265,7 @@ void ManagedObjectContext::Internal::willChange(ManagedObject& o) {
     auto& st = o.state();
     if (st.gone) return;
     if (!st.hasSnapshot && !st.inserted) {
-        st.committedValues = st.values;
+        st.committedValues = st.values.copy();
         st.committedToOne = st.toOne;
         st.committedToMany = st.toMany;
         st.hasSnapshot = true;
@@ -430,10 +430,12 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::insertNewObject(std::string
     auto e = internal_->entity(entityName);
     if (!e) return nullptr;
     std::shared_ptr<ManagedObject> o =
-        std::make_shared<ContextManagedObject>(e, coordinator_->nextPrimaryKey(e->name()), weak_from_this());
+        ContextManagedObject::make(e, coordinator_->nextPrimaryKey(e->name()), weak_from_this());
     auto& st = o->state();
     st.inserted = true;
-    for (std::size_t i = 0; i < e->attributes().size(); ++i) st.values[i] = e->attributes()[i].defaultValue;
+    // The values start as nothing; only defaults are written.
+    for (std::size_t i = 0; i < e->attributes().size(); ++i)
+        if (const auto& d = e->attributes()[i].defaultValue; !d.isNil()) st.values[i] = d;
     for (std::size_t r = 0; r < e->relationships().size(); ++r)
         if (e->relationships()[r].isToMany) st.toMany[r].emplace();
     internal_->registry.set(e.get(), st.primaryKey, o);
@@ -771,39 +773,55 @@ Result<Unit, Error> ManagedObjectContext::save() {
     auto store = coordinator_->store();
     if (!store) return failure(noStoreError());
 
-    // The objects stay alive in this context's sets until the end of the save.
-    std::vector<ManagedObject*> inserts, updates, deletes;
-    inserts.reserve(inserted_.size());
-    for (const auto& o : inserted_)
-        if (const auto& st = o->state(); !st.deleted && !st.gone) inserts.push_back(o.get());
-    for (const auto& o : changed_)
-        if (o->isUpdated()) updates.push_back(o.get());
-    for (const auto& o : deleted_)
-        if (!o->state().inserted) deletes.push_back(o.get());
+    // Validation first: nothing is written when an object is invalid.
+    auto invalid = [&](const ManagedObject& o) -> std::optional<Error> {
+        for (std::size_t i = 0; i < o.entity()->attributes().size(); ++i)
+            if (auto e = validate(o, i)) return e;
+        for (std::size_t r = 0; r < o.entity()->relationships().size(); ++r) {
+            const auto& rel = o.entity()->relationships()[r];
+            if (!rel.isToMany && !rel.isOptional && !internal_->relatedObject(o, r)) {
+                Error e = contextError(CoreDataError::validationMissingMandatoryProperty,
+                                       "The operation couldn't be completed: " + o.entity()->name() + "." + rel.name +
+                                           " is a required value.");
+                e.userInfo["NSValidationErrorKey"] = rel.name;
+                return e;
+            }
+        }
+        return std::nullopt;
+    };
     // Grouped by entity (one statement each), in key order within.
     auto byKey = [](const auto& a, const auto& b) {
         if (a->entity() != b->entity()) return a->entity().get() < b->entity().get();
         return a->state().primaryKey < b->state().primaryKey;
     };
-    if (!std::is_sorted(inserts.begin(), inserts.end(), byKey)) std::sort(inserts.begin(), inserts.end(), byKey);
-    std::sort(updates.begin(), updates.end(), byKey);
 
-    // Validation first: nothing is written when an object is invalid.
-    for (const auto* list : {&inserts, &updates})
-        for (const auto& o : *list) {
-            for (std::size_t i = 0; i < o->entity()->attributes().size(); ++i)
-                if (auto e = validate(*o, i)) return failure(*e);
-            for (std::size_t r = 0; r < o->entity()->relationships().size(); ++r) {
-                const auto& rel = o->entity()->relationships()[r];
-                if (!rel.isToMany && !rel.isOptional && !internal_->relatedObject(*o, r)) {
-                    Error e = contextError(CoreDataError::validationMissingMandatoryProperty,
-                                           "The operation couldn't be completed: " + o->entity()->name() + "." + rel.name +
-                                               " is a required value.");
-                    e.userInfo["NSValidationErrorKey"] = rel.name;
-                    return failure(e);
-                }
-            }
-        }
+    // The objects stay alive in this context's sets until the end of the save. Inserts come in
+    // the order they were made, which is mostly key order: they are gathered and checked in one
+    // pass then, each object's memory read once.
+    std::vector<ManagedObject*> inserts, updates, deletes;
+    inserts.reserve(inserted_.size());
+    bool insertsInOrder = true;
+    std::optional<Error> firstInvalidInsert;
+    for (const auto& o : inserted_) {
+        if (const auto& st = o->state(); st.deleted || st.gone) continue;
+        if (insertsInOrder && !inserts.empty() && byKey(o.get(), inserts.back())) insertsInOrder = false;
+        if (insertsInOrder && !firstInvalidInsert) firstInvalidInsert = invalid(*o);
+        inserts.push_back(o.get());
+    }
+    if (insertsInOrder) {
+        if (firstInvalidInsert) return failure(*firstInvalidInsert);
+    } else {
+        std::sort(inserts.begin(), inserts.end(), byKey);
+        for (const auto& o : inserts)
+            if (auto e = invalid(*o)) return failure(*e);
+    }
+    for (const auto& o : changed_)
+        if (o->isUpdated()) updates.push_back(o.get());
+    for (const auto& o : deleted_)
+        if (!o->state().inserted) deletes.push_back(o.get());
+    std::sort(updates.begin(), updates.end(), byKey);
+    for (const auto& o : updates)
+        if (auto e = invalid(*o)) return failure(*e);
     for (const auto& o : deletes)
         for (std::size_t r = 0; r < o->entity()->relationships().size(); ++r) {
             const auto& rel = o->entity()->relationships()[r];
@@ -970,11 +988,16 @@ Result<Unit, Error> ManagedObjectContext::save() {
         st.committedToMany.clear();
         std::fill(st.toManyChanged.begin(), st.toManyChanged.end(), false);
     }
-    for (const auto& o : inserts) {
-        o->state().inserted = false;
-        std::fill(o->state().toManyChanged.begin(), o->state().toManyChanged.end(), false);
-    }
     for (const auto& o : deleted_) internal_->forget(*o);
+    // The saved inserts are stored objects now; the context lets go of each in the same pass.
+    inserts.clear();
+    for (auto& o : inserted_) {
+        if (auto& st = o->state(); !st.deleted && !st.gone) {
+            st.inserted = false;
+            std::fill(st.toManyChanged.begin(), st.toManyChanged.end(), false);
+        }
+        o.reset();
+    }
     inserted_.clear();
     changed_.clear();
     deleted_.clear();
@@ -997,7 +1020,7 @@ void ManagedObjectContext::rollback() {
     for (const auto& o : changed_) {
         auto& st = o->state();
         if (!st.hasSnapshot) continue;
-        st.values = st.committedValues;
+        st.values.assign(st.committedValues);
         st.toOne = st.committedToOne;
         st.toMany = st.committedToMany;
         st.hasSnapshot = false;

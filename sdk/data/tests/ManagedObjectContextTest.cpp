@@ -254,6 +254,143 @@ TEST(ManagedObjectContext, AnInvalidObjectFailsTheSaveAndKeepsTheChanges) {
     EXPECT_EQ(context->count(FetchRequest("Item")).value(), 1u);
 }
 
+// Numbers take the kind of their attribute, on a new object as on a saved one, and survive the
+// store; a value of another kind is kept and refused when saving.
+TEST(ManagedObjectContext, NumbersTakeTheirAttributesKindOnNewAndSavedObjects) {
+    auto model = test::testModel(R"({"entities": [{"name": "Item", "attributes": [
+        {"name": "flag", "type": "boolean"}, {"name": "small", "type": "integer16"},
+        {"name": "real", "type": "double"}, {"name": "single", "type": "float"}, {"name": "name", "type": "string"}]}]})");
+    struct Case {
+        const char* key;
+        AttributeValue given;
+        AttributeValue stored;
+    };
+    const Case cases[] = {
+        {"flag", 5, true},
+        {"flag", 0.0, false},
+        {"flag", true, true},
+        {"small", 2.9, 2},
+        {"small", true, 1},
+        {"small", 7, 7},
+        {"real", 3, 3.0},
+        {"real", 0.25, 0.25},
+        {"single", 0.1, static_cast<double>(0.1f)},
+        {"single", 2, 2.0},
+        {"name", "text", "text"},
+        {"name", AttributeValue(), AttributeValue()},
+    };
+    for (bool saveFirst : {false, true}) {
+        auto container = openContainer(test::makeTempDir(saveFirst ? "saved" : "new") + "/store.sqlite", model);
+        auto context = container->viewContext();
+        auto item = context->insertNewObject("Item");
+        if (saveFirst) {
+            ASSERT_TRUE(context->save().isSuccess());
+        }
+        bool isNew = !saveFirst;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.key) + " given " + c.given.description() + (saveFirst ? " on a saved object" : ""));
+            ASSERT_TRUE(item->setValue(c.key, c.given));
+            EXPECT_EQ(item->attributeValue(c.key).storage(), c.stored.storage());
+            EXPECT_EQ(item->isInserted(), isNew);
+            ASSERT_TRUE(context->save().isSuccess());
+            isNew = false;
+            EXPECT_FALSE(item->isInserted());
+            context->reset();
+            auto fetched = context->fetch(FetchRequest("Item")).value();
+            ASSERT_EQ(fetched.size(), 1u);
+            item = fetched.front();
+            EXPECT_EQ(item->attributeValue(c.key).storage(), c.stored.storage());
+        }
+        // Setting a saved object's value again changes nothing; a new object stays new.
+        ASSERT_TRUE(item->setValue("small", item->attributeValue("small")));
+        ASSERT_TRUE(item->setValue("small", 7.0));
+        EXPECT_FALSE(item->hasChanges());
+        EXPECT_FALSE(context->hasChanges());
+        auto fresh = context->insertNewObject("Item");
+        ASSERT_TRUE(fresh->setValue("flag", AttributeValue()));
+        EXPECT_TRUE(fresh->isInserted());
+        EXPECT_TRUE(fresh->changedValues().empty());
+        ASSERT_TRUE(fresh->setValue("name", 12));
+        EXPECT_EQ(fresh->attributeValue("name").storage(), AttributeValue(12).storage());
+        EXPECT_EQ(context->save().error().code, CoreDataError::managedObjectValidation);
+    }
+}
+
+// New objects of two entities made in turn, with some invalid and one deleted before the save:
+// the save reports the first invalid object in key order within its entity and writes nothing;
+// once they are mended everything but the deleted one is stored and the objects are saved ones.
+TEST(ManagedObjectContext, ASaveOfNewObjectsInAnyOrderReportsTheFirstInvalidOneAndWritesNothing) {
+    auto model = test::testModel(R"({"entities": [
+        {"name": "A", "attributes": [{"name": "name", "type": "string", "optional": false}, {"name": "small", "type": "integer16"}]},
+        {"name": "B", "attributes": [{"name": "name", "type": "string", "optional": false}, {"name": "small", "type": "integer16"}]}]})");
+    struct Case {
+        const char* label;
+        std::vector<const char*> entities;  // in the order they are made
+    };
+    const Case cases[] = {
+        {"one entity", {"A", "A", "A", "A"}},
+        {"two entities in turn", {"A", "B", "A", "B", "A", "B"}},
+        {"two entities, second first", {"B", "A", "B", "A", "A", "B"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto container = openContainer(test::makeTempDir(c.label) + "/store.sqlite", model);
+        auto context = container->viewContext();
+        auto storedCount = [&](const char* entity) {
+            FetchRequest request(entity);
+            request.includesPendingChanges = false;
+            return context->count(request).value();
+        };
+        std::vector<std::shared_ptr<ManagedObject>> made;
+        for (const char* e : c.entities) {
+            auto o = context->insertNewObject(e);
+            o->setValue("name", std::string(e) + std::to_string(made.size()));
+            made.push_back(o);
+        }
+        // The second and third A are invalid: the second lacks its name, the third's number is too big.
+        std::vector<std::shared_ptr<ManagedObject>> as;
+        for (const auto& o : made)
+            if (o->entity()->name() == "A") as.push_back(o);
+        as[1]->setValue("name", AttributeValue());
+        as[2]->setValue("small", 70000);
+        // The last one made is deleted before the save.
+        context->deleteObject(made.back());
+
+        auto saved = context->save();
+        ASSERT_TRUE(saved.isFailure());
+        EXPECT_EQ(saved.error().code, CoreDataError::validationMissingMandatoryProperty);
+        EXPECT_EQ(saved.error().userInfo.at("NSValidationErrorKey"), "name");
+        EXPECT_EQ(saved.error().userInfo.at("NSValidationErrorObject"), as[1]->objectID().uriRepresentation());
+        EXPECT_EQ(storedCount("A") + storedCount("B"), 0u);
+
+        as[1]->setValue("name", "mended");
+        saved = context->save();
+        ASSERT_TRUE(saved.isFailure());
+        EXPECT_EQ(saved.error().code, CoreDataError::managedObjectValidation);
+        EXPECT_EQ(saved.error().userInfo.at("NSValidationErrorKey"), "small");
+
+        as[2]->setValue("small", 7);
+        ASSERT_TRUE(context->save().isSuccess());
+        EXPECT_FALSE(context->hasChanges());
+        std::size_t storedA = 0, storedB = 0;
+        for (std::size_t i = 0; i + 1 < made.size(); ++i) {
+            EXPECT_FALSE(made[i]->isInserted()) << i;
+            (made[i]->entity()->name() == "A" ? storedA : storedB)++;
+        }
+        EXPECT_TRUE(made.back()->isDeleted());
+        EXPECT_EQ(storedCount("A"), storedA);
+        EXPECT_EQ(storedCount("B"), storedB);
+        // A saved object changes like any stored one.
+        made.front()->setValue("small", 3);
+        EXPECT_TRUE(made.front()->isUpdated());
+        ASSERT_TRUE(context->save().isSuccess());
+        context->reset();
+        auto first = context->fetch(FetchRequest(made.front()->entity()->name())).value();
+        ASSERT_FALSE(first.empty());
+        EXPECT_EQ(first.front()->value<int>("small"), 3);
+    }
+}
+
 // Builds a menu of two items (one with a sub-item) and roles.
 std::shared_ptr<ManagedObject> insertMenu(ManagedObjectContext& context, const std::string& country) {
     auto menu = context.insertNewObject("Menu");

@@ -2,6 +2,8 @@
 // alerts and the keyboard, and a stored picture of a small screen compared within a tolerance.
 #include <gtest/gtest.h>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +22,7 @@
 #include <sdk/testing/TreePaths.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Controls.h>
+#include <sdk/ui/FontFace.h>
 #include <sdk/ui/IconGlyphs.h>
 #include <sdk/ui/ImageData.h>
 #include <sdk/ui/ImageView.h>
@@ -395,6 +398,85 @@ TEST(ScreenRenderer, AWrappingLabelThatShrinksSetsAWordTooWideForItWholeOnOneLin
     EXPECT_LE(inkedRows(wholeImage, box), 10);
     EXPECT_TRUE(hasInk(wholeImage, sdk::Rect{0, 0, 8, 40}));
     EXPECT_TRUE(hasInk(wholeImage, sdk::Rect{57, 0, 8, 40}));
+}
+
+// A copy of a font file in a folder of its own: a file no other test registered.
+std::string copyOfFont(const std::string& source) {
+    const auto path = sdk::test::makeTempDir("face") + "/" + std::filesystem::path(source).filename().string();
+    std::filesystem::copy_file(source, path);
+    return path;
+}
+
+std::optional<sdk::FontFace> registerFontFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto face = sdk::FontFace::read(bytes, path);
+    if (face) sdk::FontManager::registerFace(*face);
+    return face;
+}
+
+// How many faces of the font library's application fonts come from the file.
+int inApplicationFonts(const std::string& path) {
+    FcFontSet* set = FcConfigGetFonts(nullptr, FcSetApplication);
+    int faces = 0;
+    for (int i = 0; set && i < set->nfont; ++i) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch && file &&
+            path == reinterpret_cast<const char*>(file))
+            ++faces;
+    }
+    return faces;
+}
+
+TEST(ScreenRenderer, AFaceRegisteredFromItsFileIsTheFaceItsTextsAreMeasuredAndDrawnIn) {
+    const std::string roboto = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/";
+    ASSERT_TRUE(std::filesystem::exists(roboto + "Roboto-ThinItalic.ttf"));
+    ASSERT_TRUE(sdk::ScreenRenderer::installTextMeasurement());
+    struct Restore { ~Restore() { sdk::TextMeasurement::setMeasurer(nullptr); } } restore;
+    const std::string text = "Hola, consultora: tu pedido";
+    // The font library is already at work before the faces are registered.
+    const auto system = sdk::TextMeasurement::measure(text, sdk::Font::systemFont(20, sdk::Font::Weight::bold));
+
+    const auto thinItalicFile = copyOfFont(roboto + "Roboto-ThinItalic.ttf");
+    const auto boldFile = copyOfFont(roboto + "Roboto-Bold.ttf");
+    ASSERT_TRUE(registerFontFile(thinItalicFile));
+    ASSERT_TRUE(registerFontFile(boldFile));
+    // Nothing is handed to the font library until a text needs it.
+    EXPECT_EQ(inApplicationFonts(thinItalicFile), 0);
+
+    auto thinItalic = sdk::Font::named("Roboto-ThinItalic", 20);
+    auto bold = sdk::Font::named("Roboto-Bold", 20);
+    ASSERT_TRUE(thinItalic && bold);
+    const auto thinItalicSize = sdk::TextMeasurement::measure(text, *thinItalic);
+    const auto boldSize = sdk::TextMeasurement::measure(text, *bold);
+    EXPECT_EQ(inApplicationFonts(thinItalicFile), 1);
+    EXPECT_EQ(inApplicationFonts(boldFile), 1);
+    EXPECT_NE(thinItalicSize.width, system.width);
+    EXPECT_NE(thinItalicSize.width, boldSize.width);
+    EXPECT_GT(thinItalicSize.width, 0);
+
+    // A label in the face draws its text in it: other pixels than the system font's.
+    auto picture = [&](const sdk::Font& font) {
+        auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 320, 40});
+        root->setBackgroundColor(sdk::Color::white(1));
+        auto label = std::make_shared<sdk::Label>(sdk::Rect{0, 0, 320, 40});
+        label->setText(text);
+        label->font = font;
+        label->textColor = sdk::Color::rgb255(0, 0, 0);
+        root->addSubview(label);
+        return sdk::ScreenRenderer::render(*root);
+    };
+    const auto inFace = picture(*bold);
+    EXPECT_TRUE(hasInk(inFace, sdk::Rect{0, 0, 320, 40}));
+    EXPECT_GT(sdk::ScreenRenderer::differingFraction(inFace, picture(sdk::Font::systemFont(20, sdk::Font::Weight::bold))),
+              0.01);
+    EXPECT_GT(sdk::ScreenRenderer::differingFraction(inFace, picture(*thinItalic)), 0.01);
+
+    // The same file registered again is harmless: the font library holds it once, and the face's
+    // texts measure as before.
+    ASSERT_TRUE(registerFontFile(thinItalicFile));
+    EXPECT_EQ(sdk::TextMeasurement::measure(text + ".", *thinItalic).height, thinItalicSize.height);
+    EXPECT_EQ(inApplicationFonts(thinItalicFile), 1);
 }
 
 TEST(ScreenRenderer, ALabelOfAnyLinesAsWideAsItsTextDrawsItOnOneLine) {

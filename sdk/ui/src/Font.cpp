@@ -1,8 +1,12 @@
 // Font.cpp — the registry of installed faces and the system font.
 #include <sdk/ui/Font.h>
+#include <sdk/ui/FontFace.h>
 
+#include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace sdk {
 
@@ -11,6 +15,10 @@ namespace {
 struct Registry {
     std::mutex mutex;
     std::map<std::string, Font::Weight, std::less<>> faces;
+    // The faces registered from files, by PostScript name, and their files in registration order.
+    std::map<std::string, FontFace, std::less<>> fileFaces;
+    std::vector<std::string> files;
+    std::atomic<std::size_t> fileCount{0};
 };
 
 Registry& registry() {
@@ -57,6 +65,36 @@ void Font::registerFont(std::string name, Weight weight) {
     std::lock_guard lock(r.mutex);
     r.faces[std::move(name)] = weight;
 }
+
+FontManager::Registration FontManager::registerFace(FontFace face) {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    if (std::find(r.files.begin(), r.files.end(), face.path) != r.files.end()) return Registration::alreadyRegistered;
+    r.files.push_back(face.path);
+    r.fileCount.store(r.files.size(), std::memory_order_release);
+    if (!r.faces.contains(face.postScriptName)) {
+        r.faces[face.postScriptName] = face.weight();
+        r.fileFaces.emplace(face.postScriptName, std::move(face));
+    }
+    return Registration::registered;
+}
+
+std::optional<FontFace> FontManager::registeredFace(std::string_view name) {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    auto it = r.fileFaces.find(name);
+    if (it == r.fileFaces.end()) return std::nullopt;
+    return it->second;
+}
+
+std::vector<std::string> FontManager::registeredFiles(std::size_t from) {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    if (from >= r.files.size()) return {};
+    return {r.files.begin() + static_cast<std::ptrdiff_t>(from), r.files.end()};
+}
+
+std::size_t FontManager::registeredFileCount() { return registry().fileCount.load(std::memory_order_acquire); }
 
 bool Font::isRegistered(std::string_view name) {
     auto& r = registry();

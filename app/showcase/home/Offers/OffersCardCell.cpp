@@ -144,7 +144,7 @@ void OffersCardCell::build() {
     pointsTag->translatesAutoresizingMaskIntoConstraints = false;
     pointsTag->isAccessibilityElement = true;
     pointsTag->accessibilityIdentifier = std::string(AccessibilityIdentifiers::pointsTag);
-    pointsTag->setBackgroundColor(VizDS::VizColors::highlight());
+    pointsTag->configure(VizDS::VizColors::lowEmphasis(), VizDS::VizColors::highlight());
 
     cardView->addSubview(stackView);
     stackView->addArrangedSubview(headerStackView);

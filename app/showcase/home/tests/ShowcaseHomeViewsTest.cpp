@@ -384,5 +384,25 @@ TEST_F(ShowcaseHomeViewsTest, ThePictureCacheKeepsAtMostItsLimit) {
     EXPECT_LE(table->cachedImageCount(), OffersView::imagesCacheLimit);
 }
 
+// A card's points tag is written in the highlight over the low-emphasis fill, as every card shows
+// it, whatever theme the card takes.
+TEST_F(ShowcaseHomeViewsTest, ACardsPointsTagWritesInTheHighlightOverTheLowEmphasisFill) {
+    auto table = OffersView::make();
+    auto delegate = std::make_shared<Table>();
+    table->delegate = delegate;
+    table->setFrame({{0, 0}, {390, 600}});
+    window_->addSubview(table);
+    table->setupLayout();
+    table->configure(cardsPage(1, 0, "Fin", true), showcaseTheme(), false);
+    window_->layoutIfNeeded();
+    auto card = std::dynamic_pointer_cast<OffersCardCell>(table->offersTableView->cellForRow({0, 0}));
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->pointsTag, nullptr);
+    EXPECT_EQ(card->pointsTag->backgroundColor(), VizDS::VizColors::lowEmphasis());
+    EXPECT_EQ(card->pointsTag->textColor(), VizDS::VizColors::highlight());
+    EXPECT_NE(card->pointsTag->textColor(), card->pointsTag->backgroundColor());
+    EXPECT_FALSE(card->pointsTag->text().empty());
+}
+
 }  // namespace
 }  // namespace VizShowcase::showcase_home_views_test

@@ -3,13 +3,12 @@
 #include <Rovada/RovadaInterface.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <mutex>
 
-#include <fontconfig/fontconfig.h>
-
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/MappedFile.h>
+#include <sdk/ui/FontFace.h>
 
 #include <RovadaCore/CacheStorage.h>
 #include <RovadaCore/FeatureToggle.h>
@@ -156,30 +155,22 @@ void ResourcesManager::registerFonts(const sdk::Bundle& bundle, const std::funct
     std::lock_guard lock(fontMutex());
     for (const auto& font : fonts()) {
         const auto path = bundle.path(font.name, font.fileExtension, "fonts");
-        std::string bytes;
-        if (path) {
-            std::ifstream file(*path, std::ios::binary);
-            bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        }
-        if (bytes.empty()) {
+        // The file mapped rather than copied: reading its face touches only the pages of its
+        // table directory and name tables, and the font library reads the rest when it draws.
+        std::optional<sdk::MappedFile> file;
+        if (path) file.emplace(*path);
+        if (!file || file->empty()) {
             write("Failed to register font - " + font.name + " not found.");
             continue;
         }
-        // The file must hold a face the font library can read.
-        int faces = 0;
-        FcPattern* pattern = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(path->c_str()), 0, nullptr, &faces);
-        if (!pattern) {
+        auto face = sdk::FontFace::read(file->bytes(), *path);
+        if (!face) {
             write("Failed to register font - " + font.name + " could not get font from coregraphics");
             continue;
         }
-        FcPatternDestroy(pattern);
         auto& registered = registeredFonts();
-        if (std::find(registered.begin(), registered.end(), *path) != registered.end()) {
+        if (sdk::FontManager::registerFace(std::move(*face)) == sdk::FontManager::Registration::alreadyRegistered) {
             write("Failed to register font - " + font.name + " The font is already registered.");
-            continue;
-        }
-        if (!FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(path->c_str()))) {
-            write("Failed to register font - " + font.name + " The font could not be added.");
             continue;
         }
         registered.push_back(*path);

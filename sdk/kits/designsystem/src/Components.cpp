@@ -141,6 +141,13 @@ void VizTag::layoutSubviews() {
 
 const std::string& VizTag::text() const { return label_->text(); }
 
+void VizTag::configure(sdk::Color background, sdk::Color text) {
+    setBackgroundColor(background);
+    label_->textColor = text;
+}
+
+sdk::Color VizTag::textColor() const { return label_->textColor; }
+
 VizRadioButton::VizRadioButton(AvailableTheme /*theme*/) {}
 
 void VizRadioButton::configureAddToGroup(const std::vector<std::shared_ptr<VizRadioButton>>& group) {

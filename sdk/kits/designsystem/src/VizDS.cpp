@@ -76,7 +76,7 @@ Color onSurface() { return hex("#1A1A1A"); }
 Color highEmphasis() { return hex("#333333"); }
 Color mediumEmphasis() { return hex("#777777"); }
 Color lowEmphasis() { return hex("#BBBBBB"); }
-Color highlight() { return hex("#FEF2DE"); }
+Color highlight() { return hex("#8C3A00"); }
 Color success() { return hex("#2E7D32"); }
 Color onSuccess() { return hex("#FFFFFF"); }
 Color warning() { return hex("#F9A825"); }

@@ -90,6 +90,16 @@ TEST(VizDSComponents, AShortcutTileShowsItsIconInAWellAndItsNameUnderIt) {
     EXPECT_EQ(shortcut->describedText(), "Mi Espacio");
 }
 
+TEST(VizDSComponents, ATagGivenAPairOfColoursFillsItsPillAndWritesItsTextInThem) {
+    auto tag = VizTag::make();
+    tag->configureText("12 pts");
+    const auto fill = sdk::Color::hex("#BBBBBB"), text = sdk::Color::hex("#8C3A00");
+    tag->configure(fill, text);
+    EXPECT_EQ(tag->backgroundColor(), fill);
+    EXPECT_EQ(tag->textColor(), text);
+    EXPECT_EQ(tag->text(), "12 pts");
+}
+
 TEST(VizDSComponents, ARadioGroupKeepsOneChoiceAndReportsIt) {
     std::vector<std::shared_ptr<VizRadioButton>> group;
     for (int i = 0; i < 3; ++i) group.push_back(std::make_shared<VizRadioButton>());

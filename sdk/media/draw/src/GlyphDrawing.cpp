@@ -3,6 +3,7 @@
 #include <sdk/media/GlyphRenderer.h>
 
 #include "MediaLibraries.h"
+#include "RegisteredFaces.h"
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -21,6 +22,7 @@ std::optional<Image> renderGlyph(const std::string& text, const std::string& fon
     const int width = static_cast<int>(std::lround(size.width * scale));
     const int height = static_cast<int>(std::lround(size.height * scale));
     if (width <= 0 || height <= 0) return std::nullopt;
+    useRegisteredFaces();
 
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), &cairo_surface_destroy);
@@ -29,7 +31,10 @@ std::optional<Image> renderGlyph(const std::string& text, const std::string& fon
     std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout(pango_cairo_create_layout(cr.get()), &g_object_unref);
     std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)> font(pango_font_description_new(),
                                                                                        &pango_font_description_free);
-    pango_font_description_set_family(font.get(), fontFamily.c_str());
+    const auto face = faceQuery(Font{fontFamily, size.height, Font::Weight::regular, false});
+    pango_font_description_set_family(font.get(), face.family.c_str());
+    pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(face.weight));
+    if (face.italic) pango_font_description_set_style(font.get(), PANGO_STYLE_ITALIC);
     pango_font_description_set_absolute_size(font.get(), std::min(size.width, size.height) * scale * PANGO_SCALE);
     pango_layout_set_font_description(layout.get(), font.get());
     pango_layout_set_text(layout.get(), text.c_str(), -1);

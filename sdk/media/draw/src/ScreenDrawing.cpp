@@ -38,6 +38,7 @@
 #include <sdk/ui/View.h>
 #include <sdk/web/WebView.h>
 
+#include "RegisteredFaces.h"
 #include "WebPagePainter.h"
 
 namespace sdk::drawing {
@@ -82,27 +83,6 @@ void roundedRect(cairo_t* cr, const Rect& r, double radius) {
     cairo_close_path(cr);
 }
 
-PangoWeight pangoWeight(Font::Weight w) {
-    switch (w) {
-        case Font::Weight::ultraLight: return PANGO_WEIGHT_ULTRALIGHT;
-        case Font::Weight::thin: return PANGO_WEIGHT_THIN;
-        case Font::Weight::light: return PANGO_WEIGHT_LIGHT;
-        case Font::Weight::regular: return PANGO_WEIGHT_NORMAL;
-        case Font::Weight::medium: return PANGO_WEIGHT_MEDIUM;
-        case Font::Weight::semibold: return PANGO_WEIGHT_SEMIBOLD;
-        case Font::Weight::bold: return PANGO_WEIGHT_BOLD;
-        case Font::Weight::heavy: return PANGO_WEIGHT_HEAVY;
-        case Font::Weight::black: return PANGO_WEIGHT_ULTRAHEAVY;
-    }
-    return PANGO_WEIGHT_NORMAL;
-}
-
-// The system face has no file here: it is drawn in the machine's sans-serif face.
-std::string familyOf(const Font& font) {
-    if (font.name.empty() || font.name.rfind(".SF", 0) == 0) return "DejaVu Sans";
-    return font.name;
-}
-
 struct TextStyle {
     Font font = Font::systemFont(17);
     Color color = Color::label();
@@ -128,8 +108,10 @@ LayoutPtr makeLayout(PangoContext* pango, const std::string& text, const Font& f
         pango_layout_set_spacing(layout.get(), static_cast<int>(std::lround(lineSpacing * PANGO_SCALE)));
     std::unique_ptr<PangoFontDescription, void (*)(PangoFontDescription*)> desc(pango_font_description_new(),
                                                                               pango_font_description_free);
-    pango_font_description_set_family(desc.get(), familyOf(font).c_str());
-    pango_font_description_set_weight(desc.get(), pangoWeight(font.weight));
+    const auto face = faceQuery(font);
+    pango_font_description_set_family(desc.get(), face.family.c_str());
+    pango_font_description_set_weight(desc.get(), static_cast<PangoWeight>(face.weight));
+    if (face.italic) pango_font_description_set_style(desc.get(), PANGO_STYLE_ITALIC);
     pango_font_description_set_absolute_size(desc.get(), std::max(1.0, font.pointSize) * PANGO_SCALE);
     pango_layout_set_font_description(layout.get(), desc.get());
     pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
@@ -1374,6 +1356,7 @@ void drawKeyboard(Canvas& canvas, const Rect& frame, const ScreenRenderOptions& 
 
 Size measureText(const std::string& text, const Font& font, double maxWidth, int numberOfLines, double lineSpacing) {
     if (text.empty()) return Size{0, 0};
+    useRegisteredFaces();
     auto layout = makeLayout(measuringContext(), text, font, maxWidth, numberOfLines, 0, lineSpacing);
     PangoRectangle ink, logical;
     pango_layout_get_extents(layout.get(), &ink, &logical);
@@ -1382,6 +1365,7 @@ Size measureText(const std::string& text, const Font& font, double maxWidth, int
 }
 
 Image renderScreen(const View& root, const ScreenRenderOptions& options) {
+    useRegisteredFaces();
     double scale = options.scale > 0 && std::isfinite(options.scale) ? std::min(options.scale, 4.0) : 1;
     Rect frame = root.frame();
     double w = std::isfinite(frame.width()) ? std::clamp(frame.width() * scale, 1.0, kMaxPixels) : 1;

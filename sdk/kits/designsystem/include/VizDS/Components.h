@@ -102,8 +102,11 @@ public:
     // the view is owned.
     static std::shared_ptr<VizTag> make(AvailableTheme theme = AvailableTheme::onPrimary);
     void configure(int color) { color_ = color; }
+    // A pair of colours of its own instead of the theme's: the pill's fill and its text's.
+    void configure(sdk::Color background, sdk::Color text);
     void configureText(const std::string& text);
     const std::string& text() const;
+    sdk::Color textColor() const;
     int color() const { return color_; }
     std::string describedText() const override { return text(); }
     // A pill around its text: the text with its padding.
