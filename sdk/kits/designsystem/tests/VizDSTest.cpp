@@ -15,6 +15,16 @@ namespace {
 struct ThemeReset {
     ~ThemeReset() { DesignSystem::resetForTesting(); }
 };
+
+// The contrast ratio of two colours, as accessibility guidelines compute it (1 to 21).
+double contrast(sdk::Color a, sdk::Color b) {
+    auto luminance = [](sdk::Color c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.red) + 0.7152 * channel(c.green) + 0.0722 * channel(c.blue);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 }  // namespace
 
 TEST(VizDS, ConfiguringAThemeNumberChangesTheBrandColours) {
@@ -65,14 +75,6 @@ TEST(VizDS, TheApplicationsThemeDrawsOnSecondaryVisiblyOnTheSurfaceAndOnSecondar
     DesignSystem().configure(5);
     // The shortcuts' edit icon is tinted on-secondary over a surface disc; a secondary button
     // writes its title in it over the secondary colour. Both need a clear contrast.
-    auto luminance = [](sdk::Color c) {
-        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.red) + 0.7152 * channel(c.green) + 0.0722 * channel(c.blue);
-    };
-    auto contrast = [&](sdk::Color a, sdk::Color b) {
-        const double la = luminance(a), lb = luminance(b);
-        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-    };
     EXPECT_GE(contrast(VizColors::onSecondary(), VizColors::surface()), 4.5);
     EXPECT_GE(contrast(VizColors::onSecondary(), VizColors::secondary()), 3.0);
 }
@@ -80,14 +82,6 @@ TEST(VizDS, TheApplicationsThemeDrawsOnSecondaryVisiblyOnTheSurfaceAndOnSecondar
 // The highlight is a colour for text and icons: titles and marks on the surface, and the points
 // tag's text over the low-emphasis fill. Both need a clear contrast.
 TEST(VizDS, TheHighlightWritesReadablyOnTheSurfaceAndOnTheLowEmphasisFill) {
-    auto luminance = [](sdk::Color c) {
-        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.red) + 0.7152 * channel(c.green) + 0.0722 * channel(c.blue);
-    };
-    auto contrast = [&](sdk::Color a, sdk::Color b) {
-        const double la = luminance(a), lb = luminance(b);
-        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-    };
     EXPECT_GE(contrast(VizColors::highlight(), VizColors::surface()), 4.5);
     EXPECT_GE(contrast(VizColors::highlight(), VizColors::background()), 4.5);
     EXPECT_GE(contrast(VizColors::highlight(), VizColors::lowEmphasis()), 3.0);
