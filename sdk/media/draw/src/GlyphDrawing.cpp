@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <memory>
+#include <mutex>
 
 #include <sdk/ui/Font.h>
 
@@ -22,6 +23,11 @@ std::optional<Image> renderGlyph(const std::string& text, const std::string& fon
     const int width = static_cast<int>(std::lround(size.width * scale));
     const int height = static_cast<int>(std::lround(size.height * scale));
     if (width <= 0 || height <= 0) return std::nullopt;
+    // Glyphs may be drawn from any queue (icons are drawn off the main queue); the font and
+    // text libraries below share their allocator and caches between threads, so one glyph is
+    // drawn at a time.
+    static std::mutex drawing;
+    std::lock_guard lock(drawing);
     useRegisteredFaces();
 
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
