@@ -8,6 +8,7 @@
 #include <Hovera/HomeNavigationController.h>
 #include <Metrivo/MetrivoConstants.h>
 #include <VizDS/VizDS.h>
+#include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Storyboard.h>
 
 #include "platform/shell/ZVConfig.h"
@@ -86,8 +87,20 @@ void ZVTabBarController::viewDidLoad() {
 void ZVTabBarController::viewWillAppear(bool animated) {
     sdk::TabBarController::viewWillAppear(animated);
     ensureHomeTab();
-    replaceSellingTab();
     if (newMenuEnabled()) removeProfileTab();
+    // The selling framework's home is a screen of its own (its fonts, settings and views), and
+    // its tab is not on screen as the tab bar first appears: it is made on a later turn of the
+    // main queue, so the first screen is shown without waiting for it.
+    if (!sellingTabPending_) {
+        sellingTabPending_ = true;
+        std::weak_ptr<ZVTabBarController> weak = std::static_pointer_cast<ZVTabBarController>(shared_from_this());
+        sdk::DispatchQueue::main().async([weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            self->sellingTabPending_ = false;
+            self->replaceSellingTab();
+        });
+    }
 }
 
 bool ZVTabBarController::newMenuEnabled() const {

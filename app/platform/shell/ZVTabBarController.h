@@ -82,6 +82,7 @@ private:
     std::shared_ptr<ZVServiceProtocol> serviceConfig_;
     std::shared_ptr<Metrivo::MetrivoTrackerProtocol> metrivo_;
     ZVTabBarEnvironment environment_;
+    bool sellingTabPending_ = false;  // the selling tab's replacement is posted and has not run yet
 };
 
 // The title of the selling tab for the stored country.

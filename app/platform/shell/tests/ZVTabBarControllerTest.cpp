@@ -146,6 +146,39 @@ TEST_F(TabBarFixture, FirstAppearanceDropsSharesGuaranteesHomeAndPutsTheSellingH
     EXPECT_EQ(controller->viewControllers(), before);
 }
 
+// The selling tab is not on screen as the tab bar first appears: its framework home is made on
+// a later turn of the main queue, once however many appearances come before that turn.
+TEST_F(TabBarFixture, TheSellingHomeIsMadeOnALaterTurnOfTheMainQueueAndOnlyOnce) {
+    int made = 0;
+    environment.makeSellingHome = [&made] {
+        ++made;
+        return std::make_shared<sdk::ViewController>();
+    };
+    auto controller = std::make_shared<ZVTabBarController>(service, tracker, environment);
+    controller->setViewControllers(
+        {std::make_shared<Hovera::HomeNavigationController>(screen("home")), tab(screen("selling", ZVTabRootKind::selling))});
+    window->setRootViewController(controller);
+    window->makeKeyAndVisible();
+    controller->beginAppearanceTransition(false, false);
+    controller->endAppearanceTransition();
+    controller->beginAppearanceTransition(true, false);
+    controller->endAppearanceTransition();
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(names(*controller), (std::vector<std::string>{"home", "selling"}));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(names(*controller), (std::vector<std::string>{"home", "selling-home"}));
+    // A tab bar gone before that turn makes nothing.
+    auto gone = std::make_shared<ZVTabBarController>(service, tracker, environment);
+    gone->setViewControllers(
+        {std::make_shared<Hovera::HomeNavigationController>(screen("home")), tab(screen("selling", ZVTabRootKind::selling))});
+    window->setRootViewController(gone);
+    window->setRootViewController(nullptr);
+    gone.reset();
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(made, 1);
+}
+
 TEST_F(TabBarFixture, AnExistingHomeTabIsKeptAndTheProfileTabGoesOnlyUnderTheNewMenu) {
     {
         SCOPED_TRACE("new menu off");

@@ -318,7 +318,11 @@ void VizShortcut::layoutSubviews() {
         shortcut_tile::fittingSize(text_, titleSize, titleSize * minimumTitleScale, titleWidth));
     const double top = discSide + 6;
     // The title hangs from under the disc: its box is as high as its lines.
-    const double needed = std::ceil(sdk::TextMeasurement::measure(text_, title_->font, titleWidth, 2).height);
+    // A title within a rounding of the box's width is drawn on one line, so its box is one line
+    // high too and the title stands level with its neighbours' one-line titles.
+    const double natural = sdk::TextMeasurement::measure(text_, title_->font).width;
+    const double needed = std::ceil(
+        sdk::TextMeasurement::measure(text_, title_->font, natural <= titleWidth + 2 ? 0 : titleWidth, 2).height);
     title_->setFrame(sdk::Rect{1, top, titleWidth, std::clamp(needed, 0.0, std::max(0.0, bounds().height() - top))});
     if (!badgeLabel_->isHidden()) {
         const double side = 18;
