@@ -975,8 +975,11 @@ int main(int argc, char** argv) {
             Zadovov::ZVTabBarEnvironment tabs = Zadovov::tabBarEnvironment();
             tabs.tagType = tabTag;
             tabs.makeSellingHome = makeSellingScreen;
-            // The selling framework's fonts are read off the main queue before its home is made.
-            tabs.prepareSellingHome = [] { Rovada::ResourcesManager::registerFonts(); };
+            // The selling framework's fonts are read off the main queue before its home is made;
+            // the home's own registration then reports them as it always does.
+            tabs.prepareSellingHome = [] {
+                Rovada::ResourcesManager::registerFonts(sdk::Bundle::forModule("Rovada"), [](const std::string&) {});
+            };
             Zadovov::setTabBarEnvironment(std::move(tabs));
         });
         wirePushHooks(hooks);

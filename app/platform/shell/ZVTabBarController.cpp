@@ -92,7 +92,12 @@ void ZVTabBarController::viewWillAppear(bool animated) {
     // its tab is not on screen as the tab bar first appears: what it reads is read off the main
     // queue and the home is made on a later turn of it, so the first screen is shown without
     // waiting for it. A tap on the tab before that turn makes it at once.
-    if (!sellingTabPending_) {
+    // Only a placeholder still in its tab is replaced: a later appearance has nothing to read.
+    const auto tabs = viewControllers();
+    const bool placeholder = environment_.makeSellingHome && std::any_of(tabs.begin(), tabs.end(), [this](const auto& tab) {
+                                 return kindOfFirstScreen(tab) == ZVTabRootKind::selling;
+                             });
+    if (placeholder && !sellingTabPending_) {
         sellingTabPending_ = true;
         std::weak_ptr<ZVTabBarController> weak = std::static_pointer_cast<ZVTabBarController>(shared_from_this());
         auto replace = [weak] {

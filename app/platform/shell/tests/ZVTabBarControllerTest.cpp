@@ -216,6 +216,13 @@ TEST_F(TabBarFixture, TheSellingHomesReadingRunsOffTheMainQueueAndAnEarlyTapMake
         EXPECT_TRUE((*made)[0].prepared);
         EXPECT_TRUE((*made)[0].onMain);
         EXPECT_EQ(names(*controller), (std::vector<std::string>{"home", "selling-home"}));
+        // Once the home is in its tab, a later appearance reads nothing again.
+        controller->beginAppearanceTransition(false, false);
+        controller->endAppearanceTransition();
+        controller->beginAppearanceTransition(true, false);
+        controller->endAppearanceTransition();
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(prepared->load(), 1);
     }
     {
         SCOPED_TRACE("a tap before the home's turn");
