@@ -58,6 +58,18 @@ std::optional<sdk::IconGlyph> glyphOf(const std::string& text, double pointSize)
             glyph.color = box->isEnabled() ? color : color.withAlphaComponent(color.alpha * 0.4);
             return glyph;
         }
+        if (const auto* radio = dynamic_cast<const VizRadioButton*>(&view)) {
+            // A ring, with its dot in the theme's colour once chosen. A radio that carries its
+            // own text leaves the drawing to that text's row.
+            if (!radio->radioButton->text.empty()) return std::nullopt;
+            sdk::IconGlyph glyph;
+            glyph.text = radio->isSelected() ? "\u25C9" : "\u25CB";
+            glyph.fontFamily = std::string(VizDSIcons::standInFontFamily);
+            glyph.pointSize = 22;
+            const auto color = radio->isSelected() ? VizColors::primary() : VizColors::mediumEmphasis();
+            glyph.color = radio->isEnabled() ? color : color.withAlphaComponent(color.alpha * 0.4);
+            return glyph;
+        }
         return std::nullopt;
     });
     sdk::IconGlyphs::addNameLookup([](std::string_view name, double pointSize) -> std::optional<sdk::IconGlyph> {

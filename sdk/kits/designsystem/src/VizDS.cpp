@@ -229,8 +229,8 @@ const std::vector<std::string>& names() {
             {73, "outlined-action-check"}, {78, "outlined-action-calendar"},
             {160, "outlined-content-education"}, {169, "outlined-content-handglobal"},
             {180, "outlined-content-medal"}, {191, "outlined-media-nosignal"}, {201, "outlined-finance-bag"},
-            {233, "outlined-media-online"}, {244, "outlined-navigation-arrowleft"}, {245, "outlined-navigation-back"},
-            {251, "outlined-place-home"},
+            {233, "outlined-media-online"}, {235, "outlined-navigation-close"},
+            {244, "outlined-navigation-arrowleft"}, {245, "outlined-navigation-back"}, {251, "outlined-place-home"},
             {292, "outlined-social-handheart"}, {296, "outlined-content-indicator"},
         };
         for (const auto& [i, n] : placed) t[static_cast<std::size_t>(i)] = n;
@@ -246,7 +246,7 @@ const std::vector<std::string>& names() {
             "outlined-content-divulgation", "outlined-content-emptybag", "outlined-content-store",
             "outlined-default-mockup", "outlined-finance-discount", "outlined-media-monitor",
             "outlined-navigation-arrowbottom", "outlined-navigation-arrowctrlcompactright",
-            "outlined-navigation-arrowtop", "outlined-navigation-close", "outlined-navigation-directionright",
+            "outlined-navigation-arrowtop", nullptr, "outlined-navigation-directionright",
             "outlined-navigation-exit", "outlined-place-rocket", "outlined-product-brandsproduct",
             "outlined-product-perfumery", "outlined-sadface", "outlined-social-digitalconsultant",
             "outlined-social-groupofpeople",

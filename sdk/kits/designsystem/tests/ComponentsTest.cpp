@@ -297,6 +297,28 @@ TEST(VizDSComponents, ACheckboxDrawsItsBoxAndItsCheckOnceChosen) {
     EXPECT_LT(glyph->color->alpha, VizDS::VizColors::primary().alpha);
 }
 
+// A radio button draws its ring, with the dot in the theme's colour once chosen; one that
+// carries its own text draws no ring over it.
+TEST(VizDSComponents, ARadioButtonDrawsItsRingAndItsDotOnceChosen) {
+    auto radio = std::make_shared<VizRadioButton>();
+    auto glyph = sdk::IconGlyphs::forView(*radio);
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(glyph->text, "\u25CB");
+    EXPECT_EQ(glyph->color, VizDS::VizColors::mediumEmphasis());
+    radio->setSelected(true);
+    glyph = sdk::IconGlyphs::forView(*radio);
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(glyph->text, "\u25C9");
+    EXPECT_EQ(glyph->color, VizDS::VizColors::primary());
+    radio->setEnabled(false);
+    glyph = sdk::IconGlyphs::forView(*radio);
+    ASSERT_TRUE(glyph && glyph->color);
+    EXPECT_LT(glyph->color->alpha, VizDS::VizColors::primary().alpha);
+    auto labelled = std::make_shared<VizRadioButton>();
+    labelled->configure(std::string("Otro motivo"));
+    EXPECT_FALSE(sdk::IconGlyphs::forView(*labelled).has_value());
+}
+
 TEST(VizDSComponents, AnIconButtonIsASquareOfItsSizeStepAndTheBackIconIsAnArrow) {
     for (int step : {0, 1, 2}) {
         VizIconButton button(VizIconButton::Style::standardDefault, step);
