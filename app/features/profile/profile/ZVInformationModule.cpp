@@ -1,6 +1,9 @@
 // ZVInformationModule.cpp — the information card's rows, tab titles, edit rule and views.
 #include "features/profile/profile/ZVInformationModule.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <sdk/foundation/AsciiCase.h>
 #include <sdk/foundation/DateFormatter.h>
 #include <sdk/ui/Constraints.h>
@@ -241,7 +244,8 @@ void ZVInformationModuleView::build() {
         sdk::ControlEvent::touchUpInside);
     constraints.push_back(editButton->topAnchor().constraintEqualTo(above->bottomAnchor(), 12));
     constraints.push_back(editButton->trailingAnchor().constraintEqualTo(insideView->trailingAnchor(), -16));
-    constraints.push_back(editButton->heightAnchor().constraintEqualToConstant(36));
+    editButtonHeight_ = editButton->heightAnchor().constraintEqualToConstant(editButtonLine);
+    constraints.push_back(editButtonHeight_);
     constraints.push_back(editButton->bottomAnchor().constraintEqualTo(insideView->bottomAnchor(), -12));
     sdk::Constraint::activate(constraints);
 }
@@ -304,8 +308,32 @@ void ZVInformationModuleViewController::refresh() {
     const bool contact = tab == InformationModuleSelectedTab::contact;
     moduleView->rowTitles[3]->setHidden(!contact);
     moduleView->rowTexts[3]->setHidden(!contact);
-    moduleView->editButton->setHidden(!viewModel->isEditEnabled(tab));
+    moduleView->setEditButtonHidden(!viewModel->isEditEnabled(tab));
     moduleView->setRows(viewModel->rowTitles(tab), viewModel->allTexts[static_cast<int>(tab)]);
+    if (onContentChanged) onContentChanged();
+}
+
+double ZVInformationModuleViewController::fittingHeight(double width) {
+    loadViewIfNeeded();
+    return std::ceil(moduleView->contentHeight(width));
+}
+
+double ZVInformationModuleView::contentHeight(double width) const {
+    // The card's margins (8 outside, 16 inside each side) and the segments' strip.
+    const double textWidth = std::max(0.0, width - 2 * 16 - 2 * 16);
+    double height = 8 + 16 + 32;
+    for (std::size_t i = 0; i < rowTitles.size(); ++i) {
+        height += (i == 0 ? 16 : 12) + rowTitles[i]->sizeThatFits({textWidth, 0}).height + 2 +
+                  rowTexts[i]->sizeThatFits({textWidth, 0}).height;
+    }
+    // The edit button's line, then the card's bottom margins.
+    return height + 12 + (editButton->isHidden() ? 0 : editButtonLine) + 12 + 8;
+}
+
+void ZVInformationModuleView::setEditButtonHidden(bool hidden) {
+    editButton->setHidden(hidden);
+    if (editButtonHeight_) editButtonHeight_->constant = hidden ? 0 : editButtonLine;
+    setNeedsLayout();
 }
 
 }  // namespace Zadovov::profile

@@ -58,6 +58,7 @@ class ZVInformationModuleView : public sdk::View {
 public:
     static constexpr std::string_view segmentedIdentifier = "information.segments";
     static constexpr std::string_view editIdentifier = "information.edit";
+    static constexpr double editButtonLine = 36;
 
     static std::shared_ptr<ZVInformationModuleView> make();
     std::function<void(int)> didChangeOption;
@@ -72,9 +73,15 @@ public:
     void showSelectedSegment();
     std::array<std::shared_ptr<sdk::Label>, 4> rowTitles, rowTexts;
     std::shared_ptr<sdk::Button> editButton;
+    // Shows or hides the edit button; a hidden one gives back its line's height.
+    void setEditButtonHidden(bool hidden);
+    // The height its margins, the segments, the rows as their texts wrap at `width` and the edit
+    // button's line take together.
+    double contentHeight(double width) const;
 
 private:
     void build();
+    std::shared_ptr<sdk::Constraint> editButtonHeight_;
 };
 
 class ZVInformationModuleViewController : public ZVViewController {
@@ -85,6 +92,10 @@ public:
     void loadView() override;
     void viewDidLoad() override;
     virtual void refresh();
+    // Told after each refresh, when the rows of another group may need another height.
+    std::function<void()> onContentChanged;
+    // The height the card needs at `width` to show its rows and its edit button, no more.
+    double fittingHeight(double width);
 };
 
 }  // namespace Zadovov::profile

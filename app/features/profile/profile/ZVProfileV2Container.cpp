@@ -917,6 +917,10 @@ void ZVProfileV2ContainerViewController::refreshInformationModule() {
         if (auto self = weak.lock()) self->openContactUpdate();
     };
     informationModule = std::make_shared<ZVInformationModuleViewController>(model);
+    // The card is as high as the group it shows, so no blank stands under its last row.
+    informationModule->onContentChanged = [weak] {
+        if (auto self = weak.lock()) self->fitInformationModule();
+    };
     addChild(informationModule);
     auto moduleView = informationModule->view();
     moduleView->translatesAutoresizingMaskIntoConstraints = false;
@@ -928,6 +932,17 @@ void ZVProfileV2ContainerViewController::refreshInformationModule() {
         moduleView->bottomAnchor().constraintEqualTo(moduleHost_->bottomAnchor()),
     });
     informationModule->didMoveToParent(shared_from_this());
+    fitInformationModule();
+}
+
+void ZVProfileV2ContainerViewController::fitInformationModule() {
+    if (!informationModule || moduleHost_->isHidden()) return;
+    double width = moduleHost_->bounds().width();
+    if (width <= 0) width = view()->bounds().width();
+    if (width <= 0) return;
+    const double height = informationModule->fittingHeight(width);
+    if (height > 0) moduleHeight_->constant = height;
+    view()->setNeedsLayout();
 }
 
 void ZVProfileV2ContainerViewController::openContactUpdate() {

@@ -204,6 +204,8 @@ public:
     static constexpr std::string_view userCodeType = "userCode";
     // A new information card over the loaded profile data.
     void refreshInformationModule();
+    // The information card takes the height of the group it shows.
+    void fitInformationModule();
     void openContactUpdate();
     // The person's telephones for a call or an SMS, her address for a mail: a sheet of them, each
     // opening its link; a number that is not one, or no address, shows the contact error.

@@ -398,6 +398,52 @@ TEST_F(HostedModules, TheInformationCardClosesWithoutHerProfileData) {
     EXPECT_EQ(screen->informationModule, nullptr);
 }
 
+// The information card is as high as the group it shows: no blank under its last row, and a
+// group of another length gives the card another height.
+TEST_F(HostedModules, TheInformationCardTakesTheHeightOfItsGroup) {
+    auto users = std::make_shared<FakeUsers>();
+    UserForProfile loaded;
+    loaded.mainEmail = "ana@example.com";
+    loaded.mainTelephone = "1155550002";
+    users->profile = Result<UserForProfile>::success(loaded);
+    auto m = model(person(1, "ZK", std::nullopt), ZVCountryType::argentina, users);
+    m->invitationBannerVisible = [] { return false; };
+    auto screen = std::make_shared<ZVProfileV2ContainerViewController>(m);
+    screen->loadViewIfNeeded();
+    sdk::test::drainMainQueue();
+    screen->view()->setFrame(sdk::Rect(0, 0, 390, 844));
+    screen->view()->layoutIfNeeded();
+    ASSERT_NE(screen->informationModule, nullptr);
+    std::shared_ptr<sdk::View> card;
+    for (const auto& v : screen->contentView->subviews())
+        if (v->accessibilityIdentifier == ZVProfileV2ContainerViewController::informationIdentifier) card = v;
+    ASSERT_NE(card, nullptr);
+    screen->fitInformationModule();
+    screen->view()->layoutIfNeeded();
+    auto& module = *screen->informationModule->moduleView;
+    auto lastRowBottom = [&] {
+        double bottom = 0;
+        // A group's unused row keeps no text, so it is no taller than its spacing.
+        for (const auto& text : module.rowTexts) bottom = std::max(bottom, text->convert(text->bounds(), card).maxY());
+        return bottom;
+    };
+    const double personal = card->frame().height();
+    EXPECT_GT(personal, 0);
+    EXPECT_DOUBLE_EQ(personal, screen->informationModule->fittingHeight(card->bounds().width()));
+    // Under the last row: the edit button's line when it shows and the card's margins, nothing more.
+    auto under = [&] {
+        return 12 + (module.editButton->isHidden() ? 0 : ZVInformationModuleView::editButtonLine) + 12 + 8 + 1;
+    };
+    EXPECT_TRUE(module.editButton->isHidden());  // no country lists editing here
+    EXPECT_LE(personal - lastRowBottom(), under());
+    EXPECT_GE(personal - lastRowBottom(), 0);
+    module.segmentedControlTab->setSelectedSegmentIndex(1);
+    module.segmentedControlTab->sendActions(sdk::ControlEvent::valueChanged);
+    screen->view()->layoutIfNeeded();
+    EXPECT_LE(card->frame().height() - lastRowBottom(), under());
+    EXPECT_GE(card->frame().height() - lastRowBottom(), 0);
+}
+
 // Another person's user load that fails shows the generic load error with a try-again, which
 // hides it and loads again; one found by a typed code shows that she was not found, without a
 // button. Her own profile loads no user at all.
