@@ -770,6 +770,31 @@ TEST(ScreenRenderer, DrawsTheBellSymbolAsABellOutlineOrFilled) {
     }
 }
 
+// The next-keyboard key of a keyboard screen shows a globe, as the phone's own strip does, and
+// not a character that reads as another key.
+TEST(ScreenRenderer, DrawsTheGlobeSymbolAsAGlobeInTheViewsTint) {
+    ASSERT_TRUE(sdk::IconGlyphs::systemSymbol("globe", 40).has_value());
+    EXPECT_EQ(sdk::IconGlyphs::systemSymbol("globe", 40)->shape, "globe");
+    EXPECT_TRUE(sdk::IconGlyphs::systemSymbol("globe", 40)->text.empty());
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 40, 40});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto image = std::make_shared<sdk::ImageView>(sdk::Image::named("globe"));
+    image->setFrame(sdk::Rect{0, 0, 40, 40});
+    image->rendersAsTemplate = true;
+    image->setTintColor(sdk::Color::rgb255(0, 0, 255));
+    root->addSubview(image);
+    auto picture = sdk::ScreenRenderer::render(*root);
+    // A ring of radius about 14 round the middle, its equator and axis, and the space between
+    // the ring, the meridian, the equator and a parallel left white.
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{18, 4, 4, 3}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{9, 19, 3, 2}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{19, 30, 2, 3}));
+    EXPECT_FALSE(hasInk(picture, sdk::Rect{8, 15, 2, 2}));
+    EXPECT_FALSE(hasInk(picture, sdk::Rect{0, 0, 4, 4}));
+    const auto top = at(picture, 20, 6);
+    EXPECT_GT(top.b, top.r + 60);  // in the view's tint
+}
+
 TEST(ScreenRenderer, DrawsTheMagnifyingGlassSymbolAsARingWithItsHandle) {
     ASSERT_TRUE(sdk::IconGlyphs::systemSymbol("magnifyingglass", 40).has_value());
     auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 40, 40});

@@ -71,7 +71,6 @@ std::optional<IconGlyph> IconGlyphs::systemSymbol(std::string_view name, double 
     };
     // The symbols the screens ask for by name, and a few of their kin.
     static constexpr Symbol kSymbols[] = {
-        {"globe", "\u2295"},
         {"link", "\u221E"},
         {"my.disclosure", "\u203A"},
         {"delete.backward", "\u232B"},
@@ -94,7 +93,7 @@ std::optional<IconGlyph> IconGlyphs::systemSymbol(std::string_view name, double 
         {"minus", "\u2212"},
     };
     // Shapes no character of the face draws: the drawing traces them.
-    for (std::string_view shape : {"bell", "bell.fill", "magnifyingglass", "checkmark.circle", "bag"}) {
+    for (std::string_view shape : {"bell", "bell.fill", "magnifyingglass", "checkmark.circle", "bag", "globe"}) {
         if (shape != name) continue;
         IconGlyph glyph;
         glyph.shape = std::string(shape);

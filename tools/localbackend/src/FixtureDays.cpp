@@ -75,6 +75,11 @@ struct Reader {
 };
 
 std::optional<std::string> written(const std::tm& day, const std::string& format) {
+    // Seconds since 1970 of the moment in UTC, whatever the process's time zone.
+    if (format == "%s") {
+        std::tm copy = day;
+        return std::to_string(static_cast<long long>(timegm(&copy)));
+    }
     char out[128];
     const std::size_t length = std::strftime(out, sizeof out, format.c_str(), &day);
     if (length == 0) return std::nullopt;
@@ -143,9 +148,11 @@ std::optional<std::string> filledMonth(Reader& r, std::time_t now) {
     return written(dayOf(year, monthIndex, day, hour, minute), format.value_or("%Y-%m-%dT%H:%M:%SZ"));
 }
 
-// A cycle placeholder without format: the one kind that is a number in JSON.
-bool isCycleNumber(std::string_view placeholder) {
-    return placeholder.substr(0, 7) == "{{cycle" && placeholder.find('|') == std::string_view::npos;
+// The kinds that are numbers in JSON: a cycle without format, and a moment in seconds ("|%s").
+bool isNumber(std::string_view placeholder) {
+    const auto bar = placeholder.find('|');
+    if (bar == std::string_view::npos) return placeholder.substr(0, 7) == "{{cycle";
+    return placeholder.substr(bar) == "|%s}}";
 }
 
 }  // namespace
@@ -183,8 +190,8 @@ std::string withFixtureDays(std::string_view text, std::time_t now) {
         const auto filled = filledDay(placeholder, now);
         if (!filled) continue;
         std::size_t from = open, to = close + 2;
-        // "{{cycle}}" as a whole string: the number, without its quotes.
-        if (isCycleNumber(placeholder) && open > 0 && text[open - 1] == '"' && to < text.size() && text[to] == '"') {
+        // "{{cycle}}" or a moment in seconds as a whole string: the number, without its quotes.
+        if (isNumber(placeholder) && open > 0 && text[open - 1] == '"' && to < text.size() && text[to] == '"') {
             --from;
             ++to;
         }
@@ -208,9 +215,9 @@ void fillFixtureDays(nlohmann::json& value, std::time_t now) {
     if (value.is_string()) {
         const auto& text = value.get_ref<const std::string&>();
         if (text.find("{{") == std::string::npos) return;
-        if (isCycleNumber(text) && text.find("{{", 2) == std::string::npos) {
+        if (isNumber(text) && text.find("{{", 2) == std::string::npos) {
             if (auto filled = filledDay(text, now)) {
-                value = std::stoi(*filled);
+                value = std::stoll(*filled);
                 return;
             }
         }

@@ -7,8 +7,9 @@
 //   "{{cycle-1}}"         the cycle before it: 202611 (after 202601 comes 202512 going back)
 // A date takes a format after "|" ("{{today-1T10:00|%Y-%m-%dT%H:%M:%S}}"), and so does a cycle,
 // written over the cycle's first day ("{{cycle|%m/%Y}}" is "12/2026", "{{cycle|%Y%m}}" "202612").
-// In a JSON text a string that is exactly a cycle without format ("{{cycle-1}}") becomes the
-// number; anywhere else a placeholder becomes text.
+// "{{today-1T10:00|%s}}" is that moment in seconds since 1970. In a JSON text a string that is
+// exactly a cycle without format ("{{cycle-1}}") or a moment in seconds becomes the number;
+// anywhere else a placeholder becomes text.
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -70,6 +70,8 @@ TEST(FixtureDaysTest, FillsEachKindOfPlaceholder) {
         {"{{today-1|1990-%m-%d}}", "1990-12-20"},
         {"{{month-1-31T09:00}}", "2026-11-30T09:00:00Z"},
         {"{{month+2-29T00:00|%Y-%m-%d}}", "2027-02-28"},
+        {"{{today-1T10:13|%s}}", "1797761580"},
+        {"{{todayT00:00|%s}}", "1797811200"},
     };
     for (const auto& c : cases) {
         const auto filled = filledDay(c.placeholder, kNow);
@@ -89,7 +91,8 @@ TEST(FixtureDaysTest, LeavesWhatDoesNotReadAsAPlaceholder) {
 TEST(FixtureDaysTest, AWholeCycleStringOfAJsonTextBecomesTheNumber) {
     const std::string text = R"({"cycle": "{{cycle}}", "cycles": ["{{cycle-1}}","{{cycle-2}}"], "id": "{{cycle|%Y%m}}",
         "name": "Ciclos {{cycle-2|%Y%m}}-{{cycle|%Y%m}}", "label": "Ciclo {{cycle}}", "date": "{{today-1}}",
-        "other": "{{base}}/x", "vars": "{{vars.cycle}}", "open": "{{cycle"})";
+        "other": "{{base}}/x", "vars": "{{vars.cycle}}", "open": "{{cycle", "sent": "{{today-1T10:13|%s}}",
+        "sentText": "at {{today-1T10:13|%s}}"})";
     const auto served = json::parse(withFixtureDays(text, kNow), nullptr, false);
     ASSERT_FALSE(served.is_discarded()) << withFixtureDays(text, kNow);
     EXPECT_EQ(served["cycle"], 202612);
@@ -101,6 +104,8 @@ TEST(FixtureDaysTest, AWholeCycleStringOfAJsonTextBecomesTheNumber) {
     EXPECT_EQ(served["other"], "{{base}}/x");
     EXPECT_EQ(served["vars"], "{{vars.cycle}}");
     EXPECT_EQ(served["open"], "{{cycle");
+    EXPECT_EQ(served["sent"], 1797761580);
+    EXPECT_EQ(served["sentText"], "at 1797761580");
     EXPECT_EQ(withFixtureDays("no placeholders at all", kNow), "no placeholders at all");
     EXPECT_EQ(withFixtureDays("", kNow), "");
 }

@@ -510,6 +510,34 @@ void drawBag(cairo_t* cr, double cx, double cy, double side) {
     cairo_restore(cr);
 }
 
+// A globe of radius `r` round (cx, cy), stroked in the current colour: its outline, one
+// meridian, the equator, the axis and two parallels.
+void traceGlobe(cairo_t* cr, double cx, double cy, double r, double lineWidth) {
+    cairo_save(cr);
+    cairo_set_line_width(cr, lineWidth);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 0.45, 1);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx - r, cy);
+    cairo_line_to(cr, cx + r, cy);
+    cairo_move_to(cr, cx, cy - r);
+    cairo_line_to(cr, cx, cy + r);
+    for (double f : {-0.5, 0.5}) {
+        const double half = r * std::sqrt(1 - f * f);
+        cairo_move_to(cr, cx - half, cy + f * r);
+        cairo_line_to(cr, cx + half, cy + f * r);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 // A kit's icon glyph centred in `box`, over its disc when it has one, in its colour or `tint`.
 void drawGlyph(Canvas& canvas, const IconGlyph& glyph, const Rect& box, const Color& tint, double alpha) {
     if ((glyph.text.empty() && glyph.shape.empty()) || box.width() <= 0 || box.height() <= 0) return;
@@ -535,6 +563,13 @@ void drawGlyph(Canvas& canvas, const IconGlyph& glyph, const Rect& box, const Co
         const double fits = std::min(box.width(), box.height());
         setColor(canvas.cr, glyph.color.value_or(tint), alpha);
         drawCheckmarkCircle(canvas.cr, box.midX(), box.midY(), glyph.pointSize > 0 ? std::min(glyph.pointSize, fits) : fits);
+        return;
+    }
+    if (glyph.shape == "globe") {
+        const double fits = std::min(box.width(), box.height());
+        const double side = glyph.pointSize > 0 ? std::min(glyph.pointSize, fits) : fits;
+        setColor(canvas.cr, glyph.color.value_or(tint), alpha);
+        traceGlobe(canvas.cr, box.midX(), box.midY(), side * 0.45, std::max(1.0, side / 14));
         return;
     }
     if (glyph.shape == "magnifyingglass") {
@@ -1474,30 +1509,8 @@ void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& 
 
 // The next-keyboard globe of the strip under the letters: a circle with its meridians and parallels.
 void drawGlobe(cairo_t* cr, const Rect& box) {
-    const double r = std::min(box.width(), box.height()) * 0.32;
-    const double cx = box.midX(), cy = box.midY();
-    cairo_set_line_width(cr, 1.6);
     cairo_set_source_rgba(cr, 0.32, 0.33, 0.36, 1);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_stroke(cr);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, 0.45, 1);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
-    cairo_restore(cr);
-    cairo_stroke(cr);
-    cairo_move_to(cr, cx - r, cy);
-    cairo_line_to(cr, cx + r, cy);
-    cairo_move_to(cr, cx, cy - r);
-    cairo_line_to(cr, cx, cy + r);
-    for (double f : {-0.5, 0.5}) {
-        const double half = r * std::sqrt(1 - f * f);
-        cairo_move_to(cr, cx - half, cy + f * r);
-        cairo_line_to(cr, cx + half, cy + f * r);
-    }
-    cairo_stroke(cr);
+    traceGlobe(cr, box.midX(), box.midY(), std::min(box.width(), box.height()) * 0.32, 1.6);
 }
 
 // The dictation microphone: its capsule, the cradle under it and its foot.

@@ -5,6 +5,8 @@
 #include "platform/graphql/clients/GraphQLNotificationsClient.h"
 #include "platform/graphql/clients/GraphQLVersionsClient.h"
 
+#include "FixtureDays.h"
+
 #include <optional>
 
 namespace Zadovov::test::graphql_menu_notifications_test {
@@ -48,7 +50,8 @@ TEST_F(GraphQLMenuNotificationsTest, TheInboxPageReadsItsCountAndOnlyRealNotific
     const auto& n = page.successValue()->second[0];
     EXPECT_EQ(n.body, "Tu pedido fue facturado");
     EXPECT_EQ(n.type, "status");
-    EXPECT_EQ(n.date.timeIntervalSince1970, 1716200000.0);
+    // Sent yesterday at 10:13 UTC, as the sample is served today.
+    EXPECT_EQ(n.date.timeIntervalSince1970, std::stod(LocalBackend::servedDay("{{today-1T10:13|%s}}")));
     EXPECT_NE(n.key, page.successValue()->second[1].key);
     EXPECT_EQ(gateway.last()->variables, (json{{"userId", "1001"}, {"page", 2}, {"pageSize", 20}}));
 
