@@ -975,10 +975,14 @@ int main(int argc, char** argv) {
             Zadovov::ZVTabBarEnvironment tabs = Zadovov::tabBarEnvironment();
             tabs.tagType = tabTag;
             tabs.makeSellingHome = makeSellingScreen;
-            // The selling framework's fonts are read off the main queue before its home is made;
-            // the home's own registration then reports them as it always does.
+            // The selling framework's fonts and the consultant's configuration (her stored user,
+            // cycle and dates) are read off the main queue; the home is made from them on the main
+            // queue, and its own registration then reports the fonts as it always does.
             tabs.prepareSellingHome = [] {
                 Rovada::ResourcesManager::registerFonts(sdk::Bundle::forModule("Rovada"), [](const std::string&) {});
+                auto configuration = std::make_shared<const Rovada::RovadaConfiguration>(Zadovov::RovadaAdapter::makeConfiguration());
+                return std::function<std::shared_ptr<sdk::ViewController>()>(
+                    [configuration] { return Zadovov::RovadaAdapter().makeRovada(*configuration); });
             };
             Zadovov::setTabBarEnvironment(std::move(tabs));
         });

@@ -100,19 +100,19 @@ void ZVTabBarController::viewWillAppear(bool animated) {
     if (placeholder && !sellingTabPending_) {
         sellingTabPending_ = true;
         std::weak_ptr<ZVTabBarController> weak = std::static_pointer_cast<ZVTabBarController>(shared_from_this());
-        auto replace = [weak] {
+        auto replace = [weak](const std::function<std::shared_ptr<sdk::ViewController>()>& make) {
             auto self = weak.lock();
             if (!self || !self->sellingTabPending_) return;
             self->sellingTabPending_ = false;
-            self->replaceSellingTab();
+            self->replaceSellingTab(make);
         };
         if (environment_.prepareSellingHome) {
             sdk::DispatchQueue::global().async([prepare = environment_.prepareSellingHome, replace] {
-                prepare();
-                sdk::DispatchQueue::main().async(replace);
+                auto make = prepare();
+                sdk::DispatchQueue::main().async([replace, make] { replace(make); });
             });
         } else {
-            sdk::DispatchQueue::main().async(replace);
+            sdk::DispatchQueue::main().async([replace] { replace(nullptr); });
         }
     }
 }
@@ -172,12 +172,13 @@ void ZVTabBarController::ensureHomeTab() {
     setViewControllers(std::move(tabs), false);
 }
 
-void ZVTabBarController::replaceSellingTab() {
+void ZVTabBarController::replaceSellingTab(const std::function<std::shared_ptr<sdk::ViewController>()>& make) {
     auto tabs = viewControllers();
     auto found = std::find_if(tabs.begin(), tabs.end(),
                               [this](const auto& tab) { return kindOfFirstScreen(tab) == ZVTabRootKind::selling; });
-    if (found == tabs.end() || !environment_.makeSellingHome) return;
-    auto sellingHome = environment_.makeSellingHome();
+    const auto& maker = make ? make : environment_.makeSellingHome;
+    if (found == tabs.end() || !maker) return;
+    auto sellingHome = maker();
     if (!sellingHome) return;
     auto navigation = std::make_shared<sdk::NavigationController>(sellingHome);
     navigation->navigationBar()->prefersLargeTitles = true;

@@ -38,9 +38,10 @@ struct ZVTabBarEnvironment {
     std::function<std::optional<ZVTabTag>(const sdk::ViewController&)> tagType;
     // The selling framework's home screen (default: none, the selling tab is left as it is).
     std::function<std::shared_ptr<sdk::ViewController>()> makeSellingHome;
-    // What the selling home reads before it can be made (its fonts); run off the main queue
-    // before the home is made on it (default: nothing to read).
-    std::function<void()> prepareSellingHome;
+    // What the selling home reads before it can be made (its fonts, the consultant's settings),
+    // run off the main queue; it gives the maker of the home from what it read, which then runs
+    // on the main queue (default: nothing to read; none given: makeSellingHome makes the home).
+    std::function<std::function<std::shared_ptr<sdk::ViewController>()>()> prepareSellingHome;
     // Whether the new side menu is on for the stored user (default: the remote switch
     // "app_new_menu_zorudede" lists the stored profile for the stored country).
     std::function<bool()> isNewMenuEnabled;
@@ -71,7 +72,9 @@ public:
 
     void configureTabs();
     void ensureHomeTab();
-    void replaceSellingTab();
+    // Puts the selling home in the selling tab's place: made by `make` when given, else by the
+    // environment's makeSellingHome.
+    void replaceSellingTab(const std::function<std::shared_ptr<sdk::ViewController>()>& make = nullptr);
     void removeProfileTab();
     void trackTabSelection(const std::shared_ptr<sdk::ViewController>& controller);
 

@@ -187,20 +187,25 @@ TEST_F(TabBarFixture, TheSellingHomeIsMadeOnALaterTurnOfTheMainQueueAndOnlyOnce)
 // queue after it; a tap on the tab before then makes the home at once, and only once.
 TEST_F(TabBarFixture, TheSellingHomesReadingRunsOffTheMainQueueAndAnEarlyTapMakesItAtOnce) {
     struct Made {
-        bool prepared = false, onMain = false;
+        bool prepared = false, onMain = false;  // made from what was read; on the main queue
     };
     auto made = std::make_shared<std::vector<Made>>();
     auto prepared = std::make_shared<std::atomic<int>>(0);
     auto preparedOnMain = std::make_shared<std::atomic<bool>>(false);
     auto release = std::make_shared<std::promise<void>>();
     auto released = release->get_future().share();
-    environment.prepareSellingHome = [prepared, preparedOnMain, released] {
+    environment.prepareSellingHome = [prepared, preparedOnMain, released, made] {
         released.wait();
         preparedOnMain->store(sdk::DispatchQueue::isMainThread());
         ++*prepared;
+        // The home made from what was read.
+        return std::function<std::shared_ptr<sdk::ViewController>()>([made] {
+            made->push_back({true, sdk::DispatchQueue::isMainThread()});
+            return std::make_shared<sdk::ViewController>();
+        });
     };
-    environment.makeSellingHome = [made, prepared] {
-        made->push_back({prepared->load() > 0, sdk::DispatchQueue::isMainThread()});
+    environment.makeSellingHome = [made] {
+        made->push_back({false, sdk::DispatchQueue::isMainThread()});
         return std::make_shared<sdk::ViewController>();
     };
     {
@@ -231,12 +236,14 @@ TEST_F(TabBarFixture, TheSellingHomesReadingRunsOffTheMainQueueAndAnEarlyTapMake
         environment.prepareSellingHome = [prepared, later = gate->get_future().share()] {
             later.wait();
             ++*prepared;
+            return std::function<std::shared_ptr<sdk::ViewController>()>();
         };
         auto controller = make({std::make_shared<Hovera::HomeNavigationController>(screen("home")),
                                 tab(screen("selling", ZVTabRootKind::selling))});
         // The reading has not finished: the tap does not wait for it.
         EXPECT_TRUE(controller->userSelectTab(1));
         ASSERT_EQ(made->size(), 1u);
+        EXPECT_FALSE((*made)[0].prepared);  // made by the environment's own maker
         EXPECT_EQ(controller->selectedIndex(), 1u);
         EXPECT_EQ(names(*controller), (std::vector<std::string>{"home", "selling-home"}));
         EXPECT_EQ(controller->selectedViewController(), controller->viewControllers()[1]);
