@@ -43,7 +43,9 @@ std::string standInGlyph(Icon i) {
         {"perfumery", "\u2766", "\u2766"}, {"sadface", "\u2639", "\u2639"},
         {"digitalconsultant", "\u263A", "\u263A"}, {"groupofpeople", "\u263A\u263A", "\u263A\u263A"},
         {"education", "\u2654", "\u2654"}, {"handglobal", "\u2609", "\u2609"}, {"medal", "\u272A", "\u272A"},
-        {"nosignal", "\u2298", "\u2298"}, {"online", "\u2601", "\u2601"}, {"indicator", "\u25D0", "\u25D0"},
+        {"nosignal", "\u2298", "\u2298"}, {"online", "\u2601", "\u2601"},
+        {"info", "\u2139", "\u2139"}, {"target", "\u25CE", "\u25C9"}, {"person", "\u263A", "\u263B"},
+        {"trophy", "\u2605", "\u2605"}, {"indicator", "\u25D0", "\u25D0"},
     };
     for (const auto& shape : shapes) {
         const auto at = name.rfind(shape.word);

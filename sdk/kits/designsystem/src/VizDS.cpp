@@ -226,7 +226,8 @@ const std::vector<std::string>& names() {
         const std::map<int, const char*> placed{
             {44, "outlined-navigation-arrowctrlcompactbottom"}, {46, "outlined-navigation-arrowright"},
             {47, "outlined-navigation-arrowctrlcompacttop"}, {89, "outlined-time-history"},
-            {73, "outlined-action-check"}, {78, "outlined-action-calendar"},
+            {73, "outlined-action-check"}, {78, "outlined-action-calendar"}, {84, "outlined-alert-info"},
+            {105, "outlined-content-target"}, {109, "outlined-social-person"}, {129, "outlined-content-trophy"},
             {160, "outlined-content-education"}, {169, "outlined-content-handglobal"},
             {180, "outlined-content-medal"}, {191, "outlined-media-nosignal"}, {201, "outlined-finance-bag"},
             {233, "outlined-media-online"}, {235, "outlined-navigation-close"},

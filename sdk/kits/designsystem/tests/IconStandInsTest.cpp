@@ -66,6 +66,25 @@ TEST(VizDSIconStandIns, TheNumberedEntriesTheScreensUseDrawTheirOwnShapes) {
     EXPECT_EQ(VizDSIcons::icon("outlined-navigation-arrowctrlcompactright"), VizDSIcons::icon(34));
 }
 
+// A campaign's detail names its rows' icons by number: the type's target, the status's
+// information mark, the participant, and the achievements' trophy, none of them an empty ring.
+TEST(VizDSIconStandIns, TheCampaignDetailsNumberedIconsDrawWhatTheyStandFor) {
+    const std::string ring = VizDSIcons::standInGlyph(*VizDSIcons::icon("outlined-generic-icon48"));
+    struct Case { int entry; const char* name; const char* glyph; };
+    for (const Case c : {Case{105, "outlined-content-target", "\u25CE"}, Case{84, "outlined-alert-info", "\u2139"},
+                         Case{109, "outlined-social-person", "\u263A"}, Case{129, "outlined-content-trophy", "\u2605"}}) {
+        SCOPED_TRACE(c.entry);
+        const auto icon = VizDSIcons::icon(c.entry);
+        ASSERT_TRUE(icon.has_value());
+        EXPECT_EQ(icon->rawValue(), c.name);
+        EXPECT_EQ(VizDSIcons::standInGlyph(*icon), c.glyph);
+        EXPECT_NE(VizDSIcons::standInGlyph(*icon), ring);
+    }
+    // Every other entry stays where it was.
+    EXPECT_EQ(VizDSIcons::icon("outlined-social-groupofpeople"), VizDSIcons::icon(45));
+    EXPECT_EQ(VizDSIcons::icon(180)->rawValue(), "outlined-content-medal");
+}
+
 TEST(VizDSIconStandIns, TheNotificationIconIsDrawnAsABellAndNoOtherAsAShape) {
     struct Case { const char* icon; const char* shape; };
     const Case cases[] = {{"outlined-alert-notification", "bell"}, {"outlined-action-love", ""},
