@@ -336,14 +336,19 @@ TEST_F(FrameworkStateTest, FontsRegisterOnceAndAMissingFileIsLoggedAndSkipped) {
     }
     auto bundle = sdk::Bundle::atPath(root);
     ASSERT_TRUE(bundle);
+    // The process's earlier tests may have registered other bundles' fonts: count this one's.
+    const auto registeredHere = [&] {
+        const auto paths = ResourcesManager::registeredFontPaths();
+        return std::count_if(paths.begin(), paths.end(), [&](const std::string& p) { return p.rfind(root + "/fonts/", 0) == 0; });
+    };
     std::vector<std::string> lines;
     ResourcesManager::registerFonts(*bundle, [&](const std::string& line) { lines.push_back(line); });
     EXPECT_EQ(lines, std::vector<std::string>{"Failed to register font - Roboto-Bold not found."});
-    EXPECT_EQ(ResourcesManager::registeredFontPaths().size(), 12u);
+    EXPECT_EQ(registeredHere(), 12);
     lines.clear();
     ResourcesManager::registerFonts(*bundle, [&](const std::string& line) { lines.push_back(line); });
     EXPECT_EQ(lines.size(), 13u);
-    EXPECT_EQ(ResourcesManager::registeredFontPaths().size(), 12u);
+    EXPECT_EQ(registeredHere(), 12);
 }
 
 TEST_F(FrameworkStateTest, AFileThatHoldsNoFaceIsLoggedAndTheRestRegister) {
