@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -156,6 +157,85 @@ TEST(ScreenRenderer, DrawsBackgroundsCornersBordersAndTransparency) {
     auto large = sdk::ScreenRenderer::render(*root, options);
     EXPECT_EQ(large.pixelWidth, 120);
     EXPECT_TRUE(near(at(large, 60, 40), 255, 0, 0));
+}
+
+// A layer's masked corners are the only corners its radius rounds: its background, its border,
+// the clip of what it holds and a plain layer's own background; the other corners stay square.
+TEST(ScreenRenderer, RoundsOnlyTheMaskedCornersOfAViewOrLayer) {
+    using C = sdk::Layer::Corner;
+    struct Case {
+        const char* name;
+        unsigned corners;
+    };
+    const Case cases[] = {
+        {"all", C::allCorners},
+        {"none", 0},
+        {"top", C::minXMinY | C::maxXMinY},
+        {"bottom", C::minXMaxY | C::maxXMaxY},
+        {"leading", C::minXMinY | C::minXMaxY},
+        {"top right alone", C::maxXMinY},
+        {"bottom left alone", C::minXMaxY},
+    };
+    // The four corner pixels of a box at (x, y) of 40 by 30 points, with their corner bits.
+    struct CornerPixel {
+        unsigned bit;
+        int dx, dy;
+    };
+    const CornerPixel pixels[] = {{C::minXMinY, 0, 0}, {C::maxXMinY, 39, 0}, {C::minXMaxY, 0, 29}, {C::maxXMaxY, 39, 29}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 50});
+        root->setBackgroundColor(sdk::Color::white(1));
+        // A filled view.
+        auto card = std::make_shared<sdk::View>(sdk::Rect{10, 10, 40, 30});
+        card->setBackgroundColor(sdk::Color::rgb255(255, 0, 0));
+        card->setCornerRadius(10);
+        card->layer()->maskedCorners = c.corners;
+        root->addSubview(card);
+        // A clear view that clips a filled one.
+        auto clip = std::make_shared<sdk::View>(sdk::Rect{60, 10, 40, 30});
+        clip->setCornerRadius(10);
+        clip->setClipsToBounds(true);
+        clip->layer()->maskedCorners = c.corners;
+        auto fill = std::make_shared<sdk::View>(sdk::Rect{0, 0, 40, 30});
+        fill->setBackgroundColor(sdk::Color::rgb255(0, 0, 255));
+        clip->addSubview(fill);
+        root->addSubview(clip);
+        // A framed view: its border follows the same corners.
+        auto framed = std::make_shared<sdk::View>(sdk::Rect{110, 10, 40, 30});
+        framed->setCornerRadius(10);
+        framed->setBorder(3, sdk::Color::rgb255(0, 160, 0));
+        framed->layer()->maskedCorners = c.corners;
+        root->addSubview(framed);
+        // A plain sublayer with its own background.
+        auto holder = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 50});
+        auto layer = sdk::Layer::make();
+        layer->setFrame(sdk::Rect{155, 10, 40, 30});
+        layer->backgroundColor = sdk::Color::rgb255(255, 0, 255);
+        layer->cornerRadius = 10;
+        layer->maskedCorners = c.corners;
+        holder->layer()->addSublayer(layer);
+        root->addSubview(holder);
+
+        const auto image = sdk::ScreenRenderer::render(*root);
+        for (const auto& p : pixels) {
+            const bool rounded = (c.corners & p.bit) != 0;
+            SCOPED_TRACE(testing::Message() << "corner " << p.bit);
+            EXPECT_EQ(near(at(image, 10 + p.dx, 10 + p.dy), 255, 255, 255), rounded);
+            EXPECT_EQ(near(at(image, 10 + p.dx, 10 + p.dy), 255, 0, 0), !rounded);
+            EXPECT_EQ(near(at(image, 60 + p.dx, 10 + p.dy), 255, 255, 255), rounded);
+            EXPECT_EQ(near(at(image, 60 + p.dx, 10 + p.dy), 0, 0, 255), !rounded);
+            EXPECT_EQ(near(at(image, 110 + p.dx, 10 + p.dy), 255, 255, 255), rounded);
+            EXPECT_EQ(near(at(image, 110 + p.dx, 10 + p.dy), 0, 160, 0, 40), !rounded);
+            EXPECT_EQ(near(at(image, 155 + p.dx, 10 + p.dy), 255, 255, 255), rounded);
+            EXPECT_EQ(near(at(image, 155 + p.dx, 10 + p.dy), 255, 0, 255), !rounded);
+        }
+        // The middle of each box is what it holds, whatever its corners.
+        EXPECT_TRUE(near(at(image, 30, 25), 255, 0, 0));
+        EXPECT_TRUE(near(at(image, 80, 25), 0, 0, 255));
+        EXPECT_TRUE(near(at(image, 130, 25), 255, 255, 255));
+        EXPECT_TRUE(near(at(image, 175, 25), 255, 0, 255));
+    }
 }
 
 // A progress bar draws its track across and the share done from its leading end.
@@ -477,6 +557,91 @@ TEST(ScreenRenderer, AFaceRegisteredFromItsFileIsTheFaceItsTextsAreMeasuredAndDr
     ASSERT_TRUE(registerFontFile(thinItalicFile));
     EXPECT_EQ(sdk::TextMeasurement::measure(text + ".", *thinItalic).height, thinItalicSize.height);
     EXPECT_EQ(inApplicationFonts(thinItalicFile), 1);
+}
+
+// A copy of a font file whose names say `family` instead of `from` (of the same length), so that
+// its face is one the machine has not installed: only the name table's strings are rewritten.
+std::string renamedFont(const std::string& source, const std::string& from, const std::string& family) {
+    EXPECT_EQ(from.size(), family.size());
+    std::ifstream in(source, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto u16 = [&](std::size_t at) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(bytes.at(at)) << 8 | static_cast<unsigned char>(bytes.at(at + 1)));
+    };
+    auto u32 = [&](std::size_t at) { return u16(at) << 16 | u16(at + 2); };
+    std::size_t nameOffset = 0, nameLength = 0;
+    for (std::size_t i = 0, tables = u16(4); i < tables; ++i) {
+        const std::size_t record = 12 + i * 16;
+        if (bytes.compare(record, 4, "name") == 0) {
+            nameOffset = u32(record + 8);
+            nameLength = u32(record + 12);
+        }
+    }
+    EXPECT_GT(nameLength, 0u);
+    std::string wide, wideFamily;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        wide += std::string(1, '\0') + from[i];
+        wideFamily += std::string(1, '\0') + family[i];
+    }
+    for (const auto& [old, now] : {std::pair{from, family}, std::pair{wide, wideFamily}}) {
+        for (auto at = bytes.find(old, nameOffset); at != std::string::npos && at + old.size() <= nameOffset + nameLength;
+             at = bytes.find(old, at + old.size()))
+            bytes.replace(at, old.size(), now);
+    }
+    const auto path = sdk::test::makeTempDir("renamed") + "/" + family + ".ttf";
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+// Each thread's text is set through its own font map: a face registered and first drawn on
+// another thread is the face the main thread then draws, though its map had read the font set
+// long before.
+TEST(ScreenRenderer, AFaceRegisteredOnAnotherThreadIsDrawnOnEveryThread) {
+    const std::string roboto = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/";
+    ASSERT_TRUE(std::filesystem::exists(roboto + "Roboto-Black.ttf"));
+    const std::string text = "Hola, consultora";
+    auto picture = [&](const sdk::Font& font) {
+        auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 240, 40});
+        root->setBackgroundColor(sdk::Color::white(1));
+        auto label = std::make_shared<sdk::Label>(sdk::Rect{0, 0, 240, 40});
+        label->setText(text);
+        label->font = font;
+        label->textColor = sdk::Color::rgb255(0, 0, 0);
+        root->addSubview(label);
+        return sdk::ScreenRenderer::render(*root);
+    };
+    // The main thread sets texts before the face is known: in the face's name, the machine's
+    // fallback face.
+    const sdk::Font unknown{"Zvprob-Black", 22, sdk::Font::Weight::black, false};
+    const auto before = picture(unknown);
+    EXPECT_TRUE(hasInk(before, sdk::Rect{0, 0, 240, 40}));
+
+    const auto file = renamedFont(roboto + "Roboto-Black.ttf", "Roboto", "Zvprob");
+    sdk::Image drawnThere;
+    std::thread there([&] {
+        const auto face = registerFontFile(file);
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->family, "Zvprob");
+        auto font = sdk::Font::named("Zvprob-Black", 22);
+        ASSERT_TRUE(font);
+        drawnThere = picture(*font);
+    });
+    there.join();
+    ASSERT_EQ(inApplicationFonts(file), 1);
+    ASSERT_TRUE(hasInk(drawnThere, sdk::Rect{0, 0, 240, 40}));
+    EXPECT_GT(sdk::ScreenRenderer::differingFraction(drawnThere, before), 0.01);
+
+    // Back on the main thread, the face's texts are drawn in it, as the other thread drew them.
+    auto font = sdk::Font::named("Zvprob-Black", 22);
+    ASSERT_TRUE(font);
+    const auto drawnHere = picture(*font);
+    EXPECT_LT(sdk::ScreenRenderer::differingFraction(drawnHere, drawnThere), 0.001);
+    EXPECT_GT(sdk::ScreenRenderer::differingFraction(drawnHere, before), 0.01);
+
+    // A thread started afterwards draws it too.
+    sdk::Image drawnLater;
+    std::thread([&] { drawnLater = picture(*font); }).join();
+    EXPECT_LT(sdk::ScreenRenderer::differingFraction(drawnLater, drawnThere), 0.001);
 }
 
 TEST(ScreenRenderer, ALabelOfAnyLinesAsWideAsItsTextDrawsItOnOneLine) {

@@ -96,6 +96,27 @@ std::vector<std::string> FontManager::registeredFiles(std::size_t from) {
 
 std::size_t FontManager::registeredFileCount() { return registry().fileCount.load(std::memory_order_acquire); }
 
+FontQuery FontManager::query(const Font& font) {
+    auto weightOf = [](Font::Weight w) {
+        switch (w) {
+            case Font::Weight::ultraLight: return 200;
+            case Font::Weight::thin: return 100;
+            case Font::Weight::light: return 300;
+            case Font::Weight::regular: return 400;
+            case Font::Weight::medium: return 500;
+            case Font::Weight::semibold: return 600;
+            case Font::Weight::bold: return 700;
+            case Font::Weight::heavy: return 900;
+            case Font::Weight::black: return 1000;
+        }
+        return 400;
+    };
+    // The system face has no file here: it is drawn in the machine's sans-serif face.
+    if (font.name.empty() || font.name.rfind(".SF", 0) == 0) return {"DejaVu Sans", weightOf(font.weight), false, {}};
+    if (auto face = registeredFace(font.name)) return {face->family, face->weightClass, face->italic, face->path};
+    return {font.name, weightOf(font.weight), false, {}};
+}
+
 bool Font::isRegistered(std::string_view name) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);

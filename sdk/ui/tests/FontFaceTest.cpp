@@ -120,6 +120,40 @@ TEST(FontFace, ARegisteredFileFaceIsNamedByItsPostScriptName) {
     EXPECT_EQ(sdk::Font::named("Roboto", 15), std::nullopt);
 }
 
+// One reading of a font's name for every text: the system font is the machine's sans-serif face
+// at its weight, a registered face is its family, weight, slant and file, any other name is a
+// family the font library looks up.
+TEST(FontFace, AFontsQueryNamesTheFaceEveryTextIsDrawnIn) {
+    using W = sdk::Font::Weight;
+    struct Case {
+        const char* name;
+        sdk::Font font;
+        sdk::FontQuery query;
+    };
+    const auto path = copyOf(kRoboto + "Roboto-ThinItalic.ttf", "Roboto-ThinItalic.ttf");
+    auto face = sdk::FontFace::read(bytesOf(path), path);
+    ASSERT_TRUE(face);
+    sdk::FontManager::registerFace(*face);
+    const auto thinItalic = sdk::Font::named("Roboto-ThinItalic", 20);
+    ASSERT_TRUE(thinItalic);
+    // The name keeps the first file registered for it.
+    const auto registered = sdk::FontManager::registeredFace("Roboto-ThinItalic");
+    ASSERT_TRUE(registered);
+    const Case cases[] = {
+        {"system", sdk::Font::systemFont(17), {"DejaVu Sans", 400, false, ""}},
+        {"system, bold", sdk::Font::boldSystemFont(17), {"DejaVu Sans", 700, false, ""}},
+        {"system, thin", sdk::Font::systemFont(17, W::thin), {"DejaVu Sans", 100, false, ""}},
+        {"system, black", sdk::Font::systemFont(17, W::black), {"DejaVu Sans", 1000, false, ""}},
+        {"no name", sdk::Font{"", 12, W::semibold, false}, {"DejaVu Sans", 600, false, ""}},
+        {"registered from its file", *thinItalic, {"Roboto", face->weightClass, true, registered->path}},
+        {"a family by name", sdk::Font{"Liberation Serif", 12, W::medium, false}, {"Liberation Serif", 500, false, ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(sdk::FontManager::query(c.font), c.query);
+    }
+}
+
 TEST(FontFace, TheSameFileRegisteredAgainChangesNothing) {
     const auto path = copyOf(kDejaVu + "DejaVuSans.ttf", "DejaVuSans.ttf");
     auto face = sdk::FontFace::read(bytesOf(path), path);

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <string>
 
 #include <sdk/media/ScreenRenderer.h>
+#include <sdk/ui/FontFace.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/View.h>
@@ -129,6 +133,44 @@ TEST(ZVVisorPainter, DrawsThePictureAndTextsAsTheScreensPicturesDrawThem) {
         EXPECT_NEAR(ours.top, theirs.top, tolerance);
         EXPECT_NEAR(ours.bottom, theirs.bottom, tolerance);
     }
+}
+
+// A face the application registered from its file is looked up by the font manager, as every
+// screen's text looks it up: the visor draws its texts in that face, not in a face the font
+// library picks for a family it does not know by the face's name.
+TEST(ZVVisorPainter, DrawsARegisteredFaceAsTheScreensPicturesDrawIt) {
+    const std::string file = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-BlackItalic.ttf";
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto face = sdk::FontFace::read(bytes, file);
+    ASSERT_TRUE(face);
+    sdk::FontManager::registerFace(*face);
+    const auto font = sdk::Font::named(face->postScriptName, 40);
+    ASSERT_TRUE(font);
+
+    const sdk::Color dark = sdk::Color::rgb255(60, 20, 40);
+    const sdk::Size size{360, 200};
+    const auto picture = solid(360, 200, 250, 250, 250);
+    const PaintedText inFace{"Nuevo ciclo", *font, dark, sdk::TextAlignment::left, {16, 40, 328, 80}};
+    PaintedText inSystem = inFace;
+    inSystem.font = sdk::Font::systemFont(40);
+    const auto painted = zv_visor_painter::paint(picture, size, 2, {inFace});
+    const auto screen = drawnAsAScreen(picture, size, 2, {inFace});
+    ASSERT_GT(inkOf(screen).count, 100u);
+    const auto ours = inkOf(painted), theirs = inkOf(screen);
+    EXPECT_NEAR(static_cast<double>(ours.count), static_cast<double>(theirs.count), theirs.count * 0.15);
+    EXPECT_NEAR(ours.left, theirs.left, 6);
+    EXPECT_NEAR(ours.right, theirs.right, 6);
+    // The two pictures differ by their letters' edges, by fractions of a pixel: far less than
+    // either differs from the same text in the system face.
+    const double same = sdk::ScreenRenderer::differingFraction(painted, screen, 64);
+    const double inAnotherFace =
+        sdk::ScreenRenderer::differingFraction(screen, drawnAsAScreen(picture, size, 2, {inSystem}), 64);
+    EXPECT_LT(same, 0.01);
+    EXPECT_LT(same * 3, inAnotherFace);
+    EXPECT_LT(same * 3,
+              sdk::ScreenRenderer::differingFraction(painted, zv_visor_painter::paint(picture, size, 2, {inSystem}), 64));
 }
 
 TEST(ZVVisorPainter, ATextStandsWhereItsAlignmentPutsItAndWrapsWithinItsBox) {

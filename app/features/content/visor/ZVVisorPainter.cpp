@@ -12,40 +12,25 @@
 #include <map>
 #include <memory>
 
+#include <sdk/ui/FontFace.h>
+
 namespace Zadovov::zv_visor_painter {
 
 namespace {
 
 constexpr double kMaxPixels = 4096;  // a side longer than this is cut, as the screen's pictures cut it
 
-// The system face has no file here: it is drawn in the machine's sans-serif face.
-std::string familyOf(const sdk::Font& font) {
-    if (font.name.empty() || font.name.rfind(".SF", 0) == 0) return "DejaVu Sans";
-    return font.name;
-}
-
-int openTypeWeight(sdk::Font::Weight w) {
-    switch (w) {
-        case sdk::Font::Weight::ultraLight: return 200;
-        case sdk::Font::Weight::thin: return 100;
-        case sdk::Font::Weight::light: return 300;
-        case sdk::Font::Weight::regular: return 400;
-        case sdk::Font::Weight::medium: return 500;
-        case sdk::Font::Weight::semibold: return 600;
-        case sdk::Font::Weight::bold: return 700;
-        case sdk::Font::Weight::heavy: return 900;
-        case sdk::Font::Weight::black: return 1000;
-    }
-    return 400;
-}
-
-// The file and face index the font library picks for the font, as the screens' text picks it.
+// The file and face index the font library picks for the font, as the screens' text picks it:
+// the font manager reads the font's name, a registered face is its own file, and any other
+// face is the font library's best match for the family, weight and slant.
 std::pair<std::string, int> fontFile(const sdk::Font& font) {
+    const sdk::FontQuery query = sdk::FontManager::query(font);
+    if (!query.file.empty()) return {query.file, 0};
     std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), &FcPatternDestroy);
     if (!pattern) return {};
-    const std::string family = familyOf(font);
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern.get(), FC_WEIGHT, FcWeightFromOpenType(openTypeWeight(font.weight)));
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(query.family.c_str()));
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, FcWeightFromOpenType(query.weight));
+    if (query.italic) FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ITALIC);
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;

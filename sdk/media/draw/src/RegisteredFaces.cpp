@@ -8,48 +8,42 @@
 #include <pango/pangofc-fontmap.h>
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 
 namespace sdk::drawing {
 
 namespace {
 
-int weightOf(Font::Weight w) {
-    switch (w) {
-        case Font::Weight::ultraLight: return PANGO_WEIGHT_ULTRALIGHT;
-        case Font::Weight::thin: return PANGO_WEIGHT_THIN;
-        case Font::Weight::light: return PANGO_WEIGHT_LIGHT;
-        case Font::Weight::regular: return PANGO_WEIGHT_NORMAL;
-        case Font::Weight::medium: return PANGO_WEIGHT_MEDIUM;
-        case Font::Weight::semibold: return PANGO_WEIGHT_SEMIBOLD;
-        case Font::Weight::bold: return PANGO_WEIGHT_BOLD;
-        case Font::Weight::heavy: return PANGO_WEIGHT_HEAVY;
-        case Font::Weight::black: return PANGO_WEIGHT_ULTRAHEAVY;
-    }
-    return PANGO_WEIGHT_NORMAL;
-}
+// How many times files were handed to the font library. Pango's default font map is the calling
+// thread's own, and each map keeps the font set it read and the fonts it matched: a thread reads
+// them again before its next text whenever files came since its map last did, whichever thread
+// handed them over.
+std::atomic<std::uint64_t> handOvers{0};
 
 }  // namespace
 
 void useRegisteredFaces() {
     static std::atomic<std::size_t> handed{0};
-    if (FontManager::registeredFileCount() == handed.load(std::memory_order_acquire)) return;
-    static std::mutex mutex;
-    std::lock_guard lock(mutex);
-    const auto files = FontManager::registeredFiles(handed.load(std::memory_order_relaxed));
-    if (files.empty()) return;
-    for (const auto& file : files) FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(file.c_str()));
-    // Pango keeps the font set it first read and the fonts it matched: both are read again.
+    if (FontManager::registeredFileCount() != handed.load(std::memory_order_acquire)) {
+        static std::mutex mutex;
+        std::lock_guard lock(mutex);
+        const auto files = FontManager::registeredFiles(handed.load(std::memory_order_relaxed));
+        if (!files.empty()) {
+            for (const auto& file : files)
+                FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(file.c_str()));
+            // Counted before the files are marked handed: a thread that finds nothing new to hand
+            // over finds this hand-over to read.
+            handOvers.fetch_add(1, std::memory_order_acq_rel);
+            handed.store(handed.load(std::memory_order_relaxed) + files.size(), std::memory_order_release);
+        }
+    }
+    thread_local std::uint64_t seen = 0;
+    const std::uint64_t now = handOvers.load(std::memory_order_acquire);
+    if (seen == now) return;
+    seen = now;
     PangoFontMap* map = pango_cairo_font_map_get_default();
     if (PANGO_IS_FC_FONT_MAP(map)) pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(map));
-    handed.store(handed.load(std::memory_order_relaxed) + files.size(), std::memory_order_release);
-}
-
-FaceQuery faceQuery(const Font& font) {
-    // The system face has no file here: it is drawn in the machine's sans-serif face.
-    if (font.name.empty() || font.name.rfind(".SF", 0) == 0) return {"DejaVu Sans", weightOf(font.weight), false};
-    if (auto face = FontManager::registeredFace(font.name)) return {face->family, face->weightClass, face->italic};
-    return {font.name, weightOf(font.weight), false};
 }
 
 }  // namespace sdk::drawing

@@ -12,13 +12,8 @@ namespace sdk::drawing {
 // forget what it matched before them. Cheap when nothing new was registered; any thread.
 void useRegisteredFaces();
 
-// How the font library is asked for a font: a registered face by its family, weight and slant;
-// the system font as the machine's sans-serif face; any other name as a family.
-struct FaceQuery {
-    std::string family;
-    int weight = 400;  // OpenType scale
-    bool italic = false;
-};
-FaceQuery faceQuery(const Font& font);
+// How the font library is asked for a font: the font manager's reading of its name, which the
+// OpenType weights pango takes as they stand.
+inline FontQuery faceQuery(const Font& font) { return FontManager::query(font); }
 
 }  // namespace sdk::drawing

@@ -238,14 +238,16 @@ void useUnhintedMetrics(PangoContext* context) {
     cairo_font_options_destroy(options);
 }
 
+// Each thread measures through its own font map (pango's default map is the calling thread's),
+// the map useRegisteredFaces keeps up to date for it.
 PangoContext* measuringContext() {
-    static PangoContext* context = [] {
+    thread_local const std::unique_ptr<PangoContext, decltype(&g_object_unref)> context = [] {
         PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
         pango_cairo_context_set_resolution(c, 72);
         useUnhintedMetrics(c);
-        return c;
+        return std::unique_ptr<PangoContext, decltype(&g_object_unref)>(c, &g_object_unref);
     }();
-    return context;
+    return context.get();
 }
 
 // The lines through the struck ranges of an attributed text, as the phone draws them: through
@@ -1327,7 +1329,7 @@ void drawGradient(cairo_t* cr, const GradientLayer& gradient, const Rect& local,
         const auto& c = gradient.colors[i];
         cairo_pattern_add_color_stop_rgba(pattern, std::clamp(at, 0.0, 1.0), c.red, c.green, c.blue, c.alpha * alpha);
     }
-    roundedRect(cr, local, gradient.cornerRadius);
+    roundedRect(cr, local, gradient.cornerRadius, gradient.maskedCorners);
     cairo_set_source(cr, pattern);
     cairo_fill(cr);
     cairo_pattern_destroy(pattern);
@@ -1386,12 +1388,12 @@ void drawLayer(Canvas& canvas, const Layer& layer, double parentAlpha, int depth
     drawThroughMask(canvas, mask.get(), Point{}, depth, [&] {
         cairo_save(cr);
         if (layer.backgroundColor && layer.backgroundColor->alpha > 0 && local.width() > 0 && local.height() > 0) {
-            roundedRect(cr, local, layer.cornerRadius);
+            roundedRect(cr, local, layer.cornerRadius, layer.maskedCorners);
             setColor(cr, *layer.backgroundColor, alpha);
             cairo_fill(cr);
         }
         if (layer.masksToBounds && local.width() > 0 && local.height() > 0) {
-            roundedRect(cr, local, layer.cornerRadius);
+            roundedRect(cr, local, layer.cornerRadius, layer.maskedCorners);
             cairo_clip(cr);
         }
         if (layer.contents && !layer.contents->isEmpty()) {
@@ -1407,7 +1409,7 @@ void drawLayer(Canvas& canvas, const Layer& layer, double parentAlpha, int depth
         }
         if (layer.borderWidth > 0 && layer.borderColor) {
             const double w = layer.borderWidth;
-            roundedRect(cr, local.insetBy(w / 2, w / 2), std::max(0.0, layer.cornerRadius - w / 2));
+            roundedRect(cr, local.insetBy(w / 2, w / 2), std::max(0.0, layer.cornerRadius - w / 2), layer.maskedCorners);
             cairo_set_line_width(cr, w);
             setColor(cr, *layer.borderColor, alpha);
             cairo_stroke(cr);
@@ -1452,12 +1454,13 @@ void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& 
     const auto mask = layer.mask();
     drawThroughMask(canvas, mask.get(), view.bounds().origin, 0, [&] {
         if (layer.shadowColor && layer.shadowOpacity > 0 && view.backgroundColor()) {
-            roundedRect(cr, local.offsetBy(layer.shadowOffset.width, layer.shadowOffset.height), layer.cornerRadius);
+            roundedRect(cr, local.offsetBy(layer.shadowOffset.width, layer.shadowOffset.height), layer.cornerRadius,
+                        layer.maskedCorners);
             setColor(cr, *layer.shadowColor, alpha * layer.shadowOpacity * 0.5);
             cairo_fill(cr);
         }
         if (auto bg = view.backgroundColor()) {
-            roundedRect(cr, local, layer.cornerRadius);
+            roundedRect(cr, local, layer.cornerRadius, layer.maskedCorners);
             setColor(cr, *bg, alpha);
             cairo_fill(cr);
         } else if (const auto* nav = dynamic_cast<const NavigationBar*>(&view)) {
@@ -1471,7 +1474,7 @@ void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& 
         }
         cairo_save(cr);
         if (view.clipsToBounds()) {
-            roundedRect(cr, local, layer.cornerRadius);
+            roundedRect(cr, local, layer.cornerRadius, layer.maskedCorners);
             cairo_clip(cr);
         }
         // A view whose own layer is a shape or a gradient shows it under its content.
@@ -1498,7 +1501,7 @@ void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& 
         cairo_restore(cr);
         if (layer.borderWidth > 0 && layer.borderColor) {
             double w = layer.borderWidth;
-            roundedRect(cr, local.insetBy(w / 2, w / 2), std::max(0.0, layer.cornerRadius - w / 2));
+            roundedRect(cr, local.insetBy(w / 2, w / 2), std::max(0.0, layer.cornerRadius - w / 2), layer.maskedCorners);
             cairo_set_line_width(cr, w);
             setColor(cr, *layer.borderColor, alpha);
             cairo_stroke(cr);

@@ -31,6 +31,18 @@ struct FontFace {
     Font::Weight weight() const;
 };
 
+// How a font is asked of the font library, the one reading of a font's name every text is drawn
+// by: a registered face by its family, weight and slant, with the file it was registered from;
+// the system font as the machine's sans-serif face; any other name as a family.
+struct FontQuery {
+    std::string family;
+    int weight = 400;  // OpenType scale
+    bool italic = false;
+    std::string file;  // the registered face's file; empty for a family the library looks up
+
+    bool operator==(const FontQuery&) const = default;
+};
+
 struct FontManager {
     // What registering a font file's face did.
     enum class Registration { registered, alreadyRegistered };
@@ -46,6 +58,8 @@ struct FontManager {
     static std::vector<std::string> registeredFiles(std::size_t from = 0);
     // How many files have been registered: cheap enough to ask before each text.
     static std::size_t registeredFileCount();
+    // How the font library is asked for `font` (see FontQuery).
+    static FontQuery query(const Font& font);
 };
 
 }  // namespace sdk
