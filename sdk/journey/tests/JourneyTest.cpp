@@ -669,12 +669,13 @@ TEST(JourneyRunner, ScrollDragsTheListHoldingTheTargetIntoView) {
         const char* says;      // the failure; nothing: the walk succeeds
         double offsetY;        // the list's offset after the walk
         int taps;              // taps the last row received
+        bool rests = false;    // the list is left where it rests, below the bar (its adjusted inset)
     };
     const Case cases[] = {
         {"a row far down, then tapped", "scroll \"Fila 30\"\ntap \"Fila 30\"\n", nullptr, 1220 - 300, 1},
         {"the last row stops at the list's end", "scroll \"Fila 39\"\n", nullptr, 1600 - 600, 0},
         {"a row already in view stays", "scroll \"Fila 0\"\n", nullptr, 0, 0},
-        {"not in a list", "scroll \"Entrar\"\n", "in a list to scroll", 0, 0},
+        {"not in a list", "scroll \"Entrar\"\n", "in a list to scroll", 0, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -696,7 +697,12 @@ TEST(JourneyRunner, ScrollDragsTheListHoldingTheTargetIntoView) {
         if (c.says) {
             EXPECT_NE(outcome.message.find(c.says), std::string::npos) << outcome.message;
         }
-        EXPECT_DOUBLE_EQ(list->contentOffset().y, c.offsetY);
+        if (c.rests) {
+            EXPECT_GT(list->adjustedContentInset().top, 0);
+            EXPECT_DOUBLE_EQ(list->contentOffset().y, -list->adjustedContentInset().top);
+        } else {
+            EXPECT_DOUBLE_EQ(list->contentOffset().y, c.offsetY);
+        }
         EXPECT_EQ(taps, c.taps);
     }
 }

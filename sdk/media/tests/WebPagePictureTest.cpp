@@ -139,24 +139,37 @@ TEST(WebPagePicture, APageUnderANavigationBarStartsBelowTheBar) {
 }
 
 // A web view inside a scroll view (a page in a row of a list) is kept clear of the bars by that
-// scroll view: its page is not pushed down a second time.
+// scroll view: its page is not pushed down a second time, whether the outer scroll view rests
+// below the bar or leaves what it holds under it.
 TEST(WebPagePicture, APageInsideAScrollViewIsNotPushedBelowTheBarAgain) {
-    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 300, 600});
-    auto screen = std::make_shared<sdk::ViewController>();
-    auto navigation = std::make_shared<sdk::NavigationController>(screen);
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
-    auto outer = std::make_shared<sdk::ScrollView>(sdk::Rect{0, 0, 300, 600});
-    screen->view()->addSubview(outer);
-    auto view = pageView(300, 600);
-    outer->addSubview(view);
-    window->layoutIfNeeded();
-    sdk::test::drainMainQueue();
-    ASSERT_GT(view->safeAreaInsets().top, 20);
-    loadHTML(view, R"(<body style="margin:0"><div style="background:#2050c0;height:40px"></div></body>)");
-    auto picture = sdk::ScreenRenderer::render(*view);
-    EXPECT_TRUE(near(at(picture, 150, 5), 0x20, 0x50, 0xc0));
-    EXPECT_FALSE(near(at(picture, 150, 45), 0x20, 0x50, 0xc0));
+    using Behavior = sdk::ScrollView::ContentInsetAdjustmentBehavior;
+    for (const auto behavior : {Behavior::automatic, Behavior::never}) {
+        SCOPED_TRACE(behavior == Behavior::never ? "the outer scroll view leaves it under the bar"
+                                                 : "the outer scroll view rests below the bar");
+        auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 300, 600});
+        auto screen = std::make_shared<sdk::ViewController>();
+        auto navigation = std::make_shared<sdk::NavigationController>(screen);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        auto outer = std::make_shared<sdk::ScrollView>(sdk::Rect{0, 0, 300, 600});
+        outer->contentInsetAdjustmentBehavior = behavior;
+        screen->view()->addSubview(outer);
+        auto view = pageView(300, 600);
+        outer->addSubview(view);
+        window->layoutIfNeeded();
+        sdk::test::drainMainQueue();
+        const auto bar = navigation->navigationBar()->convert(navigation->navigationBar()->bounds(), nullptr);
+        ASSERT_GT(bar.maxY(), 20);
+        if (behavior == Behavior::never) {
+            ASSERT_EQ(view->safeAreaInsets().top, bar.maxY());
+        } else {
+            ASSERT_EQ(view->convert(view->bounds(), nullptr).y(), bar.maxY());
+        }
+        loadHTML(view, R"(<body style="margin:0"><div style="background:#2050c0;height:40px"></div></body>)");
+        auto picture = sdk::ScreenRenderer::render(*view);
+        EXPECT_TRUE(near(at(picture, 150, 5), 0x20, 0x50, 0xc0));
+        EXPECT_FALSE(near(at(picture, 150, 45), 0x20, 0x50, 0xc0));
+    }
 }
 
 TEST(WebPagePicture, FormFieldsShowTheirValuesPlaceholdersAndButtons) {

@@ -60,7 +60,22 @@ EdgeInsets ScrollView::adjustedContentInset() const {
     return EdgeInsets{own.top + safe.top, own.left + safe.left, own.bottom + safe.bottom, own.right + safe.right};
 }
 
+void ScrollView::layoutSubviews() {
+    View::layoutSubviews();
+    // Content the application or the user already scrolled keeps its place; the rest starts
+    // clear of the bars, as a list does.
+    if (!rested_) {
+        rested_ = true;
+        if (contentOffset() == Point{}) {
+            restAtAdjustedContentInset();
+            return;
+        }
+    }
+    settleRestingOffset();
+}
+
 void ScrollView::restAtAdjustedContentInset() {
+    rested_ = true;
     restingAdjustment_ = safeAreaAdjustment();
     const EdgeInsets resting = adjustedContentInset();
     Rect b = bounds();

@@ -427,7 +427,13 @@ TEST(LayoutMargins, AScrollViewInsideAnotherTakesNoPartOfTheBars) {
         shown.window->layoutIfNeeded();
         const auto bar = shown.inWindow(shown.nav->navigationBar());
         ASSERT_GT(bar.maxY(), 0);
-        ASSERT_LT(shown.inWindow(list).y(), bar.maxY()) << "the list starts under the bar";
+        // An outer scroll view that adjusts keeps what it holds clear of the bar (its content rests
+        // right below it); one that does not leaves the list under the bar.
+        if (c.outer == Behavior::never) {
+            ASSERT_LT(shown.inWindow(list).y(), bar.maxY()) << "the list starts under the bar";
+        } else {
+            ASSERT_EQ(shown.inWindow(list).y(), bar.maxY()) << "the outer scroll view rests below the bar";
+        }
         EXPECT_EQ(list->safeAreaAdjustment(), sdk::EdgeInsets{});
         EXPECT_EQ(list->adjustedContentInset(), sdk::EdgeInsets{});
         EXPECT_EQ(plain->adjustedContentInset(), sdk::EdgeInsets{});
@@ -473,6 +479,129 @@ TEST(LayoutMargins, AListFollowsItsAdjustedInsetWhileItRestsAndKeepsThePlaceItWa
     list->setNeedsLayout();
     shown.window->layoutIfNeeded();
     EXPECT_EQ(list->contentOffset(), (sdk::Point{0, -bar.maxY()}));
+}
+
+// A plain scroll view under the bars, pinned to its screen's edges, with a column of content
+// `contentHeight` tall pinned to its own edges (its content layout).
+struct PlainScroll {
+    std::shared_ptr<sdk::ScrollView> scroll = std::make_shared<sdk::ScrollView>();
+    std::shared_ptr<sdk::View> content = std::make_shared<sdk::View>();
+
+    PlainScroll(const std::shared_ptr<sdk::View>& root, double contentHeight) {
+        scroll->translatesAutoresizingMaskIntoConstraints = false;
+        content->translatesAutoresizingMaskIntoConstraints = false;
+        root->addSubview(scroll);
+        scroll->addSubview(content);
+        sdk::Constraint::activate({scroll->topAnchor().constraintEqualTo(root->topAnchor()),
+                                   scroll->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                   scroll->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                                   scroll->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+                                   content->topAnchor().constraintEqualTo(scroll->topAnchor()),
+                                   content->leadingAnchor().constraintEqualTo(scroll->leadingAnchor()),
+                                   content->trailingAnchor().constraintEqualTo(scroll->trailingAnchor()),
+                                   content->bottomAnchor().constraintEqualTo(scroll->bottomAnchor()),
+                                   content->widthAnchor().constraintEqualTo(root->widthAnchor()),
+                                   content->heightAnchor().constraintEqualToConstant(contentHeight)});
+    }
+};
+
+// A plain scroll view keeps its content clear of the bars as a list does: by the adjustment its
+// behaviour asks for, it rests with its adjusted content inset before its content.
+TEST(LayoutMargins, APlainScrollViewUnderTheBarsRestsBelowThemByItsAdjustedContentInset) {
+    using Behavior = sdk::ScrollView::ContentInsetAdjustmentBehavior;
+    struct Case {
+        std::string name;
+        Behavior behavior;
+        double contentHeight;
+        bool clearOfTheBars;
+    };
+    const std::vector<Case> cases{
+        {"automatic, long content", Behavior::automatic, 2000, true},
+        {"automatic, short content: top and bottom all the same", Behavior::automatic, 100, true},
+        {"scrollable axes, long content", Behavior::scrollableAxes, 2000, true},
+        {"scrollable axes, content that does not scroll", Behavior::scrollableAxes, 100, false},
+        {"always", Behavior::always, 100, true},
+        {"never", Behavior::never, 2000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TabbedScreen shown;
+        auto root = shown.screen->view();
+        PlainScroll plain(root, c.contentHeight);
+        plain.scroll->contentInsetAdjustmentBehavior = c.behavior;
+        shown.window->layoutIfNeeded();
+        const auto bar = shown.inWindow(shown.nav->navigationBar());
+        const auto tabBar = shown.inWindow(shown.tabs->tabBar());
+        ASSERT_GT(bar.maxY(), 0);
+        ASSERT_EQ(shown.inWindow(plain.scroll).y(), 0);
+        ASSERT_EQ(plain.scroll->contentSize().height, c.contentHeight);
+        EXPECT_EQ(plain.scroll->safeAreaInsets().top, bar.maxY());
+        const auto inset = plain.scroll->adjustedContentInset();
+        EXPECT_EQ(inset.top, c.clearOfTheBars ? bar.maxY() : 0);
+        EXPECT_EQ(inset.bottom, c.clearOfTheBars ? shown.window->bounds().height() - tabBar.y() : 0);
+        EXPECT_EQ(plain.scroll->contentOffset(), (sdk::Point{0, -inset.top}));
+        // The content's top shows right below the bar, or under it when nothing is adjusted.
+        EXPECT_EQ(shown.inWindow(plain.content).y(), c.clearOfTheBars ? bar.maxY() : 0);
+    }
+}
+
+// The content inset the application gives a scroll view before it is laid out is kept before
+// its content on top of the bars' part; content the application scrolled before keeps its place.
+TEST(LayoutMargins, APlainScrollViewRestsWithItsOwnInsetAndKeepsAnOffsetItWasGiven) {
+    {
+        TabbedScreen shown;
+        PlainScroll plain(shown.screen->view(), 2000);
+        plain.scroll->contentInset = {12, 0, 20, 0};
+        shown.window->layoutIfNeeded();
+        const auto bar = shown.inWindow(shown.nav->navigationBar());
+        EXPECT_EQ(plain.scroll->adjustedContentInset().top, bar.maxY() + 12);
+        EXPECT_EQ(plain.scroll->contentOffset().y, -(bar.maxY() + 12));
+        EXPECT_EQ(shown.inWindow(plain.content).y(), bar.maxY() + 12);
+    }
+    {
+        TabbedScreen shown;
+        PlainScroll plain(shown.screen->view(), 2000);
+        plain.scroll->setContentOffset({0, 300}, false);
+        shown.window->layoutIfNeeded();
+        EXPECT_EQ(plain.scroll->contentOffset().y, 300);
+    }
+}
+
+TEST(LayoutMargins, APlainScrollViewFollowsTheBarsWhileItRestsAndKeepsThePlaceItWasScrolledTo) {
+    TabbedScreen shown;
+    PlainScroll plain(shown.screen->view(), 2000);
+    shown.window->layoutIfNeeded();
+    const double underTheBar = shown.inWindow(shown.nav->navigationBar()).maxY();
+    ASSERT_EQ(plain.scroll->contentOffset().y, -underTheBar);
+    // The bar goes: laid out again, the content rests at the top of the screen's safe area.
+    shown.nav->setNavigationBarHidden(true);
+    plain.scroll->setNeedsLayout();
+    shown.window->layoutIfNeeded();
+    const double screenTop = plain.scroll->safeAreaInsets().top;
+    EXPECT_LT(screenTop, underTheBar);
+    EXPECT_EQ(plain.scroll->contentOffset().y, -screenTop);
+    EXPECT_EQ(shown.inWindow(plain.content).y(), screenTop);
+    // It comes back: below it again.
+    shown.nav->setNavigationBarHidden(false);
+    plain.scroll->setNeedsLayout();
+    shown.window->layoutIfNeeded();
+    EXPECT_EQ(plain.scroll->contentOffset().y, -underTheBar);
+    // Scrolled, the content stays where it was scrolled to through the bar's coming and going.
+    plain.scroll->simulateDrag({0, 400});
+    shown.nav->setNavigationBarHidden(true);
+    plain.scroll->setNeedsLayout();
+    shown.window->layoutIfNeeded();
+    EXPECT_EQ(plain.scroll->contentOffset().y, 400);
+    shown.nav->setNavigationBarHidden(false);
+    plain.scroll->setNeedsLayout();
+    shown.window->layoutIfNeeded();
+    EXPECT_EQ(plain.scroll->contentOffset().y, 400);
+    // A content inset the application sets later moves nothing by itself.
+    plain.scroll->setContentOffset({0, -underTheBar}, false);
+    plain.scroll->contentInset = {30, 0, 0, 0};
+    plain.scroll->setNeedsLayout();
+    shown.window->layoutIfNeeded();
+    EXPECT_EQ(plain.scroll->contentOffset().y, -underTheBar);
 }
 
 }  // namespace

@@ -70,6 +70,10 @@ public:
     // The content inset with the safe area's adjustment added: where the content rests from the
     // edges.
     EdgeInsets adjustedContentInset() const;
+    // A scroll view nobody has scrolled rests, once laid out, with its adjusted content inset
+    // before its content (below the bars it stands under), and follows the safe area's part of
+    // that inset while it rests there.
+    void layoutSubviews() override;
 
 protected:
     virtual void didChangeContentOffset() {}
@@ -87,6 +91,8 @@ private:
     Size contentSize_;
     // The part of the safe area the resting offset last kept the content clear of.
     EdgeInsets restingAdjustment_;
+    // Whether the view has taken its first resting place (a plain scroll view, at its first layout).
+    bool rested_ = false;
     std::shared_ptr<RefreshControl> refresh_;
     bool dragging_ = false;
 };
