@@ -17,6 +17,7 @@
 #include <Tabulo/NotebookConfiguration.h>
 #include <VizMenu/VizMenuConfig.h>
 #include <VizGraphQLClient/VizGraphQLClient.h>
+#include <Rovada/RovadaInterface.h>
 #include <Rovada/RovadaServices.h>
 #include <sdk/journey/Journey.h>
 #include <sdk/system/Keyboard.h>
@@ -974,6 +975,8 @@ int main(int argc, char** argv) {
             Zadovov::ZVTabBarEnvironment tabs = Zadovov::tabBarEnvironment();
             tabs.tagType = tabTag;
             tabs.makeSellingHome = makeSellingScreen;
+            // The selling framework's fonts are read off the main queue before its home is made.
+            tabs.prepareSellingHome = [] { Rovada::ResourcesManager::registerFonts(); };
             Zadovov::setTabBarEnvironment(std::move(tabs));
         });
         wirePushHooks(hooks);

@@ -4,6 +4,9 @@
 // journey, the longest main-queue block of its walk (goal: none over 16 ms, what a person feels
 // as a stalled screen) and its peak resident memory beside the bare process's, with their ratio
 // (goal: no journey over 64 MB). The walks draw no pictures: only the application is measured.
+// One walk's longest block is one moment of the machine: with --benchmark_repetitions=N each
+// journey is walked N times, and beside the mean and median of its figures the report gives their
+// largest ("_max"), so a block that is always long is told from a walk that was slowed once.
 #include <benchmark/benchmark.h>
 #include <sdk/testing/TreePaths.h>
 
@@ -142,6 +145,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("BM_JourneyMainBlock/" + fs::path(journey).stem().string()).c_str(),
                                      BM_JourneyMainBlock, journey)
             ->Iterations(1)
+            ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);

@@ -144,9 +144,11 @@ mkdir -p "$pictures"
 # that date format, as the local back end dates its cycles around the day it answers: the walk
 # reads a copy of the journey with each such day written out. The month's short name ("%b", or
 # "%^b" in capitals) is the Spanish one the consultant's phone writes: ene, feb... sept... dic.
+# "{{cycle-1|%m/%Y}}" stands for the commercial cycle before the walk's, written over its first
+# day: the back end's cycle of a day is its year and month (UTC), twelve a year.
 spanish_months=(ene feb mar abr may jun jul ago sept oct nov dic)
 dated() {
-  if ! grep -q '{{today' "$1"; then
+  if ! grep -q '{{today\|{{cycle' "$1"; then
     printf '%s\n' "$1"
     return
   fi
@@ -160,6 +162,9 @@ dated() {
       format="${format//%^b/${month^^}}"
       format="${format//%b/$month}"
       line="${line/"${BASH_REMATCH[0]}"/$(date -u -d "$days days" +"$format")}"
+    done
+    while [[ "$line" =~ \{\{cycle([+-][0-9]+)?\|([^}]*)\}\} ]]; do
+      line="${line/"${BASH_REMATCH[0]}"/$(date -u -d "$(date -u +%Y-%m-01) ${BASH_REMATCH[1]:-+0} months" +"${BASH_REMATCH[2]}")}"
     done
     printf '%s\n' "$line"
   done <"$1" >"$copy"

@@ -174,6 +174,8 @@ void ZVGrowthPathController::bindViewModel() {
 void ZVGrowthPathController::viewDidLoad() {
     ZVViewController::viewDidLoad();
     if (!viewModel) viewModel = ZVGrowthPathViewModel::make();
+    // The bar names the screen, as every screen the menu opens does.
+    setTitle(growthText("growth-path.title"));
     buildViews();
     loadingView_->setBackgroundColor(sdk::Color::hex("f8f8f8"));
     view()->layoutIfNeeded();

@@ -20,12 +20,22 @@ ZVOrderDetailTrackingCell::ZVOrderDetailTrackingCell(std::string reuseIdentifier
     trackingView = sdk::View::make<TrackingView>(sdk::Rect{16, 56, 300, 44});
     tracingOrderButton = ZVLoaderButton::make();
     containerView = sdk::View::make();
+    // A white card like the detail's other rows: the heading and the current event, the bar, the
+    // estimated date on one line (its title on the left, the date on the right) and the button.
     containerView->setFrame({8, 8, 332, height - 16});
-    titleLabel->setFrame({16, 8, 300, 20});
-    stateLabel->setFrame({16, 30, 300, 20});
-    dateTitleLabel->setFrame({16, 104, 150, 18});
-    dateLabel->setFrame({170, 104, 146, 18});
-    tracingOrderButton->setFrame({16, 124, 300, 24});
+    containerView->setBackgroundColor(sdk::Color::whiteColor());
+    titleLabel->setFrame({16, 12, 300, 20});
+    titleLabel->font = sdk::Font::systemFont(15, sdk::Font::Weight::semibold);
+    stateLabel->setFrame({16, 34, 300, 20});
+    stateLabel->font = sdk::Font::systemFont(14);
+    stateLabel->textColor = sdk::Color::hex("#6E6E6E");
+    trackingView->setFrame({16, 62, 300, 44});
+    dateTitleLabel->setFrame({16, 116, 150, 20});
+    dateTitleLabel->font = sdk::Font::systemFont(14);
+    dateLabel->setFrame({170, 116, 146, 20});
+    dateLabel->font = sdk::Font::systemFont(14, sdk::Font::Weight::medium);
+    dateLabel->textAlignment = sdk::TextAlignment::right;
+    tracingOrderButton->setFrame({16, 148, 300, buttonHeight});
     for (const auto& view : std::initializer_list<std::shared_ptr<sdk::View>>{
              titleLabel, stateLabel, trackingView, dateTitleLabel, dateLabel, tracingOrderButton})
         containerView->addSubview(view);
@@ -76,7 +86,10 @@ void ZVOrderDetailTrackingCell::layoutSubviews() {
     containerView->setFrame({8, 8, card, containerView->frame().height()});
     for (const auto& view : std::initializer_list<std::shared_ptr<sdk::View>>{titleLabel, stateLabel, trackingView, tracingOrderButton})
         view->setFrame({16, view->frame().y(), inner, view->frame().height()});
-    dateLabel->setFrame({170, dateLabel->frame().y(), std::max(0.0, inner - 154), dateLabel->frame().height()});
+    // The date keeps the right of the line and its title the rest, so the two never run together.
+    const double dateWidth = std::min(inner / 2, 120.0);
+    dateLabel->setFrame({16 + inner - dateWidth, dateLabel->frame().y(), dateWidth, dateLabel->frame().height()});
+    dateTitleLabel->setFrame({16, dateTitleLabel->frame().y(), std::max(0.0, inner - dateWidth - 8), dateTitleLabel->frame().height()});
 }
 
 void ZVOrderDetailTrackingCell::didTouchTracingOrder() {

@@ -25,7 +25,8 @@ public:
 
 class ZVOrderDetailTrackingCell final : public sdk::TableViewCell {
 public:
-    static constexpr double height = 170;
+    static constexpr double height = 220;
+    static constexpr double buttonHeight = 40;
 
     explicit ZVOrderDetailTrackingCell(std::string reuseIdentifier = {});
     // Builds the row's views and fixed texts; run once the cell is held by a shared pointer.

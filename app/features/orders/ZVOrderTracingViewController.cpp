@@ -1,6 +1,8 @@
 // ZVOrderTracingViewController.cpp — the tracing screen of one order and its rows.
 #include "features/orders/ZVOrderTracingViewController.h"
 
+#include <algorithm>
+
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Navigation.h>
@@ -40,11 +42,36 @@ ZVOrderTracingCell::ZVOrderTracingCell(Style style, std::string reuseIdentifier)
     dateLabel->textColor = sdk::Color::hex("#939196");
     descriptionLabel = sdk::View::make<sdk::Label>();
     descriptionLabel->setFrame({56, 52, 280, 16});
+    lineView = sdk::View::make();
+    lineView->setBackgroundColor(sdk::Color::hex("#E0E0E0"));
+    markerView = sdk::View::make();
+    markerView->setBackgroundColor(sdk::Color::hex("#939196"));
+    markerView->layer()->cornerRadius = markerSide / 2;
+    // The rule under an event starts at its texts, so it never crosses the timeline.
+    separatorInset.left = 56;
 }
 
 ZVOrderTracingDeliveredCell::ZVOrderTracingDeliveredCell(Style style, std::string reuseIdentifier)
     : ZVOrderTracingCell(style, std::move(reuseIdentifier)) {
     titleLabel->textColor = sdk::Color::hex("#66b331");
+    markerView->setBackgroundColor(sdk::Color::hex("#66b331"));
+}
+
+void ZVOrderTracingCell::setTimelinePlace(bool first, bool last) {
+    firstInTimeline_ = first;
+    lastInTimeline_ = last;
+    setNeedsLayout();
+}
+
+void ZVOrderTracingCell::layoutSubviews() {
+    sdk::TableViewCell::layoutSubviews();
+    // The dot stands in the leading column, centred on the name's line.
+    const double centreX = 28, centreY = titleLabel->frame().midY();
+    markerView->setFrame({centreX - markerSide / 2, centreY - markerSide / 2, markerSide, markerSide});
+    const double top = firstInTimeline_ ? centreY : 0;
+    const double bottom = lastInTimeline_ ? centreY : bounds().height();
+    lineView->setFrame({centreX - 1, top, 2, std::max(0.0, bottom - top)});
+    lineView->setHidden(bottom <= top);
 }
 
 void ZVOrderTracingCell::prepareForReuse() {
@@ -53,8 +80,12 @@ void ZVOrderTracingCell::prepareForReuse() {
 }
 
 void ZVOrderTracingCell::load(std::shared_ptr<ZVOrderTracingCellViewModel> model) {
-    if (!titleLabel->superview())
+    if (!titleLabel->superview()) {
+        // The line beneath its dot.
+        contentView()->addSubview(lineView);
+        contentView()->addSubview(markerView);
         for (const auto& label : {titleLabel, dateLabel, descriptionLabel}) contentView()->addSubview(label);
+    }
     viewModel = std::move(model);
     if (!viewModel) return;
     titleLabel->setText(viewModel->name);
@@ -111,11 +142,13 @@ public:
         case TracingCellType::Kind::tracingDeliveredCell: {
             auto cell = table.dequeueReusableCell<ZVOrderTracingDeliveredCell>(identifier, indexPath);
             cell->load(std::dynamic_pointer_cast<ZVOrderTracingCellViewModel>(entry.viewModel));
+            placeInTimeline(*cell, *model, row);
             return cell;
         }
         case TracingCellType::Kind::tracingCell: {
             auto cell = table.dequeueReusableCell<ZVOrderTracingCell>(identifier, indexPath);
             cell->load(std::dynamic_pointer_cast<ZVOrderTracingCellViewModel>(entry.viewModel));
+            placeInTimeline(*cell, *model, row);
             return cell;
         }
         }
@@ -124,6 +157,13 @@ public:
     double heightForRowAt(sdk::TableView&, const sdk::IndexPath&) override { return kRowHeight; }
 
 private:
+    // An event row is first when the row above it is no event row, last when none follows it.
+    static void placeInTimeline(ZVOrderTracingCell& cell, const ZVOrderTracingViewModel& model, std::size_t row) {
+        auto isEvent = [&](std::size_t index) {
+            return index < model.listCell.size() && model.listCell[index].kind != TracingCellType::Kind::titleCell;
+        };
+        cell.setTimelinePlace(row == 0 || !isEvent(row - 1), !isEvent(row + 1));
+    }
     std::shared_ptr<ZVOrderTracingViewModel> viewModel() const {
         auto owner = owner_.lock();
         return owner ? owner->template viewModel<ZVOrderTracingViewModel>() : nullptr;

@@ -28,8 +28,18 @@ public:
     explicit ZVOrderTracingCell(Style style = Style::defaultStyle, std::string reuseIdentifier = {});
     void load(std::shared_ptr<ZVOrderTracingCellViewModel> viewModel);
     void prepareForReuse() override;
+    // Where the row stands in the list of events: the timeline's line runs down from the first
+    // event's dot and up to the last one's, and through the dots of the rows between.
+    void setTimelinePlace(bool first, bool last);
+    void layoutSubviews() override;
     std::shared_ptr<sdk::Label> titleLabel, dateLabel, descriptionLabel;
+    // The timeline in the row's leading column: a dot level with the event's name on a line.
+    std::shared_ptr<sdk::View> markerView, lineView;
     std::shared_ptr<ZVOrderTracingCellViewModel> viewModel;
+    static constexpr double markerSide = 12;
+
+private:
+    bool firstInTimeline_ = true, lastInTimeline_ = true;
 };
 class ZVOrderTracingDeliveredCell final : public ZVOrderTracingCell {
 public:

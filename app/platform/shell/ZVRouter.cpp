@@ -133,11 +133,17 @@ void ZVRouter::swapRoot(const std::string& identifier, const std::string& storyb
     if (!window) return;
     auto controller = sdk::Storyboard(storyboardName).instantiateViewController(identifier);
     if (!controller) return;
-    // Making the screens and showing them (their views loaded, appearing, laid out) are each a
-    // good deal of work: they run as two blocks of the main queue, in the order of the swaps.
+    // Making the screens, loading the first screen's views and showing it (appearing, laid out)
+    // are each a good deal of work: they run as three blocks of the main queue, each posted by
+    // the one before, so the swaps keep their order and whatever was posted in between runs
+    // between them. Only what the window would load as it installs the root is loaded early: the
+    // root's own view, which holds the selected tab's content and nothing of the other tabs.
     sdk::DispatchQueue::main().async([window, controller, identifier] {
-        window->transition(controller, crossFadeDuration);
-        sdk::signpost::mark("root becomes " + identifier);
+        controller->loadViewIfNeeded();
+        sdk::DispatchQueue::main().async([window, controller, identifier] {
+            window->transition(controller, crossFadeDuration);
+            sdk::signpost::mark("root becomes " + identifier);
+        });
     });
 }
 

@@ -8,6 +8,7 @@
 #include <Hovera/HomeNavigationController.h>
 #include <Metrivo/MetrivoConstants.h>
 #include <VizDS/VizDS.h>
+#include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Storyboard.h>
 
 #include "platform/shell/ZVConfig.h"
@@ -86,8 +87,29 @@ void ZVTabBarController::viewDidLoad() {
 void ZVTabBarController::viewWillAppear(bool animated) {
     sdk::TabBarController::viewWillAppear(animated);
     ensureHomeTab();
-    replaceSellingTab();
     if (newMenuEnabled()) removeProfileTab();
+    // The selling framework's home is a screen of its own (its fonts, settings and views), and
+    // its tab is not on screen as the tab bar first appears: what it reads is read off the main
+    // queue and the home is made on a later turn of it, so the first screen is shown without
+    // waiting for it. A tap on the tab before that turn makes it at once.
+    if (!sellingTabPending_) {
+        sellingTabPending_ = true;
+        std::weak_ptr<ZVTabBarController> weak = std::static_pointer_cast<ZVTabBarController>(shared_from_this());
+        auto replace = [weak] {
+            auto self = weak.lock();
+            if (!self || !self->sellingTabPending_) return;
+            self->sellingTabPending_ = false;
+            self->replaceSellingTab();
+        };
+        if (environment_.prepareSellingHome) {
+            sdk::DispatchQueue::global().async([prepare = environment_.prepareSellingHome, replace] {
+                prepare();
+                sdk::DispatchQueue::main().async(replace);
+            });
+        } else {
+            sdk::DispatchQueue::main().async(replace);
+        }
+    }
 }
 
 bool ZVTabBarController::newMenuEnabled() const {
@@ -110,6 +132,11 @@ std::optional<ZVTabTag> ZVTabBarController::tagOfFirstScreen(const std::shared_p
 }
 
 bool ZVTabBarController::shouldSelect(sdk::TabBarController&, const std::shared_ptr<sdk::ViewController>& controller) {
+    if (sellingTabPending_) {
+        // Picked before its turn came: the selling home is made now, in the placeholder's place.
+        sellingTabPending_ = false;
+        replaceSellingTab();
+    }
     return !(selectedIndex() == blockedReselectionIndex && controller == selectedViewController());
 }
 

@@ -38,6 +38,9 @@ struct ZVTabBarEnvironment {
     std::function<std::optional<ZVTabTag>(const sdk::ViewController&)> tagType;
     // The selling framework's home screen (default: none, the selling tab is left as it is).
     std::function<std::shared_ptr<sdk::ViewController>()> makeSellingHome;
+    // What the selling home reads before it can be made (its fonts); run off the main queue
+    // before the home is made on it (default: nothing to read).
+    std::function<void()> prepareSellingHome;
     // Whether the new side menu is on for the stored user (default: the remote switch
     // "app_new_menu_zorudede" lists the stored profile for the stored country).
     std::function<bool()> isNewMenuEnabled;
@@ -82,6 +85,7 @@ private:
     std::shared_ptr<ZVServiceProtocol> serviceConfig_;
     std::shared_ptr<Metrivo::MetrivoTrackerProtocol> metrivo_;
     ZVTabBarEnvironment environment_;
+    bool sellingTabPending_ = false;  // the selling tab's replacement is posted and has not run yet
 };
 
 // The title of the selling tab for the stored country.

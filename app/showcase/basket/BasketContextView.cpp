@@ -365,10 +365,15 @@ void BasketContextSection::setupViews() {
     titleStackView->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
         if (auto header = weak.lock()) header->stackViewTapped();
     }));
+    // The brand and its count stand beside the indicator; a plain spacer takes the rest of the
+    // row, so the arrow sits at its right end.
+    auto spacer = std::make_shared<sdk::View>();
+    spacer->accessibilityIdentifier = "titleSpacerView";
+    labels->contentHuggingPriority[0] = sdk::LayoutPriority::defaultHigh;
     titleStackView->addArrangedSubview(titleIndicatorView);
     titleStackView->addArrangedSubview(labels);
+    titleStackView->addArrangedSubview(spacer);
     titleStackView->addArrangedSubview(iconButton);
-    titleStackView->distribution = sdk::StackView::Distribution::equalSpacing;
     headerStack->addArrangedSubview(here::separator(1, separatorColor, "separatorTop"));
     headerStack->addArrangedSubview(titleStackView);
     headerStack->addArrangedSubview(here::separator(1, separatorColor, "separatorBottom"));

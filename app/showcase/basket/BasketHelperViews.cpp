@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include <VizDS/VizDS.h>
 #include <sdk/foundation/StringFormat.h>
 #include <sdk/ui/Text.h>
 
@@ -252,6 +253,7 @@ std::shared_ptr<CustomSnackbar> BasketSnackbar::showUpdateSuccess() {
     snackbar->titleLabel->setText(localizedShowcase("updateAmountBasketSuccessMessage"));
     snackbar->snackbarPosition = CustomSnackbar::SnackbarPosition::top;
     snackbar->isAutoDismiss = true;
+    snackbar->titleIconImageView->setIcon(VizDSIcons::getIcon("outlined-action-check"));
     snackbar->titleIconImageView->accessibilityIdentifier = "outlined-action-check";
     snackbar->show();
     return snackbar;

@@ -370,6 +370,29 @@ TEST_F(FrameworkStateTest, AFileThatHoldsNoFaceIsLoggedAndTheRestRegister) {
     EXPECT_EQ(face->weight(), sdk::Font::Weight::bold);
 }
 
+// A face registered once is known by its file: registering again reports it without reading
+// the file a second time (a file changed since is not read either).
+TEST_F(FrameworkStateTest, ARegisteredFontFileIsNotReadAgain) {
+    const auto root = sdk::test::makeTempDir("bundle-again");
+    std::filesystem::create_directories(root + "/fonts");
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", root + "/fonts/ZododSans-Light.otf");
+    auto bundle = sdk::Bundle::atPath(root);
+    ASSERT_TRUE(bundle);
+    // The lines the registration writes of the file.
+    auto linesOf = [&] {
+        std::vector<std::string> lines, mine;
+        ResourcesManager::registerFonts(*bundle, [&](const std::string& line) { lines.push_back(line); });
+        for (const auto& line : lines)
+            if (line.find("ZododSans-Light") != std::string::npos) mine.push_back(line);
+        return mine;
+    };
+    EXPECT_EQ(linesOf(), std::vector<std::string>{});  // registered
+    std::ofstream(root + "/fonts/ZododSans-Light.otf", std::ios::trunc) << "not a font any more";
+    EXPECT_EQ(linesOf(), std::vector<std::string>{"Failed to register font - ZododSans-Light The font is already registered."});
+    const auto paths = ResourcesManager::registeredFontPaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), root + "/fonts/ZododSans-Light.otf"), 1);
+}
+
 TEST_F(FrameworkStateTest, TheBundlesRobotoFacesRegisterAndTheUnpublishedBrandFacesAreReportedMissing) {
     std::vector<std::string> lines;
     ResourcesManager::registerFonts(sdk::Bundle::forModule("Rovada"), [&](const std::string& line) { lines.push_back(line); });

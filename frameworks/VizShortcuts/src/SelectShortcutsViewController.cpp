@@ -26,6 +26,10 @@ SelectShortcutsViewCell::SelectShortcutsViewCell(sdk::TableViewCell::Style style
     menuItemTitleLabel->font = VizDS::VizFonts::font(7, 0);
     menuItemTitleLabel->compressionResistancePriority[0] = 250;
     toggleShortcutButton->compressionResistancePriority[0] = 750;
+    // The title takes the row's free width and the button hugs its own title, so every row's
+    // button stands at the same trailing edge whatever the length of the shortcut's name.
+    menuItemTitleLabel->contentHuggingPriority[0] = 249;
+    toggleShortcutButton->contentHuggingPriority[0] = 750;
     toggleShortcutButton->titleLabel()->font = VizDS::VizFonts::font(VizDS::VizFonts::Size::xxs);
     toggleShortcutButton->accessibilityIdentifier = "toggleShortcutButton";
 }

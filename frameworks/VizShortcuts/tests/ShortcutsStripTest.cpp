@@ -9,6 +9,7 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/TextMeasurement.h>
 
 #include "SelectShortcutsViewController.h"
 #include "ShortcutsStrip.h"
@@ -218,6 +219,38 @@ TEST_F(StripTest, TheEmptyStateDialogShowsUntilConfirmedOnceAndBackSavesNothing)
     chooser()->viewDidAppear(false);
     EXPECT_FALSE(chooser()->presentedViewController());
     EXPECT_EQ(shownIds(), std::vector<std::string>{"editShortcut"});
+}
+
+
+// Names of any length leave every row's toggle at the same trailing edge, each as wide as its
+// own title; the name takes the rest of the row.
+TEST_F(StripTest, TheChoosersTogglesStandAtOneEdgeWhateverTheNamesLength) {
+    make({group({shortcut("a", "Pedidos"), shortcut("b", "Consulta de stock"), shortcut("c", "Nuevo pedido")}, "")});
+    sdk::finder::tap(cell(0)->shortcutView());
+    auto chooserScreen = chooser();
+    ASSERT_TRUE(chooserScreen);
+    chooserScreen->loadViewIfNeeded();
+    chooserScreen->view()->setFrame({0, 0, 390, 800});
+    auto table = chooserScreen->shortcutsTableView;
+    table->setFrame({0, 0, 390, 800});
+    table->layoutIfNeeded();
+    std::vector<sdk::Rect> toggles, titles;
+    for (int r = 0; r < 3; ++r) {
+        auto row = std::dynamic_pointer_cast<SelectShortcutsViewCell>(table->cellForRow({0, r}));
+        ASSERT_TRUE(row) << r;
+        row->layoutIfNeeded();
+        toggles.push_back(row->toggleShortcutButton->frame());
+        titles.push_back(row->menuItemTitleLabel->frame());
+        EXPECT_LE(row->toggleShortcutButton->frame().width(),
+                  row->toggleShortcutButton->intrinsicContentSize().width + 0.5) << r;
+        EXPECT_GE(row->menuItemTitleLabel->frame().width(),
+                  sdk::TextMeasurement::measure(row->menuItemTitleLabel->text(), row->menuItemTitleLabel->font).width - 0.5) << r;
+    }
+    for (int r = 1; r < 3; ++r) {
+        EXPECT_DOUBLE_EQ(toggles[r].maxX(), toggles[0].maxX()) << r;
+        EXPECT_DOUBLE_EQ(toggles[r].x(), toggles[0].x()) << r;
+        EXPECT_DOUBLE_EQ(titles[r].x(), titles[0].x()) << r;
+    }
 }
 
 }  // namespace shortcuts_strip_test

@@ -1,5 +1,6 @@
 // LocalBackend.cpp — the back end's server, its gateway registry, fixtures and command line.
 #include "LocalBackend.h"
+#include "FixtureDays.h"
 #include "Personas.h"
 #include "Runtime.h"
 
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <ctime>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -201,6 +203,8 @@ std::optional<std::string> readSharedFixture(const LocalBackendConfig& config, s
     if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
+    // A document's dates and cycles run around the day it is read (see FixtureDays.h).
+    if (file.extension() == ".json") return withFixtureDays(text.str(), std::time(nullptr));
     return text.str();
 }
 

@@ -78,7 +78,8 @@ std::optional<LocalBackendConfig> parseCommandLine(const std::vector<std::string
 // The text of the fixture at `relativePath` under the fixtures root; nothing when it is not
 // there or the path would leave the root. While a request of a persona is handled (see
 // CurrentPersona), her own personas/<code>/<relativePath> comes first, then
-// personas/common/<relativePath>.
+// personas/common/<relativePath>. A JSON document comes with its dates and cycles around the
+// day it is read (FixtureDays.h).
 std::optional<std::string> readFixture(const LocalBackendConfig& config, std::string_view relativePath);
 // The same for the persona with that code (empty: none), whoever is being answered.
 std::optional<std::string> readPersonaFixture(const LocalBackendConfig& config, const std::string& persona,

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <regex>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -15,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "FixtureDays.h"
 #include "LocalBackend.h"
 
 namespace LocalBackend::rest {
@@ -74,63 +74,15 @@ inline bool authorize(const LocalBackendConfig& config, const httplib::Request& 
     }
 }
 
-// Dates written relative to the day the back end answers, so that a calendar always has rows
-// this month: "{{month-2-03T15:00}}" is the 3rd of the month two months back at 15:00 UTC
-// (the day kept within that month), "{{todayT09:30}}" today at 09:30 UTC and "{{today-15T00:00}}"
-// fifteen days before today at midnight UTC (a cycle's dates stay around the day whatever the month).
-inline std::string relativeDate(const std::string& text, std::time_t now) {
-    static const std::regex month(R"(\{\{month([+-]\d+)-(\d{2})T(\d{2}):(\d{2})\}\})");
-    static const std::regex today(R"(\{\{today(?:([+-]\d{1,4}))?T(\d{2}):(\d{2})\}\})");
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    auto write = [](int year, int monthIndex, int day, const std::string& hour, const std::string& minute) {
-        char out[64];
-        std::snprintf(out, sizeof out, "%04d-%02d-%02dT%02d:%02d:00Z", year % 10000, monthIndex % 12 + 1, day % 100,
-                      std::stoi(hour) % 100, std::stoi(minute) % 100);
-        return std::string(out);
-    };
-    std::smatch m;
-    if (std::regex_match(text, m, month)) {
-        int index = utc.tm_year * 12 + utc.tm_mon + std::stoi(m[1].str());
-        const int year = index / 12 + 1900, monthIndex = index % 12;
-        static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-        int last = lengths[monthIndex];
-        if (monthIndex == 1 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0)) last = 29;
-        return write(year, monthIndex, std::min(std::stoi(m[2].str()), last), m[3].str(), m[4].str());
-    }
-    if (std::regex_match(text, m, today)) {
-        std::tm day{};
-        const std::time_t then = now + static_cast<std::time_t>(m[1].matched ? std::stoi(m[1].str()) : 0) * 86400;
-        gmtime_r(&then, &day);
-        return write(day.tm_year + 1900, day.tm_mon, day.tm_mday, m[2].str(), m[3].str());
-    }
-    return text;
-}
+// Dates and cycles written relative to the day the back end answers (see FixtureDays.h), so that
+// a calendar always has rows this month: "{{month-2-03T15:00}}", "{{todayT09:30}}",
+// "{{today-15T00:00}}" (a cycle's dates stay around the day whatever the month), "{{cycle-1}}".
+inline std::string relativeDate(const std::string& text, std::time_t now) { return filledDay(text, now).value_or(text); }
 
-inline void fillRelativeDates(nlohmann::json& value, std::time_t now) {
-    if (value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
-        if (text.rfind("{{", 0) == 0) value = relativeDate(text, now);
-    } else if (value.is_array() || value.is_object()) {
-        for (auto& child : value) fillRelativeDates(child, now);
-    }
-}
+inline void fillRelativeDates(nlohmann::json& value, std::time_t now) { fillFixtureDays(value, now); }
 
-// The same dates written anywhere inside a text (a GraphQL answer as it is sent): each
-// "{{today...}}" or "{{month...}}" that reads as a date becomes that date, the rest stays.
-inline std::string withRelativeDates(std::string text, std::time_t now) {
-    static const std::regex placeholder(R"(\{\{(?:today|month)[^{}"]*\}\})");
-    if (text.find("{{") == std::string::npos) return text;
-    std::string out;
-    auto last = text.cbegin();
-    for (std::sregex_iterator it(text.cbegin(), text.cend(), placeholder), end; it != end; ++it) {
-        out.append(last, (*it)[0].first);
-        out += relativeDate(it->str(), now);
-        last = (*it)[0].second;
-    }
-    out.append(last, text.cend());
-    return out;
-}
+// The same written anywhere inside a text (a GraphQL answer as it is sent).
+inline std::string withRelativeDates(const std::string& text, std::time_t now) { return withFixtureDays(text, now); }
 
 // A fixture of the REST gateways as JSON; nothing when missing or not JSON.
 inline std::optional<nlohmann::json> fixture(const LocalBackendConfig& config, std::string_view relative) {

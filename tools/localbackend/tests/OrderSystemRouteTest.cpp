@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FixtureDays.h"
 #include "LocalBackend.h"
 
 namespace order_system_route_test {
@@ -73,7 +74,8 @@ TEST_F(OrderSystemRouteTest, PersonDataThenCommercialInfoWithTheIssuedAppToken) 
     Answer info = post(commercial(7), "access-1001-1", "order-app-1001");
     ASSERT_EQ(info.status, 200);
     EXPECT_EQ(info.json["data"]["profileGetCommercialInfo"]["xAppToken"], "showcase-app-1001");
-    EXPECT_EQ(info.json["data"]["profileGetCommercialInfo"]["payload"]["orderProfile"]["currentCycle"]["cycleCode"], "202418");
+    EXPECT_EQ(info.json["data"]["profileGetCommercialInfo"]["payload"]["orderProfile"]["currentCycle"]["cycleCode"],
+              std::to_string(LocalBackend::servedCycle()));
 }
 
 TEST_F(OrderSystemRouteTest, RefusesAnotherBearerTokenModelOrOperation) {

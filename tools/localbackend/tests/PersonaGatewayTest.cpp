@@ -16,6 +16,7 @@
 #include <ctime>
 #include <tuple>
 
+#include "FixtureDays.h"
 #include "GraphQLGateway.h"
 #include "LocalBackend.h"
 #include "OperationAnswers.h"
@@ -307,7 +308,7 @@ TEST_F(PersonaGatewayTest, PagesSearchesAndFiltersOneList) {
     EXPECT_EQ(invoiced.size(), 8u);
     for (const auto& o : invoiced) EXPECT_EQ(o["status"]["id"], 1);
     EXPECT_EQ(data("GetOrders", {{"page", 1}, {"pageSize", 50}, {"state", {1, 2}}}, ana)["orders"].size(), 16u);
-    EXPECT_EQ(data("GetOrders", {{"page", 1}, {"pageSize", 50}, {"cycle", 202404}}, ana)["orders"].size(), 8u);
+    EXPECT_EQ(data("GetOrders", {{"page", 1}, {"pageSize", 50}, {"cycle", LocalBackend::servedCycle(-1)}}, ana)["orders"].size(), 8u);
     // Search text, and an order by id.
     EXPECT_EQ(ids(data("GetOrders", {{"page", 1}, {"pageSize", 50}, {"search", "1000105"}}, ana)["orders"]),
               (std::vector<std::string>{"100105"}));

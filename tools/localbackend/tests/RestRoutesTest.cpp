@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FixtureDays.h"
 #include "LocalBackend.h"
 
 namespace rest_routes_test {
@@ -55,10 +56,12 @@ TEST_F(RestRoutesTest, CommercialRoutesWantAValidToken) {
             EXPECT_EQ(res->status, c.status) << path;
         }
     }
-    auto res = get("/api/calendars?initialCycleNumber=202406", {{"access_token", "local-access-token"}});
+    // The calendars run around today: the next cycle is the one after today's.
+    const int next = LocalBackend::servedCycle(1);
+    auto res = get("/api/calendars?initialCycleNumber=" + std::to_string(next), {{"access_token", "local-access-token"}});
     auto list = json::parse(res->body);
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list[0]["cycleNumber"], 202406);
+    EXPECT_EQ(list[0]["cycleNumber"], next);
     res = get("/api/calendars?includeOptions=subcycles", {{"access_token", "local-access-token"}});
     EXPECT_EQ(json::parse(res->body)[0]["subCycles"].size(), 2u);
 }

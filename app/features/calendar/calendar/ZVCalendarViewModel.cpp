@@ -128,10 +128,11 @@ void ZVCalendarViewModel::loadCalendars() {
     auto initial = cycle ? wholeNumber(cycle->dateStart) : std::nullopt;
     auto final = cycle ? wholeNumber(cycle->dateEnd) : std::nullopt;
     // The gateway writes the cycle's dates there, not cycle numbers: the openings asked for are
-    // then those of her current cycle and the one after it.
+    // then those of her current cycle and the one after it (a year's last cycle, its 12th, is
+    // followed by the first of the next year).
     if ((!initial || !final) && cycle && cycle->cycleId > 0) {
         initial = cycle->cycleId;
-        final = cycle->cycleId + 1;
+        final = cycle->cycleId % 100 >= 12 ? (cycle->cycleId / 100 + 1) * 100 + 1 : cycle->cycleId + 1;
     }
     if (!source_ || !initial || !final) return sourceDidFinish(Source::events, true);
     fetchCalendars(*initial, *final);

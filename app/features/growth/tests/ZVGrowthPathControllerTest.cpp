@@ -132,6 +132,7 @@ TEST(ZVGrowthPathController, TheLoadingViewGivesWayToHerLevelPointsAndCarousel) 
     sdk::test::drainMainQueue();
     EXPECT_FALSE(s.screen->isLoading());
     EXPECT_EQ(s.text("growth.level"), "Oro");
+    EXPECT_EQ(s.screen->title(), "Camino de crecimiento");
     EXPECT_EQ(s.text("growth.circle.points"), "Te faltan 250 puntos para llegar a Platino");
     EXPECT_EQ(s.text("growth.circle.current"), "750");
     EXPECT_EQ(s.text("growth.points.online"), "300 puntos");

@@ -21,6 +21,7 @@
 #include "features/integrations/showcase/ShowcaseHostManager.h"
 #include "features/integrations/showcase/ShowcaseMenuItemAction.h"
 #include "features/integrations/showcase/ShowcaseRepository.h"
+#include "FixtureDays.h"
 
 namespace Zadovov::showcase_test {
 namespace {
@@ -149,7 +150,9 @@ TEST_F(ShowcaseRepositoryTest, PersonDataThenCommercialInfoFromTheOrderSystem) {
     auto info = wait<CommercialInfoData>([&](auto done) { repository.fetchCommercialInfo(1, data.xAppToken, done); });
     ASSERT_TRUE(info) << VirazEdad::errorDescription(info.error());
     const auto& cycle = info.value().profileGetCommercialInfo.payload.orderProfile.currentCycle;
-    EXPECT_EQ(cycle, (OrderProfileCycle{"202418", "2024-12-27", "2024-12-06"}));
+    // The order system's cycle is today's, as the local back end serves it.
+    EXPECT_EQ(cycle, (OrderProfileCycle{std::to_string(LocalBackend::servedCycle()), LocalBackend::servedDay("{{today+6}}"),
+                                        LocalBackend::servedDay("{{today-15}}")}));
     EXPECT_EQ(info.value().profileGetCommercialInfo.xAppToken, "showcase-app-1001");
 }
 

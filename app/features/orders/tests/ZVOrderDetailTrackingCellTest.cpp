@@ -66,6 +66,27 @@ TEST(ZVOrderDetailTrackingCell, TheCardStretchesWithTheRow) {
     }
 }
 
+TEST(ZVOrderDetailTrackingCell, TheDateLineAndTheButtonStandApartInsideTheCard) {
+    auto cell = cellFor(orderWith(std::vector<DeliveryEvent>{{"1", "En camino", {}}}, "2024-03-05T12:00:00Z"));
+    for (const double width : {390.0, 320.0, 430.0}) {
+        SCOPED_TRACE(width);
+        cell->setFrame(sdk::Rect(0, 0, width, ZVOrderDetailTrackingCell::height));
+        cell->layoutIfNeeded();
+        const auto title = cell->dateTitleLabel->frame(), date = cell->dateLabel->frame();
+        const auto button = cell->tracingOrderButton->frame(), card = cell->containerView->frame();
+        // The date's title ends before the date begins, on the same line.
+        EXPECT_LT(title.maxX(), date.x());
+        EXPECT_DOUBLE_EQ(title.y(), date.y());
+        EXPECT_EQ(cell->dateLabel->textAlignment, sdk::TextAlignment::right);
+        // The button is a full finger's height, below the date line and inside the card.
+        EXPECT_DOUBLE_EQ(button.height(), ZVOrderDetailTrackingCell::buttonHeight);
+        EXPECT_GE(button.y(), date.maxY() + 8);
+        EXPECT_LE(button.maxY(), card.height() - 8);
+        EXPECT_LE(card.maxY(), ZVOrderDetailTrackingCell::height);
+        EXPECT_EQ(cell->containerView->backgroundColor(), sdk::Color::whiteColor());
+    }
+}
+
 TEST(ZVOrderDetailTrackingCell, TheTracingButtonHandsOverTheOrder) {
     Order order = orderWith(std::vector<DeliveryEvent>{{"0", "En bodega", {}}}, "2024-03-05");
     order.orderNumber = "12345";

@@ -223,6 +223,54 @@ TEST(ZVOrderTracingViewController, TheHeaderAndTheRowsShowTheOrder) {
     EXPECT_TRUE(gradient(*title->gradientView));
 }
 
+// Each event row carries a dot level with its name; the line joins the dots from the newest
+// event to the oldest and reaches neither above the first nor below the last.
+TEST(ZVOrderTracingViewController, TheEventsStandOnATimelineOfDots) {
+    setCountry("CHILE");
+    auto screen = screenFor(tracedOrder(std::vector<DeliveryEvent>{
+        {"0", "En bodega", "2024-03-03T10:00:00"}, {"1", "En camino", "2024-03-04T09:30:00"}, {"2", "Entregado", {}}}));
+    screen->viewDidAppear(false);
+    ASSERT_EQ(screen->tableView()->numberOfRows(0), 4);
+    std::vector<std::shared_ptr<ZVOrderTracingCell>> rows;
+    for (int row = 1; row < 4; ++row) {
+        auto cell = std::dynamic_pointer_cast<ZVOrderTracingCell>(screen->tableView()->cellForRow({0, row}));
+        ASSERT_TRUE(cell) << row;
+        cell->layoutIfNeeded();
+        rows.push_back(cell);
+    }
+    for (const auto& cell : rows) {
+        const auto dot = cell->markerView->frame();
+        EXPECT_DOUBLE_EQ(dot.width(), ZVOrderTracingCell::markerSide);
+        EXPECT_DOUBLE_EQ(dot.midY(), cell->titleLabel->frame().midY());
+        EXPECT_LT(dot.maxX(), cell->titleLabel->frame().x());  // in the leading column
+        EXPECT_DOUBLE_EQ(cell->lineView->frame().midX(), dot.midX());
+        EXPECT_TRUE(cell->markerView->superview());
+        EXPECT_DOUBLE_EQ(cell->separatorInset.left, cell->titleLabel->frame().x());
+    }
+    const double height = rows[0]->bounds().height();
+    // The newest: from its dot down. The middle: the whole row. The oldest: down to its dot.
+    EXPECT_DOUBLE_EQ(rows[0]->lineView->frame().y(), rows[0]->markerView->frame().midY());
+    EXPECT_DOUBLE_EQ(rows[0]->lineView->frame().maxY(), height);
+    EXPECT_DOUBLE_EQ(rows[1]->lineView->frame().y(), 0);
+    EXPECT_DOUBLE_EQ(rows[1]->lineView->frame().maxY(), height);
+    EXPECT_DOUBLE_EQ(rows[2]->lineView->frame().y(), 0);
+    EXPECT_DOUBLE_EQ(rows[2]->lineView->frame().maxY(), rows[2]->markerView->frame().midY());
+    // The delivered event's dot is green like its name; the others are grey.
+    EXPECT_EQ(rows[0]->markerView->backgroundColor(), sdk::Color::hex("#66b331"));
+    EXPECT_EQ(rows[1]->markerView->backgroundColor(), sdk::Color::hex("#939196"));
+}
+
+TEST(ZVOrderTracingViewController, ALoneEventHasItsDotWithoutALine) {
+    setCountry("CHILE");
+    auto screen = screenFor(tracedOrder(std::vector<DeliveryEvent>{{"0", "En bodega", "2024-03-03T10:00:00"}}));
+    screen->viewDidAppear(false);
+    auto cell = std::dynamic_pointer_cast<ZVOrderTracingCell>(screen->tableView()->cellForRow({0, 1}));
+    ASSERT_TRUE(cell);
+    cell->layoutIfNeeded();
+    EXPECT_FALSE(cell->markerView->isHidden());
+    EXPECT_TRUE(cell->lineView->isHidden());
+}
+
 TEST(ZVOrderTracingViewController, AFailedDownloadShowsTheErrorAndTheScreenStaysUsable) {
     setCountry("PERU");
     sdk::test::LocalServer server;

@@ -1,6 +1,8 @@
 // ZVPayReferenceViewController.cpp — the pay reference screen and its bank rows.
 #include "features/payments/payreference/ZVPayReferenceViewController.h"
 
+#include <algorithm>
+
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Screen.h>
@@ -32,9 +34,16 @@ void ZVPayInBankTableViewCell::configure(const ZVPayInBankCellViewModel* model) 
     setupLayout();
     imageViewBank->setImage(model ? std::optional<sdk::Image>(model->imageBank) : std::nullopt);
     labelTitleBank->setText(model ? model->titleBank : std::string());
-    // The logo centred over the name.
+    setNeedsLayout();
+}
+
+void ZVPayInBankTableViewCell::layoutSubviews() {
+    sdk::TableViewCell::layoutSubviews();
+    if (!imageViewBank) return;
+    // The logo centred over the name, across the row's own width (known only once the table
+    // has placed the row).
     const double width = contentView()->bounds().width() > 0 ? contentView()->bounds().width() : 343;
-    labelTitleBank->setFrame(sdk::Rect(16, 75, width - 32, 14));
+    labelTitleBank->setFrame(sdk::Rect(16, 75, std::max(0.0, width - 32), 14));
     imageViewBank->setFrame(sdk::Rect((width - 35) / 2, 32, 35, 35));
 }
 
@@ -137,6 +146,9 @@ void ZVPayReferenceViewController::viewDidLayoutSubviews() {
 
 void ZVPayReferenceViewController::setupTableView() {
     tableView->contentInset = {32, 0, 0, 0};
+    // The banks stand on the card one under the other, with no rules between them.
+    tableView->separatorStyle = sdk::TableView::SeparatorStyle::none;
+    tableView->showsVerticalScrollIndicator = false;
     tableView->registerCell<ZVPayInBankTableViewCell>("ZVPayInBankTableViewCell");
     tableView->setTableFooterView(std::make_shared<sdk::View>());
     table_ = std::make_shared<Table>(std::static_pointer_cast<ZVPayReferenceViewController>(shared_from_this()));

@@ -37,6 +37,8 @@ public:
     std::shared_ptr<sdk::Label> labelTitleBank;
     void configure(const ZVPayInBankCellViewModel* model);
     void setupLayout();
+    // The logo and its name centred across the row as wide as the table made it.
+    void layoutSubviews() override;
 };
 
 class ZVPayReferenceViewController final : public ZVViewController, public LoadingState, public ZVCanShowGeneralError {

@@ -1,5 +1,6 @@
 // GraphQLResponseDecodingTest.cpp — answers read against the catalogue's field-selection lists:
 // the local back end's sample answer of every operation, and partial and malformed answers.
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,6 +27,8 @@
 #include "platform/graphql/catalogue/UserOperations.h"
 #include <sdk/testing/TreePaths.h>
 
+#include "FixtureDays.h"
+
 namespace Zadovov::graphql_response_decoding_test {
 namespace {
 
@@ -35,11 +38,12 @@ std::filesystem::path fixtureDirectory() {
     return std::filesystem::path(sdk::test::sourcePath("tools/localbackend/fixtures/graphql"));
 }
 
+// A sample with its dates and cycles as the local back end serves them today.
 json readFixture(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
-    return json::parse(text.str(), nullptr, false);
+    return json::parse(LocalBackend::withFixtureDays(text.str(), std::time(nullptr)), nullptr, false);
 }
 
 TEST(GraphQLResponseDecoding, TheLocalBackEndAnswersEveryOperationWithAMatchingSample) {

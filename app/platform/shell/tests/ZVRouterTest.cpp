@@ -208,6 +208,41 @@ TEST(ZVRouter, ARootIsMadeInOneMainQueueBlockAndShownInTheNext) {
     EXPECT_EQ(f.shown(), "ZVHomeNavigationController");
 }
 
+// Between making the root and showing it, one more block loads the views of what shows first
+// (the selected tab's screen) and only those; the other tabs' views wait until they are picked.
+TEST(ZVRouter, TheNewRootsFirstScreenIsLoadedInABlockOfItsOwnBeforeItIsShown) {
+    RouterFixture f;
+    std::shared_ptr<sdk::TabBarController> made;
+    auto first = std::make_shared<SceneScreen>("first");
+    auto other = std::make_shared<SceneScreen>("other");
+    sdk::Storyboard::registerFactory(std::string(RootScenes::mainStoryboard), "Tabs", [&] {
+        made = std::make_shared<sdk::TabBarController>();
+        made->setViewControllers({first, other});
+        return made;
+    });
+    f.router->setRootViewController("Tabs", "Main");
+    struct Seen {
+        bool made = false, loaded = false, shown = false;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    auto look = [&] {
+        seen.push_back({made != nullptr, first->isViewLoaded(), made && f.window->rootViewController() == made});
+    };
+    // The first probe runs after the root is made, the second after its first screen is loaded.
+    sdk::DispatchQueue::main().async([&] {
+        look();
+        sdk::DispatchQueue::main().async(look);
+    });
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], (Seen{true, false, false}));
+    EXPECT_EQ(seen[1], (Seen{true, true, false}));
+    EXPECT_EQ(f.window->rootViewController(), made);
+    EXPECT_TRUE(first->isViewLoaded());
+    EXPECT_FALSE(other->isViewLoaded());
+}
+
 struct CoordinatorFixture : RouterFixture {
     std::shared_ptr<ZVAppCoordinator> make(bool restores) {
         return ZVAppCoordinator::make(window, service, router, config, center, [restores] { return restores; },

@@ -2,10 +2,14 @@
 // the fourth tab, the analytics of a tab tap, and the award tab items.
 #include <any>
 
+#include <atomic>
+#include <future>
 #include <gtest/gtest.h>
 
 #include <Hovera/HomeNavigationController.h>
 #include <sdk/analytics/HitTracker.h>
+#include <sdk/foundation/BackgroundWork.h>
+#include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Storyboard.h>
 #include <sdk/ui/Window.h>
 
@@ -144,6 +148,97 @@ TEST_F(TabBarFixture, FirstAppearanceDropsSharesGuaranteesHomeAndPutsTheSellingH
     controller->beginAppearanceTransition(true, false);
     controller->endAppearanceTransition();
     EXPECT_EQ(controller->viewControllers(), before);
+}
+
+// The selling tab is not on screen as the tab bar first appears: its framework home is made on
+// a later turn of the main queue, once however many appearances come before that turn.
+TEST_F(TabBarFixture, TheSellingHomeIsMadeOnALaterTurnOfTheMainQueueAndOnlyOnce) {
+    int made = 0;
+    environment.makeSellingHome = [&made] {
+        ++made;
+        return std::make_shared<sdk::ViewController>();
+    };
+    auto controller = std::make_shared<ZVTabBarController>(service, tracker, environment);
+    controller->setViewControllers(
+        {std::make_shared<Hovera::HomeNavigationController>(screen("home")), tab(screen("selling", ZVTabRootKind::selling))});
+    window->setRootViewController(controller);
+    window->makeKeyAndVisible();
+    controller->beginAppearanceTransition(false, false);
+    controller->endAppearanceTransition();
+    controller->beginAppearanceTransition(true, false);
+    controller->endAppearanceTransition();
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(names(*controller), (std::vector<std::string>{"home", "selling"}));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(names(*controller), (std::vector<std::string>{"home", "selling-home"}));
+    // A tab bar gone before that turn makes nothing.
+    auto gone = std::make_shared<ZVTabBarController>(service, tracker, environment);
+    gone->setViewControllers(
+        {std::make_shared<Hovera::HomeNavigationController>(screen("home")), tab(screen("selling", ZVTabRootKind::selling))});
+    window->setRootViewController(gone);
+    window->setRootViewController(nullptr);
+    gone.reset();
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(made, 1);
+}
+
+// What the selling home reads is read off the main queue, and the home is made on the main
+// queue after it; a tap on the tab before then makes the home at once, and only once.
+TEST_F(TabBarFixture, TheSellingHomesReadingRunsOffTheMainQueueAndAnEarlyTapMakesItAtOnce) {
+    struct Made {
+        bool prepared = false, onMain = false;
+    };
+    auto made = std::make_shared<std::vector<Made>>();
+    auto prepared = std::make_shared<std::atomic<int>>(0);
+    auto preparedOnMain = std::make_shared<std::atomic<bool>>(false);
+    auto release = std::make_shared<std::promise<void>>();
+    auto released = release->get_future().share();
+    environment.prepareSellingHome = [prepared, preparedOnMain, released] {
+        released.wait();
+        preparedOnMain->store(sdk::DispatchQueue::isMainThread());
+        ++*prepared;
+    };
+    environment.makeSellingHome = [made, prepared] {
+        made->push_back({prepared->load() > 0, sdk::DispatchQueue::isMainThread()});
+        return std::make_shared<sdk::ViewController>();
+    };
+    {
+        SCOPED_TRACE("made after the reading");
+        auto controller = make({std::make_shared<Hovera::HomeNavigationController>(screen("home")),
+                                tab(screen("selling", ZVTabRootKind::selling))});
+        EXPECT_TRUE(made->empty());  // the reading has not finished
+        release->set_value();
+        ASSERT_TRUE(sdk::RunLoop::runMainUntil([&] { return !made->empty(); }, 10));
+        EXPECT_EQ(prepared->load(), 1);
+        EXPECT_FALSE(preparedOnMain->load());
+        ASSERT_EQ(made->size(), 1u);
+        EXPECT_TRUE((*made)[0].prepared);
+        EXPECT_TRUE((*made)[0].onMain);
+        EXPECT_EQ(names(*controller), (std::vector<std::string>{"home", "selling-home"}));
+    }
+    {
+        SCOPED_TRACE("a tap before the home's turn");
+        made->clear();
+        auto gate = std::make_shared<std::promise<void>>();
+        environment.prepareSellingHome = [prepared, later = gate->get_future().share()] {
+            later.wait();
+            ++*prepared;
+        };
+        auto controller = make({std::make_shared<Hovera::HomeNavigationController>(screen("home")),
+                                tab(screen("selling", ZVTabRootKind::selling))});
+        // The reading has not finished: the tap does not wait for it.
+        EXPECT_TRUE(controller->userSelectTab(1));
+        ASSERT_EQ(made->size(), 1u);
+        EXPECT_EQ(controller->selectedIndex(), 1u);
+        EXPECT_EQ(names(*controller), (std::vector<std::string>{"home", "selling-home"}));
+        EXPECT_EQ(controller->selectedViewController(), controller->viewControllers()[1]);
+        // The home's own turn comes later and finds nothing left to make.
+        gate->set_value();
+        ASSERT_TRUE(sdk::RunLoop::runMainUntil([&] { return prepared->load() == 2; }, 10));
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(made->size(), 1u);
+    }
 }
 
 TEST_F(TabBarFixture, AnExistingHomeTabIsKeptAndTheProfileTabGoesOnlyUnderTheNewMenu) {

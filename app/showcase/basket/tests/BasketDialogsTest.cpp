@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <VirazEdad/AnalyticsProvider.h>
+#include <VizDS/VizDS.h>
 #include <sdk/ui/Window.h>
 
 #include "BasketDialogs.h"
@@ -185,6 +186,14 @@ TEST_F(BasketDialogs_, TheEmptyBasketNamesItsBrand) {
     EXPECT_NE(empty->basketEmptyDescriptionLabel->text().find("VIVOZI"), std::string::npos);
     empty->updateDescription();
     EXPECT_NE(empty->basketEmptyDescriptionLabel->text().find("Vivozi"), std::string::npos);
+}
+
+TEST_F(BasketDialogs_, TheQuantitySnackbarShowsTheCheckIcon) {
+    auto snackbar = BasketSnackbar::showUpdateSuccess();
+    ASSERT_TRUE(snackbar->titleIconImageView->icon().has_value());
+    EXPECT_EQ(*snackbar->titleIconImageView->icon(), VizDSIcons::getIcon("outlined-action-check"));
+    EXPECT_FALSE(snackbar->titleIconImageView->isHidden());
+    EXPECT_EQ(snackbar->titleLabel->text(), localizedShowcase("updateAmountBasketSuccessMessage"));
 }
 
 TEST_F(BasketDialogs_, AWarningWithoutButtonsHasNoActionButton) {

@@ -233,6 +233,21 @@ TEST_F(BasketScreens, TheUnifiedBasketFoldsShowsItsPopoverAndSendsBothBrands) {
     EXPECT_TRUE(view->skeletonView->isHidden());
     picture("unified-loaded");
 
+    // Each section header reads from the left: the indicator, the brand and its count side by
+    // side; the arrow stands at the right end of the row.
+    window_->layoutIfNeeded();
+    auto header = std::dynamic_pointer_cast<BasketContextSection>(view->productsTableView->headerView(0));
+    ASSERT_TRUE(header);
+    const auto headerRow = header->titleStackView->convert(header->titleStackView->bounds(), window_);
+    const auto indicator = header->titleIndicatorView->convert(header->titleIndicatorView->bounds(), window_);
+    const auto title = header->titleLabel->convert(header->titleLabel->bounds(), window_);
+    const auto amount = header->amountLabel->convert(header->amountLabel->bounds(), window_);
+    const auto arrow = header->iconButton->convert(header->iconButton->bounds(), window_);
+    EXPECT_NEAR(title.minX(), indicator.maxX() + 8, 1);
+    EXPECT_NEAR(amount.minX(), title.maxX() + 2, 1);
+    EXPECT_NEAR(arrow.maxX(), headerRow.maxX(), 1);
+    EXPECT_GT(arrow.minX() - amount.maxX(), 40);
+
     // Fold the main brand's section: the header stays, the rows go.
     view->didTapSection(0);
     EXPECT_EQ(view->productsTableView->numberOfRows(0), 0);

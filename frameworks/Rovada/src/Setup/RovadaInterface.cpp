@@ -153,8 +153,14 @@ void ResourcesManager::registerFonts(const sdk::Bundle& bundle, const std::funct
         }
     };
     std::lock_guard lock(fontMutex());
+    // A file registered before is not mapped and read again: its registration is refused by path.
+    const auto known = sdk::FontManager::registeredFiles();
     for (const auto& font : fonts()) {
         const auto path = bundle.path(font.name, font.fileExtension, "fonts");
+        if (path && std::find(known.begin(), known.end(), *path) != known.end()) {
+            write("Failed to register font - " + font.name + " The font is already registered.");
+            continue;
+        }
         // The file mapped rather than copied: reading its face touches only the pages of its
         // table directory and name tables, and the font library reads the rest when it draws.
         std::optional<sdk::MappedFile> file;

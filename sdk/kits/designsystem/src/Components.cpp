@@ -58,6 +58,18 @@ std::optional<sdk::IconGlyph> glyphOf(const std::string& text, double pointSize)
             glyph.color = box->isEnabled() ? color : color.withAlphaComponent(color.alpha * 0.4);
             return glyph;
         }
+        if (const auto* radio = dynamic_cast<const VizRadioButton*>(&view)) {
+            // A ring, with its dot in the theme's colour once chosen. A radio that carries its
+            // own text leaves the drawing to that text's row.
+            if (!radio->radioButton->text.empty()) return std::nullopt;
+            sdk::IconGlyph glyph;
+            glyph.text = radio->isSelected() ? "\u25C9" : "\u25CB";
+            glyph.fontFamily = std::string(VizDSIcons::standInFontFamily);
+            glyph.pointSize = 22;
+            const auto color = radio->isSelected() ? VizColors::primary() : VizColors::mediumEmphasis();
+            glyph.color = radio->isEnabled() ? color : color.withAlphaComponent(color.alpha * 0.4);
+            return glyph;
+        }
         return std::nullopt;
     });
     sdk::IconGlyphs::addNameLookup([](std::string_view name, double pointSize) -> std::optional<sdk::IconGlyph> {
@@ -306,7 +318,11 @@ void VizShortcut::layoutSubviews() {
         shortcut_tile::fittingSize(text_, titleSize, titleSize * minimumTitleScale, titleWidth));
     const double top = discSide + 6;
     // The title hangs from under the disc: its box is as high as its lines.
-    const double needed = std::ceil(sdk::TextMeasurement::measure(text_, title_->font, titleWidth, 2).height);
+    // A title within a rounding of the box's width is drawn on one line, so its box is one line
+    // high too and the title stands level with its neighbours' one-line titles.
+    const double natural = sdk::TextMeasurement::measure(text_, title_->font).width;
+    const double needed = std::ceil(
+        sdk::TextMeasurement::measure(text_, title_->font, natural <= titleWidth + 2 ? 0 : titleWidth, 2).height);
     title_->setFrame(sdk::Rect{1, top, titleWidth, std::clamp(needed, 0.0, std::max(0.0, bounds().height() - top))});
     if (!badgeLabel_->isHidden()) {
         const double side = 18;

@@ -26,7 +26,8 @@ std::string standInGlyph(Icon i) {
     static constexpr Shape shapes[] = {
         {"arrowctrlcompactbottom", "\u2304", "\u2304"}, {"arrowctrlcompacttop", "\u2303", "\u2303"},
         {"arrowctrlcompactright", "\u203A", "\u203A"}, {"arrowbottom", "\u2304", "\u25BC"},
-        {"arrowtop", "\u2303", "\u25B2"}, {"arrowleft", "\u2190", "\u2190"}, {"navigation-back", "\u2039", "\u2039"},
+        {"arrowtop", "\u2303", "\u25B2"}, {"arrowleft", "\u2190", "\u2190"}, {"arrowright", "\u203A", "\u203A"},
+        {"navigation-back", "\u2039", "\u2039"},
         {"directionright", "\u2192", "\u2192"}, {"add", "+", "\u271A"}, {"alert-check", "\u2714", "\u2714"},
         {"check", "\u2713", "\u2714"}, {"veyrarosacea", "\u2740", "\u2740"}, {"divulgation", "\u2197", "\u2197"},
         {"paymentlink", "$", "$"}, {"brandsproduct", "\u2756", "\u2756"}, {"calendar", "\u25A6", "\u25A6"},
@@ -42,7 +43,7 @@ std::string standInGlyph(Icon i) {
         {"perfumery", "\u2766", "\u2766"}, {"sadface", "\u2639", "\u2639"},
         {"digitalconsultant", "\u263A", "\u263A"}, {"groupofpeople", "\u263A\u263A", "\u263A\u263A"},
         {"education", "\u2654", "\u2654"}, {"handglobal", "\u2609", "\u2609"}, {"medal", "\u272A", "\u272A"},
-        {"nosignal", "\u2298", "\u2298"}, {"indicator", "\u25D0", "\u25D0"},
+        {"nosignal", "\u2298", "\u2298"}, {"online", "\u2601", "\u2601"}, {"indicator", "\u25D0", "\u25D0"},
     };
     for (const auto& shape : shapes) {
         const auto at = name.rfind(shape.word);

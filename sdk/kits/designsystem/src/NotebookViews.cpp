@@ -1,5 +1,6 @@
 // NotebookViews.cpp — the card, button, tag, tab strip, divider and panel over the sdk view tree.
 #include <VizDS/NotebookViews.h>
+#include <VizDS/VizDS.h>
 
 #include <algorithm>
 
@@ -191,6 +192,30 @@ ExpansionPanel::ExpansionPanel(int themeCase) : themeCase_(themeCase), header_(s
 
 void ExpansionPanel::installHeader() {
     if (!header_->superview()) insertSubview(header_, 0);
+    if (!arrow_) {
+        arrow_ = std::make_shared<IconView>(16);
+        arrow_->isUserInteractionEnabled = false;
+        arrow_->accessibilityIdentifier = "expansionPanelArrow";
+        updateArrow();
+    }
+    if (!arrow_->superview()) insertSubview(arrow_, 1);
+}
+
+void ExpansionPanel::updateArrow() {
+    if (arrow_) {
+        arrow_->icon = VizDSIcons::getIcon(expanded_ ? "outlined-navigation-arrowtop" : "outlined-navigation-arrowbottom");
+    }
+}
+
+void ExpansionPanel::layoutSubviews() {
+    sdk::View::layoutSubviews();
+    if (!arrow_) return;
+    // The arrow stands at the trailing end of the header, centred on it; a header that has no
+    // room yet shows none.
+    const auto head = header_->frame();
+    const double side = arrow_->fontSize;
+    arrow_->setHidden(head.width() < 3 * side || head.height() < side);
+    arrow_->setFrame(sdk::Rect(head.maxX() - side - VizSpacing::small, head.midY() - side / 2, side, side));
 }
 
 void ExpansionPanel::setTitle(const std::string& title) {
@@ -222,6 +247,7 @@ void ExpansionPanel::setHandler(Event event, std::function<void()> handler) {
 
 void ExpansionPanel::toggle() {
     expanded_ = !expanded_;
+    updateArrow();
     if (content_) content_->setHidden(!expanded_);
     auto handler = expanded_ ? onExpand_ : onCollapse_;
     if (handler) handler();

@@ -224,10 +224,12 @@ const std::vector<std::string>& names() {
         std::vector<std::string> t(iconCount);
         // Icons whose position the application relies on.
         const std::map<int, const char*> placed{
-            {44, "outlined-navigation-arrowctrlcompactbottom"}, {47, "outlined-navigation-arrowctrlcompacttop"},
+            {44, "outlined-navigation-arrowctrlcompactbottom"}, {46, "outlined-navigation-arrowright"},
+            {47, "outlined-navigation-arrowctrlcompacttop"}, {89, "outlined-time-history"},
             {73, "outlined-action-check"}, {78, "outlined-action-calendar"},
             {160, "outlined-content-education"}, {169, "outlined-content-handglobal"},
             {180, "outlined-content-medal"}, {191, "outlined-media-nosignal"}, {201, "outlined-finance-bag"},
+            {233, "outlined-media-online"}, {235, "outlined-navigation-close"},
             {244, "outlined-navigation-arrowleft"}, {245, "outlined-navigation-back"}, {251, "outlined-place-home"},
             {292, "outlined-social-handheart"}, {296, "outlined-content-indicator"},
         };
@@ -244,7 +246,7 @@ const std::vector<std::string>& names() {
             "outlined-content-divulgation", "outlined-content-emptybag", "outlined-content-store",
             "outlined-default-mockup", "outlined-finance-discount", "outlined-media-monitor",
             "outlined-navigation-arrowbottom", "outlined-navigation-arrowctrlcompactright",
-            "outlined-navigation-arrowtop", "outlined-navigation-close", "outlined-navigation-directionright",
+            "outlined-navigation-arrowtop", nullptr, "outlined-navigation-directionright",
             "outlined-navigation-exit", "outlined-place-rocket", "outlined-product-brandsproduct",
             "outlined-product-perfumery", "outlined-sadface", "outlined-social-digitalconsultant",
             "outlined-social-groupofpeople",

@@ -3,6 +3,8 @@
 #include <VizDS/IconStandIns.h>
 #include <VizDS/Feedback.h>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <sdk/testing/Testing.h>
@@ -47,6 +49,31 @@ TEST(VizDSComponents, AShortcutsLongWordShrinksItsTitleWhileShortTitlesKeepTheir
     ASSERT_TRUE(glyph);
     EXPECT_EQ(glyph->icon(), VizDSIcons::getIcon("outlined-action-request"));
     EXPECT_FALSE(glyph->isHidden());
+}
+
+// A title a hair wider than its box is drawn on one line (the drawing keeps such a line whole),
+// so its box is one line high and it stands level with a short title, not half a line lower.
+TEST(VizDSComponents, AShortcutTitleJustOverItsBoxIsOneLineHighLikeAShortOne) {
+    const std::string title = "Nuevo pedido";
+    const auto font = sdk::Font::systemFont(VizShortcut::titleSize);
+    const double natural = sdk::TextMeasurement::measure(title, font).width;
+    const double oneLine = std::ceil(sdk::TextMeasurement::measure(title, font).height);
+    struct Case {
+        double overBox;  // how much wider the title is than the tile's title box
+        bool oneLineHigh;
+    };
+    for (const Case c : {Case{-4, true}, Case{1, true}, Case{1.9, true}, Case{12, false}}) {
+        SCOPED_TRACE(c.overBox);
+        // The title's box is the tile's width less a hairline each side.
+        const auto shortcut = tile(title, "", natural - c.overBox + 2);
+        if (shortcut->titleLabel()->font.pointSize != VizShortcut::titleSize) continue;  // shrunk: another rule
+        const auto frame = shortcut->titleLabel()->frame();
+        if (c.oneLineHigh) {
+            EXPECT_DOUBLE_EQ(frame.height(), oneLine);
+        } else {
+            EXPECT_GT(frame.height(), oneLine);
+        }
+    }
 }
 
 TEST(VizDSComponents, AShortcutStandsItsDiscOverItsTitleAndShowsItsBadgeAndTap) {
@@ -268,6 +295,28 @@ TEST(VizDSComponents, ACheckboxDrawsItsBoxAndItsCheckOnceChosen) {
     glyph = sdk::IconGlyphs::forView(*box);
     ASSERT_TRUE(glyph && glyph->color);
     EXPECT_LT(glyph->color->alpha, VizDS::VizColors::primary().alpha);
+}
+
+// A radio button draws its ring, with the dot in the theme's colour once chosen; one that
+// carries its own text draws no ring over it.
+TEST(VizDSComponents, ARadioButtonDrawsItsRingAndItsDotOnceChosen) {
+    auto radio = std::make_shared<VizRadioButton>();
+    auto glyph = sdk::IconGlyphs::forView(*radio);
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(glyph->text, "\u25CB");
+    EXPECT_EQ(glyph->color, VizDS::VizColors::mediumEmphasis());
+    radio->setSelected(true);
+    glyph = sdk::IconGlyphs::forView(*radio);
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(glyph->text, "\u25C9");
+    EXPECT_EQ(glyph->color, VizDS::VizColors::primary());
+    radio->setEnabled(false);
+    glyph = sdk::IconGlyphs::forView(*radio);
+    ASSERT_TRUE(glyph && glyph->color);
+    EXPECT_LT(glyph->color->alpha, VizDS::VizColors::primary().alpha);
+    auto labelled = std::make_shared<VizRadioButton>();
+    labelled->configure(std::string("Otro motivo"));
+    EXPECT_FALSE(sdk::IconGlyphs::forView(*labelled).has_value());
 }
 
 TEST(VizDSComponents, AnIconButtonIsASquareOfItsSizeStepAndTheBackIconIsAnArrow) {

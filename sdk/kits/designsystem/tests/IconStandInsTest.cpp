@@ -47,6 +47,25 @@ TEST(VizDSIconStandIns, EveryIconHasAStandInAndNamedShapesTheirOwn) {
     }
 }
 
+// The entries the screens name by number draw what they stand for, never the empty ring of an
+// icon without a shape: a row's trailing arrow, the earlier cycles' history, online sales beside
+// the no-signal of in-person ones.
+TEST(VizDSIconStandIns, TheNumberedEntriesTheScreensUseDrawTheirOwnShapes) {
+    const std::string ring = VizDSIcons::standInGlyph(*VizDSIcons::icon("outlined-generic-icon48"));
+    struct Case { int entry; const char* glyph; };
+    for (const Case c : {Case{46, "\u203A"}, Case{89, "\u21BA"}, Case{233, "\u2601"}, Case{191, "\u2298"}}) {
+        SCOPED_TRACE(c.entry);
+        const auto icon = VizDSIcons::icon(c.entry);
+        ASSERT_TRUE(icon.has_value());
+        EXPECT_EQ(VizDSIcons::standInGlyph(*icon), c.glyph);
+        EXPECT_NE(VizDSIcons::standInGlyph(*icon), ring);
+        EXPECT_EQ(VizDSIcons::iconForText(VizDSIcons::getIcon(c.entry)), icon);
+    }
+    // The entries placed by number leave every other entry where it was.
+    EXPECT_EQ(VizDSIcons::icon("outlined-social-groupofpeople"), VizDSIcons::icon(45));
+    EXPECT_EQ(VizDSIcons::icon("outlined-navigation-arrowctrlcompactright"), VizDSIcons::icon(34));
+}
+
 TEST(VizDSIconStandIns, TheNotificationIconIsDrawnAsABellAndNoOtherAsAShape) {
     struct Case { const char* icon; const char* shape; };
     const Case cases[] = {{"outlined-alert-notification", "bell"}, {"outlined-action-love", ""},

@@ -5,6 +5,7 @@
 #include <sdk/ui/Describe.h>
 
 #include <VizDS/NotebookViews.h>
+#include <VizDS/VizDS.h>
 
 namespace notebook_views_test {
 
@@ -24,6 +25,31 @@ TEST(NotebookExpansionPanel, ATapOnTheHeaderTogglesTheContentAndReportsIt) {
     panel->toggle();
     EXPECT_EQ(events, (std::vector<std::string>{"expand", "collapse"}));
     EXPECT_EQ(panel->themeCase(), 16);
+}
+
+// The header's trailing end shows an arrow: down while the panel is folded, up once it is open.
+TEST(NotebookExpansionPanel, TheHeaderShowsAnArrowThatTurnsWithThePanel) {
+    auto panel = std::make_shared<VizDS::ExpansionPanel>(16);
+    panel->setTitle("");
+    panel->setContentView(std::make_shared<sdk::View>());
+    panel->setFrame(sdk::Rect(0, 0, 300, 100));
+    panel->headerButton()->setFrame(sdk::Rect(0, 0, 300, 56));
+    panel->layoutSubviews();
+    const auto& arrow = panel->arrowView();
+    ASSERT_TRUE(arrow);
+    EXPECT_EQ(arrow->superview(), panel);
+    EXPECT_FALSE(arrow->isHidden());
+    EXPECT_FALSE(arrow->isUserInteractionEnabled);
+    EXPECT_EQ(arrow->icon, VizDSIcons::getIcon("outlined-navigation-arrowbottom"));
+    EXPECT_EQ(arrow->frame(), (sdk::Rect{300 - 16 - VizDS::VizSpacing::small, 20, 16, 16}));
+    panel->toggle();
+    EXPECT_EQ(arrow->icon, VizDSIcons::getIcon("outlined-navigation-arrowtop"));
+    panel->toggle();
+    EXPECT_EQ(arrow->icon, VizDSIcons::getIcon("outlined-navigation-arrowbottom"));
+    // A header with no room yet shows no arrow.
+    panel->headerButton()->setFrame(sdk::Rect{});
+    panel->layoutSubviews();
+    EXPECT_TRUE(arrow->isHidden());
 }
 
 TEST(NotebookVizTag, KeepsItsCasesAndText) {

@@ -119,6 +119,9 @@ TEST(VizDSIcons, IconsByNameAndNumberGiveDistinctGlyphs) {
         EXPECT_EQ(VizDSIcons::getIcon(std::string_view(n)), VizDSIcons::getIcon(icon->position));
     }
     EXPECT_EQ(VizDSIcons::icon(180)->rawValue(), "outlined-content-medal");
+    // The sort sheet's close control shows icon 235: the close cross.
+    EXPECT_EQ(VizDSIcons::icon(235)->rawValue(), "outlined-navigation-close");
+    EXPECT_EQ(VizDSIcons::getIcon(235), VizDSIcons::getIcon(std::string_view("outlined-navigation-close")));
     // The cycle ring's centre and the growth path's period row both show icon 78: the calendar.
     EXPECT_EQ(VizDSIcons::icon(78)->rawValue(), "outlined-action-calendar");
     EXPECT_EQ(VizDSIcons::getIcon(78), VizDSIcons::getIcon(std::string_view("outlined-action-calendar")));

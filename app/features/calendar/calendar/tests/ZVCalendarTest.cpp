@@ -341,17 +341,23 @@ TEST_F(CalendarViewModelTest, NonNumericCycleTextsFailTheCalendarsSourceWithoutA
     EXPECT_TRUE(m->eventsLoaded);
 }
 
-// Cycle texts that are the cycle's dates: the openings of her current cycle and the next are asked for.
+// Cycle texts that are the cycle's dates: the openings of her current cycle and the next are
+// asked for; after a year's last cycle comes the first of the next year.
 TEST_F(CalendarViewModelTest, CycleDatesAskForTheOpeningsOfTheCurrentAndTheNextCycle) {
-    source->user = consultant("2024-05-01T03:00:00Z", "2024-05-21T03:00:00Z");
-    source->user->currentCycleGQL->cycleId = 202405;
-    auto m = std::make_shared<ZVCalendarViewModel>(source);
-    m->start();
-    drain();
-    ASSERT_EQ(source->calendarRequests.size(), 1u);
-    EXPECT_EQ(source->calendarRequests[0].initialCycleNumber, std::optional<ZVNumber>(ZVNumber(202405)));
-    EXPECT_EQ(source->calendarRequests[0].finalCycleNumber, std::optional<ZVNumber>(ZVNumber(202406)));
-    EXPECT_FALSE(m->failureEventsService);
+    const std::pair<std::int64_t, std::int64_t> cases[] = {{202405, 202406}, {202411, 202412}, {202612, 202701}};
+    for (const auto& [current, next] : cases) {
+        SCOPED_TRACE(current);
+        source->calendarRequests.clear();
+        source->user = consultant("2024-05-01T03:00:00Z", "2024-05-21T03:00:00Z");
+        source->user->currentCycleGQL->cycleId = current;
+        auto m = std::make_shared<ZVCalendarViewModel>(source);
+        m->start();
+        drain();
+        ASSERT_EQ(source->calendarRequests.size(), 1u);
+        EXPECT_EQ(source->calendarRequests[0].initialCycleNumber, std::optional<ZVNumber>(ZVNumber(current)));
+        EXPECT_EQ(source->calendarRequests[0].finalCycleNumber, std::optional<ZVNumber>(ZVNumber(next)));
+        EXPECT_FALSE(m->failureEventsService);
+    }
 }
 
 TEST_F(CalendarViewModelTest, ANewerBackEndUserAsksNoBusinessRolesAndFailedAudienceCallsKeepTheirDefaults) {

@@ -164,5 +164,31 @@ TEST(ZVPayReferenceViewController, ShowsTheReferenceAsACode128ThatReadsBack) {
     EXPECT_FALSE(screen->loadingView()->superview());
 }
 
+TEST(ZVPayReferenceViewController, TheBankListHasNoRulesBetweenItsRows) {
+    Fixture f;
+    auto screen = std::make_shared<ZVPayReferenceViewController>();
+    screen->baseViewModel = f.model;
+    screen->view();
+    EXPECT_EQ(screen->tableView->separatorStyle, sdk::TableView::SeparatorStyle::none);
+    EXPECT_FALSE(screen->tableView->showsVerticalScrollIndicator);
+    EXPECT_DOUBLE_EQ(screen->tableView->contentInset.top, 32);
+}
+
+// A bank's logo and name stand centred across the row whatever width the table gives it.
+TEST(ZVPayReferenceViewController, ABanksLogoAndNameStandCentredInTheRow) {
+    for (const double width : {358.0, 300.0}) {
+        SCOPED_TRACE(width);
+        auto cell = std::make_shared<Zadovov::payments::ZVPayInBankTableViewCell>();
+        Zadovov::payments::ZVPayInBankCellViewModel model;
+        model.titleBank = "Banco Sur";
+        cell->configure(&model);
+        cell->setFrame(sdk::Rect(0, 0, width, Zadovov::payments::ZVPayInBankTableViewCell::height));
+        cell->layoutIfNeeded();
+        EXPECT_DOUBLE_EQ(cell->imageViewBank->frame().midX(), width / 2);
+        EXPECT_DOUBLE_EQ(cell->labelTitleBank->frame().midX(), width / 2);
+        EXPECT_GE(cell->labelTitleBank->frame().y(), cell->imageViewBank->frame().maxY() + 8);
+    }
+}
+
 }  // namespace
 }  // namespace ZadovovTest::zv_pay_reference_test

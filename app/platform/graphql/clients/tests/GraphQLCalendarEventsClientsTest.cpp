@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "platform/graphql/clients/GraphQLCalendarEventsClients.h"
+#include "FixtureDays.h"
 
 namespace Zadovov::test::graphql_calendar_events_clients_test {
 namespace {
@@ -115,7 +116,10 @@ protected:
 TEST_F(GraphQLCalendarEventsClientsTest, CalendarKeepsItsTextsAndSubcycle) {
     GraphQLCalendarClient client(shared());
     auto fixture = valueOf(await<CalendarGraphQL>([&](auto done) { client.fetchCalendar(202405, 321, done); }));
-    EXPECT_EQ(fixture, (CalendarGraphQL{202405, 5, "2024-05-20", "2024-05-20", SubCycleCalendar{"1001", "2024-05-20", "2024-05-20"}}));
+    // The sample's cycle is today's, opened 15 days ago and closing in 5, its subcycle from 5 days ago.
+    using LocalBackend::servedDay;
+    EXPECT_EQ(fixture, (CalendarGraphQL{LocalBackend::servedCycle(), 5, servedDay("{{today-15}}"), servedDay("{{today+5}}"),
+                                        SubCycleCalendar{"1001", servedDay("{{today-5}}"), servedDay("{{today+5}}")}}));
     EXPECT_EQ(gateway.last()->variables, (json{{"cycle", 202405}, {"structureCode", 321}}));
     json calendar = fixtureData("GetCalendar")["calendar"];
     calendar["subCycle"] = nullptr;

@@ -3,6 +3,7 @@
 #include "GraphQLClientTestSupport.h"
 
 #include "platform/graphql/clients/GraphQLCampaignsClients.h"
+#include "FixtureDays.h"
 
 namespace Zadovov::test::graphql_campaigns_clients_test {
 namespace {
@@ -136,8 +137,9 @@ TEST_F(GraphQLCampaignsClientsTest, DetailResultsAndPersons) {
     GraphQLCampaignsResellersClient client(shared());
     using Details = ZVCampaignsResellersDetails;
     auto fixture = valueOf(await<Details>([&](auto done) { client.fetchCampaignsResellersDetails("42", "U1", done); }));
-    EXPECT_EQ(fixture.results->rules.front(), (ZVRules{"OK", 3, true, 202401, 202412, "NEVER"}));
-    EXPECT_EQ(fixture.results->indications.front(), (ZVIndications{"1001", 987654, 202405, "1001"}));
+    using LocalBackend::servedCycle;
+    EXPECT_EQ(fixture.results->rules.front(), (ZVRules{"OK", 3, true, servedCycle(-4), servedCycle(7), "NEVER"}));
+    EXPECT_EQ(fixture.results->indications.front(), (ZVIndications{"1001", 987654, servedCycle(), "1001"}));
     EXPECT_EQ(gateway.last()->variables, (json{{"personCode", "42"}, {"campaignUid", "U1"}}));
 
     json root = fixtureData("GetCampaignsResellersDetails")["campaignsResellersDetails"];

@@ -1,11 +1,14 @@
 // GraphQLClientTestSupport.cpp — the gateway and the set-up of the client tests.
 #include "GraphQLClientTestSupport.h"
 
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
 #include "platform/graphql/catalogue/GraphQLCatalogueSupport.h"
 #include <sdk/testing/TreePaths.h>
+
+#include "FixtureDays.h"
 
 namespace Zadovov::test {
 
@@ -13,7 +16,8 @@ std::string fixtureText(const std::string& operationName) {
     std::ifstream in(sdk::test::sourcePath("tools/localbackend/fixtures/graphql/" + operationName + ".json"));
     std::stringstream buffer;
     buffer << in.rdbuf();
-    return buffer.str();
+    // Its dates and cycles as the local back end serves them today.
+    return LocalBackend::withFixtureDays(buffer.str(), std::time(nullptr));
 }
 
 nlohmann::json fixtureData(const std::string& operationName) {

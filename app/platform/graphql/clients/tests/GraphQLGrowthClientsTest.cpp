@@ -3,6 +3,7 @@
 #include "GraphQLClientTestSupport.h"
 
 #include "platform/graphql/clients/GraphQLGrowthClients.h"
+#include "FixtureDays.h"
 
 namespace Zadovov::test::graphql_growth_clients_test {
 namespace {
@@ -24,7 +25,8 @@ json requirement(const std::string& operation, json changes) {
 TEST_F(GraphQLGrowthClientsTest, LeaderRequirementsReadTheirKindAndCategory) {
     GraphQLUserGrowthClient client(shared());
     auto fixture = valueOf(await<UserGrowth>([&](auto done) { client.fetchUserGrowthLeader("42", done); }));
-    EXPECT_EQ(fixture.period, "Ciclos 202401-202406");
+    // The sample's period runs from four cycles back to the next, as served today.
+    EXPECT_EQ(fixture.period, "Ciclos " + std::to_string(LocalBackend::servedCycle(-4)) + "-" + std::to_string(LocalBackend::servedCycle(1)));
     EXPECT_EQ(fixture.requirements.size(), 2u);
     EXPECT_EQ(fixture.requirements[0].type, RuleType::bar);  // "status"
     EXPECT_EQ(gateway.last()->variables, (json{{"id", "leaders"}, {"userId", "42"}}));
@@ -66,7 +68,7 @@ TEST_F(GraphQLGrowthClientsTest, ConsultantGrowthLevelsCyclesAndRequirements) {
     EXPECT_EQ(fixture.currentLevel, (UserGrouthLevel{"1001", "Ciclo actual"}));
     EXPECT_EQ(fixture.requirements[1].onlineValue, 11.5);
     ASSERT_EQ(fixture.cyclesRequirements.size(), 2u);
-    EXPECT_EQ(fixture.cyclesRequirements[0].cycleId, "202405");
+    EXPECT_EQ(fixture.cyclesRequirements[0].cycleId, std::to_string(LocalBackend::servedCycle()));
     EXPECT_EQ(fixture.cyclesRequirements[0].revenue, (UserGrowthCycleRequirementRevenue{10.5, 10.5, 125990.5}));
     EXPECT_EQ(gateway.last()->variables, (json{{"id", "resellers"}, {"userId", "42"}}));
 

@@ -2,6 +2,7 @@
 #include "GraphQLClientTestSupport.h"
 
 #include "platform/graphql/clients/GraphQLTeamClients.h"
+#include "FixtureDays.h"
 
 namespace Zadovov::test::graphql_team_clients_test {
 namespace {
@@ -22,7 +23,7 @@ TEST_F(GraphQLTeamClientsTest, MembersAreAlwaysAskedForAndTakeTheirSituationColo
     };
     auto fixture = valueOf(fetch("Ana"));
     ASSERT_FALSE(fixture.empty());
-    EXPECT_EQ(fixture[0], (GraphQLGroupMember{"1001", "Ana Pérez", "1001", "Consultora", "2024-05-20", "#E4007C", "ZODOD", "",
+    EXPECT_EQ(fixture[0], (GraphQLGroupMember{"1001", "Ana Pérez", "1001", "Consultora", LocalBackend::servedDay("{{today-1|1990-%m-%d}}"), "#E4007C", "ZODOD", "",
                                               {{"+54 9 11 5555 1001", 2}}}));
     EXPECT_EQ(sentVariables(gateway.last()->variables),
               (json{{"page", 1}, {"pageSize", 50}, {"userId", 42}, {"name", "Ana"}, {"situations", {3}}, {"roles", {1, 2}}}));

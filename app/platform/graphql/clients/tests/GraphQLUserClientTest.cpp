@@ -3,6 +3,7 @@
 #include "GraphQLClientTestSupport.h"
 
 #include "platform/graphql/clients/GraphQLUserClient.h"
+#include "FixtureDays.h"
 
 namespace Zadovov::test::graphql_user_client_test {
 namespace {
@@ -28,9 +29,9 @@ TEST_F(GraphQLUserClientTest, TheFullRecordIsMappedFieldByField) {
     ASSERT_TRUE(u.leader);
     EXPECT_EQ(u.leader->telephones, (std::vector<Telephone>{{"+56912345678", 1}, {"+56912345678", 1}}));
     EXPECT_EQ(u.profile, (Profile{"1001", "Consultora", ""}));  // nextRole is not taken
-    EXPECT_EQ(u.cycle.cycleId, 202405);
+    EXPECT_EQ(u.cycle.cycleId, LocalBackend::servedCycle());
     EXPECT_EQ(u.cycle.daysToEndDate, "5");
-    EXPECT_EQ(u.cycle.subcycle, (Subcycle{"1001", "2024-05-08T03:00:00Z", "2024-05-14T03:00:00Z"}));
+    EXPECT_EQ(u.cycle.subcycle, (Subcycle{"1001", LocalBackend::servedDay("{{today-5T03:00}}"), LocalBackend::servedDay("{{today+5T03:00}}")}));
     ASSERT_EQ(u.structures.size(), 2u);
     EXPECT_EQ(u.structures[1].parent, (Parent{"1002", "Zona Centro"}));
     EXPECT_EQ(u.creditData, (CreditData{50000, 250000.0, 500000.0}));

@@ -7,6 +7,7 @@
 
 #include <VizGraphQLClient/VizGraphQLClient.h>
 
+#include "FixtureDays.h"
 #include "LocalBackend.h"
 
 namespace Zadovov::zv_local_backend_test {
@@ -62,8 +63,10 @@ TEST_F(ZVLocalBackendTest, AnExpiredTokenIsRenewedAndTheCalendarsArrive) {
     ZVCallback<ZVDolmModelCalendarsRequest, std::vector<ZVDolmModelCalendar>> callback;
     ZVDolmModelCalendarsRequest request;
     request.commercialStructureCode = 1234;
-    request.initialCycleNumber = ZVNumber(202405);
-    request.finalCycleNumber = ZVNumber(202405);
+    // The cycle running today, as the back end numbers it.
+    const int running = LocalBackend::servedCycle();
+    request.initialCycleNumber = ZVNumber(running);
+    request.finalCycleNumber = ZVNumber(running);
     callback.input = request;
     callback.onSuccess = [&](const auto& list) {
         calendars = list;
@@ -77,7 +80,7 @@ TEST_F(ZVLocalBackendTest, AnExpiredTokenIsRenewedAndTheCalendarsArrive) {
     ASSERT_TRUE(calendars);
     ASSERT_EQ(calendars->size(), 1u);
     ASSERT_TRUE((*calendars)[0].cycleNumber);
-    EXPECT_EQ((*calendars)[0].cycleNumber->int64Value(), 202405);
+    EXPECT_EQ((*calendars)[0].cycleNumber->int64Value(), running);
     // The running cycle closes five days after the day the back end answers (UTC midnight).
     auto fiveDaysOn = [](std::time_t at) {
         std::tm day{};

@@ -168,11 +168,16 @@ public:
     // What a tap on the header does: toggles and reports the event.
     void toggle();
     const std::shared_ptr<sdk::Button>& headerButton() const { return header_; }
+    // The arrow at the header's trailing end: down while folded, up while open.
+    const std::shared_ptr<IconView>& arrowView() const { return arrow_; }
+    void layoutSubviews() override;
 
 private:
     void installHeader();
+    void updateArrow();
     int themeCase_;
     std::shared_ptr<sdk::Button> header_;
+    std::shared_ptr<IconView> arrow_;
     std::shared_ptr<sdk::View> content_;
     std::optional<sdk::Color> titleColor_;
     std::vector<sdk::Color> colors_;
