@@ -1,7 +1,10 @@
 // ImageView.cpp — the image view and image headers.
 #include <sdk/ui/ImageView.h>
 
+#include <array>
 #include <atomic>
+#include <mutex>
+#include <set>
 
 #include <algorithm>
 #include <filesystem>
@@ -28,29 +31,63 @@ std::uint32_t be16(const std::vector<std::uint8_t>& d, std::size_t i) { return (
 std::uint32_t le16(const std::vector<std::uint8_t>& d, std::size_t i) { return (std::uint32_t{d[i + 1]} << 8) | d[i]; }
 }  // namespace
 
+namespace {
+// The image files of the application's bundle and the bundles beside it, listed once per main
+// bundle: a name is then looked up without a file-system call, in the order of the roots (the
+// main bundle first), their folders and the scales.
+struct BundledImages {
+    std::vector<std::filesystem::path> roots;
+    std::vector<std::array<std::set<std::string>, 3>> files;  // per root and folder: the PNG names
+    std::map<std::string, std::optional<Size>> sizes;
+};
+
+constexpr std::array<const char*, 3> kImageFolders{"Assets", "", "Images"};
+
+BundledImages indexBundles(const std::filesystem::path& main) {
+    namespace fs = std::filesystem;
+    BundledImages index;
+    index.roots.push_back(main);
+    std::error_code ec;
+    for (fs::directory_iterator d(main.parent_path(), ec), end; !ec && d != end; d.increment(ec)) {
+        if (d->is_directory(ec) && d->path() != main) index.roots.push_back(d->path());
+    }
+    for (const auto& root : index.roots) {
+        auto& folders = index.files.emplace_back();
+        for (std::size_t f = 0; f < kImageFolders.size(); ++f) {
+            std::error_code listed;
+            for (fs::directory_iterator d(root / kImageFolders[f], listed), end; !listed && d != end; d.increment(listed)) {
+                std::error_code kind;
+                if (d->path().extension() == ".png" && d->is_regular_file(kind)) folders[f].insert(d->path().filename().string());
+            }
+        }
+    }
+    return index;
+}
+}  // namespace
+
 // The point size of a named image of the application's bundles (or the frameworks' bundles
 // beside it): its PNG's header read once, at the scale its file name gives (name@3x.png).
 std::optional<Size> bundledSize(const std::string& name) {
-    // Kept per main bundle: a process (a test) that changes its main bundle reads the new one.
-    static std::map<std::pair<std::string, std::string>, std::optional<Size>> cache;
     if (name.empty()) return std::nullopt;
     namespace fs = std::filesystem;
-    fs::path main = Bundle::main().bundlePath();
-    const auto key = std::make_pair(main.string(), name);
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
+    // Kept per main bundle: a process (a test) that changes its main bundle reads the new one.
+    // Screens are laid out on the main queue and may be drawn beside it: one lock keeps both.
+    static std::mutex mutex;
+    static std::map<std::string, BundledImages> byMain;
+    const fs::path main = Bundle::main().bundlePath();
+    std::lock_guard lock(mutex);
+    auto at = byMain.find(main.string());
+    if (at == byMain.end()) at = byMain.emplace(main.string(), indexBundles(main)).first;
+    BundledImages& index = at->second;
+    auto it = index.sizes.find(name);
+    if (it != index.sizes.end()) return it->second;
     std::optional<Size> found;
-    std::vector<fs::path> roots{main};
-    std::error_code ec;
-    for (fs::directory_iterator d(main.parent_path(), ec), end; !ec && d != end; d.increment(ec)) {
-        if (d->is_directory(ec) && d->path() != main) roots.push_back(d->path());
-    }
-    for (const auto& root : roots) {
-        for (const char* folder : {"Assets", "", "Images"}) {
+    for (std::size_t r = 0; r < index.roots.size() && !found; ++r) {
+        for (std::size_t f = 0; f < kImageFolders.size() && !found; ++f) {
             for (const char* suffix : {"", "@3x", "@2x"}) {
-                fs::path file = root / folder / (name + suffix + ".png");
-                if (found || !fs::is_regular_file(file, ec)) continue;
-                std::ifstream in(file, std::ios::binary);
+                const std::string file = name + suffix + ".png";
+                if (found || !index.files[r][f].count(file)) continue;
+                std::ifstream in(index.roots[r] / kImageFolders[f] / file, std::ios::binary);
                 std::vector<std::uint8_t> head(24);
                 in.read(reinterpret_cast<char*>(head.data()), 24);
                 if (in.gcount() < 24) continue;
@@ -59,7 +96,7 @@ std::optional<Size> bundledSize(const std::string& name) {
             }
         }
     }
-    return cache[key] = found;
+    return index.sizes[name] = found;
 }
 
 std::optional<Image> decode(const std::vector<std::uint8_t>& data, double scale) {

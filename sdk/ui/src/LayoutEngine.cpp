@@ -43,6 +43,10 @@ struct Solutions {
     };
     std::vector<Entry> entries;
     std::uint64_t passes = 0;
+    // The widths the region's wrapping labels were last given: the next layout measures them at
+    // those widths first, and solves again only for a label whose width changed.
+    std::unordered_map<const Label*, std::pair<std::weak_ptr<View>, double>> labelWidths;
+    bool labelsResolved = false;  // the last solve measured its labels at their widths
 
     const std::vector<double>* find(const Entry& key) {
         for (Entry& e : entries) {
@@ -270,28 +274,47 @@ public:
     // Builds and solves the rows; multi-line labels get their heights for the widths they were
     // given, which takes a second pass when a width changed what the first assumed.
     void solve() {
+        Solutions* solutions = solutionsOf(root_);
+        // A region whose wrapping labels took a second solve last time starts from the widths
+        // they were given then: while those stay, one solve gives what the two gave.
+        if (solutions && solutions->labelsResolved) recallLabelWidths(*solutions);
         buildRows();
         run();
+        // The labels whose heights the rows took at a width (the others took their own).
+        std::vector<const Label*> atWidth;
+        for (const auto& entry : labelWidths_) atWidth.push_back(entry.first);
         bool again = false;
         for (View* v : solved_) {
             auto* label = dynamic_cast<Label*>(v);
             if (!label || label->numberOfLines == 1 || label->preferredMaxLayoutWidth > 0) continue;
             double width = std::max(0.0, evaluate(boxes_[v].w));
             auto it = labelWidths_.find(label);
-            double used = it == labelWidths_.end() ? 0 : it->second;
+            const bool known = it != labelWidths_.end();
+            const double used = known ? it->second : 0;
             if (std::fabs(used - width) > 0.5) {
                 labelWidths_[label] = width;
-                double single = TextMeasurement::measure(label->text(), label->font, 0, 1).height;
                 double wrapped = TextMeasurement::measure(label->text(), label->font, width, label->numberOfLines,
                                                           label->lineSpacing())
                                      .height;
-                if (std::fabs(single - wrapped) > 0.5 || it != labelWidths_.end()) again = true;
+                if (known) {
+                    // Measured at the width it had: solved again only when that changes its height.
+                    const double before = TextMeasurement::measure(label->text(), label->font, used,
+                                                                   label->numberOfLines, label->lineSpacing())
+                                              .height;
+                    if (std::fabs(before - wrapped) > 0.5) again = true;
+                } else {
+                    double single = TextMeasurement::measure(label->text(), label->font, 0, 1).height;
+                    if (std::fabs(single - wrapped) > 0.5) again = true;
+                }
             }
         }
         if (again) {
             buildRows();
             run();
+            atWidth.clear();
+            for (const auto& entry : labelWidths_) atWidth.push_back(entry.first);
         }
+        if (solutions) keepLabelWidths(*solutions, atWidth);
     }
 
     Size solvedRootSize() const {
@@ -317,6 +340,29 @@ public:
 
 private:
     int newVariable() { return variables_++; }
+
+    // The widths kept from the last solve of this root, for the labels still in the region.
+    void recallLabelWidths(const Solutions& solutions) {
+        if (solutions.labelWidths.empty()) return;
+        for (View* v : solved_) {
+            auto* label = dynamic_cast<Label*>(v);
+            if (!label) continue;
+            auto it = solutions.labelWidths.find(label);
+            if (it == solutions.labelWidths.end() || it->second.first.lock().get() != v) continue;
+            labelWidths_[label] = it->second.second;
+        }
+    }
+
+    void keepLabelWidths(Solutions& solutions, const std::vector<const Label*>& atWidth) const {
+        solutions.labelWidths.clear();
+        for (const Label* label : atWidth) {
+            auto held = const_cast<Label*>(label)->weak_from_this().lock();
+            auto it = labelWidths_.find(label);
+            if (held && it != labelWidths_.end())
+                solutions.labelWidths.emplace(label, std::make_pair(std::weak_ptr<View>(held), it->second));
+        }
+        solutions.labelsResolved = !solutions.labelWidths.empty();
+    }
 
     Box variableBox() {
         return Box{Lin::variable(newVariable()), Lin::variable(newVariable()), Lin::variable(newVariable()),

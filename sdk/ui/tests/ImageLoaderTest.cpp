@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -323,6 +324,47 @@ TEST(BundledImages, ASizeIsReadFromTheMainBundleOfTheMoment) {
     sdk::Bundle::setMainPathForTesting(second.string());
     EXPECT_EQ(sdk::image::bundledSize("stage-mark"), (sdk::Size{2, 3}));
     sdk::Bundle::setMainPathForTesting("");
+}
+
+// The main bundle is looked in first, then the bundles beside it; in each, its assets, its own
+// folder and its images, each name at its plain scale first, then at three and at two.
+TEST(BundledImages, ANameIsFoundInTheFirstBundleAndFolderThatHoldIt) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(sdk::test::makeTempDir("bundles"));
+    const fs::path main = folder / "App";
+    const fs::path beside = folder / "Framework";
+    for (const auto& sub : {main / "Assets", main / "Images", beside / "Assets", beside / "Images"}) fs::create_directories(sub);
+    std::ofstream(main / "Images" / "badge.png", std::ios::binary) << png(8, 8);
+    std::ofstream(main / "Assets" / "badge@2x.png", std::ios::binary) << png(8, 8);
+    std::ofstream(main / "logo@3x.png", std::ios::binary) << png(9, 6);
+    std::ofstream(beside / "Assets" / "logo.png", std::ios::binary) << png(1, 1);
+    std::ofstream(beside / "Images" / "chevron@2x.png", std::ios::binary) << png(4, 10);
+    std::ofstream(beside / "Assets" / "cut.png", std::ios::binary) << pngHeader().substr(0, 12);
+    std::ofstream(beside / "Assets" / "notes.txt") << "not an image";
+    fs::create_directories(beside / "Assets" / "folder.png");
+    sdk::Bundle::setMainPathForTesting(main.string());
+    struct Restore {
+        ~Restore() { sdk::Bundle::setMainPathForTesting(""); }
+    } restore;
+    const struct {
+        std::string name;
+        std::optional<sdk::Size> size;
+    } cases[] = {
+        {"badge", sdk::Size{4, 4}},       // the assets' image at two, before the images' folder
+        {"logo", sdk::Size{3, 2}},        // the main bundle's, before the one beside it
+        {"chevron", sdk::Size{2, 5}},     // only beside it
+        {"cut", std::nullopt},            // too short to be read
+        {"folder", std::nullopt},         // a folder, not an image
+        {"notes", std::nullopt},
+        {"missing", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(sdk::image::bundledSize(c.name), c.size);
+        }
+    }
 }
 
 }  // namespace

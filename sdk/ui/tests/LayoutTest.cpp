@@ -1252,4 +1252,86 @@ TEST(NavigationBar, ATitleViewLaidOutByConstraintsKeepsItsOwnSizeBetweenTheItems
 }
 
 }  // namespace
+namespace {
+
+// A region whose wrapping label needed a second solve for its height is solved once at its next
+// layout while the label keeps its width, and twice again only when the width changes its height.
+TEST(Layout, AWrappingLabelThatKeepsItsWidthIsNotSolvedForTwice) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 220, 600});
+    auto label = std::make_shared<sdk::Label>();
+    label->numberOfLines = 0;
+    label->setText("El código o la contraseña no son correctos, vuelve a intentarlo por favor.");
+    label->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(label);
+    auto box = std::make_shared<CountedBox>();
+    box->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(box);
+    auto top = label->topAnchor().constraintEqualTo(root->topAnchor(), 10);
+    sdk::Constraint::activate({top, label->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 10),
+                               label->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -10),
+                               box->topAnchor().constraintEqualTo(label->bottomAnchor(), 8),
+                               box->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                               box->trailingAnchor().constraintEqualTo(root->trailingAnchor())});
+    struct Step {
+        double top;
+        double rootWidth;
+        int solves;  // the rows built for the layout, one a solve
+    };
+    for (const auto& step : {Step{10, 220, 2}, Step{30, 220, 1}, Step{40, 220, 1}, Step{40, 120, 2}, Step{20, 120, 1}}) {
+        SCOPED_TRACE(step.top);
+        box->asked = 0;
+        top->constant = step.top;
+        root->setFrame(sdk::Rect{0, 0, step.rootWidth, 600});
+        root->setNeedsLayout();
+        root->layoutIfNeeded();
+        EXPECT_EQ(box->asked, step.solves);
+        const double width = step.rootWidth - 20;
+        EXPECT_EQ(label->frame(), (sdk::Rect{10, step.top, width,
+                                             sdk::TextMeasurement::measure(label->text(), label->font, width, 0).height}));
+        EXPECT_EQ(box->frame().y(), label->frame().maxY() + 8);
+    }
+}
+
+// A wrapping label is measured at the width its last layout gave it; a layout that gives it
+// another width, or another text, gives it the height of its text there.
+TEST(Layout, AWrappingLabelTakesTheHeightOfItsTextAtEachWidthItIsGiven) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 220, 600});
+    auto label = std::make_shared<sdk::Label>();
+    label->numberOfLines = 0;
+    label->setText("El código o la contraseña no son correctos, vuelve a intentarlo por favor.");
+    label->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(label);
+    auto below = std::make_shared<sdk::Label>();
+    below->setText("Olvidé mi contraseña");
+    below->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(below);
+    auto top = label->topAnchor().constraintEqualTo(root->topAnchor(), 10);
+    sdk::Constraint::activate({top, label->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 10),
+                               label->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -10),
+                               below->topAnchor().constraintEqualTo(label->bottomAnchor(), 8),
+                               below->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 10)});
+    auto heightAt = [&](double width) {
+        return sdk::TextMeasurement::measure(label->text(), label->font, width, 0).height;
+    };
+    struct Step {
+        double rootWidth;
+        double top;
+        std::string text;
+    };
+    const std::string longer = "El código o la contraseña no son correctos. Revisa los datos y vuelve a intentarlo más tarde.";
+    for (const auto& step : {Step{220, 10, ""}, Step{220, 30, ""}, Step{140, 30, ""}, Step{140, 12, longer},
+                             Step{300, 12, ""}, Step{301, 12, ""}, Step{220, 10, ""}}) {
+        SCOPED_TRACE(step.rootWidth);
+        if (!step.text.empty()) label->setText(step.text);
+        top->constant = step.top;
+        root->setFrame(sdk::Rect{0, 0, step.rootWidth, 600});
+        root->setNeedsLayout();
+        root->layoutIfNeeded();
+        const double width = step.rootWidth - 20;
+        EXPECT_EQ(label->frame(), (sdk::Rect{10, step.top, width, heightAt(width)}));
+        EXPECT_EQ(below->frame().y(), step.top + heightAt(width) + 8);
+    }
+}
+
+}  // namespace
 }  // namespace layout_test
