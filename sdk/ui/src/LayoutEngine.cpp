@@ -263,10 +263,10 @@ public:
                    std::fabs(now.left - used.left) > 0.5 || std::fabs(now.right - used.right) > 0.5;
         };
         for (const auto& [owner, insets] : usedSafeAreas_) {
-            if (moved(owner->safeAreaInsets(), insets)) return true;
+            if (shown(*owner) && moved(owner->safeAreaInsets(), insets)) return true;
         }
         for (const auto& [owner, insets] : usedMargins_) {
-            if (moved(owner->effectiveLayoutMargins(), insets)) return true;
+            if (shown(*owner) && moved(owner->effectiveLayoutMargins(), insets)) return true;
         }
         return false;
     }
@@ -340,6 +340,18 @@ public:
 
 private:
     int newVariable() { return variables_++; }
+
+    // Whether a view of the region is shown: neither it nor a view above it within the region is
+    // hidden. What a hidden view holds is drawn nowhere, so its margins moving with the frames
+    // just written (a hidden arranged view has no place across its stack) is no reason to solve
+    // the region again.
+    bool shown(const View& view) const {
+        for (const View* v = &view; v; v = v->superview().get()) {
+            if (v->isHidden()) return false;
+            if (v == &root_) break;
+        }
+        return true;
+    }
 
     // The widths kept from the last solve of this root, for the labels still in the region.
     void recallLabelWidths(const Solutions& solutions) {

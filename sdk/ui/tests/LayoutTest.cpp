@@ -1292,6 +1292,58 @@ TEST(Layout, AWrappingLabelThatKeepsItsWidthIsNotSolvedForTwice) {
     }
 }
 
+// The margins of what a hidden view holds move with the frames a solve writes (here: it reaches
+// past the screen's edge), but nothing of it is drawn: the region is not solved again for them,
+// as it is for a shown view's.
+TEST(Layout, MarginsThatMoveUnderAHiddenViewDoNotSolveTheRegionAgain) {
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden);
+        auto window = std::make_shared<sdk::Window>();
+        auto screen = std::make_shared<sdk::ViewController>();
+        window->setRootViewController(screen);
+        window->makeKeyAndVisible();
+        auto root = screen->view();
+        auto box = std::make_shared<CountedBox>();
+        box->translatesAutoresizingMaskIntoConstraints = false;
+        root->addSubview(box);
+        auto panel = std::make_shared<sdk::View>();
+        panel->translatesAutoresizingMaskIntoConstraints = false;
+        panel->setHidden(hidden);
+        root->addSubview(panel);
+        auto content = std::make_shared<sdk::StackView>();
+        content->isLayoutMarginsRelativeArrangement = true;
+        content->layoutMargins = {8, 8, 8, 8};
+        content->translatesAutoresizingMaskIntoConstraints = false;
+        auto block = std::make_shared<sdk::View>();
+        block->translatesAutoresizingMaskIntoConstraints = false;
+        content->addArrangedSubview(block);
+        panel->addSubview(content);
+        sdk::Constraint::activate({box->topAnchor().constraintEqualTo(root->topAnchor(), 100),
+                                   box->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                   box->widthAnchor().constraintEqualToConstant(40),
+                                   panel->topAnchor().constraintEqualTo(box->bottomAnchor()),
+                                   panel->leadingAnchor().constraintEqualTo(root->leadingAnchor(), -30),
+                                   panel->widthAnchor().constraintEqualToConstant(200),
+                                   content->topAnchor().constraintEqualTo(panel->topAnchor()),
+                                   content->leadingAnchor().constraintEqualTo(panel->leadingAnchor()),
+                                   content->trailingAnchor().constraintEqualTo(panel->trailingAnchor()),
+                                   block->heightAnchor().constraintEqualToConstant(20)});
+        box->asked = 0;
+        window->layoutIfNeeded();
+        EXPECT_EQ(box->frame(), (sdk::Rect{0, 100, 40, 20}));
+        EXPECT_EQ(panel->frame().x(), -30);
+        if (hidden) {
+            EXPECT_EQ(box->asked, 1);
+        } else {
+            // The shown panel's margins take the part of it past the edge, which keeps its block
+            // on screen: a second solve.
+            EXPECT_EQ(box->asked, 2);
+            EXPECT_EQ(content->effectiveLayoutMargins().left, 38);
+            EXPECT_EQ(block->convert(sdk::Point{0, 0}, nullptr).x, 8);
+        }
+    }
+}
+
 // A wrapping label is measured at the width its last layout gave it; a layout that gives it
 // another width, or another text, gives it the height of its text there.
 TEST(Layout, AWrappingLabelTakesTheHeightOfItsTextAtEachWidthItIsGiven) {
