@@ -1254,15 +1254,21 @@ TEST(NavigationBar, ATitleViewLaidOutByConstraintsKeepsItsOwnSizeBetweenTheItems
 }  // namespace
 namespace {
 
-// A region whose wrapping label needed a second solve for its height is solved once at its next
-// layout while the label keeps its width, and twice again only when the width changes its height.
-TEST(Layout, AWrappingLabelThatKeepsItsWidthIsNotSolvedForTwice) {
-    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 220, 600});
+// The sign-in's wrapping error text, added to the root to be placed by constraints.
+std::shared_ptr<sdk::Label> addWrappingLabel(sdk::View& root) {
     auto label = std::make_shared<sdk::Label>();
     label->numberOfLines = 0;
     label->setText("El código o la contraseña no son correctos, vuelve a intentarlo por favor.");
     label->translatesAutoresizingMaskIntoConstraints = false;
-    root->addSubview(label);
+    root.addSubview(label);
+    return label;
+}
+
+// A region whose wrapping label needed a second solve for its height is solved once at its next
+// layout while the label keeps its width, and twice again only when the width changes its height.
+TEST(Layout, AWrappingLabelThatKeepsItsWidthIsNotSolvedForTwice) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 220, 600});
+    auto label = addWrappingLabel(*root);
     auto box = std::make_shared<CountedBox>();
     box->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(box);
@@ -1348,11 +1354,7 @@ TEST(Layout, MarginsThatMoveUnderAHiddenViewDoNotSolveTheRegionAgain) {
 // another width, or another text, gives it the height of its text there.
 TEST(Layout, AWrappingLabelTakesTheHeightOfItsTextAtEachWidthItIsGiven) {
     auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 220, 600});
-    auto label = std::make_shared<sdk::Label>();
-    label->numberOfLines = 0;
-    label->setText("El código o la contraseña no son correctos, vuelve a intentarlo por favor.");
-    label->translatesAutoresizingMaskIntoConstraints = false;
-    root->addSubview(label);
+    auto label = addWrappingLabel(*root);
     auto below = std::make_shared<sdk::Label>();
     below->setText("Olvidé mi contraseña");
     below->translatesAutoresizingMaskIntoConstraints = false;
