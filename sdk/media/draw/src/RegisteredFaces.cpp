@@ -4,6 +4,7 @@
 #include "RegisteredFaces.h"
 
 #include <fontconfig/fontconfig.h>
+#include <pthread.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
@@ -38,10 +39,17 @@ void useRegisteredFaces() {
             handed.store(handed.load(std::memory_order_relaxed) + files.size(), std::memory_order_release);
         }
     }
-    thread_local std::uint64_t seen = 0;
+    // The hand-over this thread's map read last, under a thread key rather than a thread_local:
+    // this library is loaded after the process starts, where a thread_local would live in
+    // dynamic thread storage, which the sanitizer builds' leak checker cannot always walk at exit.
+    static const pthread_key_t seenKey = [] {
+        pthread_key_t key;
+        pthread_key_create(&key, nullptr);
+        return key;
+    }();
     const std::uint64_t now = handOvers.load(std::memory_order_acquire);
-    if (seen == now) return;
-    seen = now;
+    if (reinterpret_cast<std::uintptr_t>(pthread_getspecific(seenKey)) == now) return;
+    pthread_setspecific(seenKey, reinterpret_cast<void*>(static_cast<std::uintptr_t>(now)));
     PangoFontMap* map = pango_cairo_font_map_get_default();
     if (PANGO_IS_FC_FONT_MAP(map)) pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(map));
 }

@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <cmath>
@@ -239,15 +240,22 @@ void useUnhintedMetrics(PangoContext* context) {
 }
 
 // Each thread measures through its own font map (pango's default map is the calling thread's),
-// the map useRegisteredFaces keeps up to date for it.
+// the map useRegisteredFaces keeps up to date for it. The context is kept under a thread key, let
+// go when its thread ends: a thread_local of this library, which is loaded after the process
+// starts, would live in dynamic thread storage, which the sanitizer builds' leak checker cannot
+// always walk at exit.
 PangoContext* measuringContext() {
-    thread_local const std::unique_ptr<PangoContext, decltype(&g_object_unref)> context = [] {
-        PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
-        pango_cairo_context_set_resolution(c, 72);
-        useUnhintedMetrics(c);
-        return std::unique_ptr<PangoContext, decltype(&g_object_unref)>(c, &g_object_unref);
+    static const pthread_key_t key = [] {
+        pthread_key_t k;
+        pthread_key_create(&k, [](void* context) { g_object_unref(context); });
+        return k;
     }();
-    return context.get();
+    if (auto* context = static_cast<PangoContext*>(pthread_getspecific(key))) return context;
+    PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    pango_cairo_context_set_resolution(c, 72);
+    useUnhintedMetrics(c);
+    pthread_setspecific(key, c);
+    return c;
 }
 
 // The lines through the struck ranges of an attributed text, as the phone draws them: through
