@@ -310,7 +310,6 @@ private:
 
     // Transfer state (transfer thread only).
     Data body_;
-    int status_ = 0;
     std::string httpVersion_;
     HTTPHeaderFields headers_;
     std::string lastHeaderName_;
@@ -687,9 +686,7 @@ size_t DataTaskImpl::onHeader(char* data, size_t size, size_t count, void* arg) 
         self->headers_.clear();
         self->lastHeaderName_.clear();
         self->body_.clear();
-        const auto sp = line.find(' ');
-        self->httpVersion_ = std::string(line.substr(0, sp));
-        if (sp != std::string_view::npos) self->status_ = std::atoi(std::string(line.substr(sp + 1, 3)).c_str());
+        self->httpVersion_.assign(line.substr(0, line.find(' ')));
         return len;
     }
     if (line.empty()) return len;
@@ -704,19 +701,19 @@ size_t DataTaskImpl::onHeader(char* data, size_t size, size_t count, void* arg) 
     }
     const auto colon = line.find(':');
     if (colon == std::string_view::npos) return len;
-    std::string name(line.substr(0, colon));
+    const std::string_view name = line.substr(0, colon);
     std::string_view value = line.substr(colon + 1);
     while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
     while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
     auto it = self->headers_.find(name);
     if (it == self->headers_.end()) {
-        self->headers_.emplace(name, std::string(value));
+        self->headers_.emplace(std::string(name), std::string(value));
     } else {
         // Repeated fields are joined, as HTTP allows ("Set-Cookie" included, as the platform does).
         it->second += ", ";
         it->second += value;
     }
-    self->lastHeaderName_ = name;
+    self->lastHeaderName_.assign(name);
     return len;
 }
 

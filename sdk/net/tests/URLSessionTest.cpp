@@ -16,6 +16,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "RawServer.h"
 #include "SessionTestSupport.h"
 
 namespace url_session_test {
@@ -57,6 +58,46 @@ TEST(URLSession, GetSendsPathQueryAndHeadersAndReturnsStatusHeadersAndBody) {
     EXPECT_EQ(got->header("Country"), "AR");
     EXPECT_FALSE(got->hasHeader("Expect"));
     EXPECT_TRUE(got->body.empty());
+}
+
+// The answer's header fields as the wire spells them: names without case, repeated fields
+// joined, folded lines continued, and only the final answer's fields after an interim one.
+TEST(URLSession, ReadsTheFinalAnswersHeaderFieldsAsSent) {
+    struct Case {
+        const char* name;
+        std::string reply;
+        std::string version;
+        std::vector<std::pair<std::string, std::string>> fields;  // name as asked, value
+        std::vector<std::string> absent;
+    };
+    const std::vector<Case> cases = {
+        {"repeated and folded fields",
+         "HTTP/1.0 201 Created\r\nX-Multi: a\r\nx-multi:  b \r\nX-Fold: one\r\n \t two\r\n"
+         "Content-Type: Text/Plain; Charset=UTF-8\r\nContent-Length: 2\r\n\r\nok",
+         "HTTP/1.0",
+         {{"X-MULTI", "a, b"}, {"x-fold", "one two"}, {"content-type", "Text/Plain; Charset=UTF-8"}},
+         {}},
+        {"an interim answer before the final one",
+         "HTTP/1.1 100 Continue\r\nX-Interim: yes\r\n\r\nHTTP/1.1 201 Created\r\nX-Final: 1\r\n"
+         "Content-Length: 2\r\n\r\nok",
+         "HTTP/1.1",
+         {{"X-Final", "1"}, {"Content-Length", "2"}},
+         {"X-Interim"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawServer server(c.reply);
+        auto session = mainSession();
+        const Outcome out = send(*session, request(server.url("http", "/fields")));
+        ASSERT_FALSE(out.error) << out.error->localizedDescription;
+        ASSERT_TRUE(out.http());
+        EXPECT_EQ(out.calls, 1);
+        EXPECT_EQ(out.status(), 201);
+        EXPECT_EQ(out.body(), "ok");
+        EXPECT_EQ(out.http()->httpVersion(), c.version);
+        for (const auto& [name, value] : c.fields) EXPECT_EQ(out.http()->value(name), value) << name;
+        for (const auto& name : c.absent) EXPECT_FALSE(out.http()->value(name)) << name;
+    }
 }
 
 // The start-up run ahead from other threads (as a launch does) leaves the first session's

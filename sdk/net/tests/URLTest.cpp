@@ -158,6 +158,15 @@ TEST(URLRequest, HeaderFieldsIgnoreCaseOfNames) {
     EXPECT_EQ(request.value("Accept"), "a,b");
     request.setValue(std::nullopt, "ACCEPT");
     EXPECT_FALSE(request.value("Accept"));
+
+    // Only ASCII letters fold; other bytes order as they are.
+    const sdk::CaseInsensitiveLess less;
+    EXPECT_FALSE(less("X-Trace-ID", "x-trace-id"));
+    EXPECT_FALSE(less("x-trace-id", "X-Trace-ID"));
+    EXPECT_TRUE(less("Accept", "accept-encoding"));
+    EXPECT_TRUE(less("A[", "ab"));  // '[' sorts before every lower-case letter
+    EXPECT_TRUE(less("[", "Z"));    // and 'Z' compares as 'z'
+    EXPECT_FALSE(less("Z", "["));
 }
 
 TEST(HTTPURLResponse, ReadsTypeLengthAndFields) {
