@@ -26,6 +26,7 @@
 #include <unistd.h>
 #include <semaphore>
 #include <thread>
+#include <vector>
 
 #include <sdk/foundation/BackgroundWork.h>
 #include <sdk/foundation/DispatchQueue.h>
@@ -82,6 +83,49 @@ std::optional<std::string>& processAnchors() {
     static auto* v = new std::optional<std::string>();
     return *v;
 }
+
+// Closing a connection's socket is part of its clean-up, and on a connection the server has
+// ended it takes a while (the last segments go out and come back through the stack): sockets
+// that libcurl lets go of during a transfer step are closed after that step, and after the
+// last one only once the answer has gone out. Connections outlive the transfers that opened
+// them (they wait in a multi handle for the next request), so the hook knows nothing of any
+// transfer: what it holds back is the calling thread's, and only while that thread runs a step.
+class SocketClosing {
+public:
+    // libcurl's close-socket function (set on every easy handle, copied into its connections).
+    static int close(void*, curl_socket_t socket) {
+        if (held_) {
+            held_->push_back(socket);
+            return 0;
+        }
+        return ::close(socket);
+    }
+
+    // Sockets let go of on this thread while it lives are closed when `closeAll()` is called or
+    // when it ends, whichever comes first.
+    class Holding {
+    public:
+        Holding() : previous_(held_) { held_ = &sockets_; }
+        ~Holding() {
+            held_ = previous_;
+            closeAll();
+        }
+        Holding(const Holding&) = delete;
+        Holding& operator=(const Holding&) = delete;
+        void closeAll() {
+            for (curl_socket_t socket : sockets_) ::close(socket);
+            sockets_.clear();
+        }
+
+    private:
+        std::vector<curl_socket_t> sockets_;
+        std::vector<curl_socket_t>* previous_;
+    };
+
+private:
+    static thread_local std::vector<curl_socket_t>* held_;
+};
+thread_local std::vector<curl_socket_t>* SocketClosing::held_ = nullptr;
 
 // Threads that run transfers. A task holds one for its whole run (it may wait inside a TLS
 // handshake for the delegate's answer), so the pool grows as needed; idle threads end after
@@ -864,6 +908,8 @@ CURL* DataTaskImpl::configure(CURL* easy, curl_slist*& headers) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &DataTaskImpl::onHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, &SocketClosing::close);
+    curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, nullptr);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &DataTaskImpl::onProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
@@ -963,6 +1009,8 @@ void DataTaskImpl::perform() {
 
     CURLcode result = CURLE_OK;
     bool done = false;
+    // The sockets the latest step let go of: closed before the next one, or after the answer.
+    SocketClosing::Holding closing;
     while (!done) {
         if (cancelled_.load()) break;
         int running = 0;
@@ -975,6 +1023,7 @@ void DataTaskImpl::perform() {
             }
         }
         if (done || running == 0) break;
+        closing.closeAll();
         if (cancelled_.load()) break;
         if (idleExpired()) {
             timedOut_ = true;
@@ -1005,8 +1054,10 @@ void DataTaskImpl::perform() {
         curl_multi_cleanup(multi);  // an aborted transfer leaves nothing worth reusing
     }
 
-    // The answer goes out first (cancel() has given it already); the handle is let go of after.
+    // The answer goes out first (cancel() has given it already); the sockets and the handle are
+    // let go of after.
     if (!cancelled_.load()) finishFromTransfer(outcomeOf(done, result, status, std::move(*finalURL)));
+    closing.closeAll();
     {
         std::lock_guard lock(mutex_);
         easy_ = nullptr;

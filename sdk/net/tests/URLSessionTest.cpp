@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -186,6 +187,37 @@ TEST(URLSession, FollowsRedirectsAndReportsTheLastResponse) {
     EXPECT_EQ(out.body(), "arrived");
     EXPECT_EQ(out.http()->url()->path(), "/final");
     EXPECT_EQ(server.requestCount(), 2u);
+}
+
+// Every connection's socket is closed once its answer is out, whether the transfer was
+// redirected, answered or refused: the process holds no more files than before.
+TEST(URLSession, ClosesEveryConnectionOnceItsAnswerIsOut) {
+    LocalServer server;
+    CannedResponse moved = CannedResponse::empty(302);
+    moved.headers = {{"Location", "/final"}};
+    server.route("GET", "/start", moved);
+    server.route("GET", "/final", CannedResponse::text("arrived"));
+    RawServer cut("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly a part");
+    auto session = mainSession();
+    const auto openFiles = [] {
+        std::size_t n = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+        return n;
+    };
+    // The session's transfer state (its multi handles) is made by the first requests.
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(send(*session, request(server.url("/final"))).status(), 200);
+    const std::size_t before = openFiles();
+
+    for (int round = 0; round < 8; ++round) {
+        const Outcome redirected = send(*session, request(server.url("/start")));
+        EXPECT_EQ(redirected.status(), 200);
+        EXPECT_EQ(redirected.body(), "arrived");
+        const Outcome partial = send(*session, request(cut.url("http", "/part")));
+        EXPECT_EQ(partial.errorCode(), sdk::URLError::networkConnectionLost);
+    }
+    // The last transfer thread lets go of its sockets right after its answer.
+    EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return openFiles() <= before; }))
+        << openFiles() << " files open, " << before << " before";
 }
 
 TEST(URLSession, AnAnswerSlowerThanTheTimeOutFailsWithTimedOut) {
