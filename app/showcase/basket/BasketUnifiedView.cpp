@@ -390,7 +390,20 @@ double BasketUnifiedView::heightForHeaderInSection(sdk::TableView& table, int se
     if (!sizingHeader_) sizingHeader_ = BasketContextSection::make(sectionIdentifier);
     if (!sizingHeader_ || !configureHeader(*sizingHeader_, section)) return 0;
     const double width = table.frame().size.width > 0 ? table.frame().size.width : 375;
-    return std::ceil(sizingHeader_->contentView()->systemLayoutSizeFitting({width, 0}).height);
+    const auto& header = *sizingHeader_;
+    MeasuredHeader shown{header.titleLabel->text(), header.amountLabel->text(),
+                         header.emptyView->basketEmptyDescriptionLabel->text(), !header.emptyView->isHidden(), width, 0};
+    for (const auto& measured : measuredHeaders_) {
+        if (measured.width == shown.width && measured.emptyShown == shown.emptyShown && measured.title == shown.title &&
+            measured.amount == shown.amount && measured.emptyDescription == shown.emptyDescription)
+            return measured.height;
+    }
+    shown.height = std::ceil(sizingHeader_->contentView()->systemLayoutSizeFitting({width, 0}).height);
+    // A few of them are enough: both brands, folded and unfolded, at the table's width.
+    constexpr std::size_t kept = 16;
+    if (measuredHeaders_.size() >= kept) measuredHeaders_.erase(measuredHeaders_.begin());
+    measuredHeaders_.push_back(shown);
+    return shown.height;
 }
 
 std::shared_ptr<sdk::TableViewCell> BasketUnifiedView::cellForRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) {

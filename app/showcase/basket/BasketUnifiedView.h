@@ -125,6 +125,17 @@ private:
     bool configureHeader(BasketContextSection& header, int section);
     // The header a section's height is measured with, kept from measure to measure.
     std::shared_ptr<BasketContextSection> sizingHeader_;
+    // The heights measured so far, by what the header showed and the width it had: a table
+    // asks for every header's height on each of its layouts, and the headers seldom change.
+    struct MeasuredHeader {
+        std::string title;
+        std::string amount;
+        std::string emptyDescription;
+        bool emptyShown = false;
+        double width = 0;
+        double height = 0;
+    };
+    std::vector<MeasuredHeader> measuredHeaders_;
 };
 
 }  // namespace VizShowcase

@@ -213,6 +213,29 @@ TEST(Localization, TextsComeFromTheSessionsLanguageFolder) {
     sdk::Bundle::setPreferredLanguages(languages);
 }
 
+// Texts already read are given again without the files: each language, table and key keeps its
+// own, and a language without a folder keeps following the device as its preference changes.
+TEST(Localization, TextsReadAgainStayThoseOfTheirLanguageAndTable) {
+    const auto languages = sdk::Bundle::preferredLanguages();
+    struct Case {
+        std::string_view key, table, language, text;
+    };
+    const Case cases[] = {{"updateButton", showcaseTable, "es-AR", "Actualizar"},
+                          {"updateButton", showcaseTable, "pt-BR", "Atualizar"},
+                          {"updateButton", showcaseTable, "en-MY", "Update"},
+                          {"closeButton", accessibilityTable, "es-CL", "Cerrar"},
+                          {"noSuchKey", showcaseTable, "es-AR", "noSuchKey"}};
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& c : cases) EXPECT_EQ(localized(c.key, c.table, c.language), c.text) << c.language << " " << c.key;
+    }
+    sdk::Bundle::setPreferredLanguages({"pt-BR"});
+    EXPECT_EQ(localized("updateButton", showcaseTable, "fr-FR"), "Atualizar");
+    sdk::Bundle::setPreferredLanguages({"en"});
+    EXPECT_EQ(localized("updateButton", showcaseTable, "fr-FR"), "Update");
+    EXPECT_EQ(localized("updateButton", showcaseTable, ""), "Update");
+    sdk::Bundle::setPreferredLanguages(languages);
+}
+
 TEST(HexColor, ReadsRGBRRGGBBAndRRGGBBAA) {
     auto near = [](const sdk::Color& c, double r, double g, double b, double a) {
         return std::abs(c.red - r) < 1e-9 && std::abs(c.green - g) < 1e-9 && std::abs(c.blue - b) < 1e-9 && std::abs(c.alpha - a) < 1e-9;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include "MainBlockSampler.h"
 #include "TimerScheduler.h"
@@ -55,6 +56,13 @@ std::string demangled(const std::type_info& kind) {
     return name;
 }
 
+// The calling thread's processor time so far, in seconds.
+double threadProcessorSeconds() {
+    timespec now{};
+    if (::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0) return 0;
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 class MainQueue final : public DispatchQueue {
 public:
     MainQueue() : DispatchQueue("com.apple.main-thread") {
@@ -86,6 +94,7 @@ public:
                 work_.pop_front();
             }
             struct rusage before {};
+            double cpuBefore = 0;
             if (slowBlockSeconds_ > 0) {
                 ::getrusage(RUSAGE_THREAD, &before);
                 // Samples of the main thread's stack from the first millisecond of each block on,
@@ -97,9 +106,11 @@ public:
                 sampler_->blockBegan();
             }
             const std::type_info& kind = next.target_type();
+            if (slowBlockSeconds_ > 0) cpuBefore = threadProcessorSeconds();
             const auto started = std::chrono::steady_clock::now();
             next();
             const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            const double cpuAfter = slowBlockSeconds_ > 0 ? threadProcessorSeconds() : 0;
             const std::string samples = sampler_ ? sampler_->blockEnded() : std::string();
             if (took > longest_.load(std::memory_order_relaxed)) {
                 longest_.store(took, std::memory_order_relaxed);
@@ -109,11 +120,11 @@ public:
             if (slowBlockSeconds_ > 0 && took >= slowBlockSeconds_) {
                 // Beside the wall time: the thread's own processor time and how often it gave way
                 // (waiting on a file or a lock) or was put aside (a busy machine), to tell the three apart.
+                // The processor time from the thread's own clock: the usage counters go by whole
+                // scheduler ticks, as coarse as the blocks they would measure.
+                const double cpu = cpuAfter - cpuBefore;
                 struct rusage after {};
                 ::getrusage(RUSAGE_THREAD, &after);
-                auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-                const double cpu = seconds(after.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_utime) -
-                                   seconds(before.ru_stime);
                 std::fprintf(stderr, "main queue: a block ran %.1f ms (%.1f ms on the processor, %ld waits, %ld preemptions) (%s)\n",
                              took * 1000, cpu * 1000, after.ru_nvcsw - before.ru_nvcsw,
                              after.ru_nivcsw - before.ru_nivcsw, demangled(kind).c_str());
