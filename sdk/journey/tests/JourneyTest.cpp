@@ -660,7 +660,8 @@ TEST(JourneyRunner, TapIfTapsWhatShowsAndGoesOnWithoutIt) {
 }
 
 // A row below the screen's edge is reached by dragging its list until it stands in the middle,
-// never past the list's end; a view outside every list cannot be scrolled to.
+// never past the list's ends, which are where its content rests clear of the bars (its adjusted
+// content inset); a view outside every list cannot be scrolled to.
 TEST(JourneyRunner, ScrollDragsTheListHoldingTheTargetIntoView) {
     sdk::test::ScopedManualClock clock;
     struct Case {
@@ -670,18 +671,22 @@ TEST(JourneyRunner, ScrollDragsTheListHoldingTheTargetIntoView) {
         double offsetY;        // the list's offset after the walk
         int taps;              // taps the last row received
         bool rests = false;    // the list is left where it rests, below the bar (its adjusted inset)
+        double height = 600;   // the list's height
+        bool atEnd = false;    // the list stops at its end, above what covers its bottom
     };
     const Case cases[] = {
         {"a row far down, then tapped", "scroll \"Fila 30\"\ntap \"Fila 30\"\n", nullptr, 1220 - 300, 1},
         {"the last row stops at the list's end", "scroll \"Fila 39\"\n", nullptr, 1600 - 600, 0},
-        {"a row already in view stays", "scroll \"Fila 0\"\n", nullptr, 0, 0},
+        {"a row already in view stays, below the bar", "scroll \"Fila 0\"\n", nullptr, 0, 0, true},
         {"not in a list", "scroll \"Entrar\"\n", "in a list to scroll", 0, 0, true},
+        {"the last row of a list down to the screen's edge stops above the edge", "scroll \"Fila 39\"\n", nullptr, 0, 0,
+         false, 844, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SmallApp app;
         auto screen = app.nav->topViewController();
-        auto list = std::make_shared<sdk::ScrollView>(sdk::Rect{0, 0, 390, 600});
+        auto list = std::make_shared<sdk::ScrollView>(sdk::Rect{0, 0, 390, c.height});
         list->setContentSize(sdk::Size{390, 1600});
         int taps = 0;
         for (int i = 0; i < 40; ++i) {
@@ -700,6 +705,9 @@ TEST(JourneyRunner, ScrollDragsTheListHoldingTheTargetIntoView) {
         if (c.rests) {
             EXPECT_GT(list->adjustedContentInset().top, 0);
             EXPECT_DOUBLE_EQ(list->contentOffset().y, -list->adjustedContentInset().top);
+        } else if (c.atEnd) {
+            EXPECT_GT(list->adjustedContentInset().bottom, 0);
+            EXPECT_DOUBLE_EQ(list->contentOffset().y, 1600 + list->adjustedContentInset().bottom - c.height);
         } else {
             EXPECT_DOUBLE_EQ(list->contentOffset().y, c.offsetY);
         }
