@@ -23,7 +23,7 @@ constexpr Symbol kSymbols[] = {
     {"ic-rosacea", "\u2740"},       {"ic-shareable-orange", "\u2197"}, {"ic-impersonate", "\u21C4"},
     {"ic-logout", "\u21E5"},        {"ic-recognition", "\u272A"}, {"ic-generic", "\u25C7"},
     {"ic-seller-detail-option", "\u263A"}, {"ic-magazine", "\u274F"}, {"ic-assistance", "\u260E"},
-    {"ic-simulator", "\u2211"},     {"ic-camino", "\u279A"},      {"ic-document", "\u2750"},
+    {"ic-simulator", "\u2211"},     {"ic-camino", "\u2698"},      {"ic-document", "\u2750"},
     {"ic-recycling", "\u267B"},     {"ic-action-rating", "\u2605"}, {"ic-campaign", "\u2690"},
     {"ic-newOrder", "\u2295"},      {"ic-certificates", "\u2654"}, {"ic-invoice", "\u25A5"},
     {"ic-awards", "\u265B"},        {"ic-digital", "\u25A9"},     {"ic-register-reports", "\u270E"},

@@ -1024,6 +1024,34 @@ TEST(ScreenRenderer, DrawsTheBagSymbolAsABagWithItsHandle) {
     EXPECT_FALSE(hasInk(picture, sdk::Rect{14, 1, 12, 6}));
 }
 
+TEST(ScreenRenderer, DrawsTheLipstickShapeUprightWithItsSlantedBullet) {
+    // A kit names the shape for its make-up icon; an image of that name stands for it here.
+    sdk::IconGlyphs::addNameLookup([](std::string_view name, double pointSize) -> std::optional<sdk::IconGlyph> {
+        if (name != "test.lipstick") return std::nullopt;
+        sdk::IconGlyph glyph;
+        glyph.shape = "lipstick";
+        glyph.pointSize = pointSize;
+        return glyph;
+    });
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 40, 40});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto image = std::make_shared<sdk::ImageView>(sdk::Image::named("test.lipstick"));
+    image->setFrame(sdk::Rect{0, 0, 40, 40});
+    image->rendersAsTemplate = true;
+    image->setTintColor(sdk::Color::rgb255(0, 0, 0));
+    root->addSubview(image);
+    auto picture = sdk::ScreenRenderer::render(*root);
+    // The case's bottom corners, the collar's sides, the bullet's high tip on the right and its
+    // low shoulder on the left; the case is hollow and the corners above the bullet are clear.
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{10, 34, 4, 4}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{26, 34, 4, 4}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{22, 3, 4, 4}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{14, 11, 4, 3}));
+    EXPECT_FALSE(hasInk(picture, sdk::Rect{16, 26, 8, 5}));
+    EXPECT_FALSE(hasInk(picture, sdk::Rect{12, 1, 4, 6}));
+    EXPECT_FALSE(hasInk(picture, sdk::Rect{1, 1, 6, 6}));
+}
+
 // A label that draws its text 16 points in from its left edge, as section headers do.
 struct InsetTestLabel : sdk::Label {
     sdk::Rect textRect(sdk::Rect bounds) const override {

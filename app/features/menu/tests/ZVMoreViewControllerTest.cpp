@@ -2,6 +2,8 @@
 // impersonation rules, the list driven like a user, and a menu that cannot be fetched.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
@@ -325,6 +327,24 @@ TEST(ZVOptionImages, EveryImageTheOptionsNameHasASymbolTheDrawingFinds) {
         EXPECT_TRUE(sdk::IconGlyphs::forImageNamed(name, 24));
     }
     EXPECT_FALSE(optionImageSymbol("logo"));
+}
+
+// Each image stands for an entry of its own: no two images of the options share a symbol, so
+// that the growth path, the posts and the rest of the list read apart.
+TEST(ZVOptionImages, NoTwoImagesShareASymbol) {
+    std::vector<ZVOptionType> options;
+    for (auto native : nativeOption::allCases()) options.push_back(ZVOptionType::nativeOption(native));
+    for (auto web : standardWebview::allCases()) options.push_back(ZVOptionType::standardWebview(web, "https://x"));
+    options.push_back(ZVOptionType::unknown());
+    std::map<std::string, std::string> imageOfSymbol;
+    for (const auto& option : options) {
+        const std::string name(option.iconName());
+        if (name.empty()) continue;
+        const auto symbol = optionImageSymbol(name);
+        ASSERT_TRUE(symbol) << name;
+        const auto [at, added] = imageOfSymbol.emplace(*symbol, name);
+        EXPECT_TRUE(added || at->second == name) << name << " draws as " << at->second;
+    }
 }
 
 TEST_F(ZVMoreTest, AnOptionButtonOpensItsEntryFromItsDelegate) {

@@ -245,6 +245,8 @@ TEST_F(BasketScreens, TheUnifiedBasketFoldsShowsItsPopoverAndSendsBothBrands) {
     const auto arrow = header->iconButton->convert(header->iconButton->bounds(), window_);
     EXPECT_NEAR(title.minX(), indicator.maxX() + 8, 1);
     EXPECT_NEAR(amount.minX(), title.maxX() + 2, 1);
+    // The count reads apart from the brand's name, as "Zodod (2 productos)", never run into it.
+    EXPECT_EQ(header->titleLabel->text() + header->amountLabel->text().substr(0, 2), "Zodod (");
     EXPECT_NEAR(arrow.maxX(), headerRow.maxX(), 1);
     EXPECT_GT(arrow.minX() - amount.maxX(), 40);
 

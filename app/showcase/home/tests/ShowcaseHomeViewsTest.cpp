@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <VirazEdad/VizSessionManager.h>
+#include <VizDS/VizDS.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Constraints.h>
 #include <sdk/ui/Screen.h>
@@ -231,6 +232,30 @@ TEST_F(ShowcaseHomeViewsTest, ChipsSelectTheFirstCategoryAndATapReportsItsPositi
     EXPECT_FALSE(chips[0]->isChipSelected());
     EXPECT_FALSE(UserSession::shared().showcaseFilterOptions);
     EXPECT_EQ(row->filterOptionsLabel->text(), "Filtrar");
+}
+
+// The gateway names each category's icon: make-up, perfumery and care chips each show the icon
+// their data names, apart from one another; only a category without a known name shows the heart.
+TEST_F(ShowcaseHomeViewsTest, EachChipShowsTheIconItsCategoryNames) {
+    auto row = CategoryView::make();
+    ConsultantSingleton consultant;
+    LinkSingleton links;
+    row->consultant = &consultant;
+    row->links = &links;
+    row->configure(CategorySection{{{"maquillaje", "maquillaje", std::string("outlined-product-makeup"), std::nullopt},
+                                    {"perfumeria", "perfumería", std::string("outlined-product-perfumery"), std::nullopt},
+                                    {"cuidado", "cuidado y regalos", std::string("outlined-action-love"), std::nullopt},
+                                    {"otra", "otra", std::nullopt, std::nullopt}}});
+    auto chips = row->chips();
+    ASSERT_EQ(chips.size(), 4u);
+    const auto named = [](const char* name) { return VizDSIcons::getIcon(*VizDSIcons::icon(name)); };
+    EXPECT_EQ(chips[0]->iconView->icon(), named("outlined-product-makeup"));
+    EXPECT_EQ(chips[1]->iconView->icon(), named("outlined-product-perfumery"));
+    EXPECT_EQ(chips[2]->iconView->icon(), named("outlined-action-love"));
+    EXPECT_EQ(chips[3]->iconView->icon(), named("outlined-action-love"));
+    EXPECT_NE(chips[0]->iconView->icon(), chips[1]->iconView->icon());
+    EXPECT_NE(chips[0]->iconView->icon(), chips[2]->iconView->icon());
+    EXPECT_NE(chips[1]->iconView->icon(), chips[2]->iconView->icon());
 }
 
 TEST_F(ShowcaseHomeViewsTest, AConfigureTakesOnePendingLinkAndTheFilterOptionLeavesForGood) {

@@ -46,6 +46,8 @@ std::string standInGlyph(Icon i) {
         {"nosignal", "\u2298", "\u2298"}, {"online", "\u2601", "\u2601"},
         {"info", "\u2139", "\u2139"}, {"target", "\u25CE", "\u25C9"}, {"person", "\u263A", "\u263B"},
         {"trophy", "\u2605", "\u2605"}, {"indicator", "\u25D0", "\u25D0"},
+        {"switchcamera", "\u21C4", "\u21C4"}, {"reload", "\u21BB", "\u21BB"}, {"success", "\u2714", "\u2714"},
+        {"dot", "\u25CB", "\u25CF"}, {"stories", "\u25B7", "\u25B6"}, {"makeup", "\u2712", "\u2712"},
     };
     for (const auto& shape : shapes) {
         const auto at = name.rfind(shape.word);
@@ -63,6 +65,8 @@ std::string standInShape(Icon i) {
     // with its handle.
     if (name == "outlined-action-check") return "checkmark.circle";
     if (name == "outlined-finance-bag") return "bag";
+    // Make-up is a lipstick: its case, its collar and the slanted bullet.
+    if (name == "outlined-product-makeup") return "lipstick";
     // The search icon is a magnifying glass: no character of the face reads as one.
     constexpr std::string_view search = "-search";
     if (name.size() >= search.size() && name.substr(name.size() - search.size()) == search) return "magnifyingglass";

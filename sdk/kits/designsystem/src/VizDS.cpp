@@ -233,10 +233,20 @@ const std::vector<std::string>& names() {
             {233, "outlined-media-online"}, {235, "outlined-navigation-close"},
             {244, "outlined-navigation-arrowleft"}, {245, "outlined-navigation-back"}, {251, "outlined-place-home"},
             {292, "outlined-social-handheart"}, {296, "outlined-content-indicator"},
+            // The screens' own numbered icons: the check of a done step or a chosen background,
+            // the camera switch and the stories entry, help, reload, the success of an edit, the
+            // round dot of a status or of a rule not yet met, the snackbar's title mark, the
+            // discount tag and the close button of cards and editors.
+            {2, "filled-action-check"}, {70, "outlined-media-switchcamera"}, {88, "outlined-alert-help"},
+            {121, "outlined-action-reload"}, {126, "filled-alert-success"}, {127, "filled-alert-dot"},
+            {132, "filled-alert-info"}, {207, "filled-finance-discount"}, {231, "outlined-media-stories"},
+            {241, "outlined-action-close"},
+            // Category icons the showcase's gateway names beyond those above.
+            {150, "outlined-product-makeup"},
         };
         for (const auto& [i, n] : placed) t[static_cast<std::size_t>(i)] = n;
         const char* others[] = {
-            "filled-action-add", "filled-action-check", "filled-brand-veyrarosacea", "filled-content-divulgation",
+            "filled-action-add", "filled-brand-veyrarosacea", "filled-content-divulgation",
             "filled-finance-paymentlink", "filled-navigation-arrowbottom", "filled-navigation-arrowtop",
             "filled-product-brandsproduct", nullptr, "outlined-action-copy",
             "outlined-action-delete", "outlined-action-edit", "outlined-action-filter", "outlined-action-help",

@@ -85,6 +85,61 @@ TEST(VizDSIconStandIns, TheCampaignDetailsNumberedIconsDrawWhatTheyStandFor) {
     EXPECT_EQ(VizDSIcons::icon(180)->rawValue(), "outlined-content-medal");
 }
 
+// The screens' other numbered icons each stand for something of their own: a done step's check
+// against the grey dot of a rule not yet met, help, reload, the snackbar's mark, the discount
+// tag, the stories entry, the camera switch, an edit's success and the cards' close button.
+TEST(VizDSIconStandIns, TheScreensNumberedIconsAreNamedAndDrawnApart) {
+    const std::string ring = VizDSIcons::standInGlyph(*VizDSIcons::icon("outlined-generic-icon48"));
+    struct Case { int entry; const char* name; const char* glyph; };
+    const Case cases[] = {
+        {2, "filled-action-check", "\u2714"},          {127, "filled-alert-dot", "\u25CF"},
+        {88, "outlined-alert-help", "?"},               {121, "outlined-action-reload", "\u21BB"},
+        {132, "filled-alert-info", "\u2139"},          {207, "filled-finance-discount", "%"},
+        {231, "outlined-media-stories", "\u25B7"},     {70, "outlined-media-switchcamera", "\u21C4"},
+        {126, "filled-alert-success", "\u2714"},       {241, "outlined-action-close", "\u2715"},
+    };
+    std::set<std::string> names;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const auto icon = VizDSIcons::icon(c.entry);
+        ASSERT_TRUE(icon.has_value());
+        EXPECT_EQ(icon->rawValue(), c.name);
+        EXPECT_EQ(VizDSIcons::icon(c.name), icon);
+        EXPECT_EQ(VizDSIcons::standInGlyph(*icon), c.glyph);
+        EXPECT_NE(VizDSIcons::standInGlyph(*icon), ring);
+        names.insert(std::string(icon->rawValue()));
+    }
+    EXPECT_EQ(names.size(), std::size(cases));
+    // A rule met and a rule not yet met never look alike.
+    EXPECT_NE(VizDSIcons::standInGlyph(*VizDSIcons::icon(2)), VizDSIcons::standInGlyph(*VizDSIcons::icon(127)));
+    // The entries placed by number leave the others where they were.
+    EXPECT_EQ(VizDSIcons::icon(1)->rawValue(), "filled-brand-veyrarosacea");
+    EXPECT_EQ(VizDSIcons::icon(3)->rawValue(), "filled-content-divulgation");
+    EXPECT_EQ(VizDSIcons::icon("outlined-social-groupofpeople"), VizDSIcons::icon(45));
+    EXPECT_EQ(VizDSIcons::icon("outlined-navigation-arrowctrlcompactright"), VizDSIcons::icon(34));
+}
+
+// The showcase's categories name their icons: make-up is a lipstick, drawn as a shape, and each of
+// the category icons looks unlike the others and unlike the default heart.
+TEST(VizDSIconStandIns, TheCategoryIconsTheGatewayNamesAreKnownAndLookApart) {
+    const auto makeup = VizDSIcons::icon("outlined-product-makeup");
+    ASSERT_TRUE(makeup.has_value());
+    EXPECT_EQ(VizDSIcons::standInShape(*makeup), "lipstick");
+    VizDS::ui::IconView chip(24, VizDSIcons::getIcon(*makeup));
+    auto glyph = sdk::IconGlyphs::forView(chip);
+    ASSERT_TRUE(glyph.has_value());
+    EXPECT_EQ(glyph->shape, "lipstick");
+    std::set<std::string> looks;
+    for (const char* name : {"outlined-product-makeup", "outlined-product-perfumery", "outlined-action-love",
+                             "outlined-content-store", "outlined-product-brandsproduct"}) {
+        SCOPED_TRACE(name);
+        const auto icon = VizDSIcons::icon(name);
+        ASSERT_TRUE(icon.has_value());
+        looks.insert(VizDSIcons::standInShape(*icon) + "|" + VizDSIcons::standInGlyph(*icon));
+    }
+    EXPECT_EQ(looks.size(), 5u);
+}
+
 TEST(VizDSIconStandIns, TheNotificationIconIsDrawnAsABellAndNoOtherAsAShape) {
     struct Case { const char* icon; const char* shape; };
     const Case cases[] = {{"outlined-alert-notification", "bell"}, {"outlined-action-love", ""},

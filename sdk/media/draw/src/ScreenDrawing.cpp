@@ -520,6 +520,26 @@ void drawBag(cairo_t* cr, double cx, double cy, double side) {
     cairo_restore(cr);
 }
 
+// A lipstick outline a `side` square wide centred on (cx, cy), standing upright: the case, the
+// narrower collar over it and the bullet cut on a slant.
+void drawLipstick(cairo_t* cr, double cx, double cy, double side) {
+    cairo_save(cr);
+    cairo_set_line_width(cr, std::max(1.0, side * 0.08));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, cx - 0.20 * side, cy + 0.06 * side, 0.40 * side, 0.36 * side);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, cx - 0.14 * side, cy - 0.10 * side, 0.28 * side, 0.16 * side);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx - 0.10 * side, cy - 0.10 * side);
+    cairo_line_to(cr, cx - 0.10 * side, cy - 0.26 * side);
+    cairo_line_to(cr, cx + 0.10 * side, cy - 0.42 * side);
+    cairo_line_to(cr, cx + 0.10 * side, cy - 0.10 * side);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 // A globe of radius `r` round (cx, cy), stroked in the current colour: its outline, one
 // meridian, the equator, the axis and two parallels.
 void traceGlobe(cairo_t* cr, double cx, double cy, double r, double lineWidth) {
@@ -567,6 +587,12 @@ void drawGlyph(Canvas& canvas, const IconGlyph& glyph, const Rect& box, const Co
         const double fits = std::min(box.width(), box.height());
         setColor(canvas.cr, glyph.color.value_or(tint), alpha);
         drawBag(canvas.cr, box.midX(), box.midY(), glyph.pointSize > 0 ? std::min(glyph.pointSize, fits) : fits);
+        return;
+    }
+    if (glyph.shape == "lipstick") {
+        const double fits = std::min(box.width(), box.height());
+        setColor(canvas.cr, glyph.color.value_or(tint), alpha);
+        drawLipstick(canvas.cr, box.midX(), box.midY(), glyph.pointSize > 0 ? std::min(glyph.pointSize, fits) : fits);
         return;
     }
     if (glyph.shape == "checkmark.circle") {
