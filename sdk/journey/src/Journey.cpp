@@ -29,6 +29,7 @@
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/LayoutPasses.h>
+#include <sdk/ui/Lists.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/ViewController.h>
@@ -286,6 +287,14 @@ std::string safeName(const std::string& name) {
         out += ok ? c : '_';
     }
     return out.empty() ? "screen" : out.substr(0, 64);
+}
+
+// How far a list scrolls past its content at each end: its adjusted content inset (its own inset
+// and the bars' part). A table holds those inside its content (its rows start below the top one
+// and its content size ends with the bottom one), so it scrolls no further than its content.
+EdgeInsets scrollingInset(const ScrollView& list) {
+    if (dynamic_cast<const TableView*>(&list)) return {};
+    return list.adjustedContentInset();
 }
 
 }  // namespace
@@ -613,7 +622,7 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
                         }
                         for (int page = 0; page < 200 && !found; ++page) {
                             const Rect visible = candidate->bounds();
-                            const EdgeInsets inset = candidate->adjustedContentInset();
+                            const EdgeInsets inset = scrollingInset(*candidate);
                             const double top = -inset.top;
                             const double bottom = std::max(top, candidate->contentSize().height + inset.bottom - visible.height());
                             const double y = candidate->contentOffset().y;
@@ -640,8 +649,8 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             }
             const Rect frame = found->convert(found->bounds(), list);  // in the list's content
             const Rect visible = list->bounds();
-            // The list's ends are where it rests under the bars as well as its own insets.
-            const EdgeInsets inset = list->adjustedContentInset();
+            // The list's ends: it rests clear of the bars as well as of its own insets.
+            const EdgeInsets inset = scrollingInset(*list);
             const double minY = -inset.top;
             const double maxY = std::max(minY, list->contentSize().height + inset.bottom - visible.height());
             const double y = std::clamp(frame.midY() - visible.height() / 2, minY, maxY);

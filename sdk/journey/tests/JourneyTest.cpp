@@ -802,6 +802,48 @@ TEST(JourneyRunner, ScrollFindsARowTheTableHasNotMadeYet) {
     }
 }
 
+// A table holds the bars' part of its insets inside its content (its rows start below the bar,
+// its content ends above the screen's bottom edge): scrolled to either end, it stops at its
+// content's end and at its rest, the first and the last row clear of what covers the screen.
+TEST(JourneyRunner, ScrollStopsATableAtItsContentsEnds) {
+    sdk::test::ScopedManualClock clock;
+    struct Rows final : sdk::TableViewDataSource {
+        int numberOfRowsInSection(sdk::TableView&, int) override { return 40; }
+        std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView&, const sdk::IndexPath& path) override {
+            auto cell = std::make_shared<sdk::TableViewCell>();
+            auto button = sdk::Button::make();
+            button->setTitle("Fila " + std::to_string(path.row));
+            button->setFrame(sdk::Rect{0, 0, 390, 44});
+            cell->contentView()->addSubview(button);
+            return cell;
+        }
+    };
+    SmallApp app;
+    auto screen = app.nav->topViewController();
+    auto rows = std::make_shared<Rows>();
+    auto table = std::make_shared<sdk::TableView>(screen->view()->bounds());
+    table->rowHeight = 44;
+    table->setDataSource(rows);
+    screen->view()->addSubview(table);
+    table->reloadData();
+    table->layoutIfNeeded();
+    const sdk::EdgeInsets inset = table->adjustedContentInset();
+    ASSERT_GT(inset.top, 0);
+    ASSERT_GT(inset.bottom, 0);
+    auto outcome = app.walk("scroll \"Fila 39\"\n");
+    ASSERT_TRUE(outcome.succeeded) << outcome.message;
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, table->contentSize().height - table->bounds().height());
+    auto last = table->cellForRow({0, 39});
+    ASSERT_NE(last, nullptr);
+    EXPECT_DOUBLE_EQ(last->convert(last->bounds(), nullptr).maxY(), table->bounds().height() - inset.bottom);
+    outcome = app.walk("scroll \"Fila 0\"\n");
+    ASSERT_TRUE(outcome.succeeded) << outcome.message;
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, 0);
+    auto first = table->cellForRow({0, 0});
+    ASSERT_NE(first, nullptr);
+    EXPECT_DOUBLE_EQ(first->convert(first->bounds(), nullptr).minY(), inset.top);
+}
+
 // A picker's wheel is spun to a row by its title: the delegate hears it as a person's choice;
 // a row it does not have, or a view that is no picker, ends the walk naming what it shows.
 TEST(JourneyRunner, SpinChoosesThePickersRowByItsTitle) {
