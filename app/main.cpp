@@ -977,7 +977,8 @@ int main(int argc, char** argv) {
             tabs.makeSellingHome = makeSellingScreen;
             // The selling framework's fonts and the consultant's configuration (her stored user,
             // cycle and dates) are read off the main queue; the home is made from them on the main
-            // queue, and its own registration then reports the fonts as it always does.
+            // queue, where its own registration passes over the fonts read here and reports only
+            // the files that failed.
             tabs.prepareSellingHome = [] {
                 Rovada::ResourcesManager::registerFonts(sdk::Bundle::forModule("Rovada"), [](const std::string&) {});
                 auto configuration = std::make_shared<const Rovada::RovadaConfiguration>(Zadovov::RovadaAdapter::makeConfiguration());

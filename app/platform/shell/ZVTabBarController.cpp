@@ -91,7 +91,8 @@ void ZVTabBarController::viewWillAppear(bool animated) {
     // The selling framework's home is a screen of its own (its fonts, settings and views), and
     // its tab is not on screen as the tab bar first appears: what it reads is read off the main
     // queue and the home is made on a later turn of it, so the first screen is shown without
-    // waiting for it. A tap on the tab before that turn makes it at once.
+    // waiting for it. A tap on the selling tab before that turn makes it at once; a tap on any
+    // other tab leaves it to its turn.
     // Only a placeholder still in its tab is replaced: a later appearance has nothing to read.
     const auto tabs = viewControllers();
     const bool placeholder = environment_.makeSellingHome && std::any_of(tabs.begin(), tabs.end(), [this](const auto& tab) {
@@ -137,8 +138,9 @@ std::optional<ZVTabTag> ZVTabBarController::tagOfFirstScreen(const std::shared_p
 }
 
 bool ZVTabBarController::shouldSelect(sdk::TabBarController&, const std::shared_ptr<sdk::ViewController>& controller) {
-    if (sellingTabPending_) {
-        // Picked before its turn came: the selling home is made now, in the placeholder's place.
+    if (sellingTabPending_ && kindOfFirstScreen(controller) == ZVTabRootKind::selling) {
+        // The selling tab picked before its home's turn came: the home is made now, in the
+        // placeholder's place. Another tab picked meanwhile does not wait for it.
         sellingTabPending_ = false;
         replaceSellingTab();
     }

@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include <sdk/foundation/JSONCoder.h>
+#include <sdk/foundation/MappedFile.h>
 #include <sdk/foundation/TimeZone.h>
 #include <sdk/ui/Application.h>
 #include <sdk/ui/FontFace.h>
@@ -345,10 +346,37 @@ TEST_F(FrameworkStateTest, FontsRegisterOnceAndAMissingFileIsLoggedAndSkipped) {
     ResourcesManager::registerFonts(*bundle, [&](const std::string& line) { lines.push_back(line); });
     EXPECT_EQ(lines, std::vector<std::string>{"Failed to register font - Roboto-Bold not found."});
     EXPECT_EQ(registeredHere(), 12);
+    // Again from the same bundle: what it registered passes quietly, the missing file is still told.
     lines.clear();
     ResourcesManager::registerFonts(*bundle, [&](const std::string& line) { lines.push_back(line); });
-    EXPECT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines, std::vector<std::string>{"Failed to register font - Roboto-Bold not found."});
     EXPECT_EQ(registeredHere(), 12);
+}
+
+// A file the process registered by other means than this manager is reported as registered
+// already, each time, and is not counted as the manager's.
+TEST_F(FrameworkStateTest, AFontFileRegisteredElsewhereIsReportedAlreadyRegistered) {
+    const auto root = sdk::test::makeTempDir("bundle-elsewhere");
+    std::filesystem::create_directories(root + "/fonts");
+    const auto file = root + "/fonts/ZododScript.otf";
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", file);
+    {
+        sdk::MappedFile mapped(file);
+        auto face = sdk::FontFace::read(mapped.bytes(), file);
+        ASSERT_TRUE(face);
+        ASSERT_EQ(sdk::FontManager::registerFace(std::move(*face)), sdk::FontManager::Registration::registered);
+    }
+    auto bundle = sdk::Bundle::atPath(root);
+    ASSERT_TRUE(bundle);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<std::string> lines;
+        ResourcesManager::registerFonts(*bundle, [&](const std::string& line) { lines.push_back(line); });
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "Failed to register font - ZododScript The font is already registered."), 1);
+        EXPECT_EQ(lines.size(), ResourcesManager::fonts().size());  // the others are missing
+    }
+    const auto paths = ResourcesManager::registeredFontPaths();
+    EXPECT_EQ(std::find(paths.begin(), paths.end(), file), paths.end());
 }
 
 TEST_F(FrameworkStateTest, AFileThatHoldsNoFaceIsLoggedAndTheRestRegister) {
@@ -375,8 +403,8 @@ TEST_F(FrameworkStateTest, AFileThatHoldsNoFaceIsLoggedAndTheRestRegister) {
     EXPECT_EQ(face->weight(), sdk::Font::Weight::bold);
 }
 
-// A face registered once is known by its file: registering again reports it without reading
-// the file a second time (a file changed since is not read either).
+// A face registered once is known by its file: registering again passes it over quietly without
+// reading the file a second time (a file changed since is not read either).
 TEST_F(FrameworkStateTest, ARegisteredFontFileIsNotReadAgain) {
     const auto root = sdk::test::makeTempDir("bundle-again");
     std::filesystem::create_directories(root + "/fonts");
@@ -393,7 +421,7 @@ TEST_F(FrameworkStateTest, ARegisteredFontFileIsNotReadAgain) {
     };
     EXPECT_EQ(linesOf(), std::vector<std::string>{});  // registered
     std::ofstream(root + "/fonts/ZododSans-Light.otf", std::ios::trunc) << "not a font any more";
-    EXPECT_EQ(linesOf(), std::vector<std::string>{"Failed to register font - ZododSans-Light The font is already registered."});
+    EXPECT_EQ(linesOf(), std::vector<std::string>{});
     const auto paths = ResourcesManager::registeredFontPaths();
     EXPECT_EQ(std::count(paths.begin(), paths.end(), root + "/fonts/ZododSans-Light.otf"), 1);
 }

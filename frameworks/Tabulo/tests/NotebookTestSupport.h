@@ -1,5 +1,5 @@
 // NotebookTestSupport.h — what the notebook's tests share: the answers of the local back end's
-// fixtures, a recorder of analytics on the shared manager, a host navigation delegate that counts,
+// fixtures as it serves them today, a recorder of analytics on the shared manager, a host navigation delegate that counts,
 // and workers whose results a test hands in.
 #pragma once
 
@@ -18,6 +18,7 @@
 #include <Tabulo/NotebookNavigationDelegate.h>
 #include <VizCommon/VizAnalyticsManager.h>
 
+#include "FixtureDays.h"
 #include "Responses.h"
 #include "Workers.h"
 
@@ -31,13 +32,20 @@ inline std::filesystem::path sourceFolder() {
     return here.parent_path();
 }
 
+// A notebook fixture with its dates and cycle filled as the back end serves it today.
 inline std::string fixtureText(const std::string& name) {
     auto path = sourceFolder() / ".." / ".." / ".." / "tools" / "localbackend" / "fixtures" / "notebook" / name;
     std::ifstream in(path);
     std::stringstream s;
     s << in.rdbuf();
-    return s.str();
+    return LocalBackend::withFixtureDays(s.str(), std::time(nullptr));
 }
+
+// The two digits of the cycle the fixtures carry today, as the screens write it.
+inline std::string servedCycleDigits() { return std::to_string(LocalBackend::servedCycle() % 100 + 100).substr(1); }
+// The fixtures' cycle period, first and last day, as the screens write them ("dd/MM/yyyy").
+inline std::string servedCycleStart() { return LocalBackend::servedDay("{{cycle|%d/%m/%Y}}"); }
+inline std::string servedCycleEnd() { return LocalBackend::servedDay("{{month+0-31T00:00|%d/%m/%Y}}"); }
 
 inline sdk::Data data(const std::string& text) { return sdk::Data(text.begin(), text.end()); }
 

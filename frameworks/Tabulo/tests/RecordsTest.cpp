@@ -29,7 +29,7 @@ TEST(NotebookRecords, DecodeTheFixturesOfTheBackEnd) {
     EXPECT_EQ(order.regularItems.size(), 3u);
     EXPECT_EQ(order.regularItems[0].unitPrice, *sdk::Decimal::fromString("19.90"));
     ASSERT_TRUE(association.value()->consultant.cycle);
-    EXPECT_EQ(Cycle::onlyCode(*association.value()->consultant.cycle), "14");
+    EXPECT_EQ(Cycle::onlyCode(*association.value()->consultant.cycle), notebooktest::servedCycleDigits());
 
     auto open = OpenOrdersResponse::create(body(fixture("open_carts.json")));
     ASSERT_TRUE(open);
@@ -68,7 +68,8 @@ TEST(NotebookRecords, OrdersFailAsAWholeOnAnyMalformedField) {
 TEST(NotebookRecords, InstantsCompareByMomentAndCyclesAreOptional) {
     auto a = fixture("association.json");
     auto b = a;
-    b["cart"]["createdAt"] = "2023-03-14T12:26:53.589+0000";
+    // The same moment as the fixture's, written in UTC.
+    b["cart"]["createdAt"] = LocalBackend::servedDay("{{today-1T12:26|%Y-%m-%dT%H:%M:53.589+0000}}");
     EXPECT_EQ(OrderResponse::create(body(a)).value(), OrderResponse::create(body(b)).value());
     b["cart"]["regularItems"][0]["isKit"] = true;
     EXPECT_NE(OrderResponse::create(body(a)).value(), OrderResponse::create(body(b)).value());

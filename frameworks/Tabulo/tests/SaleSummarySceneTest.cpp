@@ -92,8 +92,10 @@ TEST_F(SaleSummarySceneTest, AssociatesFirstThenReadsTheOpenCartsUnderTheLoading
 TEST_F(SaleSummarySceneTest, ASuccessfulAssociationShowsTheSummaryAndTheRegisteredDialog) {
     answer(success());
     EXPECT_FALSE(loading());
-    for (const char* text : {"En Curso", "Ciclo actual: 14", "Inicio: 04/09/2023", "Cierre: 24/09/2023",
-                             "Puntos en curso: 425", "Resumen del Pedido:", "Ciclo del pedido: 14",
+    using namespace notebooktest;
+    for (const auto& text : std::vector<std::string>{"En Curso", "Ciclo actual: " + servedCycleDigits(), "Inicio: " + servedCycleStart(),
+                             "Cierre: " + servedCycleEnd(), "Puntos en curso: 425", "Resumen del Pedido:",
+                             "Ciclo del pedido: " + servedCycleDigits(),
                              "Total de productos: 3", "Puntos del pedido: 275", "Enviar productos a mi carrito",
                              "¡Pedido del cliente registrado y con estatus en curso!",
                              "El pedido enviado por WhatsApp, fue registrado con éxito.", "Ver Pedidos"}) {

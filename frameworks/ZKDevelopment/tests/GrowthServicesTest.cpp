@@ -10,6 +10,7 @@
 #include <ZKDevelopment/GrowthPlanOperations.h>
 #include <ZKDevelopment/GrowthServices.h>
 
+#include "FixtureDays.h"
 #include "LocalBackend.h"
 #include "ZKTestSupport.h"
 
@@ -55,8 +56,10 @@ TEST_F(GrowthServicesBackendTest, UserGrowthIsMappedFromTheGateway) {
     EXPECT_EQ(g.currentRank, ConsultantLevel::gold);
     EXPECT_EQ(g.nextRank, ConsultantLevel::platinum);
     EXPECT_EQ(g.isZkLastLevel, false);
-    EXPECT_EQ(g.period.cycles, (std::vector<std::int64_t>{202301, 202302, 202303}));
-    EXPECT_EQ(g.period.actualCycleDateStart, "01/02/2023");
+    using LocalBackend::servedCycle;
+    EXPECT_EQ(g.period.cycles, (std::vector<std::int64_t>{servedCycle(-1), servedCycle(), servedCycle(1)}));
+    EXPECT_EQ(g.period.actualCycle, std::to_string(servedCycle()));
+    EXPECT_EQ(g.period.actualCycleDateStart, LocalBackend::servedDay("{{cycle|%d/%m/%Y}}"));
     ASSERT_EQ(g.requirements.size(), 1u);  // the null entry is dropped
     EXPECT_DOUBLE_EQ(g.requirements[0].currentValue, 1234.9);
     EXPECT_EQ(g.requirements[0].averagePointsToLevelUp, 500);

@@ -10,6 +10,7 @@
 #include <ZKDevelopment/GrowthPlanOperations.h>
 #include <ZKDevelopment/PointsExtractService.h>
 
+#include "FixtureDays.h"
 #include "LocalBackend.h"
 #include "ZKTestSupport.h"
 
@@ -17,6 +18,12 @@ namespace ZKDevelopment::points_extract_service_test {
 namespace {
 
 using VizCommon::Country;
+
+// The cycle `offset` cycles after the one the back end serves today, its year and number apart.
+Cycle servedCycle(int offset) {
+    const int code = LocalBackend::servedCycle(offset);
+    return Cycle{code, code / 100, code % 100};
+}
 
 std::optional<GrowthResult<PointsExtract>> fetch(const std::shared_ptr<PointsExtractService>& service,
                                                   std::optional<bool> includeEmpty) {
@@ -44,12 +51,12 @@ TEST(PointsExtractService, TheBundledBackEndsStatement) {
     ASSERT_TRUE(r && r->isSuccess());
     const auto& e = r->value();
     ASSERT_EQ(e.cyclePoints.size(), 2u);  // the null entry is skipped
-    EXPECT_EQ(e.cyclePoints[0], (CyclePoints{900, Cycle{202301, 2023, 1}, 20, PointDetails{std::nullopt, 100},
+    EXPECT_EQ(e.cyclePoints[0], (CyclePoints{900, servedCycle(-2), 20, PointDetails{std::nullopt, 100},
                                              PointDetails{300, 500}, ConsultantLevel::gold}));
     EXPECT_EQ(e.cyclePoints[1].achievedLevel, ConsultantLevel::silver);  // Brazilian words
-    EXPECT_EQ(e.bestCycle, (Cycle{202302, 2023, 2}));
+    EXPECT_EQ(e.bestCycle, servedCycle(-1));
     EXPECT_EQ(e.currentCyclePoints,
-              (CyclePoints{450, Cycle{202303, 2023, 3}, 0, PointDetails{}, PointDetails{}, std::nullopt}));
+              (CyclePoints{450, servedCycle(0), 0, PointDetails{}, PointDetails{}, std::nullopt}));
 
     // The same level text reads through the other group's words for Mexico.
     ZKDevelopmentConfig::shared().configure(test::session(), Country::mexico, Environment::prd);

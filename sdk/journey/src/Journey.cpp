@@ -327,13 +327,16 @@ Result<std::vector<Step>, Error> parse(const std::string& text) {
         auto fail = [&](const std::string& reason) {
             return Result<std::vector<Step>, Error>::fail(parseError(lineNumber, line, reason));
         };
-        if (verb == "tap" || verb == "tap-if" || verb == "wait" || verb == "expect") {
-            step.kind = verb == "tap"      ? Step::Kind::tap
-                        : verb == "tap-if" ? Step::Kind::tapIfShown
-                        : verb == "wait"   ? Step::Kind::wait
-                                           : Step::Kind::expect;
+        if (verb == "tap" || verb == "tap-if" || verb == "wait" || verb == "wait-gone" || verb == "expect") {
+            step.kind = verb == "tap"         ? Step::Kind::tap
+                        : verb == "tap-if"    ? Step::Kind::tapIfShown
+                        : verb == "wait"      ? Step::Kind::wait
+                        : verb == "wait-gone" ? Step::Kind::waitGone
+                                              : Step::Kind::expect;
             if (w.size() < 2 || !targetFrom(w[1], step.target)) return fail(verb + " takes a \"text\" or #identifier");
-            if ((step.kind == Step::Kind::wait || step.kind == Step::Kind::tapIfShown) && w.size() == 3) {
+            const bool limited = step.kind == Step::Kind::wait || step.kind == Step::Kind::waitGone ||
+                                 step.kind == Step::Kind::tapIfShown;
+            if (limited && w.size() == 3) {
                 if (w[2].quoted || !number(w[2].text, step.seconds)) return fail("the wait's limit is a number of seconds");
             } else if (w.size() != 2) {
                 return fail("too many words");
@@ -540,6 +543,19 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
                 pump(0.01);
             }
             failure = "no screen with " + step.target.spelled() + " within " + std::to_string(limit).substr(0, 5) + " s";
+            return false;
+        }
+        case Step::Kind::waitGone: {
+            // What leaves the screen once an answer comes (a list emptied, a sheet closed).
+            const double limit = step.seconds > 0 ? step.seconds : options_.defaultWaitSeconds;
+            const double start = Clock::shared().uptime();
+            while (true) {
+                auto v = find(std::static_pointer_cast<View>(window()), step.target);
+                if (!v || !onScreen(v)) return true;
+                if (Clock::shared().uptime() - start >= limit) break;
+                pump(0.01);
+            }
+            failure = step.target.spelled() + " still on the screen after " + std::to_string(limit).substr(0, 5) + " s";
             return false;
         }
         case Step::Kind::expect: {

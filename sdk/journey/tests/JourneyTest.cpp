@@ -80,6 +80,8 @@ TEST(JourneyParse, NamesTheFirstLineThatIsNoStep) {
         {"tap Entrar\n", "line 1"},
         {"tap \"Entrar\n", "not closed"},
         {"wait \"A\" soon\n", "seconds"},
+        {"wait-gone\n", "takes a"},
+        {"wait-gone #list soon\n", "seconds"},
         {"type #email\n", "field and a"},
         {"sleep -1\n", "seconds"},
         {"describe now\n", "too many"},
@@ -285,6 +287,37 @@ TEST(JourneyRunner, WithPicturesOffASnapshotWritesNothing) {
     EXPECT_TRUE(outcome.succeeded) << outcome.message;
     EXPECT_EQ(outcome.stepsDone, 2);
     EXPECT_TRUE(outcome.snapshots.empty());
+}
+
+// wait-gone waits for what leaves the screen once an answer comes: the sign-in's field goes when
+// the welcome screen comes in its place, 1.5 s after the tap on the sdk clock.
+TEST(JourneyRunner, WaitGoneWaitsUntilNothingWithItsTargetIsOnTheScreen) {
+    sdk::test::ScopedManualClock clock;
+    auto parsed = sdk::journey::parse("wait-gone #list 4\nwait-gone \"Hola\"\n");
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed.value()[0].kind, Step::Kind::waitGone);
+    EXPECT_EQ(parsed.value()[0].target, (Target{Target::Kind::identifier, "list"}));
+    EXPECT_DOUBLE_EQ(parsed.value()[0].seconds, 4);
+    EXPECT_DOUBLE_EQ(parsed.value()[1].seconds, 0);
+    struct Case {
+        const char* journey;
+        bool succeeds;
+        int done;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"tap \"Entrar\"\nwait-gone #email\nexpect ~\"Hola\"\n", true, 3, ""},
+        {"wait-gone \"Nadie\"\n", true, 1, ""},  // never there
+        {"tap \"Entrar\"\nwait-gone #email 1\n", false, 1, "line 2 (wait-gone #email 1) failed: #email still on the screen after 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.journey);
+        SmallApp app;
+        auto outcome = app.walk(c.journey);
+        EXPECT_EQ(outcome.succeeded, c.succeeds) << outcome.message;
+        EXPECT_EQ(outcome.stepsDone, c.done);
+        EXPECT_NE(outcome.message.find(c.says), std::string::npos) << outcome.message;
+    }
 }
 
 TEST(JourneyRunner, StopsAtTheFirstStepThatCannotBeDoneNamingItAndTheScreen) {

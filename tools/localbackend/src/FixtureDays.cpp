@@ -110,9 +110,14 @@ int daysInMonth(int year, int monthIndex) {
 std::optional<std::string> filledCycle(Reader& r, std::time_t now) {
     bool malformed = false;
     const int offset = r.offset(malformed).value_or(0);
+    // The year or the number within it alone, where a document keeps them apart from the code.
+    const bool year = r.take(".year");
+    const bool number = !year && r.take(".number");
     const auto format = r.format(malformed);
-    if (malformed || !r.done()) return std::nullopt;
+    if (malformed || !r.done() || ((year || number) && format)) return std::nullopt;
     const int cycle = cycleAfter(cycleOfDay(now), offset);
+    if (year) return std::to_string(cycle / 100);
+    if (number) return std::to_string(cycle % 100);
     if (!format) return std::to_string(cycle);
     return written(dayOf(cycle / 100, cycle % 100 - 1, 1, 0, 0), *format);
 }

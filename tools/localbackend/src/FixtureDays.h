@@ -5,10 +5,12 @@
 //   "{{month-1-05T09:00}}" the 5th of last month at 09:00 UTC (the day kept within that month)
 //   "{{cycle}}"           the cycle of today, year times 100 plus its number: 202612
 //   "{{cycle-1}}"         the cycle before it: 202611 (after 202601 comes 202512 going back)
+//   "{{cycle-1.year}}"    the year of that cycle alone, 2026, and "{{cycle-1.number}}" its number, 11
 // A date takes a format after "|" ("{{today-1T10:00|%Y-%m-%dT%H:%M:%S}}"), and so does a cycle,
 // written over the cycle's first day ("{{cycle|%m/%Y}}" is "12/2026", "{{cycle|%Y%m}}" "202612").
 // "{{today-1T10:00|%s}}" is that moment in seconds since 1970. In a JSON text a string that is
-// exactly a cycle without format ("{{cycle-1}}") or a moment in seconds becomes the number;
+// exactly a cycle without format ("{{cycle-1}}", "{{cycle.year}}") or a moment in seconds becomes
+// the number;
 // anywhere else a placeholder becomes text.
 #pragma once
 

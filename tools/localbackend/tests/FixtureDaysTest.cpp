@@ -60,6 +60,12 @@ TEST(FixtureDaysTest, FillsEachKindOfPlaceholder) {
         {"{{cycle|%m/%Y}}", "12/2026"},
         {"{{cycle-2|Ciclo %m}}", "Ciclo 10"},
         {"{{cycle-7|ciclo %-m}}", "ciclo 5"},
+        {"{{cycle.year}}", "2026"},
+        {"{{cycle.number}}", "12"},
+        {"{{cycle+1.year}}", "2027"},
+        {"{{cycle+1.number}}", "1"},
+        {"{{cycle-12.year}}", "2025"},
+        {"{{cycle-14.number}}", "10"},
         {"{{today}}", "2026-12-21"},
         {"{{today-1}}", "2026-12-20"},
         {"{{today+11}}", "2027-01-01"},
@@ -82,6 +88,7 @@ TEST(FixtureDaysTest, FillsEachKindOfPlaceholder) {
 
 TEST(FixtureDaysTest, LeavesWhatDoesNotReadAsAPlaceholder) {
     for (const char* text : {"{{cycle+}}", "{{cycle-12345}}", "{{cycle|}}", "{{cyclex}}", "{{cycle-1|%m\"}}",
+                             "{{cycle.year|%Y}}", "{{cycle.month}}", "{{cycle.number-1}}", "{{cycle.yearx}}",
                              "{{today-5T25:00}}", "{{today-5T10:60}}", "{{today-5T1:00}}", "{{todayX}}", "{{month}}",
                              "{{month-1}}", "{{base}}", "{{vars.cycle}}", "{{cycle", "cycle}}", "", "2024-01-01"}) {
         EXPECT_FALSE(filledDay(text, kNow).has_value()) << text;
@@ -92,7 +99,9 @@ TEST(FixtureDaysTest, AWholeCycleStringOfAJsonTextBecomesTheNumber) {
     const std::string text = R"({"cycle": "{{cycle}}", "cycles": ["{{cycle-1}}","{{cycle-2}}"], "id": "{{cycle|%Y%m}}",
         "name": "Ciclos {{cycle-2|%Y%m}}-{{cycle|%Y%m}}", "label": "Ciclo {{cycle}}", "date": "{{today-1}}",
         "other": "{{base}}/x", "vars": "{{vars.cycle}}", "open": "{{cycle", "sent": "{{today-1T10:13|%s}}",
-        "sentText": "at {{today-1T10:13|%s}}"})";
+        "sentText": "at {{today-1T10:13|%s}}",
+        "cycleParts": {"code": "{{cycle+1}}", "year": "{{cycle+1.year}}", "number": "{{cycle+1.number}}"},
+        "partsText": "Ciclo {{cycle.number}} de {{cycle.year}}"})";
     const auto served = json::parse(withFixtureDays(text, kNow), nullptr, false);
     ASSERT_FALSE(served.is_discarded()) << withFixtureDays(text, kNow);
     EXPECT_EQ(served["cycle"], 202612);
@@ -106,6 +115,8 @@ TEST(FixtureDaysTest, AWholeCycleStringOfAJsonTextBecomesTheNumber) {
     EXPECT_EQ(served["open"], "{{cycle");
     EXPECT_EQ(served["sent"], 1797761580);
     EXPECT_EQ(served["sentText"], "at 1797761580");
+    EXPECT_EQ(served["cycleParts"], json::parse(R"({"code": 202701, "year": 2027, "number": 1})"));
+    EXPECT_EQ(served["partsText"], "Ciclo 12 de 2026");
     EXPECT_EQ(withFixtureDays("no placeholders at all", kNow), "no placeholders at all");
     EXPECT_EQ(withFixtureDays("", kNow), "");
 }

@@ -255,6 +255,36 @@ TEST_F(TabBarFixture, TheSellingHomesReadingRunsOffTheMainQueueAndAnEarlyTapMake
     }
 }
 
+// Another tab picked before the selling home's turn is shown at once and the selling home is
+// left to its turn, made from what was read.
+TEST_F(TabBarFixture, AnotherTabPickedEarlyLeavesTheSellingHomeToItsTurn) {
+    auto made = std::make_shared<std::vector<bool>>();  // made from what was read
+    auto gate = std::make_shared<std::promise<void>>();
+    environment.prepareSellingHome = [made, later = gate->get_future().share()] {
+        later.wait();
+        return std::function<std::shared_ptr<sdk::ViewController>()>([made] {
+            made->push_back(true);
+            return std::make_shared<sdk::ViewController>();
+        });
+    };
+    environment.makeSellingHome = [made] {
+        made->push_back(false);
+        return std::make_shared<sdk::ViewController>();
+    };
+    auto controller = make({std::make_shared<Hovera::HomeNavigationController>(screen("home")),
+                            tab(screen("selling", ZVTabRootKind::selling)), tab(screen("orders"))});
+    EXPECT_TRUE(controller->userSelectTab(2));
+    EXPECT_EQ(controller->selectedIndex(), 2u);
+    EXPECT_TRUE(made->empty());
+    EXPECT_EQ(names(*controller), (std::vector<std::string>{"home", "selling", "orders"}));
+    gate->set_value();
+    ASSERT_TRUE(sdk::RunLoop::runMainUntil([&] { return !made->empty(); }, 10));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(*made, std::vector<bool>{true});
+    EXPECT_EQ(names(*controller), (std::vector<std::string>{"home", "selling-home", "orders"}));
+    EXPECT_EQ(controller->selectedIndex(), 2u);
+}
+
 TEST_F(TabBarFixture, AnExistingHomeTabIsKeptAndTheProfileTabGoesOnlyUnderTheNewMenu) {
     {
         SCOPED_TRACE("new menu off");

@@ -105,7 +105,8 @@ struct ResourcesManager {
     };
     static const std::vector<FontFile>& fonts();
     // Registers every font file under "fonts" of the framework's resources with the process's
-    // font configuration; each failure is logged and the rest still registered.
+    // font configuration; each failure is logged and the rest still registered. A file this
+    // manager registered before is passed over quietly.
     static void registerFonts();
     // The same from another bundle's "fonts" folder; the log lines go to `log` (standard output
     // when empty).

@@ -154,9 +154,14 @@ void ResourcesManager::registerFonts(const sdk::Bundle& bundle, const std::funct
     };
     std::lock_guard lock(fontMutex());
     // A file registered before is not mapped and read again: its registration is refused by path.
+    // One this manager registered itself (the same bundle's, read early and then again by the
+    // framework's start) is already what was asked for and passes quietly; a file someone else
+    // registered is reported.
     const auto known = sdk::FontManager::registeredFiles();
+    auto& registered = registeredFonts();
     for (const auto& font : fonts()) {
         const auto path = bundle.path(font.name, font.fileExtension, "fonts");
+        if (path && std::find(registered.begin(), registered.end(), *path) != registered.end()) continue;
         if (path && std::find(known.begin(), known.end(), *path) != known.end()) {
             write("Failed to register font - " + font.name + " The font is already registered.");
             continue;
@@ -174,7 +179,6 @@ void ResourcesManager::registerFonts(const sdk::Bundle& bundle, const std::funct
             write("Failed to register font - " + font.name + " could not get font from coregraphics");
             continue;
         }
-        auto& registered = registeredFonts();
         if (sdk::FontManager::registerFace(std::move(*face)) == sdk::FontManager::Registration::alreadyRegistered) {
             write("Failed to register font - " + font.name + " The font is already registered.");
             continue;

@@ -12,6 +12,7 @@
 //                                 after what it holds, one character at a time
 //   clear <target>                empties the text field as a person does: selects all, deletes
 //   wait <target> [seconds]       waits until the target is on screen (default 10 s on the sdk clock)
+//   wait-gone <target> [seconds]  waits until nothing with the target is on screen (same default)
 //   expect <target>               the target must be on screen now
 //   scroll <target>               drags the list (scroll view) that holds the target until the
 //                                 target stands in the middle of it, as far as the list goes
@@ -71,13 +72,13 @@ struct Target {
 };
 
 struct Step {
-    enum class Kind { tap, tapIfShown, type, clear, wait, expect, scroll, spin, describe, snapshot, back, sleep, open, backend, browserSignIn, camera, photos, webTap };
+    enum class Kind { tap, tapIfShown, type, clear, wait, waitGone, expect, scroll, spin, describe, snapshot, back, sleep, open, backend, browserSignIn, camera, photos, webTap };
     Kind kind = Kind::describe;
     Target target;
     std::string text;       // type: what is typed; spin: the row's title; snapshot: the picture's name; open: the URL; browser-sign-in: the login;
                             // web-tap: the text of the page's button
     std::string secret;     // browser-sign-in: the password
-    double seconds = 0;     // wait, tap-if: the limit (0: the runner's default); sleep: how long
+    double seconds = 0;     // wait, wait-gone, tap-if: the limit (0: the runner's default); sleep: how long
     std::vector<std::string> arguments;  // open: the sending application, when named; backend: its words; camera: the code's kind
     int line = 0;           // 1-based line in the journey
     std::string source;     // the line as written
