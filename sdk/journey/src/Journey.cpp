@@ -29,6 +29,7 @@
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/LayoutPasses.h>
+#include <sdk/ui/Lists.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/ViewController.h>
@@ -286,6 +287,14 @@ std::string safeName(const std::string& name) {
         out += ok ? c : '_';
     }
     return out.empty() ? "screen" : out.substr(0, 64);
+}
+
+// How far a list scrolls past its content at each end: its adjusted content inset (its own inset
+// and the bars' part). A table holds those inside its content (its rows start below the top one
+// and its content size ends with the bottom one), so it scrolls no further than its content.
+EdgeInsets scrollingInset(const ScrollView& list) {
+    if (dynamic_cast<const TableView*>(&list)) return {};
+    return list.adjustedContentInset();
 }
 
 }  // namespace
@@ -629,9 +638,9 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
                         }
                         for (int page = 0; page < 200 && !found; ++page) {
                             const Rect visible = candidate->bounds();
-                            const double top = -candidate->contentInset.top;
-                            const double bottom =
-                                std::max(top, candidate->contentSize().height + candidate->contentInset.bottom - visible.height());
+                            const EdgeInsets inset = scrollingInset(*candidate);
+                            const double top = -inset.top;
+                            const double bottom = std::max(top, candidate->contentSize().height + inset.bottom - visible.height());
                             const double y = candidate->contentOffset().y;
                             const double next = std::clamp(y + direction * visible.height() * 0.8, top, bottom);
                             if (direction > 0 ? next <= y : next >= y) break;
@@ -656,13 +665,15 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             }
             const Rect frame = found->convert(found->bounds(), list);  // in the list's content
             const Rect visible = list->bounds();
-            const double minY = -list->contentInset.top;
-            const double maxY = std::max(minY, list->contentSize().height + list->contentInset.bottom - visible.height());
+            // The list's ends: it rests clear of the bars as well as of its own insets.
+            const EdgeInsets inset = scrollingInset(*list);
+            const double minY = -inset.top;
+            const double maxY = std::max(minY, list->contentSize().height + inset.bottom - visible.height());
             const double y = std::clamp(frame.midY() - visible.height() / 2, minY, maxY);
             // A row that runs sideways (content wider than the list) is dragged across as well.
             double x = list->contentOffset().x;
-            const double minX = -list->contentInset.left;
-            const double maxX = list->contentSize().width + list->contentInset.right - visible.width();
+            const double minX = -inset.left;
+            const double maxX = list->contentSize().width + inset.right - visible.width();
             if (maxX > minX) x = std::clamp(frame.midX() - visible.width() / 2, minX, maxX);
             list->simulateDrag(Point{x, y});
             pump(0);

@@ -693,7 +693,8 @@ TEST(JourneyRunner, TapIfTapsWhatShowsAndGoesOnWithoutIt) {
 }
 
 // A row below the screen's edge is reached by dragging its list until it stands in the middle,
-// never past the list's end; a view outside every list cannot be scrolled to.
+// never past the list's ends, which are where its content rests clear of the bars (its adjusted
+// content inset); a view outside every list cannot be scrolled to.
 TEST(JourneyRunner, ScrollDragsTheListHoldingTheTargetIntoView) {
     sdk::test::ScopedManualClock clock;
     struct Case {
@@ -703,18 +704,22 @@ TEST(JourneyRunner, ScrollDragsTheListHoldingTheTargetIntoView) {
         double offsetY;        // the list's offset after the walk
         int taps;              // taps the last row received
         bool rests = false;    // the list is left where it rests, below the bar (its adjusted inset)
+        double height = 600;   // the list's height
+        bool atEnd = false;    // the list stops at its end, above what covers its bottom
     };
     const Case cases[] = {
         {"a row far down, then tapped", "scroll \"Fila 30\"\ntap \"Fila 30\"\n", nullptr, 1220 - 300, 1},
         {"the last row stops at the list's end", "scroll \"Fila 39\"\n", nullptr, 1600 - 600, 0},
-        {"a row already in view stays", "scroll \"Fila 0\"\n", nullptr, 0, 0},
+        {"a row already in view stays, below the bar", "scroll \"Fila 0\"\n", nullptr, 0, 0, true},
         {"not in a list", "scroll \"Entrar\"\n", "in a list to scroll", 0, 0, true},
+        {"the last row of a list down to the screen's edge stops above the edge", "scroll \"Fila 39\"\n", nullptr, 0, 0,
+         false, 844, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SmallApp app;
         auto screen = app.nav->topViewController();
-        auto list = std::make_shared<sdk::ScrollView>(sdk::Rect{0, 0, 390, 600});
+        auto list = std::make_shared<sdk::ScrollView>(sdk::Rect{0, 0, 390, c.height});
         list->setContentSize(sdk::Size{390, 1600});
         int taps = 0;
         for (int i = 0; i < 40; ++i) {
@@ -733,6 +738,9 @@ TEST(JourneyRunner, ScrollDragsTheListHoldingTheTargetIntoView) {
         if (c.rests) {
             EXPECT_GT(list->adjustedContentInset().top, 0);
             EXPECT_DOUBLE_EQ(list->contentOffset().y, -list->adjustedContentInset().top);
+        } else if (c.atEnd) {
+            EXPECT_GT(list->adjustedContentInset().bottom, 0);
+            EXPECT_DOUBLE_EQ(list->contentOffset().y, 1600 + list->adjustedContentInset().bottom - c.height);
         } else {
             EXPECT_DOUBLE_EQ(list->contentOffset().y, c.offsetY);
         }
@@ -825,6 +833,48 @@ TEST(JourneyRunner, ScrollFindsARowTheTableHasNotMadeYet) {
         }
         EXPECT_EQ(rows->taps, c.taps);
     }
+}
+
+// A table holds the bars' part of its insets inside its content (its rows start below the bar,
+// its content ends above the screen's bottom edge): scrolled to either end, it stops at its
+// content's end and at its rest, the first and the last row clear of what covers the screen.
+TEST(JourneyRunner, ScrollStopsATableAtItsContentsEnds) {
+    sdk::test::ScopedManualClock clock;
+    struct Rows final : sdk::TableViewDataSource {
+        int numberOfRowsInSection(sdk::TableView&, int) override { return 40; }
+        std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView&, const sdk::IndexPath& path) override {
+            auto cell = std::make_shared<sdk::TableViewCell>();
+            auto button = sdk::Button::make();
+            button->setTitle("Fila " + std::to_string(path.row));
+            button->setFrame(sdk::Rect{0, 0, 390, 44});
+            cell->contentView()->addSubview(button);
+            return cell;
+        }
+    };
+    SmallApp app;
+    auto screen = app.nav->topViewController();
+    auto rows = std::make_shared<Rows>();
+    auto table = std::make_shared<sdk::TableView>(screen->view()->bounds());
+    table->rowHeight = 44;
+    table->setDataSource(rows);
+    screen->view()->addSubview(table);
+    table->reloadData();
+    table->layoutIfNeeded();
+    const sdk::EdgeInsets inset = table->adjustedContentInset();
+    ASSERT_GT(inset.top, 0);
+    ASSERT_GT(inset.bottom, 0);
+    auto outcome = app.walk("scroll \"Fila 39\"\n");
+    ASSERT_TRUE(outcome.succeeded) << outcome.message;
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, table->contentSize().height - table->bounds().height());
+    auto last = table->cellForRow({0, 39});
+    ASSERT_NE(last, nullptr);
+    EXPECT_DOUBLE_EQ(last->convert(last->bounds(), nullptr).maxY(), table->bounds().height() - inset.bottom);
+    outcome = app.walk("scroll \"Fila 0\"\n");
+    ASSERT_TRUE(outcome.succeeded) << outcome.message;
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, 0);
+    auto first = table->cellForRow({0, 0});
+    ASSERT_NE(first, nullptr);
+    EXPECT_DOUBLE_EQ(first->convert(first->bounds(), nullptr).minY(), inset.top);
 }
 
 // A picker's wheel is spun to a row by its title: the delegate hears it as a person's choice;

@@ -367,6 +367,12 @@ void NavigationBar::refresh() {
     }
 }
 
+void NavigationBar::setHidden(bool hidden) {
+    auto container = superview();
+    if (!container || hidden == isHidden()) return View::setHidden(hidden);
+    changeSafeAreas(*container, [&] { View::setHidden(hidden); });
+}
+
 // Views built again, or a new size of the bar, are first solved with the bar's constraints (a
 // custom view's content), then placed: what that marked on the bar is done by this layout.
 void NavigationBar::layoutSubviews() {
@@ -644,6 +650,12 @@ void TabBar::placeButtons() {
 void TabBar::refresh() {
     rebuildIfChanged();
     placeButtons();
+}
+
+void TabBar::setHidden(bool hidden) {
+    auto container = superview();
+    if (!container || hidden == isHidden()) return View::setHidden(hidden);
+    changeSafeAreas(*container, [&] { View::setHidden(hidden); });
 }
 
 void TabBar::layoutSubviews() {

@@ -216,6 +216,9 @@ double round3(double v) { return std::round(v * 3) / 3; }
 
 // Above every preference, below what is required.
 constexpr float kNotNegative = LayoutSolver::required - 1;
+// A hidden arranged view of a filling stack reaches across the stack at the least priority there
+// is: whatever of its own content needs more keeps it, and the stack keeps its size.
+constexpr float kHiddenStretch = 1;
 
 Relation relationOf(LayoutRelation r) {
     switch (r) {
@@ -343,8 +346,7 @@ private:
 
     // Whether a view of the region is shown: neither it nor a view above it within the region is
     // hidden. What a hidden view holds is drawn nowhere, so its margins moving with the frames
-    // just written (a hidden arranged view has no place across its stack) is no reason to solve
-    // the region again.
+    // just written is no reason to solve the region again.
     bool shown(const View& view) const {
         for (const View* v = &view; v; v = v->superview().get()) {
             if (v->isHidden()) return false;
@@ -558,6 +560,8 @@ private:
             // No side is ever negative: a view that would have to be is squeezed to nothing and the
             // room goes to what holds it, before any wish of a lower priority.
             rows_.push_back(Row{*vars[axis], Relation::greaterThanOrEqual, kNotNegative});
+            // A hidden view of a filling stack takes the stack's side across instead.
+            if (stretchedHidden_.count(std::make_pair(&v, axis))) continue;
             if (sizes[axis] < 0) {
                 // A side nothing else decides collapses, as a view with no content does; the
                 // last view of a filling stack gives way first, so it takes the room left.
@@ -572,20 +576,14 @@ private:
     }
 
     void addStack(StackView& stack) {
-        std::vector<View*> shown;
+        std::vector<View*> arranged, shown;
         for (const auto& a : stack.arrangedSubviews()) {
             if (!a || a->superview().get() != &stack || !boxes_.count(a.get())) continue;
             if (a->translatesAutoresizingMaskIntoConstraints) continue;
-            if (a->isHidden()) {
-                // A hidden arranged view takes no room.
-                const Box& hb = boxes_[a.get()];
-                rows_.push_back(Row{stack.axis == StackView::Axis::vertical ? hb.h : hb.w, Relation::equal,
-                                    LayoutSolver::required});
-                continue;
-            }
-            shown.push_back(a.get());
+            arranged.push_back(a.get());
+            if (!a->isHidden()) shown.push_back(a.get());
         }
-        if (shown.empty()) return;
+        if (arranged.empty()) return;
         const Box& sb = box(stack);
         // Arranged relative to its margins, a stack keeps to its margins guide: the margins in
         // effect, which grow by the safe area where the stack reaches under a bar or past the
@@ -603,6 +601,43 @@ private:
         auto crossStart = [&](const Box& b) { return vertical ? b.x : b.y; };
         auto crossLength = [&](const Box& b) { return vertical ? b.w : b.h; };
         const float req = LayoutSolver::required;
+        // A hidden arranged view takes no room along the stack and stands where the next shown
+        // view starts (at the stack's end after the last one); across, it keeps its alignment.
+        // Nothing of it moves the stack: its place follows the stack's, and a filling stack
+        // stretches it only as far as its own content lets.
+        for (std::size_t i = 0; i < arranged.size(); ++i) {
+            View* h = arranged[i];
+            if (!h->isHidden()) continue;
+            const Box& hb = boxes_[h];
+            rows_.push_back(Row{length(hb), Relation::equal, req});
+            Lin at = shown.empty() ? start(area) : start(area) + length(area);
+            for (std::size_t j = i + 1; j < arranged.size(); ++j) {
+                if (arranged[j]->isHidden()) continue;
+                at = start(boxes_[arranged[j]]);
+                break;
+            }
+            rows_.push_back(Row{start(hb) - at, Relation::equal, req});
+            Lin lead = crossStart(hb) - crossStart(area);
+            Lin trail = crossStart(hb) + crossLength(hb) - (crossStart(area) + crossLength(area));
+            switch (stack.alignment) {
+                case StackView::Alignment::fill:
+                    rows_.push_back(Row{lead, Relation::equal, req});
+                    rows_.push_back(Row{crossLength(hb) - crossLength(area), Relation::equal, kHiddenStretch});
+                    break;
+                case StackView::Alignment::center:
+                    rows_.push_back(Row{crossStart(hb) + crossLength(hb) * 0.5 - (crossStart(area) + crossLength(area) * 0.5),
+                                        Relation::equal, req});
+                    break;
+                case StackView::Alignment::trailing:
+                case StackView::Alignment::lastBaseline:
+                    rows_.push_back(Row{trail, Relation::equal, req});
+                    break;
+                default:
+                    rows_.push_back(Row{lead, Relation::equal, req});
+                    break;
+            }
+        }
+        if (shown.empty()) return;
         const Box& firstBox = boxes_[shown.front()];
         const Box& lastBox = boxes_[shown.back()];
         rows_.push_back(Row{start(firstBox) - start(area), Relation::equal, req});
@@ -691,6 +726,15 @@ private:
                     absorbers_.insert(std::make_pair(it->get(), stack->axis == StackView::Axis::vertical ? 1 : 0));
                     break;
                 }
+            }
+        }
+        stretchedHidden_.clear();
+        for (View* v : views_) {
+            auto* stack = dynamic_cast<StackView*>(v);
+            if (!stack || stack->alignment != StackView::Alignment::fill) continue;
+            for (const auto& a : stack->arrangedSubviews()) {
+                if (a && a->isHidden() && a->superview().get() == stack && !a->translatesAutoresizingMaskIntoConstraints)
+                    stretchedHidden_.insert(std::make_pair(a.get(), stack->axis == StackView::Axis::vertical ? 0 : 1));
             }
         }
         for (View* v : solved_) addIntrinsic(*v);
@@ -875,6 +919,8 @@ private:
     std::vector<View*> views_;
     std::vector<View*> solved_;
     std::set<std::pair<const View*, int>> absorbers_;
+    // Hidden arranged views of filling stacks, by the axis across their stack.
+    std::set<std::pair<const View*, int>> stretchedHidden_;
     std::vector<Row> fixedRows_;
     std::vector<Row> rows_;
     std::pair<int, int> rootSize_{-1, -1};

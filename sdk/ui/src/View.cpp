@@ -398,6 +398,24 @@ void View::layoutIfNeeded() {
 
 void View::layoutSubviews() {}
 
+void View::safeAreaInsetsDidChange() { setNeedsLayout(); }
+
+void changeSafeAreas(View& container, const std::function<void()>& change) {
+    std::vector<std::pair<std::shared_ptr<View>, EdgeInsets>> before;
+    auto visit = [&](auto&& self, const std::shared_ptr<View>& view) -> void {
+        for (const auto& sub : view->subviews()) {
+            if (!sub) continue;
+            before.emplace_back(sub, sub->safeAreaInsets());
+            self(self, sub);
+        }
+    };
+    if (container.window()) visit(visit, container.shared_from_this());
+    change();
+    for (const auto& [view, insets] : before) {
+        if (view->safeAreaInsets() != insets) view->safeAreaInsetsDidChange();
+    }
+}
+
 void View::invalidateIntrinsicContentSize() {
     setNeedsLayout();
     for (auto v = superview(); v; v = v->superview()) {

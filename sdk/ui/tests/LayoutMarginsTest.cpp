@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -602,6 +603,106 @@ TEST(LayoutMargins, APlainScrollViewFollowsTheBarsWhileItRestsAndKeepsThePlaceIt
     plain.scroll->setNeedsLayout();
     shown.window->layoutIfNeeded();
     EXPECT_EQ(plain.scroll->contentOffset().y, -underTheBar);
+}
+
+// A bar that goes or comes moves the safe area of the lists under it: each is laid out again
+// at the next layout, with no mark of its own, and takes its new adjusted content inset there
+// (a list at rest shows its content right below what is left of the bars).
+TEST(LayoutMargins, AListUnderABarThatGoesOrComesIsLaidOutAgainWithItsNewAdjustedInset) {
+    enum class Kind { plain, table, collection };
+    enum class Bar { navigation, tabs };
+    struct Case {
+        const char* name;
+        Kind kind;
+        Bar bar;
+    };
+    const Case cases[] = {
+        {"a scroll view under the navigation bar", Kind::plain, Bar::navigation},
+        {"a table under the navigation bar", Kind::table, Bar::navigation},
+        {"a collection under the navigation bar", Kind::collection, Bar::navigation},
+        {"a scroll view over the tab bar", Kind::plain, Bar::tabs},
+        {"a table over the tab bar", Kind::table, Bar::tabs},
+        {"a collection over the tab bar", Kind::collection, Bar::tabs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TabbedScreen shown;
+        auto root = shown.screen->view();
+        std::shared_ptr<sdk::ScrollView> list;
+        std::optional<PlainScroll> plain;
+        auto rows = std::make_shared<Rows>();
+        auto tiles = std::make_shared<Tiles>();
+        switch (c.kind) {
+            case Kind::plain:
+                plain.emplace(root, 2000);
+                list = plain->scroll;
+                break;
+            case Kind::table: {
+                auto table = std::make_shared<sdk::TableView>(sdk::Rect{}, sdk::TableView::Style::plain);
+                table->registerCell<sdk::TableViewCell>("row");
+                table->setDataSource(rows);
+                list = table;
+                break;
+            }
+            case Kind::collection: {
+                auto layout = std::make_shared<sdk::CollectionViewFlowLayout>();
+                layout->itemSize = {100, 50};
+                auto collection = std::make_shared<sdk::CollectionView>(sdk::Rect{}, layout);
+                collection->registerCell<sdk::CollectionViewCell>("tile");
+                collection->setDataSource(tiles);
+                list = collection;
+                break;
+            }
+        }
+        if (!plain) {
+            list->translatesAutoresizingMaskIntoConstraints = false;
+            root->addSubview(list);
+            sdk::Constraint::activate({list->topAnchor().constraintEqualTo(root->topAnchor()),
+                                       list->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                       list->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                                       list->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
+        }
+        // Where the list's content starts in the window.
+        auto contentTop = [&]() -> double {
+            std::shared_ptr<sdk::View> first;
+            if (c.kind == Kind::plain) first = plain->content;
+            if (c.kind == Kind::table) first = std::static_pointer_cast<sdk::TableView>(list)->cellForRow({0, 0});
+            if (c.kind == Kind::collection) first = std::static_pointer_cast<sdk::CollectionView>(list)->cellForItem({0, 0});
+            return first ? shown.inWindow(first).y() : -1;
+        };
+        auto setBarHidden = [&](bool hidden) {
+            if (c.bar == Bar::navigation) shown.nav->setNavigationBarHidden(hidden);
+            else shown.tabs->tabBar()->setHidden(hidden);
+        };
+        shown.window->layoutIfNeeded();
+        const sdk::EdgeInsets underTheBars = list->adjustedContentInset();
+        const double belowTheBar = shown.inWindow(shown.nav->navigationBar()).maxY();
+        ASSERT_EQ(underTheBars.top, belowTheBar);
+        ASSERT_EQ(contentTop(), belowTheBar);
+        const double contentHeight = list->contentSize().height;
+
+        setBarHidden(true);
+        const sdk::EdgeInsets without = list->adjustedContentInset();
+        if (c.bar == Bar::navigation) {
+            ASSERT_LT(without.top, underTheBars.top);
+        } else {
+            ASSERT_LT(without.bottom, underTheBars.bottom);
+        }
+        const int passes = list->layoutPasses();
+        shown.window->layoutIfNeeded();
+        EXPECT_GT(list->layoutPasses(), passes);
+        EXPECT_EQ(contentTop(), without.top);
+        // A table's content runs down to its adjusted bottom inset.
+        if (c.kind == Kind::table && c.bar == Bar::tabs) {
+            EXPECT_EQ(list->contentSize().height, contentHeight - (underTheBars.bottom - without.bottom));
+        }
+
+        setBarHidden(false);
+        shown.window->layoutIfNeeded();
+        EXPECT_EQ(list->adjustedContentInset(), underTheBars);
+        EXPECT_EQ(contentTop(), belowTheBar);
+        EXPECT_EQ(list->contentSize().height, contentHeight);
+    }
 }
 
 }  // namespace

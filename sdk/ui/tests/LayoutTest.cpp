@@ -1350,6 +1350,135 @@ TEST(Layout, MarginsThatMoveUnderAHiddenViewDoNotSolveTheRegionAgain) {
     }
 }
 
+// A hidden arranged view takes no room along its stack and stands where the next shown view
+// starts (at the stack's end after the last one); across, it keeps the stack's alignment. It
+// never changes the stack's size, though it is larger across than what is shown, and it keeps
+// its place when the stack moves and the screen is laid out again.
+TEST(Layout, AHiddenArrangedViewKeepsItsAlignmentAcrossAndChangesNothingOfItsStack) {
+    using Axis = sdk::StackView::Axis;
+    using Alignment = sdk::StackView::Alignment;
+    constexpr double along = 40, across = 10, spacing = 8;
+    const std::string text = "Un aviso oculto bastante largo";
+    const sdk::Size textSize = sdk::TextMeasurement::measure(text, sdk::Font::systemFont(17));
+    struct Case {
+        const char* name;
+        Alignment alignment;
+        double crossStart;   // 0: at the stack's leading side; 0.5: centred; 1: at its trailing side
+        bool stretched;      // as wide across as the stack
+    };
+    const Case cases[] = {
+        {"fill", Alignment::fill, 0, true},
+        {"leading", Alignment::leading, 0, false},
+        {"first baseline", Alignment::firstBaseline, 0, false},
+        {"center", Alignment::center, 0.5, false},
+        {"trailing", Alignment::trailing, 1, false},
+        {"last baseline", Alignment::lastBaseline, 1, false},
+    };
+    for (const Axis axis : {Axis::horizontal, Axis::vertical}) {
+        const bool vertical = axis == Axis::vertical;
+        for (const auto& c : cases) {
+            for (std::size_t index = 0; index < 3; ++index) {
+                SCOPED_TRACE(std::string(vertical ? "vertical, " : "horizontal, ") + c.name + ", hidden at " +
+                             std::to_string(index));
+                auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 390, 844});
+                auto stack = std::make_shared<sdk::StackView>();
+                stack->axis = axis;
+                stack->alignment = c.alignment;
+                stack->spacing = spacing;
+                stack->translatesAutoresizingMaskIntoConstraints = false;
+                root->addSubview(stack);
+                std::vector<std::shared_ptr<sdk::View>> shown;
+                for (int i = 0; i < 2; ++i) {
+                    auto block = std::make_shared<sdk::View>();
+                    sdk::Constraint::activate({block->widthAnchor().constraintEqualToConstant(vertical ? across : along),
+                                               block->heightAnchor().constraintEqualToConstant(vertical ? along : across)});
+                    shown.push_back(block);
+                }
+                auto hidden = std::make_shared<sdk::Label>();
+                hidden->font = sdk::Font::systemFont(17);
+                hidden->setText(text);
+                hidden->setHidden(true);
+                std::vector<std::shared_ptr<sdk::View>> arranged = shown;
+                arranged.insert(arranged.begin() + static_cast<std::ptrdiff_t>(index), hidden);
+                for (const auto& v : arranged) stack->addArrangedSubview(v);
+                auto top = stack->topAnchor().constraintEqualTo(root->topAnchor(), 100);
+                auto leading = stack->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 20);
+                sdk::Constraint::activate({top, leading});
+                root->layoutIfNeeded();
+
+                // The stack is as large as what it shows.
+                const double length = 2 * along + spacing;
+                EXPECT_EQ(stack->frame().size, vertical ? (sdk::Size{across, length}) : (sdk::Size{length, across}));
+                EXPECT_EQ(shown[0]->frame().origin, (sdk::Point{0, 0}));
+                EXPECT_EQ(shown[1]->frame().origin, vertical ? (sdk::Point{0, along + spacing}) : (sdk::Point{along + spacing, 0}));
+                // Along the stack: no room, where the next shown view starts.
+                const double at = index == 0 ? 0 : index == 1 ? along + spacing : length;
+                const sdk::Rect f = hidden->frame();
+                EXPECT_EQ(vertical ? f.y() : f.x(), at);
+                EXPECT_EQ(vertical ? f.height() : f.width(), 0);
+                // Across: its own size, or the stack's when it fills, in the stack's alignment.
+                const double own = vertical ? textSize.width : textSize.height;
+                const double size = c.stretched ? across : own;
+                EXPECT_NEAR(vertical ? f.width() : f.height(), size, 0.34);
+                EXPECT_NEAR(vertical ? f.x() : f.y(), (across - size) * c.crossStart, 0.34);
+
+                // The stack moves: the hidden view moves with it and keeps its place in it.
+                top->constant = 160;
+                leading->constant = 33;
+                root->layoutIfNeeded();
+                EXPECT_EQ(stack->frame().origin, (sdk::Point{33, 160}));
+                EXPECT_EQ(hidden->frame(), f);
+                root->setNeedsLayout();
+                root->layoutIfNeeded();
+                EXPECT_EQ(hidden->frame(), f);
+
+                // Shown, it takes its room again; hidden again, the stack is as before.
+                hidden->setHidden(false);
+                root->setNeedsLayout();
+                root->layoutIfNeeded();
+                EXPECT_GT(vertical ? stack->frame().height() : stack->frame().width(), length);
+                hidden->setHidden(true);
+                root->setNeedsLayout();
+                root->layoutIfNeeded();
+                EXPECT_EQ(stack->frame().size, vertical ? (sdk::Size{across, length}) : (sdk::Size{length, across}));
+                EXPECT_EQ(hidden->frame(), f);
+            }
+        }
+    }
+}
+
+// A hidden arranged view whose own constraints ask for more than the stack has across keeps
+// them, and the stack keeps the size of what it shows: a filling stack stretches a hidden view
+// only as far as its content lets.
+TEST(Layout, AHiddenArrangedViewsOwnSizeDoesNotGrowItsFillingStack) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 390, 844});
+    auto stack = std::make_shared<sdk::StackView>();
+    stack->axis = sdk::StackView::Axis::vertical;
+    stack->alignment = sdk::StackView::Alignment::fill;
+    stack->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(stack);
+    auto label = std::make_shared<sdk::Label>();
+    label->setText("Producto agregado");
+    auto action = sdk::Button::make();
+    action->setTitle("Ver el pedido completo ahora");
+    action->setHidden(true);
+    auto wide = std::make_shared<sdk::View>();
+    wide->setHidden(true);
+    stack->addArrangedSubview(label);
+    stack->addArrangedSubview(action);
+    stack->addArrangedSubview(wide);
+    sdk::Constraint::activate({stack->topAnchor().constraintEqualTo(root->topAnchor(), 50),
+                               stack->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+                               wide->widthAnchor().constraintEqualToConstant(500)});
+    root->layoutIfNeeded();
+    const sdk::Size text = sdk::TextMeasurement::measure("Producto agregado", label->font);
+    EXPECT_EQ(stack->frame(), (sdk::Rect{16, 50, text.width, text.height}));
+    EXPECT_EQ(label->frame(), (sdk::Rect{0, 0, text.width, text.height}));
+    // The button stretches across as a shown one would; the view of its own width keeps it.
+    EXPECT_EQ(action->frame(), (sdk::Rect{0, text.height, text.width, 0}));
+    EXPECT_EQ(wide->frame(), (sdk::Rect{0, text.height, 500, 0}));
+}
+
 // A wrapping label is measured at the width its last layout gave it; a layout that gives it
 // another width, or another text, gives it the height of its text there.
 TEST(Layout, AWrappingLabelTakesTheHeightOfItsTextAtEachWidthItIsGiven) {

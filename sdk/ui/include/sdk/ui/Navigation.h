@@ -53,6 +53,9 @@ public:
     void refresh();
     void layoutSubviews() override;
     void willBeDescribed() override { refresh(); }
+    // Shown or hidden, the bar moves the safe area of the screen under it: the views whose safe
+    // area moved hear it and are laid out again.
+    void setHidden(bool hidden) override;
 
 private:
     bool rebuildIfChanged();
@@ -125,6 +128,8 @@ public:
     void refresh();
     void layoutSubviews() override;
     void willBeDescribed() override { refresh(); }
+    // As a navigation bar's: the views whose safe area it moves are laid out again.
+    void setHidden(bool hidden) override;
 
 private:
     bool rebuildIfChanged();

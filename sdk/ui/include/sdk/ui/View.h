@@ -184,6 +184,9 @@ public:
     // How many times layoutSubviews has run on this view through a layout pass.
     int layoutPasses() const { return layoutPasses_; }
     virtual void layoutSubviews();
+    // The safe area moved (a bar over the view was shown or hidden): the view is laid out again,
+    // as what it places by its safe area stands elsewhere now.
+    virtual void safeAreaInsetsDidChange();
     void setNeedsDisplay() { ++displayRequests_; }
     int displayRequests() const { return displayRequests_; }
     virtual Size sizeThatFits(Size size) const;
@@ -320,6 +323,10 @@ private:
     std::vector<std::pair<int, std::function<void(View&)>>> boundsObservers_;
     int nextBoundsObserver_ = 1;
 };
+
+// Runs `change` (a bar over the views under `container` shown or hidden) and tells each view
+// under `container` whose safe area it moved.
+void changeSafeAreas(View& container, const std::function<void()>& change);
 
 // A still image of another view, shown during transitions.
 class SnapshotView : public View {
