@@ -69,6 +69,8 @@ export ZV_INFO_BILL_PAYMENT_URL="${ZV_INFO_BILL_PAYMENT_URL:-$backend/pagos}"
 export ZV_INFO_CARD_PAYMENT_URL="${ZV_INFO_CARD_PAYMENT_URL:-$backend/pagos/tarjeta/?referencia=%@&monto=%@&consultora=%@&email=%@}"
 export ZV_INFO_ORDER_WEB_URL="${ZV_INFO_ORDER_WEB_URL:-$backend/orders-web}"
 export ZV_INFO_ROVADA_VIDEO_HOST_URL="${ZV_INFO_ROVADA_VIDEO_HOST_URL:-$backend/video-host}"
+# The players content pages frame: the local back end's own (on the loopback, plain http).
+export ZV_INFO_CONTENT_PLAYER_HOSTS="${ZV_INFO_CONTENT_PLAYER_HOSTS:-127.0.0.1}"
 # The addresses of the environment file, for every country.
 export ZV_INFO_ENVIRONMENT_URL_API="${ZV_INFO_ENVIRONMENT_URL_API:-$backend/}"
 export ZV_INFO_ENVIRONMENT_URL_PRISMIC="${ZV_INFO_ENVIRONMENT_URL_PRISMIC:-$backend/cms}"

@@ -1052,6 +1052,35 @@ TEST(ScreenRenderer, DrawsTheLipstickShapeUprightWithItsSlantedBullet) {
     EXPECT_FALSE(hasInk(picture, sdk::Rect{1, 1, 6, 6}));
 }
 
+TEST(ScreenRenderer, DrawsTheStorefrontShapeWithItsAwningDoorAndWindow) {
+    sdk::IconGlyphs::addNameLookup([](std::string_view name, double pointSize) -> std::optional<sdk::IconGlyph> {
+        if (name != "test.storefront") return std::nullopt;
+        sdk::IconGlyph glyph;
+        glyph.shape = "storefront";
+        glyph.pointSize = pointSize;
+        return glyph;
+    });
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 40, 40});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto image = std::make_shared<sdk::ImageView>(sdk::Image::named("test.storefront"));
+    image->setFrame(sdk::Rect{0, 0, 40, 40});
+    image->rendersAsTemplate = true;
+    image->setTintColor(sdk::Color::rgb255(0, 0, 0));
+    root->addSubview(image);
+    auto picture = sdk::ScreenRenderer::render(*root);
+    // The awning's top edge across its middle, the walls down to the ground on both sides, the
+    // door's frame and the window's top; the awning's slope leaves the top corners clear and the
+    // awning is hollow, unlike a house's pointed roof.
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{18, 3, 4, 4}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{4, 30, 4, 4}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{32, 30, 4, 4}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{11, 30, 3, 4}));
+    EXPECT_TRUE(hasInk(picture, sdk::Rect{24, 23, 4, 3}));
+    EXPECT_FALSE(hasInk(picture, sdk::Rect{0, 0, 3, 2}));
+    EXPECT_FALSE(hasInk(picture, sdk::Rect{37, 0, 3, 2}));
+    EXPECT_FALSE(hasInk(picture, sdk::Rect{14, 8, 12, 4}));
+}
+
 // A label that draws its text 16 points in from its left edge, as section headers do.
 struct InsetTestLabel : sdk::Label {
     sdk::Rect textRect(sdk::Rect bounds) const override {

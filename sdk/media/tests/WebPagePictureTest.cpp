@@ -243,6 +243,65 @@ TEST(WebPagePicture, ImagesAndStyleSheetsComeFromThePagesFolderOrItsServer) {
     EXPECT_EQ(server.lastRequest()->path, "/cart/img/logo.png");
 }
 
+// Refuses the framed documents of one address and lets in every other navigation.
+struct RefusingFrames : sdk::NavigationDelegate {
+    std::string refused;
+    std::vector<sdk::NavigationAction> asked;
+    void decidePolicyFor(const std::shared_ptr<sdk::WebView>&, const sdk::NavigationAction& action,
+                         std::function<void(sdk::NavigationActionPolicy)> decisionHandler) override {
+        asked.push_back(action);
+        const bool refuse = action.request.url && action.request.url->absoluteString() == refused;
+        decisionHandler(refuse ? sdk::NavigationActionPolicy::cancel : sdk::NavigationActionPolicy::allow);
+    }
+};
+
+// A frame of the page shows its own document, laid out in the frame's box with its own base
+// address (its picture comes from its own folder); a frame the delegate refuses stays empty.
+TEST(WebPagePicture, AFrameShowsItsDocumentOnlyWhenTheDelegateLetsItIn) {
+    auto png = sdk::ImageCodec::pngData(redSquarePNG(40));
+    ASSERT_TRUE(png);
+    sdk::test::LocalServer server;
+    sdk::test::CannedResponse image;
+    image.body.assign(png->begin(), png->end());
+    image.contentType = "image/png";
+    server.route("GET", "/player/poster.png", image);
+    sdk::test::CannedResponse player;
+    const std::string playerPage = R"(<body style="margin:0;background-color:#000000"><img src="poster.png"></body>)";
+    player.body.assign(playerPage.begin(), playerPage.end());
+    player.contentType = "text/html";
+    server.route("GET", "/player/one", player);
+    server.route("GET", "/player/two", player);
+    const std::string page = "<body style=\"margin:0\"><iframe style=\"width:100%; height:100%;\" src=\"" +
+                             server.url("/player/one") + "\"></iframe><iframe src='" + server.url("/player/two") +
+                             "'></iframe></body>";
+    auto delegate = std::make_shared<RefusingFrames>();
+    delegate->refused = server.url("/player/two");
+    auto view = pageView(320, 400);
+    view->navigationDelegate = delegate;
+    view->loadHTMLString(page, std::nullopt);
+    sdk::test::runMainQueueUntil([&] { return !view->isLoading() && view->page().html() && delegate->asked.size() >= 3; });
+    // The page itself, then each frame as a navigation of a frame that is not the main one.
+    ASSERT_EQ(delegate->asked.size(), 3u);
+    for (std::size_t i : {1u, 2u}) {
+        ASSERT_TRUE(delegate->asked[i].targetFrame.has_value());
+        EXPECT_FALSE(delegate->asked[i].targetFrame->isMainFrame);
+    }
+    EXPECT_EQ(delegate->asked[1].request.url->absoluteString(), server.url("/player/one"));
+    ASSERT_EQ(view->page().shownFrames().size(), 1u);
+    EXPECT_EQ(view->page().shownFrames()[0].absoluteString(), server.url("/player/one"));
+
+    auto picture = sdk::ScreenRenderer::render(*view);
+    // The first frame, the page's width across and the usual 150 points high, inside its border:
+    // its black page with the red poster at its top left.
+    EXPECT_TRUE(near(at(picture, 20, 20), 220, 20, 30));
+    EXPECT_TRUE(near(at(picture, 200, 100), 0, 0, 0));
+    EXPECT_GT(coloured(picture, 2, 2, 318, 150, 0, 0, 0), 20000);
+    // The refused frame below it draws its border round nothing: no black, no poster.
+    EXPECT_EQ(coloured(picture, 0, 160, 320, 400, 0, 0, 0), 0);
+    EXPECT_EQ(coloured(picture, 0, 160, 320, 400, 220, 20, 30), 0);
+    EXPECT_GT(inked(picture, 0, 155, 320, 320), 100);
+}
+
 TEST(WebPagePicture, AWebViewWithoutADocumentDrawsNothingOfItsOwn) {
     auto view = pageView(100, 100);
     view->setBackgroundColor(sdk::Color{0.1, 0.2, 0.3, 1});

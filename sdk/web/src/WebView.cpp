@@ -48,6 +48,41 @@ std::string titleOf(const std::string& html) {
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
+// The "src" of each <iframe> of the document, in the order of the document.
+std::vector<std::string> frameSources(const std::string& html) {
+    std::vector<std::string> out;
+    const auto low = sdk::ascii::lowercased(html);
+    for (auto open = low.find("<iframe"); open != std::string::npos; open = low.find("<iframe", open + 7)) {
+        const auto close = low.find('>', open);
+        if (close == std::string::npos) break;
+        const auto tag = std::string_view(low).substr(open, close - open);
+        for (auto at = tag.find("src"); at != std::string_view::npos; at = tag.find("src", at + 3)) {
+            const char before = tag[at - 1];
+            if (before != ' ' && before != '\t' && before != '\n' && before != '\r') continue;
+            auto i = at + 3;
+            while (i < tag.size() && (tag[i] == ' ' || tag[i] == '\t')) ++i;
+            if (i >= tag.size() || tag[i] != '=') continue;
+            ++i;
+            while (i < tag.size() && (tag[i] == ' ' || tag[i] == '\t')) ++i;
+            if (i >= tag.size()) break;
+            std::size_t start = i, end;
+            if (tag[i] == '"' || tag[i] == '\'') {
+                start = i + 1;
+                end = tag.find(tag[i], start);
+                if (end == std::string_view::npos) break;
+            } else {
+                end = tag.find_first_of(" \t\r\n", start);
+                if (end == std::string_view::npos) end = tag.size();
+            }
+            // The value as the page wrote it (its letter case kept).
+            out.push_back(html.substr(open + start, end - start));
+            break;
+        }
+        open = close;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string detail::lexicalPath(const std::string& path) {
@@ -410,7 +445,35 @@ void WebView::commit(const std::shared_ptr<Load>& load, const std::shared_ptr<co
     if (couldGoBack != canGoBack()) notify(WebViewProperty::canGoBack);
     if (couldGoForward != canGoForward()) notify(WebViewProperty::canGoForward);
     if (auto delegate = navigationDelegate.lock()) delegate->didCommit(self(), load->navigation);
+    offerFrames();
     if (load_ == load && load->finishRequested) finish(load, load->requestedTitle);
+}
+
+void WebView::offerFrames() {
+    auto me = self();
+    const auto generation = ++page_->frameGeneration_;
+    page_->shownFrames_.clear();
+    if (!me || !page_->html_) return;
+    for (const auto& source : frameSources(*page_->html_)) {
+        auto url = page_->resolve(source);
+        if (!url || !url->isValid()) continue;
+        // A framed document loads as a navigation of its own frame: the delegate decides on it.
+        NavigationAction action{URLRequest(*url), NavigationType::other, mainFrameInfo(),
+                                FrameInfo{false, URLRequest(*url), SecurityOrigin::of(*url).value_or(SecurityOrigin{})}};
+        std::weak_ptr<WebView> weak = me;
+        auto decided = once<NavigationActionPolicy>([weak, generation, url = *url](NavigationActionPolicy policy) {
+            auto view = weak.lock();
+            if (!view || policy != NavigationActionPolicy::allow || view->page_->frameGeneration_ != generation) return;
+            auto& shown = view->page_->shownFrames_;
+            if (std::find(shown.begin(), shown.end(), url) == shown.end()) shown.push_back(url);
+            view->setNeedsDisplay();
+        });
+        if (auto delegate = navigationDelegate.lock()) {
+            delegate->decidePolicyFor(me, action, decided);
+        } else {
+            decided(NavigationActionPolicy::allow);
+        }
+    }
 }
 
 bool WebView::finish(const std::shared_ptr<Load>& load, std::optional<std::string> title) {

@@ -8,6 +8,8 @@
 //       of <type>_documents.json (the documents only opened by id)
 //   GET /cms/media/<name>.<png|jpg|mp4>  → the pictures and videos the documents name, whose
 //       addresses are written "{{base}}/cms/media/..." in the fixtures
+//   GET /cms/player/<name>           → player/<name>.html: the page of an embedded video player,
+//       its poster frame and play button, as the pages' embeds frame it
 #include "RestDemoSession.h"
 
 namespace LocalBackend {
@@ -65,6 +67,14 @@ const RouteRegistration registration("content-management", [](httplib::Server& s
         }
         const std::string kind = req.matches[2];
         res.set_content(*bytes, kind == "mp4" ? "video/mp4" : kind == "png" ? "image/png" : "image/jpeg");
+    });
+    server.Get(R"(/cms/player/([A-Za-z0-9_-]+))", [config](const httplib::Request& req, httplib::Response& res) {
+        const auto page = readSharedFixture(config, "rest/content/player/" + std::string(req.matches[1]) + ".html");
+        if (!page) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(*page, "text/html; charset=utf-8");
     });
     server.Get("/cms/documents/search", [config](const httplib::Request& req, httplib::Response& res) {
         auto master = rest::fixture(config, "content/master.json");

@@ -101,6 +101,28 @@ TEST_F(RestRoutesTest, ContentSearchByIdAnswersThatDocumentAndItsPicturesAreServ
     EXPECT_TRUE(json::parse(client->Get("/cms/documents/search", params, {})->body)["results"].empty());
 }
 
+// The page's embed frames the local player, whose page shows the video's poster frame.
+TEST_F(RestRoutesTest, ThePagesEmbedFramesTheLocalPlayerWithItsPoster) {
+    httplib::Params params{{"ref", "local-master-ref"}, {"q", "[[at(document.type,\"page\")][at(document.id, \"local-page-blocks\")]]"}};
+    auto body = json::parse(client->Get("/cms/documents/search", params, {})->body);
+    std::string html;
+    for (const auto& slice : body["results"][0]["data"]["body"])
+        if (slice["primary"].contains("embed")) html = slice["primary"]["embed"]["html"];
+    const auto at = html.find("/cms/player/");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(html.find("{{base}}"), std::string::npos);
+    const auto path = html.substr(at, html.find('"', at) - at);
+    auto player = client->Get(path.c_str());
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->status, 200);
+    EXPECT_EQ(player->get_header_value("Content-Type").rfind("text/html", 0), 0u);
+    const auto poster = player->body.find("/cms/media/video-lanzamiento-thumb.png");
+    ASSERT_NE(poster, std::string::npos);
+    EXPECT_EQ(client->Get("/cms/media/video-lanzamiento-thumb.png")->status, 200);
+    EXPECT_EQ(client->Get("/cms/player/nothing")->status, 404);
+    EXPECT_EQ(client->Get("/cms/player/..%2Fmaster")->status, 404);
+}
+
 TEST_F(RestRoutesTest, TrainingAndSystemToken) {
     EXPECT_EQ(get("/training/users/1/events", {{"country", "my"}})->status, 200);
     EXPECT_EQ(get("/training/users/1/events")->status, 400);

@@ -63,7 +63,8 @@ public:
     using ZVPageImageTableViewCell::ZVPageImageTableViewCell;
 };
 
-// Lets the embedded page show only the player frames of the allowed hosts (https only).
+// Lets the embedded page show only the player frames of the allowed hosts (https only, but for a
+// listed loopback host).
 class ZVPageEmbedPolicy final : public sdk::NavigationDelegate {
 public:
     explicit ZVPageEmbedPolicy(std::vector<std::string> playerHosts) : playerHosts(std::move(playerHosts)) {}

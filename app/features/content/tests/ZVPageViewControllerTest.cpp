@@ -262,6 +262,30 @@ TEST(ZVPageEmbedPolicy, LetsInOnlyTheAllowedPlayersOverHttps) {
     }
 }
 
+// A player the phone serves itself on its loopback address may be plain http when it is listed;
+// no other host is let in over http, listed or not, and an unlisted loopback stays out.
+TEST(ZVPageEmbedPolicy, LetsInAListedLoopbackPlayerOverHttp) {
+    struct Case {
+        std::vector<std::string> hosts;
+        const char* url;
+        sdk::NavigationActionPolicy expected;
+    };
+    const Case cases[] = {{{"127.0.0.1"}, "http://127.0.0.1:8080/player/1", sdk::NavigationActionPolicy::allow},
+                          {{"localhost"}, "http://localhost/player/1", sdk::NavigationActionPolicy::allow},
+                          {{"player.test"}, "http://127.0.0.1:8080/player/1", sdk::NavigationActionPolicy::cancel},
+                          {{"127.0.0.1", "player.test"}, "http://player.test/e/1", sdk::NavigationActionPolicy::cancel},
+                          {{"127.0.0.1"}, "file://127.0.0.1/etc/passwd", sdk::NavigationActionPolicy::cancel}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        ZVPageEmbedPolicy policy(c.hosts);
+        sdk::NavigationAction action;
+        action.request = sdk::URLRequest(*sdk::URL::fromString(c.url));
+        std::optional<sdk::NavigationActionPolicy> decided;
+        policy.decidePolicyFor(nullptr, action, [&](sdk::NavigationActionPolicy p) { decided = p; });
+        EXPECT_EQ(decided, c.expected);
+    }
+}
+
 TEST(ZVPageControlViewController, ASlowSwipeReportsFractionsThatAddUpToOnePage) {
     const double width = 375;
     double previous = 0;

@@ -1,6 +1,12 @@
 // ZVBusinessStatusTypeTest.cpp — status codes by country, raw values, colours and order units.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+
+#include <nlohmann/json.hpp>
+#include <sdk/testing/TreePaths.h>
+
 #include "features/orders/ZVBusinessStatusType.h"
 
 namespace Zadovov::zv_business_status_type_test {
@@ -38,6 +44,38 @@ TEST(ZVBusinessStatusType, CodesByCountry) {
         EXPECT_EQ(businessStatus::fromCode(9, country), S::undefined);
     }
     EXPECT_EQ(businessStatus::fromOrderStatus(OrderStatus{"x", std::nullopt}, C::chile), S::undefined);
+}
+
+// The local back end's consultants of Peru and Malaysia see their orders as their country
+// numbers them: every order has a state of that table, a delivered one is delivered, and none is
+// sent by a carrier of another country.
+TEST(ZVBusinessStatusType, TheLocalOrdersOfPeruAndMalaysiaCarryStatesTheirCountryDefines) {
+    struct Case { const char* persona; C country; };
+    for (const auto& c : {Case{"7007", C::peru}, Case{"5005", C::malaysia}}) {
+        SCOPED_TRACE(c.persona);
+        std::ifstream in(sdk::test::sourcePath(std::string("tools/localbackend/fixtures/personas/") + c.persona +
+                                               "/collections/orders.json"));
+        ASSERT_TRUE(in.good());
+        const auto orders = nlohmann::json::parse(in);
+        ASSERT_FALSE(orders.empty());
+        const std::map<std::string, S> expected{{"Entregado", S::delivered}, {"Pendiente", S::pending},
+                                                {"Facturado", S::approved}, {"Aprobado", S::approved},
+                                                {"En preparación", S::separated}};
+        for (const auto& order : orders) {
+            SCOPED_TRACE(order.at("id").get<std::string>());
+            for (const char* part : {"list", "detail"}) {
+                const auto& status = order.at(part).at("status");
+                const auto state = businessStatus::fromCode(status.at("id").get<std::int64_t>(), c.country);
+                EXPECT_NE(state, S::undefined);
+                const auto name = expected.find(status.at("name").get<std::string>());
+                ASSERT_NE(name, expected.end());
+                EXPECT_EQ(state, name->second);
+            }
+            const auto& delivery = order.at("detail").at("deliveryInformation");
+            EXPECT_NE(delivery.at("shippingProvider"), "Chilexpress");
+            EXPECT_EQ(delivery.at("shippingAddress").get<std::string>().find("Santiago"), std::string::npos);
+        }
+    }
 }
 
 TEST(ZVBusinessStatusType, Colours) {

@@ -712,11 +712,21 @@ void VizIconButton::configureBadge(std::shared_ptr<sdk::View> badge) {
     if (badge_) badge_->removeFromSuperview();
     badge_ = std::move(badge);
     if (!badge_) return;
+    placeBadge();
+    addSubview(badge_);
+}
+
+void VizIconButton::layoutSubviews() {
+    sdk::Button::layoutSubviews();
+    // A badge given before the button had its size follows it to its corner once laid out.
+    if (badge_) placeBadge();
+}
+
+void VizIconButton::placeBadge() {
     // As large as the badge's count needs, centred on the button's top trailing corner.
     sdk::Size size = badge_->intrinsicContentSize();
     if (size.width <= 0 || size.height <= 0) size = {VizSizes::tiny, VizSizes::tiny};
     badge_->setFrame({{bounds().size.width - size.width / 2, -size.height / 2}, size});
-    addSubview(badge_);
 }
 
 }  // namespace VizDS::ui

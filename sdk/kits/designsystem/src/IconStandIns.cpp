@@ -67,6 +67,9 @@ std::string standInShape(Icon i) {
     if (name == "outlined-finance-bag") return "bag";
     // Make-up is a lipstick: its case, its collar and the slanted bullet.
     if (name == "outlined-product-makeup") return "lipstick";
+    // A store is a shop front with its awning: the face's house is the home's.
+    constexpr std::string_view store = "-store";
+    if (name.size() >= store.size() && name.substr(name.size() - store.size()) == store) return "storefront";
     // The search icon is a magnifying glass: no character of the face reads as one.
     constexpr std::string_view search = "-search";
     if (name.size() >= search.size() && name.substr(name.size() - search.size()) == search) return "magnifyingglass";

@@ -279,6 +279,22 @@ TEST(VizDSComponents, AnIconButtonsNumberBadgeTakesTheRoomItsCountNeedsOverTheCo
     EXPECT_EQ(dot->frame().size, dot->intrinsicContentSize());
 }
 
+// A badge given while the button has no size yet (as a row builds it before its stack lays it
+// out) ends on the corner of the laid-out button, not on its top leading corner.
+TEST(VizDSComponents, AnIconButtonsBadgeFollowsTheButtonToItsTopTrailingCornerOnceLaidOut) {
+    auto button = std::make_shared<VizIconButton>(VizIconButton::Style::standardDefault, 0);
+    auto dot = VizBadge::make(VizBadge::Style::dot, 0);
+    button->configureBadge(dot);
+    button->setFrame(sdk::Rect{100, 40, 24, 24});
+    button->layoutIfNeeded();
+    const auto size = dot->intrinsicContentSize();
+    EXPECT_EQ(dot->frame(), (sdk::Rect{24 - size.width / 2, -size.height / 2, size.width, size.height}));
+    button->setFrame(sdk::Rect{100, 40, 32, 32});
+    button->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(dot->frame().midX(), 32);
+    EXPECT_DOUBLE_EQ(dot->frame().midY(), 0);
+}
+
 // A checkbox draws its box, with the check in the theme's colour once chosen, paler disabled.
 TEST(VizDSComponents, ACheckboxDrawsItsBoxAndItsCheckOnceChosen) {
     auto box = std::make_shared<VizCheckbox>();

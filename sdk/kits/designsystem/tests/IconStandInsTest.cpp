@@ -140,6 +140,21 @@ TEST(VizDSIconStandIns, TheCategoryIconsTheGatewayNamesAreKnownAndLookApart) {
     EXPECT_EQ(looks.size(), 5u);
 }
 
+// The stock consultation's store is a shop front of its own, never the house of the home.
+TEST(VizDSIconStandIns, TheStoreIsAShopFrontAndTheHomeAHouse) {
+    const auto store = VizDSIcons::icon("outlined-content-store");
+    const auto home = VizDSIcons::icon("outlined-place-home");
+    ASSERT_TRUE(store.has_value());
+    ASSERT_TRUE(home.has_value());
+    EXPECT_EQ(VizDSIcons::standInShape(*store), "storefront");
+    EXPECT_EQ(VizDSIcons::standInShape(*home), "");
+    EXPECT_EQ(VizDSIcons::standInGlyph(*home), "\u2302");
+    VizDS::ui::IconView row(24, VizDSIcons::getIcon(*store));
+    auto glyph = sdk::IconGlyphs::forView(row);
+    ASSERT_TRUE(glyph.has_value());
+    EXPECT_EQ(glyph->shape, "storefront");
+}
+
 TEST(VizDSIconStandIns, TheNotificationIconIsDrawnAsABellAndNoOtherAsAShape) {
     struct Case { const char* icon; const char* shape; };
     const Case cases[] = {{"outlined-alert-notification", "bell"}, {"outlined-action-love", ""},

@@ -540,6 +540,43 @@ void drawLipstick(cairo_t* cr, double cx, double cy, double side) {
     cairo_restore(cr);
 }
 
+// A shop front a `side` square wide centred on (cx, cy): the striped awning scalloped along its
+// lower edge, the walls under it, and the door in the middle with the shop window beside it.
+void drawStorefront(cairo_t* cr, double cx, double cy, double side) {
+    cairo_save(cr);
+    cairo_set_line_width(cr, std::max(1.0, side * 0.08));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    const double left = cx - 0.40 * side, right = cx + 0.40 * side;
+    const double top = cy - 0.38 * side, eave = cy - 0.12 * side, floor = cy + 0.40 * side;
+    // The awning: its top edge, its ends, and four scallops along the eave.
+    cairo_new_path(cr);
+    cairo_move_to(cr, left, eave);
+    cairo_line_to(cr, left + 0.04 * side, top);
+    cairo_line_to(cr, right - 0.04 * side, top);
+    cairo_line_to(cr, right, eave);
+    const double scallop = (right - left) / 4;
+    for (int i = 3; i >= 0; --i) {
+        const double mid = left + scallop * (i + 0.5);
+        cairo_arc(cr, mid, eave, scallop / 2, 0, M_PI);
+    }
+    cairo_close_path(cr);
+    cairo_stroke(cr);
+    // The walls under the awning, to the ground.
+    const double wallLeft = left + 0.06 * side, wallRight = right - 0.06 * side;
+    cairo_move_to(cr, wallLeft, eave + scallop / 2);
+    cairo_line_to(cr, wallLeft, floor);
+    cairo_line_to(cr, wallRight, floor);
+    cairo_line_to(cr, wallRight, eave + scallop / 2);
+    cairo_stroke(cr);
+    // The door on the left of the middle and the window on the right.
+    cairo_rectangle(cr, cx - 0.20 * side, cy + 0.12 * side, 0.16 * side, 0.28 * side);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, cx + 0.06 * side, cy + 0.12 * side, 0.16 * side, 0.12 * side);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 // A globe of radius `r` round (cx, cy), stroked in the current colour: its outline, one
 // meridian, the equator, the axis and two parallels.
 void traceGlobe(cairo_t* cr, double cx, double cy, double r, double lineWidth) {
@@ -593,6 +630,12 @@ void drawGlyph(Canvas& canvas, const IconGlyph& glyph, const Rect& box, const Co
         const double fits = std::min(box.width(), box.height());
         setColor(canvas.cr, glyph.color.value_or(tint), alpha);
         drawLipstick(canvas.cr, box.midX(), box.midY(), glyph.pointSize > 0 ? std::min(glyph.pointSize, fits) : fits);
+        return;
+    }
+    if (glyph.shape == "storefront") {
+        const double fits = std::min(box.width(), box.height());
+        setColor(canvas.cr, glyph.color.value_or(tint), alpha);
+        drawStorefront(canvas.cr, box.midX(), box.midY(), glyph.pointSize > 0 ? std::min(glyph.pointSize, fits) : fits);
         return;
     }
     if (glyph.shape == "checkmark.circle") {

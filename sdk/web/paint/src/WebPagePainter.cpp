@@ -65,6 +65,7 @@ sup { vertical-align: super; font-size: 0.83em; }
 a:link, a { color: #0000ee; text-decoration: underline; }
 center { text-align: center; }
 img { display: inline-block; }
+iframe { display: inline-block; width: 300px; height: 150px; border: 2px inset #c0c0c0; }
 table { display: table; border-collapse: separate; border-spacing: 2px; }
 thead { display: table-header-group; }
 tbody { display: table-row-group; }
@@ -488,7 +489,7 @@ std::string familiesOf(const char* faceName) {
 
 class Container final : public litehtml::document_container {
 public:
-    Container(cairo_t* cr, const WebView& view, int width, int height)
+    Container(cairo_t* cr, const WebView& view, int width, int height, std::optional<URL> base = std::nullopt)
         : cr_(cr), view_(view), width_(width), height_(height) {
         pango_ = pango_cairo_create_context(cr);
         pango_cairo_context_set_resolution(pango_, 72);
@@ -497,7 +498,11 @@ public:
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
         pango_cairo_context_set_font_options(pango_, options);
         cairo_font_options_destroy(options);
-        if (auto url = view.page().documentURL()) base_ = *url;
+        if (base) {
+            base_ = *base;
+        } else if (auto url = view.page().documentURL()) {
+            base_ = *url;
+        }
     }
     ~Container() {
         for (auto* font : fonts_) {
@@ -761,6 +766,8 @@ public:
     void endClips() {
         while (clips_ > 0) del_clip();
     }
+    // A reference of the document as an address, against its base.
+    std::optional<URL> resolved(const char* src) const { return resolveAgainst(src, nullptr); }
 
 private:
     PangoLayout* layoutFor(const char* text, const PageFont* font) {
@@ -814,6 +821,69 @@ private:
     int clips_ = 0;
 };
 
+// The documents of the page's frames, fetched once for the process (the last few kept).
+class FrameCache {
+public:
+    static FrameCache& shared() {
+        static FrameCache cache;
+        return cache;
+    }
+    std::optional<std::string> document(const WebView& view, const URL& url) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto key = url.absoluteString();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->first == key) {
+                entries_.splice(entries_.begin(), entries_, it);
+                return entries_.front().second;
+            }
+        }
+        entries_.emplace_front(key, readResource(view, url));
+        if (entries_.size() > 8) entries_.pop_back();
+        return entries_.front().second;
+    }
+
+private:
+    std::mutex mutex_;
+    std::list<std::pair<std::string, std::optional<std::string>>> entries_;
+};
+
+litehtml::context& sharedContext();
+
+// Draws into each <iframe> box of `document` (drawn `offset` points up) the framed document the
+// view was let show, laid out at the box's inner size; a refused or unreadable frame stays empty.
+void paintFrames(cairo_t* cr, const WebView& webView, Container& container, litehtml::document& document, int offset,
+                 int width, int height) {
+    const auto& shown = webView.page().shownFrames();
+    if (shown.empty()) return;
+    for (const auto& frame : document.root()->select_all("iframe")) {
+        auto url = container.resolved(frame->get_attr("src"));
+        if (!url || std::find(shown.begin(), shown.end(), *url) == shown.end()) continue;
+        const auto html = FrameCache::shared().document(webView, *url);
+        if (!html) continue;
+        // The frame's content box, inside its border, in the page's coordinates.
+        const auto box = frame->get_placement();
+        const int x = box.x, y = box.y - offset, w = box.width, h = box.height;
+        if (w < 1 || h < 1 || y >= height || y + h <= 0 || x >= width || x + w <= 0) continue;
+        cairo_save(cr);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_clip(cr);
+        cairo_translate(cr, x, y);
+        // A framed page is drawn on white unless its own root says otherwise, as the page is.
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        {
+            Container inner(cr, webView, w, h, *url);
+            if (auto framed = litehtml::document::createFromString(html->c_str(), &inner, &sharedContext())) {
+                framed->render(w);
+                litehtml::position clip(0, 0, w, h);
+                framed->draw(0, 0, 0, &clip);
+            }
+            inner.endClips();
+        }
+        cairo_restore(cr);
+    }
+}
+
 litehtml::context& sharedContext() {
     static litehtml::context* context = [] {
         auto* c = new litehtml::context;
@@ -848,6 +918,8 @@ double paintPage(void* cairo, const WebView& webView, double width, double heigh
             const int offset = static_cast<int>(std::lround(std::clamp(std::isfinite(scrollY) ? scrollY : 0.0, 0.0, maxScroll)));
             litehtml::position clip(0, 0, w, h);
             document->draw(0, 0, -offset, &clip);
+            container.endClips();
+            paintFrames(cr, webView, container, *document, offset, w, h);
         }
         container.endClips();
     }

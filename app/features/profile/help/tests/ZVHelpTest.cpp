@@ -2,10 +2,14 @@
 // its failure and retry, the article text, and the contact channels with their actions.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+
 #include <sdk/analytics/BugReporter.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/system/URLOpener.h>
 #include <sdk/testing/Testing.h>
+#include <sdk/testing/TreePaths.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Storyboard.h>
 #include <sdk/ui/Window.h>
@@ -66,6 +70,27 @@ TEST(ZVHelpArticleBuilder, BuildsOneArticleAResultWithItsCategory) {
     EXPECT_EQ(articles[2].category, ZVHelpArticleCategory::general);
     EXPECT_EQ(articles[3].category, ZVHelpArticleCategory::general);
     EXPECT_EQ(ZVHelpDetailViewController::articleText(articles[0]), "A\n\n\n\nC");
+}
+
+// The local back end's help articles each name a category of the help centre, so that each
+// lands in its own section (the password's under "Login") and none falls into "General" unasked.
+TEST(ZVHelpArticleBuilder, TheLocalHelpArticlesEachNameASectionOfTheHelpCentre) {
+    std::ifstream in(sdk::test::sourcePath("tools/localbackend/fixtures/rest/content/help_article.json"));
+    ASSERT_TRUE(in.good());
+    const auto reply = Json::parse(in);
+    const auto articles = ZVHelpArticleBuilder::build(reply);
+    ASSERT_EQ(articles.size(), reply.at("results").size());
+    std::set<ZVHelpArticleCategory> sections;
+    for (std::size_t i = 0; i < articles.size(); ++i) {
+        const auto raw = reply.at("results").at(i).at("data").at("category").get<std::string>();
+        SCOPED_TRACE(raw);
+        const auto named = helpArticleCategory::fromRawValue(raw);
+        ASSERT_TRUE(named.has_value());
+        EXPECT_EQ(articles[i].category, *named);
+        sections.insert(*named);
+    }
+    EXPECT_TRUE(sections.count(ZVHelpArticleCategory::login));
+    EXPECT_EQ(helpArticleCategory::rawValue(ZVHelpArticleCategory::login), "Login");
 }
 
 TEST(ZVHelpRole, TitlesByStoredProfile) {

@@ -84,8 +84,12 @@ public:
     const std::optional<Color>& contentColor() const { return contentColor_; }
     // A square of its size step's side, whatever it shows.
     sdk::Size intrinsicContentSize() const override;
+    // Keeps the badge on the corner of the button's laid-out bounds.
+    void layoutSubviews() override;
 
 private:
+    void placeBadge();
+
     Style style_;
     int sizeStep_;
     std::optional<Color> contentColor_;

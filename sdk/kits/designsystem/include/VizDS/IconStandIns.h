@@ -19,7 +19,8 @@ inline constexpr std::string_view standInFontFamily = "DejaVu Sans";
 std::string standInGlyph(Icon icon);
 // The shape the screen draws as a path for an icon whose stand-in character would not read as
 // it ("bell" for the notification bell, "bell.fill" filled, "checkmark.circle" for the outlined
-// check of confirmations, "bag" for the basket's bag, "lipstick" for make-up); empty for the others.
+// check of confirmations, "bag" for the basket's bag, "lipstick" for make-up, "storefront" for a store); empty for
+// the others.
 std::string standInShape(Icon icon);
 // How many times the icon's size its stand-in character is set at, so that a character whose ink
 // is a small part of the face's square (the back chevron's "‹") fills the icon's box as the

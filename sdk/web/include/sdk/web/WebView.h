@@ -275,6 +275,8 @@ private:
     void beginProvisional(const std::shared_ptr<Load>& load);
     bool respond(const std::shared_ptr<Load>& load, std::shared_ptr<const HTTPURLResponse> response);
     void commit(const std::shared_ptr<Load>& load, const std::shared_ptr<const HTTPURLResponse>& response);
+    // Asks the delegate about each framed document (<iframe>) of the page just committed.
+    void offerFrames();
     bool finish(const std::shared_ptr<Load>& load, std::optional<std::string> title);
     bool fail(const std::shared_ptr<Load>& load, const Error& error);
     bool redirect(const std::shared_ptr<Load>& load, const URL& url);
@@ -387,6 +389,9 @@ public:
     void setFormValue(const std::string& elementId, const std::string& value) { formValues_[elementId] = value; }
     // Reads a sub-resource of a file page: only files under the read-access folder.
     Result<std::string, Error> readFile(const URL& url) const;
+    // The framed documents (<iframe> sources) of the page the navigation delegate let it show, in
+    // the order of its decisions; a frame it refused stays empty.
+    const std::vector<URL>& shownFrames() const { return shownFrames_; }
 
     // --- Messages and panels ---
     // Posts a message from the main frame (no origin: the page's own) or from a framed page of
@@ -420,6 +425,8 @@ private:
     std::vector<UserScript> injected_;
     std::vector<EvaluatedScript> evaluated_;
     std::map<std::string, std::string> formValues_;
+    std::vector<URL> shownFrames_;
+    long frameGeneration_ = 0;
     std::function<std::optional<ScriptAnswer>(WebPage&, const std::string&)> answerer_;
 };
 
