@@ -329,8 +329,6 @@ private:
     CURL* configure(CURL* easy, curl_slist*& headers);
     void prepare();
     void waitUntilPrepared();
-    bool connectsOnCaller() const;
-    void startOnCaller();
     Outcome outcomeOf(bool done, CURLcode result, long status, URL finalURL);
 
     std::atomic<std::int64_t> received_{0};
@@ -368,7 +366,6 @@ private:
     std::atomic<int> preparation_{kNotPrepared};
     std::optional<Outcome> preparationFailure_;
     CURLM* preparedMulti_ = nullptr;
-    bool addedOnCaller_ = false;  // the resuming thread took the first step (set before the hand-over)
     curl_slist* headerList_ = nullptr;
     char errorBuffer_[CURL_ERROR_SIZE] = {};
     bool timedOut_ = false;
@@ -529,50 +526,10 @@ void DataTaskImpl::resume() {
         running_ = session;
     }
     auto self = shared_from_this();
-    if (connectsOnCaller()) {
-        // Connecting and sending take only local calls here: this thread does them, and the
-        // transfer thread wakes up while the server works on the answer.
-        prepareIfFirst();
-        startOnCaller();
-        TransferPool::shared().run([self] { self->perform(); });
-        return;
-    }
     TransferPool::shared().run([self] { self->perform(); });
     // While the transfer thread wakes up, this thread gets the transfer ready (unless that
     // thread is at it already); connecting and sending stay on the transfer thread.
     prepareIfFirst();
-}
-
-// Plain HTTP to a loopback address written as such, with no proxy: there is no name to look
-// up (so no resolver thread is started), no handshake and no delegate to wait for, and the
-// connection is made at once. The resuming thread may be the main queue: anything that can
-// wait stays on the transfer thread.
-bool DataTaskImpl::connectsOnCaller() const {
-    const auto& url = request_.url;
-    if (!url || !url->isValid() || running_->configuration().connectionProxyDictionary) return false;
-    if (url->scheme().value_or("") != "http") return false;
-    const std::string host = url->host().value_or("");
-    return !host.empty() && isIPLiteral(host) && isLoopbackHost(host);
-}
-
-// The transfer's first step (connecting, and sending the request when the connection is up)
-// on the resuming thread, before the transfer thread is handed the rest.
-void DataTaskImpl::startOnCaller() {
-    if (preparationFailure_ || !preparedMulti_ || cancelled_.load()) return;
-    CURL* easy = nullptr;
-    {
-        std::lock_guard lock(mutex_);
-        easy = easy_;
-    }
-    if (!easy) return;
-    touch();
-    if (curl_multi_add_handle(preparedMulti_, easy) != CURLM_OK) return;
-    addedOnCaller_ = true;
-    int running = 0;
-    curl_multi_perform(preparedMulti_, &running);
-    // The connection to a loopback address is up once connect() returns: the second step
-    // finds it so and sends the request.
-    if (running > 0 && !cancelled_.load()) curl_multi_perform(preparedMulti_, &running);
 }
 
 void DataTaskImpl::cancel() {
@@ -1044,7 +1001,7 @@ void DataTaskImpl::perform() {
     const auto& url = request_.url;
 
     touch();
-    if (!addedOnCaller_) curl_multi_add_handle(multi, easy);
+    curl_multi_add_handle(multi, easy);
     {
         std::lock_guard lock(mutex_);
         multi_ = multi;
