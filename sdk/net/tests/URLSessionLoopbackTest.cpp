@@ -1,7 +1,6 @@
-// URLSessionLoopbackTest.cpp — plain HTTP to a loopback address written as such (connected and
-// sent from the resuming thread) beside the same requests by host name (connected on the
-// transfer thread): the same answers, once each, on the queue promised, and a resuming thread
-// that never waits for the answer.
+// URLSessionLoopbackTest.cpp — plain HTTP to a loopback address written as such beside the same
+// requests by host name: the same answers, once each, on the queue promised, and a resuming
+// thread that never waits for the answer.
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/net/URLSession.h>
 #include <sdk/testing/LocalServer.h>
@@ -82,7 +81,7 @@ TEST(URLSessionLoopback, AnAddressAndANameGiveTheSameAnswersOnceEachOnTheMainQue
     }
 }
 
-// The resuming thread takes only the first step: resume() returns while the server still holds
+// resume() returns while the server still holds
 // back its answer (a resume that waited for it would never return), and the completion arrives
 // on the session's own queue once the server lets go.
 TEST(URLSessionLoopback, ResumeReturnsBeforeTheAnswerAndTheTransferThreadFinishesIt) {
