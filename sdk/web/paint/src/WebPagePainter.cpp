@@ -849,6 +849,71 @@ private:
 
 litehtml::context& sharedContext();
 
+// Whether the markup opens with a doctype, after blanks and comments: a page without one is laid
+// out in the browsers' compatibility mode.
+bool hasDoctype(const std::string& html) {
+    std::size_t at = 0;
+    for (;;) {
+        at = html.find_first_not_of(" \t\r\n\f", at);
+        if (at == std::string::npos) return false;
+        if (html.compare(at, 4, "<!--") != 0) break;
+        const auto end = html.find("-->", at + 4);
+        if (end == std::string::npos) return false;
+        at = end + 3;
+    }
+    static constexpr std::string_view kDoctype = "<!doctype";
+    if (html.size() - at < kDoctype.size()) return false;
+    for (std::size_t i = 0; i < kDoctype.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(html[at + i])) != kDoctype[i]) return false;
+    }
+    return true;
+}
+
+// Whether an element below the body asks for a percentage of a height that none of its
+// ancestors gives.
+bool wantsViewportHeight(const litehtml::element::ptr& element) {
+    for (std::size_t i = 0; i < element->get_children_count(); ++i) {
+        const auto child = element->get_child(static_cast<int>(i));
+        if (!child) continue;
+        const auto height = child->get_css_height();
+        if (!height.is_predefined()) {
+            if (height.units() == litehtml::css_units_percentage) return true;
+            continue;  // a sized box: its descendants' percentages have their base
+        }
+        if (wantsViewportHeight(child)) return true;
+    }
+    return false;
+}
+
+// Parses and lays out a page at the given viewport. In compatibility mode a percentage height
+// whose ancestors are all of automatic height is taken of the viewport, the body filling the root
+// less its own margins, borders and padding (so an embedded frame "height:100%" fills the view);
+// such a page is laid out again with those two heights given. Every other page is laid out once.
+litehtml::document::ptr layOut(const std::string& html, Container& container, int width, int height) {
+    auto document = litehtml::document::createFromString(html.c_str(), &container, &sharedContext());
+    if (!document) return document;
+    document->render(width);
+    if (hasDoctype(html)) return document;
+    const auto root = document->root();
+    const auto body = root ? root->select_one("body") : nullptr;
+    if (!body || !root->get_css_height().is_predefined() || !body->get_css_height().is_predefined() ||
+        !wantsViewportHeight(body)) {
+        return document;
+    }
+    const auto outer = [](const litehtml::element& element) {
+        const auto m = element.get_margins(), p = element.get_paddings(), b = element.get_borders();
+        return m.top + m.bottom + p.top + p.bottom + b.top + b.bottom;
+    };
+    const int rootHeight = std::max(0, height - outer(*root));
+    const int bodyHeight = std::max(0, rootHeight - outer(*body));
+    const std::string sized = "<style>html{height:" + std::to_string(rootHeight) + "px}body{height:" +
+                              std::to_string(bodyHeight) + "px}</style>" + html;
+    auto relaid = litehtml::document::createFromString(sized.c_str(), &container, &sharedContext());
+    if (!relaid) return document;
+    relaid->render(width);
+    return relaid;
+}
+
 // Draws into each <iframe> box of `document` (drawn `offset` points up) the framed document the
 // view was let show, laid out at the box's inner size; a refused or unreadable frame stays empty.
 void paintFrames(cairo_t* cr, const WebView& webView, Container& container, litehtml::document& document, int offset,
@@ -873,8 +938,7 @@ void paintFrames(cairo_t* cr, const WebView& webView, Container& container, lite
         cairo_paint(cr);
         {
             Container inner(cr, webView, w, h, *url);
-            if (auto framed = litehtml::document::createFromString(html->c_str(), &inner, &sharedContext())) {
-                framed->render(w);
+            if (auto framed = layOut(*html, inner, w, h)) {
                 litehtml::position clip(0, 0, w, h);
                 framed->draw(0, 0, 0, &clip);
             }
@@ -910,9 +974,8 @@ double paintPage(void* cairo, const WebView& webView, double width, double heigh
         Container container(cr, webView, w, h);
         const auto& values = webView.page().formValues();
         const std::string source = withFormFields(withListsAndTextAreas(*html, values), values);
-        auto document = litehtml::document::createFromString(source.c_str(), &container, &sharedContext());
+        auto document = layOut(source, container, w, h);
         if (document) {
-            document->render(w);
             pageHeight = document->height();
             const double maxScroll = std::max(0.0, pageHeight - h);
             const int offset = static_cast<int>(std::lround(std::clamp(std::isfinite(scrollY) ? scrollY : 0.0, 0.0, maxScroll)));
