@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <ctime>
@@ -245,6 +246,40 @@ TEST(PersonaFixtures, EveryInstalmentIsIssuedBeforeItFallsDueAndAnOverdueOneFell
         }
     }
     EXPECT_GT(seen, 20);
+}
+
+// The telephones of the people a persona looks up are whole numbers, an optional "+" and digits,
+// as the profile's call and message buttons take them.
+TEST(PersonaFixtures, ThePeopleAPersonaLooksUpHaveTelephonesOfWholeNumbers) {
+    const fs::path root = LocalBackend::LocalBackendConfig::defaults().fixturesRoot;
+    int seen = 0;
+    std::function<void(const Json&)> visit = [&](const Json& value) {
+        if (value.is_object()) {
+            if (const auto phones = value.find("telephones"); phones != value.end() && phones->is_array()) {
+                for (const auto& phone : *phones) {
+                    const std::string number = phone.value("number", std::string());
+                    SCOPED_TRACE(number);
+                    const std::size_t digits = number.rfind('+', 0) == 0 ? 1 : 0;
+                    EXPECT_GT(number.size(), digits);
+                    EXPECT_EQ(number.find_first_not_of("0123456789", digits), std::string::npos);
+                    ++seen;
+                }
+            }
+            for (const auto& [key, child] : value.items()) visit(child);
+        } else if (value.is_array()) {
+            for (const auto& child : value) visit(child);
+        }
+    };
+    for (const auto& persona : fs::directory_iterator(root / "personas")) {
+        const fs::path file = persona.path() / "graphql" / "GetUser.json";
+        if (!fs::exists(file)) continue;
+        SCOPED_TRACE(file.string());
+        std::ifstream in(file);
+        const Json document = Json::parse(in, nullptr, false);
+        ASSERT_FALSE(document.is_discarded());
+        visit(document);
+    }
+    EXPECT_GT(seen, 10);
 }
 
 TEST_F(PersonaGatewayTest, EveryPersonasProfileAnswersWithHerCycle) {
