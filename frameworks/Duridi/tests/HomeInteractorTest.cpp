@@ -13,6 +13,7 @@
 #include <sdk/testing/Testing.h>
 
 #include "DuridiTestSupport.h"
+#include "FixtureDays.h"
 #include "HomeTestSupport.h"
 
 namespace home_interactor_test {
@@ -149,7 +150,9 @@ TEST_F(HomeInteractorTest, ALoadShowsTheRowsShortcutsAndHelpItemsAndReports) {
         ASSERT_EQ(presenter->gates.size(), 1u);
         EXPECT_EQ(presenter->gates[0].kind, HomeGate::Kind::details);
         EXPECT_EQ(presenter->gates[0].magazine->id, "c-1");
-        EXPECT_EQ(analytics->events.back().label, "Minha Zadovov - Minha Zodod 05 - 5");
+        // The served magazine is the one of today's cycle, named and numbered by it.
+        const std::string cycle = LocalBackend::servedDay("{{cycle|%m}}");
+        EXPECT_EQ(analytics->events.back().label, "Minha Zadovov - Minha Zodod " + cycle + " - " + cycle);
         interactor->showAllMagazines(0);
         EXPECT_EQ(presenter->gates.back(), HomeGate::seeAll(rows[0], std::nullopt));
         interactor->shareMagazine({0, 1});

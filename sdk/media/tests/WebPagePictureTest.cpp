@@ -305,6 +305,49 @@ TEST(WebPagePicture, AFrameShowsItsDocumentOnlyWhenTheDelegateLetsItIn) {
     EXPECT_LT(coloured(picture, 0, 380, 320, 400, 0, 0, 0), 2000);
 }
 
+// A page without a doctype is laid out as browsers lay out such pages: a frame asking for the
+// whole height, with no sized box above it, fills the view less the body's margins; a tall page of
+// that kind still scrolls its whole length.
+TEST(WebPagePicture, WithoutADoctypeAFullHeightFrameFillsTheView) {
+    sdk::test::LocalServer server;
+    sdk::test::CannedResponse player;
+    const std::string playerPage =
+        "<!DOCTYPE html><html style=\"height:100%\"><body style=\"margin:0;height:100%;background-color:#000000\">"
+        "<div style=\"height:100%;background-color:#0a8040\"></div></body></html>";
+    player.body.assign(playerPage.begin(), playerPage.end());
+    player.contentType = "text/html";
+    server.route("GET", "/player/one", player);
+    const std::string frame = "<iframe style=\"width:100%; height:100%;\" src=\"" + server.url("/player/one") + "\"></iframe>";
+    struct Case {
+        const char* name;
+        std::string page;
+        bool fills;
+    };
+    const Case cases[] = {
+        {"a bare frame tag", frame, true},
+        {"a page of comments and a body without margins", "<!-- jugador -->\n<body style=\"margin:0\">" + frame + "</body>", true},
+        {"a frame of a fixed height", "<iframe style=\"width:100%; height:150px;\" src=\"" + server.url("/player/one") + "\"></iframe>", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto view = pageView(320, 240);
+        view->loadHTMLString(c.page, std::nullopt);
+        sdk::test::runMainQueueUntil([&] { return !view->isLoading() && view->page().html() && !view->page().shownFrames().empty(); });
+        auto picture = sdk::ScreenRenderer::render(*view);
+        // The framed page's green fills the frame down to the view's lower part, or stops at the
+        // usual 150 points.
+        EXPECT_TRUE(near(at(picture, 160, 60), 10, 128, 64, 30));
+        EXPECT_EQ(near(at(picture, 160, 200), 10, 128, 64, 30), c.fills);
+        EXPECT_GT(coloured(picture, 0, 0, 320, 240, 10, 128, 64), c.fills ? 50000 : 30000);
+    }
+
+    auto tall = pageView(120, 300);
+    loadHTML(tall, R"(<div style="height:100%"></div><div style="height:600px"></div><div style="background:#e01010;height:100px"></div>)");
+    tall->scrollView()->setContentOffset(sdk::Point{0, 700});
+    auto scrolled = sdk::ScreenRenderer::render(*tall);
+    EXPECT_GT(coloured(scrolled, 0, 0, 120, 300, 0xe0, 0x10, 0x10), 5000);
+}
+
 TEST(WebPagePicture, AWebViewWithoutADocumentDrawsNothingOfItsOwn) {
     auto view = pageView(100, 100);
     view->setBackgroundColor(sdk::Color{0.1, 0.2, 0.3, 1});

@@ -67,6 +67,43 @@ std::string priceText(double amount, const std::string& symbol) {
     return symbol + " " + whole + "," + (rest < 10 ? "0" : "") + std::to_string(rest);
 }
 
+// The showcase's cards, whose products the consultant adds from the showcase.
+constexpr const char* kCardsCollection = "showcaseCards";
+
+// Adds to the store's catalogue each product of the cards it does not hold yet, at the purchase
+// price the card shows (its regular price the one before the discount).
+void takeCardProducts(Json& store, const Json& cards) {
+    if (!cards.is_array()) return;
+    auto& catalogue = store["catalogue"];
+    if (!catalogue.is_array()) catalogue = Json::array();
+    std::set<std::int64_t> known;
+    for (const auto& entry : catalogue)
+        if (entry.is_object()) known.insert(integer(entry.value("code", Json()), -1));
+    for (const auto& row : cards) {
+        if (!row.is_object() || !row.contains("card") || !row["card"].is_object()) continue;
+        const Json& card = row["card"];
+        const auto products = card.find("products");
+        if (products == card.end() || !products->is_array()) continue;
+        for (const auto& product : *products) {
+            if (!product.is_object()) continue;
+            const auto code = integer(product.value("code", Json()), -1);
+            if (code < 0 || !known.insert(code).second) continue;
+            const Json price = product.value("purchasePrice", Json::object());
+            const double from = price.is_object() && price.value("from", Json()).is_number() ? price["from"].get<double>() : 0.0;
+            const double to = price.is_object() && price.value("to", Json()).is_number() ? price["to"].get<double>() : from;
+            Json entry = {{"code", code},
+                          {"name", product.value("name", std::string())},
+                          {"brand", card.value("context", std::string("ZODOD"))},
+                          {"points", integer(product.value("points", Json()), 0)},
+                          {"price", to},
+                          {"image", product.value("image", std::string())},
+                          {"stockStatus", product.value("stockStatus", std::string("disponível"))}};
+            if (from > to) entry["regularPrice"] = from;
+            catalogue.push_back(std::move(entry));
+        }
+    }
+}
+
 class Basket {
 public:
     Basket(Json& store, const std::string& persona, std::int64_t cycle, std::string symbol = "$")
@@ -259,6 +296,8 @@ std::optional<GraphQLAnswer> showcaseBasketAnswer(const LocalBackendConfig& conf
     if (!here::kOperations.count(request.name)) return std::nullopt;
     Json* store = state.collection(config, persona, here::kCollection);
     if (!store || !store->is_object()) return std::nullopt;
+    // What the showcase offers the basket takes too: the products of its cards join the catalogue.
+    if (const Json* cards = state.collection(config, persona, here::kCardsCollection)) here::takeCardProducts(*store, *cards);
     const Json& v = request.variables;
     const auto invalid = [&](const std::string& root) {
         return here::refusal(root, "The operation's variables are not the ones it takes.", "BAD_USER_INPUT");

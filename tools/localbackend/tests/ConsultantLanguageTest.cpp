@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ConsultantLanguage.h"
+#include "FixtureDays.h"
 #include "LocalBackend.h"
 
 namespace consultant_language_test {
@@ -22,12 +23,12 @@ struct Texts {
     const char* seeAll;
     const char* banner;        // the selling home's first banner
     const char* card;          // the home's first card
-    const char* magazine;      // the magazine home's consultant magazine
+    const char* magazine;      // the magazine home's consultant magazine, before the number of today's cycle
     const char* badge;         // and its badge
 };
-constexpr Texts kSpanish{"Novedades del ciclo", "Ver todo", "Crea tus posteos", "Nuevo ciclo", "Mi Zodod 05", "Nuevo"};
-constexpr Texts kEnglish{"New this cycle", "See All", "Create your posts", "New cycle", "My Zodod 05", "New"};
-constexpr Texts kPortuguese{"Novidades do ciclo", "Ver todos", "Crie seus posts", "Novo ciclo", "Minha Zodod 05", "Novo"};
+constexpr Texts kSpanish{"Novedades del ciclo", "Ver todo", "Crea tus posteos", "Nuevo ciclo", "Mi Zodod ", "Nuevo"};
+constexpr Texts kEnglish{"New this cycle", "See All", "Create your posts", "New cycle", "My Zodod ", "New"};
+constexpr Texts kPortuguese{"Novidades do ciclo", "Ver todos", "Crie seus posts", "Novo ciclo", "Minha Zodod ", "Novo"};
 
 struct Country {
     const char* code;
@@ -129,7 +130,8 @@ TEST_F(ConsultantLanguageTest, EveryCountryReadsItsOwnLanguage) {
                   (std::pair<std::string, std::string>{country.texts->sectionTitle, country.texts->seeAll}));
         EXPECT_EQ(banner(country.code), country.texts->banner);
         EXPECT_EQ(magazine({{"country", country.code}}),
-                  (std::pair<std::string, std::string>{country.texts->magazine, country.texts->badge}));
+                  (std::pair<std::string, std::string>{country.texts->magazine + LocalBackend::servedDay("{{cycle|%m}}"),
+                                                       country.texts->badge}));
         // The demo consultant of Argentina signed in for another country reads that country's.
         EXPECT_EQ(card("access-1001-1", {{"country", country.code}}).first, country.texts->card);
     }
@@ -198,9 +200,10 @@ TEST_F(ConsultantLanguageTest, WithoutACountryTheConsultantTellsElseTheAnswersOw
     EXPECT_EQ(sellingHome({{"userid", "3003"}}).first, kSpanish.sectionTitle);
     EXPECT_EQ(sellingHome({{"userid", "../5005"}}).first, kPortuguese.sectionTitle);
     EXPECT_EQ(sellingHome({}).first, kPortuguese.sectionTitle);
-    EXPECT_EQ(magazine({{"userid", "5005"}}).first, kEnglish.magazine);
-    EXPECT_EQ(magazine({{"userid", "3003"}}).first, kSpanish.magazine);
-    EXPECT_EQ(magazine({}).first, kPortuguese.magazine);
+    const std::string cycle = LocalBackend::servedDay("{{cycle|%m}}");
+    EXPECT_EQ(magazine({{"userid", "5005"}}).first, kEnglish.magazine + cycle);
+    EXPECT_EQ(magazine({{"userid", "3003"}}).first, kSpanish.magazine + cycle);
+    EXPECT_EQ(magazine({}).first, kPortuguese.magazine + cycle);
     EXPECT_EQ(banner("", {{"country", "MY"}}), kEnglish.banner);
     EXPECT_EQ(banner("", {{"consultantid", "6006"}}), kSpanish.banner);
     EXPECT_EQ(banner("ZZ"), kPortuguese.banner);

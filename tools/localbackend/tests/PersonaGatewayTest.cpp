@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <ctime>
@@ -212,6 +213,75 @@ TEST_F(PersonaGatewayTest, EveryPersonasMenuEndsWithTheSignOut) {
 }
 
 // Every persona's profile loads: the profile screen reads her cycle's remaining days from it.
+// Every persona's instalments read as a consultant's bills do on the day they are served: an
+// overdue one fell due before today, and each was issued by today and no later than it falls due.
+TEST(PersonaFixtures, EveryInstalmentIsIssuedBeforeItFallsDueAndAnOverdueOneFellDueBeforeToday) {
+    const fs::path root = LocalBackend::LocalBackendConfig::defaults().fixturesRoot;
+    const std::time_t now = std::time(nullptr);
+    char today[32];
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::strftime(today, sizeof today, "%Y-%m-%dT23:59:59", &utc);
+    int seen = 0;
+    for (const auto& persona : fs::directory_iterator(root / "personas")) {
+        const fs::path file = persona.path() / "collections" / "installments.json";
+        if (!fs::exists(file)) continue;
+        SCOPED_TRACE(file.string());
+        std::ifstream in(file);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const Json list = Json::parse(LocalBackend::withFixtureDays(text, now), nullptr, false);
+        ASSERT_TRUE(list.is_array());
+        for (const auto& entry : list) {
+            const Json& instalment = entry["installment"];
+            SCOPED_TRACE(instalment.dump());
+            const std::string due = instalment.value("dueDate", std::string());
+            const std::string issued = instalment.value("issueDate", std::string());
+            ASSERT_EQ(due.size(), 19u);  // "2026-12-21T00:00:00": compared as texts
+            if (!issued.empty()) {
+                EXPECT_LE(issued, due);
+                EXPECT_LE(issued, std::string(today));
+            }
+            if (instalment.value("isOverdue", false)) EXPECT_LT(due, std::string(today).substr(0, 10));
+            ++seen;
+        }
+    }
+    EXPECT_GT(seen, 20);
+}
+
+// The telephones of the people a persona looks up are whole numbers, an optional "+" and digits,
+// as the profile's call and message buttons take them.
+TEST(PersonaFixtures, ThePeopleAPersonaLooksUpHaveTelephonesOfWholeNumbers) {
+    const fs::path root = LocalBackend::LocalBackendConfig::defaults().fixturesRoot;
+    int seen = 0;
+    std::function<void(const Json&)> visit = [&](const Json& value) {
+        if (value.is_object()) {
+            if (const auto phones = value.find("telephones"); phones != value.end() && phones->is_array()) {
+                for (const auto& phone : *phones) {
+                    const std::string number = phone.value("number", std::string());
+                    SCOPED_TRACE(number);
+                    const std::size_t digits = number.rfind('+', 0) == 0 ? 1 : 0;
+                    EXPECT_GT(number.size(), digits);
+                    EXPECT_EQ(number.find_first_not_of("0123456789", digits), std::string::npos);
+                    ++seen;
+                }
+            }
+            for (const auto& [key, child] : value.items()) visit(child);
+        } else if (value.is_array()) {
+            for (const auto& child : value) visit(child);
+        }
+    };
+    for (const auto& persona : fs::directory_iterator(root / "personas")) {
+        const fs::path file = persona.path() / "graphql" / "GetUser.json";
+        if (!fs::exists(file)) continue;
+        SCOPED_TRACE(file.string());
+        std::ifstream in(file);
+        const Json document = Json::parse(in, nullptr, false);
+        ASSERT_FALSE(document.is_discarded());
+        visit(document);
+    }
+    EXPECT_GT(seen, 10);
+}
+
 TEST_F(PersonaGatewayTest, EveryPersonasProfileAnswersWithHerCycle) {
     for (const char* code : {"1001", "2002", "3003", "4004", "5005", "6006", "7007", "8008", "9009"}) {
         SCOPED_TRACE(code);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "FixtureDays.h"
 #include "LocalBackend.h"
 
 namespace recording_route_test {
@@ -109,15 +110,18 @@ TEST_F(RecordingRouteTest, TheConversionGatewayAnswersTheMagazinesInTheConsultan
     struct Case {
         const char* name;
         httplib::Headers headers;
-        const char* consultantMagazine;
+        std::string consultantMagazine;
         const char* badge;
     };
+    // The magazines are those of today's cycle, named by its number.
+    const std::string cycle = LocalBackend::servedDay("{{cycle|%m}}");
+    ASSERT_EQ(cycle.size(), 2u);
     const Case cases[] = {
-        {"an Argentine consultant", {{"country", "AR"}, {"userId", "1001"}}, "Mi Zodod 05", "Nuevo"},
-        {"a Brazilian consultant", {{"country", "BR"}, {"userId", "12345"}}, "Minha Zodod 05", "Novo"},
-        {"no country, a consultant of Chile", {{"userId", "3003"}}, "Mi Zodod 05", "Nuevo"},
-        {"a country with no magazines of its own", {{"country", "ZZ"}}, "Minha Zodod 05", "Novo"},
-        {"a country that is no code", {{"country", "../es"}}, "Minha Zodod 05", "Novo"},
+        {"an Argentine consultant", {{"country", "AR"}, {"userId", "1001"}}, "Mi Zodod " + cycle, "Nuevo"},
+        {"a Brazilian consultant", {{"country", "BR"}, {"userId", "12345"}}, "Minha Zodod " + cycle, "Novo"},
+        {"no country, a consultant of Chile", {{"userId", "3003"}}, "Mi Zodod " + cycle, "Nuevo"},
+        {"a country with no magazines of its own", {{"country", "ZZ"}}, "Minha Zodod " + cycle, "Novo"},
+        {"a country that is no code", {{"country", "../es"}}, "Minha Zodod " + cycle, "Novo"},
     };
     const std::string own = "http://127.0.0.1:" + std::to_string(server->port());
     for (const auto& c : cases) {
@@ -132,6 +136,8 @@ TEST_F(RecordingRouteTest, TheConversionGatewayAnswersTheMagazinesInTheConsultan
         ASSERT_TRUE(magazines["consultantMagazines"].is_array());
         EXPECT_EQ(magazines["consultantMagazines"][0]["name"], c.consultantMagazine);
         EXPECT_EQ(magazines["consultantMagazines"][0]["badge"]["text"], c.badge);
+        EXPECT_EQ(magazines["consultantMagazines"][0]["year"], LocalBackend::servedDay("{{cycle|%Y}}"));
+        EXPECT_EQ(magazines["consultantMagazines"][0]["cycle"], cycle);
         std::vector<std::string> covers;
         for (const char* row : {"consultantMagazines", "userMagazines"})
             for (const auto& magazine : magazines[row]) covers.push_back(magazine.value("coverUrl", std::string()));
@@ -162,6 +168,32 @@ TEST_F(RecordingRouteTest, TheConversionGatewayAnswersTheMagazinesInTheConsultan
         auto missing = client->Get(path);
         ASSERT_TRUE(missing);
         EXPECT_EQ(missing->status, 404);
+    }
+}
+
+// The magazine framework's shop page and the keyboard's news tell the days of this cycle.
+TEST_F(RecordingRouteTest, TheShortcutPagesTellTheDaysOfTodaysCycle) {
+    const std::string from = LocalBackend::servedDay("{{cycle|%d/%m}}");
+    const std::string to = LocalBackend::servedDay("{{month+0-21T09:00|%d/%m}}");
+    ASSERT_EQ(from.size(), 5u);
+    ASSERT_EQ(to.size(), 5u);
+    struct Case {
+        const char* path;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/duridi/pages/shop_es", "del " + from + " al " + to},
+        {"/duridi/pages/shop_pt", "de " + from + " a " + to},
+        {"/rovada/pages/novedades", "del " + from + " al " + to},
+        {"/rovada/pages/novidades", "de " + from + " a " + to},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto page = client->Get(c.path);
+        ASSERT_TRUE(page);
+        ASSERT_EQ(page->status, 200);
+        EXPECT_NE(page->body.find(c.expected), std::string::npos) << page->body;
+        EXPECT_EQ(page->body.find("{{"), std::string::npos);
     }
 }
 

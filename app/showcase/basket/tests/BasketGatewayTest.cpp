@@ -128,6 +128,34 @@ TEST_F(BasketGateway, AddUpdateAndRemoveChangeTheNextAnswer) {
     EXPECT_EQ(line(load(202418), 30988), nullptr);
 }
 
+// A product the showcase offers on its cards is one the basket takes: added from its card, it is
+// a line of its brand's cart at the card's purchase price and points.
+TEST_F(BasketGateway, AProductOfTheShowcasesCardsJoinsItsBrandsCart) {
+    struct Case {
+        std::int64_t code;
+        const char* name;
+        std::size_t cart;  // 0 the main brand's, 1 the second brand's
+    };
+    const Case cases[] = {{20001, "Labial Mate", 0}, {20027, nullptr, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        auto add = run<AddToBasketMutationWorker>(AddToBasketMutation({"cart-1001", {{c.code, 1}}, std::nullopt, 202418, "v2"}));
+        ASSERT_TRUE(add.isSuccess()) << VirazEdad::errorDescription(add.error());
+        EXPECT_FALSE(add.value().errors);
+        ASSERT_TRUE(add.value().data.basketProducts);
+        const auto basket = load();
+        const auto* added = line(basket, c.code);
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->quantity, 1);
+        if (c.name) EXPECT_EQ(added->name, c.name);
+        ASSERT_GT(basket.carts.size(), c.cart);
+        bool inItsCart = false;
+        for (const auto& product : basket.carts[c.cart].products) inItsCart = inItsCart || product.code == c.code;
+        EXPECT_TRUE(inItsCart);
+    }
+    EXPECT_EQ(load().totalProducts, 4);
+}
+
 TEST_F(BasketGateway, EachConsultantHasHerOwnCarts) {
     host_->headers = headersOf("2002");
     const auto leader = load();

@@ -98,6 +98,11 @@ VizButton::VizButton(Style style, Height size, AvailableTheme theme, int /*color
 
 VizIconButton::VizIconButton(Style style, int sizeStep)
     : sdk::Button(sdk::Button::Type::custom), style_(style), sizeStep_(sizeStep) {
+    // A square of its side: a stack or a row beside it gives the rest of its room to the views
+    // that take it, so the glyph and its badge's corner stay together.
+    // A long text beside it wraps before the button gives way.
+    contentHuggingPriority[0] = contentHuggingPriority[1] = sdk::LayoutPriority::defaultHigh;
+    compressionResistancePriority[0] = compressionResistancePriority[1] = sdk::LayoutPriority::defaultHigh + 1;
     // The button owns its actions, so the handler may reach it directly.
     addAction(
         [this](sdk::Control&) {

@@ -23,6 +23,8 @@ VizBadge::VizBadge(Style style, int color, AvailableTheme theme) : style_(style)
            ",theme:" + std::to_string(rawValue(theme)) + ")");
     setBackgroundColor(VizColors::alert());
     layer()->cornerRadius = VizSizes::tiny / 2;
+    // A number badge shows once it has something to count.
+    setHidden(style == Style::number);
 }
 
 std::shared_ptr<VizBadge> VizBadge::make(Style style, int color, AvailableTheme theme) {

@@ -279,6 +279,30 @@ TEST(VizDSComponents, AnIconButtonsNumberBadgeTakesTheRoomItsCountNeedsOverTheCo
     EXPECT_EQ(dot->frame().size, dot->intrinsicContentSize());
 }
 
+// Beside a wrapping label in a filling row, an icon button keeps its square at the row's end and
+// its badge on that square's corner; the label takes the rest of the row.
+TEST(VizDSComponents, AnIconButtonBesideALabelInARowKeepsItsSquareAndItsBadgeOnIt) {
+    auto row = std::make_shared<sdk::StackView>();
+    row->axis = sdk::StackView::Axis::horizontal;
+    row->distribution = sdk::StackView::Distribution::fill;
+    row->spacing = 4;
+    auto label = std::make_shared<sdk::Label>();
+    label->numberOfLines = 0;
+    label->setText("Te faltan 225 puntos para el pedido mínimo.");
+    auto button = std::make_shared<VizIconButton>(VizIconButton::Style::standardDefault, 0);
+    auto dot = VizBadge::make(VizBadge::Style::dot, 0);
+    button->configureBadge(dot);
+    row->addArrangedSubview(label);
+    row->addArrangedSubview(button);
+    row->setFrame(sdk::Rect{0, 0, 358, 40});
+    row->layoutIfNeeded();
+    const auto side = button->intrinsicContentSize().width;
+    EXPECT_DOUBLE_EQ(button->frame().width(), side);
+    EXPECT_DOUBLE_EQ(button->frame().maxX(), 358);
+    EXPECT_DOUBLE_EQ(label->frame().width(), 358 - 4 - side);
+    EXPECT_DOUBLE_EQ(dot->frame().midX(), side);
+}
+
 // A badge given while the button has no size yet (as a row builds it before its stack lays it
 // out) ends on the corner of the laid-out button, not on its top leading corner.
 TEST(VizDSComponents, AnIconButtonsBadgeFollowsTheButtonToItsTopTrailingCornerOnceLaidOut) {

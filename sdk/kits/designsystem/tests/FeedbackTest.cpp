@@ -11,6 +11,8 @@ namespace {
 
 TEST(VizBadge, ANumberBadgeShowsItsCountAndHidesAtNothing) {
     auto badge = ui::VizBadge::make(ui::VizBadge::Style::number, 2);
+    EXPECT_TRUE(badge->isHidden());  // nothing counted yet: no empty pill
+    EXPECT_FALSE(ui::VizBadge::make(ui::VizBadge::Style::dot, 2)->isHidden());
     badge->configure(3);
     EXPECT_EQ(badge->describedText(), "3");
     EXPECT_FALSE(badge->isHidden());

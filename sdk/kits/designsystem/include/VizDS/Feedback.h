@@ -56,7 +56,7 @@ public:
     enum class Style { dot, number };
     VizBadge(Style style, int color, AvailableTheme theme = AvailableTheme::onPrimary);
     static std::shared_ptr<VizBadge> make(Style style, int color, AvailableTheme theme = AvailableTheme::onPrimary);
-    // A number badge hides itself at 0.
+    // A number badge stays hidden until it is given a count above 0, and hides itself at 0.
     void configure(std::int64_t value);
     std::optional<std::int64_t> value() const { return value_; }
     Style style() const { return style_; }
