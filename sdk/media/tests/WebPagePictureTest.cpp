@@ -271,9 +271,11 @@ TEST(WebPagePicture, AFrameShowsItsDocumentOnlyWhenTheDelegateLetsItIn) {
     player.contentType = "text/html";
     server.route("GET", "/player/one", player);
     server.route("GET", "/player/two", player);
-    const std::string page = "<body style=\"margin:0\"><iframe style=\"width:100%; height:100%;\" src=\"" +
-                             server.url("/player/one") + "\"></iframe><iframe src='" + server.url("/player/two") +
-                             "'></iframe></body>";
+    // The refused frame first, the usual 300 by 150 points; the other below it, across the page
+    // and half the view high (a percentage of the view, as a page without a doctype takes it).
+    const std::string page = "<body style=\"margin:0\"><iframe src='" + server.url("/player/two") +
+                             "'></iframe><iframe style=\"width:100%; height:50%;\" src=\"" + server.url("/player/one") +
+                             "\"></iframe></body>";
     auto delegate = std::make_shared<RefusingFrames>();
     delegate->refused = server.url("/player/two");
     auto view = pageView(320, 400);
@@ -286,20 +288,21 @@ TEST(WebPagePicture, AFrameShowsItsDocumentOnlyWhenTheDelegateLetsItIn) {
         ASSERT_TRUE(delegate->asked[i].targetFrame.has_value());
         EXPECT_FALSE(delegate->asked[i].targetFrame->isMainFrame);
     }
-    EXPECT_EQ(delegate->asked[1].request.url->absoluteString(), server.url("/player/one"));
+    EXPECT_EQ(delegate->asked[2].request.url->absoluteString(), server.url("/player/one"));
     ASSERT_EQ(view->page().shownFrames().size(), 1u);
     EXPECT_EQ(view->page().shownFrames()[0].absoluteString(), server.url("/player/one"));
 
     auto picture = sdk::ScreenRenderer::render(*view);
-    // The first frame, the page's width across and the usual 150 points high, inside its border:
-    // its black page with the red poster at its top left.
-    EXPECT_TRUE(near(at(picture, 20, 20), 220, 20, 30));
-    EXPECT_TRUE(near(at(picture, 200, 100), 0, 0, 0));
-    EXPECT_GT(coloured(picture, 2, 2, 318, 150, 0, 0, 0), 20000);
-    // The refused frame below it draws its border round nothing: no black, no poster.
-    EXPECT_EQ(coloured(picture, 0, 160, 320, 400, 0, 0, 0), 0);
-    EXPECT_EQ(coloured(picture, 0, 160, 320, 400, 220, 20, 30), 0);
-    EXPECT_GT(inked(picture, 0, 155, 320, 320), 100);
+    // The refused frame draws its border round nothing: no black, no poster.
+    EXPECT_EQ(coloured(picture, 0, 0, 320, 150, 0, 0, 0), 0);
+    EXPECT_EQ(coloured(picture, 0, 0, 320, 150, 220, 20, 30), 0);
+    EXPECT_GT(inked(picture, 0, 0, 320, 150), 100);
+    // The shown frame below it: its black page, 200 points high, with the red poster at its top
+    // left.
+    EXPECT_GT(coloured(picture, 2, 160, 318, 350, 0, 0, 0), 40000);
+    EXPECT_GT(coloured(picture, 0, 150, 60, 220, 220, 20, 30), 1000);
+    EXPECT_EQ(coloured(picture, 60, 150, 320, 400, 220, 20, 30), 0);
+    EXPECT_LT(coloured(picture, 0, 380, 320, 400, 0, 0, 0), 2000);
 }
 
 TEST(WebPagePicture, AWebViewWithoutADocumentDrawsNothingOfItsOwn) {

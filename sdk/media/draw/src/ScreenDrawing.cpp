@@ -484,12 +484,18 @@ void drawMagnifyingGlass(cairo_t* cr, double cx, double cy, double side) {
     cairo_restore(cr);
 }
 
-// A check mark inside a ring, a `side` square wide centred on (cx, cy).
-void drawCheckmarkCircle(cairo_t* cr, double cx, double cy, double side) {
+// Saves the drawing state and takes the pen the outlined shapes share: 8 % of their side
+// wide (a point at least), with round ends and joins. The caller restores the state.
+void beginOutline(cairo_t* cr, double side) {
     cairo_save(cr);
     cairo_set_line_width(cr, std::max(1.0, side * 0.08));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+}
+
+// A check mark inside a ring, a `side` square wide centred on (cx, cy).
+void drawCheckmarkCircle(cairo_t* cr, double cx, double cy, double side) {
+    beginOutline(cr, side);
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, 0.44 * side, 0, 2 * M_PI);
     cairo_stroke(cr);
@@ -503,10 +509,7 @@ void drawCheckmarkCircle(cairo_t* cr, double cx, double cy, double side) {
 // A shopping bag outline a `side` square wide centred on (cx, cy): its body, a little wider at
 // the bottom, and the handle's arch over its mouth.
 void drawBag(cairo_t* cr, double cx, double cy, double side) {
-    cairo_save(cr);
-    cairo_set_line_width(cr, std::max(1.0, side * 0.08));
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    beginOutline(cr, side);
     cairo_new_path(cr);
     cairo_move_to(cr, cx - 0.30 * side, cy - 0.14 * side);
     cairo_line_to(cr, cx + 0.30 * side, cy - 0.14 * side);
@@ -523,10 +526,7 @@ void drawBag(cairo_t* cr, double cx, double cy, double side) {
 // A lipstick outline a `side` square wide centred on (cx, cy), standing upright: the case, the
 // narrower collar over it and the bullet cut on a slant.
 void drawLipstick(cairo_t* cr, double cx, double cy, double side) {
-    cairo_save(cr);
-    cairo_set_line_width(cr, std::max(1.0, side * 0.08));
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    beginOutline(cr, side);
     cairo_new_path(cr);
     cairo_rectangle(cr, cx - 0.20 * side, cy + 0.06 * side, 0.40 * side, 0.36 * side);
     cairo_stroke(cr);
@@ -543,10 +543,7 @@ void drawLipstick(cairo_t* cr, double cx, double cy, double side) {
 // A shop front a `side` square wide centred on (cx, cy): the striped awning scalloped along its
 // lower edge, the walls under it, and the door in the middle with the shop window beside it.
 void drawStorefront(cairo_t* cr, double cx, double cy, double side) {
-    cairo_save(cr);
-    cairo_set_line_width(cr, std::max(1.0, side * 0.08));
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    beginOutline(cr, side);
     const double left = cx - 0.40 * side, right = cx + 0.40 * side;
     const double top = cy - 0.38 * side, eave = cy - 0.12 * side, floor = cy + 0.40 * side;
     // The awning: its top edge, its ends, and four scallops along the eave.

@@ -389,6 +389,44 @@ std::string withListsAndTextAreas(const std::string& html, const std::map<std::s
     return out;
 }
 
+// A page without a doctype is laid out in quirks mode, where a percentage height whose
+// containing block has no height of its own is taken of the viewport: a frame written
+// "height:100%" (as embedded players are) fills the view instead of collapsing to nothing.
+std::string withFrameHeights(const std::string& html, int viewportHeight) {
+    const std::string low = lowered(html);
+    if (low.find("<iframe") == std::string::npos || low.find("<!doctype") != std::string::npos) return html;
+    std::string out;
+    out.reserve(html.size());
+    std::size_t at = 0;
+    for (auto open = low.find("<iframe", at); open != std::string::npos; open = low.find("<iframe", at)) {
+        const auto close = low.find('>', open);
+        if (close == std::string::npos) break;
+        out.append(html, at, open - at);
+        // Within the tag: a "height" declaration whose value is a percentage.
+        std::size_t copied = open;
+        for (auto h = low.find("height", open); h != std::string::npos && h < close; h = low.find("height", h + 6)) {
+            const char before = low[h - 1];
+            if (before != ';' && before != '"' && before != '\'' && !std::isspace(static_cast<unsigned char>(before))) continue;
+            auto i = h + 6;
+            while (i < close && std::isspace(static_cast<unsigned char>(low[i]))) ++i;
+            if (i >= close || low[i] != ':') continue;
+            ++i;
+            while (i < close && std::isspace(static_cast<unsigned char>(low[i]))) ++i;
+            const auto number = i;
+            while (i < close && (std::isdigit(static_cast<unsigned char>(low[i])) || low[i] == '.')) ++i;
+            if (i == number || i >= close || low[i] != '%') continue;
+            const double percent = std::strtod(low.substr(number, i - number).c_str(), nullptr);
+            out.append(html, copied, number - copied);
+            out += std::to_string(static_cast<long>(std::lround(percent * viewportHeight / 100.0))) + "px";
+            copied = i + 1;
+        }
+        out.append(html, copied, close + 1 - copied);
+        at = close + 1;
+    }
+    out.append(html, at, std::string::npos);
+    return out;
+}
+
 // The layout engine draws no form controls: each <input> becomes the box a person sees, with
 // its value (a password's as dots) or its placeholder, and a submit input its button.
 std::string withFormFields(const std::string& html, const std::map<std::string, std::string>& values) {
@@ -909,7 +947,7 @@ double paintPage(void* cairo, const WebView& webView, double width, double heigh
     {
         Container container(cr, webView, w, h);
         const auto& values = webView.page().formValues();
-        const std::string source = withFormFields(withListsAndTextAreas(*html, values), values);
+        const std::string source = withFrameHeights(withFormFields(withListsAndTextAreas(*html, values), values), h);
         auto document = litehtml::document::createFromString(source.c_str(), &container, &sharedContext());
         if (document) {
             document->render(w);
