@@ -1,8 +1,6 @@
 // URLResponse.cpp — response metadata, the HTTP status and header fields, reason phrases.
 #include <sdk/net/URLResponse.h>
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 
 #include <sdk/foundation/ErrorTexts.h>
@@ -10,50 +8,67 @@
 namespace sdk {
 namespace {
 
-std::string trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return std::string(s);
-}
+// Header values are ASCII text: white space and letter case as in the "C" locale, whatever the
+// process's locale, on views of the value rather than copies of each piece.
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
     return s;
 }
 
-struct ContentType {
-    std::optional<std::string> mimeType;
-    std::optional<std::string> charset;
-};
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
 
-ContentType parseContentType(const HTTPHeaderFields& fields) {
-    ContentType out;
+bool equalsLowered(std::string_view s, std::string_view lowerCase) {
+    if (s.size() != lowerCase.size()) return false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i] >= 'A' && s[i] <= 'Z' ? static_cast<char>(s[i] - 'A' + 'a') : s[i];
+        if (c != lowerCase[i]) return false;
+    }
+    return true;
+}
+
+std::optional<std::string> mimeTypeOf(const HTTPHeaderFields& fields) {
     auto it = fields.find(std::string_view("Content-Type"));
-    if (it == fields.end()) return out;
+    if (it == fields.end()) return std::nullopt;
+    const std::string_view value = it->second;
+    const std::string_view mime = trim(value.substr(0, value.find(';')));
+    if (mime.empty()) return std::nullopt;
+    return lower(mime);
+}
+
+// The last "charset" parameter of "Content-Type", unquoted.
+std::optional<std::string> charsetOf(const HTTPHeaderFields& fields) {
+    auto it = fields.find(std::string_view("Content-Type"));
+    if (it == fields.end()) return std::nullopt;
     std::string_view value = it->second;
-    const auto semi = value.find(';');
-    const std::string mime = lower(trim(value.substr(0, semi)));
-    if (!mime.empty()) out.mimeType = mime;
-    while (semi != std::string_view::npos && !value.empty()) {
+    std::optional<std::string> charset;
+    while (true) {
         const auto next = value.find(';');
         if (next == std::string_view::npos) break;
         value.remove_prefix(next + 1);
-        const auto end = value.find(';');
-        const std::string param = trim(value.substr(0, end));
+        const std::string_view param = trim(value.substr(0, value.find(';')));
         const auto eq = param.find('=');
-        if (eq != std::string::npos && lower(trim(param.substr(0, eq))) == "charset") {
-            std::string cs = trim(param.substr(eq + 1));
+        if (eq != std::string_view::npos && equalsLowered(trim(param.substr(0, eq)), "charset")) {
+            std::string_view cs = trim(param.substr(eq + 1));
             if (cs.size() >= 2 && cs.front() == '"' && cs.back() == '"') cs = cs.substr(1, cs.size() - 2);
-            out.charset = lower(cs);
+            charset = lower(cs);
         }
     }
-    return out;
+    return charset;
 }
 
 std::int64_t contentLength(const HTTPHeaderFields& fields) {
     auto it = fields.find(std::string_view("Content-Length"));
     if (it == fields.end()) return -1;
-    const std::string v = trim(it->second);
+    const std::string_view v = trim(it->second);
     std::int64_t n = -1;
     const auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
     if (ec != std::errc() || ptr != v.data() + v.size() || n < 0) return -1;
@@ -74,8 +89,7 @@ std::string URLResponse::description() const {
 }
 
 HTTPURLResponse::HTTPURLResponse(URL url, int statusCode, std::string httpVersion, HTTPHeaderFields headerFields)
-    : URLResponse(std::move(url), parseContentType(headerFields).mimeType, contentLength(headerFields),
-                  parseContentType(headerFields).charset),
+    : URLResponse(std::move(url), mimeTypeOf(headerFields), contentLength(headerFields), charsetOf(headerFields)),
       statusCode_(statusCode),
       httpVersion_(std::move(httpVersion)),
       headerFields_(std::move(headerFields)) {}

@@ -372,6 +372,7 @@ private:
     bool bodyTooLong_ = false;
     bool challengeCancelled_ = false;
     bool trustRefused_ = false;
+    bool usedTLS_ = false;  // a TLS connection was set up for this transfer
     std::string trustFailureReason_;
 };
 
@@ -389,6 +390,7 @@ public:
     }
 
     ~SessionImpl() override {
+        for (CURL* e : idleEasies_) curl_easy_cleanup(e);
         for (CURLM* m : idleMultis_) curl_multi_cleanup(m);
     }
 
@@ -479,6 +481,35 @@ public:
         curl_multi_cleanup(m);
     }
 
+    // An easy handle for one transfer. A finished transfer's handle, its options set back to
+    // libcurl's defaults, serves the next task: making one afresh allocates and clears several
+    // kilobytes, most of which a reset leaves as they are.
+    CURL* takeEasy() {
+        {
+            std::lock_guard lock(mutex_);
+            if (!idleEasies_.empty()) {
+                CURL* e = idleEasies_.back();
+                idleEasies_.pop_back();
+                return e;
+            }
+        }
+        return curl_easy_init();
+    }
+    // Only the handle of a transfer that ended well and never held a TLS session comes back
+    // (a reset keeps the handle's TLS sessions, which would let the next task's connections
+    // skip the server-trust check).
+    void returnEasy(CURL* e) {
+        curl_easy_reset(e);
+        {
+            std::lock_guard lock(mutex_);
+            if (idleEasies_.size() < 4 && !invalidated_) {
+                idleEasies_.push_back(e);
+                return;
+            }
+        }
+        curl_easy_cleanup(e);
+    }
+
 private:
     void becomeInvalidIfDone() {
         std::shared_ptr<URLSessionDelegate> delegate;
@@ -508,6 +539,7 @@ private:
     std::uint64_t nextId_ = 1;
     std::map<std::uint64_t, std::weak_ptr<DataTaskImpl>> tasks_;
     std::vector<CURLM*> idleMultis_;
+    std::vector<CURL*> idleEasies_;  // reset, not attached to any multi handle
 };
 
 // --- task implementation ------------------------------------------------------------------------
@@ -690,6 +722,7 @@ int DataTaskImpl::onVerify(X509_STORE_CTX* ctx, void* arg) {
 CURLcode DataTaskImpl::onSSLContext(CURL*, void* sslctx, void* arg) {
     auto* self = static_cast<DataTaskImpl*>(arg);
     auto* ctx = static_cast<SSL_CTX*>(sslctx);
+    self->usedTLS_ = true;
     const auto& config = self->running_->configuration();
     std::vector<std::string> files;
     if (config.additionalTrustAnchorsFile) files.push_back(*config.additionalTrustAnchorsFile);
@@ -945,7 +978,7 @@ void DataTaskImpl::prepare() {
         }
     }
 
-    CURL* easy = curl_easy_init();
+    CURL* easy = running_->takeEasy();
     CURLM* multi = running_->takeMulti();
     if (!easy || !multi) {
         if (easy) curl_easy_cleanup(easy);
@@ -975,12 +1008,18 @@ bool DataTaskImpl::prepareIfFirst() {
 void DataTaskImpl::waitUntilPrepared() {
     if (prepareIfFirst()) return;
     // The resuming thread is at it, which takes some microseconds: wait for it without
-    // sleeping for a short while first.
+    // sleeping for a short while first. That thread may well share this one's processor (the
+    // scheduler likes to wake a thread where its waker runs), where spinning would only keep it
+    // from finishing: each turn gives the processor to whatever else is ready on it.
     const auto spinUntil = SteadyClock::now() + std::chrono::microseconds(50);
     while (true) {
         const int now = preparation_.load(std::memory_order_acquire);
         if (now == kPrepared) return;
-        if (SteadyClock::now() > spinUntil) preparation_.wait(now, std::memory_order_acquire);
+        if (SteadyClock::now() > spinUntil) {
+            preparation_.wait(now, std::memory_order_acquire);
+        } else {
+            sched_yield();
+        }
     }
 }
 
@@ -1062,7 +1101,11 @@ void DataTaskImpl::perform() {
         std::lock_guard lock(mutex_);
         easy_ = nullptr;
     }
-    curl_easy_cleanup(easy);
+    if (done && result == CURLE_OK && !usedTLS_) {
+        running_->returnEasy(easy);
+    } else {
+        curl_easy_cleanup(easy);
+    }
     curl_slist_free_all(headerList_);
     headerList_ = nullptr;
 }

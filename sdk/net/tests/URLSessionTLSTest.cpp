@@ -175,6 +175,29 @@ TEST(URLSessionTLS, TheDelegateSeesTheLeafKeyOnTheDelegateQueueBeforeTheRequestI
     EXPECT_EQ(key->subjectPublicKeyInfo(), certs.leafSubjectPublicKeyInfoDER);
 }
 
+// The server closes each connection after its answer, so every task of the session opens a
+// new one: each connection's certificate is judged by the delegate, none is taken on trust from
+// an earlier task's.
+TEST(URLSessionTLS, EveryNewConnectionOfASessionAsksTheDelegate) {
+    LocalServer server(tlsOptions());
+    server.route("GET", "/again", CannedResponse::text("again"));
+    auto delegate = std::make_shared<PinningDelegate>();
+    delegate->pin = server.certificates()->leafSPKISHA256Base64;
+    auto session = mainSession(trusting(server), delegate);
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        const Outcome out = send(*session, request(server.url("/again")));
+        ASSERT_FALSE(out.error) << out.error->localizedDescription;
+        EXPECT_EQ(out.body(), "again");
+        EXPECT_EQ(delegate->challenges.load(), i);
+    }
+    // A wrong pin still refuses the next connection.
+    delegate->pin = "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=";
+    const Outcome refused = send(*session, request(server.url("/again")));
+    EXPECT_EQ(refused.errorCode(), sdk::URLError::cancelled);
+    EXPECT_EQ(delegate->challenges.load(), 4);
+}
+
 TEST(URLSessionTLS, AWrongPinCancelsBeforeAnyRequestByte) {
     LocalServer server(tlsOptions());
     server.route("GET", "/pinned", CannedResponse::text("must not be seen"));

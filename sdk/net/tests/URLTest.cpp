@@ -182,4 +182,37 @@ TEST(HTTPURLResponse, ReadsTypeLengthAndFields) {
     EXPECT_EQ(sdk::HTTPURLResponse::localizedString(600), "unknown");
 }
 
+// What "Content-Type" and "Content-Length" give, however they are spaced and spelled.
+TEST(HTTPURLResponse, ReadsTheTypeTheCharsetAndTheLengthFromTheirFields) {
+    struct Case {
+        std::optional<std::string> type;
+        std::optional<std::string> length;
+        std::optional<std::string> mimeType;
+        std::optional<std::string> charset;
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, std::nullopt, std::nullopt, -1},
+        {"text/plain", "0", "text/plain", std::nullopt, 0},
+        {"  TEXT/Html ;\tCharSet = ISO-8859-1 ", " 7\t", "text/html", "iso-8859-1", 7},
+        {"text/plain; format=flowed; charset=utf-8", "12x", "text/plain", "utf-8", -1},
+        {"text/plain; charset=a; charset=\"B\"", "-3", "text/plain", "b", -1},
+        {"text/plain;charset=\"\"", "", "text/plain", "", -1},
+        {"; charset=utf-8", "9223372036854775807", std::nullopt, "utf-8", 9223372036854775807},
+        {"application/json; charsetx=utf-8; =x; charset", "99999999999999999999", "application/json", std::nullopt, -1},
+        {"", "1", std::nullopt, std::nullopt, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type.value_or("(none)") + " | " + c.length.value_or("(none)"));
+        sdk::HTTPHeaderFields fields;
+        if (c.type) fields["content-type"] = *c.type;
+        if (c.length) fields["CONTENT-LENGTH"] = *c.length;
+        const sdk::HTTPURLResponse response(*URL::fromString("http://h.example/"), 200, "HTTP/1.1", fields);
+        EXPECT_EQ(response.mimeType(), c.mimeType);
+        EXPECT_EQ(response.textEncodingName(), c.charset);
+        EXPECT_EQ(response.expectedContentLength(), c.expected);
+        EXPECT_EQ(response.allHeaderFields(), fields);
+    }
+}
+
 }  // namespace url_test
