@@ -41,30 +41,49 @@ void LayoutSolver::Row::insert(const Symbol& s, double coefficient) {
 }
 
 void LayoutSolver::Row::insert(const Row& other, double coefficient, std::vector<Symbol>* appeared) {
+    insertWithout(Symbol{}, other, coefficient, appeared);
+}
+
+void LayoutSolver::Row::insertWithout(const Symbol& skip, const Row& other, double coefficient,
+                                      std::vector<Symbol>* appeared) {
     constant += other.constant * coefficient;
-    // A merge of two sorted lists into a buffer that keeps its storage from merge to merge.
+    // A merge of two sorted lists into a buffer that keeps its storage from merge to merge,
+    // written through a cursor into room made once for the longest result.
     auto& merged = mergeBuffer();
-    merged.clear();
-    merged.reserve(cells.items.size() + other.cells.items.size());
-    auto a = cells.items.begin(), ae = cells.items.end();
-    auto b = other.cells.items.begin(), be = other.cells.items.end();
-    while (a != ae || b != be) {
-        if (b == be || (a != ae && a->first < b->first)) {
-            merged.push_back(*a++);
-        } else if (a == ae || b->first < a->first) {
-            double c = b->second * coefficient;
+    const std::size_t room = cells.items.size() + other.cells.items.size();
+    if (merged.size() < room) merged.resize(room);
+    auto* out = merged.data();
+    auto a = cells.items.cbegin(), ae = cells.items.cend();
+    auto b = other.cells.items.cbegin(), be = other.cells.items.cend();
+    while (a != ae && b != be) {
+        if (a->first < b->first) {
+            if (!(a->first == skip)) *out++ = *a;
+            ++a;
+        } else if (b->first < a->first) {
+            const double c = b->second * coefficient;
             if (!nearZero(c)) {
-                merged.emplace_back(b->first, c);
+                *out++ = {b->first, c};
                 if (appeared) appeared->push_back(b->first);
             }
             ++b;
         } else {
-            double c = a->second + b->second * coefficient;
-            if (!nearZero(c)) merged.emplace_back(a->first, c);
+            const double c = a->second + b->second * coefficient;
+            if (!nearZero(c)) *out++ = {a->first, c};
             ++a;
             ++b;
         }
     }
+    for (; a != ae; ++a) {
+        if (!(a->first == skip)) *out++ = *a;
+    }
+    for (; b != be; ++b) {
+        const double c = b->second * coefficient;
+        if (!nearZero(c)) {
+            *out++ = {b->first, c};
+            if (appeared) appeared->push_back(b->first);
+        }
+    }
+    merged.resize(static_cast<std::size_t>(out - merged.data()));
     cells.items.swap(merged);
 }
 
@@ -99,9 +118,9 @@ double LayoutSolver::Row::coefficientFor(const Symbol& s) const {
 bool LayoutSolver::Row::substitute(const Symbol& s, const Row& row, std::vector<Symbol>* appeared) {
     auto it = cells.find(s);
     if (it == cells.end()) return false;
-    double coefficient = it->second;
-    cells.erase(it);
-    insert(row, coefficient, appeared);
+    const double coefficient = it->second;
+    // `row` is the row of `s`, which never holds `s` itself: the cell of `s` is dropped in the merge.
+    insertWithout(s, row, coefficient, appeared);
     return true;
 }
 
@@ -288,7 +307,7 @@ void LayoutSolver::putRow(const Symbol& basic, Row row) {
     rows_.put(basic, std::move(row));
 }
 
-std::vector<LayoutSolver::Symbol>& LayoutSolver::column(const Symbol& s) {
+std::vector<LayoutSolver::Symbol>& LayoutSolver::growOrCompactColumn(const Symbol& s) {
     auto id = static_cast<std::size_t>(s.id);
     if (id >= columns_.size()) columns_.resize(std::max<std::size_t>(id + 1, columns_.size() * 2));
     auto& holders = columns_[id];

@@ -94,6 +94,37 @@ TEST(LayoutSolver, ALongChainThatCannotHaveItsPreferredWidthsFillsItsRoomExactly
     EXPECT_NEAR(sum, 374, 1e-6);
 }
 
+// A total tied to every box before the boxes are tied to each other: each short row that comes
+// after is merged into the long one, whose cells cancel as the boxes are put in terms of the first.
+// A row the others already imply holds (with nothing left of it), one they contradict is refused.
+TEST(LayoutSolver, ShortRowsMergedIntoALongOneCancelToTheSolutionTheyImply) {
+    constexpr int kBoxes = 40;
+    sdk::LayoutSolver solver;
+    const int total = solver.addVariable();
+    std::vector<int> widths;
+    for (int i = 0; i < kBoxes; ++i) widths.push_back(solver.addVariable());
+    // total == sum of the widths.
+    std::vector<sdk::LayoutSolver::Term> sum{{total, 1}};
+    for (int w : widths) sum.push_back({w, -1});
+    ASSERT_TRUE(solver.addConstraint(sum, 0, Relation::equal, 1000));
+    // Each box one point wider than the one before it: width[i] == width[0] + i.
+    for (int i = kBoxes - 1; i >= 1; --i) {
+        ASSERT_TRUE(solver.addConstraint({{widths[i], 1}, {widths[i - 1], -1}}, -1, Relation::equal, 1000));
+    }
+    // Implied already: total == 40 * width[0] + 780.
+    EXPECT_TRUE(solver.addConstraint({{total, 1}, {widths[0], -kBoxes}}, -780, Relation::equal, 1000));
+    ASSERT_TRUE(solver.addConstraint({{widths[0], 1}}, -10, Relation::equal, 500));
+    EXPECT_NEAR(solver.value(widths[0]), 10, 1e-6);
+    EXPECT_NEAR(solver.value(total), 1180, 1e-6);
+    // Room for 1000 points: the first box gives way to 5.5, and every other with it.
+    ASSERT_TRUE(solver.addConstraint({{total, 1}}, -1000, Relation::lessThanOrEqual, 1000));
+    // Contradicted: total == 40 * width[0] + 790.
+    EXPECT_FALSE(solver.addConstraint({{total, 1}, {widths[0], -kBoxes}}, -790, Relation::equal, 1000));
+    EXPECT_EQ(solver.refusedCount(), 1);
+    EXPECT_NEAR(solver.value(total), 1000, 1e-6);
+    for (int i = 0; i < kBoxes; ++i) EXPECT_NEAR(solver.value(widths[i]), 5.5 + i, 1e-6) << "box " << i;
+}
+
 // A required row that cannot hold, offered after the preferences have settled: the search for a
 // place where it could hold moves the solution, and once it is refused everything stands as if it
 // had never been offered, the preferences settled at their best again.

@@ -70,6 +70,8 @@ private:
         // Adds `other` times `coefficient`; the symbols that were not in this row before and are
         // now go to `appeared` when given.
         void insert(const Row& other, double coefficient, std::vector<Symbol>* appeared = nullptr);
+        // The same, leaving out this row's cell of `skip` (a symbol `other` does not hold).
+        void insertWithout(const Symbol& skip, const Row& other, double coefficient, std::vector<Symbol>* appeared);
         // The buffer merges are written into; it keeps its storage from merge to merge.
         static std::vector<std::pair<Symbol, double>>& mergeBuffer();
         void remove(const Symbol& s) { cells.erase(s); }
@@ -121,7 +123,16 @@ private:
     // Rows enter the tableau through here, which files them in the column index.
     void putRow(const Symbol& basic, Row row);
     // The column of `s`, rid of stale and repeated entries when it has grown past the tableau.
-    std::vector<Symbol>& column(const Symbol& s);
+    // Looked up for every cell a pivot adds, so the common case stays inline.
+    std::vector<Symbol>& column(const Symbol& s) {
+        auto id = static_cast<std::size_t>(s.id);
+        if (id < columns_.size()) {
+            auto& holders = columns_[id];
+            if (holders.size() <= 4 * rows_.size() + 16) return holders;
+        }
+        return growOrCompactColumn(s);
+    }
+    std::vector<Symbol>& growOrCompactColumn(const Symbol& s);
 
     std::size_t variableCount_ = 0;
     int nextSymbol_ = 0;
