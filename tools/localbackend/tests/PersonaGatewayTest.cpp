@@ -241,7 +241,9 @@ TEST(PersonaFixtures, EveryInstalmentIsIssuedBeforeItFallsDueAndAnOverdueOneFell
                 EXPECT_LE(issued, due);
                 EXPECT_LE(issued, std::string(today));
             }
-            if (instalment.value("isOverdue", false)) EXPECT_LT(due, std::string(today).substr(0, 10));
+            if (instalment.value("isOverdue", false)) {
+                EXPECT_LT(due, std::string(today).substr(0, 10));
+            }
             ++seen;
         }
     }

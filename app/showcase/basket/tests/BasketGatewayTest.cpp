@@ -147,7 +147,9 @@ TEST_F(BasketGateway, AProductOfTheShowcasesCardsJoinsItsBrandsCart) {
         const auto* added = line(basket, c.code);
         ASSERT_NE(added, nullptr);
         EXPECT_EQ(added->quantity, 1);
-        if (c.name) EXPECT_EQ(added->name, c.name);
+        if (c.name) {
+            EXPECT_EQ(added->name, c.name);
+        }
         ASSERT_GT(basket.carts.size(), c.cart);
         bool inItsCart = false;
         for (const auto& product : basket.carts[c.cart].products) inItsCart = inItsCart || product.code == c.code;
