@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -34,12 +35,17 @@ namespace {
 // because a little of it changed) takes its solution without solving again.
 struct Solutions {
     struct Entry {
-        std::uint64_t hash = 0;
+        std::uint64_t hash = 0;       // of all of it
+        std::uint64_t formHash = 0;   // of the shape and the numbers, not the constants
         int variables = 0;
         std::vector<int> shape;       // per row: relation, term count, the terms' variables
-        std::vector<double> numbers;  // per row: priority, constant, the terms' coefficients
+        std::vector<double> numbers;  // per row: priority, the terms' coefficients
+        std::vector<double> constants;  // per row
         std::vector<double> values;   // per variable of the group
         std::uint64_t lastUsed = 0;
+        bool sameForm(const Entry& o) const {
+            return formHash == o.formHash && variables == o.variables && shape == o.shape && numbers == o.numbers;
+        }
     };
     std::vector<Entry> entries;
     std::uint64_t passes = 0;
@@ -50,7 +56,7 @@ struct Solutions {
 
     const std::vector<double>* find(const Entry& key) {
         for (Entry& e : entries) {
-            if (e.hash == key.hash && e.variables == key.variables && e.shape == key.shape && e.numbers == key.numbers) {
+            if (e.hash == key.hash && e.sameForm(key) && e.constants == key.constants) {
                 e.lastUsed = passes;
                 return &e.values;
             }
@@ -84,6 +90,67 @@ struct HeldSolutions {
 struct SolutionsTable {
     std::unordered_map<const View*, HeldSolutions> byView;
     std::size_t sweepAt = 64;
+};
+
+// Solved tableaux of the larger groups, kept by their form (their rows less the constants),
+// whatever view they were solved for: a group of that form, in the next layout or in a cell of
+// the same kind, changes the constants of the kept tableau and solves on from its solution, in a
+// few pivots where a solve from nothing takes some thousands. Each thread keeps a few, the
+// last used.
+struct Tableau {
+    Solutions::Entry form;  // its shape and numbers; its constants as the solver last took them
+    std::unique_ptr<LayoutSolver> solver;
+    std::uint64_t lastUsed = 0;
+};
+
+struct Tableaux {
+    static constexpr std::size_t kept = 8;
+    // Smaller groups are left to solve anew: each costs little, and the tableaux kept are few.
+    static constexpr std::size_t fewestRows = 48;
+    std::vector<Tableau> items;
+    std::uint64_t clock = 0;
+
+    static Tableaux& current() {
+        thread_local Tableaux tableaux;
+        return tableaux;
+    }
+
+    // Solves the group `key` describes from a kept tableau of its form into `values`; false when
+    // none is kept or the kept one cannot take the new constants (it is then dropped).
+    bool solve(const Solutions::Entry& key, std::vector<double>& values) {
+        for (auto it = items.begin(); it != items.end(); ++it) {
+            if (!it->form.sameForm(key)) continue;
+            if (!it->solver->changeConstants(key.constants)) {
+                items.erase(it);
+                return false;
+            }
+            it->form.constants = key.constants;
+            it->lastUsed = ++clock;
+            values.resize(static_cast<std::size_t>(key.variables));
+            for (std::size_t i = 0; i < values.size(); ++i) values[i] = it->solver->value(static_cast<int>(i));
+            return true;
+        }
+        return false;
+    }
+
+    // Keeps a tableau solved from nothing for the group `key` describes, in place of the least
+    // recently used when there are enough.
+    void keep(const Solutions::Entry& key, std::unique_ptr<LayoutSolver> solver) {
+        if (key.constants.size() < fewestRows) return;
+        Tableau tableau{Solutions::Entry{}, std::move(solver), ++clock};
+        tableau.form.formHash = key.formHash;
+        tableau.form.variables = key.variables;
+        tableau.form.shape = key.shape;
+        tableau.form.numbers = key.numbers;
+        tableau.form.constants = key.constants;
+        if (items.size() < kept) {
+            items.push_back(std::move(tableau));
+            return;
+        }
+        auto oldest = std::min_element(items.begin(), items.end(),
+                                       [](const Tableau& a, const Tableau& b) { return a.lastUsed < b.lastUsed; });
+        *oldest = std::move(tableau);
+    }
 };
 
 // The solutions of a view that shared pointers hold; none for one that none does (a view on the
@@ -839,15 +906,19 @@ private:
             Solutions::Entry key = keyOf(groups[g], vars.size(), local);
             const std::vector<double>* known = solutions ? solutions->find(key) : nullptr;
             if (!known) {
-                LayoutSolver solver;
-                for (std::size_t i = 0; i < vars.size(); ++i) solver.addVariable();
-                for (const Row* r : groups[g]) {
-                    terms.assign(r->lin.terms.begin(), r->lin.terms.end());
-                    for (auto& t : terms) t.variable = validVariable(t.variable) ? local[static_cast<std::size_t>(t.variable)] : -1;
-                    solver.addConstraint(terms, r->lin.c, r->relation, r->priority);
+                Tableaux& tableaux = Tableaux::current();
+                if (!tableaux.solve(key, key.values)) {
+                    auto solver = std::make_unique<LayoutSolver>();
+                    for (std::size_t i = 0; i < vars.size(); ++i) solver->addVariable();
+                    for (const Row* r : groups[g]) {
+                        terms.assign(r->lin.terms.begin(), r->lin.terms.end());
+                        for (auto& t : terms) t.variable = validVariable(t.variable) ? local[static_cast<std::size_t>(t.variable)] : -1;
+                        solver->addConstraint(terms, r->lin.c, r->relation, r->priority);
+                    }
+                    key.values.resize(vars.size());
+                    for (std::size_t i = 0; i < vars.size(); ++i) key.values[i] = solver->value(static_cast<int>(i));
+                    tableaux.keep(key, std::move(solver));
                 }
-                key.values.resize(vars.size());
-                for (std::size_t i = 0; i < vars.size(); ++i) key.values[i] = solver.value(static_cast<int>(i));
                 if (solutions) {
                     solutions->keep(std::move(key));
                     known = &solutions->entries.back().values;
@@ -874,14 +945,14 @@ private:
             std::memcpy(&bits, &v, sizeof bits);
             return bits;
         };
+        key.constants.reserve(rows.size());
         for (const Row* r : rows) {
             key.shape.push_back(static_cast<int>(r->relation));
             key.shape.push_back(static_cast<int>(r->lin.terms.size()));
             key.numbers.push_back(r->priority);
-            key.numbers.push_back(r->lin.c);
+            key.constants.push_back(r->lin.c);
             mix(static_cast<std::uint64_t>(r->relation));
             mix(bitsOf(r->priority));
-            mix(bitsOf(r->lin.c));
             for (const auto& t : r->lin.terms) {
                 const int v = t.variable >= 0 && static_cast<std::size_t>(t.variable) < local.size()
                                   ? local[static_cast<std::size_t>(t.variable)]
@@ -892,6 +963,8 @@ private:
                 mix(bitsOf(t.coefficient));
             }
         }
+        key.formHash = h;
+        for (double c : key.constants) mix(bitsOf(c));
         key.hash = h;
         return key;
     }

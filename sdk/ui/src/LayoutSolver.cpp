@@ -168,7 +168,18 @@ double LayoutSolver::weightOf(float priority) {
 bool LayoutSolver::addConstraint(const std::vector<Term>& terms, double constant, Relation relation,
                                  float priority) {
     const int symbolsBefore = nextSymbol_;
-    if (tryAdd(terms, constant, relation, priority)) return true;
+    Tag tag;
+    const bool isRequired = priority >= required;
+    // The marker's coefficient in the row as built, before a sign change (which turns the whole
+    // row, constant and all, so it changes nothing of how the two relate).
+    double sign = 1;
+    if (relation == Relation::greaterThanOrEqual || (relation == Relation::equal && !isRequired)) sign = -1;
+    if (tryAdd(terms, constant, relation, priority, tag)) {
+        added_.push_back(Offered{tag.marker, sign, constant});
+        return true;
+    }
+    // (Only a required constraint is refused: a preference gives way through its errors.)
+    added_.push_back(Offered{Symbol{}, sign, constant, terms, relation});
     ++refused_;
     // Nothing of it is left in the tableau: its symbols are handed back too, so that what follows
     // is numbered, and solved, as if it had never been offered.
@@ -176,7 +187,7 @@ bool LayoutSolver::addConstraint(const std::vector<Term>& terms, double constant
     return false;
 }
 
-bool LayoutSolver::tryAdd(const std::vector<Term>& terms, double constant, Relation relation, float priority) {
+bool LayoutSolver::tryAdd(const std::vector<Term>& terms, double constant, Relation relation, float priority, Tag& tag) {
     Row row;
     row.constant = constant;
     for (const auto& t : terms) {
@@ -187,7 +198,6 @@ bool LayoutSolver::tryAdd(const std::vector<Term>& terms, double constant, Relat
     }
     bool isRequired = priority >= required;
     double weight = weightOf(priority);
-    Tag tag;
     std::vector<std::pair<Symbol, double>> objectiveTerms;
     if (relation != Relation::equal) {
         double coefficient = relation == Relation::lessThanOrEqual ? 1.0 : -1.0;
@@ -341,6 +351,7 @@ void LayoutSolver::substitute(const Symbol& s, const Row& row) {
         appeared.clear();
         if (!held->substitute(s, row, &appeared)) continue;
         for (const Symbol& cell : appeared) column(cell).push_back(basic);
+        if (gatherInfeasible_ && basic.kind != Kind::external && held->constant < 0) infeasible_.push_back(basic);
     }
     holders.clear();
     holders.swap(column(s));  // hands back the storage
@@ -360,6 +371,171 @@ void LayoutSolver::optimize(Row& objective) {
         substitute(entering, row);
         putRow(entering, std::move(row));
     }
+}
+
+bool LayoutSolver::changeConstants(const std::vector<double>& constants) {
+    if (constants.size() != added_.size()) return false;
+    infeasible_.clear();
+    for (std::size_t i = 0; i < constants.size(); ++i) {
+        Offered& offered = added_[i];
+        const double delta = constants[i] - offered.constant;
+        if (delta == 0) continue;
+        offered.constant = constants[i];
+        if (!offered.marker.valid()) continue;  // refused: nothing of it is in the tableau
+        // The rows as they stand hold the old marker m; the new rows hold m' with m = m' + shift.
+        const double shift = delta * offered.sign;
+        const Symbol& m = offered.marker;
+        if (Row* basic = rows_.find(m)) {
+            basic->add(-shift);
+            if (m.kind == Kind::dummy) {
+                // A required row the others implied: it holds only while its constant stays 0.
+                if (!nearZero(basic->constant)) return false;
+            } else if (basic->constant < 0) {
+                infeasible_.push_back(m);
+            }
+            continue;
+        }
+        // Each row that holds m once: its column may name a row twice, or one that no longer holds
+        // it. (The column is looked up first: a look-up may compact it, marking rows as it goes.)
+        const std::vector<Symbol>& holders = column(m);
+        if (++stamp_ == 0) {
+            std::fill(seen_.begin(), seen_.end(), 0u);
+            stamp_ = 1;
+        }
+        if (seen_.size() < rows_.basic.size()) seen_.resize(rows_.basic.size(), 0u);
+        for (const Symbol& b : holders) {
+            Row* row = rows_.find(b);
+            if (!row) continue;
+            std::uint32_t& mark = seen_[static_cast<std::size_t>(b.id)];
+            if (mark == stamp_) continue;
+            mark = stamp_;
+            const double coefficient = row->coefficientFor(m);
+            if (coefficient == 0) continue;
+            row->add(coefficient * shift);
+            if (b.kind != Kind::external && row->constant < 0) infeasible_.push_back(b);
+        }
+        objective_.add(objective_.coefficientFor(m) * shift);
+    }
+    if (!dualOptimize()) return false;
+    // What was kept holds at the new constants, so each constraint kept would be kept again; a
+    // refused one must still contradict those before it.
+    for (std::size_t i = 0; i < added_.size(); ++i) {
+        if (!added_[i].marker.valid() && !stillRefused(i)) return false;
+    }
+    return solutionIsTheOnlyOptimum();
+}
+
+bool LayoutSolver::solutionIsTheOnlyOptimum() {
+    // At an optimum, the solutions that tie with it are reached by raising symbols that are not
+    // basic and cost nothing: one that costs is held at 0 by every optimum. Such a symbol moves
+    // no variable unless it stands in a variable's row; one that does is held at 0 too when a
+    // row at 0 (a restricted basic symbol with nothing to spare) falls below 0 as it rises, and
+    // no other free symbol can make up for it there. When every such symbol is held, each
+    // variable has its one value.
+    costs_.assign(static_cast<std::size_t>(nextSymbol_), 0);
+    for (const auto& [s, c] : objective_.cells) {
+        if (!nearZero(c)) costs_[static_cast<std::size_t>(s.id)] = 1;
+    }
+    std::vector<Symbol>& moving = appeared_;
+    moving.clear();
+    for (std::size_t v = 0; v < variableCount_; ++v) {
+        const Row* row = rows_.find(variables_[v]);
+        if (!row) {
+            // Not basic: nothing holds it but what it costs, and a variable costs nothing.
+            if (!column(variables_[v]).empty()) return false;
+            continue;
+        }
+        for (const auto& [s, c] : row->cells) {
+            // Free (costs nothing) and not listed yet: listed, and marked so.
+            if (s.kind != Kind::dummy && costs_[static_cast<std::size_t>(s.id)] == 0) {
+                costs_[static_cast<std::size_t>(s.id)] = 2;
+                moving.push_back(s);
+            }
+        }
+    }
+    for (const Symbol& s : moving) {
+        bool held = false;
+        for (const Symbol& b : column(s)) {
+            if (b.kind == Kind::external) continue;
+            const Row* row = rows_.find(b);
+            if (!row || !nearZero(row->constant) || row->coefficientFor(s) >= 0) continue;
+            // A row at 0 that `s` would take below 0: it holds `s` unless a free symbol raises it.
+            for (const auto& [other, c] : row->cells) {
+                if (c > 0 && other.kind != Kind::dummy && costs_[static_cast<std::size_t>(other.id)] != 1) return false;
+            }
+            held = true;
+        }
+        if (!held) return false;
+    }
+    return true;
+}
+
+bool LayoutSolver::stillRefused(std::size_t index) {
+    const Offered& offered = added_[index];
+    // Its row over the symbols that are not basic, as it would be offered now.
+    Row row;
+    row.constant = offered.constant;
+    for (const auto& t : offered.terms) {
+        if (nearZero(t.coefficient) || t.variable < 0 || static_cast<std::size_t>(t.variable) >= variableCount_) continue;
+        Symbol s = externalSymbol(t.variable);
+        if (const Row* basic = rows_.find(s)) row.insert(*basic, t.coefficient);
+        else row.insert(s, t.coefficient);
+    }
+    // Made of required equalities alone (their markers), with a constant they cannot give: it
+    // contradicts them, whatever the rest. Those equalities must all come before it, for it to
+    // have been refused in its turn and not one of them. (A constant within the tolerance holds.)
+    const double k = row.constant;
+    const bool contradicts = offered.relation == Relation::equal               ? !nearZero(k)
+                             : offered.relation == Relation::lessThanOrEqual ? k > 0 && !nearZero(k)
+                                                                             : k < 0 && !nearZero(k);
+    if (!contradicts) return false;
+    for (const auto& [s, c] : row.cells) {
+        if (s.kind != Kind::dummy) return false;
+        bool earlier = false;
+        for (std::size_t j = 0; j < index && !earlier; ++j) earlier = added_[j].marker == s;
+        if (!earlier) return false;
+    }
+    return true;
+}
+
+bool LayoutSolver::dualOptimize() {
+    gatherInfeasible_ = true;
+    bool feasible = true;
+    for (std::size_t guard = 0; guard < 100000 && !infeasible_.empty(); ++guard) {
+        const Symbol leaving = infeasible_.back();
+        infeasible_.pop_back();
+        const Row* found = rows_.find(leaving);
+        if (!found || nearZero(found->constant) || found->constant >= 0) continue;
+        const Symbol entering = dualEnteringSymbol(*found);
+        if (!entering.valid()) {
+            feasible = false;
+            break;
+        }
+        Row row = rows_.take(leaving);
+        row.solveFor(leaving, entering);
+        substitute(entering, row);
+        putRow(entering, std::move(row));
+    }
+    gatherInfeasible_ = false;
+    if (!infeasible_.empty()) feasible = false;
+    infeasible_.clear();
+    return feasible;
+}
+
+// The symbol that raises the row's basic symbol at the least cost to the objective.
+LayoutSolver::Symbol LayoutSolver::dualEnteringSymbol(const Row& row) const {
+    Symbol entering;
+    double ratio = std::numeric_limits<double>::max();
+    for (const auto& [s, c] : row.cells) {
+        if (c > 0 && s.kind != Kind::dummy) {
+            const double r = objective_.coefficientFor(s) / c;
+            if (r < ratio) {
+                ratio = r;
+                entering = s;
+            }
+        }
+    }
+    return entering;
 }
 
 LayoutSolver::Symbol LayoutSolver::enteringSymbol(const Row& objective) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sdk/foundation/Bundle.h>
@@ -191,6 +192,93 @@ TEST(LayoutSolver, ARefusedRowLeavesTheSolutionOfWhatWasKept) {
         }
         EXPECT_EQ(offered.refusedCount(), refusals);
         EXPECT_EQ(kept.refusedCount(), 0);
+    }
+}
+
+// Rows solved once, then given other constants: the solver that takes them solves on to what a
+// solver offered the new rows from nothing gives, refusals and all, or says it cannot.
+TEST(LayoutSolver, NewConstantsSolveToWhatOfferingTheRowsAnewGives) {
+    struct Offer {
+        std::vector<sdk::LayoutSolver::Term> terms;
+        Relation relation;
+        float priority;
+        double before, after;  // the constant
+    };
+    struct Case {
+        std::string_view name;
+        int variables;
+        std::vector<Offer> offers;
+        bool taken;  // whether the solver can take the new constants
+    };
+    // Three boxes side by side from 0, 8 apart, in a room: each prefers its own width and gives
+    // way by its priority; the room narrows below what they prefer.
+    const std::vector<Offer> row{{{{0, 1}}, Relation::equal, 1000, 0, 0},
+                                 {{{1, 1}, {0, -1}, {3, -1}}, Relation::equal, 1000, -8, -8},
+                                 {{{2, 1}, {1, -1}, {4, -1}}, Relation::equal, 1000, -8, -8},
+                                 {{{2, 1}, {5, 1}, {6, -1}}, Relation::lessThanOrEqual, 1000, 0, 0},
+                                 {{{6, 1}}, Relation::equal, 1000, -400, -250},
+                                 {{{3, 1}}, Relation::greaterThanOrEqual, 1000, 0, 0},
+                                 {{{4, 1}}, Relation::greaterThanOrEqual, 1000, 0, 0},
+                                 {{{5, 1}}, Relation::greaterThanOrEqual, 1000, 0, 0},
+                                 {{{3, 1}}, Relation::equal, 750, -100, -100},
+                                 {{{4, 1}}, Relation::equal, 500, -120, -90},
+                                 {{{5, 1}}, Relation::equal, 250, -80, -140}};
+    std::vector<Offer> widened = row;
+    for (auto& o : widened) std::swap(o.before, o.after);
+    // Two lines 20 high (the second from its top, variable 2, to the column's bottom), 4 apart,
+    // in a column from 10 that must be 48 high: the spacing cannot hold.
+    auto column = [](double lineBefore, double lineAfter, double heightBefore, double heightAfter) {
+        return std::vector<Offer>{{{{0, 1}}, Relation::equal, 1000, -10, -10},
+                                  {{{1, 1}}, Relation::equal, 1000, -lineBefore, -lineAfter},
+                                  {{{3, 1}}, Relation::equal, 1000, -20, -20},
+                                  {{{4, 1}}, Relation::equal, 1000, -heightBefore, -heightAfter},
+                                  {{{2, 1}, {3, 1}, {0, -1}, {4, -1}}, Relation::equal, 1000, 0, 0},
+                                  {{{2, 1}, {0, -1}, {1, -1}}, Relation::equal, 1000, -4, -4},
+                                  {{{3, 1}}, Relation::equal, 500, -30, -30}};
+    };
+    const Case cases[] = {
+        {"a room that narrows below what the boxes prefer", 7, row, true},
+        {"a room that widens to all they prefer", 7, widened, true},
+        {"a contradiction that stays one", 5, column(20, 22, 48, 50), true},
+        {"a contradiction that stops being one", 5, column(20, 20, 48, 44), false},
+        {"a contradicted inequality that stays so",
+         2,
+         {{{{0, 1}}, Relation::equal, 1000, -50, -60},
+          {{{1, 1}, {0, -1}}, Relation::equal, 1000, 0, 0},
+          {{{1, 1}}, Relation::greaterThanOrEqual, 1000, -70, -80},
+          {{{1, 1}}, Relation::equal, 250, -10, -10}},
+         true},
+        {"a held row that can no longer hold",
+         1,
+         {{{{0, 1}}, Relation::greaterThanOrEqual, 1000, -10, -10},
+          {{{0, 1}}, Relation::lessThanOrEqual, 1000, -50, -5},
+          {{{0, 1}}, Relation::equal, 250, -30, -30}},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdk::LayoutSolver solver, anew;
+        for (int i = 0; i < c.variables; ++i) {
+            solver.addVariable();
+            anew.addVariable();
+        }
+        std::vector<double> after;
+        for (const auto& o : c.offers) {
+            solver.addConstraint(o.terms, o.before, o.relation, o.priority);
+            anew.addConstraint(o.terms, o.after, o.relation, o.priority);
+            after.push_back(o.after);
+        }
+        ASSERT_EQ(solver.changeConstants(after), c.taken);
+        if (!c.taken) continue;
+        for (int v = 0; v < c.variables; ++v) EXPECT_NEAR(solver.value(v), anew.value(v), 1e-9) << "variable " << v;
+        // And back again.
+        std::vector<double> before;
+        for (const auto& o : c.offers) before.push_back(o.before);
+        sdk::LayoutSolver first;
+        for (int i = 0; i < c.variables; ++i) first.addVariable();
+        for (const auto& o : c.offers) first.addConstraint(o.terms, o.before, o.relation, o.priority);
+        ASSERT_TRUE(solver.changeConstants(before));
+        for (int v = 0; v < c.variables; ++v) EXPECT_NEAR(solver.value(v), first.value(v), 1e-9) << "variable " << v;
     }
 }
 
@@ -476,6 +564,83 @@ public:
         return SizedCell::make(20.0 * (p.row + 1));
     }
 };
+
+// A screen of rows of two labels whose texts change: laid out after others of its form (whose
+// solved rows the next layout starts from), it stands exactly where it stands laid out alone,
+// on a thread that has laid out nothing before.
+TEST(Layout, AScreenLaidOutAfterOthersOfItsFormStandsAsLaidOutAlone) {
+    struct Screen {
+        std::shared_ptr<sdk::View> root;
+        std::vector<std::shared_ptr<sdk::Label>> labels;
+    };
+    auto make = [](double width) {
+        Screen s;
+        s.root = std::make_shared<sdk::View>(sdk::Rect{0, 0, width, 800});
+        auto stack = std::make_shared<sdk::StackView>();
+        stack->axis = sdk::StackView::Axis::vertical;
+        stack->spacing = 6;
+        pinned(s.root, stack, {12, 16, 16, 12});
+        for (int i = 0; i < 8; ++i) {
+            auto line = std::make_shared<sdk::StackView>();
+            line->spacing = 8;
+            for (int j = 0; j < 2; ++j) {
+                auto label = std::make_shared<sdk::Label>();
+                label->numberOfLines = j == 0 ? 0 : 1;
+                line->addArrangedSubview(label);
+                s.labels.push_back(label);
+            }
+            stack->addArrangedSubview(line);
+        }
+        stack->addArrangedSubview(std::make_shared<sdk::View>());
+        return s;
+    };
+    auto frames = [](sdk::View& root) {
+        std::vector<std::string> all;
+        std::vector<sdk::View*> walk{&root};
+        while (!walk.empty()) {
+            sdk::View* v = walk.back();
+            walk.pop_back();
+            const sdk::Rect f = v->frame();
+            all.push_back(std::to_string(f.x()) + "," + std::to_string(f.y()) + " " + std::to_string(f.width()) + "x" +
+                          std::to_string(f.height()));
+            for (const auto& sub : v->subviews()) walk.push_back(sub.get());
+        }
+        return all;
+    };
+    auto texts = [](int variant) {
+        std::vector<std::string> t;
+        for (int i = 0; i < 16; ++i) {
+            t.push_back(i % 2 == 0 ? std::string("Producto ") + std::string(static_cast<std::size_t>(1 + (i * 7 + variant * 5) % 23), 'x')
+                                   : std::to_string(100 * (variant + 1) + i * 37) + " pts");
+        }
+        return t;
+    };
+    auto layOut = [&](Screen& s, int variant) {
+        const auto t = texts(variant);
+        for (std::size_t i = 0; i < s.labels.size(); ++i) s.labels[i]->setText(t[i]);
+        s.root->setNeedsLayout();
+        s.root->layoutIfNeeded();
+        return frames(*s.root);
+    };
+    struct Step {
+        double width;
+        int variant;
+    };
+    const Step steps[] = {{390, 0}, {390, 1}, {390, 2}, {320, 2}, {320, 0}, {390, 0}};
+    Screen screen = make(390), other = make(390);
+    layOut(other, 3);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.variant);
+        screen.root->setFrame(sdk::Rect{0, 0, step.width, 800});
+        const auto shown = layOut(screen, step.variant);
+        std::vector<std::string> alone;
+        std::thread([&] {
+            Screen fresh = make(step.width);
+            alone = layOut(fresh, step.variant);
+        }).join();
+        EXPECT_EQ(shown, alone);
+    }
+}
 
 TEST(Layout, RowsOfAutomaticHeightTakeTheirCellsConstrainedHeight) {
     auto table = std::make_shared<sdk::TableView>(sdk::Rect{0, 0, 390, 600});

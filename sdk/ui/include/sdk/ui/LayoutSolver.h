@@ -34,6 +34,22 @@ public:
     // How many constraints were refused as unsatisfiable.
     int refusedCount() const { return refused_; }
 
+    // How many constraints were offered, held or refused.
+    std::size_t constraintCount() const { return added_.size(); }
+
+    // Gives every constraint offered so far a new constant (`constants[i]` for the i-th offered)
+    // and solves again from the solution that stands, where solving them all anew would start
+    // from nothing: a screen laid out again with other texts keeps its constraints and changes
+    // only their constants. The terms, relations and priorities stay. The solution is an optimum
+    // of the new rows, and the only one: where others would tie with it (rows that leave the
+    // variables room to move at no cost), a solve from nothing could pick another, so the
+    // solver gives up. A constraint refused before stays refused where the new constants leave
+    // it contradicting those offered before it, as offering them all anew would. Returns false
+    // when the solution could be another's, a refusal cannot be told again, or a required
+    // constraint that held fails at the new constants: the solver is then left unusable, and
+    // the rows are to be offered to a new one.
+    bool changeConstants(const std::vector<double>& constants);
+
 private:
     enum class Kind { invalid, external, slack, error, dummy };
     struct Symbol {
@@ -81,10 +97,6 @@ private:
         double coefficientFor(const Symbol& s) const;
         bool substitute(const Symbol& s, const Row& row, std::vector<Symbol>* appeared = nullptr);
     };
-    struct Tag {
-        Symbol marker;
-        Symbol other;
-    };
     // The rows of the basic symbols, by symbol id: a pivot looks rows up far more often than the
     // basis changes.
     struct Basis {
@@ -104,8 +116,28 @@ private:
         std::size_t size() const { return count; }
     };
 
+    struct Tag {
+        Symbol marker;
+        Symbol other;
+    };
+    // What a constraint's constant moves in the tableau: its marker, which stands in its row
+    // with the coefficient `sign`, so that a constant larger by d is the marker larger by d * sign.
+    struct Offered {
+        Symbol marker;  // invalid for a refused constraint
+        double sign = 1;
+        double constant = 0;
+        // Of a refused constraint, for telling whether it is still refused: its terms and relation.
+        std::vector<Term> terms;
+        Relation relation = Relation::equal;
+    };
+    // Whether the refused constraint `index`, with its constant as it now stands, is made of
+    // required equalities offered before it alone, and contradicts them.
+    bool stillRefused(std::size_t index);
+    // Whether no symbol free to move at no cost to the objective moves a variable.
+    bool solutionIsTheOnlyOptimum();
+
     // Adds the constraint, or refuses it and leaves the tableau as it was.
-    bool tryAdd(const std::vector<Term>& terms, double constant, Relation relation, float priority);
+    bool tryAdd(const std::vector<Term>& terms, double constant, Relation relation, float priority, Tag& tag);
     Symbol newSymbol(Kind kind) { return Symbol{nextSymbol_++, kind}; }
     Symbol externalSymbol(int variable);
     static double weightOf(float priority);
@@ -116,6 +148,10 @@ private:
     void reindexColumns();
     void substitute(const Symbol& s, const Row& row);
     void optimize(Row& objective);
+    // Brings the rows whose restricted basic symbol went below 0 back to 0 or above, keeping the
+    // objective at its optimum (the dual simplex). False when a row cannot be.
+    bool dualOptimize();
+    Symbol dualEnteringSymbol(const Row& row) const;
     static Symbol enteringSymbol(const Row& objective);
     static Symbol anyPivotableSymbol(const Row& row);
     // The basic symbol whose row limits `entering` first, invalid when none does.
@@ -145,9 +181,15 @@ private:
     Row objective_;
     Row* artificial_ = nullptr;
     std::vector<Symbol> appeared_;  // scratch of substitute()
+    std::vector<char> costs_;  // scratch of solutionIsTheOnlyOptimum(): by symbol id, whether moving it costs
     std::vector<std::uint32_t> seen_;  // scratch of column(): by basic symbol id, the last walk that met it
     std::uint32_t stamp_ = 0;
     int refused_ = 0;
+    std::vector<Offered> added_;  // every constraint offered, in order; an invalid marker for a refused one
+    // Rows whose restricted basic symbol went negative, gathered by substitute() while the dual
+    // simplex runs (never during the primal one, whose pivots keep every row feasible).
+    std::vector<Symbol> infeasible_;
+    bool gatherInfeasible_ = false;
 };
 
 }  // namespace sdk
