@@ -100,14 +100,20 @@ struct SolutionsTable {
 struct Tableau {
     Solutions::Entry form;  // its shape and numbers; its constants as the solver last took them
     std::unique_ptr<LayoutSolver> solver;
+    std::size_t bytes = 0;  // its footprint when kept
     std::uint64_t lastUsed = 0;
 };
 
 struct Tableaux {
     static constexpr std::size_t kept = 8;
+    static constexpr std::size_t budget = 2 << 20;  // bytes, of them all
     // Smaller groups are left to solve anew: each costs little, and the tableaux kept are few.
     static constexpr std::size_t fewestRows = 48;
     std::vector<Tableau> items;
+    std::size_t bytes = 0;
+    // Forms a kept tableau could not solve (most often: rows that leave some view free to stand
+    // anywhere in a range, where only a solve from nothing says where), not kept again.
+    std::vector<std::uint64_t> unsolved;
     std::uint64_t clock = 0;
 
     static Tableaux& current() {
@@ -121,6 +127,9 @@ struct Tableaux {
         for (auto it = items.begin(); it != items.end(); ++it) {
             if (!it->form.sameForm(key)) continue;
             if (!it->solver->changeConstants(key.constants)) {
+                if (unsolved.size() >= 64) unsolved.erase(unsolved.begin());
+                unsolved.push_back(key.formHash);
+                bytes -= it->bytes;
                 items.erase(it);
                 return false;
             }
@@ -134,22 +143,26 @@ struct Tableaux {
     }
 
     // Keeps a tableau solved from nothing for the group `key` describes, in place of the least
-    // recently used when there are enough.
+    // recently used ones while there are too many or they hold too much.
     void keep(const Solutions::Entry& key, std::unique_ptr<LayoutSolver> solver) {
         if (key.constants.size() < fewestRows) return;
-        Tableau tableau{Solutions::Entry{}, std::move(solver), ++clock};
+        if (std::find(unsolved.begin(), unsolved.end(), key.formHash) != unsolved.end()) return;
+        const std::size_t size = solver->footprint();
+        if (size > budget) return;
+        while (!items.empty() && (items.size() >= kept || bytes + size > budget)) {
+            auto oldest = std::min_element(items.begin(), items.end(),
+                                           [](const Tableau& a, const Tableau& b) { return a.lastUsed < b.lastUsed; });
+            bytes -= oldest->bytes;
+            items.erase(oldest);
+        }
+        Tableau tableau{Solutions::Entry{}, std::move(solver), size, ++clock};
         tableau.form.formHash = key.formHash;
         tableau.form.variables = key.variables;
         tableau.form.shape = key.shape;
         tableau.form.numbers = key.numbers;
         tableau.form.constants = key.constants;
-        if (items.size() < kept) {
-            items.push_back(std::move(tableau));
-            return;
-        }
-        auto oldest = std::min_element(items.begin(), items.end(),
-                                       [](const Tableau& a, const Tableau& b) { return a.lastUsed < b.lastUsed; });
-        *oldest = std::move(tableau);
+        bytes += size;
+        items.push_back(std::move(tableau));
     }
 };
 

@@ -373,6 +373,16 @@ void LayoutSolver::optimize(Row& objective) {
     }
 }
 
+std::size_t LayoutSolver::footprint() const {
+    std::size_t bytes = sizeof(*this) + rows_.rows.capacity() * sizeof(Row) + rows_.basic.capacity() * sizeof(Symbol) +
+                        columns_.capacity() * sizeof(std::vector<Symbol>) + variables_.capacity() * sizeof(Symbol) +
+                        added_.capacity() * sizeof(Offered) + objective_.cells.items.capacity() * sizeof(objective_.cells.items[0]);
+    for (const Row& row : rows_.rows) bytes += row.cells.items.capacity() * sizeof(row.cells.items[0]);
+    for (const auto& holders : columns_) bytes += holders.capacity() * sizeof(Symbol);
+    for (const Offered& offered : added_) bytes += offered.terms.capacity() * sizeof(Term);
+    return bytes;
+}
+
 bool LayoutSolver::changeConstants(const std::vector<double>& constants) {
     if (constants.size() != added_.size()) return false;
     infeasible_.clear();

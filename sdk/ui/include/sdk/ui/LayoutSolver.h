@@ -50,6 +50,9 @@ public:
     // the rows are to be offered to a new one.
     bool changeConstants(const std::vector<double>& constants);
 
+    // About how many bytes the tableau holds, for a cache of solvers to keep within a budget.
+    std::size_t footprint() const;
+
 private:
     enum class Kind { invalid, external, slack, error, dummy };
     struct Symbol {
