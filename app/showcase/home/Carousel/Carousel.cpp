@@ -132,6 +132,8 @@ void Carousel::update(std::size_t count) {
     count_ = count;
     pageControl->setHidden(true);
     imagesCache_.clear();
+    loading_.clear();
+    ++generation_;
     if (count_ < 2) {
         displayedCount_ = count_;
     } else {
@@ -244,18 +246,30 @@ std::shared_ptr<sdk::CollectionViewCell> Carousel::cellForItemAt(sdk::Collection
     }
     auto source = delegate.lock();
     if (!source) return cell;
+    // The copies of a banner ask for its picture together: one load serves them all.
+    auto waiting = loading_.find(index);
+    if (waiting != loading_.end()) {
+        waiting->second.push_back(cell);
+        return cell;
+    }
+    loading_[index].push_back(cell);
     std::weak_ptr<Carousel> weak = std::static_pointer_cast<Carousel>(shared_from_this());
-    std::weak_ptr<CarouselCell> weakCell = cell;
-    source->loadImage(index, [weak, weakCell, index](std::optional<sdk::Image> image) {
+    source->loadImage(index, [weak, index, generation = generation_](std::optional<sdk::Image> image) {
         auto self = weak.lock();
-        if (!self) return;
+        if (!self || generation != self->generation_) return;
         if (image)
             self->imagesCache_[index] = *image;
         else
             self->imagesCache_.erase(index);
+        auto waiting = self->loading_.find(index);
+        if (waiting == self->loading_.end()) return;
+        const auto cells = std::move(waiting->second);
+        self->loading_.erase(waiting);
         // Only a cell still showing this banner takes its picture.
-        auto target = weakCell.lock();
-        if (target && target->bannerIndex == index) target->setBannerImage(image);
+        for (const auto& weakCell : cells) {
+            auto target = weakCell.lock();
+            if (target && target->bannerIndex == index) target->setBannerImage(image);
+        }
     });
     return cell;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <VizDS/Feedback.h>
 #include <sdk/foundation/Image.h>
@@ -96,6 +97,10 @@ private:
     std::size_t displayedCount_ = 0;
     std::shared_ptr<sdk::Timer> timer_;
     std::map<std::size_t, sdk::Image> imagesCache_;
+    // The cells waiting for a banner's picture while it is on its way: they share the one load
+    // (and its pixels), and a load asked for before the banners changed is not taken.
+    std::map<std::size_t, std::vector<std::weak_ptr<CarouselCell>>> loading_;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace VizShowcase

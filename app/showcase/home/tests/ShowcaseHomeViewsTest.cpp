@@ -4,6 +4,8 @@
 // bounded picture cache.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <VirazEdad/VizSessionManager.h>
 #include <VizDS/VizDS.h>
 #include <sdk/testing/Testing.h>
@@ -150,6 +152,41 @@ TEST_F(ShowcaseHomeViewsTest, APictureGoesToTheCacheAndOnlyToACellStillShowingIt
     for (auto& completion : pictures_->pending) completion(picture);
     EXPECT_FALSE(strip->imagesCache().empty());
     EXPECT_NE(cell->imageView->image(), std::optional<sdk::Image>(picture));
+}
+
+// Every copy of a banner on the strip asks for its picture before the first answer comes: one load
+// serves them all, each cell still showing the banner takes the one picture, and a load asked for
+// before the banners changed gives nothing to the new ones.
+TEST_F(ShowcaseHomeViewsTest, TheCopiesOfABannerShareOneLoadOfItsPicture) {
+    auto strip = carousel();
+    strip->setFrame({{0, 0}, {1200, 200}});  // wide enough for several copies of each banner at once
+    strip->update(2);
+    sdk::test::drainMainQueue();
+    window_->layoutIfNeeded();
+    auto asked = pictures_->asked;
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::size_t>{0, 1}));
+    std::size_t showingFirst = 0;
+    for (const auto& c : strip->collectionView->visibleCells()) {
+        auto cell = std::dynamic_pointer_cast<CarouselCell>(c);
+        if (cell && cell->bannerIndex == 0u) ++showingFirst;
+    }
+    ASSERT_GE(showingFirst, 2u);
+    sdk::Image picture;
+    picture.pixelWidth = picture.pixelHeight = 1;
+    picture.rgba = {1, 2, 3, 255};
+    const std::size_t first = static_cast<std::size_t>(
+        std::find(pictures_->asked.begin(), pictures_->asked.end(), 0u) - pictures_->asked.begin());
+    pictures_->pending[first](picture);
+    for (const auto& c : strip->collectionView->visibleCells()) {
+        auto cell = std::dynamic_pointer_cast<CarouselCell>(c);
+        if (cell && cell->bannerIndex == 0u) EXPECT_EQ(cell->imageView->image(), std::optional<sdk::Image>(picture));
+    }
+    // New banners: the answer to the older ask for banner 1 is not theirs.
+    auto older = pictures_->pending[1 - first];
+    strip->update(2);
+    older(picture);
+    EXPECT_EQ(strip->imagesCache().count(1), 0u);
 }
 
 TEST_F(ShowcaseHomeViewsTest, ThePageDotTakesTheThemesAccent) {
