@@ -1,9 +1,10 @@
 // LayoutPassBench.cpp — one layout pass of a screen built of constraints (a header, a stack of
 // ten or forty rows of two labels each, wrapping texts among them), beside a bare baseline: the same
 // frames set by hand. The pass runs on the main queue, so it must stay a small part of a frame
-// (goal: well under 16 ms, a few times the baseline). Two passes are measured: one after a change
-// that moves every view (the constraints solved anew), and one of the screen as it was laid out
-// last (what most passes are). Prints the ratios at the end.
+// (goal: well under 16 ms, a few times the baseline). Three passes are measured: one after a change
+// that moves every view (the rows as before, other constants: solved on from the tableau the last
+// pass left), one after a change of a coefficient (rows never seen: solved from nothing), and one
+// of the screen as it was laid out last (what most passes are). Prints the ratios at the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -25,7 +26,9 @@ namespace {
 struct Screen {
     std::shared_ptr<sdk::View> root;
     std::vector<std::shared_ptr<sdk::Label>> labels;
-    std::shared_ptr<sdk::Constraint> titleTop, stackLeading;
+    std::shared_ptr<sdk::Label> title;
+    std::shared_ptr<sdk::StackView> stack;
+    std::shared_ptr<sdk::Constraint> titleTop, stackLeading, stackTop;
 };
 
 Screen buildConstrained(int kRows) {
@@ -35,6 +38,7 @@ Screen buildConstrained(int kRows) {
     title->setText("Mi negocio");
     title->translatesAutoresizingMaskIntoConstraints = false;
     s.root->addSubview(title);
+    s.title = title;
     auto stack = std::make_shared<sdk::StackView>();
     stack->axis = sdk::StackView::Axis::vertical;
     stack->spacing = 4;
@@ -42,8 +46,9 @@ Screen buildConstrained(int kRows) {
     s.root->addSubview(stack);
     s.titleTop = title->topAnchor().constraintEqualTo(s.root->topAnchor(), 60);
     s.stackLeading = stack->leadingAnchor().constraintEqualTo(s.root->leadingAnchor(), 16);
-    sdk::Constraint::activate({s.titleTop, title->centerXAnchor().constraintEqualTo(s.root->centerXAnchor()),
-                               stack->topAnchor().constraintEqualTo(title->bottomAnchor(), 12), s.stackLeading,
+    s.stack = stack;
+    s.stackTop = stack->topAnchor().constraintEqualTo(title->bottomAnchor(), 12);
+    sdk::Constraint::activate({s.titleTop, title->centerXAnchor().constraintEqualTo(s.root->centerXAnchor()), s.stackTop, s.stackLeading,
                                stack->trailingAnchor().constraintEqualTo(s.root->trailingAnchor(), -16)});
     for (int i = 0; i < kRows; ++i) {
         auto row = std::make_shared<sdk::StackView>();
@@ -63,6 +68,7 @@ Screen buildConstrained(int kRows) {
 }
 
 // Each pass after the title and the stack moved: every view moves, every constraint is solved.
+// (No solution kept for the screen serves; the tableau the last pass left does, its constants moved.)
 void BM_ConstraintLayoutPass(benchmark::State& state) {
     auto screen = buildConstrained(static_cast<int>(state.range(0)));
     std::int64_t pass = 0;
@@ -77,6 +83,23 @@ void BM_ConstraintLayoutPass(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ConstraintLayoutPass)->Arg(10)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+// Each pass after the stack's place under the title took a multiplier not taken before (moving it
+// by less than a thousandth of a point): rows of a form never solved, solved from nothing.
+void BM_FreshConstraintLayoutPass(benchmark::State& state) {
+    auto screen = buildConstrained(static_cast<int>(state.range(0)));
+    std::int64_t pass = 0;
+    for (auto _ : state) {
+        const double shift = static_cast<double>(++pass % 1000000) / 1000.0;
+        sdk::Constraint::deactivate({screen.stackTop});
+        screen.stackTop = screen.stack->topAnchor().constraintEqualTo(screen.title->bottomAnchor(), 1 + shift * 1e-9, 12);
+        sdk::Constraint::activate({screen.stackTop});
+        screen.root->setNeedsLayout();
+        screen.root->layoutIfNeeded();
+        benchmark::DoNotOptimize(screen.labels.back()->frame());
+    }
+}
+BENCHMARK(BM_FreshConstraintLayoutPass)->Arg(10)->Arg(40)->Unit(benchmark::kMicrosecond);
 
 // A pass of the screen as it stands: nothing moved since the last one.
 void BM_UnchangedLayoutPass(benchmark::State& state) {
@@ -122,7 +145,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* rows : {"10", "40"}) {
         double bare = reporter.seconds[std::string("BM_BareFramesByHand/") + rows];
-        for (const char* pass : {"ConstraintLayoutPass", "UnchangedLayoutPass"}) {
+        for (const char* pass : {"ConstraintLayoutPass", "FreshConstraintLayoutPass", "UnchangedLayoutPass"}) {
             double layout = reporter.seconds[std::string("BM_") + pass + "/" + rows];
             if (bare > 0) {
                 std::printf("%s rows: %s / frames by hand: %.1f (%.0f us, goal under 16000)\n", rows, pass,

@@ -83,8 +83,11 @@ void LayoutSolver::Row::insertWithout(const Symbol& skip, const Row& other, doub
             if (appeared) appeared->push_back(b->first);
         }
     }
-    merged.resize(static_cast<std::size_t>(out - merged.data()));
-    cells.items.swap(merged);
+    // Back into the row's own storage, grown (to twice what it held) only when too small: the
+    // buffer keeps its room, so a merge makes no allocation once rows stop growing.
+    const std::size_t n = static_cast<std::size_t>(out - merged.data());
+    if (cells.items.capacity() < n) cells.items.reserve(std::max(n, 2 * cells.items.capacity()));
+    cells.items.assign(merged.data(), out);
 }
 
 std::vector<std::pair<LayoutSolver::Symbol, double>>& LayoutSolver::Row::mergeBuffer() {
@@ -175,7 +178,7 @@ bool LayoutSolver::addConstraint(const std::vector<Term>& terms, double constant
     double sign = 1;
     if (relation == Relation::greaterThanOrEqual || (relation == Relation::equal && !isRequired)) sign = -1;
     if (tryAdd(terms, constant, relation, priority, tag)) {
-        added_.push_back(Offered{tag.marker, sign, constant});
+        added_.push_back(Offered{tag.marker, sign, constant, {}, relation});
         return true;
     }
     // (Only a required constraint is refused: a preference gives way through its errors.)

@@ -180,7 +180,9 @@ TEST_F(ShowcaseHomeViewsTest, TheCopiesOfABannerShareOneLoadOfItsPicture) {
     pictures_->pending[first](picture);
     for (const auto& c : strip->collectionView->visibleCells()) {
         auto cell = std::dynamic_pointer_cast<CarouselCell>(c);
-        if (cell && cell->bannerIndex == 0u) EXPECT_EQ(cell->imageView->image(), std::optional<sdk::Image>(picture));
+        if (cell && cell->bannerIndex == 0u) {
+            EXPECT_EQ(cell->imageView->image(), std::optional<sdk::Image>(picture));
+        }
     }
     // New banners: the answer to the older ask for banner 1 is not theirs.
     auto older = pictures_->pending[1 - first];
