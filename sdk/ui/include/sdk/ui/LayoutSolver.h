@@ -34,9 +34,6 @@ public:
     // How many constraints were refused as unsatisfiable.
     int refusedCount() const { return refused_; }
 
-    // How many constraints were offered, held or refused.
-    std::size_t constraintCount() const { return added_.size(); }
-
     // Gives every constraint offered so far a new constant (`constants[i]` for the i-th offered)
     // and solves again from the solution that stands, where solving them all anew would start
     // from nothing: a screen laid out again with other texts keeps its constraints and changes
@@ -184,7 +181,9 @@ private:
     Row objective_;
     Row* artificial_ = nullptr;
     std::vector<Symbol> appeared_;  // scratch of substitute()
-    std::vector<char> costs_;  // scratch of solutionIsTheOnlyOptimum(): by symbol id, whether moving it costs
+    // Scratch of solutionIsTheOnlyOptimum(), by symbol id: 1 when raising it costs, 2 when it is
+    // free and moves a variable, 0 otherwise.
+    std::vector<char> costs_;
     std::vector<std::uint32_t> seen_;  // scratch of column(): by basic symbol id, the last walk that met it
     std::uint32_t stamp_ = 0;
     int refused_ = 0;
