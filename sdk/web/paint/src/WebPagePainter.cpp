@@ -389,44 +389,6 @@ std::string withListsAndTextAreas(const std::string& html, const std::map<std::s
     return out;
 }
 
-// A page without a doctype is laid out in quirks mode, where a percentage height whose
-// containing block has no height of its own is taken of the viewport: a frame written
-// "height:100%" (as embedded players are) fills the view instead of collapsing to nothing.
-std::string withFrameHeights(const std::string& html, int viewportHeight) {
-    const std::string low = lowered(html);
-    if (low.find("<iframe") == std::string::npos || low.find("<!doctype") != std::string::npos) return html;
-    std::string out;
-    out.reserve(html.size());
-    std::size_t at = 0;
-    for (auto open = low.find("<iframe", at); open != std::string::npos; open = low.find("<iframe", at)) {
-        const auto close = low.find('>', open);
-        if (close == std::string::npos) break;
-        out.append(html, at, open - at);
-        // Within the tag: a "height" declaration whose value is a percentage.
-        std::size_t copied = open;
-        for (auto h = low.find("height", open); h != std::string::npos && h < close; h = low.find("height", h + 6)) {
-            const char before = low[h - 1];
-            if (before != ';' && before != '"' && before != '\'' && !std::isspace(static_cast<unsigned char>(before))) continue;
-            auto i = h + 6;
-            while (i < close && std::isspace(static_cast<unsigned char>(low[i]))) ++i;
-            if (i >= close || low[i] != ':') continue;
-            ++i;
-            while (i < close && std::isspace(static_cast<unsigned char>(low[i]))) ++i;
-            const auto number = i;
-            while (i < close && (std::isdigit(static_cast<unsigned char>(low[i])) || low[i] == '.')) ++i;
-            if (i == number || i >= close || low[i] != '%') continue;
-            const double percent = std::strtod(low.substr(number, i - number).c_str(), nullptr);
-            out.append(html, copied, number - copied);
-            out += std::to_string(static_cast<long>(std::lround(percent * viewportHeight / 100.0))) + "px";
-            copied = i + 1;
-        }
-        out.append(html, copied, close + 1 - copied);
-        at = close + 1;
-    }
-    out.append(html, at, std::string::npos);
-    return out;
-}
-
 // The layout engine draws no form controls: each <input> becomes the box a person sees, with
 // its value (a password's as dots) or its placeholder, and a submit input its button.
 std::string withFormFields(const std::string& html, const std::map<std::string, std::string>& values) {
@@ -887,6 +849,71 @@ private:
 
 litehtml::context& sharedContext();
 
+// Whether the markup opens with a doctype, after blanks and comments: a page without one is laid
+// out in the browsers' compatibility mode.
+bool hasDoctype(const std::string& html) {
+    std::size_t at = 0;
+    for (;;) {
+        at = html.find_first_not_of(" \t\r\n\f", at);
+        if (at == std::string::npos) return false;
+        if (html.compare(at, 4, "<!--") != 0) break;
+        const auto end = html.find("-->", at + 4);
+        if (end == std::string::npos) return false;
+        at = end + 3;
+    }
+    static constexpr std::string_view kDoctype = "<!doctype";
+    if (html.size() - at < kDoctype.size()) return false;
+    for (std::size_t i = 0; i < kDoctype.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(html[at + i])) != kDoctype[i]) return false;
+    }
+    return true;
+}
+
+// Whether an element below the body asks for a percentage of a height that none of its
+// ancestors gives.
+bool wantsViewportHeight(const litehtml::element::ptr& element) {
+    for (std::size_t i = 0; i < element->get_children_count(); ++i) {
+        const auto child = element->get_child(static_cast<int>(i));
+        if (!child) continue;
+        const auto height = child->get_css_height();
+        if (!height.is_predefined()) {
+            if (height.units() == litehtml::css_units_percentage) return true;
+            continue;  // a sized box: its descendants' percentages have their base
+        }
+        if (wantsViewportHeight(child)) return true;
+    }
+    return false;
+}
+
+// Parses and lays out a page at the given viewport. In compatibility mode a percentage height
+// whose ancestors are all of automatic height is taken of the viewport, the body filling the root
+// less its own margins, borders and padding (so an embedded frame "height:100%" fills the view);
+// such a page is laid out again with those two heights given. Every other page is laid out once.
+litehtml::document::ptr layOut(const std::string& html, Container& container, int width, int height) {
+    auto document = litehtml::document::createFromString(html.c_str(), &container, &sharedContext());
+    if (!document) return document;
+    document->render(width);
+    if (hasDoctype(html)) return document;
+    const auto root = document->root();
+    const auto body = root ? root->select_one("body") : nullptr;
+    if (!body || !root->get_css_height().is_predefined() || !body->get_css_height().is_predefined() ||
+        !wantsViewportHeight(body)) {
+        return document;
+    }
+    const auto outer = [](const litehtml::element& element) {
+        const auto m = element.get_margins(), p = element.get_paddings(), b = element.get_borders();
+        return m.top + m.bottom + p.top + p.bottom + b.top + b.bottom;
+    };
+    const int rootHeight = std::max(0, height - outer(*root));
+    const int bodyHeight = std::max(0, rootHeight - outer(*body));
+    const std::string sized = "<style>html{height:" + std::to_string(rootHeight) + "px}body{height:" +
+                              std::to_string(bodyHeight) + "px}</style>" + html;
+    auto relaid = litehtml::document::createFromString(sized.c_str(), &container, &sharedContext());
+    if (!relaid) return document;
+    relaid->render(width);
+    return relaid;
+}
+
 // Draws into each <iframe> box of `document` (drawn `offset` points up) the framed document the
 // view was let show, laid out at the box's inner size; a refused or unreadable frame stays empty.
 void paintFrames(cairo_t* cr, const WebView& webView, Container& container, litehtml::document& document, int offset,
@@ -911,8 +938,7 @@ void paintFrames(cairo_t* cr, const WebView& webView, Container& container, lite
         cairo_paint(cr);
         {
             Container inner(cr, webView, w, h, *url);
-            if (auto framed = litehtml::document::createFromString(html->c_str(), &inner, &sharedContext())) {
-                framed->render(w);
+            if (auto framed = layOut(*html, inner, w, h)) {
                 litehtml::position clip(0, 0, w, h);
                 framed->draw(0, 0, 0, &clip);
             }
@@ -947,10 +973,9 @@ double paintPage(void* cairo, const WebView& webView, double width, double heigh
     {
         Container container(cr, webView, w, h);
         const auto& values = webView.page().formValues();
-        const std::string source = withFrameHeights(withFormFields(withListsAndTextAreas(*html, values), values), h);
-        auto document = litehtml::document::createFromString(source.c_str(), &container, &sharedContext());
+        const std::string source = withFormFields(withListsAndTextAreas(*html, values), values);
+        auto document = layOut(source, container, w, h);
         if (document) {
-            document->render(w);
             pageHeight = document->height();
             const double maxScroll = std::max(0.0, pageHeight - h);
             const int offset = static_cast<int>(std::lround(std::clamp(std::isfinite(scrollY) ? scrollY : 0.0, 0.0, maxScroll)));
