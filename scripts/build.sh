@@ -16,4 +16,4 @@ if [ "${CI:-}" = "true" ]; then test_options="-O0"; fi
 cmake -S "$root" -B "$build" -G Ninja -DZV_WERROR=$werror -DZV_UNITY=ON -DZV_TEST_FILES_PER_PROCESS="${ZV_TEST_FILES_PER_PROCESS:-0}" \
   "-DZV_TEST_COMPILE_OPTIONS=$test_options" \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 $debug -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 $debug -DNDEBUG" >/dev/null
-cmake --build "$build" -j "$(nproc)" "$@"
+cmake --build "$build" -j "${ZV_JOBS:-$(nproc)}" "$@"
