@@ -58,9 +58,12 @@ TEST(ZVBusinessStatusType, TheLocalOrdersOfPeruAndMalaysiaCarryStatesTheirCountr
         ASSERT_TRUE(in.good());
         const auto orders = nlohmann::json::parse(in);
         ASSERT_FALSE(orders.empty());
+        // Malaysia's back end names the states in English.
         const std::map<std::string, S> expected{{"Entregado", S::delivered}, {"Pendiente", S::pending},
                                                 {"Facturado", S::approved}, {"Aprobado", S::approved},
-                                                {"En preparación", S::separated}};
+                                                {"En preparación", S::separated}, {"Delivered", S::delivered},
+                                                {"Pending", S::pending},          {"Billed", S::approved},
+                                                {"Approved", S::approved},        {"In preparation", S::separated}};
         for (const auto& order : orders) {
             SCOPED_TRACE(order.at("id").get<std::string>());
             for (const char* part : {"list", "detail"}) {
