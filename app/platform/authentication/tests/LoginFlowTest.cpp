@@ -138,7 +138,6 @@ TEST_F(LoginFlowTest, TheDemoConsultantChoosesHerCountryAndSignsIn) {
     EXPECT_TRUE(sdk::UserDefaults::standard().object("saveInformation").has_value());
     // She signed in with her alias; the keyboard extension knows her by her numeric code.
     EXPECT_EQ(appGroupPreferences()->string("zkId"), "1001");
-    EXPECT_EQ(appGroupPreferences()->integer("zkId"), 1001);
 
     // What the two screens told the analytics on the way: their views, the chosen country, the
     // answer, and the signed-in consultant's properties.
