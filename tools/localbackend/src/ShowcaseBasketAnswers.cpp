@@ -354,28 +354,24 @@ void recordOrder(Json* orders, const std::vector<std::pair<Json, const Json*>>& 
     const Json cycleValue = order.value("cycle", Json()).is_string() ? Json(std::to_string(cycle)) : Json(cycle);
     order["id"] = id;
     order["cycle"] = cycleValue;
+    // What the list and the detail of an order both say.
+    for (const char* part : {"list", "detail"}) {
+        auto& record = order[part];
+        if (!record.is_object()) record = Json::object();
+        record.update(Json{{"id", id},
+                           {"orderNumber", number},
+                           {"cycle", cycleValue},
+                           {"orderingDate", stamp},
+                           {"totalPoints", points},
+                           {"totalValue", value},
+                           {"status", status}});
+    }
     auto& list = order["list"];
-    if (!list.is_object()) list = Json::object();
-    list["id"] = id;
-    list["orderNumber"] = number;
-    list["cycle"] = cycleValue;
-    list["orderingDate"] = stamp;
-    list["totalPoints"] = points;
-    list["totalValue"] = value;
-    list["status"] = status;
     list["fiscalStatus"] = "PENDING";
     // Not delivered nor billed yet.
     list.erase("deliveryDate");
     list.erase("invoiceNumber");
     auto& detail = order["detail"];
-    if (!detail.is_object()) detail = Json::object();
-    detail["id"] = id;
-    detail["orderNumber"] = number;
-    detail["cycle"] = cycleValue;
-    detail["orderingDate"] = stamp;
-    detail["totalPoints"] = points;
-    detail["totalValue"] = value;
-    detail["status"] = status;
     detail["items"] = items;
     detail["gifts"] = Json::array();
     detail["cutItems"] = Json::array();
