@@ -360,6 +360,60 @@ TEST_F(PersonaGatewayTest, TheSignedInUsersCycleRunsAroundTheDay) {
     }
 }
 
+// An order the showcase sends becomes the newest of her orders, pending, with the sent lines;
+// the basket it came from is empty, and an order with nothing in it is refused.
+TEST_F(PersonaGatewayTest, AShowcaseOrderJoinsHerOrdersAndLeavesHerBasket) {
+    const std::string ana = "access-1001-1";
+    const auto showcase = [&](const std::string& name, const Json& variables) {
+        sdk::URLRequest request(*sdk::URL::fromString(server_->baseURL() + "/showcase/graphql"));
+        request.httpMethod = "POST";
+        request.setHTTPBody(Json{{"query", "mutation " + name + " { x }"}, {"variables", variables}}.dump());
+        const std::map<std::string, std::string> headers = {
+            {"Content-Type", "application/json"}, {"application", "IOS"}, {"HTTP_USERNAME", "1001"}, {"country", "AR"},
+            {"accept-language", "es-AR"}, {"authorization", "Bearer " + ana}, {"x-app-token", "showcase-app-1001"}};
+        for (const auto& [header, value] : headers) request.setValue(value, header);
+        Json answer;
+        bool done = false;
+        auto session = sdk::URLSession::make(sdk::URLSessionConfiguration::ephemeral(), nullptr, sdk::URLSession::mainQueue());
+        session
+            ->dataTask(request, [&](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse>, std::optional<sdk::Error>) {
+                if (data) answer = Json::parse(std::string(data->begin(), data->end()), nullptr, false);
+                done = true;
+            })
+            ->resume();
+        sdk::test::runMainQueueUntil([&] { return done; });
+        session->finishTasksAndInvalidate();
+        return answer;
+    };
+    const auto cycle = LocalBackend::servedCycle();
+    const Json basket = showcase("BasketQueryRequest", {{"cycle", cycle}, {"sync", false}, {"version", "v2"}});
+    const auto lines = basket["data"]["getCart"]["totalProducts"].get<std::int64_t>();
+    ASSERT_GT(lines, 0) << basket.dump();
+
+    const Json sent = showcase("SendBasketOrderRequest", {{"context", "MULTIMARCA"}, {"cycle", cycle}, {"version", "v2"}});
+    EXPECT_EQ(sent["data"]["sendBasketOrder"]["status"], "SENT") << sent.dump();
+    EXPECT_EQ(showcase("BasketQueryRequest", {{"cycle", cycle}, {"sync", true}, {"version", "v2"}})["data"]["getCart"]["totalProducts"], 0);
+
+    const auto orders = data("GetOrders", {{"page", 1}, {"pageSize", 50}}, ana)["orders"];
+    ASSERT_EQ(orders.size(), 24u);
+    const auto& newest = orders[0];
+    EXPECT_EQ(newest["id"], "100124");
+    EXPECT_EQ(newest["orderNumber"], "1000124");
+    EXPECT_EQ(newest["status"]["name"], "Pendiente");
+    EXPECT_EQ(newest["cycle"], cycle);
+    EXPECT_EQ(newest["orderingDate"].get<std::string>().substr(0, 10), LocalBackend::servedDay("{{today}}"));
+    const auto order = data("GetOrder", {{"orderId", "100124"}}, ana)["order"];
+    std::int64_t quantity = 0;
+    for (const auto& item : order["items"]) quantity += item["quantity"].get<std::int64_t>();
+    EXPECT_EQ(quantity, lines);
+    EXPECT_TRUE(order["gifts"].empty());
+
+    const Json empty = showcase("SendBasketOrderRequest", {{"context", "MULTIMARCA"}, {"cycle", cycle}, {"version", "v2"}});
+    EXPECT_EQ(empty["data"]["sendBasketOrder"]["status"], "REFUSED") << empty.dump();
+    EXPECT_TRUE(empty["data"]["sendBasketOrder"]["errorData"].is_object());
+    EXPECT_EQ(data("GetOrders", {{"page", 1}, {"pageSize", 50}}, ana)["orders"].size(), 24u);
+}
+
 TEST_F(PersonaGatewayTest, PagesSearchesAndFiltersOneList) {
     const std::string ana = "access-1001-1";
     std::vector<std::string> all;
