@@ -35,10 +35,8 @@ endfunction()
 function(zv_compile_together target)
   # A test declared in the file's namespace derives from a fixture in that file's anonymous
   # namespace; the file's own namespace already keeps the two apart from every other file.
-  # GCC's "may be used uninitialized" fires falsely on results held in variants once a batch
-  # inlines one file's fixtures into another's tests; the libraries keep the warning.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage -Wno-maybe-uninitialized)
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
   if(ZV_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZV_UNITY_BATCH_SIZE})
@@ -99,11 +97,6 @@ function(zv_compile_library_together target)
   add_custom_target(${target}_unity_check DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity_checked)
   add_dependencies(${target} ${target}_unity_check)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-  # Once a batch inlines one source's functions into another's, GCC reports "may be used
-  # uninitialized" falsely on results held in variants: the warning stays, as a warning.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-error=maybe-uninitialized)
-  endif()
 endfunction()
 
 # zv_add_gtest(<target> [LABEL <label>] [ENVIRONMENT <vars...>] [FILES <count>])
