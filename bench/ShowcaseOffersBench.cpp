@@ -77,9 +77,14 @@ VizShowcase::OfferCardsModels::ViewModel page() {
     return model;
 }
 
-// The table shown in a window and scrolled from top to bottom; the number of pictures its cache
-// holds at the end. With `peak`, the heap is read after each step of the scroll.
-std::size_t scrollThrough(const VizShowcase::OfferCardsModels::ViewModel& model, bench::HeapPeak* peak) {
+struct Scrolled {
+    std::size_t cached = 0;   // pictures the table's cache holds at the end
+    int decoded = 0;          // pictures the table asked for
+};
+
+// The table shown in a window and scrolled from top to bottom. With `peak`, the heap is read after
+// each step of the scroll.
+Scrolled scrollThrough(const VizShowcase::OfferCardsModels::ViewModel& model, bench::HeapPeak* peak) {
     auto window = std::make_shared<sdk::Window>(sdk::Rect{{0, 0}, {390, 844}});
     auto scroll = std::make_shared<sdk::ScrollView>(sdk::Rect{{0, 0}, {390, 844}});
     auto source = std::make_shared<PictureSource>();
@@ -98,17 +103,19 @@ std::size_t scrollThrough(const VizShowcase::OfferCardsModels::ViewModel& model,
         if (peak) peak->sample();
     }
     benchmark::DoNotOptimize(source->decoded);
-    return offers->cachedImageCount();
+    return Scrolled{offers->cachedImageCount(), source->decoded};
 }
 
 void BM_OfferCardsScrolledWithPictures(benchmark::State& state) {
     VirazEdad::VizSessionManager::shared().setLanguage("es-AR");
     const auto model = page();
-    std::size_t cached = 0;
-    for (auto _ : state) cached = scrollThrough(model, nullptr);
+    Scrolled scrolled;
+    for (auto _ : state) scrolled = scrollThrough(model, nullptr);
+    const std::size_t cached = scrolled.cached;
     bench::HeapPeak peak;
     scrollThrough(model, &peak);
     state.counters["peak_heap_MB"] = peak.megabytes();
+    state.counters["pictures_asked"] = static_cast<double>(scrolled.decoded);
     state.counters["cached_pictures"] = static_cast<double>(cached);
     state.counters["cache_limit"] = static_cast<double>(VizShowcase::OffersView::imagesCacheLimit);
     if (cached > VizShowcase::OffersView::imagesCacheLimit) state.SkipWithError("the picture cache outgrew its bound");
