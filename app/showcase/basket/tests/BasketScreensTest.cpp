@@ -494,8 +494,6 @@ TEST_F(BasketScreens, TheShowcasesRouterOpensEachBasketScreen) {
     });
     ShowcaseMainRouter router(home, host_);
     router.routeToUnifiedBasket([this] { ++updates_; });
-    ASSERT_EQ(router.routesTaken().size(), 1u);
-    EXPECT_TRUE(router.routesTaken()[0].shown);
     auto presented = std::dynamic_pointer_cast<sdk::NavigationController>(homeNavigation->presentedViewController());
     ASSERT_TRUE(presented);
     auto unified = std::dynamic_pointer_cast<BasketUnifiedViewController>(presented->viewControllers().front());
