@@ -496,14 +496,30 @@ TEST_F(PersonaGatewayTest, MutationsChangeLaterAnswersUntilTheBackEndStartsAgain
     EXPECT_EQ(profile["mainTelephone"], "+5491122223333");  // what was not sent stays
     // Attendance, registered once however often it is sent.
     EXPECT_EQ(data("GetEvent", {{"id", "1002"}}, ana)["event"]["attendants"].size(), 1u);
-    // A new attendant, then the same one again (already registered), then one the gateway refuses.
+    // A new attendant, then the same one again (already registered), then codes that are no
+    // one's, which the gateway refuses: a scanned word, an unknown number, nothing.
     EXPECT_EQ(data("LoadAttendant", {{"id", "1002"}, {"userId", "1001"}, {"source", "1"}}, ana)["event"]["successful"], false);
     EXPECT_EQ(data("LoadAttendant", {{"id", "1002"}, {"userId", "1001"}, {"source", "8"}}, ana)["event"]["successful"], true);
     EXPECT_EQ(data("LoadAttendant", {{"id", "1001"}, {"userId", "2002"}, {"source", "1"}}, ana)["event"]["successful"], true);
-    EXPECT_EQ(errorCode(graphql("LoadAttendant", {{"id", "1001"}, {"userId", "9999"}, {"source", "1"}}, ana)), "FORBIDDEN");
+    for (const Json& stranger : {Json("hola"), Json("9999"), Json(""), Json("../1001"), Json()}) {
+        SCOPED_TRACE(stranger.dump());
+        EXPECT_EQ(errorCode(graphql("LoadAttendant", {{"id", "1002"}, {"userId", stranger}, {"source", "1"}}, ana)), "NOT_FOUND");
+    }
+    // A member of a leader's group who is no consultant of her own is known too, by her name there;
+    // another consultant is named as herself, not as the host.
+    EXPECT_EQ(data("LoadAttendant", {{"id", "1002"}, {"userId", "1108"}, {"source", "8"}}, ana)["event"]["successful"], false);
+    EXPECT_EQ(data("LoadAttendant", {{"id", "1002"}, {"userId", "5005"}, {"source", "1"}}, ana)["event"]["successful"], false);
     auto attendants = data("GetEvent", {{"id", "1002"}}, ana)["event"]["attendants"];
-    EXPECT_EQ(std::count_if(attendants.begin(), attendants.end(),
-                            [](const Json& a) { return a["id"] == "1001" && a["name"] == "Ana Pérez"; }), 1);
+    auto named = [&](const char* id) {
+        for (const auto& a : attendants)
+            if (a["id"] == id) return a["name"].get<std::string>();
+        return std::string();
+    };
+    EXPECT_EQ(std::count_if(attendants.begin(), attendants.end(), [](const Json& a) { return a["id"] == "1001"; }), 1);
+    EXPECT_EQ(named("1001"), "Ana Pérez");
+    EXPECT_EQ(named("1108"), "Daniela Ríos");
+    EXPECT_EQ(named("5005"), "Nurul Aisyah");
+    EXPECT_EQ(attendants.size(), 4u);  // Lucía Rojas and the three registered; no stranger
 
     // Another consultant's answers did not change.
     EXPECT_EQ(data("GetNotifications", {{"page", 1}}, "access-3003-1")["notifications"]["unreadNotificationsNum"], "3");

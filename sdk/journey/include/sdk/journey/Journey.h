@@ -8,9 +8,10 @@
 // alert, a sheet) or under another view drawn over it is not.
 //   tap <target>                  taps the control (button, switch, cell, tappable view); one
 //                                 that shows but is disabled is waited for as `wait` does
-//   type <target> "<text>"        types into the text field (found by identifier, text or placeholder)
+//   type <target> "<text>"        types into the text input (a text field, an editable text view,
+//                                 a search bar; found by identifier, text or placeholder)
 //                                 after what it holds, one character at a time
-//   clear <target>                empties the text field as a person does: selects all, deletes
+//   clear <target>                empties the text input as a person does: selects all, deletes
 //   wait <target> [seconds]       waits until the target is on screen (default 10 s on the sdk clock)
 //   wait-gone <target> [seconds]  waits until nothing with the target is on screen (same default)
 //   expect <target>               the target must be on screen now
