@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -184,6 +185,7 @@ TEST_F(RecordingRouteTest, TheShortcutPagesTellTheDaysOfTodaysCycle) {
     const Case cases[] = {
         {"/duridi/pages/shop_es", "del " + from + " al " + to},
         {"/duridi/pages/shop_pt", "de " + from + " a " + to},
+        {"/duridi/pages/shop_en", "from " + from.substr(3) + "/" + from.substr(0, 2) + " to " + to.substr(3) + "/" + to.substr(0, 2)},
         {"/rovada/pages/novedades", "del " + from + " al " + to},
         {"/rovada/pages/novidades", "de " + from + " a " + to},
     };
@@ -195,6 +197,43 @@ TEST_F(RecordingRouteTest, TheShortcutPagesTellTheDaysOfTodaysCycle) {
         EXPECT_NE(page->body.find(c.expected), std::string::npos) << page->body;
         EXPECT_EQ(page->body.find("{{"), std::string::npos);
     }
+}
+
+// Each magazine the homes answer opens its own page, which names today's cycle in the magazine's
+// language; a page no magazine names is not found.
+TEST_F(RecordingRouteTest, EveryMagazineOfTheHomesOpensItsPageOfTodaysCycle) {
+    const std::string cycle = LocalBackend::servedDay("{{cycle|%m}}");
+    for (const char* home : {"duridi/es/home_standard.json", "duridi/en/home_standard.json", "duridi/home_standard.json",
+                             "duridi/es/home_branded.json", "duridi/en/home_branded.json", "duridi/home_branded.json"}) {
+        SCOPED_TRACE(home);
+        auto text = LocalBackend::readSharedFixture(LocalBackend::LocalBackendConfig::defaults(), home);
+        ASSERT_TRUE(text);
+        std::vector<std::string> pages;
+        std::function<void(const nlohmann::json&)> collect = [&](const nlohmann::json& value) {
+            if (value.is_object()) {
+                for (const char* key : {"viewUrl", "viewShopUrl"})
+                    if (value.contains(key) && value[key].is_string()) pages.push_back(value[key].get<std::string>());
+                for (const auto& member : value) collect(member);
+            } else if (value.is_array()) {
+                for (const auto& member : value) collect(member);
+            }
+        };
+        collect(nlohmann::json::parse(*text));
+        EXPECT_GE(pages.size(), 2u);
+        for (const auto& address : pages) {
+            SCOPED_TRACE(address);
+            const std::string base = "{{base}}";
+            ASSERT_EQ(address.rfind(base, 0), 0u);
+            auto page = client->Get(address.substr(base.size()).c_str());
+            ASSERT_TRUE(page);
+            EXPECT_EQ(page->status, 200);
+            EXPECT_NE(page->body.find(cycle), std::string::npos) << page->body;
+            EXPECT_EQ(page->body.find("{{"), std::string::npos);
+        }
+    }
+    auto unknown = client->Get("/duridi/pages/u_9_es");
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->status, 404);
 }
 
 TEST_F(RecordingRouteTest, GivesQueuedAnswersInOrderThenTheFixtureAgain) {
