@@ -89,6 +89,35 @@ TEST_F(RecordingRouteTest, TheConversionGatewayAnswersTheSellingHomeWithPictures
     EXPECT_FALSE(json::parse(shop->body, nullptr, false)["data"].contains("content"));
 }
 
+// A section's "see all" asks for its items page by page: the first page holds the items the home
+// shows for it, in the consultant's language, at this server's address; a later page, and a
+// section the home has not, are empty; a query without its section or page is refused.
+TEST_F(RecordingRouteTest, TheConversionGatewayPagesASectionOfTheSellingHome) {
+    auto page = [&](const std::string& arguments, const char* country) {
+        auto res = client->Post("/consultants-conversion-backend/graphql", {{"country", country}},
+                                json{{"query", "query { contentByCategory(categoryId:" + arguments +
+                                                   ", brand: ZODOD, userId: 1001) { id name type imageThumb } }"}}
+                                    .dump(),
+                                "application/json");
+        return res ? std::pair{res->status, json::parse(res->body, nullptr, false)} : std::pair{-1, json()};
+    };
+    auto [status, first] = page("sec-novedades, offset: 0", "AR");
+    ASSERT_EQ(status, 200);
+    const auto& items = first["data"]["contentByCategory"];
+    ASSERT_EQ(items.size(), 3u) << first.dump();
+    EXPECT_EQ(items[0]["name"], "Perfume Brisa");
+    EXPECT_EQ(items[0]["imageThumb"].get<std::string>().rfind("http://127.0.0.1:" + std::to_string(server->port()), 0), 0u);
+    EXPECT_EQ(page("sec-novedades, offset: 0", "BR").second["data"]["contentByCategory"][0]["name"], "Perfume Brisa");
+    for (const char* later : {"sec-novedades, offset: 1", "sec-nada, offset: 0"}) {
+        SCOPED_TRACE(later);
+        auto [code, answer] = page(later, "AR");
+        EXPECT_EQ(code, 200);
+        EXPECT_EQ(answer["data"]["contentByCategory"], json::array());
+    }
+    EXPECT_EQ(page(" , offset: 0", "AR").first, 400);
+    EXPECT_EQ(page("sec-novedades, offset: uno", "AR").first, 400);
+}
+
 namespace {
 
 // The width and height a PNG's header gives; nothing for what is no PNG.
