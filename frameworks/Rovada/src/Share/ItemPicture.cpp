@@ -6,6 +6,7 @@
 
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
+#include <sdk/net/Loopback.h>
 #include <sdk/net/URLResponse.h>
 #include <sdk/net/URLSession.h>
 
@@ -24,18 +25,8 @@ std::optional<std::string> temporaryFilePath(const sdk::URL& url) {
     return pathText;
 }
 
-namespace {
-// Plain http to this device's own loopback: a local stand-in of the content host, as the
-// gateway's origin takes it.
-bool isLoopbackHTTP(const sdk::URL& url) {
-    if (url.scheme() != "http" || !url.host()) return false;
-    const auto& host = *url.host();
-    return host == "127.0.0.1" || host == "localhost" || host == "::1" || host == "[::1]";
-}
-}  // namespace
-
 bool isReadable(const sdk::URL& url) {
-    return url.scheme() == "https" || isLoopbackHTTP(url) || temporaryFilePath(url).has_value();
+    return url.scheme() == "https" || sdk::isLoopbackHTTP(url) || temporaryFilePath(url).has_value();
 }
 
 void read(const sdk::URL& url, std::function<void(sdk::Result<sdk::Data, std::string>)> completion) {
@@ -50,7 +41,7 @@ void read(const sdk::URL& url, std::function<void(sdk::Result<sdk::Data, std::st
         });
         return;
     }
-    if (url.scheme() != "https" && !isLoopbackHTTP(url)) {
+    if (url.scheme() != "https" && !sdk::isLoopbackHTTP(url)) {
         sdk::DispatchQueue::global().async([text = url.absoluteString(), completion = std::move(completion)] {
             completion(sdk::failure("The address \"" + text + "\" is not an allowed picture address."));
         });
