@@ -4,7 +4,9 @@
 // local run may send an empty one. The profile's buttons are those the request's flags allow:
 // acting as a consultant for a user who may ("canImpersonate"), changing the consultant and going
 // back to her own profile while she acts as one ("isImpersonated"), none for anyone else, in the
-// language of the request's "country" (English in MY, Portuguese in BR, Spanish elsewhere).
+// language of the request's "country" (English in MY, Portuguese in BR, Spanish elsewhere). The
+// menus are the role's: those of menu/profiles/<profile>/ for the request's "profile" when it has
+// its own (a leader's group orders), else everyone's.
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
@@ -51,8 +53,14 @@ const RouteRegistration registration("menu-service", [](httplib::Server& server,
         const std::string fixture(resource.fixture);
         const bool profile = resource.path == kProfilePath;
         server.Get(std::string(resource.path), [config, fixture, profile](const httplib::Request& req, httplib::Response& res) {
-            auto document = readFixture(config, fixture);
+            // A role's own menu first (menu/profiles/<ROLE>/), then everyone's.
+            std::optional<std::string> document;
+            if (const auto role = req.get_param_value("profile"); !profile && isSafeFixtureName(role))
+                document = readFixture(config, "menu/profiles/" + role + fixture.substr(fixture.rfind('/')));
+            if (!document) document = readFixture(config, fixture);
             if (document && profile) document = profileAnswer(*document, req);
+            // "{{base}}" in a menu stands for this server's own address (the pages its entries open).
+            if (document) document = withOwnAddress(std::move(*document), req.get_header_value("Host"));
             if (!document) {
                 res.status = 404;
                 res.set_content(R"({"message":"No menu fixture."})", "application/json");

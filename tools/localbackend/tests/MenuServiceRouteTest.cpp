@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,35 @@ TEST(MenuServiceRoute, TheProfileOffersOnlyTheButtonsTheUserMayUse) {
         EXPECT_EQ(ids, c.ids);
         EXPECT_EQ(labels, c.labels);
     }
+}
+
+// The grouped menu is the role's: a leader's holds her group's orders, a consultant's does not;
+// every entry's page is an address of this server.
+TEST(MenuServiceRoute, TheGroupedMenuIsTheRolesWithPagesOfThisServer) {
+    LocalBackend::Server server(LocalBackend::LocalBackendConfig::defaults());
+    std::string error;
+    ASSERT_TRUE(server.start(error)) << error;
+    httplib::Client client("127.0.0.1", server.port());
+    const std::string own = "http://127.0.0.1:" + std::to_string(server.port());
+    auto entries = [&](const char* profile) {
+        auto res = client.Get((std::string("/menu-service/groups?country=AR&flavor=zodod&platform=IOS&profile=") + profile).c_str());
+        std::vector<std::string> ids;
+        if (!res || res->status != 200) return ids;
+        EXPECT_EQ(res->body.find("{{base}}"), std::string::npos);
+        for (const auto& group : json::parse(res->body))
+            for (const auto& entry : group["menus"]) {
+                ids.push_back(entry.value("id", ""));
+                const std::string page = entry.value("contentUrl", "");
+                if (entry.value("id", "") == "magazine") EXPECT_EQ(page.rfind(own + "/", 0), 0u) << page;
+            }
+        return ids;
+    };
+    const auto leader = entries("LNN");
+    const auto consultant = entries("ZK");
+    EXPECT_NE(std::find(leader.begin(), leader.end(), "myGroupOrders"), leader.end());
+    EXPECT_EQ(std::find(consultant.begin(), consultant.end(), "myGroupOrders"), consultant.end());
+    EXPECT_NE(std::find(consultant.begin(), consultant.end(), "magazine"), consultant.end());
+    EXPECT_EQ(entries("../LNN"), consultant);  // no way out of the role folders
 }
 
 }  // namespace

@@ -199,6 +199,26 @@ TEST_F(PersonaGatewayTest, EveryPersonasMenuNamesEachEntryOnce) {
     }
 }
 
+// Every web page a persona's menu opens is one this server serves (its own address), never a
+// host a walk cannot reach; the leader's menu, which the sign-in side answers, too.
+TEST_F(PersonaGatewayTest, EveryPersonasMenuOpensPagesOfThisServer) {
+    std::vector<std::string> tokens = {"", "access-1001-1", "access-3003-1", "access-5005-1", "access-6006-1",
+                                       "access-8008-1", "access-9009-1", signIn("lider", "Lider2024!")};
+    for (const auto& token : tokens) {
+        SCOPED_TRACE(token);
+        Json menu = data("GetMenu", {{"profile", "CB"}, {"platform", "App"}}, token)["menu"];
+        ASSERT_TRUE(menu.is_array());
+        std::vector<Json> entries(menu.begin(), menu.end());
+        for (const auto& entry : menu)
+            for (const auto& tab : entry.value("subMenu", Json::array())) entries.push_back(tab);
+        for (const auto& entry : entries) {
+            const auto url = entry.value("url", Json());
+            if (!url.is_string() || url.get<std::string>().empty()) continue;
+            EXPECT_EQ(url.get<std::string>().rfind(server_->baseURL() + "/", 0), 0u) << entry.dump();
+        }
+    }
+}
+
 // The sign-out closes every persona's menu: it is never found between two other entries.
 TEST_F(PersonaGatewayTest, EveryPersonasMenuEndsWithTheSignOut) {
     const std::string tokens[] = {"", "access-1001-1", "access-2002-1", "access-3003-1", "access-5005-1",
