@@ -1,12 +1,13 @@
 // MenuServiceRoute.cpp — the menu service: "/menu-service/menus" (flat menu),
 // "/menu-service/groups" (grouped menu) and "/menu-service/profile" (level colour and
-// impersonation buttons), from the fixtures under menu/. The gateway key is not checked: a
-// local run may send an empty one. The profile's buttons are those the request's flags allow:
-// acting as a consultant for a user who may ("canImpersonate"), changing the consultant and going
-// back to her own profile while she acts as one ("isImpersonated"), none for anyone else, in the
-// language of the request's "country" (English in MY, Portuguese in BR, Spanish elsewhere). The
-// menus are the role's: those of menu/profiles/<profile>/ for the request's "profile" when it has
-// its own (a leader's group orders), else everyone's.
+// impersonation buttons), from the fixtures under menu/, "{{base}}" standing for this server's
+// address (the pages its entries open, such as the order front end's). The gateway key is not
+// checked: a local run may send an empty one. The profile's buttons are those the request's
+// flags allow: acting as a consultant for a user who may ("canImpersonate"), changing the
+// consultant and going back to her own profile while she acts as one ("isImpersonated"), none for
+// anyone else, in the language of the request's "country" (English in MY, Portuguese in BR,
+// Spanish elsewhere). The menus are the role's: those of menu/profiles/<profile>/ for the
+// request's "profile" when it has its own (a leader's group orders), else everyone's.
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
@@ -59,14 +60,13 @@ const RouteRegistration registration("menu-service", [](httplib::Server& server,
                 document = readFixture(config, "menu/profiles/" + role + fixture.substr(fixture.rfind('/')));
             if (!document) document = readFixture(config, fixture);
             if (document && profile) document = profileAnswer(*document, req);
-            // "{{base}}" in a menu stands for this server's own address (the pages its entries open).
-            if (document) document = withOwnAddress(std::move(*document), req.get_header_value("Host"));
             if (!document) {
                 res.status = 404;
                 res.set_content(R"({"message":"No menu fixture."})", "application/json");
                 return;
             }
-            res.set_content(*document, "application/json");
+            res.set_content(withOwnAddress(std::move(*document), req.has_header("Host") ? req.get_header_value("Host") : std::string()),
+                            "application/json");
         });
     }
 });
