@@ -191,7 +191,9 @@ TEST_F(ShareScreenTest, TheBarThePictureAndTheButtonsStandWhereTheyBelong) {
         EXPECT_DOUBLE_EQ(share.minY(), picture.maxY() + 40);
         const double lowest = canDownload ? root->buttonSave->frame().maxY() : share.maxY();
         EXPECT_DOUBLE_EQ(lowest, bounds.height() - safe.bottom - 40);
-        if (canDownload) EXPECT_DOUBLE_EQ(root->buttonSave->frame().minY(), share.maxY() + 16);
+        if (canDownload) {
+            EXPECT_DOUBLE_EQ(root->buttonSave->frame().minY(), share.maxY() + 16);
+        }
         screen->dismiss(false);
         sdk::test::drainMainQueue();
     }

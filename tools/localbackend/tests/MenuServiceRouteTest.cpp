@@ -74,7 +74,9 @@ TEST(MenuServiceRoute, TheGroupedMenuIsTheRolesWithPagesOfThisServer) {
             for (const auto& entry : group["menus"]) {
                 ids.push_back(entry.value("id", ""));
                 const std::string page = entry.value("contentUrl", "");
-                if (entry.value("id", "") == "magazine") EXPECT_EQ(page.rfind(own + "/", 0), 0u) << page;
+                if (entry.value("id", "") == "magazine") {
+                    EXPECT_EQ(page.rfind(own + "/", 0), 0u) << page;
+                }
             }
         return ids;
     };

@@ -20,6 +20,7 @@
 #include <Rovada/ViewExtensions.h>
 
 #include "Browse/ContentImageDownloader.h"
+#include "Browse/ContentItemGrid.h"
 #include "Share/DesignSystem.h"
 #include "VideoSharing/RovadaVideoViewController.h"
 #include "ZizoHome/ZizoPalette.h"
@@ -425,17 +426,10 @@ void VideoSharingViewController::loadView() {
     auto barHeight = navigationBar->heightAnchor().constraintEqualToConstant(
         2 * ds::VizSpacing::tiny + std::max(ds::VizSizes::standard, textNavigationTitle->font.pointSize * 1.2));
     barHeight->priority = sdk::LayoutPriority::defaultHigh;
-    sdk::Constraint::activate({
+    // The bar as the content grids have it: across the top of the view, its row inside it.
+    auto constraints = contentItemGrid::navigationBarConstraints(root, navigationBar, navigationBarStackView, backButton);
+    constraints.insert(constraints.end(), {
         barHeight,
-        navigationBar->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        navigationBar->topAnchor().constraintEqualTo(root->topAnchor()),
-        navigationBar->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        navigationBarStackView->leadingAnchor().constraintEqualTo(navigationBar->leadingAnchor()),
-        navigationBarStackView->topAnchor().constraintEqualTo(navigationBar->topAnchor()),
-        navigationBarStackView->trailingAnchor().constraintEqualTo(navigationBar->trailingAnchor()),
-        navigationBarStackView->bottomAnchor().constraintEqualTo(navigationBar->bottomAnchor()),
-        backButton->widthAnchor().constraintEqualToConstant(ds::VizSizes::small),
-        backButton->heightAnchor().constraintEqualToConstant(ds::VizSizes::small),
         bannerView->topAnchor().constraintEqualTo(margins->topAnchor()),
         bannerView->leadingAnchor().constraintEqualTo(margins->leadingAnchor()),
         bannerView->bottomAnchor().constraintEqualTo(margins->bottomAnchor()),
@@ -452,6 +446,7 @@ void VideoSharingViewController::loadView() {
         contentStackView->heightAnchor().constraintGreaterThanOrEqualTo(scrollView->layoutMarginsGuide()->heightAnchor()),
         thumbnailImageView->widthAnchor().constraintEqualTo(thumbnailImageView->heightAnchor()),
     });
+    sdk::Constraint::activate(constraints);
 
     std::weak_ptr<VideoSharingViewController> weak = std::static_pointer_cast<VideoSharingViewController>(shared_from_this());
     auto on = [weak](void (VideoSharingInteractor::*action)()) {
