@@ -2,8 +2,6 @@
 // idle time-outs, cancellation, server-trust challenges answered by the delegate before the
 // request is sent, proxies, and delivery on the delegate queue.
 #include <sdk/net/URLSession.h>
-
-#include <sdk/net/Loopback.h>
 #include <sdk/net/URLTransport.h>
 
 #include <curl/curl.h>
@@ -973,7 +971,7 @@ void DataTaskImpl::prepare() {
     // loopback is never looked up; the request fails as one whose host cannot be found.
     if (const char* only = std::getenv("ZV_NET_LOOPBACK_ONLY"); only && std::string_view(only) == "1") {
         const std::string host = *url->host();
-        if (!isLoopbackHost(host)) {
+        if (host != "127.0.0.1" && host != "::1" && host != "localhost") {
             std::fprintf(stderr, "[sdk.net] not looked up (loopback only): %s\n", host.c_str());
             preparationFailure_ = Outcome{std::nullopt, nullptr, makeURLError(URLError::cannotFindHost, url)};
             return;

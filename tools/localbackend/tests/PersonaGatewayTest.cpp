@@ -484,11 +484,13 @@ TEST_F(PersonaGatewayTest, AnOrdersBillsLinksAndChangesAreAnsweredByItsNumber) {
     EXPECT_EQ(data("GetInstallments", {{"page", 2}, {"pageSize", 10}}, ana)["installments"].size(), 8u);
     EXPECT_EQ(data("GetInstallments", {{"userId", "1001"}}, ana)["installments"].size(), 18u);
     EXPECT_EQ(data("GetInstallments", {{"page", 1}, {"pageSize", 15}, {"filter", "paid"}}, ana)["installments"].size(), 3u);
-    // Invoice and report addresses name the order.
+    // Invoice and report addresses name the order, and are pages this server serves for her; an
+    // order whose invoice was not issued has none.
     EXPECT_EQ(data("GetOrderInvoice", {{"orderId", "100104"}}, ana)["order"]["invoiceUrl"],
-              "https://static.zadovov.test/invoices/1000104.pdf");
+              server_->baseURL() + "/invoices/1000104?consultant=1001");
     EXPECT_EQ(data("orderReport", {{"orderId", "100104"}}, ana)["orderReport"]["url"],
-              "https://static.zadovov.test/reports/1000104.pdf");
+              server_->baseURL() + "/order-reports/1000104?consultant=1001");
+    EXPECT_TRUE(data("GetOrderInvoice", {{"orderId", "100103"}}, ana)["order"]["invoiceUrl"].is_null());
     // One edit is refused; a cancelled order has the cancelled code.
     EXPECT_EQ(data("EditOrder", {{"orderId", "100106"}}, ana)["editOrder"], false);
     EXPECT_EQ(data("GetOrder", {{"orderId", "100106"}}, ana)["order"]["status"]["id"], 8);
