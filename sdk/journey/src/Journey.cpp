@@ -2,6 +2,7 @@
 #include <sdk/journey/Journey.h>
 
 #include "FingerReach.h"
+#include "TextInputs.h"
 #include "JourneyHands.h"
 #include "JourneyPictures.h"
 
@@ -172,16 +173,19 @@ std::shared_ptr<View> find(const std::shared_ptr<View>& root, const Target& targ
 }
 
 // The text fields a target names: by identifier or text, else those whose placeholder it is.
-std::vector<std::shared_ptr<View>> findFields(const std::shared_ptr<View>& root, const Target& target) {
-    std::vector<std::shared_ptr<View>> fields;
+// The text inputs a `type` or `clear` step names: the inputs among the views the target finds
+// (by identifier or visible text), else, for a text, the inputs whose placeholder it is.
+std::vector<std::shared_ptr<View>> findInputs(const std::shared_ptr<View>& root, const Target& target) {
+    std::vector<std::shared_ptr<View>> inputs;
     for (const auto& v : findAll(root, target))
-        if (std::dynamic_pointer_cast<TextField>(v)) fields.push_back(v);
-    if (!fields.empty() || target.kind == Target::Kind::identifier || !root) return fields;
+        if (isTextInput(*v)) inputs.push_back(v);
+    if (!inputs.empty() || target.kind == Target::Kind::identifier || !root) return inputs;
     return finder::findAll(root, [&](const View& v) {
-        auto* f = dynamic_cast<const TextField*>(&v);
-        if (!f) return false;
-        return target.kind == Target::Kind::text ? f->placeholder == target.value
-                                                 : f->placeholder.find(target.value) != std::string::npos;
+        if (!isTextInput(v)) return false;
+        const std::string placeholder = placeholderOf(v);
+        if (placeholder.empty()) return false;
+        return target.kind == Target::Kind::text ? placeholder == target.value
+                                                 : placeholder.find(target.value) != std::string::npos;
     });
 }
 
@@ -274,20 +278,6 @@ const PictureLibrary& pictureLibrary() {
         return loaded;
     }();
     return library;
-}
-
-// Selects the whole text and deletes it, as a person empties a field (the delegate is asked).
-bool clearField(TextField& field) {
-    const std::string text = field.text();
-    if (text.empty()) return true;
-    std::size_t units = 0;  // UTF-16 units
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        auto c = static_cast<unsigned char>(text[i]);
-        if ((c & 0xC0) == 0x80) continue;
-        units += c >= 0xF0 ? 2 : 1;
-    }
-    field.setSelectedRange(Range{0, units});
-    return field.deleteBackward() && field.text().empty();
 }
 
 std::string safeName(const std::string& name) {
@@ -527,23 +517,22 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
         case Step::Kind::type:
         case Step::Kind::clear: {
             std::string coveredBy;
-            auto f = std::static_pointer_cast<TextField>(reachable(w, findFields(root, step.target), coveredBy));
-            if (!f) {
-                failure = coveredBy.empty() ? "no text field " + step.target.spelled() + " on the screen"
-                                            : "the field " + step.target.spelled() + " is under " + coveredBy +
+            auto input = reachable(w, findInputs(root, step.target), coveredBy);
+            if (!input) {
+                failure = coveredBy.empty() ? "no text input " + step.target.spelled() + " on the screen"
+                                            : "the input " + step.target.spelled() + " is under " + coveredBy +
                                                   ", out of a finger's reach";
                 return false;
             }
-            f->becomeFirstResponder();
             if (step.kind == Step::Kind::clear) {
-                if (!clearField(*f)) {
-                    failure = "the field " + step.target.spelled() + " refused to be emptied";
+                if (!clearInput(input)) {
+                    failure = "the input " + step.target.spelled() + " refused to be emptied";
                     return false;
                 }
                 return true;
             }
-            if (!finder::type(f, step.text)) {
-                failure = "the field " + step.target.spelled() + " refused some of the text";
+            if (!typeInto(input, step.text)) {
+                failure = "the input " + step.target.spelled() + " refused some of the text";
                 return false;
             }
             return true;

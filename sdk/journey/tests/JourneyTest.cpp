@@ -333,7 +333,7 @@ TEST(JourneyRunner, StopsAtTheFirstStepThatCannotBeDoneNamingItAndTheScreen) {
         {"tap \"Entrar\"\ntap \"Salir\"\ndescribe\n", 1, "line 2 (tap \"Salir\") failed: nothing with \"Salir\""},
         // The welcome screen comes 1.5 s after the tap: a 1 s limit on the sdk clock is too short.
         {"tap \"Entrar\"\nwait ~\"Hola\" 1\n", 1, "no screen with ~\"Hola\" within 1"},
-        {"type #password \"x\"\n", 0, "no text field #password"},
+        {"type #password \"x\"\n", 0, "no text input #password"},
         {"back\n", 0, "nothing to go back to"},
     };
     for (const auto& c : cases) {
@@ -615,6 +615,75 @@ TEST(JourneyRunner, ClearEmptiesAFieldThatTypeAppendsTo) {
     EXPECT_EQ(screen->field->text(), "Eva");
 }
 
+// Every text input a finger can type into takes `type` and `clear`: an editable text view (as a
+// picture's text box) and a search bar as a field does, each hearing its delegate; a text view
+// that only shows its text takes no typing.
+TEST(JourneyRunner, TypesIntoTextViewsAndSearchBarsAsIntoFields) {
+    sdk::test::ScopedManualClock clock;
+    struct BarListener final : sdk::SearchBarDelegate {
+        std::vector<std::string> heard;
+        void textDidChange(sdk::SearchBar&, const std::string& text) override { heard.push_back(text); }
+    };
+    struct TextViewListener final : sdk::TextViewDelegate {
+        int changes = 0;
+        bool shouldChangeTextIn(sdk::TextView&, sdk::Range, const std::string& replacement) override {
+            return replacement != "!";  // the box takes no exclamation marks
+        }
+        void textViewDidChange(sdk::TextView&) override { ++changes; }
+    };
+    SmallApp app;
+    auto screen = app.nav->topViewController();
+    auto box = sdk::View::make<sdk::TextView>();
+    box->setFrame(sdk::Rect{20, 220, 300, 80});
+    box->accessibilityIdentifier = "box";
+    auto boxListener = std::make_shared<TextViewListener>();
+    box->delegate = boxListener;
+    auto note = sdk::View::make<sdk::TextView>();
+    note->setFrame(sdk::Rect{20, 310, 300, 40});
+    note->accessibilityIdentifier = "note";
+    note->isEditable = false;
+    auto bar = sdk::View::make<sdk::SearchBar>();
+    bar->setFrame(sdk::Rect{0, 360, 390, 56});
+    bar->accessibilityIdentifier = "search";
+    bar->placeholder = "Buscar";
+    auto barListener = std::make_shared<BarListener>();
+    bar->delegate = barListener;
+    for (const auto& v : {std::static_pointer_cast<sdk::View>(box), std::static_pointer_cast<sdk::View>(note),
+                          std::static_pointer_cast<sdk::View>(bar)})
+        screen->view()->addSubview(v);
+
+    auto outcome = app.walk(
+        "type #box \"Hola\"\n"
+        "type #box \" Ana\"\n"
+        "expect \"Hola Ana\"\n"
+        "type \"Buscar\" \"lab\"\n"
+        "type #search \"ial\"\n"
+        "clear #search\n"
+        "type #search \"perfume\"\n"
+        "clear #box\n"
+        "type #box \"Nueva\"\n");
+    EXPECT_TRUE(outcome.succeeded) << outcome.message;
+    EXPECT_EQ(box->text(), "Nueva");
+    EXPECT_EQ(boxListener->changes, 4 + 4 + 1 + 5);
+    EXPECT_EQ(bar->text(), "perfume");
+    ASSERT_EQ(barListener->heard.size(), 3u + 3u + 1u + 7u);
+    EXPECT_EQ(barListener->heard[5], "labial");
+    EXPECT_EQ(barListener->heard[6], "");
+
+    struct Case { const char* journey; const char* says; };
+    const Case refused[] = {
+        {"type #note \"x\"\n", "no text input #note"},
+        {"type #box \"¡Hola!\"\n", "the input #box refused some of the text"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.journey);
+        auto failed = app.walk(c.journey);
+        EXPECT_FALSE(failed.succeeded);
+        EXPECT_NE(failed.message.find(c.says), std::string::npos) << failed.message;
+    }
+    EXPECT_EQ(box->text(), "Nueva¡Hola");
+}
+
 // The return key drawn under a field being edited is in a finger's reach: tapping it by the text
 // it reads presses the field's return; with no field edited there is no such key to tap.
 TEST(JourneyRunner, TappingTheReturnKeyOfTheKeysPressesTheFieldsReturn) {
@@ -655,7 +724,7 @@ TEST(JourneyRunner, TapsOnlyWhatAFingerCouldReach) {
         {"under an alert", "OK", false, "tap \"Entrar\"\n", "is under the alert \"Aviso\"", 0, false},
         {"under an alert, by identifier", "OK", false, "tap #enter\n", "under the alert", 0, false},
         {"the alert's own button of that text", "Entrar", false, "tap \"Entrar\"\n", nullptr, 0, true},
-        {"a field under an alert", "OK", false, "type #email \"x\"\n", "the field #email is under the alert", 0, false},
+        {"a field under an alert", "OK", false, "type #email \"x\"\n", "the input #email is under the alert", 0, false},
         {"under a drawn view", nullptr, true, "tap \"Entrar\"\n", "is under #curtain", 0, false},
         {"nothing over it", nullptr, false, "tap \"Entrar\"\n", nullptr, 1, false},
     };

@@ -10,9 +10,10 @@
 //                                 that shows but is disabled is waited for as `wait` does; while
 //                                 a field is edited, its keys' return key by the text it reads
 //                                 ("buscar", "intro") presses the field's return
-//   type <target> "<text>"        types into the text field (found by identifier, text or placeholder)
+//   type <target> "<text>"        types into the text input (a text field, an editable text view,
+//                                 a search bar; found by identifier, text or placeholder)
 //                                 after what it holds, one character at a time
-//   clear <target>                empties the text field as a person does: selects all, deletes
+//   clear <target>                empties the text input as a person does: selects all, deletes
 //   wait <target> [seconds]       waits until the target is on screen (default 10 s on the sdk clock)
 //   wait-gone <target> [seconds]  waits until nothing with the target is on screen (same default)
 //   expect <target>               the target must be on screen now
