@@ -289,6 +289,7 @@ TEST(ZVMyCycleContainerViewController, TheMenusRoadOpensItUnderTheEntrysTitle) {
         "Mi negocio", std::nullopt, std::vector<std::shared_ptr<ZVTabProtocol>>{tab("A", "orders"), tab("Ciclo", "cyclePages")});
     auto home = std::make_shared<ZVViewController>();
     auto navigation = std::make_shared<sdk::NavigationController>(home);
+    ASSERT_EQ(navigation->viewControllers().size(), 1u);  // the home stands in it
     ASSERT_TRUE(openMyCycleContainer(*home, container, false));
     sdk::test::drainMainQueue();
     auto screen = std::dynamic_pointer_cast<ZVMyCycleContainerViewController>(navigation->topViewController());
