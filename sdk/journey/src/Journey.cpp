@@ -28,6 +28,7 @@
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Containers.h>
+#include <sdk/ui/Controls.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/KeyboardKeys.h>
 #include <sdk/ui/LayoutPasses.h>
@@ -148,7 +149,22 @@ bool onScreen(const std::shared_ptr<View>& view) {
     return true;
 }
 
+// The segment of a segmented control a text target names: the one of that title, or the first
+// whose title holds the text.
+std::optional<std::size_t> namedSegment(const SegmentedControl& segments, const Target& target) {
+    if (target.kind == Target::Kind::identifier) return std::nullopt;
+    for (std::size_t i = 0; i < segments.numberOfSegments(); ++i) {
+        const auto title = segments.titleForSegment(i);
+        if (target.kind == Target::Kind::text ? title == target.value
+                                              : !title.empty() && title.find(target.value) != std::string::npos)
+            return i;
+    }
+    return std::nullopt;
+}
+
 bool names(const View& v, const Target& target) {
+    // A segmented control also answers to the title of each of its segments.
+    if (const auto* segments = dynamic_cast<const SegmentedControl*>(&v); segments && namedSegment(*segments, target)) return true;
     switch (target.kind) {
         case Target::Kind::identifier: return v.accessibilityIdentifier == target.value;
         case Target::Kind::text: return v.describedText() == target.value;
@@ -158,6 +174,15 @@ bool names(const View& v, const Target& target) {
         }
     }
     return false;
+}
+
+// A finger on what the target names: on a segmented control named by a segment's title, that
+// segment; anything else as the finder taps it.
+bool tapTarget(const std::shared_ptr<View>& v, const Target& target) {
+    if (auto segments = std::dynamic_pointer_cast<SegmentedControl>(v)) {
+        if (auto segment = namedSegment(*segments, target)) return segments->tapSegment(*segment);
+    }
+    return finder::tap(v);
 }
 
 // Every visible view the target names, in the order of the tree.
@@ -490,7 +515,7 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
                                                 : step.target.spelled() + " is under " + coveredBy + ", out of a finger's reach";
                     return false;
                 }
-                if (finder::tap(v)) return true;
+                if (tapTarget(v, step.target)) return true;
                 if (Clock::shared().uptime() - start >= options_.defaultWaitSeconds) break;
                 pump(0.01);
                 w = window();
@@ -507,7 +532,7 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             while (true) {
                 std::string coveredBy;
                 auto v = reachable(w, findAll(root, step.target), coveredBy);
-                if (v && finder::tap(v)) return true;
+                if (v && tapTarget(v, step.target)) return true;
                 if (Clock::shared().uptime() - start >= limit) return true;
                 pump(0.01);
                 w = window();

@@ -1019,6 +1019,39 @@ TEST(JourneyRunner, SpinChoosesThePickersRowByItsTitle) {
     }
 }
 
+// A finger on a segment's title chooses that segment of its control, as a person's tap: the
+// control's action hears the change once; a segment already chosen sends nothing again.
+TEST(JourneyRunner, TapChoosesTheSegmentOfItsTitle) {
+    sdk::test::ScopedManualClock clock;
+    struct Case {
+        const char* name;
+        const char* journey;
+        std::vector<int> heard;
+    };
+    const Case cases[] = {
+        {"by its title", "tap \"Parcial\"\n", {1}},
+        {"by part of its title", "tap ~\"arci\"\n", {1}},
+        {"back and forth", "tap \"Parcial\"\ntap \"Total\"\n", {1, 0}},
+        {"the chosen one", "tap \"Total\"\n", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallApp app;
+        auto screen = app.nav->topViewController();
+        auto segments = std::make_shared<sdk::SegmentedControl>(std::vector<std::string>{"Total", "Parcial"});
+        segments->setFrame(sdk::Rect{16, 300, 358, 32});
+        segments->setSelectedSegmentIndex(0);
+        std::vector<int> heard;
+        segments->addAction([&heard](sdk::Control& control) {
+            heard.push_back(static_cast<sdk::SegmentedControl&>(control).selectedSegmentIndex());
+        }, sdk::ControlEvent::valueChanged);
+        screen->view()->addSubview(segments);
+        auto outcome = app.walk(c.journey);
+        EXPECT_TRUE(outcome.succeeded) << outcome.message;
+        EXPECT_EQ(heard, c.heard);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -9,7 +9,8 @@
 //   tap <target>                  taps the control (button, switch, cell, tappable view); one
 //                                 that shows but is disabled is waited for as `wait` does; while
 //                                 a field is edited, its keys' return key by the text it reads
-//                                 ("buscar", "intro") presses the field's return
+//                                 ("buscar", "intro") presses the field's return; a
+//                                 segment's title chooses that segment of its segmented control
 //   type <target> "<text>"        types into the text input (a text field, an editable text view,
 //                                 a search bar; found by identifier, text or placeholder)
 //                                 after what it holds, one character at a time
