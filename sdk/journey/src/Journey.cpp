@@ -30,6 +30,7 @@
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/Gestures.h>
 #include <sdk/ui/KeyboardKeys.h>
 #include <sdk/ui/LayoutPasses.h>
 #include <sdk/ui/Lists.h>
@@ -404,6 +405,10 @@ Result<std::vector<Step>, Error> parse(const std::string& text) {
         } else if (verb == "sleep") {
             step.kind = Step::Kind::sleep;
             if (w.size() != 2 || w[1].quoted || !number(w[1].text, step.seconds)) return fail("sleep takes a number of seconds");
+        } else if (verb == "hold") {
+            step.kind = Step::Kind::hold;
+            if (w.size() != 3 || !targetFrom(w[1], step.target) || w[2].quoted || !number(w[2].text, step.seconds) || step.seconds <= 0)
+                return fail("hold takes a \"text\" or #identifier and a number of seconds");
         } else {
             bool known = false;
             std::vector<std::string> texts;
@@ -495,6 +500,20 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
     auto w = window();
     auto root = std::static_pointer_cast<View>(w);
     if (w && step.kind == Step::Kind::describe) layOut(*w);
+    // The target in a finger's reach, or nothing with the failure saying why.
+    auto targetInReach = [&]() -> std::shared_ptr<View> {
+        std::string coveredBy;
+        auto v = reachable(w, findAll(root, step.target), coveredBy);
+        if (!v)
+            failure = coveredBy.empty() ? "nothing with " + step.target.spelled() + " on the screen"
+                                        : step.target.spelled() + " is under " + coveredBy + ", out of a finger's reach";
+        return v;
+    };
+    // The step's seconds pass on the sdk clock, the main queue running meanwhile.
+    auto letTimePass = [&] {
+        const double start = Clock::shared().uptime();
+        while (Clock::shared().uptime() - start < step.seconds) pump(std::min(0.05, step.seconds));
+    };
     switch (step.kind) {
         case Step::Kind::tap: {
             // A control that shows but does not take taps yet (greyed while its screen loads)
@@ -743,13 +762,8 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
         }
         case Step::Kind::webTap: {
             // A finger on a button of the page a web view shows: the web view must be in reach.
-            std::string coveredBy;
-            auto v = reachable(w, findAll(root, step.target), coveredBy);
-            if (!v) {
-                failure = coveredBy.empty() ? "nothing with " + step.target.spelled() + " on the screen"
-                                            : step.target.spelled() + " is under " + coveredBy + ", out of a finger's reach";
-                return false;
-            }
+            auto v = targetInReach();
+            if (!v) return false;
             std::string why;
             const auto* hands = detail::handsBackend(why);
             if (!hands || !hands->tapWebButton) {
@@ -762,8 +776,26 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             return false;
         }
         case Step::Kind::sleep: {
-            const double start = Clock::shared().uptime();
-            while (Clock::shared().uptime() - start < step.seconds) pump(std::min(0.05, step.seconds));
+            letTimePass();
+            return true;
+        }
+        case Step::Kind::hold: {
+            // A finger held down: the press begins on the long-press recogniser of the view (or
+            // of the nearest ancestor that has one), lasts its time, then ends.
+            auto v = targetInReach();
+            if (!v) return false;
+            std::shared_ptr<GestureRecognizer> press;
+            for (auto at = v; at && !press; at = at->superview()) {
+                if (at->isHidden()) break;
+                for (const auto& g : at->gestureRecognizers())
+                    if (std::dynamic_pointer_cast<LongPressGestureRecognizer>(g) && g->isEnabled) press = g;
+            }
+            if (!press || !press->fire(GestureRecognizer::State::began)) {
+                failure = step.target.spelled() + " is on the screen but does not respond to a held finger";
+                return false;
+            }
+            letTimePass();
+            press->fire(GestureRecognizer::State::ended);
             return true;
         }
         case Step::Kind::camera: {

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include <sdk/foundation/Clock.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/journey/Journey.h>
 
@@ -30,6 +31,7 @@
 #include <sdk/ui/Lists.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/TextInput.h>
+#include <sdk/ui/Gestures.h>
 #include <sdk/ui/Window.h>
 #include <sdk/web/WebView.h>
 
@@ -406,6 +408,54 @@ TEST(JourneyParse, ReadsTheSpinStep) {
         SCOPED_TRACE(wrong);
         EXPECT_FALSE(sdk::journey::parse(wrong));
     }
+}
+
+TEST(JourneyParse, ReadsTheHoldStep) {
+    auto steps = sdk::journey::parse("hold #camera.shutter 3.5\n");
+    ASSERT_TRUE(steps) << steps.error().localizedDescription;
+    EXPECT_EQ(steps.value()[0].kind, Step::Kind::hold);
+    EXPECT_EQ(steps.value()[0].target, (Target{Target::Kind::identifier, "camera.shutter"}));
+    EXPECT_DOUBLE_EQ(steps.value()[0].seconds, 3.5);
+    for (const char* wrong : {"hold #s\n", "hold #s \"3\"\n", "hold #s 0\n", "hold 3\n"}) {
+        SCOPED_TRACE(wrong);
+        EXPECT_FALSE(sdk::journey::parse(wrong));
+    }
+}
+
+// A held finger begins the view's long press, lets its time pass on the sdk clock and ends it;
+// a view without a long press does not take it.
+TEST(JourneyRunner, HoldBeginsALongPressLetsTheTimePassAndEndsIt) {
+    sdk::test::ScopedManualClock clock;
+    auto window = std::make_shared<sdk::Window>();
+    auto root = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    auto shutter = std::make_shared<sdk::View>(sdk::Rect{100, 100, 72, 72});
+    shutter->accessibilityIdentifier = "shutter";
+    auto label = std::make_shared<sdk::Label>(sdk::Rect{0, 0, 72, 20});
+    label->setText("REC");
+    shutter->addSubview(label);
+    std::vector<std::pair<sdk::GestureRecognizer::State, double>> seen;
+    auto press = std::make_shared<sdk::LongPressGestureRecognizer>([&](sdk::GestureRecognizer& g) {
+        seen.emplace_back(g.state(), sdk::Clock::shared().uptime());
+    });
+    shutter->addGestureRecognizer(press);
+    root->view()->addSubview(shutter);
+    auto plain = std::make_shared<sdk::View>(sdk::Rect{0, 300, 50, 50});
+    plain->accessibilityIdentifier = "plain";
+    root->view()->addSubview(plain);
+    sdk::test::drainMainQueue();
+    auto steps = sdk::journey::parse("hold \"REC\" 3\nhold #plain 1\n");
+    ASSERT_TRUE(steps);
+    sdk::journey::Runner runner({}, [window] { return window; });
+    auto outcome = runner.run(steps.value());
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_EQ(outcome.stepsDone, 1);
+    EXPECT_NE(outcome.message.find("does not respond to a held finger"), std::string::npos) << outcome.message;
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].first, sdk::GestureRecognizer::State::began);
+    EXPECT_EQ(seen[1].first, sdk::GestureRecognizer::State::ended);
+    EXPECT_NEAR(seen[1].second - seen[0].second, 3, 0.06);
 }
 
 TEST(JourneyParse, ReadsTheBrowserSignInStep) {

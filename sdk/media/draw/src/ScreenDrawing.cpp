@@ -186,6 +186,21 @@ void addRunAttributes(PangoAttrList* list, const TextRuns& runs) {
         if (a.baselineOffset && std::isfinite(*a.baselineOffset) && *a.baselineOffset != 0) {
             insert(pango_attr_rise_new(static_cast<int>(std::lround(*a.baselineOffset * PANGO_SCALE))), *start, *end);
         }
+        if (a.attachment) {
+            // The attachment takes its room in the line in place of its character; the drawing
+            // context's shape renderer paints its image there (renderAttachment).
+            const Size size = a.attachment->size();
+            const double w = std::isfinite(size.width) ? std::max(0.0, size.width) * runs.fontScale : 0;
+            const double h = std::isfinite(size.height) ? std::max(0.0, size.height) * runs.fontScale : 0;
+            const double raise = std::isfinite(a.attachment->bounds.y()) ? a.attachment->bounds.y() * runs.fontScale : 0;
+            PangoRectangle box{0, static_cast<int>(std::lround(-(h + raise) * PANGO_SCALE)), static_cast<int>(std::lround(w * PANGO_SCALE)),
+                               static_cast<int>(std::lround(h * PANGO_SCALE))};
+            insert(pango_attr_shape_new_with_data(
+                       &box, &box, new Image(a.attachment->image),
+                       [](gconstpointer data) -> gpointer { return new Image(*static_cast<const Image*>(data)); },
+                       [](gpointer data) { delete static_cast<Image*>(data); }),
+                   *start, *end);
+        }
     }
 }
 
@@ -758,6 +773,19 @@ void drawImage(Canvas& canvas, const Image& image, const Rect& box, ContentMode 
     }
     cairo_restore(cr);
     cairo_surface_destroy(surface);
+}
+
+// Paints a text attachment's image in the room pango laid out for it: the current point stands
+// on the baseline at the room's leading edge. `data` is the drawing's pango context.
+void renderAttachment(cairo_t* cr, PangoAttrShape* attr, gboolean doPath, gpointer data) {
+    if (doPath || !attr || !attr->data) return;
+    double x = 0, y = 0;
+    cairo_get_current_point(cr, &x, &y);
+    const Rect box{x + static_cast<double>(attr->logical_rect.x) / PANGO_SCALE, y + static_cast<double>(attr->logical_rect.y) / PANGO_SCALE,
+                   static_cast<double>(attr->logical_rect.width) / PANGO_SCALE, static_cast<double>(attr->logical_rect.height) / PANGO_SCALE};
+    if (box.width() <= 0 || box.height() <= 0) return;
+    Canvas canvas{cr, static_cast<PangoContext*>(data)};
+    drawImage(canvas, *static_cast<const Image*>(attr->data), box, ContentMode::scaleToFill, 1);
 }
 
 // An action sheet at the bottom of the screen, as the phone draws it: its title and message in
@@ -1751,6 +1779,7 @@ Image renderScreen(const View& root, const ScreenRenderOptions& options) {
     // One point is one unit before scaling: font sizes are in points, as the views give them.
     pango_cairo_context_set_resolution(pango, 72);
     useUnhintedMetrics(pango);
+    pango_cairo_context_set_shape_renderer(pango, renderAttachment, pango, nullptr);
     Canvas canvas{cr, pango};
     if (!options.clearBackground) {
         cairo_set_source_rgba(cr, 1, 1, 1, 1);
