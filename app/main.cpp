@@ -1,7 +1,8 @@
 // main.cpp — the process entry of the application: starts the run loop with the principal
 // delegate, which hands every call on to the application's delegate and its launch sequence.
-// The areas above the shell plug in here as they land (sign-in's session and login flow, the
-// frameworks' environments, push and the selling framework's set-up).
+// Each area registers its own scenes and hooks from its registration function (`register...Area`);
+// main calls them in order and hands each what it opens of other areas, which only the
+// executable links together.
 #include <malloc.h>
 
 #include <charconv>
@@ -42,7 +43,6 @@
 #include "features/profile/settings/ZVDataDeletionLauncher.h"
 #include "features/profile/terms/ZVSignInScreens.h"
 #include "features/campaigns/MGMBannerView.h"
-#include "features/campaigns/ZVAwardListViewController.h"
 #include "features/campaigns/ZVCampaignsArea.h"
 #include "features/growth/ZVConsultantGrowthModuleViewController.h"
 #include "features/growth/ZVCyclesDetailsViewController.h"
@@ -62,7 +62,6 @@
 #include "features/menu/ZVMenuWiring.h"
 #include "features/menu/ZVGateMenuLoader.h"
 #include "features/menu/ZVOptionType.h"
-#include "features/team/ZVTeamEnvironment.h"
 #include "features/team/registers/GlobalPeopleManagementService.h"
 #include "features/team/coresponsible/ZVCoResponsibleViewController.h"
 #include "features/team/ZVTeamArea.h"
@@ -72,7 +71,6 @@
 #include "features/menu/ZVSideMenuHomeSource.h"
 #include "features/orders/ZVOrderDetailViewController.h"
 #include "features/orders/ZVOrderItemsViewController.h"
-#include "features/payments/ZVPaymentsEnvironment.h"
 #include "features/payments/bills/ZVBillsPaymentViewController.h"
 #include "features/payments/creditdata/ZVCreditDataModuleViewController.h"
 #include "features/payments/bills/ZVBillsPaymentViewModel.h"
@@ -82,26 +80,15 @@
 #include "features/integrations/ZVIntegrationsArea.h"
 #include "features/integrations/adapters/ConsentraWrapper.h"
 #include "features/integrations/adapters/DeeplinkNavigators.h"
-#include "features/integrations/adapters/DuridiAdapter.h"
-#include "features/integrations/adapters/GrowthPathAdapter.h"
 #include "features/integrations/adapters/RovadaAdapter.h"
-#include "features/integrations/adapters/WellnessAdapter.h"
-#include "features/integrations/adapters/ZorudedeViewController.h"
 #include "features/integrations/analytics/RovadaAnalyticsProvider.h"
-#include "features/integrations/inbox/ZVNotificationsHistoryViewController.h"
 #include "features/integrations/analytics/ZVAnalyticsCoordinator.h"
 #include "features/integrations/analytics/ZVTagType.h"
 #include "features/integrations/analytics/ZVMonitoringActions.h"
 #include "features/integrations/push/ZVPushController.h"
-#include "features/integrations/push/ZVWebViewAction.h"
 #include "features/integrations/showcase/ShowcaseAccessCheck.h"
 #include "features/integrations/showcase/ShowcaseMenuItemAction.h"
 #include "features/integrations/adapters/StoredSession.h"
-#include <sdk/push/MarketingPushService.h>
-#include <sdk/system/UserNotificationCenter.h>
-#include "features/integrations/analytics/ZadovovPerformanceTracker.h"
-#include "features/integrations/chat/ZVChatService.h"
-#include "features/integrations/web/CustomWKWebView.h"
 #include "platform/authentication/websso/SSOBackgroundLogin.h"
 #include <sdk/data/Keychain.h>
 #include "platform/authentication/classic/ZVClassicLogin.h"
@@ -110,7 +97,6 @@
 #include "platform/authentication/login/SignOnServices.h"
 #include "platform/authentication/login/ZVGateUserConfigurator.h"
 #include "platform/authentication/login/ZVGateUserLoading.h"
-#include "platform/authentication/password/ZVChangePassword.h"
 #include "platform/authentication/session/ZVService.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/graphql/clients/GraphQLUserClient.h"
@@ -118,9 +104,6 @@
 #include "platform/shell/AppDelegate.h"
 #include "platform/shell/AppEnvironment.h"
 #include "platform/shell/ZQLoadingCondition.h"
-#include "platform/shell/ZVCoreDataStack.h"
-#include "platform/shell/ZVDocumentStoreClient.h"
-#include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/shell/ZVRouter.h"
 #include "platform/shell/ZVTabBarController.h"
@@ -130,10 +113,8 @@
 #include "features/content/ZVContentArea.h"
 #include "features/content/ZVContentScenes.h"
 #include "features/content/pages/ZVPageViewController.h"
-#include "features/content/pages/ZVPageViewModel.h"
 #include "features/content/shareables/ZVShareableViewController.h"
 #include "features/content/shareables/ZVShareableDetailViewController.h"
-#include "platform/rest/clients/ZVRestSettings.h"
 #include "platform/uikit/ZVViewController.h"
 
 namespace {
@@ -353,19 +334,11 @@ Zadovov::ZVIntegrationsAreaLinks integrationsLinks() {
             }};
 }
 
-// The base screen's menu operations: the selling content and the magazine are the screens their
-// features registered in the menu's storyboard (nothing opens while none is); the new-order page
-// is the session's web page over the order front end ("ORDER_WEB_URL", a run-time setting).
+// The base screen's new-order page is the session's web page over the order front end
+// ("ORDER_WEB_URL", a run-time setting); its selling content and magazine are the frameworks'
+// screens the integrations area gives it.
 void wireMenuOperations() {
     auto& menu = Zadovov::ZVMenuNavigation::shared();
-    auto scene = [](std::string key) {
-        return [key]() -> std::shared_ptr<sdk::ViewController> {
-            if (!sdk::Storyboard::hasScene("Menu", key)) return nullptr;
-            return sdk::Storyboard{"Menu"}.instantiateViewController(key);
-        };
-    };
-    menu.sellingContent = scene("shareables");
-    menu.digitalMagazine = scene("duridi");
     menu.newOrderPage = [](Zadovov::ZVMenuNavigation::PageCompletion completion) {
         const auto front = Zadovov::infoString("ORDER_WEB_URL");
         Zadovov::ZVService::shared()->openWebPage(
