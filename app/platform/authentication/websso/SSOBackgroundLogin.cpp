@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include <VizCommon/VizConfigWrapper.h>
-#include <sdk/net/TransportSecurity.h>
 
 #include "platform/authentication/login/SignOnServices.h"
 #include "platform/authentication/session/LoginPersistenceManager.h"
@@ -51,13 +50,13 @@ std::string SSOLoginScriptBuilder::loginScript(const std::optional<std::string>&
            "document.getElementById(\"kc-login\").click();";
 }
 
-bool isIdentityServerPage(const std::optional<sdk::URL>& url) {
+bool isIdentityServerPage(const std::optional<sdk::URL>& url, const std::vector<std::string>& plainHTTPHosts) {
     if (!url) return false;
     const auto configured = sdk::URL::fromString(ZVRestSettings::infoString(SignOnKeys::ssoLoginURL));
     if (!configured || !configured->host() || configured->host()->empty()) return false;
     if (configured->scheme() == "https") return url->scheme() == "https" && url->host() == configured->host();
     // Plain http only to a host the run lets plain http reach: the same host and port.
-    return configured->scheme() == "http" && sdk::isSecureTransport(*configured) && url->scheme() == "http" &&
+    return configured->scheme() == "http" && sdk::isSecureTransport(*configured, plainHTTPHosts) && url->scheme() == "http" &&
            url->host() == configured->host() && url->port() == configured->port();
 }
 
