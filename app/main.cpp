@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <charconv>
+#include <cstdio>
 #include <memory>
 
 #include <sdk/foundation/AsciiCase.h>
@@ -262,16 +263,23 @@ void wireClassicLogin() {
     });
 }
 
-// The code sign-on learns the consultant's person from the register by her code.
-void wirePersonLookup() {
-    Zadovov::LoginService::setPersonLookup(
-        [](const std::string& code, std::function<void(std::optional<std::string>)> done) {
-            auto service = std::make_shared<Zadovov::GlobalPeopleManagementService>();
-            service->getPerson(code, [service, done](sdk::Result<Zadovov::PersonResponse, std::string> result) {
-                done(result ? result.value().person.personId : std::nullopt);
-            });
-        });
+// A consultant's person id from the register by her code; none when the lookup failed (the
+// service writes why to the console) or found no person id.
+void lookUpPersonId(const std::string& code, std::function<void(std::optional<std::string>)> done) {
+    auto service = std::make_shared<Zadovov::GlobalPeopleManagementService>();
+    service->getPerson(code, [service, done](sdk::Result<Zadovov::PersonResponse, std::string> result) {
+        if (!result) return done(std::nullopt);
+        auto personId = result.value().person.personId;
+        if (!personId || personId->empty()) {
+            std::fprintf(stdout, "%sPerson ID not found\n", std::string(Zadovov::GlobalPeopleManagementService::failurePrefix).c_str());
+            return done(std::nullopt);
+        }
+        done(std::move(personId));
+    });
 }
+
+// The code sign-on learns the consultant's person from the register by her code.
+void wirePersonLookup() { Zadovov::LoginService::setPersonLookup(lookUpPersonId); }
 
 void wireHome() {
     using namespace Zadovov;
@@ -685,7 +693,13 @@ void wireProfile() {
     header.makeProfile = [] { return std::make_shared<ProfileHeaderUseCase>(); };
     header.makeProfileData = [] { return std::make_shared<ProfileHeaderDataUseCase>(); };
     auto& hooks = Zadovov::profile::ZVProfileHooks::shared();
-    hooks.makePersonalData = [] { return makePersonalDataScreen(); };
+    hooks.makePersonalData = [](const Zadovov::ZVUser& user, const std::optional<std::string>& alternativePersonId) {
+        auto screen = std::make_shared<Zadovov::ZorudedeViewController>();
+        screen->user = user;
+        screen->alternativePersonId = alternativePersonId;
+        return screen;
+    };
+    hooks.lookUpPerson = lookUpPersonId;
     hooks.makeChangePassword = []() -> std::shared_ptr<sdk::ViewController> {
         auto model = std::make_shared<Zadovov::ZVChangePasswordViewModel>(Zadovov::ZVService::shared());
         return std::make_shared<Zadovov::ZVChangePasswordViewController>(model);
