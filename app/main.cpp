@@ -6,6 +6,7 @@
 #include <malloc.h>
 
 #include <charconv>
+#include <cstdio>
 #include <memory>
 
 #include <sdk/foundation/AsciiCase.h>
@@ -222,16 +223,23 @@ void wireClassicLogin() {
     });
 }
 
-// The code sign-on learns the consultant's person from the register by her code.
-void wirePersonLookup() {
-    Zadovov::LoginService::setPersonLookup(
-        [](const std::string& code, std::function<void(std::optional<std::string>)> done) {
-            auto service = std::make_shared<Zadovov::GlobalPeopleManagementService>();
-            service->getPerson(code, [service, done](sdk::Result<Zadovov::PersonResponse, std::string> result) {
-                done(result ? result.value().person.personId : std::nullopt);
-            });
-        });
+// A consultant's person id from the register by her code; none when the lookup failed (the
+// service writes why to the console) or found no person id.
+void lookUpPersonId(const std::string& code, std::function<void(std::optional<std::string>)> done) {
+    auto service = std::make_shared<Zadovov::GlobalPeopleManagementService>();
+    service->getPerson(code, [service, done](sdk::Result<Zadovov::PersonResponse, std::string> result) {
+        if (!result) return done(std::nullopt);
+        auto personId = result.value().person.personId;
+        if (!personId || personId->empty()) {
+            std::fprintf(stdout, "%sPerson ID not found\n", std::string(Zadovov::GlobalPeopleManagementService::failurePrefix).c_str());
+            return done(std::nullopt);
+        }
+        done(std::move(personId));
+    });
 }
+
+// The code sign-on learns the consultant's person from the register by her code.
+void wirePersonLookup() { Zadovov::LoginService::setPersonLookup(lookUpPersonId); }
 
 void wireHome() {
     using namespace Zadovov;
@@ -459,7 +467,10 @@ void wireProfile() {
     header.makeProfile = [] { return std::make_shared<ProfileHeaderUseCase>(); };
     header.makeProfileData = [] { return std::make_shared<ProfileHeaderDataUseCase>(); };
     Zadovov::profile::ZVProfileHooks hooks;
-    hooks.makePersonalData = [] { return Zadovov::makePersonalDataScreen(); };
+    hooks.makePersonalData = [](const Zadovov::ZVUser& user, const std::optional<std::string>& alternativePersonId) {
+        return Zadovov::makePersonalDataScreen(user, alternativePersonId);
+    };
+    hooks.lookUpPerson = lookUpPersonId;
     // A member's own orders, indicators and bills.
     hooks.makeOrders = [](const Zadovov::ZVUser& user) -> std::shared_ptr<sdk::ViewController> {
         Zadovov::ZVOrdersViewModel::Dependencies deps;

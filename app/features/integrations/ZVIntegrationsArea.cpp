@@ -65,6 +65,12 @@ std::shared_ptr<sdk::ViewController> makePersonalDataScreen() {
     screen->user = loadStoredUser();
     return screen;
 }
+std::shared_ptr<sdk::ViewController> makePersonalDataScreen(const ZVUser& user, const std::optional<std::string>& alternativePersonId) {
+    auto screen = std::make_shared<ZorudedeViewController>();
+    screen->user = user;
+    screen->alternativePersonId = alternativePersonId;
+    return screen;
+}
 std::shared_ptr<sdk::ViewController> makeGrowthPathScreen() {
     return GrowthPathAdapter([] { return ZVService::shared()->countryId(); }, ZVConfig::shared()).makeViewController();
 }

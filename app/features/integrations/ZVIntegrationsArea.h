@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <sdk/ui/Navigation.h>
@@ -49,5 +50,7 @@ std::shared_ptr<sdk::ViewController> makeWellnessScreen();
 std::shared_ptr<sdk::ViewController> makeGrowthPathScreen();
 // The embedded profile screens for the signed-in consultant.
 std::shared_ptr<sdk::ViewController> makePersonalDataScreen();
+// The personal data of another consultant viewed (or her own), with the register's person id.
+std::shared_ptr<sdk::ViewController> makePersonalDataScreen(const ZVUser& user, const std::optional<std::string>& alternativePersonId);
 
 }  // namespace Zadovov

@@ -26,6 +26,7 @@ bool isSignedIn(const ZVUser& user) {
 void registerProfileArea(ZVProfileHooks links) {
     auto& hooks = ZVProfileHooks::shared();
     hooks.makePersonalData = std::move(links.makePersonalData);
+    hooks.lookUpPerson = std::move(links.lookUpPerson);
     hooks.makeChangePassword = []() -> std::shared_ptr<sdk::ViewController> {
         auto model = std::make_shared<ZVChangePasswordViewModel>(ZVService::shared());
         return std::make_shared<ZVChangePasswordViewController>(model);

@@ -81,15 +81,7 @@ bool openHelpArticle(const ZVHelpArticle& article, sdk::ViewController& from) {
     return true;
 }
 
-std::string helpContentLanguage() {
-    const auto text = localized("language");
-    if (!text.empty() && text != "language") return text;
-    const auto country = countryType::current();
-    if (country == ZVCountryType::brazil) return "pt-br";
-    const std::string code(countryType::code(country));
-    if (code.empty()) return "es-ar";
-    return "es-" + sdk::ascii::lowercased(code);
-}
+std::string helpContentLanguage() { return contentLanguage(); }
 
 ZVHelpArticleLoader paymentMethodsArticleLoader(std::shared_ptr<ZVServiceClient> given) {
     return [given](ZVHelpArticleCompletion done) {
