@@ -348,11 +348,17 @@ void ZVMyGroupContainerViewModel::send(std::int64_t pageNumber, std::int64_t pag
                                        std::optional<std::vector<std::optional<std::string>>> levels, const PageRequest& request) {
     if (!graphQLProtocol || !user) return;
     std::weak_ptr<ZVMyGroupContainerViewModel> weak = shared_from_this();
+    auto& sent = firstPageRequests_[request.model.get()];
+    if (!request.nextPage) ++sent;
+    const auto number = sent;
     graphQLProtocol->fetchUsers(
         pageNumber, pageSize, user->code, std::nullopt, std::move(name), std::move(birthdayFrom), std::move(birthdayTo),
         std::move(situations), std::move(roles), std::move(origin), std::move(levels),
-        [weak, request](Result<std::vector<GraphQLGroupMember>> result) {
-            if (auto self = weak.lock()) self->raiseDataSourceChanged();
+        [weak, request, number](Result<std::vector<GraphQLGroupMember>> result) {
+            auto self = weak.lock();
+            // A newer search or filter of the page was sent after this one: its answer shows.
+            if (self && self->firstPageRequests_[request.model.get()] != number) return request.success();
+            if (self) self->raiseDataSourceChanged();
             if (const auto* message = result.errorMessage()) {
                 if (!request.nextPage) request.model->update(std::vector<ZVUser>{}, false);
                 request.failure(ZVNetworkError(std::string_view(*message), std::nullopt, std::nullopt));

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,6 +102,9 @@ private:
         Completion success;
         FailureCompletion failure;
     };
+    // Each page's first-page requests by number: a search or filter sent again makes the answers
+    // still on their way for that page stale, so an older answer never replaces a newer list.
+    std::map<const ZVMyGroupViewModel*, std::uint64_t> firstPageRequests_;
 
     explicit ZVMyGroupContainerViewModel(Dependencies dependencies);
     void setupGroupViewControllers();
