@@ -25,6 +25,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <semaphore>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -69,10 +70,19 @@ bool isIPLiteral(const std::string& host) {
 
 // --- process-wide state -----------------------------------------------------------------------
 
+void endTransfersForExit();
+
 void initCurlOnce() {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_ALL); });
+    std::call_once(once, [] {
+        curl_global_init(CURL_GLOBAL_ALL);
+        detail::addBackgroundWorkStopper(&endTransfersForExit);
+    });
 }
+
+// Set once the process has begun to end (RunLoop::endBackgroundWork): every task ends cancelled,
+// and a task resumed from then on sends nothing.
+std::atomic<bool> processEnding{false};
 
 std::mutex& anchorsMutex() {
     static std::mutex m;
@@ -378,6 +388,16 @@ private:
 
 // --- sessions ---------------------------------------------------------------------------------
 
+// The sessions alive, so that an ending process can end their transfers (never destroyed).
+struct LiveSessions {
+    std::mutex mutex;
+    std::set<SessionImpl*> sessions;
+};
+LiveSessions& liveSessions() {
+    static auto* live = new LiveSessions();
+    return *live;
+}
+
 class SessionImpl final : public URLSession {
 public:
     SessionImpl(URLSessionConfiguration configuration, std::shared_ptr<URLSessionDelegate> delegate,
@@ -387,11 +407,27 @@ public:
           delegateQueue_(std::move(delegateQueue)),
           isShared_(isShared) {
         initCurlOnce();
+        auto& live = liveSessions();
+        std::lock_guard lock(live.mutex);
+        live.sessions.insert(this);
     }
 
     ~SessionImpl() override {
+        {
+            auto& live = liveSessions();
+            std::lock_guard lock(live.mutex);
+            live.sessions.erase(this);
+        }
         for (CURL* e : idleEasies_) curl_easy_cleanup(e);
         for (CURLM* m : idleMultis_) curl_multi_cleanup(m);
+    }
+
+    // The tasks created and not yet ended, for the process's end.
+    void appendOutstandingTasks(std::vector<std::shared_ptr<DataTaskImpl>>& out) const {
+        std::lock_guard lock(mutex_);
+        for (const auto& [id, weak] : tasks_) {
+            if (auto task = weak.lock()) out.push_back(std::move(task));
+        }
     }
 
     std::shared_ptr<URLSessionDataTask> dataTask(URLRequest request, DataTaskCompletion completion) override {
@@ -548,8 +584,9 @@ void DataTaskImpl::resume() {
     State expected = State::suspended;
     if (!state_.compare_exchange_strong(expected, State::running)) return;
     auto session = session_.lock();
-    if (!session || rejected_) {
-        // Created after the session was invalidated (or outlived it): nothing is sent.
+    if (!session || rejected_ || processEnding.load()) {
+        // Created after the session was invalidated (or outlived it), or resumed while the
+        // process ends: nothing is sent.
         finish({std::nullopt, nullptr, makeURLError(URLError::cancelled, request_.url)});
         return;
     }
@@ -1164,6 +1201,20 @@ DataTaskImpl::Outcome DataTaskImpl::outcomeOf(bool done, CURLcode result, long s
     }
     Error error = makeURLError(code, url, trustRefused_ ? trustFailureReason_ : detail);
     return {std::nullopt, code == URLError::cancelled ? nullptr : response, std::move(error)};
+}
+
+// The process ends: what is on its way ends cancelled, and nothing new is sent. The sessions stay
+// as they are (their objects are destroyed with the process's); their tasks' completions run on
+// their queues, which the ending process drains.
+void endTransfersForExit() {
+    processEnding.store(true);
+    std::vector<std::shared_ptr<DataTaskImpl>> outstanding;
+    {
+        auto& live = liveSessions();
+        std::lock_guard lock(live.mutex);
+        for (const SessionImpl* session : live.sessions) session->appendOutstandingTasks(outstanding);
+    }
+    for (const auto& task : outstanding) task->cancel();
 }
 
 }  // namespace
