@@ -9,14 +9,14 @@
 #include <sdk/net/Reachability.h>
 #include <sdk/testing/LocalServer.h>
 
-#include "RawServer.h"
+#include <sdk/testing/RawServer.h>
 #include "SessionTestSupport.h"
 
 namespace url_session_failure_test {
 
 using nettest::mainSession;
 using nettest::Outcome;
-using nettest::RawServer;
+using sdk::test::RawServer;
 using nettest::request;
 using nettest::send;
 using sdk::test::CannedResponse;

@@ -1,6 +1,6 @@
 // RawServer.h — a TCP server on 127.0.0.1 that answers every connection with fixed bytes, for
-// replies no real server would send. Sockets only, so that a test program without the test
-// server library can use it too.
+// replies no real server would send (none at all, a body cut short, bytes that are not HTTP).
+// Sockets only, so that a test program without the test server library can use it too.
 #pragma once
 
 #include <arpa/inet.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-namespace nettest {
+namespace sdk::test {
 
 // Answers every connection with the reply (none when empty) after reading what the client sent
 // first, up to a blank line or a TLS hello, and then closes it.
@@ -69,4 +69,4 @@ private:
     std::thread thread_;
 };
 
-}  // namespace nettest
+}  // namespace sdk::test
