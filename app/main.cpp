@@ -931,10 +931,10 @@ int main(int argc, char** argv) {
             signInScreens->presentClassicTermsAndConditions(std::move(accepted), std::move(closed));
         });
         // A consultant who signed in before goes straight to her home: the stored session is
-        // taken up again and the home's user configuration follows the stored user.
+        // taken up again (the gateway's headers with it) and the home's user configuration
+        // follows the stored user.
         hooks.restoreSession = [] {
-            auto service = Zadovov::ZVService::shared();
-            if (!service->isUserLogged() || !service->storedUser()) return false;
+            if (!Zadovov::ZVService::shared()->resumeStoredSession()) return false;
             if (const auto user = Zadovov::loadStoredUser(Zadovov::ZVMenuSettingsZodod::storedUserKey))
                 Zadovov::ZVHomeUserConfigurator::configure(*user);
             return true;

@@ -1,17 +1,21 @@
-// IndicatorsComparisonBench.cpp — the comparison matrix of six cycles of 40 indicators each,
-// from the answers' text to the matrix of texts, beside a bare baseline that only decodes the
-// same six answers. Prints the ratio at the end.
+// IndicatorsComparisonBench.cpp — the comparison matrix of six cycles of 40 indicators each, as
+// the comparison screen builds it: each cycle's GetKpis answer decoded by the application's
+// indicator client (the body read against the query's selections, then its "kpis" list), stored
+// in its slot, and the matrix of texts built; beside a bare baseline that only parses the same six
+// answers' JSON text. Prints the ratio at the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "features/indicators/ZVComparisonMatrix.h"
+#include "platform/graphql/clients/GraphQLIndicatorClient.h"
 
+#include "AnsweringGraphQLClient.h"
 #include "RatioReporter.h"
 
 namespace {
@@ -31,59 +35,53 @@ const std::vector<std::string>& answers() {
             for (int i = 0; i < kIndicators; ++i) {
                 if (i == c) continue;
                 const int id = (i * 7 + c) % kIndicators;
-                list.push_back({{"id", std::to_string(id)}, {"name", "Indicador " + std::to_string(id)},
-                                {"cycle", 202301 + c}, {"currentValue", 1234.5 + id * 10 + c},
+                list.push_back({{"__typename", "Kpi"}, {"id", std::to_string(id)}, {"name", "Indicador " + std::to_string(id)},
+                                {"source", "zodod"}, {"cycle", 202301 + c}, {"currentValue", 1234.5 + id * 10 + c},
                                 {"order", (id + c) % kIndicators}, {"valueType", types[id % 5]}});
             }
-            out.push_back(nlohmann::json{{"data", {{"getKpis", list}}}}.dump());
+            out.push_back(nlohmann::json{{"data", {{"kpis", {list}}}}}.dump());
         }
         return out;
     }();
     return texts;
 }
 
-std::vector<IndicatorQL> decode(const std::string& text) {
-    std::vector<IndicatorQL> out;
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) return out;
-    for (const auto& k : json["data"]["getKpis"]) {
-        IndicatorQL i;
-        i.id = k.value("id", "");
-        i.name = k.value("name", "");
-        i.cycle = k.value("cycle", 0);
-        i.currentValue = k.value("currentValue", 0.0f);
-        i.order = k.value("order", 0);
-        i.valueType = valueTypeFromRawValue(k.value("valueType", "")).value_or(ValueType::empty);
-        out.push_back(std::move(i));
-    }
-    return out;
-}
-
 void BM_ComparisonMatrix(benchmark::State& state) {
+    auto answering = std::make_shared<bench::AnsweringGraphQLClient>();
+    GraphQLIndicatorClient kpis(answering);
+    std::size_t rows = 0;
     for (auto _ : state) {
         ZVComparisonSlots slots;
         const auto load = slots.beginLoad();
-        for (int c = 0; c < kCycles; ++c) slots.store(load, static_cast<std::size_t>(c), decode(answers()[c]));
-        auto rows = buildComparisonMatrix(slots.lists());
-        benchmark::DoNotOptimize(rows);
+        for (int c = 0; c < kCycles; ++c) {
+            answering->bodies["GetKpis"] = answers()[c];
+            kpis.fetchKpis("2002", "0", 202301 + c, std::nullopt, [&](const Result<std::vector<IndicatorQL>>& result) {
+                if (const auto* list = result.successValue()) slots.store(load, static_cast<std::size_t>(c), *list);
+            });
+        }
+        auto matrix = buildComparisonMatrix(slots.lists());
+        rows = matrix.size();
+        benchmark::DoNotOptimize(matrix);
     }
+    state.counters["rows"] = static_cast<double>(rows);
+    if (rows == 0) state.SkipWithError("no indicator was decoded");
 }
 BENCHMARK(BM_ComparisonMatrix)->Unit(benchmark::kMicrosecond);
 
-// The bare baseline: the six answers decoded, nothing built.
-void BM_BareDecode(benchmark::State& state) {
+// The bare baseline: the six answers' JSON text parsed, nothing decoded or built.
+void BM_BareParse(benchmark::State& state) {
     for (auto _ : state) {
         for (int c = 0; c < kCycles; ++c) {
-            auto list = decode(answers()[c]);
-            benchmark::DoNotOptimize(list);
+            auto parsed = nlohmann::json::parse(answers()[c], nullptr, false);
+            benchmark::DoNotOptimize(parsed);
         }
     }
 }
-BENCHMARK(BM_BareDecode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareParse)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return bench::runAndPrintRatios(argc, argv,
-                                    {{"BM_ComparisonMatrix", "BM_BareDecode", "comparison matrix / bare decode"}});
+                                    {{"BM_ComparisonMatrix", "BM_BareParse", "comparison matrix / bare JSON parse"}});
 }

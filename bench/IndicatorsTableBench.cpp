@@ -1,7 +1,8 @@
-// IndicatorsTableBench.cpp — the indicators table of 60 rows: the key-indicator answer decoded,
-// sorted into rows with their section titles, and the table laid out with every row's cards,
-// beside a bare baseline that only decodes the same answer. The layout runs on the main queue,
-// so it must stay a small part of a frame. Prints the ratio at the end.
+// IndicatorsTableBench.cpp — the indicators table of 60 rows: the GetKpis answer decoded by the
+// application's indicator client (the body read against the query's selections, then its "kpis"
+// list), sorted into rows with their section titles, and the table laid out with every row's
+// cards, beside a bare baseline that only parses the same answer's JSON text. The layout runs on
+// the main queue, so it must stay a small part of a frame. Prints the ratio at the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,7 +15,9 @@
 #include <sdk/ui/View.h>
 
 #include "features/indicators/ZVIndicatorsViewController.h"
+#include "platform/graphql/clients/GraphQLIndicatorClient.h"
 
+#include "AnsweringGraphQLClient.h"
 #include "RatioReporter.h"
 
 namespace {
@@ -30,7 +33,8 @@ const std::string& answer() {
         const char* colors[] = {"GREEN", "YELLOW", "RED", "GRAY"};
         const char* types[] = {"currency", "percent", "decimal", "other"};
         for (int i = 0; i < kRows; ++i) {
-            nlohmann::json k{{"id", std::to_string(i)}, {"name", "Indicador " + std::to_string(i)}, {"cycle", 202405},
+            nlohmann::json k{{"__typename", "Kpi"}, {"id", std::to_string(i)}, {"name", "Indicador " + std::to_string(i)},
+                             {"source", "zodod"}, {"cycle", 202405},
                              {"currentValue", 1234.5 + i}, {"completion", (i * 7) % 120}, {"color", colors[i % 4]},
                              {"hasDetail", i % 2 == 0}, {"valueType", types[i % 4]}, {"order", (i * 13) % kRows},
                              {"hasGain", i % 5 == 0}};
@@ -43,51 +47,13 @@ const std::string& answer() {
     return text;
 }
 
-std::vector<IndicatorQL> decode(const std::string& text) {
-    std::vector<IndicatorQL> out;
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) return out;
-    for (const auto& group : json["data"]["kpis"])
-        for (const auto& k : group) {
-            IndicatorQL i;
-            i.id = k.value("id", "");
-            i.name = k.value("name", "");
-            i.cycle = k.value("cycle", 0);
-            i.currentValue = k.value("currentValue", 0.0f);
-            i.completion = k.value("completion", 0.0);
-            i.color = k.value("color", "");
-            if (k.contains("goalValue")) i.goalValue = k["goalValue"].get<float>();
-            i.hasDetail = k.value("hasDetail", false);
-            i.valueType = valueTypeFromRawValue(k.value("valueType", "")).value_or(ValueType::empty);
-            i.order = k.value("order", 0);
-            i.hasGain = k.value("hasGain", false);
-            if (k.contains("cycleList")) {
-                std::vector<std::optional<std::string>> cycles;
-                for (const auto& c : k["cycleList"]) cycles.emplace_back(c.get<std::string>());
-                i.cycleList = cycles;
-            }
-            out.push_back(std::move(i));
-        }
-    return out;
-}
-
-// Answers at once with the decoded answer.
-class DecodedKpis final : public GraphQLIndicatorClientProtocol {
-public:
-    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
-    void fetchKpis(const std::string&, const std::string&, int64_t, const std::optional<Structure>&,
-                   std::function<void(Result<std::vector<IndicatorQL>>)> done) override {
-        done(Result<std::vector<IndicatorQL>>::success(decode(answer())));
-    }
-    void fetchCoresponsible(int64_t, std::function<void(Result<std::vector<ZVIndicatorCoResponsible>>)>) override {}
-    void fetchKpiComposition(const std::string&, const std::string&, std::optional<int64_t>, std::optional<int64_t>,
-                             std::function<void(Result<ZVKpiComposition>)>) override {}
-};
-
 // `state.range(0)` rows are laid out: the phone screen's, or every row of the table.
 void BM_IndicatorsTable(benchmark::State& state) {
-    auto kpis = std::make_shared<DecodedKpis>();
+    auto answering = std::make_shared<bench::AnsweringGraphQLClient>();
+    answering->bodies["GetKpis"] = answer();
+    auto kpis = std::make_shared<GraphQLIndicatorClient>(answering);
     const bool everyRow = state.range(0) != 0;
+    std::size_t cells = 0;
     for (auto _ : state) {
         auto viewModel = std::make_shared<ZVIndicatorsViewModel>(kpis, ZVIndicatorsCommercialSource{}, "2002", std::nullopt, false);
         viewModel->showsSectionTitles = true;
@@ -97,19 +63,22 @@ void BM_IndicatorsTable(benchmark::State& state) {
         viewModel->loadIndicators(202405);
         if (everyRow) screen->tableView()->visibleCellLimit = kRows + 2;
         screen->view()->layoutIfNeeded();
-        benchmark::DoNotOptimize(screen->tableView()->visibleCells().size());
+        cells = screen->tableView()->visibleCells().size();
+        benchmark::DoNotOptimize(cells);
     }
+    state.counters["cells"] = static_cast<double>(cells);
+    if (cells == 0) state.SkipWithError("no indicator row was laid out");
 }
 BENCHMARK(BM_IndicatorsTable)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The bare baseline: the answer decoded, nothing built.
-void BM_BareDecode(benchmark::State& state) {
+// The bare baseline: the answer's JSON text parsed, nothing decoded or built.
+void BM_BareParse(benchmark::State& state) {
     for (auto _ : state) {
-        auto list = decode(answer());
-        benchmark::DoNotOptimize(list);
+        auto parsed = nlohmann::json::parse(answer(), nullptr, false);
+        benchmark::DoNotOptimize(parsed);
     }
 }
-BENCHMARK(BM_BareDecode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareParse)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -117,6 +86,6 @@ int main(int argc, char** argv) {
     const std::string rows = "indicators table of " + std::to_string(kRows) + " rows, ";
     return bench::runAndPrintRatios(
         argc, argv,
-        {{"BM_IndicatorsTable/0", "BM_BareDecode", rows + "a screen of it laid out / bare decode"},
-         {"BM_IndicatorsTable/1", "BM_BareDecode", rows + "every row laid out / bare decode"}});
+        {{"BM_IndicatorsTable/0", "BM_BareParse", rows + "a screen of it laid out / bare JSON parse"},
+         {"BM_IndicatorsTable/1", "BM_BareParse", rows + "every row laid out / bare JSON parse"}});
 }

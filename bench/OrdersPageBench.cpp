@@ -1,11 +1,6 @@
 // OrdersPageBench.cpp — one page of 15 orders as the orders list takes it: the answers' JSON text
 // decoded into orders and status rows, turned into cards and the list reloaded with its cells,
 // beside a bare baseline: the same JSON text parsed alone. Prints the ratio at the end.
-// GCC 12 reports a false overlap in std::string's inlined copy here (-Wrestrict, GCC bug 105329);
-// the diagnostic is turned off before any header brings std::string in.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -90,9 +85,9 @@ void BM_OrdersPage(benchmark::State& state) {
     deps.switches = [] { return ZVOrdersSwitches{}; };
     deps.shortcutEntries = [](auto done) { done(std::nullopt); };
     ZVUser user(1001);
-    std::vector<ZVUserBusinessModel> models(1);
-    models[0].id = "1";
-    user.businessModels = models;
+    ZVUserBusinessModel model;
+    model.id = std::string("1");  // a moved string: GCC 12 takes assigning the literal for an overlapping copy
+    user.businessModels = std::vector<ZVUserBusinessModel>{model};
     auto viewModel = ZVOrdersViewModel::make(user, deps);
     auto screen = std::make_shared<ZVOrdersViewController>(viewModel);
     screen->view();  // loads the screen and its table

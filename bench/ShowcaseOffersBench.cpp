@@ -1,11 +1,10 @@
 // ShowcaseOffersBench.cpp — 300 offer cards with pictures shown by the offer-card table and
 // scrolled through inside the home's scroll view, every picture decoded from PNG bytes as a
 // download brings them, beside a bare baseline that only decodes the same 300 pictures. Reports
-// the time ratio, the peak resident memory of each, and that the table's picture cache stays
-// within its bound.
+// the time ratio, the heap each holds at its fullest (one untimed pass of each, read from the
+// allocator's counters, so neither inherits the other's peak), and that the table's picture cache
+// stays within its bound.
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 #include <fstream>
 #include <iterator>
@@ -20,6 +19,7 @@
 #include "Offers/OfferCardsConverter.h"
 #include "Offers/OffersView.h"
 
+#include "HeapPeak.h"
 #include "RatioReporter.h"
 
 namespace {
@@ -32,12 +32,6 @@ const sdk::Data& pictureBytes() {
         return sdk::Data(std::istreambuf_iterator<char>(in), {});
     }();
     return bytes;
-}
-
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
 }
 
 // Answers every picture at once with the decoded bytes, as the screens' downloads do.
@@ -83,45 +77,66 @@ VizShowcase::OfferCardsModels::ViewModel page() {
     return model;
 }
 
+struct Scrolled {
+    std::size_t cached = 0;   // pictures the table's cache holds at the end
+    int decoded = 0;          // pictures the table asked for
+};
+
+// The table shown in a window and scrolled from top to bottom. With `peak`, the heap is read after
+// each step of the scroll.
+Scrolled scrollThrough(const VizShowcase::OfferCardsModels::ViewModel& model, bench::HeapPeak* peak) {
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{{0, 0}, {390, 844}});
+    auto scroll = std::make_shared<sdk::ScrollView>(sdk::Rect{{0, 0}, {390, 844}});
+    auto source = std::make_shared<PictureSource>();
+    auto offers = VizShowcase::OffersView::make();
+    offers->delegate = source;
+    offers->setFrame({{0, 0}, {390, offers->contentHeight()}});
+    scroll->addSubview(offers);
+    window->addSubview(scroll);
+    offers->setupLayout();
+    offers->configure(model, VizDS::AvailableTheme::zodod, true);
+    offers->setFrame({{0, 0}, {390, offers->contentHeight()}});
+    scroll->setContentSize({390, offers->contentHeight()});
+    for (double y = 0; y < offers->contentHeight(); y += 844) {
+        scroll->setContentOffset({0, y});
+        window->layoutIfNeeded();
+        if (peak) peak->sample();
+    }
+    benchmark::DoNotOptimize(source->decoded);
+    return Scrolled{offers->cachedImageCount(), source->decoded};
+}
+
 void BM_OfferCardsScrolledWithPictures(benchmark::State& state) {
     VirazEdad::VizSessionManager::shared().setLanguage("es-AR");
     const auto model = page();
-    std::size_t cached = 0;
-    for (auto _ : state) {
-        auto window = std::make_shared<sdk::Window>(sdk::Rect{{0, 0}, {390, 844}});
-        auto scroll = std::make_shared<sdk::ScrollView>(sdk::Rect{{0, 0}, {390, 844}});
-        auto source = std::make_shared<PictureSource>();
-        auto offers = VizShowcase::OffersView::make();
-        offers->delegate = source;
-        offers->setFrame({{0, 0}, {390, offers->contentHeight()}});
-        scroll->addSubview(offers);
-        window->addSubview(scroll);
-        offers->setupLayout();
-        offers->configure(model, VizDS::AvailableTheme::zodod, true);
-        offers->setFrame({{0, 0}, {390, offers->contentHeight()}});
-        scroll->setContentSize({390, offers->contentHeight()});
-        for (double y = 0; y < offers->contentHeight(); y += 844) {
-            scroll->setContentOffset({0, y});
-            window->layoutIfNeeded();
-        }
-        cached = offers->cachedImageCount();
-        benchmark::DoNotOptimize(source->decoded);
-    }
-    state.counters["peak_MB"] = peakMegabytes();
+    Scrolled scrolled;
+    for (auto _ : state) scrolled = scrollThrough(model, nullptr);
+    const std::size_t cached = scrolled.cached;
+    bench::HeapPeak peak;
+    scrollThrough(model, &peak);
+    state.counters["peak_heap_MB"] = peak.megabytes();
+    state.counters["pictures_asked"] = static_cast<double>(scrolled.decoded);
     state.counters["cached_pictures"] = static_cast<double>(cached);
     state.counters["cache_limit"] = static_cast<double>(VizShowcase::OffersView::imagesCacheLimit);
     if (cached > VizShowcase::OffersView::imagesCacheLimit) state.SkipWithError("the picture cache outgrew its bound");
 }
 BENCHMARK(BM_OfferCardsScrolledWithPictures)->Unit(benchmark::kMillisecond);
 
-void BM_BarePictureDecoding(benchmark::State& state) {
-    for (auto _ : state) {
-        for (int i = 0; i < kCards; ++i) {
-            auto image = sdk::ImageDecoder::decode(pictureBytes());
-            benchmark::DoNotOptimize(image);
-        }
+// The 300 pictures decoded one after the other, each dropped before the next; with `peak`, the
+// heap is read while each is held.
+void decodeAll(bench::HeapPeak* peak) {
+    for (int i = 0; i < kCards; ++i) {
+        auto image = sdk::ImageDecoder::decode(pictureBytes());
+        if (peak) peak->sample();
+        benchmark::DoNotOptimize(image);
     }
-    state.counters["peak_MB"] = peakMegabytes();
+}
+
+void BM_BarePictureDecoding(benchmark::State& state) {
+    for (auto _ : state) decodeAll(nullptr);
+    bench::HeapPeak peak;
+    decodeAll(&peak);
+    state.counters["peak_heap_MB"] = peak.megabytes();
 }
 BENCHMARK(BM_BarePictureDecoding)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,12 @@
 // TeamSectionsBench.cpp — the letter sections of a 10,000-member group (names in order, accented
 // and lower-case initials, some beginning with digits) built by the group page's view model,
-// beside a bare baseline that only sorts the same names. Prints the ratio at the end.
+// which keeps the members' order and copies each into its letter's section; beside a bare
+// baseline that copies the same members, in the same order, into one list per first byte of their
+// name (no letter read, no upper case, no map). Prints the ratio at the end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -44,22 +47,24 @@ void BM_TeamLetterSections(benchmark::State& state) {
 }
 BENCHMARK(BM_TeamLetterSections)->Unit(benchmark::kMicrosecond);
 
-// The bare baseline: the same names copied and sorted, nothing grouped.
-void BM_BareSortNames(benchmark::State& state) {
+// The bare baseline: the same members copied, in order, into one list per first byte of their name.
+void BM_BareGroupByFirstByte(benchmark::State& state) {
     const auto& all = members();
     for (auto _ : state) {
-        std::vector<std::string> names;
-        names.reserve(all.size());
-        for (const auto& m : all) names.push_back(*m.name);
-        std::sort(names.begin(), names.end());
-        benchmark::DoNotOptimize(names.data());
+        std::array<std::vector<Zadovov::ZVUser>, 256> groups;
+        for (const auto& m : all) {
+            if (!m.name || m.name->empty()) continue;
+            groups[static_cast<unsigned char>(m.name->front())].push_back(m);
+        }
+        benchmark::DoNotOptimize(groups.data());
     }
 }
-BENCHMARK(BM_BareSortNames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareGroupByFirstByte)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace team_sections_bench
 
 int main(int argc, char** argv) {
-    return bench::runAndPrintRatios(argc, argv, {{"BM_TeamLetterSections", "BM_BareSortNames", "team letter sections / bare name sort"}});
+    return bench::runAndPrintRatios(argc, argv, {{"BM_TeamLetterSections", "BM_BareGroupByFirstByte",
+                                                  "team letter sections / members copied into lists by first byte"}});
 }

@@ -7,11 +7,41 @@
 
 set(ZV_BUNDLE_ROOT ${CMAKE_BINARY_DIR}/bundles CACHE INTERNAL "")
 
+# zv_bundle(<target> <bundle folder> [DIR <resources folder>] [FILES <files...> INTO <subfolder>])
+# The target that copies a bundle's files: every file under DIR to the same place under the bundle
+# folder, and the FILES into its INTO subfolder. Each file is copied by a build step of its own,
+# when it is newer than its copy: a build after an edit copies what changed, and one without
+# edits copies nothing.
+function(zv_bundle target destination)
+  cmake_parse_arguments(B "" "DIR;INTO" "FILES" ${ARGN})
+  set(copies)
+  set(sources)
+  set(targets)
+  if(B_DIR)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS LIST_DIRECTORIES false ${B_DIR}/*)
+    foreach(src IN LISTS found)
+      file(RELATIVE_PATH relative ${B_DIR} ${src})
+      list(APPEND sources ${src})
+      list(APPEND targets ${destination}/${relative})
+    endforeach()
+  endif()
+  foreach(src IN LISTS B_FILES)
+    get_filename_component(file_name ${src} NAME)
+    list(APPEND sources ${src})
+    list(APPEND targets ${destination}/${B_INTO}/${file_name})
+  endforeach()
+  foreach(src copy IN ZIP_LISTS sources targets)
+    add_custom_command(OUTPUT ${copy} COMMAND ${CMAKE_COMMAND} -E copy ${src} ${copy} DEPENDS ${src} VERBATIM)
+    list(APPEND copies ${copy})
+  endforeach()
+  add_custom_target(${target} DEPENDS ${copies})
+endfunction()
+
 # Every test executable is labelled "app" (the application, its frameworks and its keyboard
 # extension: `ctest -L app`) or "sdk" (the stand-in and its kits); the target zv_app_tests
 # builds the first kind only (the race-detector run of scripts/tsan.sh --app).
 function(zv_test_label out dir)
-  file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${dir})
+  file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${dir})
   if(relative MATCHES "^(app|frameworks|extensions)(/|$)")
     set(${out} app PARENT_SCOPE)
   else()
@@ -35,10 +65,8 @@ endfunction()
 function(zv_compile_together target)
   # A test declared in the file's namespace derives from a fixture in that file's anonymous
   # namespace; the file's own namespace already keeps the two apart from every other file.
-  # GCC's "may be used uninitialized" fires falsely on results held in variants once a batch
-  # inlines one file's fixtures into another's tests; the libraries keep the warning.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage -Wno-maybe-uninitialized)
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
   if(ZV_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZV_UNITY_BATCH_SIZE})
@@ -75,7 +103,9 @@ function(zv_compile_library_together target)
   set(grouping ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity_batches.txt)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity_regroup.stamp)
   file(WRITE ${list_file} "${text}\n")
-  set(script ${CMAKE_SOURCE_DIR}/cmake/unity_batches.py)
+  # Beside this file, not under the top-level source folder: the tree may be built as a
+  # subdirectory of a larger build.
+  set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/unity_batches.py)
   execute_process(COMMAND ${ZV_PYTHON} ${script} ${ZV_UNITY_BATCH_SIZE} ${list_file} ${grouping} RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "cmake/unity_batches.py could not group the sources of ${target}")
@@ -99,11 +129,6 @@ function(zv_compile_library_together target)
   add_custom_target(${target}_unity_check DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity_checked)
   add_dependencies(${target} ${target}_unity_check)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-  # Once a batch inlines one source's functions into another's, GCC reports "may be used
-  # uninitialized" falsely on results held in variants: the warning stays, as a warning.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-error=maybe-uninitialized)
-  endif()
 endfunction()
 
 # zv_add_gtest(<target> [LABEL <label>] [ENVIRONMENT <vars...>] [FILES <count>])
@@ -209,7 +234,7 @@ endfunction()
 
 # Every target of the build, folder by folder.
 function(zv_all_targets out)
-  set(pending ${CMAKE_SOURCE_DIR})
+  set(pending ${PROJECT_SOURCE_DIR})
   set(all)
   while(pending)
     list(POP_FRONT pending dir)
@@ -511,9 +536,7 @@ function(zv_module name)
 
   # The module's bundle: its resources folder copied under bundles/<name>.
   if(EXISTS ${M_DIR}/resources)
-    add_custom_target(${name}_bundle
-      COMMAND ${CMAKE_COMMAND} -E copy_directory ${M_DIR}/resources ${ZV_BUNDLE_ROOT}/${name}
-      COMMENT "Bundle ${name}")
+    zv_bundle(${name}_bundle ${ZV_BUNDLE_ROOT}/${name} DIR ${M_DIR}/resources)
     add_dependencies(${name} ${name}_bundle)
   endif()
 

@@ -2,8 +2,8 @@
 # Builds the tests with AddressSanitizer (leak checking on) and UndefinedBehaviorSanitizer into
 # build-asan/ (or $ZV_ASAN_BUILD_DIR) and runs them; any memory fault, leak or undefined
 # behaviour fails the run. Lean on purpose: -O1 (the test sources themselves -O0), no benchmarks,
-# tests only. Warnings are the ordinary build's business (GCC reports false "may be used
-# uninitialized" under the sanitizers).
+# tests only. Warnings are the ordinary build's business: this build reports them, the ordinary
+# build with warnings as errors fails on them.
 #   bash scripts/sanitize.sh [ctest arguments...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -102,6 +102,10 @@ device_locale="$(sed -n 's/^# locale: *\([A-Za-z_]*\).*$/\1/p' "$journey" | head
 if [ -n "$device_locale" ]; then export ZV_LOCALE="$device_locale"; fi
 # No walk looks up a host name: an address that is not the loopback fails at once.
 export ZV_NET_LOOPBACK_ONLY=1
+# The local back end speaks plain http on the loopback host: the run lets the application's
+# private traffic (the web cart's sign-on token, the payment pages) go there, as a phone's
+# settings would let a developer's build reach a local server; nothing else may go without TLS.
+export ZV_NET_PLAIN_HTTP_HOSTS="${ZV_NET_PLAIN_HTTP_HOSTS:-127.0.0.1}"
 # The frameworks' gateways that take a run-time origin: the magazine's and the growth plan's.
 export ZV_INFO_DURIDI_GATEWAY_ORIGIN_DEV="${ZV_INFO_DURIDI_GATEWAY_ORIGIN_DEV:-$backend}"
 export ZV_INFO_ZK_GROWTHPLAN_HOST_HML="${ZV_INFO_ZK_GROWTHPLAN_HOST_HML:-$backend}"

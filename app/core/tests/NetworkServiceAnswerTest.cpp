@@ -2,12 +2,6 @@
 // response that is not HTTP, none at all, a success without a body), which the GraphQL and REST
 // services must still classify and log.
 
-// GCC 12 reports a false "may be used uninitialized" inside std::variant when it inlines the
-// services' completion wrapper for this file's request type; nothing here reads such a value.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-
 #include <VirazEdad/NetworkService.h>
 
 #include <gtest/gtest.h>

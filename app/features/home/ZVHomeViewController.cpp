@@ -6,6 +6,7 @@
 #include <Hovera/HomeNavigationController.h>
 #include <Hovera/ShortcutsView.h>
 #include <sdk/foundation/UserDefaults.h>
+#include <VizDS/Components.h>
 #include <VizDS/VizDS.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/ImageLoader.h>
@@ -203,6 +204,12 @@ void ZVHomeViewController::bindViewModel() {
 void ZVHomeViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
     if (auto tabs = tabBarController()) tabs->tabBar()->setHidden(!viewModel_->homeSettings().isTabBarVisible);
+    // The home tab's bar in its own colours on every appearance: a screen pushed over the home
+    // paints the shared bar its way, and the home comes back as it was (its logo reads on it).
+    if (auto home = Hovera::homeNavigationController(*this)) {
+        VizDS::ui::configureAppBar(*home, VizDS::AppBarColor::primary, VizDS::ui::AppBarContentType::ofText(""));
+        VizDS::ui::configureAppBarElevation(*home, true);
+    }
     setUpNotificationsItem();
     viewModel_->loadNotifications();
     std::weak_ptr<ZVHomeViewController> weak = std::static_pointer_cast<ZVHomeViewController>(shared_from_this());

@@ -203,7 +203,7 @@ void ZVCalculateEstimatedProfitTableViewCell::build(const ZVCalculateEstimatedPr
     resultValueLabel->setFrame(sdk::Rect(20, 46, width - 40, 40));
     resultButton = sdk::Button::make();
     resultButton->accessibilityIdentifier = "indicators.calculator.back";
-    resultButton->setTitle("VOLVER");
+    resultButton->setTitle(localized("indicators.calculator.back"));
     resultButton->setTitleColor(kGrey.withAlphaComponent(0.5));
     resultButton->layer()->borderWidth = 1;
     resultButton->layer()->cornerRadius = 5;

@@ -1,7 +1,10 @@
 // ZVIndicatorBonusCellViewModel.cpp — texts, progress and cycle markers of the bonus card.
 #include "features/indicators/ZVIndicatorBonusCellViewModel.h"
 
+#include <sdk/foundation/StringFormat.h>
+
 #include "features/indicators/ZVIndicatorCardRules.h"
+#include "platform/uikit/Localization.h"
 
 namespace Zadovov {
 
@@ -22,28 +25,28 @@ std::string ZVIndicatorBonusCellViewModel::validityText() const {
         first = shortCycleNumber(entryText(indicator.cycleList->front()));
         last = shortCycleNumber(entryText(indicator.cycleList->back()));
     }
-    return "Válido del ciclo " + first + " al ciclo " + last;
+    return sdk::formatString(localized("indicators.bonus.validity"), {sdk::FormatArgument(first), sdk::FormatArgument(last)});
 }
 
-std::string ZVIndicatorBonusCellViewModel::accumulatedText(std::string_view prefix) const {
-    return std::string(prefix) + shortCycleNumber(std::to_string(indicator.cycle));
+std::string ZVIndicatorBonusCellViewModel::accumulatedText(std::string_view key) const {
+    return sdk::formatString(localized(key), {sdk::FormatArgument(shortCycleNumber(std::to_string(indicator.cycle)))});
 }
 
 std::string ZVIndicatorBonusCellViewModel::realAccumulatedText() const {
-    return accumulatedText("REAL ACUMULADO\n HASTA EL CICLO ");
+    return accumulatedText("indicators.bonus.real_accumulated");
 }
 
 std::string ZVIndicatorBonusCellViewModel::challengeAccumulatedText() const {
-    return accumulatedText("DESAFIO ACUMULADO\n HASTA EL CICLO ");
+    return accumulatedText("indicators.bonus.challenge_accumulated");
 }
 
 std::string ZVIndicatorBonusCellViewModel::paymentCycleText() const {
-    std::string text = "Pago final en ciclo ";
+    std::string cycle;
     if (indicator.cycleList && !indicator.cycleList->empty()) {
         const std::string last = entryText(indicator.cycleList->back());
-        if (last.size() > 4) text += last.substr(4);
+        if (last.size() > 4) cycle = last.substr(4);
     }
-    return text;
+    return sdk::formatString(localized("indicators.bonus.payment_cycle"), {sdk::FormatArgument(cycle)});
 }
 
 std::optional<std::string> ZVIndicatorBonusCellViewModel::goalText() const {

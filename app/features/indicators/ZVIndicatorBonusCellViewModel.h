@@ -38,7 +38,8 @@ public:
     std::string validityText() const;
     std::string realAccumulatedText() const;
     std::string challengeAccumulatedText() const;
-    std::string accumulatedText(std::string_view prefix) const;
+    // The text of `key`, a format of the current cycle within its year.
+    std::string accumulatedText(std::string_view key) const;
     std::string paymentCycleText() const;
     std::optional<std::string> goalText() const;
     std::string completionMessage() const;

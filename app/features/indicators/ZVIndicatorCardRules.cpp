@@ -43,12 +43,9 @@ std::string completionMessage(double completion) {
 }
 
 std::string indicatorCardTitle(std::string_view name, std::string_view depthName) {
-    std::string title(name);
-    if (!depthName.empty()) {
-        title += " de tu ";
-        title += depthName;
-    }
-    return title;
+    if (depthName.empty()) return std::string(name);
+    return sdk::formatString(localized("indicators.card_title_with_depth"),
+                             {sdk::FormatArgument(std::string(name)), sdk::FormatArgument(std::string(depthName))});
 }
 
 std::optional<ZVIndicatorStatusColors> indicatorStatusColors(std::string_view status) {

@@ -5,6 +5,7 @@
 
 #include <VirazEdad/VizSessionManager.h>
 #include <VizCommon/VizConfigWrapper.h>
+#include <sdk/net/TransportSecurity.h>
 #include <sdk/ui/Navigation.h>
 
 #include "platform/authentication/session/LoginPersistenceManager.h"
@@ -16,18 +17,6 @@ namespace {
 
 std::string encoded(const std::string& value) {
     return sdk::addingPercentEncoding(value, sdk::CharacterSet::alphanumerics().inserting("-._~"));
-}
-
-// The device itself: what goes there never crosses a network.
-bool isLoopbackHost(const std::string& host) {
-    return host == "127.0.0.1" || host == "localhost" || host == "::1" || host == "[::1]";
-}
-
-// Over https, or plain http to the device itself (the order front end of a local run).
-bool isPrivateTransport(const sdk::URL& page) {
-    const auto scheme = page.scheme();
-    if (scheme == "https") return true;
-    return scheme == "http" && page.host() && isLoopbackHost(*page.host());
 }
 
 // The session storage as a persistence back end.
@@ -76,8 +65,8 @@ std::optional<sdk::URL> WebViewShowcaseCart::cartURL() const {
     if (base.empty()) base = environment_.defaultCartAddress;
     const auto page = sdk::URL::fromString(base);
     // The token leaves the application only for the environment's own cart page over https (or
-    // to a page on the device itself).
-    if (!page || !page->host() || !isPrivateTransport(*page)) return std::nullopt;
+    // plain http where the run's settings allow it: a local back end).
+    if (!page || !page->host() || !sdk::isSecureTransport(*page)) return std::nullopt;
     const auto& hosts = environment_.allowedHosts;
     if (std::find(hosts.begin(), hosts.end(), *page->host()) == hosts.end()) return std::nullopt;
     const std::string country = environment_.country ? environment_.country() : std::string();

@@ -34,8 +34,8 @@ public:
         // The running environment's cart page: the default of the remote address, also when the
         // remote text is empty.
         std::string defaultCartAddress;
-        // The hosts the country and the token may be sent to (over https only, or over http to
-        // the loopback host).
+        // The hosts the country and the token may be sent to (over https only, or over plain
+        // http to a host the run's settings allow: sdk/net/TransportSecurity.h).
         std::vector<std::string> allowedHosts;
         std::function<std::string()> remoteCartAddress;   // the remote text (empty: none)
         std::function<std::string()> country;              // the session's country
@@ -55,8 +55,8 @@ public:
     void observeURL();
 
     // The cart page's address with the country and token, percent-encoded; nothing without a
-    // token or when the page is no https address (nor an http one of the loopback host) of an
-    // allowed host.
+    // token or when the page is no https address (nor a plain http one the run's settings allow)
+    // of an allowed host.
     std::optional<sdk::URL> cartURL() const;
 
     const std::shared_ptr<VizCommon::VizPersistenceManagerType> persistenceManager;

@@ -19,8 +19,6 @@ std::string money(double amount) {
     float value = std::strtof(buffer, &end);
     if (end == buffer) value = 0;
     sdk::NumberFormatter formatter;
-    // Thousands are grouped whatever the device locale's own grouping is.
-    formatter.setGroupingSize(3);
     return localized("currency_symbol") + numberString(formatter, value, false);
 }
 

@@ -7,6 +7,7 @@
 
 #include <openssl/evp.h>
 
+#include <sdk/net/TransportSecurity.h>
 #include <sdk/net/URL.h>
 
 namespace Zadovov::payments {
@@ -25,11 +26,6 @@ std::string lower(std::string text) {
     return text;
 }
 
-bool isLoopbackHost(const std::string& host) {
-    const auto name = lower(host);
-    return name == "127.0.0.1" || name == "localhost" || name == "::1" || name == "[::1]";
-}
-
 }  // namespace
 }  // namespace zv_payment_links
 
@@ -45,12 +41,9 @@ std::optional<std::string> secureAddress(std::string_view text) {
 std::optional<std::string> checkoutPageAddress(std::string_view text) { return paymentPageAddress(text); }
 
 std::optional<std::string> paymentPageAddress(std::string_view text) {
-    if (auto secure = secureAddress(text)) return secure;
     if (text.empty()) return std::nullopt;
     const auto url = sdk::URL::fromString(text);
-    if (!url || !url->scheme() || zv_payment_links::lower(*url->scheme()) != "http") return std::nullopt;
-    const auto host = url->host();
-    if (!host || !zv_payment_links::isLoopbackHost(*host)) return std::nullopt;
+    if (!url || !sdk::isSecureTransport(*url)) return std::nullopt;
     return url->absoluteString();
 }
 

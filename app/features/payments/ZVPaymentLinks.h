@@ -14,8 +14,8 @@ namespace Zadovov::payments {
 // The address when it reads as an https URL with a host; nothing otherwise.
 std::optional<std::string> secureAddress(std::string_view text);
 // The address of a payment page (the hosted checkout, a bill's payment page and ticket, the card
-// payment): an https address with a host, or a plain http one of this device itself (the
-// loopback host, whose traffic never leaves it); nothing otherwise.
+// payment): an https address with a host, or a plain http one the run's settings allow (a local
+// back end: sdk/net/TransportSecurity.h); nothing otherwise.
 std::optional<std::string> paymentPageAddress(std::string_view text);
 // The hosted checkout page's address, by the rule of every payment page.
 std::optional<std::string> checkoutPageAddress(std::string_view text);

@@ -180,16 +180,29 @@ std::optional<sdk::Date> nowTruncatedToMinute() {
     return f.date(f.string(sdk::Date::now()));
 }
 
+sdk::DateFormatter inCountryLanguage(const sdk::DateFormatter& formatter) {
+    sdk::DateFormatter copy = formatter;
+    const auto country = currentCountry();
+    if (country == ZVCountry::none) return copy;
+    const std::string tag = localized("language", country);
+    if (tag == "language") return copy;  // no texts of her country: the shared language
+    const sdk::Locale language(tag);
+    const auto code = language.languageCode();
+    if (code.empty() || code == "es" || code == formatter.locale().languageCode()) return copy;
+    copy.setLocale(language);
+    return copy;
+}
+
 std::string dayAndHourText(sdk::Date date, bool includingHour) {
     auto& h = DateHelper::shared();
-    std::string text = uppercased(h.dayLargeFormatter().string(date));
+    std::string text = uppercased(inCountryLanguage(h.dayLargeFormatter()).string(date));
     if (includingHour) text += " " + h.hour24Formatter().string(date) + "HS";
     return text;
 }
 
 std::string dayAndHourTextCurrentTimezone(sdk::Date date, bool includingHour) {
     auto& h = DateHelper::shared();
-    std::string text = uppercased(h.dayLargeCurrentTimezoneFormatter().string(date));
+    std::string text = uppercased(inCountryLanguage(h.dayLargeCurrentTimezoneFormatter()).string(date));
     if (includingHour) text += " " + h.hour24CurrentTimezoneFormatter().string(date) + "HS";
     return text;
 }

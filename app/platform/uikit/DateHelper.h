@@ -62,9 +62,14 @@ private:
 const sdk::DateFormatter& localMillisDateFormatter();   // "yyyy-MM-dd'T'HH:mm:ss.SSSZ"
 const sdk::DateFormatter& localMinuteDateFormatter();   // "yyyy-MM-dd HH:mm"
 
+// A copy of a shared formatter that names months and weekdays in the language of the stored
+// country's texts (their "language", "en-my" in Malaysia): the shared formatters write Spanish,
+// which the Spanish-speaking countries, and no country stored, read as they are.
+sdk::DateFormatter inCountryLanguage(const sdk::DateFormatter& formatter);
+
 // The current minute in the device zone (seconds dropped); nothing when it cannot be read back.
 std::optional<sdk::Date> nowTruncatedToMinute();
-// "MARTES 05" and, with the hour, "MARTES 05 14:30HS".
+// "MARTES 05" and, with the hour, "MARTES 05 14:30HS"; the weekday in the country's language.
 std::string dayAndHourText(sdk::Date date, bool includingHour);
 std::string dayAndHourTextCurrentTimezone(sdk::Date date, bool includingHour);
 // "05 de marzo de 2024": day, month and year all in the helper zone.

@@ -1,6 +1,8 @@
 // ZVErrorView.cpp — layout of the placeholder views and the general-error show and hide.
 #include "platform/uikit/ZVErrorView.h"
 
+#include <algorithm>
+
 #include <VizDS/VizDS.h>
 
 #include "platform/uikit/ColorExtensions.h"
@@ -239,10 +241,22 @@ std::shared_ptr<ErrorView> ErrorView::make() {
 
 std::shared_ptr<ZVEmptyTableView> ZVEmptyTableView::make() {
     auto v = std::make_shared<ZVEmptyTableView>();
-    auto label = std::make_shared<sdk::Label>();
+    auto label = multilineLabel(sdk::Font::systemFont(17), colorFromHex("#757575"));
+    label->translatesAutoresizingMaskIntoConstraints = true;
     v->addSubview(label);
     v->setNoResultsLabel(label);
     return v;
+}
+
+void ZVEmptyTableView::layoutSubviews() {
+    sdk::View::layoutSubviews();
+    auto label = label_.lock();
+    // A label connected from elsewhere keeps the place its owner gives it.
+    if (!label || label->superview().get() != this) return;
+    const auto area = bounds();
+    const double width = std::max(0.0, area.width() - 2 * kLabelMargin);
+    const double height = std::min(area.height(), label->sizeThatFits(sdk::Size{width, area.height()}).height);
+    label->setFrame(sdk::Rect(kLabelMargin, (area.height() - height) / 2, width, height));
 }
 
 void ZVEmptyTableView::setNoResultsLabel(const std::shared_ptr<sdk::Label>& label) {

@@ -99,12 +99,16 @@ public:
     std::shared_ptr<sdk::ImageView> imageView;
 };
 
-// The empty-list placeholder; connecting its label shows "tableview.no_results".
+// The empty-list placeholder; connecting its label shows "tableview.no_results". Its own label
+// stands centred in the view, across its width less a margin on each side.
 class ZVEmptyTableView : public sdk::View {
 public:
+    static constexpr double kLabelMargin = 16;
+
     static std::shared_ptr<ZVEmptyTableView> make();
     std::shared_ptr<sdk::Label> noResultsLabel() const { return label_.lock(); }
     void setNoResultsLabel(const std::shared_ptr<sdk::Label>& label);
+    void layoutSubviews() override;
 
 private:
     std::weak_ptr<sdk::Label> label_;

@@ -62,6 +62,9 @@ std::shared_ptr<BasketTextField> BasketTextField::make(const std::string& title,
     field->titleLabel->font = VizDS::VizFonts::font(9, 1);
     field->titleLabel->textColor = VizDS::VizColors::mediumEmphasis();
     field->textField = std::make_shared<sdk::TextField>();
+    // The design system's small field sets what is typed, and its placeholder, in its body text:
+    // "Código del producto" stands whole in the code field beside the amount and the button.
+    field->textField->font = VizDS::VizFonts::font(smallFieldFontStep, 0);
     field->textField->placeholder = placeholder;
     field->textField->borderStyle = sdk::TextField::BorderStyle::roundedRect;
     field->textField->keyboardType = sdk::KeyboardType::numberPad;

@@ -42,6 +42,8 @@ public:
 // One titled text input with the feedback line under it.
 class BasketTextField : public sdk::StackView {
 public:
+    // The design system's font size step of a small field's text (14 points).
+    static constexpr int smallFieldFontStep = 9;
     static std::shared_ptr<BasketTextField> make(const std::string& title, const std::string& placeholder, const std::string& identifier);
     std::shared_ptr<sdk::Label> titleLabel;
     std::shared_ptr<sdk::TextField> textField;

@@ -1,8 +1,4 @@
 // BasketScene.cpp — building and presenting the basket scene.
-// GCC 12 takes the moved result of a finished network call for a possibly uninitialised value
-// once the four basket mutations' calls are inlined into one file; the value is always set.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include "BasketScene.h"
 
 #include <VirazEdad/Router.h>
@@ -79,4 +75,3 @@ std::shared_ptr<sdk::NavigationController> BasketScene::open(const std::shared_p
 
 }  // namespace VizShowcase
 
-#pragma GCC diagnostic pop

@@ -118,9 +118,14 @@ void BasketViewController::displayBasketError(const std::string&) {
 
 void BasketViewController::displaySentOrder(const SendBasketOrderModels::ViewModel&) {
     // The cart covers the basket while it opens; with no screen to follow the order the overlay
-    // goes at once.
-    if (!openHostCart(cartRouter, navigationController(), true)) hideLoading();
+    // goes at once, and the basket shows here what the order left in it, and that it went.
+    const bool cartShown = openHostCart(cartRouter, navigationController(), true);
     didGoToOrder = true;
+    if (!cartShown) {
+        hideLoading();
+        reloadBasket();
+        BasketSnackbar::showSuccess(localizedShowcase("basketSendOrderSuccess"));
+    }
 }
 
 void BasketViewController::displaySendOrderError(const std::string&) {

@@ -56,10 +56,13 @@ public:
     }
     void TearDown() override { showcase_test_support::resetSession(); }
 
-    void make(std::vector<Outcome> addOutcomes, std::vector<Outcome> updateOutcomes = {}) {
+    // The interactor and presenter of `screen` (the recording one when none).
+    void make(std::vector<Outcome> addOutcomes, std::vector<Outcome> updateOutcomes = {},
+              std::shared_ptr<CardViewControllerProtocol> screen = nullptr) {
         addService_ = std::make_shared<ScriptedService>(std::move(addOutcomes));
         updateService_ = std::make_shared<ScriptedService>(std::move(updateOutcomes));
-        presenter_ = std::make_shared<CardPresenter>(screen_);
+        if (!screen) screen = screen_;
+        presenter_ = std::make_shared<CardPresenter>(screen);
         interactor_ = std::make_shared<CardInteractor>(presenter_, std::make_shared<AddToBasketMutationWorker>(nullptr, addService_),
                                                        std::make_shared<UpdateBasketProductWorker>(nullptr, updateService_),
                                                        VirazEdad::VizSessionManager::shared(), consultant_);
@@ -235,12 +238,22 @@ TEST_F(CardInteractorTest, AClosedScreenIsShownNothing) {
     addService_->release();
     sdk::test::drainMainQueue();
     EXPECT_TRUE(screen_->cards.empty());
+    EXPECT_EQ(basketBadgeCount(), 0);
 
-    make({R"({"data":{"addProductsToCart":{"total":1}}})"});
+    // The screen closes while the answer is on its way: the answer still counts in the basket's
+    // badge, and the closed screen, which the presenter does not keep, is shown nothing.
+    auto closing = std::make_shared<RecordingScreen>();
+    make({R"({"data":{"addProductsToCart":{"total":3}}})"}, {}, closing);
+    addService_->hold = true;
     interactor_->updateBasket(cardWith({product(1)}), 1, 0);
-    screen_.reset();
+    std::weak_ptr<RecordingScreen> closed = closing;
+    closing.reset();
+    EXPECT_TRUE(closed.expired());
+    addService_->release();
     sdk::test::drainMainQueue();
-    SUCCEED();
+    EXPECT_EQ(basketBadgeCount(), 3);
+    EXPECT_TRUE(closed.expired());
+    EXPECT_TRUE(screen_->cards.empty());
 }
 
 Basket cart(std::optional<ProductiveScoreStatus> status, std::int64_t total, std::optional<std::int64_t> minimum,

@@ -177,10 +177,25 @@ TEST_F(ShowcaseViews, TheActionButtonRunsItsActionBeforeClosing) {
 }
 
 TEST_F(ShowcaseViews, WithoutAKeyWindowTheSnackbarIsNotShown) {
+    sdk::test::ScopedManualClock clock;
+    // A window of this test's own takes the key from whatever window another test left, then
+    // goes: the application has no key window.
+    std::weak_ptr<sdk::Window> passing;
+    {
+        auto window = std::make_shared<sdk::Window>();
+        window->makeKey();
+        passing = window;
+    }
+    ASSERT_TRUE(passing.expired());
+    ASSERT_FALSE(sdk::Window::keyWindow());
     auto snackbar = CustomSnackbar::make(VizDS::ui::VizSnackbar::SnackbarColor::alert());
-    if (sdk::Window::keyWindow()) GTEST_SKIP() << "a key window is left from another test";
+    snackbar->messageLabel->setText("Sin conexión");
     snackbar->show();
     EXPECT_FALSE(snackbar->superview());
+    // Once a window is key, the same snackbar shows on it.
+    Host host;
+    snackbar->show();
+    EXPECT_EQ(snackbar->superview(), host.window);
 }
 
 TEST_F(ShowcaseViews, TheHomeShowsItsErrorViewWhenTheHostCannotReadyTheSessionAndItsTryAgainAsksAgain) {

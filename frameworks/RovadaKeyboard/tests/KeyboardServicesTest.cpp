@@ -7,6 +7,7 @@
 #include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
 
+#include "FixtureDays.h"
 #include "KeyboardTestSupport.h"
 
 namespace RovadaKeyboard::keyboard_services_test {
@@ -149,7 +150,18 @@ TEST(ContentSectionService, SendsTheFolderRequestWithTheShopOnlyWhenThereIsOne) 
         EXPECT_EQ(last["path"], "/keyboard-extension-bff/folder/123");
         EXPECT_EQ(last["query"], c.query);
     }
-    auto empty = waitFor<SectionResult>([&](auto done) { service.fetchContent({"789", "Revistas"}, std::nullopt, done); });
+    // The magazines are those of the cycle the magazine home shows.
+    auto magazines = waitFor<SectionResult>([&](auto done) { service.fetchContent({"789", "Revistas"}, std::nullopt, done); });
+    ASSERT_TRUE(magazines.isSuccess());
+    ASSERT_EQ(magazines.value().items.size(), 2u);
+    for (const auto& magazine : magazines.value().items) {
+        EXPECT_EQ(magazine.type, ContentItemType::magazine);
+        EXPECT_EQ(magazine.year, LocalBackend::servedCycle() / 100);
+        EXPECT_EQ(magazine.cycle, LocalBackend::servedCycle() % 100);
+        ASSERT_TRUE(magazine.viewUrl);
+        EXPECT_NE(magazine.viewUrl->find("/duridi/pages/"), std::string::npos);
+    }
+    auto empty = waitFor<SectionResult>([&](auto done) { service.fetchContent({"empty", "Vacía"}, std::nullopt, done); });
     ASSERT_TRUE(empty.isSuccess());
     EXPECT_TRUE(empty.value().items.empty());
 }

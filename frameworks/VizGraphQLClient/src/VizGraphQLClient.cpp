@@ -20,6 +20,14 @@ std::mutex& sharedMutex() {
     return m;
 }
 
+// Answers an operation that is not sent with this client's error, on the main queue.
+void failLater(ErasedCompletion completion, long code, std::string_view description) {
+    if (!completion) return;
+    sdk::DispatchQueue::main().async([completion = std::move(completion), code, text = std::string(description)] {
+        completion(QueryResult<GraphQLResult<ResultMap>>::error(sdk::Error{std::string(errorDomain), code, text, {}}));
+    });
+}
+
 std::shared_ptr<VizGraphQLClientType>& sharedSlot() {
     static std::shared_ptr<VizGraphQLClientType> slot = VizGraphQLClient::make();
     return slot;
@@ -42,6 +50,10 @@ std::shared_ptr<VizGraphQLClient> VizGraphQLClient::make(double requestLimitSeco
 }
 
 std::shared_ptr<VizGraphQLClient> VizGraphQLClient::makeForTesting() { return make(); }
+
+VizGraphQLClient::~VizGraphQLClient() {
+    for (auto& held : held_) failLater(std::move(held.completion), cancelledCode, cancelledDescription);
+}
 
 void VizGraphQLClient::setup(const std::string& baseUrl) { baseUrl_ = baseUrl; }
 
@@ -76,18 +88,17 @@ std::shared_ptr<sdk::graphql::GraphQLClient> VizGraphQLClient::client() {
 
 void VizGraphQLClient::send(std::shared_ptr<const sdk::graphql::GraphQLOperation> operation, bool isMutation,
                             CachePolicy policy, ErasedCompletion completion) {
+    if (mutationOnItsWay_) {
+        held_.push_back(HeldOperation{std::move(operation), isMutation, policy, std::move(completion)});
+        return;
+    }
     auto instance = client();
     if (!instance) {
         // Nothing is sent; the caller still hears back, on the main queue.
-        if (completion) {
-            sdk::DispatchQueue::main().async([completion] {
-                completion(QueryResult<GraphQLResult<ResultMap>>::error(
-                    sdk::Error{std::string(errorDomain), noValidBaseUrlCode, std::string(noValidBaseUrlDescription), {}}));
-            });
-        }
+        failLater(std::move(completion), noValidBaseUrlCode, noValidBaseUrlDescription);
         return;
     }
-    auto handler = [completion](sdk::Result<GraphQLResult<ResultMap>, sdk::Error> result) {
+    auto deliver = [completion](sdk::Result<GraphQLResult<ResultMap>, sdk::Error> result) {
         if (!completion) return;
         if (result.isFailure()) {
             completion(QueryResult<GraphQLResult<ResultMap>>::error(std::move(result).error()));
@@ -95,11 +106,32 @@ void VizGraphQLClient::send(std::shared_ptr<const sdk::graphql::GraphQLOperation
             completion(QueryResult<GraphQLResult<ResultMap>>::success(std::move(result).value()));
         }
     };
-    if (isMutation) {
-        instance->performOperation(std::move(operation), /*publishResultToStore=*/true, sdk::DispatchQueue::main(),
-                                   std::move(handler));
-    } else {
-        instance->fetchOperation(std::move(operation), policy, sdk::DispatchQueue::main(), std::move(handler));
+    if (!isMutation) {
+        instance->fetchOperation(std::move(operation), policy, sdk::DispatchQueue::main(), std::move(deliver));
+        return;
+    }
+    mutationOnItsWay_ = true;
+    std::weak_ptr<VizGraphQLClient> weak = weak_from_this();
+    std::weak_ptr<sdk::graphql::GraphQLClient> ranOn = instance;
+    instance->performOperation(std::move(operation), /*publishResultToStore=*/true, sdk::DispatchQueue::main(),
+                               [weak, ranOn, deliver](sdk::Result<GraphQLResult<ResultMap>, sdk::Error> result) {
+                                   if (auto self = weak.lock()) {
+                                       if (auto instance = ranOn.lock()) instance->store()->clear();
+                                       if (self->client_) self->client_->store()->clear();
+                                       self->mutationOnItsWay_ = false;
+                                       // What waited goes first: it was asked for before anything
+                                       // the completion asks for.
+                                       self->sendHeldOperations();
+                                   }
+                                   deliver(std::move(result));
+                               });
+}
+
+void VizGraphQLClient::sendHeldOperations() {
+    while (!mutationOnItsWay_ && !held_.empty()) {
+        auto next = std::move(held_.front());
+        held_.pop_front();
+        send(std::move(next.operation), next.isMutation, next.policy, std::move(next.completion));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <optional>
 
@@ -19,6 +20,7 @@ using namespace sdk::graphql;
 using nlohmann::json;
 using sdk::test::CannedResponse;
 using sdk::test::LocalServer;
+using sdk::test::RequestHandler;
 using VizGraphQLClient::QueryResult;
 
 namespace {
@@ -240,6 +242,93 @@ TEST_F(VizGraphQLClientTest, PerformSendsTheMutation) {
     ASSERT_TRUE(outcome->isSuccess());
     EXPECT_EQ((*outcome->successValue())->data->resultMap["editNotifications"], true);
     EXPECT_EQ(json::parse(server.lastRequest()->body)["variables"], json::parse(R"({"userId":"42"})"));
+}
+
+// A gateway whose cycle moves on once the mutation has been received, or fails the mutation.
+RequestHandler gatewayWhoseCycleAMutationMoves(std::shared_ptr<std::atomic<bool>> mutated, int mutationStatus = 200) {
+    return [mutated, mutationStatus](const sdk::test::RecordedRequest& request) {
+        const auto body = json::parse(request.body, nullptr, false);
+        if (body.is_object() && body.value("operationName", "") == "ReadNotifications") {
+            mutated->store(true);
+            if (mutationStatus != 200) return statusOnly(mutationStatus);
+            return CannedResponse::json(R"({"data":{"editNotifications":true}})");
+        }
+        return CannedResponse::json(mutated->load() ? R"({"data":{"cycles":[{"__typename":"Cycle","id":"202402"}]}})" : kCycles);
+    };
+}
+
+std::vector<std::string> operationNames(const LocalServer& server) {
+    std::vector<std::string> names;
+    for (const auto& request : server.requests()) names.push_back(json::parse(request.body).value("operationName", ""));
+    return names;
+}
+
+// After a mutation the screens read what it changed: a query asked for while the mutation is on
+// its way is sent after its answer, to the gateway, whose answer is the new one; the cache kept
+// from before answers nothing. A mutation that fails counts the same: the gateway may have acted.
+TEST_F(VizGraphQLClientTest, AQueryAfterAMutationIsAnsweredByTheGatewayAfterTheMutation) {
+    for (int mutationStatus : {200, 502}) {
+        SCOPED_TRACE(mutationStatus);
+        auto mutated = std::make_shared<std::atomic<bool>>(false);
+        server.clearRequests();
+        server.route("POST", "/graphql", gatewayWhoseCycleAMutationMoves(mutated, mutationStatus));
+        client = ::VizGraphQLClient::VizGraphQLClient::makeForTesting();
+        client->setup(server.url("/graphql"));
+        ASSERT_TRUE(run(Kind::fetch).isSuccess());  // now cached
+
+        std::vector<std::string> order;
+        std::optional<QueryResult<GraphQLResult<ReadMutation::Data>>> read;
+        Outcome<CyclesQuery::Data> reloaded, bypassing;
+        client->perform(ReadMutation{}, [&](auto result) {
+            order.push_back("mutation");
+            read.emplace(std::move(result));
+        });
+        client->fetch(CyclesQuery{}, [&](auto result) {
+            order.push_back("fetch");
+            reloaded.emplace(std::move(result));
+        });
+        client->ignoreCacheAndFetch(CyclesQuery{}, [&](auto result) {
+            order.push_back("ignoreCache");
+            bypassing.emplace(std::move(result));
+        });
+        EXPECT_EQ(client->heldOperationCount(), 2u);
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return read && reloaded && bypassing; }));
+        EXPECT_EQ(read->isSuccess(), mutationStatus == 200);
+        EXPECT_EQ(order.front(), "mutation");
+        EXPECT_EQ(operationNames(server), (std::vector<std::string>{"GetCycles", "ReadNotifications", "GetCycles", "GetCycles"}));
+        for (auto* outcome : {&reloaded, &bypassing}) {
+            ASSERT_TRUE((*outcome)->isSuccess());
+            const auto& record = *(*outcome)->successValue();
+            EXPECT_EQ(record->source, ResultSource::server);
+            EXPECT_EQ(record->data->resultMap["cycles"][0]["id"], "202402");
+        }
+        // Without a mutation in between, the cache answers again.
+        EXPECT_EQ((*run(Kind::fetch).successValue())->source, ResultSource::cache);
+        EXPECT_EQ(server.requestCount(), 4u);
+    }
+}
+
+// Every operation is answered once: one still waiting for a mutation when its client goes away
+// hears that it was cancelled.
+TEST_F(VizGraphQLClientTest, AnOperationWaitingForAMutationIsCancelledWithItsClient) {
+    server.route("POST", "/graphql", CannedResponse::json(R"({"data":{"editNotifications":true}})"));
+    client->setup(server.url("/graphql"));
+    std::optional<QueryResult<GraphQLResult<ReadMutation::Data>>> read;
+    Outcome<CyclesQuery::Data> held;
+    int heldAnswers = 0;
+    client->perform(ReadMutation{}, [&](auto result) { read.emplace(std::move(result)); });
+    client->fetch(CyclesQuery{}, [&](auto result) {
+        ++heldAnswers;
+        held.emplace(std::move(result));
+    });
+    client.reset();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return read && held; }));
+    ASSERT_FALSE(held->isSuccess());
+    EXPECT_EQ(held->errorValue()->domain, ::VizGraphQLClient::errorDomain);
+    EXPECT_EQ(held->errorValue()->code, ::VizGraphQLClient::cancelledCode);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(heldAnswers, 1);
+    EXPECT_EQ(server.requestCount(), 1u);
 }
 
 TEST_F(VizGraphQLClientTest, GraphQLErrorsWithNullDataArriveAsSuccess) {

@@ -89,7 +89,7 @@ TEST_F(BenefitsScreenTest, LoadsTheLevelThenTheBenefitsAndPreselectsTheConsultan
     ASSERT_EQ(chips().size(), 4u);
     EXPECT_TRUE(chips()[2]->isSelected());
     EXPECT_EQ(chips()[2]->borderView->layer()->borderWidth, 2);
-    EXPECT_EQ(chips()[2]->topLabel->text(), "Tu nível");
+    EXPECT_EQ(chips()[2]->topLabel->text(), "Tu nivel");
     EXPECT_FALSE(chips()[0]->isSelected());
     EXPECT_EQ(chips()[0]->topLabel->text(), "");
     const auto& header = *screen->benefitTableViewHeaderFooterView;
@@ -139,7 +139,7 @@ TEST_F(BenefitsScreenTest, ResetClearsBothColumnsAndKeepsTheOwnLevelMark) {
         EXPECT_FALSE(c->isSelected());
         EXPECT_EQ(c->borderView->layer()->borderWidth, 0);
     }
-    EXPECT_EQ(chips()[2]->topLabel->text(), "Tu nível");
+    EXPECT_EQ(chips()[2]->topLabel->text(), "Tu nivel");
     EXPECT_EQ(chips()[2]->borderView->backgroundColor(),
               consultantLevel::darkColor(L::silver).withAlphaComponent(0.05));
     const auto& header = *screen->benefitTableViewHeaderFooterView;
@@ -270,7 +270,7 @@ TEST(BenefitCells, ChipsAndTheResetRowWithoutADelegateDoNothing) {
     EXPECT_FALSE(chip->isSelected());
     chip->setConsultantActualLevel(true);
     chip->setSelected(true);
-    EXPECT_EQ(chip->topLabel->text(), "Tu nível");
+    EXPECT_EQ(chip->topLabel->text(), "Tu nivel");
     EXPECT_EQ(chip->borderView->layer()->borderWidth, 2);
 
     auto reset = ResetSelectionTableViewCell::make();

@@ -88,7 +88,7 @@ TEST_F(GrowthComponentTest, TheCardChoosesItsMode) {
         std::string news;
     };
     const Case kCases[] = {
-        {"level up", presentation(1200, 1000, 300, 1), HomeThermometerView::Mode::infoCard, "Ver plano", "UAU!"},
+        {"level up", presentation(1200, 1000, 300, 1), HomeThermometerView::Mode::infoCard, "Ver plano", "¡GUAU!"},
         {"goal equalled is kept", presentation(1000, 1000, 300, 1), HomeThermometerView::Mode::infoCard, "Ver plano",
          "Felicidades!"},
         {"below the keep mark", presentation(300, 1000, 300, 1), HomeThermometerView::Mode::thermometer, "Abrir", ""},

@@ -251,9 +251,9 @@ TEST_F(GrowthPathHomeTest, HeadersColourTheLevelNameOnly) {
 
     auto custom = CustomConsultantHeaderView::make();
     custom->configure(L::gold, true);
-    EXPECT_EQ(custom->consultantLevelLabel->text(), "Novo nível: " + consultantLevel::getLevelName(L::gold));
+    EXPECT_EQ(custom->consultantLevelLabel->text(), "Nuevo nivel: " + consultantLevel::getLevelName(L::gold));
     custom->configure(L::gold, false);
-    EXPECT_EQ(custom->consultantLevelLabel->text(), "Nível atual: " + consultantLevel::getLevelName(L::gold));
+    EXPECT_EQ(custom->consultantLevelLabel->text(), "Nivel actual: " + consultantLevel::getLevelName(L::gold));
 }
 
 TEST_F(GrowthPathHomeTest, TheLevelUpBoxKeepsOneTag) {

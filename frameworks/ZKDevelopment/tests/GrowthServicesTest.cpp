@@ -59,7 +59,7 @@ TEST_F(GrowthServicesBackendTest, UserGrowthIsMappedFromTheGateway) {
     using LocalBackend::servedCycle;
     EXPECT_EQ(g.period.cycles, (std::vector<std::int64_t>{servedCycle(-1), servedCycle(), servedCycle(1)}));
     EXPECT_EQ(g.period.actualCycle, std::to_string(servedCycle()));
-    EXPECT_EQ(g.period.actualCycleDateStart, LocalBackend::servedDay("{{cycle|%d/%m/%Y}}"));
+    EXPECT_EQ(g.period.actualCycleDateStart, LocalBackend::servedDay("{{today-15|%d/%m/%Y}}"));
     ASSERT_EQ(g.requirements.size(), 1u);  // the null entry is dropped
     EXPECT_DOUBLE_EQ(g.requirements[0].currentValue, 1234.9);
     EXPECT_EQ(g.requirements[0].averagePointsToLevelUp, 500);

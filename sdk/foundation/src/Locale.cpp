@@ -78,8 +78,46 @@ std::string Locale::regionCode() const {
     return icu_support::locale(*this).getCountry();
 }
 
+namespace zv_locale {
+namespace {
+
+// ICU looks up what a locale lacks (or a locale it does not know) in its default locale, which it
+// takes from the process's environment (LANG, LC_ALL): a number or date would then read as the
+// shell that started the process reads them. Ours is the root locale, as the platform's is, so
+// the same locale formats alike on every machine.
+bool rootAsICUDefault() {
+    static const bool done = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Locale::setDefault(icu::Locale::getRoot(), status);
+        return U_SUCCESS(status);
+    }();
+    return done;
+}
+[[maybe_unused]] const bool kRootedAtLoad = rootAsICUDefault();
+
+// "C" and "POSIX", with or without a code set or modifier ("C.UTF-8", "POSIX@euro"), any case:
+// the POSIX locale, which ICU knows as en_US_POSIX.
+bool isPOSIXLocale(std::string_view id) {
+    const auto end = id.find_first_of(".@");
+    const auto name = id.substr(0, end);
+    auto equalsIgnoringCase = [&](std::string_view word) {
+        if (name.size() != word.size()) return false;
+        for (std::size_t i = 0; i < name.size(); ++i)
+            if ((name[i] | 0x20) != (word[i] | 0x20)) return false;
+        return true;
+    };
+    return equalsIgnoringCase("c") || equalsIgnoringCase("posix");
+}
+
+}  // namespace
+}  // namespace zv_locale
+
 namespace icu_support {
-icu::Locale locale(const Locale& l) { return icu::Locale::createCanonical(l.identifier().c_str()); }
+icu::Locale locale(const Locale& l) {
+    (void)zv_locale::rootAsICUDefault();
+    if (zv_locale::isPOSIXLocale(l.identifier())) return icu::Locale("en_US_POSIX");
+    return icu::Locale::createCanonical(l.identifier().c_str());
+}
 }  // namespace icu_support
 
 }  // namespace sdk

@@ -62,6 +62,28 @@ TEST(Locale, CurrentComesFromTheSettingThenTheEnvironmentThenPOSIX) {
     }
 }
 
+// "C" and "POSIX" in any spelling are the POSIX locale, and a locale ICU does not know reads as
+// the root locale: neither takes its names or patterns from the machine's own language.
+TEST(Locale, ThePOSIXLocaleAndUnknownLocalesReadAlikeEverywhere) {
+    auto written = [](const char* locale, const char* pattern) {
+        DateFormatter f;
+        f.setLocale(Locale(locale));
+        f.setTimeZone(TimeZone::utc());
+        f.setDateFormat(pattern);
+        return f.string(at(kMarch5At10 + 6 * 3600));
+    };
+    for (const char* posix : {"C", "c", "C.UTF-8", "POSIX", "posix@euro"}) {
+        SCOPED_TRACE(posix);
+        for (const char* pattern : {"EEEE d MMMM yyyy h:mma", "MMM dd", "dd/MM/yyyy HH:mm"})
+            EXPECT_EQ(written(posix, pattern), written("en_US_POSIX", pattern));
+        EXPECT_EQ(written(posix, "EEEE d MMMM yyyy h:mma"), "Tuesday 5 March 2024 4:00PM");
+        EXPECT_EQ(Locale(posix).languageCode(), "en");
+        EXPECT_EQ(Locale(posix).decimalSeparator(), ".");
+    }
+    EXPECT_EQ(written("xx_YY", "EEEE d MMMM yyyy"), written("und", "EEEE d MMMM yyyy"));
+    EXPECT_EQ(written("es_AR", "EEEE d MMMM yyyy h:mma"), "martes 5 marzo 2024 4:00p.\u00a0m.");
+}
+
 TEST(TimeZone, ResolvesIdentifiersAbbreviationsAndOffsets) {
     TimeZone::setCurrent(std::nullopt);
     unsetenv("ZV_TIMEZONE");

@@ -48,6 +48,51 @@ TEST(NumberFormatter, FormatsEachLocalesDecimalCurrencyAndPercentTexts) {
     }
 }
 
+// The POSIX locale (the default device locale of scripts and tests, and "C" in any spelling)
+// has patterns without grouping; its decimal, currency and percent texts group by three as the
+// root locale's do, and a locale ICU does not know reads as the root locale, never as the
+// machine's own language.
+TEST(NumberFormatter, GroupsByThreeWhereTheLocaleGivesNoGrouping) {
+    struct Case {
+        const char* locale;
+        const char* decimal;
+        const char* percent;
+        const char* currencyDigits;  // whatever symbol and spacing the locale puts around them
+    };
+    const Case cases[] = {
+        {"en_US_POSIX", "1,234,567.891", "1,234,567%", "1,234,567.89"},
+        {"C", "1,234,567.891", "1,234,567%", "1,234,567.89"},
+        {"C.UTF-8", "1,234,567.891", "1,234,567%", "1,234,567.89"},
+        {"POSIX", "1,234,567.891", "1,234,567%", "1,234,567.89"},
+        {"xx_YY", "1,234,567.891", "1,234,567%", "1,234,567.89"},
+        {"es_AR", "1.234.567,891", "1.234.567\u00a0%", "1.234.567,89"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        EXPECT_EQ(make(c.locale, Style::decimal).string(1234567.891), c.decimal);
+        EXPECT_EQ(make(c.locale, Style::percent).string(12345.67), c.percent);
+        const auto currency = make(c.locale, Style::currency).string(1234567.891).value_or("");
+        EXPECT_NE(currency.find(c.currencyDigits), std::string::npos) << currency;
+        EXPECT_TRUE(make(c.locale, Style::decimal).usesGroupingSeparator());
+        EXPECT_EQ(make(c.locale, Style::decimal).groupingSize(), 3);
+        EXPECT_EQ(make(c.locale, Style::none).string(1234567.0), "1234567");  // the style none never groups
+    }
+    // The screens' number text: the country's separators, whatever the device's locale.
+    for (const char* locale : {"en_US_POSIX", "C", "es_AR", "es_MX"}) {
+        SCOPED_TRACE(locale);
+        auto f = make(locale, Style::decimal);
+        f.setGroupingSeparator(".");
+        f.setDecimalSeparator(",");
+        f.setUsesGroupingSeparator(true);
+        f.setMinimumFractionDigits(0);
+        f.setMaximumFractionDigits(2);
+        EXPECT_EQ(f.string(1234.25), "1.234,25");
+        EXPECT_EQ(f.string(1234567), "1.234.567");
+        f.setUsesGroupingSeparator(false);  // asked for no grouping, none is given
+        EXPECT_EQ(f.string(1234567), "1234567");
+    }
+}
+
 TEST(NumberFormatter, AppliesSeparatorSymbolDigitAndRoundingOverrides) {
     struct Case {
         const char* name;

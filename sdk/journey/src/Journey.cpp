@@ -28,6 +28,7 @@
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/KeyboardKeys.h>
 #include <sdk/ui/LayoutPasses.h>
 #include <sdk/ui/Lists.h>
 #include <sdk/ui/Navigation.h>
@@ -196,6 +197,15 @@ std::shared_ptr<View> reachable(const std::shared_ptr<Window>& window, const std
         if (coveredBy.empty()) coveredBy = reach.coveredBy;
     }
     return nullptr;
+}
+
+// The text field being edited when the keys drawn under it show `target` as their return key
+// ("buscar" under a search field): a finger on that key presses the field's return.
+std::shared_ptr<TextField> fieldWithReturnKey(const std::shared_ptr<Window>& window, const Target& target) {
+    if (!window || target.kind != Target::Kind::text) return nullptr;
+    auto field = std::dynamic_pointer_cast<TextField>(window->firstResponder());
+    if (!field || !field->isEditing() || field->inputView) return nullptr;
+    return KeyboardKeyTexts::current().returnKey(field->returnKeyType) == target.value ? field : nullptr;
 }
 
 // A finger spins the picker named by `step.target` (or the one holding the target) until the row
@@ -479,6 +489,12 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             while (true) {
                 std::string coveredBy;
                 auto v = reachable(w, findAll(root, step.target), coveredBy);
+                if (!v && coveredBy.empty()) {
+                    if (auto field = fieldWithReturnKey(w, step.target)) {
+                        field->pressReturn();
+                        return true;
+                    }
+                }
                 if (!v) {
                     failure = coveredBy.empty() ? "nothing with " + step.target.spelled() + " on the screen"
                                                 : step.target.spelled() + " is under " + coveredBy + ", out of a finger's reach";

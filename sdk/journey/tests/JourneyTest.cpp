@@ -13,6 +13,8 @@
 
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/journey/Journey.h>
+
+#include <sdk/ui/KeyboardKeys.h>
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/testing/LocalServer.h>
 #include <sdk/ui/TextMeasurement.h>
@@ -611,6 +613,30 @@ TEST(JourneyRunner, ClearEmptiesAFieldThatTypeAppendsTo) {
         "type \"Correo\" \"Eva\"\n");
     EXPECT_TRUE(outcome.succeeded) << outcome.message;
     EXPECT_EQ(screen->field->text(), "Eva");
+}
+
+// The return key drawn under a field being edited is in a finger's reach: tapping it by the text
+// it reads presses the field's return; with no field edited there is no such key to tap.
+TEST(JourneyRunner, TappingTheReturnKeyOfTheKeysPressesTheFieldsReturn) {
+    sdk::test::ScopedManualClock clock;
+    SmallApp app;
+    auto screen = std::static_pointer_cast<SignInScreen>(app.nav->topViewController());
+    screen->field->returnKeyType = sdk::ReturnKeyType::search;
+    int returns = 0;
+    screen->field->addAction([&](sdk::Control&) { ++returns; }, sdk::ControlEvent::editingDidEndOnExit);
+    const std::string key(sdk::KeyboardKeyTexts::current().returnKey(sdk::ReturnKeyType::search));
+
+    auto untouched = app.walk("tap \"" + key + "\"\n");
+    EXPECT_FALSE(untouched.succeeded);
+    EXPECT_NE(untouched.message.find("nothing with"), std::string::npos) << untouched.message;
+
+    auto pressed = app.walk("type #email \"labial\"\ntap \"" + key + "\"\n");
+    EXPECT_TRUE(pressed.succeeded) << pressed.message;
+    EXPECT_EQ(returns, 1);
+    auto other = app.walk("type #email \"x\"\ntap \"" +
+                          std::string(sdk::KeyboardKeyTexts::current().returnKey(sdk::ReturnKeyType::send)) + "\"\n");
+    EXPECT_FALSE(other.succeeded);
+    EXPECT_EQ(returns, 1);
 }
 
 // A control drawn under an alert, or under another view over it, is out of a finger's reach.

@@ -96,6 +96,9 @@ constexpr double kStoppedWorkSeconds = 10;
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // The tests run as the walk does: their local servers listen on 127.0.0.1, where plain http
+    // may carry private traffic (sdk/net/TransportSecurity.h); no other host may.
+    ::setenv("ZV_NET_PLAIN_HTTP_HOSTS", "127.0.0.1", 0);
     std::string base = (std::filesystem::temp_directory_path() / "zadovov-tests-XXXXXX").string();
     if (char* made = ::mkdtemp(base.data())) {
         sdk::test::runRoot() = made;

@@ -514,6 +514,8 @@ void TableView::layoutCells() {
     double width = bounds().width();
     double top = contentOffset().y;
     double viewport = bounds().height();
+    // The background view stands still behind the rows: it covers what the table shows.
+    if (background_) background_->setFrame(bounds());
 
     // Section headers and footers are rebuilt for every section.
     for (auto* views : {&headers_, &footers_}) {

@@ -496,6 +496,38 @@ TEST(SafariViewController, ItsBarShowsTheHostAndItsDismissButtonEndsIt) {
     EXPECT_EQ(window->rootViewController()->presentedViewController(), nullptr);
 }
 
+class CountsAppearances final : public sdk::ViewController {
+public:
+    int appeared = 0, disappeared = 0;
+    void viewWillAppear(bool animated) override {
+        sdk::ViewController::viewWillAppear(animated);
+        ++appeared;
+    }
+    void viewWillDisappear(bool animated) override {
+        sdk::ViewController::viewWillDisappear(animated);
+        ++disappeared;
+    }
+};
+
+// The browser covers the screen that opened it, which therefore appears again when it goes (a
+// list that reloads on appearing shows what was done on the page).
+TEST(SafariViewController, TheScreenUnderItAppearsAgainWhenItGoes) {
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
+    auto screen = std::make_shared<CountsAppearances>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(screen->appeared, 1);
+    auto browser = std::make_shared<sdk::SafariViewController>("https://pagos.example.com/pagar");
+    EXPECT_EQ(browser->modalPresentationStyle, sdk::ModalPresentationStyle::fullScreen);
+    screen->present(browser, false);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(screen->disappeared, 1);
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(window, "browser.dismiss")));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(screen->appeared, 2);
+}
+
 TEST(SafariViewController, TheBarShowsTheHostOfTheAddress) {
     const std::pair<const char*, const char*> cases[] = {
         {"https://www.example.com/path?q=1", "www.example.com"},

@@ -6,11 +6,16 @@
 //   GET /cms/documents/search?ref=&q=&lang=...  → <type>.json; an unknown ref is 404; a query
 //       naming one document (at(document.id, "...")) answers that document of <type>.json or
 //       of <type>_documents.json (the documents only opened by id)
+//       A search whose "lang" names a country of another language than Spanish ("en-my", and
+//       "es-my" too: Malaysia's consultants read English) answers content/<language>/<type>.json
+//       when there is one.
 //   GET /cms/media/<name>.<png|jpg|mp4>  → the pictures and videos the documents name, whose
 //       addresses are written "{{base}}/cms/media/..." in the fixtures
 //   GET /cms/player/<name>           → player/<name>.html: the page of an embedded video player,
 //       its poster frame and play button, as the pages' embeds frame it
 #include "RestDemoSession.h"
+
+#include "ConsultantLanguage.h"
 
 namespace LocalBackend {
 namespace {
@@ -54,6 +59,16 @@ void fillBase(json& value, const std::string& base) {
     }
 }
 
+// The documents of `file` in the language of the country the search's "lang" names ("es-my" is
+// Malaysia's, so English), else in the language it names, else the Spanish ones.
+std::optional<json> documentsInLanguage(const LocalBackendConfig& config, const httplib::Request& req, const std::string& file) {
+    const std::string lang = req.get_param_value("lang");
+    const std::string region = lang.size() == 5 ? lang.substr(3) : std::string();
+    for (const auto& candidate : fixturesInLanguage("content/" + file, "es", consultantLanguage(region, lang)))
+        if (auto body = rest::fixture(config, candidate)) return body;
+    return std::nullopt;
+}
+
 const RouteRegistration registration("content-management", [](httplib::Server& server, const LocalBackendConfig& config) {
     server.Get("/cms", [config](const httplib::Request&, httplib::Response& res) {
         rest::answerFixture(config, "content/master.json", res);
@@ -94,7 +109,7 @@ const RouteRegistration registration("content-management", [](httplib::Server& s
         if (const auto id = documentId(req.get_param_value("q"))) {
             json found = json::array();
             for (const auto& file : {name + ".json", name + "_documents.json"}) {
-                if (auto body = rest::fixture(config, "content/" + file))
+                if (auto body = documentsInLanguage(config, req, file))
                     for (const auto& result : body->value("results", json::array()))
                         if (result.value("id", "") == *id) found.push_back(result);
             }
@@ -103,7 +118,7 @@ const RouteRegistration registration("content-management", [](httplib::Server& s
             fillBase(answer, base);
             return rest::answerJSON(res, 200, answer);
         }
-        if (auto body = rest::fixture(config, "content/" + name + ".json")) {
+        if (auto body = documentsInLanguage(config, req, name + ".json")) {
             fillBase(*body, base);
             return rest::answerJSON(res, 200, *body);
         }

@@ -1,8 +1,11 @@
 // CyclePagesRoute.cpp — the cycle pages the menu's "Ciclo actual" and "Próximo ciclo" entries open:
 // GET "/cycle-pages/1" (the current cycle) and "/cycle-pages/2" (the next one), in the pages'
-// one style; any other page is not found.
+// one style, each with the number and the days of its cycle as every other answer has them (the
+// running cycle from fifteen days ago to five days ahead, the next one the three weeks after it);
+// any other page is not found.
 #include <httplib.h>
 
+#include "FixtureDays.h"
 #include "LocalBackend.h"
 
 namespace LocalBackend {
@@ -13,7 +16,8 @@ const RouteRegistration registration("cycle-pages", [](httplib::Server& server, 
         const std::string page = req.matches[1];
         if (page == "1") {
             res.set_content(simpleWebPage("Ciclo actual",
-                                          "<h1>Ciclo actual</h1><p>Ciclo 05 · del 08/05 al 14/05. Cierra tus pedidos antes del "
+                                          "<h1>Ciclo actual</h1><p>" + withFixtureDays("Ciclo {{cycle|%m}} · del {{today-15|%d/%m}} al {{today+5|%d/%m}}", std::time(nullptr)) +
+                                              ". Cierra tus pedidos antes del "
                                           "último día para recibirlos con el ciclo.</p>"
                                           "<div class=\"card\"><p>Lanzamientos</p><p class=\"row\">Labiales mate en seis tonos nuevos</p></div>"
                                           "<div class=\"card\"><p>Ofertas del ciclo</p><p class=\"row\">Cuidado facial: lleva 3 y paga 2</p></div>"),
@@ -22,7 +26,8 @@ const RouteRegistration registration("cycle-pages", [](httplib::Server& server, 
         }
         if (page == "2") {
             res.set_content(simpleWebPage("Próximo ciclo",
-                                          "<h1>Próximo ciclo</h1><p>Ciclo 06 · del 15/05 al 21/05. Prepara a tus clientas: la "
+                                          "<h1>Próximo ciclo</h1><p>" + withFixtureDays("Ciclo {{cycle+1|%m}} · del {{today+6|%d/%m}} al {{today+26|%d/%m}}", std::time(nullptr)) +
+                                              ". Prepara a tus clientas: la "
                                           "revista del ciclo ya está disponible.</p>"
                                           "<div class=\"card\"><p>Preventa</p><p class=\"row\">Perfumería: reserva con 10% de descuento</p></div>"),
                             "text/html; charset=utf-8");

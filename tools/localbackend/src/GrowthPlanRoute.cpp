@@ -1,12 +1,14 @@
 // GrowthPlanRoute.cpp — the growth-plan gateway: POST "/growthplan", "/growthplan-qa" and
 // "/growthplanbr" answer GraphQL operations from fixtures/growthplan/<operationName>.json.
 // A request without "x-api-key" or "person-code" gets 401; on the Brazilian path the
-// fixture growthplan/br/<operationName>.json is preferred when there is one.
+// fixture growthplan/br/<operationName>.json is preferred when there is one. The plan is that of
+// the consultant "person-code" names: her own personas/<code>/growthplan/ first.
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "GraphQLGateway.h"
 #include "LocalBackend.h"
+#include "Personas.h"
 
 namespace LocalBackend {
 namespace {
@@ -38,9 +40,12 @@ void answer(const LocalBackendConfig& config, std::string_view path, const httpl
         res.set_content(errorsBody("The request names no known operation."), "application/json");
         return;
     }
+    const std::string person = req.get_header_value("person-code");
+    const std::string planOf = isSafeFixtureName(person) && loadPersona(config, person) ? person : std::string();
+    auto fixture = [&](const std::string& relative) { return readPersonaFixture(config, planOf, relative); };
     std::optional<std::string> document;
-    if (path == "/growthplanbr") document = readFixture(config, "growthplan/br/" + name + ".json");
-    if (!document) document = readFixture(config, "growthplan/" + name + ".json");
+    if (path == "/growthplanbr") document = fixture("growthplan/br/" + name + ".json");
+    if (!document) document = fixture("growthplan/" + name + ".json");
     if (!document) {
         res.set_content(errorsBody("Unknown operation " + name + "."), "application/json");
         return;

@@ -5,6 +5,11 @@
 //       a token of an account of signin/accounts.json (one of its authorisation codes or sign-on
 //       tokens): 200, a page titled "Carrito" that names the consultant and her country;
 //       no country: 400; no token or an unknown one: 401, a page asking her to sign in again.
+//   GET /orders-web/login[?sso_token=<token>]
+//       the front end's entry, which the menu's "Nuevo pedido" opens for a consultant whom the
+//       showcase does not serve: with her sign-on token, 200, the page of her new order that
+//       names her; without one (she did not sign in through the system browser) or with an
+//       unknown one, 401, the page that tells her to sign in to the order system to order.
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +27,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::string_view kCartPath = "/orders-web/cart";
+constexpr std::string_view kLoginPath = "/orders-web/login";
 constexpr std::string_view kAccountsFixture = "signin/accounts.json";
 
 bool lists(const Json& account, const char* member, const std::string& token) {
@@ -53,14 +59,33 @@ void answer(httplib::Response& res, int status, const std::string& html) {
     res.set_content(html, "text/html; charset=utf-8");
 }
 
+std::string nameOf(const LocalBackendConfig& config, const std::string& code) {
+    const auto persona = loadPersona(config, code);
+    return persona ? persona->facts.value("name", code) : code;
+}
+
 const RouteRegistration registration("order-web-cart", [](httplib::Server& server, const LocalBackendConfig& config) {
+    server.Get(std::string(kLoginPath), [config](const httplib::Request& req, httplib::Response& res) {
+        const auto code = accountOfToken(config, req.get_param_value("sso_token"));
+        if (!code)
+            return answer(res, 401,
+                          page("Inicia sesión",
+                               "<h1>Inicia sesión en Pedidos</h1><p>Tus pedidos se hacen en el sistema de pedidos: "
+                               "inicia sesión en él con tu código de consultora y tu contraseña para armar tu pedido.</p>"
+                               "<p class=\"note\">Esta sesión de la aplicación no abre el sistema de pedidos.</p>"));
+        answer(res, 200,
+               page("Nuevo pedido", "<h1>Nuevo pedido</h1><div class=\"card\"><p class=\"row\">Consultora</p><p id=\"consultant\">" +
+                                        htmlEscaped(nameOf(config, *code)) +
+                                        "</p></div><p>Arma tu pedido del ciclo con los productos del catálogo.</p>"
+                                        "<span class=\"button\">Empezar mi pedido</span>"));
+    });
+
     server.Get(std::string(kCartPath), [config](const httplib::Request& req, httplib::Response& res) {
         const auto country = req.get_param_value("country");
         if (country.empty()) return answer(res, 400, page("Carrito", "<h1>Carrito</h1><p class=\"error\">Falta el país.</p>"));
         const auto code = accountOfToken(config, req.get_param_value("sso_token"));
         if (!code) return answer(res, 401, page("Inicia sesión", "<h1>Inicia sesión</h1><p>Tu sesión expiró. Inicia sesión de nuevo.</p>"));
-        const auto persona = loadPersona(config, *code);
-        const std::string name = persona ? persona->facts.value("name", *code) : *code;
+        const std::string name = nameOf(config, *code);
         answer(res, 200,
                page("Carrito", "<h1>Carrito</h1><p class=\"note\">Revisa tu pedido antes de enviarlo.</p>"
                                "<div class=\"card\"><p class=\"row\">Consultora</p><p id=\"consultant\">" + htmlEscaped(name) +

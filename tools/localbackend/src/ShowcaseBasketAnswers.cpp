@@ -1,10 +1,14 @@
 // ShowcaseBasketAnswers.cpp — the showcase gateway's stateful basket.
 #include "ShowcaseBasketAnswers.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -172,6 +176,16 @@ public:
                 return;
             }
     }
+    // The lines an order of these contexts takes, each with its product.
+    std::vector<std::pair<Json, const Json*>> linesOf(const std::set<std::string>& sent) const {
+        std::vector<std::pair<Json, const Json*>> taken;
+        for (const auto& entry : *lines_) {
+            const auto* p = product(integer(entry["code"], -1));
+            if (p && sent.count(contextOf(*p)) && integer(entry["quantity"]) > 0) taken.emplace_back(entry, p);
+        }
+        return taken;
+    }
+
     // The order of these contexts is placed: their lines leave the basket.
     void placeOrder(const std::set<std::string>& sent) {
         Json kept = Json::array();
@@ -283,6 +297,100 @@ private:
     Json* lines_ = nullptr;
 };
 
+// The consultant's orders, which the orders screens read.
+constexpr const char* kOrdersCollection = "orders";
+
+std::int64_t companyBrandId(const std::string& brand) {
+    if (brand == "VIVOZI") return 2;
+    if (brand == "DIZUVEV") return 3;
+    return 1;
+}
+
+// The highest number among the orders' texts at `member` of `part` ("list", "detail"), 0 with none.
+std::int64_t highest(const Json& orders, const char* part, const char* member) {
+    std::int64_t top = 0;
+    for (const auto& order : orders) {
+        const auto value = order.is_object() ? order.value(part, Json::object()).value(member, Json()) : Json();
+        if (!value.is_string()) continue;
+        char* end = nullptr;
+        const auto number = std::strtoll(value.get<std::string>().c_str(), &end, 10);
+        if (end && *end == '\0') top = std::max<std::int64_t>(top, number);
+    }
+    return top;
+}
+
+// The order the sent lines became, first among the consultant's orders (the newest first):
+// pending, dated now, of the cycle sent, numbered after her highest order, made on her latest
+// order's record (her address, her way of paying). Nothing when she keeps no orders.
+void recordOrder(Json* orders, const std::vector<std::pair<Json, const Json*>>& lines, std::int64_t cycle) {
+    if (!orders || !orders->is_array() || orders->empty() || !(*orders)[0].is_object() || lines.empty()) return;
+    Json order = (*orders)[0];
+    const auto id = std::to_string(highest(*orders, "list", "id") + 1);
+    const auto number = std::to_string(highest(*orders, "list", "orderNumber") + 1);
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:00", &utc);
+    const Json status = {{"__typename", "Status"}, {"id", 4}, {"name", "Pendiente"}};
+    Json items = Json::array();
+    std::int64_t points = 0;
+    double value = 0;
+    for (const auto& [line, product] : lines) {
+        const auto quantity = integer(line["quantity"]);
+        const double price = product->value("price", 0.0);
+        const auto productPoints = integer(product->value("points", Json()));
+        items.push_back({{"__typename", "OrderItem"},
+                         {"product", {{"__typename", "ProductDetail"},
+                                      {"id", std::to_string(integer((*product)["code"]))},
+                                      {"name", product->value("name", std::string())},
+                                      {"price", price},
+                                      {"points", static_cast<double>(productPoints)},
+                                      {"companyBrandId", companyBrandId(product->value("brand", std::string("ZODOD")))}}},
+                         {"quantity", quantity}});
+        points += productPoints * quantity;
+        value += price * static_cast<double>(quantity);
+    }
+    const Json cycleValue = order.value("cycle", Json()).is_string() ? Json(std::to_string(cycle)) : Json(cycle);
+    order["id"] = id;
+    order["cycle"] = cycleValue;
+    // What the list and the detail of an order both say.
+    for (const char* part : {"list", "detail"}) {
+        auto& record = order[part];
+        if (!record.is_object()) record = Json::object();
+        record.update(Json{{"id", id},
+                           {"orderNumber", number},
+                           {"cycle", cycleValue},
+                           {"orderingDate", stamp},
+                           {"totalPoints", points},
+                           {"totalValue", value},
+                           {"status", status}});
+    }
+    auto& list = order["list"];
+    list["fiscalStatus"] = "PENDING";
+    // Not delivered nor billed yet.
+    list.erase("deliveryDate");
+    list.erase("invoiceNumber");
+    auto& detail = order["detail"];
+    detail["items"] = items;
+    detail["gifts"] = Json::array();
+    detail["cutItems"] = Json::array();
+    if (detail.contains("deliveryInformation") && detail["deliveryInformation"].is_object()) {
+        auto& delivery = detail["deliveryInformation"];
+        delivery["events"] = Json::array();
+        for (const char* member : {"estimatedDelivery", "trackingNumber", "shippingProvider", "boxesNumber", "download"})
+            delivery.erase(member);
+    }
+    orders->insert(orders->begin(), std::move(order));
+}
+
+// The refusal of an order with nothing in it, as the gateway's error payload.
+Json emptyOrderError() {
+    return {{"title", "Tu pedido está vacío"},
+            {"message", "Agrega productos a tu pedido antes de enviarlo."},
+            {"buttons", Json::array({{{"title", "Entendido"}, {"action", "close_modal"}}})}};
+}
+
 const std::set<std::string> kOperations = {"BasketQueryRequest",       "SyncBasketRequest",    "AddToBasketMutation",
                                            "UpdateBasketProducts",     "RemoveFromBasketMutation", "SendBasketOrderRequest"};
 
@@ -328,6 +436,10 @@ std::optional<GraphQLAnswer> showcaseBasketAnswer(const LocalBackendConfig& conf
         const auto outcome = basket.sendOutcome(sent);
         if (outcome == "warning") return here::data("sendBasketOrder", {{"status", "PENDING"}, {"warningData", store->value("sendWarning", Json())}});
         if (outcome == "error") return here::data("sendBasketOrder", {{"status", "REFUSED"}, {"errorData", store->value("sendError", Json())}});
+        const auto lines = basket.linesOf(sent);
+        if (lines.empty()) return here::data("sendBasketOrder", {{"status", "REFUSED"}, {"errorData", here::emptyOrderError()}});
+        // The order joins her orders before the basket lets its lines go.
+        here::recordOrder(state.collection(config, persona, here::kOrdersCollection), lines, cycle);
         basket.placeOrder(sent);
         return here::data("sendBasketOrder", {{"status", "SENT"}});
     }

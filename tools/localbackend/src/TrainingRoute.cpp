@@ -10,7 +10,8 @@
 //        calendar's other events with links to their pages, in
 //        the country's language (Spanish; English in "my", Portuguese in "br"); an unknown
 //        event: 404. The events answer gives each event's address on this server with the user
-//        and the country of its request, so the calendar opens it as it came.
+//        and the country of its request, so the calendar opens it as it came, and its title in
+//        that country's language.
 //   POST /training-site/events/<event>/enroll (form fields user, country)
 //        the page that says she is enrolled (titled so); without a user: 400; an unknown event: 404.
 #include "RestDemoSession.h"
@@ -136,7 +137,9 @@ const RouteRegistration registration("training", [](httplib::Server& server, con
                                   percentEncoded(req.get_header_value("country"));
         if (events->is_object() && events->contains("data") && (*events)["data"].is_array()) {
             for (auto& event : (*events)["data"]) {
-                if (!event.is_object() || !event.contains("url") || !event["url"].is_string()) continue;
+                if (!event.is_object()) continue;
+                if (event.contains("title")) event["title"] = ownText(event, "title", eventTexts(req.get_header_value("country")));
+                if (!event.contains("url") || !event["url"].is_string()) continue;
                 auto url = withOwnAddress(event["url"].get<std::string>(), req.get_header_value("Host"));
                 if (url.rfind(own, 0) == 0 && url.find('?') == std::string::npos) url += query;
                 event["url"] = url;

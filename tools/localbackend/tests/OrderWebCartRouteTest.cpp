@@ -79,6 +79,32 @@ TEST(OrderWebCartRoute, AnUnknownOrMissingTokenOrNoCountryIsRefused) {
     }
 }
 
+// The front end's entry for a new order: the consultant her sign-on token names, or, without one,
+// the page that tells her where her orders are made; the menu's entry points at this server.
+TEST(OrderWebCartRoute, TheNewOrderEntryNamesTheConsultantOrTellsHerToSignIn) {
+    Backend backend;
+    auto known = backend.get("/orders-web/login?sso_token=peru-sso");
+    ASSERT_TRUE(known);
+    EXPECT_EQ(known->status, 200);
+    EXPECT_NE(known->body.find("<title>Nuevo pedido</title>"), std::string::npos);
+    EXPECT_NE(known->body.find("Rosa &lt;Q&gt;"), std::string::npos) << known->body;
+    for (const char* path : {"/orders-web/login", "/orders-web/login?sso_token=other"}) {
+        SCOPED_TRACE(path);
+        auto res = backend.get(path);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 401);
+        EXPECT_NE(res->body.find("Inicia sesión en Pedidos"), std::string::npos);
+        EXPECT_EQ(res->body.find("Rosa"), std::string::npos);
+    }
+    write(fs::path(backend.fixtures) / "menu" / "groups.json",
+          R"([{"id":"business","menus":[{"id":"newOrder","contentUrl":"{{base}}/orders-web/login","type":"url"}]}])");
+    auto menu = backend.get("/menu-service/groups");
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->status, 200);
+    EXPECT_EQ(json::parse(menu->body)[0]["menus"][0]["contentUrl"],
+              "http://127.0.0.1:" + std::to_string(backend.server->port()) + "/orders-web/login");
+}
+
 TEST(OrderWebCartRoute, TheRemoteConfigurationPointsTheCartAtThisServer) {
     Backend backend;
     const std::string own = "http://127.0.0.1:" + std::to_string(backend.server->port());

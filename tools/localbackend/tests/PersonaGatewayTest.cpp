@@ -360,6 +360,60 @@ TEST_F(PersonaGatewayTest, TheSignedInUsersCycleRunsAroundTheDay) {
     }
 }
 
+// An order the showcase sends becomes the newest of her orders, pending, with the sent lines;
+// the basket it came from is empty, and an order with nothing in it is refused.
+TEST_F(PersonaGatewayTest, AShowcaseOrderJoinsHerOrdersAndLeavesHerBasket) {
+    const std::string ana = "access-1001-1";
+    const auto showcase = [&](const std::string& name, const Json& variables) {
+        sdk::URLRequest request(*sdk::URL::fromString(server_->baseURL() + "/showcase/graphql"));
+        request.httpMethod = "POST";
+        request.setHTTPBody(Json{{"query", "mutation " + name + " { x }"}, {"variables", variables}}.dump());
+        const std::map<std::string, std::string> headers = {
+            {"Content-Type", "application/json"}, {"application", "IOS"}, {"HTTP_USERNAME", "1001"}, {"country", "AR"},
+            {"accept-language", "es-AR"}, {"authorization", "Bearer " + ana}, {"x-app-token", "showcase-app-1001"}};
+        for (const auto& [header, value] : headers) request.setValue(value, header);
+        Json answer;
+        bool done = false;
+        auto session = sdk::URLSession::make(sdk::URLSessionConfiguration::ephemeral(), nullptr, sdk::URLSession::mainQueue());
+        session
+            ->dataTask(request, [&](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse>, std::optional<sdk::Error>) {
+                if (data) answer = Json::parse(std::string(data->begin(), data->end()), nullptr, false);
+                done = true;
+            })
+            ->resume();
+        sdk::test::runMainQueueUntil([&] { return done; });
+        session->finishTasksAndInvalidate();
+        return answer;
+    };
+    const auto cycle = LocalBackend::servedCycle();
+    const Json basket = showcase("BasketQueryRequest", {{"cycle", cycle}, {"sync", false}, {"version", "v2"}});
+    const auto lines = basket["data"]["getCart"]["totalProducts"].get<std::int64_t>();
+    ASSERT_GT(lines, 0) << basket.dump();
+
+    const Json sent = showcase("SendBasketOrderRequest", {{"context", "MULTIMARCA"}, {"cycle", cycle}, {"version", "v2"}});
+    EXPECT_EQ(sent["data"]["sendBasketOrder"]["status"], "SENT") << sent.dump();
+    EXPECT_EQ(showcase("BasketQueryRequest", {{"cycle", cycle}, {"sync", true}, {"version", "v2"}})["data"]["getCart"]["totalProducts"], 0);
+
+    const auto orders = data("GetOrders", {{"page", 1}, {"pageSize", 50}}, ana)["orders"];
+    ASSERT_EQ(orders.size(), 24u);
+    const auto& newest = orders[0];
+    EXPECT_EQ(newest["id"], "100124");
+    EXPECT_EQ(newest["orderNumber"], "1000124");
+    EXPECT_EQ(newest["status"]["name"], "Pendiente");
+    EXPECT_EQ(newest["cycle"], cycle);
+    EXPECT_EQ(newest["orderingDate"].get<std::string>().substr(0, 10), LocalBackend::servedDay("{{today}}"));
+    const auto order = data("GetOrder", {{"orderId", "100124"}}, ana)["order"];
+    std::int64_t quantity = 0;
+    for (const auto& item : order["items"]) quantity += item["quantity"].get<std::int64_t>();
+    EXPECT_EQ(quantity, lines);
+    EXPECT_TRUE(order["gifts"].empty());
+
+    const Json empty = showcase("SendBasketOrderRequest", {{"context", "MULTIMARCA"}, {"cycle", cycle}, {"version", "v2"}});
+    EXPECT_EQ(empty["data"]["sendBasketOrder"]["status"], "REFUSED") << empty.dump();
+    EXPECT_TRUE(empty["data"]["sendBasketOrder"]["errorData"].is_object());
+    EXPECT_EQ(data("GetOrders", {{"page", 1}, {"pageSize", 50}}, ana)["orders"].size(), 24u);
+}
+
 TEST_F(PersonaGatewayTest, PagesSearchesAndFiltersOneList) {
     const std::string ana = "access-1001-1";
     std::vector<std::string> all;
@@ -379,7 +433,8 @@ TEST_F(PersonaGatewayTest, PagesSearchesAndFiltersOneList) {
     auto invoiced = data("GetOrders", {{"page", 1}, {"pageSize", 50}, {"state", {1}}}, ana)["orders"];
     EXPECT_EQ(invoiced.size(), 8u);
     for (const auto& o : invoiced) EXPECT_EQ(o["status"]["id"], 1);
-    EXPECT_EQ(data("GetOrders", {{"page", 1}, {"pageSize", 50}, {"state", {1, 2}}}, ana)["orders"].size(), 16u);
+    // Invoiced and in preparation (the separated code: 2 is the cancelled one).
+    EXPECT_EQ(data("GetOrders", {{"page", 1}, {"pageSize", 50}, {"state", {1, 3}}}, ana)["orders"].size(), 16u);
     EXPECT_EQ(data("GetOrders", {{"page", 1}, {"pageSize", 50}, {"cycle", LocalBackend::servedCycle(-1)}}, ana)["orders"].size(), 8u);
     // Search text, and an order by id.
     EXPECT_EQ(ids(data("GetOrders", {{"page", 1}, {"pageSize", 50}, {"search", "1000105"}}, ana)["orders"]),
@@ -419,6 +474,52 @@ TEST_F(PersonaGatewayTest, AnOrdersBillsLinksAndChangesAreAnsweredByItsNumber) {
     EXPECT_EQ(data("GetOrder", {{"orderId", "100106"}}, ana)["order"]["status"]["id"], 8);
     EXPECT_EQ(data("CancelOrder", {{"orderId", "100103"}}, ana)["cancelOrder"], true);
     EXPECT_EQ(data("GetOrder", {{"orderId", "100103"}}, ana)["order"]["status"]["id"], 2);
+}
+
+// What a real gateway answers agrees across screens: each consultant's order is dated as the
+// gateway dates it (a date and a time), the detail has the list's status, only a cancelled order
+// carries her country's cancelled code (2, or 10 in Peru and Malaysia), an order not yet sent has
+// no shipping events, and a cancelled one is cancelled in the list and the detail alike.
+TEST_F(PersonaGatewayTest, EveryConsultantsOrdersAgreeBetweenTheListAndTheDetail) {
+    struct Consultant {
+        const char* code;
+        int cancelledCode;
+    };
+    const Consultant consultants[] = {{"1001", 2}, {"2002", 2}, {"3003", 2}, {"4004", 2},
+                                      {"5005", 10}, {"6006", 2}, {"7007", 10}, {"9009", 2}};
+    const auto isDateAndTime = [](const std::string& text) {
+        std::tm parsed{};
+        return text.size() == 19 && strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &parsed) == text.c_str() + 19;
+    };
+    for (const auto& consultant : consultants) {
+        SCOPED_TRACE(consultant.code);
+        const std::string token = std::string("access-") + consultant.code + "-1";
+        const auto orders = data("GetOrders", {{"page", 1}, {"pageSize", 50}}, token)["orders"];
+        ASSERT_FALSE(orders.empty());
+        for (const auto& order : orders) {
+            SCOPED_TRACE(order.value("id", ""));
+            EXPECT_TRUE(isDateAndTime(order.value("orderingDate", ""))) << order["orderingDate"];
+            EXPECT_NE(order["status"]["id"], consultant.cancelledCode);
+            const auto detail = data("GetOrder", {{"orderId", order["id"]}}, token)["order"];
+            EXPECT_EQ(detail["status"], order["status"]);
+            EXPECT_TRUE(isDateAndTime(detail.value("orderingDate", "")));
+            const std::string status = order["status"].value("name", "");
+            if (status == "Pendiente" || status == "Aprobado") {
+                EXPECT_TRUE(detail["deliveryInformation"]["events"].empty()) << detail["deliveryInformation"];
+            }
+        }
+    }
+    for (const auto& [token, order, code] : {std::tuple{"access-1001-1", "100103", 2}, std::tuple{"access-7007-1", "100103", 10}}) {
+        SCOPED_TRACE(order);
+        EXPECT_EQ(data("CancelOrder", {{"orderId", order}}, token)["cancelOrder"], true);
+        const auto listed = data("GetOrders", {{"page", 1}, {"pageSize", 1}, {"orderId", order}}, token)["orders"];
+        ASSERT_EQ(listed.size(), 1u);
+        EXPECT_EQ(listed[0]["status"]["id"], code);
+        const auto detail = data("GetOrder", {{"orderId", order}}, token)["order"];
+        EXPECT_EQ(detail["status"], listed[0]["status"]);
+        EXPECT_TRUE(detail["deliveryInformation"]["events"].empty());
+        EXPECT_FALSE(detail["deliveryInformation"]["shippingAddress"].empty());  // the rest of the detail stays
+    }
 }
 
 TEST_F(PersonaGatewayTest, AnOrdersDeliveryDocumentIsAFileOfThisServer) {

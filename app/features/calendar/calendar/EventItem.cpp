@@ -5,6 +5,9 @@
 #include <charconv>
 #include <cmath>
 
+#include <sdk/foundation/StringFormat.h>
+
+#include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/DateHelper.h"
 
 namespace Zadovov {
@@ -32,7 +35,7 @@ std::optional<EventItem> EventItem::fromCalendar(const ZVDolmModelCalendar& cale
     auto date = readDate(calendar.openingDate);
     if (!date) return std::nullopt;
     EventItem item;
-    item.title = std::string(cycleOpeningTitle) + cycleSuffix(calendar.cycleNumber);
+    item.title = sdk::formatString(localizedForStoredCountry(cycleOpeningTitleKey), {sdk::FormatArgument(cycleSuffix(calendar.cycleNumber))});
     item.date = *date;
     item.type = EventType::dolm;
     return item;

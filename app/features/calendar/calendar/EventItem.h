@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sdk/foundation/Date.h>
@@ -27,7 +28,8 @@ struct EventItem {
     // The content page a content event opens: its own document, kept with the row.
     std::shared_ptr<const ZVEventsResults> page;
 
-    static constexpr const char* cycleOpeningTitle = "Inicio Ciclo ";
+    // The text of a cycle opening's title, a format of the cycle within its year ("Inicio Ciclo %@").
+    static constexpr std::string_view cycleOpeningTitleKey = "calendar.cycle_opening";
 
     // Each conversion gives nothing for a record without a readable date: a row is never shown on
     // a day it does not have.

@@ -10,6 +10,7 @@
 #include "features/calendar/calendar/ZVCalendarEventPageViewController.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/DateHelper.h"
+#include "platform/uikit/Localization.h"
 #include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov {
@@ -151,9 +152,9 @@ std::string calendarDateText(const EventItem& item) {
 }
 
 std::string calendarHeaderText(std::int64_t key, const std::vector<EventItem>* items) {
-    if (key == 0) return "HOY";
+    if (key == 0) return localizedForStoredCountry("calendar.today");
     if (!items || items->empty()) return "";
-    return sdk::ascii::uppercased(DateHelper::shared().monthStringFormatter().string(items->front().date));
+    return uppercased(inCountryLanguage(DateHelper::shared().monthStringFormatter()).string(items->front().date));
 }
 
 // MARK: screen
@@ -188,7 +189,7 @@ std::shared_ptr<ZVCalendarViewModel> ZVCalendarViewController::calendarViewModel
 }
 
 void ZVCalendarViewController::viewDidLoad() {
-    setTitle("Agenda");
+    setTitle(localizedForStoredCountry("calendar.title"));
     buildViews();
     bindViewModel();
     calendarViewModel()->start();
@@ -245,7 +246,7 @@ void ZVCalendarViewController::bindViewModel() {
         auto self = weak.lock();
         if (!self) return;
         self->stopLoading();
-        self->showGeneralError(std::string(failureMessage), std::nullopt, std::nullopt, true,
+        self->showGeneralError(localizedForStoredCountry(failureMessageKey), std::nullopt, std::nullopt, true,
                                localizedForStoredCountry("error.button_try_again"));
         if (auto panel = self->errorView()) {
             panel->accessibilityIdentifier = "calendar.error";

@@ -47,7 +47,8 @@ public:
 // the time left out at midnight), in the device's zone for content events and in UTC otherwise.
 std::string calendarDayText(const EventItem& item);
 std::string calendarDateText(const EventItem& item);
-// A section's header: "HOY" for today, otherwise the month of its first row, upper-cased.
+// A section's header: "HOY" for today, otherwise the month of its first row, upper-cased, both
+// in the country's language.
 std::string calendarHeaderText(std::int64_t key, const std::vector<EventItem>* items);
 
 class ZVCalendarViewController : public ZVViewController,
@@ -57,7 +58,8 @@ class ZVCalendarViewController : public ZVViewController,
                                  public sdk::TableViewDelegate {
 public:
     static constexpr std::string_view kStoryboardName = "Calendar";
-    static constexpr std::string_view failureMessage = "No se pudo cargar la información.";
+    // "No se pudo cargar la información." in Spanish.
+    static constexpr std::string_view failureMessageKey = "calendar.error_load";
 
     ZVCalendarViewController();
     std::weak_ptr<sdk::TableView> tableView;

@@ -125,17 +125,16 @@ const std::vector<EventItem>* ZVCalendarViewModel::itemsOf(std::int64_t key) con
 
 void ZVCalendarViewModel::loadCalendars() {
     const auto cycle = user && user->currentCycleGQL ? user->currentCycleGQL : nullptr;
-    auto initial = cycle ? wholeNumber(cycle->dateStart) : std::nullopt;
-    auto final = cycle ? wholeNumber(cycle->dateEnd) : std::nullopt;
+    if (!source_ || !cycle) return sourceDidFinish(Source::events, true);
+    const auto initial = wholeNumber(cycle->dateStart);
+    const auto final = wholeNumber(cycle->dateEnd);
+    if (initial && final) return fetchCalendars(*initial, *final);
     // The gateway writes the cycle's dates there, not cycle numbers: the openings asked for are
     // then those of her current cycle and the one after it (a year's last cycle, its 12th, is
     // followed by the first of the next year).
-    if ((!initial || !final) && cycle && cycle->cycleId > 0) {
-        initial = cycle->cycleId;
-        final = cycle->cycleId % 100 >= 12 ? (cycle->cycleId / 100 + 1) * 100 + 1 : cycle->cycleId + 1;
-    }
-    if (!source_ || !initial || !final) return sourceDidFinish(Source::events, true);
-    fetchCalendars(*initial, *final);
+    const std::int64_t current = cycle->cycleId;
+    if (current <= 0) return sourceDidFinish(Source::events, true);
+    fetchCalendars(current, current % 100 >= 12 ? (current / 100 + 1) * 100 + 1 : current + 1);
 }
 
 void ZVCalendarViewModel::fetchCalendars(std::int64_t initialCycleNumber, std::int64_t finalCycleNumber) {

@@ -251,6 +251,30 @@ TEST(ZVHomeViewController, InTheHomeTabTheBarShowsTheBellIconWithTheUnreadBadge)
     EXPECT_EQ(navigation->viewControllers().size(), 2u);
 }
 
+// A screen pushed over the home paints the shared bar white; back on the home the bar has the
+// home's colour and logo again.
+TEST(ZVHomeViewController, BackOnTheHomeItsBarLooksAsItDid) {
+    auto screen = std::make_shared<ZVHomeViewController>(
+        std::make_shared<ZVHomeViewModel>(nullptr, std::make_shared<FakeNotifications>(), nullptr));
+    auto navigation = std::make_shared<Hovera::HomeNavigationController>(screen);
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    sdk::test::drainMainQueue();
+    const auto homeColour = navigation->navigationBar()->barTintColor;
+    ASSERT_EQ(homeColour, VizDS::appBarAppearance(VizDS::AppBarColor::primary, VizDS::AppBarContent::title).background);
+
+    auto pushed = std::make_shared<sdk::ViewController>();
+    navigation->pushViewController(pushed, false);
+    sdk::test::drainMainQueue();
+    navigation->navigationBar()->barTintColor = sdk::Color::whiteColor();  // as the order detail does
+    navigation->popViewController(false);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(navigation->navigationBar()->barTintColor, homeColour);
+    ASSERT_TRUE(screen->navigationItem().titleView);
+    EXPECT_EQ(screen->navigationItem().titleView->accessibilityIdentifier, std::string(VizDS::ui::horizontalLogoImage));
+}
+
 TEST(ZVHomeViewController, ShortcutsFromTheKeptMenuSayTheyAreTheKeptOnes) {
     ShortcutsService service;
     auto menu = std::make_shared<FakeMenu>();

@@ -1,7 +1,10 @@
 // ZVIndicatorBonusCellViewModelTest.cpp — texts, progress and cycle markers of the bonus card.
 #include <gtest/gtest.h>
 
+#include <sdk/foundation/UserDefaults.h>
+
 #include "features/indicators/ZVIndicatorBonusCellViewModel.h"
+#include "features/indicators/ZVIndicatorCardRules.h"
 
 namespace Zadovov::zv_indicator_bonus_cell_view_model_test {
 namespace {
@@ -35,6 +38,20 @@ TEST(ZVIndicatorBonusCellViewModel, TextsNameThePeriodAndTheCycles) {
     EXPECT_EQ(none.validityText(), "Válido del ciclo  al ciclo ");
     EXPECT_EQ(none.paymentCycleText(), "Pago final en ciclo ");
     EXPECT_FALSE(none.goalText());
+}
+
+TEST(ZVIndicatorBonusCellViewModel, TheCardSpeaksTheCountrysLanguage) {
+    sdk::UserDefaults::standard().set(sdk::PropertyValue("MALAYSIA"), "country");
+    const auto model = bonus(std::vector<std::optional<std::string>>{"202303", "202304", "202305"}, 202304, 10, 50);
+    EXPECT_EQ(model.validityText(), "Valid from cycle 3 to cycle 5");
+    EXPECT_EQ(model.realAccumulatedText(), "ACHIEVED\n UP TO CYCLE 4");
+    EXPECT_EQ(model.challengeAccumulatedText(), "TARGET\n UP TO CYCLE 4");
+    EXPECT_EQ(model.paymentCycleText(), "Final payment in cycle 05");
+    EXPECT_EQ(indicatorCardTitle("Sales", "group"), "Sales of your group");
+    sdk::UserDefaults::standard().set(sdk::PropertyValue("CHILE"), "country");
+    EXPECT_EQ(model.paymentCycleText(), "Pago final en ciclo 05");
+    EXPECT_EQ(indicatorCardTitle("Ventas", "grupo"), "Ventas de tu grupo");
+    sdk::UserDefaults::standard().removeObject("country");
 }
 
 TEST(ZVIndicatorBonusCellViewModel, TheProgressFractionIsHeldToTheLine) {

@@ -7,7 +7,10 @@
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 
+#include <VizDS/VizDS.h>
+
 #include "platform/shell/ZVCountryType.h"
+#include "platform/uikit/ViewExtensions.h"
 #include "platform/shell/ZVLocalization.h"
 
 namespace Zadovov {
@@ -79,6 +82,14 @@ void ZVNotificationsHistoryViewController::viewDidLoad() {
     tableView_->setDataSource(me);
     tableView_->setDelegate(me);
     viewModel_->loadNotifications();
+}
+
+void ZVNotificationsHistoryViewController::viewWillAppear(bool animated) {
+    ZVViewController::viewWillAppear(animated);
+    auto navigation = navigationController();
+    if (!navigation) return;
+    setNavigationBarShadow(*navigation, true);
+    navigation->navigationBar()->setTintColor(VizDS::VizColors::primary());
 }
 
 void ZVNotificationsHistoryViewController::viewWillDisappear(bool animated) {

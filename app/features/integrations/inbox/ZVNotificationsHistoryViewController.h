@@ -38,6 +38,8 @@ public:
     static void registerScene(std::function<std::shared_ptr<ZVNotificationsHistoryViewModel>()> makeViewModel);
 
     void viewDidLoad() override;
+    // The inbox's bar, on every appearance: with its shadow and in the primary tint.
+    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
     int numberOfRowsInSection(sdk::TableView&, int section) override;

@@ -7,6 +7,7 @@
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 #include <sdk/ui/Window.h>
+#include <VizDS/VizDS.h>
 
 #include "IntegrationsTestSupport.h"
 #include "features/integrations/inbox/ZVNotificationsHistoryViewController.h"
@@ -164,6 +165,28 @@ TEST(ZVNotificationsHistoryViewController, OnlyLeavingTheInboxMarksItRead) {
     navigation->popViewController(false);
     sdk::test::drainMainQueue();
     EXPECT_EQ(f.client->reads, std::vector<std::string>{"1234"});
+}
+
+// The inbox's bar is the same when she opens it and when she comes back to it from a screen that
+// painted the shared bar its own way.
+TEST(ZVNotificationsHistoryViewController, ItsBarLooksTheSameWhenSheComesBackToIt) {
+    InboxFixture f;
+    auto window = std::make_shared<sdk::Window>();
+    auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    navigation->navigationBar()->barTintColor = VizDS::VizColors::primary();  // the home's bar
+    navigation->pushViewController(std::make_shared<ZVNotificationsHistoryViewController>(f.model), false);
+    sdk::test::drainMainQueue();
+    const auto opened = navigation->navigationBar()->barTintColor;
+    EXPECT_EQ(opened, std::optional<sdk::Color>(sdk::Color::whiteColor()));
+    EXPECT_EQ(navigation->navigationBar()->tintColor(), VizDS::VizColors::primary());
+    navigation->pushViewController(std::make_shared<sdk::ViewController>(), false);
+    sdk::test::drainMainQueue();
+    navigation->navigationBar()->barTintColor = sdk::Color::black();
+    navigation->popViewController(false);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(navigation->navigationBar()->barTintColor, opened);
 }
 
 }  // namespace

@@ -150,8 +150,8 @@ TEST_F(ShowcaseRepositoryTest, PersonDataThenCommercialInfoFromTheOrderSystem) {
     auto info = wait<CommercialInfoData>([&](auto done) { repository.fetchCommercialInfo(1, data.xAppToken, done); });
     ASSERT_TRUE(info) << VirazEdad::errorDescription(info.error());
     const auto& cycle = info.value().profileGetCommercialInfo.payload.orderProfile.currentCycle;
-    // The order system's cycle is today's, as the local back end serves it.
-    EXPECT_EQ(cycle, (OrderProfileCycle{std::to_string(LocalBackend::servedCycle()), LocalBackend::servedDay("{{today+6}}"),
+    // The order system's cycle is today's, over the days every other answer gives it.
+    EXPECT_EQ(cycle, (OrderProfileCycle{std::to_string(LocalBackend::servedCycle()), LocalBackend::servedDay("{{today+5}}"),
                                         LocalBackend::servedDay("{{today-15}}")}));
     EXPECT_EQ(info.value().profileGetCommercialInfo.xAppToken, "showcase-app-1001");
 }

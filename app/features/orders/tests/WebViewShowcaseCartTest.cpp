@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include <sdk/net/TransportSecurity.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Navigation.h>
 
@@ -89,13 +90,19 @@ TEST(WebViewShowcaseCart, TheTokenGoesNowhereElse) {
     EXPECT_EQ(refused.navigation->viewControllers().size(), 1u);
 }
 
-TEST(WebViewShowcaseCart, APageOnTheDeviceItselfMayBePlainHttp) {
-    // The order front end of a local run: the token never leaves the device.
+TEST(WebViewShowcaseCart, APlainHttpPageOnlyOnAHostTheRunAllows) {
+    // The tests run as the walk does: plain http may reach the local back end's 127.0.0.1 only.
+    ASSERT_EQ(sdk::plainHTTPHosts(), std::vector<std::string>{"127.0.0.1"}) << "the tests' run sets ZV_NET_PLAIN_HTTP_HOSTS";
+    // The order front end of a local run.
     auto local = environment("http://127.0.0.1:8080/orders-web/cart");
     local.allowedHosts = {"127.0.0.1"};
     WebViewShowcaseCart cart(storeWithToken("t"), local);
     ASSERT_TRUE(cart.cartURL());
     EXPECT_EQ(cart.cartURL()->absoluteString(), "http://127.0.0.1:8080/orders-web/cart?country=AR&sso_token=t");
+    // A loopback host the run does not name is refused like any other, even as the environment's.
+    auto unnamed = environment("http://localhost:8080/orders-web/cart");
+    unnamed.allowedHosts = {"localhost"};
+    EXPECT_FALSE(WebViewShowcaseCart(storeWithToken("t"), unnamed).cartURL());
     // Another host than the environment's stays refused, loopback or not.
     auto other = environment("http://localhost:8080/orders-web/cart");
     other.allowedHosts = {"127.0.0.1"};

@@ -58,9 +58,11 @@ TEST(ZVBusinessStatusType, TheLocalOrdersOfPeruAndMalaysiaCarryStatesTheirCountr
         ASSERT_TRUE(in.good());
         const auto orders = nlohmann::json::parse(in);
         ASSERT_FALSE(orders.empty());
+        // Malaysia's statuses are named in English.
         const std::map<std::string, S> expected{{"Entregado", S::delivered}, {"Pendiente", S::pending},
                                                 {"Facturado", S::approved}, {"Aprobado", S::approved},
-                                                {"En preparación", S::separated}};
+                                                {"En preparación", S::separated}, {"Delivered", S::delivered},
+                                                {"Invoiced", S::approved}, {"In preparation", S::separated}};
         for (const auto& order : orders) {
             SCOPED_TRACE(order.at("id").get<std::string>());
             for (const char* part : {"list", "detail"}) {
@@ -74,6 +76,33 @@ TEST(ZVBusinessStatusType, TheLocalOrdersOfPeruAndMalaysiaCarryStatesTheirCountr
             const auto& delivery = order.at("detail").at("deliveryInformation");
             EXPECT_NE(delivery.at("shippingProvider"), "Chilexpress");
             EXPECT_EQ(delivery.at("shippingAddress").get<std::string>().find("Santiago"), std::string::npos);
+        }
+    }
+}
+
+// Everywhere else the local orders' codes read by the other table: cancelled (2) is the code of
+// none of them until it is cancelled.
+TEST(ZVBusinessStatusType, TheLocalOrdersOfTheOtherCountriesCarryStatesTheirCountryDefines) {
+    struct Case { const char* persona; C country; };
+    const std::map<std::string, S> expected{{"Facturado", S::captioning}, {"En preparación", S::separated},
+                                            {"Entregado", S::delivered}, {"Pendiente", S::pending},
+                                            {"Aprobado", S::approved}};
+    for (const auto& c : {Case{"1001", C::argentina}, Case{"2002", C::argentina}, Case{"3003", C::chile},
+                          Case{"4004", C::argentina}, Case{"6006", C::mexico}, Case{"9009", C::chile}}) {
+        SCOPED_TRACE(c.persona);
+        std::ifstream in(sdk::test::sourcePath(std::string("tools/localbackend/fixtures/personas/") + c.persona +
+                                               "/collections/orders.json"));
+        ASSERT_TRUE(in.good());
+        const auto orders = nlohmann::json::parse(in);
+        ASSERT_FALSE(orders.empty());
+        for (const auto& order : orders) {
+            SCOPED_TRACE(order.at("id").get<std::string>());
+            for (const char* part : {"list", "detail"}) {
+                const auto& status = order.at(part).at("status");
+                const auto name = expected.find(status.at("name").get<std::string>());
+                ASSERT_NE(name, expected.end());
+                EXPECT_EQ(businessStatus::fromCode(status.at("id").get<std::int64_t>(), c.country), name->second);
+            }
         }
     }
 }

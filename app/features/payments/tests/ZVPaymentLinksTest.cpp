@@ -4,6 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
+
+#include <sdk/net/TransportSecurity.h>
 
 #include "features/payments/ZVPaymentLinks.h"
 
@@ -29,7 +33,9 @@ TEST(ZVPaymentLinks, OnlyHttpsAddressesWithAHostOpen) {
     }
 }
 
-TEST(ZVPaymentLinks, TheCheckoutPageIsHttpsOrPlainHttpOfThisDeviceOnly) {
+TEST(ZVPaymentLinks, TheCheckoutPageIsHttpsOrPlainHttpWhereTheRunAllowsIt) {
+    // The tests run as the walk does: plain http may reach the local back end's 127.0.0.1 only.
+    ASSERT_EQ(sdk::plainHTTPHosts(), std::vector<std::string>{"127.0.0.1"}) << "the tests' run sets ZV_NET_PLAIN_HTTP_HOSTS";
     struct Case {
         const char* text;
         bool opens;
@@ -37,8 +43,8 @@ TEST(ZVPaymentLinks, TheCheckoutPageIsHttpsOrPlainHttpOfThisDeviceOnly) {
     const Case cases[] = {
         {"https://checkout.example/?session-id=1", true},
         {"http://127.0.0.1:8080/checkout/?session-id=1", true},
-        {"http://localhost/checkout/", true},
-        {"http://[::1]:9000/checkout/", true},
+        {"http://localhost/checkout/", false},
+        {"http://[::1]:9000/checkout/", false},
         {"http://checkout.example/?session-id=1", false},
         {"http://127.0.0.1.evil.example/checkout/", false},
         {"http://user@evil.example/127.0.0.1", false},
@@ -55,7 +61,7 @@ TEST(ZVPaymentLinks, TheCheckoutPageIsHttpsOrPlainHttpOfThisDeviceOnly) {
     EXPECT_FALSE(links::secureAddress("http://127.0.0.1:8080/ticket/1.pdf"));
 }
 
-TEST(ZVPaymentLinks, PaymentPagesAreHttpsOrPlainHttpOfThisDeviceOnly) {
+TEST(ZVPaymentLinks, PaymentPagesAreHttpsOrPlainHttpWhereTheRunAllowsIt) {
     struct Case {
         const char* text;
         bool opens;
@@ -63,7 +69,7 @@ TEST(ZVPaymentLinks, PaymentPagesAreHttpsOrPlainHttpOfThisDeviceOnly) {
     const Case cases[] = {
         {"https://pagos.example/ticket/1.pdf", true},
         {"http://127.0.0.1:8080/tickets/5001?consultant=1001", true},
-        {"http://localhost/pagos/mp/index.php/pagar?factura=1", true},
+        {"http://localhost/pagos/mp/index.php/pagar?factura=1", false},
         {"http://pagos.example/ticket/1.pdf", false},
         {"http://127.0.0.1.evil.example/tickets/1", false},
         {"javascript:alert(1)", false},

@@ -189,11 +189,13 @@ std::optional<std::string> ZVStoredPersonId::personId() const {
 
 ZVTermsService::ZVTermsService(std::shared_ptr<ZVAPIServiceProtocol> apiService,
                                std::shared_ptr<ZVPersonIdSource> loginPersistenceManager,
-                               std::shared_ptr<sdk::URLSession> session)
+                               std::shared_ptr<sdk::URLSession> session, std::optional<AppEnvironment> environment)
     : apiService_(apiService ? std::move(apiService) : std::make_shared<ZVAPIService>()),
       loginPersistenceManager_(loginPersistenceManager ? std::move(loginPersistenceManager)
                                                        : std::make_shared<ZVStoredPersonId>()),
-      session_(session ? std::move(session) : sdk::URLSession::sharedPointer()) {}
+      session_(session ? std::move(session) : sdk::URLSession::sharedPointer()) {
+    if (environment) production_ = *environment == AppEnvironment::prd;
+}
 
 bool ZVTermsService::isProduction() {
     using namespace zv_terms_service;
@@ -210,11 +212,10 @@ bool ZVTermsService::isProduction() {
     return production.load();
 }
 
-void ZVTermsService::resetEnvironmentForTesting() { zv_terms_service::environmentRead = false; }
-
 std::optional<sdk::URL> ZVTermsService::address(const std::string& personId, const std::vector<std::string>& tail) const {
     using zv_terms_service::pathSegment;
-    auto base = ZVRestSettings::infoString(isProduction() ? productionURLKey : homologationURLKey);
+    const bool production = production_ ? *production_ : isProduction();
+    auto base = ZVRestSettings::infoString(production ? productionURLKey : homologationURLKey);
     while (!base.empty() && base.back() == '/') base.pop_back();
     std::string text = base + std::string(agreementsPath) + pathSegment(personId);
     for (std::size_t i = 0; i < tail.size(); ++i) text += (i % 2 == 0) ? "/" + tail[i] : "/" + pathSegment(tail[i]);
@@ -227,8 +228,9 @@ std::optional<sdk::URLRequest> ZVTermsService::request(const sdk::URL& url, HTTP
     ZVRequest description;
     description.url = url;
     description.httpMethod = method;
+    const bool production = production_ ? *production_ : isProduction();
     description.headers = ZVHeaders{
-        {std::string(apiKeyHeader), ZVRestSettings::secret(isProduction() ? productionKeyKey : homologationKeyKey).value_or("")}};
+        {std::string(apiKeyHeader), ZVRestSettings::secret(production ? productionKeyKey : homologationKeyKey).value_or("")}};
     return apiService_->makeURLRequest(description);
 }
 

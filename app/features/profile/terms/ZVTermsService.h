@@ -21,6 +21,7 @@
 
 #include "platform/rest/clients/ZVAPIService.h"
 #include "platform/rest/clients/ZVRestSettings.h"
+#include "platform/shell/AppEnvironment.h"
 
 namespace Zadovov::profile {
 
@@ -123,8 +124,10 @@ public:
     static constexpr std::string_view productionKeyKey = "AGREEMENTS_API_KEY_PRD";
     static constexpr std::string_view homologationKeyKey = "AGREEMENTS_API_KEY_HML";
 
+    // `environment`: the application's environment, whose gateway and key the service uses; the
+    // process's own when none (isProduction()).
     ZVTermsService(std::shared_ptr<ZVAPIServiceProtocol> apiService, std::shared_ptr<ZVPersonIdSource> loginPersistenceManager,
-                   std::shared_ptr<sdk::URLSession> session = nullptr);
+                   std::shared_ptr<sdk::URLSession> session = nullptr, std::optional<AppEnvironment> environment = std::nullopt);
 
     void fetchPendingAgreements(std::function<void(ZVTermsResult<std::optional<ZVModelTermsResponse>>)> completion) override;
     void acceptAgreement(const std::string& agreementId, std::function<void(ZVTermsResult<bool>)> completion) override;
@@ -133,7 +136,6 @@ public:
     static std::optional<ZVModelTermsResponse> chooseAgreement(const std::vector<ZVModelTermsResponse>& agreements);
     // The address base of the environment (production or homologation), read once per process.
     static bool isProduction();
-    static void resetEnvironmentForTesting();
 
 private:
     std::optional<sdk::URL> address(const std::string& personId, const std::vector<std::string>& tail) const;
@@ -142,6 +144,7 @@ private:
     std::shared_ptr<ZVAPIServiceProtocol> apiService_;
     std::shared_ptr<ZVPersonIdSource> loginPersistenceManager_;
     std::shared_ptr<sdk::URLSession> session_;
+    std::optional<bool> production_;
 };
 
 }  // namespace Zadovov::profile

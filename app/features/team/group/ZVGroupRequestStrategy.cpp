@@ -20,11 +20,6 @@ std::optional<SegmentedOption> fromRawValue(std::string_view raw) {
 namespace zv_group_request_strategy {
 namespace {
 
-ZVGroupRoles::Provider& provider() {
-    static ZVGroupRoles::Provider p;
-    return p;
-}
-
 std::optional<std::int64_t> integerAt(const ZVParameters& values, const char* key) {
     if (!values.is_object()) return std::nullopt;
     const auto it = values.find(key);
@@ -58,7 +53,6 @@ bool isActive(const Filter& filter) {
 }  // namespace zv_group_request_strategy
 
 std::optional<std::vector<std::int64_t>> ZVGroupRoles::roles(SegmentedOption segment) {
-    if (auto& p = zv_group_request_strategy::provider()) return p(segment);
     const auto service = ZVService::shared();
     if (!service) return std::nullopt;
     const auto& environment = service->config().modelEnvironment;
@@ -69,8 +63,6 @@ std::optional<std::vector<std::int64_t>> ZVGroupRoles::roles(SegmentedOption seg
     if (!profile) return std::nullopt;
     return profile->roles;
 }
-
-void ZVGroupRoles::setProviderForTesting(Provider provider) { zv_group_request_strategy::provider() = std::move(provider); }
 
 void ZVGroupRequestStrategy::update(const ZVParameters& from) {
     using namespace zv_group_request_strategy;

@@ -27,10 +27,7 @@ std::optional<SegmentedOption> fromRawValue(std::string_view raw);
 // profiles or the profile is missing.
 class ZVGroupRoles {
 public:
-    using Provider = std::function<std::optional<std::vector<std::int64_t>>(SegmentedOption)>;
     static std::optional<std::vector<std::int64_t>> roles(SegmentedOption segment);
-    // Replaces the configuration's answer (tests); nothing restores the live one.
-    static void setProviderForTesting(Provider provider);
 };
 
 class ZVGroupRequestStrategy final : public ZVRequestStrategy {

@@ -3,14 +3,19 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "features/team/group/ZVGroupRequestStrategy.h"
+#include "platform/authentication/session/ZVService.h"
 #include "platform/graphql/clients/GraphQLNotificationsClient.h"
 #include "platform/graphql/clients/GraphQLTeamClients.h"
 #include "platform/rest/models/ZVUser.h"
+#include "platform/shell/ZVModelEnvironment.h"
 
 namespace Zadovov::team_test {
 
@@ -72,15 +77,26 @@ inline ZVUser userNamed(std::int64_t code, std::optional<std::string> name, std:
     return user;
 }
 
-// Mexico's profile roles for the test's scope: leader → `leader`, consultant → `consultant`.
+// Mexico's profile roles for the test's scope, as the session service's environment
+// configuration gives them: the leader's profile ("LIDER") with `leader`, the consultant's ("ZK")
+// with `consultant`; a profile given no roles is not in the configuration. The service before
+// is put back at the end.
 class ScopedRoles {
 public:
     ScopedRoles(std::optional<std::vector<std::int64_t>> leader, std::optional<std::vector<std::int64_t>> consultant) {
-        ZVGroupRoles::setProviderForTesting([leader, consultant](SegmentedOption s) {
-            return s == SegmentedOption::leader ? leader : consultant;
-        });
+        nlohmann::json profiles = nlohmann::json::object();
+        if (leader) profiles["LIDER"] = {{"roles", *leader}};
+        if (consultant) profiles["ZK"] = {{"roles", *consultant}};
+        ZVService::Dependencies dependencies;
+        dependencies.environment = ZVModelEnvironment::decodeObject({{"countries", {{"MEXICO", {{"profiles", profiles}}}}}});
+        ZVService::installShared(ZVService::make(std::move(dependencies)));
     }
-    ~ScopedRoles() { ZVGroupRoles::setProviderForTesting(nullptr); }
+    ~ScopedRoles() { ZVService::installShared(saved_); }
+    ScopedRoles(const ScopedRoles&) = delete;
+    ScopedRoles& operator=(const ScopedRoles&) = delete;
+
+private:
+    std::shared_ptr<ZVService> saved_ = ZVService::shared();
 };
 
 class FakeReportsClient final : public GraphQLReportsClientProtocol {

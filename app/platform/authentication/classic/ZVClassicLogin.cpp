@@ -127,6 +127,7 @@ void ZVLoginViewModel::continueLogin(const std::optional<ZVUser>& user) {
         return;
     }
     setUserProperties();
+    storeKeyboardConsultantCode(user->code);
     checkTerms(*user);
 }
 

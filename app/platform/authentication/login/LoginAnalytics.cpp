@@ -4,6 +4,7 @@
 #include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/UserDefaults.h>
 
+#include "platform/authentication/session/LoginPersistenceManager.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/uikit/Localization.h"
 
@@ -99,6 +100,7 @@ void ZVStartupUserConfigurator::configure(int64_t) { CurrentUserConfigurator::co
 void handleLogin(const AppStartup& appStartup, std::function<void(const std::optional<std::string>&)> completion) {
     ZVUser user = makeUser(appStartup.user);
     const auto code = user.code;
+    storeKeyboardConsultantCode(code);
     ZVLoginHandler::handleLogin(code, std::make_shared<ZVStartupUserConfigurator>(std::move(user)), std::move(completion));
 }
 

@@ -46,6 +46,14 @@ std::shared_ptr<sdk::UserDefaults> appGroupPreferences() {
     return sdk::UserDefaults::suite(suite);
 }
 
+void storeKeyboardConsultantCode(std::int64_t code, std::shared_ptr<sdk::UserDefaults> sharedPreferences) {
+    if (code < 1) return;
+    auto shared = sharedPreferences ? std::move(sharedPreferences) : appGroupPreferences();
+    if (!shared) return;
+    shared->set(sdk::PropertyValue(std::to_string(code)), SessionKeys::zkId);
+    shared->synchronize();
+}
+
 LoginPersistenceManager::LoginPersistenceManager(std::shared_ptr<ZVSessionStorage> storage,
                                                  std::shared_ptr<sdk::UserDefaults> sharedPreferences,
                                                  std::shared_ptr<GraphQLUserSessionManagerProtocol> sessionManager)

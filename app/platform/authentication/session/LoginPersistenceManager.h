@@ -57,6 +57,12 @@ private:
 inline constexpr std::string_view applicationGroupSetting = "APP_GROUP_IDENTIFIER";
 std::shared_ptr<sdk::UserDefaults> appGroupPreferences();
 
+// The signed-in consultant's numeric code under "zkId" in the application group, once the
+// sign-in knows her: a sign-in with her alias keeps the alias as its user name, and the keyboard
+// extension knows her only by the number. A code below 1, or no application group, writes
+// nothing. `sharedPreferences` empty: the application group's.
+void storeKeyboardConsultantCode(std::int64_t code, std::shared_ptr<sdk::UserDefaults> sharedPreferences = nullptr);
+
 struct LoginTokenData {
     std::optional<std::string> accessToken;
     std::optional<std::int64_t> expiresIn;

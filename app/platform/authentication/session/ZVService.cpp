@@ -162,11 +162,18 @@ void ZVService::clearSession() {
         storage_->remove(key);
     }
     zvClearCommercialAuthorization(*storage_);
+    // Her code and password stay only when she asked to be remembered.
+    zvForgetCredentialsUnlessRemembered(*storage_);
     storeCurrentUser(std::nullopt);
     sdk::UserDefaults::standard().removeObject(std::string(PreferenceKeys::userColor));
     client_->removeHeader(std::string(GraphQLUserSessionManager::authorizationHeader));
     client_->removeHeader(std::string(GraphQLUserSessionManager::agsTokenHeader));
     didLogin = true;
+}
+
+bool ZVService::resumeStoredSession() {
+    if (!isUserLogged() || !storedUser()) return false;
+    return GraphQLUserSessionManager(std::make_shared<VirazEdad::ZododKeychainService>(), client_).hasActiveSession();
 }
 
 void ZVService::refreshToken(Completion completion) {

@@ -93,6 +93,10 @@ public:
     void loadUserLevel(std::int64_t code, std::function<void(std::optional<std::string>)> completion = nullptr);
     void refreshUserColor(const ZVUser& user);
 
+    // A consultant who signed in before, at launch: the stored GraphQL session gives the shared
+    // client its headers again. False (no header touched) when she is not signed in, no user is
+    // stored, or the session record is missing, unreadable or an impersonation's.
+    bool resumeStoredSession();
     // Ends a session older than twelve hours (or any with `checkAge` false); true when it did.
     bool logoutIfSessionExpired(bool checkAge);
     // The sign-out: local state at once, the gateway's answer finishes it (whatever it is).

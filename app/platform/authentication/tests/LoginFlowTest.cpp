@@ -136,7 +136,8 @@ TEST_F(LoginFlowTest, TheDemoConsultantChoosesHerCountryAndSignsIn) {
     EXPECT_EQ(sdk::UserDefaults::standard().integer("commercialStructureCode"), 12);
     EXPECT_EQ(sdk::UserDefaults::standard().integer("userIdLogged"), 1001);
     EXPECT_TRUE(sdk::UserDefaults::standard().object("saveInformation").has_value());
-    EXPECT_EQ(appGroupPreferences()->string("zkId"), kDemoLogin);
+    // She signed in with her alias; the keyboard extension knows her by her numeric code.
+    EXPECT_EQ(appGroupPreferences()->string("zkId"), "1001");
 
     // What the two screens told the analytics on the way: their views, the chosen country, the
     // answer, and the signed-in consultant's properties.

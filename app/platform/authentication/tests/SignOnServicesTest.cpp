@@ -77,6 +77,19 @@ TEST_F(SignOnServicesTest, TheSessionStoreKeepsEachRoadsOwnValues) {
     EXPECT_TRUE(isStoredAccessTokenExpired(ZVAuthSessionStorage()));
 }
 
+// A sign-in with an alias leaves the alias as its user name; the consultant's number, once the
+// sign-in knows her, replaces it for the keyboard; no number leaves what is stored.
+TEST_F(SignOnServicesTest, TheKeyboardKeepsTheConsultantsNumberAfterAnAliasSignIn) {
+    LoginPersistenceManager store;
+    store.save({"at-1", 300, "rt-1", "demo", "Demo2024!", std::nullopt, std::nullopt});
+    EXPECT_EQ(appGroupPreferences()->string("zkId"), "demo");
+    storeKeyboardConsultantCode(1001);
+    EXPECT_EQ(appGroupPreferences()->string("zkId"), "1001");
+    EXPECT_EQ(stored("userName"), "demo");
+    storeKeyboardConsultantCode(0);
+    EXPECT_EQ(appGroupPreferences()->string("zkId"), "1001");
+}
+
 TEST_F(SignOnServicesTest, InTheDvEnvironmentASignInAlsoAuthorisesTheCommercialCalls) {
     ZVRestSettings::setOverridesForTesting(std::map<std::string, std::string>{{"ENVIRONMENT", "HML"}});
     storeCountry("MEXICO");

@@ -125,6 +125,44 @@ TEST_F(ZVServiceTest, SignOutClearsTheSessionAndEndsAtTheLogin) {
     EXPECT_FALSE(sdk::UserDefaults::standard().object("loginTime"));
 }
 
+// The remembered code and password outlive the sign-out only when she chose to be remembered;
+// the secrets are kept in the secure store, never among the preferences.
+TEST_F(ZVServiceTest, SignOutForgetsTheCodeAndPasswordUnlessSheChoseToBeRemembered) {
+    for (bool remembered : {false, true}) {
+        SCOPED_TRACE(remembered);
+        ASSERT_TRUE(signIn(kDemoCode, kDemoPassword).user);
+        EXPECT_EQ(stored("password").value_or(""), kDemoPassword);
+        EXPECT_FALSE(sdk::UserDefaults::standard().object("password"));
+        sdk::UserDefaults::standard().set(sdk::PropertyValue(remembered), "saveInformation");
+        router->currentState = ZVAppState::home;
+        service->logout();
+        ASSERT_TRUE(waitFor([&] { return router->currentState == ZVAppState::login; }));
+        EXPECT_EQ(stored("userName").has_value(), remembered);
+        EXPECT_EQ(stored("password").has_value(), remembered);
+        EXPECT_FALSE(sdk::UserDefaults::standard().object("password"));
+        storeCountry("MEXICO");
+    }
+}
+
+// At launch the stored GraphQL session gives the gateway's headers back, unless it is none or an
+// impersonation's, which is never resumed.
+TEST_F(ZVServiceTest, AStoredSessionResumesWithItsHeadersAndAnImpersonationDoesNot) {
+    EXPECT_FALSE(service->resumeStoredSession());
+    ASSERT_TRUE(signIn(kDemoCode, kDemoPassword).user);
+    storeCurrentUser(ZVUser(1001));
+    const auto token = *stored("accessToken");
+    // The next launch: a client without the session's headers.
+    client()->removeHeader(std::string(GraphQLUserSessionManager::authorizationHeader));
+    EXPECT_TRUE(service->resumeStoredSession());
+    EXPECT_EQ(client()->headers().at(std::string(GraphQLUserSessionManager::authorizationHeader)), token);
+    EXPECT_EQ(client()->headers().at(std::string(GraphQLUserSessionManager::countryHeader)), "MX");
+
+    client()->removeHeader(std::string(GraphQLUserSessionManager::authorizationHeader));
+    GraphQLUserSessionManager(std::make_shared<VirazEdad::ZododKeychainService>(), client()).update(true);
+    EXPECT_FALSE(service->resumeStoredSession());
+    EXPECT_FALSE(hasAuthorizationHeader());
+}
+
 TEST_F(ZVServiceTest, SessionAgeDecidesTheSignOut) {
     struct Case {
         std::optional<double> ageSeconds;

@@ -55,6 +55,12 @@ void ZVRestSettings::setOverridesForTesting(std::optional<std::map<std::string, 
 
 bool ZVSessionStorage::isSecureKey(std::string_view key) { return ZVPersistencyCoordinator::isSecureStoreKey(key); }
 
+void zvForgetCredentialsUnlessRemembered(ZVSessionStorage& storage) {
+    if (storage.boolean(ZVSessionKey::saveInformation)) return;
+    storage.remove(ZVSessionKey::userName);
+    storage.remove(ZVSessionKey::password);
+}
+
 namespace {
 // The application's preferences and secure store, through the persistency coordinator.
 class StandardSessionStorage final : public ZVSessionStorage {

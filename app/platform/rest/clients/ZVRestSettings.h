@@ -45,6 +45,10 @@ public:
     static std::shared_ptr<ZVSessionStorage> standard();
 };
 
+// At the end of a session: the remembered code and password ("userName", "password") go, unless
+// she chose to be remembered ("saveInformation" true).
+void zvForgetCredentialsUnlessRemembered(ZVSessionStorage& storage);
+
 // The keys of the session values.
 namespace ZVSessionKey {
 inline constexpr std::string_view userName = "userName";

@@ -13,7 +13,14 @@ namespace zv_service_config {
 namespace {
 
 // Every client decodes the same file; the decoding is kept while the file stays the same, and
-// so is its announcement: once for each version of the file a process loads.
+// so is its announcement on the debug console: once for each version of the file a process of a
+// debug build loads. Other builds have no debug console and announce nothing.
+#ifdef NDEBUG
+constexpr bool kDebugConsole = false;
+#else
+constexpr bool kDebugConsole = true;
+#endif
+
 bool isNewLoad(AppEnvironment file) {
     static auto* announced = new std::map<std::string, sdk::FileStamp>();  // lives until exit: clients are made on any queue
     static std::mutex mutex;
@@ -47,7 +54,8 @@ std::optional<ZVModelEnvironment> ZVServiceConfig::loadEnvironment() {
         case ZVEnvironmentType::pd: file = AppEnvironment::prd; break;
     }
     auto environment = ZVModelEnvironment::load(file);
-    if (environment && zv_service_config::isNewLoad(file)) std::clog << "Json file loaded!" << std::endl;
+    if (zv_service_config::kDebugConsole && environment && zv_service_config::isNewLoad(file))
+        std::clog << "Json file loaded!" << std::endl;
     return environment;
 }
 

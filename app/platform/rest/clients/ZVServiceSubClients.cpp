@@ -143,10 +143,7 @@ void ZVServiceClientServer::clearTokens() {
     storage.remove(K::accessToken);
     storage.remove(K::accessExpireTimestamp);
     storage.remove(K::authorizationToken);
-    if (!storage.boolean(K::saveInformation)) {
-        storage.remove(K::userName);
-        storage.remove(K::password);
-    }
+    zvForgetCredentialsUnlessRemembered(storage);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -212,6 +213,172 @@ std::vector<fs::path> spanishTables() {
         }
     }
     return tables;
+}
+
+// Every bundle that ships string tables: the application's (every area's resources folder), its
+// showcase module's, each framework's and the keyboard extension's. A bundle's languages are its
+// "<lang>.lproj" folders (the country tables and a framework's top-level development copy aside).
+struct TablesBundle {
+    std::string name;                                                // "app", "frameworks/VizMenu", ...
+    std::vector<fs::path> sources;                                   // the folders of its code
+    std::map<std::string, std::map<std::string, Table>> languages;   // language → table name → table
+};
+
+std::vector<TablesBundle> everyBundle() {
+    std::map<std::string, TablesBundle> bundles;
+    const fs::path tree(sdk::test::sourcePath());
+    for (const auto* top : {"app", "frameworks", "extensions"}) {
+        std::error_code error;
+        if (!fs::is_directory(tree / top, error)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(tree / top)) {
+            const auto& path = entry.path();
+            if (!entry.is_regular_file() || path.extension() != ".strings" || insideTests(path)) continue;
+            const auto folder = path.parent_path();
+            if (folder.extension() != ".lproj" || folder.parent_path().filename() == "countries") continue;
+            const auto relative = fs::relative(path, tree);
+            auto part = relative.begin();
+            std::string name = part->string();
+            const std::string second = (++part)->string();
+            fs::path sources = tree / name;
+            if (name == "app" && second == "showcase") name += "/showcase", sources /= "showcase";
+            else if (name != "app") name += "/" + second, sources /= second;
+            auto& bundle = bundles[name];
+            bundle.name = name;
+            if (bundle.sources.empty()) bundle.sources.push_back(sources);
+            auto table = sdk::parseStringsTable(readText(path));
+            EXPECT_TRUE(table.has_value()) << "unreadable table " << relative;
+            // The shell's Default.strings holds deployment values (addresses, secrets), no texts.
+            if (table && path.stem() != "Default")
+                bundle.languages[folder.stem().string()][path.stem().string()].insert(table->begin(), table->end());
+        }
+    }
+    std::vector<TablesBundle> out;
+    for (auto& [name, bundle] : bundles) out.push_back(std::move(bundle));
+    return out;
+}
+
+// The language of a folder: "es-AR" and "es" are Spanish, "en-MY" English, "pt-BR" Portuguese.
+std::string primaryLanguage(const std::string& folder) { return folder.substr(0, folder.find('-')); }
+
+// Whether a text of a table of `language` reads in another language: a mark only another of the
+// application's languages writes, or one of the short words only another of them uses (articles,
+// pronouns, the words of the growth path's levels). Names, codes and formats pass.
+std::optional<std::string> foreignWord(const std::string& text, const std::string& language) {
+    static const std::set<std::string, std::less<>> spanish{"el", "los", "las", "del", "y", "con", "tu", "tus", "usted", "hay",
+                                                            "muy", "pero", "aquí", "nivel", "puntos", "tienes", "ningún",
+                                                            "ninguna", "de", "la", "que", "por", "para", "una", "es", "al"};
+    static const std::set<std::string, std::less<>> notPortuguese{"el", "los", "las", "del", "y", "con", "tus", "usted", "hay",
+                                                                  "muy", "pero", "aquí", "nivel", "puntos", "tienes", "ningún",
+                                                                  "ninguna"};
+    static const std::set<std::string, std::less<>> portuguese{"você", "não", "nível", "novo", "nova", "seu", "sua", "seus",
+                                                               "suas", "até", "também", "então", "obrigada", "obrigado", "neste",
+                                                               "nesta", "semente", "platina", "presenciais", "uau", "uma", "ao",
+                                                               "às", "pelo", "pela", "são", "seja"};
+    static const std::set<std::string, std::less<>> english{"the", "and", "your", "you", "with", "please", "is", "are",
+                                                            "this", "that", "here", "of", "to", "order", "orders", "points",
+                                                            "level"};
+    struct Foreign {
+        const std::set<std::string, std::less<>>* words;
+        std::vector<std::string_view> marks;
+    };
+    std::vector<Foreign> foreign;
+    if (language == "en") foreign = {{&spanish, {"á", "é", "í", "ó", "ú", "ñ", "¿", "¡"}}, {&portuguese, {"ã", "õ", "ç"}}};
+    if (language == "es") foreign = {{&portuguese, {"ã", "õ", "ç", "ê", "ô", "â"}}, {&english, {}}};
+    if (language == "pt") foreign = {{&notPortuguese, {"ñ", "¿", "¡"}}, {&english, {}}};
+    for (const auto& other : foreign) {
+        for (auto mark : other.marks)
+            if (text.find(mark) != std::string::npos) return std::string(mark);
+        for (const auto& word : wordsOf(text))
+            if (other.words->count(word)) return word;
+    }
+    return std::nullopt;
+}
+
+// The keys a framework's or extension's code looks up in its own bundle: the whole texts given to
+// its lookup calls (a text the call completes, "title." + a country, is no key).
+std::map<std::string, std::string> keysTheBundleUses(const TablesBundle& bundle) {
+    static const std::regex call(
+        R"re(\b(localized|localizedWithFormat|localizedFormat|menuText|flowText|shortcutText|profileText)\(\s*"([^"]+)"\s*[,)])re");
+    std::map<std::string, std::string> keys;
+    for (const auto& folder : bundle.sources) {
+        std::error_code error;
+        if (!fs::is_directory(folder, error)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            const auto& path = entry.path();
+            if (!entry.is_regular_file() || insideTests(path) || (path.extension() != ".cpp" && path.extension() != ".h")) continue;
+            const auto text = readText(path);
+            for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it)
+                keys[(*it)[2].str()] = fs::relative(path, folder).string();
+        }
+    }
+    return keys;
+}
+
+TEST(TextTables, TellsAValueLeftInAnotherLanguage) {
+    struct Case {
+        const char* text;
+        const char* language;
+        bool foreign;
+    };
+    const Case cases[] = {
+        {"Nível atual: %@", "es", true},         {"Nivel actual: %@", "es", false},   {"Presenciais", "es", true},
+        {"Tu nivel actual", "en", true},          {"Your current level", "en", false}, {"Descripción", "en", true},
+        {"No results", "en", false},              {"Order no. %@", "en", false},       {"Tu nivel actual", "pt", true},
+        {"Seu nível atual", "pt", false},         {"Cancelar", "pt", false},           {"Your orders", "es", true},
+        {"Zodod · %@ pts", "en", false},          {"REAL ACUMULADO\n HASTA EL CICLO %@", "en", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(foreignWord(c.text, c.language).has_value(), c.foreign) << c.text << " in " << c.language;
+}
+
+TEST(TextTables, EveryBundleHasEachOfItsKeysInEachOfItsLanguages) {
+    const auto bundles = everyBundle();
+    std::set<std::string> names;
+    for (const auto& bundle : bundles) names.insert(bundle.name);
+    for (const auto* name : {"app", "app/showcase", "frameworks/ZKDevelopment", "frameworks/VizMenu", "frameworks/Tabulo"})
+        EXPECT_TRUE(names.count(name)) << name;
+    for (const auto& bundle : bundles) {
+        std::map<std::string, std::set<std::string>> keysOfTable;
+        for (const auto& [language, tables] : bundle.languages)
+            for (const auto& [table, entries] : tables)
+                for (const auto& [key, text] : entries) keysOfTable[table].insert(key);
+        for (const auto& [language, tables] : bundle.languages) {
+            for (const auto& [table, keys] : keysOfTable) {
+                const auto own = tables.find(table);
+                for (const auto& key : keys) {
+                    EXPECT_TRUE(own != tables.end() && own->second.count(key))
+                        << "\"" << key << "\" of " << bundle.name << "'s " << table << ".strings is missing from " << language << ".lproj";
+                }
+            }
+        }
+    }
+}
+
+TEST(TextTables, EveryKeyAFrameworkLooksUpIsInEachOfItsLanguages) {
+    for (const auto& bundle : everyBundle()) {
+        if (bundle.name == "app" || bundle.name == "app/showcase") continue;  // their own tests above and in the showcase
+        for (const auto& [key, file] : keysTheBundleUses(bundle)) {
+            for (const auto& [language, tables] : bundle.languages) {
+                bool found = false;
+                for (const auto& [table, entries] : tables) found = found || entries.count(key);
+                EXPECT_TRUE(found) << "\"" << key << "\" (used in " << bundle.name << "/" << file << ") is missing from " << language
+                                   << ".lproj";
+            }
+        }
+    }
+}
+
+TEST(TextTables, NoTableKeepsAValueInAnotherLanguage) {
+    for (const auto& bundle : everyBundle()) {
+        for (const auto& [language, tables] : bundle.languages) {
+            for (const auto& [table, entries] : tables) {
+                for (const auto& [key, text] : entries) {
+                    const auto word = foreignWord(text, primaryLanguage(language));
+                    EXPECT_FALSE(word.has_value()) << "\"" << key << "\" of " << bundle.name << "'s " << language << ".lproj/" << table
+                                                   << ".strings reads \"" << text << "\" (\"" << word.value_or("") << "\")";
+                }
+            }
+        }
+    }
 }
 
 TEST(TextTables, TheBundleHasTheSpanishEnglishAndPortugueseLanguagesAndEveryCountry) {

@@ -55,6 +55,31 @@ TEST(DateHelper, DayAndHourText) {
     EXPECT_EQ(dayAndHourText(iso("2024-03-13T10:00:00Z"), false), "MIÉRCOLES 13");
 }
 
+// The shared formatters write Spanish; a screen naming a month or a weekday to a consultant of
+// Malaysia writes it in English, the Spanish-speaking countries (and no country) as they are.
+TEST(DateHelper, MonthsAndWeekdaysInTheCountrysLanguage) {
+    ScopedDeviceZone zone("UTC");
+    test::ScopedTextBundle bundle;
+    test::writeFile(bundle.root() / "MY.strings", test::table({{"language", "en-my"}}));
+    test::writeFile(bundle.root() / "CL.strings", test::table({{"language", "es-cl"}}));
+    const auto instant = iso("2024-03-05T14:30:00Z");
+    struct Case {
+        const char* country;
+        const char* month;
+        const char* dayAndHour;
+    };
+    const Case cases[] = {{"MALAYSIA", "March", "TUESDAY 05 14:30HS"}, {"CHILE", "marzo", "MARTES 05 14:30HS"}, {"", "marzo", "MARTES 05 14:30HS"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.country);
+        test::storeCountry(c.country);
+        EXPECT_EQ(inCountryLanguage(DateHelper::shared().monthStringFormatter()).string(instant), c.month);
+        EXPECT_EQ(dayAndHourText(instant, true), c.dayAndHour);
+    }
+    test::storeCountry("");
+    // The shared formatter itself keeps its Spanish.
+    EXPECT_EQ(DateHelper::shared().monthStringFormatter().string(instant), "marzo");
+}
+
 TEST(DateHelper, ExchangePatternsReadAndWrite) {
     ScopedDeviceZone zone("GMT-03:00");
     auto& h = DateHelper::shared();

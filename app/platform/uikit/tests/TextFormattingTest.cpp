@@ -6,6 +6,7 @@
 #include <sdk/ui/Gestures.h>
 
 #include "platform/uikit/DateHelper.h"
+#include "platform/uikit/Localization.h"
 #include "platform/uikit/TextFormatting.h"
 #include "UIKitTestSupport.h"
 
@@ -79,6 +80,38 @@ TEST(TextFormatting, NumbersUseTheCountrysSeparatorsAndSymbol) {
     EXPECT_EQ(pointsText(1), "1 pt");
     EXPECT_EQ(pointsText(1.5f), "1 pts");
     EXPECT_EQ(pointsText(0), "0 pts");
+    sdk::Locale::setCurrent(std::nullopt);
+}
+
+// The number text groups by three with the country's separator whatever locale the device or the
+// process is set to, those without grouping of their own (the POSIX locale, "C") included.
+TEST(TextFormatting, NumbersGroupByThreeInEveryDeviceLocale) {
+    test::ScopedTextBundle bundle;
+    test::writeFile(bundle.root() / "AR.strings",
+                    test::table({{"number_miles_format", "."}, {"number_decimal_format", ","}, {"currency_symbol", "$"}}));
+    test::writeFile(bundle.root() / "MY.strings",
+                    test::table({{"number_miles_format", ","}, {"number_decimal_format", "."}, {"currency_symbol", "RM"}}));
+    struct Case {
+        const char* country;
+        const char* number;    // a decimal value: grouping, up to two fraction digits
+        const char* money;     // the currency symbol followed by the grouped number
+        const char* integer;
+        const char* percent;   // never grouped
+    };
+    const Case cases[] = {{"ARGENTINA", "1.234,25", "$1.234.567", "1.235", "1234,25%"},
+                          {"MALAYSIA", "1,234.25", "RM1,234,567", "1,235", "1234.25%"}};
+    for (const char* device : {"en_US_POSIX", "C", "es_AR", "en_MY"}) {
+        sdk::Locale::setCurrent(sdk::Locale(device));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(device) + " " + c.country);
+            test::storeCountry(c.country);
+            sdk::NumberFormatter f1, f2, f3, f4;
+            EXPECT_EQ(numberString(f1, 1234.25f, false), c.number);
+            EXPECT_EQ(localized("currency_symbol") + numberString(f2, 1234567.0f, false), c.money);
+            EXPECT_EQ(integerString(f3, 1234.5f), c.integer);
+            EXPECT_EQ(percentString(f4, 1234.25f, 2), c.percent);
+        }
+    }
     sdk::Locale::setCurrent(std::nullopt);
 }
 

@@ -6,6 +6,7 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/ImageData.h>
+#include <sdk/ui/Lists.h>
 
 #include "platform/uikit/Buttons.h"
 #include "platform/uikit/ColorExtensions.h"
@@ -225,6 +226,26 @@ TEST(DoubleButtonErrorView, ButtonsReachALiveDelegateOnly) {
     }
     EXPECT_TRUE(v->primaryButton->tap());  // delegate gone: nothing happens
     EXPECT_TRUE(DoubleButtonErrorView::makeEmpty()->subviews().empty());
+}
+
+// As a list's background the placeholder covers what the list shows, and its own label stands
+// centred in it with room for its text, also after the list was scrolled.
+TEST(ZVEmptyTableView, ItsLabelStandsCentredInTheListItIsTheBackgroundOf) {
+    test::ScopedTextBundle bundle;
+    test::storeCountry("ARGENTINA");
+    auto table = std::make_shared<sdk::TableView>(sdk::Rect{0, 0, 320, 400});
+    table->setContentOffset(sdk::Point{0, 120});
+    auto empty = ZVEmptyTableView::make();
+    table->setBackgroundView(empty);
+    table->reloadData();
+    table->layoutIfNeeded();
+    empty->layoutIfNeeded();
+    EXPECT_EQ(empty->frame(), table->bounds());
+    const auto label = empty->noResultsLabel()->frame();
+    EXPECT_EQ(label.x(), ZVEmptyTableView::kLabelMargin);
+    EXPECT_EQ(label.width(), 320 - 2 * ZVEmptyTableView::kLabelMargin);
+    EXPECT_GT(label.height(), 0);
+    EXPECT_NEAR(label.midY(), 200, 0.5);
 }
 
 TEST(ZVEmptyTableView, ConnectingTheLabelShowsTheNoResultsText) {

@@ -285,12 +285,16 @@ TEST_F(BasketScreens, TheUnifiedBasketFoldsShowsItsPopoverAndSendsBothBrands) {
     ASSERT_TRUE(until([&] { return view->basketSection->totalProducts == 5; }));
     picture("unified-added");
 
-    // The order of both brands.
+    // The order of both brands. No cart page comes over the basket, so the basket shows here
+    // what the order left: the gateway took both brands' lines into the order.
     view->didTapGoToOrder();
     ASSERT_TRUE(until([&] { return !cart_->opened.empty(); }));
     EXPECT_EQ(cart_->opened, std::vector<bool>{true});
     EXPECT_TRUE(screen->didGoToOrder);
     EXPECT_EQ(view->goalOrderScore, "Nenhuma");
+    ASSERT_TRUE(until([&] { return view->basketSection.has_value() && view->basketSection->totalProducts == 0; }));
+    EXPECT_FALSE(view->contentStackView->isHidden());
+    picture("unified-order-sent");
 }
 
 // A cart router that shows its page over the basket, as the host's does.
@@ -490,8 +494,6 @@ TEST_F(BasketScreens, TheShowcasesRouterOpensEachBasketScreen) {
     });
     ShowcaseMainRouter router(home, host_);
     router.routeToUnifiedBasket([this] { ++updates_; });
-    ASSERT_EQ(router.routesTaken().size(), 1u);
-    EXPECT_TRUE(router.routesTaken()[0].shown);
     auto presented = std::dynamic_pointer_cast<sdk::NavigationController>(homeNavigation->presentedViewController());
     ASSERT_TRUE(presented);
     auto unified = std::dynamic_pointer_cast<BasketUnifiedViewController>(presented->viewControllers().front());

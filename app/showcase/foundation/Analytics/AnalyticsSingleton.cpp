@@ -86,9 +86,6 @@ std::string AnalyticsSingleton::basketId() {
     return (cycle ? cycle->label : std::string()) + ":" + session.getZKCode();
 }
 
-// g++ 12 misreads the moved item dictionaries' variants in the lists below as possibly unset.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 sdk::PropertyArray AnalyticsSingleton::itemsWithCategory() const {
     using namespace zv_analytics_singleton;
     sdk::PropertyArray items;
@@ -146,7 +143,6 @@ sdk::PropertyArray AnalyticsSingleton::searchItems() const {
     return items;
 }
 
-#pragma GCC diagnostic pop
 
 void AnalyticsSingleton::logShowcaseItemList() {
     using zv_analytics_singleton::key;

@@ -1,11 +1,5 @@
 // ShowcaseViewController.cpp — the showcase home screen's life cycle, displays and reactions,
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 // and the scene assembly.
-// GCC 12 takes the moved result of a finished network call for a possibly uninitialised value
-// once several of the screen's calls are inlined into one file; the value is always set.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include "Home/ShowcaseViewController.h"
 
 #include <charconv>
@@ -562,4 +556,3 @@ std::shared_ptr<CardInteractor> ShowcaseConfigurator::cardPart(const std::shared
 
 }  // namespace VizShowcase
 
-#pragma GCC diagnostic pop

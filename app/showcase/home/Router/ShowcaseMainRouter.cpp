@@ -91,42 +91,26 @@ std::shared_ptr<sdk::NavigationController> ShowcaseMainRouter::cardSearchNavigat
 
 void ShowcaseMainRouter::routeToCardSearch(std::optional<std::string> startSearchText, std::optional<Category> selectedCategory,
                                            UpdateCompletion updateCompletion) {
-    RouteRecord record{RouteRecord::Kind::cardSearch, {std::move(startSearchText), std::move(selectedCategory)}};
-    if (const auto& factory = ShowcaseScenes::cardSearchFactory()) {
-        auto scene = factory(record.search, std::move(updateCompletion), hostManager.lock());
-        if (auto nav = navigation(); nav && scene) {
-            nav->present(scene, false);
-            record.shown = true;
-        }
-    }
-    routes_.push_back(std::move(record));
+    const auto& factory = ShowcaseScenes::cardSearchFactory();
+    if (!factory) return;
+    const CardSearchRoute route{std::move(startSearchText), std::move(selectedCategory)};
+    auto scene = factory(route, std::move(updateCompletion), hostManager.lock());
+    if (auto nav = navigation(); nav && scene) nav->present(scene, false);
 }
 
 void ShowcaseMainRouter::routeToOffersList(const OffersListRoute& route, UpdateCompletion updateCompletion) {
-    RouteRecord record{RouteRecord::Kind::offersList};
-    record.offersList = route;
-    if (const auto& factory = zv_showcase_main_router::cardOffersList()) {
-        auto scene = factory(route, std::move(updateCompletion), hostManager.lock());
-        if (auto nav = navigation(); nav && scene) {
-            nav->pushViewController(scene, true);
-            record.shown = true;
-        }
-    }
-    routes_.push_back(std::move(record));
+    const auto& factory = zv_showcase_main_router::cardOffersList();
+    if (!factory) return;
+    auto scene = factory(route, std::move(updateCompletion), hostManager.lock());
+    if (auto nav = navigation(); nav && scene) nav->pushViewController(scene, true);
 }
 
 void ShowcaseMainRouter::routeToOffersList(Context context, const std::string& category, std::int64_t code,
                                            UpdateCompletion updateCompletion) {
-    RouteRecord record{RouteRecord::Kind::remoteOffersList};
-    record.remoteOffersList = RemoteOffersListRoute{context, category, code};
-    if (const auto& factory = zv_showcase_main_router::remoteOffersList()) {
-        auto scene = factory(*record.remoteOffersList, std::move(updateCompletion), hostManager.lock());
-        if (auto nav = navigation(); nav && scene) {
-            nav->pushViewController(scene, true);
-            record.shown = true;
-        }
-    }
-    routes_.push_back(std::move(record));
+    const auto& factory = zv_showcase_main_router::remoteOffersList();
+    if (!factory) return;
+    auto scene = factory(RemoteOffersListRoute{context, category, code}, std::move(updateCompletion), hostManager.lock());
+    if (auto nav = navigation(); nav && scene) nav->pushViewController(scene, true);
 }
 
 void ShowcaseMainRouter::routeToBasket(UpdateCompletion updateCompletion) { routeToBasket(BasketKind::classic, std::move(updateCompletion)); }
@@ -136,55 +120,33 @@ void ShowcaseMainRouter::routeToUnifiedBasket(UpdateCompletion updateCompletion)
 }
 
 void ShowcaseMainRouter::routeToBasket(BasketKind kind, UpdateCompletion updateCompletion) {
-    RouteRecord record{kind == BasketKind::unified ? RouteRecord::Kind::unifiedBasket : RouteRecord::Kind::basket};
-    if (const auto& factory = ShowcaseScenes::basketFactory()) {
-        if (auto basket = factory(kind, std::move(updateCompletion), hostManager.lock())) {
-            auto basketNav = basketNavigation(basket);
-            if (auto nav = navigation()) {
-                nav->present(basketNav, true);
-                record.shown = true;
-            }
-        }
-    }
-    routes_.push_back(std::move(record));
+    const auto& factory = ShowcaseScenes::basketFactory();
+    if (!factory) return;
+    auto basket = factory(kind, std::move(updateCompletion), hostManager.lock());
+    if (!basket) return;
+    auto basketNav = basketNavigation(basket);
+    if (auto nav = navigation()) nav->present(basketNav, true);
 }
 
 std::shared_ptr<sdk::ViewController> ShowcaseMainRouter::presentSortOptions(
     const SortOptionsModels::ViewModel& viewModel, std::function<void(const SortOptionsModels::ViewModel::SortOption&)> onSelect) {
-    RouteRecord record{RouteRecord::Kind::sortSheet};
-    record.sortOptions = viewModel;
     auto report = std::make_shared<zv_showcase_main_router::SortReport>(std::move(onSelect));
     std::shared_ptr<sdk::ViewController> sheet = SortOptionsViewController::present(viewController, viewModel.sortOptions, viewModel.theme, report);
-    if (sheet) {
-        sortSheetDelegate_ = report;
-        record.shown = true;
-    }
-    routes_.push_back(std::move(record));
+    if (sheet) sortSheetDelegate_ = report;
     return sheet;
 }
 
 std::shared_ptr<sdk::ViewController> ShowcaseMainRouter::presentFilter(VizDS::AvailableTheme theme,
                                                                        std::function<bool(std::optional<FilterOptions>)> onApply) {
-    RouteRecord record{RouteRecord::Kind::filterSheet};
     auto report = std::make_shared<zv_showcase_main_router::FilterReport>(std::move(onApply));
     std::shared_ptr<sdk::ViewController> sheet =
         FilterViewController::present(viewController, UserSession::shared().showcaseFilterViewModel, theme, report);
-    if (sheet) {
-        filterSheetDelegate_ = report;
-        record.shown = true;
-    }
-    routes_.push_back(std::move(record));
+    if (sheet) filterSheetDelegate_ = report;
     return sheet;
 }
 
 void ShowcaseMainRouter::routeToWebCart(bool shouldSync) {
-    RouteRecord record{RouteRecord::Kind::webCart};
-    record.shouldSync = shouldSync;
-    if (cartRouter_) {
-        cartRouter_->startAt(navigation(), shouldSync);
-        record.shown = true;
-    }
-    routes_.push_back(std::move(record));
+    if (cartRouter_) cartRouter_->startAt(navigation(), shouldSync);
 }
 
 }  // namespace VizShowcase

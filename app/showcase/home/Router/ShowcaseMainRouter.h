@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <VirazEdad/Router.h>
 #include <VizDS/VizDS.h>
@@ -96,20 +95,6 @@ public:
     std::shared_ptr<sdk::ViewController> presentFilter(VizDS::AvailableTheme theme,
                                                        std::function<bool(std::optional<FilterOptions>)> onApply) override;
 
-    // Every route taken, in order, with what it was given; a route whose scene is not
-    // registered is recorded all the same and shows nothing.
-    struct RouteRecord {
-        enum class Kind { cardSearch, offersList, remoteOffersList, basket, unifiedBasket, webCart, sortSheet, filterSheet };
-        Kind kind;
-        CardSearchRoute search{};
-        std::optional<OffersListRoute> offersList{};
-        std::optional<RemoteOffersListRoute> remoteOffersList{};
-        bool shouldSync = false;
-        std::optional<SortOptionsModels::ViewModel> sortOptions{};
-        bool shown = false;
-    };
-    const std::vector<RouteRecord>& routesTaken() const { return routes_; }
-
     // The basket screen in its navigation controller, as the basket routes present it.
     static std::shared_ptr<sdk::NavigationController> basketNavigation(const std::shared_ptr<sdk::ViewController>& basket);
     // The card search's own navigation controller.
@@ -120,7 +105,6 @@ private:
     std::shared_ptr<sdk::NavigationController> navigation() const;
 
     std::shared_ptr<VirazEdad::CartRouterDelegate> cartRouter_;
-    std::vector<RouteRecord> routes_;
     // The reports of the sheet shown last, held while the router lives (the sheets hold them weakly).
     std::shared_ptr<SortOptionsViewControllerDelegate> sortSheetDelegate_;
     std::shared_ptr<FilterViewControllerDelegate> filterSheetDelegate_;

@@ -21,6 +21,7 @@
 #include <sdk/ui/PictureCheck.h>
 #include <sdk/ui/Window.h>
 
+#include "CardSearch/CardSearchViewController.h"
 #include "Filter/FilterViewController.h"
 #include "Filter/UserSession.h"
 #include "Foundation/Localization.h"
@@ -292,17 +293,20 @@ TEST_F(ShowcaseHomeScreenTest, WithoutACartNoBasketChangeIsSentAndADialogSaysSo)
 TEST_F(ShowcaseHomeScreenTest, BannerLinksOpenOutsideTheSearchAPromotionAndTheOtherBrand) {
     open();
     ASSERT_TRUE(waitFor([&] { return shownCards() == 8; }));
-    auto router = std::dynamic_pointer_cast<ShowcaseMainRouter>(home_->router);
-    ASSERT_TRUE(router);
     auto& app = sdk::Application::shared();
     const auto opened = app.openedURLs().size();
     home_->showcaseBannerViewDidSelectBanner(0);
     ASSERT_TRUE(waitFor([&] { return app.openedURLs().size() == opened + 1; }));
     EXPECT_EQ(app.openedURLs().back(), "https://www.zadovov.test/ciclo");
+    // The search opens over the home with the banner's term in its bar.
     home_->showcaseBannerViewDidSelectBanner(1);
-    ASSERT_TRUE(waitFor([&] { return !router->routesTaken().empty(); }));
-    EXPECT_EQ(router->routesTaken().back().kind, ShowcaseMainRouter::RouteRecord::Kind::cardSearch);
-    EXPECT_EQ(router->routesTaken().back().search.startSearchText, "perfume");
+    auto searchScreen = [&]() -> std::shared_ptr<CardSearchViewController> {
+        auto presented = std::dynamic_pointer_cast<sdk::NavigationController>(navigation_->presentedViewController());
+        if (!presented || presented->viewControllers().empty()) return nullptr;
+        return std::dynamic_pointer_cast<CardSearchViewController>(presented->viewControllers().front());
+    };
+    ASSERT_TRUE(waitFor([&] { return searchScreen() != nullptr; }));
+    EXPECT_EQ(searchScreen()->startSearchText, "perfume");
     home_->showcaseBannerViewDidSelectBanner(3);
     ASSERT_TRUE(waitFor([&] { return std::dynamic_pointer_cast<OffersListViewController>(navigation_->topViewController()) != nullptr; }));
     auto list = std::dynamic_pointer_cast<OffersListViewController>(navigation_->topViewController());

@@ -1,6 +1,6 @@
 // ShowcaseMainRouterTest.cpp — the router's routes: the baskets presented in their own
 // full-screen navigation controller, the card search presented in its own, the offers lists
-// pushed, the host's cart through its cart router, and the routes recorded when their scene is
+// pushed, the host's cart through its cart router, and nothing shown for a route whose scene is
 // not registered.
 #include <gtest/gtest.h>
 
@@ -78,9 +78,6 @@ TEST_F(ShowcaseMainRouterTest, TheBasketsOpenInTheirOwnFullScreenNavigationContr
     const auto bar = VizDS::ui::appBarConfiguration(*presented);
     ASSERT_TRUE(bar);
     EXPECT_TRUE(bar->elevated);
-    ASSERT_EQ(r->routesTaken().size(), 1u);
-    EXPECT_EQ(r->routesTaken()[0].kind, ShowcaseMainRouter::RouteRecord::Kind::unifiedBasket);
-    EXPECT_TRUE(r->routesTaken()[0].shown);
 
     navigation_->dismiss(false);
     sdk::test::drainMainQueue();
@@ -88,25 +85,54 @@ TEST_F(ShowcaseMainRouterTest, TheBasketsOpenInTheirOwnFullScreenNavigationContr
     EXPECT_EQ(kinds.back(), BasketKind::classic);
 }
 
-TEST_F(ShowcaseMainRouterTest, ARouteWithoutItsSceneIsRecordedAndShowsNothing) {
+TEST_F(ShowcaseMainRouterTest, ARouteWithoutItsSceneShowsNothing) {
     ShowcaseScenes::setBasketFactory(nullptr);
     ShowcaseScenes::setCardSearchFactory(nullptr);
     ShowcaseMainRouter::setOffersListFactories(nullptr, nullptr);
     auto r = router();
-    Category category{"c1", "Perfumes", std::nullopt};
-    r->routeToCardSearch(std::string("labial"), category, nullptr);
-    r->routeToBasket(nullptr);
-    r->routeToOffersList(Context::vivozi, "c1", 42, nullptr);
+    int updates = 0;
+    r->routeToCardSearch(std::string("labial"), Category{"c1", "Perfumes", std::nullopt}, [&] { ++updates; });
+    r->routeToBasket([&] { ++updates; });
+    r->routeToUnifiedBasket([&] { ++updates; });
+    r->routeToOffersList(OffersListRoute{}, [&] { ++updates; });
+    r->routeToOffersList(Context::vivozi, "c1", 42, [&] { ++updates; });
     sdk::test::drainMainQueue();
     EXPECT_FALSE(navigation_->presentedViewController());
-    ASSERT_EQ(r->routesTaken().size(), 3u);
-    const auto& search = r->routesTaken()[0];
-    EXPECT_EQ(search.kind, ShowcaseMainRouter::RouteRecord::Kind::cardSearch);
-    EXPECT_EQ(search.search.startSearchText, "labial");
-    EXPECT_EQ(search.search.selectedCategory, category);
-    EXPECT_FALSE(search.shown);
-    EXPECT_EQ(r->routesTaken()[2].remoteOffersList->code, 42);
-    EXPECT_EQ(r->routesTaken()[2].remoteOffersList->context, Context::vivozi);
+    EXPECT_EQ(navigation_->viewControllers().size(), 1u);
+    EXPECT_EQ(navigation_->topViewController(), home_);
+    EXPECT_EQ(updates, 0);
+}
+
+TEST_F(ShowcaseMainRouterTest, EachSceneIsMadeWithWhatItsRouteWasGiven) {
+    std::optional<CardSearchRoute> searched;
+    std::optional<RemoteOffersListRoute> promotion;
+    std::shared_ptr<ShowcaseHostManagerProtocol> handedHost;
+    ShowcaseScenes::setCardSearchFactory([&](const CardSearchRoute& route, UpdateCompletion, std::shared_ptr<ShowcaseHostManagerProtocol> host) {
+        searched = route;
+        handedHost = host;
+        return std::shared_ptr<sdk::ViewController>();
+    });
+    ShowcaseMainRouter::setOffersListFactories(nullptr, [&](const RemoteOffersListRoute& route, UpdateCompletion,
+                                                            std::shared_ptr<ShowcaseHostManagerProtocol>) {
+        promotion = route;
+        return std::shared_ptr<sdk::ViewController>();
+    });
+    auto r = router();
+    const Category category{"c1", "Perfumes", std::nullopt};
+    r->routeToCardSearch(std::string("labial"), category, nullptr);
+    r->routeToOffersList(Context::vivozi, "c1", 42, nullptr);
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(searched);
+    EXPECT_EQ(searched->startSearchText, "labial");
+    EXPECT_EQ(searched->selectedCategory, category);
+    EXPECT_EQ(handedHost, host_);
+    ASSERT_TRUE(promotion);
+    EXPECT_EQ(promotion->context, Context::vivozi);
+    EXPECT_EQ(promotion->category, "c1");
+    EXPECT_EQ(promotion->code, 42);
+    // A factory that makes no scene shows nothing.
+    EXPECT_FALSE(navigation_->presentedViewController());
+    EXPECT_EQ(navigation_->topViewController(), home_);
 }
 
 TEST_F(ShowcaseMainRouterTest, TheCardSearchIsPresentedAndTheOffersListPushed) {
@@ -133,7 +159,9 @@ TEST_F(ShowcaseMainRouterTest, TheCardSearchIsPresentedAndTheOffersListPushed) {
 TEST_F(ShowcaseMainRouterTest, TheWebCartGoesThroughTheHostsCartRouterWhenThereIsOne) {
     auto r = router();
     r->routeToWebCart(true);
-    EXPECT_FALSE(r->routesTaken().back().shown);
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(navigation_->presentedViewController());
+    EXPECT_EQ(navigation_->topViewController(), home_);
 
     auto cart = std::make_shared<RecordingCartRouter>();
     VirazEdad::Router::shared().registerType<VirazEdad::CartRouterDelegate>(

@@ -1,12 +1,6 @@
 // CardSearchScene.cpp — builds and wires the card search for the showcase's router: the screen
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 // with the offer-card table, its search, autocomplete and card parts, each with its own
 // workers, and its own navigation controller.
-// GCC 12 takes the moved result of a finished network call for a possibly uninitialised value
-// once the search's calls are inlined into one file; the value is always set.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <memory>
 
 #include <VirazEdad/VizSessionManager.h>
@@ -73,4 +67,3 @@ const ShowcaseScenes::CardSearchRegistration registration(makeScene);
 }  // namespace zv_card_search_scene
 }  // namespace VizShowcase
 
-#pragma GCC diagnostic pop

@@ -278,6 +278,12 @@ void CardSearchViewController::displayBasketCount() {
 }
 
 void CardSearchViewController::displaySuggestions(const AutocompleteModels::ViewModel& viewModel) {
+    // A term that suggests nothing says so, as a search that finds nothing does: the older
+    // term's suggestions are gone and an empty list would leave the screen blank.
+    if (viewModel.results.data.empty()) {
+        cardSearchView->show(cardSearchView->emptyView);
+        return;
+    }
     cardSearchView->showSuggestions(viewModel.moreResultsButton.isHidden, viewModel.results.data, viewModel.results.isHidden);
 }
 

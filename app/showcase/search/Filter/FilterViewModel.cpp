@@ -33,7 +33,8 @@ FilterViewModel FilterViewModel::make(const FilterData& from, const std::optiona
     FilterViewModel model;
     model.categories = zv_filter_view_model::rows(from.productCategories, selected ? selected->productCategories : std::nullopt);
     model.lines = zv_filter_view_model::rows(from.productLines, selected ? selected->productLines : std::nullopt);
-    const auto chosen = selected ? selected->points : std::nullopt;
+    // Read in place: a copy of the optional range is what GCC took for possibly unset.
+    const PointsData* chosen = selected && selected->points ? &*selected->points : nullptr;
     model.points = PointsViewModel{from.points.min, from.points.max, chosen ? chosen->min : from.points.min,
                                    chosen ? chosen->max : from.points.max};
     model.filterOptions = selected;

@@ -160,6 +160,31 @@ TEST_F(CardSearchScreen, ATermBringsSuggestionsThenPagesOfResultsAndTheSheets) {
     EXPECT_EQ(scene.view().sortOptionsLabel->text(), "Menor precio");
 }
 
+// A term nothing matches, typed or submitted, shows the empty view, never a blank column; a
+// term with suggestions afterwards shows them again.
+TEST_F(CardSearchScreen, ATermThatFindsNothingShowsTheEmptyView) {
+    sdk::test::ScopedManualClock clock;
+    ConsultantSingleton::shared().setSearchHistory(std::vector<std::string>{"labial"});
+    Scene scene;
+    auto field = scene.screen->navigationBar->searchBarTextField;
+    field->insertText("zzzqqq");
+    clock.advance(0.8);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return scene.view().holds(scene.view().emptyView); }));
+    EXPECT_FALSE(scene.view().holds(scene.view().autocompleteView));
+    scene.picture("search-screen-no-suggestions");
+
+    field->pressReturn();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return scene.view().holds(scene.view().emptyView); }));
+    EXPECT_EQ(scene.screen->searchedTerm, "zzzqqq");
+    EXPECT_EQ(scene.resultCount(), 0u);
+
+    field->setText("");
+    field->insertText("labial");
+    clock.advance(0.8);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return scene.view().holds(scene.view().autocompleteView); }));
+    EXPECT_FALSE(scene.view().holds(scene.view().emptyView));
+}
+
 TEST_F(CardSearchScreen, BlanksAreNotSearchedAndTheHistoryIsCleaned) {
     ConsultantSingleton::shared().setSearchHistory(std::vector<std::string>{"labial"});
     ConsultantSingleton::shared().setToggles(std::vector<ConsultantToggle>{{"SHOW_WEBVIEW_BASKET", false}, {"UNIFIED_BASKETS", true}});

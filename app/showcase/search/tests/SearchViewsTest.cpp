@@ -182,18 +182,50 @@ TEST_F(SearchViews, TheSearchFieldSpansTheAppBarBetweenItsButtons) {
     }
 }
 
+// A screen of the search bar whose calls go to a log that outlives it.
+class LoggingNavigationDelegate final : public CardSearchNavigationDelegate {
+public:
+    explicit LoggingNavigationDelegate(std::shared_ptr<std::vector<std::string>> log) : log_(std::move(log)) {}
+    void didPressBack() override { log_->push_back("back"); }
+    void didPressBasket() override { log_->push_back("basket"); }
+    void didEmptyTerm() override { log_->push_back("empty"); }
+    void didChangeTerm(const std::optional<std::string>& term) override { log_->push_back("change " + term.value_or("<none>")); }
+    void didSearch(const std::string& term) override { log_->push_back("search " + term); }
+    void didClearTerm(const std::string& term) override { log_->push_back("clear " + term); }
+
+private:
+    std::shared_ptr<std::vector<std::string>> log_;
+};
+
 TEST_F(SearchViews, WithoutItsScreenTheSearchBarSendsNothing) {
     sdk::test::ScopedManualClock clock;
     auto navigation = CardSearchNavigation::make();
-    {
-        auto delegate = std::make_shared<RecordingNavigationDelegate>();
-        navigation->delegate = delegate;
-    }
-    navigation->searchBarTextField->setText("labial");
+    auto log = std::make_shared<std::vector<std::string>>();
+    auto screen = std::make_shared<LoggingNavigationDelegate>(log);
+    navigation->delegate = screen;
+    auto& field = *navigation->searchBarTextField;
+    // With its screen, the bar tells it the paused term, the search and the clearing.
+    field.setText("labial");
     navigation->didEditingChange();
     clock.advance(1);
     navigation->didPressSearch();
-    SUCCEED();
+    navigation->textFieldShouldClear(field);
+    EXPECT_EQ(*log, (std::vector<std::string>{"change labial", "search labial", "clear labial"}));
+
+    // The screen goes while a term waits for its pause: the bar does not keep it, and neither the
+    // pause's end nor a search, a clearing or an emptied field reaches anyone.
+    log->clear();
+    field.setText("perfume");
+    navigation->didEditingChange();
+    std::weak_ptr<LoggingNavigationDelegate> gone = screen;
+    screen.reset();
+    EXPECT_TRUE(gone.expired());
+    clock.advance(1);
+    navigation->didPressSearch();
+    navigation->textFieldShouldClear(field);
+    field.setText("");
+    navigation->didEditingChange();
+    EXPECT_TRUE(log->empty()) << log->front();
 }
 
 AutocompleteModels::ViewModel::Card row(const std::string& name, std::optional<std::int64_t> quantity, bool last = false) {

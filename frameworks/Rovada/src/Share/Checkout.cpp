@@ -68,9 +68,6 @@ namespace {
 }
 }  // namespace
 
-// g++ 12 misreads the reply's variant in the completion below as possibly unset.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 void CheckoutRepository::getProductsCart(const std::vector<ShareableProductViewModel>& skus, RovadaCore::Brand brand,
                                          const std::string& shopId, std::function<void(CheckoutResult)> completion) {
     httpAdapter_->request<RovadaCore::NestedDataResponse<CheckoutResponse>>(
@@ -82,7 +79,6 @@ void CheckoutRepository::getProductsCart(const std::vector<ShareableProductViewM
             completion(std::move(result));
         });
 }
-#pragma GCC diagnostic pop
 
 RovadaCore::AnalyticEvent CheckoutAnalytics::asAnalyticEvent() const {
     std::string action, label;

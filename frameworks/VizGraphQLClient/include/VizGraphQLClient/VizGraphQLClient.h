@@ -1,8 +1,14 @@
 // VizGraphQLClient.h — the process-wide GraphQL client of the application: one gateway URL,
 // default headers sent with every operation, and a client instance (with its cache) rebuilt
 // after every header change. Every completion runs on the main queue.
+//
+// What a mutation changed is what the next operations read: an operation sent while a mutation
+// is on its way waits for the mutation's answer, and that answer drops the cached query answers
+// (the client cannot tell which of them the mutation made stale), so a screen that reloads after
+// an action asks the gateway again.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,11 +26,14 @@ namespace VizGraphQLClient {
 inline constexpr std::string_view errorDomain = "VizGraphQLClient";
 inline constexpr long noValidBaseUrlCode = 1;
 inline constexpr std::string_view noValidBaseUrlDescription = "No valid base URL";
+// The error of an operation still waiting for a mutation's answer when its client goes away.
+inline constexpr long cancelledCode = 2;
+inline constexpr std::string_view cancelledDescription = "Cancelled";
 // The longest an operation may take from sending to its whole answer, in seconds: a gateway
 // that keeps the connection alive with a byte now and then still ends the request.
 inline constexpr double defaultRequestLimitSeconds = 120;
 
-class VizGraphQLClient final : public VizGraphQLClientType {
+class VizGraphQLClient final : public VizGraphQLClientType, public std::enable_shared_from_this<VizGraphQLClient> {
 public:
     // The process-wide client, created on first use; feature clients keep the pointer.
     static std::shared_ptr<VizGraphQLClientType> shared();
@@ -35,6 +44,8 @@ public:
     static std::shared_ptr<VizGraphQLClient> make(double requestLimitSeconds = defaultRequestLimitSeconds);
     // A new, unconfigured client for tests to install with setShared.
     static std::shared_ptr<VizGraphQLClient> makeForTesting();
+    // Operations still held are answered with the cancelled error, on the main queue.
+    ~VizGraphQLClient() override;
 
     // Replaces the base URL; an instance already built keeps the URL it was built with.
     void setup(const std::string& baseUrl) override;
@@ -43,7 +54,8 @@ public:
     // Removes a default header if set, and drops the built instance either way.
     void removeHeader(const std::string& forName) override;
 
-    // Sends the mutation and writes its result into the cache.
+    // Sends the mutation and writes its result into the cache; its answer, whatever it is, drops
+    // the cached query answers before the completion runs.
     void performOperation(std::shared_ptr<const sdk::graphql::GraphQLOperation> mutation,
                           ErasedCompletion completion) override;
     // Sends the query cache-first.
@@ -54,6 +66,8 @@ public:
                                       ErasedCompletion completion) override;
 
     const std::map<std::string, std::string>& headers() const { return headers_; }
+    // Operations waiting for the answer of the mutation on its way.
+    std::size_t heldOperationCount() const { return held_.size(); }
     // The base URL given to setup, if any.
     const std::optional<std::string>& baseUrl() const { return baseUrl_; }
     // The longest an operation may take, in seconds.
@@ -65,11 +79,24 @@ private:
     std::shared_ptr<sdk::graphql::GraphQLClient> client();
     void send(std::shared_ptr<const sdk::graphql::GraphQLOperation> operation, bool isMutation,
               sdk::graphql::CachePolicy policy, ErasedCompletion completion);
+    // Once the mutation on its way has answered: the held operations, in the order they came, up
+    // to the next mutation.
+    void sendHeldOperations();
+
+    struct HeldOperation {
+        std::shared_ptr<const sdk::graphql::GraphQLOperation> operation;
+        bool isMutation = false;
+        sdk::graphql::CachePolicy policy;
+        ErasedCompletion completion;
+    };
 
     double requestLimitSeconds_;
     std::optional<std::string> baseUrl_;
     std::map<std::string, std::string> headers_;
     std::shared_ptr<sdk::graphql::GraphQLClient> client_;
+    // Main queue only, as every operation.
+    bool mutationOnItsWay_ = false;
+    std::deque<HeldOperation> held_;
 };
 
 }  // namespace VizGraphQLClient

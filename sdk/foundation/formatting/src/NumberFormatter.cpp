@@ -125,6 +125,11 @@ struct NumberFormatter::Impl {
         if (style == Style::none) {
             f->setGroupingUsed(false);
             f->setMaximumFractionDigits(0);
+        } else if (f->getGroupingSize() <= 0) {
+            // A locale whose patterns group no digits (the POSIX locale's "0.######") groups them
+            // by three, as the root locale does: only the style none writes digits ungrouped.
+            f->setGroupingSize(3);
+            f->setGroupingUsed(true);
         }
         if (style == Style::currency && currencyCode) {
             icu::UnicodeString code = icu_support::unicode(*currencyCode);

@@ -20,7 +20,16 @@ std::shared_ptr<GraphQLClient> GraphQLClient::shared() {
     return client;
 }
 
-WellnessConfig::WellnessConfig() { resetForTesting(); }
+namespace {
+
+std::vector<Offer> builtInOffers() {
+    return {{"w-1", "Bienestar integral", "Consultas de nutrición y actividad física con descuento."},
+            {"w-2", "Cuidado emocional", "Sesiones de acompañamiento para ti y tu familia."}};
+}
+
+}  // namespace
+
+WellnessConfig::WellnessConfig() : offers(builtInOffers()) {}
 
 WellnessConfig& WellnessConfig::shared() {
     static WellnessConfig config;
@@ -39,17 +48,7 @@ void WellnessConfig::configure(std::optional<Environment> environment_, std::str
     ++configurations;
 }
 
-void WellnessConfig::resetForTesting() {
-    environment.reset();
-    country.clear();
-    accessToken.clear();
-    features.reset();
-    graphQLClient.reset();
-    userData.reset();
-    configurations = 0;
-    offers = {{"w-1", "Bienestar integral", "Consultas de nutrición y actividad física con descuento."},
-              {"w-2", "Cuidado emocional", "Sesiones de acompañamiento para ti y tu familia."}};
-}
+void WellnessConfig::resetForTesting() { *this = WellnessConfig(); }
 
 namespace {
 

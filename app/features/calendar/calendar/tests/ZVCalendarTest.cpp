@@ -407,6 +407,39 @@ TEST(CalendarTextsTest, DayAndTimeTextsAndHeaders) {
     EXPECT_EQ(calendarHeaderText(202403, &none), "");
 }
 
+// A consultant of Malaysia reads her agenda in English: its headers, the weekdays and months of
+// its rows and the cycles' openings; a Spanish-speaking country keeps the Spanish texts.
+TEST(CalendarTextsTest, TheAgendaSpeaksTheCountrysLanguage) {
+    EventItem morning;
+    morning.type = EventItem::EventType::training;
+    morning.date = *toDate("2024-03-18T09:30:00Z");
+    const std::vector<EventItem> march{morning};
+    ZVDolmModelCalendar opening;
+    opening.cycleNumber = ZVNumber(202405);
+    opening.openingDate = "2024-03-18T00:00:00Z";
+    struct Case {
+        const char* country;
+        const char* today;
+        const char* month;
+        const char* date;
+        const char* opening;
+    };
+    const Case cases[] = {
+        {"MALAYSIA", "TODAY", "MARCH", "MONDAY 18 09:30HS", "Start of cycle 05"},
+        {"ARGENTINA", "HOY", "MARZO", "LUNES 18 09:30HS", "Inicio Ciclo 05"},
+        {"PERU", "HOY", "MARZO", "LUNES 18 09:30HS", "Inicio Ciclo 05"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.country);
+        sdk::UserDefaults::standard().set(sdk::PropertyValue(c.country), "country");
+        EXPECT_EQ(calendarHeaderText(0, nullptr), c.today);
+        EXPECT_EQ(calendarHeaderText(202403, &march), c.month);
+        EXPECT_EQ(calendarDateText(morning), c.date);
+        EXPECT_EQ(EventItem::fromCalendar(opening)->title, c.opening);
+    }
+    sdk::UserDefaults::standard().removeObject("country");
+}
+
 class CalendarScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -35,10 +35,8 @@ std::string agreement(const std::string& id, int required, const std::string& pr
 class ZVTermsServiceTest : public ::testing::Test {
 protected:
     void SetUp() override { configure("QA"); }
-    void TearDown() override {
-        ZVRestSettings::setOverridesForTesting(std::nullopt);
-        ZVTermsService::resetEnvironmentForTesting();
-    }
+    void TearDown() override { ZVRestSettings::setOverridesForTesting(std::nullopt); }
+    // The run's settings, and the application's environment the test's services are made in.
     void configure(const std::string& environment) {
         ZVRestSettings::setOverridesForTesting(std::map<std::string, std::string>{
             {"ENVIRONMENT", environment},
@@ -46,10 +44,10 @@ protected:
             {"AGREEMENTS_URL_PRD", server.url("/prd")},
             {"AGREEMENTS_API_KEY_HML", "hml-key-0000-0000-0000-000000000000"},
             {"AGREEMENTS_API_KEY_PRD", "prd-key-0000-0000-0000-000000000000"}});
-        ZVTermsService::resetEnvironmentForTesting();
+        environment_ = AppEnvironmentConfig::environment(environment);
     }
     ZVTermsService service(std::optional<std::string> person = std::string("P-1")) {
-        return ZVTermsService(nullptr, std::make_shared<FixedPersonId>(std::move(person)));
+        return ZVTermsService(nullptr, std::make_shared<FixedPersonId>(std::move(person)), nullptr, environment_);
     }
     ZVTermsResult<std::optional<ZVModelTermsResponse>> fetch(ZVTermsService s) {
         std::atomic<bool> done{false};
@@ -72,6 +70,7 @@ protected:
         return out;
     }
     sdk::test::LocalServer server;
+    AppEnvironment environment_ = AppEnvironment::qa;
 };
 
 }  // namespace
@@ -161,7 +160,6 @@ TEST_F(ZVTermsServiceTest, WithoutAPersonIdNothingIsSent) {
 
 TEST_F(ZVTermsServiceTest, AnUnusableGatewayAddressFailsBeforeSending) {
     ZVRestSettings::setOverridesForTesting(std::map<std::string, std::string>{{"ENVIRONMENT", "QA"}, {"AGREEMENTS_URL_HML", ""}});
-    ZVTermsService::resetEnvironmentForTesting();
     bool done = false;
     service().fetchPendingAgreements([&](auto r) {
         done = true;
@@ -213,7 +211,6 @@ TEST_F(ZVTermsServiceTest, AnAcceptAnswerWithTextDatesFailsToDecode) {
 TEST_F(ZVTermsServiceTest, ATransportErrorGivesItsDescription) {
     auto url = server.url("/hml");
     ZVRestSettings::setOverridesForTesting(std::map<std::string, std::string>{{"ENVIRONMENT", "QA"}, {"AGREEMENTS_URL_HML", "http://127.0.0.1:1"}});
-    ZVTermsService::resetEnvironmentForTesting();
     auto result = fetch(service());
     ASSERT_TRUE(std::holds_alternative<std::string>(result));
     EXPECT_FALSE(std::get<std::string>(result).empty());

@@ -61,7 +61,15 @@ TEST(ZVServiceConfig, LoadsTheEnvironmentsFileFromTheBundle) {
     ZVRestSettings::setOverridesForTesting(std::nullopt);
 }
 
-TEST(ZVServiceConfig, AnnouncesEachLoadOfTheFileOnceHoweverManyClientsAreMade) {
+// A debug build announces each load of the file on its debug console (the process's log stream);
+// any other build announces nothing: a launch writes no such line.
+#ifdef NDEBUG
+constexpr std::size_t kAnnounced = 0;
+#else
+constexpr std::size_t kAnnounced = 1;
+#endif
+
+TEST(ZVServiceConfig, AnnouncesEachLoadOfTheFileOnceHoweverManyClientsAreMadeInADebugBuildOnly) {
     const auto dir = sdk::test::makeTempDir("bundle-announce");
     const std::string path = dir + "/config-hm.json";
     std::ofstream(path) << R"({"countries":{"PERU":{"urlApi":"https://api.pe/"}}})";
@@ -76,18 +84,18 @@ TEST(ZVServiceConfig, AnnouncesEachLoadOfTheFileOnceHoweverManyClientsAreMade) {
         return count;
     };
     for (int client = 0; client < 3; ++client) EXPECT_TRUE(ZVServiceConfig::loadEnvironment());
-    EXPECT_EQ(announcements(), 1u);
+    EXPECT_EQ(announcements(), kAnnounced);
     // A file that changed is a new load.
     std::ofstream(path, std::ios::trunc) << R"({"countries":{"PERU":{"urlApi":"https://api2.pe/"}}})";
     auto changed = ZVServiceConfig::loadEnvironment();
     ASSERT_TRUE(changed);
     EXPECT_EQ(changed->country(ZVCountryType::peru)->urlApi, "https://api2.pe/");
     EXPECT_TRUE(ZVServiceConfig::loadEnvironment());
-    EXPECT_EQ(announcements(), 2u);
+    EXPECT_EQ(announcements(), 2 * kAnnounced);
     // Nothing loaded, nothing announced.
     ZVRestSettings::setOverridesForTesting(std::map<std::string, std::string>{{"ENVIRONMENT", "PRD"}});
     EXPECT_FALSE(ZVServiceConfig::loadEnvironment());
-    EXPECT_EQ(announcements(), 2u);
+    EXPECT_EQ(announcements(), 2 * kAnnounced);
     std::clog.rdbuf(saved);
     sdk::Bundle::setMainPathForTesting("");
     ZVRestSettings::setOverridesForTesting(std::nullopt);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -30,16 +31,18 @@ class ManagedObject;
 struct PredicateArgument {
     std::variant<AttributeValue, std::vector<AttributeValue>, std::shared_ptr<ManagedObject>> value;
 
+    // A single value is made in place: moving a made value into the variant had GCC take the
+    // value's other alternatives for possibly unset.
     PredicateArgument(AttributeValue v) : value(std::move(v)) {}                      // NOLINT: implicit by design
-    PredicateArgument(int v) : value(AttributeValue(v)) {}                            // NOLINT
-    PredicateArgument(long v) : value(AttributeValue(v)) {}                           // NOLINT
-    PredicateArgument(long long v) : value(AttributeValue(v)) {}                      // NOLINT
-    PredicateArgument(double v) : value(AttributeValue(v)) {}                         // NOLINT
-    PredicateArgument(bool v) : value(AttributeValue(v)) {}                           // NOLINT
-    PredicateArgument(const char* v) : value(AttributeValue(v)) {}                    // NOLINT
-    PredicateArgument(std::string v) : value(AttributeValue(std::move(v))) {}         // NOLINT
-    PredicateArgument(std::string_view v) : value(AttributeValue(v)) {}               // NOLINT
-    PredicateArgument(Date v) : value(AttributeValue(v)) {}                           // NOLINT
+    PredicateArgument(int v) : value(std::in_place_type<AttributeValue>, v) {}        // NOLINT
+    PredicateArgument(long v) : value(std::in_place_type<AttributeValue>, v) {}       // NOLINT
+    PredicateArgument(long long v) : value(std::in_place_type<AttributeValue>, v) {}  // NOLINT
+    PredicateArgument(double v) : value(std::in_place_type<AttributeValue>, v) {}     // NOLINT
+    PredicateArgument(bool v) : value(std::in_place_type<AttributeValue>, v) {}       // NOLINT
+    PredicateArgument(const char* v) : value(std::in_place_type<AttributeValue>, v) {}  // NOLINT
+    PredicateArgument(std::string v) : value(std::in_place_type<AttributeValue>, std::move(v)) {}  // NOLINT
+    PredicateArgument(std::string_view v) : value(std::in_place_type<AttributeValue>, v) {}        // NOLINT
+    PredicateArgument(Date v) : value(std::in_place_type<AttributeValue>, v) {}                    // NOLINT
     PredicateArgument(std::vector<AttributeValue> v) : value(std::move(v)) {}         // NOLINT
     PredicateArgument(std::vector<std::string> v);                                    // NOLINT
     PredicateArgument(std::shared_ptr<ManagedObject> v) : value(std::move(v)) {}      // NOLINT

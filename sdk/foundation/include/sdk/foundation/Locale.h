@@ -2,7 +2,8 @@
 //
 // The current locale is, in order: the one set with `setCurrent`, env ZV_LOCALE, else
 // "en_US_POSIX" (fixed formats that read the same everywhere), so that tests and scripts are
-// deterministic.
+// deterministic. "C" and "POSIX" ("C.UTF-8" too) are that POSIX locale; what a locale lacks is
+// taken from the root locale, never from the process's environment.
 #pragma once
 
 #include <optional>

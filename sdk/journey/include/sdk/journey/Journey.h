@@ -7,7 +7,9 @@
 // Only what a finger could reach is tapped or typed into: a view under a presented screen (an
 // alert, a sheet) or under another view drawn over it is not.
 //   tap <target>                  taps the control (button, switch, cell, tappable view); one
-//                                 that shows but is disabled is waited for as `wait` does
+//                                 that shows but is disabled is waited for as `wait` does; while
+//                                 a field is edited, its keys' return key by the text it reads
+//                                 ("buscar", "intro") presses the field's return
 //   type <target> "<text>"        types into the text field (found by identifier, text or placeholder)
 //                                 after what it holds, one character at a time
 //   clear <target>                empties the text field as a person does: selects all, deletes

@@ -175,10 +175,13 @@ public:
     virtual void initialLoadDidRedirectTo(SafariViewController&, const std::string& /*url*/) {}
 };
 
-// The in-app system browser showing one address.
+// The in-app system browser showing one address. Presented, it covers the whole screen as the
+// platform's does: the screen under it disappears, and appears again when the browser goes.
 class SafariViewController : public ViewController {
 public:
-    explicit SafariViewController(std::string url) : url_(std::move(url)) {}
+    explicit SafariViewController(std::string url) : url_(std::move(url)) {
+        modalPresentationStyle = ModalPresentationStyle::fullScreen;
+    }
     const std::string& url() const { return url_; }
     std::weak_ptr<SafariViewControllerDelegate> delegate;
     std::optional<Color> preferredBarTintColor;

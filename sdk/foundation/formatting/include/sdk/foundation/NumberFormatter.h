@@ -2,7 +2,9 @@
 // locale, with separator, symbol, digit and rounding overrides (ICU underneath).
 //
 // Unset overrides take the locale's values. Currency texts use the currency separators, the
-// other styles the plain ones. Reading needs the whole text to be a number. Safe to share.
+// other styles the plain ones. The decimal, currency and percent styles group digits by three
+// in a locale that gives no grouping (the POSIX locale, "C"), as the root locale does. Reading
+// needs the whole text to be a number. Safe to share.
 #pragma once
 
 #include <cstddef>
